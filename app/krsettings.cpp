@@ -1,0 +1,158 @@
+#include "app/kr.h"
+#include "app/krresult.h"
+
+#include <QtCore/QSettings>
+
+namespace {
+
+const char kOrganisation[] = "Quillmark";
+// Fixed forever: changing it would make every stored secret unreadable.
+const char kScrambleKey = char(0x5A);
+
+QSettings *g_store = nullptr;
+QString g_applicationName = QStringLiteral("CorvaView");
+QSettings::Format g_format = QSettings::NativeFormat;
+bool g_probeFailsForTest = false;
+
+} // namespace
+
+long Kr::openSettings(const QString &applicationName)
+{
+    g_applicationName = applicationName.trimmed();
+    if (g_store) {
+        g_store->sync();
+        delete g_store;
+        g_store = nullptr;
+    }
+    g_store = new QSettings(g_format, QSettings::UserScope, QString::fromLatin1(kOrganisation), g_applicationName);
+    return g_store ? KR_S_OK : KR_E_FAIL;
+}
+
+long Kr::initSettings()
+{
+    const long hr = openSettings(g_applicationName);
+    if (KR_FAILED(hr))
+        return hr;
+    setSetting(QStringLiteral("test"), true);
+    const bool ok = settingBool(QStringLiteral("test"), false, false) && !g_probeFailsForTest;
+    if (ok) {
+        removeSetting(QStringLiteral("test"));
+        return hr;
+    }
+    g_format = QSettings::IniFormat;
+    return openSettings(g_applicationName);
+}
+
+int Kr::closeSettings()
+{
+    if (!g_store)
+        return 1;
+    delete g_store;
+    g_store = nullptr;
+    return 0;
+}
+
+long Kr::syncSettings()
+{
+    if (!g_store)
+        return KR_E_FAIL;
+    g_store->sync();
+    return KR_S_OK;
+}
+
+bool Kr::isSettingsOpen() { return g_store != nullptr; }
+QString Kr::settingsApplicationName() { return g_applicationName; }
+bool Kr::settingsUseIniFormat() { return g_format == QSettings::IniFormat; }
+QSettings *Kr::settingsStore() { return g_store; }
+void Kr::setSettingsProbeFailsForTest(bool fails) { g_probeFailsForTest = fails; }
+
+QVariant Kr::settingValue(const QString &key, const QVariant &def, bool writeBack)
+{
+    if (!g_store)
+        return def;
+    const QString k = key.trimmed();
+    const QVariant v = g_store->value(k, def);
+    if (writeBack && v == def) {
+        g_store->setValue(k, v);
+        g_store->sync();
+    }
+    return v;
+}
+
+QString Kr::settingString(const QString &key, const QString &def, bool writeBack)
+{
+    return settingValue(key, def.trimmed(), writeBack).toString().trimmed();
+}
+
+int Kr::settingInt(const QString &key, int def, bool writeBack)
+{
+    return settingValue(key, def, writeBack).toInt();
+}
+
+bool Kr::settingBool(const QString &key, bool def, bool writeBack)
+{
+    return settingValue(key, def, writeBack).toBool();
+}
+
+long Kr::setSetting(const QString &key, const QVariant &value)
+{
+    if (!g_store)
+        return KR_E_FAIL;
+    g_store->setValue(key.trimmed(), value);
+    g_store->sync();
+    return KR_S_OK;
+}
+
+long Kr::setSettingString(const QString &key, const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return removeSetting(key);
+    return setSetting(key, t);
+}
+
+long Kr::removeSetting(const QString &key)
+{
+    if (!g_store)
+        return KR_E_FAIL;
+    g_store->remove(key.trimmed());
+    g_store->sync();
+    return KR_S_OK;
+}
+
+QByteArray Kr::xorBytes(const QByteArray &bytes)
+{
+    QByteArray out(bytes);
+    for (char &c : out)
+        c = char(c ^ kScrambleKey);
+    return out;
+}
+
+QString Kr::scramble(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QString();
+    return QString::fromLatin1(xorBytes(t.toUtf8()).toBase64()).trimmed();
+}
+
+QString Kr::unscramble(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QString();
+    // fromBase64 skips characters outside the alphabet, as stored values may carry stray ones.
+    const QByteArray raw = QByteArray::fromBase64(t.toUtf8());
+    return QString::fromUtf8(xorBytes(raw)).trimmed();
+}
+
+QString Kr::scrambledSettingString(const QString &key, const QVariant &def)
+{
+    const QString scrambledDefault = scramble(def.toString().trimmed());
+    return unscramble(settingString(key, scrambledDefault, false)).trimmed();
+}
+
+long Kr::setScrambledSetting(const QString &key, const QString &text)
+{
+    return setSetting(key, scramble(text.trimmed()));
+}

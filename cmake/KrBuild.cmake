@@ -1,0 +1,113 @@
+# Build helpers shared by every folder.
+
+option(KR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(KR_WERROR "Treat warnings as errors" OFF)
+
+find_program(KR_CCACHE ccache)
+if(KR_CCACHE)
+  # Precompiled headers need these for ccache to hit.
+  set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime" ${KR_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_C_COMPILER_LAUNCHER})
+endif()
+
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTOUIC ON)
+set(CMAKE_AUTORCC ON)
+
+add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+add_compile_definitions(QT_DEPRECATED_WARNINGS QT_NO_FOREACH QT_USE_QSTRINGBUILDER)
+if(KR_WERROR)
+  add_compile_options(-Werror)
+endif()
+if(KR_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Qt modules every library sees; keeping them uniform lets every target reuse one precompiled header.
+add_library(kr_qt INTERFACE)
+target_link_libraries(kr_qt INTERFACE Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Xml)
+target_include_directories(kr_qt INTERFACE ${CMAKE_SOURCE_DIR})
+
+function(kr_setup_pch)
+  set(pch_src ${CMAKE_BINARY_DIR}/kr_pch.cpp)
+  if(NOT EXISTS ${pch_src})
+    file(WRITE ${pch_src} "// precompiled header carrier\n")
+  endif()
+  add_library(kr_pch STATIC ${pch_src})
+  target_link_libraries(kr_pch PUBLIC kr_qt)
+  target_precompile_headers(kr_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/kr_pch.h)
+endfunction()
+
+function(kr_use_pch target)
+  target_precompile_headers(${target} REUSE_FROM kr_pch)
+endfunction()
+
+# kr_add_library(<name> [DIRS <dir>...] [SOURCES <file>...] [DEPS <target>...] [SHARED])
+# Collects the .cpp/.h/.ui/.qrc files of the listed folders (default: the current one, not recursive).
+function(kr_add_library name)
+  cmake_parse_arguments(A "SHARED;NO_PCH" "" "DIRS;SOURCES;DEPS;EXCLUDE" ${ARGN})
+  if(NOT A_DIRS AND NOT A_SOURCES)
+    set(A_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  set(files ${A_SOURCES})
+  foreach(d IN LISTS A_DIRS)
+    if(NOT IS_ABSOLUTE ${d})
+      set(d ${CMAKE_CURRENT_SOURCE_DIR}/${d})
+    endif()
+    file(GLOB found CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.c ${d}/*.h ${d}/*.ui ${d}/*.qrc)
+    list(APPEND files ${found})
+  endforeach()
+  foreach(x IN LISTS A_EXCLUDE)
+    list(FILTER files EXCLUDE REGEX "/${x}$")
+  endforeach()
+  if(A_SHARED)
+    add_library(${name} SHARED ${files})
+  else()
+    add_library(${name} STATIC ${files})
+  endif()
+  target_link_libraries(${name} PUBLIC kr_qt ${A_DEPS})
+  if(NOT A_NO_PCH)
+    kr_use_pch(${name})
+  endif()
+endfunction()
+
+# kr_add_test(<name> SOURCES <file>... [DEPS <target>...] [X11] [TIMEOUT <s>] [LABELS ...])
+# One QtTest program, registered with CTest. Each test runs with its own HOME and XDG folders
+# under the build tree so no test touches the real user's settings. Widget tests run offscreen;
+# X11 tests get the display of the Xvfb that scripts/test starts.
+function(kr_add_test name)
+  cmake_parse_arguments(A "X11" "TIMEOUT" "SOURCES;DEPS;LABELS;ENV" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE kr_qt Qt5::Test ${A_DEPS})
+  kr_use_pch(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set(home ${CMAKE_BINARY_DIR}/testhome/${name})
+  file(MAKE_DIRECTORY ${home}/.config ${home}/.local/share ${home}/.cache ${home}/runtime ${home}/Documents)
+  file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(env
+    "HOME=${home}"
+    "XDG_CONFIG_HOME=${home}/.config"
+    "XDG_DATA_HOME=${home}/.local/share"
+    "XDG_CACHE_HOME=${home}/.cache"
+    "XDG_RUNTIME_DIR=${home}/runtime"
+    "KR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    "KR_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    ${A_ENV})
+  if(A_X11)
+    list(APPEND env "QT_QPA_PLATFORM=xcb")
+    list(APPEND A_LABELS x11)
+  else()
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}")
+endfunction()
+
+# Adds libraries to what tq4 links (in the order given; later subsystems after earlier ones).
+function(kr_link_into_tq4)
+  set_property(GLOBAL APPEND PROPERTY KR_TQ4_LIBS ${ARGN})
+endfunction()
