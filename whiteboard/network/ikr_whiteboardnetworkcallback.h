@@ -1,0 +1,34 @@
+#pragma once
+// Receiver of decoded whiteboard messages and of the call state: one operation per message kind.
+
+#include <QtCore/QVariant>
+
+namespace KR {
+
+class IKR_WhiteboardNetworkCallback
+{
+public:
+    // Call-state flags packed one a byte: connected, moderator, presenter, someone presents
+    // (from the lowest byte).
+    virtual void onCallState(quint32 state) = 0;
+    virtual void onHello(const QVariantMap &map) = 0;
+    virtual void onCommand(quint16 workbookId, quint16 slideId, qint32 itemId, qint32 stackPos,
+                           const QVariantMap &map) = 0;
+    virtual void onPointer(quint16 workbookId, quint16 slideId, quint8 number, bool visible,
+                           const QVariantMap &map) = 0;
+    virtual void onLiveText(quint16 workbookId, quint16 slideId, quint8 number, bool visible,
+                            const QVariantMap &map) = 0;
+    virtual void onCurrentSlide(quint16 workbookId, quint16 slideId, bool flag) = 0;
+    virtual void onRemove(quint16 workbookId, quint16 slideId) = 0;
+    virtual void onUndoIndex(quint16 workbookId, quint16 slideId, qint32 index, bool flag) = 0;
+    virtual void onImageData(quint16 workbookId, quint16 imageId, const QString &name, const QByteArray &bytes) = 0;
+    virtual void onInfo(quint16 workbookId, quint16 slideId, const QVariantMap &map) = 0;
+    virtual void onGeneric(const QVariantMap &map) = 0;
+    virtual void onImageLink(quint16 workbookId, quint16 slideId, quint16 imageId, bool linked) = 0;
+    virtual void onHold(quint16 workbookId, quint16 slideId, bool hold) = 0;
+
+protected:
+    ~IKR_WhiteboardNetworkCallback() = default;
+};
+
+} // namespace KR

@@ -1,0 +1,409 @@
+#include "wbmessage.h"
+
+#include "wbmessagechunk.h"
+
+#include "app/logwindow.h"
+
+#include <QtCore/QLineF>
+#include <QtCore/QPointF>
+#include <QtCore/QRectF>
+#include <QtGui/QColor>
+#include <cstring>
+
+namespace KR {
+
+namespace {
+void logError(const QString &text)
+{
+    LogWindow::log(QStringLiteral("Whiteboard: ") + text, 0);
+}
+} // namespace
+
+WbMessage::WbMessage()
+{
+    newChunk();
+}
+
+WbMessage::~WbMessage() = default;
+
+void WbMessage::newChunk()
+{
+    m_chunks.push_back(std::make_unique<WbMessageChunk>());
+    m_current = m_chunks.back().get();
+}
+
+void WbMessage::writeBigEndian(quint64 v, int n)
+{
+    // A scalar never straddles two chunks; the rest of a full chunk is simply not output.
+    if (m_current->fill > WbMessageChunk::Capacity - n)
+        newChunk();
+    char *p = m_current->data + m_current->fill;
+    for (int i = n - 1; i >= 0; --i) {
+        p[i] = char(v & 0xFF);
+        v >>= 8;
+    }
+    m_current->fill += quint16(n);
+    m_payloadLength += n;
+}
+
+void WbMessage::writeBytes(const char *data, qint64 size)
+{
+    while (size > 0) {
+        if (m_current->room() == 0)
+            newChunk();
+        const int n = int(qMin<qint64>(size, m_current->room()));
+        memcpy(m_current->data + m_current->fill, data, size_t(n));
+        m_current->fill += quint16(n);
+        m_payloadLength += n;
+        data += n;
+        size -= n;
+    }
+}
+
+WbMessage &WbMessage::write(qint8 v) { writeBigEndian(quint8(v), 1); return *this; }
+WbMessage &WbMessage::write(quint8 v) { writeBigEndian(v, 1); return *this; }
+WbMessage &WbMessage::write(qint16 v) { writeBigEndian(quint16(v), 2); return *this; }
+WbMessage &WbMessage::write(quint16 v) { writeBigEndian(v, 2); return *this; }
+WbMessage &WbMessage::write(qint32 v) { writeBigEndian(quint32(v), 4); return *this; }
+WbMessage &WbMessage::write(quint32 v) { writeBigEndian(v, 4); return *this; }
+WbMessage &WbMessage::write(qint64 v) { writeBigEndian(quint64(v), 8); return *this; }
+WbMessage &WbMessage::write(quint64 v) { writeBigEndian(v, 8); return *this; }
+WbMessage &WbMessage::write(bool v) { writeBigEndian(v ? 1 : 0, 1); return *this; }
+
+WbMessage &WbMessage::write(double v)
+{
+    quint64 bits;
+    static_assert(sizeof bits == sizeof v, "binary64 expected");
+    memcpy(&bits, &v, sizeof bits);
+    // Least significant byte first, whatever the host order.
+    quint64 swapped = 0;
+    for (int i = 0; i < 8; ++i)
+        swapped = (swapped << 8) | ((bits >> (8 * i)) & 0xFF);
+    writeBigEndian(swapped, 8);
+    return *this;
+}
+
+WbMessage &WbMessage::write(const QColor &v)
+{
+    int r = 0, g = 0, b = 0, a = 0;
+    v.getRgb(&r, &g, &b, &a);
+    return write(quint16(r)).write(quint16(g)).write(quint16(b)).write(quint16(a));
+}
+
+WbMessage &WbMessage::write(const QString &v)
+{
+    return write(v.toUtf8());
+}
+
+WbMessage &WbMessage::write(const QRectF &v)
+{
+    return write(v.x()).write(v.y()).write(v.width()).write(v.height());
+}
+
+WbMessage &WbMessage::write(const QLineF &v)
+{
+    return write(v.x1()).write(v.y1()).write(v.x2()).write(v.y2());
+}
+
+WbMessage &WbMessage::write(const QPointF &v)
+{
+    return write(v.x()).write(v.y());
+}
+
+WbMessage &WbMessage::write(const QByteArray &v)
+{
+    write(qint64(v.size()));
+    writeBytes(v.constData(), v.size());
+    return *this;
+}
+
+WbMessage &WbMessage::write(const QVariant &v)
+{
+    writeVariantAt(v, 0);
+    return *this;
+}
+
+WbMessage &WbMessage::write(const QVariantList &v)
+{
+    writeListAt(v, 1);
+    return *this;
+}
+
+WbMessage &WbMessage::write(const QVariantMap &v)
+{
+    // Only the first 65535 entries fit the count; the count always matches what follows.
+    int count = v.size();
+    if (count > MaxContainerCount) {
+        logError(QStringLiteral("map of %1 entries cut to %2").arg(count).arg(MaxContainerCount));
+        count = MaxContainerCount;
+    }
+    write(quint16(count));
+    auto it = v.constBegin();
+    for (int i = 0; i < count; ++i, ++it) {
+        write(it.key());
+        writeVariantAt(it.value(), 0);
+    }
+    return *this;
+}
+
+void WbMessage::writeListAt(const QVariantList &v, int depth)
+{
+    int count = v.size();
+    if (count > MaxContainerCount) {
+        logError(QStringLiteral("list of %1 entries cut to %2").arg(count).arg(MaxContainerCount));
+        count = MaxContainerCount;
+    }
+    write(quint16(count));
+    for (int i = 0; i < count; ++i)
+        writeVariantAt(v.at(i), depth);
+}
+
+void WbMessage::writeVariantAt(const QVariant &v, int depth)
+{
+    switch (v.userType()) {
+    case QMetaType::Bool:
+        write(quint8(TagBool)).write(v.toBool());
+        break;
+    case QMetaType::Int:
+        write(quint8(TagInt)).write(qint64(v.toInt()));
+        break;
+    case QMetaType::LongLong:
+        write(quint8(TagInt)).write(qint64(v.toLongLong()));
+        break;
+    case QMetaType::Double:
+        write(quint8(TagDouble)).write(double(v.toReal()));
+        break;
+    case QMetaType::QVariantList:
+        if (depth + 1 > MaxNestingDepth) {
+            // Readers refuse this depth; the value goes out like one without a tag.
+            logError(QStringLiteral("list nested deeper than %1 levels written as an empty text").arg(MaxNestingDepth));
+            write(quint8(TagString)).write(QString());
+            break;
+        }
+        write(quint8(TagList));
+        writeListAt(v.toList(), depth + 1);
+        break;
+    case QMetaType::QString:
+        write(quint8(TagString)).write(v.toString());
+        break;
+    case QMetaType::QByteArray:
+        write(quint8(TagByteArray)).write(v.toByteArray());
+        break;
+    case QMetaType::QRectF:
+        write(quint8(TagRectF)).write(v.toRectF());
+        break;
+    case QMetaType::QLineF:
+        write(quint8(TagLineF)).write(v.toLineF());
+        break;
+    case QMetaType::QPointF:
+        write(quint8(TagPointF)).write(v.toPointF());
+        break;
+    case QMetaType::QColor:
+        write(quint8(TagColor)).write(v.value<QColor>());
+        break;
+    default:
+        // No tag for this type: an empty text keeps every map key paired with a value, and it is
+        // what a reader makes of an unknown tag anyway.
+        logError(QStringLiteral("value of type %1 has no tag; written as an empty text")
+                     .arg(QString::fromLatin1(v.typeName() ? v.typeName() : "invalid")));
+        write(quint8(TagString)).write(QString());
+        break;
+    }
+}
+
+QByteArray WbMessage::finish() const
+{
+    QByteArray out;
+    out.resize(int(8 + m_payloadLength));
+    char *p = out.data();
+    quint64 len = quint64(m_payloadLength);
+    for (int i = 7; i >= 0; --i) {
+        p[i] = char(len & 0xFF);
+        len >>= 8;
+    }
+    p += 8;
+    for (const auto &chunk : m_chunks) {
+        memcpy(p, chunk->data, chunk->fill);
+        p += chunk->fill;
+    }
+    return out;
+}
+
+bool WbMessage::feed(const QByteArray &piece)
+{
+    m_headerRejected = false;
+    m_reader.reset(piece);
+    if (m_pending > 0) {
+        m_pending = 0;
+        return true;
+    }
+    const qint64 length = readI64();
+    if (piece.size() != 8 || length < 0 || length > MaxPayloadLength) {
+        logError(QStringLiteral("message header of %1 bytes with length %2 rejected; stream reset")
+                     .arg(piece.size())
+                     .arg(length));
+        m_reader.clear();
+        m_headerRejected = true;
+        return false;
+    }
+    m_pending = length;  // 0 keeps the decoder waiting for a header
+    return false;
+}
+
+quint64 WbMessage::readBigEndian(int n)
+{
+    quint64 v = 0;
+    for (int i = 0; i < n; ++i)
+        v = (v << 8) | readU8();
+    return v;
+}
+
+quint8 WbMessage::readU8()
+{
+    if (m_reader.atEnd())
+        return 0;
+    return m_reader.data[m_reader.pos++];
+}
+
+quint16 WbMessage::readU16() { return quint16(readBigEndian(2)); }
+qint32 WbMessage::readI32() { return qint32(quint32(readBigEndian(4))); }
+qint64 WbMessage::readI64() { return qint64(readBigEndian(8)); }
+bool WbMessage::readBool() { return readU8() != 0; }
+
+double WbMessage::readDouble()
+{
+    // Byte by byte like the integers: bytes missing at the end read as zero, never past the data.
+    quint64 bits = 0;
+    for (int i = 0; i < 8; ++i)
+        bits |= quint64(readU8()) << (8 * i);
+    double v;
+    memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+QColor WbMessage::readColor()
+{
+    const int r = readU16();
+    const int g = readU16();
+    const int b = readU16();
+    const int a = readU16();
+    return QColor(r, g, b, a);
+}
+
+QRectF WbMessage::readRectF()
+{
+    const double x = readDouble();
+    const double y = readDouble();
+    const double w = readDouble();
+    const double h = readDouble();
+    return QRectF(x, y, w, h);
+}
+
+QLineF WbMessage::readLineF()
+{
+    const double x1 = readDouble();
+    const double y1 = readDouble();
+    const double x2 = readDouble();
+    const double y2 = readDouble();
+    return QLineF(x1, y1, x2, y2);
+}
+
+QPointF WbMessage::readPointF()
+{
+    const double x = readDouble();
+    const double y = readDouble();
+    return QPointF(x, y);
+}
+
+void WbMessage::abandonPayload(const QString &why)
+{
+    logError(why);
+    m_reader.clear();
+}
+
+QByteArray WbMessage::readByteArray()
+{
+    const qint64 length = readI64();
+    if (quint64(length) >= MaxByteArrayLength) {
+        abandonPayload(QStringLiteral("byte array of length %1 in a message; rest of the message dropped").arg(length));
+        return QByteArray();
+    }
+    if (m_reader.remaining() < length)
+        return QByteArray();
+    QByteArray out(reinterpret_cast<const char *>(m_reader.data + m_reader.pos), int(length));
+    m_reader.pos += length;
+    return out;
+}
+
+QString WbMessage::readString()
+{
+    const QByteArray bytes = readByteArray();
+    return QString::fromUtf8(bytes.constData(), -1);  // up to the first NUL
+}
+
+QVariant WbMessage::readVariant()
+{
+    return readVariantAt(0);
+}
+
+QVariantList WbMessage::readVariantList()
+{
+    return readListAt(1);
+}
+
+QVariant WbMessage::readVariantAt(int depth)
+{
+    switch (qint8(readU8())) {
+    case TagInt:
+        return QVariant(qlonglong(readI64()));
+    case TagDouble:
+        return QVariant(readDouble());
+    case TagBool:
+        return QVariant(readBool());
+    case TagColor:
+        return QVariant::fromValue(readColor());
+    case TagString:
+        return QVariant(readString());
+    case TagRectF:
+        return QVariant(readRectF());
+    case TagLineF:
+        return QVariant(readLineF());
+    case TagByteArray:
+        return QVariant(readByteArray());
+    case TagPointF:
+        return QVariant(readPointF());
+    case TagList:
+        return QVariant(readListAt(depth + 1));
+    default:
+        return QVariant(QString());
+    }
+}
+
+QVariantList WbMessage::readListAt(int depth)
+{
+    const int count = readU16();
+    QVariantList out;
+    if (depth > MaxNestingDepth) {
+        abandonPayload(QStringLiteral("lists nested deeper than %1 levels in a message; rest of the message dropped")
+                           .arg(MaxNestingDepth));
+        return out;
+    }
+    // Every entry takes at least its tag byte: a count beyond the data ends with the data, so a
+    // few bytes cannot make the reader build tens of thousands of empty values.
+    for (int i = 0; i < count && !m_reader.atEnd(); ++i)
+        out.append(readVariantAt(depth));
+    return out;
+}
+
+QVariantMap WbMessage::readVariantMap()
+{
+    const int count = readU16();
+    QVariantMap out;
+    for (int i = 0; i < count && !m_reader.atEnd(); ++i) {
+        const QString key = readString();
+        out.insert(key, readVariantAt(0));
+    }
+    return out;
+}
+
+} // namespace KR

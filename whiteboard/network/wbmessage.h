@@ -1,0 +1,116 @@
+#pragma once
+// WbMessage: one whiteboard message, both ways.
+// Encoding: a fresh message per message; every write appends to the payload and returns the
+// message so that writes chain; finish() gives the framed bytes (8-byte big-endian payload
+// length, then the payload). Integers and lengths are big-endian, doubles little-endian.
+// Decoding: one message per stream; the stream sink hands over exactly wantedLength() bytes at
+// a time through feed(), which answers true when a whole payload is ready for the readers.
+
+#include "wbmessagereader.h"
+
+#include <QtCore/QVariant>
+#include <memory>
+#include <vector>
+
+class QColor;
+class QLineF;
+class QPointF;
+class QRectF;
+
+namespace KR {
+
+struct WbMessageChunk;
+
+class WbMessage
+{
+public:
+    // Tags of tagged values.
+    enum Tag : quint8 {
+        TagInt = 1, TagDouble, TagBool, TagColor, TagString, TagRectF, TagLineF, TagByteArray, TagPointF, TagList
+    };
+
+    // A byte array of this length or more is never read back: the rest of the payload is dropped.
+    static constexpr quint64 MaxByteArrayLength = 0x0C800000;
+    // No real message comes near this; a longer (or negative) header means a broken stream.
+    static constexpr qint64 MaxPayloadLength = 0x20000000;
+    // Lists nested deeper than this are neither written nor read.
+    static constexpr int MaxNestingDepth = 64;
+    // Element counts are 16 bits on the wire.
+    static constexpr int MaxContainerCount = 0xFFFF;
+
+    WbMessage();
+    ~WbMessage();
+    WbMessage(const WbMessage &) = delete;
+    WbMessage &operator=(const WbMessage &) = delete;
+
+    WbMessage &write(qint8 v);
+    WbMessage &write(quint8 v);
+    WbMessage &write(qint16 v);
+    WbMessage &write(quint16 v);
+    WbMessage &write(qint32 v);
+    WbMessage &write(quint32 v);
+    WbMessage &write(qint64 v);
+    WbMessage &write(quint64 v);
+    WbMessage &write(double v);
+    WbMessage &write(bool v);
+    WbMessage &write(const QColor &v);
+    WbMessage &write(const QString &v);
+    WbMessage &write(const QRectF &v);
+    WbMessage &write(const QLineF &v);
+    WbMessage &write(const QByteArray &v);
+    WbMessage &write(const QPointF &v);
+    WbMessage &write(const QVariant &v);
+    WbMessage &write(const QVariantList &v);
+    WbMessage &write(const QVariantMap &v);
+    // A C string would silently become a bool; write a QString or QByteArray instead.
+    WbMessage &write(const char *) = delete;
+
+    QByteArray finish() const;
+    qint64 payloadLength() const { return m_payloadLength; }
+
+    qint64 wantedLength() const { return m_pending > 0 ? m_pending : 8; }
+    bool feed(const QByteArray &piece);
+    // True when the last piece fed was a header that no real stream holds; the decoder was reset
+    // to wait for a header and the sink should not trust the rest of what it holds.
+    bool headerRejected() const { return m_headerRejected; }
+
+    quint8 readU8();
+    quint16 readU16();
+    qint32 readI32();
+    qint64 readI64();
+    double readDouble();
+    bool readBool();
+    QColor readColor();
+    QString readString();
+    QRectF readRectF();
+    QLineF readLineF();
+    QByteArray readByteArray();
+    QPointF readPointF();
+    QVariant readVariant();
+    QVariantList readVariantList();
+    QVariantMap readVariantMap();
+
+    // Read position and size of the payload being decoded.
+    qint64 readPosition() const { return m_reader.pos; }
+    qint64 readSize() const { return m_reader.size; }
+
+private:
+    void newChunk();
+    void writeBigEndian(quint64 v, int n);
+    void writeBytes(const char *data, qint64 size);
+    void writeVariantAt(const QVariant &v, int depth);
+    void writeListAt(const QVariantList &v, int depth);
+    quint64 readBigEndian(int n);
+    QVariant readVariantAt(int depth);
+    QVariantList readListAt(int depth);
+    void abandonPayload(const QString &why);
+
+    WbMessageChunk *m_current = nullptr;
+    std::vector<std::unique_ptr<WbMessageChunk>> m_chunks;
+    qint64 m_pending = 0;
+    WbMessageReader m_reader;
+    qint64 m_payloadLength = 0;
+    bool m_headerRejected = false;
+};
+
+} // namespace KR

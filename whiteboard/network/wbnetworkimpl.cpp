@@ -1,0 +1,295 @@
+#include "wbnetworkimpl.h"
+
+#include "ikr_whiteboardnetworkcallback.h"
+#include "wbids.h"
+#include "wbmessage.h"
+#include "wbmessagekind.h"
+
+#include "app/logwindow.h"
+
+#include <QtCore/QIODevice>
+
+namespace KR {
+
+WbNetworkImpl::WbNetworkImpl(SharedWhiteBoard *owner)
+    : m_owner(owner)
+{
+}
+
+// Open hold buffers are discarded unsent.
+WbNetworkImpl::~WbNetworkImpl() = default;
+
+bool WbNetworkImpl::setCallback(IKR_WhiteboardNetworkCallback *callback)
+{
+    m_callback = callback;
+    return callbackSet();
+}
+
+bool WbNetworkImpl::isConnected() const
+{
+    return false;
+}
+
+bool WbNetworkImpl::setReadCallback(IKR_WhiteboardNetworkCallback *callback)
+{
+    m_callback = callback;
+    return readCallbackSet();
+}
+
+bool WbNetworkImpl::callbackSet()
+{
+    return true;
+}
+
+bool WbNetworkImpl::readCallbackSet()
+{
+    return true;
+}
+
+void WbNetworkImpl::sendHello(const QString &)
+{
+}
+
+bool WbNetworkImpl::sendCommand(quint16 workbookId, quint16 slideId, qint32 itemId, qint32 stackPos,
+                                const QVariantMap &map)
+{
+    WbMessage m;
+    m.write(quint8(Command)).write(workbookId).write(slideId).write(itemId).write(stackPos).write(map);
+    sendOrHold(workbookId, slideId, m.finish());
+    return true;
+}
+
+bool WbNetworkImpl::sendPointer(quint16 workbookId, quint16 slideId, quint8 number, bool visible,
+                                const QVariantMap &map)
+{
+    WbMessage m;
+    m.write(quint8(Pointer)).write(workbookId).write(slideId).write(number).write(visible).write(map);
+    sink(m.finish());
+    return true;
+}
+
+bool WbNetworkImpl::sendLiveText(quint16 workbookId, quint16 slideId, quint8 number, bool visible,
+                                 const QVariantMap &map)
+{
+    WbMessage m;
+    m.write(quint8(LiveText)).write(workbookId).write(slideId).write(number).write(visible).write(map);
+    sink(m.finish());
+    return true;
+}
+
+bool WbNetworkImpl::sendCurrentSlide(quint16 workbookId, quint16 slideId, bool flag)
+{
+    WbMessage m;
+    m.write(quint8(CurrentSlide)).write(workbookId).write(slideId).write(flag);
+    sendOrHold(workbookId, slideId, m.finish());
+    return true;
+}
+
+bool WbNetworkImpl::sendRemove(quint16 workbookId, quint16 slideId)
+{
+    WbMessage m;
+    m.write(quint8(RemoveSlide)).write(workbookId).write(slideId);
+    sendOrHold(workbookId, slideId, m.finish());
+    return true;
+}
+
+bool WbNetworkImpl::sendUndoIndex(quint16 workbookId, quint16 slideId, qint32 index, bool flag)
+{
+    WbMessage m;
+    m.write(quint8(UndoIndex)).write(workbookId).write(slideId).write(index).write(flag);
+    sendOrHold(workbookId, slideId, m.finish());
+    return true;
+}
+
+bool WbNetworkImpl::sendImageData(quint16 workbookId, quint16 imageId, const QString &name, const QByteArray &bytes)
+{
+    WbMessage m;
+    m.write(quint8(ImageData)).write(workbookId).write(imageId).write(name).write(bytes);
+    // Image data belongs to the workbook, so only a hold on the workbook's own key keeps it.
+    sendOrHold(workbookId, quint16(0xFFFF), m.finish());
+    return true;
+}
+
+bool WbNetworkImpl::sendImageLink(quint16 workbookId, quint16 slideId, quint16 imageId, bool linked)
+{
+    WbMessage m;
+    m.write(quint8(ImageLink)).write(workbookId).write(slideId).write(imageId).write(linked);
+    sendOrHold(workbookId, slideId, m.finish());
+    return true;
+}
+
+bool WbNetworkImpl::sendInfo(quint16 workbookId, quint16 slideId, const QVariantMap &map)
+{
+    WbMessage m;
+    m.write(quint8(Info)).write(workbookId).write(slideId).write(map);
+    sendOrHold(workbookId, slideId, m.finish());
+    return true;
+}
+
+bool WbNetworkImpl::sendGeneric(const QVariantMap &map)
+{
+    WbMessage m;
+    m.write(quint8(Generic)).write(map);
+    sink(m.finish());
+    return true;
+}
+
+bool WbNetworkImpl::sendHold(quint16 workbookId, quint16 slideId, bool hold)
+{
+    const QString key = holdKey(workbookId, slideId);
+    if (hold && !m_holds.contains(key))
+        m_holds.insert(key, QByteArray());
+
+    WbMessage m;
+    m.write(quint8(Hold)).write(workbookId).write(slideId).write(hold);
+    sendOrHold(workbookId, slideId, m.finish());
+
+    if (!hold) {
+        auto it = m_holds.find(key);
+        if (it != m_holds.end()) {
+            const QByteArray block = it.value();
+            m_holds.erase(it);
+            if (!block.isEmpty())
+                sink(block);
+        }
+    }
+    return true;
+}
+
+QString WbNetworkImpl::holdKey(quint16 workbookId, quint16 slideId)
+{
+    if (WbIds::toSigned(slideId) < 0)
+        return QString::number(WbIds::toSigned(workbookId));
+    return QString::number(WbIds::toSigned(workbookId)) + QLatin1Char(':') + QString::number(WbIds::toSigned(slideId));
+}
+
+void WbNetworkImpl::sendOrHold(quint16 workbookId, quint16 slideId, const QByteArray &block)
+{
+    auto it = m_holds.find(holdKey(workbookId, slideId));
+    if (it != m_holds.end())
+        it.value().append(block);
+    else
+        sink(block);
+}
+
+bool WbNetworkImpl::dispatch(WbMessage &m)
+{
+    const int kind = qint8(m.readU8());
+    if (kind < 0 || kind > WbLastMessageKind) {
+        LogWindow::log(QStringLiteral("Whiteboard: message of unknown kind %1 ignored").arg(kind), 0);
+        return false;
+    }
+    if (!m_callback) {
+        LogWindow::log(QStringLiteral("Whiteboard: message of kind %1 without a receiver ignored").arg(kind), 0);
+        return false;
+    }
+    IKR_WhiteboardNetworkCallback *cb = m_callback;
+    // Fields are read into locals first: argument evaluation order is unspecified.
+    switch (kind) {
+    case Hello: {
+        const QVariantMap map = m.readVariantMap();
+        cb->onHello(map);
+        break;
+    }
+    case Command: {
+        const quint16 wb = m.readU16();
+        const quint16 slide = m.readU16();
+        const qint32 item = m.readI32();
+        const qint32 pos = m.readI32();
+        const QVariantMap map = m.readVariantMap();
+        cb->onCommand(wb, slide, item, pos, map);
+        break;
+    }
+    case Pointer:
+    case LiveText: {
+        const quint16 wb = m.readU16();
+        const quint16 slide = m.readU16();
+        const quint8 number = m.readU8();
+        const bool visible = m.readBool();
+        const QVariantMap map = m.readVariantMap();
+        if (kind == Pointer)
+            cb->onPointer(wb, slide, number, visible, map);
+        else
+            cb->onLiveText(wb, slide, number, visible, map);
+        break;
+    }
+    case CurrentSlide: {
+        const quint16 wb = m.readU16();
+        const quint16 slide = m.readU16();
+        const bool flag = m.readBool();
+        cb->onCurrentSlide(wb, slide, flag);
+        break;
+    }
+    case UndoIndex: {
+        const quint16 wb = m.readU16();
+        const quint16 slide = m.readU16();
+        const qint32 index = m.readI32();
+        const bool flag = m.readBool();
+        cb->onUndoIndex(wb, slide, index, flag);
+        break;
+    }
+    case ImageData: {
+        const quint16 wb = m.readU16();
+        const quint16 image = m.readU16();
+        const QString name = m.readString();
+        const QByteArray bytes = m.readByteArray();
+        cb->onImageData(wb, image, name, bytes);
+        break;
+    }
+    case Info: {
+        const quint16 wb = m.readU16();
+        const quint16 slide = m.readU16();
+        const QVariantMap map = m.readVariantMap();
+        cb->onInfo(wb, slide, map);
+        break;
+    }
+    case Generic: {
+        const QVariantMap map = m.readVariantMap();
+        cb->onGeneric(map);
+        break;
+    }
+    case ImageLink: {
+        const quint16 wb = m.readU16();
+        const quint16 slide = m.readU16();
+        const quint16 image = m.readU16();
+        const bool linked = m.readBool();
+        cb->onImageLink(wb, slide, image, linked);
+        break;
+    }
+    case RemoveSlide: {
+        const quint16 wb = m.readU16();
+        const quint16 slide = m.readU16();
+        cb->onRemove(wb, slide);
+        break;
+    }
+    case Hold: {
+        const quint16 wb = m.readU16();
+        const quint16 slide = m.readU16();
+        const bool hold = m.readBool();
+        cb->onHold(wb, slide, hold);
+        break;
+    }
+    }
+    return true;
+}
+
+void WbNetworkImpl::readStream(WbMessage &decoder, QIODevice *device)
+{
+    if (!device)
+        return;
+    qint64 wanted = decoder.wantedLength();
+    while (device->bytesAvailable() >= wanted) {
+        const QByteArray piece = device->read(wanted);
+        if (piece.size() != wanted) {
+            LogWindow::log(QStringLiteral("Whiteboard: stream read failed: %1").arg(device->errorString()), 0);
+            return;
+        }
+        if (decoder.feed(piece))
+            dispatch(decoder);
+        else if (decoder.headerRejected())
+            return;
+        wanted = decoder.wantedLength();
+    }
+}
+
+} // namespace KR

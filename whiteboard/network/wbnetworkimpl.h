@@ -1,0 +1,69 @@
+#pragma once
+// WbNetworkImpl: the base of every whiteboard message sender. It builds one message per send
+// operation, holds messages of a workbook/slide pair between an opening and a closing hold
+// message so that a whole slide leaves as one block, hands blocks to its sink, and turns one
+// decoded payload into one call on the receiver.
+
+#include <QtCore/QHash>
+#include <QtCore/QVariant>
+
+class QIODevice;
+
+namespace KR {
+
+class IKR_WhiteboardNetworkCallback;
+class SharedWhiteBoard;
+class WbMessage;
+
+class WbNetworkImpl
+{
+public:
+    explicit WbNetworkImpl(SharedWhiteBoard *owner);
+    virtual ~WbNetworkImpl();
+    WbNetworkImpl(const WbNetworkImpl &) = delete;
+    WbNetworkImpl &operator=(const WbNetworkImpl &) = delete;
+
+    virtual bool setCallback(IKR_WhiteboardNetworkCallback *callback);
+    virtual bool isConnected() const;
+    virtual bool setReadCallback(IKR_WhiteboardNetworkCallback *callback);
+    virtual bool sendCommand(quint16 workbookId, quint16 slideId, qint32 itemId, qint32 stackPos,
+                             const QVariantMap &map);
+    virtual void sendHello(const QString &version);
+    virtual bool sendPointer(quint16 workbookId, quint16 slideId, quint8 number, bool visible,
+                             const QVariantMap &map);
+    virtual bool sendLiveText(quint16 workbookId, quint16 slideId, quint8 number, bool visible,
+                              const QVariantMap &map);
+    virtual bool sendCurrentSlide(quint16 workbookId, quint16 slideId, bool flag);
+    virtual bool sendRemove(quint16 workbookId, quint16 slideId);
+    virtual bool sendUndoIndex(quint16 workbookId, quint16 slideId, qint32 index, bool flag);
+    virtual bool sendImageData(quint16 workbookId, quint16 imageId, const QString &name, const QByteArray &bytes);
+    virtual bool sendImageLink(quint16 workbookId, quint16 slideId, quint16 imageId, bool linked);
+    virtual bool sendInfo(quint16 workbookId, quint16 slideId, const QVariantMap &map);
+    virtual bool sendGeneric(const QVariantMap &map);
+    virtual bool sendHold(quint16 workbookId, quint16 slideId, bool hold);
+    virtual bool callbackSet();
+    virtual bool readCallbackSet();
+    // Takes one finished message or one released hold buffer; answers whether it was taken.
+    virtual bool sink(const QByteArray &block) = 0;
+
+    static QString holdKey(quint16 workbookId, quint16 slideId);
+    void sendOrHold(quint16 workbookId, quint16 slideId, const QByteArray &block);
+    // Reads the kind and its fields from a whole decoded payload and calls the receiver.
+    // False for a kind outside 0 to 11 (nothing is called).
+    bool dispatch(WbMessage &message);
+
+    SharedWhiteBoard *owner() const { return m_owner; }
+    IKR_WhiteboardNetworkCallback *callback() const { return m_callback; }
+
+protected:
+    // Feeds the decoder from the device while a whole header or payload is available and
+    // dispatches every whole message. A broken header ends the read.
+    void readStream(WbMessage &decoder, QIODevice *device);
+
+private:
+    IKR_WhiteboardNetworkCallback *m_callback = nullptr;
+    SharedWhiteBoard *m_owner = nullptr;
+    QHash<QString, QByteArray> m_holds;
+};
+
+} // namespace KR

@@ -1,0 +1,43 @@
+#pragma once
+// WbNetworking: the meeting sender. Hands blocks to the conferencing client as packets while the
+// call is connected, decodes the packets the client delivers (two streams, told apart by the
+// packet flag) and passes the call state on to the receiver.
+
+#include "wbnetworkimpl.h"
+
+#include <QtCore/QObject>
+#include <memory>
+
+namespace KR {
+
+class WbNetworking : public QObject, public WbNetworkImpl
+{
+    Q_OBJECT
+public:
+    WbNetworking(SharedWhiteBoard *owner, IKR_WhiteboardNetworkCallback *receiver);
+    ~WbNetworking() override;
+
+    // The four flags of the client's call-state signal, in its order: connected, moderator,
+    // someone presents, presenter.
+    void setCallState(bool connected, bool moderator, bool presenterPresent, bool presenter);
+    void packetReceived(quint32 flag, const QByteArray &bytes);
+    void resetDecoders();
+
+    // Whether the answer to our hello accepts this client ("rcv" or "rcp" false refuses it).
+    static bool helloAnswerAccepted(const QVariantMap &answer);
+
+    bool isConnected() const override;
+    void sendHello(const QString &version) override;
+    bool sink(const QByteArray &block) override;
+
+signals:
+    void SignalWhiteboardPacketSend(const QByteArray &bytes, bool bHelloPacket);
+
+private:
+    bool m_connected = false;
+    IKR_WhiteboardNetworkCallback *m_callStateReceiver = nullptr;
+    std::unique_ptr<WbMessage> m_decoderA;
+    std::unique_ptr<WbMessage> m_decoderB;
+};
+
+} // namespace KR

@@ -1,0 +1,46 @@
+#include "wbsave2array.h"
+
+#include "wbmessage.h"
+
+#include <QtCore/QBuffer>
+
+namespace KR {
+
+WbSave2Array::WbSave2Array(SharedWhiteBoard *owner)
+    : WbNetworkImpl(owner)
+{
+}
+
+WbSave2Array::WbSave2Array(SharedWhiteBoard *owner, const QByteArray &data)
+    : WbNetworkImpl(owner)
+    , m_data(data)
+{
+}
+
+WbSave2Array::~WbSave2Array() = default;
+
+void WbSave2Array::read()
+{
+    // Every read starts at the beginning of the data, so it starts with a fresh decoder too: a
+    // decoder left waiting inside a partial message would take the first header for a payload.
+    m_decoder = std::make_unique<WbMessage>();
+    QBuffer buffer(&m_data);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return;
+    readStream(*m_decoder, &buffer);
+}
+
+QByteArray WbSave2Array::takeData()
+{
+    QByteArray out;
+    out.swap(m_data);
+    return out;
+}
+
+bool WbSave2Array::sink(const QByteArray &block)
+{
+    m_data.append(block);
+    return true;
+}
+
+} // namespace KR

@@ -1,0 +1,39 @@
+#include "wbsave2file.h"
+
+#include "wbmessage.h"
+
+#include "app/logwindow.h"
+
+#include <QtCore/QIODevice>
+
+namespace KR {
+
+WbSave2File::WbSave2File(SharedWhiteBoard *owner, QIODevice *output)
+    : WbNetworkImpl(owner)
+    , m_output(output)
+{
+}
+
+WbSave2File::~WbSave2File() = default;
+
+void WbSave2File::read(QIODevice *input)
+{
+    if (!m_decoder)
+        m_decoder = std::make_unique<WbMessage>();
+    readStream(*m_decoder, input);
+}
+
+bool WbSave2File::sink(const QByteArray &block)
+{
+    const qint64 written = m_output ? m_output->write(block) : -1;
+    if (written == block.size())
+        return true;
+    if (!m_writeError)
+        LogWindow::log(QStringLiteral("Whiteboard: writing %1 bytes failed: %2")
+                           .arg(block.size())
+                           .arg(m_output ? m_output->errorString() : QStringLiteral("no device")), 0);
+    m_writeError = true;
+    return false;
+}
+
+} // namespace KR
