@@ -4,7 +4,7 @@
 
 #include "app/logwindow.h"
 
-#include <QtCore/QIODevice>
+#include <QtCore/QFileDevice>
 
 namespace KR {
 
@@ -25,8 +25,13 @@ void WbSave2File::read(QIODevice *input)
 
 bool WbSave2File::sink(const QByteArray &block)
 {
-    const qint64 written = m_output ? m_output->write(block) : -1;
-    if (written == block.size())
+    bool ok = m_output && m_output->write(block) == block.size();
+    // A file buffers what it is given; push it out now so that a full disk shows here.
+    if (ok) {
+        if (auto *file = qobject_cast<QFileDevice *>(m_output))
+            ok = file->flush();
+    }
+    if (ok)
         return true;
     if (!m_writeError)
         LogWindow::log(QStringLiteral("Whiteboard: writing %1 bytes failed: %2")

@@ -1,0 +1,276 @@
+// Message kinds, the sender base with its hold buffers, hold keys, id rules and dispatch.
+
+#include "wbrecorder.h"
+
+#include "whiteboard/network/wbids.h"
+#include "whiteboard/network/wbmessage.h"
+#include "whiteboard/network/wbnetworkimpl.h"
+
+#include <QtTest/QtTest>
+
+using namespace KR;
+
+namespace {
+// A sender whose sink keeps every block it is handed.
+struct CollectingSender : WbNetworkImpl
+{
+    CollectingSender() : WbNetworkImpl(nullptr) {}
+    QList<QByteArray> blocks;
+    bool sink(const QByteArray &block) override
+    {
+        blocks << block;
+        return false;  // senders answer true whatever the sink says
+    }
+};
+
+// Decodes every framed message of a block and dispatches it; answers the dispatch results.
+QList<bool> dispatchAll(WbNetworkImpl &sender, const QByteArray &stream)
+{
+    QList<bool> results;
+    WbMessage d;
+    int at = 0;
+    while (stream.size() - at >= d.wantedLength()) {
+        const int n = int(d.wantedLength());
+        if (d.feed(stream.mid(at, n)))
+            results << sender.dispatch(d);
+        at += n;
+    }
+    return results;
+}
+
+enum SendOp { OpCommand, OpPointer, OpCurrentSlide, OpUndoIndex, OpImageData, OpInfo, OpGeneric, OpImageLink,
+              OpRemove, OpHold, OpLiveText };
+
+bool send(WbNetworkImpl &s, int op)
+{
+    switch (op) {
+    case OpCommand: return s.sendCommand(3, 7, -1, 2, {{QStringLiteral("commandId"), 5}});
+    case OpPointer: return s.sendPointer(1, 2, 3, true, {});
+    case OpCurrentSlide: return s.sendCurrentSlide(0xFFFE, 0xFFFE, true);
+    case OpUndoIndex: return s.sendUndoIndex(1, 2, 258, false);
+    case OpImageData: return s.sendImageData(3, 9, QStringLiteral("p"), QByteArray("\x89PNG"));
+    case OpInfo: return s.sendInfo(1, 0xFFFF, {{QStringLiteral("x"), 0.5}});
+    case OpGeneric: return s.sendGeneric({});
+    case OpImageLink: return s.sendImageLink(1, 2, 3, true);
+    case OpRemove: return s.sendRemove(1, 2);
+    case OpHold: return s.sendHold(3, 7, false);
+    case OpLiveText: return s.sendLiveText(1, 2, 0, false, {{QStringLiteral("h"), QStringLiteral("<b>")}});
+    }
+    return false;
+}
+} // namespace
+
+class TestWbNetworkImpl : public QObject
+{
+    Q_OBJECT
+private slots:
+    void kindBytes_data();
+    void kindBytes();
+    void holdBlockBytes();
+    void holdRules();
+    void holdKeys_data();
+    void holdKeys();
+    void idRules();
+    void dispatchCallsTheKindsReceiver();
+    void dispatchRejectsUnknownKinds_data();
+    void dispatchRejectsUnknownKinds();
+    void dispatchShortPayloadReadsZero();
+};
+
+void TestWbNetworkImpl::kindBytes_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QVariantList>("call");
+
+    const QVariantMap command{{QStringLiteral("commandId"), qlonglong(5)}};
+    QTest::newRow("1 command") << int(OpCommand)
+        << hexBytes("0000000000000029 01 0003 0007 ffffffff 00000002 0001"
+                    " 0000000000000009 636f6d6d616e644964 01 0000000000000005")
+        << QVariantList{"command", 3, 7, -1, 2, command};
+    QTest::newRow("2 pointer") << int(OpPointer) << hexBytes("0000000000000009 02 0001 0002 03 01 0000")
+        << QVariantList{"pointer", 1, 2, 3, true, QVariantMap()};
+    QTest::newRow("3 current slide") << int(OpCurrentSlide) << hexBytes("0000000000000006 03 fffe fffe 01")
+        << QVariantList{"currentSlide", 0xFFFE, 0xFFFE, true};
+    QTest::newRow("4 undo index") << int(OpUndoIndex) << hexBytes("000000000000000a 04 0001 0002 00000102 00")
+        << QVariantList{"undoIndex", 1, 2, 258, false};
+    QTest::newRow("5 image data") << int(OpImageData)
+        << hexBytes("000000000000001a 05 0003 0009 0000000000000001 70 0000000000000004 89504e47")
+        << QVariantList{"imageData", 3, 9, QStringLiteral("p"), QByteArray("\x89PNG")};
+    QTest::newRow("6 info") << int(OpInfo)
+        << hexBytes("0000000000000019 06 0001 ffff 0001 0000000000000001 78 02 000000000000e03f")
+        << QVariantList{"info", 1, 0xFFFF, QVariantMap{{QStringLiteral("x"), 0.5}}};
+    QTest::newRow("7 generic") << int(OpGeneric) << hexBytes("0000000000000003 07 0000")
+        << QVariantList{"generic", QVariantMap()};
+    QTest::newRow("8 image link") << int(OpImageLink) << hexBytes("0000000000000008 08 0001 0002 0003 01")
+        << QVariantList{"imageLink", 1, 2, 3, true};
+    QTest::newRow("9 remove") << int(OpRemove) << hexBytes("0000000000000005 09 0001 0002")
+        << QVariantList{"remove", 1, 2};
+    QTest::newRow("10 hold") << int(OpHold) << hexBytes("0000000000000006 0a 0003 0007 00")
+        << QVariantList{"hold", 3, 7, false};
+    QTest::newRow("11 live text") << int(OpLiveText)
+        << hexBytes("000000000000001e 0b 0001 0002 00 00 0001 0000000000000001 68 05 0000000000000003 3c623e")
+        << QVariantList{"liveText", 1, 2, 0, false, QVariantMap{{QStringLiteral("h"), QStringLiteral("<b>")}}};
+}
+
+void TestWbNetworkImpl::kindBytes()
+{
+    QFETCH(int, op);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QVariantList, call);
+
+    CollectingSender sender;
+    QVERIFY(send(sender, op));
+    QCOMPARE(sender.blocks.size(), 1);
+    QCOMPARE(sender.blocks.first().toHex(' '), bytes.toHex(' '));
+
+    WbRecorder receiver;
+    QVERIFY(sender.setReadCallback(&receiver));
+    QCOMPARE(dispatchAll(sender, bytes), QList<bool>{true});
+    QCOMPARE(receiver.calls, QList<QVariantList>{call});
+}
+
+void TestWbNetworkImpl::holdBlockBytes()
+{
+    CollectingSender s;
+    s.sendHold(3, 7, true);
+    s.sendCommand(3, 7, 9, 0, {});
+    s.sendPointer(3, 7, 1, true, {});  // pointers never wait
+    QCOMPARE(s.blocks.size(), 1);
+    QCOMPARE(s.blocks.takeFirst(), hexBytes("0000000000000009 02 0003 0007 01 01 0000"));
+    s.sendHold(3, 7, false);
+    QCOMPARE(s.blocks.size(), 1);
+    QCOMPARE(s.blocks.first().toHex(' '),
+             hexBytes("0000000000000006 0a 0003 0007 01"
+                      "000000000000000f 01 0003 0007 00000009 00000000 0000"
+                      "0000000000000006 0a 0003 0007 00")
+                 .toHex(' '));
+}
+
+void TestWbNetworkImpl::holdRules()
+{
+    // Closing without an open hold: the lone closing message.
+    CollectingSender s;
+    s.sendHold(3, 7, false);
+    QCOMPARE(s.blocks, QList<QByteArray>{hexBytes("0000000000000006 0a 0003 0007 00")});
+    s.blocks.clear();
+
+    // Opening twice keeps one buffer with both opening messages; the first close flushes it.
+    s.sendHold(3, 7, true);
+    s.sendHold(3, 7, true);
+    s.sendRemove(3, 7);
+    s.sendCurrentSlide(3, 8, false);  // another key passes
+    s.sendGeneric({});                // generic maps never wait
+    s.sendLiveText(3, 7, 0, true, {});
+    QCOMPARE(s.blocks.size(), 3);
+    s.blocks.clear();
+    s.sendHold(3, 7, false);
+    QCOMPARE(s.blocks.size(), 1);
+    WbRecorder r;
+    s.setReadCallback(&r);
+    dispatchAll(s, s.blocks.first());
+    QCOMPARE(r.names(), (QStringList{"hold", "hold", "remove", "hold"}));
+    s.blocks.clear();
+    s.sendHold(3, 7, false);  // nothing is open any more
+    QCOMPARE(s.blocks.size(), 1);
+    s.blocks.clear();
+
+    // Image data is held only under the workbook's own key (a hold with a negative slide id).
+    s.sendHold(3, 7, true);
+    s.sendImageData(3, 1, QStringLiteral("a"), QByteArray("x"));
+    QCOMPARE(s.blocks.size(), 1);
+    s.sendHold(3, 0xFFFF, true);
+    s.sendImageData(3, 1, QStringLiteral("a"), QByteArray("x"));
+    s.sendInfo(3, 0xFFFE, {});  // any negative slide id shares the workbook's key
+    QCOMPARE(s.blocks.size(), 1);
+    s.sendHold(3, 0xFFFF, false);
+    QCOMPARE(s.blocks.size(), 2);
+    r.calls.clear();
+    dispatchAll(s, s.blocks.last());
+    QCOMPARE(r.names(), (QStringList{"hold", "imageData", "info", "hold"}));
+}
+
+void TestWbNetworkImpl::holdKeys_data()
+{
+    QTest::addColumn<int>("workbook");
+    QTest::addColumn<int>("slide");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("plain") << 3 << 7 << "3:7";
+    QTest::newRow("slide -1") << 3 << 65535 << "3";
+    QTest::newRow("slide -2") << 3 << 65534 << "3";
+    QTest::newRow("workbook -1") << 65535 << 2 << "-1:2";
+    QTest::newRow("both -2") << 65534 << 65534 << "-2";
+    QTest::newRow("largest positive") << 32767 << 32767 << "32767:32767";
+    QTest::newRow("32768 is negative") << 32768 << 0 << "-32768:0";
+}
+
+void TestWbNetworkImpl::holdKeys()
+{
+    QFETCH(int, workbook);
+    QFETCH(int, slide);
+    QFETCH(QString, key);
+    QCOMPARE(WbNetworkImpl::holdKey(quint16(workbook), quint16(slide)), key);
+}
+
+void TestWbNetworkImpl::idRules()
+{
+    QCOMPARE(WbIds::toSigned(65535), -1);
+    QCOMPARE(WbIds::toSigned(65534), -2);
+    QCOMPARE(WbIds::toSigned(3), 3);
+    QCOMPARE(WbIds::viewerWorkbookId(3), 268435459);
+    QVERIFY(WbIds::isViewerWorkbookId(WbIds::viewerWorkbookId(2)));
+    QVERIFY(WbIds::viewerWorkbookId(65535) < 0);
+    QVERIFY(!WbIds::isViewerWorkbookId(WbIds::viewerWorkbookId(65535)));
+    QVERIFY(!WbIds::isViewerWorkbookId(32767));
+}
+
+void TestWbNetworkImpl::dispatchCallsTheKindsReceiver()
+{
+    // Unsigned ids arrive as sent; the receiver decides what -1 and -2 mean.
+    CollectingSender s;
+    s.sendCommand(65535, 65534, 0x7FFFFFFF, -5, {{QStringLiteral("r"), QRectF(1, 2, 3, 4)}});
+    s.sendUndoIndex(0, 0, -1, true);
+    s.sendImageLink(9, 8, 65535, false);
+    WbRecorder r;
+    s.setReadCallback(&r);
+    QByteArray all;
+    for (const QByteArray &b : qAsConst(s.blocks))
+        all += b;
+    QCOMPARE(dispatchAll(s, all), (QList<bool>{true, true, true}));
+    QCOMPARE(r.calls.at(0), (QVariantList{"command", 65535, 65534, 0x7FFFFFFF, -5,
+                                          QVariantMap{{QStringLiteral("r"), QRectF(1, 2, 3, 4)}}}));
+    QCOMPARE(r.calls.at(1), (QVariantList{"undoIndex", 0, 0, -1, true}));
+    QCOMPARE(r.calls.at(2), (QVariantList{"imageLink", 9, 8, 65535, false}));
+}
+
+void TestWbNetworkImpl::dispatchRejectsUnknownKinds_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::newRow("12") << hexBytes("0000000000000005 0c 0001 0002");
+    QTest::newRow("127") << hexBytes("0000000000000001 7f");
+    QTest::newRow("128") << hexBytes("0000000000000001 80");
+    QTest::newRow("255") << hexBytes("0000000000000005 ff 0001 0002");
+}
+
+void TestWbNetworkImpl::dispatchRejectsUnknownKinds()
+{
+    QFETCH(QByteArray, stream);
+    CollectingSender s;
+    WbRecorder r;
+    s.setReadCallback(&r);
+    QCOMPARE(dispatchAll(s, stream), QList<bool>{false});
+    QVERIFY(r.calls.isEmpty());
+}
+
+void TestWbNetworkImpl::dispatchShortPayloadReadsZero()
+{
+    CollectingSender s;
+    WbRecorder r;
+    s.setReadCallback(&r);
+    QCOMPARE(dispatchAll(s, hexBytes("0000000000000003 09 0004")), QList<bool>{true});
+    QCOMPARE(dispatchAll(s, hexBytes("0000000000000002 01 ff")), QList<bool>{true});
+    QCOMPARE(r.calls, (QList<QVariantList>{{"remove", 4, 0}, {"command", 0xFF00, 0, 0, 0, QVariantMap()}}));
+}
+
+QTEST_GUILESS_MAIN(TestWbNetworkImpl)
+#include "tst_wbnetworkimpl.moc"

@@ -1,0 +1,513 @@
+// The four sinks: byte array, file, network (packets, call state, hello) and none, and the
+// reading side of a stream: partial, coalesced and broken input.
+
+#include "wbrecorder.h"
+
+#include "whiteboard/network/wbmessage.h"
+#include "whiteboard/network/wbnetworking.h"
+#include "whiteboard/network/wbpeer2peer.h"
+#include "whiteboard/network/wbsave2array.h"
+#include "whiteboard/network/wbsave2file.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QLineF>
+#include <QtCore/QRectF>
+#include <QtCore/QTemporaryFile>
+#include <QtGui/QColor>
+#include <QtTest/QtTest>
+
+using namespace KR;
+
+namespace {
+QVariantMap everyTaggedType()
+{
+    QByteArray bytes(10000, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i % 251);
+    return {
+        {QStringLiteral("int"), qlonglong(-42)},
+        {QStringLiteral("double"), -0.1},
+        {QStringLiteral("bool"), true},
+        {QStringLiteral("color"), QColor(255, 128, 0, 200)},
+        {QStringLiteral("string"), QString::fromUtf8("\xe2\x82\xac text")},
+        {QStringLiteral("rect"), QRectF(1, 2, 300, 400)},
+        {QStringLiteral("line"), QLineF(-1, -2, 3.5, 4.25)},
+        {QStringLiteral("bytes"), bytes},
+        {QStringLiteral("point"), QPointF(7, 8)},
+        {QStringLiteral("list"), QVariantList{qlonglong(1), QVariantList{QStringLiteral("in")}, false}},
+    };
+}
+
+// Sends one message of every kind (but the hello) through a sender; answers the calls a reader
+// must see for them.
+QList<QVariantList> sendEveryKind(WbNetworkImpl &s)
+{
+    const QVariantMap all = everyTaggedType();
+    s.sendHold(1, 2, true);
+    s.sendCommand(1, 2, 17, 3, all);
+    s.sendInfo(1, 2, {{QStringLiteral("slideName"), QStringLiteral("One")}});
+    s.sendHold(1, 2, false);
+    s.sendPointer(1, 2, 4, true, {{QStringLiteral("p"), QPointF(10, 20)}});
+    s.sendLiveText(1, 2, 5, false, all);
+    s.sendCurrentSlide(1, 2, true);
+    s.sendUndoIndex(1, 2, 3, false);
+    s.sendImageData(1, 6, QStringLiteral("img.png"), QByteArray("\x89PNG\r\n", 6));
+    s.sendGeneric({{QStringLiteral("openUrl"), QStringLiteral("https://example.org")}});
+    s.sendImageLink(1, 2, 6, true);
+    s.sendRemove(1, 65535);
+    return {
+        {"hold", 1, 2, true},
+        {"command", 1, 2, 17, 3, all},
+        {"info", 1, 2, QVariantMap{{QStringLiteral("slideName"), QStringLiteral("One")}}},
+        {"hold", 1, 2, false},
+        {"pointer", 1, 2, 4, true, QVariantMap{{QStringLiteral("p"), QPointF(10, 20)}}},
+        {"liveText", 1, 2, 5, false, all},
+        {"currentSlide", 1, 2, true},
+        {"undoIndex", 1, 2, 3, false},
+        {"imageData", 1, 6, QStringLiteral("img.png"), QByteArray("\x89PNG\r\n", 6)},
+        {"generic", QVariantMap{{QStringLiteral("openUrl"), QStringLiteral("https://example.org")}}},
+        {"imageLink", 1, 2, 6, true},
+        {"remove", 1, 65535},
+    };
+}
+
+QByteArray everyKindStream(QList<QVariantList> *expected)
+{
+    WbSave2Array out(nullptr);
+    *expected = sendEveryKind(out);
+    return out.takeData();
+}
+
+QList<QVariantList> readArray(const QByteArray &data)
+{
+    WbSave2Array in(nullptr, data);
+    WbRecorder r;
+    in.setReadCallback(&r);
+    in.read();
+    return r.calls;
+}
+
+// Plays the whiteboard window around the meeting sender: keeps the packed call state, starts
+// every call state with fresh decoders, says hello when the call turns connected and checks
+// the answer.
+struct FakeHost : WbRecorder
+{
+    WbNetworking net{nullptr, this};
+    quint32 state = 0;
+    bool helloAccepted = true;
+
+    void onCallState(quint32 s) override
+    {
+        WbRecorder::onCallState(s);
+        const bool wasConnected = state & 0xFF;
+        state = s;
+        net.resetDecoders();
+        if (!wasConnected && (s & 0xFF))
+            net.sendHello(QStringLiteral("4.0"));
+    }
+    void onHello(const QVariantMap &map) override
+    {
+        WbRecorder::onHello(map);
+        helloAccepted = WbNetworking::helloAnswerAccepted(map);
+    }
+    bool isPresenter() const { return (state >> 16) & 0xFF; }
+};
+
+const QByteArray kRemove12 = hexBytes("0000000000000005 09 0001 0002");
+const QByteArray kRemove34 = hexBytes("0000000000000005 09 0003 0004");
+} // namespace
+
+class TestWbSinks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void arrayRoundTripEveryKind();
+    void fileRoundTripLargeValues();
+    void fileByteAtATimeEqualsWhole();
+    void arrayPartialMessageAndRereading();
+    void arrayTakeData();
+    void fileWriteFailureIsReported();
+    void malformedStreams_data();
+    void malformedStreams();
+    void callStatePacking_data();
+    void callStatePacking();
+    void networkSendsOnlyWhileConnected();
+    void helloBytes();
+    void packetBoundaries();
+    void packetFlagsKeepSeparateStreams();
+    void hostileHeaderDropsRestOfPacket();
+    void resetDecodersDropsPartialMessage();
+    void hostsTalkThroughPacketSeam();
+    void peerToPeerTakesNothing();
+};
+
+void TestWbSinks::arrayRoundTripEveryKind()
+{
+    QList<QVariantList> expected;
+    const QByteArray data = everyKindStream(&expected);
+    QCOMPARE(readArray(data), expected);
+}
+
+void TestWbSinks::fileRoundTripLargeValues()
+{
+    QByteArray image(10 * 1024 * 1024, '\0');
+    for (int i = 0; i < image.size(); i += 4093)
+        image[i] = char(i);
+    QVariantMap big;
+    for (int i = 0; i < WbMessage::MaxContainerCount; ++i)
+        big.insert(QStringLiteral("k%1").arg(i, 5, 10, QLatin1Char('0')), i % 3 ? QVariant(qlonglong(i)) : QVariant(i * 0.5));
+
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    WbSave2File out(nullptr, &file);
+    QVERIFY(out.sendImageData(2, 1, QStringLiteral("big.png"), image));
+    QVERIFY(out.sendInfo(2, 3, big));
+    QVERIFY(out.sendGeneric(everyTaggedType()));
+    QVERIFY(!out.hasWriteError());
+    QVERIFY(file.flush());
+    const QList<QVariantList> expected{
+        {"imageData", 2, 1, QStringLiteral("big.png"), image},
+        {"info", 2, 3, big},
+        {"generic", everyTaggedType()},
+    };
+
+    QVERIFY(file.seek(0));
+    WbSave2File in(nullptr, nullptr);
+    WbRecorder r;
+    QVERIFY(in.setReadCallback(&r));
+    in.read(&file);
+    QCOMPARE(r.calls.size(), 3);
+    QCOMPARE(r.calls, expected);
+
+    // The same through the byte-array sink.
+    WbSave2Array array(nullptr);
+    array.sendImageData(2, 1, QStringLiteral("big.png"), image);
+    array.sendInfo(2, 3, big);
+    array.sendGeneric(everyTaggedType());
+    QCOMPARE(readArray(array.data()), expected);
+}
+
+void TestWbSinks::fileByteAtATimeEqualsWhole()
+{
+    QList<QVariantList> expected;
+    const QByteArray stream = everyKindStream(&expected);
+
+    QByteArray grown;
+    QBuffer device(&grown);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    WbSave2File in(nullptr, nullptr);
+    WbRecorder r;
+    in.setReadCallback(&r);
+    for (char c : stream) {
+        grown.append(c);
+        in.read(&device);
+    }
+    QCOMPARE(r.calls, expected);
+    QCOMPARE(device.bytesAvailable(), qint64(0));
+}
+
+void TestWbSinks::arrayPartialMessageAndRereading()
+{
+    const QByteArray data = kRemove12 + kRemove34 + kRemove12.left(10);
+    WbSave2Array in(nullptr, data);
+    WbRecorder r;
+    in.setReadCallback(&r);
+    in.read();
+    QCOMPARE(r.calls, (QList<QVariantList>{{"remove", 1, 2}, {"remove", 3, 4}}));
+    // A second read starts at the beginning again, clean.
+    in.read();
+    QCOMPARE(r.calls.size(), 4);
+    QCOMPARE(r.calls.at(2), (QVariantList{"remove", 1, 2}));
+}
+
+void TestWbSinks::arrayTakeData()
+{
+    WbSave2Array a(nullptr);
+    QVERIFY(a.isEmpty());
+    QVERIFY(!a.isConnected());
+    QVERIFY(a.sink(QByteArray("ab")));
+    a.sendRemove(1, 2);
+    QCOMPARE(a.data(), QByteArray("ab") + kRemove12);
+    QCOMPARE(a.takeData(), QByteArray("ab") + kRemove12);
+    QVERIFY(a.isEmpty());
+}
+
+void TestWbSinks::fileWriteFailureIsReported()
+{
+    QFile full(QStringLiteral("/dev/full"));
+    if (full.open(QIODevice::WriteOnly)) {
+        WbSave2File out(nullptr, &full);
+        QVERIFY(out.sendRemove(1, 2));  // senders answer true whatever happens
+        QVERIFY(!out.sink(kRemove12));
+        QVERIFY(out.hasWriteError());
+    }
+
+    QBuffer readOnly;
+    QVERIFY(readOnly.open(QIODevice::ReadOnly));
+    WbSave2File out(nullptr, &readOnly);
+    QVERIFY(!out.hasWriteError());
+    QVERIFY(!out.sink(kRemove12));
+    QVERIFY(out.hasWriteError());
+
+    WbSave2File noDevice(nullptr, nullptr);
+    QVERIFY(!noDevice.sink(kRemove12));
+    QVERIFY(noDevice.hasWriteError());
+
+    QBuffer good;
+    QVERIFY(good.open(QIODevice::WriteOnly));
+    WbSave2File ok(nullptr, &good);
+    QVERIFY(ok.sink(kRemove12));
+    QVERIFY(!ok.hasWriteError());
+}
+
+void TestWbSinks::malformedStreams_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QList<QVariantList>>("calls");
+
+    const QList<QVariantList> one{{"remove", 1, 2}};
+    QTest::newRow("empty") << QByteArray() << QList<QVariantList>();
+    QTest::newRow("truncated header") << hexBytes("00000000") << QList<QVariantList>();
+    QTest::newRow("truncated payload") << kRemove12.left(11) << QList<QVariantList>();
+    QTest::newRow("message then truncated header") << kRemove12 + hexBytes("000000") << one;
+    QTest::newRow("zero header skipped") << hexBytes("0000000000000000") + kRemove12 << one;
+    QTest::newRow("negative length stops") << hexBytes("fffffffffffffffb") + kRemove12 << QList<QVariantList>();
+    QTest::newRow("huge length stops") << kRemove12 + hexBytes("7fffffffffffffff") + kRemove12 << one;
+    QTest::newRow("length beyond data waits") << hexBytes("0000000010000000 09") << QList<QVariantList>();
+    QTest::newRow("unknown kind skipped") << hexBytes("0000000000000002 0c 00") + kRemove12 << one;
+    QTest::newRow("kind 255 skipped") << hexBytes("0000000000000001 ff") + kRemove12 << one;
+    QTest::newRow("unknown tag reads empty text")
+        << hexBytes("0000000000000018 07 0002 0000000000000001 61 c8 0000000000000001 62 0301")
+        << QList<QVariantList>{{"generic", QVariantMap{{"a", QString()}, {"b", true}}}};
+    QTest::newRow("byte array over 200 MiB")
+        << hexBytes("0000000000000019 05 0001 0002 000000000c800000 00000000 0000000000000000") + kRemove12
+        << QList<QVariantList>{{"imageData", 1, 2, QString(), QByteArray()}, {"remove", 1, 2}};
+    QTest::newRow("negative byte array length")
+        << hexBytes("0000000000000015 05 0001 0002 0000000000000001 78 ffffffffffffffff")
+        << QList<QVariantList>{{"imageData", 1, 2, QStringLiteral("x"), QByteArray()}};
+    QByteArray deep = hexBytes("07 0001 0000000000000001 61");
+    for (int i = 0; i < 1000; ++i)
+        deep += hexBytes("0a 0001");
+    QByteArray deepStream = hexBytes("0000000000000000") + deep;
+    deepStream[7] = char(deep.size() & 0xFF);
+    deepStream[6] = char(deep.size() >> 8);
+    QVariant nested = QVariantList();
+    for (int i = 0; i < WbMessage::MaxNestingDepth; ++i)
+        nested = QVariantList{nested};
+    QTest::newRow("deep nesting") << deepStream + kRemove12
+                                  << QList<QVariantList>{{"generic", QVariantMap{{"a", nested}}}, {"remove", 1, 2}};
+    QTest::newRow("count beyond data")
+        << hexBytes("0000000000000003 07 ffff") + kRemove12
+        << QList<QVariantList>{{"generic", QVariantMap()}, {"remove", 1, 2}};
+}
+
+void TestWbSinks::malformedStreams()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QList<QVariantList>, calls);
+    QCOMPARE(readArray(stream), calls);
+
+    // The packet path survives the same bytes (it keeps less of them).
+    FakeHost host;
+    host.net.packetReceived(0, stream);
+    host.net.packetReceived(0, kRemove34);
+    QVERIFY(host.calls.size() <= calls.size() + 1);
+}
+
+void TestWbSinks::callStatePacking_data()
+{
+    QTest::addColumn<bool>("f1");
+    QTest::addColumn<bool>("f2");
+    QTest::addColumn<bool>("f3");
+    QTest::addColumn<bool>("f4");
+    QTest::addColumn<quint32>("packed");
+    QTest::newRow("connected, someone presents") << true << false << true << false << quint32(0x01000001);
+    QTest::newRow("presenter") << true << false << false << true << quint32(0x00010001);
+    QTest::newRow("moderator") << true << true << false << false << quint32(0x00000101);
+    QTest::newRow("all") << true << true << true << true << quint32(0x01010101);
+    QTest::newRow("dropped") << false << false << false << false << quint32(0);
+}
+
+void TestWbSinks::callStatePacking()
+{
+    QFETCH(bool, f1);
+    QFETCH(bool, f2);
+    QFETCH(bool, f3);
+    QFETCH(bool, f4);
+    QFETCH(quint32, packed);
+    WbRecorder r;
+    WbNetworking net(nullptr, &r);
+    net.setCallState(f1, f2, f3, f4);
+    QCOMPARE(r.calls, (QList<QVariantList>{{"callState", packed}}));
+    QCOMPARE(net.isConnected(), f1);
+}
+
+void TestWbSinks::networkSendsOnlyWhileConnected()
+{
+    WbRecorder r;
+    WbNetworking net(nullptr, &r);
+    QSignalSpy sent(&net, &WbNetworking::SignalWhiteboardPacketSend);
+    QVERIFY(!net.sink(kRemove12));
+    QVERIFY(net.sendRemove(1, 2));
+    QCOMPARE(sent.count(), 0);
+
+    net.setCallState(true, false, false, true);
+    QVERIFY(net.sink(kRemove34));
+    net.sendHold(1, 2, true);
+    net.sendRemove(1, 2);
+    QCOMPARE(sent.count(), 1);
+    net.sendHold(1, 2, false);
+    QCOMPARE(sent.count(), 2);
+    QCOMPARE(sent.at(0), (QVariantList{kRemove34, false}));
+    // The whole slide goes out as one packet.
+    QCOMPARE(sent.at(1).at(0).toByteArray(),
+             hexBytes("0000000000000006 0a 0001 0002 01") + kRemove12 + hexBytes("0000000000000006 0a 0001 0002 00"));
+    QCOMPARE(sent.at(1).at(1), QVariant(false));
+
+    net.setCallState(false, false, false, false);
+    QVERIFY(!net.sink(kRemove12));
+    QCOMPARE(sent.count(), 2);
+}
+
+void TestWbSinks::helloBytes()
+{
+    WbRecorder r;
+    WbNetworking net(nullptr, &r);
+    QSignalSpy sent(&net, &WbNetworking::SignalWhiteboardPacketSend);
+    net.sendHello(QStringLiteral("4.0"));
+    QCOMPARE(sent.count(), 0);
+    net.setCallState(true, false, false, false);
+    net.sendHold(0, 0, true);  // holds do not keep the hello
+    net.sendHello(QStringLiteral("4.0"));
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(sent.at(0).at(0).toByteArray().toHex(' '),
+             hexBytes("000000000000002e 00 0002"
+                      " 0000000000000003 747663 05 0000000000000003 342e30"
+                      " 0000000000000003 747670 01 0000000000000001")
+                 .toHex(' '));
+    QCOMPARE(sent.at(0).at(1), QVariant(true));
+
+    QVERIFY(WbNetworking::helloAnswerAccepted({{"rcv", "true"}, {"rcp", "true"}, {"rciv", "4.1"}}));
+    QVERIFY(WbNetworking::helloAnswerAccepted({}));
+    QVERIFY(!WbNetworking::helloAnswerAccepted({{"rcv", "false"}}));
+    QVERIFY(!WbNetworking::helloAnswerAccepted({{"rcv", "true"}, {"rcp", false}}));
+}
+
+void TestWbSinks::packetBoundaries()
+{
+    WbRecorder r;
+    WbNetworking net(nullptr, &r);
+
+    // Coalesced: three messages in one packet.
+    net.packetReceived(0, kRemove12 + kRemove34 + kRemove12);
+    QCOMPARE(r.names(), (QStringList{"remove", "remove", "remove"}));
+    r.calls.clear();
+
+    // A header and its payload and a second header: the second payload comes in the next packet.
+    net.packetReceived(0, kRemove12 + kRemove34.left(8));
+    QCOMPARE(r.calls, (QList<QVariantList>{{"remove", 1, 2}}));
+    net.packetReceived(0, kRemove34.mid(8));
+    QCOMPARE(r.calls.last(), (QVariantList{"remove", 3, 4}));
+    r.calls.clear();
+
+    // Five bytes while a header is wanted are lost; the next packet starts clean.
+    net.packetReceived(0, kRemove12.left(5));
+    net.packetReceived(0, kRemove34);
+    QCOMPARE(r.calls, (QList<QVariantList>{{"remove", 3, 4}}));
+    r.calls.clear();
+
+    // A payload cut across packets loses its first part.
+    net.packetReceived(0, kRemove12.left(10));
+    QVERIFY(r.calls.isEmpty());
+}
+
+void TestWbSinks::packetFlagsKeepSeparateStreams()
+{
+    WbRecorder r;
+    WbNetworking net(nullptr, &r);
+    net.packetReceived(1, kRemove12.left(8));
+    net.packetReceived(0, kRemove34.left(8));
+    net.packetReceived(7, kRemove12.mid(8));  // any nonzero flag is the same stream
+    net.packetReceived(0, kRemove34.mid(8));
+    QCOMPARE(r.calls, (QList<QVariantList>{{"remove", 1, 2}, {"remove", 3, 4}}));
+}
+
+void TestWbSinks::hostileHeaderDropsRestOfPacket()
+{
+    WbRecorder r;
+    WbNetworking net(nullptr, &r);
+    net.packetReceived(0, kRemove12 + hexBytes("8000000000000000") + kRemove34);
+    net.packetReceived(0, hexBytes("0000000040000000") + kRemove34);
+    net.packetReceived(0, kRemove34);
+    QCOMPARE(r.calls, (QList<QVariantList>{{"remove", 1, 2}, {"remove", 3, 4}}));
+}
+
+void TestWbSinks::resetDecodersDropsPartialMessage()
+{
+    WbRecorder r;
+    WbNetworking net(nullptr, &r);
+    net.packetReceived(0, kRemove12.left(8));
+    net.packetReceived(1, kRemove12.left(8));
+    net.resetDecoders();
+    net.packetReceived(0, kRemove34);
+    net.packetReceived(1, kRemove34);
+    QCOMPARE(r.calls, (QList<QVariantList>{{"remove", 3, 4}, {"remove", 3, 4}}));
+}
+
+void TestWbSinks::hostsTalkThroughPacketSeam()
+{
+    FakeHost presenter;
+    FakeHost viewer;
+    QList<bool> helloFlags;
+    // Stands in for the conferencing client: carries packets from one window to the other.
+    connect(&presenter.net, &WbNetworking::SignalWhiteboardPacketSend, this,
+            [&](const QByteArray &bytes, bool hello) {
+                helloFlags << hello;
+                viewer.net.packetReceived(0, bytes);
+            });
+
+    presenter.net.sendRemove(1, 2);  // not connected yet: dropped
+    viewer.net.setCallState(true, false, true, false);
+    presenter.net.setCallState(true, true, true, true);
+    QVERIFY(presenter.isPresenter());
+    QCOMPARE(helloFlags, QList<bool>{true});
+    QCOMPARE(viewer.calls.last(),
+             (QVariantList{"hello", QVariantMap{{"tvc", QStringLiteral("4.0")}, {"tvp", qlonglong(1)}}}));
+
+    QList<QVariantList> expected = sendEveryKind(presenter.net);
+    QCOMPARE(viewer.calls.mid(2), expected);
+    QCOMPARE(helloFlags.count(true), 1);
+
+    // The server's answer to the hello refuses this client.
+    WbMessage answer;
+    answer.write(quint8(0)).write(QVariantMap{{"rcv", QStringLiteral("false")}, {"rcp", QStringLiteral("true")},
+                                               {"rciv", QStringLiteral("5.0")}});
+    presenter.net.packetReceived(0, answer.finish());
+    QVERIFY(!presenter.helloAccepted);
+
+    // A call-state change starts the streams clean and a reconnection says hello again.
+    presenter.net.setCallState(false, false, false, false);
+    presenter.net.sendRemove(1, 2);
+    presenter.net.setCallState(true, false, true, false);
+    QCOMPARE(helloFlags.count(true), 2);
+}
+
+void TestWbSinks::peerToPeerTakesNothing()
+{
+    WbRecorder r;
+    WbPeer2Peer p(nullptr);
+    QVERIFY(!p.setCallback(&r));
+    QVERIFY(p.setReadCallback(&r));
+    QVERIFY(!p.isConnected());
+    QVERIFY(!p.sink(kRemove12));
+    QVERIFY(p.sendRemove(1, 2));
+    p.sendHello(QStringLiteral("4.0"));
+    p.ConnectedToServer();
+    p.ConnectionFromClient();
+    p.ReadFromSocket();
+    QVERIFY(r.calls.isEmpty());
+    QVERIFY(!p.isConnected());
+}
+
+QTEST_GUILESS_MAIN(TestWbSinks)
+#include "tst_wbsinks.moc"
