@@ -287,6 +287,9 @@ QColor WbMessage::readColor()
     const int g = readU16();
     const int b = readU16();
     const int a = readU16();
+    // Out of range is an invalid colour, as QColor makes it, without a warning per value.
+    if (r > 255 || g > 255 || b > 255 || a > 255)
+        return QColor();
     return QColor(r, g, b, a);
 }
 

@@ -219,6 +219,9 @@ void TestWbMessage::shortDataReadsAsZero()
     QCOMPARE(bits, quint64(0x030201));
     QCOMPARE(d.readPosition(), qint64(3));
 
+    load(d, hex("0100 0000 0000 00ff"));
+    QVERIFY(!d.readColor().isValid());
+
     load(d, hex("0000"));
     QCOMPARE(d.readI64(), qint64(0));
     QCOMPARE(d.readColor(), QColor(0, 0, 0, 0));

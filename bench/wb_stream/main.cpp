@@ -1,0 +1,221 @@
+// Encodes and decodes a 10,000-command slide history and a 10 MB image message with the
+// whiteboard stream, and the same maps with QDataStream and CBOR, in one run. Prints MB/s of
+// each (over each format's own output) and, on the last line, how many times longer the other
+// two take than the whiteboard stream (best of several rounds; above 1 = the stream is faster).
+
+#include "whiteboard/network/ikr_whiteboardnetworkcallback.h"
+#include "whiteboard/network/wbsave2array.h"
+
+#include <QtCore/QCborArray>
+#include <QtCore/QCborMap>
+#include <QtCore/QCborValue>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDataStream>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QLineF>
+#include <QtCore/QRectF>
+#include <QtGui/QColor>
+#include <cstdio>
+#include <functional>
+
+using namespace KR;
+
+namespace {
+constexpr int kRounds = 5;
+
+struct Counter : IKR_WhiteboardNetworkCallback
+{
+    qint64 maps = 0;
+    qint64 bytes = 0;
+    void onCallState(quint32) override {}
+    void onHello(const QVariantMap &) override {}
+    void onCommand(quint16, quint16, qint32, qint32, const QVariantMap &m) override { maps += m.size(); }
+    void onPointer(quint16, quint16, quint8, bool, const QVariantMap &) override {}
+    void onLiveText(quint16, quint16, quint8, bool, const QVariantMap &) override {}
+    void onCurrentSlide(quint16, quint16, bool) override {}
+    void onRemove(quint16, quint16) override {}
+    void onUndoIndex(quint16, quint16, qint32, bool) override {}
+    void onImageData(quint16, quint16, const QString &, const QByteArray &b) override { bytes += b.size(); }
+    void onInfo(quint16, quint16, const QVariantMap &) override {}
+    void onGeneric(const QVariantMap &) override {}
+    void onImageLink(quint16, quint16, quint16, bool) override {}
+    void onHold(quint16, quint16, bool) override {}
+};
+
+QVariantMap commandMap(int i)
+{
+    QVariantList points;
+    for (int p = 0; p < 16; ++p)
+        points << QPointF(i + p * 1.5, p * 2.25);
+    return {
+        {QStringLiteral("commandId"), 1},
+        {QStringLiteral("itemId"), i},
+        {QStringLiteral("type"), i % 11},
+        {QStringLiteral("rect"), QRectF(i % 800, i % 600, 120.5, 80.25)},
+        {QStringLiteral("line"), QLineF(0, 0, i, i)},
+        {QStringLiteral("pos"), QPointF(i * 0.5, i * 0.25)},
+        {QStringLiteral("pen"), QColor(i % 256, 20, 30)},
+        {QStringLiteral("brush"), QColor(0, i % 256, 0, 128)},
+        {QStringLiteral("lineWidth"), 3.0},
+        {QStringLiteral("opacity"), 0.75},
+        {QStringLiteral("rotation"), double(i % 360)},
+        {QStringLiteral("selected"), false},
+        {QStringLiteral("points"), points},
+        {QStringLiteral("text"), QStringLiteral("Shape number %1").arg(i)},
+    };
+}
+
+// Best time of several rounds, in seconds.
+double best(const std::function<void()> &work)
+{
+    double bestSeconds = 1e9;
+    for (int r = 0; r < kRounds; ++r) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        bestSeconds = qMin(bestSeconds, t.nsecsElapsed() / 1e9);
+    }
+    return bestSeconds;
+}
+
+struct Result
+{
+    double encode = 0;
+    double decode = 0;
+    qint64 size = 0;
+};
+
+void print(const char *what, const char *format, const Result &r)
+{
+    const double mb = r.size / 1e6;
+    std::printf("%-8s %-11s %10.1f MB  encode %8.1f MB/s  decode %8.1f MB/s\n", what, format, mb,
+                mb / r.encode, mb / r.decode);
+}
+
+Result wbHistory(const QList<QVariantMap> &maps)
+{
+    Result r;
+    QByteArray stream;
+    r.encode = best([&] {
+        WbSave2Array out(nullptr);
+        for (int i = 0; i < maps.size(); ++i)
+            out.sendCommand(1, 1, i, i, maps.at(i));
+        stream = out.takeData();
+    });
+    r.size = stream.size();
+    r.decode = best([&] {
+        WbSave2Array in(nullptr, stream);
+        Counter c;
+        in.setReadCallback(&c);
+        in.read();
+        Q_ASSERT(c.maps > 0);
+    });
+    return r;
+}
+
+Result wbImage(const QByteArray &image)
+{
+    Result r;
+    QByteArray stream;
+    r.encode = best([&] {
+        WbSave2Array out(nullptr);
+        out.sendImageData(1, 1, QStringLiteral("image.png"), image);
+        stream = out.takeData();
+    });
+    r.size = stream.size();
+    r.decode = best([&] {
+        WbSave2Array in(nullptr, stream);
+        Counter c;
+        in.setReadCallback(&c);
+        in.read();
+        Q_ASSERT(c.bytes == image.size());
+    });
+    return r;
+}
+
+Result dataStream(const QList<QVariantMap> &maps)
+{
+    Result r;
+    QByteArray buffer;
+    r.encode = best([&] {
+        buffer.clear();
+        QDataStream s(&buffer, QIODevice::WriteOnly);
+        for (const QVariantMap &m : maps)
+            s << m;
+    });
+    r.size = buffer.size();
+    r.decode = best([&] {
+        QDataStream s(buffer);
+        for (int i = 0; i < maps.size(); ++i) {
+            QVariantMap m;
+            s >> m;
+        }
+    });
+    return r;
+}
+
+qint64 expectedEntries(const QList<QVariantMap> &maps)
+{
+    qint64 n = 0;
+    for (const QVariantMap &m : maps)
+        n += m.size();
+    return n;
+}
+
+Result cbor(const QList<QVariantMap> &maps)
+{
+    // One CBOR array holding the maps: CBOR has no framing of its own for a sequence.
+    Result r;
+    QByteArray buffer;
+    r.encode = best([&] {
+        QCborArray array;
+        for (const QVariantMap &m : maps)
+            array.append(QCborMap::fromVariantMap(m));
+        buffer = array.toCborValue().toCbor();
+    });
+    r.size = buffer.size();
+    r.decode = best([&] {
+        const QCborArray array = QCborValue::fromCbor(buffer).toArray();
+        qint64 entries = 0;
+        for (const QCborValue &v : array)
+            entries += v.toMap().toVariantMap().size();
+        if (entries != expectedEntries(maps))
+            qFatal("CBOR decode lost entries: %lld", entries);
+    });
+    return r;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+
+    QList<QVariantMap> history;
+    for (int i = 0; i < 10000; ++i)
+        history << commandMap(i);
+    QByteArray image(10 * 1024 * 1024, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char((i * 31) ^ (i >> 9));
+    const QList<QVariantMap> imageMaps{{{QStringLiteral("imageId"), 1},
+                                        {QStringLiteral("name"), QStringLiteral("image.png")},
+                                        {QStringLiteral("bytes"), image}}};
+
+    std::printf("CBOR has no colour, rectangle, line or point: QCborMap turns them into null.\n");
+    const Result wbH = wbHistory(history);
+    const Result dsH = dataStream(history);
+    const Result cbH = cbor(history);
+    const Result wbI = wbImage(image);
+    const Result dsI = dataStream(imageMaps);
+    const Result cbI = cbor(imageMaps);
+    print("history", "whiteboard", wbH);
+    print("history", "QDataStream", dsH);
+    print("history", "QCborValue", cbH);
+    print("image", "whiteboard", wbI);
+    print("image", "QDataStream", dsI);
+    print("image", "QCborValue", cbI);
+    std::printf("ratio time/whiteboard: history QDataStream encode %.2f decode %.2f, QCborValue encode %.2f "
+                "decode %.2f; image QDataStream encode %.2f decode %.2f, QCborValue encode %.2f decode %.2f\n",
+                dsH.encode / wbH.encode, dsH.decode / wbH.decode, cbH.encode / wbH.encode, cbH.decode / wbH.decode,
+                dsI.encode / wbI.encode, dsI.decode / wbI.decode, cbI.encode / wbI.encode, cbI.decode / wbI.decode);
+    return 0;
+}
