@@ -92,34 +92,23 @@ void print(const char *what, const char *format, const Result &r)
                 mb / r.encode, mb / r.decode);
 }
 
-Result wbHistory(const QList<QVariantMap> &maps)
+qint64 expectedEntries(const QList<QVariantMap> &maps)
 {
-    Result r;
-    QByteArray stream;
-    r.encode = best([&] {
-        WbSave2Array out(nullptr);
-        for (int i = 0; i < maps.size(); ++i)
-            out.sendCommand(1, 1, i, i, maps.at(i));
-        stream = out.takeData();
-    });
-    r.size = stream.size();
-    r.decode = best([&] {
-        WbSave2Array in(nullptr, stream);
-        Counter c;
-        in.setReadCallback(&c);
-        in.read();
-        Q_ASSERT(c.maps > 0);
-    });
-    return r;
+    qint64 n = 0;
+    for (const QVariantMap &m : maps)
+        n += m.size();
+    return n;
 }
 
-Result wbImage(const QByteArray &image)
+// Encodes with send (into a byte-array sink) and reads the stream back; expected is what the
+// receiver must have counted (map entries plus image bytes), so a broken decode cannot pass as fast.
+Result whiteboard(const std::function<void(WbNetworkImpl &)> &send, qint64 expected)
 {
     Result r;
     QByteArray stream;
     r.encode = best([&] {
         WbSave2Array out(nullptr);
-        out.sendImageData(1, 1, QStringLiteral("image.png"), image);
+        send(out);
         stream = out.takeData();
     });
     r.size = stream.size();
@@ -128,7 +117,8 @@ Result wbImage(const QByteArray &image)
         Counter c;
         in.setReadCallback(&c);
         in.read();
-        Q_ASSERT(c.bytes == image.size());
+        if (c.maps + c.bytes != expected)
+            qFatal("whiteboard decode lost data");
     });
     return r;
 }
@@ -152,14 +142,6 @@ Result dataStream(const QList<QVariantMap> &maps)
         }
     });
     return r;
-}
-
-qint64 expectedEntries(const QList<QVariantMap> &maps)
-{
-    qint64 n = 0;
-    for (const QVariantMap &m : maps)
-        n += m.size();
-    return n;
 }
 
 Result cbor(const QList<QVariantMap> &maps)
@@ -201,10 +183,16 @@ int main(int argc, char **argv)
                                         {QStringLiteral("bytes"), image}}};
 
     std::printf("CBOR has no colour, rectangle, line or point: QCborMap turns them into null.\n");
-    const Result wbH = wbHistory(history);
+    const Result wbH = whiteboard(
+        [&](WbNetworkImpl &out) {
+            for (int i = 0; i < history.size(); ++i)
+                out.sendCommand(1, 1, i, i, history.at(i));
+        },
+        expectedEntries(history));
     const Result dsH = dataStream(history);
     const Result cbH = cbor(history);
-    const Result wbI = wbImage(image);
+    const Result wbI = whiteboard(
+        [&](WbNetworkImpl &out) { out.sendImageData(1, 1, QStringLiteral("image.png"), image); }, image.size());
     const Result dsI = dataStream(imageMaps);
     const Result cbI = cbor(imageMaps);
     print("history", "whiteboard", wbH);
