@@ -1,9 +1,11 @@
 #include "app/tqapp.h"
 
 #include "app/hotkeymgr.h"
+#include "app/krdesktopevents.h"
 #include "app/kr.h"
 #include "app/krmainwindowops.h"
 #include "app/krresult.h"
+#include "app/krstate.h"
 #include "app/krstateengine.h"
 #include "app/logwindow.h"
 
@@ -38,6 +40,15 @@ tqApp::tqApp(int &argc, char **argv) : QtSingleApplication(QLatin1String(kAppId)
     loadTranslation(QString());
     installEventFilter(this);
     connect(this, &QGuiApplication::commitDataRequest, this, &tqApp::commitData, Qt::DirectConnection);
+    m_desktopEvents = new KrDesktopEvents(this);
+    connect(m_desktopEvents, &KrDesktopEvents::terminateRequested, this,
+            [this] { exitApplication(QStringLiteral("SIGTERM")); });
+    connect(m_desktopEvents, &KrDesktopEvents::soundDeviceChanged, this, &tqApp::MediaDeviceChanged);
+    connect(m_desktopEvents, &KrDesktopEvents::prepareForSleep, this, [this](bool sleeping) {
+        // The system sleeps whatever the answer; the question only lets the user leave the call first.
+        if (sleeping && isInCall())
+            LogWindow::log(QStringLiteral("App: suspend answered %1").arg(querySuspend()), 3);
+    });
 
     // Outside programs find the running client by this title.
     m_titleWindow = std::make_unique<QWidget>();
@@ -76,7 +87,7 @@ long tqApp::setMainWindow(QWidget *mainWindow)
     } else {
         m_mainWindow = mainWindow;
         mainWindow->installEventFilter(this);
-        if (isFirstInstance() && !m_hotKeys) {
+        if (KrState::isFirstInstance() && !m_hotKeys) {
             m_hotKeys = new HotKeyMgr;
             connect(m_hotKeys, &HotKeyMgr::SignalHotKey, this, &tqApp::SlotHotKey, Qt::QueuedConnection);
         }
@@ -208,8 +219,7 @@ long tqApp::querySuspend()
 
 void tqApp::exitApplication(const QString &reason)
 {
-    LogWindow::log(QStringLiteral("App: exit (%1)").arg(reason), 3);
-    QCoreApplication::exit(0);
+    KrState::ExitApplication(reason);
 }
 
 void tqApp::handleMessage(const QString &message)
@@ -222,6 +232,7 @@ void tqApp::handleMessage(const QString &message)
             exitApplication(QStringLiteral("c:exit"));
         return;
     }
+    LogWindow::log(QStringLiteral("App: message from a later start: '%1'").arg(message), 3);
     QtSingleApplication::handleMessage(message);
 }
 
@@ -266,9 +277,4 @@ void tqApp::MediaDeviceChanged()
 void tqApp::MediaDeviceChangedFire()
 {
     emit SignalMediaDeviceChanged();
-}
-
-bool tqApp::isFirstInstance()
-{
-    return true;
 }

@@ -75,7 +75,6 @@ protected slots:
 private:
     void registerMetaTypes();
     void exitApplication(const QString &reason);
-    static bool isFirstInstance();
     void commitData(QSessionManager &manager);
     KrMainWindowOps *mainWindowOps() const;
 
