@@ -23,7 +23,7 @@ const char kVoiceServerHost[] = "voice.dunmere.com";
 const char kCalleridLookup[] = "http://lookup.dunmere.com/?number=%1";
 const char kCrashEmail[] = "crash@dunmere.com";
 
-QString g_programPathForTest;
+QString g_programPath;
 
 QString key(const char *k) { return QString::fromLatin1(k); }
 
@@ -160,10 +160,10 @@ int Setup::setTestServerPort(int port) { return setIfDifferent("custom_testserve
 
 QString Setup::programPath()
 {
-    return g_programPathForTest.isEmpty() ? QCoreApplication::applicationFilePath() : g_programPathForTest;
+    return g_programPath.isEmpty() ? QCoreApplication::applicationFilePath() : g_programPath;
 }
 
-void Setup::setProgramPathForTest(const QString &path) { g_programPathForTest = path; }
+void Setup::setProgramPath(const QString &path) { g_programPath = path; }
 
 void Setup::applyShortcutLinks()
 {

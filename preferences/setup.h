@@ -48,7 +48,10 @@ public:
     static void applyShortcutLinks();
     // Removes the "TQ4" shortcuts and the "corvaview" URL scheme registration.
     static void removeLegacyShortcuts();
-    // The program the shortcuts and the URL scheme start (the running program by default).
+    // The program the shortcuts and the URL scheme start (the running program until start-up
+    // sets the path it found for itself).
     static QString programPath();
-    static void setProgramPathForTest(const QString &path);
+    static void setProgramPath(const QString &path);
+    // Former name of setProgramPath.
+    static void setProgramPathForTest(const QString &path) { setProgramPath(path); }
 };

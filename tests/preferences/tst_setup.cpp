@@ -127,7 +127,7 @@ private slots:
         QFETCH(bool, host);
         QFETCH(bool, autoStart);
         Kr::setSetting(QStringLiteral("file__host"), host);
-        Setup::setProgramPathForTest(QStringLiteral("/opt/tq/tq4"));
+        Setup::setProgramPath(QStringLiteral("/opt/tq/tq4"));
         Setup::registerPreferences();
         Pref::set(QStringLiteral("pref_link_autoStart"), autoStart);
         Setup::applyShortcutLinks();
@@ -139,7 +139,7 @@ private slots:
 
     void removeLegacy()
     {
-        Setup::setProgramPathForTest(QStringLiteral("/opt/tq/tq4"));
+        Setup::setProgramPath(QStringLiteral("/opt/tq/tq4"));
         for (const char *folder : { "Startup", "Desktop", "Programs" })
             QCOMPARE(KrWin::linkInFolder(QStringLiteral("/opt/tq/tq4"), QLatin1String(folder), QStringLiteral("TQ4"),
                                          true, false),
