@@ -128,14 +128,14 @@ void LogWindow::setQtMessagesLogged(bool on) { g_qtMessagesLogged.storeRelease(o
 
 QString LogWindow::redact(const QString &text)
 {
-    // A secret's name, "=" or ":" (in a query, a header or a sentence), then the value up to a
-    // separator. Quoted values are cut at the closing quote.
+    // A secret's name, "=" or ":" (in a query, a header, JSON or a sentence), then the value: up to
+    // the closing quote when quoted, else up to a separator.
     static const QRegularExpression secret(
         QStringLiteral("((?:password|passwd|pwd|pass ?phrase|secret|locationkey|loginkey|private ?key)"
-                       "[\"']?\\s*[=:]\\s*[\"']?)([^\\s&\"',;]+)"),
+                       "[\"']?\\s*[=:]\\s*)(?:([\"'])[^\"']*\\2|[^\\s&\"',;]+)"),
         QRegularExpression::CaseInsensitiveOption);
     QString out = text;
-    out.replace(secret, QStringLiteral("\\1***"));
+    out.replace(secret, QStringLiteral("\\1\\2***\\2"));
     return out;
 }
 
@@ -201,7 +201,16 @@ void LogWindow::SlotRefreshInfo()
 void LogWindow::refreshHeaderLocked()
 {
     m_header = systemInformation();
-    m_ui->editText->setPlainText(m_header + m_messages);
+    setViewerTextLocked();
+}
+
+void LogWindow::setViewerTextLocked()
+{
+    // Lines are appended as paragraphs; the last line end would show as an empty one.
+    QString text = m_header + m_messages;
+    if (text.endsWith(kCrLf))
+        text.chop(kCrLf.size());
+    m_ui->editText->setPlainText(text);
 }
 
 void LogWindow::openLogFileLocked()
@@ -257,7 +266,7 @@ void LogWindow::showEvent(QShowEvent *event)
 {
     {
         QMutexLocker guard(&m_lock);
-        m_ui->editText->setPlainText(m_header + m_messages);
+        setViewerTextLocked();
     }
     QWidget::showEvent(event);
 }
