@@ -2,6 +2,8 @@
 
 #include "app/krstartup.h"
 #include "app/krstate.h"
+#include "app/krstateengine.h"
+#include "app/tqapp.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/tq4.h"
 #include "panels/krstyle.h"
@@ -14,8 +16,7 @@
 
 namespace {
 
-// TODO(h3-desktop merge): the application object tqApp with its single-instance channel.
-std::unique_ptr<QApplication> g_app;
+std::unique_ptr<tqApp> g_app;
 
 void installStateHooks()
 {
@@ -32,19 +33,35 @@ int main(int argc, char *argv[])
     installStateHooks();
 
     KrStartupServices s;
-    // TODO(h1-prefs merge): Skin::instance / delete. TODO(h3-desktop merge): KrStateEngine::instance,
-    // and quit, wait and delete at shutdown. TODO(h6-xps merge): Xps::instance, reloadAccount, delete.
+    // TODO(h1-prefs merge): Skin::instance / delete. TODO(h6-xps merge): Xps::instance, reloadAccount, delete.
     // TODO(h5-http merge): KrProxyList::instance / delete.
-    s.createApplication = [](int &c, char **v) { g_app.reset(new QApplication(c, v)); };
+    s.createStateEngine = [] { KrStateEngine::instance(); };
+    s.stopAndDeleteStateEngine = [] { KrStateEngine::destroyInstance(); };
+    s.createApplication = [](int &c, char **v) { g_app.reset(new tqApp(c, v)); };
     s.destroyApplication = [] { g_app.reset(); };
-    s.sendMessage = [](const QString &, int) { return false; };
+    s.sendMessage = [](const QString &message, int timeoutMs) { return g_app->sendMessage(message, timeoutMs); };
+    s.becomeListeningInstance = [] { g_app->isSecondInstance(); };
     s.clientVersion = &ClientVersion;
     // TODO(h1-prefs merge): KrWin::setThreadName.
     s.setThreadName = [](const char *name) { QThread::currentThread()->setObjectName(QString::fromLatin1(name)); };
     s.createPhone = [] { return tqphone::instance() != nullptr; };
     s.deletePhone = [] { delete tqphone::existing(); };
-    s.createMainWindow = [] { return tq4::FactoryCreate(g_app.get()) != nullptr; };
-    s.deleteMainWindow = [] { delete tq4::existing(); };
+    // TODO(h2-spine): the main window's constructor starts the store's thread, registers itself with
+    // tqApp::setMainWindow and connects messageReceived; done here until it does.
+    s.createMainWindow = [] {
+        KrStateEngine::instance()->startThread();
+        tq4 *window = tq4::FactoryCreate(g_app.get());
+        if (window) {
+            g_app->setMainWindow(window);
+            QObject::connect(g_app.get(), &QtSingleApplication::messageReceived, window, &tq4::SlotBrowserDial);
+        }
+        return window != nullptr;
+    };
+    s.deleteMainWindow = [] {
+        if (g_app)
+            g_app->clearMainWindow();
+        delete tq4::existing();
+    };
     s.installStyle = [] { QApplication::setStyle(new KrStyle); };
     s.initializeMainWindow = [](const QString &message, const QStringList &arguments, bool restarted) {
         tq4::existing()->Initialize(message, arguments, restarted);
