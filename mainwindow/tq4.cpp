@@ -1,0 +1,94 @@
+#include "mainwindow/tq4.h"
+#include "mainwindow/clientversion.h"
+#include "app/krstate.h"
+#include "app/logwindow.h"
+#include "app/options.h"
+#include "telephony/tqphone.h"
+
+#include <QtCore/QSysInfo>
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QApplication>
+
+#include <new>
+
+namespace {
+tq4 *g_window = nullptr;
+}
+
+tq4::tq4(QApplication *app)
+{
+    Q_UNUSED(app);
+    LogWindow::setInfoProvider(&tq4::SystemInformationText);
+    LogWindow::instance(this);
+    LogWindow::installQtMessageHandler();
+    LogWindow::setQtMessagesLogged(true);
+    updateTitle();
+}
+
+tq4::~tq4()
+{
+    LogWindow::setQtMessagesLogged(false);
+    if (g_window == this)
+        g_window = nullptr;
+}
+
+tq4 *tq4::FactoryCreate(QApplication *app)
+{
+    if (!g_window)
+        g_window = new (std::nothrow) tq4(app);
+    return g_window;
+}
+
+tq4 *tq4::existing() { return g_window; }
+
+void tq4::Initialize(const QString &message, const QStringList &arguments, bool restarted)
+{
+    Q_UNUSED(arguments);
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillmark"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("quillmark.com"));
+    QCoreApplication::setApplicationName(QStringLiteral("TQ5"));
+    m_initialMessage = message;
+    m_restarted = restarted;
+    LogWindow::refreshInfoLater();
+    LogWindow::log(QStringLiteral("tq4: Initialize '%1' restarted %2").arg(message).arg(restarted), 0);
+    show();
+}
+
+QString tq4::SystemInformationText(const QString &lineEnd)
+{
+    QStringList lines;
+    lines << ClientVersionDescription();
+    lines << QStringLiteral("Program: %1").arg(KrState::exePath());
+    if (!KrState::profileName().isEmpty())
+        lines << QStringLiteral("Profile: %1").arg(KrState::profileName());
+    lines << QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion());
+    if (tqphone *phone = tqphone::existing())
+        lines << QStringLiteral("Microphone: %1").arg(phone->currentMicDevice())
+              << QStringLiteral("Speaker: %1").arg(phone->currentSpeakerDevice());
+    return lines.join(lineEnd) + lineEnd;
+}
+
+void tq4::SlotBrowserDial(const QString &text)
+{
+    updateTitle();
+    const bool bringForward = text.isEmpty() || text == QLatin1String("brox")
+        || (text.startsWith(QLatin1String("corvaview:"), Qt::CaseInsensitive)
+            && !KrState::parseDialString(text, false).isEmpty() && !Options::startMinimized());
+    if (bringForward) {
+        showNormal();
+        raise();
+        activateWindow();
+    }
+}
+
+void tq4::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    KrState::ExitApplication(QStringLiteral("main window closed"));
+}
+
+void tq4::updateTitle()
+{
+    const QString profile = KrState::profileName();
+    setWindowTitle(profile.isEmpty() ? QStringLiteral("TQ %1").arg(ClientVersion()) : profile);
+}
