@@ -6,6 +6,7 @@
 #include "app/kr.h"
 #include "app/krresult.h"
 #include "app/logwindow.h"
+#include "app/skin.h"
 #include "service/krconnection.h"
 #include "service/xpshost.h"
 
@@ -14,10 +15,9 @@ Xps *s_instance = nullptr;
 XpsHost *s_host = nullptr;
 
 // Default hosts of the service; every one of them can be overridden by a setting.
-const char kWebHost[] = "www.corvaview.com";
-const char kFileHost[] = "files.corvaview.com";
-const char kDataHost[] = "ds.corvaview.com";
-const char kSiteHost2[] = "corvaview.com";
+const char kFileHost[] = "files.dunmere.com";
+const char kDataHost[] = "ds.dunmere.com";
+const char kSiteHost2[] = "dunmere.com";
 
 // The connectivity test writes these four bytes and expects them back.
 const char kEchoToken[] = "KRT5";
@@ -33,19 +33,6 @@ bool stampProgress(QVariant &data, bool start, qint64 seconds)
     return true;
 }
 
-// A URL with a scheme and an explicit port, as every stored web-server URL is kept.
-QUrl normalizedUrl(QString text)
-{
-    text = text.trimmed();
-    if (!text.contains(QLatin1String("://")))
-        text.prepend(QStringLiteral("http://"));
-    QUrl url(text);
-    if (url.port() < 0) {
-        const QString scheme = url.scheme().toLower();
-        url.setPort(scheme == QLatin1String("https") || scheme == QLatin1String("tcp") ? 443 : 80);
-    }
-    return url;
-}
 } // namespace
 
 Xps *Xps::instance()
@@ -72,8 +59,15 @@ Xps::Xps()
     if (url.trimmed().isEmpty())
         url = Kr::settingString(QStringLiteral("pref_acctServer"));
     if (url.trimmed().isEmpty())
-        url = Kr::settingString(QStringLiteral("file__xps"), QLatin1String(kWebHost));
-    m_webServerUrl = normalizedUrl(url);
+        url = Kr::settingString(QStringLiteral("file__xps"), Skin::serviceWebHost());
+    m_webServerUrl = Kr::normalizeUrl(url);
+    Kr::setServiceUrlProviders(
+        [this] {
+            QString base;
+            getWebServerBaseUrl(base);
+            return base;
+        },
+        [this] { return m_account.username; });
     m_fileServerHost = Kr::settingString(QStringLiteral("custom_fileserver_dns"), QLatin1String(kFileHost));
     m_fileServerAddress = Kr::settingString(QStringLiteral("custom_fileserver_ip"));
     m_fileServerPort = quint16(Kr::settingInt(QStringLiteral("custom_fileserver_port"), 80));
@@ -107,7 +101,7 @@ Xps::Xps()
 
     m_account.loadFromSettings();
     m_lastUserInfo.clear();
-    m_serverAddresses = QStringList{QLatin1String(kWebHost), QLatin1String(kSiteHost2)};
+    m_serverAddresses = QStringList{Skin::serviceWebHost(), QLatin1String(kSiteHost2)};
     m_supportOptions.insert(0, QStringLiteral("Please respond to me by email."));
     KrConnection::setProgressStampHook(&stampProgress);
 }
@@ -118,6 +112,7 @@ Xps::~Xps()
     KrConnection::deleteRetired();
     if (s_instance == this)
         s_instance = nullptr;
+    Kr::setServiceUrlProviders(nullptr, nullptr);
 }
 
 void Xps::log(const QString &text)
@@ -167,6 +162,7 @@ long Xps::setDataServer(const CServer &server)
     const QString name = server.name.trimmed();
     LogWindow::log(QStringLiteral("Xps: Using data server: ") + (name.isEmpty() ? QStringLiteral("default") : name), 1);
     m_dataServer = server;
+    LogWindow::refreshInfoLater();
     return KR_S_OK;
 }
 

@@ -1,33 +1,22 @@
 #include "service/xpshost.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
-
 #include "app/kr.h"
+#include "app/skin.h"
 #include "app/logwindow.h"
 
-static QString skinSetting(const QString &key)
+QString XpsHost::currentSkin() { return Skin::currentSkin(); }
+QString XpsHost::accountSkin() { return Skin::accountSkin(); }
+
+QString XpsHost::brandName(const QString &skin)
 {
-    const QString value = Kr::settingString(key, QStringLiteral("tq")).trimmed();
-    return value.isEmpty() ? QStringLiteral("tq") : value;
+    return Skin::existing() ? Skin::existing()->brandName(skin) : skin;
 }
 
-QString XpsHost::currentSkin()
-{
-    if (Kr::scrambledSettingString(QStringLiteral("pref_acctUsername"), QString()).isEmpty())
-        return skinSetting(QStringLiteral("file__skin"));
-    return accountSkin();
-}
-
-QString XpsHost::accountSkin() { return skinSetting(QStringLiteral("pref_acctSkin")); }
-QString XpsHost::brandName(const QString &skin) { return skin; }
 QString XpsHost::clientVersion()
 {
-    const QString builtIn = QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("4.0.0")
-                                                                           : QCoreApplication::applicationVersion();
-    return Kr::settingString(QStringLiteral("version"), builtIn);
+    return Kr::settingString(QStringLiteral("version"), Kr::clientVersion());
 }
+
 QString XpsHost::language() { return QStringLiteral("en"); }
 
 bool XpsHost::isPhoneEnabled() { return Kr::settingBool(QStringLiteral("pref_enablePhone"), true); }
@@ -63,7 +52,7 @@ void XpsHost::runInitialDialIfScheduled() {}
 void XpsHost::setFeedbackUrls(const QString &, const QString &) {}
 void XpsHost::setSuppressErrorMessages(bool) {}
 
-void XpsHost::errorDialog(const QString &text) { LogWindow::log(QStringLiteral("Gui: Error Dialog: %1").arg(text), 0); }
-void XpsHost::errorDialogOnce(const QString &text) { errorDialog(text); }
+void XpsHost::errorDialog(const QString &text) { Kr::errorDialog(text); }
+void XpsHost::errorDialogOnce(const QString &text) { Kr::errorDialogOnce(text); }
 void XpsHost::importantNotice(const QString &text) { LogWindow::log(QStringLiteral("Gui: Info Dialog: %1").arg(text), 3); }
-void XpsHost::openUrl(const QString &url) { QDesktopServices::openUrl(QUrl(url)); }
+void XpsHost::openUrl(const QString &url) { Kr::shellOpen(url); }

@@ -1,9 +1,8 @@
 #pragma once
 // XpsHost: what the web-service client needs from subsystems that are built after it
 // (preferences, sharing client, telephony, main window, updater, dialogs, browser).
-// Those subsystems install an implementation with Xps::setHost; the defaults below
-// answer from the settings store and show nothing, so the client works on its own
-// and in tests.
+// Those subsystems install an implementation with Xps::setHost; the defaults answer from
+// the settings store, the skins and Kr's dialogs, so the client works on its own and in tests.
 
 #include <QtCore/QString>
 
@@ -42,7 +41,7 @@ public:
     virtual void setFeedbackUrls(const QString &feedback, const QString &survey);
     virtual void setSuppressErrorMessages(bool on);
 
-    // Dialogs and the browser; the defaults only log.
+    // Dialogs and the browser (Kr's dialogs and shell open by default).
     virtual void errorDialog(const QString &text);
     virtual void errorDialogOnce(const QString &text);
     virtual void importantNotice(const QString &text);
