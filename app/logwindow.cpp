@@ -1,5 +1,6 @@
 #include "app/logwindow.h"
 #include "app/kr.h"
+#include "app/pref.h"
 #include "ui_logwindow.h"
 
 #include <QtCore/QAtomicPointer>
@@ -30,8 +31,7 @@ QDateTime now() { return g_clock ? g_clock() : QDateTime::currentDateTime(); }
 
 QString systemInformation() { return g_infoProvider ? g_infoProvider(kCrLf) : QString(); }
 
-// TODO(h1-prefs merge): Pref::getBool("pref_saveLogs") once the preference registry lands.
-bool saveLogs() { return Kr::settingBool(QStringLiteral("pref_saveLogs"), false); }
+bool saveLogs() { return Pref::getBool(QStringLiteral("pref_saveLogs")); }
 
 void qtMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {

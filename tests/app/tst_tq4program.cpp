@@ -73,6 +73,47 @@ private slots:
         p.kill();
         p.waitForFinished();
     }
+
+    // A second start hands its dial to the running client and ends with 0, unless several
+    // instances are allowed.
+    void secondStart_data()
+    {
+        QTest::addColumn<QVariant>("singleInstance");
+        QTest::addColumn<bool>("handedOff");
+        QTest::newRow("default") << QVariant() << true;
+        QTest::newRow("several instances allowed") << QVariant(false) << false;
+    }
+    void secondStart()
+    {
+        QFETCH(QVariant, singleInstance);
+        QFETCH(bool, handedOff);
+        if (singleInstance.isValid())
+            store()->setValue(QStringLiteral("custom_singleInstanceRunning"), singleInstance);
+        else
+            store()->remove(QStringLiteral("custom_singleInstanceRunning"));
+        store()->sync();
+
+        QProcess first;
+        first.start(program(), QStringList());
+        QVERIFY(first.waitForStarted());
+        QTest::qWait(1500); // until it listens
+        QCOMPARE(first.state(), QProcess::Running);
+
+        QProcess second;
+        second.start(program(), {QStringLiteral("corvaview:4711")});
+        QVERIFY(second.waitForStarted());
+        const bool ended = second.waitForFinished(handedOff ? 15000 : 1500);
+        QCOMPARE(ended, handedOff);
+        if (ended)
+            QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+        for (QProcess *p : {&second, &first}) {
+            p->kill();
+            p->waitForFinished();
+        }
+        store()->remove(QStringLiteral("custom_singleInstanceRunning"));
+        store()->sync();
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTq4Program)
