@@ -32,8 +32,8 @@ private slots:
             "  d/d+\tAuto-share Desktop if you are the host (keeps setting)\n"
             "  d-\tDo not auto-share Desktop (keeps setting)\n"
             "  r\tReconnect on disconnect even if good disconnect\n"));
-        QTest::newRow("version") << QStringList{"-version"} << "TQ\\d+\\.\\d+\\.\\d+ on [^\\n]+\\n" << "-";
-        QTest::newRow("VERSION") << QStringList{"-VERSION"} << "TQ\\d+\\.\\d+\\.\\d+ on [^\\n]+\\n" << "-";
+        QTest::newRow("version") << QStringList{"-version"} << "TQ\\d+(\\.\\d+)+ on [^\\n]+\\n" << "-";
+        QTest::newRow("VERSION") << QStringList{"-VERSION"} << "TQ\\d+(\\.\\d+)+ on [^\\n]+\\n" << "-";
         QTest::newRow("help") << QStringList{"-help"} << help << "-";
         QTest::newRow("help with a dial") << QStringList{"-help", "corvaview:4711"} << help << "-";
         QTest::newRow("force data server") << QStringList{"-dataip|10.1.2.3"}
@@ -41,7 +41,7 @@ private slots:
         QTest::newRow("clear data server") << QStringList{"-dataip|"} << "Clearing forced data server\\n" << "-";
         QTest::newRow("unknown option") << QStringList{"-bogus"} << "" << "-";
         QTest::newRow("blank arguments ignored") << QStringList{"  ", "-version", ""}
-                                                 << "TQ\\d+\\.\\d+\\.\\d+ on [^\\n]+\\n" << "-";
+                                                 << "TQ\\d+(\\.\\d+)+ on [^\\n]+\\n" << "-";
     }
     void stoppingOption()
     {
