@@ -28,8 +28,16 @@ void installStateHooks()
 {
     KrStateHooks &hooks = KrState::hooks();
     hooks.clientVersionDescription = &ClientVersionDescription;
-    hooks.applyShortcutLinks = &Setup::applyShortcutLinks;
-    hooks.removeLegacyShortcuts = &Setup::removeLegacyShortcuts;
+    // These options run before the application object exists, so the program path comes from
+    // the pre-start step (Setup::programPath would ask the application object).
+    hooks.applyShortcutLinks = [] {
+        Setup::setProgramPathForTest(KrState::exePath());
+        Setup::applyShortcutLinks();
+    };
+    hooks.removeLegacyShortcuts = [] {
+        Setup::setProgramPathForTest(KrState::exePath());
+        Setup::removeLegacyShortcuts();
+    };
     hooks.displayName = [](const QString &name) { return Xps::instance()->getDisplayName(name); };
     hooks.accountEmail = [](const QString &text) { return Xps::instance()->setAccountEmail(text); };
     // Crash reporting (dump, crash and the reporter installed at start) joins with its own library.

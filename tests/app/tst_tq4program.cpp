@@ -1,4 +1,5 @@
 #include <QtTest/QtTest>
+#include "app/krwin.h"
 
 // The informational start options of the real program: what they print and how it ends.
 class TestTq4Program : public QObject
@@ -72,6 +73,25 @@ private slots:
         QCOMPARE(p.state(), QProcess::Running);
         p.kill();
         p.waitForFinished();
+    }
+
+    // The options install and uninstall register and remove the "corvaview" link handler, then stop.
+    void installAndUninstall()
+    {
+        const QString entry = KrWin::protocolDesktopFile(QStringLiteral("corvaview"));
+        QFile::remove(entry);
+        for (const char *option : {"-install", "-uninstall"}) {
+            QProcess p;
+            p.start(program(), {QString::fromLatin1(option)});
+            QVERIFY(p.waitForFinished(30000));
+            QCOMPARE(p.exitCode(), 255);
+            QCOMPARE(QFile::exists(entry), option == QByteArray("-install"));
+            if (QFile::exists(entry)) {
+                QFile f(entry);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                QVERIFY(f.readAll().contains(QFileInfo(program()).canonicalFilePath().toUtf8()));
+            }
+        }
     }
 
     // A second start hands its dial to the running client and ends with 0, unless several
