@@ -35,6 +35,7 @@ void tqApp::setWarningSeamForTest(WarningSeam seam)
 tqApp::tqApp(int &argc, char **argv) : QtSingleApplication(QLatin1String(kAppId), argc, argv), CAppBar()
 {
     m_deviceChangeTimer.setSingleShot(true);
+    m_deviceChangeTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_deviceChangeTimer, &QTimer::timeout, this, &tqApp::MediaDeviceChangedFire);
     registerMetaTypes();
     loadTranslation(QString());

@@ -138,7 +138,7 @@ private slots:
         app()->MediaDeviceChanged();
         sinceSecond.start();
         QVERIFY(changed.wait(4000));
-        QVERIFY2(sinceSecond.elapsed() >= tqApp::DeviceChangeDelayMs - 50, qPrintable(QString::number(sinceSecond.elapsed())));
+        QVERIFY2(sinceSecond.elapsed() >= tqApp::DeviceChangeDelayMs - 5, qPrintable(QString::number(sinceSecond.elapsed())));
         QTest::qWait(300);
         QCOMPARE(changed.count(), 1);
     }
