@@ -1,6 +1,7 @@
 #include <QtTest/QtTest>
 #include "app/kr.h"
 #include "app/krresult.h"
+#include "app/krkeychainstore.h"
 #include "app/krsecretstore.h"
 #include "app/logwindow.h"
 
@@ -41,6 +42,17 @@ private slots:
     {
         Kr::closeSettings();
         Kr::setSecretStore(nullptr);
+    }
+
+    // Without a session bus the system store is not used and passwords stay scrambled.
+    void systemStoreWithoutSessionBus()
+    {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        KrKeychainStore store;
+        QVERIFY(!store.isAvailable());
+        QCOMPARE(Kr::setScrambledSetting(QStringLiteral("pref_voipPassword"), QStringLiteral("pw")), KR_S_OK);
+        QCOMPARE(Kr::settingString(QStringLiteral("pref_voipPassword")), Kr::scramble(QStringLiteral("pw")));
+        QCOMPARE(Kr::scrambledSettingString(QStringLiteral("pref_voipPassword")), QStringLiteral("pw"));
     }
 
     void secretKeys_data()
