@@ -1,9 +1,11 @@
 #include "app/qtlocalpeer.h"
 
+#include "app/krstate.h"
+#include "app/krwin.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
@@ -22,13 +24,7 @@ bool relaunchElevated()
 {
     // A running instance we may not reach runs with higher rights: start an elevated copy that
     // takes over this start's role.
-    const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
-    const QString program = QCoreApplication::applicationFilePath();
-    if (pkexec.isEmpty() || program.isEmpty()) {
-        qWarning("QtLocalPeer: the running instance cannot be reached and pkexec is not available");
-        return true;
-    }
-    QProcess::startDetached(pkexec, {program, QStringLiteral("-runAsAdmin")});
+    KrWin::startProgram(0, KrState::exeDir(true), KrState::exeName(), {QStringLiteral("-runAsAdmin")}, true);
     return true;
 }
 
