@@ -14,11 +14,14 @@
 #include <QtNetwork/QLocalSocket>
 
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 namespace {
 const char kAck[] = "ack";
+// The room for a path in a local socket address (sun_path), less its closing zero.
+constexpr int kMaxSocketPath = int(sizeof(sockaddr_un::sun_path)) - 1;
 
 bool relaunchElevated()
 {
@@ -74,10 +77,13 @@ QtLocalPeer::QtLocalPeer(QObject *parent, const QString &appId) : QObject(parent
     if (m_id.isEmpty())
         m_id = QCoreApplication::applicationFilePath().toLower();
     // The user's runtime folder is private to the user (mode 0700) and cleared at logout.
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    m_socketName = dir + QLatin1Char('/') + socketBaseName(appId);
+    const QString base = socketBaseName(appId);
+    m_socketName = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QLatin1Char('/') + base;
+    if (QFile::encodeName(m_socketName).size() > kMaxSocketPath) {
+        // Too long for a local socket address: the shared temporary folder, with the user's id in
+        // the name (only the same user is ever answered, see peerIsSameUser).
+        m_socketName = QDir::tempPath() + QLatin1Char('/') + base + QLatin1Char('-') + QString::number(::getuid(), 16);
+    }
 
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);

@@ -75,6 +75,15 @@ private slots:
         QVERIFY(QMetaType::type("krint64") == QMetaType::LongLong);
     }
 
+    // Runs before any first-instance registration: a second instance leaves the keys to the first.
+    void secondInstanceRegistersNoHotKeys()
+    {
+        KrState::setFirstInstance(false);
+        FakeMainWindow window;
+        QCOMPARE(app()->setMainWindow(&window), KR_S_OK);
+        QVERIFY(!app()->hotKeyManager());
+    }
+
     void setMainWindowAnnouncesEvenWhenNull()
     {
         QSignalSpy initialized(app(), &tqApp::SignalTq4Initialized);
