@@ -16,7 +16,7 @@
 
 #include "service/krproxyinfo.h"
 
-class QFile;
+class QFileDevice;
 class QTimer;
 class QTextDecoder;
 class KrSocket;
@@ -132,7 +132,7 @@ private:
     IProgressUpdate *m_progress = nullptr;
     bool m_cancel = false;
     qint64 m_fileSize = 0;
-    QFile *m_transferFile = nullptr;
+    QFileDevice *m_transferFile = nullptr;
     QString m_localFile;
     bool m_downloadFailed = false;
     QByteArray m_headerBuffer;

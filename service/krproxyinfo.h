@@ -38,6 +38,7 @@ public:
     // Credentials are remembered per proxy address ("host:port"); see the source.
     static QString rememberedUserName(const QString &address);
     static QString rememberedPassword(const QString &address);
+    static void rememberCredentials(const QString &address, const QString &user, const QString &password);
     // Forgets what was read from the settings (tests, profile change).
     static void resetRemembered();
 
