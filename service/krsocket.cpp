@@ -17,7 +17,7 @@
 #include "app/logwindow.h"
 
 namespace {
-constexpr int kConnectTimeoutMs = 10000;
+int g_connectTimeoutMs = 10000;
 constexpr int kReceiveBuffer = 14600;
 
 struct Shared
@@ -92,7 +92,7 @@ long KrSocket::connectToHost()
         return KR_E_FAIL;
     // The proxy, when one is used, is chosen by the connection and given here as the peer.
     m_socket->setProxy(QNetworkProxy::NoProxy);
-    m_connectTimer->start(kConnectTimeoutMs);
+    m_connectTimer->start(g_connectTimeoutMs);
     connect(m_socket, &QSslSocket::disconnected, this, &KrSocket::SlotSocketDisconnected, Qt::QueuedConnection);
     connect(m_socket, &QAbstractSocket::errorOccurred, this,
             &KrSocket::SlotSocketError, Qt::QueuedConnection);
@@ -125,7 +125,7 @@ long KrSocket::startTls(const QString &peerName)
     connect(m_socket, &QSslSocket::encrypted, this, &KrSocket::SlotSocketConnected, Qt::QueuedConnection);
     configureTls();
     m_socket->setPeerVerifyName(peerName);
-    m_connectTimer->start(kConnectTimeoutMs);
+    m_connectTimer->start(g_connectTimeoutMs);
     m_socket->startClientEncryption();
     return KR_S_OK;
 }
@@ -204,6 +204,12 @@ bool KrSocket::isEncrypted() const
 qint64 KrSocket::bytesAvailable() const
 {
     return m_socket ? m_socket->bytesAvailable() : 0;
+}
+
+void KrSocket::setConnectTimeout(int ms)
+{
+    if (ms > 0)
+        g_connectTimeoutMs = ms;
 }
 
 long KrSocket::lastLocalAddress(QHostAddress *out)
