@@ -198,7 +198,8 @@ KrConnection::~KrConnection()
     if (m_transferFile) {
         if (auto *save = qobject_cast<QSaveFile *>(m_transferFile))
             save->cancelWriting();
-        m_transferFile->close();
+        else
+            m_transferFile->close();
         delete m_transferFile;
         m_transferFile = nullptr;
     }
@@ -678,8 +679,9 @@ void KrConnection::SlotSendHttpResponse()
                 m_downloadFailed = true;
             else if (!complete)
                 save->cancelWriting();
+        } else {
+            m_transferFile->close();
         }
-        m_transferFile->close();
         delete m_transferFile;
         m_transferFile = nullptr;
         if (m_status != 200 || (download && (!complete || m_downloadFailed))) {

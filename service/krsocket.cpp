@@ -146,6 +146,8 @@ long KrSocket::read(char *buffer, qint64 offset, qint64 size, qint64 *got)
         return KR_E_INVALIDARG;
     if (!m_socket)
         return KR_E_UNEXPECTED;
+    if (!m_socket->isOpen())
+        return KR_E_FAIL;
     const qint64 n = m_socket->read(buffer + offset, size - offset);
     if (n <= 0)
         return KR_E_FAIL;
@@ -164,7 +166,7 @@ long KrSocket::readLine(QString *line)
     QByteArray bytes;
     long result = KR_E_FAIL;
     char c = 0;
-    while (m_socket->read(&c, 1) == 1) {
+    while (m_socket->isOpen() && m_socket->read(&c, 1) == 1) {
         bytes.append(c);
         if (c == '\n') {
             result = KR_S_OK;

@@ -273,7 +273,7 @@ def make_certs(folder):
         "-days", "2", "-subj", "/CN=Test CA", "-addext", "basicConstraints=critical,CA:TRUE",
         "-addext", "keyUsage=critical,keyCertSign,cRLSign")
     with open(p("server.ext"), "w") as f:
-        f.write("subjectAltName=DNS:localhost,IP:127.0.0.1\nbasicConstraints=CA:FALSE\n"
+        f.write("subjectAltName=DNS:localhost,IP:127.0.0.1,IP:127.0.0.2\nbasicConstraints=CA:FALSE\n"
                 "keyUsage=digitalSignature,keyEncipherment\nextendedKeyUsage=serverAuth\n")
     run("req", "-newkey", "rsa:2048", "-nodes", "-keyout", p("server.key"), "-out", p("server.csr"),
         "-subj", "/CN=localhost")
@@ -286,6 +286,7 @@ def make_certs(folder):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
+    ap.add_argument("--host", default="127.0.0.1", help="loopback address to listen on")
     ap.add_argument("--port", type=int, default=0)
     ap.add_argument("--script", help="JSON rules file (reloaded when it changes)")
     ap.add_argument("--log", help="file that receives one JSON line per request")
@@ -303,7 +304,7 @@ def main():
         ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         ctx.minimum_version = ssl.TLSVersion.TLSv1_2
         ctx.load_cert_chain(args.cert, args.key)
-    server = Server(("127.0.0.1", args.port), Script(args.script), args.log, ctx, args.io_timeout)
+    server = Server((args.host, args.port), Script(args.script), args.log, ctx, args.io_timeout)
     print("PORT %d" % server.server_address[1], flush=True)
     stopper = threading.Timer(args.lifetime, server.shutdown)
     stopper.daemon = True
