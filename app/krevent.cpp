@@ -1,9 +1,8 @@
 #include "app/krevent.h"
 
-#include <QtCore/QTimer>
-#include <QtNetwork/QSslSocket>
+#include "app/kr.h"
 
-#include <unistd.h>
+#include <QtCore/QTimer>
 
 KrEvent::KrEvent() : QObject(nullptr) {}
 
@@ -14,6 +13,9 @@ void KrEvent::initializeLater()
 
 void KrEvent::SlotInitialize()
 {
-    emit SignalRunningAsAdmin(::geteuid() == 0);
-    emit SignalSslAvailable(QSslSocket::supportsSsl());
+    bool admin = false, ssl = false;
+    Kr::isAdmin(&admin);
+    Kr::sslSupported(&ssl);
+    emit SignalRunningAsAdmin(admin);
+    emit SignalSslAvailable(ssl);
 }

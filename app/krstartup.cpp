@@ -87,8 +87,6 @@ int KrStartup::run(int argc, char **argv, const KrStartupServices &s)
             message.remove(0, 4);
         } else if (Kr::settingBool(QStringLiteral("custom_singleInstanceRunning"), true)) {
             call(s.destroyApplication);
-            // The store is left open here, but what the pre-start step imported must not be lost.
-            Kr::syncSettings();
             return 0;
         }
     }

@@ -1,11 +1,14 @@
 #include "app/krstateengine.h"
 
+#include "app/kr.h"
 #include "app/krevent.h"
+#include "app/krwin.h"
 #include "app/logwindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMutexLocker>
 #include <QtGui/QImage>
+#include <QtWidgets/QApplication>
 
 namespace {
 KrStateEngine *s_instance = nullptr;
@@ -68,6 +71,7 @@ void KrStateEngine::run()
         delete m_event; // left over from an earlier run of the thread
         m_event = new KrEvent;
     }
+    KrWin::setThreadName(kThreadName);
     QThread::setTerminationEnabled(false);
     m_started.release();
     exec();
@@ -85,15 +89,11 @@ void KrStateEngine::checkInitialized() const
         return;
     const QString text = QStringLiteral("E3010706: ")
         + QCoreApplication::translate("KrStateEngine", "KrStateEngine not initialized properly");
-    LogWindow::log(QStringLiteral("Gui: Error Dialog: %1").arg(text), 0);
     // The caller may be on any thread; only the GUI thread may show the dialog.
-    if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [text] { KrStateEngine::showError(text); }, Qt::QueuedConnection);
-}
-
-void KrStateEngine::showError(const QString &text)
-{
-    Q_UNUSED(text)
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [text] { Kr::errorDialog(text); }, Qt::QueuedConnection);
+    else
+        LogWindow::log(QStringLiteral("Gui: Error Dialog: %1").arg(text), 0);
 }
 
 QString KrStateEngine::orNotAvailable(const QString &text) const

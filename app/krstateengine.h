@@ -69,8 +69,6 @@ protected:
     void run() override;
 
 private:
-    // Shows the coded error on the GUI thread.
-    static void showError(const QString &text);
     QString orNotAvailable(const QString &text) const;
 
     bool m_unrecognizedMediaSet = false;

@@ -3,13 +3,19 @@
 #include "app/krstartup.h"
 #include "app/krstate.h"
 #include "app/krstateengine.h"
+#include "app/krwin.h"
+#include "app/logwindow.h"
+#include "app/skin.h"
 #include "app/tqapp.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/tq4.h"
 #include "panels/krstyle.h"
+#include "preferences/setup.h"
+#include "service/iprogressupdate.h"
+#include "service/krproxylist.h"
+#include "service/xps.h"
 #include "telephony/tqphone.h"
 
-#include <QtCore/QThread>
 #include <QtWidgets/QApplication>
 
 #include <memory>
@@ -22,8 +28,27 @@ void installStateHooks()
 {
     KrStateHooks &hooks = KrState::hooks();
     hooks.clientVersionDescription = &ClientVersionDescription;
-    // TODO(h1-prefs merge): Skin::setSkin and the brand's web host; Setup::applyShortcutLinks and
-    // Setup::removeLegacyShortcuts. TODO(h6-xps merge): Xps::getDisplayName and Xps::setAccountEmail.
+    // These options run before the application object exists, so the program path comes from
+    // the pre-start step (Setup::programPath would ask the application object).
+    hooks.applyShortcutLinks = [] {
+        Setup::setProgramPathForTest(KrState::exePath());
+        Setup::applyShortcutLinks();
+    };
+    hooks.removeLegacyShortcuts = [] {
+        Setup::setProgramPathForTest(KrState::exePath());
+        Setup::removeLegacyShortcuts();
+    };
+    hooks.displayName = [](const QString &name) { return Xps::instance()->getDisplayName(name); };
+    hooks.accountEmail = [](const QString &text) { return Xps::instance()->setAccountEmail(text); };
+    // Crash reporting (dump, crash and the reporter installed at start) joins with its own library.
+}
+
+void installLogUploader()
+{
+    LogWindow::setUploader([](const LogUpload &u) {
+        Xps::instance()->uploadFileForSupport(u.fileName, u.folderName, u.description, u.text,
+                                              dynamic_cast<IProgressUpdate *>(u.progress));
+    });
 }
 
 } // namespace
@@ -31,41 +56,37 @@ void installStateHooks()
 int main(int argc, char *argv[])
 {
     installStateHooks();
+    installLogUploader();
 
     KrStartupServices s;
-    // TODO(h1-prefs merge): Skin::instance / delete. TODO(h6-xps merge): Xps::instance, reloadAccount, delete.
-    // TODO(h5-http merge): KrProxyList::instance / delete.
+    s.createSkin = [] { Skin::instance(); };
     s.createStateEngine = [] { KrStateEngine::instance(); };
-    s.stopAndDeleteStateEngine = [] { KrStateEngine::destroyInstance(); };
+    s.createXps = [] { Xps::instance(); };
+    s.reloadAccount = [] { Xps::instance()->reloadAccount(); };
     s.createApplication = [](int &c, char **v) { g_app.reset(new tqApp(c, v)); };
-    s.destroyApplication = [] { g_app.reset(); };
+    s.createProxyList = [] { KrProxyList::instance(); };
     s.sendMessage = [](const QString &message, int timeoutMs) { return g_app->sendMessage(message, timeoutMs); };
     s.becomeListeningInstance = [] { g_app->isSecondInstance(); };
     s.clientVersion = &ClientVersion;
-    // TODO(h1-prefs merge): KrWin::setThreadName.
-    s.setThreadName = [](const char *name) { QThread::currentThread()->setObjectName(QString::fromLatin1(name)); };
+    s.setThreadName = [](const char *name) { KrWin::setThreadName(name); };
     s.createPhone = [] { return tqphone::instance() != nullptr; };
-    s.deletePhone = [] { delete tqphone::existing(); };
-    // TODO(h2-spine): the main window's constructor starts the store's thread, registers itself with
-    // tqApp::setMainWindow and connects messageReceived; done here until it does.
     s.createMainWindow = [] {
-        KrStateEngine::instance()->startThread();
-        tq4 *window = tq4::FactoryCreate(g_app.get());
-        if (window) {
-            g_app->setMainWindow(window);
-            QObject::connect(g_app.get(), &QtSingleApplication::messageReceived, window, &tq4::SlotBrowserDial);
-        }
-        return window != nullptr;
-    };
-    s.deleteMainWindow = [] {
-        if (g_app)
-            g_app->clearMainWindow();
-        delete tq4::existing();
+        // Every preference has its default before the main window reads any.
+        Setup::registerPreferences();
+        return tq4::FactoryCreate(g_app.get()) != nullptr;
     };
     s.installStyle = [] { QApplication::setStyle(new KrStyle); };
     s.initializeMainWindow = [](const QString &message, const QStringList &arguments, bool restarted) {
         tq4::existing()->Initialize(message, arguments, restarted);
     };
     s.exec = [] { return QApplication::exec(); };
+
+    s.deleteMainWindow = [] { delete tq4::existing(); };
+    s.deletePhone = [] { delete tqphone::existing(); };
+    s.deleteProxyList = [] { delete KrProxyList::instance(); };
+    s.destroyApplication = [] { g_app.reset(); };
+    s.deleteXps = [] { delete Xps::instance(); };
+    s.stopAndDeleteStateEngine = [] { KrStateEngine::destroyInstance(); };
+    s.deleteSkin = [] { Skin::deleteInstance(); };
     return KrStartup::run(argc, argv, s);
 }

@@ -1,9 +1,11 @@
 #include "app/qtlocalpeer.h"
 
+#include "app/krstate.h"
+#include "app/krwin.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
@@ -12,23 +14,20 @@
 #include <QtNetwork/QLocalSocket>
 
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 namespace {
 const char kAck[] = "ack";
+// The room for a path in a local socket address (sun_path), less its closing zero.
+constexpr int kMaxSocketPath = int(sizeof(sockaddr_un::sun_path)) - 1;
 
 bool relaunchElevated()
 {
     // A running instance we may not reach runs with higher rights: start an elevated copy that
     // takes over this start's role.
-    const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
-    const QString program = QCoreApplication::applicationFilePath();
-    if (pkexec.isEmpty() || program.isEmpty()) {
-        qWarning("QtLocalPeer: the running instance cannot be reached and pkexec is not available");
-        return true;
-    }
-    QProcess::startDetached(pkexec, {program, QStringLiteral("-runAsAdmin")});
+    KrWin::startProgram(0, KrState::exeDir(true), KrState::exeName(), {QStringLiteral("-runAsAdmin")}, true);
     return true;
 }
 
@@ -78,10 +77,13 @@ QtLocalPeer::QtLocalPeer(QObject *parent, const QString &appId) : QObject(parent
     if (m_id.isEmpty())
         m_id = QCoreApplication::applicationFilePath().toLower();
     // The user's runtime folder is private to the user (mode 0700) and cleared at logout.
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    m_socketName = dir + QLatin1Char('/') + socketBaseName(appId);
+    const QString base = socketBaseName(appId);
+    m_socketName = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QLatin1Char('/') + base;
+    if (QFile::encodeName(m_socketName).size() > kMaxSocketPath) {
+        // Too long for a local socket address: the shared temporary folder, with the user's id in
+        // the name (only the same user is ever answered, see peerIsSameUser).
+        m_socketName = QDir::tempPath() + QLatin1Char('/') + base + QLatin1Char('-') + QString::number(::getuid(), 16);
+    }
 
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);

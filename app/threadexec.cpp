@@ -1,11 +1,11 @@
 #include "app/threadexec.h"
 
+#include "app/kr.h"
 #include "app/logwindow.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
 #include <QtCore/QTimer>
-#include <QtGui/QDesktopServices>
 
 namespace {
 QMutex s_openerLock;
@@ -62,5 +62,5 @@ void ThreadExec::run()
     if (opener)
         opener(url);
     else
-        QDesktopServices::openUrl(url);
+        Kr::shellOpen(url.toString());
 }

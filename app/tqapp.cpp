@@ -2,6 +2,7 @@
 
 #include "app/hotkeymgr.h"
 #include "app/krdesktopevents.h"
+#include "app/krdialogseam.h"
 #include "app/kr.h"
 #include "app/krmainwindowops.h"
 #include "app/krresult.h"
@@ -19,22 +20,12 @@ namespace {
 const char kAppId[] = "CorvaView Client";
 const char kTitle[] = "corvaviewMainApplicationWindowTitle";
 QString s_language = QStringLiteral("en");
-
-void showWarning(QWidget *parent, const QString &title, const QString &text)
-{
-    QMessageBox::warning(parent, title, text, QMessageBox::Ok);
-}
-tqApp::WarningSeam s_warning = showWarning;
 } // namespace
-
-void tqApp::setWarningSeamForTest(WarningSeam seam)
-{
-    s_warning = seam ? seam : showWarning;
-}
 
 tqApp::tqApp(int &argc, char **argv) : QtSingleApplication(QLatin1String(kAppId), argc, argv), CAppBar()
 {
     m_deviceChangeTimer.setSingleShot(true);
+    m_deviceChangeTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_deviceChangeTimer, &QTimer::timeout, this, &tqApp::MediaDeviceChangedFire);
     registerMetaTypes();
     loadTranslation(QString());
@@ -166,7 +157,8 @@ bool tqApp::loadTranslation(const QString &requested)
             const QString text = QCoreApplication::translate(
                 "tq4", "Could not load the language file.\nPlease make sure the lang_*.qm is in the correct folder.");
             LogWindow::log(QStringLiteral("Gui: Error Dialog: %1 %2").arg(title, text), 0);
-            s_warning(m_mainWindow.data(), title, text);
+            QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, m_mainWindow.data());
+            Kr::dialogSeam()->exec(&box);
         }
     } else {
         dir.mkpath(QStringLiteral("."));

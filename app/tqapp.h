@@ -49,10 +49,6 @@ public:
     bool isInCall() const;
     QWidget *titleWindow() const { return m_titleWindow.get(); }
 
-    // Test hook: how the translation warning is shown (parent, title, text).
-    using WarningSeam = void (*)(QWidget *, const QString &, const QString &);
-    static void setWarningSeamForTest(WarningSeam seam);
-
     bool eventFilter(QObject *watched, QEvent *event) override;
     int dockPositionChanged(const QRect &rect) override;
 

@@ -153,6 +153,26 @@ private slots:
         QTRY_COMPARE(received.count(), 1);
     }
 
+    // A runtime folder whose path leaves no room in a socket address: the channel still works.
+    void longRuntimeFolder()
+    {
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        const QString longDir = QString::fromLocal8Bit(saved) + QStringLiteral("/") + QString(90, QLatin1Char('r'));
+        QVERIFY(QDir().mkpath(longDir));
+        QFile::setPermissions(longDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", longDir.toLocal8Bit());
+        const QString id = uniqueId();
+        QtLocalPeer first(nullptr, id);
+        QSignalSpy received(&first, &QtLocalPeer::messageReceived);
+        const bool listening = !first.sendMessage(QStringLiteral("x"), 5000);
+        const bool delivered = sendFromOtherThread(id, QStringLiteral("long"));
+        qputenv("XDG_RUNTIME_DIR", saved);
+        QVERIFY(first.socketName().startsWith(QDir::tempPath()));
+        QVERIFY(listening);
+        QVERIFY(delivered);
+        QTRY_COMPARE(received.count(), 1);
+    }
+
     void noInstanceAfterTheFirstEnds()
     {
         const QString id = uniqueId();
