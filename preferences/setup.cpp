@@ -5,6 +5,7 @@
 #include "app/pref.h"
 #include "app/random.h"
 #include "app/skin.h"
+#include "service/xps.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUuid>
@@ -113,6 +114,9 @@ void Setup::registerPreferences()
         Kr::setScrambledSetting(key("pref_loginGuid"), QUuid::createUuid().toString());
     if (Kr::settingInt(key("pref_loginKey"), 0) == 0)
         Kr::setSetting(key("pref_loginKey"), quint64(Random::next()));
+    // Until the web-service client has both, every request fails.
+    Xps::instance()->setLoginKey(loginKey());
+    Xps::instance()->setLocationKey(loginGuid());
 }
 
 int Setup::loginKey() { return Kr::settingInt(key("pref_loginKey"), -1); }

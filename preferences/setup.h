@@ -14,11 +14,11 @@ public:
     ~Setup() override;
 
     // Registers every preference that the application core and the service client read, with its
-    // default. Safe to call more than once (the first registration wins).
+    // default, makes the installation's login GUID and key on first start and hands both to the
+    // web-service client. Safe to call more than once (the first registration wins).
     static void registerPreferences();
 
-    // The installation's login key and GUID, made by registerPreferences on first start; the
-    // web-service client is given both (until then every request fails).
+    // The installation's login key and GUID, made by registerPreferences on first start.
     static int loginKey();
     static QString loginGuid();
 

@@ -4,6 +4,7 @@
 #include "app/pref.h"
 #include "app/skin.h"
 #include "preferences/setup.h"
+#include "service/xps.h"
 
 #include <QtTest/QtTest>
 
@@ -32,6 +33,7 @@ private slots:
     void cleanup()
     {
         Pref::clearAll();
+        delete Xps::instance();
         Skin::deleteInstance();
         Kr::closeSettings();
     }
@@ -89,6 +91,8 @@ private slots:
         QVERIFY(!QUuid(guid).isNull());
         const int key = Setup::loginKey();
         QVERIFY(key > 0);
+        QCOMPARE(Xps::instance()->loginKey(), key);
+        QCOMPARE(Xps::instance()->locationKey(), guid);
         QCOMPARE(Kr::settingString(QStringLiteral("pref_proxyConfig")), QStringLiteral("-1"));
         Pref::set(QStringLiteral("pref_proxyConfig"), 0, true);
         Pref::saveAll();
