@@ -142,6 +142,7 @@ void Setup::setCustomWebServerUrl(const QString &url)
     Kr::setSettingString(key("custom_webserver_dns"), text.isEmpty() ? QString() : Kr::normalizeUrl(text).host());
     if (Pref *p = Pref::find(key("custom_webserver_url")))
         p->reloadWidget();
+    Xps::instance()->setWebServerUrl(getWebServerUrl());
 }
 
 bool Setup::isPhoneEnabled() { return Kr::settingBool(key("pref_enablePhone"), true, false); }

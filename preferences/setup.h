@@ -23,7 +23,8 @@ public:
     static QString loginGuid();
 
     static QUrl getWebServerUrl();
-    // Stores the URL (and its host as custom_webserver_dns); an empty text removes both.
+    // Stores the URL (and its host as custom_webserver_dns; an empty text removes both) and hands
+    // the web-server URL in force to the web-service client.
     static void setCustomWebServerUrl(const QString &url);
     static bool isPhoneEnabled();
     static bool encryption();

@@ -72,6 +72,9 @@ private slots:
         Setup::setCustomWebServerUrl(QStringLiteral(" https://x.example.org/p "));
         QCOMPARE(Kr::settingString(QStringLiteral("custom_webserver_url")), QStringLiteral("https://x.example.org/p"));
         QCOMPARE(Kr::settingString(QStringLiteral("custom_webserver_dns")), QStringLiteral("x.example.org"));
+        QString base;
+        Xps::instance()->getWebServerBaseUrl(base);
+        QCOMPARE(base, QStringLiteral("https://x.example.org/p"));
         Setup::setCustomWebServerUrl(QString());
         QVERIFY(!Kr::settingsStore()->contains(QStringLiteral("custom_webserver_url")));
         QVERIFY(!Kr::settingsStore()->contains(QStringLiteral("custom_webserver_dns")));
