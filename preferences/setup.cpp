@@ -19,7 +19,7 @@ const char kProtocolDescription[] = "CorvaView Dialer";
 
 // Host names of the service; each can be changed through its setting.
 const char kFileServerHost[] = "files.dunmere.com";
-const char kTestServerHost[] = "test.dunmere.com";
+const char kTestServerHost[] = "ds.dunmere.com"; // the same defaults as the web-service client's
 const char kVoiceServerHost[] = "voice.dunmere.com";
 const char kCalleridLookup[] = "http://lookup.dunmere.com/?number=%1";
 const char kCrashEmail[] = "crash@dunmere.com";
