@@ -17,9 +17,10 @@ const char kLegacyShortcutName[] = "TQ4";
 const char kProtocol[] = "corvaview";
 const char kProtocolDescription[] = "CorvaView Dialer";
 
-// Host names of the service; each can be changed through its setting.
+// Host names of the service; each can be changed through its setting. The file and test servers
+// have the defaults the web-service client reads them with.
 const char kFileServerHost[] = "files.dunmere.com";
-const char kTestServerHost[] = "ds.dunmere.com"; // the same defaults as the web-service client's
+const char kTestServerHost[] = "ds.dunmere.com";
 const char kVoiceServerHost[] = "voice.dunmere.com";
 const char kCalleridLookup[] = "http://lookup.dunmere.com/?number=%1";
 const char kCrashEmail[] = "crash@dunmere.com";
