@@ -1,6 +1,10 @@
 #include "app/kr.h"
+#include "app/krkeychainstore.h"
 #include "app/krresult.h"
+#include "app/krsecretstore.h"
+#include "app/logwindow.h"
 
+#include <QtCore/QMutex>
 #include <QtCore/QSettings>
 
 namespace {
@@ -10,14 +14,40 @@ const char kOrganisation[] = "Quillmark";
 const char kScrambleKey = char(0x5A);
 
 QSettings *g_store = nullptr;
+// Two worker threads touch single keys (the network monitor, the presenter-module installer);
+// the one store object is serialised with the GUI thread's use by this lock.
+QRecursiveMutex g_storeLock;
 QString g_applicationName = QStringLiteral("CorvaView");
 QSettings::Format g_format = QSettings::NativeFormat;
 bool g_probeFailsForTest = false;
+
+KrSecretStore *g_secretStore = nullptr;
+bool g_secretFallbackWarned = false;
+
+// Stands in the settings for a password kept in the secret store. Braces are outside the Base64
+// alphabet, so no scrambled value can look like it.
+const char kSecretMarker[] = "{secret-store}";
+
+QString secretName(const QString &key)
+{
+    return g_applicationName + QLatin1Char('/') + key.trimmed();
+}
+
+void warnSecretFallback()
+{
+    if (g_secretFallbackWarned)
+        return;
+    g_secretFallbackWarned = true;
+    LogWindow::log(QStringLiteral("Settings: Warning: no system secret store is running; passwords are kept "
+                                  "scrambled (not encrypted) in the settings"),
+                   0);
+}
 
 } // namespace
 
 long Kr::openSettings(const QString &applicationName)
 {
+    QMutexLocker lock(&g_storeLock);
     g_applicationName = applicationName.trimmed();
     if (g_store) {
         g_store->sync();
@@ -45,6 +75,7 @@ long Kr::initSettings()
 
 int Kr::closeSettings()
 {
+    QMutexLocker lock(&g_storeLock);
     if (!g_store)
         return 1;
     delete g_store;
@@ -54,6 +85,7 @@ int Kr::closeSettings()
 
 long Kr::syncSettings()
 {
+    QMutexLocker lock(&g_storeLock);
     if (!g_store)
         return KR_E_FAIL;
     g_store->sync();
@@ -68,6 +100,7 @@ void Kr::setSettingsProbeFailsForTest(bool fails) { g_probeFailsForTest = fails;
 
 QVariant Kr::settingValue(const QString &key, const QVariant &def, bool writeBack)
 {
+    QMutexLocker lock(&g_storeLock);
     if (!g_store)
         return def;
     const QString k = key.trimmed();
@@ -96,6 +129,7 @@ bool Kr::settingBool(const QString &key, bool def, bool writeBack)
 
 long Kr::setSetting(const QString &key, const QVariant &value)
 {
+    QMutexLocker lock(&g_storeLock);
     if (!g_store)
         return KR_E_FAIL;
     g_store->setValue(key.trimmed(), value);
@@ -113,6 +147,9 @@ long Kr::setSettingString(const QString &key, const QString &text)
 
 long Kr::removeSetting(const QString &key)
 {
+    if (isSecretKey(key) && settingString(key) == QLatin1String(kSecretMarker) && secretStore()->isAvailable())
+        secretStore()->remove(secretName(key));
+    QMutexLocker lock(&g_storeLock);
     if (!g_store)
         return KR_E_FAIL;
     g_store->remove(key.trimmed());
@@ -149,10 +186,54 @@ QString Kr::unscramble(const QString &text)
 QString Kr::scrambledSettingString(const QString &key, const QVariant &def)
 {
     const QString scrambledDefault = scramble(def.toString().trimmed());
-    return unscramble(settingString(key, scrambledDefault, false)).trimmed();
+    const QString stored = settingString(key, scrambledDefault, false);
+    if (stored == QLatin1String(kSecretMarker) && isSecretKey(key)) {
+        KrSecretStore *store = secretStore();
+        bool ok = false;
+        const QString secret = store->isAvailable() ? store->read(secretName(key), &ok) : QString();
+        if (ok)
+            return secret.trimmed();
+        LogWindow::log(QStringLiteral("Settings: the secret store holds no password for '%1'").arg(key.trimmed()), 0);
+        return def.toString().trimmed();
+    }
+    return unscramble(stored).trimmed();
 }
 
 long Kr::setScrambledSetting(const QString &key, const QString &text)
 {
-    return setSetting(key, scramble(text.trimmed()));
+    const QString t = text.trimmed();
+    if (g_store && isSecretKey(key)) {
+        KrSecretStore *store = secretStore();
+        if (store->isAvailable()) {
+            if (t.isEmpty())
+                store->remove(secretName(key));
+            else if (store->write(secretName(key), t))
+                return setSetting(key, QString::fromLatin1(kSecretMarker));
+        }
+        if (!t.isEmpty())
+            warnSecretFallback();
+    }
+    return setSetting(key, scramble(t));
 }
+
+bool Kr::isSecretKey(const QString &key)
+{
+    const QString k = key.trimmed();
+    return k.midRef(k.lastIndexOf(QLatin1Char('/')) + 1).endsWith(QLatin1String("Password"));
+}
+
+void Kr::setSecretStore(KrSecretStore *store)
+{
+    g_secretStore = store;
+    g_secretFallbackWarned = false;
+}
+
+KrSecretStore *Kr::secretStore()
+{
+    if (g_secretStore)
+        return g_secretStore;
+    static KrKeychainStore system;
+    return &system;
+}
+
+QString Kr::secretMarker() { return QString::fromLatin1(kSecretMarker); }

@@ -1,27 +1,77 @@
 #include "app/logwindow.h"
 #include "app/kr.h"
+#include "app/pref.h"
+#include "ui_logwindow.h"
 
 #include <QtCore/QAtomicPointer>
 #include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMutexLocker>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTextStream>
+#include <QtCore/QTimer>
 
 namespace {
 QAtomicPointer<LogWindow> g_instance;
 QAtomicInt g_gone(0);
+QAtomicInt g_qtMessagesLogged(0);
+QtMessageHandler g_previousHandler = nullptr;
+
+// Seams are set once at start-up, before other threads log.
+LogWindow::InfoProvider g_infoProvider;
+LogWindow::Uploader g_uploader;
+LogWindow::Clock g_clock;
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QDateTime now() { return g_clock ? g_clock() : QDateTime::currentDateTime(); }
+
+QString systemInformation() { return g_infoProvider ? g_infoProvider(kCrLf) : QString(); }
+
+bool saveLogs() { return Pref::getBool(QStringLiteral("pref_saveLogs")); }
+
+void qtMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (g_qtMessagesLogged.loadAcquire() && type != QtDebugMsg && type != QtInfoMsg) {
+        const char *name = type == QtWarningMsg ? "Warning" : type == QtCriticalMsg ? "Critical" : "Fatal";
+        const QTime t = QTime::currentTime();
+        const QString rule(40, QLatin1Char('#'));
+        LogWindow::log(rule, 99);
+        LogWindow::log(QStringLiteral("### Qt %1: %2 %3 ###")
+                           .arg(QLatin1String(name))
+                           .arg(t.second() * 1000 + t.msec())
+                           .arg(text),
+                       99);
+        LogWindow::log(rule, 99);
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+}
 } // namespace
 
 LogWindow::LogWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
+    , m_ui(new Ui::LogWindowClass)
 {
+    m_ui->setupUi(this);
     m_debug = Kr::settingBool(QStringLiteral("custom_debug"), false);
     m_maxLevel = Kr::settingInt(QStringLiteral("pref_miscLogLevel"), 99);
+    m_logFolder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                  + QStringLiteral("/tq5/logs/"));
+    QDir().mkpath(m_logFolder);
     connect(this, &LogWindow::SignalAddMessage, this, &LogWindow::SlotAddMessage, Qt::QueuedConnection);
+    connect(m_ui->btnClear, &QPushButton::clicked, this, &LogWindow::SlotPressedClear, Qt::QueuedConnection);
 }
 
 LogWindow::~LogWindow()
 {
     g_gone.storeRelease(1);
     g_instance.testAndSetOrdered(this, nullptr);
+    QMutexLocker guard(&m_lock);
+    closeLogFileLocked();
 }
 
 LogWindow *LogWindow::instance(QWidget *parent)
@@ -54,24 +104,56 @@ void LogWindow::setLogLevel(int level)
 int LogWindow::logLevel()
 {
     LogWindow *w = existing();
-    return w ? w->m_maxLevel : 99;
+    return w ? w->m_maxLevel.load() : 99;
+}
+
+void LogWindow::refreshInfoLater()
+{
+    if (LogWindow *w = existing())
+        QTimer::singleShot(0, w, &LogWindow::SlotRefreshInfo);
+}
+
+void LogWindow::setInfoProvider(InfoProvider provider) { g_infoProvider = std::move(provider); }
+void LogWindow::setUploader(Uploader uploader) { g_uploader = std::move(uploader); }
+void LogWindow::setClockForTest(Clock clock) { g_clock = std::move(clock); }
+
+void LogWindow::installQtMessageHandler()
+{
+    QtMessageHandler previous = qInstallMessageHandler(qtMessageHandler);
+    if (previous != qtMessageHandler)
+        g_previousHandler = previous;
+}
+
+void LogWindow::setQtMessagesLogged(bool on) { g_qtMessagesLogged.storeRelease(on ? 1 : 0); }
+
+QString LogWindow::redact(const QString &text)
+{
+    // A secret's name, "=" or ":" (in a query, a header, JSON or a sentence), then the value: up to
+    // the closing quote when quoted, else up to a separator.
+    static const QRegularExpression secret(
+        QStringLiteral("((?:password|passwd|pwd|pass ?phrase|secret|locationkey|loginkey|private ?key)"
+                       "[\"']?\\s*[=:]\\s*)(?:([\"'])[^\"']*\\2|[^\\s&\"',;]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out = text;
+    out.replace(secret, QStringLiteral("\\1\\2***\\2"));
+    return out;
 }
 
 int LogWindow::addMessage(const QString &text, int level)
 {
     if (!m_debug && level > m_maxLevel)
         return level;
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString date = now.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString time = now.toString(QStringLiteral("hh:mm:ss"));
+    const QDateTime stamp = now();
+    const QString date = stamp.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString time = stamp.toString(QStringLiteral("hh:mm:ss"));
     {
-        QMutexLocker guard(&m_lock);
+        QMutexLocker guard(&m_dateLock);
         if (date != m_lastDate) {
             m_lastDate = date;
             emit SignalAddMessage(QStringLiteral("%1 Date: %2").arg(time, date));
         }
     }
-    emit SignalAddMessage(QStringLiteral("%1 %2").arg(time, text));
+    emit SignalAddMessage(QStringLiteral("%1 %2").arg(time, redact(text)));
     return 0;
 }
 
@@ -81,11 +163,144 @@ QString LogWindow::messages() const
     return m_messages;
 }
 
+QString LogWindow::header() const
+{
+    QMutexLocker guard(&m_lock);
+    return m_header;
+}
+
+QString LogWindow::viewerText() const
+{
+    QMutexLocker guard(&m_lock);
+    return m_ui->editText->toPlainText();
+}
+
+QString LogWindow::logFileName() const
+{
+    QMutexLocker guard(&m_lock);
+    return m_logFile ? m_logFile->fileName() : QString();
+}
+
+void LogWindow::SlotFileComplete(bool ok, const QString &source, const QString &file, bool deleteFile)
+{
+    if (deleteFile && !file.isEmpty() && QFileInfo::exists(file))
+        QFile::remove(file);
+}
+
+void LogWindow::SlotRefreshInfo()
+{
+    QMutexLocker guard(&m_lock);
+    refreshHeaderLocked();
+    const bool save = saveLogs();
+    if (save && !m_logFile)
+        openLogFileLocked();
+    else if (!save && m_logFile)
+        closeLogFileLocked();
+}
+
+void LogWindow::refreshHeaderLocked()
+{
+    m_header = systemInformation();
+    setViewerTextLocked();
+}
+
+void LogWindow::setViewerTextLocked()
+{
+    // Lines are appended as paragraphs; the last line end would show as an empty one.
+    QString text = m_header + m_messages;
+    if (text.endsWith(kCrLf))
+        text.chop(kCrLf.size());
+    m_ui->editText->setPlainText(text);
+}
+
+void LogWindow::openLogFileLocked()
+{
+    const QDateTime stamp = now();
+    const QString name = m_logFolder
+        + QStringLiteral("/tq5log_%1_%2.log")
+              .arg(stamp.date().toString(Qt::TextDate),
+                   stamp.time().toString(Qt::TextDate).replace(QLatin1Char(':'), QLatin1Char('_')));
+    std::unique_ptr<QFile> file(new QFile(name));
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    m_logFile = std::move(file);
+    m_logStream.reset(new QTextStream(m_logFile.get()));
+    m_header = systemInformation();
+    *m_logStream << m_header;
+    m_logStream->flush();
+}
+
+void LogWindow::closeLogFileLocked()
+{
+    m_logStream.reset();
+    m_logFile.reset();
+}
+
 void LogWindow::SlotLogDebug(const QString &text) { log(text, 99); }
 void LogWindow::SlotLogMin(const QString &text) { log(text, 0); }
+
+void LogWindow::SlotPressedClear()
+{
+    QMutexLocker guard(&m_lock);
+    m_messages.clear();
+    refreshHeaderLocked();
+}
+
+void LogWindow::SlotPressedDebug() {}
+void LogWindow::SlotPressedUpload() { uploadCurrentLog(QStringLiteral("logs.txt"), QString()); }
+void LogWindow::SlotPressedScreenshot() {}
 
 void LogWindow::SlotAddMessage(const QString &line)
 {
     QMutexLocker guard(&m_lock);
-    m_messages += line + QStringLiteral("\r\n");
+    if (isVisible())
+        m_ui->editText->append(line);
+    m_messages += line + kCrLf;
+    if (m_logStream) {
+        *m_logStream << line << kCrLf;
+        m_logStream->flush();
+    }
+}
+
+void LogWindow::showEvent(QShowEvent *event)
+{
+    {
+        QMutexLocker guard(&m_lock);
+        setViewerTextLocked();
+    }
+    QWidget::showEvent(event);
+}
+
+void LogWindow::uploadCurrentLog(const QString &fileName, const QString &description)
+{
+    uploadLogs(QStringLiteral("LogWindow"), fileName, description, nullptr);
+}
+
+void LogWindow::uploadLogs(const QString &folderName, const QString &fileName, const QString &description,
+                           QObject *progress)
+{
+    LogUpload upload;
+    {
+        QMutexLocker guard(&m_lock);
+        if (m_header.isEmpty())
+            refreshHeaderLocked();
+        upload.text = m_ui->editText->toPlainText();
+    }
+    upload.text.replace(kCrLf, QStringLiteral("\n"));
+    upload.text.replace(QLatin1Char('\n'), kCrLf);
+    upload.fileName = fileName;
+    upload.folderName = folderName;
+    upload.description = description;
+    upload.progressTitle = tr("Uploading logs");
+    upload.progress = progress;
+    if (g_uploader)
+        g_uploader(upload);
+}
+
+void LogWindow::uploadCrashLogs(const QStringList &files)
+{
+    if (files.isEmpty())
+        return;
+    uploadCurrentLog(QFileInfo(files.first()).completeBaseName() + QStringLiteral(".txt"),
+                     QStringLiteral("Logs to accompany crash"));
 }

@@ -6,20 +6,68 @@
 #include <QtCore/QMutex>
 #include <QtWidgets/QWidget>
 
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QFile;
+class QTextStream;
+namespace Ui {
+class LogWindowClass;
+}
+
+// One log upload for support, handed to the web-service client by the installed uploader.
+struct LogUpload
+{
+    QString fileName;
+    QString folderName;
+    QString description;
+    QString text;           // CR LF line ends
+    QString progressTitle;  // "Uploading logs", translated
+    QObject *progress = nullptr; // the caller's progress receiver; null: the window's own progress window
+};
+
 class LogWindow : public QWidget
 {
     Q_OBJECT
 public:
+    using InfoProvider = std::function<QString(const QString &lineEnd)>;
+    using Uploader = std::function<void(const LogUpload &)>;
+    using Clock = std::function<QDateTime()>;
+
     static int log(const QString &text, int level);
     static LogWindow *instance(QWidget *parent = nullptr);
     // The existing window or null; never creates one.
     static LogWindow *existing();
     static void setLogLevel(int level);
     static int logLevel();
+    static void refreshInfoLater();
+
+    // Seams to the subsystems that build on this one: the system-information header (the main
+    // window) and the upload (the web-service client with a progress window).
+    static void setInfoProvider(InfoProvider provider);
+    static void setUploader(Uploader uploader);
+    static void setClockForTest(Clock clock);
+
+    // Qt's own warnings and worse are logged at level 99 while the switch is on.
+    static void installQtMessageHandler();
+    static void setQtMessagesLogged(bool on);
+
+    // Secrets (passwords, pass phrases, keys) in a line are replaced before it is stored anywhere.
+    static QString redact(const QString &text);
 
     int addMessage(const QString &text, int level);
     // Every line since start (or the last clear), each ending with CR LF.
     QString messages() const;
+    QString header() const;
+    QString viewerText() const;
+    // The open log file, or empty when none is open.
+    QString logFileName() const;
+    QString logFolder() const { return m_logFolder; }
+
+    void uploadCurrentLog(const QString &fileName, const QString &description);
+    void uploadLogs(const QString &folderName, const QString &fileName, const QString &description, QObject *progress);
+    void uploadCrashLogs(const QStringList &files);
 
     ~LogWindow() override;
 
@@ -27,17 +75,36 @@ signals:
     void SignalAddMessage(const QString &line);
 
 public slots:
+    void SlotFileComplete(bool ok, const QString &source, const QString &file, bool deleteFile);
+    void SlotRefreshInfo();
     void SlotLogDebug(const QString &text);
     void SlotLogMin(const QString &text);
+    void SlotPressedClear();
+    void SlotPressedDebug();
+    void SlotPressedUpload();
+    void SlotPressedScreenshot();
     void SlotAddMessage(const QString &line);
 
 protected:
     explicit LogWindow(QWidget *parent);
+    void showEvent(QShowEvent *event) override;
 
 private:
-    mutable QMutex m_lock;
+    // Callers hold m_lock.
+    void refreshHeaderLocked();
+    void setViewerTextLocked();
+    void openLogFileLocked();
+    void closeLogFileLocked();
+
+    std::unique_ptr<Ui::LogWindowClass> m_ui;
+    QString m_header;
     QString m_messages;
     QString m_lastDate;
-    bool m_debug = false;
-    int m_maxLevel = 99;
+    std::atomic<bool> m_debug{false};
+    std::atomic<int> m_maxLevel{99};
+    mutable QMutex m_lock;
+    QMutex m_dateLock;
+    QString m_logFolder;
+    std::unique_ptr<QFile> m_logFile;
+    std::unique_ptr<QTextStream> m_logStream;
 };

@@ -1,11 +1,92 @@
+// The client program tq4: wires the process-wide objects into the start-up sequence.
+
+#include "app/krstartup.h"
+#include "app/krstate.h"
+#include "app/krstateengine.h"
+#include "app/krwin.h"
+#include "app/logwindow.h"
+#include "app/skin.h"
+#include "app/tqapp.h"
+#include "mainwindow/clientversion.h"
+#include "mainwindow/tq4.h"
+#include "panels/krstyle.h"
+#include "preferences/setup.h"
+#include "service/iprogressupdate.h"
+#include "service/krproxylist.h"
+#include "service/xps.h"
+#include "telephony/tqphone.h"
+
 #include <QtWidgets/QApplication>
-#include "app/kr.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<tqApp> g_app;
+
+void installStateHooks()
+{
+    KrStateHooks &hooks = KrState::hooks();
+    hooks.clientVersionDescription = &ClientVersionDescription;
+    // These options run before the application object exists, so the program path comes from
+    // the pre-start step (Setup::programPath would ask the application object).
+    hooks.applyShortcutLinks = [] {
+        Setup::setProgramPathForTest(KrState::exePath());
+        Setup::applyShortcutLinks();
+    };
+    hooks.removeLegacyShortcuts = [] {
+        Setup::setProgramPathForTest(KrState::exePath());
+        Setup::removeLegacyShortcuts();
+    };
+    hooks.displayName = [](const QString &name) { return Xps::instance()->getDisplayName(name); };
+    hooks.accountEmail = [](const QString &text) { return Xps::instance()->setAccountEmail(text); };
+    // Crash reporting (dump, crash and the reporter installed at start) joins with its own library.
+}
+
+void installLogUploader()
+{
+    LogWindow::setUploader([](const LogUpload &u) {
+        Xps::instance()->uploadFileForSupport(u.fileName, u.folderName, u.description, u.text,
+                                              dynamic_cast<IProgressUpdate *>(u.progress));
+    });
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    Kr::initSettings();
-    QApplication app(argc, argv);
-    const int rc = 0;
-    Kr::closeSettings();
-    return rc;
+    installStateHooks();
+    installLogUploader();
+
+    KrStartupServices s;
+    s.createSkin = [] { Skin::instance(); };
+    s.createStateEngine = [] { KrStateEngine::instance(); };
+    s.createXps = [] { Xps::instance(); };
+    s.reloadAccount = [] { Xps::instance()->reloadAccount(); };
+    s.createApplication = [](int &c, char **v) { g_app.reset(new tqApp(c, v)); };
+    s.createProxyList = [] { KrProxyList::instance(); };
+    s.sendMessage = [](const QString &message, int timeoutMs) { return g_app->sendMessage(message, timeoutMs); };
+    s.becomeListeningInstance = [] { g_app->isSecondInstance(); };
+    s.clientVersion = &ClientVersion;
+    s.setThreadName = [](const char *name) { KrWin::setThreadName(name); };
+    s.createPhone = [] { return tqphone::instance() != nullptr; };
+    s.createMainWindow = [] {
+        // Every preference has its default before the main window reads any.
+        Setup::registerPreferences();
+        return tq4::FactoryCreate(g_app.get()) != nullptr;
+    };
+    s.installStyle = [] { QApplication::setStyle(new KrStyle); };
+    s.initializeMainWindow = [](const QString &message, const QStringList &arguments, bool restarted) {
+        tq4::existing()->Initialize(message, arguments, restarted);
+    };
+    s.exec = [] { return QApplication::exec(); };
+
+    s.deleteMainWindow = [] { delete tq4::existing(); };
+    s.deletePhone = [] { delete tqphone::existing(); };
+    s.deleteProxyList = [] { delete KrProxyList::instance(); };
+    s.destroyApplication = [] { g_app.reset(); };
+    s.deleteXps = [] { delete Xps::instance(); };
+    s.stopAndDeleteStateEngine = [] { KrStateEngine::destroyInstance(); };
+    s.deleteSkin = [] { Skin::deleteInstance(); };
+    return KrStartup::run(argc, argv, s);
 }

@@ -1,0 +1,17 @@
+#pragma once
+// KrDialogSeam: the one place where Kr runs a modal message box. Tests install their own
+// (answering at once) so that nothing blocks an offscreen run.
+
+#include <QtCore/QString>
+
+class QMessageBox;
+
+class KrDialogSeam
+{
+public:
+    virtual ~KrDialogSeam() = default;
+    // Runs the prepared box to completion and returns the pressed QMessageBox::StandardButton.
+    virtual int exec(QMessageBox *box) = 0;
+    // Shows a non-blocking box (already set up and tracked).
+    virtual void show(QMessageBox *box) = 0;
+};

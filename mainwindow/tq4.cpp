@@ -1,0 +1,123 @@
+#include "mainwindow/tq4.h"
+#include "mainwindow/clientversion.h"
+#include "app/kr.h"
+#include "app/krstate.h"
+#include "app/krstateengine.h"
+#include "app/tqapp.h"
+#include "app/logwindow.h"
+#include "app/options.h"
+#include "telephony/tqphone.h"
+
+#include <QtCore/QSysInfo>
+#include <QtGui/QCloseEvent>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+
+#include <new>
+
+namespace {
+tq4 *g_window = nullptr;
+}
+
+tq4::tq4(tqApp *app)
+    : m_app(app)
+{
+    KrStateEngine::instance()->startThread();
+    LogWindow::setInfoProvider(&tq4::SystemInformationText);
+    LogWindow::instance(this);
+    LogWindow::installQtMessageHandler();
+    LogWindow::setQtMessagesLogged(true);
+    updateTitle();
+}
+
+tq4::~tq4()
+{
+    if (m_app)
+        m_app->clearMainWindow();
+    LogWindow::setQtMessagesLogged(false);
+    if (g_window == this)
+        g_window = nullptr;
+}
+
+tq4 *tq4::FactoryCreate(tqApp *app)
+{
+    if (!g_window)
+        g_window = new (std::nothrow) tq4(app);
+    return g_window;
+}
+
+tq4 *tq4::existing() { return g_window; }
+
+void tq4::Initialize(const QString &message, const QStringList &arguments, bool restarted)
+{
+    Q_UNUSED(arguments);
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillmark"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("quillmark.com"));
+    QCoreApplication::setApplicationName(QStringLiteral("TQ5"));
+    m_initialMessage = message;
+    m_restarted = restarted;
+    if (m_app) {
+        m_app->setMainWindow(this);
+        connect(m_app, &QtSingleApplication::messageReceived, this, &tq4::SlotBrowserDial);
+        connect(m_app, &tqApp::SignalTq4Exit, this, &tq4::SlotActionExit);
+    }
+    LogWindow::refreshInfoLater();
+    KrStateEngine::instance()->replayState();
+    LogWindow::log(QStringLiteral("tq4: Initialize '%1' restarted %2").arg(message).arg(restarted), 0);
+    show();
+}
+
+QString tq4::SystemInformationText(const QString &lineEnd)
+{
+    QStringList lines;
+    lines << ClientVersionDescription();
+    lines << QStringLiteral("Program: %1").arg(KrState::exePath());
+    if (!KrState::profileName().isEmpty())
+        lines << QStringLiteral("Profile: %1").arg(KrState::profileName());
+    lines << QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion());
+    if (tqphone *phone = tqphone::existing())
+        lines << QStringLiteral("Microphone: %1").arg(phone->currentMicDevice())
+              << QStringLiteral("Speaker: %1").arg(phone->currentSpeakerDevice());
+    return lines.join(lineEnd) + lineEnd;
+}
+
+void tq4::SlotBrowserDial(const QString &text)
+{
+    updateTitle();
+    const bool bringForward = text.isEmpty() || text == QLatin1String("brox")
+        || (text.startsWith(QLatin1String("corvaview:"), Qt::CaseInsensitive)
+            && !KrState::parseDialString(text, false).isEmpty() && !Options::startMinimized());
+    if (bringForward) {
+        showNormal();
+        raise();
+        activateWindow();
+    }
+}
+
+void tq4::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    SlotActionExit();
+}
+
+bool tq4::confirmDisconnect(const QString &question, bool closing)
+{
+    Q_UNUSED(question);
+    Q_UNUSED(closing);
+    Kr::syncSettings();
+    return true;
+}
+
+bool tq4::isInCall() const { return false; }
+
+void tq4::SlotActionExit()
+{
+    hide();
+    QTimer::singleShot(1000, [] { KrState::ExitApplication(QStringLiteral("exit")); });
+}
+
+void tq4::updateTitle()
+{
+    const QString profile = KrState::profileName();
+    setWindowTitle(profile.isEmpty() ? QStringLiteral("TQ %1").arg(ClientVersion()) : profile);
+}

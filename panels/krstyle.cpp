@@ -1,0 +1,8 @@
+#include "panels/krstyle.h"
+
+#include <QtWidgets/QStyleFactory>
+
+KrStyle::KrStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}

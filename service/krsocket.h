@@ -1,0 +1,70 @@
+#pragma once
+// KrSocket: one TCP or TLS socket of one connection, with its own connect time-out. Counts the
+// bytes in flight so that it can tell its owner when everything written has left, and passes the
+// socket's events on as five signals that reach the owner queued. Knows nothing of HTTP.
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtNetwork/QAbstractSocket>
+#include <QtNetwork/QSslError>
+
+class QSslSocket;
+class QTimer;
+class QHostAddress;
+
+class KrSocket : public QObject
+{
+    Q_OBJECT
+public:
+    KrSocket(QObject *owner, const QString &host, quint16 port, bool tls);
+    ~KrSocket() override;
+
+    long connectToHost();
+    // Turns an established plain connection (a proxy tunnel) into TLS with 'peerName' verified;
+    // SignalConnected follows once the handshake is done.
+    long startTls(const QString &peerName);
+    long write(const char *data, qint64 length);
+    long read(char *buffer, qint64 offset, qint64 size, qint64 *got);
+    long readLine(QString *line);
+    long close();
+    long destroySocket();
+    bool isEncrypted() const;
+    qint64 bytesAvailable() const;
+
+    static long lastLocalAddress(QHostAddress *out);
+    // The connect time-out (10000 ms); tests shorten it.
+    static void setConnectTimeout(int ms);
+
+signals:
+    void SignalConnected();
+    void SignalReadyRead();
+    void SignalReadyWrite();
+    void SignalDisconnected();
+    void SignalError(QAbstractSocket::SocketError code);
+
+public slots:
+    void SlotSocketSslErrors(const QList<QSslError> &errors);
+    void SlotSocketPeerVerifyError(const QSslError &error);
+    void SlotSocketConnected();
+    void SlotSocketDisconnected();
+    void SlotSocketError(QAbstractSocket::SocketError code);
+    void SlotSocketReadyRead();
+    void SlotSocketBytesWritten(qint64 bytes);
+    void SlotTimeout();
+
+private:
+    void configureTls();
+    void logCipher();
+
+    QObject *m_owner = nullptr;
+    QSslSocket *m_socket = nullptr;
+    QTimer *m_connectTimer = nullptr;
+    QString m_host;
+    quint16 m_port = 0;
+    bool m_tls = false;
+    QString m_peerName;
+    bool m_tlsStarted = false;
+    qint64 m_pending = 0;
+    bool m_closing = false;
+    QString m_name;
+};

@@ -1,0 +1,152 @@
+#include "service/xpsreader.h"
+
+#include <QtCore/QHash>
+
+bool XpsReader::find(const QString &name, int &begin, int &length, int &end) const
+{
+    const QString open = QLatin1Char('<') + name + QLatin1Char('>');
+    const int openAt = m_text.indexOf(open, m_pos);
+    if (openAt < 0)
+        return false;
+    begin = openAt + open.size();
+    const QString close = QStringLiteral("</") + name + QLatin1Char('>');
+    const int closeAt = m_text.indexOf(close, begin);
+    if (closeAt < 0)
+        return false;
+    length = closeAt - begin;
+    end = closeAt + close.size();
+    return true;
+}
+
+QString XpsReader::raw(const QString &name, const QString &def) const
+{
+    int begin = 0, length = 0, end = 0;
+    if (!find(name, begin, length, end))
+        return def.trimmed();
+    return QStringView(m_text).mid(begin, length).trimmed().toString();
+}
+
+QString XpsReader::text(const QString &name, const QString &def) const
+{
+    int begin = 0, length = 0, end = 0;
+    if (!find(name, begin, length, end))
+        return def.trimmed();
+    return decodeHtml(QStringView(m_text).mid(begin, length).trimmed().toString()).trimmed();
+}
+
+QString XpsReader::take(const QString &name)
+{
+    int begin = 0, length = 0, end = 0;
+    if (!find(name, begin, length, end))
+        return QString();
+    m_pos = end;
+    return QStringView(m_text).mid(begin, length).trimmed().toString();
+}
+
+bool XpsReader::boolean(const QString &name, bool def) const
+{
+    const QString t = text(name).toLower();
+    if (t.isEmpty())
+        return def;
+    return t == QLatin1String("true") || t == QLatin1String("1");
+}
+
+int XpsReader::integer(const QString &name, int def) const
+{
+    const QString t = text(name).toLower();
+    if (t.isEmpty())
+        return def;
+    if (t == QLatin1String("false"))
+        return 0;
+    if (t == QLatin1String("true"))
+        return 1;
+    bool ok = false;
+    const int v = t.toInt(&ok, 10);
+    return ok ? v : def;
+}
+
+quint16 XpsReader::u16(const QString &name, quint16 def) const
+{
+    return text(name, QString::number(def)).toUShort(nullptr, 10);
+}
+
+qint64 XpsReader::i64(const QString &name, qint64 def) const
+{
+    return text(name, QString::number(def)).toLongLong(nullptr, 10);
+}
+
+quint64 XpsReader::u64(const QString &name, quint64 def) const
+{
+    return text(name, QString::number(def)).toULongLong(nullptr, 10);
+}
+
+static const QHash<QString, QChar> &namedEntities()
+{
+    static const QHash<QString, QChar> entities = {
+        {QStringLiteral("amp"), QLatin1Char('&')},   {QStringLiteral("lt"), QLatin1Char('<')},
+        {QStringLiteral("gt"), QLatin1Char('>')},    {QStringLiteral("quot"), QLatin1Char('"')},
+        {QStringLiteral("apos"), QLatin1Char('\'')}, {QStringLiteral("nbsp"), QChar(0xA0)},
+        {QStringLiteral("copy"), QChar(0xA9)},       {QStringLiteral("reg"), QChar(0xAE)},
+        {QStringLiteral("euro"), QChar(0x20AC)},     {QStringLiteral("trade"), QChar(0x2122)},
+    };
+    return entities;
+}
+
+// Character references become characters; markup (a tag inside the element) is dropped, as a
+// plain-text rendering of the HTML would.
+QString XpsReader::decodeHtml(const QString &text)
+{
+    if (!text.contains(QLatin1Char('&')) && !text.contains(QLatin1Char('<')))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('<')) {
+            const int close = text.indexOf(QLatin1Char('>'), i + 1);
+            if (close < 0) {
+                out += QStringView(text).mid(i);
+                break;
+            }
+            const QStringView tag = QStringView(text).mid(i + 1, close - i - 1).trimmed();
+            if (tag.compare(QLatin1String("br"), Qt::CaseInsensitive) == 0
+                || tag.compare(QLatin1String("br/"), Qt::CaseInsensitive) == 0
+                || tag.compare(QLatin1String("br /"), Qt::CaseInsensitive) == 0)
+                out += QLatin1Char('\n');
+            i = close;
+            continue;
+        }
+        if (c != QLatin1Char('&')) {
+            out += c;
+            continue;
+        }
+        const int semi = text.indexOf(QLatin1Char(';'), i + 1);
+        if (semi < 0 || semi - i > 12) {
+            out += c;
+            continue;
+        }
+        const QString ref = text.mid(i + 1, semi - i - 1);
+        if (ref.startsWith(QLatin1Char('#'))) {
+            bool ok = false;
+            const uint code = (ref.size() > 1 && (ref.at(1) == QLatin1Char('x') || ref.at(1) == QLatin1Char('X')))
+                                  ? ref.mid(2).toUInt(&ok, 16)
+                                  : ref.mid(1).toUInt(&ok, 10);
+            if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
+                const char32_t ch = code;
+                out += QString::fromUcs4(&ch, 1);
+                i = semi;
+                continue;
+            }
+        } else {
+            const auto it = namedEntities().constFind(ref);
+            if (it != namedEntities().constEnd()) {
+                out += it.value();
+                i = semi;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// XpsReader: takes a web-service reply apart by element name. An element is found by its literal
+// opening tag "<name>" (no attributes, case-sensitive, first occurrence) and the closing tag
+// "</name>" after it. The reader keeps a position instead of cutting the text, so walking
+// through repeated elements with take() stays linear in the size of the reply.
+
+#include <QtCore/QString>
+#include <QtCore/QStringView>
+
+class XpsReader
+{
+public:
+    explicit XpsReader(const QString &text) : m_text(text) {}
+
+    // Content trimmed, HTML entities decoded and markup dropped, trimmed again; def when missing.
+    QString text(const QString &name, const QString &def = QString()) const;
+    // Content trimmed, undecoded; def (trimmed) when missing.
+    QString raw(const QString &name, const QString &def = QString()) const;
+    // Like raw, and moves past the closing tag; empty (and no move) when missing.
+    QString take(const QString &name);
+    bool boolean(const QString &name, bool def) const;
+    int integer(const QString &name, int def) const;
+    quint16 u16(const QString &name, quint16 def) const;
+    qint64 i64(const QString &name, qint64 def) const;
+    quint64 u64(const QString &name, quint64 def) const;
+
+    bool atEnd() const { return m_pos >= m_text.size(); }
+    // What take() has not consumed yet.
+    QString remaining() const { return m_text.mid(m_pos); }
+
+    static QString decodeHtml(const QString &text);
+
+private:
+    // Index of the content and its length; false when a tag is missing.
+    bool find(const QString &name, int &begin, int &length, int &end) const;
+
+    QString m_text;
+    int m_pos = 0;
+};

@@ -1,0 +1,695 @@
+// The request side of the web-service client: the request line and one operation per command.
+
+#include "service/xps.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryFile>
+#include <QtGui/QPixmap>
+
+#include <functional>
+
+#include "app/krresult.h"
+#include "app/logwindow.h"
+#include "service/iprogressupdate.h"
+#include "service/krconnection.h"
+#include "service/xpshost.h"
+
+namespace {
+QString flag(bool b)
+{
+    return b ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString enc(const QString &text)
+{
+    return Xps::percentEncode(text);
+}
+
+QString isoDate(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// Account e-mail of the held account: its user name, or its e-mail when it has none.
+QString accountUser(const CAccountInfo &account)
+{
+    return account.username.isEmpty() ? account.email : account.username;
+}
+} // namespace
+
+QString Xps::percentEncode(const QString &text)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    const QByteArray utf8 = text.toUtf8();
+    QString out;
+    out.reserve(utf8.size() * 3);
+    for (const char ch : utf8) {
+        const uchar c = uchar(ch);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
+            || c == '_' || c == '~') {
+            out += QLatin1Char(char(c));
+        } else {
+            out += QLatin1Char('%');
+            out += QLatin1Char(hex[c >> 4]);
+            out += QLatin1Char(hex[c & 0xF]);
+        }
+    }
+    return out;
+}
+
+long Xps::buildRequest(QString &out, const QString &command, const QString &version)
+{
+    if (m_locationKey.isEmpty())
+        return KR_E_FAIL;
+    QString q = QStringLiteral("/Control?cmdseq=") + QString::number(m_sequence) + QStringLiteral("&command=")
+        + enc(command);
+    ++m_sequence;
+    XpsHost *h = host();
+    const QString skin = h->currentSkin();
+    if (!skin.isEmpty())
+        q += QStringLiteral("&skin=") + enc(skin);
+    const QString clientVersion = h->clientVersion();
+    if (!clientVersion.isEmpty())
+        q += QStringLiteral("&version=") + enc(version.isEmpty() ? clientVersion : version);
+    if (m_sendCurrentAccount && !m_activeSession.pin.isEmpty())
+        q += QStringLiteral("&curac=") + enc(m_activeSession.pin);
+    q += QStringLiteral("&locationkey=") + enc(m_locationKey);
+    long hr = KR_S_FALSE;
+    if (!m_dataServer.name.isEmpty()) {
+        q += QStringLiteral("&server=") + enc(m_dataServer.name);
+        hr = KR_S_OK;
+    }
+    out = q;
+    return hr;
+}
+
+long Xps::buildAccountRequest(QString &out, const QString &eMail, const QString &command, const QString &parameters,
+                              const QString &version)
+{
+    const long hr = buildRequest(out, command, version);
+    if (KR_FAILED(hr))
+        return hr;
+    if (!eMail.isEmpty())
+        out += QStringLiteral("&eMail=") + enc(eMail);
+    if (!parameters.isEmpty())
+        out += parameters;
+    return hr;
+}
+
+long Xps::buildUserRequest(QString &out, const QString &command, const QString &parameters)
+{
+    return buildAccountRequest(out, accountUser(m_account), command, parameters, QString());
+}
+
+long Xps::buildUserRequestWithVersion(QString &out, const QString &command, const QString &parameters,
+                                      const QString &version)
+{
+    return buildAccountRequest(out, accountUser(m_account), command, parameters, version);
+}
+
+long Xps::sendRequest(const QString &query, int code, QObject *requester, const QVariant &data)
+{
+    const QString user = accountUser(m_account);
+    return sendAs(query, user, user.isEmpty() ? QString() : m_account.password, code, requester, data);
+}
+
+long Xps::sendAs(const QString &query, const QString &user, const QString &password, int code, QObject *requester,
+                 const QVariant &data)
+{
+    KrConnection *connection = nullptr;
+    const long hr = createConnection(connection);
+    if (KR_FAILED(hr))
+        return hr;
+    connection->setAccountHeaders(user, password);
+    return connection->sendCommand(m_webServerUrl.path() + query, code, requester, data);
+}
+
+long Xps::sendDownload(const QString &query, int code, const QString &localFile, IProgressUpdate *progress,
+                       QObject *requester, const QVariant &data)
+{
+    KrConnection *connection = nullptr;
+    const long hr = createConnection(connection);
+    if (KR_FAILED(hr))
+        return hr;
+    return connection->downloadFile(m_webServerUrl.path() + query, code, localFile, progress, requester, data);
+}
+
+// Builds with the held account and sends; the common path of most commands.
+#define XPS_SEND(command, params, code, requester, data)                                                        \
+    do {                                                                                                          \
+        QString query;                                                                                            \
+        const long hr_ = buildUserRequest(query, QStringLiteral(command), params);                                \
+        if (KR_FAILED(hr_))                                                                                       \
+            return hr_;                                                                                           \
+        return sendRequest(query, code, requester, data);                                                         \
+    } while (0)
+
+long Xps::validateLogin(const QString &user, const QString &password, QObject *requester, const QString &context)
+{
+    if (user.trimmed().isEmpty()) {
+        applyBlankLogin(requester, context);
+        return KR_S_OK;
+    }
+    if (!m_followingAuthUrl)
+        m_authRedirects = 0;
+    QString query;
+    const long hr = buildAccountRequest(query, user, QStringLiteral("validateLogin"),
+                                        QStringLiteral("&voip=") + flag(host()->isPhoneEnabled()), QString());
+    if (KR_FAILED(hr))
+        return hr;
+    const CCredentials credentials(user.trimmed(), password.trimmed(), context);
+    return sendAs(query, user, password, 1, requester, QVariant::fromValue(credentials));
+}
+
+long Xps::setMyInfo(const QString &firstName, const QString &lastName, const QString &alias, const QString &company,
+                    const QString &phone, const QString &title, quint64 us, bool pu, bool pr, bool l, int locationId,
+                    bool fs, QObject *requester)
+{
+    if (m_account.username.isEmpty() || m_account.st)
+        return KR_E_FAIL;
+    const QString params = QStringLiteral("&fn=") + enc(firstName) + QStringLiteral("&ln=") + enc(lastName)
+        + QStringLiteral("&a=") + enc(getDisplayName(alias)) + QStringLiteral("&c=") + enc(company)
+        + QStringLiteral("&p=") + enc(phone) + QStringLiteral("&t=") + enc(title) + QStringLiteral("&us=")
+        + QString::number(us) + QStringLiteral("&pr=") + flag(pr) + QStringLiteral("&pu=") + flag(pu)
+        + QStringLiteral("&l=") + flag(l) + QStringLiteral("&OS_ID=") + QString::number(locationId)
+        + QStringLiteral("&fs=") + flag(fs);
+    if (params == m_lastUserInfo)
+        return KR_S_FALSE;
+    m_lastUserInfo = params;
+    XPS_SEND("setMyInfo", params, 4, requester, QVariant(0));
+}
+
+long Xps::four11Lookup(const QString &number, bool quick, const QVariant &data, QObject *requester)
+{
+    if (number.isEmpty())
+        return KR_E_INVALIDARG;
+    XPS_SEND("four11.lookup", QStringLiteral("&number=") + enc(number) + QStringLiteral("&quick=") + flag(quick), 5,
+             requester, data);
+}
+
+static QString moduleParameters(const QString &module, const QString &skin, bool isHost, int updateLevel)
+{
+    return QStringLiteral("&module=") + enc(module) + QStringLiteral("&skin=") + enc(skin) + QStringLiteral("&host=")
+        + flag(isHost) + QStringLiteral("&preview=") + flag(updateLevel == 2);
+}
+
+long Xps::getModuleDetails(const QString &module, const QString &skin, QObject *requester, const QString &version)
+{
+    QString query;
+    const long hr = buildUserRequestWithVersion(
+        query, QStringLiteral("getModuleDetails"),
+        moduleParameters(module, skin, m_account.isHost, host()->updateLevel()), version);
+    if (KR_FAILED(hr))
+        return hr;
+    CFileInfo info;
+    info.filename = module;
+    return sendRequest(query, 6, requester, QVariant::fromValue(info));
+}
+
+long Xps::getNearestServer(const QString &server, const QString &text)
+{
+    m_testPassed = false;
+    XPS_SEND("getNearestServer", QStringLiteral("&server=") + enc(server), 7, nullptr, QVariant(text));
+}
+
+long Xps::emailInvite(const QString &accessCode, const QString &addresses, bool ask, bool conf, bool support,
+                      QObject *requester)
+{
+    if (accessCode.isEmpty() || addresses.isEmpty())
+        return KR_E_INVALIDARG;
+    XPS_SEND("emailInvite",
+             QStringLiteral("&ac=") + enc(accessCode) + QStringLiteral("&e=") + enc(addresses) + QStringLiteral("&ask=")
+                 + flag(ask) + QStringLiteral("&conf=") + flag(conf) + QStringLiteral("&support=") + flag(support),
+             8, requester, QVariant(accessCode));
+}
+
+long Xps::getSessionGuidFromPin(const QString &accessCode, const QString &otp, QObject *requester)
+{
+    if (accessCode.isEmpty()) {
+        LogWindow::log(QStringLiteral("Xps: Empty Pin in GetSessionGuid"), 0);
+        return KR_E_INVALIDARG;
+    }
+    XpsHost *h = host();
+    const QString pin = accessCode.startsWith(QLatin1Char('!')) ? accessCode.mid(1) : accessCode;
+    QString params = QStringLiteral("&pin=") + enc(pin);
+    if (!m_account.alias.isEmpty())
+        params += QStringLiteral("&fn=") + enc(m_account.alias);
+    if (!m_account.email.isEmpty())
+        params += QStringLiteral("&e=") + enc(m_account.email);
+    if (!otp.isEmpty())
+        params += QStringLiteral("&otp=") + enc(otp);
+    if (h->autoRemote())
+        params += QStringLiteral("&slavemode=true");
+    params += QStringLiteral("&mic=") + enc(h->currentMicDevice()) + QStringLiteral("&speaker=")
+        + enc(h->currentSpeakerDevice());
+    XPS_SEND("getSessionGuidFromPin", params, 10, requester, QVariant(accessCode));
+}
+
+long Xps::getVoiceParticipants(const QString &pin, QObject *requester)
+{
+    if (pin.isEmpty())
+        return KR_E_INVALIDARG;
+    XPS_SEND("asterisk.getParticipants", QStringLiteral("&pin=") + enc(pin), 11, requester, QVariant(0));
+}
+
+long Xps::addModerator(const QString &clientId, const QString &sessionId, QObject *requester)
+{
+    XPS_SEND("addModerator", QStringLiteral("&guid=") + enc(clientId) + QStringLiteral("&session=") + enc(sessionId),
+             12, requester, QVariant(clientId));
+}
+
+long Xps::removeModerator(const QString &clientId, const QString &sessionId, QObject *requester)
+{
+    XPS_SEND("removeModerator",
+             QStringLiteral("&guid=") + enc(clientId) + QStringLiteral("&session=") + enc(sessionId), 13, requester,
+             QVariant(clientId));
+}
+
+long Xps::mute(const QString &sessionId, const QString &clientId, bool mute, QObject *requester)
+{
+    if (sessionId.isEmpty() || clientId.isEmpty())
+        return KR_E_INVALIDARG;
+    XPS_SEND("mute",
+             QStringLiteral("&guid=") + enc(clientId) + QStringLiteral("&session=") + enc(sessionId)
+                 + QStringLiteral("&b=") + flag(mute),
+             14, requester, QVariant(mute));
+}
+
+long Xps::muteAll(const QString &sessionId, bool mute, bool moderatorsToo, const QStringList &excluded,
+                  QObject *requester)
+{
+    if (sessionId.isEmpty())
+        return KR_E_INVALIDARG;
+    XPS_SEND("muteAll",
+             QStringLiteral("&session=") + enc(sessionId) + QStringLiteral("&b=") + flag(mute)
+                 + QStringLiteral("&moderators=") + flag(moderatorsToo) + QStringLiteral("&exclude=")
+                 + enc(excluded.join(QLatin1Char(','))),
+             15, requester, QVariant(0));
+}
+
+long Xps::zap(const QString &clientId, QObject *requester)
+{
+    if (clientId.isEmpty())
+        return KR_E_INVALIDARG;
+    const QString session = clientId.startsWith(QLatin1Char('{')) ? host()->sessionGuid() : host()->accessCode();
+    XPS_SEND("zap", QStringLiteral("&guid=") + enc(clientId) + QStringLiteral("&session=") + enc(session), 16,
+             requester, QVariant(clientId));
+}
+
+static QString sessionParameters(XpsHost *h)
+{
+    return QStringLiteral("&session=") + enc(h->sessionGuid()) + QStringLiteral("&pin=") + enc(h->accessCode());
+}
+
+long Xps::lock(QObject *requester)
+{
+    XPS_SEND("lock", sessionParameters(host()), 17, requester, QVariant(host()->accessCode()));
+}
+
+long Xps::unlock(QObject *requester)
+{
+    XPS_SEND("unlock", sessionParameters(host()), 18, requester, QVariant(host()->accessCode()));
+}
+
+long Xps::closeSession(QObject *requester)
+{
+    XPS_SEND("closeSession", sessionParameters(host()), 19, requester, QVariant(host()->accessCode()));
+}
+
+long Xps::getMeetings(QObject *requester)
+{
+    LogWindow::log(QStringLiteral("Requesting SessionList"), 0);
+    XPS_SEND("getMeetings", QString(), 20, requester, QVariant(0));
+}
+
+QString Xps::meetingParameters(const CPlannedSession &m)
+{
+    return QStringLiteral("&vtn=") + QString::number(m.vtn) + QStringLiteral("&unmuteSelf=") + flag(m.unmuteSelf)
+        + QStringLiteral("&l=") + flag(m.l) + QStringLiteral("&pr=") + flag(m.pr) + QStringLiteral("&pu=")
+        + flag(m.pu) + QStringLiteral("&s=") + QString::number(m.s) + QStringLiteral("&n=") + enc(m.n)
+        + QStringLiteral("&vp=") + enc(m.vp) + QStringLiteral("&vn=") + enc(m.vn) + QStringLiteral("&vg=")
+        + enc(m.vg) + QStringLiteral("&vf=") + enc(m.vf);
+}
+
+long Xps::updateMeeting(const CPlannedSession &meeting, QObject *requester)
+{
+    XPS_SEND("updateMeeting", QStringLiteral("&i=") + QString::number(qint64(meeting.i)) + meetingParameters(meeting),
+             21, requester, QVariant::fromValue(meeting));
+}
+
+long Xps::addMeeting(const CPlannedSession &meeting, QObject *requester)
+{
+    XPS_SEND("addMeeting", meetingParameters(meeting), 22, requester, QVariant::fromValue(meeting));
+}
+
+long Xps::createMeeting(const QString &name)
+{
+    if (host()->accountSkin() == QLatin1String("hvk"))
+        return KR_S_FALSE;
+    QString query;
+    const long hr = buildUserRequest(query, QStringLiteral("createMeeting"), QStringLiteral("&n=") + enc(name));
+    if (KR_FAILED(hr))
+        return hr;
+    m_lastMeetingName = name;
+    return sendRequest(query, 22, nullptr, QVariant(0));
+}
+
+long Xps::removeMeeting(const CPlannedSession &meeting, QObject *requester)
+{
+    XPS_SEND("removeMeeting", QStringLiteral("&i=") + QString::number(qint64(meeting.i)), 23, requester,
+             QVariant::fromValue(meeting));
+}
+
+long Xps::joinVoiceQueue(const QString &queue, QObject *requester)
+{
+    if (queue.isEmpty())
+        return KR_E_INVALIDARG;
+    XPS_SEND("asterisk.joinQ", QStringLiteral("&q=") + enc(queue), 24, requester, QVariant(0));
+}
+
+long Xps::leaveVoiceQueue(const QString &queue, QObject *requester)
+{
+    if (queue.isEmpty())
+        return KR_E_INVALIDARG;
+    XPS_SEND("asterisk.leaveQ", QStringLiteral("&q=") + enc(queue), 25, requester, QVariant(0));
+}
+
+long Xps::getDownloadKey(qint64 fileId, const QString &h, const QString &localFile, IProgressUpdate *progress,
+                         QObject *requester)
+{
+    XPS_SEND("file.getDownloadKey", QStringLiteral("&did=") + QString::number(fileId) + QStringLiteral("&h=") + enc(h),
+             27, requester, QVariant::fromValue(CProgressInfo(localFile, progress)));
+}
+
+long Xps::getModule(const QString &module, const QString &skin, const QString &localFile, IProgressUpdate *progress,
+                    QObject *requester)
+{
+    QString query;
+    const long hr = buildUserRequest(query, QStringLiteral("getModule"),
+                                     moduleParameters(module, skin, m_account.isHost, host()->updateLevel()));
+    if (KR_FAILED(hr))
+        return hr;
+    return sendDownload(query, 28, localFile, progress, requester, QVariant(localFile));
+}
+
+// An upload of nothing is refused before anything is sent.
+long Xps::refuseEmptyUpload(IProgressUpdate *progress, const QString &shownName)
+{
+    if (progress)
+        progress->transferStatus(-1);
+    host()->errorDialog(QStringLiteral("E1010203: ") + tr("Invalid or empty file cannot be uploaded: '%1'").arg(shownName));
+    return KR_E_FAIL;
+}
+
+long Xps::sendUploadTicket(const QString &command, const QString &parameters, const CProgressInfo &info)
+{
+    QString query;
+    const long hr = buildUserRequest(query, command, parameters);
+    if (KR_FAILED(hr)) {
+        if (info.deleteAfter)
+            QFile::remove(info.localFile);
+        return hr;
+    }
+    return sendRequest(query, 29, nullptr, QVariant::fromValue(info));
+}
+
+static QString supportParameters(const QString &folder, const QString &fileName, qint64 size, const QString &desc)
+{
+    return QStringLiteral("&n=") + enc(folder) + QStringLiteral("&fn=") + enc(fileName) + QStringLiteral("&s=")
+        + QString::number(quint64(size)) + QStringLiteral("&desc=") + enc(desc);
+}
+
+// Writes bytes to a new temporary file that outlives this call; empty path on failure.
+static QString writeTemporary(const std::function<bool(QFile &)> &write)
+{
+    QTemporaryFile file;
+    file.setAutoRemove(false);
+    if (!file.open())
+        return QString();
+    const QString path = file.fileName();
+    const bool ok = write(file);
+    file.close();
+    if (!ok) {
+        QFile::remove(path);
+        return QString();
+    }
+    return path;
+}
+
+long Xps::uploadPixmapForSupport(const QString &fileName, const QString &folder, const QString &description,
+                                 const QPixmap &picture, IProgressUpdate *progress)
+{
+    const QString path = writeTemporary([&](QFile &f) { return picture.isNull() || picture.save(&f, "png"); });
+    const qint64 size = path.isEmpty() ? 0 : QFileInfo(path).size();
+    if (size <= 0) {
+        if (!path.isEmpty())
+            QFile::remove(path);
+        return refuseEmptyUpload(progress, path);
+    }
+    CProgressInfo info(path, folder, description, size, progress);
+    info.deleteAfter = true;
+    return sendUploadTicket(QStringLiteral("file.uploadForSupport"), supportParameters(folder, fileName, size, description),
+                            info);
+}
+
+long Xps::uploadForSupport(const QString &fileName, const QString &folder, const QString &description,
+                           const QString &localFile, IProgressUpdate *progress)
+{
+    const QFileInfo fi(localFile);
+    if (localFile.isEmpty() || !fi.isFile() || fi.size() <= 0)
+        return refuseEmptyUpload(progress, localFile);
+    return sendUploadTicket(QStringLiteral("file.uploadForSupport"),
+                            supportParameters(folder, fileName, fi.size(), description),
+                            CProgressInfo(localFile, folder, description, fi.size(), progress));
+}
+
+long Xps::uploadFileForSupport(const QString &fileName, const QString &folder, const QString &description,
+                               const QString &text, IProgressUpdate *progress)
+{
+    const QString path = writeTemporary([&](QFile &f) {
+        const QByteArray bytes = text.toUtf8();
+        return f.write(bytes) == bytes.size();
+    });
+    const qint64 size = path.isEmpty() ? 0 : QFileInfo(path).size();
+    if (size <= 0) {
+        if (!path.isEmpty())
+            QFile::remove(path);
+        return refuseEmptyUpload(progress, path);
+    }
+    CProgressInfo info(path, folder, description, size, progress);
+    info.deleteAfter = true;
+    return sendUploadTicket(QStringLiteral("file.uploadForSupport"), supportParameters(folder, fileName, size, description),
+                            info);
+}
+
+long Xps::uploadFile(const QString &name, const QString &description, const QStringList &memberIds,
+                     const QString &localFile, IProgressUpdate *progress)
+{
+    const QFileInfo fi(localFile);
+    const QString fileName = fi.fileName();
+    if (localFile.isEmpty() || !fi.isFile() || fi.size() <= 0)
+        return refuseEmptyUpload(progress, fileName);
+    const QString shownName = name.isEmpty() ? fileName : name;
+    const QString params = QStringLiteral("&n=") + enc(shownName) + QStringLiteral("&fn=") + enc(fileName)
+        + QStringLiteral("&s=") + QString::number(quint64(fi.size())) + QStringLiteral("&desc=") + enc(description)
+        + idList("mid", memberIds);
+    return sendUploadTicket(QStringLiteral("file.upload"), params,
+                            CProgressInfo(localFile, shownName, description, fi.size(), progress));
+}
+
+long Xps::uploadSuccess(const QString &h, bool b, QObject *progressBar)
+{
+    CProgressInfo info;
+    info.handle = h;
+    info.firstFlag = b;
+    XPS_SEND("file.uploadSuccess", QStringLiteral("&l=0&h=") + enc(h) + QStringLiteral("&b=") + flag(b), 31,
+             progressBar, QVariant::fromValue(info));
+}
+
+QString Xps::idList(const char *name, const QStringList &ids)
+{
+    QString out;
+    const QString prefix = QStringLiteral("&") + QLatin1String(name) + QLatin1Char('=');
+    for (const QString &id : ids)
+        out += prefix + enc(id);
+    return out;
+}
+
+QString Xps::fileDates(const QDate &from, const QDate &to)
+{
+    return QStringLiteral("&df=") + isoDate(from) + QStringLiteral("&dt=") + isoDate(to);
+}
+
+static QString ta(int t, int a)
+{
+    return QStringLiteral("&t=") + QString::number(t) + QStringLiteral("&a=") + QString::number(a);
+}
+
+long Xps::shareFiles(int t, int a, const QDate &from, const QDate &to, const QStringList &fileIds,
+                     const QStringList &memberIds, QObject *requester)
+{
+    if (fileIds.isEmpty())
+        return KR_S_FALSE;
+    QString params = ta(t, a);
+    if (from.isValid())
+        params += QStringLiteral("&df=") + enc(from.toString(Qt::TextDate)) + QStringLiteral("&dt=")
+            + enc(to.toString(Qt::TextDate));
+    params += idList("did", fileIds) + idList("mid", memberIds);
+    XPS_SEND("file.share", params, 32, requester, QVariant(0));
+}
+
+long Xps::unshareFiles(int t, int a, const QDate &from, const QDate &to, const QStringList &fileIds,
+                       const QStringList &memberIds, QObject *requester)
+{
+    if (fileIds.isEmpty())
+        return KR_S_OK;
+    XPS_SEND("file.unshare", ta(t, a) + fileDates(from, to) + idList("did", fileIds) + idList("mid", memberIds), 33,
+             requester, QVariant(0));
+}
+
+long Xps::listFiles(int t, int a, const QDate &from, const QDate &to, QObject *requester)
+{
+    XPS_SEND("file.list", ta(t, a) + fileDates(from, to), 34, requester, QVariant(0));
+}
+
+long Xps::deleteFiles(int t, int a, const QDate &from, const QDate &to, const QStringList &fileIds,
+                      QObject *requester)
+{
+    if (fileIds.isEmpty())
+        return KR_S_OK;
+    XPS_SEND("file.delete", ta(t, a) + fileDates(from, to) + idList("did", fileIds), 35, requester, QVariant(0));
+}
+
+long Xps::archiveFiles(int t, int a, const QDate &from, const QDate &to, bool b, const QStringList &fileIds,
+                       QObject *requester)
+{
+    if (fileIds.isEmpty())
+        return KR_S_OK;
+    XPS_SEND("file.archive", ta(t, a) + fileDates(from, to) + QStringLiteral("&b=") + flag(b) + idList("did", fileIds),
+             36, requester, QVariant(0));
+}
+
+long Xps::editFile(qint64 fileId, const QString &h, const QString &name, const QString &description,
+                   QObject *requester)
+{
+    CArchive file;
+    file.id = quint64(fileId);
+    file.h = h;
+    file.n = name;
+    file.desc = description;
+    XPS_SEND("file.edit",
+             QStringLiteral("&did=") + QString::number(fileId) + QStringLiteral("&h=") + enc(h) + QStringLiteral("&n=")
+                 + enc(name) + QStringLiteral("&desc=") + enc(description),
+             37, requester, QVariant::fromValue(file));
+}
+
+long Xps::getVideos(QObject *requester)
+{
+    XPS_SEND("getVideos", QString(), 38, requester, QVariant(0));
+}
+
+long Xps::getRecordings(QObject *)
+{
+    return KR_S_OK;
+}
+
+long Xps::startRecording(const CRecordedSession &r, QObject *requester)
+{
+    if (r.ac.isEmpty())
+        return KR_E_INVALIDARG;
+    XPS_SEND("recorder.record",
+             QStringLiteral("&p=") + enc(r.ac) + QStringLiteral("&d=") + enc(r.d) + QStringLiteral("&n=") + enc(r.n), 40,
+             requester, QVariant::fromValue(r));
+}
+
+long Xps::stopRecording(const CRecordedSession &r, QObject *requester)
+{
+    XPS_SEND("recorder.record", QStringLiteral("&p=") + enc(r.ac) + QStringLiteral("&recordingkey=") + enc(r.h), 41,
+             requester, QVariant::fromValue(r));
+}
+
+long Xps::deleteRecording(const CRecordedSession &r, QObject *requester)
+{
+    if (r.h.isEmpty())
+        return KR_E_INVALIDARG;
+    XPS_SEND("recorder.deleteRecording", QStringLiteral("&k=") + enc(r.h), 42, requester, QVariant::fromValue(r));
+}
+
+long Xps::undeleteRecording(const CRecordedSession &r)
+{
+    if (r.h.isEmpty())
+        return KR_E_INVALIDARG;
+    XPS_SEND("recorder.deleteRecording", QStringLiteral("&bDelete=false&k=") + enc(r.h), 42, nullptr, QVariant());
+}
+
+long Xps::updateRecording(const CRecordedSession &r, QObject *requester)
+{
+    if (r.h.isEmpty())
+        return KR_E_INVALIDARG;
+    XPS_SEND("recorder.updateRecording",
+             QStringLiteral("&k=") + enc(r.h) + QStringLiteral("&n=") + enc(r.n) + QStringLiteral("&d=") + enc(r.d), 43,
+             requester, QVariant::fromValue(r));
+}
+
+long Xps::updateRecordingDurations(bool all, QObject *requester)
+{
+    XPS_SEND("recorder.updateDurations",
+             QStringLiteral("&all=") + enc(all ? QStringLiteral("true") : QStringLiteral("false")), 44, requester,
+             QVariant(all));
+}
+
+long Xps::playRecording(const QString &accessCode, const QString &key, QObject *requester)
+{
+    if (accessCode.isEmpty() || key.isEmpty())
+        return KR_E_INVALIDARG;
+    XPS_SEND("recorder.play", QStringLiteral("&p=") + enc(accessCode) + QStringLiteral("&k=") + enc(key), 45,
+             requester, QVariant(accessCode));
+}
+
+void Xps::supportRequest(int t, const QString &eMail, const QString &subject, const QString &description, bool logs,
+                         bool screenshot, const QString &logName, const QString &screenName)
+{
+    QString params = QStringLiteral("&t=") + QString::number(t) + QStringLiteral("&e=") + enc(eMail)
+        + QStringLiteral("&s=") + enc(subject) + QStringLiteral("&d=") + enc(description) + QStringLiteral("&logs=")
+        + flag(logs) + QStringLiteral("&screenshot=") + flag(screenshot);
+    if (logName.size() > 1)
+        params += QStringLiteral("&logname=") + enc(logName);
+    if (screenName.size() > 1)
+        params += QStringLiteral("&screenname=") + enc(screenName);
+    QString query;
+    if (KR_SUCCEEDED(buildUserRequest(query, QStringLiteral("supportRequest"), params)))
+        sendRequest(query, 46, nullptr, QVariant(0));
+}
+
+long Xps::shareRecording(const QString &accessCode, const QString &key, bool shared)
+{
+    XPS_SEND("recorder.shareRecording",
+             QStringLiteral("&ac=%1&key=%2&b=%3")
+                 .arg(enc(accessCode), enc(key), shared ? QStringLiteral("true") : QStringLiteral("false")),
+             47, nullptr, QVariant(0));
+}
+
+long Xps::sendEvent(const QString &eventText)
+{
+    if (eventText.isEmpty())
+        return KR_E_INVALIDARG;
+    XPS_SEND("onEvent", QString(), 48, nullptr, QVariant(eventText));
+}
+
+long Xps::requestUploadUrls(const QString &fileName, const QString &mimeType, qint64 size, QObject *requester,
+                            const QVariant &data, const QString &guid)
+{
+    QString params = QStringLiteral("&filename=") + enc(fileName) + QStringLiteral("&mimetype=") + enc(mimeType)
+        + QStringLiteral("&size=") + enc(QString::number(size));
+    if (guid.size() > 1)
+        params += QStringLiteral("&guid=") + enc(guid);
+    XPS_SEND("s3", params, 49, requester, data);
+}
+
+void Xps::SlotwbImageCheck(const QString &guid, const QVariantMap &map)
+{
+    LogWindow::log(QStringLiteral("Requesting Image Check for %1").arg(guid), 0);
+    QString query;
+    if (KR_SUCCEEDED(buildUserRequest(query, QStringLiteral("wbImageCheck"), QStringLiteral("&guid=") + enc(guid))))
+        sendRequest(query, 50, nullptr, QVariant(map));
+}
