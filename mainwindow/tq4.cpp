@@ -63,7 +63,9 @@ void tq4::Initialize(const QString &message, const QStringList &arguments, bool 
     }
     LogWindow::refreshInfoLater();
     KrStateEngine::instance()->replayState();
-    LogWindow::log(QStringLiteral("tq4: Initialize '%1' restarted %2").arg(message).arg(restarted), 0);
+    LogWindow::log(QStringLiteral("tq4: Initialize '%1' restarted %2")
+                       .arg(message, restarted ? QStringLiteral("true") : QStringLiteral("false")),
+                   0);
     show();
 }
 
