@@ -66,7 +66,10 @@ void tq4::Initialize(const QString &message, const QStringList &arguments, bool 
     LogWindow::log(QStringLiteral("tq4: Initialize '%1' restarted %2")
                        .arg(message, restarted ? QStringLiteral("true") : QStringLiteral("false")),
                    0);
-    show();
+    if (Options::startMinimized() || Kr::settingBool(QStringLiteral("pref_startMinimized"), false))
+        showMinimized();
+    else
+        show();
 }
 
 QString tq4::SystemInformationText(const QString &lineEnd)
