@@ -9,7 +9,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QTextStream>
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
@@ -42,7 +41,7 @@ constexpr qint64 kModIniMaxBytes = 64 * 1024;
 
 QString withSeparators(const QString &path, bool forwardSlashes)
 {
-    return forwardSlashes ? path : QDir::toNativeSeparators(path).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return forwardSlashes ? path : QString(path).replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
 void prefSetScrambled(const QString &key, const QString &value)
@@ -103,6 +102,10 @@ void defaultShowMessage(const QString &text)
 
     std::unique_ptr<QApplication> temporary;
     if (!QCoreApplication::instance()) {
+        // From a terminal without a desktop there is no screen to show a box on.
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY")
+            && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+            return;
         static int argc = 0;
         static char *argv[] = {nullptr};
         temporary.reset(new QApplication(argc, argv));
@@ -184,8 +187,12 @@ void KrState::showMessageWithoutApp(const QString &text)
 
 bool KrState::preStart(const QStringList &arguments)
 {
-    const QString program = arguments.value(0);
-    const QFileInfo info(QString(program).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    QString program = arguments.value(0);
+    program.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // Started through PATH the shell passes the bare name; the program lies where the kernel found it.
+    if (!program.contains(QLatin1Char('/')))
+        program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    const QFileInfo info(program);
     g_state.exePath = info.absoluteFilePath();
     g_state.exeDir = info.absolutePath() + QLatin1Char('/');
     g_state.exeName = info.fileName();

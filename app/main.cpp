@@ -4,12 +4,14 @@
 #include "app/krstate.h"
 #include "app/krstateengine.h"
 #include "app/krwin.h"
+#include "app/logwindow.h"
 #include "app/skin.h"
 #include "app/tqapp.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/tq4.h"
 #include "panels/krstyle.h"
 #include "preferences/setup.h"
+#include "service/iprogressupdate.h"
 #include "service/krproxylist.h"
 #include "service/xps.h"
 #include "telephony/tqphone.h"
@@ -26,11 +28,27 @@ void installStateHooks()
 {
     KrStateHooks &hooks = KrState::hooks();
     hooks.clientVersionDescription = &ClientVersionDescription;
-    hooks.applyShortcutLinks = &Setup::applyShortcutLinks;
-    hooks.removeLegacyShortcuts = &Setup::removeLegacyShortcuts;
+    // These options run before the application object exists, so the program path comes from
+    // the pre-start step (Setup::programPath would ask the application object).
+    hooks.applyShortcutLinks = [] {
+        Setup::setProgramPathForTest(KrState::exePath());
+        Setup::applyShortcutLinks();
+    };
+    hooks.removeLegacyShortcuts = [] {
+        Setup::setProgramPathForTest(KrState::exePath());
+        Setup::removeLegacyShortcuts();
+    };
     hooks.displayName = [](const QString &name) { return Xps::instance()->getDisplayName(name); };
     hooks.accountEmail = [](const QString &text) { return Xps::instance()->setAccountEmail(text); };
     // Crash reporting (dump, crash and the reporter installed at start) joins with its own library.
+}
+
+void installLogUploader()
+{
+    LogWindow::setUploader([](const LogUpload &u) {
+        Xps::instance()->uploadFileForSupport(u.fileName, u.folderName, u.description, u.text,
+                                              dynamic_cast<IProgressUpdate *>(u.progress));
+    });
 }
 
 } // namespace
@@ -38,6 +56,7 @@ void installStateHooks()
 int main(int argc, char *argv[])
 {
     installStateHooks();
+    installLogUploader();
 
     KrStartupServices s;
     s.createSkin = [] { Skin::instance(); };

@@ -3,6 +3,7 @@
 #include "app/kr.h"
 #include "app/krwin.h"
 #include "app/pref.h"
+#include "app/random.h"
 #include "app/skin.h"
 
 #include <QtCore/QCoreApplication>
@@ -42,6 +43,10 @@ Setup::~Setup() = default;
 
 void Setup::registerPreferences()
 {
+    // First start: mark the proxy mode as never chosen.
+    if (Kr::settingInt(key("pref_proxyConfig"), 999) == 999)
+        Kr::setSetting(key("pref_proxyConfig"), QStringLiteral("-1"));
+
     const auto add = [](const char *k, const QVariant &def) { Pref::add(key(k), def); };
     const auto addScrambled = [](const char *k, const QVariant &def) { Pref::addScrambled(key(k), def); };
 
@@ -103,10 +108,16 @@ void Setup::registerPreferences()
     add("pref_link_autoDesktop2", linkDefault);
     add("pref_link_autoPrograms", linkDefault);
 
-    // Every installation identifies itself to the service with a GUID made on first start.
+    // Every installation identifies itself to the service with a GUID and a key made on first start.
     if (Kr::scrambledSettingString(key("pref_loginGuid"), QString()).isEmpty())
         Kr::setScrambledSetting(key("pref_loginGuid"), QUuid::createUuid().toString());
+    if (Kr::settingInt(key("pref_loginKey"), 0) == 0)
+        Kr::setSetting(key("pref_loginKey"), quint64(Random::next()));
 }
+
+int Setup::loginKey() { return Kr::settingInt(key("pref_loginKey"), -1); }
+
+QString Setup::loginGuid() { return Kr::scrambledSettingString(key("pref_loginGuid"), QString()); }
 
 QUrl Setup::getWebServerUrl()
 {

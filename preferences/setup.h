@@ -17,6 +17,11 @@ public:
     // default. Safe to call more than once (the first registration wins).
     static void registerPreferences();
 
+    // The installation's login key and GUID, made by registerPreferences on first start; the
+    // web-service client is given both (until then every request fails).
+    static int loginKey();
+    static QString loginGuid();
+
     static QUrl getWebServerUrl();
     // Stores the URL (and its host as custom_webserver_dns); an empty text removes both.
     static void setCustomWebServerUrl(const QString &url);

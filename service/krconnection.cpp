@@ -18,8 +18,8 @@
 #include "service/krsocket.h"
 
 namespace {
-constexpr int kConnectTimeoutMs = 20000;
-constexpr int kReplyTimeoutMs = 45000;
+int g_connectTimeoutMs = 20000;
+int g_replyTimeoutMs = 45000;
 constexpr qint64 kReadPiece = 4096;
 constexpr qint64 kUploadPiece = 1023;
 // A reply's header block and body text are kept in memory; larger ones end the exchange.
@@ -98,6 +98,14 @@ qint64 KrConnection::multipartFramingLength()
 {
     static const qint64 length = qint64(sizeof(kPartHeader) - 1) + 2 * qint64(sizeof(kBoundary) - 1) + 12;
     return length;
+}
+
+void KrConnection::setTimeouts(int connectMs, int replyMs)
+{
+    if (connectMs > 0)
+        g_connectTimeoutMs = connectMs;
+    if (replyMs > 0)
+        g_replyTimeoutMs = replyMs;
 }
 
 void KrConnection::setProgressStampHook(ProgressStampHook hook)
@@ -190,7 +198,8 @@ KrConnection::~KrConnection()
     if (m_transferFile) {
         if (auto *save = qobject_cast<QSaveFile *>(m_transferFile))
             save->cancelWriting();
-        m_transferFile->close();
+        else
+            m_transferFile->close();
         delete m_transferFile;
         m_transferFile = nullptr;
     }
@@ -218,7 +227,7 @@ long KrConnection::connectToServer(QObject *owner, IConnectionNotify *notify, co
     m_remaining = 0;
     m_progress = nullptr;
     m_state = Connecting;
-    restartTimer(kConnectTimeoutMs);
+    restartTimer(g_connectTimeoutMs);
     LogWindow::log(QStringLiteral("Connecting: to '%1'").arg(m_description), 3);
     return m_socket->connectToHost();
 }
@@ -428,7 +437,7 @@ long KrConnection::writeTunnelRequest()
     text += "Host: " + m_host.toUtf8() + ':' + QByteArray::number(m_port) + "\r\n";
     text += proxyAuthorizationBlock(currentProxyEntry());
     text += "\r\n";
-    restartTimer(kConnectTimeoutMs);
+    restartTimer(g_connectTimeoutMs);
     m_headerBuffer.clear();
     return writeBytes(text.constData(), text.size());
 }
@@ -527,7 +536,7 @@ long KrConnection::readTunnelReply()
                     m_notify->connectionReadyWrite(this, &m_data);
             } else {
                 m_socket->startTls(m_host);
-                restartTimer(kConnectTimeoutMs);
+                restartTimer(g_connectTimeoutMs);
             }
             return KR_S_FALSE;
         }
@@ -606,7 +615,7 @@ void KrConnection::parseHeaders(const QByteArray &headerBytes)
 long KrConnection::readReply(bool draining)
 {
     if (!draining)
-        restartTimer(kReplyTimeoutMs);
+        restartTimer(g_replyTimeoutMs);
     if (m_cancel) {
         if (m_state != Closing)
             closeSocket();
@@ -670,8 +679,9 @@ void KrConnection::SlotSendHttpResponse()
                 m_downloadFailed = true;
             else if (!complete)
                 save->cancelWriting();
+        } else {
+            m_transferFile->close();
         }
-        m_transferFile->close();
         delete m_transferFile;
         m_transferFile = nullptr;
         if (m_status != 200 || (download && (!complete || m_downloadFailed))) {
@@ -742,7 +752,7 @@ void KrConnection::SlotReadyRead()
         return;
     KR_CONNECTION_BUSY();
     if (m_raw) {
-        restartTimer(kReplyTimeoutMs);
+        restartTimer(g_replyTimeoutMs);
         if (!m_viaProxy || m_tunnelOpen) {
             if (m_notify)
                 m_notify->connectionReadyRead(this, &m_data);
@@ -752,7 +762,7 @@ void KrConnection::SlotReadyRead()
         return;
     }
     if (m_viaProxy && m_https && !m_tunnelOpen) {
-        restartTimer(kConnectTimeoutMs);
+        restartTimer(g_connectTimeoutMs);
         readTunnelReply();
         return;
     }
@@ -769,7 +779,7 @@ void KrConnection::SlotReadyWrite()
     KR_CONNECTION_BUSY();
     if (m_state == Idle)
         return;
-    restartTimer(kReplyTimeoutMs);
+    restartTimer(g_replyTimeoutMs);
     if (m_command != CommandUpload || !m_transferFile || m_state != Sent)
         return;
     if (m_cancel) {

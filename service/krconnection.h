@@ -68,6 +68,10 @@ public:
     using ProgressStampHook = bool (*)(QVariant &data, bool start, qint64 secondsSince1970);
     static void setProgressStampHook(ProgressStampHook hook);
 
+    // Time-outs in milliseconds: while connecting (20000) and without progress after (45000).
+    // Tests shorten them; 0 keeps a value.
+    static void setTimeouts(int connectMs, int replyMs);
+
     // The size of the multipart framing around an uploaded file's bytes.
     static qint64 multipartFramingLength();
 

@@ -504,6 +504,24 @@ long KrProxyList::detectProxies(const QString &host)
     return KR_S_OK;
 }
 
+void KrProxyList::clear()
+{
+    ProxyState &s = state();
+    QMutexLocker locker(&s.lock);
+    for (KrProxyInfo *entry : qAsConst(s.candidates))
+        if (entry != defaultEntry())
+            delete entry;
+    s.candidates.clear();
+    for (KrProxyInfo **entry : {&s.specificHttp, &s.specificHttps}) {
+        if (*entry != defaultEntry())
+            delete *entry;
+        *entry = nullptr;
+    }
+    s.mode = s.previousMode = 0;
+    s.rotation[0] = s.rotation[1] = -1;
+    s.credentialsRequestedBy.clear();
+}
+
 int KrProxyList::candidateCount()
 {
     ProxyState &s = state();

@@ -33,6 +33,9 @@ public:
     static int candidateCount();
     static KrProxyInfo *candidate(int index);
 
+    // Forgets every candidate and specific entry and returns to mode 0 (tests, profile change).
+    static void clear();
+
     // A connection got 407 from the proxy at 'address' ("host:port"): the credentials that the
     // user types next belong to that proxy alone.
     static void noteCredentialsRequested(const QString &address);

@@ -17,7 +17,7 @@
 #include "app/logwindow.h"
 
 namespace {
-constexpr int kConnectTimeoutMs = 10000;
+int g_connectTimeoutMs = 10000;
 constexpr int kReceiveBuffer = 14600;
 
 struct Shared
@@ -92,7 +92,7 @@ long KrSocket::connectToHost()
         return KR_E_FAIL;
     // The proxy, when one is used, is chosen by the connection and given here as the peer.
     m_socket->setProxy(QNetworkProxy::NoProxy);
-    m_connectTimer->start(kConnectTimeoutMs);
+    m_connectTimer->start(g_connectTimeoutMs);
     connect(m_socket, &QSslSocket::disconnected, this, &KrSocket::SlotSocketDisconnected, Qt::QueuedConnection);
     connect(m_socket, &QAbstractSocket::errorOccurred, this,
             &KrSocket::SlotSocketError, Qt::QueuedConnection);
@@ -125,7 +125,7 @@ long KrSocket::startTls(const QString &peerName)
     connect(m_socket, &QSslSocket::encrypted, this, &KrSocket::SlotSocketConnected, Qt::QueuedConnection);
     configureTls();
     m_socket->setPeerVerifyName(peerName);
-    m_connectTimer->start(kConnectTimeoutMs);
+    m_connectTimer->start(g_connectTimeoutMs);
     m_socket->startClientEncryption();
     return KR_S_OK;
 }
@@ -146,6 +146,8 @@ long KrSocket::read(char *buffer, qint64 offset, qint64 size, qint64 *got)
         return KR_E_INVALIDARG;
     if (!m_socket)
         return KR_E_UNEXPECTED;
+    if (!m_socket->isOpen())
+        return KR_E_FAIL;
     const qint64 n = m_socket->read(buffer + offset, size - offset);
     if (n <= 0)
         return KR_E_FAIL;
@@ -164,7 +166,7 @@ long KrSocket::readLine(QString *line)
     QByteArray bytes;
     long result = KR_E_FAIL;
     char c = 0;
-    while (m_socket->read(&c, 1) == 1) {
+    while (m_socket->isOpen() && m_socket->read(&c, 1) == 1) {
         bytes.append(c);
         if (c == '\n') {
             result = KR_S_OK;
@@ -204,6 +206,12 @@ bool KrSocket::isEncrypted() const
 qint64 KrSocket::bytesAvailable() const
 {
     return m_socket ? m_socket->bytesAvailable() : 0;
+}
+
+void KrSocket::setConnectTimeout(int ms)
+{
+    if (ms > 0)
+        g_connectTimeoutMs = ms;
 }
 
 long KrSocket::lastLocalAddress(QHostAddress *out)

@@ -32,6 +32,8 @@ public:
     qint64 bytesAvailable() const;
 
     static long lastLocalAddress(QHostAddress *out);
+    // The connect time-out (10000 ms); tests shorten it.
+    static void setConnectTimeout(int ms);
 
 signals:
     void SignalConnected();

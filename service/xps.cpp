@@ -7,6 +7,7 @@
 #include "app/krresult.h"
 #include "app/logwindow.h"
 #include "app/skin.h"
+#include "service/iprogressupdate.h"
 #include "service/krconnection.h"
 #include "service/xpshost.h"
 
@@ -104,6 +105,10 @@ Xps::Xps()
     m_serverAddresses = QStringList{Skin::serviceWebHost(), QLatin1String(kSiteHost2)};
     m_supportOptions.insert(0, QStringLiteral("Please respond to me by email."));
     KrConnection::setProgressStampHook(&stampProgress);
+    LogWindow::setUploader([this](const LogUpload &upload) {
+        uploadFileForSupport(upload.fileName, upload.folderName, upload.description, upload.text,
+                             dynamic_cast<IProgressUpdate *>(upload.progress));
+    });
 }
 
 Xps::~Xps()
@@ -113,6 +118,7 @@ Xps::~Xps()
     if (s_instance == this)
         s_instance = nullptr;
     Kr::setServiceUrlProviders(nullptr, nullptr);
+    LogWindow::setUploader(nullptr);
 }
 
 void Xps::log(const QString &text)

@@ -5,6 +5,7 @@
 #include <QtCore/QRect>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
 #include <QtTest/QtTest>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QMessageBox>
@@ -33,6 +34,16 @@ public:
     QString logAtShow;
     int answer = QMessageBox::Yes;
     std::function<void()> onExec;
+};
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
 };
 
 class TestKr : public QObject
@@ -290,6 +301,27 @@ private slots:
         s = Kr::loadSampleFile(path, count, 100);
         QCOMPARE(s[2], qint16(32767));
         Kr::unloadSampleFile(path);
+    }
+
+    // Only web and mail addresses and existing files are handed to the desktop.
+    void shellOpen_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("https") << QStringLiteral("https://example.org/x") << true;
+        QTest::newRow("script") << QStringLiteral("javascript:alert(1)") << false;
+        QTest::newRow("missing file") << QStringLiteral("/nonexistent/file.txt") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void shellOpen()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, opens);
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        QCOMPARE(Kr::shellOpen(target) > 32, opens);
+        QCOMPARE(catcher.urls.size(), opens ? 1 : 0);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }
 
     void probes()

@@ -1,6 +1,7 @@
 #include "app/krresult.h"
 #include "app/krwin.h"
 #include "app/logwindow.h"
+#include "app/threadexec.h"
 
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
@@ -232,6 +233,18 @@ private slots:
         QCOMPARE(KrWin::startProgram(0, tmp.path(), QStringLiteral("missing"), {}, false), KR_E_FAIL);
         QCOMPARE(KrWin::launchProgram(0, tmp.path(), QStringLiteral("missing"), {}, false, true), KR_E_FAIL);
         QVERIFY(logText().contains(QStringLiteral("Win: Application execution prevented by Antivirus Application")));
+    }
+
+    void shellOpen()
+    {
+        QStringList opened;
+        ThreadExec::setOpenerForTest([&](const QUrl &url) {
+            opened << url.toString();
+            return true;
+        });
+        KrWin::shellOpenInThread(QStringLiteral("https://example.org/a?b=1"), 0);
+        QTRY_COMPARE(opened, QStringList { QStringLiteral("https://example.org/a?b=1") });
+        ThreadExec::setOpenerForTest(nullptr);
     }
 
     void probes()

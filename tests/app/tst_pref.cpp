@@ -153,9 +153,20 @@ private slots:
     {
         QComboBox combo;
         combo.addItems({ QStringLiteral("zero"), QStringLiteral("one"), QStringLiteral("two") });
-        Kr::setSetting(QStringLiteral("pref_c"), 2);
+        // As the file holds it after a restart: the store gives back text ("2"), and the index
+        // must still be shown.
+        const QString file = Kr::settingsStore()->fileName();
+        Kr::closeSettings();
+        QFile ini(file);
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[General]\npref_c=2\n");
+        ini.close();
+        QCOMPARE(Kr::openSettings(QStringLiteral("CorvaView")), KR_S_OK);
+        Kr::syncSettings();
+        QCOMPARE(Kr::settingValue(QStringLiteral("pref_c")).userType(), int(QMetaType::QString));
         Pref *p = Pref::bind(QStringLiteral("pref_c"), 0, &combo, 1);
         QCOMPARE(combo.currentIndex(), 2);
+        QCOMPARE(p->value(), QVariant(2));
         // No current item reads as the held value, so it is never a change.
         combo.setCurrentIndex(-1);
         QVERIFY(!p->isChanged());

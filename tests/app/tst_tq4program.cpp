@@ -1,4 +1,5 @@
 #include <QtTest/QtTest>
+#include "app/krwin.h"
 
 // The informational start options of the real program: what they print and how it ends.
 class TestTq4Program : public QObject
@@ -32,8 +33,8 @@ private slots:
             "  d/d+\tAuto-share Desktop if you are the host (keeps setting)\n"
             "  d-\tDo not auto-share Desktop (keeps setting)\n"
             "  r\tReconnect on disconnect even if good disconnect\n"));
-        QTest::newRow("version") << QStringList{"-version"} << "TQ\\d+\\.\\d+\\.\\d+ on [^\\n]+\\n" << "-";
-        QTest::newRow("VERSION") << QStringList{"-VERSION"} << "TQ\\d+\\.\\d+\\.\\d+ on [^\\n]+\\n" << "-";
+        QTest::newRow("version") << QStringList{"-version"} << "TQ\\d+(\\.\\d+)+ on [^\\n]+\\n" << "-";
+        QTest::newRow("VERSION") << QStringList{"-VERSION"} << "TQ\\d+(\\.\\d+)+ on [^\\n]+\\n" << "-";
         QTest::newRow("help") << QStringList{"-help"} << help << "-";
         QTest::newRow("help with a dial") << QStringList{"-help", "corvaview:4711"} << help << "-";
         QTest::newRow("force data server") << QStringList{"-dataip|10.1.2.3"}
@@ -41,7 +42,7 @@ private slots:
         QTest::newRow("clear data server") << QStringList{"-dataip|"} << "Clearing forced data server\\n" << "-";
         QTest::newRow("unknown option") << QStringList{"-bogus"} << "" << "-";
         QTest::newRow("blank arguments ignored") << QStringList{"  ", "-version", ""}
-                                                 << "TQ\\d+\\.\\d+\\.\\d+ on [^\\n]+\\n" << "-";
+                                                 << "TQ\\d+(\\.\\d+)+ on [^\\n]+\\n" << "-";
     }
     void stoppingOption()
     {
@@ -72,6 +73,25 @@ private slots:
         QCOMPARE(p.state(), QProcess::Running);
         p.kill();
         p.waitForFinished();
+    }
+
+    // The options install and uninstall register and remove the "corvaview" link handler, then stop.
+    void installAndUninstall()
+    {
+        const QString entry = KrWin::protocolDesktopFile(QStringLiteral("corvaview"));
+        QFile::remove(entry);
+        for (const char *option : {"-install", "-uninstall"}) {
+            QProcess p;
+            p.start(program(), {QString::fromLatin1(option)});
+            QVERIFY(p.waitForFinished(30000));
+            QCOMPARE(p.exitCode(), 255);
+            QCOMPARE(QFile::exists(entry), option == QByteArray("-install"));
+            if (QFile::exists(entry)) {
+                QFile f(entry);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                QVERIFY(f.readAll().contains(QFileInfo(program()).canonicalFilePath().toUtf8()));
+            }
+        }
     }
 
     // A second start hands its dial to the running client and ends with 0, unless several

@@ -85,13 +85,19 @@ private slots:
         QCOMPARE(Pref::getInt(QStringLiteral("pref_miscUpdateLevel2")), 1);
         QVERIFY(!Setup::encryption());
         QVERIFY(Setup::isPhoneEnabled());
-        const QString guid = Kr::scrambledSettingString(QStringLiteral("pref_loginGuid"));
+        const QString guid = Setup::loginGuid();
         QVERIFY(!QUuid(guid).isNull());
+        const int key = Setup::loginKey();
+        QVERIFY(key > 0);
+        QCOMPARE(Kr::settingString(QStringLiteral("pref_proxyConfig")), QStringLiteral("-1"));
+        Pref::set(QStringLiteral("pref_proxyConfig"), 0, true);
         Pref::saveAll();
-        QCOMPARE(Kr::settingsStore()->allKeys(), QStringList { QStringLiteral("pref_loginGuid") });
+        QCOMPARE(Kr::settingsStore()->allKeys(),
+                 QStringList({ QStringLiteral("pref_loginGuid"), QStringLiteral("pref_loginKey") }));
         // A second start keeps the installation's identity.
         Setup::registerPreferences();
-        QCOMPARE(Kr::scrambledSettingString(QStringLiteral("pref_loginGuid")), guid);
+        QCOMPARE(Setup::loginGuid(), guid);
+        QCOMPARE(Setup::loginKey(), key);
     }
 
     void serverSettings()

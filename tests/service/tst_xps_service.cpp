@@ -1,0 +1,448 @@
+// The web-service client against the web-service simulator over real loopback sockets: the
+// request line of every command, the records of every reply kind, the two-step transfers, the
+// errors, and that each request ends in exactly one signal.
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
+#include <QtNetwork/QTcpServer>
+#include <QtTest/QtTest>
+
+#include <functional>
+
+#include "app/kr.h"
+#include "app/krresult.h"
+#include "app/logwindow.h"
+#include "service/iprogressupdate.h"
+#include "service/krconnection.h"
+#include "service/xps.h"
+#include "service/xpshost.h"
+#include "xpstestpeer.h"
+
+namespace {
+const QString kKey = QStringLiteral("LK+key");
+const QString kUser = QStringLiteral("ann@example.org");
+
+// Everything the later subsystems would answer, fixed; dialogs and pages are recorded.
+class TestHost : public XpsHost
+{
+public:
+    QString currentSkin() override { return QStringLiteral("tq"); }
+    QString accountSkin() override { return skin; }
+    QString brandName(const QString &s) override { return s == QLatin1String("tq") ? QStringLiteral("TQ5") : s; }
+    QString clientVersion() override { return QStringLiteral("5.0.1"); }
+    bool isPhoneEnabled() override { return true; }
+    QString accessCode() override { return QStringLiteral("123456"); }
+    QString sessionGuid() override { return QStringLiteral("{sess-1}"); }
+    QString currentMicDevice() override { return QStringLiteral("Mic 1"); }
+    QString currentSpeakerDevice() override { return QString::fromUtf8("Speaker é"); }
+    void setCustomWebServerUrl(const QString &url) override { customUrls << url; }
+    void setTestServer(const QString &, const QString &, quint16) override {}
+    void setFileServer(const QString &, const QString &, quint16) override {}
+    void errorDialog(const QString &text) override { events << QStringLiteral("dialog:") + text; }
+    void errorDialogOnce(const QString &text) override { events << QStringLiteral("once:") + text; }
+    void importantNotice(const QString &text) override { events << QStringLiteral("notice:") + text; }
+    void openUrl(const QString &url) override { events << QStringLiteral("open:") + url; }
+
+    QString skin = QStringLiteral("tq");
+    QStringList customUrls;
+    QStringList events;
+};
+
+TestHost *g_host = nullptr;
+
+class Progress : public IProgressUpdate
+{
+public:
+    void transferStarted(qint64, const QString *, const QString *) override {}
+    void transferProgress(qint64) override {}
+    void transferStatus(int status) override { statuses << status; }
+    bool transferMore(qint64) override { return true; }
+    void transferFinished(const QString *) override {}
+    QList<int> statuses;
+};
+} // namespace
+
+// Receives results directly, as the panels and dialogs that ask do; counts every call by name.
+class Requester : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+    QVariantList last;
+    void hit(const char *name, const QVariantList &args)
+    {
+        calls << QLatin1String(name);
+        last = args;
+        if (g_host)
+            g_host->events << QStringLiteral("slot:") + QLatin1String(name);
+    }
+public slots:
+    void SlotXpsValidateAccount(const int s, const int c, const CAccountInfo &a, const QString &ctx)
+    { hit("ValidateAccount", {s, c, QVariant::fromValue(a), ctx}); }
+    void SlotXpsSetMyInfo(const bool ok) { hit("SetMyInfo", {ok}); }
+    void SlotXpsFour11(const bool ok, const QString &d, const CFour11 &f) { hit("Four11", {ok, d, QVariant::fromValue(f)}); }
+    void SlotXpsModuleInfo(const bool ok, const CFileInfo &f) { hit("ModuleInfo", {ok, QVariant::fromValue(f)}); }
+    void SlotXpsGetClosestServers(const bool ok, const CServerList &, const QString &, const QString &) { hit("GetClosestServers", {ok}); }
+    void SlotXpsSendEmailInvite(const bool ok) { hit("SendEmailInvite", {ok}); }
+    void SlotXpsSessionGuid(const Xps::EXpsRsp c, const QString &e, const CActiveSession &s)
+    { hit("SessionGuid", {int(c), e, QVariant::fromValue(s)}); }
+    void SlotXpsVoiceParticipants(const bool ok, const CVoiceParticipantList &l) { hit("VoiceParticipants", {ok, QVariant::fromValue(l)}); }
+    void SlotXpsModeratorStatus(const bool ok, const QString &id, const bool added) { hit("ModeratorStatus", {ok, id, added}); }
+    void SlotXpsMute(const bool ok, const bool m) { hit("Mute", {ok, m}); }
+    void SlotXpsMuteAll(const bool ok, const bool m) { hit("MuteAll", {ok, m}); }
+    void SlotXpsZap(const bool ok, const QString &id) { hit("Zap", {ok, id}); }
+    void SlotXpsLock(const bool ok, const QString &ac) { hit("Lock", {ok, ac}); }
+    void SlotXpsUnLock(const bool ok, const QString &ac) { hit("UnLock", {ok, ac}); }
+    void SlotXpsEndSession(const bool ok, const QString &ac) { hit("EndSession", {ok, ac}); }
+    void SlotXpsGetSessions(const bool ok, const CPlannedSessionVector &v) { hit("GetSessions", {ok, QVariant::fromValue(v)}); }
+    void SlotXpsUpdateSession(const bool ok, const CPlannedSession &m) { hit("UpdateSession", {ok, QVariant::fromValue(m)}); }
+    void SlotXpsAddSession(const bool ok, const CPlannedSession &m) { hit("AddSession", {ok, QVariant::fromValue(m)}); }
+    void SlotXpsRemoveSession(const bool ok, const CPlannedSession &m) { hit("RemoveSession", {ok, QVariant::fromValue(m)}); }
+    void SlotXpsDownloadFile(const bool ok, const CProgressInfo &i) { hit("DownloadFile", {ok, QVariant::fromValue(i)}); }
+    void SlotXpsUploadFile(const bool ok, const CProgressInfo &i) { hit("UploadFile", {ok, QVariant::fromValue(i)}); }
+    void SlotXpsUploadFileSuccess(const bool ok, const CProgressInfo &i) { hit("UploadFileSuccess", {ok, QVariant::fromValue(i)}); }
+    void SlotXpsFileVisibleTo(const bool ok, const CArchiveList &l) { hit("FileVisibleTo", {ok, QVariant::fromValue(l)}); }
+    void SlotXpsFileHiddenFrom(const bool ok, const CArchiveList &l) { hit("FileHiddenFrom", {ok, QVariant::fromValue(l)}); }
+    void SlotXpsListMyFiles(const bool ok, const CArchiveList &l) { hit("ListMyFiles", {ok, QVariant::fromValue(l)}); }
+    void SlotXpsFileDelete(const bool ok, const CArchiveList &l) { hit("FileDelete", {ok, QVariant::fromValue(l)}); }
+    void SlotXpsFileArchive(const bool ok, const CArchiveList &l) { hit("FileArchive", {ok, QVariant::fromValue(l)}); }
+    void SlotXpsFileEditInfo(const bool ok, const CArchive &a) { hit("FileEditInfo", {ok, QVariant::fromValue(a)}); }
+    void SlotXpsGetVideos(const bool ok, const CRecordedSessionVector &v) { hit("GetVideos", {ok, QVariant::fromValue(v)}); }
+    void SlotXpsStartRecording(const bool ok, const CRecordedSession &r) { hit("StartRecording", {ok, QVariant::fromValue(r)}); }
+    void SlotXpsStopRecording(const bool ok, const CRecordedSession &r) { hit("StopRecording", {ok, QVariant::fromValue(r)}); }
+    void SlotXpsDeleteRecording(const bool ok, const CRecordedSession &r) { hit("DeleteRecording", {ok, QVariant::fromValue(r)}); }
+    void SlotXpsUpdateRecording(const bool ok, const CRecordedSession &r) { hit("UpdateRecording", {ok, QVariant::fromValue(r)}); }
+    void SlotXpsUpdateRecordingDurations(const bool ok, const bool all) { hit("UpdateRecordingDurations", {ok, all}); }
+    void SlotXpsPlayRecordingIntoSession(const bool ok, const QString &ac, const QString &k) { hit("PlayRecordingIntoSession", {ok, ac, k}); }
+    void SlotXpsSupportRequest(const bool ok, const QString &t) { hit("SupportRequest", {ok, t}); }
+    void SlotXpsS3(const bool ok, const QString &, const QString &, const QString &, const QVariant &) { hit("S3", {ok}); }
+    void SlotXpsImageCheck(const bool ok, const QVariantMap &) { hit("ImageCheck", {ok}); }
+    void SlotXpsTestNetwork(const bool passed, const QString &message, const QString &name, bool &keep)
+    { keep = false; hit("TestNetwork", {passed, message, name}); }
+};
+
+class TestXpsService : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void everyCommand();
+
+private:
+    QUrl webUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_peer.port())); }
+    QString common(quint64 seq, const QString &command, const QString &eMail = QStringLiteral("ann%40example.org"),
+                   const QString &version = QStringLiteral("5.0.1")) const;
+    QJsonObject rule(const QJsonObject &match, const QJsonObject &reply) const;
+    QJsonObject commandRule(const QString &command, const QString &body, int status = 200) const;
+    QString fileServerXml() const;
+    bool signIn();
+    bool waitForRequests(int n, int ms = 5000);
+
+    TestHost m_host;
+    XpsTestPeer m_peer;
+    Xps *m_xps = nullptr;
+    QTemporaryDir m_files;
+};
+
+QString TestXpsService::common(quint64 seq, const QString &command, const QString &eMail, const QString &version) const
+{
+    QString q = QStringLiteral("/Control?cmdseq=%1&command=%2&skin=tq&version=%3")
+                    .arg(seq)
+                    .arg(Xps::percentEncode(command), version)
+        + QStringLiteral("&locationkey=LK%2Bkey");
+    if (!eMail.isEmpty())
+        q += QStringLiteral("&eMail=") + eMail;
+    return q;
+}
+
+QJsonObject TestXpsService::rule(const QJsonObject &match, const QJsonObject &reply) const
+{
+    return QJsonObject{{QStringLiteral("match"), match}, {QStringLiteral("reply"), reply}};
+}
+
+QJsonObject TestXpsService::commandRule(const QString &command, const QString &body, int status) const
+{
+    return rule(QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), command}}}},
+                QJsonObject{{QStringLiteral("status"), status},
+                            {QStringLiteral("body"), QStringLiteral("<corvaview>%1</corvaview>").arg(body)}});
+}
+
+QString TestXpsService::fileServerXml() const
+{
+    return QStringLiteral("<fsDns>127.0.0.1</fsDns><fsIp></fsIp><fsPort>%1</fsPort>").arg(m_peer.port());
+}
+
+bool TestXpsService::waitForRequests(int n, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        if (m_peer.requests().size() >= n)
+            return true;
+        QTest::qWait(20);
+    }
+    return m_peer.requests().size() >= n;
+}
+
+bool TestXpsService::signIn()
+{
+    QSignalSpy spy(m_xps, &Xps::SignalXpsValidateAccount);
+    if (KR_FAILED(m_xps->validateLogin(kUser, QStringLiteral("pw 1"), nullptr, QStringLiteral("ctx"))))
+        return false;
+    return spy.wait(5000) && spy.at(0).at(1).toInt() == 0;
+}
+
+void TestXpsService::initTestCase()
+{
+    Kr::initSettings();
+    Kr::setSetting(QStringLiteral("custom_fileserver_dns"), QStringLiteral("127.0.0.1"));
+    Kr::setSetting(QStringLiteral("custom_fileserver_port"), 1);
+    Kr::setSetting(QStringLiteral("custom_testserver_dns"), QStringLiteral("127.0.0.1"));
+    LogWindow::instance();
+    KrConnection::setTimeouts(3000, 3000);
+    g_host = &m_host;
+    Xps::setHost(&m_host);
+    QVERIFY(m_peer.start());
+    m_xps = Xps::instance();
+    m_xps->setLocationKey(kKey);
+    m_xps->setWebServerUrl(webUrl());
+}
+
+void TestXpsService::init()
+{
+    m_peer.setRules(QJsonArray());
+    m_peer.clearRequests();
+    m_host.events.clear();
+    m_host.skin = QStringLiteral("tq");
+    m_xps->SlotSslEnabled(true);
+    m_xps->setWebServerUrl(webUrl());
+    m_xps->setLocationKey(kKey);
+}
+
+void TestXpsService::cleanupTestCase()
+{
+    delete m_xps;
+    Xps::setHost(nullptr);
+    g_host = nullptr;
+}
+
+// One row per operation: what it must put on the wire and the one signal it must end in.
+struct CommandRow
+{
+    const char *name;
+    QString command;
+    QString params;
+    const char *signal;     // null: the command produces no signal
+    const char *slot;       // null: the requester is not told
+    std::function<long(Xps *, QObject *)> call;
+    int requests = 1;       // exchanges the operation causes (transfers and follow-ups)
+    QString eMail = QStringLiteral("ann%40example.org");
+    QString version = QStringLiteral("5.0.1");
+    QString method = QStringLiteral("GET");
+};
+
+void TestXpsService::everyCommand()
+{
+    const QDate d1(2026, 1, 2), d2(2026, 2, 3);
+    CPlannedSession m;
+    m.i = 101;
+    m.vtn = 2;
+    m.pr = true;
+    m.s = 3;
+    m.n = QStringLiteral("Board & Co");
+    m.vp = QStringLiteral("p");
+    m.vn = QStringLiteral("n n");
+    m.vg = QStringLiteral("g");
+    m.vf = QStringLiteral("f");
+    const QString mp = QStringLiteral("&vtn=2&unmuteSelf=1&l=0&pr=1&pu=0&s=3&n=Board%20%26%20Co&vp=p&vn=n%20n&vg=g&vf=f");
+    CRecordedSession rec;
+    rec.ac = QStringLiteral("5551");
+    rec.d = QStringLiteral("desc");
+    rec.n = QStringLiteral("Kick off");
+    rec.h = QStringLiteral("rk 1");
+    const QString local = m_files.filePath(QStringLiteral("download.bin"));
+    const QString upload = m_files.filePath(QStringLiteral("upload.txt"));
+    {
+        QFile f(upload);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("hello world");
+    }
+    const QString fs = fileServerXml();
+    m_peer.setRules(QJsonArray{
+        commandRule(QStringLiteral("file.getDownloadKey"), fs + QStringLiteral("<did>42</did><h>h 1</h><key>k-42</key>")),
+        commandRule(QStringLiteral("file.upload"), fs + QStringLiteral("<handle>/upload/file-1</handle>")),
+        commandRule(QStringLiteral("file.uploadForSupport"), fs + QStringLiteral("<handle>/upload/support-1</handle>")),
+        rule(QJsonObject{{QStringLiteral("path_prefix"), QStringLiteral("/file/")}},
+             QJsonObject{{QStringLiteral("body_pattern"), 1000}, {QStringLiteral("content_type"), QStringLiteral("application/octet-stream")}}),
+        rule(QJsonObject{{QStringLiteral("path_prefix"), QStringLiteral("/upload/")}},
+             QJsonObject{{QStringLiteral("body"), QStringLiteral("<corvaview><ok>1</ok></corvaview>")}}),
+    });
+
+    const QList<CommandRow> rows = {
+        {"validateLogin", "validateLogin", "&voip=1", "SignalXpsValidateAccount", "ValidateAccount",
+         [](Xps *x, QObject *r) { return x->validateLogin(kUser, QStringLiteral("pw 1"), r, QStringLiteral("ctx")); }},
+        {"getSessionGuidFromPin", "getSessionGuidFromPin",
+         "&pin=123%20456&fn=Annie&e=ann%40example.org&otp=otp%201&mic=Mic%201&speaker=Speaker%20%C3%A9",
+         "SignalXpsSessionGuid", "SessionGuid",
+         [](Xps *x, QObject *r) { return x->getSessionGuidFromPin(QStringLiteral("!123 456"), QStringLiteral("otp 1"), r); }},
+        {"setMyInfo", "setMyInfo",
+         "&fn=Ann&ln=Lee&a=Annie%20L&c=Acme%20%26%20Co&p=%2B1%20555&t=Boss&us=18446744073709551615&pr=1&pu=0&l=1&OS_ID=2&fs=0",
+         "SignalXpsSetMyInfo", "SetMyInfo",
+         [](Xps *x, QObject *r) {
+             return x->setMyInfo(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("Annie L"),
+                                 QStringLiteral("Acme & Co"), QStringLiteral("+1 555"), QStringLiteral("Boss"),
+                                 Q_UINT64_C(18446744073709551615), false, true, true, 2, false, r);
+         }},
+        {"four11Lookup", "four11.lookup", "&number=%2B1%20555%20%26%20co&quick=1", "SignalXpsFour11", "Four11",
+         [](Xps *x, QObject *r) { return x->four11Lookup(QStringLiteral("+1 555 & co"), true, QStringLiteral("d"), r); }},
+        {"getModuleDetails", "getModuleDetails", "&module=presenter%20module&skin=tq&host=1&preview=0",
+         "SignalXpsModuleInfo", "ModuleInfo",
+         [](Xps *x, QObject *r) { return x->getModuleDetails(QStringLiteral("presenter module"), QStringLiteral("tq"), r, QStringLiteral("9.9")); },
+         1, QStringLiteral("ann%40example.org"), QStringLiteral("9.9")},
+        {"getNearestServer", "getNearestServer", "&server=east", "SignalXpsGetClosestServers", nullptr,
+         [](Xps *x, QObject *) { return x->getNearestServer(QStringLiteral("east"), QStringLiteral("t")); }},
+        {"emailInvite", "emailInvite", "&ac=123456&e=a%40b.c%2C%20d%40e.f&ask=1&conf=0&support=1",
+         "SignalXpsSendEmailInvite", "SendEmailInvite",
+         [](Xps *x, QObject *r) { return x->emailInvite(QStringLiteral("123456"), QStringLiteral("a@b.c, d@e.f"), true, false, true, r); }},
+        {"getVoiceParticipants", "asterisk.getParticipants", "&pin=123456", "SignalXpsVoiceParticipants", "VoiceParticipants",
+         [](Xps *x, QObject *r) { return x->getVoiceParticipants(QStringLiteral("123456"), r); }},
+        {"addModerator", "addModerator", "&guid=%7Bc1%7D&session=s%201", "SignalXpsModeratorStatus", "ModeratorStatus",
+         [](Xps *x, QObject *r) { return x->addModerator(QStringLiteral("{c1}"), QStringLiteral("s 1"), r); }},
+        {"removeModerator", "removeModerator", "&guid=%7Bc1%7D&session=s%201", "SignalXpsModeratorStatus", "ModeratorStatus",
+         [](Xps *x, QObject *r) { return x->removeModerator(QStringLiteral("{c1}"), QStringLiteral("s 1"), r); }},
+        {"mute", "mute", "&guid=%7Bc1%7D&session=s1&b=1", "SignalXpsMute", "Mute",
+         [](Xps *x, QObject *r) { return x->mute(QStringLiteral("s1"), QStringLiteral("{c1}"), true, r); }},
+        {"muteAll", "muteAll", "&session=s1&b=1&moderators=0&exclude=a%2Cb", "SignalXpsMuteAll", "MuteAll",
+         [](Xps *x, QObject *r) { return x->muteAll(QStringLiteral("s1"), true, false, {QStringLiteral("a"), QStringLiteral("b")}, r); }},
+        {"zap", "zap", "&guid=%7Bc1%7D&session=%7Bsess-1%7D", "SignalXpsZap", nullptr,
+         [](Xps *x, QObject *r) { return x->zap(QStringLiteral("{c1}"), r); }},
+        {"zap by access code", "zap", "&guid=c2&session=123456", "SignalXpsZap", nullptr,
+         [](Xps *x, QObject *r) { return x->zap(QStringLiteral("c2"), r); }},
+        {"lock", "lock", "&session=%7Bsess-1%7D&pin=123456", "SignalXpsLock", "Lock",
+         [](Xps *x, QObject *r) { return x->lock(r); }},
+        {"unlock", "unlock", "&session=%7Bsess-1%7D&pin=123456", "SignalXpsUnLock", "UnLock",
+         [](Xps *x, QObject *r) { return x->unlock(r); }},
+        {"closeSession", "closeSession", "&session=%7Bsess-1%7D&pin=123456", "SignalXpsEndSession", "EndSession",
+         [](Xps *x, QObject *r) { return x->closeSession(r); }},
+        {"getMeetings", "getMeetings", "", "SignalXpsGetSessions", "GetSessions",
+         [](Xps *x, QObject *r) { return x->getMeetings(r); }},
+        {"updateMeeting", "updateMeeting", "&i=101" + mp, "SignalXpsUpdateSession", "UpdateSession",
+         [m](Xps *x, QObject *r) { return x->updateMeeting(m, r); }},
+        {"addMeeting", "addMeeting", mp, "SignalXpsAddSession", "AddSession",
+         [m](Xps *x, QObject *r) { return x->addMeeting(m, r); }, 2},
+        {"createMeeting", "createMeeting", "&n=Room%201", "SignalXpsAddSession", nullptr,
+         [](Xps *x, QObject *) { return x->createMeeting(QStringLiteral("Room 1")); }, 2},
+        {"removeMeeting", "removeMeeting", "&i=101", "SignalXpsRemoveSession", "RemoveSession",
+         [m](Xps *x, QObject *r) { return x->removeMeeting(m, r); }},
+        {"joinVoiceQueue", "asterisk.joinQ", "&q=sales%20q", nullptr, nullptr,
+         [](Xps *x, QObject *r) { return x->joinVoiceQueue(QStringLiteral("sales q"), r); }},
+        {"leaveVoiceQueue", "asterisk.leaveQ", "&q=sales%20q", nullptr, nullptr,
+         [](Xps *x, QObject *r) { return x->leaveVoiceQueue(QStringLiteral("sales q"), r); }},
+        {"getDownloadKey", "file.getDownloadKey", "&did=42&h=h%201", "SignalXpsDownloadFile", "DownloadFile",
+         [local](Xps *x, QObject *r) { return x->getDownloadKey(42, QStringLiteral("h 1"), local, nullptr, r); }, 2},
+        {"getModule", "getModule", "&module=presenter%20module&skin=tq&host=1&preview=0", "SignalXpsDownloadFile", "DownloadFile",
+         [local](Xps *x, QObject *r) { return x->getModule(QStringLiteral("presenter module"), QStringLiteral("tq"), local, nullptr, r); }},
+        {"uploadFile", "file.upload", "&n=upload.txt&fn=upload.txt&s=11&desc=my%20desc&mid=m1&mid=m%202",
+         "SignalXpsUploadFile", nullptr,
+         [upload](Xps *x, QObject *) { return x->uploadFile(QString(), QStringLiteral("my desc"), {QStringLiteral("m1"), QStringLiteral("m 2")}, upload, nullptr); }, 2},
+        {"uploadForSupport", "file.uploadForSupport", "&n=LogWindow&fn=log%201.txt&s=11&desc=d", "SignalXpsUploadFile", nullptr,
+         [upload](Xps *x, QObject *) { return x->uploadForSupport(QStringLiteral("log 1.txt"), QStringLiteral("LogWindow"), QStringLiteral("d"), upload, nullptr); }, 2},
+        {"uploadFileForSupport", "file.uploadForSupport", "&n=LogWindow&fn=notes.txt&s=12&desc=d", "SignalXpsUploadFile", nullptr,
+         [](Xps *x, QObject *) { return x->uploadFileForSupport(QStringLiteral("notes.txt"), QStringLiteral("LogWindow"), QStringLiteral("d"), QString::fromUtf8("hello wörld"), nullptr); }, 2},
+        {"uploadSuccess", "file.uploadSuccess", "&l=0&h=h%201&b=1", "SignalXpsUploadFileSuccess", "UploadFileSuccess",
+         [](Xps *x, QObject *r) { return x->uploadSuccess(QStringLiteral("h 1"), true, r); }},
+        {"shareFiles", "file.share", "&t=1&a=2&df=Fri%20Jan%202%202026&dt=Tue%20Feb%203%202026&did=7&did=8&mid=m%201",
+         "SignalXpsFileVisibleTo", "FileVisibleTo",
+         [d1, d2](Xps *x, QObject *r) { return x->shareFiles(1, 2, d1, d2, {QStringLiteral("7"), QStringLiteral("8")}, {QStringLiteral("m 1")}, r); }},
+        {"shareFiles without dates", "file.share", "&t=1&a=2&did=7", "SignalXpsFileVisibleTo", "FileVisibleTo",
+         [](Xps *x, QObject *r) { return x->shareFiles(1, 2, QDate(), QDate(), {QStringLiteral("7")}, {}, r); }},
+        {"unshareFiles", "file.unshare", "&t=1&a=2&df=2026-01-02&dt=2026-02-03&did=7&mid=m1", "SignalXpsFileHiddenFrom", "FileHiddenFrom",
+         [d1, d2](Xps *x, QObject *r) { return x->unshareFiles(1, 2, d1, d2, {QStringLiteral("7")}, {QStringLiteral("m1")}, r); }},
+        {"listFiles", "file.list", "&t=0&a=0&df=&dt=", "SignalXpsListMyFiles", "ListMyFiles",
+         [](Xps *x, QObject *r) { return x->listFiles(0, 0, QDate(), QDate(), r); }},
+        {"deleteFiles", "file.delete", "&t=1&a=0&df=2026-01-02&dt=2026-02-03&did=7", "SignalXpsFileDelete", "FileDelete",
+         [d1, d2](Xps *x, QObject *r) { return x->deleteFiles(1, 0, d1, d2, {QStringLiteral("7")}, r); }},
+        {"archiveFiles", "file.archive", "&t=1&a=0&df=2026-01-02&dt=2026-02-03&b=1&did=7&did=8", "SignalXpsFileArchive", "FileArchive",
+         [d1, d2](Xps *x, QObject *r) { return x->archiveFiles(1, 0, d1, d2, true, {QStringLiteral("7"), QStringLiteral("8")}, r); }},
+        {"editFile", "file.edit", "&did=7&h=h7&n=New%20name&desc=d", "SignalXpsFileEditInfo", "FileEditInfo",
+         [](Xps *x, QObject *r) { return x->editFile(7, QStringLiteral("h7"), QStringLiteral("New name"), QStringLiteral("d"), r); }},
+        {"getVideos", "getVideos", "", "SignalXpsGetVideos", "GetVideos", [](Xps *x, QObject *r) { return x->getVideos(r); }},
+        {"startRecording", "recorder.record", "&p=5551&d=desc&n=Kick%20off", "SignalXpsStartRecording", "StartRecording",
+         [rec](Xps *x, QObject *r) { return x->startRecording(rec, r); }},
+        {"stopRecording", "recorder.record", "&p=5551&recordingkey=rk%201", "SignalXpsStopRecording", "StopRecording",
+         [rec](Xps *x, QObject *r) { return x->stopRecording(rec, r); }},
+        {"deleteRecording", "recorder.deleteRecording", "&k=rk%201", "SignalXpsDeleteRecording", "DeleteRecording",
+         [rec](Xps *x, QObject *r) { return x->deleteRecording(rec, r); }},
+        {"undeleteRecording", "recorder.deleteRecording", "&bDelete=false&k=rk%201", "SignalXpsDeleteRecording", nullptr,
+         [rec](Xps *x, QObject *) { return x->undeleteRecording(rec); }},
+        {"updateRecording", "recorder.updateRecording", "&k=rk%201&n=Kick%20off&d=desc", "SignalXpsUpdateRecording", "UpdateRecording",
+         [rec](Xps *x, QObject *r) { return x->updateRecording(rec, r); }},
+        {"updateRecordingDurations", "recorder.updateDurations", "&all=true", "SignalXpsUpdateRecordingDurations",
+         "UpdateRecordingDurations", [](Xps *x, QObject *r) { return x->updateRecordingDurations(true, r); }},
+        {"playRecording", "recorder.play", "&p=5551&k=rk%201", "SignalXpsPlayRecordingIntoSession", "PlayRecordingIntoSession",
+         [](Xps *x, QObject *r) { return x->playRecording(QStringLiteral("5551"), QStringLiteral("rk 1"), r); }},
+        {"supportRequest", "supportRequest", "&t=1&e=a%40b.c&s=Subj%201&d=Desc&logs=1&screenshot=0&logname=log.txt",
+         "SignalXpsSupportRequest", nullptr,
+         [](Xps *x, QObject *) {
+             x->supportRequest(1, QStringLiteral("a@b.c"), QStringLiteral("Subj 1"), QStringLiteral("Desc"), true, false,
+                               QStringLiteral("log.txt"), QStringLiteral("s"));
+             return KR_S_OK;
+         }},
+        {"shareRecording", "recorder.shareRecording", "&ac=5551&key=rk%201&b=true", nullptr, nullptr,
+         [](Xps *x, QObject *) { return x->shareRecording(QStringLiteral("5551"), QStringLiteral("rk 1"), true); }},
+        {"sendEvent", "onEvent", "", nullptr, nullptr,
+         [](Xps *x, QObject *) { return x->sendEvent(QStringLiteral("{\"e\":1}")); }, 1, QStringLiteral("ann%40example.org"),
+         QStringLiteral("5.0.1"), QStringLiteral("POST")},
+        {"requestUploadUrls", "s3", "&filename=a%20b.png&mimetype=image%2Fpng&size=1234&guid=%7Bg-1%7D", "SignalXpsS3", nullptr,
+         [](Xps *x, QObject *r) { return x->requestUploadUrls(QStringLiteral("a b.png"), QStringLiteral("image/png"), 1234, r, QStringLiteral("d"), QStringLiteral("{g-1}")); }},
+        {"wbImageCheck", "wbImageCheck", "&guid=%7Bg-1%7D", "SignalXpsImageCheck", nullptr,
+         [](Xps *x, QObject *) {
+             x->SlotwbImageCheck(QStringLiteral("{g-1}"), QVariantMap{{QStringLiteral("k"), 1}});
+             return KR_S_OK;
+         }},
+    };
+
+    Requester requester;
+    for (const CommandRow &row : rows) {
+        m_peer.clearRequests();
+        requester.calls.clear();
+        const quint64 seq = m_xps->sequenceNumber();
+        std::unique_ptr<QSignalSpy> spy;
+        if (row.signal) {
+            QMetaMethod method;
+            for (int i = 0; i < m_xps->metaObject()->methodCount(); ++i)
+                if (m_xps->metaObject()->method(i).name() == row.signal)
+                    method = m_xps->metaObject()->method(i);
+            QVERIFY2(method.isValid(), row.name);
+            spy.reset(new QSignalSpy(m_xps, QByteArray(QByteArray("2") + method.methodSignature()).constData()));
+        }
+        const long hr = row.call(m_xps, &requester);
+        QVERIFY2(KR_SUCCEEDED(hr), row.name);
+        QVERIFY2(waitForRequests(row.requests), row.name);
+        if (spy)
+            QVERIFY2(spy->count() == 1 || spy->wait(5000), row.name);
+        QTest::qWait(row.requests > 1 ? 300 : 60);
+        const QList<QJsonObject> requests = m_peer.requests();
+        QVERIFY2(requests.size() == row.requests, row.name);
+        const QString target = requests.at(0).value(QStringLiteral("target")).toString();
+        const QString expected = common(seq, row.command, row.eMail, row.version) + row.params;
+        QVERIFY2(target == expected, qPrintable(QStringLiteral("%1:\n got  %2\n want %3").arg(QLatin1String(row.name), target, expected)));
+        QCOMPARE(requests.at(0).value(QStringLiteral("method")).toString(), row.method);
+        if (spy)
+            QVERIFY2(spy->count() == 1, row.name);
+        QVERIFY2(requester.calls.size() == (row.slot ? 1 : 0), row.name);
+        if (row.slot)
+            QCOMPARE(requester.calls.at(0), QString::fromLatin1(row.slot));
+        if (row.signal && row.requests == 1 && row.method == QLatin1String("GET") && spy->at(0).size() > 0
+            && spy->at(0).at(0).userType() == QMetaType::Bool)
+            QVERIFY2(spy->at(0).at(0).toBool(), row.name);
+    }
+    // Both transfers really moved the bytes.
+    QCOMPARE(QFileInfo(local).size() > 0, true);
+}
+
+QTEST_MAIN(TestXpsService)
+#include "tst_xps_service.moc"
