@@ -197,6 +197,15 @@ private slots:
                  int(QMessageBox::Retry));
     }
 
+    // The real seam never blocks where no screen is.
+    void realBoxesWithoutScreen()
+    {
+        Kr::setDialogSeam(nullptr);
+        QVERIFY(!Kr::confirmYesNo(QStringLiteral("q")));
+        Kr::errorDialog(QStringLiteral("e"));
+        QCOMPARE(Kr::confirmDialog(QStringLiteral("q"), nullptr, true, QMessageBox::Ok), int(QMessageBox::NoButton));
+    }
+
     void errorOnce()
     {
         // While a text's box is open, the same text is not shown again.
