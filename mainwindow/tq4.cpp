@@ -63,8 +63,13 @@ void tq4::Initialize(const QString &message, const QStringList &arguments, bool 
     }
     LogWindow::refreshInfoLater();
     KrStateEngine::instance()->replayState();
-    LogWindow::log(QStringLiteral("tq4: Initialize '%1' restarted %2").arg(message).arg(restarted), 0);
-    show();
+    LogWindow::log(QStringLiteral("tq4: Initialize '%1' restarted %2")
+                       .arg(message, restarted ? QStringLiteral("true") : QStringLiteral("false")),
+                   0);
+    if (Options::startMinimized() || Kr::settingBool(QStringLiteral("pref_startMinimized"), false))
+        showMinimized();
+    else
+        show();
 }
 
 QString tq4::SystemInformationText(const QString &lineEnd)
