@@ -3,6 +3,7 @@
 
 #include "corvaview/base/refcountobject.h"
 #include <map>
+#include <type_traits>
 
 namespace KR {
 
@@ -21,7 +22,8 @@ public:
     // and calls fn(Sink*). The first sink that cannot be had or that lacks the interface ends
     // the raise with its code. The owner holds a reference on itself meanwhile, so a sink that
     // drops the last outside reference cannot delete it in the middle.
-    // E_FAIL when the owner has no dispatcher for the event.
+    // E_FAIL when the owner has no dispatcher for the event. When fn returns a result (rather
+    // than void), the sink's own result counts: the first failure ends the raise and is returned.
     template <class Sink, class Fn>
     static long Raise(IBaseObject *owner, Dispatcher *dispatcher, const QUuid &iid, Fn &&fn)
     {
@@ -41,7 +43,10 @@ public:
                 hr = sink->QueryInterface(iid, &event);
                 if (KR_SUCCEEDED(hr)) {
                     Sink *typed = static_cast<Sink *>(event);
-                    fn(typed);
+                    if constexpr (std::is_void_v<decltype(fn(typed))>)
+                        fn(typed);
+                    else
+                        hr = fn(typed);
                     typed->Release();
                 }
                 sink->Release();

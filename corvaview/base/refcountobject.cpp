@@ -30,8 +30,13 @@ unsigned RefCountObject::Release()
     // The last release must see every write made by other holders before it deletes.
     const int count = m_refCount.fetchAndSubOrdered(1) - 1;
     if (count == 0)
-        delete this;
+        DeleteThis();
     return unsigned(count);
+}
+
+void RefCountObject::DeleteThis()
+{
+    delete this;
 }
 
 int RefCountObject::Dump(int level)

@@ -27,6 +27,11 @@ public:
     RefCountObject(const RefCountObject &) = delete;
     RefCountObject &operator=(const RefCountObject &) = delete;
 
+protected:
+    // Runs when the last reference goes. Objects that live on a Qt thread override it to be
+    // deleted by their own thread's event loop instead of by whichever thread let go last.
+    virtual void DeleteThis();
+
 private:
     QAtomicInt m_refCount{0};
 };
