@@ -552,7 +552,8 @@ void Streamer::SlotSocketDisconnected()
         disconnect(m_socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose);
         disconnect(m_socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected);
     }
-    RaiseStatus(m_certificateRefused ? IStreamEvents::CertificateRefused : IStreamEvents::Disconnected);
+    // Nothing more can pass: the stream closes (queued packets are released) and says why.
+    Fail(m_certificateRefused ? IStreamEvents::CertificateRefused : IStreamEvents::Disconnected);
 }
 
 void Streamer::SlotSocketModeChanged(QSslSocket::SslMode) {}

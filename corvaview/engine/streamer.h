@@ -3,7 +3,8 @@
 // cut into packets read straight into pooled buffers and handed to the listeners; outgoing
 // packets are queued and written on the socket's own thread, in order, with their flushes.
 // A framing error or a write that cannot be completed closes the stream and is reported
-// (StreamFailed), so the peer is never left out of step and the stream never goes silently deaf.
+// (StreamFailed), so the peer is never left out of step and the stream never goes silently deaf;
+// a disconnection (or a refused certificate) closes it too.
 
 #include "corvaview/base/eventcontainer.h"
 #include "corvaview/engine/inetworkstream.h"
