@@ -118,8 +118,7 @@ long NetworkAddress::Lookup()
         QHostInfo info(-1);
         info.setHostName(m_hostName);
         info.setAddresses({literal});
-        AddRef();
-        SlotHostInfo(info);
+        Answer(info);
         return KR_S_OK;
     }
     AddRef();
@@ -136,14 +135,23 @@ void NetworkAddress::SlotHostInfo(const QHostInfo &info)
 {
     {
         LockGuard guard(&m_lock);
+        // An answer to a cancelled lookup (Qt may have posted it already) is not ours any more.
+        if (m_lookupId == -1 || info.lookupId() != m_lookupId)
+            return;
         m_lookupId = -1;
-        m_hostInfo = info;
-        if (m_hostInfo.hostName().isEmpty())
-            m_hostInfo.setHostName(m_hostName);
-        const bool ok = info.error() == QHostInfo::NoError && !info.addresses().isEmpty();
-        SetState(ok ? Resolved : Failed);
+        Answer(info);
     }
     Release();
+}
+
+void NetworkAddress::Answer(const QHostInfo &info)
+{
+    LockGuard guard(&m_lock);
+    m_hostInfo = info;
+    if (m_hostInfo.hostName().isEmpty())
+        m_hostInfo.setHostName(m_hostName);
+    const bool ok = info.error() == QHostInfo::NoError && !info.addresses().isEmpty();
+    SetState(ok ? Resolved : Failed);
 }
 
 long NetworkAddress::Cancel()

@@ -37,6 +37,7 @@ protected:
 
 private:
     long SetState(int state, int reason = -2);
+    void Answer(const QHostInfo &info);
 
     int m_state = 0;
     int m_reason = -2;

@@ -191,6 +191,49 @@ private slots:
         QVERIFY(sim.waitFor(QStringLiteral("SETUP c1 name=Ann")));
     }
 
+    void resolvedAddressIsSharedAndLookupsCancel()
+    {
+        DataServerSim sim;
+        QVERIFY(sim.start({}));
+        auto *address = new NetworkAddress;
+        address->AddRef();
+        address->SetHostName(QStringLiteral("localhost"));
+        Client first, second;
+        for (Client *c : {&first, &second}) {
+            c->connection = new ClientConnection;
+            c->connection->AddRef();
+            c->connection->SetContext(&m_context);
+            c->connection->SetAddress(address);
+            c->connection->SetPort(sim.port);
+            c->sink = new ConnectionSink;
+            c->sink->AddRef();
+            AdviseSink(c->connection->BaseObject(), c->sink->base(), IID_IConnectionEvents, &c->cookie);
+        }
+        first.connection->Open(true);
+        QCOMPARE(first.sink->states, QList<int>({int(IConnection::Resolving)}));
+        QTRY_COMPARE(first.sink->state(), int(IConnection::StreamOpen));
+        // The second connection finds the name resolved and connects at once.
+        second.connection->Open(true);
+        QCOMPARE(second.sink->states, QList<int>({int(IConnection::Resolved), int(IConnection::Connecting)}));
+        QTRY_COMPARE(second.sink->state(), int(IConnection::StreamOpen));
+        int state = 0, reason = 0;
+        QCOMPARE(address->Cancel(), KR_S_FALSE);
+        address->Release();
+
+        // A lookup cancelled before its answer stays cancelled.
+        auto *pending = new NetworkAddress;
+        pending->AddRef();
+        pending->SetHostName(QStringLiteral("localhost"));
+        QCOMPARE(pending->Lookup(), KR_S_OK);
+        QCOMPARE(pending->Lookup(), KR_E_UNEXPECTED);
+        QCOMPARE(pending->Cancel(), KR_S_OK);
+        QTest::qWait(200);
+        pending->GetState(&state, &reason);
+        QCOMPARE(state, int(INetworkAddress::Idle));
+        QCOMPARE(pending->RefCount(), 1u);
+        pending->Release();
+    }
+
     void callAnswerStatuses_data()
     {
         QTest::addColumn<int>("status");
