@@ -77,7 +77,7 @@ long Packet::GetType(int *type)
     return KR_S_OK;
 }
 
-long Packet::GetWriteBuffer(uchar **data, int *size)
+long Packet::Buffer(uchar **data, int *size, int limit)
 {
     if (!m_buffer || !m_capacity)
         return KR_E_UNEXPECTED;
@@ -85,20 +85,18 @@ long Packet::GetWriteBuffer(uchar **data, int *size)
         return KR_E_POINTER;
     m_used = 0;
     *data = m_buffer;
-    *size = qMin(m_capacity, kWriteSize);
+    *size = qMin(m_capacity, limit);
     return KR_S_OK;
+}
+
+long Packet::GetWriteBuffer(uchar **data, int *size)
+{
+    return Buffer(data, size, kWriteSize);
 }
 
 long Packet::GetReadBuffer(uchar **data, int *size)
 {
-    if (!m_buffer || !m_capacity)
-        return KR_E_UNEXPECTED;
-    if (!data || !size)
-        return KR_E_POINTER;
-    m_used = 0;
-    *data = m_buffer;
-    *size = qMin(m_capacity, kCapacity);
-    return KR_S_OK;
+    return Buffer(data, size, kCapacity);
 }
 
 long Packet::GetData(uchar **data, int *length)

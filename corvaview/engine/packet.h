@@ -35,6 +35,8 @@ public:
     int UsedLength() const { return m_used; }
 
 private:
+    long Buffer(uchar **data, int *size, int limit);
+
     PacketAllocator *m_pool;
     QAtomicInt m_refCount{0};
     uchar *m_buffer = nullptr;

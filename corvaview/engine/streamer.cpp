@@ -28,6 +28,7 @@ Streamer::Streamer(const QString &name) : QObject(nullptr), EventContainer(name)
     qRegisterMetaType<QList<QSslError>>("QList<QSslError>");
     qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
     AddConnectionPoint(IID_IStreamEvents, &m_streamMap, QStringLiteral("Streamer.m_pNetworkStreamMap"));
+    m_clock.start();
 }
 
 Streamer::~Streamer()
@@ -117,7 +118,7 @@ long Streamer::Start()
     }
     {
         LockGuard guard(&m_statsLock);
-        m_sendWindowBytes = 0;
+        m_sendWindow.Reset();
         m_unreportedBytes = 0;
         m_open = true;
     }
@@ -131,7 +132,7 @@ long Streamer::Close()
 {
     {
         LockGuard guard(&m_statsLock);
-        m_sendWindowBytes = 0;
+        m_sendWindow.Reset();
         m_unreportedBytes = 0;
         m_open = false;
     }
@@ -266,7 +267,7 @@ long Streamer::GetSendRate(int *rate)
 {
     if (!rate)
         return KR_E_POINTER;
-    *rate = m_sendRate;
+    *rate = m_sendWindow.Rate();
     return KR_S_OK;
 }
 
@@ -274,7 +275,7 @@ long Streamer::GetReceiveRate(int *rate)
 {
     if (!rate)
         return KR_E_POINTER;
-    *rate = m_receiveRate;
+    *rate = m_receiveWindow.Rate();
     return KR_S_OK;
 }
 
@@ -312,21 +313,13 @@ long Streamer::Read(uchar *into, int wanted, int *got)
     *got = 0;
     if (!m_socket || !into || wanted < 1)
         return KR_E_FAIL;
-    if (m_receiveWindowBytes == 0)
-        m_receiveTimer.start();
     const qint64 n = m_socket->read(reinterpret_cast<char *>(into), wanted);
     if (n < 0)
         return KR_E_FAIL;
     if (n == 0)
         return KR_S_FALSE;
     *got = int(n);
-    m_receiveWindowBytes += n;
-    const qint64 elapsed = m_receiveTimer.elapsed();
-    if (elapsed >= 1000) {
-        m_receiveTimer.restart();
-        m_receiveRate = int(m_receiveWindowBytes * 8 / elapsed);
-        m_receiveWindowBytes = 0;
-    }
+    m_receiveWindow.Add(n, m_clock.elapsed());
     return KR_S_OK;
 }
 
@@ -428,8 +421,6 @@ long Streamer::Write(const uchar *from, int size, int *written)
     *written = 0;
     if (!m_socket || !from || size < 1)
         return KR_E_FAIL;
-    if (m_sendWindowBytes == 0)
-        m_sendTimer.start();
     const qint64 n = m_socket->write(reinterpret_cast<const char *>(from), size);
     if (n < 0)
         return KR_E_FAIL;
@@ -440,13 +431,7 @@ long Streamer::Write(const uchar *from, int size, int *written)
         LockGuard guard(&m_statsLock);
         m_unreportedBytes += quint64(n);
     }
-    m_sendWindowBytes += n;
-    const qint64 elapsed = m_sendTimer.elapsed();
-    if (elapsed >= 1000 && m_sendWindowBytes > 1000) {
-        m_sendTimer.restart();
-        m_sendRate = int(m_sendWindowBytes * 8 / elapsed);
-        m_sendWindowBytes = 0;
-    }
+    m_sendWindow.Add(n, m_clock.elapsed());
     return KR_S_OK;
 }
 

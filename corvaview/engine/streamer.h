@@ -9,6 +9,7 @@
 #include "corvaview/base/eventcontainer.h"
 #include "corvaview/engine/inetworkstream.h"
 #include "corvaview/engine/inetworkstreamstatistics.h"
+#include "corvaview/engine/ratewindow.h"
 #include <QtCore/QAtomicInt>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QObject>
@@ -112,13 +113,10 @@ private:
     int m_payloadWanted = 0;
     int m_payloadReceived = 0;
     bool m_retryPosted = false;
-    // Rate windows.
-    qint64 m_receiveWindowBytes = 0;
-    int m_receiveRate = 0;
-    QElapsedTimer m_receiveTimer;
-    qint64 m_sendWindowBytes = 0;
-    int m_sendRate = 0;
-    QElapsedTimer m_sendTimer;
+    // Rates in both directions.
+    QElapsedTimer m_clock;
+    RateWindow m_receiveWindow{0};
+    RateWindow m_sendWindow{1000};
 };
 
 } // namespace KR

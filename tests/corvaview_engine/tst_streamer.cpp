@@ -9,6 +9,7 @@
 #include "corvaview/engine/packetallocator.h"
 #include "corvaview/engine/packetformat.h"
 #include "corvaview/engine/packetwriter.h"
+#include "corvaview/engine/ratewindow.h"
 #include "corvaview/engine/streamer.h"
 
 using namespace KR;
@@ -263,6 +264,25 @@ private slots:
         // The packet sent before Close reached the peer whole.
         QByteArray received;
         QTRY_VERIFY((received += m_peer->readAll()).size() == 4096);
+    }
+
+    void rateWindows()
+    {
+        // 2000 bytes written over 1500 ms give 2000 * 8 / 1500 = 10 kbit/s.
+        RateWindow send(1000);
+        send.Add(1000, 5000);
+        send.Add(1000, 6500);
+        QCOMPARE(send.Rate(), 10);
+        // 900 bytes in 1500 ms leave a send window open; a receive window closes.
+        RateWindow small(1000), receive(0);
+        small.Add(900, 0);
+        small.Add(0, 1500);
+        QCOMPARE(small.Rate(), 0);
+        small.Add(200, 1600);
+        QCOMPARE(small.Rate(), 1100 * 8 / 1600);
+        receive.Add(900, 0);
+        receive.Add(0, 1500);
+        QCOMPARE(receive.Rate(), 4);
     }
 
     void peerDisconnectIsReported()
