@@ -122,9 +122,11 @@ long Streamer::Start()
         m_unreportedBytes = 0;
         m_open = true;
     }
-    // Bytes that arrived before the stream existed are waiting already.
+    // Bytes, or the end, that came before the stream existed have been signalled already.
     if (m_socket->bytesAvailable() > 0)
         QMetaObject::invokeMethod(this, &Streamer::SlotSocketReadyRead, Qt::QueuedConnection);
+    if (m_socket->state() == QAbstractSocket::UnconnectedState)
+        QMetaObject::invokeMethod(this, &Streamer::SlotSocketDisconnected, Qt::QueuedConnection);
     return KR_S_OK;
 }
 
@@ -145,16 +147,7 @@ long Streamer::Close()
         LockGuard guard(&m_sendLock);
         ReleaseOutgoing();
     }
-    {
-        LockGuard guard(&m_receiveLock);
-        if (m_inPacket)
-            m_inPacket->Release();
-        m_inPacket = nullptr;
-        m_inBuffer = nullptr;
-        m_inCapacity = 0;
-        m_headerWanted = PacketFormat::HeaderSize;
-        m_headerReceived = m_payloadWanted = m_payloadReceived = 0;
-    }
+    ReleaseIncoming();
     {
         LockGuard guard(&m_queueLock);
         for (IPacket *packet : m_queue)
@@ -281,10 +274,8 @@ long Streamer::GetReceiveRate(int *rate)
 
 // ---- reading ----
 
-long Streamer::PrepareIncoming()
+void Streamer::ReleaseIncoming()
 {
-    if (!m_pool)
-        return KR_E_FAIL;
     LockGuard guard(&m_receiveLock);
     if (m_inPacket)
         m_inPacket->Release();
@@ -293,6 +284,14 @@ long Streamer::PrepareIncoming()
     m_inCapacity = 0;
     m_headerWanted = PacketFormat::HeaderSize;
     m_headerReceived = m_payloadWanted = m_payloadReceived = 0;
+}
+
+long Streamer::PrepareIncoming()
+{
+    if (!m_pool)
+        return KR_E_FAIL;
+    LockGuard guard(&m_receiveLock);
+    ReleaseIncoming();
     IPacket *packet = nullptr;
     long hr = m_pool->Allocate(&packet);
     if (KR_FAILED(hr))
@@ -515,8 +514,16 @@ void Streamer::SlotSocketBytesWritten(qint64 bytes)
         Pump();
 }
 
+bool Streamer::FromOwnSocket() const
+{
+    // Signals a socket queued before Close (or before it was replaced) are stale.
+    return m_socket && (!sender() || sender() == m_socket);
+}
+
 void Streamer::SlotSocketEncrypted()
 {
+    if (!FromOwnSocket())
+        return;
     RaiseStatus(IStreamEvents::Encrypted);
     // Packets queued while the handshake ran may go now.
     if (IsOpen())
@@ -525,6 +532,8 @@ void Streamer::SlotSocketEncrypted()
 
 void Streamer::SlotSocketAboutToClose()
 {
+    if (!FromOwnSocket())
+        return;
     if (m_socket) {
         disconnect(m_socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose);
         disconnect(m_socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected);
@@ -533,6 +542,8 @@ void Streamer::SlotSocketAboutToClose()
 
 void Streamer::SlotSocketDisconnected()
 {
+    if (!FromOwnSocket())
+        return;
     if (m_socket) {
         disconnect(m_socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose);
         disconnect(m_socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected);

@@ -73,6 +73,7 @@ protected:
 
 private:
     long PrepareIncoming();
+    void ReleaseIncoming();
     long ReadPass();
     long Read(uchar *into, int wanted, int *got);
     long Pump();
@@ -82,6 +83,7 @@ private:
     void RaiseStatus(int status);
     long RaisePacket(IPacket *packet);
     void ReleaseOutgoing();
+    bool FromOwnSocket() const;
 
     IPacketAllocator *m_pool = nullptr;
     NetworkContext *m_context = nullptr;

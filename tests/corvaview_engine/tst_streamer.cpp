@@ -41,14 +41,27 @@ public:
     }
     long OnStreamPacket(IPacket *packet) override
     {
+        if (holdPackets) {
+            packet->AddRef();
+            held << packet;
+        }
         uchar *data = nullptr;
         int length = 0;
         packet->GetData(&data, &length);
         packets << QByteArray(reinterpret_cast<char *>(data), length);
         return KR_S_OK;
     }
+    void releaseHeld()
+    {
+        for (IPacket *p : held)
+            p->Release();
+        held.clear();
+    }
     QList<QByteArray> packets;
     QList<int> statuses;
+    // Keeps delivered packets, as a slow consumer (the rendering thread) does.
+    bool holdPackets = false;
+    QList<IPacket *> held;
 };
 
 QByteArray rawPacket(int type, int payloadSize, char fill)
@@ -126,6 +139,7 @@ private slots:
     }
     void cleanup()
     {
+        m_sink->releaseHeld();
         UnadviseSink(m_stream->BaseObject(), IID_IStreamEvents, &m_cookie);
         m_stream->Close();
         m_stream->Release();
@@ -264,6 +278,43 @@ private slots:
         // The packet sent before Close reached the peer whole.
         QByteArray received;
         QTRY_VERIFY((received += m_peer->readAll()).size() == 4096);
+    }
+
+    void writeFailureClosesTheStream()
+    {
+        // The socket goes away under the stream: the packet cannot be written whole, so the
+        // stream ends (and says so) rather than go on with the peer out of step.
+        m_socket->abort();
+        IPacket *packet = nullptr;
+        PacketWriter writer;
+        QCOMPARE(writer.Begin(m_pool, 17, 0x0C), KR_S_OK);
+        QCOMPARE(writer.Finish(&packet), KR_S_OK);
+        QCOMPARE(m_stream->Send(packet), KR_E_FAIL);
+        packet->Release();
+        QCOMPARE(m_sink->statuses, QList<int>({IStreamEvents::StreamFailed}));
+        QVERIFY(!m_stream->IsOpen());
+        QTest::qWait(20);
+        QCOMPARE(m_sink->statuses.size(), 1);
+    }
+
+    void exhaustedPoolPausesReadingOnly()
+    {
+        m_pool->SetLimit(20);
+        m_sink->holdPackets = true;
+        QByteArray bytes;
+        for (int i = 0; i < 30; ++i)
+            bytes += rawPacket(16, 10, char('a' + i % 26));
+        writeToStream(bytes);
+        // All 20 packets of the pool are held: no buffer is left for the next packet.
+        QTRY_COMPARE(m_sink->packets.size(), 20);
+        QTest::qWait(100);
+        QCOMPARE(m_sink->packets.size(), 20);
+        // Once the consumer lets go, the stream reads on by itself.
+        m_sink->holdPackets = false;
+        m_sink->releaseHeld();
+        QTRY_COMPARE(m_sink->packets.size(), 30);
+        QVERIFY(m_sink->statuses.isEmpty());
+        QCOMPARE(m_sink->packets.last(), rawPacket(16, 10, char('a' + 29 % 26)));
     }
 
     void rateWindows()
