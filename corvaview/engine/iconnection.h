@@ -1,5 +1,6 @@
 #pragma once
-// IConnection: the control or the data connection of a call.
+// IConnection: the control or the data connection of a call. Owners Close a connection before
+// they release it: until then its stream holds the connection as its listener.
 
 #include "corvaview/base/ibaseobject.h"
 

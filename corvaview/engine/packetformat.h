@@ -60,8 +60,8 @@ public:
         WrongPassPhrase = 5,
         UnknownSession = 7,
         ServerFull = 8,
-        UpstreamUnreachable = 9,
-        UpstreamUnreachable2 = 10,
+        UpstreamUnreachable = 9, // 9 and 10 both mean the upstream server cannot be reached
+        UpstreamDown = 10,
         TlsRequired = 11,
     };
     enum ChannelCode : int { ChannelAccepted = 0, ChannelTlsRequired = 2 };
