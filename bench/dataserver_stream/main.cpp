@@ -1,0 +1,203 @@
+// Streams 4096-byte data-server packets over loopback through two streams (one sending, one
+// receiving) and moves the same bytes over a plain TCP socket pair in the same run.
+// Prints MB/s and packets/s of both; the last line is the ratio stream / plain.
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtNetwork/QSslSocket>
+#include <QtNetwork/QTcpServer>
+#include "corvaview/base/advisesink.h"
+#include "corvaview/engine/engineiids.h"
+#include "corvaview/engine/ipacket.h"
+#include "corvaview/engine/istreamevents.h"
+#include "corvaview/engine/networkcontext.h"
+#include "corvaview/engine/packetallocator.h"
+#include "corvaview/engine/packetwriter.h"
+#include "corvaview/engine/streamer.h"
+#include <cstdio>
+
+using namespace KR;
+
+namespace {
+
+constexpr int kPacketSize = 4096;
+constexpr qint64 kBacklog = 256 * 1024;
+
+class CountingSink : public RefCountObject, public IStreamEvents
+{
+public:
+    CountingSink() : RefCountObject(QStringLiteral("CountingSink")) {}
+    long QueryInterface(const GUID &iid, void **out) override
+    {
+        if (!out)
+            return KR_E_POINTER;
+        *out = nullptr;
+        if (iid != IID_IStreamEvents)
+            return RefCountObject::QueryInterface(iid, out);
+        *out = static_cast<IStreamEvents *>(this);
+        AddRef();
+        return KR_S_OK;
+    }
+    unsigned AddRef() override { return RefCountObject::AddRef(); }
+    unsigned Release() override { return RefCountObject::Release(); }
+    long OnStreamStatus(int) override { return KR_S_OK; }
+    long OnStreamPacket(IPacket *packet) override
+    {
+        uchar *data = nullptr;
+        int length = 0;
+        packet->GetData(&data, &length);
+        bytes += length;
+        ++packets;
+        return KR_S_OK;
+    }
+    qint64 bytes = 0;
+    qint64 packets = 0;
+};
+
+// Accepted connections come as QSslSocket, the socket type a stream takes.
+class Server : public QTcpServer
+{
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QSslSocket(this);
+        if (socket->setSocketDescriptor(descriptor))
+            addPendingConnection(socket);
+        else
+            delete socket;
+    }
+};
+
+struct Pair {
+    Server server;
+    QSslSocket *client = new QSslSocket;
+    QTcpSocket *accepted = nullptr;
+    bool connect()
+    {
+        if (!server.listen(QHostAddress::LocalHost, 0))
+            return false;
+        client->connectToHost(QHostAddress::LocalHost, server.serverPort());
+        if (!client->waitForConnected(5000) || !server.waitForNewConnection(5000))
+            return false;
+        accepted = server.nextPendingConnection();
+        return accepted != nullptr;
+    }
+};
+
+// Moves count packets through a sending and a receiving stream; seconds taken, or -1.
+double runStreams(int count)
+{
+    Pair pair;
+    if (!pair.connect())
+        return -1;
+    auto *receiverSocket = static_cast<QSslSocket *>(pair.accepted);
+    receiverSocket->setParent(nullptr); // the stream owns it now
+
+    auto *sendPool = new PacketAllocator;
+    auto *receivePool = new PacketAllocator;
+    sendPool->AddRef();
+    receivePool->AddRef();
+    NetworkContext sendContext, receiveContext;
+    sendContext.SetAllocator(sendPool);
+    receiveContext.SetAllocator(receivePool);
+
+    auto *sender = new Streamer;
+    auto *receiver = new Streamer;
+    sender->AddRef();
+    receiver->AddRef();
+    sender->SetContext(&sendContext);
+    receiver->SetContext(&receiveContext);
+    sender->SetSocket(pair.client, true);
+    receiver->SetSocket(receiverSocket, true);
+    auto *sink = new CountingSink;
+    sink->AddRef();
+    unsigned cookie = 0;
+    AdviseSink(receiver->BaseObject(), static_cast<RefCountObject *>(sink), IID_IStreamEvents, &cookie);
+    sender->Start();
+    receiver->Start();
+
+    QElapsedTimer clock;
+    clock.start();
+    int sent = 0;
+    while (sink->packets < count && clock.elapsed() < 120000) {
+        int pending = 0;
+        sender->GetPendingBytes(&pending);
+        while (sent < count && pending < kBacklog) {
+            PacketWriter writer;
+            IPacket *packet = nullptr;
+            if (writer.Begin(sendPool, 16, 0x0C) != KR_S_OK)
+                break;
+            writer.PutBytes(QByteArray(kPacketSize - 22, char(sent)));
+            if (writer.Finish(&packet) != KR_S_OK)
+                break;
+            sender->Send(packet);
+            packet->Release();
+            ++sent;
+            sender->GetPendingBytes(&pending);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    const bool complete = sink->packets == count && sink->bytes == qint64(count) * kPacketSize;
+    UnadviseSink(receiver->BaseObject(), IID_IStreamEvents, &cookie);
+    sender->Close();
+    receiver->Close();
+    sender->Release();
+    receiver->Release();
+    sink->Release();
+    sendContext.SetAllocator(nullptr);
+    receiveContext.SetAllocator(nullptr);
+    sendPool->Release();
+    receivePool->Release();
+    QCoreApplication::processEvents(); // the streams' sockets go through the event loop
+    return complete ? seconds : -1;
+}
+
+// The same bytes in 4096-byte writes over a plain socket pair; seconds taken, or -1.
+double runPlain(int count)
+{
+    Pair pair;
+    if (!pair.connect())
+        return -1;
+    const QByteArray chunk(kPacketSize, 'p');
+    const qint64 total = qint64(count) * kPacketSize;
+    qint64 received = 0;
+    int written = 0;
+    char buffer[64 * 1024];
+    QElapsedTimer clock;
+    clock.start();
+    while (received < total && clock.elapsed() < 120000) {
+        while (written < count && pair.client->bytesToWrite() < kBacklog) {
+            pair.client->write(chunk);
+            ++written;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        qint64 n;
+        while ((n = pair.accepted->read(buffer, sizeof buffer)) > 0)
+            received += n;
+    }
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    delete pair.client;
+    return received == total ? seconds : -1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int count = argc > 1 ? qMax(100, atoi(argv[1])) : 50000;
+    const double mb = double(count) * kPacketSize / 1e6;
+    runStreams(qMin(count, 2000)); // warm-up
+    const double stream = runStreams(count);
+    const double plain = runPlain(count);
+    if (stream <= 0 || plain <= 0) {
+        std::printf("transfer incomplete (stream %.3f s, plain %.3f s)\n", stream, plain);
+        return 1;
+    }
+    std::printf("packets: %d of %d bytes (%.1f MB)\n", count, kPacketSize, mb);
+    std::printf("stream: %.1f MB/s, %.0f packets/s\n", mb / stream, count / stream);
+    std::printf("plain TCP: %.1f MB/s, %.0f writes/s\n", mb / plain, count / plain);
+    std::printf("ratio stream/plain: %.2f\n", plain / stream);
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// CDLLModule: a shared library loaded at run time by name, with the entry points a subclass
+// resolves. An entry point the library lacks stays null; callers test it before calling.
+
+#include <QtCore/QString>
+#include <memory>
+
+class QLibrary;
+
+namespace KR {
+
+class CDLLModule
+{
+public:
+    CDLLModule();
+    virtual ~CDLLModule();
+    // Unload, load the library by name, resolve the subclass's entry points; false when it cannot be loaded.
+    virtual bool Load(const QString &libraryName) = 0;
+    // True when a library was held and is now released.
+    virtual bool Unload();
+    bool isLoaded() const;
+
+    CDLLModule(const CDLLModule &) = delete;
+    CDLLModule &operator=(const CDLLModule &) = delete;
+
+protected:
+    // Unload, then load; false (and no library held) on failure.
+    bool LoadModule(const QString &libraryName);
+    // The address of an entry point of the held library, or null.
+    void *Resolve(const char *symbol) const;
+
+private:
+    std::unique_ptr<QLibrary> m_module;
+};
+
+} // namespace KR

@@ -1,0 +1,227 @@
+#include "corvaview/engine/baseconnection.h"
+#include "corvaview/base/advisesink.h"
+#include "corvaview/base/dispatcher.h"
+#include "corvaview/base/lockguard.h"
+#include "corvaview/engine/deleteonownthread.h"
+#include "corvaview/engine/engineiids.h"
+#include "corvaview/engine/iconnectionevents.h"
+#include "corvaview/engine/iconnector.h"
+#include "corvaview/engine/inetworkaddress.h"
+#include "corvaview/engine/inetworkstream.h"
+#include "corvaview/engine/iserverconnectionevents.h"
+
+namespace KR {
+
+BaseConnection::BaseConnection(const QString &name) : QObject(nullptr), EventContainer(name)
+{
+    AddConnectionPoint(IID_IConnectionEvents, &m_connectionMap, QStringLiteral("BaseConnection.m_pConnectionMap"));
+    AddConnectionPoint(IID_IServerConnectionEvents, &m_serverConnectionMap,
+                       QStringLiteral("BaseConnection.m_pServerConnectionMap"));
+}
+
+BaseConnection::~BaseConnection()
+{
+    CloseStream();
+    if (m_connectionMap)
+        RemoveConnectionPoint(IID_IConnectionEvents, &m_connectionMap);
+    if (m_serverConnectionMap)
+        RemoveConnectionPoint(IID_IServerConnectionEvents, &m_serverConnectionMap);
+    if (m_initiator)
+        m_initiator->Release();
+    if (m_address)
+        m_address->Release();
+}
+
+void BaseConnection::DeleteThis()
+{
+    DeleteOnOwnThread(this);
+}
+
+long BaseConnection::QueryInterface(const GUID &iid, void **out)
+{
+    if (!out)
+        return KR_E_POINTER;
+    *out = nullptr;
+    if (iid == IID_IConnection)
+        *out = static_cast<IConnection *>(this);
+    else if (iid == IID_IStreamEvents)
+        *out = static_cast<IStreamEvents *>(this);
+    else if (iid == IID_INetworkStreamStatistics)
+        *out = static_cast<INetworkStreamStatistics *>(this);
+    else
+        return EventContainer::QueryInterface(iid, out);
+    AddRef();
+    return KR_S_OK;
+}
+
+long BaseConnection::SetContext(NetworkContext *context)
+{
+    if (context == m_context)
+        return KR_S_FALSE;
+    m_context = context;
+    return KR_S_OK;
+}
+
+long BaseConnection::SetState(int state, int reason)
+{
+    if (state == m_state)
+        return KR_S_FALSE;
+    m_state = state;
+    m_reason = reason;
+    Dispatcher::Raise<IConnectionEvents>(BaseObject(), m_connectionMap, IID_IConnectionEvents,
+                                         [state, reason](IConnectionEvents *sink) { sink->OnConnectionState(state, reason); });
+    return KR_S_OK;
+}
+
+long BaseConnection::GetAddress(INetworkAddress **address)
+{
+    if (!address)
+        return KR_E_POINTER;
+    *address = m_address;
+    if (!m_address)
+        return KR_E_FAIL;
+    m_address->AddRef();
+    return KR_S_OK;
+}
+
+long BaseConnection::GetState(int *state, int *reason)
+{
+    if (!state || !reason)
+        return KR_E_POINTER;
+    *state = m_state;
+    *reason = m_reason;
+    return KR_S_OK;
+}
+
+long BaseConnection::Open(bool control)
+{
+    if (control == m_control)
+        return KR_S_FALSE;
+    m_control = control;
+    return KR_S_OK;
+}
+
+long BaseConnection::Close()
+{
+    return CloseStream();
+}
+
+long BaseConnection::ResumeReading(bool resume)
+{
+    LockGuard guard(&m_lock);
+    return m_stream ? m_stream->ResumeReading(resume) : KR_E_UNEXPECTED;
+}
+
+long BaseConnection::Send(IPacket *packet)
+{
+    LockGuard guard(&m_lock);
+    return m_stream ? m_stream->Send(packet) : KR_E_UNEXPECTED;
+}
+
+long BaseConnection::StartEncryption(int version)
+{
+    LockGuard guard(&m_lock);
+    return m_stream ? m_stream->StartClientEncryption(version) : KR_E_UNEXPECTED;
+}
+
+template <class Fn>
+long BaseConnection::Statistic(Fn fn, int *out)
+{
+    if (!out)
+        return KR_E_POINTER;
+    LockGuard guard(&m_lock);
+    *out = 0;
+    return m_statistics ? fn(m_statistics) : KR_E_UNEXPECTED;
+}
+
+long BaseConnection::GetQueuedPackets(int *count)
+{
+    return Statistic([count](INetworkStreamStatistics *s) { return s->GetQueuedPackets(count); }, count);
+}
+
+long BaseConnection::GetPendingBytes(int *bytes)
+{
+    return Statistic([bytes](INetworkStreamStatistics *s) { return s->GetPendingBytes(bytes); }, bytes);
+}
+
+long BaseConnection::GetSendRate(int *rate)
+{
+    return Statistic([rate](INetworkStreamStatistics *s) { return s->GetSendRate(rate); }, rate);
+}
+
+long BaseConnection::GetReceiveRate(int *rate)
+{
+    return Statistic([rate](INetworkStreamStatistics *s) { return s->GetReceiveRate(rate); }, rate);
+}
+
+long BaseConnection::OnStreamStatus(int status)
+{
+    int state = IConnection::Failed;
+    switch (status) {
+    case IStreamEvents::Disconnected: state = IConnection::Disconnected; break;
+    case IStreamEvents::Encrypted: state = IConnection::Encrypted; break;
+    case IStreamEvents::TlsUnavailable: state = IConnection::TlsUnavailable; break;
+    case IStreamEvents::CertificateRefused: state = IConnection::CertificateRefused; break;
+    default: break;
+    }
+    SetState(state, NoReason);
+    return KR_S_OK;
+}
+
+long BaseConnection::OnStreamPacket(IPacket *packet)
+{
+    return RaisePacket(packet);
+}
+
+long BaseConnection::RaisePacket(IPacket *packet)
+{
+    return Dispatcher::Raise<IConnectionEvents>(BaseObject(), m_connectionMap, IID_IConnectionEvents,
+                                                [packet](IConnectionEvents *sink) { sink->OnConnectionPacket(packet); });
+}
+
+long BaseConnection::CloseStream()
+{
+    INetworkStream *stream = nullptr;
+    {
+        LockGuard guard(&m_lock);
+        stream = m_stream;
+        m_stream = nullptr;
+        if (m_statistics)
+            m_statistics->Release();
+        m_statistics = nullptr;
+    }
+    if (!stream)
+        return KR_S_FALSE;
+    UnadviseSink(stream, IID_IStreamEvents, &m_streamCookie);
+    stream->Close();
+    stream->Release();
+    return KR_S_OK;
+}
+
+long BaseConnection::OpenStream()
+{
+    CloseStream();
+    long hr = KR_E_UNEXPECTED;
+    INetworkStream *stream = nullptr;
+    if (m_initiator)
+        hr = m_initiator->CreateStream(&stream, m_control);
+    INetworkStreamStatistics *statistics = nullptr;
+    if (KR_SUCCEEDED(hr))
+        hr = stream->QueryInterface(IID_INetworkStreamStatistics, reinterpret_cast<void **>(&statistics));
+    if (KR_SUCCEEDED(hr)) {
+        LockGuard guard(&m_lock);
+        m_stream = stream;
+        m_statistics = statistics;
+        stream = nullptr;
+        hr = AdviseSink(m_stream, BaseObject(), IID_IStreamEvents, &m_streamCookie);
+        if (KR_SUCCEEDED(hr))
+            hr = m_stream->Start();
+    }
+    if (stream)
+        stream->Release();
+    if (KR_FAILED(hr))
+        Close();
+    return hr;
+}
+
+} // namespace KR

@@ -1,0 +1,41 @@
+#include "corvaview/engine/networkcontext.h"
+#include "app/krresult.h"
+#include "corvaview/engine/ipacketallocator.h"
+
+namespace KR {
+
+NetworkContext::NetworkContext(const QString &name) : DebugObject(name)
+{
+    m_local.SetTerminalType(1);
+}
+
+NetworkContext::~NetworkContext()
+{
+    SetAllocator(nullptr);
+}
+
+long NetworkContext::GetAllocator(IPacketAllocator **out)
+{
+    if (!out)
+        return KR_E_POINTER;
+    *out = m_allocator;
+    if (!m_allocator)
+        return KR_E_FAIL;
+    m_allocator->AddRef();
+    return KR_S_OK;
+}
+
+long NetworkContext::SetAllocator(IPacketAllocator *allocator)
+{
+    if (allocator == m_allocator)
+        return KR_S_FALSE;
+    if (m_allocator)
+        m_allocator->Release();
+    m_allocator = allocator;
+    if (!m_allocator)
+        return KR_S_FALSE;
+    m_allocator->AddRef();
+    return KR_S_OK;
+}
+
+} // namespace KR

@@ -1,0 +1,48 @@
+#pragma once
+// Packet: one pooled packet. Released packets go back to their pool's free list; only the
+// pool destroys them.
+
+#include "corvaview/base/debugobject.h"
+#include "corvaview/engine/ipacket.h"
+#include <QtCore/QAtomicInt>
+
+namespace KR {
+
+class PacketAllocator;
+
+class Packet : public IPacket, public DebugObject
+{
+public:
+    static constexpr int kCapacity = 5120;
+    static constexpr int kWriteSize = 4096;
+
+    explicit Packet(PacketAllocator *pool);
+    ~Packet() override;
+
+    long QueryInterface(const GUID &iid, void **out) override;
+    // Both return the count before the change (the pool's convention).
+    unsigned AddRef() override;
+    unsigned Release() override;
+    long GetId(QUuid *id) override;
+    long GetType(int *type) override;
+    long GetWriteBuffer(uchar **data, int *size) override;
+    long GetReadBuffer(uchar **data, int *size) override;
+    long GetData(uchar **data, int *length) override;
+    long SetFlush(bool flush) override;
+    long GetFlush(bool *flush) override;
+
+    int Capacity() const { return m_capacity; }
+    int UsedLength() const { return m_used; }
+
+private:
+    long Buffer(uchar **data, int *size, int limit);
+
+    PacketAllocator *m_pool;
+    QAtomicInt m_refCount{0};
+    uchar *m_buffer = nullptr;
+    int m_capacity = 0;
+    int m_used = 0;
+    bool m_flush = false;
+};
+
+} // namespace KR

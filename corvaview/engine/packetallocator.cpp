@@ -1,0 +1,183 @@
+#include "corvaview/engine/packetallocator.h"
+#include "corvaview/base/kriids.h"
+#include "corvaview/base/lockguard.h"
+#include "corvaview/engine/engineiids.h"
+#include "corvaview/engine/packet.h"
+#include "corvaview/engine/packetheap.h"
+#include <new>
+
+namespace KR {
+
+PacketAllocator::PacketAllocator(const QString &name) : RefCountObject(name)
+{
+    if (KR_SUCCEEDED(CreateHeap()))
+        Grow(m_initialBatch);
+}
+
+PacketAllocator::~PacketAllocator()
+{
+    Shutdown();
+}
+
+long PacketAllocator::QueryInterface(const GUID &iid, void **out)
+{
+    if (!out)
+        return KR_E_POINTER;
+    *out = nullptr;
+    if (iid == IID_IPacketAllocator) {
+        *out = static_cast<IPacketAllocator *>(this);
+        AddRef();
+        return KR_S_OK;
+    }
+    return RefCountObject::QueryInterface(iid, out);
+}
+
+long PacketAllocator::CreateHeap()
+{
+    LockGuard guard(&m_poolLock);
+    if (m_heap)
+        return KR_E_FAIL;
+    m_heap.reset(new (std::nothrow) PacketHeap);
+    return m_heap ? KR_S_OK : KR_E_OUTOFMEMORY;
+}
+
+long PacketAllocator::Grow(int count)
+{
+    LockGuard guard(&m_poolLock);
+    if (m_created >= m_limit || count <= 0)
+        return KR_E_OUTOFMEMORY;
+    int made = 0;
+    while (m_created < m_limit) {
+        Packet *packet = new (std::nothrow) Packet(this);
+        if (!packet)
+            return KR_E_OUTOFMEMORY;
+        m_free.push_back(packet);
+        ++m_created;
+        if (++made == count)
+            return KR_S_OK;
+    }
+    return KR_S_OK;
+}
+
+long PacketAllocator::Allocate(IPacket **packet)
+{
+    if (!packet)
+        return KR_E_POINTER;
+    *packet = nullptr;
+    LockGuard guard(&m_poolLock);
+    if (m_shutDown)
+        return KR_E_UNEXPECTED;
+    if (m_free.empty()) {
+        const long hr = Grow(m_growBatch);
+        if (KR_FAILED(hr))
+            return hr;
+    }
+    Packet *taken = m_free.front();
+    m_free.pop_front();
+    taken->AddRef();
+    *packet = taken;
+    return KR_S_OK;
+}
+
+long PacketAllocator::GetFreePercent(uchar *percent)
+{
+    if (!percent)
+        return KR_E_POINTER;
+    LockGuard guard(&m_poolLock);
+    const int inUse = m_created - int(m_free.size());
+    *percent = uchar(qBound(0, (kDefaultLimit - inUse) * 100 / kDefaultLimit, 255));
+    return KR_S_OK;
+}
+
+long PacketAllocator::Shutdown()
+{
+    LockGuard guard(&m_poolLock);
+    m_shutDown = true;
+    while (!m_free.empty()) {
+        Packet *packet = m_free.front();
+        m_free.pop_front();
+        delete packet;
+        --m_created;
+    }
+    DestroyHeapIfUnused();
+    return KR_S_OK;
+}
+
+void PacketAllocator::DestroyHeapIfUnused()
+{
+    // Packets still in use keep their buffers: the arena goes with the last of them.
+    if (m_heap && m_heap->BlockCount() == 0)
+        m_heap.reset();
+}
+
+void PacketAllocator::Recycle(Packet *packet)
+{
+    LockGuard guard(&m_poolLock);
+    if (m_shutDown) {
+        delete packet;
+        --m_created;
+        DestroyHeapIfUnused();
+        return;
+    }
+    m_free.push_back(packet);
+}
+
+void *PacketAllocator::AllocBuffer(int size)
+{
+    LockGuard guard(&m_poolLock);
+    if (!m_heap || size <= 0)
+        return nullptr;
+    void *block = m_heap->Alloc(size_t(size));
+    if (!block)
+        return nullptr;
+    m_allocatedBytes += quint32(size);
+    if (m_allocatedBytes > m_peakBytes)
+        m_peakBytes = m_allocatedBytes;
+    return block;
+}
+
+void PacketAllocator::Free(void *buffer)
+{
+    LockGuard guard(&m_poolLock);
+    if (!m_heap || !buffer)
+        return;
+    m_allocatedBytes -= quint32(m_heap->Free(buffer));
+}
+
+int PacketAllocator::CreatedCount()
+{
+    LockGuard guard(&m_poolLock);
+    return m_created;
+}
+
+int PacketAllocator::FreeCount()
+{
+    LockGuard guard(&m_poolLock);
+    return int(m_free.size());
+}
+
+int PacketAllocator::InUseCount()
+{
+    LockGuard guard(&m_poolLock);
+    return m_created - int(m_free.size());
+}
+
+quint32 PacketAllocator::AllocatedBytes()
+{
+    LockGuard guard(&m_poolLock);
+    return m_allocatedBytes;
+}
+
+quint32 PacketAllocator::PeakBytes()
+{
+    LockGuard guard(&m_poolLock);
+    return m_peakBytes;
+}
+
+void PacketAllocator::SetLimit(int limit)
+{
+    LockGuard guard(&m_poolLock);
+    m_limit = qMax(0, limit);
+}
+
+} // namespace KR

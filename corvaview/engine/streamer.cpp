@@ -1,0 +1,590 @@
+#include "corvaview/engine/streamer.h"
+#include "corvaview/base/dispatcher.h"
+#include "corvaview/base/lockguard.h"
+#include "corvaview/engine/deleteonownthread.h"
+#include "corvaview/engine/engineiids.h"
+#include "corvaview/engine/ipacket.h"
+#include "corvaview/engine/ipacketallocator.h"
+#include "corvaview/engine/istreamevents.h"
+#include "corvaview/engine/networkcontext.h"
+#include "corvaview/engine/packetformat.h"
+#include "corvaview/engine/tlssettings.h"
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtCore/QtEndian>
+
+namespace KR {
+
+namespace {
+constexpr int kReadBufferSize = 14600;
+constexpr int kRetryMs = 20;
+constexpr int kLingerMs = 5000;
+} // namespace
+
+Streamer::Streamer(const QString &name) : QObject(nullptr), EventContainer(name)
+{
+    qRegisterMetaType<QSslSocket::SslMode>("QSslSocket::SslMode");
+    qRegisterMetaType<QSslError>("QSslError");
+    qRegisterMetaType<QList<QSslError>>("QList<QSslError>");
+    qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
+    AddConnectionPoint(IID_IStreamEvents, &m_streamMap, QStringLiteral("Streamer.m_pNetworkStreamMap"));
+    m_clock.start();
+}
+
+Streamer::~Streamer()
+{
+    Close();
+    if (m_streamMap)
+        RemoveConnectionPoint(IID_IStreamEvents, &m_streamMap);
+}
+
+void Streamer::DeleteThis()
+{
+    DeleteOnOwnThread(this);
+}
+
+long Streamer::QueryInterface(const GUID &iid, void **out)
+{
+    if (!out)
+        return KR_E_POINTER;
+    *out = nullptr;
+    if (iid == IID_INetworkStream)
+        *out = static_cast<INetworkStream *>(this);
+    else if (iid == IID_INetworkStreamStatistics)
+        *out = static_cast<INetworkStreamStatistics *>(this);
+    else
+        return EventContainer::QueryInterface(iid, out);
+    AddRef();
+    return KR_S_OK;
+}
+
+long Streamer::SetContext(NetworkContext *context)
+{
+    if (!context)
+        return KR_E_POINTER;
+    if (context == m_context)
+        return KR_S_FALSE;
+    m_context = context;
+    return KR_S_OK;
+}
+
+long Streamer::SetSocket(QSslSocket *socket, bool control)
+{
+    if (!socket || socket == m_socket)
+        return KR_E_POINTER;
+    if (m_socket)
+        m_socket->deleteLater();
+    m_socket = socket;
+    m_control = control;
+    m_socket->setReadBufferSize(kReadBufferSize);
+    return KR_S_OK;
+}
+
+bool Streamer::IsOpen()
+{
+    LockGuard guard(&m_statsLock);
+    return m_open;
+}
+
+long Streamer::Start()
+{
+    if (m_pool) {
+        m_pool->Release();
+        m_pool = nullptr;
+    }
+    if (!m_socket) {
+        Close();
+        return KR_E_UNEXPECTED;
+    }
+    long hr = m_context ? m_context->GetAllocator(&m_pool) : KR_E_FAIL;
+    if (KR_FAILED(hr)) {
+        m_pool = nullptr;
+        Close();
+        return hr;
+    }
+    connect(m_socket, &QIODevice::bytesWritten, this, &Streamer::SlotSocketBytesWritten, Qt::QueuedConnection);
+    connect(m_socket, &QIODevice::readyRead, this, &Streamer::SlotSocketReadyRead, Qt::QueuedConnection);
+    connect(m_socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose, Qt::QueuedConnection);
+    connect(m_socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected, Qt::QueuedConnection);
+    connect(m_socket, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), this,
+            &Streamer::SlotSocketSslErrors, Qt::DirectConnection);
+    connect(m_socket, &QSslSocket::peerVerifyError, this, &Streamer::SlotSocketPeerVerifyError, Qt::DirectConnection);
+    connect(this, &Streamer::SignalEncryptClient, m_socket, &QSslSocket::startClientEncryption, Qt::QueuedConnection);
+    connect(this, &Streamer::SignalEncryptServer, m_socket, &QSslSocket::startServerEncryption, Qt::QueuedConnection);
+    hr = PrepareIncoming();
+    if (KR_FAILED(hr)) {
+        Close();
+        return hr;
+    }
+    {
+        LockGuard guard(&m_statsLock);
+        m_sendWindow.Reset();
+        m_unreportedBytes = 0;
+        m_open = true;
+    }
+    // Bytes, or the end, that came before the stream existed have been signalled already.
+    if (m_socket->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, &Streamer::SlotSocketReadyRead, Qt::QueuedConnection);
+    if (m_socket->state() == QAbstractSocket::UnconnectedState)
+        QMetaObject::invokeMethod(this, &Streamer::SlotSocketDisconnected, Qt::QueuedConnection);
+    return KR_S_OK;
+}
+
+long Streamer::Close()
+{
+    {
+        LockGuard guard(&m_statsLock);
+        m_sendWindow.Reset();
+        m_unreportedBytes = 0;
+        m_open = false;
+    }
+    if (m_socket) {
+        // No signal of the socket reaches the stream any more.
+        m_socket->disconnect(this);
+        disconnect(this, nullptr, m_socket, nullptr);
+    }
+    {
+        LockGuard guard(&m_sendLock);
+        ReleaseOutgoing();
+    }
+    ReleaseIncoming();
+    {
+        LockGuard guard(&m_queueLock);
+        for (IPacket *packet : m_queue)
+            packet->Release();
+        m_queue.clear();
+        m_queuedPackets = 0;
+        m_queuedBytes = 0;
+    }
+    if (m_pool) {
+        m_pool->Release();
+        m_pool = nullptr;
+    }
+    if (m_socket) {
+        // What was handed to the socket still leaves before the socket closes; it then deletes
+        // itself from the event loop (Close may run inside one of the socket's own signals).
+        QSslSocket *socket = m_socket;
+        m_socket = nullptr;
+        connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+        socket->disconnectFromHost();
+        if (socket->state() == QAbstractSocket::UnconnectedState)
+            socket->deleteLater();
+        else
+            QTimer::singleShot(kLingerMs, socket, &QObject::deleteLater);
+    }
+    return KR_S_OK;
+}
+
+long Streamer::ResumeReading(bool)
+{
+    LockGuard guard(&m_receiveLock);
+    m_readSuspended = false;
+    return KR_S_FALSE;
+}
+
+long Streamer::Send(IPacket *packet)
+{
+    if (!packet)
+        return KR_E_POINTER;
+    if (!IsOpen())
+        return KR_E_FAIL;
+    uchar *data = nullptr;
+    int length = 0;
+    packet->GetData(&data, &length);
+    {
+        LockGuard guard(&m_queueLock);
+        packet->AddRef();
+        m_queue.push_back(packet);
+        ++m_queuedPackets;
+        m_queuedBytes += qMax(0, length);
+    }
+    if (QThread::currentThread() != thread()) {
+        SchedulePump();
+        return KR_S_FALSE;
+    }
+    return Pump();
+}
+
+void Streamer::SchedulePump()
+{
+    // One posted pump at a time is enough: it writes everything queued so far, in order.
+    if (m_pumpPosted.testAndSetOrdered(0, 1)) {
+        AddRef();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_pumpPosted.storeRelease(0);
+                if (IsOpen())
+                    Pump();
+                Release();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+long Streamer::StartClientEncryption(int)
+{
+    if (!QSslSocket::supportsSsl() || !m_socket) {
+        if (IsOpen())
+            RaiseStatus(IStreamEvents::TlsUnavailable);
+        return KR_E_FAIL;
+    }
+    connect(m_socket, &QSslSocket::modeChanged, this, &Streamer::SlotSocketModeChanged, Qt::QueuedConnection);
+    connect(m_socket, &QSslSocket::encrypted, this, &Streamer::SlotSocketEncrypted, Qt::QueuedConnection);
+    m_socket->setSslConfiguration(TlsSettings::ClientConfiguration());
+    m_certificateRefused = false;
+    m_socket->startClientEncryption();
+    return KR_S_OK;
+}
+
+long Streamer::GetQueuedPackets(int *count)
+{
+    if (!count)
+        return KR_E_POINTER;
+    LockGuard guard(&m_queueLock);
+    *count = m_queuedPackets;
+    return KR_S_OK;
+}
+
+long Streamer::GetPendingBytes(int *bytes)
+{
+    if (!bytes)
+        return KR_E_POINTER;
+    LockGuard stats(&m_statsLock);
+    LockGuard guard(&m_queueLock);
+    *bytes = int(quint32(m_unreportedBytes + quint64(m_queuedBytes)));
+    return KR_S_OK;
+}
+
+long Streamer::GetSendRate(int *rate)
+{
+    if (!rate)
+        return KR_E_POINTER;
+    *rate = m_sendWindow.Rate();
+    return KR_S_OK;
+}
+
+long Streamer::GetReceiveRate(int *rate)
+{
+    if (!rate)
+        return KR_E_POINTER;
+    *rate = m_receiveWindow.Rate();
+    return KR_S_OK;
+}
+
+// ---- reading ----
+
+void Streamer::ReleaseIncoming()
+{
+    LockGuard guard(&m_receiveLock);
+    if (m_inPacket)
+        m_inPacket->Release();
+    m_inPacket = nullptr;
+    m_inBuffer = nullptr;
+    m_inCapacity = 0;
+    m_headerWanted = PacketFormat::HeaderSize;
+    m_headerReceived = m_payloadWanted = m_payloadReceived = 0;
+}
+
+long Streamer::PrepareIncoming()
+{
+    if (!m_pool)
+        return KR_E_FAIL;
+    LockGuard guard(&m_receiveLock);
+    ReleaseIncoming();
+    IPacket *packet = nullptr;
+    long hr = m_pool->Allocate(&packet);
+    if (KR_FAILED(hr))
+        return hr;
+    hr = packet->GetReadBuffer(&m_inBuffer, &m_inCapacity);
+    if (KR_FAILED(hr)) {
+        packet->Release();
+        m_inBuffer = nullptr;
+        m_inCapacity = 0;
+        return hr;
+    }
+    m_inPacket = packet;
+    return KR_S_OK;
+}
+
+long Streamer::Read(uchar *into, int wanted, int *got)
+{
+    *got = 0;
+    if (!m_socket || !into || wanted < 1)
+        return KR_E_FAIL;
+    const qint64 n = m_socket->read(reinterpret_cast<char *>(into), wanted);
+    if (n < 0)
+        return KR_E_FAIL;
+    if (n == 0)
+        return KR_S_FALSE;
+    *got = int(n);
+    m_receiveWindow.Add(n, m_clock.elapsed());
+    return KR_S_OK;
+}
+
+long Streamer::ReadPass()
+{
+    AddRef();
+    LockGuard guard(&m_receiveLock);
+    long hr = KR_S_OK;
+    bool broken = false;
+    while (IsOpen()) {
+        if (m_readSuspended)
+            break;
+        if (!m_inPacket) {
+            // The pool was exhausted after the last delivery: try again shortly rather than go deaf.
+            hr = PrepareIncoming();
+            if (KR_FAILED(hr)) {
+                if (!m_retryPosted) {
+                    m_retryPosted = true;
+                    AddRef();
+                    QTimer::singleShot(kRetryMs, this, [this] {
+                        m_retryPosted = false;
+                        SlotSocketReadyRead();
+                        Release();
+                    });
+                }
+                break;
+            }
+        }
+        int got = 0;
+        if (m_headerReceived < m_headerWanted) {
+            m_payloadWanted = m_payloadReceived = 0;
+            hr = Read(m_inBuffer + m_headerReceived, m_headerWanted - m_headerReceived, &got);
+            if (hr != KR_S_OK) {
+                broken = KR_FAILED(hr);
+                break;
+            }
+            m_headerReceived += got;
+            if (m_headerReceived < m_headerWanted)
+                continue;
+            const int magic = qFromLittleEndian<quint16>(m_inBuffer);
+            const int total = qFromBigEndian<quint16>(m_inBuffer + 4);
+            if (magic != PacketFormat::MagicValue || total > m_inCapacity || total < PacketFormat::HeaderSize) {
+                hr = KR_E_FAIL;
+                broken = true;
+                break;
+            }
+            m_payloadWanted = total - PacketFormat::HeaderSize;
+            m_payloadReceived = 0;
+        }
+        if (m_payloadReceived < m_payloadWanted) {
+            const int missing = m_payloadWanted - m_payloadReceived;
+            if (m_headerWanted + m_payloadReceived + missing > m_inCapacity) {
+                hr = KR_E_FAIL;
+                broken = true;
+                break;
+            }
+            hr = Read(m_inBuffer + m_headerWanted + m_payloadReceived, missing, &got);
+            if (hr != KR_S_OK) {
+                broken = KR_FAILED(hr);
+                break;
+            }
+            m_payloadReceived += got;
+            if (m_payloadReceived < m_payloadWanted)
+                continue;
+        }
+        // A whole packet: hand it on, then start the next one.
+        IPacket *packet = m_inPacket;
+        packet->AddRef();
+        hr = RaisePacket(packet);
+        packet->Release();
+        if (KR_FAILED(hr) || !IsOpen())
+            break;
+        hr = PrepareIncoming();
+        if (KR_FAILED(hr))
+            continue; // retried at the top of the loop
+    }
+    if (broken && IsOpen()) {
+        // A framing error or a failed read: the stream cannot find the next packet again.
+        Fail(IStreamEvents::StreamFailed);
+    }
+    Release();
+    return hr;
+}
+
+// ---- writing ----
+
+void Streamer::ReleaseOutgoing()
+{
+    if (m_outPacket)
+        m_outPacket->Release();
+    m_outPacket = nullptr;
+    m_outData = nullptr;
+    m_outLength = m_outOffset = 0;
+    m_outFlush = false;
+}
+
+long Streamer::Write(const uchar *from, int size, int *written)
+{
+    *written = 0;
+    if (!m_socket || !from || size < 1)
+        return KR_E_FAIL;
+    const qint64 n = m_socket->write(reinterpret_cast<const char *>(from), size);
+    if (n < 0)
+        return KR_E_FAIL;
+    if (n == 0)
+        return KR_S_FALSE;
+    *written = int(n);
+    {
+        LockGuard guard(&m_statsLock);
+        m_unreportedBytes += quint64(n);
+    }
+    m_sendWindow.Add(n, m_clock.elapsed());
+    return KR_S_OK;
+}
+
+long Streamer::Pump()
+{
+    AddRef();
+    long hr = KR_S_FALSE;
+    {
+        LockGuard guard(&m_sendLock);
+        while (IsOpen() && m_socket) {
+            if (!m_outPacket) {
+                LockGuard queue(&m_queueLock);
+                if (m_queue.empty()) {
+                    hr = KR_S_FALSE;
+                    break;
+                }
+                // Waiting for the socket to make progress keeps the queue (and its statistics) meaningful.
+                if (m_socket->bytesToWrite() >= kSocketBacklog) {
+                    hr = KR_S_FALSE;
+                    break;
+                }
+                IPacket *packet = m_queue.front();
+                m_queue.pop_front();
+                --m_queuedPackets;
+                uchar *data = nullptr;
+                int length = 0;
+                if (packet->GetData(&data, &length) != KR_S_OK || !data || length <= 0) {
+                    m_queuedBytes -= qMax(0, length);
+                    packet->Release();
+                    continue;
+                }
+                m_outPacket = packet;
+                m_outData = data;
+                m_outLength = length;
+                m_outOffset = 0;
+                packet->GetFlush(&m_outFlush);
+            }
+            int written = 0;
+            hr = Write(m_outData + m_outOffset, m_outLength - m_outOffset, &written);
+            if (hr != KR_S_OK)
+                break;
+            {
+                LockGuard queue(&m_queueLock);
+                m_queuedBytes -= written;
+            }
+            m_outOffset += written;
+            if (m_outOffset < m_outLength)
+                continue;
+            const bool flush = m_outFlush;
+            ReleaseOutgoing();
+            if (flush)
+                m_socket->flush();
+        }
+    }
+    if (KR_FAILED(hr) || (hr == KR_S_FALSE && m_outPacket)) {
+        // Part of a packet could not be handed to the socket: the peer would lose its place
+        // in the stream, so the stream ends here.
+        if (IsOpen())
+            Fail(IStreamEvents::StreamFailed);
+        hr = KR_E_FAIL;
+    }
+    Release();
+    return hr;
+}
+
+// ---- socket signals ----
+
+void Streamer::SlotSocketReadyRead()
+{
+    if (IsOpen())
+        ReadPass();
+}
+
+void Streamer::SlotSocketBytesWritten(qint64 bytes)
+{
+    {
+        LockGuard guard(&m_statsLock);
+        m_unreportedBytes -= qMin<quint64>(m_unreportedBytes, quint64(qMax<qint64>(0, bytes)));
+    }
+    if (IsOpen())
+        Pump();
+}
+
+bool Streamer::FromOwnSocket() const
+{
+    // Signals a socket queued before Close (or before it was replaced) are stale.
+    return m_socket && (!sender() || sender() == m_socket);
+}
+
+void Streamer::SlotSocketEncrypted()
+{
+    if (!FromOwnSocket())
+        return;
+    RaiseStatus(IStreamEvents::Encrypted);
+    // Packets queued while the handshake ran may go now.
+    if (IsOpen())
+        Pump();
+}
+
+void Streamer::SlotSocketAboutToClose()
+{
+    if (!FromOwnSocket())
+        return;
+    if (m_socket) {
+        disconnect(m_socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose);
+        disconnect(m_socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected);
+    }
+}
+
+void Streamer::SlotSocketDisconnected()
+{
+    if (!FromOwnSocket())
+        return;
+    if (m_socket) {
+        disconnect(m_socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose);
+        disconnect(m_socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected);
+    }
+    // Nothing more can pass: the stream closes (queued packets are released) and says why.
+    Fail(m_certificateRefused ? IStreamEvents::CertificateRefused : IStreamEvents::Disconnected);
+}
+
+void Streamer::SlotSocketModeChanged(QSslSocket::SslMode) {}
+
+void Streamer::SlotSocketSslErrors(const QList<QSslError> &errors)
+{
+    // Nothing is ignored: the socket refuses the handshake and disconnects, which is then
+    // reported as a refused certificate.
+    if (!errors.isEmpty())
+        m_certificateRefused = true;
+}
+
+void Streamer::SlotSocketPeerVerifyError(const QSslError &)
+{
+    m_certificateRefused = true;
+}
+
+// ---- events ----
+
+void Streamer::Fail(int status)
+{
+    Close();
+    RaiseStatus(status);
+}
+
+void Streamer::RaiseStatus(int status)
+{
+    Dispatcher::Raise<IStreamEvents>(BaseObject(), m_streamMap, IID_IStreamEvents,
+                                     [status](IStreamEvents *sink) { sink->OnStreamStatus(status); });
+}
+
+long Streamer::RaisePacket(IPacket *packet)
+{
+    return Dispatcher::Raise<IStreamEvents>(BaseObject(), m_streamMap, IID_IStreamEvents,
+                                            [packet](IStreamEvents *sink) { sink->OnStreamPacket(packet); });
+}
+
+} // namespace KR

@@ -1,0 +1,124 @@
+#pragma once
+// Streamer: turns one connected socket into a stream of data-server packets. Incoming bytes are
+// cut into packets read straight into pooled buffers and handed to the listeners; outgoing
+// packets are queued and written on the socket's own thread, in order, with their flushes.
+// A framing error or a write that cannot be completed closes the stream and is reported
+// (StreamFailed), so the peer is never left out of step and the stream never goes silently deaf;
+// a disconnection (or a refused certificate) closes it too.
+
+#include "corvaview/base/eventcontainer.h"
+#include "corvaview/engine/inetworkstream.h"
+#include "corvaview/engine/inetworkstreamstatistics.h"
+#include "corvaview/engine/ratewindow.h"
+#include <QtCore/QAtomicInt>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QObject>
+#include <QtNetwork/QSslError>
+#include <QtNetwork/QSslSocket>
+#include <deque>
+
+namespace KR {
+
+class Dispatcher;
+class IPacket;
+class IPacketAllocator;
+class NetworkContext;
+
+class Streamer : public QObject, public EventContainer, public INetworkStream, public INetworkStreamStatistics
+{
+    Q_OBJECT
+public:
+    explicit Streamer(const QString &name = QStringLiteral("Streamer"));
+    ~Streamer() override;
+
+    long QueryInterface(const GUID &iid, void **out) override;
+    unsigned AddRef() override { return RefCountObject::AddRef(); }
+    unsigned Release() override { return RefCountObject::Release(); }
+
+    long SetContext(NetworkContext *context);
+    // Takes ownership of the connected socket.
+    long SetSocket(QSslSocket *socket, bool control);
+
+    long Start() override;
+    long Close() override;
+    long ResumeReading(bool resume) override;
+    long Send(IPacket *packet) override;
+    long StartClientEncryption(int version) override;
+
+    long GetQueuedPackets(int *count) override;
+    long GetPendingBytes(int *bytes) override;
+    long GetSendRate(int *rate) override;
+    long GetReceiveRate(int *rate) override;
+
+    bool IsOpen();
+    // Bytes the socket may hold unsent before the pump waits for progress.
+    static constexpr qint64 kSocketBacklog = 64 * 1024;
+
+signals:
+    void SignalEncryptClient();
+    void SignalEncryptServer();
+
+public slots:
+    void SlotSocketBytesWritten(qint64 bytes);
+    void SlotSocketReadyRead();
+    void SlotSocketEncrypted();
+    void SlotSocketAboutToClose();
+    void SlotSocketDisconnected();
+    void SlotSocketModeChanged(QSslSocket::SslMode mode);
+    void SlotSocketSslErrors(const QList<QSslError> &errors);
+    void SlotSocketPeerVerifyError(const QSslError &error);
+
+protected:
+    void DeleteThis() override;
+
+private:
+    long PrepareIncoming();
+    void ReleaseIncoming();
+    long ReadPass();
+    long Read(uchar *into, int wanted, int *got);
+    long Pump();
+    long Write(const uchar *from, int size, int *written);
+    void SchedulePump();
+    void Fail(int status);
+    void RaiseStatus(int status);
+    long RaisePacket(IPacket *packet);
+    void ReleaseOutgoing();
+    bool FromOwnSocket() const;
+
+    IPacketAllocator *m_pool = nullptr;
+    NetworkContext *m_context = nullptr;
+    QSslSocket *m_socket = nullptr;
+    bool m_control = false;
+    Dispatcher *m_streamMap = nullptr;
+    SimpleLock m_statsLock;
+    bool m_open = false;
+    bool m_readSuspended = false;
+    bool m_certificateRefused = false;
+    SimpleLock m_sendLock, m_receiveLock, m_queueLock;
+    std::deque<IPacket *> m_queue;
+    // The packet being written.
+    IPacket *m_outPacket = nullptr;
+    const uchar *m_outData = nullptr;
+    int m_outLength = 0;
+    int m_outOffset = 0;
+    bool m_outFlush = false;
+    int m_queuedPackets = 0;
+    qint64 m_queuedBytes = 0;
+    quint64 m_unreportedBytes = 0;
+    QAtomicInt m_pumpPosted{0};
+    // The packet being read.
+    IPacket *m_inPacket = nullptr;
+    uchar *m_inBuffer = nullptr;
+    int m_inCapacity = 0;
+    int m_headerWanted = 22;
+    int m_headerReceived = 0;
+    int m_payloadWanted = 0;
+    int m_payloadReceived = 0;
+    bool m_retryPosted = false;
+    // Rates in both directions.
+    QElapsedTimer m_clock;
+    RateWindow m_receiveWindow{0};
+    RateWindow m_sendWindow{1000};
+};
+
+} // namespace KR

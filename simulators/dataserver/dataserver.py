@@ -1,0 +1,280 @@
+#!/usr/bin/env python3
+"""Data-server simulator: speaks the data server's packet protocol on loopback for tests.
+
+It accepts control and data connections, answers call set-ups and channel opens with the
+status chosen on the command line, switches a connection to TLS in band when it asks for it,
+relays channel data between the clients of one session (or echoes it back), and can send
+keep-alives and rate messages. Every packet it receives is reported on stdout as one line:
+
+    RECV <connection> type=<t> flags=<f> len=<n> id=<uuid> [extra]
+
+The first line on stdout is "PORT <n>". With --make-certs DIR it instead writes a test
+certificate authority and server certificates into DIR (keys are made fresh every time).
+"""
+
+import argparse
+import socket
+import ssl
+import struct
+import subprocess
+import sys
+import threading
+import time
+import uuid
+
+HEADER = 22
+MAX_LENGTH = 5120
+MAGIC = b"RK"
+
+CALL_SETUP, CALL_ANSWER, CHANNEL_OPEN, CHANNEL_ANSWER, RATE = 1, 2, 3, 4, 5
+CHANNEL_DATA, KEEP_ALIVE, FRAGMENT, GREETING = 16, 17, 18, 19
+
+out_lock = threading.Lock()
+
+
+def say(line):
+    with out_lock:
+        sys.stdout.write(line + "\n")
+        sys.stdout.flush()
+
+
+def packet(ptype, flags, call_id, payload):
+    total = HEADER + len(payload)
+    return MAGIC + struct.pack(">BBH", ptype, flags, total) + call_id.bytes + payload
+
+
+class FramingError(Exception):
+    pass
+
+
+def read_exact(sock, n):
+    data = b""
+    while len(data) < n:
+        chunk = sock.recv(n - len(data))
+        if not chunk:
+            return None
+        data += chunk
+    return data
+
+
+def read_packet(sock):
+    head = read_exact(sock, HEADER)
+    if head is None:
+        return None
+    if head[:2] != MAGIC:
+        raise FramingError("magic")
+    total = struct.unpack(">H", head[4:6])[0]
+    if total < HEADER or total > MAX_LENGTH:
+        raise FramingError("length %d" % total)
+    body = read_exact(sock, total - HEADER)
+    if body is None:
+        return None
+    return head + body
+
+
+class Session:
+    """The clients of one data session, for relaying."""
+
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.clients = []
+
+    def add(self, client):
+        with self.lock:
+            self.clients.append(client)
+
+    def remove(self, client):
+        with self.lock:
+            if client in self.clients:
+                self.clients.remove(client)
+
+    def others(self, client):
+        with self.lock:
+            return [c for c in self.clients if c is not client and c.kind == client.kind]
+
+
+class Client(threading.Thread):
+    counter = 0
+
+    def __init__(self, server, sock):
+        super().__init__(daemon=True)
+        Client.counter += 1
+        self.name_tag = "c%d" % Client.counter
+        self.server = server
+        self.sock = sock
+        self.kind = None  # "control" or "data"
+        self.tls = False
+        self.send_lock = threading.Lock()
+        self.call_id = None
+        self.setups = 0
+        self.alive = True
+
+    def send(self, data):
+        with self.send_lock:
+            self.sock.sendall(data)
+
+    def start_tls(self):
+        ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        ctx.minimum_version = ssl.TLSVersion.TLSv1_2
+        ctx.load_cert_chain(self.server.args.cert, self.server.args.key)
+        self.sock = ctx.wrap_socket(self.sock, server_side=True)
+        self.tls = True
+        say("TLS %s %s" % (self.name_tag, self.sock.version()))
+
+    def answer_setup(self, data):
+        a = self.server.args
+        n = struct.unpack(">H", data[56:58])[0]
+        if n > 984 or len(data) < 58 + n:
+            say("BADSETUP %s" % self.name_tag)
+            return
+        self.kind = "control"
+        self.call_id = uuid.UUID(bytes=data[6:22])
+        session = uuid.UUID(bytes=data[38:54])
+        name = data[58:58 + n].decode("utf-8", "replace")
+        phrase = data[58 + n:].decode("utf-8", "replace")
+        self.setups += 1
+        say("SETUP %s name=%s phrase=%s tlsflag=%d" % (self.name_tag, name, phrase, 1 if data[3] & 0x20 else 0))
+        status = a.status
+        if a.require_tls and not self.tls:
+            status = 11
+        elif a.passphrase is not None:
+            status = 0 if phrase == a.passphrase else (4 if not phrase else 5)
+        me = a.server_name.encode("utf-8")
+        payload = struct.pack(">H", status) + self.server.client_id.bytes + session.bytes
+        payload += struct.pack(">HH", 3, len(me)) + me
+        self.send(packet(CALL_ANSWER, 0, self.server.call_id, payload))
+        if status == 11:
+            self.start_tls()
+        elif status == 0:
+            self.server.session.add(self)
+            if a.rate:
+                self.send(packet(RATE, 0, uuid.UUID(int=0), struct.pack(">I", a.rate)))
+
+    def answer_channel(self, data):
+        a = self.server.args
+        self.kind = "data"
+        channel = struct.unpack(">H", data[22:24])[0] if len(data) >= 24 else -1
+        say("CHANNEL %s channel=%d" % (self.name_tag, channel))
+        code = a.channel_code
+        if a.require_tls and not self.tls:
+            code = 2
+        self.send(packet(CHANNEL_ANSWER, 0, uuid.UUID(int=0), struct.pack(">H", code)))
+        if code == 2:
+            self.start_tls()
+        elif code == 0:
+            self.server.session.add(self)
+
+    def keepalive_loop(self):
+        while self.alive:
+            time.sleep(self.server.args.keepalive_ms / 1000.0)
+            if not self.alive:
+                break
+            try:
+                self.send(packet(KEEP_ALIVE, 0x0C, self.server.call_id, b""))
+            except OSError:
+                break
+
+    def run(self):
+        if self.server.args.keepalive_ms:
+            threading.Thread(target=self.keepalive_loop, daemon=True).start()
+        try:
+            while True:
+                data = read_packet(self.sock)
+                if data is None:
+                    break
+                ptype, flags = data[2], data[3]
+                say("RECV %s type=%d flags=%d len=%d id=%s" % (self.name_tag, ptype, flags, len(data),
+                                                                uuid.UUID(bytes=data[6:22])))
+                if ptype == CALL_SETUP:
+                    self.answer_setup(data)
+                elif ptype == CHANNEL_OPEN:
+                    self.answer_channel(data)
+                elif ptype in (CHANNEL_DATA, FRAGMENT, GREETING):
+                    if self.server.args.echo:
+                        self.send(data)
+                    for other in self.server.session.others(self):
+                        other.send(data)
+        except FramingError as e:
+            say("FRAMING %s %s" % (self.name_tag, e))
+        except (OSError, ssl.SSLError) as e:
+            say("ERROR %s %s" % (self.name_tag, e))
+        finally:
+            self.alive = False
+            self.server.session.remove(self)
+            try:
+                self.sock.close()
+            except OSError:
+                pass
+            say("CLOSED %s" % self.name_tag)
+
+
+class Server:
+    def __init__(self, args):
+        self.args = args
+        self.session = Session()
+        self.call_id = uuid.uuid4()
+        self.client_id = uuid.uuid4()
+        self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        self.listener.bind(("127.0.0.1", args.port))
+        self.listener.listen(16)
+
+    def serve(self):
+        say("PORT %d" % self.listener.getsockname()[1])
+        while True:
+            sock, _ = self.listener.accept()
+            sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+            Client(self, sock).start()
+
+
+def make_certs(folder):
+    """A test CA, a server certificate for localhost/127.0.0.1 signed by it, and a
+    self-signed certificate that no client trusts."""
+
+    def run(*cmd):
+        subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    f = folder.rstrip("/") + "/"
+    run("openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=KR Test CA",
+        "-keyout", f + "ca.key", "-out", f + "ca.pem")
+    with open(f + "server.ext", "w") as ext:
+        ext.write("subjectAltName=DNS:localhost,IP:127.0.0.1\nbasicConstraints=CA:FALSE\n")
+    run("openssl", "req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=localhost", "-keyout", f + "server.key",
+        "-out", f + "server.csr")
+    run("openssl", "x509", "-req", "-in", f + "server.csr", "-CA", f + "ca.pem", "-CAkey", f + "ca.key",
+        "-CAcreateserial", "-days", "2", "-extfile", f + "server.ext", "-out", f + "server.pem")
+    with open(f + "other.ext", "w") as ext:
+        ext.write("subjectAltName=DNS:other.invalid\nbasicConstraints=CA:FALSE\n")
+    run("openssl", "req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=other.invalid", "-keyout",
+        f + "other.key", "-out", f + "other.csr")
+    run("openssl", "x509", "-req", "-in", f + "other.csr", "-CA", f + "ca.pem", "-CAkey", f + "ca.key",
+        "-CAcreateserial", "-days", "2", "-extfile", f + "other.ext", "-out", f + "other.pem")
+    run("openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=localhost",
+        "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1", "-keyout", f + "self.key", "-out", f + "self.pem")
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument("--port", type=int, default=0)
+    p.add_argument("--status", type=int, default=0, help="call answer status")
+    p.add_argument("--channel-code", type=int, default=0, help="channel answer code")
+    p.add_argument("--require-tls", action="store_true", help="answer 11 / 2 until the connection is encrypted")
+    p.add_argument("--passphrase", default=None)
+    p.add_argument("--cert")
+    p.add_argument("--key")
+    p.add_argument("--echo", action="store_true", help="send channel data back to its sender")
+    p.add_argument("--rate", type=int, default=0, help="send a rate message after accepting a call")
+    p.add_argument("--keepalive-ms", type=int, default=0)
+    p.add_argument("--server-name", default="Data Server")
+    p.add_argument("--make-certs", metavar="DIR")
+    args = p.parse_args()
+    if args.make_certs:
+        make_certs(args.make_certs)
+        return
+    if args.require_tls and not (args.cert and args.key):
+        p.error("--require-tls needs --cert and --key")
+    Server(args).serve()
+
+
+if __name__ == "__main__":
+    main()

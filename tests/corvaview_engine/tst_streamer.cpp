@@ -1,0 +1,357 @@
+#include <QtTest/QtTest>
+#include <QtNetwork/QSslSocket>
+#include <QtNetwork/QTcpServer>
+#include "corvaview/base/advisesink.h"
+#include "corvaview/engine/engineiids.h"
+#include "corvaview/engine/ipacket.h"
+#include "corvaview/engine/istreamevents.h"
+#include "corvaview/engine/networkcontext.h"
+#include "corvaview/engine/packetallocator.h"
+#include "corvaview/engine/packetformat.h"
+#include "corvaview/engine/packetwriter.h"
+#include "corvaview/engine/ratewindow.h"
+#include "corvaview/engine/streamer.h"
+
+using namespace KR;
+
+namespace {
+
+// A stream listener that keeps a copy of every packet and status.
+class StreamSink : public RefCountObject, public IStreamEvents
+{
+public:
+    StreamSink() : RefCountObject(QStringLiteral("StreamSink")) {}
+    long QueryInterface(const GUID &iid, void **out) override
+    {
+        if (!out)
+            return KR_E_POINTER;
+        *out = nullptr;
+        if (iid != IID_IStreamEvents)
+            return RefCountObject::QueryInterface(iid, out);
+        *out = static_cast<IStreamEvents *>(this);
+        AddRef();
+        return KR_S_OK;
+    }
+    unsigned AddRef() override { return RefCountObject::AddRef(); }
+    unsigned Release() override { return RefCountObject::Release(); }
+    long OnStreamStatus(int status) override
+    {
+        statuses << status;
+        return KR_S_OK;
+    }
+    long OnStreamPacket(IPacket *packet) override
+    {
+        if (holdPackets) {
+            packet->AddRef();
+            held << packet;
+        }
+        uchar *data = nullptr;
+        int length = 0;
+        packet->GetData(&data, &length);
+        packets << QByteArray(reinterpret_cast<char *>(data), length);
+        return KR_S_OK;
+    }
+    void releaseHeld()
+    {
+        for (IPacket *p : held)
+            p->Release();
+        held.clear();
+    }
+    QList<QByteArray> packets;
+    QList<int> statuses;
+    // Keeps delivered packets, as a slow consumer (the rendering thread) does.
+    bool holdPackets = false;
+    QList<IPacket *> held;
+};
+
+QByteArray rawPacket(int type, int payloadSize, char fill)
+{
+    const int total = 22 + payloadSize;
+    QByteArray bytes("RK");
+    bytes += char(type);
+    bytes += char(0x0C);
+    bytes += char(total >> 8);
+    bytes += char(total & 0xFF);
+    bytes += QByteArray(16, '\0');
+    bytes += QByteArray(payloadSize, fill);
+    return bytes;
+}
+
+// Reads whole packets off a plain socket, the way a peer would.
+QList<QByteArray> cutPackets(QByteArray &buffer)
+{
+    QList<QByteArray> out;
+    while (buffer.size() >= 22) {
+        const int total = (uchar(buffer[4]) << 8) | uchar(buffer[5]);
+        if (buffer.size() < total)
+            break;
+        out << buffer.left(total);
+        buffer.remove(0, total);
+    }
+    return out;
+}
+
+} // namespace
+
+class TestStreamer : public QObject
+{
+    Q_OBJECT
+
+    NetworkContext *m_context = nullptr;
+    PacketAllocator *m_pool = nullptr;
+    QTcpServer *m_server = nullptr;
+    QTcpSocket *m_peer = nullptr;
+    Streamer *m_stream = nullptr;
+    QPointer<QSslSocket> m_socket;
+    StreamSink *m_sink = nullptr;
+    unsigned m_cookie = 0;
+
+    void writeToStream(const QByteArray &bytes)
+    {
+        m_peer->write(bytes);
+        QVERIFY(m_peer->waitForBytesWritten(5000));
+    }
+
+private slots:
+    void init()
+    {
+        m_pool = new PacketAllocator;
+        m_pool->AddRef();
+        m_context = new NetworkContext;
+        m_context->SetAllocator(m_pool);
+        m_server = new QTcpServer;
+        QVERIFY(m_server->listen(QHostAddress::LocalHost, 0));
+        auto *socket = new QSslSocket;
+        m_socket = socket;
+        socket->connectToHost(QHostAddress::LocalHost, m_server->serverPort());
+        QVERIFY(socket->waitForConnected(5000));
+        QVERIFY(m_server->waitForNewConnection(5000));
+        m_peer = m_server->nextPendingConnection();
+
+        m_stream = new Streamer;
+        m_stream->AddRef();
+        QCOMPARE(m_stream->SetContext(m_context), KR_S_OK);
+        QCOMPARE(m_stream->SetSocket(socket, true), KR_S_OK);
+        m_sink = new StreamSink;
+        m_sink->AddRef();
+        QCOMPARE(AdviseSink(m_stream->BaseObject(), static_cast<RefCountObject *>(m_sink), IID_IStreamEvents, &m_cookie), KR_S_OK);
+        QCOMPARE(m_stream->Start(), KR_S_OK);
+    }
+    void cleanup()
+    {
+        m_sink->releaseHeld();
+        UnadviseSink(m_stream->BaseObject(), IID_IStreamEvents, &m_cookie);
+        m_stream->Close();
+        m_stream->Release();
+        m_sink->Release();
+        delete m_server;
+        QTest::qWait(10); // sockets go through the event loop
+        m_context->SetAllocator(nullptr);
+        QCOMPARE(m_pool->InUseCount(), 0);
+        m_pool->Release();
+        delete m_context;
+    }
+
+    void bytesArrivingOneAtATime()
+    {
+        const QByteArray bytes = rawPacket(16, 40, 'a') + rawPacket(17, 0, 0);
+        for (char c : bytes) {
+            writeToStream(QByteArray(1, c));
+            QTest::qWait(1);
+        }
+        QTRY_COMPARE(m_sink->packets.size(), 2);
+        QCOMPARE(m_sink->packets.at(0), rawPacket(16, 40, 'a'));
+        QCOMPARE(m_sink->packets.at(1), rawPacket(17, 0, 0));
+        QVERIFY(m_sink->statuses.isEmpty());
+    }
+
+    void manyPacketsCoalesced()
+    {
+        QByteArray bytes;
+        QList<QByteArray> sent;
+        for (int i = 0; i < 60; ++i) {
+            // Sizes across the buffer boundaries: empty payloads, a full buffer of 5120.
+            const int payload = (i % 3 == 0) ? 0 : (i % 3 == 1) ? 5098 : 300 + i;
+            sent << rawPacket(16, payload, char('A' + i % 26));
+            bytes += sent.last();
+        }
+        writeToStream(bytes);
+        QTRY_COMPARE(m_sink->packets.size(), 60);
+        QCOMPARE(m_sink->packets, sent);
+        QCOMPARE(m_pool->InUseCount(), 1); // only the buffer waiting for the next packet
+    }
+
+    void framingErrorsCloseTheStream_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray tooLong = rawPacket(16, 5099, 'x');
+        QTest::newRow("length 5121") << tooLong;
+        QByteArray shortLength = rawPacket(16, 10, 'x');
+        shortLength[5] = 21;
+        QTest::newRow("length 21") << shortLength;
+        QByteArray badMagic = rawPacket(16, 10, 'x');
+        badMagic[0] = 'K';
+        badMagic[1] = 'R';
+        QTest::newRow("wrong magic") << badMagic;
+    }
+    void framingErrorsCloseTheStream()
+    {
+        QFETCH(QByteArray, bytes);
+        // A good packet first: it is delivered, the bad one is not, and the stream reports its end.
+        writeToStream(rawPacket(17, 0, 0) + bytes + rawPacket(17, 0, 0));
+        QTRY_COMPARE(m_sink->statuses, QList<int>({IStreamEvents::StreamFailed}));
+        QCOMPARE(m_sink->packets.size(), 1);
+        QVERIFY(!m_stream->IsOpen());
+        // The peer sees the connection end rather than a deaf stream.
+        QTRY_COMPARE(m_peer->state(), QAbstractSocket::UnconnectedState);
+        QTRY_VERIFY(m_socket.isNull());
+    }
+
+    void sendsFromTwoThreadsKeepTheirOrder()
+    {
+        auto sendSeries = [this](char series, int count) {
+            for (int i = 0; i < count; ++i) {
+                IPacket *packet = nullptr;
+                PacketWriter writer;
+                if (writer.Begin(m_pool, 16, 0x0C) != KR_S_OK)
+                    return;
+                writer.PutU8(quint8(series));
+                writer.PutU32(quint32(i));
+                writer.PutBytes(QByteArray(4000, series));
+                if (writer.Finish(&packet) != KR_S_OK)
+                    return;
+                packet->SetFlush(i % 7 == 0);
+                m_stream->Send(packet);
+                packet->Release();
+            }
+        };
+        QThread *capture = QThread::create(sendSeries, 'C', 150);
+        capture->start();
+        sendSeries('G', 150);
+
+        QByteArray buffer;
+        QList<QByteArray> got;
+        QElapsedTimer clock;
+        clock.start();
+        while (got.size() < 300 && clock.elapsed() < 20000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            m_peer->waitForReadyRead(10);
+            buffer += m_peer->readAll();
+            got += cutPackets(buffer);
+        }
+        QVERIFY(capture->wait(5000));
+        delete capture;
+        QCOMPARE(got.size(), 300);
+        QMap<char, int> next;
+        for (const QByteArray &p : got) {
+            QCOMPARE(p.size(), 22 + 5 + 4000);
+            const char series = p.at(22);
+            const int seq = int(qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(p.constData()) + 23));
+            QCOMPARE(seq, next[series]);
+            next[series] = seq + 1;
+        }
+        QTRY_COMPARE(m_pool->InUseCount(), 1);
+        int pending = -1;
+        QTRY_VERIFY(m_stream->GetPendingBytes(&pending) == KR_S_OK && pending == 0);
+    }
+
+    void statisticsAndClose()
+    {
+        IPacket *packet = nullptr;
+        PacketWriter writer;
+        QCOMPARE(writer.Begin(m_pool, 16, 0x0C), KR_S_OK);
+        writer.PutBytes(QByteArray(4096 - 22, 'z'));
+        QCOMPARE(writer.Finish(&packet), KR_S_OK);
+        QCOMPARE(m_stream->Send(packet), KR_S_FALSE);
+        int pending = 0, queued = -1;
+        QCOMPARE(m_stream->GetPendingBytes(&pending), KR_S_OK);
+        QCOMPARE(pending, 4096);
+        QCOMPARE(m_stream->GetQueuedPackets(&queued), KR_S_OK);
+        QCOMPARE(queued, 0);
+        QTRY_VERIFY(m_stream->GetPendingBytes(&pending) == KR_S_OK && pending == 0);
+
+        QCOMPARE(m_stream->Close(), KR_S_OK);
+        QCOMPARE(m_stream->Send(packet), KR_E_FAIL);
+        QCOMPARE(m_stream->Send(nullptr), KR_E_POINTER);
+        packet->Release();
+        QTRY_VERIFY(m_socket.isNull());
+        // The packet sent before Close reached the peer whole.
+        QByteArray received;
+        QTRY_VERIFY((received += m_peer->readAll()).size() == 4096);
+    }
+
+    void writeFailureClosesTheStream()
+    {
+        // The socket goes away under the stream: the packet cannot be written whole, so the
+        // stream ends (and says so) rather than go on with the peer out of step.
+        m_socket->abort();
+        IPacket *packet = nullptr;
+        PacketWriter writer;
+        QCOMPARE(writer.Begin(m_pool, 17, 0x0C), KR_S_OK);
+        QCOMPARE(writer.Finish(&packet), KR_S_OK);
+        QCOMPARE(m_stream->Send(packet), KR_E_FAIL);
+        packet->Release();
+        QCOMPARE(m_sink->statuses, QList<int>({IStreamEvents::StreamFailed}));
+        QVERIFY(!m_stream->IsOpen());
+        QTest::qWait(20);
+        QCOMPARE(m_sink->statuses.size(), 1);
+    }
+
+    void exhaustedPoolPausesReadingOnly()
+    {
+        m_pool->SetLimit(20);
+        m_sink->holdPackets = true;
+        QByteArray bytes;
+        for (int i = 0; i < 30; ++i)
+            bytes += rawPacket(16, 10, char('a' + i % 26));
+        writeToStream(bytes);
+        // All 20 packets of the pool are held: no buffer is left for the next packet.
+        QTRY_COMPARE(m_sink->packets.size(), 20);
+        QTest::qWait(100);
+        QCOMPARE(m_sink->packets.size(), 20);
+        // Once the consumer lets go, the stream reads on by itself.
+        m_sink->holdPackets = false;
+        m_sink->releaseHeld();
+        QTRY_COMPARE(m_sink->packets.size(), 30);
+        QVERIFY(m_sink->statuses.isEmpty());
+        QCOMPARE(m_sink->packets.last(), rawPacket(16, 10, char('a' + 29 % 26)));
+    }
+
+    void rateWindows()
+    {
+        // 2000 bytes written over 1500 ms give 2000 * 8 / 1500 = 10 kbit/s.
+        RateWindow send(1000);
+        send.Add(1000, 5000);
+        send.Add(1000, 6500);
+        QCOMPARE(send.Rate(), 10);
+        // 900 bytes in 1500 ms leave a send window open; a receive window closes.
+        RateWindow small(1000), receive(0);
+        small.Add(900, 0);
+        small.Add(0, 1500);
+        QCOMPARE(small.Rate(), 0);
+        small.Add(200, 1600);
+        QCOMPARE(small.Rate(), 1100 * 8 / 1600);
+        receive.Add(900, 0);
+        receive.Add(0, 1500);
+        QCOMPARE(receive.Rate(), 4);
+    }
+
+    void peerDisconnectIsReported()
+    {
+        m_peer->disconnectFromHost();
+        QTRY_COMPARE(m_sink->statuses, QList<int>({IStreamEvents::Disconnected}));
+    }
+
+    void encryptionWithoutTlsPeerIsRefused()
+    {
+        // The peer speaks no TLS: the handshake fails and the stream ends without a packet.
+        QCOMPARE(m_stream->StartClientEncryption(0), KR_S_OK);
+        writeToStream(rawPacket(17, 0, 0));
+        QTRY_VERIFY(!m_sink->statuses.isEmpty());
+        QVERIFY(!m_sink->statuses.contains(IStreamEvents::Encrypted));
+        QVERIFY(m_sink->packets.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStreamer)
+#include "tst_streamer.moc"
