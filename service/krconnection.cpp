@@ -81,13 +81,7 @@ private:
     int &m_depth;
 };
 
-static QHash<const KrConnection *, int> &busyDepths()
-{
-    static QHash<const KrConnection *, int> depths;
-    return depths;
-}
-
-#define KR_CONNECTION_BUSY() KrConnectionBusy busyGuard(busyDepths()[this])
+#define KR_CONNECTION_BUSY() KrConnectionBusy busyGuard(m_busy)
 
 bool KrConnection::running()
 {
@@ -205,7 +199,6 @@ KrConnection::~KrConnection()
     }
     delete m_socket;
     m_socket = nullptr;
-    busyDepths().remove(this);
 }
 
 void KrConnection::restartTimer(int ms)
@@ -398,7 +391,7 @@ void KrConnection::deleteRetired()
             KrConnection *c = p.retired.at(i);
             // One whose slot is still running (its owner created a connection from the response)
             // waits for the next round.
-            if (busyDepths().value(c) > 0)
+            if (c->m_busy > 0)
                 continue;
             doomed.append(p.retired.takeAt(i));
         }
@@ -660,6 +653,8 @@ long KrConnection::readReply(bool draining)
 
 void KrConnection::SlotSendHttpResponse()
 {
+    if (!running())
+        return;
     KR_CONNECTION_BUSY();
     m_timer->stop();
     if (m_responded)

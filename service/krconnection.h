@@ -154,4 +154,5 @@ private:
     bool m_trailerSent = false;
     QString m_eMail;
     QString m_password;
+    int m_busy = 0;
 };
