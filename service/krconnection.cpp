@@ -48,6 +48,12 @@ Pool &pool()
 int g_counter = 0;
 KrConnection::ProgressStampHook g_stampHook = nullptr;
 
+QString &cachedUserAgent()
+{
+    static QString agent;
+    return agent;
+}
+
 qint64 nowSeconds()
 {
     return QDateTime::currentSecsSinceEpoch();
@@ -107,15 +113,20 @@ void KrConnection::setProgressStampHook(ProgressStampHook hook)
     g_stampHook = hook;
 }
 
+void KrConnection::setClientVersion(const QString &version)
+{
+    cachedUserAgent() = QStringLiteral("TQ5 (%1, %2)").arg(version, Kr::osVersionText());
+}
+
 QString KrConnection::userAgent()
 {
-    static const QString agent = [] {
+    if (cachedUserAgent().isEmpty()) {
         QString version = Kr::settingString(QStringLiteral("version"));
         if (version.isEmpty())
             version = QCoreApplication::applicationVersion();
-        return QStringLiteral("TQ5 (%1, %2)").arg(version, Kr::osVersionText());
-    }();
-    return agent;
+        setClientVersion(version);
+    }
+    return cachedUserAgent();
 }
 
 KrConnection *KrConnection::create(QObject *owner, const QString &host, int port, bool https, bool raw,

@@ -570,6 +570,20 @@ private slots:
         QFile f(local);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), patternBytes(50000));
+        // The tunnel for https carries the credentials on its CONNECT, not inside.
+        Kr::setSetting(QStringLiteral("custom_sslCaFile"), m_certs.filePath(QStringLiteral("ca.pem")));
+        WebServiceSim secure;
+        QVERIFY(secure.start({rule({}, {{"body", "<quillmark>tls</quillmark>"}})}, m_certs.filePath("server.pem"),
+                             m_certs.filePath("server.key"), QStringLiteral("127.0.0.2")));
+        Owner tunnel;
+        KrConnection::create(&tunnel, QStringLiteral("127.0.0.2"), secure.port(), true, false, nullptr, QVariant())
+            ->sendCommand(QStringLiteral("/Control?cmdseq=3"), 5, nullptr, QVariant());
+        QVERIFY(tunnel.waitFor(1));
+        QCOMPARE(tunnel.responses[0].status, 200);
+        QCOMPARE(secure.requests().size(), 1);
+        const QJsonArray headers = secure.requests().value(0).value("headers").toArray();
+        for (const QJsonValue &pair : headers)
+            QVERIFY(!pair.toArray().at(0).toString().startsWith(QStringLiteral("Proxy-"), Qt::CaseInsensitive));
         QCOMPARE(prompts, 1);
         disconnect(link);
     }
