@@ -302,13 +302,7 @@ KrProxyList::KrProxyList(QObject *parent) : QObject(parent) {}
 
 KrProxyList::~KrProxyList()
 {
-    ProxyState &s = state();
-    QMutexLocker locker(&s.lock);
-    if (s.specificHttp != defaultEntry())
-        delete s.specificHttp;
-    if (s.specificHttps != defaultEntry())
-        delete s.specificHttps;
-    s.specificHttp = s.specificHttps = nullptr;
+    clear();
     if (g_instance == this)
         g_instance = nullptr;
 }
