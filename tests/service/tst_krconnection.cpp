@@ -220,6 +220,29 @@ private slots:
         QCOMPARE(progress.finished, QStringLiteral("<quillmark>stored</quillmark>"));
     }
 
+    // The observer stops an upload after its first piece: the socket closes, the owner gets -1.
+    void uploadCancelledByObserver()
+    {
+        direct();
+        WebServiceSim sim;
+        QVERIFY(sim.start({rule({}, {{"body", "<quillmark/>"}})}));
+        QTemporaryDir dir;
+        const QString local = dir.filePath(QStringLiteral("big.bin"));
+        QFile f(local);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(patternBytes(20000));
+        f.close();
+        Owner owner;
+        Progress progress;
+        progress.cancelAfterFirst = true;
+        KrConnection::create(&owner, m_host, sim.port(), false, false, nullptr, QVariant())
+            ->uploadFile(30, QStringLiteral("/up"), local, &progress, nullptr, QVariant());
+        QVERIFY(owner.waitFor(1));
+        QCOMPARE(owner.responses[0].status, -1);
+        QCOMPARE(progress.mores, 1);
+        QCOMPARE(progress.moved, qint64(1023));
+    }
+
     void jsonPost()
     {
         direct();

@@ -122,6 +122,16 @@ private slots:
         QCOMPARE(mode, 1);
     }
 
+    void acceptAnnouncesTheChange()
+    {
+        QCOMPARE(KrProxyList::connectListener(nullptr), KR_E_INVALIDARG);
+        QSignalSpy spy(KrProxyList::instance(), &KrProxyList::SignalNetworkProxyUpdated);
+        QCOMPARE(KrProxyList::accept(true), KR_E_UNEXPECTED);
+        KrProxyList::setSpecific(2, QStringLiteral("sp"), 1, QString(), 0);
+        QCOMPARE(KrProxyList::accept(true), KR_S_OK);
+        QCOMPARE(spy.count(), 1);
+    }
+
     void saveAndLoad()
     {
         KrProxyList::setSpecific(2, QStringLiteral("sp"), 3128, QStringLiteral("sq"), 443);
