@@ -177,7 +177,7 @@ struct DesktopProxy
     bool found = false;
     bool autoDetect = false;
     QString scriptUrl;
-    QString manual; // "http=host:port;https=host:port"
+    QString manual; // "http=host:port https=host:port"
 };
 
 QString gsettingsValue(const QString &program, const QString &schema, const QString &key)
@@ -217,7 +217,7 @@ DesktopProxy desktopProxy()
                 if (!host.isEmpty())
                     parts << QLatin1String(kind) + QLatin1Char('=') + host + QLatin1Char(':') + port;
             }
-            d.manual = parts.join(QLatin1Char(';'));
+            d.manual = parts.join(QLatin1Char(' '));
             return d;
         }
     }
@@ -237,7 +237,7 @@ DesktopProxy desktopProxy()
                 if (!v.isEmpty())
                     parts << QLatin1String(kind) + QLatin1Char('=') + v;
             }
-            d.manual = parts.join(QLatin1Char(';'));
+            d.manual = parts.join(QLatin1Char(' '));
         } else if (type == 2) {
             d.found = true;
             d.scriptUrl = rc.value(QStringLiteral("Proxy Config Script")).toString();
