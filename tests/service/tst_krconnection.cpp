@@ -548,7 +548,7 @@ private slots:
         TestProxy tiny;
         QVERIFY(tiny.start(QStringLiteral("alice"), QStringLiteral("s3cret")));
         specific(tiny.port());
-        KrProxyList::addCandidate(new KrProxyInfo(KrProxyInfo::Http, QStringLiteral("10.255.255.1:3128"), false));
+        KrProxyList::addCandidate(new KrProxyInfo(KrProxyInfo::Http, QStringLiteral("other-proxy.test:3128"), false));
 
         int prompts = 0;
         ProxyLoginDialog::setRunSeam([](ProxyLoginDialog *d) {
@@ -574,7 +574,7 @@ private slots:
         QCOMPARE(KrProxyInfo::rememberedUserName(address), QStringLiteral("alice"));
         // Another proxy never learns them.
         QCOMPARE(KrProxyList::candidate(0)->userName(), QString());
-        QCOMPARE(KrProxyInfo::rememberedPassword(QStringLiteral("10.255.255.1:3128")), QString());
+        QCOMPARE(KrProxyInfo::rememberedPassword(QStringLiteral("other-proxy.test:3128")), QString());
 
         Owner retry;
         KrConnection::create(&retry, QStringLiteral("127.0.0.2"), sim.port(), false, false, nullptr, QVariant())
