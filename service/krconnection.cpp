@@ -3,8 +3,10 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
 #include <QtCore/QSaveFile>
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QTextCodec>
 #include <QtCore/QTimer>
 
@@ -48,6 +50,12 @@ Pool &pool()
 int g_counter = 0;
 KrConnection::ProgressStampHook g_stampHook = nullptr;
 
+QString &cachedUserAgent()
+{
+    static QString agent;
+    return agent;
+}
+
 qint64 nowSeconds()
 {
     return QDateTime::currentSecsSinceEpoch();
@@ -64,30 +72,20 @@ bool endsWithMarker(const QString &body)
     return end >= marker.size() && QStringRef(&body, end - marker.size(), marker.size()) == marker;
 }
 
+// Line breaks would let a value start a header line of its own; they never belong in one.
+QString withoutLineBreaks(QString text)
+{
+    return text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+}
+
 QString pathForRequest(const QString &path)
 {
-    return path.trimmed().replace(QLatin1Char(' '), QLatin1Char('+'));
+    return withoutLineBreaks(path.trimmed().replace(QLatin1Char(' '), QLatin1Char('+')));
 }
 } // namespace
 
 // Marks a connection busy while one of its slots runs, so that it is never deleted under itself.
-class KrConnectionBusy
-{
-public:
-    explicit KrConnectionBusy(int &depth) : m_depth(depth) { ++m_depth; }
-    ~KrConnectionBusy() { --m_depth; }
-
-private:
-    int &m_depth;
-};
-
-static QHash<const KrConnection *, int> &busyDepths()
-{
-    static QHash<const KrConnection *, int> depths;
-    return depths;
-}
-
-#define KR_CONNECTION_BUSY() KrConnectionBusy busyGuard(busyDepths()[this])
+#define KR_CONNECTION_BUSY() const QScopedValueRollback<int> busyGuard(m_busy, m_busy + 1)
 
 bool KrConnection::running()
 {
@@ -113,15 +111,20 @@ void KrConnection::setProgressStampHook(ProgressStampHook hook)
     g_stampHook = hook;
 }
 
+void KrConnection::setClientVersion(const QString &version)
+{
+    cachedUserAgent() = QStringLiteral("TQ5 (%1, %2)").arg(version, Kr::osVersionText());
+}
+
 QString KrConnection::userAgent()
 {
-    static const QString agent = [] {
+    if (cachedUserAgent().isEmpty()) {
         QString version = Kr::settingString(QStringLiteral("version"));
         if (version.isEmpty())
             version = QCoreApplication::applicationVersion();
-        return QStringLiteral("TQ5 (%1, %2)").arg(version, Kr::osVersionText());
-    }();
-    return agent;
+        setClientVersion(version);
+    }
+    return cachedUserAgent();
 }
 
 KrConnection *KrConnection::create(QObject *owner, const QString &host, int port, bool https, bool raw,
@@ -205,7 +208,6 @@ KrConnection::~KrConnection()
     }
     delete m_socket;
     m_socket = nullptr;
-    busyDepths().remove(this);
 }
 
 void KrConnection::restartTimer(int ms)
@@ -234,8 +236,8 @@ long KrConnection::connectToServer(QObject *owner, IConnectionNotify *notify, co
 
 void KrConnection::setAccountHeaders(const QString &eMail, const QString &password)
 {
-    m_eMail = eMail;
-    m_password = password;
+    m_eMail = withoutLineBreaks(eMail);
+    m_password = withoutLineBreaks(password);
 }
 
 long KrConnection::sendCommand(const QString &path, int command, QObject *requester, const QVariant &data)
@@ -260,17 +262,9 @@ long KrConnection::sendWhenConnected()
     return KR_S_FALSE;
 }
 
-void KrConnection::failTransferFileOpen(const QString &text)
+void KrConnection::prepareTransfer(const QString &path, int command, const QString &localFile,
+                                   IProgressUpdate *progress, QObject *requester, const QVariant &data)
 {
-    Kr::errorDialog(QStringLiteral("E3010012: ") + text);
-    SlotError(QAbstractSocket::SocketTimeoutError);
-}
-
-long KrConnection::uploadFile(int command, const QString &path, const QString &localFile, IProgressUpdate *progress,
-                              QObject *requester, const QVariant &data)
-{
-    if (command != CommandUpload)
-        return KR_E_FAIL;
     m_requestPath = m_remotePath = pathForRequest(path);
     m_progress = progress;
     m_command = command;
@@ -279,22 +273,38 @@ long KrConnection::uploadFile(int command, const QString &path, const QString &l
     m_requester = requester;
     delete m_transferFile;
     m_transferFile = nullptr;
-    // The file to upload is only ever read.
-    auto *file = new QFile(localFile);
-    m_fileSize = file->size();
-    if (!file->open(QIODevice::ReadOnly)) {
+}
+
+// Takes the file; when it does not open, shows the coded error and ends the exchange as after a
+// time-out.
+long KrConnection::openTransferFile(QFileDevice *file, QIODevice::OpenMode mode, const QString &failText)
+{
+    if (!file->open(mode)) {
         delete file;
-        failTransferFileOpen(tr("Could not open %1 because it may already be in use by another application or "
-                                "insufficient file permissions.")
-                                 .arg(localFile));
+        Kr::errorDialog(QStringLiteral("E3010012: ") + failText);
+        SlotError(QAbstractSocket::SocketTimeoutError);
         return KR_E_FAIL;
     }
     m_transferFile = file;
+    return KR_S_OK;
+}
+
+long KrConnection::uploadFile(int command, const QString &path, const QString &localFile, IProgressUpdate *progress,
+                              QObject *requester, const QVariant &data)
+{
+    if (command != CommandUpload)
+        return KR_E_FAIL;
+    prepareTransfer(path, command, localFile, progress, requester, data);
+    m_fileSize = QFileInfo(localFile).size();
+    // The file to upload is only ever read.
+    if (KR_FAILED(openTransferFile(new QFile(localFile), QIODevice::ReadOnly,
+                                   tr("Could not open %1 because it may already be in use by another application "
+                                      "or insufficient file permissions.")
+                                       .arg(localFile))))
+        return KR_E_FAIL;
     if (m_progress)
         m_progress->transferStarted(m_fileSize, &m_localFile, &m_remotePath);
-    m_readyToSend = true;
-    if (m_state == Connected)
-        writeRequest();
+    sendWhenConnected();
     return KR_S_OK;
 }
 
@@ -303,28 +313,15 @@ long KrConnection::downloadFile(const QString &path, int command, const QString 
 {
     if (command != CommandDownload || localFile.isEmpty())
         return KR_E_FAIL;
-    m_requestPath = m_remotePath = pathForRequest(path);
-    m_progress = progress;
-    m_command = command;
-    m_localFile = localFile;
-    m_data = data;
-    m_requester = requester;
-    delete m_transferFile;
-    m_transferFile = nullptr;
+    prepareTransfer(path, command, localFile, progress, requester, data);
     // Written beside the target and put in its place only when the whole file arrived, so a
     // failed download leaves neither a partial file nor a damaged earlier copy.
-    auto *file = new QSaveFile(localFile);
-    if (!file->open(QIODevice::WriteOnly)) {
-        delete file;
-        failTransferFileOpen(tr("Could not open %1 for writing because it may already be in use by another "
-                                "application or insufficient file permissions.")
-                                 .arg(localFile));
+    if (KR_FAILED(openTransferFile(new QSaveFile(localFile), QIODevice::WriteOnly,
+                                   tr("Could not open %1 for writing because it may already be in use by another "
+                                      "application or insufficient file permissions.")
+                                       .arg(localFile))))
         return KR_E_FAIL;
-    }
-    m_transferFile = file;
-    m_readyToSend = true;
-    if (m_state == Connected)
-        writeRequest();
+    sendWhenConnected();
     return KR_S_OK;
 }
 
@@ -367,8 +364,11 @@ long KrConnection::release()
     if (!p.active.removeOne(this))
         return KR_E_FAIL;
     closeSocket();
+    // Once shutdown began nothing is retired any more; the connection goes when its slots are done.
     if (!p.shuttingDown)
         p.retired.append(this);
+    else
+        deleteLater();
     return KR_S_OK;
 }
 
@@ -383,7 +383,10 @@ bool KrConnection::closeAll()
     }
     for (KrConnection *c : qAsConst(list)) {
         c->closeSocket();
-        delete c;
+        if (c->m_busy > 0)
+            c->deleteLater();
+        else
+            delete c;
     }
     return list.isEmpty();
 }
@@ -398,7 +401,7 @@ void KrConnection::deleteRetired()
             KrConnection *c = p.retired.at(i);
             // One whose slot is still running (its owner created a connection from the response)
             // waits for the next round.
-            if (busyDepths().value(c) > 0)
+            if (c->m_busy > 0)
                 continue;
             doomed.append(p.retired.takeAt(i));
         }
@@ -476,37 +479,23 @@ long KrConnection::writeRequest()
                 m_password + eol;
     tail += eol;
 
-    QString text;
-    if (m_command == CommandUpload) {
-        const qint64 length = m_fileSize + multipartFramingLength();
-        text = QStringLiteral("POST ") + target + QStringLiteral(" HTTP/") + QStringLiteral("1.0") + eol;
-        text += QStringLiteral("Accept: */*") + eol;
-        text += QStringLiteral("Content-Length: ") + QString::number(length) + eol;
-        text += QStringLiteral("Content-Type: multipart/form-data; boundary=") + QLatin1String(kBoundary) + eol;
-        text += QStringLiteral("Connection: Close") + eol;
-        text += QStringLiteral("Host: ") + m_host + eol;
-        text += QStringLiteral("User-Agent: ") + userAgent() + eol;
-        text += tail;
+    const bool upload = m_command == CommandUpload;
+    const bool json = m_command == CommandJson;
+    const QString body = json ? m_data.toString() : QString();
+    QString text = (upload || json ? QStringLiteral("POST ") : QStringLiteral("GET ")) + target +
+                   QStringLiteral(" HTTP/1.0") + eol + QStringLiteral("Accept: */*") + eol;
+    if (upload)
+        text += QStringLiteral("Content-Length: ") + QString::number(m_fileSize + multipartFramingLength()) + eol +
+                QStringLiteral("Content-Type: multipart/form-data; boundary=") + QLatin1String(kBoundary) + eol;
+    else if (json)
+        text += QStringLiteral("Content-Length: ") + QString::number(body.toUtf8().size()) + eol +
+                QStringLiteral("Content-Type: application/json") + eol;
+    text += QStringLiteral("Connection: Close") + eol + QStringLiteral("Host: ") + m_host + eol +
+            QStringLiteral("User-Agent: ") + userAgent() + eol + tail;
+    if (upload)
         text += QStringLiteral("--") + QLatin1String(kBoundary) + eol + QLatin1String(kPartHeader);
-    } else if (m_command == CommandJson) {
-        const QString body = m_data.toString();
-        text = QStringLiteral("POST ") + target + QStringLiteral(" HTTP/") + QStringLiteral("1.0") + eol;
-        text += QStringLiteral("Accept: */*") + eol;
-        text += QStringLiteral("Content-Length: ") + QString::number(body.toUtf8().size()) + eol;
-        text += QStringLiteral("Content-Type: application/json") + eol;
-        text += QStringLiteral("Connection: Close") + eol;
-        text += QStringLiteral("Host: ") + m_host + eol;
-        text += QStringLiteral("User-Agent: ") + userAgent() + eol;
-        text += tail;
+    else if (json)
         text += body + QStringLiteral("\r\n\r\n");
-    } else {
-        text = QStringLiteral("GET ") + target + QStringLiteral(" HTTP/") + QStringLiteral("1.0") + eol;
-        text += QStringLiteral("Accept: */*") + eol;
-        text += QStringLiteral("Connection: Close") + eol;
-        text += QStringLiteral("Host: ") + m_host + eol;
-        text += QStringLiteral("User-Agent: ") + userAgent() + eol;
-        text += tail;
-    }
     return writeText(text);
 }
 
@@ -660,6 +649,8 @@ long KrConnection::readReply(bool draining)
 
 void KrConnection::SlotSendHttpResponse()
 {
+    if (!running())
+        return;
     KR_CONNECTION_BUSY();
     m_timer->stop();
     if (m_responded)

@@ -50,7 +50,10 @@ public:
 
     static bool closeAll();
     static void deleteRetired();
+    // "TQ5 (version, system)": built once from the client version, which start-up hands over
+    // (the setting "version" or the program's version until then).
     static QString userAgent();
+    static void setClientVersion(const QString &version);
     // Number of connections in the active list (diagnostics and tests).
     static int activeCount();
 
@@ -104,8 +107,9 @@ private:
     void takeBodyBytes(const char *data, qint64 length);
     void endConnection();
     void closeSocket();
-    long openTransferFile(const QString &localFile, bool forUpload);
-    void failTransferFileOpen(const QString &text);
+    void prepareTransfer(const QString &path, int command, const QString &localFile, IProgressUpdate *progress,
+                         QObject *requester, const QVariant &data);
+    long openTransferFile(QFileDevice *file, QIODevice::OpenMode mode, const QString &failText);
     void restartTimer(int ms);
     static bool running();
 
@@ -154,4 +158,5 @@ private:
     bool m_trailerSent = false;
     QString m_eMail;
     QString m_password;
+    int m_busy = 0;
 };

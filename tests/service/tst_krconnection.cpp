@@ -7,8 +7,10 @@
 #include <QtNetwork/QTcpServer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
 
 #include "app/kr.h"
+#include "app/krdialogseam.h"
 #include "app/krresult.h"
 #include "service/iconnectionnotify.h"
 #include "service/iprogressupdate.h"
@@ -70,6 +72,20 @@ public:
     }
     void transferFinished(const QString *result) override { finished = *result; }
 };
+
+class AnswerAtOnce : public KrDialogSeam
+{
+public:
+    QStringList texts;
+    int exec(QMessageBox *box) override;
+    void show(QMessageBox *) override {}
+};
+
+int AnswerAtOnce::exec(QMessageBox *box)
+{
+    texts << box->text();
+    return QMessageBox::Ok;
+}
 
 static QJsonObject rule(const QJsonObject &match, const QJsonObject &reply)
 {
@@ -204,6 +220,29 @@ private slots:
         QCOMPARE(progress.finished, QStringLiteral("<quillmark>stored</quillmark>"));
     }
 
+    // The observer stops an upload after its first piece: the socket closes, the owner gets -1.
+    void uploadCancelledByObserver()
+    {
+        direct();
+        WebServiceSim sim;
+        QVERIFY(sim.start({rule({}, {{"body", "<quillmark/>"}})}));
+        QTemporaryDir dir;
+        const QString local = dir.filePath(QStringLiteral("big.bin"));
+        QFile f(local);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(patternBytes(20000));
+        f.close();
+        Owner owner;
+        Progress progress;
+        progress.cancelAfterFirst = true;
+        KrConnection::create(&owner, m_host, sim.port(), false, false, nullptr, QVariant())
+            ->uploadFile(30, QStringLiteral("/up"), local, &progress, nullptr, QVariant());
+        QVERIFY(owner.waitFor(1));
+        QCOMPARE(owner.responses[0].status, -1);
+        QCOMPARE(progress.mores, 1);
+        QCOMPARE(progress.moved, qint64(1023));
+    }
+
     void jsonPost()
     {
         direct();
@@ -332,6 +371,29 @@ private slots:
         QFile f(earlier);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.size(), qint64(100000));
+    }
+
+    // A file that cannot be opened: the coded error, then the exchange ends as after a time-out.
+    void transferFileCannotOpen()
+    {
+        direct();
+        WebServiceSim sim;
+        QVERIFY(sim.start());
+        AnswerAtOnce seam;
+        Kr::setDialogSeam(&seam);
+        Owner owner;
+        Progress progress;
+        const QString missing = QStringLiteral("/nonexistent-folder/x.bin");
+        KrConnection *c = KrConnection::create(&owner, m_host, sim.port(), false, false, nullptr, QVariant());
+        QCOMPARE(c->downloadFile(QStringLiteral("/f"), 28, missing, &progress, nullptr, QVariant()), KR_E_FAIL);
+        Kr::setDialogSeam(nullptr);
+        QCOMPARE(seam.texts.size(), 1);
+        QVERIFY(seam.texts[0].startsWith(QStringLiteral("E3010012: Could not open /nonexistent-folder/x.bin for writing")));
+        QCOMPARE(owner.responses.size(), 2);
+        QCOMPARE(owner.responses[1].status, -1);
+        QCOMPARE(c->downloadFile(QStringLiteral("/f"), 27, QStringLiteral("/tmp/y"), nullptr, nullptr, QVariant()), KR_E_FAIL);
+        QTest::qWait(300);
+        QVERIFY(sim.requests().isEmpty());
     }
 
     // Each time-out fires once: a connection that never gets through reports -1 twice, one that
@@ -486,7 +548,7 @@ private slots:
         TestProxy tiny;
         QVERIFY(tiny.start(QStringLiteral("alice"), QStringLiteral("s3cret")));
         specific(tiny.port());
-        KrProxyList::addCandidate(new KrProxyInfo(KrProxyInfo::Http, QStringLiteral("10.255.255.1:3128"), false));
+        KrProxyList::addCandidate(new KrProxyInfo(KrProxyInfo::Http, QStringLiteral("other-proxy.test:3128"), false));
 
         int prompts = 0;
         ProxyLoginDialog::setRunSeam([](ProxyLoginDialog *d) {
@@ -512,7 +574,7 @@ private slots:
         QCOMPARE(KrProxyInfo::rememberedUserName(address), QStringLiteral("alice"));
         // Another proxy never learns them.
         QCOMPARE(KrProxyList::candidate(0)->userName(), QString());
-        QCOMPARE(KrProxyInfo::rememberedPassword(QStringLiteral("10.255.255.1:3128")), QString());
+        QCOMPARE(KrProxyInfo::rememberedPassword(QStringLiteral("other-proxy.test:3128")), QString());
 
         Owner retry;
         KrConnection::create(&retry, QStringLiteral("127.0.0.2"), sim.port(), false, false, nullptr, QVariant())
@@ -531,6 +593,20 @@ private slots:
         QFile f(local);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), patternBytes(50000));
+        // The tunnel for https carries the credentials on its CONNECT, not inside.
+        Kr::setSetting(QStringLiteral("custom_sslCaFile"), m_certs.filePath(QStringLiteral("ca.pem")));
+        WebServiceSim secure;
+        QVERIFY(secure.start({rule({}, {{"body", "<quillmark>tls</quillmark>"}})}, m_certs.filePath("server.pem"),
+                             m_certs.filePath("server.key"), QStringLiteral("127.0.0.2")));
+        Owner tunnel;
+        KrConnection::create(&tunnel, QStringLiteral("127.0.0.2"), secure.port(), true, false, nullptr, QVariant())
+            ->sendCommand(QStringLiteral("/Control?cmdseq=3"), 5, nullptr, QVariant());
+        QVERIFY(tunnel.waitFor(1));
+        QCOMPARE(tunnel.responses[0].status, 200);
+        QCOMPARE(secure.requests().size(), 1);
+        const QJsonArray headers = secure.requests().value(0).value("headers").toArray();
+        for (const QJsonValue &pair : headers)
+            QVERIFY(!pair.toArray().at(0).toString().startsWith(QStringLiteral("Proxy-"), Qt::CaseInsensitive));
         QCOMPARE(prompts, 1);
         disconnect(link);
     }
@@ -605,6 +681,25 @@ private slots:
         QVERIFY(raw.got.startsWith("HTTP/1.0 200"));
         QVERIFY(raw.got.endsWith("<quillmark>echo</quillmark>"));
         QCOMPARE(sim.requests().value(0).value("request_line").toString(), QStringLiteral("GET /raw HTTP/1.0"));
+    }
+
+    // Shutdown (kept last: the pool stays shut down): open connections are closed and deleted, and
+    // one released afterwards is deleted once its slots are done rather than left behind.
+    void shutdown()
+    {
+        direct();
+        WebServiceSim sim;
+        QVERIFY(sim.start({rule({}, {{"body", "<quillmark/>"}})}));
+        Owner owner;
+        QPointer<KrConnection> open = KrConnection::create(&owner, m_host, sim.port(), false, false, nullptr, QVariant());
+        QVERIFY(!KrConnection::closeAll());
+        QVERIFY(open.isNull());
+        QVERIFY(KrConnection::closeAll());
+        QPointer<KrConnection> late = KrConnection::create(&owner, m_host, sim.port(), false, false, nullptr, QVariant());
+        late->sendCommand(QStringLiteral("/Control"), 5, nullptr, QVariant());
+        QVERIFY(owner.waitFor(1));
+        QCOMPARE(owner.responses[0].status, 200);
+        QVERIFY(QTest::qWaitFor([&] { return late.isNull(); }, 2000));
     }
 };
 
