@@ -96,6 +96,10 @@ function(kr_add_test name)
     "KR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     "KR_BINARY_DIR=${CMAKE_BINARY_DIR}"
     ${A_ENV})
+  if(KR_SANITIZE)
+    list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
+                    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  endif()
   if(A_X11)
     list(APPEND env "QT_QPA_PLATFORM=xcb")
     list(APPEND A_LABELS x11)
