@@ -99,8 +99,7 @@ void Xps::SlotConnectionResponse(const KrConnection *connection, const QString &
         } else if (status >= 400) {
             // An HTTP error page (a failing server answers with HTML) is not a result of the command.
             code = 99;
-            errorText = QStringLiteral("HTTP %1").arg(status);
-            LogWindow::log(QStringLiteral("Xps: Error '%1'").arg(errorText), 0);
+            LogWindow::log(QStringLiteral("Xps: Error 'HTTP %1'").arg(status), 0);
         }
     }
     m_lastErrorCode = code;
