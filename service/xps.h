@@ -7,6 +7,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QMetaMethod>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -318,7 +319,7 @@ private:
     bool m_sendCurrentAccount = false;
     bool m_testPassed = false;
     KrConnection *m_testConnection = nullptr;
-    QObject *m_testReceiver = nullptr;
+    QPointer<QObject> m_testReceiver;
     bool m_sslAvailable = true;
     bool m_sslEnabled = true;
     QStringList m_serverAddresses;
