@@ -14,11 +14,14 @@
 #include <QtCore/QUrl>
 #include <QtCore/QVariant>
 
+#include <functional>
+
 #include "service/iconnectionnotify.h"
 #include "service/xpsrecords.h"
 
 class KrConnection;
 class IProgressUpdate;
+class QFile;
 class QPixmap;
 class XpsHost;
 
@@ -278,6 +281,8 @@ private:
     QMetaObject::Connection connectRequester(QObject *requester, const QMetaMethod &signal);
 
     long refuseEmptyUpload(IProgressUpdate *progress, const QString &shownName);
+    long uploadTemporaryForSupport(const QString &fileName, const QString &folder, const QString &description,
+                                   const std::function<bool(QFile &)> &write, IProgressUpdate *progress);
     long sendUploadTicket(const QString &command, const QString &parameters, const CProgressInfo &info);
     static QString fileDates(const QDate &from, const QDate &to);
     static QString idList(const char *name, const QStringList &ids);
