@@ -66,7 +66,7 @@ void Xps::SlotConnectionResponse(const KrConnection *connection, const QString &
     QString errorText;
     if (status <= 0) {
         code = -1;
-        QString line = QStringLiteral("Xps: Timeout(%2) Sending '%1'").arg(redacted(url)).arg(status);
+        QString line = QStringLiteral("Xps: Timeout(%2) Sending '%1'").arg(redacted(url), QString::number(status));
         const QString via = connection ? connection->description() : QString();
         if (!via.isEmpty())
             line += QStringLiteral("\n\tvia: ") + via;

@@ -940,6 +940,7 @@ void TestXpsService::timeoutDeliveredOnceAndRedacted()
     const QString log = LogWindow::instance()->messages();
     QVERIFY(log.contains(QStringLiteral("Xps: Timeout(")));
     QVERIFY(log.contains(QStringLiteral("locationkey=***")));
+    QVERIFY(log.contains(QStringLiteral("&otp=***&mic=Mic%201&speaker=Speaker%20%C3%A9'")));
     QVERIFY(!log.contains(QStringLiteral("LK%2Bkey")));
     QVERIFY(!log.contains(QStringLiteral("otp-secret")));
 }
