@@ -30,7 +30,7 @@ class TestHost : public XpsHost
 public:
     QString currentSkin() override { return QStringLiteral("tq"); }
     QString accountSkin() override { return skin; }
-    QString brandName(const QString &s) override { return s == QLatin1String("tq") ? QStringLiteral("TQ5") : s; }
+    QString brandName(const QString &s) override { return s.isEmpty() || s == QLatin1String("tq") ? QStringLiteral("TQ5") : s; }
     QString clientVersion() override { return QStringLiteral("5.0.1"); }
     bool isPhoneEnabled() override { return true; }
     QString accessCode() override { return QStringLiteral("123456"); }
@@ -139,6 +139,7 @@ private slots:
     void accessCode();
     void errorsAndNotices();
     void listsParse();
+    void serverRepliesFailing();
     void downloadAndUpload();
     void fileServerUnreachable();
     void emptyUploadRefused();
@@ -810,6 +811,46 @@ void TestXpsService::listsParse()
     QVERIFY(m_peer.requests().at(0).value(QStringLiteral("target")).toString().contains(
         QStringLiteral("&locationkey=LK%2Bkey&server=east&eMail=")));
     QTest::qWait(100);
+    m_xps->setDataServer(CServer());
+}
+
+void TestXpsService::serverRepliesFailing()
+{
+    m_xps->getNearestServer(QStringLiteral("east"), QString());
+    QSignalSpy servers(m_xps, &Xps::SignalXpsGetClosestServers);
+    QVERIFY(servers.wait(5000));
+    const QStringList addresses = m_xps->serverAddresses();
+    QCOMPARE(m_xps->dataServers().size(), 2);
+
+    // A failing answer keeps every server value and says why.
+    m_peer.setRules(QJsonArray{commandRule(QStringLiteral("getNearestServer"), QStringLiteral("<error>410 None</error>"))});
+    servers.clear();
+    m_xps->getNearestServer(QStringLiteral("east"), QString());
+    QVERIFY(servers.wait(5000));
+    QVERIFY(!servers.at(0).at(0).toBool());
+    QCOMPARE(servers.at(0).at(3).toString(), QStringLiteral("No Data Servers Available"));
+    QCOMPARE(m_xps->dataServers().size(), 2);
+    QCOMPARE(m_xps->serverAddresses(), addresses);
+    m_peer.setRules(QJsonArray{rule(
+        QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), QStringLiteral("getNearestServer")}}}},
+        QJsonObject{{QStringLiteral("status"), 500}, {QStringLiteral("html"), QStringLiteral("Internal Server Error")}})});
+    servers.clear();
+    m_xps->getNearestServer(QStringLiteral("east"), QString());
+    QVERIFY(servers.wait(5000));
+    QCOMPARE(servers.at(0).at(3).toString(),
+             QStringLiteral("Could Not Connect to the Web Server\n'http://127.0.0.1:%1'").arg(m_peer.port()));
+
+    // An empty skin element whose brand is TQ5 still gives the skin "tq".
+    m_peer.setRules(QJsonArray{commandRule(QStringLiteral("validateLogin"), QStringLiteral("<skin></skin><username>u</username>"))});
+    QVERIFY(signIn());
+    QCOMPARE(m_xps->account().skin, QStringLiteral("tq"));
+
+    // Choosing the server already chosen changes nothing.
+    CServer east;
+    east.id = 2;
+    east.name = QStringLiteral("east");
+    QCOMPARE(m_xps->setDataServer(east), KR_S_OK);
+    QCOMPARE(m_xps->setDataServer(east), KR_S_FALSE);
     m_xps->setDataServer(CServer());
 }
 
