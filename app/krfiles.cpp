@@ -3,6 +3,7 @@
 
 #include "app/kr.h"
 #include "app/logwindow.h"
+#include "app/threadexec.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -59,7 +60,8 @@ int Kr::deleteDirTree(const QString &dirPath)
 
 qintptr Kr::shellOpen(const QString &target)
 {
-    const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl(target, QUrl::StrictMode);
+    // The same rule as the shell-open thread: web and mail addresses and existing files only.
+    const QUrl url = ThreadExec::target(target);
     // Like the shell's result: above 32 when the handler started, small numbers for failures.
     return url.isValid() && QDesktopServices::openUrl(url) ? 42 : 2;
 }

@@ -23,9 +23,15 @@ bool runJob(QKeychain::Job *job)
     job->setAutoDelete(false);
     job->setInsecureFallback(false);
     QEventLoop loop;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    bool done = false;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
+        done = true;
+        loop.quit();
+    });
     job->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // A back end may finish inside start(); a quit before exec() would be lost.
+    if (!done)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     return job->error() == QKeychain::NoError;
 }
 

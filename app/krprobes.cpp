@@ -38,8 +38,7 @@ bool Kr::isVistaOrLater() { return false; }
 bool Kr::isWow64()
 {
     // A 32-bit build on a 64-bit kernel is the Linux counterpart of a WOW64 process.
-    return QSysInfo::buildCpuArchitecture() != QSysInfo::currentCpuArchitecture()
-           && QSysInfo::WordSize == 32;
+    return QSysInfo::WordSize == 32 && QSysInfo::currentCpuArchitecture() == QLatin1String("x86_64");
 }
 
 long Kr::isAdmin(bool *admin)
@@ -86,8 +85,10 @@ bool Kr::grabDesktop(QPixmap &pixmap)
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return false;
+    // The whole desktop spans every screen.
+    const QRect all = screen->virtualGeometry();
     try {
-        pixmap = screen->grabWindow(0);
+        pixmap = screen->grabWindow(0, all.x(), all.y(), all.width(), all.height());
     } catch (...) {
         return false;
     }

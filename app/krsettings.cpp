@@ -4,6 +4,7 @@
 #include "app/krsecretstore.h"
 #include "app/logwindow.h"
 
+#include <QtCore/QMutex>
 #include <QtCore/QSettings>
 
 namespace {
@@ -13,6 +14,9 @@ const char kOrganisation[] = "Quillmark";
 const char kScrambleKey = char(0x5A);
 
 QSettings *g_store = nullptr;
+// Two worker threads touch single keys (the network monitor, the presenter-module installer);
+// the one store object is serialised with the GUI thread's use by this lock.
+QRecursiveMutex g_storeLock;
 QString g_applicationName = QStringLiteral("CorvaView");
 QSettings::Format g_format = QSettings::NativeFormat;
 bool g_probeFailsForTest = false;
@@ -43,6 +47,7 @@ void warnSecretFallback()
 
 long Kr::openSettings(const QString &applicationName)
 {
+    QMutexLocker lock(&g_storeLock);
     g_applicationName = applicationName.trimmed();
     if (g_store) {
         g_store->sync();
@@ -70,6 +75,7 @@ long Kr::initSettings()
 
 int Kr::closeSettings()
 {
+    QMutexLocker lock(&g_storeLock);
     if (!g_store)
         return 1;
     delete g_store;
@@ -79,6 +85,7 @@ int Kr::closeSettings()
 
 long Kr::syncSettings()
 {
+    QMutexLocker lock(&g_storeLock);
     if (!g_store)
         return KR_E_FAIL;
     g_store->sync();
@@ -93,6 +100,7 @@ void Kr::setSettingsProbeFailsForTest(bool fails) { g_probeFailsForTest = fails;
 
 QVariant Kr::settingValue(const QString &key, const QVariant &def, bool writeBack)
 {
+    QMutexLocker lock(&g_storeLock);
     if (!g_store)
         return def;
     const QString k = key.trimmed();
@@ -121,6 +129,7 @@ bool Kr::settingBool(const QString &key, bool def, bool writeBack)
 
 long Kr::setSetting(const QString &key, const QVariant &value)
 {
+    QMutexLocker lock(&g_storeLock);
     if (!g_store)
         return KR_E_FAIL;
     g_store->setValue(key.trimmed(), value);
@@ -138,11 +147,11 @@ long Kr::setSettingString(const QString &key, const QString &text)
 
 long Kr::removeSetting(const QString &key)
 {
+    if (isSecretKey(key) && settingString(key) == QLatin1String(kSecretMarker) && secretStore()->isAvailable())
+        secretStore()->remove(secretName(key));
+    QMutexLocker lock(&g_storeLock);
     if (!g_store)
         return KR_E_FAIL;
-    if (isSecretKey(key) && g_store->value(key.trimmed()).toString() == QLatin1String(kSecretMarker)
-        && secretStore()->isAvailable())
-        secretStore()->remove(secretName(key));
     g_store->remove(key.trimmed());
     g_store->sync();
     return KR_S_OK;

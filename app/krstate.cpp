@@ -2,14 +2,14 @@
 #include "app/kr.h"
 #include "app/logwindow.h"
 #include "app/options.h"
+#include "app/pref.h"
+#include "app/skin.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QTextStream>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QMessageBox>
 
 #include <cstdio>
 #include <memory>
@@ -41,21 +41,15 @@ constexpr qint64 kModIniMaxBytes = 64 * 1024;
 
 QString withSeparators(const QString &path, bool forwardSlashes)
 {
-    return forwardSlashes ? path : QDir::toNativeSeparators(path).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return forwardSlashes ? path : QString(path).replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
-// TODO(h1-prefs merge): Pref::getBool / Pref::getString / Pref::set once the preference registry lands.
-bool prefBool(const QString &key) { return Kr::settingBool(key, false); }
-QString prefString(const QString &key) { return Kr::settingString(key); }
-void prefSetScrambled(const QString &key, const QString &value) { Kr::setScrambledSetting(key, value); }
-
-void applySkin(const QString &key)
+void prefSetScrambled(const QString &key, const QString &value)
 {
-    if (g_hooks.applySkin)
-        g_hooks.applySkin(key);
+    Pref::set(key, value, true, -1, true);
 }
 
-QString skinWebHost() { return g_hooks.skinWebHost ? g_hooks.skinWebHost() : QString(); }
+void applySkin(const QString &key) { Skin::instance()->setSkin(key); }
 
 // A "%d" conversion in the manner of sscanf: optional blanks and sign, at least one digit.
 // Values beyond 32 bits wrap as the conversion into an int does on this platform.
@@ -108,6 +102,10 @@ void defaultShowMessage(const QString &text)
 
     std::unique_ptr<QApplication> temporary;
     if (!QCoreApplication::instance()) {
+        // From a terminal without a desktop there is no screen to show a box on.
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY")
+            && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+            return;
         static int argc = 0;
         static char *argv[] = {nullptr};
         temporary.reset(new QApplication(argc, argv));
@@ -118,8 +116,7 @@ void defaultShowMessage(const QString &text)
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return;
-    // TODO(h1-prefs merge): Kr::productInfoDialog(text, nullptr) logs the text and shows the box.
-    QMessageBox::information(nullptr, QStringLiteral("TQ5"), text);
+    Kr::productInfoDialog(text, nullptr);
 }
 
 } // namespace
@@ -235,8 +232,8 @@ void KrState::importModIni(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
 
-    bool keep = prefBool(QStringLiteral("file__keep"));
-    const QString savedServer = prefString(QStringLiteral("pref_acctServer"));
+    bool keep = Pref::getBool(QStringLiteral("file__keep"));
+    const QString savedServer = Pref::getString(QStringLiteral("pref_acctServer"));
     const bool accountComplete = !Kr::scrambledSettingString(QStringLiteral("pref_acctUsername"), QString()).isEmpty()
         && !Kr::scrambledSettingString(QStringLiteral("pref_acctPassword"), QString()).isEmpty();
 
@@ -365,7 +362,7 @@ QString KrState::parseDialString(const QString &text, bool withScheme)
             Kr::setSetting(QStringLiteral("file__skin"), skin.isEmpty() ? QStringLiteral("tq") : skin);
         }
         applySkin(Kr::settingString(QStringLiteral("file__skin"), QStringLiteral("tq")));
-        Kr::setSetting(QStringLiteral("file__xps"), skinWebHost());
+        Kr::setSetting(QStringLiteral("file__xps"), Skin::instance()->current().webHost);
         return g_state.dialString;
     }
 

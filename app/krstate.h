@@ -7,8 +7,6 @@
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
 
-class QTextStream;
-
 class KrState : public QObject
 {
     Q_OBJECT

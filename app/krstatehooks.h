@@ -20,9 +20,6 @@ struct KrStateHooks
     // Web-service client: the account's display alias and e-mail (see Xps::getDisplayName, Xps::setAccountEmail).
     std::function<QString(const QString &)> displayName;
     std::function<QString(const QString &)> accountEmail;
-    // Skins: apply a brand by key; the web host of the brand in force.
-    std::function<void(const QString &)> applySkin;
-    std::function<QString()> skinWebHost;
     // Replaces the information box of KrState::showMessageWithoutApp (text already has CR LF line ends).
     std::function<void(const QString &)> showMessage;
 };

@@ -4,6 +4,7 @@
 #include "app/kr.h"
 #include "app/krresult.h"
 #include "app/logwindow.h"
+#include "app/threadexec.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
@@ -169,11 +170,9 @@ long KrWin::startProgram(WId parent, const QString &folder, const QString &fileN
     return launchProgram(parent, folder, fileName, args, elevate, false);
 }
 
-void KrWin::shellOpenInThread(const QString &target, int)
+void KrWin::shellOpenInThread(const QString &target, int option)
 {
-    // Opening hands the target to the desktop's opener, which never blocks the caller here, so
-    // it is queued to the GUI thread instead of running on a thread of its own.
-    QMetaObject::invokeMethod(instance(), [target] { Kr::shellOpen(target); }, Qt::QueuedConnection);
+    new ThreadExec(target, option != 0, instance());
 }
 
 void KrWin::openSystemInformation() { startTool(QStringLiteral("hardinfo"), {}); }

@@ -1,5 +1,6 @@
 #include "app/logwindow.h"
 #include "app/kr.h"
+#include "app/pref.h"
 #include "ui_logwindow.h"
 
 #include <QtCore/QAtomicPointer>
@@ -30,8 +31,7 @@ QDateTime now() { return g_clock ? g_clock() : QDateTime::currentDateTime(); }
 
 QString systemInformation() { return g_infoProvider ? g_infoProvider(kCrLf) : QString(); }
 
-// TODO(h1-prefs merge): Pref::getBool("pref_saveLogs") once the preference registry lands.
-bool saveLogs() { return Kr::settingBool(QStringLiteral("pref_saveLogs"), false); }
+bool saveLogs() { return Pref::getBool(QStringLiteral("pref_saveLogs")); }
 
 void qtMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
@@ -128,14 +128,14 @@ void LogWindow::setQtMessagesLogged(bool on) { g_qtMessagesLogged.storeRelease(o
 
 QString LogWindow::redact(const QString &text)
 {
-    // A secret's name, "=" or ":" (in a query, a header or a sentence), then the value up to a
-    // separator. Quoted values are cut at the closing quote.
+    // A secret's name, "=" or ":" (in a query, a header, JSON or a sentence), then the value: up to
+    // the closing quote when quoted, else up to a separator.
     static const QRegularExpression secret(
         QStringLiteral("((?:password|passwd|pwd|pass ?phrase|secret|locationkey|loginkey|private ?key)"
-                       "[\"']?\\s*[=:]\\s*[\"']?)([^\\s&\"',;]+)"),
+                       "[\"']?\\s*[=:]\\s*)(?:([\"'])[^\"']*\\2|[^\\s&\"',;]+)"),
         QRegularExpression::CaseInsensitiveOption);
     QString out = text;
-    out.replace(secret, QStringLiteral("\\1***"));
+    out.replace(secret, QStringLiteral("\\1\\2***\\2"));
     return out;
 }
 
@@ -201,7 +201,16 @@ void LogWindow::SlotRefreshInfo()
 void LogWindow::refreshHeaderLocked()
 {
     m_header = systemInformation();
-    m_ui->editText->setPlainText(m_header + m_messages);
+    setViewerTextLocked();
+}
+
+void LogWindow::setViewerTextLocked()
+{
+    // Lines are appended as paragraphs; the last line end would show as an empty one.
+    QString text = m_header + m_messages;
+    if (text.endsWith(kCrLf))
+        text.chop(kCrLf.size());
+    m_ui->editText->setPlainText(text);
 }
 
 void LogWindow::openLogFileLocked()
@@ -257,7 +266,7 @@ void LogWindow::showEvent(QShowEvent *event)
 {
     {
         QMutexLocker guard(&m_lock);
-        m_ui->editText->setPlainText(m_header + m_messages);
+        setViewerTextLocked();
     }
     QWidget::showEvent(event);
 }

@@ -92,6 +92,7 @@ protected:
 private:
     // Callers hold m_lock.
     void refreshHeaderLocked();
+    void setViewerTextLocked();
     void openLogFileLocked();
     void closeLogFileLocked();
 

@@ -2,27 +2,53 @@
 
 #include "app/krstartup.h"
 #include "app/krstate.h"
+#include "app/krstateengine.h"
+#include "app/krwin.h"
+#include "app/logwindow.h"
+#include "app/skin.h"
+#include "app/tqapp.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/tq4.h"
 #include "panels/krstyle.h"
+#include "preferences/setup.h"
+#include "service/iprogressupdate.h"
+#include "service/krproxylist.h"
+#include "service/xps.h"
 #include "telephony/tqphone.h"
 
-#include <QtCore/QThread>
 #include <QtWidgets/QApplication>
 
 #include <memory>
 
 namespace {
 
-// TODO(h3-desktop merge): the application object tqApp with its single-instance channel.
-std::unique_ptr<QApplication> g_app;
+std::unique_ptr<tqApp> g_app;
 
 void installStateHooks()
 {
     KrStateHooks &hooks = KrState::hooks();
     hooks.clientVersionDescription = &ClientVersionDescription;
-    // TODO(h1-prefs merge): Skin::setSkin and the brand's web host; Setup::applyShortcutLinks and
-    // Setup::removeLegacyShortcuts. TODO(h6-xps merge): Xps::getDisplayName and Xps::setAccountEmail.
+    // These options run before the application object exists, so the program path comes from
+    // the pre-start step (Setup::programPath would ask the application object).
+    hooks.applyShortcutLinks = [] {
+        Setup::setProgramPathForTest(KrState::exePath());
+        Setup::applyShortcutLinks();
+    };
+    hooks.removeLegacyShortcuts = [] {
+        Setup::setProgramPathForTest(KrState::exePath());
+        Setup::removeLegacyShortcuts();
+    };
+    hooks.displayName = [](const QString &name) { return Xps::instance()->getDisplayName(name); };
+    hooks.accountEmail = [](const QString &text) { return Xps::instance()->setAccountEmail(text); };
+    // Crash reporting (dump, crash and the reporter installed at start) joins with its own library.
+}
+
+void installLogUploader()
+{
+    LogWindow::setUploader([](const LogUpload &u) {
+        Xps::instance()->uploadFileForSupport(u.fileName, u.folderName, u.description, u.text,
+                                              dynamic_cast<IProgressUpdate *>(u.progress));
+    });
 }
 
 } // namespace
@@ -30,25 +56,37 @@ void installStateHooks()
 int main(int argc, char *argv[])
 {
     installStateHooks();
+    installLogUploader();
 
     KrStartupServices s;
-    // TODO(h1-prefs merge): Skin::instance / delete. TODO(h3-desktop merge): KrStateEngine::instance,
-    // and quit, wait and delete at shutdown. TODO(h6-xps merge): Xps::instance, reloadAccount, delete.
-    // TODO(h5-http merge): KrProxyList::instance / delete.
-    s.createApplication = [](int &c, char **v) { g_app.reset(new QApplication(c, v)); };
-    s.destroyApplication = [] { g_app.reset(); };
-    s.sendMessage = [](const QString &, int) { return false; };
+    s.createSkin = [] { Skin::instance(); };
+    s.createStateEngine = [] { KrStateEngine::instance(); };
+    s.createXps = [] { Xps::instance(); };
+    s.reloadAccount = [] { Xps::instance()->reloadAccount(); };
+    s.createApplication = [](int &c, char **v) { g_app.reset(new tqApp(c, v)); };
+    s.createProxyList = [] { KrProxyList::instance(); };
+    s.sendMessage = [](const QString &message, int timeoutMs) { return g_app->sendMessage(message, timeoutMs); };
+    s.becomeListeningInstance = [] { g_app->isSecondInstance(); };
     s.clientVersion = &ClientVersion;
-    // TODO(h1-prefs merge): KrWin::setThreadName.
-    s.setThreadName = [](const char *name) { QThread::currentThread()->setObjectName(QString::fromLatin1(name)); };
+    s.setThreadName = [](const char *name) { KrWin::setThreadName(name); };
     s.createPhone = [] { return tqphone::instance() != nullptr; };
-    s.deletePhone = [] { delete tqphone::existing(); };
-    s.createMainWindow = [] { return tq4::FactoryCreate(g_app.get()) != nullptr; };
-    s.deleteMainWindow = [] { delete tq4::existing(); };
+    s.createMainWindow = [] {
+        // Every preference has its default before the main window reads any.
+        Setup::registerPreferences();
+        return tq4::FactoryCreate(g_app.get()) != nullptr;
+    };
     s.installStyle = [] { QApplication::setStyle(new KrStyle); };
     s.initializeMainWindow = [](const QString &message, const QStringList &arguments, bool restarted) {
         tq4::existing()->Initialize(message, arguments, restarted);
     };
     s.exec = [] { return QApplication::exec(); };
+
+    s.deleteMainWindow = [] { delete tq4::existing(); };
+    s.deletePhone = [] { delete tqphone::existing(); };
+    s.deleteProxyList = [] { delete KrProxyList::instance(); };
+    s.destroyApplication = [] { g_app.reset(); };
+    s.deleteXps = [] { delete Xps::instance(); };
+    s.stopAndDeleteStateEngine = [] { KrStateEngine::destroyInstance(); };
+    s.deleteSkin = [] { Skin::deleteInstance(); };
     return KrStartup::run(argc, argv, s);
 }

@@ -84,13 +84,23 @@ Pref *Pref::setCallback(const QString &key, Callback *hook)
     return pref;
 }
 
-void Pref::load()
+// The INI store gives back integers and booleans as text after a restart; a value that converts
+// to its default's type takes that type again, so editors see what was stored (a combo box an
+// index, not a text to look up).
+QVariant Pref::readStored(const QVariant &def) const
 {
     if (m_scrambled)
-        m_value = Kr::scrambledSettingString(m_key, m_default);
-    else
-        m_value = Kr::settingValue(m_key, m_default, false);
+        return Kr::scrambledSettingString(m_key, def);
+    QVariant v = Kr::settingValue(m_key, def, false);
+    if (m_default.isValid() && v.userType() == QMetaType::QString && m_default.userType() != QMetaType::QString) {
+        QVariant typed = v;
+        if (typed.convert(m_default.userType()))
+            v = typed;
+    }
+    return v;
 }
+
+void Pref::load() { m_value = readStored(m_default); }
 
 QVariant Pref::convert(const QVariant &value) const
 {
@@ -174,9 +184,7 @@ void Pref::updateWidget() { apply(m_value); }
 
 void Pref::reloadWidget()
 {
-    const QVariant stored = m_scrambled ? QVariant(Kr::scrambledSettingString(m_key, m_value))
-                                        : Kr::settingValue(m_key, m_value, false);
-    apply(stored);
+    apply(readStored(m_value));
 }
 
 bool Pref::isChanged() const { return m_group >= 1 && widgetValue() != m_value; }

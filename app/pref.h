@@ -71,6 +71,8 @@ public:
     static int unloadWidget(QWidget *widget);
 
 private:
+    QVariant readStored(const QVariant &def) const;
+
     QString m_key;
     QVariant m_value = false;
     QVariant m_default;

@@ -92,6 +92,7 @@ function(kr_add_test name)
     "XDG_DATA_HOME=${home}/.local/share"
     "XDG_CACHE_HOME=${home}/.cache"
     "XDG_RUNTIME_DIR=${home}/runtime"
+    "DBUS_SESSION_BUS_ADDRESS=unix:path=${home}/runtime/no-session-bus"
     "KR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     "KR_BINARY_DIR=${CMAKE_BINARY_DIR}"
     ${A_ENV})

@@ -5,14 +5,11 @@
 
 QString ClientVersion()
 {
-    static const QString version = [] {
-        const QString stored = Kr::settingString(QStringLiteral("version"));
-        return stored.isEmpty() ? QStringLiteral(KR_CLIENT_VERSION) : stored;
-    }();
+    static const QString version = Kr::settingString(QStringLiteral("version"), Kr::clientVersion());
     return version;
 }
 
 QString ClientVersionDescription()
 {
-    return QStringLiteral("TQ%1 on %2").arg(QStringLiteral(KR_CLIENT_VERSION), QSysInfo::prettyProductName());
+    return QStringLiteral("TQ%1 on %2").arg(Kr::clientVersion(), QSysInfo::prettyProductName());
 }

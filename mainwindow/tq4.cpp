@@ -1,12 +1,16 @@
 #include "mainwindow/tq4.h"
 #include "mainwindow/clientversion.h"
+#include "app/kr.h"
 #include "app/krstate.h"
+#include "app/krstateengine.h"
+#include "app/tqapp.h"
 #include "app/logwindow.h"
 #include "app/options.h"
 #include "telephony/tqphone.h"
 
 #include <QtCore/QSysInfo>
 #include <QtGui/QCloseEvent>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
 #include <new>
@@ -15,9 +19,10 @@ namespace {
 tq4 *g_window = nullptr;
 }
 
-tq4::tq4(QApplication *app)
+tq4::tq4(tqApp *app)
+    : m_app(app)
 {
-    Q_UNUSED(app);
+    KrStateEngine::instance()->startThread();
     LogWindow::setInfoProvider(&tq4::SystemInformationText);
     LogWindow::instance(this);
     LogWindow::installQtMessageHandler();
@@ -27,12 +32,14 @@ tq4::tq4(QApplication *app)
 
 tq4::~tq4()
 {
+    if (m_app)
+        m_app->clearMainWindow();
     LogWindow::setQtMessagesLogged(false);
     if (g_window == this)
         g_window = nullptr;
 }
 
-tq4 *tq4::FactoryCreate(QApplication *app)
+tq4 *tq4::FactoryCreate(tqApp *app)
 {
     if (!g_window)
         g_window = new (std::nothrow) tq4(app);
@@ -49,7 +56,13 @@ void tq4::Initialize(const QString &message, const QStringList &arguments, bool 
     QCoreApplication::setApplicationName(QStringLiteral("TQ5"));
     m_initialMessage = message;
     m_restarted = restarted;
+    if (m_app) {
+        m_app->setMainWindow(this);
+        connect(m_app, &QtSingleApplication::messageReceived, this, &tq4::SlotBrowserDial);
+        connect(m_app, &tqApp::SignalTq4Exit, this, &tq4::SlotActionExit);
+    }
     LogWindow::refreshInfoLater();
+    KrStateEngine::instance()->replayState();
     LogWindow::log(QStringLiteral("tq4: Initialize '%1' restarted %2").arg(message).arg(restarted), 0);
     show();
 }
@@ -83,8 +96,24 @@ void tq4::SlotBrowserDial(const QString &text)
 
 void tq4::closeEvent(QCloseEvent *event)
 {
-    event->accept();
-    KrState::ExitApplication(QStringLiteral("main window closed"));
+    event->ignore();
+    SlotActionExit();
+}
+
+bool tq4::confirmDisconnect(const QString &question, bool closing)
+{
+    Q_UNUSED(question);
+    Q_UNUSED(closing);
+    Kr::syncSettings();
+    return true;
+}
+
+bool tq4::isInCall() const { return false; }
+
+void tq4::SlotActionExit()
+{
+    hide();
+    QTimer::singleShot(1000, [] { KrState::ExitApplication(QStringLiteral("exit")); });
 }
 
 void tq4::updateTitle()

@@ -4,14 +4,16 @@
 
 #include <QtWidgets/QMainWindow>
 
-class QApplication;
+#include "app/krmainwindowops.h"
 
-class tq4 : public QMainWindow
+class tqApp;
+
+class tq4 : public QMainWindow, public KrMainWindowOps
 {
     Q_OBJECT
 public:
     // Creates the main window on first call; null when it cannot be created.
-    static tq4 *FactoryCreate(QApplication *app);
+    static tq4 *FactoryCreate(tqApp *app);
     static tq4 *existing();
     ~tq4() override;
 
@@ -21,16 +23,22 @@ public:
     // The multi-line system-information text that heads every log.
     static QString SystemInformationText(const QString &lineEnd);
 
+    // KrMainWindowOps: no call can be in progress yet.
+    bool confirmDisconnect(const QString &question, bool closing) override;
+    bool isInCall() const override;
+
 public slots:
     void SlotBrowserDial(const QString &text);
+    void SlotActionExit() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    explicit tq4(QApplication *app);
+    explicit tq4(tqApp *app);
     void updateTitle();
 
+    tqApp *m_app;
     QString m_initialMessage;
     bool m_restarted = false;
 };

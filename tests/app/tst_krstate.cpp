@@ -2,6 +2,7 @@
 #include "app/kr.h"
 #include "app/krstate.h"
 #include "app/options.h"
+#include "app/skin.h"
 
 // Start options, dial strings, option letters and the "mod.ini" import of the pre-start step.
 class TestKrState : public QObject
@@ -20,8 +21,6 @@ class TestKrState : public QObject
         h.crashTest = [this] { m_calls << QStringLiteral("crash"); };
         h.applyShortcutLinks = [this] { m_calls << QStringLiteral("install"); };
         h.removeLegacyShortcuts = [this] { m_calls << QStringLiteral("uninstall"); };
-        h.applySkin = [this](const QString &key) { m_calls << QStringLiteral("skin:") + key; };
-        h.skinWebHost = [] { return QStringLiteral("web.brand.example"); };
         h.showMessage = [this](const QString &text) { m_messages << text; };
     }
 
@@ -49,7 +48,12 @@ private slots:
         m_calls.clear();
         m_messages.clear();
         installRecorders();
+        // A brand that no step below applies, so that applying any other one shows.
+        Skin::deleteInstance();
+        Skin::instance()->setSkin(QStringLiteral("hvk"));
     }
+
+    static QString skin() { return Skin::instance()->currentKey(); }
 
     void cleanupTestCase() { Kr::closeSettings(); }
 
@@ -96,16 +100,18 @@ private slots:
         QTest::addColumn<QString>("profile");
         QTest::addColumn<QVariant>("host");
         QTest::addColumn<QString>("skin"); // skin applied
+        QTest::addColumn<QString>("webHost");
 
+        const QString tqHost = Skin::serviceWebHost();
         QTest::newRow("default, host, skin") << "corvaview:user-Default-host-PELLA" << "CorvaView" << ""
-                                             << QVariant(true) << "pella";
+                                             << QVariant(true) << "pella" << "pellacrest.dunmere.com";
         QTest::newRow("profile only") << "corvaview:user-alice" << "CorvaView-alice" << "alice" << QVariant()
-                                      << "tq";
+                                      << "tq" << tqHost;
         QTest::newRow("guest, empty skin") << "corvaview:USER-bob-guest-" << "CorvaView-bob" << "bob"
-                                           << QVariant(false) << "tq";
-        QTest::newRow("empty profile") << "corvaview:user-" << "CorvaView" << "" << QVariant() << "tq";
+                                           << QVariant(false) << "tq" << tqHost;
+        QTest::newRow("empty profile") << "corvaview:user-" << "CorvaView" << "" << QVariant() << "tq" << tqHost;
         QTest::newRow("with options") << "corvaview:user-x_1-host|m" << "CorvaView-x_1" << "x_1"
-                                      << QVariant(true) << "tq";
+                                      << QVariant(true) << "tq" << tqHost;
     }
     void profileForm()
     {
@@ -114,6 +120,7 @@ private slots:
         QFETCH(QString, profile);
         QFETCH(QVariant, host);
         QFETCH(QString, skin);
+        QFETCH(QString, webHost);
         QCOMPARE(KrState::parseDialString(text, true), QString());
         QCOMPARE(KrState::dialString(), QString());
         QCOMPARE(Kr::settingsApplicationName(), store);
@@ -122,8 +129,8 @@ private slots:
         QCOMPARE(Kr::settingsStore()->contains(QStringLiteral("file__host")), host.isValid());
         if (host.isValid())
             QCOMPARE(Kr::settingBool(QStringLiteral("file__host")), host.toBool());
-        QCOMPARE(m_calls, QStringList{QStringLiteral("skin:") + skin});
-        QCOMPARE(setting("file__xps"), QStringLiteral("web.brand.example"));
+        QCOMPARE(this->skin(), skin);
+        QCOMPARE(setting("file__xps"), webHost);
         Kr::settingsStore()->clear();
     }
 
@@ -145,7 +152,7 @@ private slots:
         QCOMPARE(Kr::settingsApplicationName(), QStringLiteral("CorvaView"));
         QCOMPARE(KrState::profileName(), QString());
         QVERIFY(!Kr::settingsStore()->contains(QStringLiteral("file__module")));
-        QVERIFY(m_calls.isEmpty());
+        QCOMPARE(skin(), QStringLiteral("hvk"));
     }
 
     void optionValue_data()
@@ -362,41 +369,41 @@ private slots:
         QTest::addColumn<QString>("savedServer");
         QTest::addColumn<bool>("keepBefore");
         QTest::addColumn<QStringList>("expected"); // key=value pairs that must be stored
-        QTest::addColumn<QStringList>("skins");    // skins applied
+        QTest::addColumn<QString>("skin");         // brand in force afterwards
         QTest::addColumn<bool>("renamed");
 
         QTest::newRow("skin without account") << QByteArray("_module=tq4\n_skin= pella \n") << false << ""
                                               << false << QStringList{"file__module=tq4", "file__skin=pella"}
-                                              << QStringList{"skin:pella"} << true;
+                                              << "pella" << true;
         QTest::newRow("skin with saved account") << QByteArray("_skin=pella\n") << true << "" << false
-                                                 << QStringList{"file__skin=pella"} << QStringList() << true;
+                                                 << QStringList{"file__skin=pella"} << "hvk" << true;
         QTest::newRow("xps without account") << QByteArray("_xps=https://a.example\n") << false
                                              << "https://saved.example" << false
                                              << QStringList{"file__xps=https://a.example",
                                                             "custom_webserver_url=https://a.example"}
-                                             << QStringList() << true;
+                                             << "hvk" << true;
         QTest::newRow("xps with account and saved server")
             << QByteArray("_xps=https://a.example\r\n") << true << "https://saved.example" << false
             << QStringList{"file__xps=https://a.example", "custom_webserver_url=https://saved.example"}
-            << QStringList() << true;
+            << "hvk" << true;
         QTest::newRow("xps with account, no saved server")
             << QByteArray("_xps=https://a.example\n") << true << "" << false
-            << QStringList{"custom_webserver_url=https://a.example"} << QStringList() << true;
+            << QStringList{"custom_webserver_url=https://a.example"} << "hvk" << true;
         QTest::newRow("empty xps") << QByteArray("_xps=\n") << false << "" << false
-                                   << QStringList{"file__xps=", "custom_webserver_url="} << QStringList() << true;
+                                   << QStringList{"file__xps=", "custom_webserver_url="} << "hvk" << true;
         QTest::newRow("keep TRUE") << QByteArray("_keep=TRUE\n") << false << "" << false
-                                   << QStringList{"file__keep=TRUE"} << QStringList() << false;
+                                   << QStringList{"file__keep=TRUE"} << "hvk" << false;
         QTest::newRow("kept from before") << QByteArray("_host=1\n") << false << "" << true
-                                          << QStringList{"file__host=1"} << QStringList() << false;
+                                          << QStringList{"file__host=1"} << "hvk" << false;
         QTest::newRow("keep turned off") << QByteArray("_keep=no\n") << false << "" << true
-                                         << QStringList{"file__keep=no"} << QStringList() << true;
+                                         << QStringList{"file__keep=no"} << "hvk" << true;
         QTest::newRow("preview true") << QByteArray("_preview=True\n") << false << "" << false
-                                      << QStringList{"pref_miscUpdateLevel2=2"} << QStringList() << true;
+                                      << QStringList{"pref_miscUpdateLevel2=2"} << "hvk" << true;
         QTest::newRow("preview other") << QByteArray("_preview=yes\n") << false << "" << false
-                                       << QStringList{"pref_miscUpdateLevel2=1"} << QStringList() << true;
+                                       << QStringList{"pref_miscUpdateLevel2=1"} << "hvk" << true;
         QTest::newRow("lines without = skipped, value keeps =")
             << QByteArray("[section]\n\nnoise\n_host=a=b\nlast=x") << false << "" << false
-            << QStringList{"file__host=a=b", "file_last=x"} << QStringList() << true;
+            << QStringList{"file__host=a=b", "file_last=x"} << "hvk" << true;
     }
     void modIniImport()
     {
@@ -405,7 +412,7 @@ private slots:
         QFETCH(QString, savedServer);
         QFETCH(bool, keepBefore);
         QFETCH(QStringList, expected);
-        QFETCH(QStringList, skins);
+        QFETCH(QString, skin);
         QFETCH(bool, renamed);
         if (savedAccount) {
             Kr::setScrambledSetting(QStringLiteral("pref_acctUsername"), QStringLiteral("u@example.com"));
@@ -422,7 +429,7 @@ private slots:
             const int eq = pair.indexOf('=');
             QCOMPARE(Kr::settingValue(pair.left(eq)).toString(), pair.mid(eq + 1));
         }
-        QCOMPARE(m_calls, skins);
+        QCOMPARE(this->skin(), skin);
         QCOMPARE(QFile::exists(modIni()), !renamed);
         QCOMPARE(QFile::exists(modIni() + QStringLiteral(".done")), renamed);
     }
@@ -432,16 +439,16 @@ private slots:
         writeFile(modIni() + QStringLiteral(".done"), "_module=tq4\n_skin=pella\n");
         QVERIFY(KrState::preStart({program()}));
         QCOMPARE(setting("file__module"), QStringLiteral("tq4"));
-        QCOMPARE(m_calls, QStringList{"skin:pella"});
+        QCOMPARE(skin(), QStringLiteral("pella"));
         QVERIFY(QFile::exists(modIni() + QStringLiteral(".done")));
         QVERIFY(!QFile::exists(modIni() + QStringLiteral(".done.done")));
 
         // With the module key in place the imported file is left alone.
-        m_calls.clear();
+        Skin::instance()->setSkin(QStringLiteral("hvk"));
         Kr::setSetting(QStringLiteral("file__skin"), QStringLiteral("other"));
         QVERIFY(KrState::preStart({program()}));
         QCOMPARE(setting("file__skin"), QStringLiteral("other"));
-        QVERIFY(m_calls.isEmpty());
+        QCOMPARE(skin(), QStringLiteral("hvk"));
     }
 
     void freshModIniWinsOverDone()

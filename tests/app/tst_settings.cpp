@@ -1,6 +1,32 @@
 #include <QtTest/QtTest>
 #include "app/kr.h"
 #include "app/krresult.h"
+#include "app/krkeychainstore.h"
+#include "app/krsecretstore.h"
+#include "app/logwindow.h"
+
+// A secret service in memory; "running" decides whether it answers.
+class FakeSecretStore : public KrSecretStore
+{
+public:
+    bool isAvailable() override { return running; }
+    bool write(const QString &name, const QString &secret) override
+    {
+        if (!running)
+            return false;
+        secrets[name] = secret;
+        return true;
+    }
+    QString read(const QString &name, bool *ok) override
+    {
+        *ok = running && secrets.contains(name);
+        return secrets.value(name);
+    }
+    bool remove(const QString &name) override { return secrets.remove(name) > 0; }
+
+    bool running = true;
+    QMap<QString, QString> secrets;
+};
 
 class TestSettings : public QObject
 {
@@ -12,7 +38,90 @@ private slots:
         QCOMPARE(Kr::initSettings(), KR_S_OK);
         Kr::settingsStore()->clear();
     }
-    void cleanup() { Kr::closeSettings(); }
+    void cleanup()
+    {
+        Kr::closeSettings();
+        Kr::setSecretStore(nullptr);
+    }
+
+    // Without a session bus the system store is not used and passwords stay scrambled.
+    void systemStoreWithoutSessionBus()
+    {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        KrKeychainStore store;
+        QVERIFY(!store.isAvailable());
+        QCOMPARE(Kr::setScrambledSetting(QStringLiteral("pref_voipPassword"), QStringLiteral("pw")), KR_S_OK);
+        QCOMPARE(Kr::settingString(QStringLiteral("pref_voipPassword")), Kr::scramble(QStringLiteral("pw")));
+        QCOMPARE(Kr::scrambledSettingString(QStringLiteral("pref_voipPassword")), QStringLiteral("pw"));
+    }
+
+    void secretKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("secret");
+        QTest::newRow("account") << QStringLiteral("pref_acctPassword") << true;
+        QTest::newRow("voice") << QStringLiteral(" pref_voipPassword ") << true;
+        QTest::newRow("remembered proxy") << QStringLiteral("mem_proxyPassword") << true;
+        QTest::newRow("proxy entry") << QStringLiteral("proxies/2/proxyPassword") << true;
+        QTest::newRow("user name") << QStringLiteral("pref_acctUsername") << false;
+        QTest::newRow("group named like one") << QStringLiteral("pref_acctPassword/x") << false;
+    }
+    void secretKeys()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, secret);
+        QCOMPARE(Kr::isSecretKey(key), secret);
+    }
+
+    // With a secret service the password leaves the settings; without one it is stored scrambled
+    // with a warning in the log. Reading works the same either way.
+    void passwordStorage_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("secret store") << true << QStringLiteral("pref_acctPassword");
+        QTest::newRow("no secret store") << false << QStringLiteral("pref_acctPassword");
+        QTest::newRow("not a password") << true << QStringLiteral("pref_acctUsername");
+    }
+    void passwordStorage()
+    {
+        QFETCH(bool, running);
+        QFETCH(QString, key);
+        FakeSecretStore store;
+        store.running = running;
+        Kr::setSecretStore(&store);
+        LogWindow *log = LogWindow::instance();
+        const QString secret = QStringLiteral("s3cr\u00e9t pass");
+
+        QCOMPARE(Kr::setScrambledSetting(key, QStringLiteral("  ") + secret), KR_S_OK);
+        const QString stored = Kr::settingsStore()->value(key).toString();
+        const bool inStore = running && Kr::isSecretKey(key);
+        QCOMPARE(stored, inStore ? Kr::secretMarker() : Kr::scramble(secret));
+        QCOMPARE(store.secrets.value(QStringLiteral("CorvaView/") + key), inStore ? secret : QString());
+        QCOMPARE(Kr::scrambledSettingString(key, QStringLiteral("def")), secret);
+        QCoreApplication::processEvents();
+        QVERIFY(!log->messages().contains(secret));
+        QCOMPARE(log->messages().contains(QStringLiteral("kept scrambled")), !running);
+
+        // Clearing takes the secret out of the store too.
+        QCOMPARE(Kr::setScrambledSetting(key, QString()), KR_S_OK);
+        QCOMPARE(Kr::scrambledSettingString(key, QStringLiteral("def")), QString());
+        QVERIFY(store.secrets.isEmpty());
+        delete log;
+    }
+
+    void secretLostFromStore()
+    {
+        FakeSecretStore store;
+        Kr::setSecretStore(&store);
+        Kr::setScrambledSetting(QStringLiteral("mem_proxyPassword"), QStringLiteral("pw"));
+        store.running = false;
+        QCOMPARE(Kr::scrambledSettingString(QStringLiteral("mem_proxyPassword"), QStringLiteral(" d ")),
+                 QStringLiteral("d"));
+        store.running = true;
+        QCOMPARE(Kr::removeSetting(QStringLiteral("mem_proxyPassword")), KR_S_OK);
+        QVERIFY(store.secrets.isEmpty());
+    }
 
     void keysAreTrimmed()
     {
@@ -52,6 +161,8 @@ private slots:
         QTest::newRow("ascii") << QStringLiteral("abc") << QStringLiteral("Ozg5");
         QTest::newRow("trimmed") << QStringLiteral("  abc ") << QStringLiteral("Ozg5");
         QTest::newRow("umlaut") << QString::fromUtf8("\xc3\xa4") << QStringLiteral("mf4=");
+        // "Pass word!": 50 61 73 73 20 77 6f 72 64 21 xor 5A = 0A 3B 29 29 7A 2D 35 28 3E 7B.
+        QTest::newRow("blank inside") << QStringLiteral("Pass word!") << QStringLiteral("CjspKXotNSg+ew==");
     }
     void scrambleRoundTrip()
     {
@@ -59,6 +170,13 @@ private slots:
         QFETCH(QString, stored);
         QCOMPARE(Kr::scramble(plain), stored);
         QCOMPARE(Kr::unscramble(stored), plain.trimmed());
+    }
+
+    // Stored values that picked up stray characters still decode: they are skipped.
+    void unscrambleSkipsForeignCharacters()
+    {
+        QCOMPARE(Kr::unscramble(QStringLiteral("Ozg5\r\n")), QStringLiteral("abc"));
+        QCOMPARE(Kr::unscramble(QStringLiteral("Oz g5")), QStringLiteral("abc"));
     }
 
     void failedProbeSwitchesToIniForLaterOpens()
@@ -81,5 +199,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettings)
+QTEST_MAIN(TestSettings)
 #include "tst_settings.moc"

@@ -1,0 +1,17 @@
+#pragma once
+// KrMainWindowOps: what the application object asks of the main window. The main window derives
+// from it; without it the application object answers on its own (confirm yes, exit directly).
+
+#include <QtCore/QString>
+
+class KrMainWindowOps
+{
+public:
+    virtual ~KrMainWindowOps() = default;
+    // Asks the user whether to leave the call; true for yes (also when no call runs).
+    virtual bool confirmDisconnect(const QString &question, bool closing) = 0;
+    // Leaves the client the way its Exit action does.
+    virtual void SlotActionExit() = 0;
+    // A data or voice call is in progress.
+    virtual bool isInCall() const = 0;
+};

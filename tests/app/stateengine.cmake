@@ -1,0 +1,1 @@
+kr_add_test(test_krstateengine SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_krstateengine.cpp DEPS app)

@@ -1,0 +1,370 @@
+#include "app/kr.h"
+#include "app/krdialogseam.h"
+#include "app/logwindow.h"
+
+#include <QtCore/QRect>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+#include <QtTest/QtTest>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+#include <functional>
+
+#include <unistd.h>
+
+// Answers every box at once and notes what the log held when it was asked to show.
+class FakeDialogs : public KrDialogSeam
+{
+public:
+    int exec(QMessageBox *box) override
+    {
+        QCoreApplication::processEvents();
+        shown << box->text();
+        flags = box->windowFlags();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        logAtShow = LogWindow::instance()->messages();
+        if (onExec)
+            onExec();
+        return answer;
+    }
+    void show(QMessageBox *box) override { shown << box->text(); }
+
+    QStringList shown;
+    QString logAtShow;
+    Qt::WindowFlags flags;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    int answer = QMessageBox::Yes;
+    std::function<void()> onExec;
+};
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
+
+class TestKr : public QObject
+{
+    Q_OBJECT
+
+    FakeDialogs *dialogs = nullptr;
+
+private slots:
+    void init()
+    {
+        dialogs = new FakeDialogs;
+        Kr::setDialogSeam(dialogs);
+        LogWindow::instance();
+    }
+    void cleanup()
+    {
+        Kr::setDialogSeam(nullptr);
+        delete dialogs;
+        delete LogWindow::existing();
+    }
+
+    void durationText_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0 << QStringLiteral("< 1 min");
+        QTest::newRow("negative") << -5 << QStringLiteral("< 1 min");
+        QTest::newRow("one second") << 1 << QStringLiteral("1 secs");
+        QTest::newRow("59") << 59 << QStringLiteral("59 secs");
+        QTest::newRow("60") << 60 << QStringLiteral("1 mins 0 secs");
+        QTest::newRow("3725") << 3725 << QStringLiteral("1 hours 2 mins 5 secs");
+        QTest::newRow("1d1h1m1s") << 90061 << QStringLiteral("1 days 1 hours 1 mins 1 secs");
+        QTest::newRow("two days exactly") << 172800 << QStringLiteral("2 days 0 hours 0 mins 0 secs");
+    }
+    void durationText()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(Kr::durationText(seconds), text);
+    }
+
+    void shortTexts()
+    {
+        QCOMPARE(Kr::rectText(QRect(1, 2, 10, 20)), QStringLiteral("[1, 2] to [10, 21]"));
+        QCOMPARE(Kr::rectGeometryText(QRect(1, 2, 10, 20)), QStringLiteral("x:1 y:2 w:10 h:20"));
+        QCOMPARE(Kr::sizeText(QSize(3, 4)), QStringLiteral("w:3 h:4"));
+        QCOMPARE(Kr::joinList({ QStringLiteral("a"), QStringLiteral("b") }), QStringLiteral("a; b"));
+        QCOMPARE(Kr::boolText(false), QStringLiteral("false"));
+    }
+
+    void standardButtonText_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ok") << 0x400 << QStringLiteral("OK");
+        QTest::newRow("save all") << 0x1000 << QStringLiteral("Save All");
+        QTest::newRow("no to all") << 0x20000 << QStringLiteral("No To All");
+        QTest::newRow("restore defaults") << 0x8000000 << QStringLiteral("Restore Defaults");
+        QTest::newRow("cancel") << 0x400000 << QStringLiteral("Cancel");
+        QTest::newRow("zero") << 0 << QStringLiteral("Cancel");
+        QTest::newRow("combined") << (0x400 | 0x800) << QStringLiteral("Cancel");
+    }
+    void standardButtonText()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        QCOMPARE(Kr::standardButtonText(code), text);
+    }
+
+    void translateButtons()
+    {
+        QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Apply);
+        box.button(QDialogButtonBox::Apply)->setText(QStringLiteral("x"));
+        Kr::translateStandardButton(&box, QDialogButtonBox::Apply);
+        Kr::translateStandardButton(&box, QDialogButtonBox::Help); // absent: ignored
+        QCOMPARE(box.button(QDialogButtonBox::Apply)->text(), QStringLiteral("Apply"));
+        Kr::setStandardButtonText(nullptr, 0x400);
+    }
+
+    void normalizeUrl_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("bare host") << QStringLiteral("example.org") << QStringLiteral("http://example.org:80");
+        QTest::newRow("https capitals") << QStringLiteral("HTTPS://example.org/x") << QStringLiteral("https://example.org:443/x");
+        QTest::newRow("port kept") << QStringLiteral("http://example.org:8080") << QStringLiteral("http://example.org:8080");
+        QTest::newRow("host and path") << QStringLiteral("example.org/a?b=1") << QStringLiteral("http://example.org:80/a?b=1");
+    }
+    void normalizeUrl()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, url);
+        QCOMPARE(Kr::normalizeUrl(text).toString(), url);
+    }
+
+    void serviceUrl_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("path with query") << QStringLiteral("/p?x=1") << QStringLiteral("ann")
+                                         << QStringLiteral("http://web:80/p?x=1&_uname=ann&_version=tq5.0.62.20");
+        QTest::newRow("full url") << QStringLiteral("https://h/p") << QStringLiteral("ann")
+                                  << QStringLiteral("https://h/p?_uname=ann&_version=tq5.0.62.20");
+        // A user name cannot add parameters of its own.
+        QTest::newRow("encoded name") << QStringLiteral("/p") << QStringLiteral("a&b=c d")
+                                      << QStringLiteral("http://web:80/p?_uname=a%26b%3Dc%20d&_version=tq5.0.62.20");
+    }
+    void serviceUrl()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, user);
+        QFETCH(QString, url);
+        Kr::setServiceUrlProviders([] { return QStringLiteral("http://web:80"); }, [user] { return user; });
+        QCOMPARE(Kr::serviceUrl(page), url);
+        Kr::setServiceUrlProviders(nullptr, nullptr);
+    }
+
+    // Each box writes its log line before it shows.
+    void dialogsLogFirst_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("info") << 0 << QStringLiteral("Gui: Info Dialog: hello");
+        QTest::newRow("product info") << 1 << QStringLiteral("Gui: Info Dialog: hello");
+        QTest::newRow("error") << 2 << QStringLiteral("Gui: Error Dialog: hello");
+        QTest::newRow("confirm") << 3 << QStringLiteral("Gui: Confirm Dialog: hello");
+    }
+    void dialogsLogFirst()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, line);
+        const QString text = QStringLiteral("hello");
+        switch (kind) {
+        case 0: Kr::infoDialog(QStringLiteral("T"), text); break;
+        case 1: Kr::productInfoDialog(text); break;
+        case 2: Kr::errorDialog(text); break;
+        default: QVERIFY(Kr::confirmYesNo(text)); break;
+        }
+        QCOMPARE(dialogs->shown, QStringList { text });
+        QVERIFY2(dialogs->logAtShow.contains(line), qPrintable(dialogs->logAtShow));
+    }
+
+    void confirmAnswers()
+    {
+        dialogs->answer = QMessageBox::No;
+        QVERIFY(!Kr::confirmYesNo(QStringLiteral("q")));
+        QVERIFY(!(dialogs->flags & Qt::WindowStaysOnTopHint));
+        dialogs->answer = QMessageBox::Retry;
+        QCOMPARE(Kr::confirmDialog(QStringLiteral("q"), nullptr, true, QMessageBox::Retry | QMessageBox::Cancel, true),
+                 int(QMessageBox::Retry));
+        QVERIFY(dialogs->flags & Qt::WindowStaysOnTopHint);
+        QCOMPARE(dialogs->icon, QMessageBox::Question);
+        QCOMPARE(dialogs->buttons, QMessageBox::Retry | QMessageBox::Cancel);
+    }
+
+    // The real seam never blocks where no screen is.
+    void realBoxesWithoutScreen()
+    {
+        Kr::setDialogSeam(nullptr);
+        QVERIFY(!Kr::confirmYesNo(QStringLiteral("q")));
+        Kr::errorDialog(QStringLiteral("e"));
+        QCOMPARE(Kr::confirmDialog(QStringLiteral("q"), nullptr, true, QMessageBox::Ok), int(QMessageBox::NoButton));
+    }
+
+    void errorOnce()
+    {
+        // While a text's box is open, the same text is not shown again.
+        dialogs->onExec = [] { QVERIFY(!Kr::errorDialogOnce(QStringLiteral("e"))); };
+        QVERIFY(Kr::errorDialogOnce(QStringLiteral("e"), nullptr, false));
+        dialogs->onExec = nullptr;
+        QVERIFY(Kr::errorDialogOnce(QStringLiteral("e"), nullptr, true));
+        QVERIFY(!Kr::errorDialogOnce(QStringLiteral("e"), nullptr, true));
+        QVERIFY(!Kr::errorDialogOnce(QStringLiteral("e"), nullptr, false));
+        QCOMPARE(dialogs->shown.size(), 2);
+    }
+
+    void trackedBoxes()
+    {
+        QPointer<QMessageBox> box = Kr::showMessageBox(QStringLiteral("t"), QStringLiteral("m"), nullptr, false,
+                                                       QMessageBox::Information, QMessageBox::Ok, true);
+        QVERIFY(box);
+        QCOMPARE(dialogs->shown, QStringList { QStringLiteral("m") });
+        QWidget other;
+        Kr::trackDialog(&other, QStringLiteral("first"), false);
+        Kr::trackDialog(&other, QStringLiteral("second"), false);
+        std::unique_ptr<KrTrackedDialog> newest(Kr::untrackDialog(&other));
+        QCOMPARE(newest->name, QStringLiteral("second"));
+        Kr::closeTrackedDialog(&other); // delete flag off: the widget stays
+        QCOMPARE(Kr::untrackDialog(&other), nullptr);
+        Kr::closeTrackedDialog(box);
+        QVERIFY(box.isNull());
+    }
+
+    void deleteDirTreeKeepsLinkTargets()
+    {
+        QTemporaryDir tmp;
+        const QString root = tmp.path() + QStringLiteral("/tree");
+        const QString outside = tmp.path() + QStringLiteral("/outside");
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/a/b")));
+        QVERIFY(QDir().mkpath(outside));
+        for (const QString &f : { root + QStringLiteral("/top.txt"), root + QStringLiteral("/a/b/deep.txt"),
+                                  outside + QStringLiteral("/keep.txt") }) {
+            QFile file(f);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::link(outside, root + QStringLiteral("/a/dirlink")));
+        QVERIFY(QFile::link(outside + QStringLiteral("/keep.txt"), root + QStringLiteral("/filelink")));
+        QCOMPARE(Kr::deleteDirTree(root), 0);
+        QVERIFY(!QFileInfo::exists(root));
+        QVERIFY(QFileInfo::exists(outside + QStringLiteral("/keep.txt")));
+        QCoreApplication::processEvents();
+        QVERIFY(!LogWindow::instance()->messages().contains(QStringLiteral("outside")));
+
+        const QString before = LogWindow::instance()->messages();
+        QCOMPARE(Kr::deleteDirTree(root), 1);
+        QCOMPARE(Kr::deleteDirTree(root + QStringLiteral("/x")), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(LogWindow::instance()->messages(), before);
+    }
+
+    void deleteFileLeavesOthersWithoutWrite()
+    {
+        QTemporaryDir tmp;
+        const QString ro = tmp.path() + QStringLiteral("/ro");
+        const QString kept = tmp.path() + QStringLiteral("/sub/kept");
+        QVERIFY(QDir().mkpath(tmp.path() + QStringLiteral("/sub")));
+        for (const QString &f : { ro, kept }) {
+            QFile file(f);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.setPermissions(QFile::ReadOwner | QFile::ReadOther);
+        }
+        QCOMPARE(Kr::deleteFile(ro), 0);
+        QVERIFY(!QFileInfo::exists(ro));
+        QCOMPARE(Kr::deleteFile(tmp.path() + QStringLiteral("/missing")), 1);
+        // A file that stays (its folder refuses removal) never becomes writable for others.
+        QFile::setPermissions(tmp.path() + QStringLiteral("/sub"), QFile::ReadOwner | QFile::ExeOwner);
+        Kr::deleteFile(kept);
+        if (QFileInfo::exists(kept))
+            QVERIFY(!(QFile::permissions(kept) & (QFile::WriteOther | QFile::WriteGroup)));
+        QFile::setPermissions(tmp.path() + QStringLiteral("/sub"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void samples()
+    {
+        QTemporaryDir tmp;
+        const QString path = tmp.path() + QStringLiteral("/s.raw");
+        const qint16 raw[] = { 100, -100, 32767, -32768, 3 };
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(reinterpret_cast<const char *>(raw), sizeof raw);
+            f.write("x", 1); // an odd trailing byte is not a sample
+        }
+        qint64 count = -1;
+        QCOMPARE(Kr::loadSampleFile(tmp.path() + QStringLiteral("/missing"), count, 100), nullptr);
+        QCOMPARE(count, 0);
+        const qint16 *s = Kr::loadSampleFile(path, count, 50);
+        QVERIFY(s);
+        QCOMPARE(count, 5);
+        const qint16 expected[] = { 50, -50, 16383, -16384, 1 };
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(s[i], expected[i]);
+        // Cached: same samples, the first volume stays.
+        QCOMPARE(Kr::loadSampleFile(path, count, 100), s);
+        Kr::unloadSampleFile(path);
+        s = Kr::loadSampleFile(path, count, 100);
+        QCOMPARE(s[2], qint16(32767));
+        Kr::unloadSampleFile(path);
+    }
+
+    // Only web and mail addresses and existing files are handed to the desktop.
+    void shellOpen_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("https") << QStringLiteral("https://example.org/x") << true;
+        QTest::newRow("script") << QStringLiteral("javascript:alert(1)") << false;
+        QTest::newRow("missing file") << QStringLiteral("/nonexistent/file.txt") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void shellOpen()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, opens);
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        QCOMPARE(Kr::shellOpen(target) > 32, opens);
+        QCOMPARE(catcher.urls.size(), opens ? 1 : 0);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+
+    void probes()
+    {
+        QCOMPARE(Kr::windowsVersionName(), QStringLiteral("Linux"));
+        QVERIFY(!Kr::isVistaOrLater());
+        bool admin = false;
+        const long result = Kr::isAdmin(&admin);
+        QCOMPARE(result, admin ? 0L : 1L);
+        QCOMPARE(admin, geteuid() == 0);
+        for (const QString &a : Kr::localIpv4Addresses())
+            QVERIFY(a != QStringLiteral("127.0.0.1") && !a.contains(QLatin1Char(':')));
+        QCOMPARE(Kr::nativeWindowHandle(nullptr), WId(0));
+        QWidget w;
+        QCOMPARE(Kr::nativeWindowHandle(&w), WId(0));
+    }
+
+    void userDataDir()
+    {
+        const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(Kr::userDataDir(), docs + QStringLiteral("/tq5"));
+        QVERIFY(QFileInfo(Kr::userDataPath()).isDir());
+    }
+};
+
+QTEST_MAIN(TestKr)
+#include "tst_kr.moc"

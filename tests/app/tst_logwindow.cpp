@@ -1,0 +1,296 @@
+#include <QtTest/QtTest>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
+#include "app/kr.h"
+#include "app/logwindow.h"
+
+// The log: level filter, date lines, lines from other threads, the log file, clearing, uploads,
+// Qt's own messages and the removal of secrets.
+class TestLogWindow : public QObject
+{
+    Q_OBJECT
+
+    QDateTime m_now;
+    QList<LogUpload> m_uploads;
+    int m_infoCalls = 0;
+
+    static QStringList lines(const QString &messages)
+    {
+        QStringList out = messages.split(QStringLiteral("\r\n"));
+        if (!out.isEmpty() && out.last().isEmpty())
+            out.removeLast();
+        return out;
+    }
+
+    static QStringList texts(const QString &messages)
+    {
+        QStringList out;
+        for (const QString &line : lines(messages))
+            out << line.mid(9); // after "hh:mm:ss "
+        return out;
+    }
+
+    LogWindow *freshWindow()
+    {
+        delete LogWindow::existing();
+        return LogWindow::instance();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Kr::initSettings();
+        LogWindow::setClockForTest([this] { return m_now; });
+        LogWindow::setInfoProvider([this](const QString &lineEnd) -> QString {
+            ++m_infoCalls;
+            return QStringLiteral("Header one") + lineEnd + QStringLiteral("Header two") + lineEnd;
+        });
+        LogWindow::setUploader([this](const LogUpload &u) { m_uploads << u; });
+    }
+
+    void init()
+    {
+        Kr::settingsStore()->clear();
+        m_now = QDateTime(QDate(2026, 3, 4), QTime(23, 59, 58));
+        m_uploads.clear();
+        m_infoCalls = 0;
+    }
+
+    void cleanup() { delete LogWindow::existing(); }
+
+    void droppedWithoutWindow()
+    {
+        QCOMPARE(LogWindow::log(QStringLiteral("early"), 0), 0);
+        LogWindow *w = LogWindow::instance();
+        QCoreApplication::processEvents();
+        QVERIFY(w->messages().isEmpty());
+        delete w;
+        QCOMPARE(LogWindow::log(QStringLiteral("late"), 0), 0);
+        QVERIFY(!LogWindow::existing());
+    }
+
+    void levelFilter_data()
+    {
+        QTest::addColumn<QVariant>("maxLevel");
+        QTest::addColumn<bool>("debug");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("default passes 99") << QVariant() << false << 99 << true;
+        QTest::newRow("default drops 100") << QVariant() << false << 100 << false;
+        QTest::newRow("max 0 drops 3") << QVariant(0) << false << 3 << false;
+        QTest::newRow("max 0 keeps 0") << QVariant(0) << false << 0 << true;
+        QTest::newRow("max 3 keeps 3") << QVariant(3) << false << 3 << true;
+        QTest::newRow("debug lets all pass") << QVariant(0) << true << 99 << true;
+    }
+    void levelFilter()
+    {
+        QFETCH(QVariant, maxLevel);
+        QFETCH(bool, debug);
+        QFETCH(int, level);
+        QFETCH(bool, logged);
+        if (maxLevel.isValid())
+            Kr::setSetting(QStringLiteral("pref_miscLogLevel"), maxLevel);
+        Kr::setSetting(QStringLiteral("custom_debug"), debug);
+        LogWindow *w = freshWindow();
+        QCOMPARE(LogWindow::log(QStringLiteral("line"), level), logged ? 0 : level);
+        QCoreApplication::processEvents();
+        QCOMPARE(texts(w->messages()).contains(QStringLiteral("line")), logged);
+    }
+
+    void setLogLevelActsOnTheWindow()
+    {
+        freshWindow();
+        LogWindow::setLogLevel(3);
+        QCOMPARE(LogWindow::logLevel(), 3);
+        QCOMPARE(LogWindow::log(QStringLiteral("x"), 4), 4);
+    }
+
+    void dateLines()
+    {
+        LogWindow *w = freshWindow();
+        LogWindow::log(QStringLiteral("first"), 0);
+        LogWindow::log(QStringLiteral("second"), 0);
+        m_now = m_now.addSecs(3); // past midnight
+        LogWindow::log(QStringLiteral("third"), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(lines(w->messages()),
+                 QStringList({"23:59:58 Date: 2026-03-04", "23:59:58 first", "23:59:58 second",
+                              "00:00:01 Date: 2026-03-05", "00:00:01 third"}));
+    }
+
+    void linesFromOtherThreadsArriveInOrder()
+    {
+        LogWindow *w = freshWindow();
+        QThread *t = QThread::create([] {
+            for (int i = 0; i < 50; ++i)
+                LogWindow::log(QStringLiteral("t%1").arg(i), 0);
+        });
+        t->start();
+        QVERIFY(t->wait(5000));
+        delete t;
+        QCoreApplication::processEvents();
+        QStringList got = texts(w->messages());
+        got.removeFirst(); // the date line
+        QStringList want;
+        for (int i = 0; i < 50; ++i)
+            want << QStringLiteral("t%1").arg(i);
+        QCOMPARE(got, want);
+    }
+
+    void logFileFollowsSaveLogs()
+    {
+        LogWindow *w = freshWindow();
+        LogWindow::log(QStringLiteral("before the file"), 0);
+        Kr::setSetting(QStringLiteral("pref_saveLogs"), true);
+        LogWindow::refreshInfoLater();
+        QTRY_VERIFY(!w->logFileName().isEmpty());
+        const QString name = w->logFileName();
+        QCOMPARE(QFileInfo(name).absolutePath(), QDir::homePath() + QStringLiteral("/Documents/tq5/logs"));
+        QCOMPARE(QFileInfo(name).fileName(), QStringLiteral("tq5log_Wed Mar 4 2026_23_59_58.log"));
+        LogWindow::log(QStringLiteral("into the file"), 0);
+        QCoreApplication::processEvents();
+
+        // Clearing the log leaves the file alone.
+        w->SlotPressedClear();
+        QVERIFY(w->messages().isEmpty());
+        QCOMPARE(w->viewerText(), QStringLiteral("Header one\nHeader two"));
+
+        Kr::setSetting(QStringLiteral("pref_saveLogs"), false);
+        w->SlotRefreshInfo();
+        QVERIFY(w->logFileName().isEmpty());
+        LogWindow::log(QStringLiteral("after the file"), 0);
+        QCoreApplication::processEvents();
+
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()), QStringLiteral("Header one\r\nHeader two\r\n23:59:58 into the file\r\n"));
+    }
+
+    void unwritableLogFolderKeepsLinesInMemory()
+    {
+        LogWindow *w = freshWindow();
+        const QString folder = w->logFolder();
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+        blocker.close();
+        Kr::setSetting(QStringLiteral("pref_saveLogs"), true);
+        w->SlotRefreshInfo();
+        QVERIFY(w->logFileName().isEmpty());
+        LogWindow::log(QStringLiteral("kept"), 0);
+        QCoreApplication::processEvents();
+        QVERIFY(texts(w->messages()).contains(QStringLiteral("kept")));
+        QFile::remove(folder);
+        QDir().mkpath(folder);
+    }
+
+    void viewerShowsHeaderAndLines()
+    {
+        LogWindow *w = freshWindow();
+        LogWindow::log(QStringLiteral("hidden line"), 0);
+        QCoreApplication::processEvents();
+        w->SlotRefreshInfo();
+        w->show();
+        LogWindow::log(QStringLiteral("shown line"), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->viewerText(), QStringLiteral("Header one\nHeader two\n23:59:58 Date: 2026-03-04\n"
+                                                 "23:59:58 hidden line\n23:59:58 shown line"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Log Window"));
+        QPushButton *clear = w->findChild<QPushButton *>(QStringLiteral("btnClear"));
+        QVERIFY(clear);
+        QCOMPARE(clear->text(), QStringLiteral("Reset Logs"));
+        QVERIFY(w->findChild<QTextEdit *>(QStringLiteral("editText"))->isReadOnly());
+        clear->click();
+        QTRY_VERIFY(w->messages().isEmpty());
+    }
+
+    void uploadBuildsHeaderFirst()
+    {
+        LogWindow *w = freshWindow();
+        w->uploadCurrentLog(QStringLiteral("logs.txt"), QStringLiteral("why"));
+        QCOMPARE(m_infoCalls, 1);
+        QCOMPARE(m_uploads.size(), 1);
+        const LogUpload &u = m_uploads.first();
+        QCOMPARE(u.fileName, QStringLiteral("logs.txt"));
+        QCOMPARE(u.folderName, QStringLiteral("LogWindow"));
+        QCOMPARE(u.description, QStringLiteral("why"));
+        QCOMPARE(u.text, QStringLiteral("Header one\r\nHeader two"));
+        QCOMPARE(u.progressTitle, QStringLiteral("Uploading logs"));
+        QVERIFY(!u.progress);
+
+        // The header is built once; a later upload reuses it.
+        QObject receiver;
+        w->uploadLogs(QStringLiteral("Support"), QStringLiteral("a.txt"), QString(), &receiver);
+        QCOMPARE(m_infoCalls, 1);
+        QCOMPARE(m_uploads.last().folderName, QStringLiteral("Support"));
+        QCOMPARE(m_uploads.last().progress, &receiver);
+    }
+
+    void crashLogUploadName()
+    {
+        LogWindow *w = freshWindow();
+        w->uploadCrashLogs({});
+        QVERIFY(m_uploads.isEmpty());
+        w->uploadCrashLogs({QStringLiteral("/tmp/reports/abc.x.dmp"), QStringLiteral("other.dmp")});
+        QCOMPARE(m_uploads.size(), 1);
+        QCOMPARE(m_uploads.first().fileName, QStringLiteral("abc.x.txt"));
+        QCOMPARE(m_uploads.first().description, QStringLiteral("Logs to accompany crash"));
+    }
+
+    void finishedUploadDeletesFileOnRequest()
+    {
+        LogWindow *w = freshWindow();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("up.txt"));
+        QFile(file).open(QIODevice::WriteOnly);
+        w->SlotFileComplete(true, QString(), file, false);
+        QVERIFY(QFile::exists(file));
+        w->SlotFileComplete(true, QString(), file, true);
+        QVERIFY(!QFile::exists(file));
+    }
+
+    void qtMessagesRoutedIn()
+    {
+        LogWindow *w = freshWindow();
+        LogWindow::installQtMessageHandler();
+        LogWindow::setQtMessagesLogged(true);
+        qDebug("not this");
+        qWarning("something odd");
+        LogWindow::setQtMessagesLogged(false);
+        qWarning("not this either");
+        QCoreApplication::processEvents();
+        QStringList got = texts(w->messages());
+        got.removeFirst();
+        QCOMPARE(got.size(), 3);
+        QCOMPARE(got.at(0), QString(40, QLatin1Char('#')));
+        QVERIFY2(QRegularExpression(QStringLiteral("^### Qt Warning: \\d{1,5} something odd ###$")).match(got.at(1)).hasMatch(),
+                 qPrintable(got.at(1)));
+        QCOMPARE(got.at(2), got.at(0));
+    }
+
+    void secretsRedacted_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("query") << "GET /Control?command=validateLogin&password=hunter2&voip=1"
+                               << "GET /Control?command=validateLogin&password=***&voip=1";
+        QTest::newRow("sentence") << "Proxy login user bob password: s3cr3t now"
+                                  << "Proxy login user bob password: *** now";
+        QTest::newRow("key in query") << "&locationkey=ABCD-1234&eMail=a@b.c" << "&locationkey=***&eMail=a@b.c";
+        QTest::newRow("pass phrase quoted") << "{\"passPhrase\": \"open sesame\"}" << "{\"passPhrase\": \"***\"}";
+        QTest::newRow("pwd header") << "PWD=abc" << "PWD=***";
+        QTest::newRow("nothing secret") << "Dial corvaview:4711 user=bob" << "Dial corvaview:4711 user=bob";
+    }
+    void secretsRedacted()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, logged);
+        LogWindow *w = freshWindow();
+        LogWindow::log(text, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(texts(w->messages()).last(), logged);
+    }
+};
+
+QTEST_MAIN(TestLogWindow)
+#include "tst_logwindow.moc"

@@ -1,0 +1,140 @@
+#include <QtTest/QtTest>
+#include "app/krwin.h"
+
+// The informational start options of the real program: what they print and how it ends.
+class TestTq4Program : public QObject
+{
+    Q_OBJECT
+
+    static QString program() { return qEnvironmentVariable("KR_BINARY_DIR") + QStringLiteral("/bin/tq4"); }
+
+    static QSettings *store()
+    {
+        static QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
+                           QStringLiteral("CorvaView"));
+        s.sync();
+        return &s;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(QFileInfo::exists(program()), qPrintable(program())); }
+
+    void stoppingOption_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("output"); // a regular expression for the whole standard output
+        QTest::addColumn<QString>("dataIp"); // "-" when not set
+
+        const QString help = QRegularExpression::escape(QStringLiteral(
+            "corvaview:<number>|<options>\n\nWhere options are:\n"
+            "  v-\tVoice disabled for this call\n"
+            "  s\tAuto-accept Support, remote-control and presentation requests\n"
+            "  m\tMinimize TQ4 on startup\n"
+            "  d/d+\tAuto-share Desktop if you are the host (keeps setting)\n"
+            "  d-\tDo not auto-share Desktop (keeps setting)\n"
+            "  r\tReconnect on disconnect even if good disconnect\n"));
+        QTest::newRow("version") << QStringList{"-version"} << "TQ\\d+(\\.\\d+)+ on [^\\n]+\\n" << "-";
+        QTest::newRow("VERSION") << QStringList{"-VERSION"} << "TQ\\d+(\\.\\d+)+ on [^\\n]+\\n" << "-";
+        QTest::newRow("help") << QStringList{"-help"} << help << "-";
+        QTest::newRow("help with a dial") << QStringList{"-help", "corvaview:4711"} << help << "-";
+        QTest::newRow("force data server") << QStringList{"-dataip|10.1.2.3"}
+                                           << "Forcing all data calls to: 10\\.1\\.2\\.3\\n" << "10.1.2.3";
+        QTest::newRow("clear data server") << QStringList{"-dataip|"} << "Clearing forced data server\\n" << "-";
+        QTest::newRow("unknown option") << QStringList{"-bogus"} << "" << "-";
+        QTest::newRow("blank arguments ignored") << QStringList{"  ", "-version", ""}
+                                                 << "TQ\\d+(\\.\\d+)+ on [^\\n]+\\n" << "-";
+    }
+    void stoppingOption()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, output);
+        QFETCH(QString, dataIp);
+        QProcess p;
+        p.start(program(), args);
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 255); // -1
+        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        QVERIFY2(QRegularExpression(QStringLiteral("\\A") + output + QStringLiteral("\\z")).match(out).hasMatch(),
+                 qPrintable(out));
+        const QVariant ip = store()->value(QStringLiteral("custom_dataIp"));
+        QCOMPARE(ip.isValid() ? ip.toString() : QStringLiteral("-"), dataIp);
+    }
+
+    // With an option that answers true the informational one is shown and start-up goes on.
+    void openAndVersionGoesOn()
+    {
+        QProcess p;
+        p.start(program(), {QStringLiteral("-open"), QStringLiteral("-version")});
+        QVERIFY(p.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(p.canReadLine(), 30000);
+        QVERIFY(p.readLine().startsWith("TQ"));
+        QVERIFY(!p.waitForFinished(1000));
+        QCOMPARE(p.state(), QProcess::Running);
+        p.kill();
+        p.waitForFinished();
+    }
+
+    // The options install and uninstall register and remove the "corvaview" link handler, then stop.
+    void installAndUninstall()
+    {
+        const QString entry = KrWin::protocolDesktopFile(QStringLiteral("corvaview"));
+        QFile::remove(entry);
+        for (const char *option : {"-install", "-uninstall"}) {
+            QProcess p;
+            p.start(program(), {QString::fromLatin1(option)});
+            QVERIFY(p.waitForFinished(30000));
+            QCOMPARE(p.exitCode(), 255);
+            QCOMPARE(QFile::exists(entry), option == QByteArray("-install"));
+            if (QFile::exists(entry)) {
+                QFile f(entry);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                QVERIFY(f.readAll().contains(QFileInfo(program()).canonicalFilePath().toUtf8()));
+            }
+        }
+    }
+
+    // A second start hands its dial to the running client and ends with 0, unless several
+    // instances are allowed.
+    void secondStart_data()
+    {
+        QTest::addColumn<QVariant>("singleInstance");
+        QTest::addColumn<bool>("handedOff");
+        QTest::newRow("default") << QVariant() << true;
+        QTest::newRow("several instances allowed") << QVariant(false) << false;
+    }
+    void secondStart()
+    {
+        QFETCH(QVariant, singleInstance);
+        QFETCH(bool, handedOff);
+        if (singleInstance.isValid())
+            store()->setValue(QStringLiteral("custom_singleInstanceRunning"), singleInstance);
+        else
+            store()->remove(QStringLiteral("custom_singleInstanceRunning"));
+        store()->sync();
+
+        QProcess first;
+        first.start(program(), QStringList());
+        QVERIFY(first.waitForStarted());
+        QTest::qWait(1500); // until it listens
+        QCOMPARE(first.state(), QProcess::Running);
+
+        QProcess second;
+        second.start(program(), {QStringLiteral("corvaview:4711")});
+        QVERIFY(second.waitForStarted());
+        const bool ended = second.waitForFinished(handedOff ? 15000 : 1500);
+        QCOMPARE(ended, handedOff);
+        if (ended)
+            QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+        for (QProcess *p : {&second, &first}) {
+            p->kill();
+            p->waitForFinished();
+        }
+        store()->remove(QStringLiteral("custom_singleInstanceRunning"));
+        store()->sync();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTq4Program)
+#include "tst_tq4program.moc"
