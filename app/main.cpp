@@ -4,14 +4,12 @@
 #include "app/krstate.h"
 #include "app/krstateengine.h"
 #include "app/krwin.h"
-#include "app/logwindow.h"
 #include "app/skin.h"
 #include "app/tqapp.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/tq4.h"
 #include "panels/krstyle.h"
 #include "preferences/setup.h"
-#include "service/iprogressupdate.h"
 #include "service/krproxylist.h"
 #include "service/xps.h"
 #include "telephony/tqphone.h"
@@ -43,20 +41,11 @@ void installStateHooks()
     // Crash reporting (dump, crash and the reporter installed at start) joins with its own library.
 }
 
-void installLogUploader()
-{
-    LogWindow::setUploader([](const LogUpload &u) {
-        Xps::instance()->uploadFileForSupport(u.fileName, u.folderName, u.description, u.text,
-                                              dynamic_cast<IProgressUpdate *>(u.progress));
-    });
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     installStateHooks();
-    installLogUploader();
 
     KrStartupServices s;
     s.createSkin = [] { Skin::instance(); };
