@@ -4,10 +4,12 @@
 #include "app/krstate.h"
 #include "app/krstateengine.h"
 #include "app/krwin.h"
+#include "app/logwindow.h"
 #include "app/skin.h"
 #include "app/tqapp.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/tq4.h"
+#include "panels/krprogressbar.h"
 #include "panels/krstyle.h"
 #include "preferences/setup.h"
 #include "service/krproxylist.h"
@@ -41,11 +43,17 @@ void installStateHooks()
     // Crash reporting (dump, crash and the reporter installed at start) joins with its own library.
 }
 
+void installLogProgressWindow()
+{
+    LogWindow::setProgressWindowFactory([]() -> QObject * { return new KrProgressBar(nullptr); });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     installStateHooks();
+    installLogProgressWindow();
 
     KrStartupServices s;
     s.createSkin = [] { Skin::instance(); };
