@@ -5,6 +5,7 @@
 #include "app/logwindow.h"
 
 #include <QtCore/QMutex>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QMessageBox>
@@ -16,10 +17,18 @@ namespace {
 
 const char kWindowIcon[] = ":/Images/Resources/quillmark-new-logo.png";
 
+// Without a screen (offscreen or minimal platform) nobody could answer a box: it is not run and
+// answers "no button", so such a process never hangs on it. Its text is in the log already.
+bool hasScreen()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 class MessageBoxSeam : public KrDialogSeam
 {
 public:
-    int exec(QMessageBox *box) override { return box->exec(); }
+    int exec(QMessageBox *box) override { return hasScreen() ? box->exec() : int(QMessageBox::NoButton); }
     void show(QMessageBox *box) override
     {
         box->show();

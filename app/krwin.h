@@ -2,7 +2,7 @@
 // KrWin: the client's dealings with the operating system that are not user interface: OS name,
 // thread names, the administrator test, idle time, desktop integration (URL scheme handler,
 // ".krd" document type, shortcuts, install record), starting programs and environment values.
-// On Linux the desktop integration follows the freedesktop specifications under the user's
+// On Linux the desktop integration follows the freedesktop standards under the user's
 // XDG folders.
 
 #include <QtCore/QObject>

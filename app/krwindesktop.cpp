@@ -65,8 +65,20 @@ QString execQuote(const QString &path)
     return quoted;
 }
 
-bool writeFile(const QString &path, const QByteArray &content, bool executable = false)
+QByteArray readFile(const QString &path)
 {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Writes the file unless it already holds the content; *changed tells which happened.
+bool writeFile(const QString &path, const QByteArray &content, bool executable = false, bool *changed = nullptr)
+{
+    const bool same = QFileInfo::exists(path) && readFile(path) == content;
+    if (changed)
+        *changed = !same;
+    if (same)
+        return true;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !f.commit())
@@ -87,14 +99,10 @@ void runIfInstalled(const QString &tool, const QString &folder)
 
 // Sets (or, with an empty handler, removes) the default handler of a MIME type in mimeapps.list,
 // keeping every other line of the file as it was.
-void setDefaultHandler(const QString &mimeType, const QString &handler, const QString &onlyIfHandler = QString())
+bool setDefaultHandler(const QString &mimeType, const QString &handler, const QString &onlyIfHandler = QString())
 {
     const QString path = mimeAppsList();
-    QStringList lines;
-    QFile in(path);
-    if (in.open(QIODevice::ReadOnly | QIODevice::Text))
-        lines = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
-    in.close();
+    QStringList lines = QString::fromUtf8(readFile(path)).split(QLatin1Char('\n'));
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
 
@@ -112,7 +120,6 @@ void setDefaultHandler(const QString &mimeType, const QString &handler, const QS
                 group = i;
         }
     }
-    bool changed = false;
     if (group >= 0) {
         for (int i = groupEnd - 1; i > group; --i) {
             const QString t = lines.at(i).trimmed();
@@ -122,7 +129,6 @@ void setDefaultHandler(const QString &mimeType, const QString &handler, const QS
                 continue;
             lines.removeAt(i);
             --groupEnd;
-            changed = true;
         }
     }
     if (!handler.isEmpty()) {
@@ -132,10 +138,12 @@ void setDefaultHandler(const QString &mimeType, const QString &handler, const QS
             groupEnd = lines.size();
         }
         lines.insert(groupEnd, prefix + handler);
-        changed = true;
     }
-    if (changed)
-        writeFile(path, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    if (lines.isEmpty() && !QFileInfo::exists(path))
+        return false;
+    bool changed = false;
+    writeFile(path, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), false, &changed);
+    return changed;
 }
 
 QString recordPath(const QString &entryKey)
@@ -194,7 +202,8 @@ int KrWin::registerProtocol(const QString &protocol, const QString &description,
                                          "NoDisplay=true\n"
                                          "Terminal=false\n")
                               .arg(description, exec, schemeType, QString::fromLatin1(kKrdMimeType));
-    if (!writeFile(desktopFile, entry.toUtf8()))
+    bool entryChanged = false;
+    if (!writeFile(desktopFile, entry.toUtf8(), false, &entryChanged))
         return 1;
     recordFile(desktopFile, true);
 
@@ -205,13 +214,17 @@ int KrWin::registerProtocol(const QString &protocol, const QString &description,
                             "    <glob pattern=\"*.krd\"/>\n"
                             "  </mime-type>\n"
                             "</mime-info>\n";
-    if (writeFile(krdMimeFile(), mime))
+    bool mimeChanged = false;
+    if (writeFile(krdMimeFile(), mime, false, &mimeChanged))
         recordFile(krdMimeFile(), true);
 
-    setDefaultHandler(schemeType, desktopName);
-    setDefaultHandler(QString::fromLatin1(kKrdMimeType), desktopName);
-    runIfInstalled(QStringLiteral("update-mime-database"), dataHome() + QStringLiteral("/mime"));
-    runIfInstalled(QStringLiteral("update-desktop-database"), dataHome() + QStringLiteral("/applications"));
+    const bool schemeChanged = setDefaultHandler(schemeType, desktopName);
+    const bool krdChanged = setDefaultHandler(QString::fromLatin1(kKrdMimeType), desktopName);
+    // Registration runs at every start; the desktop's caches are rebuilt only when something changed.
+    if (mimeChanged)
+        runIfInstalled(QStringLiteral("update-mime-database"), dataHome() + QStringLiteral("/mime"));
+    if (entryChanged || schemeChanged || krdChanged)
+        runIfInstalled(QStringLiteral("update-desktop-database"), dataHome() + QStringLiteral("/applications"));
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "app/pref.h"
 #include "app/random.h"
 #include "app/skin.h"
+#include "service/xps.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUuid>
@@ -16,14 +17,15 @@ const char kLegacyShortcutName[] = "TQ4";
 const char kProtocol[] = "corvaview";
 const char kProtocolDescription[] = "CorvaView Dialer";
 
-// Host names of the service; each can be changed through its setting.
+// Host names of the service; each can be changed through its setting. The file and test servers
+// have the defaults the web-service client reads them with.
 const char kFileServerHost[] = "files.dunmere.com";
-const char kTestServerHost[] = "test.dunmere.com";
+const char kTestServerHost[] = "ds.dunmere.com";
 const char kVoiceServerHost[] = "voice.dunmere.com";
 const char kCalleridLookup[] = "http://lookup.dunmere.com/?number=%1";
 const char kCrashEmail[] = "crash@dunmere.com";
 
-QString g_programPathForTest;
+QString g_programPath;
 
 QString key(const char *k) { return QString::fromLatin1(k); }
 
@@ -113,6 +115,9 @@ void Setup::registerPreferences()
         Kr::setScrambledSetting(key("pref_loginGuid"), QUuid::createUuid().toString());
     if (Kr::settingInt(key("pref_loginKey"), 0) == 0)
         Kr::setSetting(key("pref_loginKey"), quint64(Random::next()));
+    // Until the web-service client has both, every request fails.
+    Xps::instance()->setLoginKey(loginKey());
+    Xps::instance()->setLocationKey(loginGuid());
 }
 
 int Setup::loginKey() { return Kr::settingInt(key("pref_loginKey"), -1); }
@@ -138,6 +143,7 @@ void Setup::setCustomWebServerUrl(const QString &url)
     Kr::setSettingString(key("custom_webserver_dns"), text.isEmpty() ? QString() : Kr::normalizeUrl(text).host());
     if (Pref *p = Pref::find(key("custom_webserver_url")))
         p->reloadWidget();
+    Xps::instance()->setWebServerUrl(getWebServerUrl());
 }
 
 bool Setup::isPhoneEnabled() { return Kr::settingBool(key("pref_enablePhone"), true, false); }
@@ -160,10 +166,10 @@ int Setup::setTestServerPort(int port) { return setIfDifferent("custom_testserve
 
 QString Setup::programPath()
 {
-    return g_programPathForTest.isEmpty() ? QCoreApplication::applicationFilePath() : g_programPathForTest;
+    return g_programPath.isEmpty() ? QCoreApplication::applicationFilePath() : g_programPath;
 }
 
-void Setup::setProgramPathForTest(const QString &path) { g_programPathForTest = path; }
+void Setup::setProgramPath(const QString &path) { g_programPath = path; }
 
 void Setup::applyShortcutLinks()
 {

@@ -14,16 +14,17 @@ public:
     ~Setup() override;
 
     // Registers every preference that the application core and the service client read, with its
-    // default. Safe to call more than once (the first registration wins).
+    // default, makes the installation's login GUID and key on first start and hands both to the
+    // web-service client. Safe to call more than once (the first registration wins).
     static void registerPreferences();
 
-    // The installation's login key and GUID, made by registerPreferences on first start; the
-    // web-service client is given both (until then every request fails).
+    // The installation's login key and GUID, made by registerPreferences on first start.
     static int loginKey();
     static QString loginGuid();
 
     static QUrl getWebServerUrl();
-    // Stores the URL (and its host as custom_webserver_dns); an empty text removes both.
+    // Stores the URL (and its host as custom_webserver_dns; an empty text removes both) and hands
+    // the web-server URL in force to the web-service client.
     static void setCustomWebServerUrl(const QString &url);
     static bool isPhoneEnabled();
     static bool encryption();
@@ -48,7 +49,10 @@ public:
     static void applyShortcutLinks();
     // Removes the "TQ4" shortcuts and the "corvaview" URL scheme registration.
     static void removeLegacyShortcuts();
-    // The program the shortcuts and the URL scheme start (the running program by default).
+    // The program the shortcuts and the URL scheme start (the running program until start-up
+    // sets the path it found for itself).
     static QString programPath();
-    static void setProgramPathForTest(const QString &path);
+    static void setProgramPath(const QString &path);
+    // Former name of setProgramPath.
+    static void setProgramPathForTest(const QString &path) { setProgramPath(path); }
 };

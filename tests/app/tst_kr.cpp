@@ -23,6 +23,9 @@ public:
     {
         QCoreApplication::processEvents();
         shown << box->text();
+        flags = box->windowFlags();
+        icon = box->icon();
+        buttons = box->standardButtons();
         logAtShow = LogWindow::instance()->messages();
         if (onExec)
             onExec();
@@ -32,6 +35,9 @@ public:
 
     QStringList shown;
     QString logAtShow;
+    Qt::WindowFlags flags;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
     int answer = QMessageBox::Yes;
     std::function<void()> onExec;
 };
@@ -192,9 +198,22 @@ private slots:
     {
         dialogs->answer = QMessageBox::No;
         QVERIFY(!Kr::confirmYesNo(QStringLiteral("q")));
+        QVERIFY(!(dialogs->flags & Qt::WindowStaysOnTopHint));
         dialogs->answer = QMessageBox::Retry;
-        QCOMPARE(Kr::confirmDialog(QStringLiteral("q"), nullptr, true, QMessageBox::Retry | QMessageBox::Cancel),
+        QCOMPARE(Kr::confirmDialog(QStringLiteral("q"), nullptr, true, QMessageBox::Retry | QMessageBox::Cancel, true),
                  int(QMessageBox::Retry));
+        QVERIFY(dialogs->flags & Qt::WindowStaysOnTopHint);
+        QCOMPARE(dialogs->icon, QMessageBox::Question);
+        QCOMPARE(dialogs->buttons, QMessageBox::Retry | QMessageBox::Cancel);
+    }
+
+    // The real seam never blocks where no screen is.
+    void realBoxesWithoutScreen()
+    {
+        Kr::setDialogSeam(nullptr);
+        QVERIFY(!Kr::confirmYesNo(QStringLiteral("q")));
+        Kr::errorDialog(QStringLiteral("e"));
+        QCOMPARE(Kr::confirmDialog(QStringLiteral("q"), nullptr, true, QMessageBox::Ok), int(QMessageBox::NoButton));
     }
 
     void errorOnce()

@@ -110,9 +110,11 @@ private slots:
                                            "[Default Applications]\n"
                                            "x-scheme-handler/corvaview=old.desktop\n"
                                            "image/png=viewer.desktop\n"));
-        QCOMPARE(KrWin::registerProtocol(QStringLiteral("corvaview"), QStringLiteral("CorvaView Dialer"),
-                                         QStringLiteral("/opt/tq/tq4")),
-                 0);
+        // Registered at every start: the second time changes nothing.
+        for (int start = 0; start < 2; ++start)
+            QCOMPARE(KrWin::registerProtocol(QStringLiteral("corvaview"), QStringLiteral("CorvaView Dialer"),
+                                             QStringLiteral("/opt/tq/tq4")),
+                     0);
         QCOMPARE(readText(mimeapps), QStringLiteral("[Added Associations]\n"
                                                     "text/plain=editor.desktop;\n"
                                                     "\n"
@@ -151,6 +153,10 @@ private slots:
         QVERIFY(!QFileInfo::exists(KrWin::protocolDesktopFile(QStringLiteral("corvaview"))));
         QVERIFY(!QFileInfo::exists(KrWin::krdMimeFile()));
         QVERIFY(!installedFiles().contains(KrWin::krdMimeFile()));
+        // Without a mimeapps.list, removal creates none.
+        QFile::remove(mimeapps);
+        QCOMPARE(KrWin::unregisterProtocol(QStringLiteral("corvaview")), 0);
+        QVERIFY(!QFileInfo::exists(mimeapps));
     }
 
     void shellFolders_data()

@@ -4,6 +4,7 @@
 #include "app/pref.h"
 #include "app/skin.h"
 #include "preferences/setup.h"
+#include "service/xps.h"
 
 #include <QtTest/QtTest>
 
@@ -32,6 +33,7 @@ private slots:
     void cleanup()
     {
         Pref::clearAll();
+        delete Xps::instance();
         Skin::deleteInstance();
         Kr::closeSettings();
     }
@@ -70,6 +72,9 @@ private slots:
         Setup::setCustomWebServerUrl(QStringLiteral(" https://x.example.org/p "));
         QCOMPARE(Kr::settingString(QStringLiteral("custom_webserver_url")), QStringLiteral("https://x.example.org/p"));
         QCOMPARE(Kr::settingString(QStringLiteral("custom_webserver_dns")), QStringLiteral("x.example.org"));
+        QString base;
+        Xps::instance()->getWebServerBaseUrl(base);
+        QCOMPARE(base, QStringLiteral("https://x.example.org/p"));
         Setup::setCustomWebServerUrl(QString());
         QVERIFY(!Kr::settingsStore()->contains(QStringLiteral("custom_webserver_url")));
         QVERIFY(!Kr::settingsStore()->contains(QStringLiteral("custom_webserver_dns")));
@@ -89,6 +94,8 @@ private slots:
         QVERIFY(!QUuid(guid).isNull());
         const int key = Setup::loginKey();
         QVERIFY(key > 0);
+        QCOMPARE(Xps::instance()->loginKey(), key);
+        QCOMPARE(Xps::instance()->locationKey(), guid);
         QCOMPARE(Kr::settingString(QStringLiteral("pref_proxyConfig")), QStringLiteral("-1"));
         Pref::set(QStringLiteral("pref_proxyConfig"), 0, true);
         Pref::saveAll();
@@ -127,7 +134,7 @@ private slots:
         QFETCH(bool, host);
         QFETCH(bool, autoStart);
         Kr::setSetting(QStringLiteral("file__host"), host);
-        Setup::setProgramPathForTest(QStringLiteral("/opt/tq/tq4"));
+        Setup::setProgramPath(QStringLiteral("/opt/tq/tq4"));
         Setup::registerPreferences();
         Pref::set(QStringLiteral("pref_link_autoStart"), autoStart);
         Setup::applyShortcutLinks();
@@ -139,7 +146,7 @@ private slots:
 
     void removeLegacy()
     {
-        Setup::setProgramPathForTest(QStringLiteral("/opt/tq/tq4"));
+        Setup::setProgramPath(QStringLiteral("/opt/tq/tq4"));
         for (const char *folder : { "Startup", "Desktop", "Programs" })
             QCOMPARE(KrWin::linkInFolder(QStringLiteral("/opt/tq/tq4"), QLatin1String(folder), QStringLiteral("TQ4"),
                                          true, false),

@@ -1,0 +1,7 @@
+#include "app/krmac.h"
+
+KrMac *KrMac::instance()
+{
+    static KrMac mac;
+    return &mac;
+}
