@@ -7,17 +7,21 @@
 #include <QtCore/QMap>
 #include <QtCore/QMetaMethod>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
 #include <QtCore/QVariant>
 
+#include <functional>
+
 #include "service/iconnectionnotify.h"
 #include "service/xpsrecords.h"
 
 class KrConnection;
 class IProgressUpdate;
+class QFile;
 class QPixmap;
 class XpsHost;
 
@@ -277,6 +281,8 @@ private:
     QMetaObject::Connection connectRequester(QObject *requester, const QMetaMethod &signal);
 
     long refuseEmptyUpload(IProgressUpdate *progress, const QString &shownName);
+    long uploadTemporaryForSupport(const QString &fileName, const QString &folder, const QString &description,
+                                   const std::function<bool(QFile &)> &write, IProgressUpdate *progress);
     long sendUploadTicket(const QString &command, const QString &parameters, const CProgressInfo &info);
     static QString fileDates(const QDate &from, const QDate &to);
     static QString idList(const char *name, const QStringList &ids);
@@ -318,7 +324,7 @@ private:
     bool m_sendCurrentAccount = false;
     bool m_testPassed = false;
     KrConnection *m_testConnection = nullptr;
-    QObject *m_testReceiver = nullptr;
+    QPointer<QObject> m_testReceiver;
     bool m_sslAvailable = true;
     bool m_sslEnabled = true;
     QStringList m_serverAddresses;

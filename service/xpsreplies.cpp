@@ -66,7 +66,7 @@ void Xps::SlotConnectionResponse(const KrConnection *connection, const QString &
     QString errorText;
     if (status <= 0) {
         code = -1;
-        QString line = QStringLiteral("Xps: Timeout(%2) Sending '%1'").arg(redacted(url)).arg(status);
+        QString line = QStringLiteral("Xps: Timeout(%2) Sending '%1'").arg(redacted(url), QString::number(status));
         const QString via = connection ? connection->description() : QString();
         if (!via.isEmpty())
             line += QStringLiteral("\n\tvia: ") + via;
@@ -99,8 +99,7 @@ void Xps::SlotConnectionResponse(const KrConnection *connection, const QString &
         } else if (status >= 400) {
             // An HTTP error page (a failing server answers with HTML) is not a result of the command.
             code = 99;
-            errorText = QStringLiteral("HTTP %1").arg(status);
-            LogWindow::log(QStringLiteral("Xps: Error '%1'").arg(errorText), 0);
+            LogWindow::log(QStringLiteral("Xps: Error 'HTTP %1'").arg(status), 0);
         }
     }
     m_lastErrorCode = code;

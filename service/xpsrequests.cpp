@@ -419,27 +419,23 @@ static QString supportParameters(const QString &folder, const QString &fileName,
         + QString::number(quint64(size)) + QStringLiteral("&desc=") + enc(desc);
 }
 
-// Writes bytes to a new temporary file that outlives this call; empty path on failure.
-static QString writeTemporary(const std::function<bool(QFile &)> &write)
+// The bytes go to a new temporary file that outlives this call and is removed when the upload ends.
+long Xps::uploadTemporaryForSupport(const QString &fileName, const QString &folder, const QString &description,
+                                    const std::function<bool(QFile &)> &write, IProgressUpdate *progress)
 {
-    QTemporaryFile file;
-    file.setAutoRemove(false);
-    if (!file.open())
-        return QString();
-    const QString path = file.fileName();
-    const bool ok = write(file);
-    file.close();
-    if (!ok) {
-        QFile::remove(path);
-        return QString();
+    QString path;
+    {
+        QTemporaryFile file;
+        file.setAutoRemove(false);
+        if (file.open()) {
+            path = file.fileName();
+            if (!write(file)) {
+                file.close();
+                QFile::remove(path);
+                path.clear();
+            }
+        }
     }
-    return path;
-}
-
-long Xps::uploadPixmapForSupport(const QString &fileName, const QString &folder, const QString &description,
-                                 const QPixmap &picture, IProgressUpdate *progress)
-{
-    const QString path = writeTemporary([&](QFile &f) { return picture.isNull() || picture.save(&f, "png"); });
     const qint64 size = path.isEmpty() ? 0 : QFileInfo(path).size();
     if (size <= 0) {
         if (!path.isEmpty())
@@ -450,6 +446,13 @@ long Xps::uploadPixmapForSupport(const QString &fileName, const QString &folder,
     info.deleteAfter = true;
     return sendUploadTicket(QStringLiteral("file.uploadForSupport"), supportParameters(folder, fileName, size, description),
                             info);
+}
+
+long Xps::uploadPixmapForSupport(const QString &fileName, const QString &folder, const QString &description,
+                                 const QPixmap &picture, IProgressUpdate *progress)
+{
+    return uploadTemporaryForSupport(fileName, folder, description,
+                                     [&](QFile &f) { return picture.isNull() || picture.save(&f, "png"); }, progress);
 }
 
 long Xps::uploadForSupport(const QString &fileName, const QString &folder, const QString &description,
@@ -466,20 +469,9 @@ long Xps::uploadForSupport(const QString &fileName, const QString &folder, const
 long Xps::uploadFileForSupport(const QString &fileName, const QString &folder, const QString &description,
                                const QString &text, IProgressUpdate *progress)
 {
-    const QString path = writeTemporary([&](QFile &f) {
-        const QByteArray bytes = text.toUtf8();
-        return f.write(bytes) == bytes.size();
-    });
-    const qint64 size = path.isEmpty() ? 0 : QFileInfo(path).size();
-    if (size <= 0) {
-        if (!path.isEmpty())
-            QFile::remove(path);
-        return refuseEmptyUpload(progress, path);
-    }
-    CProgressInfo info(path, folder, description, size, progress);
-    info.deleteAfter = true;
-    return sendUploadTicket(QStringLiteral("file.uploadForSupport"), supportParameters(folder, fileName, size, description),
-                            info);
+    const QByteArray bytes = text.toUtf8();
+    return uploadTemporaryForSupport(fileName, folder, description,
+                                     [&](QFile &f) { return f.write(bytes) == bytes.size(); }, progress);
 }
 
 long Xps::uploadFile(const QString &name, const QString &description, const QStringList &memberIds,

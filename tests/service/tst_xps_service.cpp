@@ -5,6 +5,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QPixmap>
 #include <QtNetwork/QTcpServer>
 #include <QtTest/QtTest>
 
@@ -130,6 +131,21 @@ private slots:
     void init();
     void cleanupTestCase();
     void everyCommand();
+    void sequenceAndRefusals();
+    void signInStoresAccount();
+    void rejectedSignIn();
+    void authUrlRedirect();
+    void accessCode_data();
+    void accessCode();
+    void errorsAndNotices();
+    void listsParse();
+    void downloadAndUpload();
+    void fileServerUnreachable();
+    void emptyUploadRefused();
+    void timeoutDeliveredOnceAndRedacted();
+    void httpsNeverFallsBackToHttp();
+    void connectivityTest_data();
+    void connectivityTest();
 
 private:
     QUrl webUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_peer.port())); }
@@ -442,6 +458,550 @@ void TestXpsService::everyCommand()
     }
     // Both transfers really moved the bytes.
     QCOMPARE(QFileInfo(local).size() > 0, true);
+}
+
+void TestXpsService::sequenceAndRefusals()
+{
+    QVERIFY(signIn());
+    m_xps->setWebServerUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_peer.port())));
+    m_xps->setWebServerUrl(webUrl());
+    QCOMPARE(m_xps->sequenceNumber(), quint64(0));
+    m_peer.clearRequests();
+
+    // Refused by the argument checks: no number used, nothing sent.
+    QCOMPARE(m_xps->four11Lookup(QString(), false, QVariant(), nullptr), KR_E_INVALIDARG);
+    QCOMPARE(m_xps->getSessionGuidFromPin(QString(), QString(), nullptr), KR_E_INVALIDARG);
+    QCOMPARE(m_xps->mute(QString(), QStringLiteral("c"), true, nullptr), KR_E_INVALIDARG);
+    QCOMPARE(m_xps->playRecording(QStringLiteral("1"), QString(), nullptr), KR_E_INVALIDARG);
+    QCOMPARE(m_xps->deleteRecording(CRecordedSession(), nullptr), KR_E_INVALIDARG);
+    QCOMPARE(m_xps->sendEvent(QString()), KR_E_INVALIDARG);
+    QCOMPARE(m_xps->shareFiles(0, 0, QDate(), QDate(), {}, {}, nullptr), KR_S_FALSE);
+    QCOMPARE(m_xps->unshareFiles(0, 0, QDate(), QDate(), {}, {}, nullptr), KR_S_OK);
+    QCOMPARE(m_xps->deleteFiles(0, 0, QDate(), QDate(), {}, nullptr), KR_S_OK);
+    QCOMPARE(m_xps->archiveFiles(0, 0, QDate(), QDate(), true, {}, nullptr), KR_S_OK);
+    m_host.skin = QStringLiteral("hvk");
+    QVERIFY(KR_SUCCEEDED(m_xps->createMeeting(QStringLiteral("x"))));
+    m_host.skin = QStringLiteral("tq");
+    QCOMPARE(m_xps->getRecordings(nullptr), KR_S_OK);
+    m_xps->setLocationKey(QString());
+    QCOMPARE(m_xps->getMeetings(nullptr), KR_E_FAIL);
+    m_xps->setLocationKey(kKey);
+    QCOMPARE(m_xps->sequenceNumber(), quint64(0));
+    QTest::qWait(100);
+    QCOMPARE(m_peer.requests().size(), 0);
+
+    // The same user information is sent once, and again after the account is reloaded.
+    QSignalSpy info(m_xps, &Xps::SignalXpsSetMyInfo);
+    const auto setInfo = [this] {
+        return m_xps->setMyInfo(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QString(), QString(),
+                                QString(), 1, false, false, false, 0, false, nullptr);
+    };
+    QVERIFY(KR_SUCCEEDED(setInfo()));
+    QVERIFY(info.wait(5000));
+    QCOMPARE(setInfo(), KR_S_FALSE);
+    Kr::setScrambledSetting(QStringLiteral("pref_acctUsername"), kUser);
+    m_xps->reloadAccount();
+    QVERIFY(m_xps->isAccountSet());
+    QVERIFY(KR_SUCCEEDED(setInfo()));
+    QVERIFY(info.wait(5000));
+    QTest::qWait(100);
+    QCOMPARE(m_peer.requests().size(), 2);
+    QCOMPARE(m_peer.requests().at(0).value(QStringLiteral("query")).toObject().value(QStringLiteral("cmdseq")).toString(),
+             QStringLiteral("0"));
+    QCOMPARE(m_peer.requests().at(1).value(QStringLiteral("query")).toObject().value(QStringLiteral("cmdseq")).toString(),
+             QStringLiteral("1"));
+}
+
+void TestXpsService::signInStoresAccount()
+{
+    Requester requester;
+    QSignalSpy queues(m_xps, &Xps::SignalXpsVoiceQueues);
+    QSignalSpy info(m_xps, &Xps::SignalXpsAccountInfo);
+    QVERIFY(KR_SUCCEEDED(m_xps->validateLogin(kUser, QStringLiteral("pw 1"), &requester, QStringLiteral("ctx"))));
+    QTRY_COMPARE_WITH_TIMEOUT(info.count(), 1, 5000);
+    QCOMPARE(requester.calls, QStringList{QStringLiteral("ValidateAccount")});
+    QCOMPARE(requester.last.at(0).toInt(), 200);
+    QCOMPARE(requester.last.at(1).toInt(), 0);
+    QCOMPARE(requester.last.at(3).toString(), QStringLiteral("ctx"));
+    const CAccountInfo a = m_xps->account();
+    QVERIFY(a.validated);
+    QCOMPARE(a.username, kUser);
+    QCOMPARE(a.email, kUser);
+    QCOMPARE(a.alias, QStringLiteral("Annie"));
+    QVERIFY(a.isHost && a.premium && a.wb && a.voipEnabled);
+    QCOMPARE(a.server, webUrl().toString());
+    QCOMPARE(queues.count(), 1);
+    QCOMPARE(queues.at(0).at(1).value<CVoipQueueList>().size(), 1);
+    QCOMPARE(m_xps->account().queueCount, 1);
+    QCOMPARE(a.accountTypeText(), QStringLiteral("TQ5 Host [Premium], 10 Seats, VoIP, 1 Queues"));
+    // The account's service values reached the settings.
+    QVERIFY(Kr::settingBool(QStringLiteral("file__host")));
+    QVERIFY(Kr::settingBool(QStringLiteral("pref_couldWb")));
+    QCOMPARE(Kr::scrambledSettingString(QStringLiteral("pref_voipUser")), QStringLiteral("sipuser"));
+    QCOMPARE(Kr::scrambledSettingString(QStringLiteral("pref_voipCallerid")), QStringLiteral("555"));
+    QCOMPARE(Kr::settingString(QStringLiteral("pref_voipServerAddress_Tq5")), QStringLiteral("sip.dunmere.com"));
+    QCOMPARE(Kr::settingString(QStringLiteral("file__skin")), QStringLiteral("tq"));
+    // Credentials travel in the account headers of the exchange.
+    const QString head = QString::fromUtf8(QByteArray::fromBase64(
+        m_peer.requests().at(0).value(QStringLiteral("head_b64")).toString().toLatin1()));
+    QVERIFY(head.contains(QStringLiteral("X-Quillmark-eMail: ann@example.org")));
+
+    // A blank user signs out without asking the service.
+    m_peer.clearRequests();
+    QCOMPARE(m_xps->validateLogin(QStringLiteral("  "), QString(), &requester, QStringLiteral("c2")), KR_S_OK);
+    QCOMPARE(requester.calls.size(), 2);
+    QVERIFY(!m_xps->isAccountSet());
+    QCOMPARE(m_peer.requests().size(), 0);
+}
+
+void TestXpsService::rejectedSignIn()
+{
+    // Failures that are not the service's verdict on the credentials keep the account.
+    const QList<QJsonObject> transient = {
+        rule(QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), QStringLiteral("validateLogin")}}}},
+             QJsonObject{{QStringLiteral("status"), 500}, {QStringLiteral("html"), QStringLiteral("Internal Server Error")}}),
+        rule(QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), QStringLiteral("lock")}}}},
+             QJsonObject{{QStringLiteral("body"), QStringLiteral("<corvaview><error>not logged in</error></corvaview>")}}),
+    };
+    for (const QJsonObject &r : transient) {
+        m_peer.setRules(QJsonArray());
+        QVERIFY(signIn());
+        m_peer.setRules(QJsonArray{r});
+        Requester requester;
+        QSignalSpy validate(m_xps, &Xps::SignalXpsValidateAccount);
+        QSignalSpy lock(m_xps, &Xps::SignalXpsLock);
+        if (r.value(QStringLiteral("match")).toObject().value(QStringLiteral("query")).toObject().value(QStringLiteral("command")) == QLatin1String("lock"))
+            m_xps->lock(&requester);
+        else
+            m_xps->validateLogin(kUser, QStringLiteral("pw"), &requester, QString());
+        QVERIFY(validate.wait(5000));
+        QTest::qWait(100);
+        QCOMPARE(validate.count(), 1);
+        QCOMPARE(lock.count(), 0);
+        QVERIFY(validate.at(0).at(1).toInt() == 99 || validate.at(0).at(1).toInt() == 421);
+        QCOMPARE(requester.calls, QStringList{QStringLiteral("ValidateAccount")});
+        QVERIFY(m_xps->account().validated);
+        QCOMPARE(m_xps->account().username, kUser);
+    }
+    // The service refusing the credentials forgets them.
+    m_peer.setRules(QJsonArray{commandRule(QStringLiteral("validateLogin"), QStringLiteral("<error>403 Wrong password</error>"))});
+    QSignalSpy validate(m_xps, &Xps::SignalXpsValidateAccount);
+    m_xps->validateLogin(kUser, QStringLiteral("bad"), nullptr, QString());
+    QVERIFY(validate.wait(5000));
+    QCOMPARE(validate.at(0).at(1).toInt(), 403);
+    QVERIFY(!m_xps->account().validated);
+    QVERIFY(m_xps->account().username.isEmpty());
+    QCOMPARE(m_xps->lastErrorCode(), 403);
+}
+
+void TestXpsService::authUrlRedirect()
+{
+    const auto validation = [this](const QString &authurl, int times) {
+        QJsonObject r = commandRule(QStringLiteral("validateLogin"),
+                                    QStringLiteral("<authurl>%1</authurl><username>ann@example.org</username>").arg(authurl));
+        if (times > 0)
+            r.insert(QStringLiteral("times"), times);
+        return r;
+    };
+    // Plain http: the sign-in server is not changed on the service's word.
+    m_peer.setRules(QJsonArray{validation(QStringLiteral("127.0.0.1/auth"), 0)});
+    QSignalSpy validate(m_xps, &Xps::SignalXpsValidateAccount);
+    m_xps->validateLogin(kUser, QStringLiteral("pw"), nullptr, QString());
+    QVERIFY(validate.wait(5000));
+    QTest::qWait(200);
+    QCOMPARE(m_peer.requests().size(), 1);
+    QCOMPARE(validate.at(0).at(1).toInt(), 0);
+    QCOMPARE(m_xps->webServerUrl(), webUrl());
+    QVERIFY(m_host.customUrls.isEmpty());
+
+    // https on the same service: followed once, and a second redirect is not followed.
+    QTemporaryDir certs;
+    QVERIFY(XpsTestPeer::makeCertificates(certs.path()));
+    XpsTestPeer tls;
+    QVERIFY(tls.start(certs.filePath(QStringLiteral("server.pem")), certs.filePath(QStringLiteral("server.key"))));
+    Kr::setSetting(QStringLiteral("custom_sslCaFile"), certs.filePath(QStringLiteral("ca.pem")));
+    tls.setRules(QJsonArray{validation(QStringLiteral("localhost/first"), 1), validation(QStringLiteral("localhost/second"), 0)});
+    const QUrl start(QStringLiteral("https://localhost:%1").arg(tls.port()));
+    m_xps->setWebServerUrl(start);
+    validate.clear();
+    m_xps->validateLogin(kUser, QStringLiteral("pw"), nullptr, QString());
+    QVERIFY(validate.wait(10000));
+    QTest::qWait(300);
+    QCOMPARE(validate.count(), 1);
+    QCOMPARE(validate.at(0).at(1).toInt(), 0);
+    const QList<QJsonObject> requests = tls.requests();
+    QCOMPARE(requests.size(), 2);
+    QVERIFY(requests.at(1).value(QStringLiteral("target")).toString().startsWith(QStringLiteral("/first/Control?cmdseq=0&")));
+    QCOMPARE(m_host.customUrls, QStringList{QStringLiteral("https://localhost:%1/first").arg(tls.port())});
+    QCOMPARE(m_xps->webServerUrl().path(), QStringLiteral("/first"));
+
+    // Another service entirely: not followed.
+    tls.setRules(QJsonArray{validation(QStringLiteral("sign-in.example.net"), 0)});
+    tls.clearRequests();
+    validate.clear();
+    m_xps->validateLogin(kUser, QStringLiteral("pw"), nullptr, QString());
+    QVERIFY(validate.wait(10000));
+    QTest::qWait(200);
+    QCOMPARE(tls.requests().size(), 1);
+    QCOMPARE(m_xps->webServerUrl().host(), QStringLiteral("localhost"));
+    Kr::removeSetting(QStringLiteral("custom_sslCaFile"));
+}
+
+void TestXpsService::accessCode_data()
+{
+    QTest::addColumn<QJsonObject>("reply");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("mapped");
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<QString>("error");
+    const auto body = [](const QString &inner) {
+        return QJsonObject{{QStringLiteral("body"), QStringLiteral("<corvaview>%1</corvaview>").arg(inner)}};
+    };
+    QTest::newRow("joined") << body(QStringLiteral("<pin>777</pin><guid>g1</guid><port>4433</port><msg>Be nice</msg>"))
+                            << 0 << 0 << "777" << "";
+    QTest::newRow("coded error") << body(QStringLiteral("<error>410 No data servers</error>")) << 410 << 706 << ""
+                                 << "No data servers";
+    QTest::newRow("not started keeps the pin") << body(QStringLiteral("<error>100 Not started</error>")) << 100 << 701
+                                               << "777" << "Not started";
+    QTest::newRow("error without code") << body(QStringLiteral("<error>Forbidden</error>")) << 99 << 900 << ""
+                                        << "Forbidden";
+    QTest::newRow("zero code") << body(QStringLiteral("<error>000 zero</error>")) << 99 << 900 << "" << "000 zero";
+    QTest::newRow("html error page")
+        << QJsonObject{{QStringLiteral("status"), 500}, {QStringLiteral("html"), QStringLiteral("Internal Server Error")}}
+        << 99 << 900 << "" << "Unknown Server Response (99).  Please try again.";
+    QTest::newRow("no answer") << QJsonObject{{QStringLiteral("close_without_reply"), true}} << -1 << 700 << "777" << "";
+}
+
+void TestXpsService::accessCode()
+{
+    QFETCH(QJsonObject, reply);
+    QFETCH(int, code);
+    QFETCH(int, mapped);
+    QFETCH(QString, pin);
+    QFETCH(QString, error);
+    m_peer.setRules(QJsonArray{rule(QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"),
+                                                                                        QStringLiteral("getSessionGuidFromPin")}}}},
+                                    reply)});
+    Requester requester;
+    QSignalSpy spy(m_xps, &Xps::SignalXpsSessionGuid);
+    QVERIFY(KR_SUCCEEDED(m_xps->getSessionGuidFromPin(QStringLiteral("!777"), QString(), &requester)));
+    QVERIFY(spy.wait(8000));
+    QTest::qWait(100);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(requester.calls, QStringList{QStringLiteral("SessionGuid")});
+    QCOMPARE(spy.at(0).at(0).toInt(), code);
+    QCOMPARE(Xps::mapServerCode(code), mapped);
+    const CActiveSession s = spy.at(0).at(2).value<CActiveSession>();
+    QCOMPARE(s.pin, pin);
+    QCOMPARE(s.accessCode, QStringLiteral("!777"));
+    QCOMPARE(m_xps->activeSession().pin, pin);
+    if (code == 0) {
+        QCOMPARE(spy.at(0).at(1).toString(), QString());
+        QCOMPARE(s.guid, QStringLiteral("g1"));
+        QCOMPARE(s.port, 4433);
+        QVERIFY(!QUuid::fromString(s.clientGuid).isNull());
+        // The notice is shown before the requester hears the result.
+        QCOMPARE(m_host.events.indexOf(QStringLiteral("notice:Be nice")) + 1,
+                 m_host.events.indexOf(QStringLiteral("slot:SessionGuid")));
+    } else {
+        QCOMPARE(spy.at(0).at(1).toString(), error);
+    }
+}
+
+void TestXpsService::errorsAndNotices()
+{
+    Requester requester;
+    // A coded service error.
+    m_peer.setRules(QJsonArray{commandRule(QStringLiteral("lock"), QStringLiteral("<error>403 Forbidden</error>"))});
+    QSignalSpy lock(m_xps, &Xps::SignalXpsLock);
+    m_xps->lock(&requester);
+    QVERIFY(lock.wait(5000));
+    QVERIFY(!lock.at(0).at(0).toBool());
+    QCOMPARE(m_xps->lastErrorCode(), 403);
+
+    // Notices show before the requester's slot is called.
+    m_peer.setRules(QJsonArray{commandRule(
+        QStringLiteral("mute"), QStringLiteral("<iNbOuNdMsgOnce>hi &amp; all</iNbOuNdMsgOnce><iNbOuNdMsgAlways>there</iNbOuNdMsgAlways>"))});
+    m_host.events.clear();
+    QSignalSpy mute(m_xps, &Xps::SignalXpsMute);
+    m_xps->mute(QStringLiteral("s"), QStringLiteral("c"), false, &requester);
+    QVERIFY(mute.wait(5000));
+    QCOMPARE(m_host.events, (QStringList{QStringLiteral("once:E2010505: hi & all"), QStringLiteral("dialog:E2010505: there"),
+                                         QStringLiteral("slot:Mute")}));
+
+    // An expired account prompts to enrol, once, and signals nothing.
+    m_xps->clearEnrollPromptShown();
+    m_peer.setRules(QJsonArray{commandRule(QStringLiteral("getMeetings"),
+                                           QStringLiteral("<errorType>AuthenticationExpiredAccount</errorType>"))});
+    m_host.events.clear();
+    QSignalSpy sessions(m_xps, &Xps::SignalXpsGetSessions);
+    m_xps->getMeetings(&requester);
+    m_xps->getMeetings(&requester);
+    QVERIFY(waitForRequests(2));
+    QTest::qWait(300);
+    QCOMPARE(sessions.count(), 0);
+    QCOMPARE(m_host.events.size(), 2);
+    QVERIFY(m_host.events.at(0).startsWith(QStringLiteral("dialog:E0010104: Your account is not active.")));
+    QVERIFY(m_host.events.at(1).startsWith(QStringLiteral("open:http://127.0.0.1:%1/enroll?tq4=true&locale=").arg(m_peer.port())));
+
+    // Code 412 forces the prompt and fails the request.
+    m_peer.setRules(QJsonArray{commandRule(QStringLiteral("getMeetings"), QStringLiteral("<error>412 Expired</error>"))});
+    m_host.events.clear();
+    m_xps->getMeetings(nullptr);
+    QVERIFY(sessions.wait(5000));
+    QVERIFY(!sessions.at(0).at(0).toBool());
+    QCOMPARE(m_host.events.size(), 2);
+}
+
+void TestXpsService::listsParse()
+{
+    QSignalSpy meetings(m_xps, &Xps::SignalXpsGetSessions);
+    m_xps->getMeetings(nullptr);
+    QVERIFY(meetings.wait(5000));
+    const CPlannedSessionVector list = meetings.at(0).at(1).value<CPlannedSessionVector>();
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.at(0).i, quint64(101));
+    QCOMPARE(list.at(0).n, QStringLiteral("Board"));
+    QCOMPARE(list.at(0).dialInText, QStringLiteral("555-1"));
+    QCOMPARE(list.at(1).p, QStringLiteral("333444"));
+
+    QSignalSpy files(m_xps, &Xps::SignalXpsListMyFiles);
+    m_xps->listFiles(0, 0, QDate(), QDate(), nullptr);
+    QVERIFY(files.wait(5000));
+    const CArchiveList archives = files.at(0).at(1).value<CArchiveList>();
+    QCOMPARE(archives.size(), 1);
+    QCOMPARE(archives.at(0).fn, QStringLiteral("report.pdf"));
+    QCOMPARE(archives.at(0).s, Q_INT64_C(2048));
+    QCOMPARE(archives.at(0).ms, QStringList{QStringLiteral("m1")});
+
+    QSignalSpy videos(m_xps, &Xps::SignalXpsGetVideos);
+    m_xps->getVideos(nullptr);
+    QVERIFY(videos.wait(5000));
+    const CRecordedSessionVector recs = videos.at(0).at(1).value<CRecordedSessionVector>();
+    QCOMPARE(recs.size(), 1);
+    QCOMPARE(recs.at(0).h, QStringLiteral("rec1"));
+    QCOMPARE(recs.at(0).shares, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    QVERIFY(recs.at(0).hd && recs.at(0).hv);
+
+    // An empty list is still a success.
+    m_peer.setRules(QJsonArray{commandRule(QStringLiteral("file.list"), QStringLiteral("<records></records>"))});
+    files.clear();
+    m_xps->listFiles(0, 0, QDate(), QDate(), nullptr);
+    QVERIFY(files.wait(5000));
+    QVERIFY(files.at(0).at(0).toBool());
+    QVERIFY(files.at(0).at(1).value<CArchiveList>().isEmpty());
+
+    QSignalSpy servers(m_xps, &Xps::SignalXpsGetClosestServers);
+    m_xps->getNearestServer(QStringLiteral("east"), QStringLiteral("why"));
+    QVERIFY(servers.wait(5000));
+    QCOMPARE(servers.at(0).at(1).value<CServerList>().size(), 2);
+    QCOMPARE(servers.at(0).at(2).toString(), QStringLiteral("why"));
+    QCOMPARE(m_xps->serverAddresses(), (QStringList{QStringLiteral("10.9.9.1"), QStringLiteral("10.9.9.2")}));
+    QCOMPARE(m_xps->supportOptions().value(1), QStringLiteral("Call me"));
+    QCOMPARE(m_xps->publicIp(), QStringLiteral("203.0.113.5"));
+    QCOMPARE(m_xps->dataServerPort(), quint16(4433));
+
+    // Signing in now chooses the account's data server, which every request then names.
+    QVERIFY(signIn());
+    QCOMPARE(m_xps->getDataServer().name, QStringLiteral("east"));
+    m_peer.clearRequests();
+    m_xps->getVideos(nullptr);
+    QVERIFY(waitForRequests(1));
+    QVERIFY(m_peer.requests().at(0).value(QStringLiteral("target")).toString().contains(
+        QStringLiteral("&locationkey=LK%2Bkey&server=east&eMail=")));
+    QTest::qWait(100);
+    m_xps->setDataServer(CServer());
+}
+
+void TestXpsService::downloadAndUpload()
+{
+    const QString fs = fileServerXml();
+    m_peer.setRules(QJsonArray{
+        commandRule(QStringLiteral("file.getDownloadKey"), fs + QStringLiteral("<did>9</did><h>hh</h><key>kk</key>")),
+        commandRule(QStringLiteral("file.uploadForSupport"), fs + QStringLiteral("<handle>/upload/s-1</handle>")),
+        rule(QJsonObject{{QStringLiteral("path"), QStringLiteral("/file/hh")}},
+             QJsonObject{{QStringLiteral("body_pattern"), 5000}, {QStringLiteral("content_type"), QStringLiteral("application/octet-stream")}}),
+        rule(QJsonObject{{QStringLiteral("path"), QStringLiteral("/upload/s-1")}, {QStringLiteral("method"), QStringLiteral("POST")}},
+             QJsonObject{{QStringLiteral("body"), QStringLiteral("<corvaview/>")}}),
+    });
+    const QString local = m_files.filePath(QStringLiteral("got.bin"));
+    Requester requester;
+    QSignalSpy download(m_xps, &Xps::SignalXpsDownloadFile);
+    QVERIFY(KR_SUCCEEDED(m_xps->getDownloadKey(9, QStringLiteral("hh"), local, nullptr, &requester)));
+    QVERIFY(download.wait(8000));
+    QVERIFY(download.at(0).at(0).toBool());
+    QCOMPARE(requester.calls, QStringList{QStringLiteral("DownloadFile")});
+    QFile got(local);
+    QVERIFY(got.open(QIODevice::ReadOnly));
+    const QByteArray bytes = got.readAll();
+    QCOMPARE(bytes.size(), 5000);
+    for (int i = 0; i < bytes.size(); ++i)
+        QCOMPARE(uchar(bytes.at(i)), uchar((i * 7 + 3) % 251));
+    QCOMPARE(m_peer.requests().at(1).value(QStringLiteral("target")).toString(), QStringLiteral("/file/hh?kk&id=9"));
+
+    // A text upload goes through a temporary file that is gone afterwards.
+    m_peer.clearRequests();
+    QSignalSpy upload(m_xps, &Xps::SignalXpsUploadFile);
+    QVERIFY(KR_SUCCEEDED(m_xps->uploadFileForSupport(QStringLiteral("log.txt"), QStringLiteral("LogWindow"),
+                                                     QStringLiteral("d"), QStringLiteral("line one\r\n"), nullptr)));
+    QVERIFY(upload.wait(8000));
+    QVERIFY(upload.at(0).at(0).toBool());
+    const CProgressInfo info = upload.at(0).at(1).value<CProgressInfo>();
+    QCOMPARE(info.handle, QStringLiteral("/upload/s-1"));
+    QCOMPARE(info.text3, QStringLiteral("LogWindow"));
+    QCOMPARE(info.size, qint64(10));
+    QVERIFY(info.deleteAfter);
+    QVERIFY(info.startTime > 0);
+    QVERIFY(!QFile::exists(info.localFile));
+    const QList<QJsonObject> requests = m_peer.requests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(1).value(QStringLiteral("method")).toString(), QStringLiteral("POST"));
+    QVERIFY(QByteArray::fromBase64(requests.at(1).value(QStringLiteral("body_b64")).toString().toLatin1()).contains("line one\r\n"));
+}
+
+void TestXpsService::fileServerUnreachable()
+{
+    quint16 closed = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        closed = probe.serverPort();
+    }
+    m_peer.setRules(QJsonArray{commandRule(
+        QStringLiteral("file.getDownloadKey"),
+        QStringLiteral("<fsDns>127.0.0.1</fsDns><fsPort>%1</fsPort><did>9</did><h>hh</h><key>kk</key>").arg(closed))});
+    Requester requester;
+    QSignalSpy download(m_xps, &Xps::SignalXpsDownloadFile);
+    m_xps->getDownloadKey(9, QStringLiteral("hh"), m_files.filePath(QStringLiteral("never.bin")), nullptr, &requester);
+    QVERIFY(download.wait(8000));
+    QTest::qWait(300);
+    QCOMPARE(download.count(), 1);
+    QVERIFY(!download.at(0).at(0).toBool());
+    QCOMPARE(requester.calls, QStringList{QStringLiteral("DownloadFile")});
+
+    // No key: nothing to fetch, a failure.
+    m_peer.setRules(QJsonArray{commandRule(QStringLiteral("file.getDownloadKey"), QStringLiteral("<did>9</did>"))});
+    download.clear();
+    m_xps->getDownloadKey(9, QStringLiteral("hh"), m_files.filePath(QStringLiteral("never.bin")), nullptr, nullptr);
+    QVERIFY(download.wait(5000));
+    QVERIFY(!download.at(0).at(0).toBool());
+}
+
+void TestXpsService::emptyUploadRefused()
+{
+    const QString empty = m_files.filePath(QStringLiteral("empty.txt"));
+    {
+        QFile f(empty);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    Progress progress;
+    m_host.events.clear();
+    QCOMPARE(m_xps->uploadFile(QString(), QString(), {}, m_files.filePath(QStringLiteral("missing.txt")), &progress), KR_E_FAIL);
+    QCOMPARE(m_xps->uploadForSupport(QStringLiteral("e"), QStringLiteral("f"), QString(), empty, &progress), KR_E_FAIL);
+    QCOMPARE(m_xps->uploadFileForSupport(QStringLiteral("e"), QStringLiteral("f"), QString(), QString(), &progress), KR_E_FAIL);
+    QCOMPARE(m_xps->uploadPixmapForSupport(QStringLiteral("e"), QStringLiteral("f"), QString(), QPixmap(), &progress), KR_E_FAIL);
+    QCOMPARE(progress.statuses, (QList<int>{-1, -1, -1, -1}));
+    QCOMPARE(m_host.events.at(0), QStringLiteral("dialog:E1010203: Invalid or empty file cannot be uploaded: 'missing.txt'"));
+    QTest::qWait(100);
+    QCOMPARE(m_peer.requests().size(), 0);
+}
+
+void TestXpsService::timeoutDeliveredOnceAndRedacted()
+{
+    KrConnection::setTimeouts(1000, 1000);
+    m_peer.setRules(QJsonArray{
+        rule(QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), QStringLiteral("getSessionGuidFromPin")}}}},
+             QJsonObject{{QStringLiteral("stall_ms"), 2500}, {QStringLiteral("body"), QStringLiteral("<corvaview/>")}}),
+        rule(QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), QStringLiteral("recorder.record")}}}},
+             QJsonObject{{QStringLiteral("stall_ms"), 2500}, {QStringLiteral("body"), QStringLiteral("<corvaview/>")}}),
+    });
+    Requester requester;
+    QSignalSpy guid(m_xps, &Xps::SignalXpsSessionGuid);
+    m_xps->getSessionGuidFromPin(QStringLiteral("777"), QStringLiteral("otp-secret"), &requester);
+    QVERIFY(guid.wait(5000));
+    QTest::qWait(2500);
+    QCOMPARE(guid.count(), 1);
+    QCOMPARE(guid.at(0).at(0).toInt(), -1);
+    QCOMPARE(requester.calls, QStringList{QStringLiteral("SessionGuid")});
+
+    CRecordedSession rec;
+    rec.ac = QStringLiteral("1");
+    QSignalSpy timedOut(m_xps, &Xps::SignalXPSRecorderCommandTimeOut);
+    QSignalSpy started(m_xps, &Xps::SignalXpsStartRecording);
+    m_xps->startRecording(rec, nullptr);
+    QVERIFY(started.wait(5000));
+    QTest::qWait(2500);
+    QCOMPARE(timedOut.count(), 1);
+    QCOMPARE(started.count(), 1);
+    QVERIFY(!started.at(0).at(0).toBool());
+    KrConnection::setTimeouts(3000, 3000);
+
+    QTest::qWait(100);
+    const QString log = LogWindow::instance()->messages();
+    QVERIFY(log.contains(QStringLiteral("Xps: Timeout(")));
+    QVERIFY(log.contains(QStringLiteral("locationkey=***")));
+    QVERIFY(log.contains(QStringLiteral("&otp=***&mic=Mic%201&speaker=Speaker%20%C3%A9'")));
+    QVERIFY(!log.contains(QStringLiteral("LK%2Bkey")));
+    QVERIFY(!log.contains(QStringLiteral("otp-secret")));
+}
+
+void TestXpsService::httpsNeverFallsBackToHttp()
+{
+    m_xps->setWebServerUrl(QUrl(QStringLiteral("https://127.0.0.1:%1").arg(m_peer.port())));
+    m_xps->SlotSslEnabled(false);
+    const quint64 seq = m_xps->sequenceNumber();
+    QCOMPARE(m_xps->getMeetings(nullptr), KR_E_FAIL);
+    QCOMPARE(m_xps->sequenceNumber(), seq + 1);
+    QTest::qWait(200);
+    QCOMPARE(m_peer.requests().size(), 0);
+
+    // Base URLs leave out only the scheme's own port.
+    QString base;
+    m_xps->setWebServerUrl(QUrl(QStringLiteral("https://h.example:443/p")));
+    m_xps->getWebServerBaseUrl(base);
+    QCOMPARE(base, QStringLiteral("https://h.example/p"));
+    m_xps->setWebServerUrl(QUrl(QStringLiteral("https://h.example:80")));
+    m_xps->getWebServerBaseUrl(base);
+    QCOMPARE(base, QStringLiteral("https://h.example:80"));
+    m_xps->setWebServerUrl(QUrl(QStringLiteral("http://h.example:80")));
+    m_xps->getWebServerBaseUrl(base);
+    QCOMPARE(base, QStringLiteral("http://h.example"));
+}
+
+void TestXpsService::connectivityTest_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("passed");
+    QTest::newRow("echo") << "echo" << true;
+    QTest::newRow("nothing comes back") << "silent" << false;
+    QTest::newRow("other bytes come back") << "garble" << false;
+    QTest::newRow("nobody listens") << "" << false;
+}
+
+void TestXpsService::connectivityTest()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, passed);
+    XpsEchoPeer echo;
+    quint16 port = 0;
+    if (mode.isEmpty()) {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    } else {
+        QVERIFY(echo.start(mode));
+        port = echo.port();
+    }
+    Kr::setSetting(QStringLiteral("custom_testserver_echoport"), int(port));
+    Requester receiver;
+    QCOMPARE(m_xps->startConnectivityTest(QStringLiteral("probe"), &receiver), KR_S_OK);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.calls.size(), 1, 8000);
+    QTest::qWait(200);
+    QCOMPARE(receiver.calls.size(), 1);
+    QCOMPARE(receiver.last.at(0).toBool(), passed);
+    QCOMPARE(receiver.last.at(1).toString().isEmpty(), passed);
+    QCOMPARE(receiver.last.at(2).toString(), QStringLiteral("probe"));
+    Kr::removeSetting(QStringLiteral("custom_testserver_echoport"));
 }
 
 QTEST_MAIN(TestXpsService)
