@@ -31,11 +31,11 @@ void installStateHooks()
     // These options run before the application object exists, so the program path comes from
     // the pre-start step (Setup::programPath would ask the application object).
     hooks.applyShortcutLinks = [] {
-        Setup::setProgramPathForTest(KrState::exePath());
+        Setup::setProgramPath(KrState::exePath());
         Setup::applyShortcutLinks();
     };
     hooks.removeLegacyShortcuts = [] {
-        Setup::setProgramPathForTest(KrState::exePath());
+        Setup::setProgramPath(KrState::exePath());
         Setup::removeLegacyShortcuts();
     };
     hooks.displayName = [](const QString &name) { return Xps::instance()->getDisplayName(name); };
