@@ -4,6 +4,7 @@
 #include "ui_logwindow.h"
 
 #include <QtCore/QAtomicPointer>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -76,6 +77,8 @@ LogWindow::LogWindow(QWidget *parent)
 
 LogWindow::~LogWindow()
 {
+    // Lines still on their way (the last ones before the event loop ended) are written first.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     g_gone.storeRelease(1);
     g_instance.testAndSetOrdered(this, nullptr);
     QMutexLocker guard(&m_lock);
