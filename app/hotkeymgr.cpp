@@ -91,7 +91,7 @@ void HotKeyMgr::grab(bool on)
                 continue;
             m_grabs.push_back({k.id, quint8(code), quint16(k.modifiers)});
             for (quint16 lock : locks) {
-                // A combination that another client holds fails quietly, as the design expects.
+                // A combination that another client holds fails quietly: its presses never arrive.
                 xcb_void_cookie_t cookie = xcb_grab_key_checked(c, 1, root, quint16(k.modifiers | lock), code,
                                                                 XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
                 free(xcb_request_check(c, cookie));

@@ -187,8 +187,12 @@ void KrState::showMessageWithoutApp(const QString &text)
 
 bool KrState::preStart(const QStringList &arguments)
 {
-    const QString program = arguments.value(0);
-    const QFileInfo info(QString(program).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    QString program = arguments.value(0);
+    program.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // Started through PATH the shell passes the bare name; the program lies where the kernel found it.
+    if (!program.contains(QLatin1Char('/')))
+        program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    const QFileInfo info(program);
     g_state.exePath = info.absoluteFilePath();
     g_state.exeDir = info.absolutePath() + QLatin1Char('/');
     g_state.exeName = info.fileName();

@@ -264,44 +264,35 @@ void KrStateEngine::setUnrecognizedMedia()
         emit m_event->SignalUnrecognizedMedia();
 }
 
-void KrStateEngine::setCorruptMedia(const QString &text)
+void KrStateEngine::setNotice(bool &flag, QString &stored, const QString &text,
+                              void (KrEvent::*signal)(const QString &))
 {
     checkInitialized();
     QMutexLocker locker(&m_lock);
-    m_corruptMediaSet = true;
-    m_corruptMediaText = text;
+    flag = true;
+    stored = text;
     if (m_event)
-        emit m_event->SignalCorruptMedia(text);
+        emit (m_event->*signal)(text);
+}
+
+void KrStateEngine::setCorruptMedia(const QString &text)
+{
+    setNotice(m_corruptMediaSet, m_corruptMediaText, text, &KrEvent::SignalCorruptMedia);
 }
 
 void KrStateEngine::setReBootRequired(const QString &text)
 {
-    checkInitialized();
-    QMutexLocker locker(&m_lock);
-    m_reBootRequiredSet = true;
-    m_reBootRequiredText = text;
-    if (m_event)
-        emit m_event->SignalReBootRequired(text);
+    setNotice(m_reBootRequiredSet, m_reBootRequiredText, text, &KrEvent::SignalReBootRequired);
 }
 
 void KrStateEngine::setDriverDisabled(const QString &text)
 {
-    checkInitialized();
-    QMutexLocker locker(&m_lock);
-    m_driverDisabledSet = true;
-    m_driverDisabledText = text;
-    if (m_event)
-        emit m_event->SignalDriverDisabled(text);
+    setNotice(m_driverDisabledSet, m_driverDisabledText, text, &KrEvent::SignalDriverDisabled);
 }
 
 void KrStateEngine::setDriverNotFound(const QString &text)
 {
-    checkInitialized();
-    QMutexLocker locker(&m_lock);
-    m_driverNotFoundSet = true;
-    m_driverNotFoundText = text;
-    if (m_event)
-        emit m_event->SignalDriverNotFound(text);
+    setNotice(m_driverNotFoundSet, m_driverNotFoundText, text, &KrEvent::SignalDriverNotFound);
 }
 
 void KrStateEngine::setUsingDriver(bool used)

@@ -69,6 +69,7 @@ protected:
     void run() override;
 
 private:
+    void setNotice(bool &flag, QString &stored, const QString &text, void (KrEvent::*signal)(const QString &));
     QString orNotAvailable(const QString &text) const;
 
     bool m_unrecognizedMediaSet = false;

@@ -45,11 +45,6 @@ bool peerIsSameUser(QLocalSocket *socket)
 }
 } // namespace
 
-struct QtLocalPeer::Pending
-{
-    QByteArray bytes;
-};
-
 void QtLocalPeer::setElevatedRelaunchForTest(bool (*relaunch)())
 {
     s_relaunch = relaunch ? relaunch : relaunchElevated;
@@ -93,11 +88,7 @@ QtLocalPeer::QtLocalPeer(QObject *parent, const QString &appId) : QObject(parent
                  qPrintable(m_lockFile.errorString()));
 }
 
-QtLocalPeer::~QtLocalPeer()
-{
-    qDeleteAll(m_pending);
-    m_pending.clear();
-}
+QtLocalPeer::~QtLocalPeer() = default;
 
 QString QtLocalPeer::lockFileName() const
 {
@@ -169,7 +160,7 @@ void QtLocalPeer::receiveConnection()
             socket->deleteLater();
             continue;
         }
-        m_pending.insert(socket, new Pending);
+        m_pending.insert(socket, QByteArray());
         // The whole message must arrive within the limit; a silent peer is dropped, never waited for.
         auto *timer = new QTimer(socket);
         timer->setSingleShot(true);
@@ -190,21 +181,22 @@ void QtLocalPeer::receiveConnection()
 
 void QtLocalPeer::readPending(QLocalSocket *socket)
 {
-    Pending *p = m_pending.value(socket);
-    if (!p)
+    const auto pending = m_pending.find(socket);
+    if (pending == m_pending.end())
         return;
-    p->bytes += socket->readAll();
-    if (p->bytes.size() < 4)
+    QByteArray &bytes = pending.value();
+    bytes += socket->readAll();
+    if (bytes.size() < 4)
         return;
-    const quint32 length = qFromBigEndian<quint32>(p->bytes.constData());
+    const quint32 length = qFromBigEndian<quint32>(bytes.constData());
     if (length > MaxMessageBytes) {
         dropPending(socket, QStringLiteral("length %1 exceeds the limit").arg(length));
         return;
     }
-    if (quint32(p->bytes.size() - 4) < length)
+    if (quint32(bytes.size() - 4) < length)
         return;
-    const QString text = QString::fromUtf8(p->bytes.constData() + 4, int(length));
-    delete m_pending.take(socket);
+    const QString text = QString::fromUtf8(bytes.constData() + 4, int(length));
+    m_pending.erase(pending);
     for (QTimer *t : socket->findChildren<QTimer *>())
         t->stop();
     disconnect(socket, nullptr, this, nullptr);
@@ -219,7 +211,7 @@ void QtLocalPeer::readPending(QLocalSocket *socket)
 
 void QtLocalPeer::dropPending(QLocalSocket *socket, const QString &why)
 {
-    delete m_pending.take(socket);
+    m_pending.remove(socket);
     qWarning("QtLocalPeer: Message reception failed, %s", qPrintable(why));
     disconnect(socket, nullptr, this, nullptr);
     socket->abort();

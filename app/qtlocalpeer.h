@@ -44,7 +44,6 @@ public slots:
     void receiveConnection();
 
 private:
-    struct Pending;
     void readPending(QLocalSocket *socket);
     void dropPending(QLocalSocket *socket, const QString &why);
 
@@ -52,5 +51,6 @@ private:
     QString m_socketName;
     QLocalServer *m_server = nullptr;
     QtLP_Private::QtLockedFile m_lockFile;
-    QHash<QLocalSocket *, Pending *> m_pending;
+    // Bytes received so far from each connection whose message is not complete yet.
+    QHash<QLocalSocket *, QByteArray> m_pending;
 };

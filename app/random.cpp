@@ -4,8 +4,8 @@
 
 Random::Random()
 {
-    // Seeded from the system's entropy source: the time multiplied by the processor time, as the
-    // design had it, is all but constant at start-up (the processor time is then near zero).
+    // Seeded from the system's entropy source: the time multiplied by the processor time is all
+    // but constant at start-up (the processor time is then near zero).
     m_state = QRandomGenerator::system()->bounded(1u, m_modulus);
 }
 

@@ -91,6 +91,9 @@ int tqApp::clearMainWindow()
 {
     if (!m_mainWindow)
         return 1;
+    // The main window leaves from its destructor: a strip it reserved goes with it.
+    if (widget() == m_mainWindow)
+        undock();
     m_mainWindow->removeEventFilter(this);
     m_mainWindow = nullptr;
     return 0;
@@ -239,11 +242,8 @@ bool tqApp::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::WindowActivate) {
             long result = 1;
             onActivate(1, &result);
-        } else if (event->type() == QEvent::Destroy || event->type() == QEvent::WinIdChange) {
-            if (event->type() == QEvent::Destroy)
-                undock();
-            else
-                refresh();
+        } else if (event->type() == QEvent::WinIdChange) {
+            refresh(); // a re-created native window takes the bar's registration along
         }
     }
     return QtSingleApplication::eventFilter(watched, event);

@@ -5,6 +5,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QMutex>
 #include <QtCore/QSaveFile>
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QTextCodec>
 #include <QtCore/QTimer>
 
@@ -48,6 +49,12 @@ Pool &pool()
 int g_counter = 0;
 KrConnection::ProgressStampHook g_stampHook = nullptr;
 
+QString &cachedUserAgent()
+{
+    static QString agent;
+    return agent;
+}
+
 qint64 nowSeconds()
 {
     return QDateTime::currentSecsSinceEpoch();
@@ -64,30 +71,20 @@ bool endsWithMarker(const QString &body)
     return end >= marker.size() && QStringRef(&body, end - marker.size(), marker.size()) == marker;
 }
 
+// Line breaks would let a value start a header line of its own; they never belong in one.
+QString withoutLineBreaks(QString text)
+{
+    return text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+}
+
 QString pathForRequest(const QString &path)
 {
-    return path.trimmed().replace(QLatin1Char(' '), QLatin1Char('+'));
+    return withoutLineBreaks(path.trimmed().replace(QLatin1Char(' '), QLatin1Char('+')));
 }
 } // namespace
 
 // Marks a connection busy while one of its slots runs, so that it is never deleted under itself.
-class KrConnectionBusy
-{
-public:
-    explicit KrConnectionBusy(int &depth) : m_depth(depth) { ++m_depth; }
-    ~KrConnectionBusy() { --m_depth; }
-
-private:
-    int &m_depth;
-};
-
-static QHash<const KrConnection *, int> &busyDepths()
-{
-    static QHash<const KrConnection *, int> depths;
-    return depths;
-}
-
-#define KR_CONNECTION_BUSY() KrConnectionBusy busyGuard(busyDepths()[this])
+#define KR_CONNECTION_BUSY() const QScopedValueRollback<int> busyGuard(m_busy, m_busy + 1)
 
 bool KrConnection::running()
 {
@@ -113,15 +110,20 @@ void KrConnection::setProgressStampHook(ProgressStampHook hook)
     g_stampHook = hook;
 }
 
+void KrConnection::setClientVersion(const QString &version)
+{
+    cachedUserAgent() = QStringLiteral("TQ5 (%1, %2)").arg(version, Kr::osVersionText());
+}
+
 QString KrConnection::userAgent()
 {
-    static const QString agent = [] {
+    if (cachedUserAgent().isEmpty()) {
         QString version = Kr::settingString(QStringLiteral("version"));
         if (version.isEmpty())
             version = QCoreApplication::applicationVersion();
-        return QStringLiteral("TQ5 (%1, %2)").arg(version, Kr::osVersionText());
-    }();
-    return agent;
+        setClientVersion(version);
+    }
+    return cachedUserAgent();
 }
 
 KrConnection *KrConnection::create(QObject *owner, const QString &host, int port, bool https, bool raw,
@@ -205,7 +207,6 @@ KrConnection::~KrConnection()
     }
     delete m_socket;
     m_socket = nullptr;
-    busyDepths().remove(this);
 }
 
 void KrConnection::restartTimer(int ms)
@@ -234,8 +235,8 @@ long KrConnection::connectToServer(QObject *owner, IConnectionNotify *notify, co
 
 void KrConnection::setAccountHeaders(const QString &eMail, const QString &password)
 {
-    m_eMail = eMail;
-    m_password = password;
+    m_eMail = withoutLineBreaks(eMail);
+    m_password = withoutLineBreaks(password);
 }
 
 long KrConnection::sendCommand(const QString &path, int command, QObject *requester, const QVariant &data)
@@ -398,7 +399,7 @@ void KrConnection::deleteRetired()
             KrConnection *c = p.retired.at(i);
             // One whose slot is still running (its owner created a connection from the response)
             // waits for the next round.
-            if (busyDepths().value(c) > 0)
+            if (c->m_busy > 0)
                 continue;
             doomed.append(p.retired.takeAt(i));
         }
@@ -476,37 +477,23 @@ long KrConnection::writeRequest()
                 m_password + eol;
     tail += eol;
 
-    QString text;
-    if (m_command == CommandUpload) {
-        const qint64 length = m_fileSize + multipartFramingLength();
-        text = QStringLiteral("POST ") + target + QStringLiteral(" HTTP/") + QStringLiteral("1.0") + eol;
-        text += QStringLiteral("Accept: */*") + eol;
-        text += QStringLiteral("Content-Length: ") + QString::number(length) + eol;
-        text += QStringLiteral("Content-Type: multipart/form-data; boundary=") + QLatin1String(kBoundary) + eol;
-        text += QStringLiteral("Connection: Close") + eol;
-        text += QStringLiteral("Host: ") + m_host + eol;
-        text += QStringLiteral("User-Agent: ") + userAgent() + eol;
-        text += tail;
+    const bool upload = m_command == CommandUpload;
+    const bool json = m_command == CommandJson;
+    const QString body = json ? m_data.toString() : QString();
+    QString text = (upload || json ? QStringLiteral("POST ") : QStringLiteral("GET ")) + target +
+                   QStringLiteral(" HTTP/1.0") + eol + QStringLiteral("Accept: */*") + eol;
+    if (upload)
+        text += QStringLiteral("Content-Length: ") + QString::number(m_fileSize + multipartFramingLength()) + eol +
+                QStringLiteral("Content-Type: multipart/form-data; boundary=") + QLatin1String(kBoundary) + eol;
+    else if (json)
+        text += QStringLiteral("Content-Length: ") + QString::number(body.toUtf8().size()) + eol +
+                QStringLiteral("Content-Type: application/json") + eol;
+    text += QStringLiteral("Connection: Close") + eol + QStringLiteral("Host: ") + m_host + eol +
+            QStringLiteral("User-Agent: ") + userAgent() + eol + tail;
+    if (upload)
         text += QStringLiteral("--") + QLatin1String(kBoundary) + eol + QLatin1String(kPartHeader);
-    } else if (m_command == CommandJson) {
-        const QString body = m_data.toString();
-        text = QStringLiteral("POST ") + target + QStringLiteral(" HTTP/") + QStringLiteral("1.0") + eol;
-        text += QStringLiteral("Accept: */*") + eol;
-        text += QStringLiteral("Content-Length: ") + QString::number(body.toUtf8().size()) + eol;
-        text += QStringLiteral("Content-Type: application/json") + eol;
-        text += QStringLiteral("Connection: Close") + eol;
-        text += QStringLiteral("Host: ") + m_host + eol;
-        text += QStringLiteral("User-Agent: ") + userAgent() + eol;
-        text += tail;
+    else if (json)
         text += body + QStringLiteral("\r\n\r\n");
-    } else {
-        text = QStringLiteral("GET ") + target + QStringLiteral(" HTTP/") + QStringLiteral("1.0") + eol;
-        text += QStringLiteral("Accept: */*") + eol;
-        text += QStringLiteral("Connection: Close") + eol;
-        text += QStringLiteral("Host: ") + m_host + eol;
-        text += QStringLiteral("User-Agent: ") + userAgent() + eol;
-        text += tail;
-    }
     return writeText(text);
 }
 
@@ -660,6 +647,8 @@ long KrConnection::readReply(bool draining)
 
 void KrConnection::SlotSendHttpResponse()
 {
+    if (!running())
+        return;
     KR_CONNECTION_BUSY();
     m_timer->stop();
     if (m_responded)

@@ -50,7 +50,10 @@ public:
 
     static bool closeAll();
     static void deleteRetired();
+    // "TQ5 (version, system)": built once from the client version, which start-up hands over
+    // (the setting "version" or the program's version until then).
     static QString userAgent();
+    static void setClientVersion(const QString &version);
     // Number of connections in the active list (diagnostics and tests).
     static int activeCount();
 
@@ -154,4 +157,5 @@ private:
     bool m_trailerSent = false;
     QString m_eMail;
     QString m_password;
+    int m_busy = 0;
 };

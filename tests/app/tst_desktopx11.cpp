@@ -53,20 +53,23 @@ private slots:
         QCOMPARE(hot.at(0).at(0).toInt(), index);
     }
 
-    void hotKeysFireWithCapsLockOnAndStopWhenUnregistered()
+    void hotKeysFireWithLocksOnAndStopWhenUnregistered()
     {
         HotKeyMgr manager;
         QSignalSpy hot(&manager, &HotKeyMgr::SignalHotKey);
-        tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Caps_Lock")});
-        tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("shift+Pause")});
-        tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Caps_Lock")});
-        QTRY_COMPARE(hot.count(), 1);
+        for (const QString lock : {QStringLiteral("Caps_Lock"), QStringLiteral("Num_Lock")}) {
+            tool(QStringLiteral("xdotool"), {QStringLiteral("key"), lock});
+            tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("shift+Pause")});
+            tool(QStringLiteral("xdotool"), {QStringLiteral("key"), lock});
+        }
+        QTRY_COMPARE(hot.count(), 2);
         QCOMPARE(hot.at(0).at(0).toInt(), 4);
+        QCOMPARE(hot.at(1).at(0).toInt(), 4);
 
         manager.unregisterHotKeys();
         tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Pause")});
         QTest::qWait(300);
-        QCOMPARE(hot.count(), 1);
+        QCOMPARE(hot.count(), 2);
     }
 
     void strutOnTheDockedEdge_data()

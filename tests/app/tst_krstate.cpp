@@ -349,6 +349,10 @@ private slots:
         QCOMPARE(KrState::exeDir(false), QString(folder + QStringLiteral("/")).replace('/', '\\'));
         QVERIFY(KrState::preStart({program()}));
         QCOMPARE(KrState::installDir(true), KrState::exeDir(true));
+
+        // A bare name (started through PATH) is resolved to where the program really lies.
+        QVERIFY(KrState::preStart({QStringLiteral("tq4")}));
+        QCOMPARE(KrState::exePath(), QCoreApplication::applicationFilePath());
     }
 
     void firstInstanceWhileSignedIn()

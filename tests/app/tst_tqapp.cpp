@@ -129,6 +129,22 @@ private slots:
 
     }
 
+    void dockingAnnouncesThePositionAndEndsWithTheMainWindow()
+    {
+        FakeMainWindow window;
+        window.setGeometry(10, 10, 200, 100);
+        window.winId();
+        app()->setMainWindow(&window);
+        QSignalSpy position(app(), &tqApp::SignalDockPosition);
+        QRect rect;
+        QCOMPARE(app()->dockAppBar(&window, CAppBar::Top, rect), 0L);
+        QCOMPARE(position.count(), 1);
+        QCOMPARE(position.at(0).at(0).toRect(), app()->dockRect());
+        QVERIFY(app()->isDocked());
+        app()->clearMainWindow();
+        QVERIFY(!app()->isDocked());
+    }
+
     void closeEventToTheApplicationAsksToExit()
     {
         QSignalSpy exit(app(), &tqApp::SignalTq4Exit);

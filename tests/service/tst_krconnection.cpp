@@ -7,8 +7,10 @@
 #include <QtNetwork/QTcpServer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
 
 #include "app/kr.h"
+#include "app/krdialogseam.h"
 #include "app/krresult.h"
 #include "service/iconnectionnotify.h"
 #include "service/iprogressupdate.h"
@@ -70,6 +72,20 @@ public:
     }
     void transferFinished(const QString *result) override { finished = *result; }
 };
+
+class AnswerAtOnce : public KrDialogSeam
+{
+public:
+    QStringList texts;
+    int exec(QMessageBox *box) override;
+    void show(QMessageBox *) override {}
+};
+
+int AnswerAtOnce::exec(QMessageBox *box)
+{
+    texts << box->text();
+    return QMessageBox::Ok;
+}
 
 static QJsonObject rule(const QJsonObject &match, const QJsonObject &reply)
 {
@@ -334,6 +350,29 @@ private slots:
         QCOMPARE(f.size(), qint64(100000));
     }
 
+    // A file that cannot be opened: the coded error, then the exchange ends as after a time-out.
+    void transferFileCannotOpen()
+    {
+        direct();
+        WebServiceSim sim;
+        QVERIFY(sim.start());
+        AnswerAtOnce seam;
+        Kr::setDialogSeam(&seam);
+        Owner owner;
+        Progress progress;
+        const QString missing = QStringLiteral("/nonexistent-folder/x.bin");
+        KrConnection *c = KrConnection::create(&owner, m_host, sim.port(), false, false, nullptr, QVariant());
+        QCOMPARE(c->downloadFile(QStringLiteral("/f"), 28, missing, &progress, nullptr, QVariant()), KR_E_FAIL);
+        Kr::setDialogSeam(nullptr);
+        QCOMPARE(seam.texts.size(), 1);
+        QVERIFY(seam.texts[0].startsWith(QStringLiteral("E3010012: Could not open /nonexistent-folder/x.bin for writing")));
+        QCOMPARE(owner.responses.size(), 2);
+        QCOMPARE(owner.responses[1].status, -1);
+        QCOMPARE(c->downloadFile(QStringLiteral("/f"), 27, QStringLiteral("/tmp/y"), nullptr, nullptr, QVariant()), KR_E_FAIL);
+        QTest::qWait(300);
+        QVERIFY(sim.requests().isEmpty());
+    }
+
     // Each time-out fires once: a connection that never gets through reports -1 twice, one that
     // connects and hears nothing reports 0 and then -1 with the description; nothing follows.
     void timeOuts()
@@ -531,6 +570,20 @@ private slots:
         QFile f(local);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), patternBytes(50000));
+        // The tunnel for https carries the credentials on its CONNECT, not inside.
+        Kr::setSetting(QStringLiteral("custom_sslCaFile"), m_certs.filePath(QStringLiteral("ca.pem")));
+        WebServiceSim secure;
+        QVERIFY(secure.start({rule({}, {{"body", "<quillmark>tls</quillmark>"}})}, m_certs.filePath("server.pem"),
+                             m_certs.filePath("server.key"), QStringLiteral("127.0.0.2")));
+        Owner tunnel;
+        KrConnection::create(&tunnel, QStringLiteral("127.0.0.2"), secure.port(), true, false, nullptr, QVariant())
+            ->sendCommand(QStringLiteral("/Control?cmdseq=3"), 5, nullptr, QVariant());
+        QVERIFY(tunnel.waitFor(1));
+        QCOMPARE(tunnel.responses[0].status, 200);
+        QCOMPARE(secure.requests().size(), 1);
+        const QJsonArray headers = secure.requests().value(0).value("headers").toArray();
+        for (const QJsonValue &pair : headers)
+            QVERIFY(!pair.toArray().at(0).toString().startsWith(QStringLiteral("Proxy-"), Qt::CaseInsensitive));
         QCOMPARE(prompts, 1);
         disconnect(link);
     }

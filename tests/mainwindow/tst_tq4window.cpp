@@ -1,0 +1,75 @@
+#include <QtTest/QtTest>
+#include "app/kr.h"
+#include "app/krstate.h"
+#include "app/krstateengine.h"
+#include "app/logwindow.h"
+#include "app/options.h"
+#include "mainwindow/clientversion.h"
+#include "mainwindow/tq4.h"
+
+// What the application core relies on in the main window: it owns the log window, routes Qt's
+// messages into the log, and interprets the texts a second start hands over.
+class TestTq4Window : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { Kr::initSettings(); }
+
+    void cleanupTestCase()
+    {
+        delete tq4::existing();
+        KrStateEngine::destroyInstance();
+        Kr::closeSettings();
+    }
+
+    void ownsTheLog()
+    {
+        tq4 *w = tq4::FactoryCreate(nullptr);
+        QVERIFY(w);
+        QCOMPARE(tq4::FactoryCreate(nullptr), w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("TQ %1").arg(ClientVersion()));
+        LogWindow *log = LogWindow::existing();
+        QVERIFY(log);
+        QCOMPARE(log->parentWidget(), w);
+        QVERIFY(LogWindow::existing()->header().isEmpty());
+        LogWindow::refreshInfoLater();
+        QTRY_VERIFY(log->header().startsWith(ClientVersionDescription() + QStringLiteral("\r\n")));
+
+        qWarning("from Qt");
+        QCoreApplication::processEvents();
+        QVERIFY(log->messages().contains(QStringLiteral("from Qt ###")));
+    }
+
+    void browserDial_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("dial");
+        QTest::addColumn<QString>("options");
+        QTest::newRow("dial with options") << "corvaview://4711|m" << "4711" << "m";
+        QTest::newRow("scheme without case") << "CorvaView:1.2.3.4" << "16909060" << "zz";
+        QTest::newRow("bring forward only") << "brox" << "before" << "zz";
+        QTest::newRow("document path ignored") << "/tmp/plan.krd" << "before" << "zz";
+    }
+    void browserDial()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, dial);
+        QFETCH(QString, options);
+        tq4 *w = tq4::FactoryCreate(nullptr);
+        KrState::parseDialString(QStringLiteral("before"), false);
+        Options::setText(QStringLiteral("zz"));
+        w->SlotBrowserDial(text);
+        QCOMPARE(KrState::dialString(), dial);
+        QCOMPARE(Options::text(), options);
+    }
+
+    void logGoesWithTheWindow()
+    {
+        delete tq4::existing();
+        QVERIFY(!LogWindow::existing());
+        QCOMPARE(LogWindow::log(QStringLiteral("late"), 0), 0);
+    }
+};
+
+QTEST_MAIN(TestTq4Window)
+#include "tst_tq4window.moc"
