@@ -138,6 +138,7 @@ private slots:
     void accessCode_data();
     void accessCode();
     void errorsAndNotices();
+    void requesterGoneBeforeAnswer();
     void listsParse();
     void serverRepliesFailing();
     void downloadAndUpload();
@@ -752,6 +753,18 @@ void TestXpsService::errorsAndNotices()
     QVERIFY(sessions.wait(5000));
     QVERIFY(!sessions.at(0).at(0).toBool());
     QCOMPARE(m_host.events.size(), 2);
+}
+
+void TestXpsService::requesterGoneBeforeAnswer()
+{
+    m_peer.setRules(QJsonArray{rule(QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), QStringLiteral("lock")}}}},
+                                    QJsonObject{{QStringLiteral("stall_ms"), 300}, {QStringLiteral("body"), QStringLiteral("<corvaview/>")}})});
+    auto *requester = new Requester;
+    QSignalSpy lock(m_xps, &Xps::SignalXpsLock);
+    m_xps->lock(requester);
+    delete requester;
+    QVERIFY(lock.wait(5000));
+    QVERIFY(lock.at(0).at(0).toBool());
 }
 
 void TestXpsService::listsParse()
