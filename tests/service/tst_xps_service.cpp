@@ -449,6 +449,9 @@ void TestXpsService::everyCommand()
         const QString expected = common(seq, row.command, row.eMail, row.version) + row.params;
         QVERIFY2(target == expected, qPrintable(QStringLiteral("%1:\n got  %2\n want %3").arg(QLatin1String(row.name), target, expected)));
         QCOMPARE(requests.at(0).value(QStringLiteral("method")).toString(), row.method);
+        if (row.method == QLatin1String("POST"))
+            QCOMPARE(QByteArray::fromBase64(requests.at(0).value(QStringLiteral("body_b64")).toString().toLatin1()),
+                     QByteArray("{\"e\":1}"));
         if (spy)
             QVERIFY2(spy->count() == 1, row.name);
         QVERIFY2(requester.calls.size() == (row.slot ? 1 : 0), row.name);
@@ -911,6 +914,19 @@ void TestXpsService::downloadAndUpload()
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests.at(1).value(QStringLiteral("method")).toString(), QStringLiteral("POST"));
     QVERIFY(QByteArray::fromBase64(requests.at(1).value(QStringLiteral("body_b64")).toString().toLatin1()).contains("line one\r\n"));
+
+    // A picture goes up as PNG.
+    m_peer.clearRequests();
+    upload.clear();
+    QPixmap picture(8, 8);
+    picture.fill(Qt::red);
+    QVERIFY(KR_SUCCEEDED(m_xps->uploadPixmapForSupport(QStringLiteral("shot.png"), QStringLiteral("Screenshot"),
+                                                       QString(), picture, nullptr)));
+    QVERIFY(upload.wait(8000));
+    QVERIFY(upload.at(0).at(0).toBool());
+    QVERIFY(!QFile::exists(upload.at(0).at(1).value<CProgressInfo>().localFile));
+    QVERIFY(QByteArray::fromBase64(m_peer.requests().at(1).value(QStringLiteral("body_b64")).toString().toLatin1())
+                .contains("\x89PNG"));
 }
 
 void TestXpsService::fileServerUnreachable()
@@ -1020,6 +1036,15 @@ void TestXpsService::httpsNeverFallsBackToHttp()
     m_xps->setWebServerUrl(QUrl(QStringLiteral("http://h.example:80")));
     m_xps->getWebServerBaseUrl(base);
     QCOMPARE(base, QStringLiteral("http://h.example"));
+
+    // The service's pages carry the language and the user, encoded.
+    m_host.events.clear();
+    m_xps->openRecordingsPage();
+    m_xps->openAccountPage();
+    const QString user = Xps::percentEncode(m_xps->account().username);
+    QCOMPARE(m_host.events, (QStringList{
+        QStringLiteral("open:http://h.example:80/recordings?tq4=true&locale=en&eMail=") + user,
+        QStringLiteral("open:http://h.example:80/account?tq4=true&locale=en&eMail=") + user}));
 }
 
 void TestXpsService::connectivityTest_data()
