@@ -268,7 +268,6 @@ public slots:
 
 private:
     Xps();
-    friend class XpsTest;
 
     // Connects signal to the requester's slot of the same name, emits, disconnects.
     template <typename... S, typename... A>
