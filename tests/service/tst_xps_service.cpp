@@ -800,6 +800,14 @@ void TestXpsService::listsParse()
     QCOMPARE(recs.at(0).shares, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     QVERIFY(recs.at(0).hd && recs.at(0).hv);
 
+    // Text beyond ASCII survives the wire and the entity decoding.
+    m_peer.setRules(QJsonArray{commandRule(QStringLiteral("getMeetings"),
+                                           QString::fromUtf8("<r><i>5</i><n>Caf\u00e9 &amp; \u2615</n></r>"))});
+    meetings.clear();
+    m_xps->getMeetings(nullptr);
+    QVERIFY(meetings.wait(5000));
+    QCOMPARE(meetings.at(0).at(1).value<CPlannedSessionVector>().at(0).n, QString::fromUtf8("Caf\u00e9 & \u2615"));
+
     // An empty list is still a success.
     m_peer.setRules(QJsonArray{commandRule(QStringLiteral("file.list"), QStringLiteral("<records></records>"))});
     files.clear();
