@@ -364,8 +364,11 @@ long KrConnection::release()
     if (!p.active.removeOne(this))
         return KR_E_FAIL;
     closeSocket();
+    // Once shutdown began nothing is retired any more; the connection goes when its slots are done.
     if (!p.shuttingDown)
         p.retired.append(this);
+    else
+        deleteLater();
     return KR_S_OK;
 }
 
@@ -380,7 +383,10 @@ bool KrConnection::closeAll()
     }
     for (KrConnection *c : qAsConst(list)) {
         c->closeSocket();
-        delete c;
+        if (c->m_busy > 0)
+            c->deleteLater();
+        else
+            delete c;
     }
     return list.isEmpty();
 }

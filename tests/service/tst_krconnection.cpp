@@ -682,6 +682,25 @@ private slots:
         QVERIFY(raw.got.endsWith("<quillmark>echo</quillmark>"));
         QCOMPARE(sim.requests().value(0).value("request_line").toString(), QStringLiteral("GET /raw HTTP/1.0"));
     }
+
+    // Shutdown (kept last: the pool stays shut down): open connections are closed and deleted, and
+    // one released afterwards is deleted once its slots are done rather than left behind.
+    void shutdown()
+    {
+        direct();
+        WebServiceSim sim;
+        QVERIFY(sim.start({rule({}, {{"body", "<quillmark/>"}})}));
+        Owner owner;
+        QPointer<KrConnection> open = KrConnection::create(&owner, m_host, sim.port(), false, false, nullptr, QVariant());
+        QVERIFY(!KrConnection::closeAll());
+        QVERIFY(open.isNull());
+        QVERIFY(KrConnection::closeAll());
+        QPointer<KrConnection> late = KrConnection::create(&owner, m_host, sim.port(), false, false, nullptr, QVariant());
+        late->sendCommand(QStringLiteral("/Control"), 5, nullptr, QVariant());
+        QVERIFY(owner.waitFor(1));
+        QCOMPARE(owner.responses[0].status, 200);
+        QVERIFY(QTest::qWaitFor([&] { return late.isNull(); }, 2000));
+    }
 };
 
 QTEST_MAIN(TestKrConnection)
