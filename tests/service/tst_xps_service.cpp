@@ -621,7 +621,7 @@ void TestXpsService::authUrlRedirect()
 
     // https on the same service: followed once, and a second redirect is not followed.
     QTemporaryDir certs;
-    QVERIFY(XpsTestPeer::makeCertificates(certs.path()));
+    QVERIFY(WebServiceSim::makeCertificates(certs.path()));
     XpsTestPeer tls;
     QVERIFY(tls.start(certs.filePath(QStringLiteral("server.pem")), certs.filePath(QStringLiteral("server.key"))));
     Kr::setSetting(QStringLiteral("custom_sslCaFile"), certs.filePath(QStringLiteral("ca.pem")));
