@@ -4,6 +4,7 @@
 #include "ui_logwindow.h"
 
 #include <QtCore/QAtomicPointer>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -24,6 +25,7 @@ QtMessageHandler g_previousHandler = nullptr;
 LogWindow::InfoProvider g_infoProvider;
 LogWindow::Uploader g_uploader;
 LogWindow::Clock g_clock;
+LogWindow::ProgressFactory g_progressFactory;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -64,10 +66,19 @@ LogWindow::LogWindow(QWidget *parent)
     QDir().mkpath(m_logFolder);
     connect(this, &LogWindow::SignalAddMessage, this, &LogWindow::SlotAddMessage, Qt::QueuedConnection);
     connect(m_ui->btnClear, &QPushButton::clicked, this, &LogWindow::SlotPressedClear, Qt::QueuedConnection);
+    if (g_progressFactory) {
+        m_progress.reset(g_progressFactory());
+        // The progress window belongs to a later subsystem: joined by signature.
+        if (m_progress && m_progress->metaObject()->indexOfSignal("SignalFileComplete(bool,QString,QString,bool)") >= 0)
+            connect(m_progress.get(), SIGNAL(SignalFileComplete(bool, QString, QString, bool)), this,
+                    SLOT(SlotFileComplete(bool, QString, QString, bool)), Qt::QueuedConnection);
+    }
 }
 
 LogWindow::~LogWindow()
 {
+    // Lines still on their way (the last ones before the event loop ended) are written first.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     g_gone.storeRelease(1);
     g_instance.testAndSetOrdered(this, nullptr);
     QMutexLocker guard(&m_lock);
@@ -116,6 +127,7 @@ void LogWindow::refreshInfoLater()
 void LogWindow::setInfoProvider(InfoProvider provider) { g_infoProvider = std::move(provider); }
 void LogWindow::setUploader(Uploader uploader) { g_uploader = std::move(uploader); }
 void LogWindow::setClockForTest(Clock clock) { g_clock = std::move(clock); }
+void LogWindow::setProgressWindowFactory(ProgressFactory factory) { g_progressFactory = std::move(factory); }
 
 void LogWindow::installQtMessageHandler()
 {
@@ -273,7 +285,7 @@ void LogWindow::showEvent(QShowEvent *event)
 
 void LogWindow::uploadCurrentLog(const QString &fileName, const QString &description)
 {
-    uploadLogs(QStringLiteral("LogWindow"), fileName, description, nullptr);
+    uploadLogs(QStringLiteral("LogWindow"), fileName, description, m_progress.get());
 }
 
 void LogWindow::uploadLogs(const QString &folderName, const QString &fileName, const QString &description,
@@ -291,8 +303,10 @@ void LogWindow::uploadLogs(const QString &folderName, const QString &fileName, c
     upload.fileName = fileName;
     upload.folderName = folderName;
     upload.description = description;
-    upload.progressTitle = tr("Uploading logs");
     upload.progress = progress;
+    if (progress && progress->metaObject()->indexOfMethod("startTransfer(QString,QString,bool,int)") >= 0)
+        QMetaObject::invokeMethod(progress, "startTransfer", Q_ARG(QString, tr("Uploading logs")),
+                                  Q_ARG(QString, QString()), Q_ARG(bool, true), Q_ARG(int, 0));
     if (g_uploader)
         g_uploader(upload);
 }

@@ -23,8 +23,7 @@ struct LogUpload
     QString folderName;
     QString description;
     QString text;           // CR LF line ends
-    QString progressTitle;  // "Uploading logs", translated
-    QObject *progress = nullptr; // the caller's progress receiver; null: the window's own progress window
+    QObject *progress = nullptr; // the progress receiver (the window's own for its uploads), or null
 };
 
 class LogWindow : public QWidget
@@ -34,6 +33,8 @@ public:
     using InfoProvider = std::function<QString(const QString &lineEnd)>;
     using Uploader = std::function<void(const LogUpload &)>;
     using Clock = std::function<QDateTime()>;
+    // Makes the window's own transfer progress window (a top-level window without owner).
+    using ProgressFactory = std::function<QObject *()>;
 
     static int log(const QString &text, int level);
     static LogWindow *instance(QWidget *parent = nullptr);
@@ -47,6 +48,7 @@ public:
     // window) and the upload (the web-service client with a progress window).
     static void setInfoProvider(InfoProvider provider);
     static void setUploader(Uploader uploader);
+    static void setProgressWindowFactory(ProgressFactory factory);
     static void setClockForTest(Clock clock);
 
     // Qt's own warnings and worse are logged at level 99 while the switch is on.
@@ -64,6 +66,7 @@ public:
     // The open log file, or empty when none is open.
     QString logFileName() const;
     QString logFolder() const { return m_logFolder; }
+    QObject *progressWindow() const { return m_progress.get(); }
 
     void uploadCurrentLog(const QString &fileName, const QString &description);
     void uploadLogs(const QString &folderName, const QString &fileName, const QString &description, QObject *progress);
@@ -107,4 +110,5 @@ private:
     QString m_logFolder;
     std::unique_ptr<QFile> m_logFile;
     std::unique_ptr<QTextStream> m_logStream;
+    std::unique_ptr<QObject> m_progress;
 };

@@ -9,9 +9,9 @@
 #include "app/tqapp.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/tq4.h"
+#include "panels/krprogressbar.h"
 #include "panels/krstyle.h"
 #include "preferences/setup.h"
-#include "service/iprogressupdate.h"
 #include "service/krproxylist.h"
 #include "service/xps.h"
 #include "telephony/tqphone.h"
@@ -31,11 +31,11 @@ void installStateHooks()
     // These options run before the application object exists, so the program path comes from
     // the pre-start step (Setup::programPath would ask the application object).
     hooks.applyShortcutLinks = [] {
-        Setup::setProgramPathForTest(KrState::exePath());
+        Setup::setProgramPath(KrState::exePath());
         Setup::applyShortcutLinks();
     };
     hooks.removeLegacyShortcuts = [] {
-        Setup::setProgramPathForTest(KrState::exePath());
+        Setup::setProgramPath(KrState::exePath());
         Setup::removeLegacyShortcuts();
     };
     hooks.displayName = [](const QString &name) { return Xps::instance()->getDisplayName(name); };
@@ -43,12 +43,9 @@ void installStateHooks()
     // Crash reporting (dump, crash and the reporter installed at start) joins with its own library.
 }
 
-void installLogUploader()
+void installLogProgressWindow()
 {
-    LogWindow::setUploader([](const LogUpload &u) {
-        Xps::instance()->uploadFileForSupport(u.fileName, u.folderName, u.description, u.text,
-                                              dynamic_cast<IProgressUpdate *>(u.progress));
-    });
+    LogWindow::setProgressWindowFactory([]() -> QObject * { return new KrProgressBar(nullptr); });
 }
 
 } // namespace
@@ -56,7 +53,7 @@ void installLogUploader()
 int main(int argc, char *argv[])
 {
     installStateHooks();
-    installLogUploader();
+    installLogProgressWindow();
 
     KrStartupServices s;
     s.createSkin = [] { Skin::instance(); };

@@ -17,7 +17,12 @@
 
 namespace {
 tq4 *g_window = nullptr;
+
+bool startMinimized()
+{
+    return Options::startMinimized() || Kr::settingBool(QStringLiteral("pref_startMinimized"), false);
 }
+} // namespace
 
 tq4::tq4(tqApp *app)
     : m_app(app)
@@ -66,7 +71,7 @@ void tq4::Initialize(const QString &message, const QStringList &arguments, bool 
     LogWindow::log(QStringLiteral("tq4: Initialize '%1' restarted %2")
                        .arg(message, restarted ? QStringLiteral("true") : QStringLiteral("false")),
                    0);
-    if (Options::startMinimized() || Kr::settingBool(QStringLiteral("pref_startMinimized"), false))
+    if (startMinimized())
         showMinimized();
     else
         show();
@@ -91,7 +96,7 @@ void tq4::SlotBrowserDial(const QString &text)
     updateTitle();
     const bool bringForward = text.isEmpty() || text == QLatin1String("brox")
         || (text.startsWith(QLatin1String("corvaview:"), Qt::CaseInsensitive)
-            && !KrState::parseDialString(text, false).isEmpty() && !Options::startMinimized());
+            && !KrState::parseDialString(text, false).isEmpty() && !startMinimized());
     if (bringForward) {
         showNormal();
         raise();

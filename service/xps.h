@@ -4,20 +4,25 @@
 // delivered to the requester's slot of the same name ("Signal" -> "Slot") when one is given.
 
 #include <QtCore/QDate>
+#include <QtCore/QHash>
 #include <QtCore/QMap>
 #include <QtCore/QMetaMethod>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
 #include <QtCore/QVariant>
 
+#include <functional>
+
 #include "service/iconnectionnotify.h"
 #include "service/xpsrecords.h"
 
 class KrConnection;
 class IProgressUpdate;
+class QFile;
 class QPixmap;
 class XpsHost;
 
@@ -263,7 +268,6 @@ public slots:
 
 private:
     Xps();
-    friend class XpsTest;
 
     // Connects signal to the requester's slot of the same name, emits, disconnects.
     template <typename... S, typename... A>
@@ -275,8 +279,13 @@ private:
             QObject::disconnect(c);
     }
     QMetaObject::Connection connectRequester(QObject *requester, const QMetaMethod &signal);
+    // Requesters are not owned: one that is gone when its answer arrives is not called.
+    QObject *trackRequester(QObject *requester);
+    QObject *liveRequester(QObject *requester);
 
     long refuseEmptyUpload(IProgressUpdate *progress, const QString &shownName);
+    long uploadTemporaryForSupport(const QString &fileName, const QString &folder, const QString &description,
+                                   const std::function<bool(QFile &)> &write, IProgressUpdate *progress);
     long sendUploadTicket(const QString &command, const QString &parameters, const CProgressInfo &info);
     static QString fileDates(const QDate &from, const QDate &to);
     static QString idList(const char *name, const QStringList &ids);
@@ -318,7 +327,7 @@ private:
     bool m_sendCurrentAccount = false;
     bool m_testPassed = false;
     KrConnection *m_testConnection = nullptr;
-    QObject *m_testReceiver = nullptr;
+    QPointer<QObject> m_testReceiver;
     bool m_sslAvailable = true;
     bool m_sslEnabled = true;
     QStringList m_serverAddresses;
@@ -331,6 +340,7 @@ private:
     // Connections whose response was already handled: a transport that reports one exchange
     // twice (a time-out after a partial answer) is heard once.
     QSet<const KrConnection *> m_answered;
+    QHash<QObject *, QPointer<QObject>> m_requesters;
 };
 
 Q_DECLARE_METATYPE(Xps::EXpsRsp)

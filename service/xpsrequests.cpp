@@ -121,7 +121,7 @@ long Xps::sendAs(const QString &query, const QString &user, const QString &passw
     if (KR_FAILED(hr))
         return hr;
     connection->setAccountHeaders(user, password);
-    return connection->sendCommand(m_webServerUrl.path() + query, code, requester, data);
+    return connection->sendCommand(m_webServerUrl.path() + query, code, trackRequester(requester), data);
 }
 
 long Xps::sendDownload(const QString &query, int code, const QString &localFile, IProgressUpdate *progress,
@@ -131,7 +131,8 @@ long Xps::sendDownload(const QString &query, int code, const QString &localFile,
     const long hr = createConnection(connection);
     if (KR_FAILED(hr))
         return hr;
-    return connection->downloadFile(m_webServerUrl.path() + query, code, localFile, progress, requester, data);
+    return connection->downloadFile(m_webServerUrl.path() + query, code, localFile, progress, trackRequester(requester),
+                                    data);
 }
 
 // Builds with the held account and sends; the common path of most commands.
@@ -397,7 +398,8 @@ long Xps::refuseEmptyUpload(IProgressUpdate *progress, const QString &shownName)
 {
     if (progress)
         progress->transferStatus(-1);
-    host()->errorDialog(QStringLiteral("E1010203: ") + tr("Invalid or empty file cannot be uploaded: '%1'").arg(shownName));
+    host()->errorDialog(QStringLiteral("E1010203: ")
+                        + tr("Invalid or empty file cannot be uploaded: '%1'").arg(shownName));
     return KR_E_FAIL;
 }
 
@@ -419,27 +421,23 @@ static QString supportParameters(const QString &folder, const QString &fileName,
         + QString::number(quint64(size)) + QStringLiteral("&desc=") + enc(desc);
 }
 
-// Writes bytes to a new temporary file that outlives this call; empty path on failure.
-static QString writeTemporary(const std::function<bool(QFile &)> &write)
+// The bytes go to a new temporary file that outlives this call and is removed when the upload ends.
+long Xps::uploadTemporaryForSupport(const QString &fileName, const QString &folder, const QString &description,
+                                    const std::function<bool(QFile &)> &write, IProgressUpdate *progress)
 {
-    QTemporaryFile file;
-    file.setAutoRemove(false);
-    if (!file.open())
-        return QString();
-    const QString path = file.fileName();
-    const bool ok = write(file);
-    file.close();
-    if (!ok) {
-        QFile::remove(path);
-        return QString();
+    QString path;
+    {
+        QTemporaryFile file;
+        file.setAutoRemove(false);
+        if (file.open()) {
+            path = file.fileName();
+            if (!write(file)) {
+                file.close();
+                QFile::remove(path);
+                path.clear();
+            }
+        }
     }
-    return path;
-}
-
-long Xps::uploadPixmapForSupport(const QString &fileName, const QString &folder, const QString &description,
-                                 const QPixmap &picture, IProgressUpdate *progress)
-{
-    const QString path = writeTemporary([&](QFile &f) { return picture.isNull() || picture.save(&f, "png"); });
     const qint64 size = path.isEmpty() ? 0 : QFileInfo(path).size();
     if (size <= 0) {
         if (!path.isEmpty())
@@ -448,8 +446,15 @@ long Xps::uploadPixmapForSupport(const QString &fileName, const QString &folder,
     }
     CProgressInfo info(path, folder, description, size, progress);
     info.deleteAfter = true;
-    return sendUploadTicket(QStringLiteral("file.uploadForSupport"), supportParameters(folder, fileName, size, description),
-                            info);
+    return sendUploadTicket(QStringLiteral("file.uploadForSupport"),
+                            supportParameters(folder, fileName, size, description), info);
+}
+
+long Xps::uploadPixmapForSupport(const QString &fileName, const QString &folder, const QString &description,
+                                 const QPixmap &picture, IProgressUpdate *progress)
+{
+    return uploadTemporaryForSupport(fileName, folder, description,
+                                     [&](QFile &f) { return picture.isNull() || picture.save(&f, "png"); }, progress);
 }
 
 long Xps::uploadForSupport(const QString &fileName, const QString &folder, const QString &description,
@@ -466,20 +471,9 @@ long Xps::uploadForSupport(const QString &fileName, const QString &folder, const
 long Xps::uploadFileForSupport(const QString &fileName, const QString &folder, const QString &description,
                                const QString &text, IProgressUpdate *progress)
 {
-    const QString path = writeTemporary([&](QFile &f) {
-        const QByteArray bytes = text.toUtf8();
-        return f.write(bytes) == bytes.size();
-    });
-    const qint64 size = path.isEmpty() ? 0 : QFileInfo(path).size();
-    if (size <= 0) {
-        if (!path.isEmpty())
-            QFile::remove(path);
-        return refuseEmptyUpload(progress, path);
-    }
-    CProgressInfo info(path, folder, description, size, progress);
-    info.deleteAfter = true;
-    return sendUploadTicket(QStringLiteral("file.uploadForSupport"), supportParameters(folder, fileName, size, description),
-                            info);
+    const QByteArray bytes = text.toUtf8();
+    return uploadTemporaryForSupport(fileName, folder, description,
+                                     [&](QFile &f) { return f.write(bytes) == bytes.size(); }, progress);
 }
 
 long Xps::uploadFile(const QString &name, const QString &description, const QStringList &memberIds,
@@ -598,8 +592,8 @@ long Xps::startRecording(const CRecordedSession &r, QObject *requester)
     if (r.ac.isEmpty())
         return KR_E_INVALIDARG;
     XPS_SEND("recorder.record",
-             QStringLiteral("&p=") + enc(r.ac) + QStringLiteral("&d=") + enc(r.d) + QStringLiteral("&n=") + enc(r.n), 40,
-             requester, QVariant::fromValue(r));
+             QStringLiteral("&p=") + enc(r.ac) + QStringLiteral("&d=") + enc(r.d) + QStringLiteral("&n=") + enc(r.n),
+             40, requester, QVariant::fromValue(r));
 }
 
 long Xps::stopRecording(const CRecordedSession &r, QObject *requester)

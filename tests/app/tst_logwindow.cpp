@@ -4,6 +4,20 @@
 #include "app/kr.h"
 #include "app/logwindow.h"
 
+// Stands in for the transfer progress window of the panels.
+class FakeProgress : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList started;
+    Q_INVOKABLE void startTransfer(const QString &title, const QString &file, bool upload, int flags)
+    {
+        started << QStringLiteral("%1|%2|%3|%4").arg(title, file).arg(upload).arg(flags);
+    }
+signals:
+    void SignalFileComplete(bool ok, const QString &source, const QString &target, bool deleteFile);
+};
+
 // The log: level filter, date lines, lines from other threads, the log file, clearing, uploads,
 // Qt's own messages and the removal of secrets.
 class TestLogWindow : public QObject
@@ -215,7 +229,6 @@ private slots:
         QCOMPARE(u.folderName, QStringLiteral("LogWindow"));
         QCOMPARE(u.description, QStringLiteral("why"));
         QCOMPARE(u.text, QStringLiteral("Header one\r\nHeader two"));
-        QCOMPARE(u.progressTitle, QStringLiteral("Uploading logs"));
         QVERIFY(!u.progress);
 
         // The header is built once; a later upload reuses it.
@@ -224,6 +237,29 @@ private slots:
         QCOMPARE(m_infoCalls, 1);
         QCOMPARE(m_uploads.last().folderName, QStringLiteral("Support"));
         QCOMPARE(m_uploads.last().progress, &receiver);
+    }
+
+    void ownProgressWindow()
+    {
+        FakeProgress *fake = nullptr;
+        LogWindow::setProgressWindowFactory([&fake]() -> QObject * { return fake = new FakeProgress; });
+        LogWindow *w = freshWindow();
+        LogWindow::setProgressWindowFactory(nullptr);
+        QVERIFY(fake);
+        QCOMPARE(w->progressWindow(), fake);
+
+        w->SlotPressedUpload();
+        QCOMPARE(fake->started, QStringList{"Uploading logs||1|0"});
+        QCOMPARE(m_uploads.size(), 1);
+        QCOMPARE(m_uploads.first().progress, fake);
+        QCOMPARE(m_uploads.first().fileName, QStringLiteral("logs.txt"));
+
+        // The end of an upload may ask the log window to delete the file.
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("sent.txt"));
+        QFile(file).open(QIODevice::WriteOnly);
+        emit fake->SignalFileComplete(true, QString(), file, true);
+        QTRY_VERIFY(!QFile::exists(file));
     }
 
     void crashLogUploadName()

@@ -19,6 +19,13 @@ class TestTq4Program : public QObject
 private slots:
     void initTestCase() { QVERIFY2(QFileInfo::exists(program()), qPrintable(program())); }
 
+    void cleanup()
+    {
+        store()->remove(QStringLiteral("pref_saveLogs"));
+        store()->remove(QStringLiteral("custom_singleInstanceRunning"));
+        store()->sync();
+    }
+
     void stoppingOption_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -73,6 +80,39 @@ private slots:
         QCOMPARE(p.state(), QProcess::Running);
         p.kill();
         p.waitForFinished();
+    }
+
+    // A full run: the client starts, logs to its file and, asked to end, shuts down with exit code 0.
+    void runsLogsAndEnds()
+    {
+        store()->setValue(QStringLiteral("pref_saveLogs"), true);
+        store()->sync();
+        const QDir logs(QDir::homePath() + QStringLiteral("/Documents/tq5/logs"));
+        const QStringList before = logs.entryList(QDir::Files);
+
+        QProcess p;
+        p.start(program(), {QStringLiteral("corvaview:4711|m")});
+        QVERIFY(p.waitForStarted());
+        QString logFile;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const QString &f : logs.entryList(QDir::Files))
+                    if (!before.contains(f))
+                        logFile = logs.filePath(f);
+                return !logFile.isEmpty();
+            }(),
+            30000);
+        p.terminate();
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+
+        QFile f(logFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray log = f.readAll();
+        QVERIFY2(log.startsWith("TQ"), log.constData()); // the system-information header
+        QVERIFY2(log.contains("Initialize 'corvaview:4711:m' restarted false"), log.constData());
+        QVERIFY2(log.contains("Exit Application: SIGTERM"), log.constData());
     }
 
     // The options install and uninstall register and remove the "corvaview" link handler, then stop.
@@ -131,8 +171,6 @@ private slots:
             p->kill();
             p->waitForFinished();
         }
-        store()->remove(QStringLiteral("custom_singleInstanceRunning"));
-        store()->sync();
     }
 };
 

@@ -1,0 +1,68 @@
+// Feeds arbitrary bytes to the start-up inputs: the first byte picks the input, the rest is a dial
+// argument, a start option or the contents of "mod.ini". Settings go to a private folder.
+
+#include "app/kr.h"
+#include "app/krstate.h"
+#include "app/options.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <cstdint>
+
+namespace {
+QTemporaryDir *g_dir = nullptr;
+
+void setUp()
+{
+    static int argc = 1;
+    static char name[] = "fuzz_startargs";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    static QTemporaryDir dir;
+    g_dir = &dir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
+    qputenv("HOME", QFile::encodeName(dir.path()));
+    Kr::initSettings();
+    KrState::hooks().showMessage = [](const QString &) {};
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (!g_dir)
+        setUp();
+    if (size == 0)
+        return 0;
+    const QByteArray rest(reinterpret_cast<const char *>(data) + 1, int(size - 1));
+    const QString text = QString::fromLocal8Bit(rest);
+    switch (data[0] % 4) {
+    case 0:
+        KrState::parseDialString(text, data[0] & 0x10);
+        for (QChar c : QStringLiteral("vsmdrnc"))
+            Options::value(c);
+        break;
+    case 1:
+        // Options with side effects beyond settings (install, uninstall, dump, crash) have no hooks here.
+        KrState::handleOption(text);
+        break;
+    case 2: {
+        QFile ini(g_dir->filePath(QStringLiteral("mod.ini")));
+        if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            ini.write(rest);
+            ini.close();
+        }
+        KrState::preStart({g_dir->filePath(QStringLiteral("tq4"))});
+        QFile::remove(ini.fileName());
+        QFile::remove(ini.fileName() + QStringLiteral(".done"));
+        break;
+    }
+    default:
+        KrState::preStart(QStringList{g_dir->filePath(QStringLiteral("tq4"))} + text.split(QLatin1Char('\n')));
+        break;
+    }
+    // Profile dial strings may have moved the store; start the next input from the plain one.
+    Kr::openSettings(QStringLiteral("CorvaView"));
+    return 0;
+}
