@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
 #include <QtCore/QSaveFile>
 #include <QtCore/QScopedValueRollback>
@@ -261,17 +262,9 @@ long KrConnection::sendWhenConnected()
     return KR_S_FALSE;
 }
 
-void KrConnection::failTransferFileOpen(const QString &text)
+void KrConnection::prepareTransfer(const QString &path, int command, const QString &localFile,
+                                   IProgressUpdate *progress, QObject *requester, const QVariant &data)
 {
-    Kr::errorDialog(QStringLiteral("E3010012: ") + text);
-    SlotError(QAbstractSocket::SocketTimeoutError);
-}
-
-long KrConnection::uploadFile(int command, const QString &path, const QString &localFile, IProgressUpdate *progress,
-                              QObject *requester, const QVariant &data)
-{
-    if (command != CommandUpload)
-        return KR_E_FAIL;
     m_requestPath = m_remotePath = pathForRequest(path);
     m_progress = progress;
     m_command = command;
@@ -280,22 +273,38 @@ long KrConnection::uploadFile(int command, const QString &path, const QString &l
     m_requester = requester;
     delete m_transferFile;
     m_transferFile = nullptr;
-    // The file to upload is only ever read.
-    auto *file = new QFile(localFile);
-    m_fileSize = file->size();
-    if (!file->open(QIODevice::ReadOnly)) {
+}
+
+// Takes the file; when it does not open, shows the coded error and ends the exchange as after a
+// time-out.
+long KrConnection::openTransferFile(QFileDevice *file, QIODevice::OpenMode mode, const QString &failText)
+{
+    if (!file->open(mode)) {
         delete file;
-        failTransferFileOpen(tr("Could not open %1 because it may already be in use by another application or "
-                                "insufficient file permissions.")
-                                 .arg(localFile));
+        Kr::errorDialog(QStringLiteral("E3010012: ") + failText);
+        SlotError(QAbstractSocket::SocketTimeoutError);
         return KR_E_FAIL;
     }
     m_transferFile = file;
+    return KR_S_OK;
+}
+
+long KrConnection::uploadFile(int command, const QString &path, const QString &localFile, IProgressUpdate *progress,
+                              QObject *requester, const QVariant &data)
+{
+    if (command != CommandUpload)
+        return KR_E_FAIL;
+    prepareTransfer(path, command, localFile, progress, requester, data);
+    m_fileSize = QFileInfo(localFile).size();
+    // The file to upload is only ever read.
+    if (KR_FAILED(openTransferFile(new QFile(localFile), QIODevice::ReadOnly,
+                                   tr("Could not open %1 because it may already be in use by another application "
+                                      "or insufficient file permissions.")
+                                       .arg(localFile))))
+        return KR_E_FAIL;
     if (m_progress)
         m_progress->transferStarted(m_fileSize, &m_localFile, &m_remotePath);
-    m_readyToSend = true;
-    if (m_state == Connected)
-        writeRequest();
+    sendWhenConnected();
     return KR_S_OK;
 }
 
@@ -304,28 +313,15 @@ long KrConnection::downloadFile(const QString &path, int command, const QString 
 {
     if (command != CommandDownload || localFile.isEmpty())
         return KR_E_FAIL;
-    m_requestPath = m_remotePath = pathForRequest(path);
-    m_progress = progress;
-    m_command = command;
-    m_localFile = localFile;
-    m_data = data;
-    m_requester = requester;
-    delete m_transferFile;
-    m_transferFile = nullptr;
+    prepareTransfer(path, command, localFile, progress, requester, data);
     // Written beside the target and put in its place only when the whole file arrived, so a
     // failed download leaves neither a partial file nor a damaged earlier copy.
-    auto *file = new QSaveFile(localFile);
-    if (!file->open(QIODevice::WriteOnly)) {
-        delete file;
-        failTransferFileOpen(tr("Could not open %1 for writing because it may already be in use by another "
-                                "application or insufficient file permissions.")
-                                 .arg(localFile));
+    if (KR_FAILED(openTransferFile(new QSaveFile(localFile), QIODevice::WriteOnly,
+                                   tr("Could not open %1 for writing because it may already be in use by another "
+                                      "application or insufficient file permissions.")
+                                       .arg(localFile))))
         return KR_E_FAIL;
-    }
-    m_transferFile = file;
-    m_readyToSend = true;
-    if (m_state == Connected)
-        writeRequest();
+    sendWhenConnected();
     return KR_S_OK;
 }
 
@@ -368,8 +364,11 @@ long KrConnection::release()
     if (!p.active.removeOne(this))
         return KR_E_FAIL;
     closeSocket();
+    // Once shutdown began nothing is retired any more; the connection goes when its slots are done.
     if (!p.shuttingDown)
         p.retired.append(this);
+    else
+        deleteLater();
     return KR_S_OK;
 }
 
@@ -384,7 +383,10 @@ bool KrConnection::closeAll()
     }
     for (KrConnection *c : qAsConst(list)) {
         c->closeSocket();
-        delete c;
+        if (c->m_busy > 0)
+            c->deleteLater();
+        else
+            delete c;
     }
     return list.isEmpty();
 }

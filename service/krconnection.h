@@ -107,8 +107,9 @@ private:
     void takeBodyBytes(const char *data, qint64 length);
     void endConnection();
     void closeSocket();
-    long openTransferFile(const QString &localFile, bool forUpload);
-    void failTransferFileOpen(const QString &text);
+    void prepareTransfer(const QString &path, int command, const QString &localFile, IProgressUpdate *progress,
+                         QObject *requester, const QVariant &data);
+    long openTransferFile(QFileDevice *file, QIODevice::OpenMode mode, const QString &failText);
     void restartTimer(int ms);
     static bool running();
 

@@ -177,7 +177,7 @@ struct DesktopProxy
     bool found = false;
     bool autoDetect = false;
     QString scriptUrl;
-    QString manual; // "http=host:port;https=host:port"
+    QString manual; // "http=host:port https=host:port"
 };
 
 QString gsettingsValue(const QString &program, const QString &schema, const QString &key)
@@ -217,7 +217,7 @@ DesktopProxy desktopProxy()
                 if (!host.isEmpty())
                     parts << QLatin1String(kind) + QLatin1Char('=') + host + QLatin1Char(':') + port;
             }
-            d.manual = parts.join(QLatin1Char(';'));
+            d.manual = parts.join(QLatin1Char(' '));
             return d;
         }
     }
@@ -237,7 +237,7 @@ DesktopProxy desktopProxy()
                 if (!v.isEmpty())
                     parts << QLatin1String(kind) + QLatin1Char('=') + v;
             }
-            d.manual = parts.join(QLatin1Char(';'));
+            d.manual = parts.join(QLatin1Char(' '));
         } else if (type == 2) {
             d.found = true;
             d.scriptUrl = rc.value(QStringLiteral("Proxy Config Script")).toString();
@@ -302,13 +302,7 @@ KrProxyList::KrProxyList(QObject *parent) : QObject(parent) {}
 
 KrProxyList::~KrProxyList()
 {
-    ProxyState &s = state();
-    QMutexLocker locker(&s.lock);
-    if (s.specificHttp != defaultEntry())
-        delete s.specificHttp;
-    if (s.specificHttps != defaultEntry())
-        delete s.specificHttps;
-    s.specificHttp = s.specificHttps = nullptr;
+    clear();
     if (g_instance == this)
         g_instance = nullptr;
 }

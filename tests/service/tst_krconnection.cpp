@@ -220,6 +220,29 @@ private slots:
         QCOMPARE(progress.finished, QStringLiteral("<quillmark>stored</quillmark>"));
     }
 
+    // The observer stops an upload after its first piece: the socket closes, the owner gets -1.
+    void uploadCancelledByObserver()
+    {
+        direct();
+        WebServiceSim sim;
+        QVERIFY(sim.start({rule({}, {{"body", "<quillmark/>"}})}));
+        QTemporaryDir dir;
+        const QString local = dir.filePath(QStringLiteral("big.bin"));
+        QFile f(local);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(patternBytes(20000));
+        f.close();
+        Owner owner;
+        Progress progress;
+        progress.cancelAfterFirst = true;
+        KrConnection::create(&owner, m_host, sim.port(), false, false, nullptr, QVariant())
+            ->uploadFile(30, QStringLiteral("/up"), local, &progress, nullptr, QVariant());
+        QVERIFY(owner.waitFor(1));
+        QCOMPARE(owner.responses[0].status, -1);
+        QCOMPARE(progress.mores, 1);
+        QCOMPARE(progress.moved, qint64(1023));
+    }
+
     void jsonPost()
     {
         direct();
@@ -525,7 +548,7 @@ private slots:
         TestProxy tiny;
         QVERIFY(tiny.start(QStringLiteral("alice"), QStringLiteral("s3cret")));
         specific(tiny.port());
-        KrProxyList::addCandidate(new KrProxyInfo(KrProxyInfo::Http, QStringLiteral("10.255.255.1:3128"), false));
+        KrProxyList::addCandidate(new KrProxyInfo(KrProxyInfo::Http, QStringLiteral("other-proxy.test:3128"), false));
 
         int prompts = 0;
         ProxyLoginDialog::setRunSeam([](ProxyLoginDialog *d) {
@@ -551,7 +574,7 @@ private slots:
         QCOMPARE(KrProxyInfo::rememberedUserName(address), QStringLiteral("alice"));
         // Another proxy never learns them.
         QCOMPARE(KrProxyList::candidate(0)->userName(), QString());
-        QCOMPARE(KrProxyInfo::rememberedPassword(QStringLiteral("10.255.255.1:3128")), QString());
+        QCOMPARE(KrProxyInfo::rememberedPassword(QStringLiteral("other-proxy.test:3128")), QString());
 
         Owner retry;
         KrConnection::create(&retry, QStringLiteral("127.0.0.2"), sim.port(), false, false, nullptr, QVariant())
@@ -658,6 +681,25 @@ private slots:
         QVERIFY(raw.got.startsWith("HTTP/1.0 200"));
         QVERIFY(raw.got.endsWith("<quillmark>echo</quillmark>"));
         QCOMPARE(sim.requests().value(0).value("request_line").toString(), QStringLiteral("GET /raw HTTP/1.0"));
+    }
+
+    // Shutdown (kept last: the pool stays shut down): open connections are closed and deleted, and
+    // one released afterwards is deleted once its slots are done rather than left behind.
+    void shutdown()
+    {
+        direct();
+        WebServiceSim sim;
+        QVERIFY(sim.start({rule({}, {{"body", "<quillmark/>"}})}));
+        Owner owner;
+        QPointer<KrConnection> open = KrConnection::create(&owner, m_host, sim.port(), false, false, nullptr, QVariant());
+        QVERIFY(!KrConnection::closeAll());
+        QVERIFY(open.isNull());
+        QVERIFY(KrConnection::closeAll());
+        QPointer<KrConnection> late = KrConnection::create(&owner, m_host, sim.port(), false, false, nullptr, QVariant());
+        late->sendCommand(QStringLiteral("/Control"), 5, nullptr, QVariant());
+        QVERIFY(owner.waitFor(1));
+        QCOMPARE(owner.responses[0].status, 200);
+        QVERIFY(QTest::qWaitFor([&] { return late.isNull(); }, 2000));
     }
 };
 

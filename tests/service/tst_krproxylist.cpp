@@ -122,6 +122,16 @@ private slots:
         QCOMPARE(mode, 1);
     }
 
+    void acceptAnnouncesTheChange()
+    {
+        QCOMPARE(KrProxyList::connectListener(nullptr), KR_E_INVALIDARG);
+        QSignalSpy spy(KrProxyList::instance(), &KrProxyList::SignalNetworkProxyUpdated);
+        QCOMPARE(KrProxyList::accept(true), KR_E_UNEXPECTED);
+        KrProxyList::setSpecific(2, QStringLiteral("sp"), 1, QString(), 0);
+        QCOMPARE(KrProxyList::accept(true), KR_S_OK);
+        QCOMPARE(spy.count(), 1);
+    }
+
     void saveAndLoad()
     {
         KrProxyList::setSpecific(2, QStringLiteral("sp"), 3128, QStringLiteral("sq"), 443);
@@ -152,6 +162,22 @@ private slots:
             keys << KrProxyList::candidate(i)->key();
         QCOMPARE(keys, QStringList({"Http Proxy p:80 for http", "DIRECT for http", "Http Proxy q:443 for https", "DIRECT for https"}));
         QVERIFY(!LogWindow::instance()->messages().contains(QStringLiteral("hunter2")));
+    }
+
+    // KDE's manual settings, one proxy for each kind.
+    void desktopDiscovery()
+    {
+        const QString path = QDir(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"))).filePath(QStringLiteral("kioslaverc"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Proxy Settings]\nProxyType=1\nhttpProxy=http://kp 3128\nhttpsProxy=http://ks 3129\n");
+        f.close();
+        KrProxyList::detectProxies(QStringLiteral("web.example"));
+        QFile::remove(path);
+        QStringList keys;
+        for (int i = 0; i < KrProxyList::candidateCount(); ++i)
+            keys << KrProxyList::candidate(i)->key();
+        QCOMPARE(keys, QStringList({"Http Proxy kp:3128 for http", "DIRECT for http", "Http Proxy ks:3129 for https", "DIRECT for https"}));
     }
 
     // The script chooses per URL; only the standard helpers exist; a runaway script is stopped.
