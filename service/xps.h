@@ -4,6 +4,7 @@
 // delivered to the requester's slot of the same name ("Signal" -> "Slot") when one is given.
 
 #include <QtCore/QDate>
+#include <QtCore/QHash>
 #include <QtCore/QMap>
 #include <QtCore/QMetaMethod>
 #include <QtCore/QObject>
@@ -267,7 +268,6 @@ public slots:
 
 private:
     Xps();
-    friend class XpsTest;
 
     // Connects signal to the requester's slot of the same name, emits, disconnects.
     template <typename... S, typename... A>
@@ -279,6 +279,9 @@ private:
             QObject::disconnect(c);
     }
     QMetaObject::Connection connectRequester(QObject *requester, const QMetaMethod &signal);
+    // Requesters are not owned: one that is gone when its answer arrives is not called.
+    QObject *trackRequester(QObject *requester);
+    QObject *liveRequester(QObject *requester);
 
     long refuseEmptyUpload(IProgressUpdate *progress, const QString &shownName);
     long uploadTemporaryForSupport(const QString &fileName, const QString &folder, const QString &description,
@@ -337,6 +340,7 @@ private:
     // Connections whose response was already handled: a transport that reports one exchange
     // twice (a time-out after a partial answer) is heard once.
     QSet<const KrConnection *> m_answered;
+    QHash<QObject *, QPointer<QObject>> m_requesters;
 };
 
 Q_DECLARE_METATYPE(Xps::EXpsRsp)

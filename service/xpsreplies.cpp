@@ -44,8 +44,9 @@ bool sameService(const QString &a, const QString &b)
 } // namespace
 
 void Xps::SlotConnectionResponse(const KrConnection *connection, const QString &url, const int status,
-                                 const QString &body, const int command, QObject *requester, const QVariant &data)
+                                 const QString &body, const int command, QObject *sentRequester, const QVariant &data)
 {
+    QObject *const requester = liveRequester(sentRequester);
     if (connection) {
         if (m_answered.contains(connection))
             return;

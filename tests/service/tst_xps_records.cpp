@@ -19,6 +19,7 @@ private slots:
     void decodeHtml_data();
     void decodeHtml();
     void accountRules();
+    void accountFromSettings();
     void accountTypeText_data();
     void accountTypeText();
     void accountFromReply();
@@ -162,6 +163,33 @@ void TestXpsRecords::accountRules()
     wb.clear();
     QVERIFY(!wb.wb);
     QCOMPARE(wb.s, 2);
+}
+
+void TestXpsRecords::accountFromSettings()
+{
+    Kr::setSetting(QStringLiteral("file__host"), true);
+    Kr::setScrambledSetting(QStringLiteral("pref_acctUsername"), QStringLiteral("bo@example.org"));
+    Kr::setScrambledSetting(QStringLiteral("pref_acctFirstname"), QStringLiteral("Bo"));
+    Kr::setScrambledSetting(QStringLiteral("pref_acctEMail"), QStringLiteral("bo@mail.example.org"));
+    Kr::setScrambledSetting(QStringLiteral("pref_acctCompany"), QStringLiteral("Co"));
+    Kr::setScrambledSetting(QStringLiteral("pref_voipCallerid"), QStringLiteral("77"));
+    Kr::setScrambledSetting(QStringLiteral("pref_locationId"), QStringLiteral("4"));
+    Kr::setSetting(QStringLiteral("pref_acctSkin"), QStringLiteral("pella"));
+    CAccountInfo a;
+    a.validated = true;
+    a.loadFromSettings();
+    QVERIFY(!a.validated);
+    QVERIFY(a.isHost);
+    QCOMPARE(a.username, QStringLiteral("bo@example.org"));
+    QCOMPARE(a.email, QStringLiteral("bo@mail.example.org"));
+    QCOMPARE(a.company, QStringLiteral("Co"));
+    QCOMPARE(a.locationId, 4);
+    QCOMPARE(a.skin, QStringLiteral("pella")); // a stored user name makes the account's skin current
+    QCOMPARE(a.alias, QStringLiteral("Guest")); // the stored default wins over the first name
+    QVERIFY(a.voipCallerid.isEmpty());            // no voice user: voice values cleared
+    for (const char *key : {"file__host", "pref_acctUsername", "pref_acctFirstname", "pref_acctEMail", "pref_acctCompany",
+                            "pref_voipCallerid", "pref_locationId", "pref_acctSkin"})
+        Kr::removeSetting(QLatin1String(key));
 }
 
 void TestXpsRecords::accountTypeText_data()

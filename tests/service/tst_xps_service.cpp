@@ -30,7 +30,7 @@ class TestHost : public XpsHost
 public:
     QString currentSkin() override { return QStringLiteral("tq"); }
     QString accountSkin() override { return skin; }
-    QString brandName(const QString &s) override { return s == QLatin1String("tq") ? QStringLiteral("TQ5") : s; }
+    QString brandName(const QString &s) override { return s.isEmpty() || s == QLatin1String("tq") ? QStringLiteral("TQ5") : s; }
     QString clientVersion() override { return QStringLiteral("5.0.1"); }
     bool isPhoneEnabled() override { return true; }
     QString accessCode() override { return QStringLiteral("123456"); }
@@ -138,7 +138,9 @@ private slots:
     void accessCode_data();
     void accessCode();
     void errorsAndNotices();
+    void requesterGoneBeforeAnswer();
     void listsParse();
+    void serverRepliesFailing();
     void downloadAndUpload();
     void fileServerUnreachable();
     void emptyUploadRefused();
@@ -447,6 +449,9 @@ void TestXpsService::everyCommand()
         const QString expected = common(seq, row.command, row.eMail, row.version) + row.params;
         QVERIFY2(target == expected, qPrintable(QStringLiteral("%1:\n got  %2\n want %3").arg(QLatin1String(row.name), target, expected)));
         QCOMPARE(requests.at(0).value(QStringLiteral("method")).toString(), row.method);
+        if (row.method == QLatin1String("POST"))
+            QCOMPARE(QByteArray::fromBase64(requests.at(0).value(QStringLiteral("body_b64")).toString().toLatin1()),
+                     QByteArray("{\"e\":1}"));
         if (spy)
             QVERIFY2(spy->count() == 1, row.name);
         QVERIFY2(requester.calls.size() == (row.slot ? 1 : 0), row.name);
@@ -616,7 +621,7 @@ void TestXpsService::authUrlRedirect()
 
     // https on the same service: followed once, and a second redirect is not followed.
     QTemporaryDir certs;
-    QVERIFY(XpsTestPeer::makeCertificates(certs.path()));
+    QVERIFY(WebServiceSim::makeCertificates(certs.path()));
     XpsTestPeer tls;
     QVERIFY(tls.start(certs.filePath(QStringLiteral("server.pem")), certs.filePath(QStringLiteral("server.key"))));
     Kr::setSetting(QStringLiteral("custom_sslCaFile"), certs.filePath(QStringLiteral("ca.pem")));
@@ -753,6 +758,18 @@ void TestXpsService::errorsAndNotices()
     QCOMPARE(m_host.events.size(), 2);
 }
 
+void TestXpsService::requesterGoneBeforeAnswer()
+{
+    m_peer.setRules(QJsonArray{rule(QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), QStringLiteral("lock")}}}},
+                                    QJsonObject{{QStringLiteral("stall_ms"), 300}, {QStringLiteral("body"), QStringLiteral("<corvaview/>")}})});
+    auto *requester = new Requester;
+    QSignalSpy lock(m_xps, &Xps::SignalXpsLock);
+    m_xps->lock(requester);
+    delete requester;
+    QVERIFY(lock.wait(5000));
+    QVERIFY(lock.at(0).at(0).toBool());
+}
+
 void TestXpsService::listsParse()
 {
     QSignalSpy meetings(m_xps, &Xps::SignalXpsGetSessions);
@@ -783,6 +800,14 @@ void TestXpsService::listsParse()
     QCOMPARE(recs.at(0).shares, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     QVERIFY(recs.at(0).hd && recs.at(0).hv);
 
+    // Text beyond ASCII survives the wire and the entity decoding.
+    m_peer.setRules(QJsonArray{commandRule(QStringLiteral("getMeetings"),
+                                           QString::fromUtf8("<r><i>5</i><n>Caf\u00e9 &amp; \u2615</n></r>"))});
+    meetings.clear();
+    m_xps->getMeetings(nullptr);
+    QVERIFY(meetings.wait(5000));
+    QCOMPARE(meetings.at(0).at(1).value<CPlannedSessionVector>().at(0).n, QString::fromUtf8("Caf\u00e9 & \u2615"));
+
     // An empty list is still a success.
     m_peer.setRules(QJsonArray{commandRule(QStringLiteral("file.list"), QStringLiteral("<records></records>"))});
     files.clear();
@@ -810,6 +835,46 @@ void TestXpsService::listsParse()
     QVERIFY(m_peer.requests().at(0).value(QStringLiteral("target")).toString().contains(
         QStringLiteral("&locationkey=LK%2Bkey&server=east&eMail=")));
     QTest::qWait(100);
+    m_xps->setDataServer(CServer());
+}
+
+void TestXpsService::serverRepliesFailing()
+{
+    m_xps->getNearestServer(QStringLiteral("east"), QString());
+    QSignalSpy servers(m_xps, &Xps::SignalXpsGetClosestServers);
+    QVERIFY(servers.wait(5000));
+    const QStringList addresses = m_xps->serverAddresses();
+    QCOMPARE(m_xps->dataServers().size(), 2);
+
+    // A failing answer keeps every server value and says why.
+    m_peer.setRules(QJsonArray{commandRule(QStringLiteral("getNearestServer"), QStringLiteral("<error>410 None</error>"))});
+    servers.clear();
+    m_xps->getNearestServer(QStringLiteral("east"), QString());
+    QVERIFY(servers.wait(5000));
+    QVERIFY(!servers.at(0).at(0).toBool());
+    QCOMPARE(servers.at(0).at(3).toString(), QStringLiteral("No Data Servers Available"));
+    QCOMPARE(m_xps->dataServers().size(), 2);
+    QCOMPARE(m_xps->serverAddresses(), addresses);
+    m_peer.setRules(QJsonArray{rule(
+        QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), QStringLiteral("getNearestServer")}}}},
+        QJsonObject{{QStringLiteral("status"), 500}, {QStringLiteral("html"), QStringLiteral("Internal Server Error")}})});
+    servers.clear();
+    m_xps->getNearestServer(QStringLiteral("east"), QString());
+    QVERIFY(servers.wait(5000));
+    QCOMPARE(servers.at(0).at(3).toString(),
+             QStringLiteral("Could Not Connect to the Web Server\n'http://127.0.0.1:%1'").arg(m_peer.port()));
+
+    // An empty skin element whose brand is TQ5 still gives the skin "tq".
+    m_peer.setRules(QJsonArray{commandRule(QStringLiteral("validateLogin"), QStringLiteral("<skin></skin><username>u</username>"))});
+    QVERIFY(signIn());
+    QCOMPARE(m_xps->account().skin, QStringLiteral("tq"));
+
+    // Choosing the server already chosen changes nothing.
+    CServer east;
+    east.id = 2;
+    east.name = QStringLiteral("east");
+    QCOMPARE(m_xps->setDataServer(east), KR_S_OK);
+    QCOMPARE(m_xps->setDataServer(east), KR_S_FALSE);
     m_xps->setDataServer(CServer());
 }
 
@@ -857,6 +922,19 @@ void TestXpsService::downloadAndUpload()
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests.at(1).value(QStringLiteral("method")).toString(), QStringLiteral("POST"));
     QVERIFY(QByteArray::fromBase64(requests.at(1).value(QStringLiteral("body_b64")).toString().toLatin1()).contains("line one\r\n"));
+
+    // A picture goes up as PNG.
+    m_peer.clearRequests();
+    upload.clear();
+    QPixmap picture(8, 8);
+    picture.fill(Qt::red);
+    QVERIFY(KR_SUCCEEDED(m_xps->uploadPixmapForSupport(QStringLiteral("shot.png"), QStringLiteral("Screenshot"),
+                                                       QString(), picture, nullptr)));
+    QVERIFY(upload.wait(8000));
+    QVERIFY(upload.at(0).at(0).toBool());
+    QVERIFY(!QFile::exists(upload.at(0).at(1).value<CProgressInfo>().localFile));
+    QVERIFY(QByteArray::fromBase64(m_peer.requests().at(1).value(QStringLiteral("body_b64")).toString().toLatin1())
+                .contains("\x89PNG"));
 }
 
 void TestXpsService::fileServerUnreachable()
@@ -966,6 +1044,15 @@ void TestXpsService::httpsNeverFallsBackToHttp()
     m_xps->setWebServerUrl(QUrl(QStringLiteral("http://h.example:80")));
     m_xps->getWebServerBaseUrl(base);
     QCOMPARE(base, QStringLiteral("http://h.example"));
+
+    // The service's pages carry the language and the user, encoded.
+    m_host.events.clear();
+    m_xps->openRecordingsPage();
+    m_xps->openAccountPage();
+    const QString user = Xps::percentEncode(m_xps->account().username);
+    QCOMPARE(m_host.events, (QStringList{
+        QStringLiteral("open:http://h.example:80/recordings?tq4=true&locale=en&eMail=") + user,
+        QStringLiteral("open:http://h.example:80/account?tq4=true&locale=en&eMail=") + user}));
 }
 
 void TestXpsService::connectivityTest_data()

@@ -1,34 +1,31 @@
 #pragma once
 // Test peers of the web-service client: the web-service simulator loaded with the command
-// catalogue (per-test rules first), and the raw echo endpoint of the connectivity test.
+// catalogue (a test's own rules first), and the raw echo endpoint of the connectivity test.
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 #include <QtCore/QProcess>
-#include <QtCore/QTemporaryDir>
+
+#include "webservicesim.h"
 
 class XpsTestPeer
 {
 public:
-    ~XpsTestPeer();
     bool start(const QString &cert = QString(), const QString &key = QString());
     // Rules tried before the catalogue's; an empty list leaves the catalogue alone.
     void setRules(const QJsonArray &rules);
-    quint16 port() const { return m_port; }
-    QList<QJsonObject> requests() const;
+    quint16 port() const { return m_sim.port(); }
+    QList<QJsonObject> requests() const { return m_sim.requests(); }
     void clearRequests();
-    QString dir() const { return m_dir.path(); }
 
     static QString simulatorFolder();
-    static bool makeCertificates(const QString &folder);
 
 private:
-    QTemporaryDir m_dir;
-    QProcess m_process;
+    WebServiceSim m_sim;
     QJsonArray m_catalogue;
-    quint16 m_port = 0;
 };
 
+// echo_sim.py: "echo" returns the bytes, "silent" nothing, "garble" other bytes.
 class XpsEchoPeer
 {
 public:
@@ -40,6 +37,3 @@ private:
     QProcess m_process;
     quint16 m_port = 0;
 };
-
-// Starts a python helper and reads the "PORT n" line it prints when listening.
-bool startPortPrinter(QProcess &process, const QStringList &arguments, quint16 &port);
