@@ -64,7 +64,8 @@ QString CAccountInfo::accountTypeText() const
     else if (!skin.isEmpty())
         text += skin + QLatin1Char(' ');
     if (isHost)
-        text += QStringLiteral("Host") + QStringLiteral(" [%1]").arg(premium ? QStringLiteral("Premium") : QStringLiteral("Basic"));
+        text += QStringLiteral("Host")
+            + QStringLiteral(" [%1]").arg(premium ? QStringLiteral("Premium") : QStringLiteral("Basic"));
     else
         text += QStringLiteral("Guest");
     if (!isActive)

@@ -282,14 +282,16 @@ long Xps::createConnection(KrConnection *&out)
 long Xps::connectFileServer(KrConnection *&out)
 {
     const QString host = m_fileServerHost.isEmpty() ? m_fileServerAddress : m_fileServerHost;
-    out = host.isEmpty() ? nullptr : KrConnection::create(this, host, m_fileServerPort, false, false, nullptr, QVariant(0));
+    out = host.isEmpty() ? nullptr
+                         : KrConnection::create(this, host, m_fileServerPort, false, false, nullptr, QVariant(0));
     return out ? KR_S_OK : KR_E_FAIL;
 }
 
 long Xps::createTestConnection(const QString &name, KrConnection *&out)
 {
     const QString host = m_dataServerHost.isEmpty() ? m_dataServerAddress : m_dataServerHost;
-    out = host.isEmpty() ? nullptr : KrConnection::create(this, host, testEchoPort(), false, true, this, QVariant(name));
+    out = host.isEmpty() ? nullptr
+                         : KrConnection::create(this, host, testEchoPort(), false, true, this, QVariant(name));
     return out ? KR_S_OK : KR_E_FAIL;
 }
 
@@ -361,11 +363,13 @@ bool Xps::promptEnroll(bool forced)
     getWebServerBaseUrl(page);
     page += QStringLiteral("/enroll");
     m_enrollPromptShown = true;
-    host()->errorDialog(QStringLiteral("E0010104: ")
-                        + QStringLiteral("%1<br><br>%2<br>%3")
-                              .arg(tr("Your account is not active."), tr("Please click OK to open a browser to:"), page));
+    host()->errorDialog(
+        QStringLiteral("E0010104: ")
+        + QStringLiteral("%1<br><br>%2<br>%3")
+              .arg(tr("Your account is not active."), tr("Please click OK to open a browser to:"), page));
     host()->openUrl(QStringLiteral("%1?tq4=true").arg(page) + QStringLiteral("&locale=")
-                    + percentEncode(host()->language()) + QStringLiteral("&eMail=") + percentEncode(m_account.username));
+                    + percentEncode(host()->language()) + QStringLiteral("&eMail=")
+                    + percentEncode(m_account.username));
     return true;
 }
 

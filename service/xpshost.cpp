@@ -54,5 +54,8 @@ void XpsHost::setSuppressErrorMessages(bool) {}
 
 void XpsHost::errorDialog(const QString &text) { Kr::errorDialog(text); }
 void XpsHost::errorDialogOnce(const QString &text) { Kr::errorDialogOnce(text); }
-void XpsHost::importantNotice(const QString &text) { LogWindow::log(QStringLiteral("Gui: Info Dialog: %1").arg(text), 3); }
+void XpsHost::importantNotice(const QString &text)
+{
+    LogWindow::log(QStringLiteral("Gui: Info Dialog: %1").arg(text), 3);
+}
 void XpsHost::openUrl(const QString &url) { Kr::shellOpen(url); }

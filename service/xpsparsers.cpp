@@ -65,11 +65,7 @@ QString Xps::readDocumentText(const QString &name, const QString &text, const QS
 long Xps::readVoiceQueues(const QString &text, CVoipQueueList &out)
 {
     long result = KR_S_FALSE;
-    XpsReader section(XpsReader(text).raw(QStringLiteral("qs")));
-    while (!section.atEnd()) {
-        const QString item = section.take(QStringLiteral("q"));
-        if (item.isEmpty())
-            break;
+    XpsReader(XpsReader(text).raw(QStringLiteral("qs"))).forEach(QStringLiteral("q"), [&](const QString &item) {
         const XpsReader r(item);
         CVoipQueue q;
         ++m_account.queueCount;
@@ -84,7 +80,7 @@ long Xps::readVoiceQueues(const QString &text, CVoipQueueList &out)
         q.hc = r.integer(QStringLiteral("hc"), 0);
         out.append(q);
         result = KR_S_OK;
-    }
+    });
     return result;
 }
 
@@ -98,11 +94,7 @@ void Xps::announceVoiceQueues(const QString &text)
 CPlannedSessionVector Xps::readMeetings(const QString &body)
 {
     CPlannedSessionVector out;
-    XpsReader reader(body);
-    for (;;) {
-        const QString item = reader.take(QStringLiteral("r"));
-        if (item.isEmpty())
-            break;
+    XpsReader(body).forEach(QStringLiteral("r"), [&out](const QString &item) {
         const XpsReader r(item);
         CPlannedSession m;
         m.i = r.u64(QStringLiteral("i"), 0);
@@ -133,83 +125,69 @@ CPlannedSessionVector Xps::readMeetings(const QString &body)
         m.curRec = r.text(QStringLiteral("curRec")).contains(QLatin1String("true"), Qt::CaseInsensitive);
         CPlannedSession::updateDialInText(m);
         out.append(m);
-    }
+    });
     return out;
 }
 
 CRecordedSessionVector Xps::readRecordings(const QString &body)
 {
     CRecordedSessionVector out;
-    XpsReader records(XpsReader(body).raw(QStringLiteral("records")));
-    while (!records.atEnd()) {
-        const QString item = records.take(QStringLiteral("record"));
-        if (item.isEmpty())
-            break;
-        const XpsReader r(item);
-        CRecordedSession s;
-        s.h = r.text(QStringLiteral("h"));
-        s.n = r.text(QStringLiteral("n"));
-        s.t = r.i64(QStringLiteral("t"), 0);
-        s.pw = r.text(QStringLiteral("pw"));
-        s.d = r.text(QStringLiteral("d"));
-        s.u = r.text(QStringLiteral("u"));
-        s.ac = r.text(QStringLiteral("ac"));
-        s.trash = r.boolean(QStringLiteral("trash"), false);
-        s.locked = r.boolean(QStringLiteral("locked"), false);
-        s.hd = r.boolean(QStringLiteral("hd"), true);
-        s.hv = r.boolean(QStringLiteral("hv"), true);
-        s.au = r.boolean(QStringLiteral("au"), false);
-        s.cr = r.text(QStringLiteral("cr"));
-        s.o = r.boolean(QStringLiteral("o"), false);
-        s.mp = r.boolean(QStringLiteral("mp"), false);
-        s.shares = r.text(QStringLiteral("shares")).split(QLatin1Char(','));
-        out.append(s);
-    }
+    XpsReader(XpsReader(body).raw(QStringLiteral("records")))
+        .forEach(QStringLiteral("record"), [&out](const QString &item) {
+            const XpsReader r(item);
+            CRecordedSession s;
+            s.h = r.text(QStringLiteral("h"));
+            s.n = r.text(QStringLiteral("n"));
+            s.t = r.i64(QStringLiteral("t"), 0);
+            s.pw = r.text(QStringLiteral("pw"));
+            s.d = r.text(QStringLiteral("d"));
+            s.u = r.text(QStringLiteral("u"));
+            s.ac = r.text(QStringLiteral("ac"));
+            s.trash = r.boolean(QStringLiteral("trash"), false);
+            s.locked = r.boolean(QStringLiteral("locked"), false);
+            s.hd = r.boolean(QStringLiteral("hd"), true);
+            s.hv = r.boolean(QStringLiteral("hv"), true);
+            s.au = r.boolean(QStringLiteral("au"), false);
+            s.cr = r.text(QStringLiteral("cr"));
+            s.o = r.boolean(QStringLiteral("o"), false);
+            s.mp = r.boolean(QStringLiteral("mp"), false);
+            s.shares = r.text(QStringLiteral("shares")).split(QLatin1Char(','));
+            out.append(s);
+        });
     return out;
 }
 
 CArchiveList Xps::readArchives(const QString &body)
 {
     CArchiveList out;
-    XpsReader records(XpsReader(body).raw(QStringLiteral("records")));
-    for (;;) {
-        const QString item = records.take(QStringLiteral("record"));
-        if (item.isEmpty())
-            break;
-        const XpsReader r(item);
-        CArchive a;
-        a.id = r.u64(QStringLiteral("id"), 0);
-        a.h = r.text(QStringLiteral("h"));
-        a.oid = r.u64(QStringLiteral("oid"), 0);
-        a.gid = r.u64(QStringLiteral("gid"), 0);
-        a.on = r.text(QStringLiteral("on"));
-        a.of = r.text(QStringLiteral("of"));
-        a.ou = r.text(QStringLiteral("ou"));
-        a.n = r.text(QStringLiteral("n"));
-        a.fn = r.text(QStringLiteral("fn"));
-        a.s = r.i64(QStringLiteral("s"), 0);
-        a.desc = r.text(QStringLiteral("desc"));
-        a.date = r.text(QStringLiteral("date"));
-        XpsReader macs(r.raw(QStringLiteral("ms")));
-        while (!macs.atEnd()) {
-            const QString mac = macs.take(QStringLiteral("mac"));
-            if (mac.isEmpty())
-                break;
-            a.ms.append(mac);
-        }
-        out.append(a);
-    }
+    XpsReader(XpsReader(body).raw(QStringLiteral("records")))
+        .forEach(QStringLiteral("record"), [&out](const QString &item) {
+            const XpsReader r(item);
+            CArchive a;
+            a.id = r.u64(QStringLiteral("id"), 0);
+            a.h = r.text(QStringLiteral("h"));
+            a.oid = r.u64(QStringLiteral("oid"), 0);
+            a.gid = r.u64(QStringLiteral("gid"), 0);
+            a.on = r.text(QStringLiteral("on"));
+            a.of = r.text(QStringLiteral("of"));
+            a.ou = r.text(QStringLiteral("ou"));
+            a.n = r.text(QStringLiteral("n"));
+            a.fn = r.text(QStringLiteral("fn"));
+            a.s = r.i64(QStringLiteral("s"), 0);
+            a.desc = r.text(QStringLiteral("desc"));
+            a.date = r.text(QStringLiteral("date"));
+            XpsReader(r.raw(QStringLiteral("ms"))).forEach(QStringLiteral("mac"), [&a](const QString &mac) {
+                a.ms.append(mac);
+            });
+            out.append(a);
+        });
     return out;
 }
 
 CVoiceParticipantList Xps::readVoiceParticipants(const QString &body)
 {
     CVoiceParticipantList out;
-    XpsReader reader(body);
-    for (;;) {
-        const QString item = reader.take(QStringLiteral("p"));
-        if (item.isEmpty())
-            break;
+    XpsReader(body).forEach(QStringLiteral("p"), [&out](const QString &item) {
         const XpsReader r(item);
         CVoiceParticipant p;
         p.c = r.text(QStringLiteral("c"));
@@ -225,7 +203,7 @@ CVoiceParticipantList Xps::readVoiceParticipants(const QString &body)
             }
         }
         out.append(p);
-    }
+    });
     return out;
 }
 

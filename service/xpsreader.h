@@ -24,6 +24,18 @@ public:
     qint64 i64(const QString &name, qint64 def) const;
     quint64 u64(const QString &name, quint64 def) const;
 
+    // Calls f with each repeated element in turn, up to the first missing or empty one.
+    template <typename F>
+    void forEach(const QString &name, F &&f)
+    {
+        while (!atEnd()) {
+            const QString item = take(name);
+            if (item.isEmpty())
+                return;
+            f(item);
+        }
+    }
+
     bool atEnd() const { return m_pos >= m_text.size(); }
     // What take() has not consumed yet.
     QString remaining() const { return m_text.mid(m_pos); }

@@ -144,7 +144,8 @@ void Xps::dispatch(const KrConnection *connection, int status, int code, bool ok
         handleSessionGuid(status, code, errorText, body, requester, data);
         break;
     case 11:
-        deliver(requester, &Xps::SignalXpsVoiceParticipants, ok, ok ? readVoiceParticipants(body) : CVoiceParticipantList());
+        deliver(requester, &Xps::SignalXpsVoiceParticipants, ok,
+                ok ? readVoiceParticipants(body) : CVoiceParticipantList());
         break;
     case 12:
     case 13:
@@ -374,37 +375,24 @@ void Xps::handleNearestServers(const KrConnection *connection, bool ok, int code
             Kr::setSetting(QStringLiteral("pref_voipServerAddress_Tq5"), m_account.voipdns);
 
         m_supportOptions.clear();
-        XpsReader options(r.raw(QStringLiteral("supportOptions")));
-        while (!options.atEnd()) {
-            const QString item = options.take(QStringLiteral("supportOption"));
-            if (item.isEmpty())
-                break;
-            const XpsReader o(item);
-            m_supportOptions.insert(o.integer(QStringLiteral("id"), 0), o.text(QStringLiteral("reason")));
-        }
+        XpsReader(r.raw(QStringLiteral("supportOptions")))
+            .forEach(QStringLiteral("supportOption"), [this](const QString &item) {
+                const XpsReader o(item);
+                m_supportOptions.insert(o.integer(QStringLiteral("id"), 0), o.text(QStringLiteral("reason")));
+            });
         m_serverList.clear();
-        XpsReader servers(r.raw(QStringLiteral("servers")));
-        while (!servers.atEnd()) {
-            const QString item = servers.take(QStringLiteral("server"));
-            if (item.isEmpty())
-                break;
+        XpsReader(r.raw(QStringLiteral("servers"))).forEach(QStringLiteral("server"), [this](const QString &item) {
             const XpsReader s(item);
             CServer server;
             server.id = s.integer(QStringLiteral("OS_ID"), 0);
             server.name = s.text(QStringLiteral("OS_NAME"));
             server.description = s.text(QStringLiteral("OS_NAMESHOW"));
             m_serverList.append(server);
-        }
+        });
         const QString ips = r.raw(QStringLiteral("ips"));
         if (!ips.isEmpty()) {
             m_serverAddresses.clear();
-            XpsReader w(ips);
-            while (!w.atEnd()) {
-                const QString ip = w.take(QStringLiteral("ip"));
-                if (ip.isEmpty())
-                    break;
-                m_serverAddresses.append(ip);
-            }
+            XpsReader(ips).forEach(QStringLiteral("ip"), [this](const QString &ip) { m_serverAddresses.append(ip); });
         }
         host()->setServerVersions(m_minVersion, m_recVersion);
     } else if (code == 410) {
@@ -493,7 +481,8 @@ void Xps::handleDownloadKey(bool ok, const QString &body, QObject *requester, co
     }
     const QString path = QStringLiteral("/file/") + percentEncode(h) + QLatin1Char('?') + percentEncode(key)
         + QStringLiteral("&id=") + percentEncode(did);
-    if (KR_FAILED(connection->downloadFile(path, 28, info.localFile, info.progress, requester, QVariant(info.localFile)))) {
+    if (KR_FAILED(
+            connection->downloadFile(path, 28, info.localFile, info.progress, requester, QVariant(info.localFile)))) {
         connection->release();
         deliver(requester, &Xps::SignalXpsDownloadFile, false, info);
     }

@@ -398,7 +398,8 @@ long Xps::refuseEmptyUpload(IProgressUpdate *progress, const QString &shownName)
 {
     if (progress)
         progress->transferStatus(-1);
-    host()->errorDialog(QStringLiteral("E1010203: ") + tr("Invalid or empty file cannot be uploaded: '%1'").arg(shownName));
+    host()->errorDialog(QStringLiteral("E1010203: ")
+                        + tr("Invalid or empty file cannot be uploaded: '%1'").arg(shownName));
     return KR_E_FAIL;
 }
 
@@ -445,8 +446,8 @@ long Xps::uploadTemporaryForSupport(const QString &fileName, const QString &fold
     }
     CProgressInfo info(path, folder, description, size, progress);
     info.deleteAfter = true;
-    return sendUploadTicket(QStringLiteral("file.uploadForSupport"), supportParameters(folder, fileName, size, description),
-                            info);
+    return sendUploadTicket(QStringLiteral("file.uploadForSupport"),
+                            supportParameters(folder, fileName, size, description), info);
 }
 
 long Xps::uploadPixmapForSupport(const QString &fileName, const QString &folder, const QString &description,
@@ -591,8 +592,8 @@ long Xps::startRecording(const CRecordedSession &r, QObject *requester)
     if (r.ac.isEmpty())
         return KR_E_INVALIDARG;
     XPS_SEND("recorder.record",
-             QStringLiteral("&p=") + enc(r.ac) + QStringLiteral("&d=") + enc(r.d) + QStringLiteral("&n=") + enc(r.n), 40,
-             requester, QVariant::fromValue(r));
+             QStringLiteral("&p=") + enc(r.ac) + QStringLiteral("&d=") + enc(r.d) + QStringLiteral("&n=") + enc(r.n),
+             40, requester, QVariant::fromValue(r));
 }
 
 long Xps::stopRecording(const CRecordedSession &r, QObject *requester)

@@ -187,8 +187,8 @@ void TestXpsRecords::accountFromSettings()
     QCOMPARE(a.skin, QStringLiteral("pella")); // a stored user name makes the account's skin current
     QCOMPARE(a.alias, QStringLiteral("Guest")); // the stored default wins over the first name
     QVERIFY(a.voipCallerid.isEmpty());            // no voice user: voice values cleared
-    for (const char *key : {"file__host", "pref_acctUsername", "pref_acctFirstname", "pref_acctEMail", "pref_acctCompany",
-                            "pref_voipCallerid", "pref_locationId", "pref_acctSkin"})
+    for (const char *key : {"file__host", "pref_acctUsername", "pref_acctFirstname", "pref_acctEMail",
+                            "pref_acctCompany", "pref_voipCallerid", "pref_locationId", "pref_acctSkin"})
         Kr::removeSetting(QLatin1String(key));
 }
 
@@ -204,7 +204,8 @@ void TestXpsRecords::accountTypeText_data()
     QTest::addColumn<int>("queues");
     QTest::addColumn<QString>("skinName");
     QTest::addColumn<QString>("text");
-    QTest::newRow("not validated") << false << true << true << true << 5 << true << true << 2 << "TQ5" << "Not Validated";
+    QTest::newRow("not validated") << false << true << true << true << 5 << true << true << 2 << "TQ5"
+                                   << "Not Validated";
     QTest::newRow("premium host") << true << true << true << true << 5 << false << false << 0 << "TQ5"
                                   << "TQ5 Host [Premium], 5 Seats";
     QTest::newRow("inactive guest with all") << true << false << false << false << 5 << true << true << 2 << ""

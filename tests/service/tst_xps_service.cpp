@@ -30,7 +30,10 @@ class TestHost : public XpsHost
 public:
     QString currentSkin() override { return QStringLiteral("tq"); }
     QString accountSkin() override { return skin; }
-    QString brandName(const QString &s) override { return s.isEmpty() || s == QLatin1String("tq") ? QStringLiteral("TQ5") : s; }
+    QString brandName(const QString &s) override
+    {
+        return s.isEmpty() || s == QLatin1String("tq") ? QStringLiteral("TQ5") : s;
+    }
     QString clientVersion() override { return QStringLiteral("5.0.1"); }
     bool isPhoneEnabled() override { return true; }
     QString accessCode() override { return QStringLiteral("123456"); }
@@ -82,42 +85,96 @@ public slots:
     void SlotXpsValidateAccount(const int s, const int c, const CAccountInfo &a, const QString &ctx)
     { hit("ValidateAccount", {s, c, QVariant::fromValue(a), ctx}); }
     void SlotXpsSetMyInfo(const bool ok) { hit("SetMyInfo", {ok}); }
-    void SlotXpsFour11(const bool ok, const QString &d, const CFour11 &f) { hit("Four11", {ok, d, QVariant::fromValue(f)}); }
+    void SlotXpsFour11(const bool ok, const QString &d, const CFour11 &f)
+    {
+        hit("Four11", {ok, d, QVariant::fromValue(f)});
+    }
     void SlotXpsModuleInfo(const bool ok, const CFileInfo &f) { hit("ModuleInfo", {ok, QVariant::fromValue(f)}); }
-    void SlotXpsGetClosestServers(const bool ok, const CServerList &, const QString &, const QString &) { hit("GetClosestServers", {ok}); }
+    void SlotXpsGetClosestServers(const bool ok, const CServerList &, const QString &, const QString &)
+    {
+        hit("GetClosestServers", {ok});
+    }
     void SlotXpsSendEmailInvite(const bool ok) { hit("SendEmailInvite", {ok}); }
     void SlotXpsSessionGuid(const Xps::EXpsRsp c, const QString &e, const CActiveSession &s)
     { hit("SessionGuid", {int(c), e, QVariant::fromValue(s)}); }
-    void SlotXpsVoiceParticipants(const bool ok, const CVoiceParticipantList &l) { hit("VoiceParticipants", {ok, QVariant::fromValue(l)}); }
-    void SlotXpsModeratorStatus(const bool ok, const QString &id, const bool added) { hit("ModeratorStatus", {ok, id, added}); }
+    void SlotXpsVoiceParticipants(const bool ok, const CVoiceParticipantList &l)
+    {
+        hit("VoiceParticipants", {ok, QVariant::fromValue(l)});
+    }
+    void SlotXpsModeratorStatus(const bool ok, const QString &id, const bool added)
+    {
+        hit("ModeratorStatus", {ok, id, added});
+    }
     void SlotXpsMute(const bool ok, const bool m) { hit("Mute", {ok, m}); }
     void SlotXpsMuteAll(const bool ok, const bool m) { hit("MuteAll", {ok, m}); }
     void SlotXpsZap(const bool ok, const QString &id) { hit("Zap", {ok, id}); }
     void SlotXpsLock(const bool ok, const QString &ac) { hit("Lock", {ok, ac}); }
     void SlotXpsUnLock(const bool ok, const QString &ac) { hit("UnLock", {ok, ac}); }
     void SlotXpsEndSession(const bool ok, const QString &ac) { hit("EndSession", {ok, ac}); }
-    void SlotXpsGetSessions(const bool ok, const CPlannedSessionVector &v) { hit("GetSessions", {ok, QVariant::fromValue(v)}); }
-    void SlotXpsUpdateSession(const bool ok, const CPlannedSession &m) { hit("UpdateSession", {ok, QVariant::fromValue(m)}); }
+    void SlotXpsGetSessions(const bool ok, const CPlannedSessionVector &v)
+    {
+        hit("GetSessions", {ok, QVariant::fromValue(v)});
+    }
+    void SlotXpsUpdateSession(const bool ok, const CPlannedSession &m)
+    {
+        hit("UpdateSession", {ok, QVariant::fromValue(m)});
+    }
     void SlotXpsAddSession(const bool ok, const CPlannedSession &m) { hit("AddSession", {ok, QVariant::fromValue(m)}); }
-    void SlotXpsRemoveSession(const bool ok, const CPlannedSession &m) { hit("RemoveSession", {ok, QVariant::fromValue(m)}); }
-    void SlotXpsDownloadFile(const bool ok, const CProgressInfo &i) { hit("DownloadFile", {ok, QVariant::fromValue(i)}); }
+    void SlotXpsRemoveSession(const bool ok, const CPlannedSession &m)
+    {
+        hit("RemoveSession", {ok, QVariant::fromValue(m)});
+    }
+    void SlotXpsDownloadFile(const bool ok, const CProgressInfo &i)
+    {
+        hit("DownloadFile", {ok, QVariant::fromValue(i)});
+    }
     void SlotXpsUploadFile(const bool ok, const CProgressInfo &i) { hit("UploadFile", {ok, QVariant::fromValue(i)}); }
-    void SlotXpsUploadFileSuccess(const bool ok, const CProgressInfo &i) { hit("UploadFileSuccess", {ok, QVariant::fromValue(i)}); }
-    void SlotXpsFileVisibleTo(const bool ok, const CArchiveList &l) { hit("FileVisibleTo", {ok, QVariant::fromValue(l)}); }
-    void SlotXpsFileHiddenFrom(const bool ok, const CArchiveList &l) { hit("FileHiddenFrom", {ok, QVariant::fromValue(l)}); }
+    void SlotXpsUploadFileSuccess(const bool ok, const CProgressInfo &i)
+    {
+        hit("UploadFileSuccess", {ok, QVariant::fromValue(i)});
+    }
+    void SlotXpsFileVisibleTo(const bool ok, const CArchiveList &l)
+    {
+        hit("FileVisibleTo", {ok, QVariant::fromValue(l)});
+    }
+    void SlotXpsFileHiddenFrom(const bool ok, const CArchiveList &l)
+    {
+        hit("FileHiddenFrom", {ok, QVariant::fromValue(l)});
+    }
     void SlotXpsListMyFiles(const bool ok, const CArchiveList &l) { hit("ListMyFiles", {ok, QVariant::fromValue(l)}); }
     void SlotXpsFileDelete(const bool ok, const CArchiveList &l) { hit("FileDelete", {ok, QVariant::fromValue(l)}); }
     void SlotXpsFileArchive(const bool ok, const CArchiveList &l) { hit("FileArchive", {ok, QVariant::fromValue(l)}); }
     void SlotXpsFileEditInfo(const bool ok, const CArchive &a) { hit("FileEditInfo", {ok, QVariant::fromValue(a)}); }
-    void SlotXpsGetVideos(const bool ok, const CRecordedSessionVector &v) { hit("GetVideos", {ok, QVariant::fromValue(v)}); }
-    void SlotXpsStartRecording(const bool ok, const CRecordedSession &r) { hit("StartRecording", {ok, QVariant::fromValue(r)}); }
-    void SlotXpsStopRecording(const bool ok, const CRecordedSession &r) { hit("StopRecording", {ok, QVariant::fromValue(r)}); }
-    void SlotXpsDeleteRecording(const bool ok, const CRecordedSession &r) { hit("DeleteRecording", {ok, QVariant::fromValue(r)}); }
-    void SlotXpsUpdateRecording(const bool ok, const CRecordedSession &r) { hit("UpdateRecording", {ok, QVariant::fromValue(r)}); }
+    void SlotXpsGetVideos(const bool ok, const CRecordedSessionVector &v)
+    {
+        hit("GetVideos", {ok, QVariant::fromValue(v)});
+    }
+    void SlotXpsStartRecording(const bool ok, const CRecordedSession &r)
+    {
+        hit("StartRecording", {ok, QVariant::fromValue(r)});
+    }
+    void SlotXpsStopRecording(const bool ok, const CRecordedSession &r)
+    {
+        hit("StopRecording", {ok, QVariant::fromValue(r)});
+    }
+    void SlotXpsDeleteRecording(const bool ok, const CRecordedSession &r)
+    {
+        hit("DeleteRecording", {ok, QVariant::fromValue(r)});
+    }
+    void SlotXpsUpdateRecording(const bool ok, const CRecordedSession &r)
+    {
+        hit("UpdateRecording", {ok, QVariant::fromValue(r)});
+    }
     void SlotXpsUpdateRecordingDurations(const bool ok, const bool all) { hit("UpdateRecordingDurations", {ok, all}); }
-    void SlotXpsPlayRecordingIntoSession(const bool ok, const QString &ac, const QString &k) { hit("PlayRecordingIntoSession", {ok, ac, k}); }
+    void SlotXpsPlayRecordingIntoSession(const bool ok, const QString &ac, const QString &k)
+    {
+        hit("PlayRecordingIntoSession", {ok, ac, k});
+    }
     void SlotXpsSupportRequest(const bool ok, const QString &t) { hit("SupportRequest", {ok, t}); }
-    void SlotXpsS3(const bool ok, const QString &, const QString &, const QString &, const QVariant &) { hit("S3", {ok}); }
+    void SlotXpsS3(const bool ok, const QString &, const QString &, const QString &, const QVariant &)
+    {
+        hit("S3", {ok});
+    }
     void SlotXpsImageCheck(const bool ok, const QVariantMap &) { hit("ImageCheck", {ok}); }
     void SlotXpsTestNetwork(const bool passed, const QString &message, const QString &name, bool &keep)
     { keep = false; hit("TestNetwork", {passed, message, name}); }
@@ -275,7 +332,8 @@ void TestXpsService::everyCommand()
     m.vn = QStringLiteral("n n");
     m.vg = QStringLiteral("g");
     m.vf = QStringLiteral("f");
-    const QString mp = QStringLiteral("&vtn=2&unmuteSelf=1&l=0&pr=1&pu=0&s=3&n=Board%20%26%20Co&vp=p&vn=n%20n&vg=g&vf=f");
+    const QString mp
+        = QStringLiteral("&vtn=2&unmuteSelf=1&l=0&pr=1&pu=0&s=3&n=Board%20%26%20Co&vp=p&vn=n%20n&vg=g&vf=f");
     CRecordedSession rec;
     rec.ac = QStringLiteral("5551");
     rec.d = QStringLiteral("desc");
@@ -289,14 +347,16 @@ void TestXpsService::everyCommand()
         f.write("hello world");
     }
     const QString fs = fileServerXml();
-    m_peer.setRules(QJsonArray{
-        commandRule(QStringLiteral("file.getDownloadKey"), fs + QStringLiteral("<did>42</did><h>h 1</h><key>k-42</key>")),
+    m_peer.setRules(QJsonArray {
+        commandRule(QStringLiteral("file.getDownloadKey"),
+                    fs + QStringLiteral("<did>42</did><h>h 1</h><key>k-42</key>")),
         commandRule(QStringLiteral("file.upload"), fs + QStringLiteral("<handle>/upload/file-1</handle>")),
         commandRule(QStringLiteral("file.uploadForSupport"), fs + QStringLiteral("<handle>/upload/support-1</handle>")),
-        rule(QJsonObject{{QStringLiteral("path_prefix"), QStringLiteral("/file/")}},
-             QJsonObject{{QStringLiteral("body_pattern"), 1000}, {QStringLiteral("content_type"), QStringLiteral("application/octet-stream")}}),
-        rule(QJsonObject{{QStringLiteral("path_prefix"), QStringLiteral("/upload/")}},
-             QJsonObject{{QStringLiteral("body"), QStringLiteral("<corvaview><ok>1</ok></corvaview>")}}),
+        rule(QJsonObject {{QStringLiteral("path_prefix"), QStringLiteral("/file/")}},
+             QJsonObject {{QStringLiteral("body_pattern"), 1000},
+                          {QStringLiteral("content_type"), QStringLiteral("application/octet-stream")}}),
+        rule(QJsonObject {{QStringLiteral("path_prefix"), QStringLiteral("/upload/")}},
+             QJsonObject {{QStringLiteral("body"), QStringLiteral("<corvaview><ok>1</ok></corvaview>")}}),
     });
 
     const QList<CommandRow> rows = {
@@ -305,9 +365,12 @@ void TestXpsService::everyCommand()
         {"getSessionGuidFromPin", "getSessionGuidFromPin",
          "&pin=123%20456&fn=Annie&e=ann%40example.org&otp=otp%201&mic=Mic%201&speaker=Speaker%20%C3%A9",
          "SignalXpsSessionGuid", "SessionGuid",
-         [](Xps *x, QObject *r) { return x->getSessionGuidFromPin(QStringLiteral("!123 456"), QStringLiteral("otp 1"), r); }},
+         [](Xps *x, QObject *r) {
+             return x->getSessionGuidFromPin(QStringLiteral("!123 456"), QStringLiteral("otp 1"), r);
+         }},
         {"setMyInfo", "setMyInfo",
-         "&fn=Ann&ln=Lee&a=Annie%20L&c=Acme%20%26%20Co&p=%2B1%20555&t=Boss&us=18446744073709551615&pr=1&pu=0&l=1&OS_ID=2&fs=0",
+         "&fn=Ann&ln=Lee&a=Annie%20L&c=Acme%20%26%20Co&p=%2B1%20555&t=Boss&us=18446744073709551615&pr=1&pu=0&l=1&OS_ID="
+         "2&fs=0",
          "SignalXpsSetMyInfo", "SetMyInfo",
          [](Xps *x, QObject *r) {
              return x->setMyInfo(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("Annie L"),
@@ -315,26 +378,36 @@ void TestXpsService::everyCommand()
                                  Q_UINT64_C(18446744073709551615), false, true, true, 2, false, r);
          }},
         {"four11Lookup", "four11.lookup", "&number=%2B1%20555%20%26%20co&quick=1", "SignalXpsFour11", "Four11",
-         [](Xps *x, QObject *r) { return x->four11Lookup(QStringLiteral("+1 555 & co"), true, QStringLiteral("d"), r); }},
+         [](Xps *x, QObject *r) {
+             return x->four11Lookup(QStringLiteral("+1 555 & co"), true, QStringLiteral("d"), r);
+         }},
         {"getModuleDetails", "getModuleDetails", "&module=presenter%20module&skin=tq&host=1&preview=0",
          "SignalXpsModuleInfo", "ModuleInfo",
-         [](Xps *x, QObject *r) { return x->getModuleDetails(QStringLiteral("presenter module"), QStringLiteral("tq"), r, QStringLiteral("9.9")); },
+         [](Xps *x, QObject *r) {
+             return x->getModuleDetails(QStringLiteral("presenter module"), QStringLiteral("tq"), r,
+                                        QStringLiteral("9.9"));
+         },
          1, QStringLiteral("ann%40example.org"), QStringLiteral("9.9")},
         {"getNearestServer", "getNearestServer", "&server=east", "SignalXpsGetClosestServers", nullptr,
          [](Xps *x, QObject *) { return x->getNearestServer(QStringLiteral("east"), QStringLiteral("t")); }},
         {"emailInvite", "emailInvite", "&ac=123456&e=a%40b.c%2C%20d%40e.f&ask=1&conf=0&support=1",
          "SignalXpsSendEmailInvite", "SendEmailInvite",
-         [](Xps *x, QObject *r) { return x->emailInvite(QStringLiteral("123456"), QStringLiteral("a@b.c, d@e.f"), true, false, true, r); }},
-        {"getVoiceParticipants", "asterisk.getParticipants", "&pin=123456", "SignalXpsVoiceParticipants", "VoiceParticipants",
-         [](Xps *x, QObject *r) { return x->getVoiceParticipants(QStringLiteral("123456"), r); }},
+         [](Xps *x, QObject *r) {
+             return x->emailInvite(QStringLiteral("123456"), QStringLiteral("a@b.c, d@e.f"), true, false, true, r);
+         }},
+        {"getVoiceParticipants", "asterisk.getParticipants", "&pin=123456", "SignalXpsVoiceParticipants",
+         "VoiceParticipants", [](Xps *x, QObject *r) { return x->getVoiceParticipants(QStringLiteral("123456"), r); }},
         {"addModerator", "addModerator", "&guid=%7Bc1%7D&session=s%201", "SignalXpsModeratorStatus", "ModeratorStatus",
          [](Xps *x, QObject *r) { return x->addModerator(QStringLiteral("{c1}"), QStringLiteral("s 1"), r); }},
-        {"removeModerator", "removeModerator", "&guid=%7Bc1%7D&session=s%201", "SignalXpsModeratorStatus", "ModeratorStatus",
+        {"removeModerator", "removeModerator", "&guid=%7Bc1%7D&session=s%201", "SignalXpsModeratorStatus",
+         "ModeratorStatus",
          [](Xps *x, QObject *r) { return x->removeModerator(QStringLiteral("{c1}"), QStringLiteral("s 1"), r); }},
         {"mute", "mute", "&guid=%7Bc1%7D&session=s1&b=1", "SignalXpsMute", "Mute",
          [](Xps *x, QObject *r) { return x->mute(QStringLiteral("s1"), QStringLiteral("{c1}"), true, r); }},
         {"muteAll", "muteAll", "&session=s1&b=1&moderators=0&exclude=a%2Cb", "SignalXpsMuteAll", "MuteAll",
-         [](Xps *x, QObject *r) { return x->muteAll(QStringLiteral("s1"), true, false, {QStringLiteral("a"), QStringLiteral("b")}, r); }},
+         [](Xps *x, QObject *r) {
+             return x->muteAll(QStringLiteral("s1"), true, false, {QStringLiteral("a"), QStringLiteral("b")}, r);
+         }},
         {"zap", "zap", "&guid=%7Bc1%7D&session=%7Bsess-1%7D", "SignalXpsZap", nullptr,
          [](Xps *x, QObject *r) { return x->zap(QStringLiteral("{c1}"), r); }},
         {"zap by access code", "zap", "&guid=c2&session=123456", "SignalXpsZap", nullptr,
@@ -361,61 +434,94 @@ void TestXpsService::everyCommand()
          [](Xps *x, QObject *r) { return x->leaveVoiceQueue(QStringLiteral("sales q"), r); }},
         {"getDownloadKey", "file.getDownloadKey", "&did=42&h=h%201", "SignalXpsDownloadFile", "DownloadFile",
          [local](Xps *x, QObject *r) { return x->getDownloadKey(42, QStringLiteral("h 1"), local, nullptr, r); }, 2},
-        {"getModule", "getModule", "&module=presenter%20module&skin=tq&host=1&preview=0", "SignalXpsDownloadFile", "DownloadFile",
-         [local](Xps *x, QObject *r) { return x->getModule(QStringLiteral("presenter module"), QStringLiteral("tq"), local, nullptr, r); }},
+        {"getModule", "getModule", "&module=presenter%20module&skin=tq&host=1&preview=0", "SignalXpsDownloadFile",
+         "DownloadFile",
+         [local](Xps *x, QObject *r) {
+             return x->getModule(QStringLiteral("presenter module"), QStringLiteral("tq"), local, nullptr, r);
+         }},
         {"uploadFile", "file.upload", "&n=upload.txt&fn=upload.txt&s=11&desc=my%20desc&mid=m1&mid=m%202",
          "SignalXpsUploadFile", nullptr,
-         [upload](Xps *x, QObject *) { return x->uploadFile(QString(), QStringLiteral("my desc"), {QStringLiteral("m1"), QStringLiteral("m 2")}, upload, nullptr); }, 2},
-        {"uploadForSupport", "file.uploadForSupport", "&n=LogWindow&fn=log%201.txt&s=11&desc=d", "SignalXpsUploadFile", nullptr,
-         [upload](Xps *x, QObject *) { return x->uploadForSupport(QStringLiteral("log 1.txt"), QStringLiteral("LogWindow"), QStringLiteral("d"), upload, nullptr); }, 2},
-        {"uploadFileForSupport", "file.uploadForSupport", "&n=LogWindow&fn=notes.txt&s=12&desc=d", "SignalXpsUploadFile", nullptr,
-         [](Xps *x, QObject *) { return x->uploadFileForSupport(QStringLiteral("notes.txt"), QStringLiteral("LogWindow"), QStringLiteral("d"), QString::fromUtf8("hello wörld"), nullptr); }, 2},
+         [upload](Xps *x, QObject *) {
+             return x->uploadFile(QString(), QStringLiteral("my desc"), {QStringLiteral("m1"), QStringLiteral("m 2")},
+                                  upload, nullptr);
+         },
+         2},
+        {"uploadForSupport", "file.uploadForSupport", "&n=LogWindow&fn=log%201.txt&s=11&desc=d", "SignalXpsUploadFile",
+         nullptr,
+         [upload](Xps *x, QObject *) {
+             return x->uploadForSupport(QStringLiteral("log 1.txt"), QStringLiteral("LogWindow"), QStringLiteral("d"),
+                                        upload, nullptr);
+         },
+         2},
+        {"uploadFileForSupport", "file.uploadForSupport", "&n=LogWindow&fn=notes.txt&s=12&desc=d",
+         "SignalXpsUploadFile", nullptr,
+         [](Xps *x, QObject *) {
+             return x->uploadFileForSupport(QStringLiteral("notes.txt"), QStringLiteral("LogWindow"),
+                                            QStringLiteral("d"), QString::fromUtf8("hello wörld"), nullptr);
+         },
+         2},
         {"uploadSuccess", "file.uploadSuccess", "&l=0&h=h%201&b=1", "SignalXpsUploadFileSuccess", "UploadFileSuccess",
          [](Xps *x, QObject *r) { return x->uploadSuccess(QStringLiteral("h 1"), true, r); }},
         {"shareFiles", "file.share", "&t=1&a=2&df=Fri%20Jan%202%202026&dt=Tue%20Feb%203%202026&did=7&did=8&mid=m%201",
          "SignalXpsFileVisibleTo", "FileVisibleTo",
-         [d1, d2](Xps *x, QObject *r) { return x->shareFiles(1, 2, d1, d2, {QStringLiteral("7"), QStringLiteral("8")}, {QStringLiteral("m 1")}, r); }},
+         [d1, d2](Xps *x, QObject *r) {
+             return x->shareFiles(1, 2, d1, d2, {QStringLiteral("7"), QStringLiteral("8")}, {QStringLiteral("m 1")}, r);
+         }},
         {"shareFiles without dates", "file.share", "&t=1&a=2&did=7", "SignalXpsFileVisibleTo", "FileVisibleTo",
          [](Xps *x, QObject *r) { return x->shareFiles(1, 2, QDate(), QDate(), {QStringLiteral("7")}, {}, r); }},
-        {"unshareFiles", "file.unshare", "&t=1&a=2&df=2026-01-02&dt=2026-02-03&did=7&mid=m1", "SignalXpsFileHiddenFrom", "FileHiddenFrom",
-         [d1, d2](Xps *x, QObject *r) { return x->unshareFiles(1, 2, d1, d2, {QStringLiteral("7")}, {QStringLiteral("m1")}, r); }},
+        {"unshareFiles", "file.unshare", "&t=1&a=2&df=2026-01-02&dt=2026-02-03&did=7&mid=m1", "SignalXpsFileHiddenFrom",
+         "FileHiddenFrom",
+         [d1, d2](Xps *x, QObject *r) {
+             return x->unshareFiles(1, 2, d1, d2, {QStringLiteral("7")}, {QStringLiteral("m1")}, r);
+         }},
         {"listFiles", "file.list", "&t=0&a=0&df=&dt=", "SignalXpsListMyFiles", "ListMyFiles",
          [](Xps *x, QObject *r) { return x->listFiles(0, 0, QDate(), QDate(), r); }},
-        {"deleteFiles", "file.delete", "&t=1&a=0&df=2026-01-02&dt=2026-02-03&did=7", "SignalXpsFileDelete", "FileDelete",
-         [d1, d2](Xps *x, QObject *r) { return x->deleteFiles(1, 0, d1, d2, {QStringLiteral("7")}, r); }},
-        {"archiveFiles", "file.archive", "&t=1&a=0&df=2026-01-02&dt=2026-02-03&b=1&did=7&did=8", "SignalXpsFileArchive", "FileArchive",
-         [d1, d2](Xps *x, QObject *r) { return x->archiveFiles(1, 0, d1, d2, true, {QStringLiteral("7"), QStringLiteral("8")}, r); }},
+        {"deleteFiles", "file.delete", "&t=1&a=0&df=2026-01-02&dt=2026-02-03&did=7", "SignalXpsFileDelete",
+         "FileDelete", [d1, d2](Xps *x, QObject *r) { return x->deleteFiles(1, 0, d1, d2, {QStringLiteral("7")}, r); }},
+        {"archiveFiles", "file.archive", "&t=1&a=0&df=2026-01-02&dt=2026-02-03&b=1&did=7&did=8", "SignalXpsFileArchive",
+         "FileArchive",
+         [d1, d2](Xps *x, QObject *r) {
+             return x->archiveFiles(1, 0, d1, d2, true, {QStringLiteral("7"), QStringLiteral("8")}, r);
+         }},
         {"editFile", "file.edit", "&did=7&h=h7&n=New%20name&desc=d", "SignalXpsFileEditInfo", "FileEditInfo",
-         [](Xps *x, QObject *r) { return x->editFile(7, QStringLiteral("h7"), QStringLiteral("New name"), QStringLiteral("d"), r); }},
-        {"getVideos", "getVideos", "", "SignalXpsGetVideos", "GetVideos", [](Xps *x, QObject *r) { return x->getVideos(r); }},
-        {"startRecording", "recorder.record", "&p=5551&d=desc&n=Kick%20off", "SignalXpsStartRecording", "StartRecording",
-         [rec](Xps *x, QObject *r) { return x->startRecording(rec, r); }},
+         [](Xps *x, QObject *r) {
+             return x->editFile(7, QStringLiteral("h7"), QStringLiteral("New name"), QStringLiteral("d"), r);
+         }},
+        {"getVideos", "getVideos", "", "SignalXpsGetVideos", "GetVideos",
+         [](Xps *x, QObject *r) { return x->getVideos(r); }},
+        {"startRecording", "recorder.record", "&p=5551&d=desc&n=Kick%20off", "SignalXpsStartRecording",
+         "StartRecording", [rec](Xps *x, QObject *r) { return x->startRecording(rec, r); }},
         {"stopRecording", "recorder.record", "&p=5551&recordingkey=rk%201", "SignalXpsStopRecording", "StopRecording",
          [rec](Xps *x, QObject *r) { return x->stopRecording(rec, r); }},
         {"deleteRecording", "recorder.deleteRecording", "&k=rk%201", "SignalXpsDeleteRecording", "DeleteRecording",
          [rec](Xps *x, QObject *r) { return x->deleteRecording(rec, r); }},
-        {"undeleteRecording", "recorder.deleteRecording", "&bDelete=false&k=rk%201", "SignalXpsDeleteRecording", nullptr,
-         [rec](Xps *x, QObject *) { return x->undeleteRecording(rec); }},
-        {"updateRecording", "recorder.updateRecording", "&k=rk%201&n=Kick%20off&d=desc", "SignalXpsUpdateRecording", "UpdateRecording",
-         [rec](Xps *x, QObject *r) { return x->updateRecording(rec, r); }},
+        {"undeleteRecording", "recorder.deleteRecording", "&bDelete=false&k=rk%201", "SignalXpsDeleteRecording",
+         nullptr, [rec](Xps *x, QObject *) { return x->undeleteRecording(rec); }},
+        {"updateRecording", "recorder.updateRecording", "&k=rk%201&n=Kick%20off&d=desc", "SignalXpsUpdateRecording",
+         "UpdateRecording", [rec](Xps *x, QObject *r) { return x->updateRecording(rec, r); }},
         {"updateRecordingDurations", "recorder.updateDurations", "&all=true", "SignalXpsUpdateRecordingDurations",
          "UpdateRecordingDurations", [](Xps *x, QObject *r) { return x->updateRecordingDurations(true, r); }},
-        {"playRecording", "recorder.play", "&p=5551&k=rk%201", "SignalXpsPlayRecordingIntoSession", "PlayRecordingIntoSession",
+        {"playRecording", "recorder.play", "&p=5551&k=rk%201", "SignalXpsPlayRecordingIntoSession",
+         "PlayRecordingIntoSession",
          [](Xps *x, QObject *r) { return x->playRecording(QStringLiteral("5551"), QStringLiteral("rk 1"), r); }},
         {"supportRequest", "supportRequest", "&t=1&e=a%40b.c&s=Subj%201&d=Desc&logs=1&screenshot=0&logname=log.txt",
          "SignalXpsSupportRequest", nullptr,
          [](Xps *x, QObject *) {
-             x->supportRequest(1, QStringLiteral("a@b.c"), QStringLiteral("Subj 1"), QStringLiteral("Desc"), true, false,
-                               QStringLiteral("log.txt"), QStringLiteral("s"));
+             x->supportRequest(1, QStringLiteral("a@b.c"), QStringLiteral("Subj 1"), QStringLiteral("Desc"), true,
+                               false, QStringLiteral("log.txt"), QStringLiteral("s"));
              return KR_S_OK;
          }},
         {"shareRecording", "recorder.shareRecording", "&ac=5551&key=rk%201&b=true", nullptr, nullptr,
          [](Xps *x, QObject *) { return x->shareRecording(QStringLiteral("5551"), QStringLiteral("rk 1"), true); }},
         {"sendEvent", "onEvent", "", nullptr, nullptr,
-         [](Xps *x, QObject *) { return x->sendEvent(QStringLiteral("{\"e\":1}")); }, 1, QStringLiteral("ann%40example.org"),
-         QStringLiteral("5.0.1"), QStringLiteral("POST")},
-        {"requestUploadUrls", "s3", "&filename=a%20b.png&mimetype=image%2Fpng&size=1234&guid=%7Bg-1%7D", "SignalXpsS3", nullptr,
-         [](Xps *x, QObject *r) { return x->requestUploadUrls(QStringLiteral("a b.png"), QStringLiteral("image/png"), 1234, r, QStringLiteral("d"), QStringLiteral("{g-1}")); }},
+         [](Xps *x, QObject *) { return x->sendEvent(QStringLiteral("{\"e\":1}")); }, 1,
+         QStringLiteral("ann%40example.org"), QStringLiteral("5.0.1"), QStringLiteral("POST")},
+        {"requestUploadUrls", "s3", "&filename=a%20b.png&mimetype=image%2Fpng&size=1234&guid=%7Bg-1%7D", "SignalXpsS3",
+         nullptr,
+         [](Xps *x, QObject *r) {
+             return x->requestUploadUrls(QStringLiteral("a b.png"), QStringLiteral("image/png"), 1234, r,
+                                         QStringLiteral("d"), QStringLiteral("{g-1}"));
+         }},
         {"wbImageCheck", "wbImageCheck", "&guid=%7Bg-1%7D", "SignalXpsImageCheck", nullptr,
          [](Xps *x, QObject *) {
              x->SlotwbImageCheck(QStringLiteral("{g-1}"), QVariantMap{{QStringLiteral("k"), 1}});
@@ -447,7 +553,8 @@ void TestXpsService::everyCommand()
         QVERIFY2(requests.size() == row.requests, row.name);
         const QString target = requests.at(0).value(QStringLiteral("target")).toString();
         const QString expected = common(seq, row.command, row.eMail, row.version) + row.params;
-        QVERIFY2(target == expected, qPrintable(QStringLiteral("%1:\n got  %2\n want %3").arg(QLatin1String(row.name), target, expected)));
+        QVERIFY2(target == expected,
+                 qPrintable(QStringLiteral("%1:\n got  %2\n want %3").arg(QLatin1String(row.name), target, expected)));
         QCOMPARE(requests.at(0).value(QStringLiteral("method")).toString(), row.method);
         if (row.method == QLatin1String("POST"))
             QCOMPARE(QByteArray::fromBase64(requests.at(0).value(QStringLiteral("body_b64")).toString().toLatin1()),
@@ -511,10 +618,12 @@ void TestXpsService::sequenceAndRefusals()
     QVERIFY(info.wait(5000));
     QTest::qWait(100);
     QCOMPARE(m_peer.requests().size(), 2);
-    QCOMPARE(m_peer.requests().at(0).value(QStringLiteral("query")).toObject().value(QStringLiteral("cmdseq")).toString(),
-             QStringLiteral("0"));
-    QCOMPARE(m_peer.requests().at(1).value(QStringLiteral("query")).toObject().value(QStringLiteral("cmdseq")).toString(),
-             QStringLiteral("1"));
+    QCOMPARE(
+        m_peer.requests().at(0).value(QStringLiteral("query")).toObject().value(QStringLiteral("cmdseq")).toString(),
+        QStringLiteral("0"));
+    QCOMPARE(
+        m_peer.requests().at(1).value(QStringLiteral("query")).toObject().value(QStringLiteral("cmdseq")).toString(),
+        QStringLiteral("1"));
 }
 
 void TestXpsService::signInStoresAccount()
@@ -563,10 +672,13 @@ void TestXpsService::rejectedSignIn()
 {
     // Failures that are not the service's verdict on the credentials keep the account.
     const QList<QJsonObject> transient = {
-        rule(QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), QStringLiteral("validateLogin")}}}},
-             QJsonObject{{QStringLiteral("status"), 500}, {QStringLiteral("html"), QStringLiteral("Internal Server Error")}}),
-        rule(QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), QStringLiteral("lock")}}}},
-             QJsonObject{{QStringLiteral("body"), QStringLiteral("<corvaview><error>not logged in</error></corvaview>")}}),
+        rule(QJsonObject {{QStringLiteral("query"),
+                           QJsonObject {{QStringLiteral("command"), QStringLiteral("validateLogin")}}}},
+             QJsonObject {{QStringLiteral("status"), 500},
+                          {QStringLiteral("html"), QStringLiteral("Internal Server Error")}}),
+        rule(QJsonObject {{QStringLiteral("query"), QJsonObject {{QStringLiteral("command"), QStringLiteral("lock")}}}},
+             QJsonObject {
+                 {QStringLiteral("body"), QStringLiteral("<corvaview><error>not logged in</error></corvaview>")}}),
     };
     for (const QJsonObject &r : transient) {
         m_peer.setRules(QJsonArray());
@@ -575,7 +687,12 @@ void TestXpsService::rejectedSignIn()
         Requester requester;
         QSignalSpy validate(m_xps, &Xps::SignalXpsValidateAccount);
         QSignalSpy lock(m_xps, &Xps::SignalXpsLock);
-        if (r.value(QStringLiteral("match")).toObject().value(QStringLiteral("query")).toObject().value(QStringLiteral("command")) == QLatin1String("lock"))
+        if (r.value(QStringLiteral("match"))
+                .toObject()
+                .value(QStringLiteral("query"))
+                .toObject()
+                .value(QStringLiteral("command"))
+            == QLatin1String("lock"))
             m_xps->lock(&requester);
         else
             m_xps->validateLogin(kUser, QStringLiteral("pw"), &requester, QString());
@@ -589,7 +706,8 @@ void TestXpsService::rejectedSignIn()
         QCOMPARE(m_xps->account().username, kUser);
     }
     // The service refusing the credentials forgets them.
-    m_peer.setRules(QJsonArray{commandRule(QStringLiteral("validateLogin"), QStringLiteral("<error>403 Wrong password</error>"))});
+    m_peer.setRules(
+        QJsonArray {commandRule(QStringLiteral("validateLogin"), QStringLiteral("<error>403 Wrong password</error>"))});
     QSignalSpy validate(m_xps, &Xps::SignalXpsValidateAccount);
     m_xps->validateLogin(kUser, QStringLiteral("bad"), nullptr, QString());
     QVERIFY(validate.wait(5000));
@@ -602,8 +720,9 @@ void TestXpsService::rejectedSignIn()
 void TestXpsService::authUrlRedirect()
 {
     const auto validation = [this](const QString &authurl, int times) {
-        QJsonObject r = commandRule(QStringLiteral("validateLogin"),
-                                    QStringLiteral("<authurl>%1</authurl><username>ann@example.org</username>").arg(authurl));
+        QJsonObject r
+            = commandRule(QStringLiteral("validateLogin"),
+                          QStringLiteral("<authurl>%1</authurl><username>ann@example.org</username>").arg(authurl));
         if (times > 0)
             r.insert(QStringLiteral("times"), times);
         return r;
@@ -625,7 +744,8 @@ void TestXpsService::authUrlRedirect()
     XpsTestPeer tls;
     QVERIFY(tls.start(certs.filePath(QStringLiteral("server.pem")), certs.filePath(QStringLiteral("server.key"))));
     Kr::setSetting(QStringLiteral("custom_sslCaFile"), certs.filePath(QStringLiteral("ca.pem")));
-    tls.setRules(QJsonArray{validation(QStringLiteral("localhost/first"), 1), validation(QStringLiteral("localhost/second"), 0)});
+    tls.setRules(QJsonArray {validation(QStringLiteral("localhost/first"), 1),
+                             validation(QStringLiteral("localhost/second"), 0)});
     const QUrl start(QStringLiteral("https://localhost:%1").arg(tls.port()));
     m_xps->setWebServerUrl(start);
     validate.clear();
@@ -636,7 +756,10 @@ void TestXpsService::authUrlRedirect()
     QCOMPARE(validate.at(0).at(1).toInt(), 0);
     const QList<QJsonObject> requests = tls.requests();
     QCOMPARE(requests.size(), 2);
-    QVERIFY(requests.at(1).value(QStringLiteral("target")).toString().startsWith(QStringLiteral("/first/Control?cmdseq=0&")));
+    QVERIFY(requests.at(1)
+                .value(QStringLiteral("target"))
+                .toString()
+                .startsWith(QStringLiteral("/first/Control?cmdseq=0&")));
     QCOMPARE(m_host.customUrls, QStringList{QStringLiteral("https://localhost:%1/first").arg(tls.port())});
     QCOMPARE(m_xps->webServerUrl().path(), QStringLiteral("/first"));
 
@@ -671,10 +794,12 @@ void TestXpsService::accessCode_data()
     QTest::newRow("error without code") << body(QStringLiteral("<error>Forbidden</error>")) << 99 << 900 << ""
                                         << "Forbidden";
     QTest::newRow("zero code") << body(QStringLiteral("<error>000 zero</error>")) << 99 << 900 << "" << "000 zero";
-    QTest::newRow("html error page")
-        << QJsonObject{{QStringLiteral("status"), 500}, {QStringLiteral("html"), QStringLiteral("Internal Server Error")}}
-        << 99 << 900 << "" << "Unknown Server Response (99).  Please try again.";
-    QTest::newRow("no answer") << QJsonObject{{QStringLiteral("close_without_reply"), true}} << -1 << 700 << "777" << "";
+    QTest::newRow("html error page") << QJsonObject {{QStringLiteral("status"), 500},
+                                                     {QStringLiteral("html"), QStringLiteral("Internal Server Error")}}
+                                     << 99 << 900 << ""
+                                     << "Unknown Server Response (99).  Please try again.";
+    QTest::newRow("no answer") << QJsonObject {{QStringLiteral("close_without_reply"), true}} << -1 << 700 << "777"
+                               << "";
 }
 
 void TestXpsService::accessCode()
@@ -684,9 +809,10 @@ void TestXpsService::accessCode()
     QFETCH(int, mapped);
     QFETCH(QString, pin);
     QFETCH(QString, error);
-    m_peer.setRules(QJsonArray{rule(QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"),
-                                                                                        QStringLiteral("getSessionGuidFromPin")}}}},
-                                    reply)});
+    m_peer.setRules(QJsonArray {
+        rule(QJsonObject {{QStringLiteral("query"),
+                           QJsonObject {{QStringLiteral("command"), QStringLiteral("getSessionGuidFromPin")}}}},
+             reply)});
     Requester requester;
     QSignalSpy spy(m_xps, &Xps::SignalXpsSessionGuid);
     QVERIFY(KR_SUCCEEDED(m_xps->getSessionGuidFromPin(QStringLiteral("!777"), QString(), &requester)));
@@ -725,14 +851,16 @@ void TestXpsService::errorsAndNotices()
     QCOMPARE(m_xps->lastErrorCode(), 403);
 
     // Notices show before the requester's slot is called.
-    m_peer.setRules(QJsonArray{commandRule(
-        QStringLiteral("mute"), QStringLiteral("<iNbOuNdMsgOnce>hi &amp; all</iNbOuNdMsgOnce><iNbOuNdMsgAlways>there</iNbOuNdMsgAlways>"))});
+    m_peer.setRules(QJsonArray {commandRule(
+        QStringLiteral("mute"),
+        QStringLiteral("<iNbOuNdMsgOnce>hi &amp; all</iNbOuNdMsgOnce><iNbOuNdMsgAlways>there</iNbOuNdMsgAlways>"))});
     m_host.events.clear();
     QSignalSpy mute(m_xps, &Xps::SignalXpsMute);
     m_xps->mute(QStringLiteral("s"), QStringLiteral("c"), false, &requester);
     QVERIFY(mute.wait(5000));
-    QCOMPARE(m_host.events, (QStringList{QStringLiteral("once:E2010505: hi & all"), QStringLiteral("dialog:E2010505: there"),
-                                         QStringLiteral("slot:Mute")}));
+    QCOMPARE(m_host.events,
+             (QStringList {QStringLiteral("once:E2010505: hi & all"), QStringLiteral("dialog:E2010505: there"),
+                           QStringLiteral("slot:Mute")}));
 
     // An expired account prompts to enrol, once, and signals nothing.
     m_xps->clearEnrollPromptShown();
@@ -747,10 +875,12 @@ void TestXpsService::errorsAndNotices()
     QCOMPARE(sessions.count(), 0);
     QCOMPARE(m_host.events.size(), 2);
     QVERIFY(m_host.events.at(0).startsWith(QStringLiteral("dialog:E0010104: Your account is not active.")));
-    QVERIFY(m_host.events.at(1).startsWith(QStringLiteral("open:http://127.0.0.1:%1/enroll?tq4=true&locale=").arg(m_peer.port())));
+    QVERIFY(m_host.events.at(1).startsWith(
+        QStringLiteral("open:http://127.0.0.1:%1/enroll?tq4=true&locale=").arg(m_peer.port())));
 
     // Code 412 forces the prompt and fails the request.
-    m_peer.setRules(QJsonArray{commandRule(QStringLiteral("getMeetings"), QStringLiteral("<error>412 Expired</error>"))});
+    m_peer.setRules(
+        QJsonArray {commandRule(QStringLiteral("getMeetings"), QStringLiteral("<error>412 Expired</error>"))});
     m_host.events.clear();
     m_xps->getMeetings(nullptr);
     QVERIFY(sessions.wait(5000));
@@ -760,8 +890,9 @@ void TestXpsService::errorsAndNotices()
 
 void TestXpsService::requesterGoneBeforeAnswer()
 {
-    m_peer.setRules(QJsonArray{rule(QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), QStringLiteral("lock")}}}},
-                                    QJsonObject{{QStringLiteral("stall_ms"), 300}, {QStringLiteral("body"), QStringLiteral("<corvaview/>")}})});
+    m_peer.setRules(QJsonArray {rule(
+        QJsonObject {{QStringLiteral("query"), QJsonObject {{QStringLiteral("command"), QStringLiteral("lock")}}}},
+        QJsonObject {{QStringLiteral("stall_ms"), 300}, {QStringLiteral("body"), QStringLiteral("<corvaview/>")}})});
     auto *requester = new Requester;
     QSignalSpy lock(m_xps, &Xps::SignalXpsLock);
     m_xps->lock(requester);
@@ -847,7 +978,8 @@ void TestXpsService::serverRepliesFailing()
     QCOMPARE(m_xps->dataServers().size(), 2);
 
     // A failing answer keeps every server value and says why.
-    m_peer.setRules(QJsonArray{commandRule(QStringLiteral("getNearestServer"), QStringLiteral("<error>410 None</error>"))});
+    m_peer.setRules(
+        QJsonArray {commandRule(QStringLiteral("getNearestServer"), QStringLiteral("<error>410 None</error>"))});
     servers.clear();
     m_xps->getNearestServer(QStringLiteral("east"), QString());
     QVERIFY(servers.wait(5000));
@@ -855,9 +987,11 @@ void TestXpsService::serverRepliesFailing()
     QCOMPARE(servers.at(0).at(3).toString(), QStringLiteral("No Data Servers Available"));
     QCOMPARE(m_xps->dataServers().size(), 2);
     QCOMPARE(m_xps->serverAddresses(), addresses);
-    m_peer.setRules(QJsonArray{rule(
-        QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), QStringLiteral("getNearestServer")}}}},
-        QJsonObject{{QStringLiteral("status"), 500}, {QStringLiteral("html"), QStringLiteral("Internal Server Error")}})});
+    m_peer.setRules(
+        QJsonArray {rule(QJsonObject {{QStringLiteral("query"),
+                                       QJsonObject {{QStringLiteral("command"), QStringLiteral("getNearestServer")}}}},
+                         QJsonObject {{QStringLiteral("status"), 500},
+                                      {QStringLiteral("html"), QStringLiteral("Internal Server Error")}})});
     servers.clear();
     m_xps->getNearestServer(QStringLiteral("east"), QString());
     QVERIFY(servers.wait(5000));
@@ -865,7 +999,8 @@ void TestXpsService::serverRepliesFailing()
              QStringLiteral("Could Not Connect to the Web Server\n'http://127.0.0.1:%1'").arg(m_peer.port()));
 
     // An empty skin element whose brand is TQ5 still gives the skin "tq".
-    m_peer.setRules(QJsonArray{commandRule(QStringLiteral("validateLogin"), QStringLiteral("<skin></skin><username>u</username>"))});
+    m_peer.setRules(QJsonArray {
+        commandRule(QStringLiteral("validateLogin"), QStringLiteral("<skin></skin><username>u</username>"))});
     QVERIFY(signIn());
     QCOMPARE(m_xps->account().skin, QStringLiteral("tq"));
 
@@ -881,13 +1016,15 @@ void TestXpsService::serverRepliesFailing()
 void TestXpsService::downloadAndUpload()
 {
     const QString fs = fileServerXml();
-    m_peer.setRules(QJsonArray{
+    m_peer.setRules(QJsonArray {
         commandRule(QStringLiteral("file.getDownloadKey"), fs + QStringLiteral("<did>9</did><h>hh</h><key>kk</key>")),
         commandRule(QStringLiteral("file.uploadForSupport"), fs + QStringLiteral("<handle>/upload/s-1</handle>")),
-        rule(QJsonObject{{QStringLiteral("path"), QStringLiteral("/file/hh")}},
-             QJsonObject{{QStringLiteral("body_pattern"), 5000}, {QStringLiteral("content_type"), QStringLiteral("application/octet-stream")}}),
-        rule(QJsonObject{{QStringLiteral("path"), QStringLiteral("/upload/s-1")}, {QStringLiteral("method"), QStringLiteral("POST")}},
-             QJsonObject{{QStringLiteral("body"), QStringLiteral("<corvaview/>")}}),
+        rule(QJsonObject {{QStringLiteral("path"), QStringLiteral("/file/hh")}},
+             QJsonObject {{QStringLiteral("body_pattern"), 5000},
+                          {QStringLiteral("content_type"), QStringLiteral("application/octet-stream")}}),
+        rule(QJsonObject {{QStringLiteral("path"), QStringLiteral("/upload/s-1")},
+                          {QStringLiteral("method"), QStringLiteral("POST")}},
+             QJsonObject {{QStringLiteral("body"), QStringLiteral("<corvaview/>")}}),
     });
     const QString local = m_files.filePath(QStringLiteral("got.bin"));
     Requester requester;
@@ -921,7 +1058,8 @@ void TestXpsService::downloadAndUpload()
     const QList<QJsonObject> requests = m_peer.requests();
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests.at(1).value(QStringLiteral("method")).toString(), QStringLiteral("POST"));
-    QVERIFY(QByteArray::fromBase64(requests.at(1).value(QStringLiteral("body_b64")).toString().toLatin1()).contains("line one\r\n"));
+    QVERIFY(QByteArray::fromBase64(requests.at(1).value(QStringLiteral("body_b64")).toString().toLatin1())
+                .contains("line one\r\n"));
 
     // A picture goes up as PNG.
     m_peer.clearRequests();
@@ -974,12 +1112,16 @@ void TestXpsService::emptyUploadRefused()
     }
     Progress progress;
     m_host.events.clear();
-    QCOMPARE(m_xps->uploadFile(QString(), QString(), {}, m_files.filePath(QStringLiteral("missing.txt")), &progress), KR_E_FAIL);
+    QCOMPARE(m_xps->uploadFile(QString(), QString(), {}, m_files.filePath(QStringLiteral("missing.txt")), &progress),
+             KR_E_FAIL);
     QCOMPARE(m_xps->uploadForSupport(QStringLiteral("e"), QStringLiteral("f"), QString(), empty, &progress), KR_E_FAIL);
-    QCOMPARE(m_xps->uploadFileForSupport(QStringLiteral("e"), QStringLiteral("f"), QString(), QString(), &progress), KR_E_FAIL);
-    QCOMPARE(m_xps->uploadPixmapForSupport(QStringLiteral("e"), QStringLiteral("f"), QString(), QPixmap(), &progress), KR_E_FAIL);
+    QCOMPARE(m_xps->uploadFileForSupport(QStringLiteral("e"), QStringLiteral("f"), QString(), QString(), &progress),
+             KR_E_FAIL);
+    QCOMPARE(m_xps->uploadPixmapForSupport(QStringLiteral("e"), QStringLiteral("f"), QString(), QPixmap(), &progress),
+             KR_E_FAIL);
     QCOMPARE(progress.statuses, (QList<int>{-1, -1, -1, -1}));
-    QCOMPARE(m_host.events.at(0), QStringLiteral("dialog:E1010203: Invalid or empty file cannot be uploaded: 'missing.txt'"));
+    QCOMPARE(m_host.events.at(0),
+             QStringLiteral("dialog:E1010203: Invalid or empty file cannot be uploaded: 'missing.txt'"));
     QTest::qWait(100);
     QCOMPARE(m_peer.requests().size(), 0);
 }
@@ -987,11 +1129,15 @@ void TestXpsService::emptyUploadRefused()
 void TestXpsService::timeoutDeliveredOnceAndRedacted()
 {
     KrConnection::setTimeouts(1000, 1000);
-    m_peer.setRules(QJsonArray{
-        rule(QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), QStringLiteral("getSessionGuidFromPin")}}}},
-             QJsonObject{{QStringLiteral("stall_ms"), 2500}, {QStringLiteral("body"), QStringLiteral("<corvaview/>")}}),
-        rule(QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), QStringLiteral("recorder.record")}}}},
-             QJsonObject{{QStringLiteral("stall_ms"), 2500}, {QStringLiteral("body"), QStringLiteral("<corvaview/>")}}),
+    m_peer.setRules(QJsonArray {
+        rule(
+            QJsonObject {{QStringLiteral("query"),
+                          QJsonObject {{QStringLiteral("command"), QStringLiteral("getSessionGuidFromPin")}}}},
+            QJsonObject {{QStringLiteral("stall_ms"), 2500}, {QStringLiteral("body"), QStringLiteral("<corvaview/>")}}),
+        rule(
+            QJsonObject {{QStringLiteral("query"),
+                          QJsonObject {{QStringLiteral("command"), QStringLiteral("recorder.record")}}}},
+            QJsonObject {{QStringLiteral("stall_ms"), 2500}, {QStringLiteral("body"), QStringLiteral("<corvaview/>")}}),
     });
     Requester requester;
     QSignalSpy guid(m_xps, &Xps::SignalXpsSessionGuid);
