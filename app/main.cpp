@@ -5,6 +5,7 @@
 #include "app/krstateengine.h"
 #include "app/krwin.h"
 #include "app/logwindow.h"
+#include "app/pref.h"
 #include "app/skin.h"
 #include "app/tqapp.h"
 #include "mainwindow/clientversion.h"
@@ -78,7 +79,11 @@ int main(int argc, char *argv[])
     };
     s.exec = [] { return QApplication::exec(); };
 
-    s.deleteMainWindow = [] { delete tq4::existing(); };
+    s.deleteMainWindow = [] {
+        delete tq4::existing();
+        // The preference registrations belong to the preferences dialog, which leaves with the window.
+        Pref::clearAll();
+    };
     s.deletePhone = [] { delete tqphone::existing(); };
     s.deleteProxyList = [] { delete KrProxyList::instance(); };
     s.destroyApplication = [] { g_app.reset(); };
