@@ -228,12 +228,19 @@ void LogWindow::setViewerTextLocked()
 void LogWindow::openLogFileLocked()
 {
     const QDateTime stamp = now();
-    const QString name = m_logFolder
-        + QStringLiteral("/tq5log_%1_%2.log")
+    const QString base = m_logFolder
+        + QStringLiteral("/tq5log_%1_%2")
               .arg(stamp.date().toString(Qt::TextDate),
                    stamp.time().toString(Qt::TextDate).replace(QLatin1Char(':'), QLatin1Char('_')));
-    std::unique_ptr<QFile> file(new QFile(name));
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Two clients started within the same second (or logging switched off and on again) must not
+    // empty each other's file: the later one takes the next free name.
+    std::unique_ptr<QFile> file;
+    for (int n = 1; n <= 20 && !file; ++n) {
+        file.reset(new QFile(n == 1 ? base + QStringLiteral(".log") : base + QStringLiteral("_%1.log").arg(n)));
+        if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            file.reset();
+    }
+    if (!file)
         return;
     m_logFile = std::move(file);
     m_logStream.reset(new QTextStream(m_logFile.get()));

@@ -178,6 +178,17 @@ private slots:
         QFile f(name);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(f.readAll()), QStringLiteral("Header one\r\nHeader two\r\n23:59:58 into the file\r\n"));
+        f.close();
+
+        // Logging switched on again within the same second (or a second client) takes the next
+        // free name instead of emptying the first file.
+        Kr::setSetting(QStringLiteral("pref_saveLogs"), true);
+        w->SlotRefreshInfo();
+        QCOMPARE(QFileInfo(w->logFileName()).fileName(), QStringLiteral("tq5log_Wed Mar 4 2026_23_59_58_2.log"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().endsWith("into the file\r\n"));
+        Kr::setSetting(QStringLiteral("pref_saveLogs"), false);
+        w->SlotRefreshInfo();
     }
 
     void unwritableLogFolderKeepsLinesInMemory()
