@@ -13,6 +13,7 @@
 #include "panels/krprogressbar.h"
 #include "panels/krstyle.h"
 #include "preferences/setup.h"
+#include "service/krconnection.h"
 #include "service/krproxylist.h"
 #include "service/xps.h"
 #include "telephony/tqphone.h"
@@ -59,7 +60,10 @@ int main(int argc, char *argv[])
     KrStartupServices s;
     s.createSkin = [] { Skin::instance(); };
     s.createStateEngine = [] { KrStateEngine::instance(); };
-    s.createXps = [] { Xps::instance(); };
+    s.createXps = [] {
+        Xps::instance();
+        KrConnection::setClientVersion(ClientVersion());
+    };
     s.reloadAccount = [] { Xps::instance()->reloadAccount(); };
     s.createApplication = [](int &c, char **v) { g_app.reset(new tqApp(c, v)); };
     s.createProxyList = [] { KrProxyList::instance(); };
@@ -71,7 +75,16 @@ int main(int argc, char *argv[])
     s.createMainWindow = [] {
         // Every preference has its default before the main window reads any.
         Setup::registerPreferences();
-        return tq4::FactoryCreate(g_app.get()) != nullptr;
+        tq4 *window = tq4::FactoryCreate(g_app.get());
+        if (!window)
+            return false;
+        // The preferences live as long as the window; they ask for proxy credentials on a 407.
+        auto *setup = new Setup(window);
+        QObject::connect(KrProxyList::instance(), &KrProxyList::SignalPromptForCredentials, setup,
+                         &Setup::SlotPromptForCredentials);
+        QObject::connect(setup, &Setup::SignalPromptHasNewCredentials, KrProxyList::instance(),
+                         &KrProxyList::SlotPromptHasNewCredentials);
+        return true;
     };
     s.installStyle = [] { QApplication::setStyle(new KrStyle); };
     s.initializeMainWindow = [](const QString &message, const QStringList &arguments, bool restarted) {

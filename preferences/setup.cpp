@@ -5,6 +5,7 @@
 #include "app/pref.h"
 #include "app/random.h"
 #include "app/skin.h"
+#include "service/proxylogindialog.h"
 #include "service/xps.h"
 
 #include <QtCore/QCoreApplication>
@@ -41,7 +42,22 @@ int setIfDifferent(const char *k, const QVariant &value, const QVariant &def)
 
 Setup::Setup(QObject *parent) : QObject(parent) { registerPreferences(); }
 
-Setup::~Setup() = default;
+Setup::~Setup() { delete m_proxyLogin; }
+
+void Setup::SlotPromptForCredentials()
+{
+    // Connections that run into the same 407 while the user is typing do not open a second prompt.
+    if (!m_promptLock.tryLock())
+        return;
+    if (!m_proxyLogin)
+        m_proxyLogin = new ProxyLoginDialog(qobject_cast<QWidget *>(parent()));
+    const bool saved = m_proxyLogin->ask(QString(), QString()) == 1;
+    const QString user = m_proxyLogin->userName();
+    const QString password = m_proxyLogin->password();
+    m_promptLock.unlock();
+    if (saved)
+        emit SignalPromptHasNewCredentials(user, password);
+}
 
 void Setup::registerPreferences()
 {

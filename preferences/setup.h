@@ -3,8 +3,12 @@
 // needs before anything reads a preference; the static helpers serve start options, the
 // web-service client and the telephony code. The dialog itself is built on this later.
 
+#include <QtCore/QMutex>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QUrl>
+
+class ProxyLoginDialog;
 
 class Setup : public QObject
 {
@@ -55,4 +59,16 @@ public:
     static void setProgramPath(const QString &path);
     // Former name of setProgramPath.
     static void setProgramPathForTest(const QString &path) { setProgramPath(path); }
+
+signals:
+    // The user name and password typed after a proxy demanded them.
+    void SignalPromptHasNewCredentials(const QString &user, const QString &password);
+
+public slots:
+    // A proxy answered 407: asks the user once, however many connections ran into it.
+    void SlotPromptForCredentials();
+
+private:
+    QMutex m_promptLock;
+    QPointer<ProxyLoginDialog> m_proxyLogin;
 };

@@ -4,9 +4,11 @@
 #include "app/pref.h"
 #include "app/skin.h"
 #include "preferences/setup.h"
+#include "service/proxylogindialog.h"
 #include "service/xps.h"
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QLineEdit>
 
 namespace {
 
@@ -157,6 +159,37 @@ private slots:
                                ".local/share/applications/TQ4.desktop" })
             QVERIFY2(!QFileInfo::exists(link(f)), f);
         QVERIFY(!QFileInfo::exists(KrWin::protocolDesktopFile(QStringLiteral("corvaview"))));
+    }
+
+    void proxyPromptAsksOnceAndHandsOverWhatWasSaved_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("save") << 1;
+        QTest::newRow("cancel") << 0;
+    }
+    void proxyPromptAsksOnceAndHandsOverWhatWasSaved()
+    {
+        QFETCH(int, answer);
+        Setup setup;
+        QSignalSpy handed(&setup, &Setup::SignalPromptHasNewCredentials);
+        int asked = 0;
+        bool startedEmpty = false;
+        ProxyLoginDialog::setRunSeam([&](ProxyLoginDialog *d) -> int {
+            ++asked;
+            startedEmpty = d->userName().isEmpty() && d->password().isEmpty();
+            d->findChild<QLineEdit *>(QStringLiteral("editUserName"))->setText(QStringLiteral("ann"));
+            d->findChild<QLineEdit *>(QStringLiteral("editPassword"))->setText(QStringLiteral("s3cret"));
+            // Another connection running into the 407 meanwhile does not open a second prompt.
+            setup.SlotPromptForCredentials();
+            return answer;
+        });
+        setup.SlotPromptForCredentials();
+        ProxyLoginDialog::setRunSeam(nullptr);
+        QCOMPARE(asked, 1);
+        QVERIFY(startedEmpty);
+        QCOMPARE(handed.count(), answer);
+        if (answer)
+            QCOMPARE(handed.at(0), (QVariantList{ QStringLiteral("ann"), QStringLiteral("s3cret") }));
     }
 };
 
