@@ -388,6 +388,17 @@ private slots:
         send(c, setup);
         QTRY_COMPARE(c.sink->answers, QList<int>({PacketFormat::TlsRequired, 0}));
 
+        // The data connection takes the same road.
+        Client data;
+        open(data, QStringLiteral("localhost"), sim.port, false, good);
+        QTRY_COMPARE(data.sink->state(), int(IConnection::StreamOpen));
+        send(data, channelOpen);
+        QTRY_COMPARE(data.sink->answers, QList<int>({PacketFormat::ChannelTlsRequired}));
+        QCOMPARE(data.connection->StartEncryption(0), KR_S_OK);
+        QTRY_COMPARE(data.sink->state(), int(IConnection::Encrypted));
+        send(data, channelOpen);
+        QTRY_COMPARE(data.sink->answers, QList<int>({PacketFormat::ChannelTlsRequired, 0}));
+
         const QNetworkProxy wrong(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port,
                                   QStringLiteral("kruser"), QStringLiteral("nope"));
         Client refused;
