@@ -20,9 +20,14 @@ QStringList exportedSymbols(const QString &library)
     return names;
 }
 
-// Plain C names and C++ names (mangled as _Z<length><name>) of functions that begin with prefix.
+// Plain C names and C++ names (mangled as _Z<length><name>) of functions that begin with prefix;
+// the section markers that the linker itself may add do not count.
 bool isExportNamed(const QString &symbol, const QString &prefix)
 {
+    static const QStringList linkerMarkers{QStringLiteral("__bss_start"), QStringLiteral("_edata"),
+                                           QStringLiteral("_end"), QStringLiteral("_init"), QStringLiteral("_fini")};
+    if (linkerMarkers.contains(symbol))
+        return true;
     static const QRegularExpression mangled(QStringLiteral("^_Z\\d+(.*)$"));
     const QRegularExpressionMatch m = mangled.match(symbol);
     return (m.hasMatch() ? m.captured(1) : symbol).startsWith(prefix);
