@@ -21,6 +21,11 @@ long NamedThread::Start()
         m_hookDone = false;
     }
     start(QThread::InheritPriority);
+    if (!isRunning() && !isFinished()) {
+        // The system refused the thread: no start hook will ever signal.
+        m_started = false;
+        return KR_E_FAIL;
+    }
     long result;
     {
         QMutexLocker locker(&m_handshakeLock);

@@ -19,7 +19,8 @@ public:
     ~NamedThread() override;
 
     // S_FALSE when already started; S_OK once the start hook succeeded on the worker;
-    // the hook's failure (and the worker ended, stopped again) when it failed.
+    // the hook's failure (and the worker ended, stopped again) when it failed; E_FAIL when the
+    // system could not create the thread.
     virtual long Start();
     // S_FALSE when not started; otherwise quits the worker's event loop and waits for its end.
     virtual long Stop();

@@ -56,24 +56,29 @@ long PacketFormat::BuildCallAnswer(IPacketAllocator *pool, int status, const End
     return hr;
 }
 
-long PacketFormat::BuildChannelOpen(IPacketAllocator *pool, int channel, IPacket **out)
+namespace {
+
+// A packet whose whole payload is one 16-bit value (channel open, channel answer).
+long buildU16Packet(IPacketAllocator *pool, int type, int value, IPacket **out)
 {
     PacketWriter writer;
-    long hr = writer.Begin(pool, ChannelOpen, 0);
+    long hr = writer.Begin(pool, type, 0);
     if (KR_FAILED(hr))
         return hr;
-    writer.PutU16(quint16(channel));
+    writer.PutU16(quint16(value));
     return writer.Finish(out);
+}
+
+} // namespace
+
+long PacketFormat::BuildChannelOpen(IPacketAllocator *pool, int channel, IPacket **out)
+{
+    return buildU16Packet(pool, ChannelOpen, channel, out);
 }
 
 long PacketFormat::BuildChannelAnswer(IPacketAllocator *pool, int code, IPacket **out)
 {
-    PacketWriter writer;
-    long hr = writer.Begin(pool, ChannelAnswer, 0);
-    if (KR_FAILED(hr))
-        return hr;
-    writer.PutU16(quint16(code));
-    return writer.Finish(out);
+    return buildU16Packet(pool, ChannelAnswer, code, out);
 }
 
 long PacketFormat::BuildKeepAlive(IPacketAllocator *pool, IPacket **out)

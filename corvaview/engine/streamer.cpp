@@ -327,7 +327,7 @@ long Streamer::ReadPass()
     AddRef();
     LockGuard guard(&m_receiveLock);
     long hr = KR_S_OK;
-    bool broken = false;
+    bool broken = false, readFailed = false;
     while (IsOpen()) {
         if (m_readSuspended)
             break;
@@ -352,7 +352,7 @@ long Streamer::ReadPass()
             m_payloadWanted = m_payloadReceived = 0;
             hr = Read(m_inBuffer + m_headerReceived, m_headerWanted - m_headerReceived, &got);
             if (hr != KR_S_OK) {
-                broken = KR_FAILED(hr);
+                broken = readFailed = KR_FAILED(hr);
                 break;
             }
             m_headerReceived += got;
@@ -377,7 +377,7 @@ long Streamer::ReadPass()
             }
             hr = Read(m_inBuffer + m_headerWanted + m_payloadReceived, missing, &got);
             if (hr != KR_S_OK) {
-                broken = KR_FAILED(hr);
+                broken = readFailed = KR_FAILED(hr);
                 break;
             }
             m_payloadReceived += got;
@@ -396,8 +396,14 @@ long Streamer::ReadPass()
             continue; // retried at the top of the loop
     }
     if (broken && IsOpen()) {
-        // A framing error or a failed read: the stream cannot find the next packet again.
-        Fail(IStreamEvents::StreamFailed);
+        if (readFailed && m_socket && m_socket->state() != QAbstractSocket::ConnectedState) {
+            // The read ran into the end of a socket that has closed: every packet that came
+            // before the end has been delivered, and the end is the peer's ordinary close.
+            EndOfSocket();
+        } else {
+            // A framing error or a failed read: the stream cannot find the next packet again.
+            Fail(IStreamEvents::StreamFailed);
+        }
     }
     Release();
     return hr;
@@ -548,6 +554,11 @@ void Streamer::SlotSocketDisconnected()
         disconnect(m_socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose);
         disconnect(m_socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected);
     }
+    EndOfSocket();
+}
+
+void Streamer::EndOfSocket()
+{
     // Nothing more can pass: the stream closes (queued packets are released) and says why.
     Fail(m_certificateRefused ? IStreamEvents::CertificateRefused : IStreamEvents::Disconnected);
 }

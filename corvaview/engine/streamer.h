@@ -80,6 +80,7 @@ private:
     long Write(const uchar *from, int size, int *written);
     void SchedulePump();
     void Fail(int status);
+    void EndOfSocket();
     void RaiseStatus(int status);
     long RaisePacket(IPacket *packet);
     void ReleaseOutgoing();

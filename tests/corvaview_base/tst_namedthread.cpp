@@ -102,6 +102,19 @@ private slots:
         QCOMPARE(worker.Stop(), KR_S_FALSE);
     }
 
+    void threadThatCannotBeCreated()
+    {
+        Worker worker;
+        worker.setStackSize(1); // below any system's minimum: the thread is never created
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^QThread::start")));
+        QCOMPARE(worker.Start(), KR_E_FAIL);
+        QVERIFY(!worker.IsStarted());
+        QVERIFY(worker.startThreads.isEmpty());
+        worker.setStackSize(0);
+        QCOMPARE(worker.Start(), KR_S_OK);
+        QCOMPARE(worker.Stop(), KR_S_OK);
+    }
+
     void stopRightAfterStart()
     {
         Worker worker;

@@ -159,6 +159,24 @@ class TestConnections : public QObject
     }
     static long channelOpen(PacketAllocator *pool, IPacket **out) { return PacketFormat::BuildChannelOpen(pool, 1, out); }
 
+    // Opens a connection to a server that asks for TLS in band: its first call set-up (control) or
+    // channel open (data) is answered with the TLS code, the stream switches, and the same request
+    // is then accepted.
+    void openOverTls(Client &c, quint16 port, bool control,
+                     const QNetworkProxy &proxy = QNetworkProxy(QNetworkProxy::NoProxy))
+    {
+        const auto request = control ? setup : channelOpen;
+        const int tlsCode = control ? int(PacketFormat::TlsRequired) : int(PacketFormat::ChannelTlsRequired);
+        open(c, QStringLiteral("localhost"), port, control, proxy);
+        QTRY_COMPARE(c.sink->state(), int(IConnection::StreamOpen));
+        send(c, request);
+        QTRY_COMPARE(c.sink->answers, QList<int>({tlsCode}));
+        QCOMPARE(c.connection->StartEncryption(0), KR_S_OK);
+        QTRY_COMPARE(c.sink->state(), int(IConnection::Encrypted));
+        send(c, request);
+        QTRY_COMPARE(c.sink->answers, QList<int>({tlsCode, 0}));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -273,25 +291,13 @@ private slots:
                            m_certs.filePath(QStringLiteral("server.pem")), QStringLiteral("--key"),
                            m_certs.filePath(QStringLiteral("server.key"))}));
         Client control;
-        open(control, QStringLiteral("localhost"), sim.port, true);
-        QTRY_COMPARE(control.sink->state(), int(IConnection::StreamOpen));
-        send(control, setup);
-        QTRY_COMPARE(control.sink->answers, QList<int>({PacketFormat::TlsRequired}));
-        QCOMPARE(control.connection->StartEncryption(0), KR_S_OK);
-        QTRY_COMPARE(control.sink->state(), int(IConnection::Encrypted));
-        send(control, setup);
-        QTRY_COMPARE(control.sink->answers, QList<int>({PacketFormat::TlsRequired, 0}));
+        openOverTls(control, sim.port, true);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(sim.waitFor(QStringLiteral("TLS c1 TLSv1.")));
 
         Client data;
-        open(data, QStringLiteral("localhost"), sim.port, false);
-        QTRY_COMPARE(data.sink->state(), int(IConnection::StreamOpen));
-        send(data, channelOpen);
-        QTRY_COMPARE(data.sink->answers, QList<int>({PacketFormat::ChannelTlsRequired}));
-        QCOMPARE(data.connection->StartEncryption(0), KR_S_OK);
-        QTRY_COMPARE(data.sink->state(), int(IConnection::Encrypted));
-        send(data, channelOpen);
-        QTRY_COMPARE(data.sink->answers, QList<int>({PacketFormat::ChannelTlsRequired, 0}));
+        openOverTls(data, sim.port, false);
     }
 
     void badCertificatesAreRefused_data()
@@ -377,16 +383,14 @@ private slots:
                            m_certs.filePath(QStringLiteral("server.key"))}));
         const QNetworkProxy good(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port,
                                  QStringLiteral("kruser"), QStringLiteral("krpass"));
-        Client c;
-        open(c, QStringLiteral("localhost"), sim.port, true, good);
-        QTRY_COMPARE(c.sink->state(), int(IConnection::StreamOpen));
-        send(c, setup);
-        QTRY_COMPARE(c.sink->answers, QList<int>({PacketFormat::TlsRequired}));
-        // TLS inside the proxy's tunnel, checked against the data server's name.
-        QCOMPARE(c.connection->StartEncryption(0), KR_S_OK);
-        QTRY_COMPARE(c.sink->state(), int(IConnection::Encrypted));
-        send(c, setup);
-        QTRY_COMPARE(c.sink->answers, QList<int>({PacketFormat::TlsRequired, 0}));
+        // Both connections: TLS inside the proxy's tunnel, checked against the data server's name.
+        Client control, data;
+        openOverTls(control, sim.port, true, good);
+        if (QTest::currentTestFailed())
+            return;
+        openOverTls(data, sim.port, false, good);
+        if (QTest::currentTestFailed())
+            return;
 
         const QNetworkProxy wrong(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port,
                                   QStringLiteral("kruser"), QStringLiteral("nope"));

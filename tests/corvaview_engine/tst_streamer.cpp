@@ -342,6 +342,19 @@ private slots:
         QTRY_COMPARE(m_sink->statuses, QList<int>({IStreamEvents::Disconnected}));
     }
 
+    void lastPacketsBeforePeerCloseAreDeliveredThenDisconnected()
+    {
+        // The peer's last packets and its close arrive together: every packet is delivered and
+        // the end is an ordinary disconnection, not a failed stream.
+        m_peer->write(rawPacket(16, 300, 'q') + rawPacket(17, 0, 0));
+        m_peer->disconnectFromHost();
+        QVERIFY(m_peer->state() == QAbstractSocket::UnconnectedState || m_peer->waitForDisconnected(5000));
+        // The socket takes in the bytes and the close before the stream reads any of them.
+        QVERIFY(m_socket->waitForDisconnected(5000));
+        QTRY_COMPARE(m_sink->statuses, QList<int>({IStreamEvents::Disconnected}));
+        QCOMPARE(m_sink->packets, QList<QByteArray>({rawPacket(16, 300, 'q'), rawPacket(17, 0, 0)}));
+    }
+
     void encryptionWithoutTlsPeerIsRefused()
     {
         // The peer speaks no TLS: the handshake fails and the stream ends without a packet.

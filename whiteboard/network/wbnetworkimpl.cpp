@@ -184,7 +184,8 @@ bool WbNetworkImpl::dispatch(WbMessage &m)
         return false;
     }
     IKR_WhiteboardNetworkCallback *cb = m_callback;
-    // Fields are read into locals first: argument evaluation order is unspecified.
+    // Fields are read into locals first: argument evaluation order is unspecified. The message is
+    // not touched once the receiver has been called: the receiver may replace the decoder.
     switch (kind) {
     case Hello: {
         const QVariantMap map = m.readVariantMap();

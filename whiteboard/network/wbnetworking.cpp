@@ -34,6 +34,7 @@ void WbNetworking::setCallState(bool connected, bool moderator, bool presenterPr
 void WbNetworking::packetReceived(quint32 flag, const QByteArray &bytes)
 {
     WbMessage &decoder = flag != 0 ? *m_decoderA : *m_decoderB;
+    const quint64 generation = m_decoderGeneration;
     // Packets hold whole headers and payloads; what is left over at the end is dropped.
     qint64 offset = 0;
     const qint64 size = bytes.size();
@@ -41,15 +42,22 @@ void WbNetworking::packetReceived(quint32 flag, const QByteArray &bytes)
         const qint64 wanted = decoder.wantedLength();
         const QByteArray piece = bytes.mid(int(offset), int(wanted));
         offset += wanted;
-        if (decoder.feed(piece))
+        if (decoder.feed(piece)) {
             dispatch(decoder);
-        else if (decoder.headerRejected())
+            // Handling a message can take long enough for the call state to change (the window
+            // checks the hello answer with a message box): the decoders were replaced, and the
+            // rest of this packet belongs to the stream that was cut.
+            if (generation != m_decoderGeneration)
+                return;
+        } else if (decoder.headerRejected()) {
             return;  // the rest of this packet cannot be trusted; the next one starts clean
+        }
     }
 }
 
 void WbNetworking::resetDecoders()
 {
+    ++m_decoderGeneration;
     m_decoderA = std::make_unique<WbMessage>();
     m_decoderB = std::make_unique<WbMessage>();
 }

@@ -38,6 +38,8 @@ private:
     IKR_WhiteboardNetworkCallback *m_callStateReceiver = nullptr;
     std::unique_ptr<WbMessage> m_decoderA;
     std::unique_ptr<WbMessage> m_decoderB;
+    // Counts resetDecoders, so that a packet being read learns that its decoder is gone.
+    quint64 m_decoderGeneration = 0;
 };
 
 } // namespace KR

@@ -137,6 +137,7 @@ private slots:
     void packetFlagsKeepSeparateStreams();
     void hostileHeaderDropsRestOfPacket();
     void resetDecodersDropsPartialMessage();
+    void callStateChangeWhileHandlingAMessage();
     void hostsTalkThroughPacketSeam();
     void peerToPeerTakesNothing();
 };
@@ -452,6 +453,27 @@ void TestWbSinks::resetDecodersDropsPartialMessage()
     net.packetReceived(0, kRemove34);
     net.packetReceived(1, kRemove34);
     QCOMPARE(r.calls, (QList<QVariantList>{{"remove", 3, 4}, {"remove", 3, 4}}));
+}
+
+void TestWbSinks::callStateChangeWhileHandlingAMessage()
+{
+    // The window checks the hello answer with a message box; the call ends while it is open.
+    struct EndsCallOnHello : FakeHost {
+        void onHello(const QVariantMap &map) override
+        {
+            FakeHost::onHello(map);
+            net.setCallState(false, false, false, false);
+        }
+    } host;
+    host.net.setCallState(true, false, false, false);
+    WbMessage answer;
+    answer.write(quint8(0)).write(QVariantMap{{"rcv", QStringLiteral("true")}});
+    host.calls.clear();
+    // What followed the hello answer in its packet belonged to the call that ended.
+    host.net.packetReceived(0, answer.finish() + kRemove12 + kRemove34.left(8));
+    host.net.packetReceived(0, kRemove34);
+    QCOMPARE(host.names(), (QStringList{"hello", "callState", "remove"}));
+    QCOMPARE(host.calls.last(), (QVariantList{"remove", 3, 4}));
 }
 
 void TestWbSinks::hostsTalkThroughPacketSeam()
