@@ -121,7 +121,7 @@ long Xps::sendAs(const QString &query, const QString &user, const QString &passw
     if (KR_FAILED(hr))
         return hr;
     connection->setAccountHeaders(user, password);
-    return connection->sendCommand(m_webServerUrl.path() + query, code, trackRequester(requester), data);
+    return connection->sendCommand(m_webServerUrl.path() + query, code, requester, data);
 }
 
 long Xps::sendDownload(const QString &query, int code, const QString &localFile, IProgressUpdate *progress,
@@ -131,7 +131,7 @@ long Xps::sendDownload(const QString &query, int code, const QString &localFile,
     const long hr = createConnection(connection);
     if (KR_FAILED(hr))
         return hr;
-    return connection->downloadFile(m_webServerUrl.path() + query, code, localFile, progress, trackRequester(requester),
+    return connection->downloadFile(m_webServerUrl.path() + query, code, localFile, progress, requester,
                                     data);
 }
 
