@@ -1236,6 +1236,16 @@ void TestXpsService::httpsNeverFallsBackToHttp()
     QCOMPARE(m_xps->sequenceNumber(), seq + 1);
     QTest::qWait(200);
     QCOMPARE(m_peer.requests().size(), 0);
+    // A support text that cannot be sent leaves no temporary copy of itself behind.
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    const QString tmp = m_files.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(tmp));
+    qputenv("TMPDIR", tmp.toLocal8Bit());
+    const long hr = m_xps->uploadFileForSupport(QStringLiteral("log.txt"), QStringLiteral("LogWindow"), QString(),
+                                                QStringLiteral("private log"), nullptr);
+    qputenv("TMPDIR", oldTmp);
+    QVERIFY(KR_FAILED(hr));
+    QCOMPARE(QDir(tmp).entryList(QDir::Files), QStringList());
 
     // Base URLs leave out only the scheme's own port.
     QString base;
