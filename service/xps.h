@@ -293,8 +293,8 @@ private:
                           const QString &body, const QPointer<QObject> &requester, const QVariant &data);
     void handleNearestServers(const KrConnection *connection, bool ok, int code, const QString &body,
                               const QVariant &data);
-    void handleSessionGuid(int status, int code, QString errorText, const QString &body, const QPointer<QObject> &requester,
-                           const QVariant &data);
+    void handleSessionGuid(int status, int code, QString errorText, const QString &body,
+                           const QPointer<QObject> &requester, const QVariant &data);
     void handleDownloadKey(bool ok, const QString &body, const QPointer<QObject> &requester, const QVariant &data);
     void handleUploadTicket(bool ok, const QString &body, const QPointer<QObject> &requester, const QVariant &data);
     void readFileServer(const QString &body);

@@ -428,8 +428,7 @@ int Xps::mapServerCode(int code)
 }
 
 void Xps::handleSessionGuid(int status, int code, QString errorText, const QString &body,
-                            const QPointer<QObject> &requester,
-                            const QVariant &data)
+                            const QPointer<QObject> &requester, const QVariant &data)
 {
     const QString asked = data.toString();
     host()->runInitialDialIfScheduled();
