@@ -8,6 +8,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 #include <QtNetwork/QAbstractSocket>
@@ -135,7 +136,8 @@ private:
     QString m_requestPath;
     QString m_remotePath;
     int m_command = 0;
-    QObject *m_requester = nullptr;
+    // Not owned: one deleted before the reply is handed back as null.
+    QPointer<QObject> m_requester;
     QVariant m_data;
     IProgressUpdate *m_progress = nullptr;
     bool m_cancel = false;

@@ -112,6 +112,13 @@ void addProxyText(const QString &text, const QString &separator)
     }
 }
 
+// A script location may carry a user and password; the log shows it without the password.
+QString shownLocation(const QString &scriptUrl)
+{
+    const QUrl url(scriptUrl);
+    return url.password().isEmpty() ? scriptUrl : url.toString(QUrl::RemovePassword);
+}
+
 void logFailure(const QString &step, const QString &detail)
 {
     LogWindow::log(QStringLiteral("Proxy: %1 return code %2").arg(step, detail), 0);
@@ -122,10 +129,14 @@ long evaluateScript(const QString &scriptUrl, const QString &host, bool https)
 {
     if (scriptUrl.isEmpty() || host.isEmpty())
         return KR_S_FALSE;
-    LogWindow::log(QStringLiteral("Proxy: PAC Script Location = '%1'").arg(scriptUrl), 0);
+    LogWindow::log(QStringLiteral("Proxy: PAC Script Location = '%1'").arg(shownLocation(scriptUrl)), 0);
     QByteArray script;
     QString error;
     if (!KrProxyScript::fetch(scriptUrl, &script, &error) && !KrProxyScript::fetch(scriptUrl, &script, &error)) {
+        // The network error names the location it failed on.
+        const QUrl url(scriptUrl);
+        if (!url.password().isEmpty())
+            error.replace(url.toString(), shownLocation(scriptUrl)).replace(url.password(), QStringLiteral("***"));
         logFailure(QStringLiteral("ScriptDownload"), error);
         return KR_E_FAIL;
     }
@@ -260,7 +271,7 @@ void detectForKind(const QString &host, bool https)
     report += sep + QStringLiteral("Auto-Detect = ") + (desktop.autoDetect ? QStringLiteral("true") : QStringLiteral("false"));
     const QString scriptUrl = ownScript.isEmpty() ? desktop.scriptUrl : ownScript;
     if (!scriptUrl.isEmpty()) {
-        report += sep + QStringLiteral("Auto-URL = ") + scriptUrl;
+        report += sep + QStringLiteral("Auto-URL = ") + shownLocation(scriptUrl);
         evaluateScript(scriptUrl, host, https);
     }
     if (!desktop.manual.isEmpty()) {

@@ -404,28 +404,8 @@ void Xps::SlotSslEnabled(bool enabled)
     m_sslEnabled = enabled;
 }
 
-QObject *Xps::trackRequester(QObject *requester)
-{
-    if (requester)
-        m_requesters.insert(requester, QPointer<QObject>(requester));
-    return requester;
-}
-
-QObject *Xps::liveRequester(QObject *requester)
-{
-    const auto it = m_requesters.find(requester);
-    if (it == m_requesters.end())
-        return requester;
-    if (!it.value().isNull())
-        return requester;
-    m_requesters.erase(it);
-    return nullptr;
-}
-
 QMetaObject::Connection Xps::connectRequester(QObject *requester, const QMetaMethod &signal)
 {
-    // A notice box may have run the event loop since the answer came in.
-    requester = liveRequester(requester);
     if (!requester)
         return {};
     QByteArray slot = signal.methodSignature();

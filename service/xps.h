@@ -4,7 +4,6 @@
 // delivered to the requester's slot of the same name ("Signal" -> "Slot") when one is given.
 
 #include <QtCore/QDate>
-#include <QtCore/QHash>
 #include <QtCore/QMap>
 #include <QtCore/QMetaMethod>
 #include <QtCore/QObject>
@@ -271,17 +270,16 @@ private:
 
     // Connects signal to the requester's slot of the same name, emits, disconnects.
     template <typename... S, typename... A>
-    void deliver(QObject *requester, void (Xps::*signal)(S...), A &&...args)
+    void deliver(const QPointer<QObject> &requester, void (Xps::*signal)(S...), A &&...args)
     {
         const QMetaObject::Connection c = connectRequester(requester, QMetaMethod::fromSignal(signal));
         (this->*signal)(std::forward<A>(args)...);
         if (c)
             QObject::disconnect(c);
     }
+    // Requesters are not owned: one that is gone when its answer is delivered (a notice box may
+    // have run the event loop meanwhile) is not called.
     QMetaObject::Connection connectRequester(QObject *requester, const QMetaMethod &signal);
-    // Requesters are not owned: one that is gone when its answer arrives is not called.
-    QObject *trackRequester(QObject *requester);
-    QObject *liveRequester(QObject *requester);
 
     long refuseEmptyUpload(IProgressUpdate *progress, const QString &shownName);
     long uploadTemporaryForSupport(const QString &fileName, const QString &folder, const QString &description,
@@ -292,16 +290,16 @@ private:
     static QString meetingParameters(const CPlannedSession &meeting);
 
     void handleValidation(const KrConnection *connection, int status, int code, const QString &errorText,
-                          const QString &body, QObject *requester, const QVariant &data);
+                          const QString &body, const QPointer<QObject> &requester, const QVariant &data);
     void handleNearestServers(const KrConnection *connection, bool ok, int code, const QString &body,
                               const QVariant &data);
-    void handleSessionGuid(int status, int code, QString errorText, const QString &body, QObject *requester,
-                           const QVariant &data);
-    void handleDownloadKey(bool ok, const QString &body, QObject *requester, const QVariant &data);
-    void handleUploadTicket(bool ok, const QString &body, QObject *requester, const QVariant &data);
+    void handleSessionGuid(int status, int code, QString errorText, const QString &body,
+                           const QPointer<QObject> &requester, const QVariant &data);
+    void handleDownloadKey(bool ok, const QString &body, const QPointer<QObject> &requester, const QVariant &data);
+    void handleUploadTicket(bool ok, const QString &body, const QPointer<QObject> &requester, const QVariant &data);
     void readFileServer(const QString &body);
     void dispatch(const KrConnection *connection, int status, int code, bool ok, const QString &errorText,
-                  const QString &body, int command, QObject *requester, const QVariant &data);
+                  const QString &body, int command, const QPointer<QObject> &requester, const QVariant &data);
 
     int m_lastErrorCode = -1;
     QUrl m_webServerUrl;
@@ -340,7 +338,6 @@ private:
     // Connections whose response was already handled: a transport that reports one exchange
     // twice (a time-out after a partial answer) is heard once.
     QSet<const KrConnection *> m_answered;
-    QHash<QObject *, QPointer<QObject>> m_requesters;
 };
 
 Q_DECLARE_METATYPE(Xps::EXpsRsp)

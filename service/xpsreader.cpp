@@ -121,8 +121,16 @@ QString XpsReader::decodeHtml(const QString &text)
             out += c;
             continue;
         }
-        const int semi = text.indexOf(QLatin1Char(';'), i + 1);
-        if (semi < 0 || semi - i > 12) {
+        // A reference is short: look for its end only that far, so that a text full of lone
+        // ampersands is not searched to its end once for each of them.
+        int semi = -1;
+        for (int j = i + 1; j < n && j - i <= 12; ++j) {
+            if (text.at(j) == QLatin1Char(';')) {
+                semi = j;
+                break;
+            }
+        }
+        if (semi < 0) {
             out += c;
             continue;
         }

@@ -46,7 +46,8 @@ bool sameService(const QString &a, const QString &b)
 void Xps::SlotConnectionResponse(const KrConnection *connection, const QString &url, const int status,
                                  const QString &body, const int command, QObject *sentRequester, const QVariant &data)
 {
-    QObject *const requester = liveRequester(sentRequester);
+    // The notice boxes below run the event loop: the requester may go meanwhile.
+    const QPointer<QObject> requester(sentRequester);
     if (connection) {
         if (m_answered.contains(connection))
             return;
@@ -110,7 +111,7 @@ void Xps::SlotConnectionResponse(const KrConnection *connection, const QString &
 }
 
 void Xps::dispatch(const KrConnection *connection, int status, int code, bool ok, const QString &errorText,
-                   const QString &body, int command, QObject *requester, const QVariant &data)
+                   const QString &body, int command, const QPointer<QObject> &requester, const QVariant &data)
 {
     const XpsReader reader(body);
     switch (command) {
@@ -279,7 +280,7 @@ void Xps::dispatch(const KrConnection *connection, int status, int code, bool ok
 }
 
 void Xps::handleValidation(const KrConnection *connection, int status, int code, const QString &errorText,
-                           const QString &body, QObject *requester, const QVariant &data)
+                           const QString &body, const QPointer<QObject> &requester, const QVariant &data)
 {
     const CCredentials credentials = data.value<CCredentials>();
     host()->runInitialDialIfScheduled();
@@ -426,8 +427,8 @@ int Xps::mapServerCode(int code)
     }
 }
 
-void Xps::handleSessionGuid(int status, int code, QString errorText, const QString &body, QObject *requester,
-                            const QVariant &data)
+void Xps::handleSessionGuid(int status, int code, QString errorText, const QString &body,
+                            const QPointer<QObject> &requester, const QVariant &data)
 {
     const QString asked = data.toString();
     host()->runInitialDialIfScheduled();
@@ -460,7 +461,7 @@ void Xps::readFileServer(const QString &body)
     host()->setFileServer(m_fileServerHost, m_fileServerAddress, m_fileServerPort);
 }
 
-void Xps::handleDownloadKey(bool ok, const QString &body, QObject *requester, const QVariant &data)
+void Xps::handleDownloadKey(bool ok, const QString &body, const QPointer<QObject> &requester, const QVariant &data)
 {
     const CProgressInfo info = data.value<CProgressInfo>();
     if (!ok) {
@@ -483,12 +484,15 @@ void Xps::handleDownloadKey(bool ok, const QString &body, QObject *requester, co
         + QStringLiteral("&id=") + percentEncode(did);
     if (KR_FAILED(
             connection->downloadFile(path, 28, info.localFile, info.progress, requester, QVariant(info.localFile)))) {
+        // A file that cannot be opened ends the exchange at once, and its response was the answer.
+        if (m_answered.contains(connection))
+            return;
         connection->release();
         deliver(requester, &Xps::SignalXpsDownloadFile, false, info);
     }
 }
 
-void Xps::handleUploadTicket(bool ok, const QString &body, QObject *requester, const QVariant &data)
+void Xps::handleUploadTicket(bool ok, const QString &body, const QPointer<QObject> &requester, const QVariant &data)
 {
     CProgressInfo info = data.value<CProgressInfo>();
     const auto fail = [&] {
@@ -507,6 +511,9 @@ void Xps::handleUploadTicket(bool ok, const QString &body, QObject *requester, c
         return fail();
     if (KR_FAILED(connection->uploadFile(30, info.handle, info.localFile, info.progress, nullptr,
                                          QVariant::fromValue(info)))) {
+        // As for downloads: a file that cannot be opened was already answered by the transport.
+        if (m_answered.contains(connection))
+            return;
         connection->release();
         fail();
     }

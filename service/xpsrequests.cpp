@@ -121,7 +121,7 @@ long Xps::sendAs(const QString &query, const QString &user, const QString &passw
     if (KR_FAILED(hr))
         return hr;
     connection->setAccountHeaders(user, password);
-    return connection->sendCommand(m_webServerUrl.path() + query, code, trackRequester(requester), data);
+    return connection->sendCommand(m_webServerUrl.path() + query, code, requester, data);
 }
 
 long Xps::sendDownload(const QString &query, int code, const QString &localFile, IProgressUpdate *progress,
@@ -131,7 +131,7 @@ long Xps::sendDownload(const QString &query, int code, const QString &localFile,
     const long hr = createConnection(connection);
     if (KR_FAILED(hr))
         return hr;
-    return connection->downloadFile(m_webServerUrl.path() + query, code, localFile, progress, trackRequester(requester),
+    return connection->downloadFile(m_webServerUrl.path() + query, code, localFile, progress, requester,
                                     data);
 }
 
@@ -406,13 +406,13 @@ long Xps::refuseEmptyUpload(IProgressUpdate *progress, const QString &shownName)
 long Xps::sendUploadTicket(const QString &command, const QString &parameters, const CProgressInfo &info)
 {
     QString query;
-    const long hr = buildUserRequest(query, command, parameters);
-    if (KR_FAILED(hr)) {
-        if (info.deleteAfter)
-            QFile::remove(info.localFile);
-        return hr;
-    }
-    return sendRequest(query, 29, nullptr, QVariant::fromValue(info));
+    long hr = buildUserRequest(query, command, parameters);
+    if (KR_SUCCEEDED(hr))
+        hr = sendRequest(query, 29, nullptr, QVariant::fromValue(info));
+    // Nothing went out, so no reply will remove the temporary copy.
+    if (KR_FAILED(hr) && info.deleteAfter)
+        QFile::remove(info.localFile);
+    return hr;
 }
 
 static QString supportParameters(const QString &folder, const QString &fileName, qint64 size, const QString &desc)

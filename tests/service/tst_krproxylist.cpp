@@ -161,6 +161,8 @@ private slots:
         for (int i = 0; i < KrProxyList::candidateCount(); ++i)
             keys << KrProxyList::candidate(i)->key();
         QCOMPARE(keys, QStringList({"Http Proxy p:80 for http", "DIRECT for http", "Http Proxy q:443 for https", "DIRECT for https"}));
+        QTest::qWait(100); // log lines reach the window through its event queue
+        QVERIFY(LogWindow::instance()->messages().contains(QStringLiteral("Environment = ")));
         QVERIFY(!LogWindow::instance()->messages().contains(QStringLiteral("hunter2")));
     }
 
@@ -228,6 +230,23 @@ private slots:
         for (int i = 0; i < KrProxyList::candidateCount(); ++i)
             keys << KrProxyList::candidate(i)->key();
         QCOMPARE(keys, QStringList({"Http Proxy p:8080 for http", "DIRECT for http", "Http Proxy sec:8443 for https", "DIRECT for https"}));
+
+        // A location with a password: fetched with it, logged without it, also when it fails.
+        LogWindow::instance();
+        KrProxyList::clear();
+        Kr::setSetting(QStringLiteral("custom_proxyAutoConfigUrl"),
+                       QStringLiteral("http://pacuser:pac-secret@127.0.0.1:%1/proxy.pac").arg(sim.port()));
+        KrProxyList::detectProxies(QStringLiteral("a.corp.example"));
+        QCOMPARE(KrProxyList::candidateCount(), 4);
+        Kr::setSetting(QStringLiteral("custom_proxyAutoConfigUrl"),
+                       QStringLiteral("http://pacuser:pac-secret@127.0.0.1:%1/missing.pac").arg(sim.port()));
+        KrProxyList::detectProxies(QStringLiteral("a.corp.example"));
+        Kr::removeSetting(QStringLiteral("custom_proxyAutoConfigUrl"));
+        QTest::qWait(100); // log lines reach the window through its event queue
+        const QString log = LogWindow::instance()->messages();
+        QVERIFY(log.contains(QStringLiteral("pacuser@127.0.0.1")));
+        QVERIFY(log.contains(QStringLiteral("ScriptDownload return code")));
+        QVERIFY(!log.contains(QStringLiteral("pac-secret")));
     }
 
     void loginDialog()

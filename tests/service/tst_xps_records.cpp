@@ -18,6 +18,7 @@ private slots:
     void takeWalksRepeatedElements();
     void decodeHtml_data();
     void decodeHtml();
+    void decodeHtmlLinear();
     void accountRules();
     void accountFromSettings();
     void accountTypeText_data();
@@ -134,6 +135,16 @@ void TestXpsRecords::decodeHtml()
     QFETCH(QString, in);
     QFETCH(QString, out);
     QCOMPARE(XpsReader::decodeHtml(in), out);
+}
+
+// A text of ampersands with no reference after them is decoded in time linear in its length.
+void TestXpsRecords::decodeHtmlLinear()
+{
+    const QString text(400000, QLatin1Char('&'));
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(XpsReader::decodeHtml(text), text);
+    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
 }
 
 void TestXpsRecords::accountRules()

@@ -6,12 +6,14 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QMessageBox>
 #include <QtNetwork/QTcpServer>
 #include <QtTest/QtTest>
 
 #include <functional>
 
 #include "app/kr.h"
+#include "app/krdialogseam.h"
 #include "app/krresult.h"
 #include "app/logwindow.h"
 #include "service/iprogressupdate.h"
@@ -66,6 +68,19 @@ public:
     QList<int> statuses;
 };
 } // namespace
+
+// Answers the transport's error boxes at once and keeps their texts.
+class AnswerDialogs : public KrDialogSeam
+{
+public:
+    QStringList texts;
+    int exec(QMessageBox *box) override
+    {
+        texts << box->text();
+        return QMessageBox::Ok;
+    }
+    void show(QMessageBox *) override {}
+};
 
 // Receives results directly, as the panels and dialogs that ask do; counts every call by name.
 class Requester : public QObject
@@ -895,10 +910,15 @@ void TestXpsService::requesterGoneBeforeAnswer()
         QJsonObject {{QStringLiteral("stall_ms"), 300}, {QStringLiteral("body"), QStringLiteral("<corvaview/>")}})});
     auto *requester = new Requester;
     QSignalSpy lock(m_xps, &Xps::SignalXpsLock);
+    QSignalSpy unlock(m_xps, &Xps::SignalXpsUnLock);
+    // Two answers outstanding for the one requester: neither may reach it once it is gone.
     m_xps->lock(requester);
+    m_xps->unlock(requester);
     delete requester;
     QVERIFY(lock.wait(5000));
     QVERIFY(lock.at(0).at(0).toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(unlock.count(), 1, 5000);
+    QVERIFY(unlock.at(0).at(0).toBool());
 }
 
 void TestXpsService::listsParse()
@@ -1095,6 +1115,44 @@ void TestXpsService::fileServerUnreachable()
     QVERIFY(!download.at(0).at(0).toBool());
     QCOMPARE(requester.calls, QStringList{QStringLiteral("DownloadFile")});
 
+    // The local file cannot be written: the transport ends the download, and that is the one signal.
+    m_peer.setRules(QJsonArray{commandRule(QStringLiteral("file.getDownloadKey"),
+                                           fileServerXml() + QStringLiteral("<did>9</did><h>hh</h><key>kk</key>"))});
+    download.clear();
+    requester.calls.clear();
+    AnswerDialogs dialogs;
+    Kr::setDialogSeam(&dialogs);
+    m_xps->getDownloadKey(9, QStringLiteral("hh"), QStringLiteral("/nonexistent-folder/x.bin"), nullptr, &requester);
+    QVERIFY(download.wait(5000));
+    QTest::qWait(300);
+    Kr::setDialogSeam(nullptr);
+    QCOMPARE(download.count(), 1);
+    QVERIFY(!download.at(0).at(0).toBool());
+    QCOMPARE(requester.calls, QStringList{QStringLiteral("DownloadFile")});
+    QCOMPARE(dialogs.texts.size(), 1);
+
+    // The file to upload is gone when the ticket arrives: one failure, not two.
+    const QString doomed = m_files.filePath(QStringLiteral("doomed.txt"));
+    {
+        QFile f(doomed);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("bytes");
+    }
+    m_peer.setRules(QJsonArray{rule(
+        QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), QStringLiteral("file.upload")}}}},
+        QJsonObject{{QStringLiteral("stall_ms"), 300},
+                    {QStringLiteral("body"),
+                     QStringLiteral("<corvaview>%1<handle>/upload/u-1</handle></corvaview>").arg(fileServerXml())}})});
+    QSignalSpy upload(m_xps, &Xps::SignalXpsUploadFile);
+    Kr::setDialogSeam(&dialogs);
+    QVERIFY(KR_SUCCEEDED(m_xps->uploadFile(QString(), QString(), {}, doomed, nullptr)));
+    QVERIFY(QFile::remove(doomed));
+    QVERIFY(upload.wait(5000));
+    QTest::qWait(300);
+    Kr::setDialogSeam(nullptr);
+    QCOMPARE(upload.count(), 1);
+    QVERIFY(!upload.at(0).at(0).toBool());
+
     // No key: nothing to fetch, a failure.
     m_peer.setRules(QJsonArray{commandRule(QStringLiteral("file.getDownloadKey"), QStringLiteral("<did>9</did>"))});
     download.clear();
@@ -1178,6 +1236,16 @@ void TestXpsService::httpsNeverFallsBackToHttp()
     QCOMPARE(m_xps->sequenceNumber(), seq + 1);
     QTest::qWait(200);
     QCOMPARE(m_peer.requests().size(), 0);
+    // A support text that cannot be sent leaves no temporary copy of itself behind.
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    const QString tmp = m_files.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(tmp));
+    qputenv("TMPDIR", tmp.toLocal8Bit());
+    const long hr = m_xps->uploadFileForSupport(QStringLiteral("log.txt"), QStringLiteral("LogWindow"), QString(),
+                                                QStringLiteral("private log"), nullptr);
+    qputenv("TMPDIR", oldTmp);
+    QVERIFY(KR_FAILED(hr));
+    QCOMPARE(QDir(tmp).entryList(QDir::Files), QStringList());
 
     // Base URLs leave out only the scheme's own port.
     QString base;
