@@ -303,6 +303,8 @@ void LogWindow::uploadLogs(const QString &folderName, const QString &fileName, c
         QMutexLocker guard(&m_lock);
         if (m_header.isEmpty())
             refreshHeaderLocked();
+        else if (!isVisible())
+            setViewerTextLocked(); // a hidden viewer is not appended to; it would miss the latest lines
         upload.text = m_ui->editText->toPlainText();
     }
     upload.text.replace(kCrLf, QStringLiteral("\n"));

@@ -250,6 +250,21 @@ private slots:
         QCOMPARE(m_uploads.last().progress, &receiver);
     }
 
+    void uploadOfHiddenWindowHoldsEveryLine()
+    {
+        // Lines logged after the last refresh reach a hidden viewer only when it is shown; an upload
+        // (a crash log is sent without the window ever being opened) must still carry them.
+        LogWindow *w = freshWindow();
+        w->SlotRefreshInfo();
+        LogWindow::log(QStringLiteral("after the refresh"), 0);
+        QTRY_VERIFY(w->messages().contains(QStringLiteral("after the refresh")));
+        QVERIFY(!w->isVisible());
+        w->uploadCrashLogs({QStringLiteral("abc.dmp")});
+        QCOMPARE(m_uploads.size(), 1);
+        QVERIFY(m_uploads.first().text.startsWith(QStringLiteral("Header one\r\nHeader two\r\n")));
+        QVERIFY(m_uploads.first().text.endsWith(QStringLiteral(" after the refresh")));
+    }
+
     void ownProgressWindow()
     {
         FakeProgress *fake = nullptr;
