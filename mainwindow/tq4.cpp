@@ -112,13 +112,14 @@ void tq4::closeEvent(QCloseEvent *event)
 
 bool tq4::confirmDisconnect(const QString &question, bool closing)
 {
-    Q_UNUSED(question);
-    Q_UNUSED(closing);
+    Q_UNUSED(closing); // signing the voice account out comes with the call handling
+    if (KrStateEngine::instance()->isCallActive() && !Kr::confirmYesNo(question, this, true, true))
+        return false;
     Kr::syncSettings();
     return true;
 }
 
-bool tq4::isInCall() const { return false; }
+bool tq4::isInCall() const { return KrStateEngine::instance()->isConnected(-1); }
 
 void tq4::SlotActionExit()
 {
