@@ -10,6 +10,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutexLocker>
+#include <QtCore/QReadWriteLock>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTextStream>
@@ -18,6 +19,9 @@
 namespace {
 QAtomicPointer<LogWindow> g_instance;
 QAtomicInt g_gone(0);
+// Held for reading while a line is handed to the window from any thread, and for writing while
+// the window leaves, so no thread is still inside a window that is being freed.
+QReadWriteLock g_lifeLock;
 QAtomicInt g_qtMessagesLogged(0);
 QtMessageHandler g_previousHandler = nullptr;
 
@@ -79,8 +83,11 @@ LogWindow::~LogWindow()
 {
     // Lines still on their way (the last ones before the event loop ended) are written first.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    g_gone.storeRelease(1);
-    g_instance.testAndSetOrdered(this, nullptr);
+    {
+        QWriteLocker life(&g_lifeLock);
+        g_gone.storeRelease(1);
+        g_instance.testAndSetOrdered(this, nullptr);
+    }
     QMutexLocker guard(&m_lock);
     closeLogFileLocked();
 }
@@ -100,6 +107,7 @@ LogWindow *LogWindow::existing() { return g_instance.loadAcquire(); }
 
 int LogWindow::log(const QString &text, int level)
 {
+    QReadLocker life(&g_lifeLock);
     LogWindow *w = g_instance.loadAcquire();
     if (!w || g_gone.loadAcquire())
         return 0;
