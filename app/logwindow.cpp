@@ -20,8 +20,9 @@ namespace {
 QAtomicPointer<LogWindow> g_instance;
 QAtomicInt g_gone(0);
 // Held for reading while a line is handed to the window from any thread, and for writing while
-// the window leaves, so no thread is still inside a window that is being freed.
-QReadWriteLock g_lifeLock;
+// the window leaves, so no thread is still inside a window that is being freed. Recursive: a Qt
+// warning raised while a line is handed over comes back through the log on the same thread.
+QReadWriteLock g_lifeLock(QReadWriteLock::Recursive);
 QAtomicInt g_qtMessagesLogged(0);
 QtMessageHandler g_previousHandler = nullptr;
 
