@@ -1,10 +1,13 @@
 #include "app/krkeychainstore.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusConnectionInterface>
 
 #include <qt5keychain/keychain.h>
+
+#include <memory>
 
 namespace {
 
@@ -20,6 +23,15 @@ bool serviceOnBus(QDBusConnectionInterface *bus, const QString &name)
 // Runs a QtKeychain job to its end; false when it failed.
 bool runJob(QKeychain::Job *job)
 {
+    // Start-up reads the account before the application object exists; a job's answer arrives
+    // through the event loop, which needs one. Without it the wait would never end.
+    std::unique_ptr<QCoreApplication> temporary;
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "tq4";
+        static char *argv[] = {name, nullptr};
+        temporary = std::make_unique<QCoreApplication>(argc, argv);
+    }
     job->setAutoDelete(false);
     job->setInsecureFallback(false);
     QEventLoop loop;

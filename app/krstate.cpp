@@ -112,10 +112,7 @@ void defaultShowMessage(const QString &text)
     }
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
-    // Without a screen nobody could answer the box; the text went to standard output.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-        return;
+    // Without a screen the dialog seam does not run the box; the text went to standard output.
     Kr::productInfoDialog(text, nullptr);
 }
 

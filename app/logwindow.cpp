@@ -10,6 +10,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutexLocker>
+#include <QtCore/QReadWriteLock>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTextStream>
@@ -18,6 +19,10 @@
 namespace {
 QAtomicPointer<LogWindow> g_instance;
 QAtomicInt g_gone(0);
+// Held for reading while a line is handed to the window from any thread, and for writing while
+// the window leaves, so no thread is still inside a window that is being freed. Recursive: a Qt
+// warning raised while a line is handed over comes back through the log on the same thread.
+QReadWriteLock g_lifeLock(QReadWriteLock::Recursive);
 QAtomicInt g_qtMessagesLogged(0);
 QtMessageHandler g_previousHandler = nullptr;
 
@@ -79,8 +84,11 @@ LogWindow::~LogWindow()
 {
     // Lines still on their way (the last ones before the event loop ended) are written first.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    g_gone.storeRelease(1);
-    g_instance.testAndSetOrdered(this, nullptr);
+    {
+        QWriteLocker life(&g_lifeLock);
+        g_gone.storeRelease(1);
+        g_instance.testAndSetOrdered(this, nullptr);
+    }
     QMutexLocker guard(&m_lock);
     closeLogFileLocked();
 }
@@ -100,6 +108,7 @@ LogWindow *LogWindow::existing() { return g_instance.loadAcquire(); }
 
 int LogWindow::log(const QString &text, int level)
 {
+    QReadLocker life(&g_lifeLock);
     LogWindow *w = g_instance.loadAcquire();
     if (!w || g_gone.loadAcquire())
         return 0;
@@ -303,6 +312,8 @@ void LogWindow::uploadLogs(const QString &folderName, const QString &fileName, c
         QMutexLocker guard(&m_lock);
         if (m_header.isEmpty())
             refreshHeaderLocked();
+        else if (!isVisible())
+            setViewerTextLocked(); // a hidden viewer is not appended to; it would miss the latest lines
         upload.text = m_ui->editText->toPlainText();
     }
     upload.text.replace(kCrLf, QStringLiteral("\n"));

@@ -3,6 +3,7 @@
 #include "app/kr.h"
 #include "app/krstate.h"
 #include "app/krstateengine.h"
+#include "app/krwin.h"
 #include "app/tqapp.h"
 #include "app/logwindow.h"
 #include "app/options.h"
@@ -66,6 +67,10 @@ void tq4::Initialize(const QString &message, const QStringList &arguments, bool 
         connect(m_app, &QtSingleApplication::messageReceived, this, &tq4::SlotBrowserDial);
         connect(m_app, &tqApp::SignalTq4Exit, this, &tq4::SlotActionExit);
     }
+    // Links and workbooks open in this client; Uninstall learns from the record what to remove.
+    KrWin::registerProtocol(QStringLiteral("corvaview"), QStringLiteral("CorvaView Dialer"), KrState::exePath());
+    KrWin::registerUninstall(QStringLiteral("corvaview"), KrState::exeDir(), KrState::exeName(),
+                             QStringLiteral("Uninstall"), QStringLiteral("%1 Web Conferencing").arg(QStringLiteral("TQ5")));
     LogWindow::refreshInfoLater();
     KrStateEngine::instance()->replayState();
     LogWindow::log(QStringLiteral("tq4: Initialize '%1' restarted %2")
@@ -112,13 +117,14 @@ void tq4::closeEvent(QCloseEvent *event)
 
 bool tq4::confirmDisconnect(const QString &question, bool closing)
 {
-    Q_UNUSED(question);
-    Q_UNUSED(closing);
+    Q_UNUSED(closing); // signing the voice account out comes with the call handling
+    if (KrStateEngine::instance()->isCallActive() && !Kr::confirmYesNo(question, this, true, true))
+        return false;
     Kr::syncSettings();
     return true;
 }
 
-bool tq4::isInCall() const { return false; }
+bool tq4::isInCall() const { return KrStateEngine::instance()->isConnected(-1); }
 
 void tq4::SlotActionExit()
 {

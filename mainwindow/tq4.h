@@ -23,7 +23,7 @@ public:
     // The multi-line system-information text that heads every log.
     static QString SystemInformationText(const QString &lineEnd);
 
-    // KrMainWindowOps: no call can be in progress yet.
+    // KrMainWindowOps: the call state comes from the state store.
     bool confirmDisconnect(const QString &question, bool closing) override;
     bool isInCall() const override;
 

@@ -151,6 +151,43 @@ private slots:
         QCOMPARE(got, want);
     }
 
+    void windowGoesWhileOtherThreadsLog()
+    {
+        // Worker threads keep logging while the window (and its memory) goes at shutdown; a line
+        // either reaches the window or is dropped, never written into a freed one.
+        delete LogWindow::existing();
+        QAtomicInt stop(0);
+        QAtomicInt logged(0);
+        QList<QThread *> threads;
+        for (int n = 0; n < 3; ++n) {
+            threads << QThread::create([&stop, &logged] {
+                while (!stop.loadAcquire()) {
+                    LogWindow::log(QStringLiteral("busy"), 0);
+                    logged.fetchAndAddRelaxed(1);
+                }
+            });
+            threads.last()->start();
+        }
+        QElapsedTimer clock;
+        clock.start();
+        int lives = 0;
+        while (lives < 300 || (logged.loadAcquire() < 1000 && clock.elapsed() < 5000)) {
+            LogWindow *w = LogWindow::instance();
+            QThread::yieldCurrentThread();
+            delete w;
+            ++lives;
+        }
+        stop.storeRelease(1);
+        for (QThread *t : threads) {
+            QVERIFY(t->wait(5000));
+            delete t;
+        }
+        QVERIFY(logged.loadAcquire() > 0);
+        LogWindow *w = LogWindow::instance();
+        LogWindow::log(QStringLiteral("after"), 0);
+        QTRY_VERIFY(w->messages().endsWith(QStringLiteral(" after\r\n")));
+    }
+
     void logFileFollowsSaveLogs()
     {
         LogWindow *w = freshWindow();
@@ -248,6 +285,21 @@ private slots:
         QCOMPARE(m_infoCalls, 1);
         QCOMPARE(m_uploads.last().folderName, QStringLiteral("Support"));
         QCOMPARE(m_uploads.last().progress, &receiver);
+    }
+
+    void uploadOfHiddenWindowHoldsEveryLine()
+    {
+        // Lines logged after the last refresh reach a hidden viewer only when it is shown; an upload
+        // (a crash log is sent without the window ever being opened) must still carry them.
+        LogWindow *w = freshWindow();
+        w->SlotRefreshInfo();
+        LogWindow::log(QStringLiteral("after the refresh"), 0);
+        QTRY_VERIFY(w->messages().contains(QStringLiteral("after the refresh")));
+        QVERIFY(!w->isVisible());
+        w->uploadCrashLogs({QStringLiteral("abc.dmp")});
+        QCOMPARE(m_uploads.size(), 1);
+        QVERIFY(m_uploads.first().text.startsWith(QStringLiteral("Header one\r\nHeader two\r\n")));
+        QVERIFY(m_uploads.first().text.endsWith(QStringLiteral(" after the refresh")));
     }
 
     void ownProgressWindow()

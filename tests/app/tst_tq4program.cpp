@@ -89,6 +89,10 @@ private slots:
         store()->sync();
         const QDir logs(QDir::homePath() + QStringLiteral("/Documents/tq5/logs"));
         const QStringList before = logs.entryList(QDir::Files);
+        const QString entry = KrWin::protocolDesktopFile(QStringLiteral("corvaview"));
+        const QString record = KrWin::installRecordPath(QStringLiteral("corvaview"));
+        QFile::remove(entry);
+        QFile::remove(record);
 
         QProcess p;
         p.start(program(), {QStringLiteral("corvaview:4711|m")});
@@ -113,6 +117,18 @@ private slots:
         QVERIFY2(log.startsWith("TQ"), log.constData()); // the system-information header
         QVERIFY2(log.contains("Initialize 'corvaview:4711:m' restarted false"), log.constData());
         QVERIFY2(log.contains("Exit Application: SIGTERM"), log.constData());
+
+        // Every start registers the link handler and the install record that Uninstall reads.
+        QFile desktop(entry);
+        QVERIFY(desktop.open(QIODevice::ReadOnly));
+        QVERIFY(desktop.readAll().contains("Exec=\"" + QFile::encodeName(program()) + "\" %u\n"));
+        QSettings installed(record, QSettings::IniFormat);
+        const QString folder = QFileInfo(program()).absolutePath() + QLatin1Char('/');
+        QCOMPARE(installed.value(QStringLiteral("DisplayName")).toString(), QStringLiteral("TQ5 Web Conferencing"));
+        QCOMPARE(installed.value(QStringLiteral("InstallLocation")).toString(), folder);
+        QCOMPARE(installed.value(QStringLiteral("DisplayIcon")).toString(), folder + QStringLiteral("tq4"));
+        QCOMPARE(installed.value(QStringLiteral("UninstallString")).toString(), folder + QStringLiteral("Uninstall"));
+        QVERIFY(installed.value(QStringLiteral("Files")).toStringList().contains(entry));
     }
 
     // The options install and uninstall register and remove the "corvaview" link handler, then stop.

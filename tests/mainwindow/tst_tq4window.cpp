@@ -1,11 +1,28 @@
 #include <QtTest/QtTest>
 #include "app/kr.h"
+#include "app/krdialogseam.h"
 #include "app/krstate.h"
 #include "app/krstateengine.h"
 #include "app/logwindow.h"
 #include "app/options.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/tq4.h"
+
+#include <QtWidgets/QMessageBox>
+
+// Answers every box with one button and remembers the texts.
+class AnsweringSeam : public KrDialogSeam
+{
+public:
+    int answer = QMessageBox::No;
+    QStringList asked;
+    int exec(QMessageBox *box) override
+    {
+        asked << box->text();
+        return answer;
+    }
+    void show(QMessageBox *) override {}
+};
 
 // What the application core relies on in the main window: it owns the log window, routes Qt's
 // messages into the log, and interprets the texts a second start hands over.
@@ -61,6 +78,36 @@ private slots:
         w->SlotBrowserDial(text);
         QCOMPARE(KrState::dialString(), dial);
         QCOMPARE(Options::text(), options);
+    }
+
+    void disconnectIsConfirmedOnlyDuringACall()
+    {
+        // Ending the session or suspending asks the window; only a running call makes it ask the user.
+        tq4 *w = tq4::FactoryCreate(nullptr);
+        AnsweringSeam seam;
+        Kr::setDialogSeam(&seam);
+        KrStateEngine *engine = KrStateEngine::instance();
+        const QString question = QStringLiteral("Disconnect from Call and Suspend?");
+
+        QVERIFY(!w->isInCall());
+        QVERIFY(w->confirmDisconnect(question, false));
+        QVERIFY(seam.asked.isEmpty());
+
+        engine->setConnecting(1); // being connected counts as a call already
+        QVERIFY(!w->isInCall());
+        QVERIFY(!w->confirmDisconnect(question, false));
+        QCOMPARE(seam.asked, QStringList{question});
+
+        engine->setConnected(0, true, true, false);
+        QVERIFY(w->isInCall());
+        seam.answer = QMessageBox::Yes;
+        QVERIFY(w->confirmDisconnect(question, true));
+        QCOMPARE(seam.asked.size(), 2);
+
+        engine->setConnected(0, false, true, false);
+        engine->setConnected(1, false, true, false);
+        QVERIFY(!w->isInCall());
+        Kr::setDialogSeam(nullptr);
     }
 
     void logGoesWithTheWindow()
