@@ -12,7 +12,6 @@ import re
 import socket
 import socketserver
 import ssl
-import subprocess
 import sys
 import threading
 import time
@@ -264,26 +263,6 @@ class Server(socketserver.ThreadingMixIn, socketserver.TCPServer):
                 f.write(json.dumps(entry) + "\n")
 
 
-def make_certs(folder):
-    """A throw-away CA, a server certificate it signed for localhost/127.0.0.1, and a self-signed one."""
-    os.makedirs(folder, exist_ok=True)
-    p = lambda name: os.path.join(folder, name)
-    run = lambda *args: subprocess.run(["openssl", *args], check=True, capture_output=True)
-    run("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", p("ca.key"), "-out", p("ca.pem"),
-        "-days", "2", "-subj", "/CN=Test CA", "-addext", "basicConstraints=critical,CA:TRUE",
-        "-addext", "keyUsage=critical,keyCertSign,cRLSign")
-    with open(p("server.ext"), "w") as f:
-        f.write("subjectAltName=DNS:localhost,IP:127.0.0.1,IP:127.0.0.2\nbasicConstraints=CA:FALSE\n"
-                "keyUsage=digitalSignature,keyEncipherment\nextendedKeyUsage=serverAuth\n")
-    run("req", "-newkey", "rsa:2048", "-nodes", "-keyout", p("server.key"), "-out", p("server.csr"),
-        "-subj", "/CN=localhost")
-    run("x509", "-req", "-in", p("server.csr"), "-CA", p("ca.pem"), "-CAkey", p("ca.key"), "-CAcreateserial",
-        "-out", p("server.pem"), "-days", "2", "-extfile", p("server.ext"))
-    run("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", p("selfsigned.key"), "-out",
-        p("selfsigned.pem"), "-days", "2", "-subj", "/CN=localhost",
-        "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1")
-
-
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--host", default="127.0.0.1", help="loopback address to listen on")
@@ -294,11 +273,7 @@ def main():
     ap.add_argument("--key", help="PEM private key of --cert")
     ap.add_argument("--io-timeout", type=float, default=30.0)
     ap.add_argument("--lifetime", type=float, default=600.0, help="seconds after which the server stops")
-    ap.add_argument("--make-certs", metavar="DIR", help="generate test certificates into DIR and exit")
     args = ap.parse_args()
-    if args.make_certs:
-        make_certs(args.make_certs)
-        return 0
     ctx = None
     if args.cert:
         ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
