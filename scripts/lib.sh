@@ -24,3 +24,18 @@ kr_build() {
   cmake -S "$KR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
   cmake --build "$dir" -j "$KR_JOBS"
 }
+
+# kr_start_xvfb: starts a private Xvfb for the X11 tests, exports its DISPLAY and stops it when the
+# calling script exits.
+kr_start_xvfb() {
+  local n
+  for n in $(seq 90 120); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp +extension XTEST +extension RANDR >/dev/null 2>&1 &
+    KR_XVFB_PID=$!
+    trap 'kill "$KR_XVFB_PID" 2>/dev/null || true' EXIT
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+    export DISPLAY=":$n"
+    return 0
+  done
+}
