@@ -22,7 +22,7 @@ MAX_BODY_BYTES = 256 * 1024 * 1024
 
 
 class Script:
-    """The rules, reloaded whenever the script file changes; use counts survive a reload of the same file."""
+    """The rules, reloaded whenever the script file changes; use counts start again with each change."""
 
     def __init__(self, path):
         self.path = path
@@ -36,13 +36,18 @@ class Script:
         if not self.path:
             return
         try:
-            mtime = os.stat(self.path).st_mtime_ns
+            st = os.stat(self.path)
         except OSError:
             return
+        # The inode too: a test replaces the file by renaming, possibly within one clock tick.
+        mtime = (st.st_ino, st.st_mtime_ns, st.st_size)
         if mtime == self.mtime:
             return
-        with open(self.path, encoding="utf-8") as f:
-            data = json.load(f)
+        try:
+            with open(self.path, encoding="utf-8") as f:
+                data = json.load(f)
+        except (OSError, ValueError):
+            return  # caught while being written: keep the old rules, read it on the next request
         self.mtime = mtime
         self.rules = data.get("rules", [])
         self.default = data.get("default", self.default)

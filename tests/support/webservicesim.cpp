@@ -1,16 +1,18 @@
 #include "webservicesim.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QSaveFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QThread>
 
 void WebServiceSim::setRules(const QJsonArray &rules)
 {
-    QFile f(m_dir.filePath(QStringLiteral("script.json")));
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(QJsonDocument(QJsonObject{{QStringLiteral("rules"), rules}}).toJson());
-    f.close();
-    // The simulator notices a change by the file's modification time.
+    // Replaced in one step, so the simulator never reads half a file.
+    QSaveFile f(m_dir.filePath(QStringLiteral("script.json")));
+    if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(QJsonObject{{QStringLiteral("rules"), rules}}).toJson()) < 0
+        || !f.commit())
+        qWarning("cannot write the simulator's rules: %s", qPrintable(f.errorString()));
+    // The simulator notices a change by the file's identity and modification time.
     QThread::msleep(20);
 }
 
