@@ -13,6 +13,8 @@ import subprocess
 import sys
 
 DAYS = "2"
+# Elliptic-curve keys: made in milliseconds, where RSA keys cost a test run seconds.
+KEY = ("-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1")
 
 
 def make_certs(folder):
@@ -28,17 +30,17 @@ def make_certs(folder):
         with open(p(name + ".ext"), "w") as f:
             f.write("subjectAltName=%s\nbasicConstraints=CA:FALSE\n"
                     "keyUsage=digitalSignature,keyEncipherment\nextendedKeyUsage=serverAuth\n" % alt_names)
-        openssl("req", "-newkey", "rsa:2048", "-nodes", "-keyout", p(name + ".key"), "-out", p(name + ".csr"),
+        openssl("req", *KEY, "-nodes", "-keyout", p(name + ".key"), "-out", p(name + ".csr"),
                 "-subj", "/CN=" + subject)
         openssl("x509", "-req", "-in", p(name + ".csr"), "-CA", p("ca.pem"), "-CAkey", p("ca.key"),
                 "-CAcreateserial", "-out", p(name + ".pem"), "-days", DAYS, "-extfile", p(name + ".ext"))
 
-    openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", p("ca.key"), "-out", p("ca.pem"),
+    openssl("req", "-x509", *KEY, "-nodes", "-keyout", p("ca.key"), "-out", p("ca.pem"),
             "-days", DAYS, "-subj", "/CN=KR Test CA", "-addext", "basicConstraints=critical,CA:TRUE",
             "-addext", "keyUsage=critical,keyCertSign,cRLSign")
     signed("server", "localhost", "DNS:localhost,IP:127.0.0.1,IP:127.0.0.2")
     signed("other", "other.invalid", "DNS:other.invalid")
-    openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", p("selfsigned.key"), "-out",
+    openssl("req", "-x509", *KEY, "-nodes", "-keyout", p("selfsigned.key"), "-out",
             p("selfsigned.pem"), "-days", DAYS, "-subj", "/CN=localhost",
             "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1")
 
