@@ -123,8 +123,8 @@ class Client(threading.Thread):
 
     def answer_setup(self, data):
         a = self.server.args
-        n = struct.unpack(">H", data[56:58])[0]
-        if n > 984 or len(data) < 58 + n:
+        n = struct.unpack(">H", data[56:58])[0] if len(data) >= 58 else 0
+        if len(data) < 58 or n > 984 or len(data) < 58 + n:
             say("BADSETUP %s" % self.name_tag)
             return
         self.kind = "control"
