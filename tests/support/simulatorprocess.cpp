@@ -36,7 +36,11 @@ bool SimulatorProcess::start(const QString &script, const QStringList &arguments
         qWarning("%s did not start: %s", qPrintable(script), m_process.readAllStandardError().constData());
         return false;
     }
-    m_port = quint16(m_lines.first().mid(5).toUInt());
+    for (const QString &line : qAsConst(m_lines))
+        if (line.startsWith(QLatin1String("PORT "))) {
+            m_port = quint16(line.mid(5).toUInt());
+            break;
+        }
     return m_port != 0;
 }
 
