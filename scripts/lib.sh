@@ -24,3 +24,24 @@ kr_build() {
   cmake -S "$KR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
   cmake --build "$dir" -j "$KR_JOBS"
 }
+
+# kr_start_xvfb: starts a private Xvfb for the X11 tests, exports its DISPLAY and stops it when the
+# calling script exits. Xvfb picks a free display itself, so runs started side by side never share one.
+kr_start_xvfb() {
+  local out n=""
+  out=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp +extension XTEST +extension RANDR 3>"$out" >/dev/null 2>&1 &
+  KR_XVFB_PID=$!
+  trap 'kill "$KR_XVFB_PID" 2>/dev/null || true' EXIT
+  for _ in $(seq 100); do
+    n=$(head -n 1 "$out")
+    [ -n "$n" ] && break
+    sleep 0.1
+  done
+  rm -f "$out"
+  if [ -n "$n" ]; then
+    export DISPLAY=":$n"
+  else
+    echo "Xvfb did not start: X11 tests will fail" >&2
+  fi
+}

@@ -8,15 +8,15 @@ keep-alives and rate messages. Every packet it receives is reported on stdout as
 
     RECV <connection> type=<t> flags=<f> len=<n> id=<uuid> [extra]
 
-The first line on stdout is "PORT <n>". With --make-certs DIR it instead writes a test
-certificate authority and server certificates into DIR (keys are made fresh every time).
+The first line on stdout is "PORT <n>". Test certificates for --cert/--key come from
+simulators/testcerts.py.
 """
 
 import argparse
+import os
 import socket
 import ssl
 import struct
-import subprocess
 import sys
 import threading
 import time
@@ -123,8 +123,8 @@ class Client(threading.Thread):
 
     def answer_setup(self, data):
         a = self.server.args
-        n = struct.unpack(">H", data[56:58])[0]
-        if n > 984 or len(data) < 58 + n:
+        n = struct.unpack(">H", data[56:58])[0] if len(data) >= 58 else 0
+        if len(data) < 58 or n > 984 or len(data) < 58 + n:
             say("BADSETUP %s" % self.name_tag)
             return
         self.kind = "control"
@@ -227,32 +227,6 @@ class Server:
             Client(self, sock).start()
 
 
-def make_certs(folder):
-    """A test CA, a server certificate for localhost/127.0.0.1 signed by it, and a
-    self-signed certificate that no client trusts."""
-
-    def run(*cmd):
-        subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-    f = folder.rstrip("/") + "/"
-    run("openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=KR Test CA",
-        "-keyout", f + "ca.key", "-out", f + "ca.pem")
-    with open(f + "server.ext", "w") as ext:
-        ext.write("subjectAltName=DNS:localhost,IP:127.0.0.1\nbasicConstraints=CA:FALSE\n")
-    run("openssl", "req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=localhost", "-keyout", f + "server.key",
-        "-out", f + "server.csr")
-    run("openssl", "x509", "-req", "-in", f + "server.csr", "-CA", f + "ca.pem", "-CAkey", f + "ca.key",
-        "-CAcreateserial", "-days", "2", "-extfile", f + "server.ext", "-out", f + "server.pem")
-    with open(f + "other.ext", "w") as ext:
-        ext.write("subjectAltName=DNS:other.invalid\nbasicConstraints=CA:FALSE\n")
-    run("openssl", "req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=other.invalid", "-keyout",
-        f + "other.key", "-out", f + "other.csr")
-    run("openssl", "x509", "-req", "-in", f + "other.csr", "-CA", f + "ca.pem", "-CAkey", f + "ca.key",
-        "-CAcreateserial", "-days", "2", "-extfile", f + "other.ext", "-out", f + "other.pem")
-    run("openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=localhost",
-        "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1", "-keyout", f + "self.key", "-out", f + "self.pem")
-
-
 def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--port", type=int, default=0)
@@ -266,13 +240,14 @@ def main():
     p.add_argument("--rate", type=int, default=0, help="send a rate message after accepting a call")
     p.add_argument("--keepalive-ms", type=int, default=0)
     p.add_argument("--server-name", default="Data Server")
-    p.add_argument("--make-certs", metavar="DIR")
+    p.add_argument("--lifetime", type=float, default=600.0, help="seconds after which the server stops")
     args = p.parse_args()
-    if args.make_certs:
-        make_certs(args.make_certs)
-        return
     if args.require_tls and not (args.cert and args.key):
         p.error("--require-tls needs --cert and --key")
+    # Ends by itself even when the test that started it died without stopping it.
+    stopper = threading.Timer(args.lifetime, lambda: os._exit(0))
+    stopper.daemon = True
+    stopper.start()
     Server(args).serve()
 
 

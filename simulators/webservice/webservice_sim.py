@@ -12,7 +12,6 @@ import re
 import socket
 import socketserver
 import ssl
-import subprocess
 import sys
 import threading
 import time
@@ -23,7 +22,7 @@ MAX_BODY_BYTES = 256 * 1024 * 1024
 
 
 class Script:
-    """The rules, reloaded whenever the script file changes; use counts survive a reload of the same file."""
+    """The rules, reloaded whenever the script file changes; use counts start again with each change."""
 
     def __init__(self, path):
         self.path = path
@@ -37,13 +36,18 @@ class Script:
         if not self.path:
             return
         try:
-            mtime = os.stat(self.path).st_mtime_ns
+            st = os.stat(self.path)
         except OSError:
             return
+        # The inode too: a test replaces the file by renaming, possibly within one clock tick.
+        mtime = (st.st_ino, st.st_mtime_ns, st.st_size)
         if mtime == self.mtime:
             return
-        with open(self.path, encoding="utf-8") as f:
-            data = json.load(f)
+        try:
+            with open(self.path, encoding="utf-8") as f:
+                data = json.load(f)
+        except (OSError, ValueError):
+            return  # caught while being written: keep the old rules, read it on the next request
         self.mtime = mtime
         self.rules = data.get("rules", [])
         self.default = data.get("default", self.default)
@@ -264,26 +268,6 @@ class Server(socketserver.ThreadingMixIn, socketserver.TCPServer):
                 f.write(json.dumps(entry) + "\n")
 
 
-def make_certs(folder):
-    """A throw-away CA, a server certificate it signed for localhost/127.0.0.1, and a self-signed one."""
-    os.makedirs(folder, exist_ok=True)
-    p = lambda name: os.path.join(folder, name)
-    run = lambda *args: subprocess.run(["openssl", *args], check=True, capture_output=True)
-    run("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", p("ca.key"), "-out", p("ca.pem"),
-        "-days", "2", "-subj", "/CN=Test CA", "-addext", "basicConstraints=critical,CA:TRUE",
-        "-addext", "keyUsage=critical,keyCertSign,cRLSign")
-    with open(p("server.ext"), "w") as f:
-        f.write("subjectAltName=DNS:localhost,IP:127.0.0.1,IP:127.0.0.2\nbasicConstraints=CA:FALSE\n"
-                "keyUsage=digitalSignature,keyEncipherment\nextendedKeyUsage=serverAuth\n")
-    run("req", "-newkey", "rsa:2048", "-nodes", "-keyout", p("server.key"), "-out", p("server.csr"),
-        "-subj", "/CN=localhost")
-    run("x509", "-req", "-in", p("server.csr"), "-CA", p("ca.pem"), "-CAkey", p("ca.key"), "-CAcreateserial",
-        "-out", p("server.pem"), "-days", "2", "-extfile", p("server.ext"))
-    run("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", p("selfsigned.key"), "-out",
-        p("selfsigned.pem"), "-days", "2", "-subj", "/CN=localhost",
-        "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1")
-
-
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--host", default="127.0.0.1", help="loopback address to listen on")
@@ -294,11 +278,7 @@ def main():
     ap.add_argument("--key", help="PEM private key of --cert")
     ap.add_argument("--io-timeout", type=float, default=30.0)
     ap.add_argument("--lifetime", type=float, default=600.0, help="seconds after which the server stops")
-    ap.add_argument("--make-certs", metavar="DIR", help="generate test certificates into DIR and exit")
     args = ap.parse_args()
-    if args.make_certs:
-        make_certs(args.make_certs)
-        return 0
     ctx = None
     if args.cert:
         ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)

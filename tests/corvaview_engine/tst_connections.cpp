@@ -1,5 +1,6 @@
 #include <QtTest/QtTest>
 #include <QtNetwork/QNetworkProxy>
+#include <QtNetwork/QTcpServer>
 #include "corvaview/base/advisesink.h"
 #include "corvaview/engine/acceptor.h"
 #include "corvaview/engine/clientconnection.h"
@@ -15,6 +16,8 @@
 #include "corvaview/engine/serverconnection.h"
 #include "corvaview/engine/tlssettings.h"
 #include "dataserversim.h"
+#include "tests/support/testcertificates.h"
+#include "tests/support/testproxy.h"
 
 using namespace KR;
 
@@ -181,7 +184,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(QSslSocket::supportsSsl());
-        QVERIFY(DataServerSim::makeCertificates(m_certs.path()));
+        QVERIFY(TestCertificates::make(m_certs.path()));
         // Streams trust the test authority through the setting, as a test server's users would.
         QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"), QStringLiteral("CorvaView"))
             .setValue(TlsSettings::CaFileKey(), m_certs.filePath(QStringLiteral("ca.pem")));
@@ -304,7 +307,7 @@ private slots:
     {
         QTest::addColumn<QString>("certificate");
         QTest::addColumn<QString>("host");
-        QTest::newRow("not signed by a trusted authority") << QStringLiteral("self") << QStringLiteral("localhost");
+        QTest::newRow("not signed by a trusted authority") << QStringLiteral("selfsigned") << QStringLiteral("localhost");
         QTest::newRow("issued for another host") << QStringLiteral("other") << QStringLiteral("localhost");
     }
     void badCertificatesAreRefused()
@@ -375,13 +378,13 @@ private slots:
 
     void throughAnAuthenticatingProxy()
     {
-        TinyProxy proxy;
+        TestProxy proxy;
         QVERIFY2(proxy.start(QStringLiteral("kruser"), QStringLiteral("krpass")), "tinyproxy did not start");
         DataServerSim sim;
         QVERIFY(sim.start({QStringLiteral("--require-tls"), QStringLiteral("--cert"),
                            m_certs.filePath(QStringLiteral("server.pem")), QStringLiteral("--key"),
                            m_certs.filePath(QStringLiteral("server.key"))}));
-        const QNetworkProxy good(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port,
+        const QNetworkProxy good(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port(),
                                  QStringLiteral("kruser"), QStringLiteral("krpass"));
         // Both connections: TLS inside the proxy's tunnel, checked against the data server's name.
         Client control, data;
@@ -392,7 +395,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        const QNetworkProxy wrong(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port,
+        const QNetworkProxy wrong(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port(),
                                   QStringLiteral("kruser"), QStringLiteral("nope"));
         Client refused;
         open(refused, QStringLiteral("localhost"), sim.port, true, wrong);

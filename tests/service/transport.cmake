@@ -1,12 +1,9 @@
 kr_add_test(test_krconnection
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_krconnection.cpp ${CMAKE_CURRENT_LIST_DIR}/webservicesim.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/webservicesim.h
-  DEPS service TIMEOUT 300)
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_krconnection.cpp
+  DEPS service kr_testsupport TIMEOUT 300 LABELS peers)
 kr_add_test(test_krproxylist
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_krproxylist.cpp ${CMAKE_CURRENT_LIST_DIR}/webservicesim.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/webservicesim.h
-  DEPS service TIMEOUT 300)
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_krproxylist.cpp
+  DEPS service kr_testsupport TIMEOUT 120 LABELS peers)
 kr_add_test(test_krsocket
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_krsocket.cpp ${CMAKE_CURRENT_LIST_DIR}/webservicesim.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/webservicesim.h
-  DEPS service TIMEOUT 120)
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_krsocket.cpp
+  DEPS service kr_testsupport TIMEOUT 120 LABELS peers)

@@ -19,7 +19,9 @@
 #include "service/krproxylist.h"
 #include "service/krsocket.h"
 #include "service/proxylogindialog.h"
-#include "webservicesim.h"
+#include "tests/support/testcertificates.h"
+#include "tests/support/testproxy.h"
+#include "tests/support/webservicesim.h"
 
 struct Response
 {
@@ -121,7 +123,7 @@ private slots:
         for (const char *v : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "no_proxy"})
             qunsetenv(v);
         QVERIFY(KR_SUCCEEDED(Kr::initSettings()));
-        QVERIFY(WebServiceSim::makeCertificates(m_certs.path()));
+        QVERIFY(TestCertificates::make(m_certs.path()));
         KrConnection::setTimeouts(20000, 45000);
     }
 

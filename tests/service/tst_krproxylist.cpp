@@ -15,7 +15,7 @@
 #include "service/krproxylist.h"
 #include "service/krproxyscript.h"
 #include "service/proxylogindialog.h"
-#include "webservicesim.h"
+#include "tests/support/webservicesim.h"
 
 class TestKrProxyList : public QObject
 {

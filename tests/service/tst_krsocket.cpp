@@ -11,7 +11,8 @@
 #include "app/krresult.h"
 #include "app/logwindow.h"
 #include "service/krsocket.h"
-#include "webservicesim.h"
+#include "tests/support/testcertificates.h"
+#include "tests/support/webservicesim.h"
 
 class SocketOwner : public QObject
 {
@@ -99,7 +100,7 @@ private slots:
     void cipherLoggedOnce()
     {
         QTemporaryDir certs;
-        QVERIFY(WebServiceSim::makeCertificates(certs.path()));
+        QVERIFY(TestCertificates::make(certs.path()));
         Kr::setSetting(QStringLiteral("custom_sslCaFile"), certs.filePath(QStringLiteral("ca.pem")));
         WebServiceSim sim;
         QVERIFY(sim.start({}, certs.filePath(QStringLiteral("server.pem")), certs.filePath(QStringLiteral("server.key"))));

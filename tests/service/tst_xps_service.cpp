@@ -20,6 +20,7 @@
 #include "service/krconnection.h"
 #include "service/xps.h"
 #include "service/xpshost.h"
+#include "tests/support/testcertificates.h"
 #include "xpstestpeer.h"
 
 namespace {
@@ -755,7 +756,7 @@ void TestXpsService::authUrlRedirect()
 
     // https on the same service: followed once, and a second redirect is not followed.
     QTemporaryDir certs;
-    QVERIFY(WebServiceSim::makeCertificates(certs.path()));
+    QVERIFY(TestCertificates::make(certs.path()));
     XpsTestPeer tls;
     QVERIFY(tls.start(certs.filePath(QStringLiteral("server.pem")), certs.filePath(QStringLiteral("server.key"))));
     Kr::setSetting(QStringLiteral("custom_sslCaFile"), certs.filePath(QStringLiteral("ca.pem")));

@@ -4,9 +4,9 @@
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
-#include <QtCore/QProcess>
 
-#include "webservicesim.h"
+#include "tests/support/simulatorprocess.h"
+#include "tests/support/webservicesim.h"
 
 class XpsTestPeer
 {
@@ -18,8 +18,6 @@ public:
     QList<QJsonObject> requests() const { return m_sim.requests(); }
     void clearRequests();
 
-    static QString simulatorFolder();
-
 private:
     WebServiceSim m_sim;
     QJsonArray m_catalogue;
@@ -29,11 +27,9 @@ private:
 class XpsEchoPeer
 {
 public:
-    ~XpsEchoPeer();
     bool start(const QString &mode);
-    quint16 port() const { return m_port; }
+    quint16 port() const { return m_process.port(); }
 
 private:
-    QProcess m_process;
-    quint16 m_port = 0;
+    SimulatorProcess m_process;
 };

@@ -1,0 +1,37 @@
+#pragma once
+// One simulator from simulators/ (a Python 3 script) running for a test. Every simulator prints
+// "PORT <n>" as its first line once it listens; later lines stay readable for tests that follow
+// what the peer received.
+
+#include <QtCore/QProcess>
+#include <QtCore/QStringList>
+
+class SimulatorProcess
+{
+public:
+    SimulatorProcess() = default;
+    ~SimulatorProcess();
+    SimulatorProcess(const SimulatorProcess &) = delete;
+    SimulatorProcess &operator=(const SimulatorProcess &) = delete;
+
+    // Starts simulators/<script> with the arguments and waits until it prints its port.
+    bool start(const QString &script, const QStringList &arguments, int timeoutMs = 15000);
+    void stop();
+    quint16 port() const { return m_port; }
+
+    // True once a line starting with prefix has been printed (events keep flowing meanwhile).
+    bool waitFor(const QString &prefix, int timeoutMs = 5000);
+    // Every line printed so far, the "PORT" line included.
+    QStringList lines();
+
+    // The Python interpreter and the path of a file below simulators/.
+    static QString python();
+    static QString path(const QString &relative);
+
+private:
+    void collect();
+
+    QProcess m_process;
+    QStringList m_lines;
+    quint16 m_port = 0;
+};
