@@ -659,6 +659,19 @@ void KrConnection::SlotSendHttpResponse()
     if (g_stampHook)
         g_stampHook(m_data, false, nowSeconds());
 
+    // A reply that announced its length and ended before all of it arrived was cut off (the server or
+    // the network failed): it is a failed exchange, never a shorter result that looks complete.
+    // (A download cut short already ends as a failed transfer with its own answer.)
+    const bool cutShort = !m_cancel && m_headersComplete && m_contentLength >= 0 && m_remaining > 0 &&
+                          m_command != CommandDownload;
+    if (cutShort) {
+        LogWindow::log(QStringLiteral("Connection: reply cut short, %1 of %2 bytes missing")
+                           .arg(m_remaining)
+                           .arg(m_contentLength),
+                       0);
+        m_body.clear();
+    }
+
     if (m_transferFile) {
         const bool download = m_command == CommandDownload;
         // A download is complete only when it is answered 200, was not cancelled and, when the
@@ -684,7 +697,7 @@ void KrConnection::SlotSendHttpResponse()
             m_progress->transferFinished(&m_body);
     }
 
-    if (m_status == 407) {
+    if (m_status == 407 && !cutShort) {
         KrProxyList::noteCredentialsRequested(m_proxyHost + QLatin1Char(':') + QString::number(m_proxyPort));
         emit SignalPromptForCredentials();
         closeSocket();
@@ -699,7 +712,7 @@ void KrConnection::SlotSendHttpResponse()
     body.swap(m_body);
     QObject *requester = m_requester;
     m_requester = nullptr;
-    emit SignalConnectionResponse(this, url, m_cancel ? -1 : m_status, body, m_command, requester, m_data);
+    emit SignalConnectionResponse(this, url, m_cancel || cutShort ? -1 : m_status, body, m_command, requester, m_data);
     release();
 }
 

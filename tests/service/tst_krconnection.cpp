@@ -330,8 +330,10 @@ private slots:
         KrConnection::create(&owner, m_host, sim.port(), false, false, nullptr, QVariant())
             ->sendCommand(QStringLiteral("/huge"), 5, nullptr, QVariant());
         QVERIFY(owner.waitFor(2));
-        QCOMPARE(owner.responses[1].status, 200);
-        QCOMPARE(owner.responses[1].body, QStringLiteral("<quillmark>partial"));
+        // The length is kept whole (no overflow into a "complete" reply), so the closed connection
+        // shows the reply was cut short: a failed exchange, not a shorter result.
+        QCOMPARE(owner.responses[1].status, -1);
+        QCOMPARE(owner.responses[1].body, QString());
     }
 
     void downloads()
