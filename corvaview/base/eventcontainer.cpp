@@ -13,8 +13,10 @@ EventContainer::EventContainer(const QString &name) : RefCountObject(name)
 EventContainer::~EventContainer()
 {
     LockGuard guard(this);
-    for (auto &entry : m_sources)
+    for (auto &entry : m_sources) {
+        entry.second->DetachContainer();
         entry.second->Release();
+    }
     m_sources.clear();
 }
 
@@ -58,6 +60,7 @@ long EventContainer::RemoveConnectionPoint(const QUuid &iid, Dispatcher **held)
     }
     if (held)
         *held = nullptr;
+    source->DetachContainer();
     source->Release();
     return KR_S_OK;
 }

@@ -39,10 +39,19 @@ long EventSource::GetConnectionInterface(GUID *out)
 
 long EventSource::GetConnectionPointContainer(IEventContainer **out)
 {
-    if (!out || !m_container)
+    if (!out)
         return KR_E_POINTER;
     *out = nullptr;
+    LockGuard guard(this);
+    if (!m_container)
+        return KR_E_POINTER;
     return m_container->QueryInterface(IID_IEventContainer, reinterpret_cast<void **>(out));
+}
+
+void EventSource::DetachContainer()
+{
+    LockGuard guard(this);
+    m_container = nullptr;
 }
 
 long EventSource::Advise(IBaseObject *sink, unsigned *cookie)
@@ -83,13 +92,15 @@ long EventSource::EnumConnections(void **)
 int EventSource::Dump(int level)
 {
     unsigned last;
+    bool hasContainer;
     {
         LockGuard guard(this);
         last = m_lastCookie;
+        hasContainer = m_container != nullptr;
     }
     const QString text = QStringLiteral("  guid:%1  container:%2  lastcookie:%3")
                              .arg(m_iid.toString().toUpper(),
-                                  m_container ? QStringLiteral("<non-null>") : QStringLiteral("<*NULL*>"))
+                                  hasContainer ? QStringLiteral("<non-null>") : QStringLiteral("<*NULL*>"))
                              .arg(last);
     defaultLogger()->Log(4, text);
     return level;

@@ -28,6 +28,9 @@ public:
     int Dump(int level) override;
 
     Dispatcher *GetDispatcher() { return &m_dispatcher; }
+    // Called by the container when it lets go of this source; a holder of the source then finds
+    // no container instead of one that is gone.
+    void DetachContainer();
 
 private:
     QUuid m_iid;

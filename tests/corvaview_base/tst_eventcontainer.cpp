@@ -110,8 +110,13 @@ private slots:
         container->Release();
         QCOMPARE(source->EnumConnections(&out), KR_E_NOTIMPL);
         QCOMPARE(static_cast<EventSource *>(source)->Dump(3), 3);
-        source->Release();
+        // A listener may hold the connection point longer than its owner lives: it then has no
+        // container to hand out.
         ticker->Release();
+        container = reinterpret_cast<IEventContainer *>(0x1);
+        QCOMPARE(source->GetConnectionPointContainer(&container), KR_E_POINTER);
+        QCOMPARE(container, nullptr);
+        source->Release();
     }
 
     void findAndAddFailures()
