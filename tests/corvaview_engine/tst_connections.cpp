@@ -206,7 +206,11 @@ private slots:
         Client c;
         open(c, QStringLiteral("127.0.0.1"), sim.port, true);
         QCOMPARE(c.sink->states, QList<int>({1, 2, 3}));
+        // Opening again while connecting starts nothing new.
+        QCOMPARE(c.connection->Open(true), KR_S_FALSE);
+        QCOMPARE(c.sink->states, QList<int>({1, 2, 3}));
         QTRY_COMPARE(c.sink->state(), int(IConnection::StreamOpen));
+        QCOMPARE(c.sink->states, QList<int>({1, 2, 3, 4}));
         QCOMPARE(send(c, setup), KR_S_FALSE);
         QTRY_COMPARE(c.sink->answers, QList<int>({0}));
         QVERIFY(sim.waitFor(QStringLiteral("SETUP c1 name=Ann")));
@@ -416,6 +420,20 @@ private slots:
         INetworkStream *none = nullptr;
         QCOMPARE(acceptor->CreateStream(&none, true), KR_E_UNEXPECTED);
 
+        // A port someone else listens on: the start fails and leaves the acceptor stopped.
+        {
+            QTcpServer holder;
+            QVERIFY(holder.listen(QHostAddress::Any, 0));
+            auto *busy = new Acceptor;
+            busy->AddRef();
+            busy->SetPort(holder.serverPort());
+            QCOMPARE(busy->Start(), KR_E_FAIL);
+            QCOMPARE(busy->ListeningPort(), quint16(0));
+            busy->GetState(&state, &reason);
+            QCOMPARE(state, int(IConnector::Idle));
+            busy->Release();
+        }
+
         Client caller;
         open(caller, QStringLiteral("127.0.0.1"), acceptor->ListeningPort(), true);
         QTRY_VERIFY(acceptor->GetState(&state, &reason) == KR_S_OK && state == IConnector::Connected);
@@ -435,7 +453,12 @@ private slots:
         QCOMPARE(state, int(IConnector::Listening));
 
         QTRY_COMPARE(caller.sink->state(), int(IConnection::StreamOpen));
-        // A call set-up whose name length says 985 is dropped; the connection keeps waiting.
+        // A first packet that is neither a call set-up nor a channel open is dropped, and so is a
+        // call set-up whose name length says 985; the connection keeps waiting.
+        IPacket *early = nullptr;
+        PacketFormat::BuildChat(m_pool, QStringLiteral("early"), nullptr, &early);
+        caller.connection->Send(early);
+        early->Release();
         IPacket *bad = nullptr;
         PacketFormat::BuildCallSetup(m_pool, kClient, kSession, 1, QStringLiteral("Ann"), QString(), false, &bad);
         uchar *data = nullptr;
@@ -448,6 +471,7 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(serverSink->state(), int(IConnection::Connecting));
         QVERIFY(serverSink->requests.isEmpty());
+        QVERIFY(serverSink->texts.isEmpty());
 
         send(caller, setup);
         QTRY_COMPARE(serverSink->state(), int(IConnection::RequestHandedOn));
