@@ -38,7 +38,10 @@ CAppBar::CAppBar(std::unique_ptr<CAppBarShell> shell)
     setShell(std::move(shell));
 }
 
-CAppBar::~CAppBar() = default;
+CAppBar::~CAppBar()
+{
+    QObject::disconnect(m_widgetGone);
+}
 
 void CAppBar::setShell(std::unique_ptr<CAppBarShell> shell)
 {
@@ -86,10 +89,24 @@ WId CAppBar::currentHandle() const
 
 int CAppBar::setWidget(QWidget *widget)
 {
+    if (widget != m_widget) {
+        QObject::disconnect(m_widgetGone);
+        if (widget)
+            m_widgetGone = QObject::connect(widget, &QObject::destroyed, [this] { widgetDestroyed(); });
+    }
     m_widget = widget;
     if (!widget)
         return 1;
     return refresh();
+}
+
+void CAppBar::widgetDestroyed()
+{
+    // A docked window that goes away undocks: the strip it held is released, and a window docked
+    // later starts from an undocked bar.
+    unregisterBar(m_handle);
+    m_edge = Undocked;
+    m_handle = 0;
 }
 
 int CAppBar::refresh()

@@ -3,6 +3,7 @@
 // through the desktop shell (CAppBarShell). Second base of the application object.
 
 #include <QtCore/QMargins>
+#include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtGui/qwindowdefs.h>
@@ -53,8 +54,10 @@ public:
 private:
     static int shellEdge(int edge);
     WId currentHandle() const;
+    void widgetDestroyed();
 
     QPointer<QWidget> m_widget;
+    QMetaObject::Connection m_widgetGone;
     bool m_registered = false;
     int m_edge = -1;
     QMargins m_margins;

@@ -23,6 +23,7 @@ bool g_probeFailsForTest = false;
 
 KrSecretStore *g_secretStore = nullptr;
 bool g_secretFallbackWarned = false;
+bool g_writeFailureWarned = false;
 
 // Stands in the settings for a password kept in the secret store. Braces are outside the Base64
 // alphabet, so no scrambled value can look like it.
@@ -41,6 +42,31 @@ void warnSecretFallback()
     LogWindow::log(QStringLiteral("Settings: Warning: no system secret store is running; passwords are kept "
                                   "scrambled (not encrypted) in the settings"),
                    0);
+}
+
+// A store whose file cannot be written (read-only or full disk, a folder in its place) keeps values
+// in memory only: they are gone at exit. The write is reported as failed and the log says so once
+// per run. Called with the store lock held.
+long syncedResult(QString *warning)
+{
+    g_store->sync();
+    if (g_store->status() == QSettings::NoError)
+        return KR_S_OK;
+    if (!g_writeFailureWarned) {
+        // Writes before the log exists (the start-up imports) would drop the warning: it is given
+        // again once there is a log to hold it.
+        g_writeFailureWarned = LogWindow::existing() != nullptr;
+        *warning = QStringLiteral("Settings: Error: cannot write '%1'; changes are lost when the client ends")
+                       .arg(g_store->fileName());
+    }
+    return KR_E_FAIL;
+}
+
+long logged(long result, const QString &warning)
+{
+    if (!warning.isEmpty())
+        LogWindow::log(warning, 0);
+    return result;
 }
 
 } // namespace
@@ -85,11 +111,13 @@ int Kr::closeSettings()
 
 long Kr::syncSettings()
 {
+    QString warning;
     QMutexLocker lock(&g_storeLock);
     if (!g_store)
         return KR_E_FAIL;
-    g_store->sync();
-    return KR_S_OK;
+    const long hr = syncedResult(&warning);
+    lock.unlock();
+    return logged(hr, warning);
 }
 
 bool Kr::isSettingsOpen() { return g_store != nullptr; }
@@ -129,12 +157,14 @@ bool Kr::settingBool(const QString &key, bool def, bool writeBack)
 
 long Kr::setSetting(const QString &key, const QVariant &value)
 {
+    QString warning;
     QMutexLocker lock(&g_storeLock);
     if (!g_store)
         return KR_E_FAIL;
     g_store->setValue(key.trimmed(), value);
-    g_store->sync();
-    return KR_S_OK;
+    const long hr = syncedResult(&warning);
+    lock.unlock();
+    return logged(hr, warning);
 }
 
 long Kr::setSettingString(const QString &key, const QString &text)
@@ -149,12 +179,14 @@ long Kr::removeSetting(const QString &key)
 {
     if (isSecretKey(key) && settingString(key) == QLatin1String(kSecretMarker) && secretStore()->isAvailable())
         secretStore()->remove(secretName(key));
+    QString warning;
     QMutexLocker lock(&g_storeLock);
     if (!g_store)
         return KR_E_FAIL;
     g_store->remove(key.trimmed());
-    g_store->sync();
-    return KR_S_OK;
+    const long hr = syncedResult(&warning);
+    lock.unlock();
+    return logged(hr, warning);
 }
 
 QByteArray Kr::xorBytes(const QByteArray &bytes)

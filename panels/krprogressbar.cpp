@@ -67,7 +67,12 @@ bool KrProgressBar::transferMore(qint64 bytes)
 
 void KrProgressBar::transferFinished(const QString *result)
 {
-    Q_UNUSED(result);
+    // The transport ends a refused exchange (a status other than 200, a download cut short) with
+    // this answer instead of the server's.
+    if (result && result->contains(QLatin1String("<error>error</error>"))) {
+        finish(false, tr("Transfer failed"));
+        return;
+    }
     m_done = m_total;
     m_bar->setValue(100);
     finish(true, tr("Done"));

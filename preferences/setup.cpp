@@ -34,8 +34,7 @@ int setIfDifferent(const char *k, const QVariant &value, const QVariant &def)
 {
     if (Kr::settingValue(key(k), def, false) == value)
         return 1;
-    Kr::setSetting(key(k), value);
-    return 0;
+    return int(Kr::setSetting(key(k), value));
 }
 
 } // namespace

@@ -142,6 +142,27 @@ private slots:
         QVERIFY(shell->calls.isEmpty());
     }
 
+    void destroyedWindowUndocksAndTheNextOneDocks()
+    {
+        QRect rect;
+        bar->setDockEdge(CAppBar::Top, rect);
+        shell->calls.clear();
+        window.reset();
+        QCOMPARE(shell->calls.last(), QStringLiteral("remove"));
+        QVERIFY(!bar->isRegistered());
+        QVERIFY(!bar->isDocked());
+
+        window = std::make_unique<QWidget>();
+        window->setGeometry(0, 0, 200, 100);
+        window->winId();
+        shell->calls.clear();
+        QCOMPARE(bar->setWidget(window.get()), 0);
+        QCOMPARE(bar->setDockEdge(CAppBar::Top, rect), 0);
+        QCOMPARE(shell->calls.first(), QStringLiteral("new"));
+        QVERIFY(bar->isRegistered());
+        QCOMPARE(bar->dockRect(), QRect(0, 0, 1280, window->frameGeometry().height()));
+    }
+
     void moveFromEdgeToEdgeKeepsOneRegistration()
     {
         QRect rect;

@@ -123,6 +123,31 @@ private slots:
         QCOMPARE(bar.undock(), 0);
         QVERIFY(strutOf(window.winId()).contains(QLatin1String("not found")));
     }
+
+    // A docked window that is destroyed undocks; the native window is gone by then, and releasing
+    // it must not raise X errors (Qt would route them into the log as warnings).
+    void destroyedDockedWindowRaisesNoXError()
+    {
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { warnings << text; });
+        CAppBar bar;
+        {
+            QWidget window;
+            window.setGeometry(200, 200, 300, 200);
+            window.winId();
+            bar.setWidget(&window);
+            QRect rect;
+            QCOMPARE(bar.setDockEdge(CAppBar::Left, rect), 0);
+        }
+        QVERIFY(!bar.isDocked());
+        tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTED")}); // a round trip
+        QTest::qWait(200);
+        QCoreApplication::processEvents();
+        qInstallMessageHandler(previous);
+        QCOMPARE(warnings.filter(QStringLiteral("XCB error")), QStringList());
+    }
 };
 
 QTEST_MAIN(TestDesktopX11)

@@ -190,6 +190,28 @@ private slots:
         Kr::openSettings(QStringLiteral("CorvaView"));
     }
 
+    // A store whose file cannot be written keeps values only in memory: every write says so, and
+    // the log tells the user once.
+    void unwritableStoreReportsFailedWrites()
+    {
+        QCOMPARE(Kr::openSettings(QStringLiteral("CorvaView-unwritable")), KR_S_OK);
+        const QString path = Kr::settingsStore()->fileName();
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(path)); // a folder where the file belongs cannot be replaced, not even by root
+        LogWindow *log = LogWindow::instance();
+        QCOMPARE(Kr::setSetting(QStringLiteral("a"), 1), KR_E_FAIL);
+        QCOMPARE(Kr::setSettingString(QStringLiteral("b"), QStringLiteral("text")), KR_E_FAIL);
+        QCOMPARE(Kr::removeSetting(QStringLiteral("a")), KR_E_FAIL);
+        QCOMPARE(Kr::syncSettings(), KR_E_FAIL);
+        QCoreApplication::processEvents();
+        QCOMPARE(log->messages().count(QStringLiteral("cannot write '%1'").arg(path)), 1);
+        delete log;
+        QDir(path).removeRecursively();
+        QCOMPARE(Kr::openSettings(QStringLiteral("CorvaView")), KR_S_OK);
+        QCOMPARE(Kr::setSetting(QStringLiteral("a"), 1), KR_S_OK);
+        QFile::remove(path);
+    }
+
     void closeTwice()
     {
         QCOMPARE(Kr::closeSettings(), 0);

@@ -46,6 +46,14 @@ private slots:
         QVERIFY(bar.transferMore(1));
         bar.transferFinished(nullptr);
         QCOMPARE(done.size(), 1);
+
+        // An upload the server refused ends with the transport's error answer: not a success.
+        bar.startTransfer(QStringLiteral("t"), QString(), true, 0);
+        QVERIFY(bar.transferMore(1));
+        const QString refused = QStringLiteral("<error>error</error>");
+        bar.transferFinished(&refused);
+        QCOMPARE(done.size(), 2);
+        QCOMPARE(done.last().first().toBool(), false);
     }
 };
 

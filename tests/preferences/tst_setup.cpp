@@ -121,6 +121,16 @@ private slots:
         QCOMPARE(Setup::setTestServerIp(QStringLiteral("127.0.0.1")), 0);
         QCOMPARE(Setup::setTestServerIp(QStringLiteral("127.0.0.1")), 1);
         QCOMPARE(Setup::testServerIp(), QStringLiteral("127.0.0.1"));
+
+        // A store that cannot keep the value says so instead of "written".
+        QCOMPARE(Kr::openSettings(QStringLiteral("CorvaView-unwritable")), KR_S_OK);
+        const QString path = Kr::settingsStore()->fileName();
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(path));
+        QCOMPARE(Setup::setFileServerPort(8081), int(KR_E_FAIL));
+        QDir(path).removeRecursively();
+        Kr::closeSettings();
+        QFile::remove(path);
     }
 
     // Shortcuts follow the link preferences; the URL scheme is registered for the program.
