@@ -177,12 +177,17 @@ private slots:
     void multipartUpload_data()
     {
         QTest::addColumn<int>("size");
-        QTest::newRow("empty file") << 0;
-        QTest::newRow("several pieces") << 2500;
+        // Bytes added to (or cut from) the file once the upload has started.
+        QTest::addColumn<int>("change");
+        QTest::newRow("empty file") << 0 << 0;
+        QTest::newRow("several pieces") << 2500 << 0;
+        QTest::newRow("file grows while sent") << 2500 << 700;
+        QTest::newRow("file shrinks while sent") << 2500 << -1500;
     }
     void multipartUpload()
     {
         QFETCH(int, size);
+        QFETCH(int, change);
         direct();
         WebServiceSim sim;
         QVERIFY(sim.start({rule({{"method", "POST"}}, {{"body", "<quillmark>stored</quillmark>"}, {"content_length", false}})}));
@@ -199,7 +204,19 @@ private slots:
         KrConnection *c = KrConnection::create(&owner, m_host, sim.port(), false, false, nullptr, QVariant());
         QCOMPARE(c->uploadFile(29, QStringLiteral("x"), local, &progress, nullptr, QVariant()), KR_E_FAIL);
         QCOMPARE(c->uploadFile(30, QStringLiteral("/upload?h=1"), local, &progress, nullptr, QVariant()), KR_S_OK);
+        if (change) {
+            QFile::setPermissions(local, QFile::ReadOwner | QFile::WriteOwner);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(change > 0 ? f.seek(size) && f.write(QByteArray(change, 'X')) == change : f.resize(size + change));
+            f.close();
+        }
         QVERIFY(owner.waitFor(1));
+        if (change < 0) {
+            // The announced length can no longer be filled: a failed exchange, not a stored file.
+            QCOMPARE(owner.responses[0].status, -1);
+            QCOMPARE(progress.moved, qint64(size + change));
+            return;
+        }
         const QByteArray boundary = "__--__7d7fab2e00de__--__";
         const QByteArray partHeader = "Content-Disposition: form-data; name=\"FILE1\"; filename=\"upload.bin\"\r\n"
                                       "Content-Type: application/octet-stream\r\n\r\n";
