@@ -695,6 +695,12 @@ void TestXpsService::rejectedSignIn()
         rule(QJsonObject {{QStringLiteral("query"), QJsonObject {{QStringLiteral("command"), QStringLiteral("lock")}}}},
              QJsonObject {
                  {QStringLiteral("body"), QStringLiteral("<corvaview><error>not logged in</error></corvaview>")}}),
+        // A reply that ends before its announced length is no answer, not an account of fewer fields.
+        rule(QJsonObject {{QStringLiteral("query"),
+                           QJsonObject {{QStringLiteral("command"), QStringLiteral("validateLogin")}}}},
+             QJsonObject {{QStringLiteral("body"), QStringLiteral("<corvaview><username>someone.else@example.com"
+                                                                  "</username><voipUser>v</voipUser></corvaview>")},
+                          {QStringLiteral("content_length"), QStringLiteral("5000")}}),
     };
     for (const QJsonObject &r : transient) {
         m_peer.setRules(QJsonArray());
@@ -716,7 +722,7 @@ void TestXpsService::rejectedSignIn()
         QTest::qWait(100);
         QCOMPARE(validate.count(), 1);
         QCOMPARE(lock.count(), 0);
-        QVERIFY(validate.at(0).at(1).toInt() == 99 || validate.at(0).at(1).toInt() == 421);
+        QVERIFY(QList<int>({99, 421, -1}).contains(validate.at(0).at(1).toInt()));
         QCOMPARE(requester.calls, QStringList{QStringLiteral("ValidateAccount")});
         QVERIFY(m_xps->account().validated);
         QCOMPARE(m_xps->account().username, kUser);
