@@ -449,20 +449,26 @@ private slots:
         QCOMPARE(owner2.responses[0].status, -1);
         QCOMPARE(owner2.responses[1].status, -1);
 
-        // Refused: one response, no time-out after it.
+        // Refused: one response, no time-out after it; a transfer's observer hears of the failure.
         quint16 closedPort = 0;
         {
             QTcpServer probe;
             probe.listen(QHostAddress::LocalHost, 0);
             closedPort = probe.serverPort();
         }
+        QTemporaryDir dir;
+        const QString local = dir.filePath(QStringLiteral("never.bin"));
+        Progress progress;
         Owner owner3;
         KrConnection::create(&owner3, m_host, closedPort, false, false, nullptr, QVariant())
-            ->sendCommand(QStringLiteral("/Control"), 5, nullptr, QVariant());
+            ->downloadFile(QStringLiteral("/f"), 28, local, &progress, nullptr, QVariant());
         QVERIFY(owner3.waitFor(1));
         QTest::qWait(1500);
         QCOMPARE(owner3.responses.size(), 1);
         QCOMPARE(owner3.responses[0].status, -1);
+        QCOMPARE(progress.statuses, QList<int>{1});
+        QCOMPARE(progress.finished, QStringLiteral("<error>error</error>"));
+        QVERIFY(!QFile::exists(local));
     }
 
     // The server is verified: unknown issuer and wrong name are refused before any request;
