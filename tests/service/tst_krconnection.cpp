@@ -362,17 +362,23 @@ private slots:
                            rule({{"path", "/huge"}}, {{"body", "abc"}, {"content_length", "3000000000"}}),
                            rule({{"path", "/missing"}}, {{"status", 404}, {"html", "Not Found"}})}));
         QTemporaryDir dir;
-        struct Case { QString path; bool ok; };
-        const QList<Case> cases{{"/ok", true}, {"/cut", false}, {"/huge", false}, {"/missing", false}};
+        // The last case is stopped by its observer after the first piece.
+        struct Case { QString path; bool ok; bool cancel; };
+        const QList<Case> cases{{"/ok", true, false}, {"/cut", false, false}, {"/huge", false, false},
+                                {"/missing", false, false}, {"/ok", false, true}};
         for (const Case &k : cases) {
             Owner owner;
             Progress progress;
-            const QString local = dir.filePath(k.path.mid(1) + QStringLiteral(".bin"));
+            progress.cancelAfterFirst = k.cancel;
+            const QString local = dir.filePath(k.path.mid(1) + (k.cancel ? QStringLiteral("-stopped") : QString()) +
+                                               QStringLiteral(".bin"));
             KrConnection *c = KrConnection::create(&owner, m_host, sim.port(), false, false, nullptr, QVariant());
             QCOMPARE(c->downloadFile(k.path, 28, local, &progress, nullptr, QVariant()), KR_S_OK);
             QVERIFY(owner.waitFor(1));
             QCOMPARE(owner.responses[0].body, k.ok ? QStringLiteral("<status>ok</status>") : QStringLiteral("<error>error</error>"));
             QCOMPARE(progress.finished, owner.responses[0].body);
+            if (k.cancel)
+                QCOMPARE(owner.responses[0].status, -1);
             QCOMPARE(QFile::exists(local), k.ok);
             // Nothing half-written is left beside the target either.
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), k.ok ? 1 : (QFile::exists(dir.filePath("ok.bin")) ? 1 : 0));
