@@ -1241,6 +1241,12 @@ void TestXpsService::httpsNeverFallsBackToHttp()
     const quint64 seq = m_xps->sequenceNumber();
     QCOMPARE(m_xps->getMeetings(nullptr), KR_E_FAIL);
     QCOMPARE(m_xps->sequenceNumber(), seq + 1);
+    // Nor is a request handed to a raw tcp connection, where nothing would write or answer it.
+    m_xps->setWebServerUrl(QUrl(QStringLiteral("tcp://127.0.0.1:%1").arg(m_peer.port())));
+    const int open = KrConnection::activeCount();
+    QCOMPARE(m_xps->getMeetings(nullptr), KR_E_FAIL);
+    QCOMPARE(KrConnection::activeCount(), open);
+    m_xps->setWebServerUrl(QUrl(QStringLiteral("https://127.0.0.1:%1").arg(m_peer.port())));
     QTest::qWait(200);
     QCOMPARE(m_peer.requests().size(), 0);
     // A support text that cannot be sent leaves no temporary copy of itself behind.
