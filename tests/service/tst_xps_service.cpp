@@ -1025,6 +1025,24 @@ void TestXpsService::serverRepliesFailing()
     QCOMPARE(servers.at(0).at(3).toString(),
              QStringLiteral("Could Not Connect to the Web Server\n'http://127.0.0.1:%1'").arg(m_peer.port()));
 
+    // Options without an id share the entry 0 (the later one wins); an ips element that holds no
+    // ip item empties the address list.
+    m_peer.setRules(QJsonArray {commandRule(
+        QStringLiteral("getNearestServer"),
+        QStringLiteral("<supportOptions><supportOption><reason>A</reason></supportOption><supportOption>"
+                       "<reason>B</reason></supportOption></supportOptions><ips><none/></ips>"))});
+    servers.clear();
+    m_xps->getNearestServer(QStringLiteral("east"), QString());
+    QVERIFY(servers.wait(5000));
+    QVERIFY(servers.at(0).at(0).toBool());
+    QCOMPARE(m_xps->supportOptions().size(), 1);
+    QCOMPARE(m_xps->supportOptions().value(0), QStringLiteral("B"));
+    QVERIFY(m_xps->serverAddresses().isEmpty());
+    m_peer.setRules(QJsonArray());
+    servers.clear();
+    m_xps->getNearestServer(QStringLiteral("east"), QString());
+    QVERIFY(servers.wait(5000));
+
     // An empty skin element whose brand is TQ5 still gives the skin "tq".
     m_peer.setRules(QJsonArray {
         commandRule(QStringLiteral("validateLogin"), QStringLiteral("<skin></skin><username>u</username>"))});
