@@ -48,12 +48,19 @@ public:
     void setFileServer(const QString &, const QString &, quint16) override {}
     void errorDialog(const QString &text) override { events << QStringLiteral("dialog:") + text; }
     void errorDialogOnce(const QString &text) override { events << QStringLiteral("once:") + text; }
-    void importantNotice(const QString &text) override { events << QStringLiteral("notice:") + text; }
+    void importantNotice(const QString &text) override
+    {
+        events << QStringLiteral("notice:") + text;
+        // A real notice is modal and runs the event loop while it is open.
+        if (whileNoticeOpen)
+            whileNoticeOpen();
+    }
     void openUrl(const QString &url) override { events << QStringLiteral("open:") + url; }
 
     QString skin = QStringLiteral("tq");
     QStringList customUrls;
     QStringList events;
+    std::function<void()> whileNoticeOpen;
 };
 
 TestHost *g_host = nullptr;
@@ -863,6 +870,27 @@ void TestXpsService::accessCode()
 
 void TestXpsService::errorsAndNotices()
 {
+    // While the important notice of one access code is open, the answer for another one arrives
+    // and is handled completely; each signal still carries its own meeting.
+    const auto pinRule = [this](const QString &pin, const QString &inner, int stallMs) {
+        return rule(QJsonObject {{QStringLiteral("query"),
+                                  QJsonObject {{QStringLiteral("command"), QStringLiteral("getSessionGuidFromPin")},
+                                               {QStringLiteral("pin"), pin}}}},
+                    QJsonObject {{QStringLiteral("body"), QStringLiteral("<corvaview>%1</corvaview>").arg(inner)},
+                                 {QStringLiteral("stall_ms"), stallMs}});
+    };
+    m_peer.setRules(QJsonArray {pinRule(QStringLiteral("111"), QStringLiteral("<pin>111</pin><msg>Hi</msg>"), 0),
+                                pinRule(QStringLiteral("222"), QStringLiteral("<pin>222</pin>"), 300)});
+    QSignalSpy answers(m_xps, &Xps::SignalXpsSessionGuid);
+    m_host.whileNoticeOpen = [&answers] { QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 5000); };
+    QVERIFY(KR_SUCCEEDED(m_xps->getSessionGuidFromPin(QStringLiteral("111"), QString(), nullptr)));
+    QVERIFY(KR_SUCCEEDED(m_xps->getSessionGuidFromPin(QStringLiteral("222"), QString(), nullptr)));
+    QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 2, 8000);
+    m_host.whileNoticeOpen = nullptr;
+    QCOMPARE(answers.at(0).at(2).value<CActiveSession>().accessCode, QStringLiteral("222"));
+    QCOMPARE(answers.at(1).at(2).value<CActiveSession>().accessCode, QStringLiteral("111"));
+    QCOMPARE(answers.at(1).at(2).value<CActiveSession>().pin, QStringLiteral("111"));
+
     Requester requester;
     // A coded service error.
     m_peer.setRules(QJsonArray{commandRule(QStringLiteral("lock"), QStringLiteral("<error>403 Forbidden</error>"))});
