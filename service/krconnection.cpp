@@ -296,6 +296,7 @@ long KrConnection::uploadFile(int command, const QString &path, const QString &l
         return KR_E_FAIL;
     prepareTransfer(path, command, localFile, progress, requester, data);
     m_fileSize = QFileInfo(localFile).size();
+    m_uploaded = 0;
     // The file to upload is only ever read.
     if (KR_FAILED(openTransferFile(new QFile(localFile), QIODevice::ReadOnly,
                                    tr("Could not open %1 because it may already be in use by another application "
@@ -790,12 +791,23 @@ void KrConnection::SlotReadyWrite()
         closeSocket();
         return;
     }
+    // Exactly the announced size goes out, so the framing stays intact when the file grows while
+    // it is sent; one that shrinks or cannot be read any more cannot fill the announced length.
     char buffer[kUploadPiece + 1];
-    const qint64 n = m_transferFile->read(buffer, kUploadPiece);
+    const qint64 left = m_fileSize - m_uploaded;
+    const qint64 n = left > 0 ? m_transferFile->read(buffer, qMin(kUploadPiece, left)) : 0;
     if (n > 0) {
+        m_uploaded += n;
         writeBytes(buffer, n);
         if (m_progress && !m_progress->transferMore(n))
             m_cancel = true;
+    } else if (left > 0) {
+        LogWindow::log(QStringLiteral("Connecting: '%1' ended %2 bytes before its announced size")
+                           .arg(m_localFile)
+                           .arg(left),
+                       1);
+        m_cancel = true;
+        closeSocket();
     } else if (!m_trailerSent) {
         m_trailerSent = true;
         const QByteArray trailer = QByteArrayLiteral("\r\n--") + kBoundary + QByteArrayLiteral("--\r\n");

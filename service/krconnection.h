@@ -142,6 +142,7 @@ private:
     IProgressUpdate *m_progress = nullptr;
     bool m_cancel = false;
     qint64 m_fileSize = 0;
+    qint64 m_uploaded = 0;
     QFileDevice *m_transferFile = nullptr;
     QString m_localFile;
     bool m_downloadFailed = false;

@@ -57,6 +57,9 @@ KrProxyInfo *rotate(ProxyState &s, bool https)
             return entry;
         index = (index + 1) % count;
     }
+    // No candidate of this kind: the index must not rest on one of the other kind, or the next
+    // connection would take that one.
+    index = -1;
     return defaultEntry();
 }
 

@@ -274,8 +274,14 @@ long Xps::createConnection(KrConnection *&out)
         log(QStringLiteral("Xps: HTTPS is not available; nothing sent to %1").arg(host));
         return KR_E_FAIL;
     }
-    const int port = raw ? 443 : m_webServerUrl.port(https ? 443 : 80);
-    out = KrConnection::create(this, host, port, secure, raw, nullptr, QVariant(0));
+    if (raw) {
+        // A raw connection carries no HTTP and nobody would write the request or hear an answer:
+        // the request would be lost without a result.
+        log(QStringLiteral("Xps: A tcp web-server address cannot carry requests; nothing sent to %1").arg(host));
+        return KR_E_FAIL;
+    }
+    const int port = m_webServerUrl.port(https ? 443 : 80);
+    out = KrConnection::create(this, host, port, secure, false, nullptr, QVariant(0));
     return out ? KR_S_OK : KR_E_FAIL;
 }
 

@@ -444,12 +444,15 @@ void Xps::handleSessionGuid(int status, int code, QString errorText, const QStri
     }
     if (mapServerCode(code) == 900 && errorText.isEmpty())
         errorText = tr("Unknown Server Response (%1).  Please try again.").arg(code);
-    if (!m_activeSession.msg.isEmpty()) {
+    // The notice runs the event loop, where the answer for another access code may refill the held
+    // session: this answer signals its own record.
+    const CActiveSession session = m_activeSession;
+    if (!session.msg.isEmpty()) {
         host()->setSuppressErrorMessages(true);
-        host()->importantNotice(m_activeSession.msg);
+        host()->importantNotice(session.msg);
         QTimer::singleShot(750, this, &Xps::SlotDisableSuppressingErrorMessaged);
     }
-    deliver(requester, &Xps::SignalXpsSessionGuid, Xps::EXpsRsp(code), errorText, m_activeSession);
+    deliver(requester, &Xps::SignalXpsSessionGuid, Xps::EXpsRsp(code), errorText, session);
 }
 
 void Xps::readFileServer(const QString &body)

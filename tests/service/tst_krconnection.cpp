@@ -177,12 +177,17 @@ private slots:
     void multipartUpload_data()
     {
         QTest::addColumn<int>("size");
-        QTest::newRow("empty file") << 0;
-        QTest::newRow("several pieces") << 2500;
+        // Bytes added to (or cut from) the file once the upload has started.
+        QTest::addColumn<int>("change");
+        QTest::newRow("empty file") << 0 << 0;
+        QTest::newRow("several pieces") << 2500 << 0;
+        QTest::newRow("file grows while sent") << 2500 << 700;
+        QTest::newRow("file shrinks while sent") << 2500 << -1500;
     }
     void multipartUpload()
     {
         QFETCH(int, size);
+        QFETCH(int, change);
         direct();
         WebServiceSim sim;
         QVERIFY(sim.start({rule({{"method", "POST"}}, {{"body", "<quillmark>stored</quillmark>"}, {"content_length", false}})}));
@@ -199,7 +204,19 @@ private slots:
         KrConnection *c = KrConnection::create(&owner, m_host, sim.port(), false, false, nullptr, QVariant());
         QCOMPARE(c->uploadFile(29, QStringLiteral("x"), local, &progress, nullptr, QVariant()), KR_E_FAIL);
         QCOMPARE(c->uploadFile(30, QStringLiteral("/upload?h=1"), local, &progress, nullptr, QVariant()), KR_S_OK);
+        if (change) {
+            QFile::setPermissions(local, QFile::ReadOwner | QFile::WriteOwner);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(change > 0 ? f.seek(size) && f.write(QByteArray(change, 'X')) == change : f.resize(size + change));
+            f.close();
+        }
         QVERIFY(owner.waitFor(1));
+        if (change < 0) {
+            // The announced length can no longer be filled: a failed exchange, not a stored file.
+            QCOMPARE(owner.responses[0].status, -1);
+            QCOMPARE(progress.moved, qint64(size + change));
+            return;
+        }
         const QByteArray boundary = "__--__7d7fab2e00de__--__";
         const QByteArray partHeader = "Content-Disposition: form-data; name=\"FILE1\"; filename=\"upload.bin\"\r\n"
                                       "Content-Type: application/octet-stream\r\n\r\n";
@@ -345,17 +362,23 @@ private slots:
                            rule({{"path", "/huge"}}, {{"body", "abc"}, {"content_length", "3000000000"}}),
                            rule({{"path", "/missing"}}, {{"status", 404}, {"html", "Not Found"}})}));
         QTemporaryDir dir;
-        struct Case { QString path; bool ok; };
-        const QList<Case> cases{{"/ok", true}, {"/cut", false}, {"/huge", false}, {"/missing", false}};
+        // The last case is stopped by its observer after the first piece.
+        struct Case { QString path; bool ok; bool cancel; };
+        const QList<Case> cases{{"/ok", true, false}, {"/cut", false, false}, {"/huge", false, false},
+                                {"/missing", false, false}, {"/ok", false, true}};
         for (const Case &k : cases) {
             Owner owner;
             Progress progress;
-            const QString local = dir.filePath(k.path.mid(1) + QStringLiteral(".bin"));
+            progress.cancelAfterFirst = k.cancel;
+            const QString local = dir.filePath(k.path.mid(1) + (k.cancel ? QStringLiteral("-stopped") : QString()) +
+                                               QStringLiteral(".bin"));
             KrConnection *c = KrConnection::create(&owner, m_host, sim.port(), false, false, nullptr, QVariant());
             QCOMPARE(c->downloadFile(k.path, 28, local, &progress, nullptr, QVariant()), KR_S_OK);
             QVERIFY(owner.waitFor(1));
             QCOMPARE(owner.responses[0].body, k.ok ? QStringLiteral("<status>ok</status>") : QStringLiteral("<error>error</error>"));
             QCOMPARE(progress.finished, owner.responses[0].body);
+            if (k.cancel)
+                QCOMPARE(owner.responses[0].status, -1);
             QCOMPARE(QFile::exists(local), k.ok);
             // Nothing half-written is left beside the target either.
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), k.ok ? 1 : (QFile::exists(dir.filePath("ok.bin")) ? 1 : 0));
@@ -432,20 +455,26 @@ private slots:
         QCOMPARE(owner2.responses[0].status, -1);
         QCOMPARE(owner2.responses[1].status, -1);
 
-        // Refused: one response, no time-out after it.
+        // Refused: one response, no time-out after it; a transfer's observer hears of the failure.
         quint16 closedPort = 0;
         {
             QTcpServer probe;
             probe.listen(QHostAddress::LocalHost, 0);
             closedPort = probe.serverPort();
         }
+        QTemporaryDir dir;
+        const QString local = dir.filePath(QStringLiteral("never.bin"));
+        Progress progress;
         Owner owner3;
         KrConnection::create(&owner3, m_host, closedPort, false, false, nullptr, QVariant())
-            ->sendCommand(QStringLiteral("/Control"), 5, nullptr, QVariant());
+            ->downloadFile(QStringLiteral("/f"), 28, local, &progress, nullptr, QVariant());
         QVERIFY(owner3.waitFor(1));
         QTest::qWait(1500);
         QCOMPARE(owner3.responses.size(), 1);
         QCOMPARE(owner3.responses[0].status, -1);
+        QCOMPARE(progress.statuses, QList<int>{1});
+        QCOMPARE(progress.finished, QStringLiteral("<error>error</error>"));
+        QVERIFY(!QFile::exists(local));
     }
 
     // The server is verified: unknown issuer and wrong name are refused before any request;

@@ -120,6 +120,16 @@ private slots:
         int mode = -1;
         KrProxyList::proxyMode(&mode);
         QCOMPARE(mode, 1);
+
+        // A kind without any candidate goes direct, every time, also after a failure.
+        KrProxyList::clear();
+        KrProxyList::setSpecific(1, QString(), 0, QString(), 0);
+        KrProxyList::addCandidate(new KrProxyInfo(KrProxyInfo::Http, QStringLiteral("h9:1"), true));
+        QCOMPARE(host(false), QString());
+        QCOMPARE(host(false), QString());
+        KrProxyList::nextProxyFor(false, &next);
+        QCOMPARE(host(false), QString());
+        QCOMPARE(host(true), QStringLiteral("h9"));
     }
 
     void acceptAnnouncesTheChange()

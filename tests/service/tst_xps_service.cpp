@@ -48,12 +48,19 @@ public:
     void setFileServer(const QString &, const QString &, quint16) override {}
     void errorDialog(const QString &text) override { events << QStringLiteral("dialog:") + text; }
     void errorDialogOnce(const QString &text) override { events << QStringLiteral("once:") + text; }
-    void importantNotice(const QString &text) override { events << QStringLiteral("notice:") + text; }
+    void importantNotice(const QString &text) override
+    {
+        events << QStringLiteral("notice:") + text;
+        // A real notice is modal and runs the event loop while it is open.
+        if (whileNoticeOpen)
+            whileNoticeOpen();
+    }
     void openUrl(const QString &url) override { events << QStringLiteral("open:") + url; }
 
     QString skin = QStringLiteral("tq");
     QStringList customUrls;
     QStringList events;
+    std::function<void()> whileNoticeOpen;
 };
 
 TestHost *g_host = nullptr;
@@ -695,6 +702,12 @@ void TestXpsService::rejectedSignIn()
         rule(QJsonObject {{QStringLiteral("query"), QJsonObject {{QStringLiteral("command"), QStringLiteral("lock")}}}},
              QJsonObject {
                  {QStringLiteral("body"), QStringLiteral("<corvaview><error>not logged in</error></corvaview>")}}),
+        // A reply that ends before its announced length is no answer, not an account of fewer fields.
+        rule(QJsonObject {{QStringLiteral("query"),
+                           QJsonObject {{QStringLiteral("command"), QStringLiteral("validateLogin")}}}},
+             QJsonObject {{QStringLiteral("body"), QStringLiteral("<corvaview><username>someone.else@example.com"
+                                                                  "</username><voipUser>v</voipUser></corvaview>")},
+                          {QStringLiteral("content_length"), QStringLiteral("5000")}}),
     };
     for (const QJsonObject &r : transient) {
         m_peer.setRules(QJsonArray());
@@ -716,7 +729,7 @@ void TestXpsService::rejectedSignIn()
         QTest::qWait(100);
         QCOMPARE(validate.count(), 1);
         QCOMPARE(lock.count(), 0);
-        QVERIFY(validate.at(0).at(1).toInt() == 99 || validate.at(0).at(1).toInt() == 421);
+        QVERIFY(QList<int>({99, 421, -1}).contains(validate.at(0).at(1).toInt()));
         QCOMPARE(requester.calls, QStringList{QStringLiteral("ValidateAccount")});
         QVERIFY(m_xps->account().validated);
         QCOMPARE(m_xps->account().username, kUser);
@@ -857,6 +870,27 @@ void TestXpsService::accessCode()
 
 void TestXpsService::errorsAndNotices()
 {
+    // While the important notice of one access code is open, the answer for another one arrives
+    // and is handled completely; each signal still carries its own meeting.
+    const auto pinRule = [this](const QString &pin, const QString &inner, int stallMs) {
+        return rule(QJsonObject {{QStringLiteral("query"),
+                                  QJsonObject {{QStringLiteral("command"), QStringLiteral("getSessionGuidFromPin")},
+                                               {QStringLiteral("pin"), pin}}}},
+                    QJsonObject {{QStringLiteral("body"), QStringLiteral("<corvaview>%1</corvaview>").arg(inner)},
+                                 {QStringLiteral("stall_ms"), stallMs}});
+    };
+    m_peer.setRules(QJsonArray {pinRule(QStringLiteral("111"), QStringLiteral("<pin>111</pin><msg>Hi</msg>"), 0),
+                                pinRule(QStringLiteral("222"), QStringLiteral("<pin>222</pin>"), 300)});
+    QSignalSpy answers(m_xps, &Xps::SignalXpsSessionGuid);
+    m_host.whileNoticeOpen = [&answers] { QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 5000); };
+    QVERIFY(KR_SUCCEEDED(m_xps->getSessionGuidFromPin(QStringLiteral("111"), QString(), nullptr)));
+    QVERIFY(KR_SUCCEEDED(m_xps->getSessionGuidFromPin(QStringLiteral("222"), QString(), nullptr)));
+    QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 2, 8000);
+    m_host.whileNoticeOpen = nullptr;
+    QCOMPARE(answers.at(0).at(2).value<CActiveSession>().accessCode, QStringLiteral("222"));
+    QCOMPARE(answers.at(1).at(2).value<CActiveSession>().accessCode, QStringLiteral("111"));
+    QCOMPARE(answers.at(1).at(2).value<CActiveSession>().pin, QStringLiteral("111"));
+
     Requester requester;
     // A coded service error.
     m_peer.setRules(QJsonArray{commandRule(QStringLiteral("lock"), QStringLiteral("<error>403 Forbidden</error>"))});
@@ -1018,6 +1052,24 @@ void TestXpsService::serverRepliesFailing()
     QVERIFY(servers.wait(5000));
     QCOMPARE(servers.at(0).at(3).toString(),
              QStringLiteral("Could Not Connect to the Web Server\n'http://127.0.0.1:%1'").arg(m_peer.port()));
+
+    // Options without an id share the entry 0 (the later one wins); an ips element that holds no
+    // ip item empties the address list.
+    m_peer.setRules(QJsonArray {commandRule(
+        QStringLiteral("getNearestServer"),
+        QStringLiteral("<supportOptions><supportOption><reason>A</reason></supportOption><supportOption>"
+                       "<reason>B</reason></supportOption></supportOptions><ips><none/></ips>"))});
+    servers.clear();
+    m_xps->getNearestServer(QStringLiteral("east"), QString());
+    QVERIFY(servers.wait(5000));
+    QVERIFY(servers.at(0).at(0).toBool());
+    QCOMPARE(m_xps->supportOptions().size(), 1);
+    QCOMPARE(m_xps->supportOptions().value(0), QStringLiteral("B"));
+    QVERIFY(m_xps->serverAddresses().isEmpty());
+    m_peer.setRules(QJsonArray());
+    servers.clear();
+    m_xps->getNearestServer(QStringLiteral("east"), QString());
+    QVERIFY(servers.wait(5000));
 
     // An empty skin element whose brand is TQ5 still gives the skin "tq".
     m_peer.setRules(QJsonArray {
@@ -1235,6 +1287,12 @@ void TestXpsService::httpsNeverFallsBackToHttp()
     const quint64 seq = m_xps->sequenceNumber();
     QCOMPARE(m_xps->getMeetings(nullptr), KR_E_FAIL);
     QCOMPARE(m_xps->sequenceNumber(), seq + 1);
+    // Nor is a request handed to a raw tcp connection, where nothing would write or answer it.
+    m_xps->setWebServerUrl(QUrl(QStringLiteral("tcp://127.0.0.1:%1").arg(m_peer.port())));
+    const int open = KrConnection::activeCount();
+    QCOMPARE(m_xps->getMeetings(nullptr), KR_E_FAIL);
+    QCOMPARE(KrConnection::activeCount(), open);
+    m_xps->setWebServerUrl(QUrl(QStringLiteral("https://127.0.0.1:%1").arg(m_peer.port())));
     QTest::qWait(200);
     QCOMPARE(m_peer.requests().size(), 0);
     // A support text that cannot be sent leaves no temporary copy of itself behind.
