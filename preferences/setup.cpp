@@ -141,14 +141,8 @@ QString Setup::loginGuid() { return Kr::scrambledSettingString(key("pref_loginGu
 
 QUrl Setup::getWebServerUrl()
 {
-    QString text = Kr::settingString(key("custom_webserver_url"));
-    if (text.isEmpty())
-        text = Kr::settingString(key("pref_acctServer"));
-    if (text.isEmpty())
-        text = Kr::settingString(key("file__xps"), Skin::serviceWebHost());
-    if (!text.contains(QLatin1String("://")))
-        text.prepend(QStringLiteral("http://"));
-    return Kr::normalizeUrl(text);
+    // One rule for the preferences and the web-service client, which reads it at construction.
+    return Xps::configuredWebServerUrl();
 }
 
 void Setup::setCustomWebServerUrl(const QString &url)

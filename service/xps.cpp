@@ -54,14 +54,21 @@ void Xps::setHost(XpsHost *host)
     s_host = host;
 }
 
+QUrl Xps::configuredWebServerUrl()
+{
+    QString text = Kr::settingString(QStringLiteral("custom_webserver_url"));
+    if (text.isEmpty())
+        text = Kr::settingString(QStringLiteral("pref_acctServer"));
+    if (text.isEmpty())
+        text = Kr::settingString(QStringLiteral("file__xps"), Skin::serviceWebHost());
+    if (!text.contains(QLatin1String("://")))
+        text.prepend(QStringLiteral("http://"));
+    return Kr::normalizeUrl(text);
+}
+
 Xps::Xps()
 {
-    QString url = Kr::settingString(QStringLiteral("custom_webserver_url"));
-    if (url.trimmed().isEmpty())
-        url = Kr::settingString(QStringLiteral("pref_acctServer"));
-    if (url.trimmed().isEmpty())
-        url = Kr::settingString(QStringLiteral("file__xps"), Skin::serviceWebHost());
-    m_webServerUrl = Kr::normalizeUrl(url);
+    m_webServerUrl = configuredWebServerUrl();
     Kr::setServiceUrlProviders(
         [this] {
             QString base;

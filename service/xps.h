@@ -42,6 +42,9 @@ public:
     static void setHost(XpsHost *host);
 
     // --- Settings and state ---
+    // The web server the settings name: custom_webserver_url, else pref_acctServer, else file__xps
+    // with the brand's web host; "http://" when the text has no scheme.
+    static QUrl configuredWebServerUrl();
     long setWebServerUrl(const QUrl &url);
     QUrl webServerUrl() const { return m_webServerUrl; }
     long getWebServerBaseUrl(QString &out) const;
