@@ -28,7 +28,26 @@ endif()
 # Qt modules every library sees; keeping them uniform lets every target reuse one precompiled header.
 add_library(kr_qt INTERFACE)
 target_link_libraries(kr_qt INTERFACE Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Xml)
-target_include_directories(kr_qt INTERFACE ${CMAKE_SOURCE_DIR})
+
+# kr_include_root(<target> <INTERFACE|PUBLIC> [<folder>]): headers of <folder> (default: the current
+# source folder) become reachable as "<folder relative to the project>/<file>.h" to the target and
+# to what links it, and to nothing else. Each target gets its own include root in the build tree
+# holding one link to its folder, so a library that includes a header of a library it does not
+# link (a higher one) fails to compile instead of passing silently.
+function(kr_include_root target scope)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARGC GREATER 2)
+    set(dir ${ARGV2})
+  endif()
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  get_filename_component(parent ${root}/${rel} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT IS_SYMLINK ${root}/${rel})
+    file(CREATE_LINK ${dir} ${root}/${rel} SYMBOLIC)
+  endif()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
 
 function(kr_setup_pch)
   set(pch_src ${CMAKE_BINARY_DIR}/kr_pch.cpp)
@@ -44,10 +63,20 @@ function(kr_use_pch target)
   target_precompile_headers(${target} REUSE_FROM kr_pch)
 endfunction()
 
-# kr_add_library(<name> [DIRS <dir>...] [SOURCES <file>...] [DEPS <target>...] [SHARED])
+# kr_add_library(<name> [DIRS <dir>...] [SOURCES <file>...] [DEPS <target>...]
+#                [PRIVATE_DEPS <target>...] [SHARED] [INTERFACE])
 # Collects the .cpp/.h/.ui/.qrc files of the listed folders (default: the current one, not recursive).
+# DEPS are part of the library's interface (its headers include theirs); PRIVATE_DEPS are used only
+# by its sources. The current folder is the library's include root (see kr_include_root).
+# INTERFACE: a library of headers only.
 function(kr_add_library name)
-  cmake_parse_arguments(A "SHARED;NO_PCH" "" "DIRS;SOURCES;DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(A "SHARED;NO_PCH;INTERFACE" "" "DIRS;SOURCES;DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
+  if(A_INTERFACE)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE kr_qt ${A_DEPS})
+    kr_include_root(${name} INTERFACE)
+    return()
+  endif()
   if(NOT A_DIRS AND NOT A_SOURCES)
     set(A_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -68,6 +97,10 @@ function(kr_add_library name)
     add_library(${name} STATIC ${files})
   endif()
   target_link_libraries(${name} PUBLIC kr_qt ${A_DEPS})
+  if(A_PRIVATE_DEPS)
+    target_link_libraries(${name} PRIVATE ${A_PRIVATE_DEPS})
+  endif()
+  kr_include_root(${name} PUBLIC)
   if(NOT A_NO_PCH)
     kr_use_pch(${name})
   endif()

@@ -1,5 +1,5 @@
 #include "mainwindow/clientversion.h"
-#include "app/kr.h"
+#include "app/core/kr.h"
 
 #include <QtCore/QSysInfo>
 

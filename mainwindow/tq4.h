@@ -4,7 +4,7 @@
 
 #include <QtWidgets/QMainWindow>
 
-#include "app/krmainwindowops.h"
+#include "app/startup/krmainwindowops.h"
 
 class tqApp;
 

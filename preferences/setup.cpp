@@ -1,10 +1,10 @@
 #include "preferences/setup.h"
 
-#include "app/kr.h"
-#include "app/krwin.h"
-#include "app/pref.h"
-#include "app/random.h"
-#include "app/skin.h"
+#include "app/core/kr.h"
+#include "app/core/krwin.h"
+#include "app/core/pref.h"
+#include "app/core/random.h"
+#include "app/core/skin.h"
 #include "service/proxylogindialog.h"
 #include "service/xps.h"
 

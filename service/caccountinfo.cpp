@@ -1,6 +1,6 @@
 #include "service/caccountinfo.h"
 
-#include "app/kr.h"
+#include "app/core/kr.h"
 #include "service/xps.h"
 #include "service/xpshost.h"
 

@@ -10,10 +10,10 @@
 #include <QtCore/QTextCodec>
 #include <QtCore/QTimer>
 
-#include "app/kr.h"
-#include "app/krresult.h"
-#include "app/krstate.h"
-#include "app/logwindow.h"
+#include "app/core/kr.h"
+#include "platform/krresult.h"
+#include "app/startup/krstate.h"
+#include "app/core/logwindow.h"
 #include "service/iconnectionnotify.h"
 #include "service/iprogressupdate.h"
 #include "service/krproxylist.h"

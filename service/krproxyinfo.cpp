@@ -2,8 +2,8 @@
 
 #include <QtCore/QMutex>
 
-#include "app/kr.h"
-#include "app/krresult.h"
+#include "app/core/kr.h"
+#include "platform/krresult.h"
 
 namespace {
 // Credentials typed after a 407 are remembered for the one proxy that asked for them, and stored

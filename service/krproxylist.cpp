@@ -8,9 +8,9 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QUrl>
 
-#include "app/kr.h"
-#include "app/krresult.h"
-#include "app/logwindow.h"
+#include "app/core/kr.h"
+#include "platform/krresult.h"
+#include "app/core/logwindow.h"
 #include "service/krproxyinfo.h"
 #include "service/krproxyscript.h"
 

@@ -12,9 +12,9 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 
-#include "app/kr.h"
-#include "app/krresult.h"
-#include "app/logwindow.h"
+#include "app/core/kr.h"
+#include "platform/krresult.h"
+#include "app/core/logwindow.h"
 
 namespace {
 int g_connectTimeoutMs = 10000;

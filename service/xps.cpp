@@ -3,10 +3,10 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QTimer>
 
-#include "app/kr.h"
-#include "app/krresult.h"
-#include "app/logwindow.h"
-#include "app/skin.h"
+#include "app/core/kr.h"
+#include "platform/krresult.h"
+#include "app/core/logwindow.h"
+#include "app/core/skin.h"
 #include "service/iprogressupdate.h"
 #include "service/krconnection.h"
 #include "service/xpshost.h"

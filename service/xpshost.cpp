@@ -1,8 +1,8 @@
 #include "service/xpshost.h"
 
-#include "app/kr.h"
-#include "app/skin.h"
-#include "app/logwindow.h"
+#include "app/core/kr.h"
+#include "app/core/skin.h"
+#include "app/core/logwindow.h"
 
 QString XpsHost::currentSkin() { return Skin::currentSkin(); }
 QString XpsHost::accountSkin() { return Skin::accountSkin(); }

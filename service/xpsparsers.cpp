@@ -6,7 +6,7 @@
 #include <QtCore/QUuid>
 #include <QtXml/QDomDocument>
 
-#include "app/krresult.h"
+#include "platform/krresult.h"
 #include "service/xpsreader.h"
 
 QString Xps::readText(const QString &name, const QString &text, const QString &def)

@@ -8,9 +8,9 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
 
-#include "app/kr.h"
-#include "app/krresult.h"
-#include "app/logwindow.h"
+#include "app/core/kr.h"
+#include "platform/krresult.h"
+#include "app/core/logwindow.h"
 #include "service/krconnection.h"
 #include "service/xpshost.h"
 #include "service/xpsreader.h"

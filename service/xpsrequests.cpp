@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "app/krresult.h"
-#include "app/logwindow.h"
+#include "platform/krresult.h"
+#include "app/core/logwindow.h"
 #include "service/iprogressupdate.h"
 #include "service/krconnection.h"
 #include "service/xpshost.h"

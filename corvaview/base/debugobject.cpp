@@ -1,5 +1,5 @@
 #include "corvaview/base/debugobject.h"
-#include "app/krresult.h"
+#include "platform/krresult.h"
 
 namespace KR {
 

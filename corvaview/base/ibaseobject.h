@@ -2,7 +2,7 @@
 // IBaseObject: reference counting and interface lookup by 128-bit id, the first three slots of
 // every interface that has an id.
 
-#include "app/krresult.h"
+#include "platform/krresult.h"
 #include <QtCore/QUuid>
 
 namespace KR {

@@ -1,5 +1,5 @@
 #include "corvaview/base/logger.h"
-#include "app/krresult.h"
+#include "platform/krresult.h"
 #include <QtCore/QThread>
 
 namespace KR {

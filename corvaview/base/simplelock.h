@@ -1,7 +1,7 @@
 #pragma once
 // SimpleLock: a recursive lock, so an object's own operations may nest while holding it.
 
-#include "app/krresult.h"
+#include "platform/krresult.h"
 #include "corvaview/base/ilock.h"
 #include <QtCore/QMutex>
 

@@ -1,5 +1,5 @@
 #include "corvaview/engine/endpointdescriptor.h"
-#include "app/krresult.h"
+#include "platform/krresult.h"
 
 namespace KR {
 

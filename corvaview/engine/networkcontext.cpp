@@ -1,5 +1,5 @@
 #include "corvaview/engine/networkcontext.h"
-#include "app/krresult.h"
+#include "platform/krresult.h"
 #include "corvaview/engine/ipacketallocator.h"
 
 namespace KR {

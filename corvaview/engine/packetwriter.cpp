@@ -1,5 +1,5 @@
 #include "corvaview/engine/packetwriter.h"
-#include "app/krresult.h"
+#include "platform/krresult.h"
 #include "corvaview/engine/ipacket.h"
 #include "corvaview/engine/ipacketallocator.h"
 #include "corvaview/engine/packetformat.h"

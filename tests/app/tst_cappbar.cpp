@@ -1,8 +1,8 @@
 #include <QtTest/QtTest>
 
-#include "app/cappbar.h"
-#include "app/cappbarshell.h"
-#include "app/krresult.h"
+#include "app/desktop/cappbar.h"
+#include "app/desktop/cappbarshell.h"
+#include "platform/krresult.h"
 
 namespace {
 QString r2s(const QRect &r)

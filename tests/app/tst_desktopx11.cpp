@@ -1,9 +1,9 @@
 #include <QtTest/QtTest>
 #include <QtGui/QScreen>
 
-#include "app/cappbar.h"
-#include "app/hotkeymgr.h"
-#include "app/x11appbarshell.h"
+#include "app/desktop/cappbar.h"
+#include "app/desktop/hotkeymgr.h"
+#include "app/desktop/x11appbarshell.h"
 
 namespace {
 QString tool(const QString &program, const QStringList &args)

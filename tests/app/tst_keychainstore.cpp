@@ -1,7 +1,7 @@
 #include <QtTest/QtTest>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusConnectionInterface>
-#include "app/kr.h"
+#include "app/core/kr.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "app/kr.h"
-#include "app/krdialogseam.h"
-#include "app/logwindow.h"
+#include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
+#include "app/core/logwindow.h"
 
 #include <QtCore/QRect>
 #include <QtCore/QTemporaryDir>

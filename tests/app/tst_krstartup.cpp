@@ -1,7 +1,7 @@
 #include <QtTest/QtTest>
-#include "app/kr.h"
-#include "app/krstartup.h"
-#include "app/krstate.h"
+#include "app/core/kr.h"
+#include "app/startup/krstartup.h"
+#include "app/startup/krstate.h"
 
 // The start-up sequence: which objects are created and deleted, in which order, and the exit code.
 // Every process-wide object is a recorder that notes its creation and deletion.

@@ -1,8 +1,8 @@
 #include <QtTest/QtTest>
-#include "app/kr.h"
-#include "app/krstate.h"
-#include "app/options.h"
-#include "app/skin.h"
+#include "app/core/kr.h"
+#include "app/startup/krstate.h"
+#include "app/startup/options.h"
+#include "app/core/skin.h"
 
 // Start options, dial strings, option letters and the "mod.ini" import of the pre-start step.
 class TestKrState : public QObject

@@ -1,7 +1,7 @@
 #include <QtTest/QtTest>
 
-#include "app/krevent.h"
-#include "app/krstateengine.h"
+#include "app/startup/krevent.h"
+#include "app/startup/krstateengine.h"
 
 // Records every signal of the store as text, delivered queued to the test's thread.
 class Recorder : public QObject

@@ -1,7 +1,7 @@
-#include "app/krresult.h"
-#include "app/krwin.h"
-#include "app/logwindow.h"
-#include "app/threadexec.h"
+#include "platform/krresult.h"
+#include "app/core/krwin.h"
+#include "app/core/logwindow.h"
+#include "app/core/threadexec.h"
 
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>

@@ -1,8 +1,8 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
-#include "app/kr.h"
-#include "app/logwindow.h"
+#include "app/core/kr.h"
+#include "app/core/logwindow.h"
 
 // Stands in for the transfer progress window of the panels.
 class FakeProgress : public QObject

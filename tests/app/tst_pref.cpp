@@ -1,6 +1,6 @@
-#include "app/kr.h"
-#include "app/krresult.h"
-#include "app/pref.h"
+#include "app/core/kr.h"
+#include "platform/krresult.h"
+#include "app/core/pref.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>

@@ -1,9 +1,9 @@
 #include <QtTest/QtTest>
-#include "app/kr.h"
-#include "app/krresult.h"
-#include "app/krkeychainstore.h"
-#include "app/krsecretstore.h"
-#include "app/logwindow.h"
+#include "app/core/kr.h"
+#include "platform/krresult.h"
+#include "app/core/krkeychainstore.h"
+#include "app/core/krsecretstore.h"
+#include "app/core/logwindow.h"
 
 // A secret service in memory; "running" decides whether it answers.
 class FakeSecretStore : public KrSecretStore

@@ -2,8 +2,8 @@
 #include <QtNetwork/QLocalSocket>
 #include <QtTest/QtTest>
 
-#include "app/kr.h"
-#include "app/qtlocalpeer.h"
+#include "app/core/kr.h"
+#include "app/instance/qtlocalpeer.h"
 
 #include <signal.h>
 #include <sys/socket.h>

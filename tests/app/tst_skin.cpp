@@ -1,6 +1,6 @@
-#include "app/kr.h"
-#include "app/krresult.h"
-#include "app/skin.h"
+#include "app/core/kr.h"
+#include "platform/krresult.h"
+#include "app/core/skin.h"
 
 #include <QtTest/QtTest>
 

@@ -1,5 +1,5 @@
 #include <QtTest/QtTest>
-#include "app/krwin.h"
+#include "app/core/krwin.h"
 
 // The informational start options of the real program: what they print and how it ends.
 class TestTq4Program : public QObject

@@ -1,15 +1,15 @@
 #include <QtTest/QtTest>
 
-#include "app/hotkeymgr.h"
-#include "app/kr.h"
-#include "app/krdesktopevents.h"
-#include "app/krmainwindowops.h"
-#include "app/krresult.h"
-#include "app/krstate.h"
-#include "app/qtlocalpeer.h"
-#include "app/random.h"
-#include "app/threadexec.h"
-#include "app/tqapp.h"
+#include "app/desktop/hotkeymgr.h"
+#include "app/core/kr.h"
+#include "app/desktop/krdesktopevents.h"
+#include "app/startup/krmainwindowops.h"
+#include "platform/krresult.h"
+#include "app/startup/krstate.h"
+#include "app/instance/qtlocalpeer.h"
+#include "app/core/random.h"
+#include "app/core/threadexec.h"
+#include "app/startup/tqapp.h"
 
 namespace {
 class FakeMainWindow : public QWidget, public KrMainWindowOps

@@ -1,10 +1,10 @@
 #include <QtTest/QtTest>
-#include "app/kr.h"
-#include "app/krdialogseam.h"
-#include "app/krstate.h"
-#include "app/krstateengine.h"
-#include "app/logwindow.h"
-#include "app/options.h"
+#include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
+#include "app/startup/krstate.h"
+#include "app/startup/krstateengine.h"
+#include "app/core/logwindow.h"
+#include "app/startup/options.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/tq4.h"
 

@@ -9,9 +9,9 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 
-#include "app/kr.h"
-#include "app/krdialogseam.h"
-#include "app/krresult.h"
+#include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
+#include "platform/krresult.h"
 #include "service/iconnectionnotify.h"
 #include "service/iprogressupdate.h"
 #include "service/krconnection.h"

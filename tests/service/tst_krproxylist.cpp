@@ -8,9 +8,9 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
-#include "app/kr.h"
-#include "app/krresult.h"
-#include "app/logwindow.h"
+#include "app/core/kr.h"
+#include "platform/krresult.h"
+#include "app/core/logwindow.h"
 #include "service/krproxyinfo.h"
 #include "service/krproxylist.h"
 #include "service/krproxyscript.h"

@@ -7,9 +7,9 @@
 #include <QtNetwork/QTcpSocket>
 #include <QtTest/QtTest>
 
-#include "app/kr.h"
-#include "app/krresult.h"
-#include "app/logwindow.h"
+#include "app/core/kr.h"
+#include "platform/krresult.h"
+#include "app/core/logwindow.h"
 #include "service/krsocket.h"
 #include "tests/support/testcertificates.h"
 #include "tests/support/webservicesim.h"

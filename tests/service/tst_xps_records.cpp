@@ -3,8 +3,8 @@
 
 #include <QtTest/QtTest>
 
-#include "app/kr.h"
-#include "app/krresult.h"
+#include "app/core/kr.h"
+#include "platform/krresult.h"
 #include "service/xps.h"
 #include "service/xpsreader.h"
 

@@ -12,10 +12,10 @@
 
 #include <functional>
 
-#include "app/kr.h"
-#include "app/krdialogseam.h"
-#include "app/krresult.h"
-#include "app/logwindow.h"
+#include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
+#include "platform/krresult.h"
+#include "app/core/logwindow.h"
 #include "service/iprogressupdate.h"
 #include "service/krconnection.h"
 #include "service/xps.h"

@@ -2,7 +2,7 @@
 
 #include "wbmessagechunk.h"
 
-#include "app/logwindow.h"
+#include "app/core/logwindow.h"
 
 #include <QtCore/QLineF>
 #include <QtCore/QPointF>

@@ -5,7 +5,7 @@
 #include "wbmessage.h"
 #include "wbmessagekind.h"
 
-#include "app/logwindow.h"
+#include "app/core/logwindow.h"
 
 #include <QtCore/QIODevice>
 

@@ -2,7 +2,7 @@
 
 #include "wbmessage.h"
 
-#include "app/logwindow.h"
+#include "app/core/logwindow.h"
 
 #include <QtCore/QFileDevice>
 

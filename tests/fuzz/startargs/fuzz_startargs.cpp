@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the start-up inputs: the first byte picks the input, the rest is a dial
 // argument, a start option or the contents of "mod.ini". Settings go to a private folder.
 
-#include "app/kr.h"
-#include "app/krstate.h"
-#include "app/options.h"
+#include "app/core/kr.h"
+#include "app/startup/krstate.h"
+#include "app/startup/options.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

@@ -1,0 +1,110 @@
+// Kr: file and folder deletion with logging, the shell open call, the wait cursor and the cache
+// of 16-bit sound samples.
+
+#include "app/core/kr.h"
+#include "app/core/logwindow.h"
+#include "app/core/threadexec.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+#include <QtWidgets/QApplication>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+struct SampleRecord
+{
+    qint64 count = 0;
+    std::vector<qint16> samples;
+};
+
+std::map<QString, SampleRecord> g_samples;
+
+} // namespace
+
+int Kr::deleteFile(const QString &path)
+{
+    LogWindow::log(QStringLiteral("Deleting File: %1").arg(path), 0);
+    QFileInfo info(path);
+    // Removing needs the folder's write right, not the file's; the owner's right is added so a
+    // read-only file goes too, and nobody else ever gets write access to it.
+    if (!info.isSymLink() && info.exists() && !info.isWritable())
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
+    return QFile::remove(path) ? 0 : 1;
+}
+
+int Kr::deleteDirTree(const QString &dirPath)
+{
+    const QFileInfo self(dirPath);
+    if (!self.isDir() || self.isSymLink())
+        return 1;
+    LogWindow::log(QStringLiteral("Deleting Dir Contents: %1").arg(dirPath), 0);
+    QDir dir(dirPath);
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &e : entries) {
+        // A link is removed itself; what it points to is never entered or touched.
+        if (e.isDir() && !e.isSymLink())
+            deleteDirTree(e.filePath());
+        else
+            deleteFile(e.filePath());
+    }
+    LogWindow::log(QStringLiteral("Deleting Dir: %1").arg(dirPath), 0);
+    QDir().rmdir(dirPath);
+    return 0;
+}
+
+qintptr Kr::shellOpen(const QString &target)
+{
+    // The same rule as the shell-open thread: web and mail addresses and existing files only.
+    const QUrl url = ThreadExec::target(target);
+    // Like the shell's result: above 32 when the handler started, small numbers for failures.
+    return url.isValid() && QDesktopServices::openUrl(url) ? 42 : 2;
+}
+
+void Kr::setWaitCursor(bool on)
+{
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void Kr::setBusyCursor(bool on) { setWaitCursor(on); }
+
+void Kr::logMin(const QString &text) { LogWindow::log(text, 0); }
+
+const qint16 *Kr::loadSampleFile(const QString &path, qint64 &count, int volumePercent)
+{
+    auto cached = g_samples.find(path);
+    if (cached != g_samples.end()) {
+        count = cached->second.count;
+        return cached->second.samples.data();
+    }
+    count = 0;
+    // QFile reads resource paths and plain files alike, so no temporary copy is needed.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    SampleRecord rec;
+    const qint64 n = file.size() / 2;
+    rec.samples.resize(size_t(n));
+    const qint64 bytes = n * 2;
+    if (n > 0 && file.read(reinterpret_cast<char *>(rec.samples.data()), bytes) == bytes)
+        rec.count = n;
+    else
+        rec.samples.clear();
+    if (volumePercent != 100) {
+        for (qint16 &s : rec.samples)
+            s = qint16(int(s) * volumePercent / 100);
+    }
+    count = rec.count;
+    auto &stored = g_samples[path] = std::move(rec);
+    return stored.samples.data();
+}
+
+void Kr::unloadSampleFile(const QString &path) { g_samples.erase(path); }

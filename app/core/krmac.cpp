@@ -1,0 +1,7 @@
+#include "app/core/krmac.h"
+
+KrMac *KrMac::instance()
+{
+    static KrMac mac;
+    return &mac;
+}

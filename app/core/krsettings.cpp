@@ -1,0 +1,271 @@
+#include "app/core/kr.h"
+#include "app/core/krkeychainstore.h"
+#include "platform/krresult.h"
+#include "app/core/krsecretstore.h"
+#include "app/core/logwindow.h"
+
+#include <QtCore/QMutex>
+#include <QtCore/QSettings>
+
+namespace {
+
+const char kOrganisation[] = "Quillmark";
+// Fixed forever: changing it would make every stored secret unreadable.
+const char kScrambleKey = char(0x5A);
+
+QSettings *g_store = nullptr;
+// Two worker threads touch single keys (the network monitor, the presenter-module installer);
+// the one store object is serialised with the GUI thread's use by this lock.
+QRecursiveMutex g_storeLock;
+QString g_applicationName = QStringLiteral("CorvaView");
+QSettings::Format g_format = QSettings::NativeFormat;
+bool g_probeFailsForTest = false;
+
+KrSecretStore *g_secretStore = nullptr;
+bool g_secretFallbackWarned = false;
+bool g_writeFailureWarned = false;
+
+// Stands in the settings for a password kept in the secret store. Braces are outside the Base64
+// alphabet, so no scrambled value can look like it.
+const char kSecretMarker[] = "{secret-store}";
+
+QString secretName(const QString &key)
+{
+    return g_applicationName + QLatin1Char('/') + key.trimmed();
+}
+
+void warnSecretFallback()
+{
+    if (g_secretFallbackWarned)
+        return;
+    g_secretFallbackWarned = true;
+    LogWindow::log(QStringLiteral("Settings: Warning: no system secret store is running; passwords are kept "
+                                  "scrambled (not encrypted) in the settings"),
+                   0);
+}
+
+// A store whose file cannot be written (read-only or full disk, a folder in its place) keeps values
+// in memory only: they are gone at exit. The write is reported as failed and the log says so once
+// per run. Called with the store lock held.
+long syncedResult(QString *warning)
+{
+    g_store->sync();
+    if (g_store->status() == QSettings::NoError)
+        return KR_S_OK;
+    if (!g_writeFailureWarned) {
+        // Writes before the log exists (the start-up imports) would drop the warning: it is given
+        // again once there is a log to hold it.
+        g_writeFailureWarned = LogWindow::existing() != nullptr;
+        *warning = QStringLiteral("Settings: Error: cannot write '%1'; changes are lost when the client ends")
+                       .arg(g_store->fileName());
+    }
+    return KR_E_FAIL;
+}
+
+long logged(long result, const QString &warning)
+{
+    if (!warning.isEmpty())
+        LogWindow::log(warning, 0);
+    return result;
+}
+
+} // namespace
+
+long Kr::openSettings(const QString &applicationName)
+{
+    QMutexLocker lock(&g_storeLock);
+    g_applicationName = applicationName.trimmed();
+    if (g_store) {
+        g_store->sync();
+        delete g_store;
+        g_store = nullptr;
+    }
+    g_store = new QSettings(g_format, QSettings::UserScope, QString::fromLatin1(kOrganisation), g_applicationName);
+    return g_store ? KR_S_OK : KR_E_FAIL;
+}
+
+long Kr::initSettings()
+{
+    const long hr = openSettings(g_applicationName);
+    if (KR_FAILED(hr))
+        return hr;
+    setSetting(QStringLiteral("test"), true);
+    const bool ok = settingBool(QStringLiteral("test"), false, false) && !g_probeFailsForTest;
+    if (ok) {
+        removeSetting(QStringLiteral("test"));
+        return hr;
+    }
+    g_format = QSettings::IniFormat;
+    return openSettings(g_applicationName);
+}
+
+int Kr::closeSettings()
+{
+    QMutexLocker lock(&g_storeLock);
+    if (!g_store)
+        return 1;
+    delete g_store;
+    g_store = nullptr;
+    return 0;
+}
+
+long Kr::syncSettings()
+{
+    QString warning;
+    QMutexLocker lock(&g_storeLock);
+    if (!g_store)
+        return KR_E_FAIL;
+    const long hr = syncedResult(&warning);
+    lock.unlock();
+    return logged(hr, warning);
+}
+
+bool Kr::isSettingsOpen() { return g_store != nullptr; }
+QString Kr::settingsApplicationName() { return g_applicationName; }
+bool Kr::settingsUseIniFormat() { return g_format == QSettings::IniFormat; }
+QSettings *Kr::settingsStore() { return g_store; }
+void Kr::setSettingsProbeFailsForTest(bool fails) { g_probeFailsForTest = fails; }
+
+QVariant Kr::settingValue(const QString &key, const QVariant &def, bool writeBack)
+{
+    QMutexLocker lock(&g_storeLock);
+    if (!g_store)
+        return def;
+    const QString k = key.trimmed();
+    const QVariant v = g_store->value(k, def);
+    if (writeBack && v == def) {
+        g_store->setValue(k, v);
+        g_store->sync();
+    }
+    return v;
+}
+
+QString Kr::settingString(const QString &key, const QString &def, bool writeBack)
+{
+    return settingValue(key, def.trimmed(), writeBack).toString().trimmed();
+}
+
+int Kr::settingInt(const QString &key, int def, bool writeBack)
+{
+    return settingValue(key, def, writeBack).toInt();
+}
+
+bool Kr::settingBool(const QString &key, bool def, bool writeBack)
+{
+    return settingValue(key, def, writeBack).toBool();
+}
+
+long Kr::setSetting(const QString &key, const QVariant &value)
+{
+    QString warning;
+    QMutexLocker lock(&g_storeLock);
+    if (!g_store)
+        return KR_E_FAIL;
+    g_store->setValue(key.trimmed(), value);
+    const long hr = syncedResult(&warning);
+    lock.unlock();
+    return logged(hr, warning);
+}
+
+long Kr::setSettingString(const QString &key, const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return removeSetting(key);
+    return setSetting(key, t);
+}
+
+long Kr::removeSetting(const QString &key)
+{
+    if (isSecretKey(key) && settingString(key) == QLatin1String(kSecretMarker) && secretStore()->isAvailable())
+        secretStore()->remove(secretName(key));
+    QString warning;
+    QMutexLocker lock(&g_storeLock);
+    if (!g_store)
+        return KR_E_FAIL;
+    g_store->remove(key.trimmed());
+    const long hr = syncedResult(&warning);
+    lock.unlock();
+    return logged(hr, warning);
+}
+
+QByteArray Kr::xorBytes(const QByteArray &bytes)
+{
+    QByteArray out(bytes);
+    for (char &c : out)
+        c = char(c ^ kScrambleKey);
+    return out;
+}
+
+QString Kr::scramble(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QString();
+    return QString::fromLatin1(xorBytes(t.toUtf8()).toBase64()).trimmed();
+}
+
+QString Kr::unscramble(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QString();
+    // fromBase64 skips characters outside the alphabet, as stored values may carry stray ones.
+    const QByteArray raw = QByteArray::fromBase64(t.toUtf8());
+    return QString::fromUtf8(xorBytes(raw)).trimmed();
+}
+
+QString Kr::scrambledSettingString(const QString &key, const QVariant &def)
+{
+    const QString scrambledDefault = scramble(def.toString().trimmed());
+    const QString stored = settingString(key, scrambledDefault, false);
+    if (stored == QLatin1String(kSecretMarker) && isSecretKey(key)) {
+        KrSecretStore *store = secretStore();
+        bool ok = false;
+        const QString secret = store->isAvailable() ? store->read(secretName(key), &ok) : QString();
+        if (ok)
+            return secret.trimmed();
+        LogWindow::log(QStringLiteral("Settings: the secret store holds no password for '%1'").arg(key.trimmed()), 0);
+        return def.toString().trimmed();
+    }
+    return unscramble(stored).trimmed();
+}
+
+long Kr::setScrambledSetting(const QString &key, const QString &text)
+{
+    const QString t = text.trimmed();
+    if (g_store && isSecretKey(key)) {
+        KrSecretStore *store = secretStore();
+        if (store->isAvailable()) {
+            if (t.isEmpty())
+                store->remove(secretName(key));
+            else if (store->write(secretName(key), t))
+                return setSetting(key, QString::fromLatin1(kSecretMarker));
+        }
+        if (!t.isEmpty())
+            warnSecretFallback();
+    }
+    return setSetting(key, scramble(t));
+}
+
+bool Kr::isSecretKey(const QString &key)
+{
+    const QString k = key.trimmed();
+    return k.midRef(k.lastIndexOf(QLatin1Char('/')) + 1).endsWith(QLatin1String("Password"));
+}
+
+void Kr::setSecretStore(KrSecretStore *store)
+{
+    g_secretStore = store;
+    g_secretFallbackWarned = false;
+}
+
+KrSecretStore *Kr::secretStore()
+{
+    if (g_secretStore)
+        return g_secretStore;
+    static KrKeychainStore system;
+    return &system;
+}
+
+QString Kr::secretMarker() { return QString::fromLatin1(kSecretMarker); }

@@ -1,0 +1,338 @@
+#include "app/core/logwindow.h"
+#include "app/core/kr.h"
+#include "app/core/pref.h"
+#include "ui_logwindow.h"
+
+#include <QtCore/QAtomicPointer>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMutexLocker>
+#include <QtCore/QReadWriteLock>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTextStream>
+#include <QtCore/QTimer>
+
+namespace {
+QAtomicPointer<LogWindow> g_instance;
+QAtomicInt g_gone(0);
+// Held for reading while a line is handed to the window from any thread, and for writing while
+// the window leaves, so no thread is still inside a window that is being freed. Recursive: a Qt
+// warning raised while a line is handed over comes back through the log on the same thread.
+QReadWriteLock g_lifeLock(QReadWriteLock::Recursive);
+QAtomicInt g_qtMessagesLogged(0);
+QtMessageHandler g_previousHandler = nullptr;
+
+// Seams are set once at start-up, before other threads log.
+LogWindow::InfoProvider g_infoProvider;
+LogWindow::Uploader g_uploader;
+LogWindow::Clock g_clock;
+LogWindow::ProgressFactory g_progressFactory;
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QDateTime now() { return g_clock ? g_clock() : QDateTime::currentDateTime(); }
+
+QString systemInformation() { return g_infoProvider ? g_infoProvider(kCrLf) : QString(); }
+
+bool saveLogs() { return Pref::getBool(QStringLiteral("pref_saveLogs")); }
+
+void qtMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (g_qtMessagesLogged.loadAcquire() && type != QtDebugMsg && type != QtInfoMsg) {
+        const char *name = type == QtWarningMsg ? "Warning" : type == QtCriticalMsg ? "Critical" : "Fatal";
+        const QTime t = QTime::currentTime();
+        const QString rule(40, QLatin1Char('#'));
+        LogWindow::log(rule, 99);
+        LogWindow::log(QStringLiteral("### Qt %1: %2 %3 ###")
+                           .arg(QLatin1String(name))
+                           .arg(t.second() * 1000 + t.msec())
+                           .arg(text),
+                       99);
+        LogWindow::log(rule, 99);
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+}
+} // namespace
+
+LogWindow::LogWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_ui(new Ui::LogWindowClass)
+{
+    m_ui->setupUi(this);
+    m_debug = Kr::settingBool(QStringLiteral("custom_debug"), false);
+    m_maxLevel = Kr::settingInt(QStringLiteral("pref_miscLogLevel"), 99);
+    m_logFolder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                  + QStringLiteral("/tq5/logs/"));
+    QDir().mkpath(m_logFolder);
+    connect(this, &LogWindow::SignalAddMessage, this, &LogWindow::SlotAddMessage, Qt::QueuedConnection);
+    connect(m_ui->btnClear, &QPushButton::clicked, this, &LogWindow::SlotPressedClear, Qt::QueuedConnection);
+    if (g_progressFactory) {
+        m_progress.reset(g_progressFactory());
+        // The progress window belongs to a later subsystem: joined by signature.
+        if (m_progress && m_progress->metaObject()->indexOfSignal("SignalFileComplete(bool,QString,QString,bool)") >= 0)
+            connect(m_progress.get(), SIGNAL(SignalFileComplete(bool, QString, QString, bool)), this,
+                    SLOT(SlotFileComplete(bool, QString, QString, bool)), Qt::QueuedConnection);
+    }
+}
+
+LogWindow::~LogWindow()
+{
+    // Lines still on their way (the last ones before the event loop ended) are written first.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    {
+        QWriteLocker life(&g_lifeLock);
+        g_gone.storeRelease(1);
+        g_instance.testAndSetOrdered(this, nullptr);
+    }
+    QMutexLocker guard(&m_lock);
+    closeLogFileLocked();
+}
+
+LogWindow *LogWindow::instance(QWidget *parent)
+{
+    LogWindow *w = g_instance.loadAcquire();
+    if (!w) {
+        w = new LogWindow(parent);
+        g_instance.storeRelease(w);
+        g_gone.storeRelease(0);
+    }
+    return w;
+}
+
+LogWindow *LogWindow::existing() { return g_instance.loadAcquire(); }
+
+int LogWindow::log(const QString &text, int level)
+{
+    QReadLocker life(&g_lifeLock);
+    LogWindow *w = g_instance.loadAcquire();
+    if (!w || g_gone.loadAcquire())
+        return 0;
+    return w->addMessage(text, level);
+}
+
+void LogWindow::setLogLevel(int level)
+{
+    if (LogWindow *w = existing())
+        w->m_maxLevel = level;
+}
+
+int LogWindow::logLevel()
+{
+    LogWindow *w = existing();
+    return w ? w->m_maxLevel.load() : 99;
+}
+
+void LogWindow::refreshInfoLater()
+{
+    if (LogWindow *w = existing())
+        QTimer::singleShot(0, w, &LogWindow::SlotRefreshInfo);
+}
+
+void LogWindow::setInfoProvider(InfoProvider provider) { g_infoProvider = std::move(provider); }
+void LogWindow::setUploader(Uploader uploader) { g_uploader = std::move(uploader); }
+void LogWindow::setClockForTest(Clock clock) { g_clock = std::move(clock); }
+void LogWindow::setProgressWindowFactory(ProgressFactory factory) { g_progressFactory = std::move(factory); }
+
+void LogWindow::installQtMessageHandler()
+{
+    QtMessageHandler previous = qInstallMessageHandler(qtMessageHandler);
+    if (previous != qtMessageHandler)
+        g_previousHandler = previous;
+}
+
+void LogWindow::setQtMessagesLogged(bool on) { g_qtMessagesLogged.storeRelease(on ? 1 : 0); }
+
+QString LogWindow::redact(const QString &text)
+{
+    // A secret's name, "=" or ":" (in a query, a header, JSON or a sentence), then the value: up to
+    // the closing quote when quoted, else up to a separator.
+    static const QRegularExpression secret(
+        QStringLiteral("((?:password|passwd|pwd|pass ?phrase|secret|locationkey|loginkey|private ?key)"
+                       "[\"']?\\s*[=:]\\s*)(?:([\"'])[^\"']*\\2|[^\\s&\"',;]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out = text;
+    out.replace(secret, QStringLiteral("\\1\\2***\\2"));
+    return out;
+}
+
+int LogWindow::addMessage(const QString &text, int level)
+{
+    if (!m_debug && level > m_maxLevel)
+        return level;
+    const QDateTime stamp = now();
+    const QString date = stamp.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString time = stamp.toString(QStringLiteral("hh:mm:ss"));
+    {
+        QMutexLocker guard(&m_dateLock);
+        if (date != m_lastDate) {
+            m_lastDate = date;
+            emit SignalAddMessage(QStringLiteral("%1 Date: %2").arg(time, date));
+        }
+    }
+    emit SignalAddMessage(QStringLiteral("%1 %2").arg(time, redact(text)));
+    return 0;
+}
+
+QString LogWindow::messages() const
+{
+    QMutexLocker guard(&m_lock);
+    return m_messages;
+}
+
+QString LogWindow::header() const
+{
+    QMutexLocker guard(&m_lock);
+    return m_header;
+}
+
+QString LogWindow::viewerText() const
+{
+    QMutexLocker guard(&m_lock);
+    return m_ui->editText->toPlainText();
+}
+
+QString LogWindow::logFileName() const
+{
+    QMutexLocker guard(&m_lock);
+    return m_logFile ? m_logFile->fileName() : QString();
+}
+
+void LogWindow::SlotFileComplete(bool ok, const QString &source, const QString &file, bool deleteFile)
+{
+    if (deleteFile && !file.isEmpty() && QFileInfo::exists(file))
+        QFile::remove(file);
+}
+
+void LogWindow::SlotRefreshInfo()
+{
+    QMutexLocker guard(&m_lock);
+    refreshHeaderLocked();
+    const bool save = saveLogs();
+    if (save && !m_logFile)
+        openLogFileLocked();
+    else if (!save && m_logFile)
+        closeLogFileLocked();
+}
+
+void LogWindow::refreshHeaderLocked()
+{
+    m_header = systemInformation();
+    setViewerTextLocked();
+}
+
+void LogWindow::setViewerTextLocked()
+{
+    // Lines are appended as paragraphs; the last line end would show as an empty one.
+    QString text = m_header + m_messages;
+    if (text.endsWith(kCrLf))
+        text.chop(kCrLf.size());
+    m_ui->editText->setPlainText(text);
+}
+
+void LogWindow::openLogFileLocked()
+{
+    const QDateTime stamp = now();
+    const QString base = m_logFolder
+        + QStringLiteral("/tq5log_%1_%2")
+              .arg(stamp.date().toString(Qt::TextDate),
+                   stamp.time().toString(Qt::TextDate).replace(QLatin1Char(':'), QLatin1Char('_')));
+    // Two clients started within the same second (or logging switched off and on again) must not
+    // empty each other's file: the later one takes the next free name.
+    std::unique_ptr<QFile> file;
+    for (int n = 1; n <= 20 && !file; ++n) {
+        file.reset(new QFile(n == 1 ? base + QStringLiteral(".log") : base + QStringLiteral("_%1.log").arg(n)));
+        if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            file.reset();
+    }
+    if (!file)
+        return;
+    m_logFile = std::move(file);
+    m_logStream.reset(new QTextStream(m_logFile.get()));
+    m_header = systemInformation();
+    *m_logStream << m_header;
+    m_logStream->flush();
+}
+
+void LogWindow::closeLogFileLocked()
+{
+    m_logStream.reset();
+    m_logFile.reset();
+}
+
+void LogWindow::SlotLogDebug(const QString &text) { log(text, 99); }
+void LogWindow::SlotLogMin(const QString &text) { log(text, 0); }
+
+void LogWindow::SlotPressedClear()
+{
+    QMutexLocker guard(&m_lock);
+    m_messages.clear();
+    refreshHeaderLocked();
+}
+
+void LogWindow::SlotPressedDebug() {}
+void LogWindow::SlotPressedUpload() { uploadCurrentLog(QStringLiteral("logs.txt"), QString()); }
+void LogWindow::SlotPressedScreenshot() {}
+
+void LogWindow::SlotAddMessage(const QString &line)
+{
+    QMutexLocker guard(&m_lock);
+    if (isVisible())
+        m_ui->editText->append(line);
+    m_messages += line + kCrLf;
+    if (m_logStream) {
+        *m_logStream << line << kCrLf;
+        m_logStream->flush();
+    }
+}
+
+void LogWindow::showEvent(QShowEvent *event)
+{
+    {
+        QMutexLocker guard(&m_lock);
+        setViewerTextLocked();
+    }
+    QWidget::showEvent(event);
+}
+
+void LogWindow::uploadCurrentLog(const QString &fileName, const QString &description)
+{
+    uploadLogs(QStringLiteral("LogWindow"), fileName, description, m_progress.get());
+}
+
+void LogWindow::uploadLogs(const QString &folderName, const QString &fileName, const QString &description,
+                           QObject *progress)
+{
+    LogUpload upload;
+    {
+        QMutexLocker guard(&m_lock);
+        if (m_header.isEmpty())
+            refreshHeaderLocked();
+        else if (!isVisible())
+            setViewerTextLocked(); // a hidden viewer is not appended to; it would miss the latest lines
+        upload.text = m_ui->editText->toPlainText();
+    }
+    upload.text.replace(kCrLf, QStringLiteral("\n"));
+    upload.text.replace(QLatin1Char('\n'), kCrLf);
+    upload.fileName = fileName;
+    upload.folderName = folderName;
+    upload.description = description;
+    upload.progress = progress;
+    if (progress && progress->metaObject()->indexOfMethod("startTransfer(QString,QString,bool,int)") >= 0)
+        QMetaObject::invokeMethod(progress, "startTransfer", Q_ARG(QString, tr("Uploading logs")),
+                                  Q_ARG(QString, QString()), Q_ARG(bool, true), Q_ARG(int, 0));
+    if (g_uploader)
+        g_uploader(upload);
+}
+
+void LogWindow::uploadCrashLogs(const QStringList &files)
+{
+    if (files.isEmpty())
+        return;
+    uploadCurrentLog(QFileInfo(files.first()).completeBaseName() + QStringLiteral(".txt"),
+                     QStringLiteral("Logs to accompany crash"));
+}

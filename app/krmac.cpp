@@ -1,7 +1,0 @@
-#include "app/krmac.h"
-
-KrMac *KrMac::instance()
-{
-    static KrMac mac;
-    return &mac;
-}

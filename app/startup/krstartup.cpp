@@ -1,0 +1,111 @@
+#include "app/startup/krstartup.h"
+#include "app/core/kr.h"
+#include "app/startup/krstate.h"
+#include "app/startup/options.h"
+
+#include <QtGui/QGuiApplication>
+
+namespace {
+
+template <typename F, typename... A>
+void call(const F &f, A &&...args)
+{
+    if (f)
+        f(std::forward<A>(args)...);
+}
+
+// Where shutdown begins: everything before this point was created.
+enum class Stage { MainWindow, Phone, ProxyList, Application, Xps };
+
+int shutdown(const KrStartupServices &s, Stage from, int exitCode)
+{
+    switch (from) {
+    case Stage::MainWindow:
+        call(s.deleteMainWindow);
+        [[fallthrough]];
+    case Stage::Phone:
+        call(s.deletePhone);
+        [[fallthrough]];
+    case Stage::ProxyList:
+        call(s.deleteProxyList);
+        [[fallthrough]];
+    case Stage::Application:
+        call(s.destroyApplication);
+        [[fallthrough]];
+    case Stage::Xps:
+        call(s.deleteXps);
+    }
+    call(s.stopAndDeleteStateEngine);
+    call(s.deleteSkin);
+    Kr::closeSettings();
+    return exitCode;
+}
+
+} // namespace
+
+int KrStartup::run(int argc, char **argv, const KrStartupServices &s)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]).trimmed();
+        if (!arg.isEmpty())
+            arguments << arg;
+    }
+
+    Kr::initSettings();
+    call(s.createSkin);
+    call(s.createStateEngine);
+    call(s.createXps);
+
+    if (!KrState::preStart(arguments))
+        return shutdown(s, Stage::Xps, -1);
+
+    call(s.reloadAccount);
+
+    // Qt 5 has a single raster graphics system; there is nothing to select.
+    call(s.createApplication, argc, argv);
+    call(s.createProxyList);
+
+    QString message = KrState::dialString();
+    if (!message.isEmpty() && !Options::text().isEmpty())
+        message += QLatin1Char(':') + Options::text();
+
+    bool restarted = false;
+    if (KrState::isRunAsAdmin() || KrState::isRunAsUser()) {
+        restarted = true;
+        KrState::setFirstInstance(true);
+    } else {
+        const bool delivered = s.sendMessage
+            ? s.sendMessage(message.isEmpty() ? QStringLiteral("brox") : message, 5000)
+            : false;
+        KrState::setFirstInstance(!delivered);
+    }
+
+    if (!KrState::isFirstInstance()) {
+        if (message.startsWith(QLatin1String("testcorvaview:\t"), Qt::CaseInsensitive)) {
+            // A test start: go on as an extra instance and dial without the "test" marker.
+            message.remove(0, 4);
+        } else if (Kr::settingBool(QStringLiteral("custom_singleInstanceRunning"), true)) {
+            call(s.destroyApplication);
+            return 0;
+        }
+    }
+
+    if (Kr::settingBool(QStringLiteral("pref_crashReport2"), true))
+        call(s.installCrashReport,
+             QStringLiteral("TQ4 version %1").arg(s.clientVersion ? s.clientVersion() : QString()));
+    call(s.setThreadName, "KR TQ4 Main Thread");
+    call(s.becomeListeningInstance);
+
+    if (!s.createPhone || !s.createPhone())
+        return shutdown(s, Stage::Phone, -1);
+    if (!s.createMainWindow || !s.createMainWindow())
+        return shutdown(s, Stage::Phone, -1);
+
+    call(s.installStyle);
+    call(s.initializeMainWindow, message, arguments, restarted);
+
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    const int exitCode = s.exec ? s.exec() : 0;
+    return shutdown(s, Stage::MainWindow, exitCode);
+}
