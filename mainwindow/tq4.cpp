@@ -5,6 +5,7 @@
 #include "app/startup/krstateengine.h"
 #include "app/core/krwin.h"
 #include "app/startup/tqapp.h"
+#include "app/core/krlog.h"
 #include "app/core/logwindow.h"
 #include "app/startup/options.h"
 #include "telephony/tqphone.h"
@@ -73,7 +74,7 @@ void tq4::Initialize(const QString &message, const QStringList &arguments, bool 
                              QStringLiteral("Uninstall"), QStringLiteral("%1 Web Conferencing").arg(QStringLiteral("TQ5")));
     LogWindow::refreshInfoLater();
     KrStateEngine::instance()->replayState();
-    LogWindow::log(QStringLiteral("tq4: Initialize '%1' restarted %2")
+    KrLog::log(QStringLiteral("tq4: Initialize '%1' restarted %2")
                        .arg(message, restarted ? QStringLiteral("true") : QStringLiteral("false")),
                    0);
     if (startMinimized())

@@ -18,11 +18,12 @@ kr_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# kr_build BUILD_DIR BUILD_TYPE [extra cmake args]
+# kr_build BUILD_DIR BUILD_TYPE [extra cmake args]: configures and builds every target.
+# With KR_TARGETS set (a list of target names), builds only those and what they need.
 kr_build() {
   local dir=$1 type=$2; shift 2
   cmake -S "$KR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-  cmake --build "$dir" -j "$KR_JOBS"
+  cmake --build "$dir" -j "$KR_JOBS" ${KR_TARGETS:+--target $KR_TARGETS}
 }
 
 # kr_start_xvfb: starts a private Xvfb for the X11 tests, exports its DISPLAY and stops it when the

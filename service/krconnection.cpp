@@ -13,7 +13,7 @@
 #include "app/core/kr.h"
 #include "platform/krresult.h"
 #include "app/startup/krstate.h"
-#include "app/core/logwindow.h"
+#include "app/core/krlog.h"
 #include "service/iconnectionnotify.h"
 #include "service/iprogressupdate.h"
 #include "service/krproxylist.h"
@@ -230,7 +230,7 @@ long KrConnection::connectToServer(QObject *owner, IConnectionNotify *notify, co
     m_progress = nullptr;
     m_state = Connecting;
     restartTimer(g_connectTimeoutMs);
-    LogWindow::log(QStringLiteral("Connecting: to '%1'").arg(m_description), 3);
+    KrLog::log(QStringLiteral("Connecting: to '%1'").arg(m_description), 3);
     return m_socket->connectToHost();
 }
 
@@ -530,7 +530,7 @@ long KrConnection::readTunnelReply()
             }
             return KR_S_FALSE;
         }
-        LogWindow::log(QStringLiteral("Connecting: proxy refused the tunnel to '%1': %2")
+        KrLog::log(QStringLiteral("Connecting: proxy refused the tunnel to '%1': %2")
                            .arg(m_description, QString::fromLatin1(statusLine)),
                        1);
         m_status = ok ? status : 0;
@@ -567,7 +567,7 @@ void KrConnection::takeBodyBytes(const char *data, qint64 length)
             m_decoder.reset(QTextCodec::codecForName("UTF-8")->makeDecoder());
         m_body += m_decoder->toUnicode(data, int(length));
         if (m_body.size() > kMaxBodyChars) {
-            LogWindow::log(QStringLiteral("Connecting: reply from '%1' too large").arg(m_description), 1);
+            KrLog::log(QStringLiteral("Connecting: reply from '%1' too large").arg(m_description), 1);
             m_cancel = true;
         }
     }
@@ -666,7 +666,7 @@ void KrConnection::SlotSendHttpResponse()
     const bool cutShort = !m_cancel && m_headersComplete && m_contentLength >= 0 && m_remaining > 0 &&
                           m_command != CommandDownload;
     if (cutShort) {
-        LogWindow::log(QStringLiteral("Connection: reply cut short, %1 of %2 bytes missing")
+        KrLog::log(QStringLiteral("Connection: reply cut short, %1 of %2 bytes missing")
                            .arg(m_remaining)
                            .arg(m_contentLength),
                        0);
@@ -802,7 +802,7 @@ void KrConnection::SlotReadyWrite()
         if (m_progress && !m_progress->transferMore(n))
             m_cancel = true;
     } else if (left > 0) {
-        LogWindow::log(QStringLiteral("Connecting: '%1' ended %2 bytes before its announced size")
+        KrLog::log(QStringLiteral("Connecting: '%1' ended %2 bytes before its announced size")
                            .arg(m_localFile)
                            .arg(left),
                        1);

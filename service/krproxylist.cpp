@@ -10,7 +10,7 @@
 
 #include "app/core/kr.h"
 #include "platform/krresult.h"
-#include "app/core/logwindow.h"
+#include "app/core/krlog.h"
 #include "service/krproxyinfo.h"
 #include "service/krproxyscript.h"
 
@@ -124,7 +124,7 @@ QString shownLocation(const QString &scriptUrl)
 
 void logFailure(const QString &step, const QString &detail)
 {
-    LogWindow::log(QStringLiteral("Proxy: %1 return code %2").arg(step, detail), 0);
+    KrLog::log(QStringLiteral("Proxy: %1 return code %2").arg(step, detail), 0);
 }
 
 // Runs the auto-config script at 'scriptUrl' for host H and one kind; adds what it answers.
@@ -132,7 +132,7 @@ long evaluateScript(const QString &scriptUrl, const QString &host, bool https)
 {
     if (scriptUrl.isEmpty() || host.isEmpty())
         return KR_S_FALSE;
-    LogWindow::log(QStringLiteral("Proxy: PAC Script Location = '%1'").arg(shownLocation(scriptUrl)), 0);
+    KrLog::log(QStringLiteral("Proxy: PAC Script Location = '%1'").arg(shownLocation(scriptUrl)), 0);
     QByteArray script;
     QString error;
     if (!KrProxyScript::fetch(scriptUrl, &script, &error) && !KrProxyScript::fetch(scriptUrl, &script, &error)) {
@@ -149,7 +149,7 @@ long evaluateScript(const QString &scriptUrl, const QString &host, bool https)
         logFailure(QStringLiteral("FindProxyForURL"), error);
         return KR_E_FAIL;
     }
-    LogWindow::log(QStringLiteral("Proxy: PAC Script Response = '%1'").arg(answer), 0);
+    KrLog::log(QStringLiteral("Proxy: PAC Script Response = '%1'").arg(answer), 0);
     bool direct = false;
     const QStringList parts = answer.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString &raw : parts) {
@@ -300,7 +300,7 @@ void detectForKind(const QString &host, bool https)
     // not trusted to hand out a script.
     if (desktop.autoDetect)
         report += sep + QStringLiteral("Auto-Detect is not offered; configure a script location instead");
-    LogWindow::log(report, 0);
+    KrLog::log(report, 0);
 }
 
 } // namespace
@@ -420,7 +420,7 @@ long KrProxyList::addCandidate(KrProxyInfo *entry)
         }
     }
     s.candidates.append(entry);
-    LogWindow::log(QStringLiteral("Proxy: %1: '%2' [%3]")
+    KrLog::log(QStringLiteral("Proxy: %1: '%2' [%3]")
                        .arg(s.candidates.size())
                        .arg(entry->logKey())
                        .arg(quintptr(entry), 0, 16),

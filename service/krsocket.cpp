@@ -14,7 +14,7 @@
 
 #include "app/core/kr.h"
 #include "platform/krresult.h"
-#include "app/core/logwindow.h"
+#include "app/core/krlog.h"
 
 namespace {
 int g_connectTimeoutMs = 10000;
@@ -74,7 +74,7 @@ void KrSocket::configureTls()
     if (!caFile.isEmpty()) {
         const QList<QSslCertificate> extra = QSslCertificate::fromPath(caFile, QSsl::Pem);
         if (extra.isEmpty())
-            LogWindow::log(QStringLiteral("TCP: no certificate in '%1'").arg(caFile), 1);
+            KrLog::log(QStringLiteral("TCP: no certificate in '%1'").arg(caFile), 1);
         conf.setCaCertificates(conf.caCertificates() + extra);
     }
     m_socket->setSslConfiguration(conf);
@@ -228,7 +228,7 @@ void KrSocket::SlotSocketSslErrors(const QList<QSslError> &errors)
 {
     // Nothing is ignored: the handshake fails and the owner hears the socket error.
     for (const QSslError &e : errors)
-        LogWindow::log(QStringLiteral("TCP: Certificate error %1: %2").arg(m_name, e.errorString()), 1);
+        KrLog::log(QStringLiteral("TCP: Certificate error %1: %2").arg(m_name, e.errorString()), 1);
 }
 
 void KrSocket::SlotSocketPeerVerifyError(const QSslError &) {}
@@ -248,7 +248,7 @@ void KrSocket::logCipher()
         s.lastCipher = text;
     }
     if (changed)
-        LogWindow::log(text, 1);
+        KrLog::log(text, 1);
 }
 
 void KrSocket::SlotSocketConnected()

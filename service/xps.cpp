@@ -5,6 +5,7 @@
 
 #include "app/core/kr.h"
 #include "platform/krresult.h"
+#include "app/core/krlog.h"
 #include "app/core/logwindow.h"
 #include "app/core/skin.h"
 #include "service/iprogressupdate.h"
@@ -130,7 +131,7 @@ Xps::~Xps()
 
 void Xps::log(const QString &text)
 {
-    LogWindow::log(text, 0);
+    KrLog::log(text, 0);
 }
 
 long Xps::setWebServerUrl(const QUrl &url)
@@ -173,7 +174,7 @@ long Xps::setDataServer(const CServer &server)
         && server.description == m_dataServer.description)
         return KR_S_FALSE;
     const QString name = server.name.trimmed();
-    LogWindow::log(QStringLiteral("Xps: Using data server: ") + (name.isEmpty() ? QStringLiteral("default") : name), 1);
+    KrLog::log(QStringLiteral("Xps: Using data server: ") + (name.isEmpty() ? QStringLiteral("default") : name), 1);
     m_dataServer = server;
     LogWindow::refreshInfoLater();
     return KR_S_OK;

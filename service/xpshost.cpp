@@ -2,7 +2,7 @@
 
 #include "app/core/kr.h"
 #include "app/core/skin.h"
-#include "app/core/logwindow.h"
+#include "app/core/krlog.h"
 
 QString XpsHost::currentSkin() { return Skin::currentSkin(); }
 QString XpsHost::accountSkin() { return Skin::accountSkin(); }
@@ -56,6 +56,6 @@ void XpsHost::errorDialog(const QString &text) { Kr::errorDialog(text); }
 void XpsHost::errorDialogOnce(const QString &text) { Kr::errorDialogOnce(text); }
 void XpsHost::importantNotice(const QString &text)
 {
-    LogWindow::log(QStringLiteral("Gui: Info Dialog: %1").arg(text), 3);
+    KrLog::log(QStringLiteral("Gui: Info Dialog: %1").arg(text), 3);
 }
 void XpsHost::openUrl(const QString &url) { Kr::shellOpen(url); }

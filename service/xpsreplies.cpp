@@ -10,7 +10,7 @@
 
 #include "app/core/kr.h"
 #include "platform/krresult.h"
-#include "app/core/logwindow.h"
+#include "app/core/krlog.h"
 #include "service/krconnection.h"
 #include "service/xpshost.h"
 #include "service/xpsreader.h"
@@ -72,7 +72,7 @@ void Xps::SlotConnectionResponse(const KrConnection *connection, const QString &
         const QString via = connection ? connection->description() : QString();
         if (!via.isEmpty())
             line += QStringLiteral("\n\tvia: ") + via;
-        LogWindow::log(line, 0);
+        KrLog::log(line, 0);
         if (command == 40 || command == 41)
             emit SignalXPSRecorderCommandTimeOut();
     } else {
@@ -93,15 +93,15 @@ void Xps::SlotConnectionResponse(const KrConnection *connection, const QString &
             if (errorText == QLatin1String("not logged in")) {
                 code = 421;
                 cmd = 1;
-                LogWindow::log(QStringLiteral("Xps: Error '%1'").arg(QStringLiteral("421")), 0);
+                KrLog::log(QStringLiteral("Xps: Error '%1'").arg(QStringLiteral("421")), 0);
             } else if (code == 0) {
                 code = 99;
-                LogWindow::log(QStringLiteral("Xps: Error '%1'").arg(errorText), 0);
+                KrLog::log(QStringLiteral("Xps: Error '%1'").arg(errorText), 0);
             }
         } else if (status >= 400) {
             // An HTTP error page (a failing server answers with HTML) is not a result of the command.
             code = 99;
-            LogWindow::log(QStringLiteral("Xps: Error 'HTTP %1'").arg(status), 0);
+            KrLog::log(QStringLiteral("Xps: Error 'HTTP %1'").arg(status), 0);
         }
     }
     m_lastErrorCode = code;
@@ -172,7 +172,7 @@ void Xps::dispatch(const KrConnection *connection, int status, int code, bool ok
         deliver(requester, &Xps::SignalXpsEndSession, ok, data.toString());
         break;
     case 20:
-        LogWindow::log(QStringLiteral("Received SessionList"), 0);
+        KrLog::log(QStringLiteral("Received SessionList"), 0);
         if (ok)
             host()->runInitialDialIfScheduled();
         deliver(requester, &Xps::SignalXpsGetSessions, ok, ok ? readMeetings(body) : CPlannedSessionVector());
@@ -292,7 +292,7 @@ void Xps::handleValidation(const KrConnection *connection, int status, int code,
         return;
     }
     if (code != 0) {
-        LogWindow::log(QStringLiteral("Xps: Validate Login failed '%1'").arg(errorText), 3);
+        KrLog::log(QStringLiteral("Xps: Validate Login failed '%1'").arg(errorText), 3);
         // Only the service's own verdict on these credentials forgets the stored account; an
         // HTTP failure or a "not logged in" on some other command says nothing about them.
         const bool definite = data.userType() == qMetaTypeId<CCredentials>() && status > 0 && status < 400;
@@ -324,7 +324,7 @@ void Xps::handleValidation(const KrConnection *connection, int status, int code,
                 if (KR_SUCCEEDED(hr))
                     return;
             }
-            LogWindow::log(QStringLiteral("Xps: Not following the sign-in server '%1'").arg(auth.host()), 0);
+            KrLog::log(QStringLiteral("Xps: Not following the sign-in server '%1'").arg(auth.host()), 0);
         }
     }
 

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "platform/krresult.h"
-#include "app/core/logwindow.h"
+#include "app/core/krlog.h"
 #include "service/iprogressupdate.h"
 #include "service/krconnection.h"
 #include "service/xpshost.h"
@@ -227,7 +227,7 @@ long Xps::emailInvite(const QString &accessCode, const QString &addresses, bool 
 long Xps::getSessionGuidFromPin(const QString &accessCode, const QString &otp, QObject *requester)
 {
     if (accessCode.isEmpty()) {
-        LogWindow::log(QStringLiteral("Xps: Empty Pin in GetSessionGuid"), 0);
+        KrLog::log(QStringLiteral("Xps: Empty Pin in GetSessionGuid"), 0);
         return KR_E_INVALIDARG;
     }
     XpsHost *h = host();
@@ -319,7 +319,7 @@ long Xps::closeSession(QObject *requester)
 
 long Xps::getMeetings(QObject *requester)
 {
-    LogWindow::log(QStringLiteral("Requesting SessionList"), 0);
+    KrLog::log(QStringLiteral("Requesting SessionList"), 0);
     XPS_SEND("getMeetings", QString(), 20, requester, QVariant(0));
 }
 
@@ -682,7 +682,7 @@ long Xps::requestUploadUrls(const QString &fileName, const QString &mimeType, qi
 
 void Xps::SlotwbImageCheck(const QString &guid, const QVariantMap &map)
 {
-    LogWindow::log(QStringLiteral("Requesting Image Check for %1").arg(guid), 0);
+    KrLog::log(QStringLiteral("Requesting Image Check for %1").arg(guid), 0);
     QString query;
     if (KR_SUCCEEDED(buildUserRequest(query, QStringLiteral("wbImageCheck"), QStringLiteral("&guid=") + enc(guid))))
         sendRequest(query, 50, nullptr, QVariant(map));

@@ -2,7 +2,7 @@
 
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
-#include "app/core/logwindow.h"
+#include "app/core/krlog.h"
 
 #include <QtCore/QMutex>
 #include <QtGui/QGuiApplication>
@@ -59,7 +59,7 @@ KrDialogSeam *Kr::dialogSeam()
 
 void Kr::infoDialog(const QString &title, const QString &text, QWidget *parent)
 {
-    LogWindow::log(QStringLiteral("Gui: Info Dialog: %1").arg(text), 3);
+    KrLog::log(QStringLiteral("Gui: Info Dialog: %1").arg(text), 3);
     runBox(QMessageBox::Information, title, text, parent);
 }
 
@@ -67,7 +67,7 @@ void Kr::productInfoDialog(const QString &text, QWidget *parent) { infoDialog(QS
 
 void Kr::errorDialog(const QString &text, QWidget *parent)
 {
-    LogWindow::log(QStringLiteral("Gui: Error Dialog: %1").arg(text), 0);
+    KrLog::log(QStringLiteral("Gui: Error Dialog: %1").arg(text), 0);
     runBox(QMessageBox::Critical, QString(), text, parent);
 }
 
@@ -84,7 +84,7 @@ bool Kr::errorDialogOnce(const QString &text, QWidget *parent, bool keep)
 
 int Kr::confirmDialog(const QString &text, QWidget *parent, bool modal, int buttons, bool stayOnTop)
 {
-    LogWindow::log(QStringLiteral("Gui: Confirm Dialog: %1").arg(text), 3);
+    KrLog::log(QStringLiteral("Gui: Confirm Dialog: %1").arg(text), 3);
     QMessageBox box(parent);
     box.setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
     box.setText(text);

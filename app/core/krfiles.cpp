@@ -2,7 +2,7 @@
 // of 16-bit sound samples.
 
 #include "app/core/kr.h"
-#include "app/core/logwindow.h"
+#include "app/core/krlog.h"
 #include "app/core/threadexec.h"
 
 #include <QtCore/QDir>
@@ -29,7 +29,7 @@ std::map<QString, SampleRecord> g_samples;
 
 int Kr::deleteFile(const QString &path)
 {
-    LogWindow::log(QStringLiteral("Deleting File: %1").arg(path), 0);
+    KrLog::log(QStringLiteral("Deleting File: %1").arg(path), 0);
     QFileInfo info(path);
     // Removing needs the folder's write right, not the file's; the owner's right is added so a
     // read-only file goes too, and nobody else ever gets write access to it.
@@ -43,7 +43,7 @@ int Kr::deleteDirTree(const QString &dirPath)
     const QFileInfo self(dirPath);
     if (!self.isDir() || self.isSymLink())
         return 1;
-    LogWindow::log(QStringLiteral("Deleting Dir Contents: %1").arg(dirPath), 0);
+    KrLog::log(QStringLiteral("Deleting Dir Contents: %1").arg(dirPath), 0);
     QDir dir(dirPath);
     const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &e : entries) {
@@ -53,7 +53,7 @@ int Kr::deleteDirTree(const QString &dirPath)
         else
             deleteFile(e.filePath());
     }
-    LogWindow::log(QStringLiteral("Deleting Dir: %1").arg(dirPath), 0);
+    KrLog::log(QStringLiteral("Deleting Dir: %1").arg(dirPath), 0);
     QDir().rmdir(dirPath);
     return 0;
 }
@@ -76,7 +76,7 @@ void Kr::setWaitCursor(bool on)
 
 void Kr::setBusyCursor(bool on) { setWaitCursor(on); }
 
-void Kr::logMin(const QString &text) { LogWindow::log(text, 0); }
+void Kr::logMin(const QString &text) { KrLog::log(text, 0); }
 
 const qint16 *Kr::loadSampleFile(const QString &path, qint64 &count, int volumePercent)
 {

@@ -2,6 +2,7 @@
 #include "app/core/krkeychainstore.h"
 #include "platform/krresult.h"
 #include "app/core/krsecretstore.h"
+#include "app/core/krlog.h"
 #include "app/core/logwindow.h"
 
 #include <QtCore/QMutex>
@@ -39,7 +40,7 @@ void warnSecretFallback()
     if (g_secretFallbackWarned)
         return;
     g_secretFallbackWarned = true;
-    LogWindow::log(QStringLiteral("Settings: Warning: no system secret store is running; passwords are kept "
+    KrLog::log(QStringLiteral("Settings: Warning: no system secret store is running; passwords are kept "
                                   "scrambled (not encrypted) in the settings"),
                    0);
 }
@@ -65,7 +66,7 @@ long syncedResult(QString *warning)
 long logged(long result, const QString &warning)
 {
     if (!warning.isEmpty())
-        LogWindow::log(warning, 0);
+        KrLog::log(warning, 0);
     return result;
 }
 
@@ -225,7 +226,7 @@ QString Kr::scrambledSettingString(const QString &key, const QVariant &def)
         const QString secret = store->isAvailable() ? store->read(secretName(key), &ok) : QString();
         if (ok)
             return secret.trimmed();
-        LogWindow::log(QStringLiteral("Settings: the secret store holds no password for '%1'").arg(key.trimmed()), 0);
+        KrLog::log(QStringLiteral("Settings: the secret store holds no password for '%1'").arg(key.trimmed()), 0);
         return def.toString().trimmed();
     }
     return unscramble(stored).trimmed();

@@ -3,7 +3,7 @@
 #include "app/core/krwin.h"
 #include "app/core/kr.h"
 #include "platform/krresult.h"
-#include "app/core/logwindow.h"
+#include "app/core/krlog.h"
 #include "app/core/threadexec.h"
 
 #include <QtCore/QDateTime>
@@ -33,7 +33,7 @@ qint64 tickCount()
 
 void logPrevented(int error)
 {
-    LogWindow::log(QStringLiteral("Win: Application execution prevented by Antivirus Application (error:%1)").arg(error),
+    KrLog::log(QStringLiteral("Win: Application execution prevented by Antivirus Application (error:%1)").arg(error),
                    0);
 }
 
@@ -54,7 +54,7 @@ void startTool(const QString &program, const QStringList &args)
 {
     const QString path = QStandardPaths::findExecutable(program);
     if (path.isEmpty() || !QProcess::startDetached(path, args))
-        LogWindow::log(QStringLiteral("Win: '%1' is not available").arg(program), 0);
+        KrLog::log(QStringLiteral("Win: '%1' is not available").arg(program), 0);
 }
 
 } // namespace
@@ -144,7 +144,7 @@ long KrWin::launchProgram(WId, const QString &folder, const QString &fileName, c
             arguments.prepend(program);
             program = pkexec;
         } else {
-            LogWindow::log(QStringLiteral("Win: no way to elevate here; starting '%1' as this user").arg(program), 0);
+            KrLog::log(QStringLiteral("Win: no way to elevate here; starting '%1' as this user").arg(program), 0);
         }
     }
     if (!wait) {

@@ -4,7 +4,7 @@
 
 #include "app/core/krwin.h"
 #include "platform/krresult.h"
-#include "app/core/logwindow.h"
+#include "app/core/krlog.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -287,7 +287,7 @@ long KrWin::linkInFolder(const QString &target, const QString &folderName, const
     if (!add) {
         if (!QFileInfo::exists(path))
             return 1;
-        LogWindow::log(QStringLiteral("Win: Removing Link: '%1'").arg(path), 0);
+        KrLog::log(QStringLiteral("Win: Removing Link: '%1'").arg(path), 0);
         const bool removed = QFile::remove(path);
         if (removed)
             recordFile(path, false);
@@ -295,9 +295,9 @@ long KrWin::linkInFolder(const QString &target, const QString &folderName, const
     }
     if (QFileInfo::exists(path)) {
         QFile::remove(path);
-        LogWindow::log(QStringLiteral("Win: Updating Link: '%1'").arg(path), 0);
+        KrLog::log(QStringLiteral("Win: Updating Link: '%1'").arg(path), 0);
     } else {
-        LogWindow::log(QStringLiteral("Win: Adding Link: '%1'").arg(path), 0);
+        KrLog::log(QStringLiteral("Win: Adding Link: '%1'").arg(path), 0);
     }
     const QString exec = execQuote(target);
     if (exec.isEmpty())

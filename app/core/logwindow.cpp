@@ -1,5 +1,6 @@
 #include "app/core/logwindow.h"
 #include "app/core/kr.h"
+#include "app/core/krlog.h"
 #include "app/core/pref.h"
 #include "ui_logwindow.h"
 
@@ -10,7 +11,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutexLocker>
-#include <QtCore/QReadWriteLock>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTextStream>
@@ -18,11 +18,6 @@
 
 namespace {
 QAtomicPointer<LogWindow> g_instance;
-QAtomicInt g_gone(0);
-// Held for reading while a line is handed to the window from any thread, and for writing while
-// the window leaves, so no thread is still inside a window that is being freed. Recursive: a Qt
-// warning raised while a line is handed over comes back through the log on the same thread.
-QReadWriteLock g_lifeLock(QReadWriteLock::Recursive);
 QAtomicInt g_qtMessagesLogged(0);
 QtMessageHandler g_previousHandler = nullptr;
 
@@ -46,13 +41,13 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext &context, const Q
         const char *name = type == QtWarningMsg ? "Warning" : type == QtCriticalMsg ? "Critical" : "Fatal";
         const QTime t = QTime::currentTime();
         const QString rule(40, QLatin1Char('#'));
-        LogWindow::log(rule, 99);
-        LogWindow::log(QStringLiteral("### Qt %1: %2 %3 ###")
+        KrLog::log(rule, 99);
+        KrLog::log(QStringLiteral("### Qt %1: %2 %3 ###")
                            .arg(QLatin1String(name))
                            .arg(t.second() * 1000 + t.msec())
                            .arg(text),
                        99);
-        LogWindow::log(rule, 99);
+        KrLog::log(rule, 99);
     }
     if (g_previousHandler)
         g_previousHandler(type, context, text);
@@ -84,11 +79,9 @@ LogWindow::~LogWindow()
 {
     // Lines still on their way (the last ones before the event loop ended) are written first.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    {
-        QWriteLocker life(&g_lifeLock);
-        g_gone.storeRelease(1);
-        g_instance.testAndSetOrdered(this, nullptr);
-    }
+    // Once unsubscribed, no thread is still inside this window.
+    if (g_instance.testAndSetOrdered(this, nullptr))
+        KrLog::setReceiver(nullptr);
     QMutexLocker guard(&m_lock);
     closeLogFileLocked();
 }
@@ -99,21 +92,12 @@ LogWindow *LogWindow::instance(QWidget *parent)
     if (!w) {
         w = new LogWindow(parent);
         g_instance.storeRelease(w);
-        g_gone.storeRelease(0);
+        KrLog::setReceiver([w](const QString &text, int level) { return w->addMessage(text, level); });
     }
     return w;
 }
 
 LogWindow *LogWindow::existing() { return g_instance.loadAcquire(); }
-
-int LogWindow::log(const QString &text, int level)
-{
-    QReadLocker life(&g_lifeLock);
-    LogWindow *w = g_instance.loadAcquire();
-    if (!w || g_gone.loadAcquire())
-        return 0;
-    return w->addMessage(text, level);
-}
 
 void LogWindow::setLogLevel(int level)
 {
@@ -264,8 +248,8 @@ void LogWindow::closeLogFileLocked()
     m_logFile.reset();
 }
 
-void LogWindow::SlotLogDebug(const QString &text) { log(text, 99); }
-void LogWindow::SlotLogMin(const QString &text) { log(text, 0); }
+void LogWindow::SlotLogDebug(const QString &text) { KrLog::log(text, 99); }
+void LogWindow::SlotLogMin(const QString &text) { KrLog::log(text, 0); }
 
 void LogWindow::SlotPressedClear()
 {

@@ -1,7 +1,6 @@
 #pragma once
-// LogWindow: the client's one logging facility and its log viewer.
-// LogWindow::log(text, level) may be called from any thread; lines travel to the GUI thread
-// by a queued signal. Lines logged before the window exists or after it is gone are dropped.
+// LogWindow: the client's log viewer and log files. It receives what is logged through KrLog while
+// it exists; lines travel to the GUI thread by a queued signal.
 
 #include <QtCore/QMutex>
 #include <QtWidgets/QWidget>
@@ -36,7 +35,6 @@ public:
     // Makes the window's own transfer progress window (a top-level window without owner).
     using ProgressFactory = std::function<QObject *()>;
 
-    static int log(const QString &text, int level);
     static LogWindow *instance(QWidget *parent = nullptr);
     // The existing window or null; never creates one.
     static LogWindow *existing();

@@ -1,7 +1,7 @@
 #include "app/core/threadexec.h"
 
 #include "app/core/kr.h"
-#include "app/core/logwindow.h"
+#include "app/core/krlog.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
@@ -51,7 +51,7 @@ void ThreadExec::run()
     setPriority(QThread::LowPriority);
     const QUrl url = target(m_path);
     if (!url.isValid()) {
-        LogWindow::log(QStringLiteral("Shell: not opened: '%1'").arg(m_path), 0);
+        KrLog::log(QStringLiteral("Shell: not opened: '%1'").arg(m_path), 0);
         return;
     }
     Opener opener;

@@ -1,6 +1,6 @@
 #include "app/startup/krstate.h"
 #include "app/core/kr.h"
-#include "app/core/logwindow.h"
+#include "app/core/krlog.h"
 #include "app/startup/options.h"
 #include "app/core/pref.h"
 #include "app/core/skin.h"
@@ -166,7 +166,7 @@ void KrState::setAccountEmail(const QString &email)
 
 void KrState::ExitApplication(const QString &reason)
 {
-    LogWindow::log(QStringLiteral("KrState: Exit Application: %1").arg(reason), 0);
+    KrLog::log(QStringLiteral("KrState: Exit Application: %1").arg(reason), 0);
     g_state.running = false;
     QCoreApplication::exit(0);
 }
@@ -349,7 +349,7 @@ QString KrState::parseDialString(const QString &text, bool withScheme)
         if (profile.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0)
             profile.clear();
         if (!profile.isEmpty() && !isSafeProfileName(profile)) {
-            LogWindow::log(QStringLiteral("KrState: Refused profile name '%1'").arg(profile), 0);
+            KrLog::log(QStringLiteral("KrState: Refused profile name '%1'").arg(profile), 0);
             return g_state.dialString;
         }
         Kr::openSettings(profile.isEmpty() ? QStringLiteral("CorvaView") : QStringLiteral("CorvaView-") + profile);

@@ -3,7 +3,7 @@
 #include "app/core/kr.h"
 #include "app/startup/krevent.h"
 #include "app/core/krwin.h"
-#include "app/core/logwindow.h"
+#include "app/core/krlog.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMutexLocker>
@@ -93,7 +93,7 @@ void KrStateEngine::checkInitialized() const
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
         QMetaObject::invokeMethod(QCoreApplication::instance(), [text] { Kr::errorDialog(text); }, Qt::QueuedConnection);
     else
-        LogWindow::log(QStringLiteral("Gui: Error Dialog: %1").arg(text), 0);
+        KrLog::log(QStringLiteral("Gui: Error Dialog: %1").arg(text), 0);
 }
 
 QString KrStateEngine::orNotAvailable(const QString &text) const

@@ -10,7 +10,7 @@
 #include "platform/krresult.h"
 #include "app/startup/krstate.h"
 #include "app/startup/krstateengine.h"
-#include "app/core/logwindow.h"
+#include "app/core/krlog.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QLocale>
@@ -49,7 +49,7 @@ tqApp::tqApp(int &argc, char **argv) : QtSingleApplication(QLatin1String(kAppId)
     connect(m_desktopEvents, &KrDesktopEvents::prepareForSleep, this, [this](bool sleeping) {
         // The system sleeps whatever the answer; the question only lets the user leave the call first.
         if (sleeping && isInCall())
-            LogWindow::log(QStringLiteral("App: suspend answered %1").arg(querySuspend()), 3);
+            KrLog::log(QStringLiteral("App: suspend answered %1").arg(querySuspend()), 3);
     });
 
     // Outside programs find the running client by this title.
@@ -170,7 +170,7 @@ bool tqApp::loadTranslation(const QString &requested)
                 + QCoreApplication::translate("tq4", "Error Loading Locale") + code;
             const QString text = QCoreApplication::translate(
                 "tq4", "Could not load the language file.\nPlease make sure the lang_*.qm is in the correct folder.");
-            LogWindow::log(QStringLiteral("Gui: Error Dialog: %1 %2").arg(title, text), 0);
+            KrLog::log(QStringLiteral("Gui: Error Dialog: %1 %2").arg(title, text), 0);
             QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, m_mainWindow.data());
             Kr::dialogSeam()->exec(&box);
         }
@@ -238,7 +238,7 @@ void tqApp::handleMessage(const QString &message)
             exitApplication(QStringLiteral("c:exit"));
         return;
     }
-    LogWindow::log(QStringLiteral("App: message from a later start: '%1'").arg(message), 3);
+    KrLog::log(QStringLiteral("App: message from a later start: '%1'").arg(message), 3);
     QtSingleApplication::handleMessage(message);
 }
 

@@ -2,6 +2,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
 #include "app/core/kr.h"
+#include "app/core/krlog.h"
 #include "app/core/logwindow.h"
 
 // Stands in for the transfer progress window of the panels.
@@ -74,12 +75,12 @@ private slots:
 
     void droppedWithoutWindow()
     {
-        QCOMPARE(LogWindow::log(QStringLiteral("early"), 0), 0);
+        QCOMPARE(KrLog::log(QStringLiteral("early"), 0), 0);
         LogWindow *w = LogWindow::instance();
         QCoreApplication::processEvents();
         QVERIFY(w->messages().isEmpty());
         delete w;
-        QCOMPARE(LogWindow::log(QStringLiteral("late"), 0), 0);
+        QCOMPARE(KrLog::log(QStringLiteral("late"), 0), 0);
         QVERIFY(!LogWindow::existing());
     }
 
@@ -106,7 +107,7 @@ private slots:
             Kr::setSetting(QStringLiteral("pref_miscLogLevel"), maxLevel);
         Kr::setSetting(QStringLiteral("custom_debug"), debug);
         LogWindow *w = freshWindow();
-        QCOMPARE(LogWindow::log(QStringLiteral("line"), level), logged ? 0 : level);
+        QCOMPARE(KrLog::log(QStringLiteral("line"), level), logged ? 0 : level);
         QCoreApplication::processEvents();
         QCOMPARE(texts(w->messages()).contains(QStringLiteral("line")), logged);
     }
@@ -116,16 +117,16 @@ private slots:
         freshWindow();
         LogWindow::setLogLevel(3);
         QCOMPARE(LogWindow::logLevel(), 3);
-        QCOMPARE(LogWindow::log(QStringLiteral("x"), 4), 4);
+        QCOMPARE(KrLog::log(QStringLiteral("x"), 4), 4);
     }
 
     void dateLines()
     {
         LogWindow *w = freshWindow();
-        LogWindow::log(QStringLiteral("first"), 0);
-        LogWindow::log(QStringLiteral("second"), 0);
+        KrLog::log(QStringLiteral("first"), 0);
+        KrLog::log(QStringLiteral("second"), 0);
         m_now = m_now.addSecs(3); // past midnight
-        LogWindow::log(QStringLiteral("third"), 0);
+        KrLog::log(QStringLiteral("third"), 0);
         QCoreApplication::processEvents();
         QCOMPARE(lines(w->messages()),
                  QStringList({"23:59:58 Date: 2026-03-04", "23:59:58 first", "23:59:58 second",
@@ -137,7 +138,7 @@ private slots:
         LogWindow *w = freshWindow();
         QThread *t = QThread::create([] {
             for (int i = 0; i < 50; ++i)
-                LogWindow::log(QStringLiteral("t%1").arg(i), 0);
+                KrLog::log(QStringLiteral("t%1").arg(i), 0);
         });
         t->start();
         QVERIFY(t->wait(5000));
@@ -162,7 +163,7 @@ private slots:
         for (int n = 0; n < 3; ++n) {
             threads << QThread::create([&stop, &logged] {
                 while (!stop.loadAcquire()) {
-                    LogWindow::log(QStringLiteral("busy"), 0);
+                    KrLog::log(QStringLiteral("busy"), 0);
                     logged.fetchAndAddRelaxed(1);
                 }
             });
@@ -184,21 +185,21 @@ private slots:
         }
         QVERIFY(logged.loadAcquire() > 0);
         LogWindow *w = LogWindow::instance();
-        LogWindow::log(QStringLiteral("after"), 0);
+        KrLog::log(QStringLiteral("after"), 0);
         QTRY_VERIFY(w->messages().endsWith(QStringLiteral(" after\r\n")));
     }
 
     void logFileFollowsSaveLogs()
     {
         LogWindow *w = freshWindow();
-        LogWindow::log(QStringLiteral("before the file"), 0);
+        KrLog::log(QStringLiteral("before the file"), 0);
         Kr::setSetting(QStringLiteral("pref_saveLogs"), true);
         LogWindow::refreshInfoLater();
         QTRY_VERIFY(!w->logFileName().isEmpty());
         const QString name = w->logFileName();
         QCOMPARE(QFileInfo(name).absolutePath(), QDir::homePath() + QStringLiteral("/Documents/tq5/logs"));
         QCOMPARE(QFileInfo(name).fileName(), QStringLiteral("tq5log_Wed Mar 4 2026_23_59_58.log"));
-        LogWindow::log(QStringLiteral("into the file"), 0);
+        KrLog::log(QStringLiteral("into the file"), 0);
         QCoreApplication::processEvents();
 
         // Clearing the log leaves the file alone.
@@ -209,7 +210,7 @@ private slots:
         Kr::setSetting(QStringLiteral("pref_saveLogs"), false);
         w->SlotRefreshInfo();
         QVERIFY(w->logFileName().isEmpty());
-        LogWindow::log(QStringLiteral("after the file"), 0);
+        KrLog::log(QStringLiteral("after the file"), 0);
         QCoreApplication::processEvents();
 
         QFile f(name);
@@ -239,7 +240,7 @@ private slots:
         Kr::setSetting(QStringLiteral("pref_saveLogs"), true);
         w->SlotRefreshInfo();
         QVERIFY(w->logFileName().isEmpty());
-        LogWindow::log(QStringLiteral("kept"), 0);
+        KrLog::log(QStringLiteral("kept"), 0);
         QCoreApplication::processEvents();
         QVERIFY(texts(w->messages()).contains(QStringLiteral("kept")));
         QFile::remove(folder);
@@ -249,11 +250,11 @@ private slots:
     void viewerShowsHeaderAndLines()
     {
         LogWindow *w = freshWindow();
-        LogWindow::log(QStringLiteral("hidden line"), 0);
+        KrLog::log(QStringLiteral("hidden line"), 0);
         QCoreApplication::processEvents();
         w->SlotRefreshInfo();
         w->show();
-        LogWindow::log(QStringLiteral("shown line"), 0);
+        KrLog::log(QStringLiteral("shown line"), 0);
         QCoreApplication::processEvents();
         QCOMPARE(w->viewerText(), QStringLiteral("Header one\nHeader two\n23:59:58 Date: 2026-03-04\n"
                                                  "23:59:58 hidden line\n23:59:58 shown line"));
@@ -293,7 +294,7 @@ private slots:
         // (a crash log is sent without the window ever being opened) must still carry them.
         LogWindow *w = freshWindow();
         w->SlotRefreshInfo();
-        LogWindow::log(QStringLiteral("after the refresh"), 0);
+        KrLog::log(QStringLiteral("after the refresh"), 0);
         QTRY_VERIFY(w->messages().contains(QStringLiteral("after the refresh")));
         QVERIFY(!w->isVisible());
         w->uploadCrashLogs({QStringLiteral("abc.dmp")});
@@ -385,7 +386,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, logged);
         LogWindow *w = freshWindow();
-        LogWindow::log(text, 0);
+        KrLog::log(text, 0);
         QCoreApplication::processEvents();
         QCOMPARE(texts(w->messages()).last(), logged);
     }

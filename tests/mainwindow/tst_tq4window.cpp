@@ -3,6 +3,7 @@
 #include "app/core/krdialogseam.h"
 #include "app/startup/krstate.h"
 #include "app/startup/krstateengine.h"
+#include "app/core/krlog.h"
 #include "app/core/logwindow.h"
 #include "app/startup/options.h"
 #include "mainwindow/clientversion.h"
@@ -114,7 +115,7 @@ private slots:
     {
         delete tq4::existing();
         QVERIFY(!LogWindow::existing());
-        QCOMPARE(LogWindow::log(QStringLiteral("late"), 0), 0);
+        QCOMPARE(KrLog::log(QStringLiteral("late"), 0), 0);
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include "wbmessagechunk.h"
 
-#include "app/core/logwindow.h"
+#include "app/core/krlog.h"
 
 #include <QtCore/QLineF>
 #include <QtCore/QPointF>
@@ -15,7 +15,7 @@ namespace KR {
 namespace {
 void logError(const QString &text)
 {
-    LogWindow::log(QStringLiteral("Whiteboard: ") + text, 0);
+    KrLog::log(QStringLiteral("Whiteboard: ") + text, 0);
 }
 } // namespace
 

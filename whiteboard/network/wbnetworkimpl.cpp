@@ -5,7 +5,7 @@
 #include "wbmessage.h"
 #include "wbmessagekind.h"
 
-#include "app/core/logwindow.h"
+#include "app/core/krlog.h"
 
 #include <QtCore/QIODevice>
 
@@ -176,11 +176,11 @@ bool WbNetworkImpl::dispatch(WbMessage &m)
 {
     const int kind = qint8(m.readU8());
     if (kind < 0 || kind > WbLastMessageKind) {
-        LogWindow::log(QStringLiteral("Whiteboard: message of unknown kind %1 ignored").arg(kind), 0);
+        KrLog::log(QStringLiteral("Whiteboard: message of unknown kind %1 ignored").arg(kind), 0);
         return false;
     }
     if (!m_callback) {
-        LogWindow::log(QStringLiteral("Whiteboard: message of kind %1 without a receiver ignored").arg(kind), 0);
+        KrLog::log(QStringLiteral("Whiteboard: message of kind %1 without a receiver ignored").arg(kind), 0);
         return false;
     }
     IKR_WhiteboardNetworkCallback *cb = m_callback;
@@ -282,7 +282,7 @@ void WbNetworkImpl::readStream(WbMessage &decoder, QIODevice *device)
     while (device->bytesAvailable() >= wanted) {
         const QByteArray piece = device->read(wanted);
         if (piece.size() != wanted) {
-            LogWindow::log(QStringLiteral("Whiteboard: stream read failed: %1").arg(device->errorString()), 0);
+            KrLog::log(QStringLiteral("Whiteboard: stream read failed: %1").arg(device->errorString()), 0);
             return;
         }
         if (decoder.feed(piece))

@@ -2,7 +2,7 @@
 
 #include "wbmessage.h"
 
-#include "app/core/logwindow.h"
+#include "app/core/krlog.h"
 
 #include <QtCore/QFileDevice>
 
@@ -34,7 +34,7 @@ bool WbSave2File::sink(const QByteArray &block)
     if (ok)
         return true;
     if (!m_writeError)
-        LogWindow::log(QStringLiteral("Whiteboard: writing %1 bytes failed: %2")
+        KrLog::log(QStringLiteral("Whiteboard: writing %1 bytes failed: %2")
                            .arg(block.size())
                            .arg(m_output ? m_output->errorString() : QStringLiteral("no device")), 0);
     m_writeError = true;
