@@ -55,7 +55,7 @@ public:
 
     bool IsOpen();
     // Bytes the socket may hold unsent before the pump waits for progress.
-    static constexpr qint64 kSocketBacklog = 256 * 1024;
+    static constexpr qint64 kSocketBacklog = 64 * 1024;
 
 signals:
     void SignalEncryptClient();
