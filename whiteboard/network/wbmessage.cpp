@@ -244,10 +244,10 @@ bool WbMessage::feed(const QByteArray &piece)
 
 bool WbMessage::feed(QIODevice *device)
 {
+    m_reader.clear(); // what the last payload left unread goes first
     if (m_pending <= 0)
         return feed(device->read(8));
     m_headerRejected = false;
-    m_reader.clear();
     m_reader.reset(device, m_pending);
     m_pending = 0;
     return true;
