@@ -29,7 +29,7 @@ char *WbMessage::grow(qint64 n)
         // Doubling keeps appending linear; a large value makes room for exactly itself (reserve
         // allocates the size asked, where a growing resize would round it up).
         const qint64 doubled = qMin<qint64>(2 * qint64(m_out.size()), std::numeric_limits<int>::max() - 64);
-        const int size = int(qMax(needed, qMax<qint64>(doubled, 256)));
+        const int size = int(qMax(needed, qMax<qint64>(doubled, 1024)));
         m_out.reserve(size);
         m_out.resize(size);
     }
