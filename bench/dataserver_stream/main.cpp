@@ -119,6 +119,8 @@ double runStreams(int count)
     sender->Start();
     receiver->Start();
 
+    // One payload buffer for every packet: only its first byte changes.
+    QByteArray payload(kPacketSize - 22, 0);
     QElapsedTimer clock;
     clock.start();
     int sent = 0;
@@ -130,7 +132,8 @@ double runStreams(int count)
             IPacket *packet = nullptr;
             if (writer.Begin(sendPool, 16, 0x0C) != KR_S_OK)
                 break;
-            writer.PutBytes(QByteArray(kPacketSize - 22, char(sent)));
+            payload[0] = char(sent);
+            writer.PutBytes(payload);
             if (writer.Finish(&packet) != KR_S_OK)
                 break;
             sender->Send(packet);

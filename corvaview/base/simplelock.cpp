@@ -2,7 +2,7 @@
 
 namespace KR {
 
-SimpleLock::SimpleLock() : m_mutex(QMutex::Recursive) {}
+SimpleLock::SimpleLock() = default;
 
 long SimpleLock::Lock()
 {

@@ -3,7 +3,7 @@
 
 #include "platform/krresult.h"
 #include "corvaview/base/ilock.h"
-#include <QtCore/QMutex>
+#include <mutex>
 
 namespace KR {
 
@@ -15,7 +15,9 @@ public:
     long Unlock() override;
 
 private:
-    QMutex m_mutex;
+    // The C library's recursive mutex takes one atomic exchange when free; it sits on the
+    // packet path several times a packet.
+    std::recursive_mutex m_mutex;
 };
 
 } // namespace KR

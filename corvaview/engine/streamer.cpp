@@ -102,8 +102,12 @@ long Streamer::Start()
         Close();
         return hr;
     }
-    connect(m_socket, &QIODevice::bytesWritten, this, &Streamer::SlotSocketBytesWritten, Qt::QueuedConnection);
-    connect(m_socket, &QIODevice::readyRead, this, &Streamer::SlotSocketReadyRead, Qt::QueuedConnection);
+    // Progress and arrivals are handled on the stream's thread in the order the socket signals
+    // them. When the socket signals on that thread already, posting each signal to the stream
+    // would only add an event (and a wake-up of the event loop) per signal, so they are handled
+    // as they are signalled; from any other thread they are queued.
+    connect(m_socket, &QIODevice::bytesWritten, this, &Streamer::SlotSocketBytesWritten, Qt::AutoConnection);
+    connect(m_socket, &QIODevice::readyRead, this, &Streamer::SlotSocketReadyRead, Qt::AutoConnection);
     connect(m_socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose, Qt::QueuedConnection);
     connect(m_socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected, Qt::QueuedConnection);
     connect(m_socket, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), this,
@@ -414,8 +418,18 @@ long Streamer::Pump()
 {
     AddRef();
     long hr = KR_S_FALSE;
-    qint64 written = 0;
-    qint64 dropped = 0;
+    qint64 written = 0, dropped = 0, windowBytes = 0;
+    // Bytes handed to the socket count as pending until it reports them written. They are
+    // counted before a flush, which may report them at once.
+    const auto settle = [&] {
+        if (written > 0 || dropped > 0) {
+            LockGuard queue(&m_queueLock);
+            m_queuedBytes -= written + dropped;
+            m_unreportedBytes += quint64(written);
+        }
+        windowBytes += written;
+        written = dropped = 0;
+    };
     {
         LockGuard guard(&m_sendLock);
         while (IsOpen() && m_socket) {
@@ -468,18 +482,17 @@ long Streamer::Pump()
                 continue;
             const bool flush = m_outFlush;
             ReleaseOutgoing();
-            if (flush)
+            // Inside the socket's own bytesWritten the socket is draining already, and what a
+            // flush wrote there would never be reported (the socket does not signal recursively).
+            if (flush && !m_inBytesWritten) {
+                settle();
                 m_socket->flush();
+            }
         }
     }
-    if (written > 0 || dropped > 0) {
-        // Bytes handed to the socket count as pending until it reports them written.
-        LockGuard queue(&m_queueLock);
-        m_queuedBytes -= written + dropped;
-        m_unreportedBytes += quint64(written);
-    }
-    if (written > 0)
-        m_sendWindow.Add(written, m_clock.elapsed());
+    settle();
+    if (windowBytes > 0)
+        m_sendWindow.Add(windowBytes, m_clock.elapsed());
     if (KR_FAILED(hr) || (hr == KR_S_FALSE && m_outPacket)) {
         // Part of a packet could not be handed to the socket: the peer would lose its place
         // in the stream, so the stream ends here.
@@ -505,8 +518,12 @@ void Streamer::SlotSocketBytesWritten(qint64 bytes)
         LockGuard guard(&m_queueLock);
         m_unreportedBytes -= qMin<quint64>(m_unreportedBytes, quint64(qMax<qint64>(0, bytes)));
     }
-    if (IsOpen())
+    if (IsOpen()) {
+        const bool outer = m_inBytesWritten;
+        m_inBytesWritten = true;
         Pump();
+        m_inBytesWritten = outer;
+    }
 }
 
 bool Streamer::FromOwnSocket() const

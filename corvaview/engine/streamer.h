@@ -110,6 +110,8 @@ private:
     qint64 m_queuedBytes = 0;
     quint64 m_unreportedBytes = 0;
     QAtomicInt m_pumpPosted{0};
+    // Set while the socket's bytesWritten runs the pump (on the stream's thread).
+    bool m_inBytesWritten = false;
     // The buffer of the next packet to be delivered.
     IPacket *m_inPacket = nullptr;
     uchar *m_inBuffer = nullptr;
