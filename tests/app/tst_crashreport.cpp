@@ -179,6 +179,39 @@ private slots:
             QVERIFY2(crash.contains("generateErrorReport"), crash.constData());
     }
 
+    // The start after a crash finds the report and names it in the log.
+    void nextStartFindsTheReport()
+    {
+        QProcess crash;
+        crash.start(binDir() + QStringLiteral("/tq4"), {QStringLiteral("-crash")});
+        QVERIFY(crash.waitForFinished(60000));
+        const QStringList reports = CrashReport::pendingReports(m_folder);
+        QCOMPARE(reports.size(), 1);
+
+        store()->setValue(QStringLiteral("pref_saveLogs"), true);
+        store()->sync();
+        const QString logs = m_folder + QStringLiteral("/logs");
+        QDir(logs).removeRecursively();
+        QProcess client;
+        client.start(binDir() + QStringLiteral("/tq4"), {QStringLiteral("-open")});
+        QVERIFY(client.waitForStarted());
+        const QString expected = QStringLiteral("CrashReport: 1 report(s) found: %1").arg(reports.first());
+        auto logged = [&] {
+            const QStringList files = QDir(logs).entryList({QStringLiteral("*.log")}, QDir::Files);
+            for (const QString &name : files) {
+                QFile f(logs + QLatin1Char('/') + name);
+                if (f.open(QIODevice::ReadOnly) && QString::fromUtf8(f.readAll()).contains(expected))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(logged(), 30000);
+        client.kill();
+        client.waitForFinished(10000);
+        store()->remove(QStringLiteral("pref_saveLogs"));
+        store()->sync();
+    }
+
     void programWithoutCrashReportingLeavesNone()
     {
         store()->setValue(QStringLiteral("pref_crashReport2"), false);
