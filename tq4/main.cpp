@@ -55,7 +55,10 @@ void attachLogToCrashReports()
         reporter->addFile(log, QStringLiteral("Log"));
     const QStringList pending = CrashReport::pendingReports(Kr::userDataDir());
     if (!pending.isEmpty())
-        KrLog::log(QStringLiteral("CrashReport: %1 report(s) found: %2").arg(pending.size()).arg(pending.join(QStringLiteral(", "))), 0);
+        KrLog::log(QStringLiteral("CrashReport: %1 report(s) found: %2")
+                       .arg(pending.size())
+                       .arg(pending.join(QStringLiteral(", "))),
+                   0);
 }
 
 void installStateHooks()
