@@ -61,7 +61,7 @@ long DisplayContext::SetGeometry(quint32 bits, quint32 width, quint32 height, qu
     BitsPerPixel = bits;
     Width = width;
     Height = height;
-    FrameBytes = quint32(quint64(Width) * BitsPerPixel * Height / 8);
+    FrameBytes = quint32(quint64(rowBytes(Width)) * Height);
     if (columns == 32 && rows == 32) {
         TileWidth = (Width >> 5) & 0xFFFE;
         TileHeight = Height / 32;
@@ -73,7 +73,7 @@ long DisplayContext::SetGeometry(quint32 bits, quint32 width, quint32 height, qu
         LastTileWidth = (columns - 1) * TileWidth < Width ? Width - (columns - 1) * TileWidth : TileWidth;
         LastTileHeight = (rows - 1) * TileHeight < Height ? Height - (rows - 1) * TileHeight : TileHeight;
     }
-    auto bytes = [this](quint32 w, quint32 h) { return quint32(quint64(h) * w * BitsPerPixel / 8); };
+    auto bytes = [this](quint32 w, quint32 h) { return quint32(quint64(h) * rowBytes(w)); };
     MaxTileBytes = bytes(qMax(TileWidth, LastTileWidth), qMax(TileHeight, LastTileHeight));
     TileBytes = bytes(TileWidth, TileHeight);
     LastColumnTileBytes = bytes(LastTileWidth, TileHeight);
@@ -234,7 +234,7 @@ QRect DisplayContext::GetTileRect(quint32 c, quint32 r) const
 quint32 DisplayContext::GetTileBytes(quint32 c, quint32 r) const
 {
     const QSize size = GetTileSize(c, r);
-    return quint32(quint64(size.width()) * quint32(size.height()) * BitsPerPixel / 8);
+    return quint32(quint64(size.height()) * rowBytes(quint32(size.width())));
 }
 
 bool DisplayContext::tilePlace(quint32 c, quint32 r, quint64 *offset, quint32 *rowLength, quint32 *rows) const

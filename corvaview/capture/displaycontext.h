@@ -49,7 +49,7 @@ public:
     bool IsTileChanged(quint32 k) const;
     void SetTileChanged(quint32 k, bool changed);
     void ClearTileMap();
-    // Copies tile (c, r) out packed (rows of width x bits / 8 bytes); the bytes copied, 0 when
+    // Copies tile (c, r) out packed (rows of PixelConverter::RowBytes); the bytes copied, 0 when
     // there is no buffer, the tile is empty or lies outside it.
     quint32 ReadTile(quint32 c, quint32 r, uchar *destination) const;
     // Copies packed tile rows in; E_FAIL without a buffer or when the tile lies outside it.

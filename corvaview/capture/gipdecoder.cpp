@@ -120,7 +120,7 @@ long GipDecoder::Decode(uchar *destination, quint32 *length, int bitsPerPixel, q
         if (KR_FAILED(hr))
             return hr;
     }
-    *length = quint32(quint64(width) * height * quint32(bitsPerPixel) / 8);
+    *length = PixelConverter::RowBytes(width, bitsPerPixel) * height;
     return status;
 }
 

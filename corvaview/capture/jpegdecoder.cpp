@@ -125,7 +125,7 @@ long JpegDecoder::DecodeImage(const uchar *source, quint32 sourceLength, uchar *
         if (KR_FAILED(hr))
             return hr;
     }
-    *length = quint32(quint64(width) * height * quint32(bitsPerPixel) / 8);
+    *length = PixelConverter::RowBytes(width, bitsPerPixel) * height;
     return KR_S_OK;
 }
 

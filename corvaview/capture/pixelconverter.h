@@ -24,8 +24,9 @@ public:
     // The first entry with the least (|d0| + |d1| + |d2|) / 3; an exact enough one ends the scan.
     static int NearestColor16(int c0, int c1, int c2);
     static int NearestColor256(int c0, int c1, int c2);
-    // Bytes of a row of width pixels at the given depth, as the frames count them.
-    static quint32 RowBytes(quint32 width, int bits) { return quint32(quint64(width) * quint32(bits) / 8); }
+    // Bytes of a row of width pixels at the given depth; a 4-bit row of odd width keeps its last
+    // pixel in the high nibble of a last byte.
+    static quint32 RowBytes(quint32 width, int bits) { return quint32((quint64(width) * quint32(bits) + 7) / 8); }
 };
 
 } // namespace KR
