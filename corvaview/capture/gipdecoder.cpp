@@ -30,9 +30,11 @@ long GipDecoder::Decode(uchar *destination, quint32 *length, int bitsPerPixel, q
     long hr = Reserve(InflateLimit(quint32(pixels), bytesPerLine * height));
     if (KR_FAILED(hr))
         return hr;
-    hr = DecodeToSelf(payload, payloadLength);
+    quint32 inflatedBytes = Capacity();
+    hr = m_zlib.Decode(payload, payloadLength, Data(), &inflatedBytes);
     if (KR_FAILED(hr))
         return KR_E_ABORT;
+    SetLength(inflatedBytes);
 
     const uchar *p = Data();
     quint32 left = Length();
