@@ -122,9 +122,11 @@ long FullFrameZipDecoder::displayInfo(const uchar *data, quint32 length)
     if (shortForm) {
         QRect desktop;
         DesktopGeometry::GetDesktopRect(&desktop);
-        if (m_display.Width > quint32(qMax(0, desktop.width()))) {
-            bytes = quint64(4 * qMax(0, desktop.width())) * quint64(4 * qMax(0, desktop.height())) * quint32(depth) / 8;
-            bytes = qMin<quint64>(bytes, m_display.FrameBytes);
+        // A frame wider than the local desktop gets room for four times its width and height;
+        // without a local desktop to measure, the frame's own size.
+        const quint64 local = quint64(4 * qMax(0, desktop.width())) * quint64(4 * qMax(0, desktop.height())) * quint32(depth) / 8;
+        if (m_display.Width > quint32(qMax(0, desktop.width())) && local) {
+            bytes = qMin<quint64>(local, m_display.FrameBytes);
             resize = true;
         }
     }
