@@ -166,7 +166,7 @@ int Palette::AddColour(int c0, int c1, int c2)
     return -1;
 }
 
-long Palette::Rebuild(Palette &source, int tolerance)
+long Palette::Rebuild(Palette &source, int tolerance, int limit)
 {
     Clear(tolerance);
     m_kind = source.m_kind;
@@ -176,6 +176,8 @@ long Palette::Rebuild(Palette &source, int tolerance)
         if (index < 0)
             return m_status ? m_status : KR_E_ABORT;
         source.m_entries[i].outputIndex = quint16(index);
+        if (limit >= 0 && m_count > limit)
+            return KR_S_FALSE;
     }
     return KR_S_OK;
 }

@@ -38,8 +38,9 @@ public:
     // The first entry within the tolerance, or -1.
     int FindWithin(int c0, int c1, int c2) const;
     // Fills this palette from the source's colours merged at tolerance t and sets the source's
-    // output indices to them.
-    long Rebuild(Palette &source, int tolerance);
+    // output indices to them. With a limit, gives up (S_FALSE) as soon as the palette holds more
+    // colours than that, leaving both palettes half done.
+    long Rebuild(Palette &source, int tolerance, int limit = -1);
     // Fixed palette 0-3; S_FALSE when it is loaded already, E_NOTIMPL for another number.
     long LoadFixed(int number);
     // The index of the nearest colour of a loaded fixed palette.

@@ -80,7 +80,10 @@ long TileEncoder::tryGip(const TileImage &tile, quint32 budget)
         int chosen = t;
         bool rebuilt = false;
         while (count > 255 && quint32(t) < 128) {
-            if (KR_FAILED(m_tolerancePalette.Rebuild(m_builder, t))) {
+            // A merge that keeps more than 255 colours is only counted, unless it is the last one
+            // tried: the next merge replaces everything it would have set.
+            const bool lastTry = quint32(t) + 4 >= 128;
+            if (KR_FAILED(m_tolerancePalette.Rebuild(m_builder, t, lastTry ? -1 : 255))) {
                 rebuilt = false;
                 break;
             }

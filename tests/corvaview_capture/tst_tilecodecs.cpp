@@ -333,6 +333,39 @@ private slots:
         }
     }
 
+    void encoderMergesAsThePlainLoopDoes()
+    {
+        // The encoder stops merges that keep too many colours early and reuses the last one;
+        // its payload must be the one of plain, complete merges at 7, 11, 15, ...
+        for (Kind kind : {testimages::Noise, testimages::Gradient}) {
+            const QByteArray pixels = testimages::tile(24, 60, 33, kind);
+            const TileImage tile = imageOf(pixels, 24, 60, 33);
+            PaletteBuilder builder;
+            QCOMPARE(builder.IndexTile(tile.pixels, 24, 60, 33, tile.bytesPerLine, 5), KR_S_OK);
+            Palette merged;
+            int count = builder.Count(), t = 7, chosen = 7;
+            while (count > 255 && t < 128) {
+                merged.Rebuild(builder, t);
+                count = merged.Count();
+                chosen = t;
+                t += 4;
+            }
+            GipEncoder plain;
+            QCOMPARE(plain.Encode(tile, chosen, 16, builder), KR_S_OK);
+
+            CaptureConfig config;
+            config.SetUseGip(true);
+            config.SetQuality(4);
+            TileEncoder encoder(&config);
+            int codec = 0;
+            quint32 size = 0;
+            const uchar *data = nullptr;
+            QCOMPARE(encoder.EncodeTile(tile, 0, 100000, &codec, &size, &data), KR_S_OK);
+            QCOMPARE(codec, 4);
+            QCOMPARE(testimages::inflated(data, int(size)), testimages::inflated(plain.Data(), int(plain.Length())));
+        }
+    }
+
     void fixedPalettesLoadOnce()
     {
         Palette palette;
