@@ -197,8 +197,6 @@ private slots:
         QTest::addColumn<int>("bits");
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<QByteArray>("want"); // first row of a 6-pixel frame
-        const quint32 green = 0x00FF00;
-        Q_UNUSED(green);
         QTest::newRow("4 bits, x 1 to 4") << 4 << QRect(QPoint(1, 0), QPoint(4, 0)) << hex("0A AA A0");
         QTest::newRow("4 bits, x 2 to 3") << 4 << QRect(QPoint(2, 0), QPoint(3, 0)) << hex("00 AA 00");
         QTest::newRow("4 bits, one odd pixel") << 4 << QRect(QPoint(3, 0), QPoint(3, 0)) << hex("00 0A 00");
