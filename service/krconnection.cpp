@@ -177,8 +177,7 @@ KrConnection::KrConnection(QObject *owner, const QString &host, quint16 port, bo
                            IConnectionNotify *notify, const QVariant &data)
     : m_host(host), m_port(port), m_https(https), m_raw(raw), m_proxyHost(proxyHost), m_proxyPort(proxyPort),
       m_secure(https || raw), m_proxyKeyAtCreation(proxyKey), m_proxyKey(proxyKey), m_timer(new QTimer(this)),
-      m_deadline(new QTimer(this)),
-      m_notify(notify), m_owner(owner), m_data(data)
+      m_deadline(new QTimer(this)), m_notify(notify), m_owner(owner), m_data(data)
 {
     m_serverUrl = QStringLiteral("%1://%2:%3")
                       .arg(https ? QStringLiteral("https") : raw ? QStringLiteral("tcp") : QStringLiteral("http"), host)
@@ -759,7 +758,8 @@ void KrConnection::SlotDeadline()
     KR_CONNECTION_BUSY();
     if (m_state == Idle || m_responded)
         return;
-    KrLog::log(QStringLiteral("Connection: no complete reply from '%1' in %2 ms").arg(m_description).arg(g_deadlineMs), 1);
+    KrLog::log(QStringLiteral("Connection: no complete reply from '%1' in %2 ms").arg(m_description).arg(g_deadlineMs),
+               1);
     SlotTimeOut();
 }
 
