@@ -3,6 +3,7 @@
 
 #include <QtTest/QtTest>
 
+#include <ctime>
 #include <limits>
 
 #include "app/core/kr.h"
@@ -18,6 +19,7 @@ private slots:
     void readers_data();
     void readers();
     void takeWalksRepeatedElements();
+    void oneReaderFindsEachFieldAsALiteralSearch();
     void decodeHtml_data();
     void decodeHtml();
     void decodeHtmlLinear();
@@ -121,6 +123,37 @@ void TestXpsRecords::takeWalksRepeatedElements()
     QCOMPARE(reader.text(QStringLiteral("a")), QStringLiteral("3"));
 }
 
+// One reader asked for many fields, in any order, answers each as a literal search for "<name>"
+// and the first "</name>" after it would.
+void TestXpsRecords::oneReaderFindsEachFieldAsALiteralSearch()
+{
+    const auto literal = [](const QString &text, const QString &name) {
+        const QString open = QLatin1Char('<') + name + QLatin1Char('>');
+        const int at = text.indexOf(open);
+        const int close = at < 0 ? -1 : text.indexOf(QStringLiteral("</") + name + QLatin1Char('>'), at + open.size());
+        return close < 0 ? QStringLiteral("-") : text.mid(at + open.size(), close - at - open.size()).trimmed();
+    };
+    const QStringList texts{
+        QStringLiteral("<r><i>1</i><n>A</n><i>2</i><d></d></r>"),
+        QStringLiteral("<a<b>x</b> 1 < 2 > 0 <c>v</c><<n>w</n>>"),
+        QStringLiteral("<a><a>inner</a></a><b>open<b></b>"),
+        QStringLiteral("</i><i>late</i></n><n>x<i>y</i>z</n><n>second</n>"),
+        QStringLiteral("<i>no close<n>n</n><k attr=\"1\">k</k><k>plain</k>"),
+    };
+    const QStringList names{QStringLiteral("i"), QStringLiteral("n"), QStringLiteral("d"), QStringLiteral("a"),
+                            QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("k"), QStringLiteral("q"),
+                            QStringLiteral("/i"), QStringLiteral("a<b")};
+    for (const QString &text : texts) {
+        for (bool reversed : {false, true}) {
+            XpsReader reader(text);
+            for (int j = 0; j < names.size(); ++j) {
+                const QString &name = names.at(reversed ? names.size() - 1 - j : j);
+                QCOMPARE(reader.raw(name, QStringLiteral("-")), literal(text, name));
+            }
+        }
+    }
+}
+
 void TestXpsRecords::decodeHtml_data()
 {
     QTest::addColumn<QString>("in");
@@ -155,19 +188,24 @@ void TestXpsRecords::decodeHtml()
 }
 
 // A text of ampersands with no reference after them is decoded in time linear in its length:
-// eight times the text takes about eight times as long (a quadratic decoder takes 64 times). Times
-// are compared, not limited, so a loaded machine does not fail the test; best of three each.
+// eight times the text takes about eight times as long (a quadratic decoder takes 64 times). The
+// thread's processor time is compared, not limited or read off the wall clock, so a loaded machine
+// that preempts the longer run does not fail the test; best of three each.
 void TestXpsRecords::decodeHtmlLinear()
 {
-    const auto bestTime = [](int length) {
+    const auto cpuNs = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    };
+    const auto bestTime = [&cpuNs](int length) {
         const QString text(length, QLatin1Char('&'));
         qint64 best = std::numeric_limits<qint64>::max();
         for (int run = 0; run < 3; ++run) {
-            QElapsedTimer t;
-            t.start();
+            const qint64 start = cpuNs();
             if (XpsReader::decodeHtml(text) != text)
                 return qint64(-1);
-            best = qMin(best, t.nsecsElapsed());
+            best = qMin(best, cpuNs() - start);
         }
         return best;
     };
