@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the start-up inputs: the first byte picks the input, the rest is a dial
-// argument, a start option or the contents of "mod.ini". Settings go to a private folder.
+// argument, a start option or the contents of "mod.ini". Settings go to a private folder that
+// starts empty for every input, with the start-up state reset, so a run depends on its input only.
 
 #include "app/core/kr.h"
 #include "app/startup/krstate.h"
@@ -20,12 +21,25 @@ void setUp()
     static char name[] = "fuzz_startargs";
     static char *argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    static QTemporaryDir dir;
+    // Every setting is written to disk at once: a folder in memory keeps that from waiting on the disk.
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/fuzz_startargs-XXXXXX")
+                                                                       : QDir::tempPath() + QStringLiteral("/fuzz_startargs-XXXXXX"));
     g_dir = &dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
     qputenv("HOME", QFile::encodeName(dir.path()));
     Kr::initSettings();
+}
+
+// An empty settings store, no "mod.ini" and the start-up state of a fresh process.
+void startFresh()
+{
+    Kr::closeSettings();
+    QDir(g_dir->filePath(QStringLiteral("config"))).removeRecursively();
+    QFile::remove(g_dir->filePath(QStringLiteral("mod.ini")));
+    QFile::remove(g_dir->filePath(QStringLiteral("mod.ini.done")));
+    KrState::resetForTest();
     KrState::hooks().showMessage = [](const QString &) {};
+    Kr::openSettings(QStringLiteral("CorvaView"));
 }
 } // namespace
 
@@ -35,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         setUp();
     if (size == 0)
         return 0;
+    startFresh();
     const QByteArray rest(reinterpret_cast<const char *>(data) + 1, int(size - 1));
     const QString text = QString::fromLocal8Bit(rest);
     switch (data[0] % 4) {
@@ -54,15 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             ini.close();
         }
         KrState::preStart({g_dir->filePath(QStringLiteral("tq4"))});
-        QFile::remove(ini.fileName());
-        QFile::remove(ini.fileName() + QStringLiteral(".done"));
         break;
     }
     default:
         KrState::preStart(QStringList{g_dir->filePath(QStringLiteral("tq4"))} + text.split(QLatin1Char('\n')));
         break;
     }
-    // Profile dial strings may have moved the store; start the next input from the plain one.
-    Kr::openSettings(QStringLiteral("CorvaView"));
     return 0;
 }
