@@ -5,15 +5,14 @@
 #include "app/core/kr.h"
 #include "app/startup/krstate.h"
 #include "app/startup/options.h"
+#include "tests/fuzz/support/fuzzsettings.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
 #include <cstdint>
 
 namespace {
-QTemporaryDir *g_dir = nullptr;
+FuzzSettings *g_settings = nullptr;
 
 void setUp()
 {
@@ -21,31 +20,25 @@ void setUp()
     static char name[] = "fuzz_startargs";
     static char *argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    // Every setting is written to disk at once: a folder in memory keeps that from waiting on the disk.
-    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/fuzz_startargs-XXXXXX")
-                                                                       : QDir::tempPath() + QStringLiteral("/fuzz_startargs-XXXXXX"));
-    g_dir = &dir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
-    qputenv("HOME", QFile::encodeName(dir.path()));
-    Kr::initSettings();
+    static FuzzSettings settings(QStringLiteral("fuzz_startargs"));
+    g_settings = &settings;
 }
 
 // An empty settings store, no "mod.ini" and the start-up state of a fresh process.
 void startFresh()
 {
-    Kr::closeSettings();
-    QDir(g_dir->filePath(QStringLiteral("config"))).removeRecursively();
-    QFile::remove(g_dir->filePath(QStringLiteral("mod.ini")));
-    QFile::remove(g_dir->filePath(QStringLiteral("mod.ini.done")));
-    KrState::resetForTest();
-    KrState::hooks().showMessage = [](const QString &) {};
-    Kr::openSettings(QStringLiteral("CorvaView"));
+    g_settings->startFresh([] {
+        QFile::remove(g_settings->filePath(QStringLiteral("mod.ini")));
+        QFile::remove(g_settings->filePath(QStringLiteral("mod.ini.done")));
+        KrState::resetForTest();
+        KrState::hooks().showMessage = [](const QString &) {};
+    });
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (!g_dir)
+    if (!g_settings)
         setUp();
     if (size == 0)
         return 0;
@@ -63,16 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         KrState::handleOption(text);
         break;
     case 2: {
-        QFile ini(g_dir->filePath(QStringLiteral("mod.ini")));
+        QFile ini(g_settings->filePath(QStringLiteral("mod.ini")));
         if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             ini.write(rest);
             ini.close();
         }
-        KrState::preStart({g_dir->filePath(QStringLiteral("tq4"))});
+        KrState::preStart({g_settings->filePath(QStringLiteral("tq4"))});
         break;
     }
     default:
-        KrState::preStart(QStringList{g_dir->filePath(QStringLiteral("tq4"))} + text.split(QLatin1Char('\n')));
+        KrState::preStart(QStringList{g_settings->filePath(QStringLiteral("tq4"))} + text.split(QLatin1Char('\n')));
         break;
     }
     return 0;

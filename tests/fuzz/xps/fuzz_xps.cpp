@@ -6,16 +6,12 @@
 // new client; every connection a handler opens goes to a proxy on loopback that refuses it.
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QString>
-#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 
 #include <cstddef>
 #include <cstdint>
 
-#include "app/core/kr.h"
 #include "service/ccredentials.h"
 #include "service/cprogressinfo.h"
 #include "service/krconnection.h"
@@ -23,6 +19,7 @@
 #include "service/xps.h"
 #include "service/xpshost.h"
 #include "service/xpsreader.h"
+#include "tests/fuzz/support/fuzzsettings.h"
 
 namespace {
 
@@ -39,7 +36,7 @@ public:
     void openUrl(const QString &) override {}
 };
 
-QTemporaryDir *g_dir = nullptr;
+FuzzSettings *g_settings = nullptr;
 
 void setUp()
 {
@@ -49,22 +46,15 @@ void setUp()
     // The transport's own notices are message boxes: without a screen they are not run.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(argc, argv);
-    // Every setting is written to disk at once: a folder in memory keeps that from waiting on the disk.
-    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/fuzz_xps-XXXXXX")
-                                                                       : QDir::tempPath() + QStringLiteral("/fuzz_xps-XXXXXX"));
+    static FuzzSettings settings(QStringLiteral("fuzz_xps"));
     static Host host;
-    g_dir = &dir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
-    qputenv("HOME", QFile::encodeName(dir.path()));
-    Kr::initSettings();
+    g_settings = &settings;
     Xps::setHost(&host);
 }
 
 void startFresh()
 {
-    Kr::closeSettings();
-    QDir(g_dir->filePath(QStringLiteral("config"))).removeRecursively();
-    Kr::openSettings(QStringLiteral("CorvaView"));
+    g_settings->startFresh();
     // Port 9 on loopback: nothing listens, every connection is refused at once.
     Kr::setSetting(QStringLiteral("custom_webserver_url"), QStringLiteral("https://127.0.0.1:9"));
     Kr::setSetting(QStringLiteral("custom_fileserver_dns"), QStringLiteral("127.0.0.1"));
@@ -86,7 +76,7 @@ QVariant requestData(int command)
     case 6: return QVariant::fromValue(CFileInfo());
     case 21: case 22: case 23: return QVariant::fromValue(CPlannedSession());
     case 27: case 28: case 29: case 30: case 31:
-        return QVariant::fromValue(CProgressInfo(g_dir->filePath(QStringLiteral("transfer.bin")), nullptr));
+        return QVariant::fromValue(CProgressInfo(g_settings->filePath(QStringLiteral("transfer.bin")), nullptr));
     case 37: return QVariant::fromValue(CArchive());
     case 40: case 41: case 42: case 43: return QVariant::fromValue(CRecordedSession());
     case 14: case 15: case 44: return QVariant(true);
@@ -99,7 +89,7 @@ QVariant requestData(int command)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (!g_dir)
+    if (!g_settings)
         setUp();
     if (size < 2)
         return 0;
