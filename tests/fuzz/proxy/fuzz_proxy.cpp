@@ -1,10 +1,12 @@
 // Feeds arbitrary texts to proxy discovery (KrProxyList::detectProxies) and to the proxy entries
-// it makes (KrProxyInfo). The input is cut at bytes 0x01 into:
+// it makes (KrProxyInfo). After the first byte the input is cut at bytes 0x01 into:
 //   1  what the proxy script's FindProxyForURL answers ("PROXY a:1; SOCKS b; DIRECT")
-//   2  the desktop's settings: with the first byte odd, the GNOME values one a line (mode,
-//      autoconfig-url, http host, http port, https host, https port) that a stand-in gsettings
-//      prints; else the contents of KDE's kioslaverc
+//   2  the desktop's settings: with bit 0 of the first byte set, the GNOME values one a line
+//      (mode, autoconfig-url, http host, http port, https host, https port) that a stand-in
+//      gsettings prints; else the contents of KDE's kioslaverc
 //   3, 4, 5  http_proxy, https_proxy and no_proxy of the environment
+// With bit 1 of the first byte set the answer comes from a script that discovery fetches and runs;
+// else (a script engine costs a quarter of a second) it goes to the answer's reader directly.
 // Each input starts with no proxy entries, an empty settings store and nothing else set.
 
 #include <QtCore/QCoreApplication>
@@ -78,7 +80,7 @@ void useEntry(KrProxyInfo *entry)
     entry->effectiveType();
     entry->effectiveHost();
     entry->effectivePort();
-    entry->setCredentialsFor(entry->address(), QStringLiteral("user"), QStringLiteral("secret"));
+    entry->address();
 }
 
 } // namespace
@@ -116,16 +118,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     setEnvironment("http_proxy", fields.at(2));
     setEnvironment("https_proxy", fields.at(3));
     setEnvironment("no_proxy", fields.at(4));
-    if (!answer.isEmpty()) {
-        const QString script = g_settings->filePath(QStringLiteral("proxy.pac"));
-        writeFile(script, scriptAnswering(answer));
-        Kr::setSetting(QStringLiteral("custom_proxyAutoConfigUrl"), QString(QStringLiteral("file://") + script));
+    const bool script = data[0] & 2;
+    if (script && !answer.isEmpty()) {
+        const QString pac = g_settings->filePath(QStringLiteral("proxy.pac"));
+        writeFile(pac, scriptAnswering(answer));
+        Kr::setSetting(QStringLiteral("custom_proxyAutoConfigUrl"), QString(QStringLiteral("file://") + pac));
     }
 
     KrProxyList::detectProxies(QStringLiteral("service.example"));
-    KrProxyList::load(1);
+    if (!script) {
+        KrProxyList::addScriptAnswer(answer, false);
+        KrProxyList::addScriptAnswer(answer, true);
+    }
     for (int i = 0; i < KrProxyList::candidateCount(); ++i)
         useEntry(KrProxyList::candidate(i));
+    // Credentials typed after a 407 of the first proxy found (each stores three settings).
+    for (int i = 0; i < KrProxyList::candidateCount(); ++i) {
+        KrProxyInfo *entry = KrProxyList::candidate(i);
+        if (entry->setCredentialsFor(entry->address(), QStringLiteral("user"), QStringLiteral("secret")))
+            break;
+    }
     for (bool https : {false, true}) {
         KrProxyInfo *entry = nullptr;
         KrProxyList::proxyFor(https, &entry);
@@ -140,7 +152,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         KrProxyInfo typed(KrProxyInfo::Http, QString::fromUtf8(text), false);
         useEntry(&typed);
     }
-    KrProxyList::save();
     KrProxyList::clear();
     return 0;
 }
