@@ -1,12 +1,13 @@
 // Feeds arbitrary texts to proxy discovery (KrProxyList::detectProxies) and to the proxy entries
 // it makes (KrProxyInfo). After the first byte the input is cut at bytes 0x01 into:
 //   1  what the proxy script's FindProxyForURL answers ("PROXY a:1; SOCKS b; DIRECT")
-//   2  the desktop's settings: with bit 0 of the first byte set, the GNOME values one a line
-//      (mode, autoconfig-url, http host, http port, https host, https port) that a stand-in
-//      gsettings prints; else the contents of KDE's kioslaverc
+//   2  the desktop's settings: the GNOME values one a line (mode, autoconfig-url, http host,
+//      http port, https host, https port) that a stand-in gsettings prints, or the contents of
+//      KDE's kioslaverc
 //   3, 4, 5  http_proxy, https_proxy and no_proxy of the environment
-// With bit 1 of the first byte set the answer comes from a script that discovery fetches and runs;
-// else (a script engine costs a quarter of a second) it goes to the answer's reader directly.
+// The first byte picks, modulo 16: 1 GNOME, 2 a script that discovery fetches and runs for the
+// answer, 3 both; else KDE, and the answer goes to its reader directly. Starting a program and
+// a script engine take a quarter of a second each, so those inputs are kept rare.
 // Each input starts with no proxy entries, an empty settings store and nothing else set.
 
 #include <QtCore/QCoreApplication>
@@ -91,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         setUp();
     if (size < 1)
         return 0;
-    const bool gnome = data[0] & 1;
+    const bool gnome = data[0] % 16 == 1 || data[0] % 16 == 3;
+    const bool script = data[0] % 16 == 2 || data[0] % 16 == 3;
     QList<QByteArray> fields = QByteArray(reinterpret_cast<const char *>(data) + 1, int(size - 1)).split('\x01');
     while (fields.size() < 5)
         fields << QByteArray();
@@ -118,7 +120,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     setEnvironment("http_proxy", fields.at(2));
     setEnvironment("https_proxy", fields.at(3));
     setEnvironment("no_proxy", fields.at(4));
-    const bool script = data[0] & 2;
     if (script && !answer.isEmpty()) {
         const QString pac = g_settings->filePath(QStringLiteral("proxy.pac"));
         writeFile(pac, scriptAnswering(answer));
