@@ -13,6 +13,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QUrl>
 
 #include <cstdint>
 
@@ -120,11 +121,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     setEnvironment("http_proxy", fields.at(2));
     setEnvironment("https_proxy", fields.at(3));
     setEnvironment("no_proxy", fields.at(4));
-    if (script && !answer.isEmpty()) {
-        const QString pac = g_settings->filePath(QStringLiteral("proxy.pac"));
+    // The client's own script location comes before the desktop's, so a script location among the
+    // desktop's values is read but never fetched: nothing leaves the machine.
+    const QString pac = g_settings->filePath(QStringLiteral("proxy.pac"));
+    QFile::remove(pac);
+    if (script)
         writeFile(pac, scriptAnswering(answer));
-        Kr::setSetting(QStringLiteral("custom_proxyAutoConfigUrl"), QString(QStringLiteral("file://") + pac));
-    }
+    Kr::setSetting(QStringLiteral("custom_proxyAutoConfigUrl"), QUrl::fromLocalFile(pac).toString());
 
     KrProxyList::detectProxies(QStringLiteral("service.example"));
     if (!script) {
