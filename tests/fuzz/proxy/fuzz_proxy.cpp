@@ -5,9 +5,10 @@
 //      http port, https host, https port) that a stand-in gsettings prints, or the contents of
 //      KDE's kioslaverc
 //   3, 4, 5  http_proxy, https_proxy and no_proxy of the environment
-// The first byte picks, modulo 16: 1 GNOME, 2 a script that discovery fetches and runs for the
-// answer, 3 both; else KDE, and the answer goes to its reader directly. Starting a program and
-// a script engine take a quarter of a second each, so those inputs are kept rare.
+// The first byte picks: 1 GNOME, 2 a script that discovery fetches and runs for the answer, 3 both;
+// any other value KDE, and the answer goes to its reader directly. The stand-in program is started
+// ten times for an input and a script engine twice, a quarter of a second each, so those inputs
+// are kept rare.
 // Each input starts with no proxy entries, an empty settings store and nothing else set.
 
 #include <QtCore/QCoreApplication>
@@ -93,8 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         setUp();
     if (size < 1)
         return 0;
-    const bool gnome = data[0] % 16 == 1 || data[0] % 16 == 3;
-    const bool script = data[0] % 16 == 2 || data[0] % 16 == 3;
+    const bool gnome = data[0] == 1 || data[0] == 3;
+    const bool script = data[0] == 2 || data[0] == 3;
     QList<QByteArray> fields = QByteArray(reinterpret_cast<const char *>(data) + 1, int(size - 1)).split('\x01');
     while (fields.size() < 5)
         fields << QByteArray();
