@@ -72,9 +72,11 @@ public:
     using ProgressStampHook = bool (*)(QVariant &data, bool start, qint64 secondsSince1970);
     static void setProgressStampHook(ProgressStampHook hook);
 
-    // Time-outs in milliseconds: while connecting (20000) and without progress after (45000).
+    // Time-outs in milliseconds: while connecting (20000), without progress after (45000), and
+    // the deadline for a whole exchange, however steadily its bytes trickle in (120000; for a
+    // file transfer it covers only what comes before and after the file's bytes).
     // Tests shorten them; 0 keeps a value.
-    static void setTimeouts(int connectMs, int replyMs);
+    static void setTimeouts(int connectMs, int replyMs, int deadlineMs = 0);
 
     // The size of the multipart framing around an uploaded file's bytes.
     static qint64 multipartFramingLength();
@@ -89,6 +91,7 @@ public slots:
     void SlotNewProxy();
     void SlotSendHttpResponse();
     void SlotTimeOut();
+    void SlotDeadline();
     void SlotConnected();
     void SlotReadyRead();
     void SlotReadyWrite();
@@ -130,6 +133,9 @@ private:
     bool m_failOver = false;
     bool m_responded = false;
     QTimer *m_timer = nullptr;
+    QTimer *m_deadline = nullptr;
+    // The exchange ran out of time: whatever arrived is no answer.
+    bool m_timedOut = false;
     bool m_tunnelOpen = false;
     IConnectionNotify *m_notify = nullptr;
     QObject *m_owner = nullptr;

@@ -3,6 +3,7 @@
 // request is one exchange on its own connection and ends in exactly one result signal, also
 // delivered to the requester's slot of the same name ("Signal" -> "Slot") when one is given.
 
+#include <QtCore/QByteArray>
 #include <QtCore/QDate>
 #include <QtCore/QMap>
 #include <QtCore/QMetaMethod>
@@ -43,7 +44,8 @@ public:
 
     // --- Settings and state ---
     // The web server the settings name: custom_webserver_url, else pref_acctServer, else file__xps
-    // with the brand's web host; "http://" when the text has no scheme.
+    // with the brand's web host; "https://" when the text has no scheme (plain http only when
+    // someone wrote it so).
     static QUrl configuredWebServerUrl();
     long setWebServerUrl(const QUrl &url);
     QUrl webServerUrl() const { return m_webServerUrl; }
@@ -284,6 +286,7 @@ private:
     // have run the event loop meanwhile) is not called.
     QMetaObject::Connection connectRequester(QObject *requester, const QMetaMethod &signal);
 
+    void warnIfUnencrypted();
     long refuseEmptyUpload(IProgressUpdate *progress, const QString &shownName);
     long uploadTemporaryForSupport(const QString &fileName, const QString &folder, const QString &description,
                                    const std::function<bool(QFile &)> &write, IProgressUpdate *progress);
@@ -327,6 +330,7 @@ private:
     bool m_enrollPromptShown = false;
     bool m_sendCurrentAccount = false;
     bool m_testPassed = false;
+    QByteArray m_testEcho;
     KrConnection *m_testConnection = nullptr;
     QPointer<QObject> m_testReceiver;
     bool m_sslAvailable = true;
@@ -335,6 +339,8 @@ private:
     QString m_lastUserInfo;
     quint64 m_sequence = 0;
     QString m_lastMeetingName;
+    // The user was told that credentials travel unencrypted to this web server.
+    bool m_warnedUnencrypted = false;
     // An authurl redirect is followed at most once per sign-in.
     bool m_followingAuthUrl = false;
     int m_authRedirects = 0;

@@ -1,6 +1,6 @@
 #include "service/xpsreader.h"
 
-#include <QtCore/QHash>
+#include "service/htmlentities.h"
 
 bool XpsReader::find(const QString &name, int &begin, int &length, int &end) const
 {
@@ -80,18 +80,6 @@ quint64 XpsReader::u64(const QString &name, quint64 def) const
     return text(name, QString::number(def)).toULongLong(nullptr, 10);
 }
 
-static const QHash<QString, QChar> &namedEntities()
-{
-    static const QHash<QString, QChar> entities = {
-        {QStringLiteral("amp"), QLatin1Char('&')},   {QStringLiteral("lt"), QLatin1Char('<')},
-        {QStringLiteral("gt"), QLatin1Char('>')},    {QStringLiteral("quot"), QLatin1Char('"')},
-        {QStringLiteral("apos"), QLatin1Char('\'')}, {QStringLiteral("nbsp"), QChar(0xA0)},
-        {QStringLiteral("copy"), QChar(0xA9)},       {QStringLiteral("reg"), QChar(0xAE)},
-        {QStringLiteral("euro"), QChar(0x20AC)},     {QStringLiteral("trade"), QChar(0x2122)},
-    };
-    return entities;
-}
-
 // Character references become characters; markup (a tag inside the element) is dropped, as a
 // plain-text rendering of the HTML would.
 QString XpsReader::decodeHtml(const QString &text)
@@ -121,14 +109,16 @@ QString XpsReader::decodeHtml(const QString &text)
             out += c;
             continue;
         }
-        // A reference is short: look for its end only that far, so that a text full of lone
-        // ampersands is not searched to its end once for each of them.
+        // A reference is short and made of letters, digits and "#": look for its end only that
+        // far, so that a text full of lone ampersands is not searched to its end for each of them.
         int semi = -1;
-        for (int j = i + 1; j < n && j - i <= 12; ++j) {
-            if (text.at(j) == QLatin1Char(';')) {
+        const int longest = HtmlEntities::longestName() + 1;
+        for (int j = i + 1; j < n && j - i <= longest; ++j) {
+            const ushort u = text.at(j).unicode();
+            if (u == ';')
                 semi = j;
+            if (u == ';' || !(u == '#' || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')))
                 break;
-            }
         }
         if (semi < 0) {
             out += c;
@@ -147,9 +137,10 @@ QString XpsReader::decodeHtml(const QString &text)
                 continue;
             }
         } else {
-            const auto it = namedEntities().constFind(ref);
-            if (it != namedEntities().constEnd()) {
-                out += it.value();
+            char32_t chars[2];
+            const int count = HtmlEntities::lookup(ref, chars);
+            if (count > 0) {
+                out += QString::fromUcs4(chars, count);
                 i = semi;
                 continue;
             }

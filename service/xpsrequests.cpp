@@ -120,6 +120,8 @@ long Xps::sendAs(const QString &query, const QString &user, const QString &passw
     const long hr = createConnection(connection);
     if (KR_FAILED(hr))
         return hr;
+    if (!user.isEmpty() && !password.isEmpty())
+        warnIfUnencrypted();
     connection->setAccountHeaders(user, password);
     return connection->sendCommand(m_webServerUrl.path() + query, code, requester, data);
 }

@@ -19,6 +19,9 @@ private slots:
     void decodeHtml_data();
     void decodeHtml();
     void decodeHtmlLinear();
+    void documentText_data();
+    void documentText();
+    void deeplyNestedReply();
     void accountRules();
     void accountFromSettings();
     void accountTypeText_data();
@@ -123,7 +126,19 @@ void TestXpsRecords::decodeHtml_data()
     QTest::newRow("named") << "a &lt;b&gt; &quot;c&quot; &apos;d&apos;" << "a <b> \"c\" 'd'";
     QTest::newRow("numeric") << "&#65;&#x42;&#X43;" << "ABC";
     QTest::newRow("non-ascii") << "caf&#233; &euro;" << QString::fromUtf8("café €");
+    QTest::newRow("latin letters") << "M&uuml;ller &eacute;t&eacute; &Aring;se &szlig;"
+                                   << QString::fromUtf8("Müller été Åse ß");
+    QTest::newRow("punctuation") << "a &ndash; b &mdash; c&hellip; &laquo;q&raquo; &bull;"
+                                 << QString::fromUtf8("a – b — c… «q» •");
+    QTest::newRow("first, last and longest names")
+        << "&AElig;&zwnj;&CounterClockwiseContourIntegral;" << QString::fromUtf8("Æ\u200c∳");
+    QTest::newRow("beyond the basic plane") << "&Afr;&#x1F600;" << QString::fromUtf8("𝔄😀");
+    QTest::newRow("two code points") << "&NotEqualTilde;" << QString::fromUtf8("≂\u0338");
+    QTest::newRow("names are case-sensitive") << "&Eacute;&EACUTE;" << QString::fromUtf8("É&EACUTE;");
     QTest::newRow("unknown kept") << "&bogus; & alone" << "&bogus; & alone";
+    QTest::newRow("no semicolon kept") << "&eacute &amp" << "&eacute &amp";
+    QTest::newRow("name longer than any kept") << "&CounterClockwiseContourIntegralX;"
+                                               << "&CounterClockwiseContourIntegralX;";
     QTest::newRow("surrogate refused") << "&#xD800;" << "&#xD800;";
     QTest::newRow("out of range refused") << "&#1114112;" << "&#1114112;";
     QTest::newRow("markup dropped") << "<b>bold</b> text<br/>next" << "bold text\nnext";
@@ -145,6 +160,49 @@ void TestXpsRecords::decodeHtmlLinear()
     t.start();
     QCOMPARE(XpsReader::decodeHtml(text), text);
     QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+}
+
+// The text of a child of the document element, all of it; a reply that is not well-formed gives
+// the default.
+void TestXpsRecords::documentText_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("child") << "<?xml version=\"1.0\"?>\n<xps><a/><u> http://s/x?a=1&amp;b=2 </u></xps>"
+                           << " http://s/x?a=1&b=2 ";
+    QTest::newRow("text of what it holds") << "<xps><u>a<b>c</b><![CDATA[<d>]]></u></xps>" << "ac<d>";
+    QTest::newRow("first of several") << "<xps><u>1</u><u>2</u></xps>" << "1";
+    QTest::newRow("empty") << "<xps><u/></xps>" << "";
+    QTest::newRow("grandchild not taken") << "<xps><k><u>deep</u></k></xps>" << "DEF";
+    QTest::newRow("document element not taken") << "<u>top</u>" << "DEF";
+    QTest::newRow("undeclared entity stands for nothing") << "<xps><u>x&nbsp;y</u></xps>" << "xy";
+    QTest::newRow("unclosed") << "<xps><u>x</u>" << "DEF";
+    QTest::newRow("trailing text") << "<xps><u>x</u></xps>trailing" << "DEF";
+    QTest::newRow("no XML") << "garbage" << "DEF";
+}
+
+void TestXpsRecords::documentText()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, expected);
+    QCOMPARE(Xps::readDocumentText(QStringLiteral("u"), body, QStringLiteral("DEF")), expected);
+}
+
+// 40,000 levels of nesting cost no stack: the reply is still read, field by field.
+void TestXpsRecords::deeplyNestedReply()
+{
+    const int depth = 40000;
+    const QString nested = QStringLiteral("<a>").repeated(depth) + QStringLiteral("</a>").repeated(depth);
+    CAccountInfo a;
+    Xps::readAccount(QStringLiteral("<xps><username>ann@example.org</username>%1<urlsync_snr>u%1</urlsync_snr></xps>")
+                         .arg(nested),
+                     a);
+    QCOMPARE(a.username, QStringLiteral("ann@example.org"));
+    QCOMPARE(a.urlsync_snr, QStringLiteral("u"));
+    // Unbalanced, it is refused as a whole.
+    QCOMPARE(Xps::readDocumentText(QStringLiteral("u"), QStringLiteral("<xps><u>v</u>") + QStringLiteral("<a>").repeated(depth),
+                                   QStringLiteral("DEF")),
+             QStringLiteral("DEF"));
 }
 
 void TestXpsRecords::accountRules()
