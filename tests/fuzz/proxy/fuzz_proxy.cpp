@@ -1,15 +1,11 @@
-// Feeds arbitrary texts to proxy discovery (KrProxyList::detectProxies) and to the proxy entries
-// it makes (KrProxyInfo). After the first byte the input is cut at bytes 0x01 into:
+// Feeds arbitrary texts to proxy discovery (KrProxyList::detectProxies), to the reader of a proxy
+// script's answer and to the proxy entries they make (KrProxyInfo). The input is cut at bytes 0x01:
 //   1  what the proxy script's FindProxyForURL answers ("PROXY a:1; SOCKS b; DIRECT")
-//   2  the desktop's settings: the GNOME values one a line (mode, autoconfig-url, http host,
-//      http port, https host, https port) that a stand-in gsettings prints, or the contents of
-//      KDE's kioslaverc
+//   2  the desktop's settings: the contents of KDE's kioslaverc
 //   3, 4, 5  http_proxy, https_proxy and no_proxy of the environment
-// The first byte picks: 1 GNOME, 2 a script that discovery fetches and runs for the answer, 3 both;
-// any other value KDE, and the answer goes to its reader directly. The stand-in program is started
-// ten times for an input and a script engine twice, a quarter of a second each, so those inputs
-// are kept rare.
-// Each input starts with no proxy entries, an empty settings store and nothing else set.
+// The answer goes to its reader directly: a script engine, or GNOME's settings program, costs a
+// quarter of a second a start, which would leave a few inputs a second. Each input starts with no
+// proxy entries, an empty settings store and nothing else set.
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -42,15 +38,10 @@ void setUp()
     static QCoreApplication app(argc, argv);
     static FuzzSettings settings(QStringLiteral("fuzz_proxy"));
     g_settings = &settings;
-    // A stand-in gsettings that prints the values of this input; it is on the path (the only
-    // program there) for GNOME inputs alone, as starting it takes long.
+    // No desktop program on the path: the desktop's settings are KDE's file.
     const QString bin = settings.filePath(QStringLiteral("bin"));
     QDir().mkpath(bin);
-    QDir().mkpath(settings.filePath(QStringLiteral("nobin")));
-    const QString gsettings = bin + QStringLiteral("/gsettings");
-    writeFile(gsettings, "#!/bin/sh\nf=\"" + QFile::encodeName(settings.filePath(QStringLiteral("gnome")))
-                             + "/$2.$3\"\n[ -f \"$f\" ] && exec /bin/cat \"$f\"\nexit 1\n");
-    QFile::setPermissions(gsettings, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", QFile::encodeName(bin));
 }
 
 void setEnvironment(const char *name, const QByteArray &value)
@@ -59,15 +50,6 @@ void setEnvironment(const char *name, const QByteArray &value)
         qunsetenv(name);
     else
         qputenv(name, value);
-}
-
-// A script whose FindProxyForURL answers 'answer' whatever it is asked.
-QByteArray scriptAnswering(const QString &answer)
-{
-    QByteArray literal;
-    for (const QChar c : answer)
-        literal += "\\u" + QByteArray::number(c.unicode() + 0x10000, 16).mid(1);
-    return "function FindProxyForURL(url, host) { return \"" + literal + "\"; }\n";
 }
 
 void useEntry(KrProxyInfo *entry)
@@ -92,11 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (!g_settings)
         setUp();
-    if (size < 1)
-        return 0;
-    const bool gnome = data[0] == 1 || data[0] == 3;
-    const bool script = data[0] == 2 || data[0] == 3;
-    QList<QByteArray> fields = QByteArray(reinterpret_cast<const char *>(data) + 1, int(size - 1)).split('\x01');
+    QList<QByteArray> fields = QByteArray(reinterpret_cast<const char *>(data), int(size)).split('\x01');
     while (fields.size() < 5)
         fields << QByteArray();
     const QString answer = QString::fromUtf8(fields.at(0));
@@ -104,37 +82,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     g_settings->startFresh();
     KrProxyList::clear();
     KrProxyInfo::resetRemembered();
-    const QString gnomeDir = g_settings->filePath(QStringLiteral("gnome"));
-    QDir(gnomeDir).removeRecursively();
     QDir(g_settings->configPath()).mkpath(QStringLiteral("."));
-    qputenv("PATH", QFile::encodeName(g_settings->filePath(gnome ? QStringLiteral("bin") : QStringLiteral("nobin"))));
-    if (gnome) {
-        QDir().mkpath(gnomeDir);
-        static const char *const keys[] = {"org.gnome.system.proxy.mode",      "org.gnome.system.proxy.autoconfig-url",
-                                           "org.gnome.system.proxy.http.host", "org.gnome.system.proxy.http.port",
-                                           "org.gnome.system.proxy.https.host", "org.gnome.system.proxy.https.port"};
-        const QList<QByteArray> values = fields.at(1).split('\n');
-        for (int i = 0; i < values.size() && i < 6; ++i)
-            writeFile(gnomeDir + QLatin1Char('/') + QLatin1String(keys[i]), values.at(i));
-    } else {
-        writeFile(g_settings->configPath() + QStringLiteral("/kioslaverc"), fields.at(1));
-    }
+    writeFile(g_settings->configPath() + QStringLiteral("/kioslaverc"), fields.at(1));
     setEnvironment("http_proxy", fields.at(2));
     setEnvironment("https_proxy", fields.at(3));
     setEnvironment("no_proxy", fields.at(4));
     // The client's own script location comes before the desktop's, so a script location among the
     // desktop's values is read but never fetched: nothing leaves the machine.
-    const QString pac = g_settings->filePath(QStringLiteral("proxy.pac"));
-    QFile::remove(pac);
-    if (script)
-        writeFile(pac, scriptAnswering(answer));
-    Kr::setSetting(QStringLiteral("custom_proxyAutoConfigUrl"), QUrl::fromLocalFile(pac).toString());
+    Kr::setSetting(QStringLiteral("custom_proxyAutoConfigUrl"),
+                   QUrl::fromLocalFile(g_settings->filePath(QStringLiteral("none.pac"))).toString());
 
     KrProxyList::detectProxies(QStringLiteral("service.example"));
-    if (!script) {
-        KrProxyList::addScriptAnswer(answer, false);
-        KrProxyList::addScriptAnswer(answer, true);
-    }
+    KrProxyList::addScriptAnswer(answer, false);
+    KrProxyList::addScriptAnswer(answer, true);
     for (int i = 0; i < KrProxyList::candidateCount(); ++i)
         useEntry(KrProxyList::candidate(i));
     // Credentials typed after a 407 of the first proxy found (each stores three settings).
