@@ -14,7 +14,6 @@
 
 #include "service/ccredentials.h"
 #include "service/cprogressinfo.h"
-#include "service/krconnection.h"
 #include "service/krproxylist.h"
 #include "service/xps.h"
 #include "service/xpshost.h"
