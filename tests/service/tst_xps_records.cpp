@@ -3,6 +3,8 @@
 
 #include <QtTest/QtTest>
 
+#include <limits>
+
 #include "app/core/kr.h"
 #include "platform/krresult.h"
 #include "service/xps.h"
@@ -16,6 +18,7 @@ private slots:
     void readers_data();
     void readers();
     void takeWalksRepeatedElements();
+    void oneReaderFindsEachFieldAsALiteralSearch();
     void decodeHtml_data();
     void decodeHtml();
     void decodeHtmlLinear();
@@ -119,6 +122,37 @@ void TestXpsRecords::takeWalksRepeatedElements()
     QCOMPARE(reader.text(QStringLiteral("a")), QStringLiteral("3"));
 }
 
+// One reader asked for many fields, in any order, answers each as a literal search for "<name>"
+// and the first "</name>" after it would.
+void TestXpsRecords::oneReaderFindsEachFieldAsALiteralSearch()
+{
+    const auto literal = [](const QString &text, const QString &name) {
+        const QString open = QLatin1Char('<') + name + QLatin1Char('>');
+        const int at = text.indexOf(open);
+        const int close = at < 0 ? -1 : text.indexOf(QStringLiteral("</") + name + QLatin1Char('>'), at + open.size());
+        return close < 0 ? QStringLiteral("-") : text.mid(at + open.size(), close - at - open.size()).trimmed();
+    };
+    const QStringList texts{
+        QStringLiteral("<r><i>1</i><n>A</n><i>2</i><d></d></r>"),
+        QStringLiteral("<a<b>x</b> 1 < 2 > 0 <c>v</c><<n>w</n>>"),
+        QStringLiteral("<a><a>inner</a></a><b>open<b></b>"),
+        QStringLiteral("</i><i>late</i></n><n>x<i>y</i>z</n><n>second</n>"),
+        QStringLiteral("<i>no close<n>n</n><k attr=\"1\">k</k><k>plain</k>"),
+    };
+    const QStringList names{QStringLiteral("i"), QStringLiteral("n"), QStringLiteral("d"), QStringLiteral("a"),
+                            QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("k"), QStringLiteral("q"),
+                            QStringLiteral("/i"), QStringLiteral("a<b")};
+    for (const QString &text : texts) {
+        for (bool reversed : {false, true}) {
+            XpsReader reader(text);
+            for (int j = 0; j < names.size(); ++j) {
+                const QString &name = names.at(reversed ? names.size() - 1 - j : j);
+                QCOMPARE(reader.raw(name, QStringLiteral("-")), literal(text, name));
+            }
+        }
+    }
+}
+
 void TestXpsRecords::decodeHtml_data()
 {
     QTest::addColumn<QString>("in");
@@ -152,14 +186,27 @@ void TestXpsRecords::decodeHtml()
     QCOMPARE(XpsReader::decodeHtml(in), out);
 }
 
-// A text of ampersands with no reference after them is decoded in time linear in its length.
+// A text of ampersands with no reference after them is decoded in time linear in its length:
+// eight times the text takes about eight times as long (a quadratic decoder takes 64 times). Times
+// are compared, not limited, so a loaded machine does not fail the test; best of three each.
 void TestXpsRecords::decodeHtmlLinear()
 {
-    const QString text(400000, QLatin1Char('&'));
-    QElapsedTimer t;
-    t.start();
-    QCOMPARE(XpsReader::decodeHtml(text), text);
-    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+    const auto bestTime = [](int length) {
+        const QString text(length, QLatin1Char('&'));
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 3; ++run) {
+            QElapsedTimer t;
+            t.start();
+            if (XpsReader::decodeHtml(text) != text)
+                return qint64(-1);
+            best = qMin(best, t.nsecsElapsed());
+        }
+        return best;
+    };
+    const qint64 small = bestTime(50000);
+    const qint64 large = bestTime(400000);
+    QVERIFY(small > 0 && large > 0);
+    QVERIFY2(large < 24 * small, qPrintable(QStringLiteral("%1 ns against %2 ns").arg(large).arg(small)));
 }
 
 // The text of a child of the document element, all of it; a reply that is not well-formed gives
