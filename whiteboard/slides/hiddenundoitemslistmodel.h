@@ -1,0 +1,52 @@
+#pragma once
+// HiddenUndoItemsListModel: the history list of a slide whose first commands are its starting
+// state: with history mode n, row 0 ("Begin Edit") stands for undo index n and row r for undo
+// index n + r. Selecting a row moves the stack there; the stack's index selects the row. A push
+// changes only the rows it touches, so long histories cost no more per push than short ones.
+
+#include <QtCore/QAbstractListModel>
+#include <QtCore/QItemSelectionModel>
+#include <QtCore/QPointer>
+#include <QtCore/QStringList>
+
+class QAbstractItemView;
+
+namespace KR {
+
+class UndoStack;
+
+class HiddenUndoItemsListModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    explicit HiddenUndoItemsListModel(QObject *parent = nullptr);
+    ~HiddenUndoItemsListModel() override;
+
+    // Follows the stack (null: follows none) and rebuilds the rows.
+    void setUndoStack(UndoStack *stack);
+    // Shows this model and its selection in the view (null: none).
+    void setView(QAbstractItemView *view);
+    QItemSelectionModel *selectionModel() const { return m_selection; }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+public slots:
+    void slotSelectionHasChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    void undoIndexChanged(int index);
+    void slotRowInserted(int stackPos);
+
+private:
+    int historyMode() const;
+    void rebuild();
+    void selectRow(int row);
+
+    UndoStack *m_stack = nullptr;
+    QItemSelectionModel *m_selection;
+    int m_lastSelectedRow = 0;
+    QStringList m_rows;
+    QPointer<QAbstractItemView> m_view;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+} // namespace KR
