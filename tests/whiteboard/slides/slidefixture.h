@@ -4,6 +4,7 @@
 
 #include "whiteboard/items/item.h"
 #include "whiteboard/network/wbsave2array.h"
+#include "whiteboard/slides/abstractcommand.h"
 #include "whiteboard/slides/graphicsscene.h"
 #include "whiteboard/slides/ikr_workbook.h"
 #include "whiteboard/slides/sharedwhiteboard.h"
@@ -154,4 +155,39 @@ public:
     CaptureSender sender;
     std::vector<std::unique_ptr<TestSlide>> slides;
     int viewUpdates = 0;
+};
+
+// A command that records its redo and undo in a log and sends {"commandId": 99, "n": name}.
+class LoggingCommand : public KR::AbstractCommand
+{
+public:
+    LoggingCommand(KR::GraphicsScene *scene, const QString &name, QStringList *log, bool send = false,
+                   int stackPos = -1)
+        : KR::AbstractCommand(scene, -1, 99, stackPos)
+        , m_name(name)
+        , m_log(log)
+    {
+        setText(name);
+        pushAndSend(send);
+    }
+    void redo() override
+    {
+        if (m_log)
+            *m_log << QStringLiteral("redo ") + m_name;
+    }
+    void undo() override
+    {
+        if (m_log)
+            *m_log << QStringLiteral("undo ") + m_name;
+    }
+
+protected:
+    QVariantMap commandMap() const override
+    {
+        return {{QStringLiteral("commandId"), 99}, {QStringLiteral("n"), m_name}};
+    }
+
+private:
+    QString m_name;
+    QStringList *m_log;
 };
