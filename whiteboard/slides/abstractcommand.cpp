@@ -17,7 +17,8 @@ AbstractCommand::AbstractCommand(GraphicsScene *scene, int itemId, int commandId
     , m_parameterMap(parameterMap)
     , m_stackPos(stackPos)
 {
-    setText(QCoreApplication::translate("QObject", "Abstract Command"));
+    // Every command replaces it; no translation needed for a text nobody sees.
+    setText(QStringLiteral("Abstract Command"));
 }
 
 AbstractCommand::~AbstractCommand() = default;

@@ -12,6 +12,9 @@ HiddenUndoItemsListModel::HiddenUndoItemsListModel(QObject *parent)
 {
     connect(m_selection, &QItemSelectionModel::selectionChanged, this,
             &HiddenUndoItemsListModel::slotSelectionHasChanged);
+    m_flushTimer.setSingleShot(true);
+    m_flushTimer.setInterval(0);
+    connect(&m_flushTimer, &QTimer::timeout, this, &HiddenUndoItemsListModel::flush);
 }
 
 HiddenUndoItemsListModel::~HiddenUndoItemsListModel() = default;
@@ -61,6 +64,9 @@ QVariant HiddenUndoItemsListModel::data(const QModelIndex &index, int role) cons
 
 void HiddenUndoItemsListModel::rebuild()
 {
+    m_flushTimer.stop();
+    m_firstPushedPosition = -1;
+    m_selectionStale = false;
     const int n = historyMode();
     beginResetModel();
     m_rows.clear();
@@ -73,20 +79,48 @@ void HiddenUndoItemsListModel::rebuild()
         selectRow(m_stack->index() - n);
 }
 
+void HiddenUndoItemsListModel::schedule()
+{
+    if (!m_flushTimer.isActive())
+        m_flushTimer.start();
+}
+
 void HiddenUndoItemsListModel::slotRowInserted(int)
 {
+    // A push discards the commands above the old index and puts one on top: the rows below the
+    // pushed command stay as they are.
+    if (m_stack) {
+        const int pushed = m_stack->count() - 1;
+        if (m_firstPushedPosition < 0 || pushed < m_firstPushedPosition)
+            m_firstPushedPosition = pushed;
+    }
+    m_selectionStale = true;
+    schedule();
+}
+
+void HiddenUndoItemsListModel::undoIndexChanged(int)
+{
+    m_selectionStale = true;
+    schedule();
+}
+
+void HiddenUndoItemsListModel::flush()
+{
+    m_flushTimer.stop();
     const int n = historyMode();
     if (!m_stack || n < 1) {
         if (!m_rows.isEmpty())
             rebuild();
+        m_firstPushedPosition = -1;
+        m_selectionStale = false;
         return;
     }
-    // The push discarded the commands above the old index and put one on top: the rows below
-    // it stay, the rows above go, and the new top is the last row.
     const int count = m_stack->count();
     const int target = qMax(0, count - n + 1);
-    const int keep = qMax(0, target - 1);
-    if (m_rows.size() < keep) {
+    // Rows for positions below the first pushed one are still right, unless the stack shrank
+    // without a push (cleared).
+    const int keep = m_firstPushedPosition >= 0 ? qMax(0, m_firstPushedPosition - (n - 1)) : target;
+    if (m_rows.size() < keep || keep > target) {
         rebuild();
         return;
     }
@@ -96,22 +130,16 @@ void HiddenUndoItemsListModel::slotRowInserted(int)
         endRemoveRows();
     }
     if (target > keep) {
-        beginInsertRows(QModelIndex(), keep, keep);
-        m_rows << m_stack->command(count - 1)->text();
+        beginInsertRows(QModelIndex(), keep, target - 1);
+        for (int i = keep; i < target; ++i)
+            m_rows << m_stack->command(n - 1 + i)->text();
         endInsertRows();
     }
-    if (!m_rows.isEmpty())
+    m_firstPushedPosition = -1;
+    if (m_selectionStale || !m_rows.isEmpty()) {
+        m_selectionStale = false;
         selectRow(m_stack->index() - n);
-}
-
-void HiddenUndoItemsListModel::undoIndexChanged(int index)
-{
-    // A cleared stack leaves rows for commands that are gone.
-    if (m_stack && m_rows.size() > qMax(0, m_stack->count() - historyMode() + 1)) {
-        rebuild();
-        return;
     }
-    selectRow(index - historyMode());
 }
 
 void HiddenUndoItemsListModel::selectRow(int row)

@@ -136,8 +136,10 @@ void TestUndoStack::hiddenHistoryStartsAtTheModeIndex()
     custom.selectionModel()->select(model->index(0), QItemSelectionModel::ClearAndSelect);
     QCOMPARE(stack->index(), 2);
     stack->setIndex(4);
+    QCoreApplication::processEvents(); // the list catches up in the event loop
     QCOMPARE(selectedRows(custom.selectionModel()), QList<int>{2});
     stack->setIndex(1); // below the starting state: nothing selected
+    QCoreApplication::processEvents();
     QVERIFY(selectedRows(custom.selectionModel()).isEmpty());
 }
 
@@ -161,6 +163,7 @@ void TestUndoStack::hiddenHistoryFollowsPushesUndoAndClear()
     const auto step = [&](int undoTo) {
         stack->setIndex(undoTo);
         new LoggingCommand(slide, QStringLiteral("p%1").arg(++n), nullptr);
+        QCoreApplication::processEvents();
         QCOMPARE(rows(model), rebuilt());
         const QList<int> selected = model->rowCount() ? QList<int>{stack->index() - 2} : QList<int>();
         QCOMPARE(selectedRows(model->selectionModel()), selected);
@@ -173,7 +176,16 @@ void TestUndoStack::hiddenHistoryFollowsPushesUndoAndClear()
     step(1);
     step(2);
     QCOMPARE(rows(model), (QStringList{"Begin Edit", "p7"}));
+    // Several pushes between two visits of the event loop.
+    stack->setIndex(1);
+    for (const char *name : {"q1", "q2", "q3"})
+        new LoggingCommand(slide, QString::fromLatin1(name), nullptr);
+    stack->setIndex(3);
+    QCoreApplication::processEvents();
+    QCOMPARE(rows(model), (QStringList{"Begin Edit", "q2", "q3"}));
+    QCOMPARE(selectedRows(model->selectionModel()), QList<int>{1});
     stack->clear();
+    QCoreApplication::processEvents();
     QCOMPARE(rows(model), QStringList());
 }
 
@@ -187,6 +199,7 @@ void TestUndoStack::historyModeZeroListsNothing()
     slide->getUndoStack()->setHistoryMode(0);
     QCOMPARE(custom.model()->rowCount(), 0);
     new LoggingCommand(slide, QStringLiteral("more"), nullptr);
+    QCoreApplication::processEvents();
     QCOMPARE(custom.model()->rowCount(), 0);
 }
 
