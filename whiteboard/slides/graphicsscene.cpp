@@ -15,6 +15,7 @@
 #include "app/core/krdialogseam.h"
 
 #include <QtCore/QBuffer>
+#include <QtGui/QImageReader>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsItem>
 #include <QtWidgets/QGraphicsSceneWheelEvent>
@@ -298,21 +299,34 @@ int GraphicsScene::backgroundStyleFromName(const QString &name)
 
 QPixmap GraphicsScene::decodeBackground() const
 {
-    QPixmap pixmap;
     WbImageStore *store = m_workbook ? m_workbook->imageStore() : nullptr;
-    if (store && store->contains(m_backgroundImageId))
-        pixmap.loadFromData(store->entry(m_backgroundImageId).bytes);
-    return pixmap;
+    if (!store || !store->contains(m_backgroundImageId))
+        return QPixmap();
+    // Pictures come from the participants: a few bytes may announce a picture of gigabytes,
+    // so the announced size is checked before anything is decoded.
+    QByteArray bytes = store->entry(m_backgroundImageId).bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > qint64(MaxBackgroundSide) * MaxBackgroundSide)
+        return QPixmap();
+    return QPixmap::fromImage(reader.read());
 }
 
 QPixmap GraphicsScene::preparedBackground(const QPixmap &picture, const QSize &slideSize,
                                           Qt::TransformationMode scaledMode) const
 {
+    // The slide rect comes from the participants too: a slide absurdly large must not make every
+    // client scale a picture to gigabytes.
+    const QSize target = slideSize.boundedTo(QSize(MaxBackgroundSide, MaxBackgroundSide));
+    if (picture.isNull() || target.isEmpty())
+        return picture;
     switch (m_backgroundStyle) {
     case Scaled:
-        return picture.scaled(slideSize, Qt::KeepAspectRatio, scaledMode);
+        return picture.scaled(target, Qt::KeepAspectRatio, scaledMode);
     case Stretched:
-        return picture.scaled(slideSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     default:
         return picture;
     }

@@ -31,6 +31,8 @@ public:
     // Zoom factors outside these limits (and 1) reset the view to no scaling.
     static constexpr double MinZoom = 0.15;
     static constexpr double MaxZoom = 400;
+    // A background picture is never scaled beyond this many pixels a side.
+    static constexpr int MaxBackgroundSide = 8192;
 
     GraphicsScene(SharedWhiteBoard *owner, IKR_Workbook *workbook, int sceneId, const QRectF &sceneRect);
     ~GraphicsScene() override;

@@ -79,6 +79,7 @@ private slots:
     void backgroundPicturePaintsByStyle_data();
     void backgroundPicturePaintsByStyle();
     void undecodablePictureKeepsTheOldOneOnlyWithACloudAddress();
+    void hugeSlideKeepsTheBackgroundBounded();
     void zoomStaysWithinLimits_data();
     void zoomStaysWithinLimits();
     void ctrlWheelStepsTheZoomBox_data();
@@ -228,6 +229,17 @@ void TestGraphicsScene::undecodablePictureKeepsTheOldOneOnlyWithACloudAddress()
     slide->loadBackgroundImage(2);
     QVERIFY(!slide->hasBackgroundPixmap());
     QCOMPARE(slide->backgroundImageId(), 2);
+}
+
+void TestGraphicsScene::hugeSlideKeepsTheBackgroundBounded()
+{
+    // Slide rects come from the participants; a stretched picture stays within bounds.
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 1000000, 50));
+    wb.book.imageStore()->storeImageData(1, pngOf(QSize(2, 2), Qt::red), QStringLiteral("png"));
+    slide->setBackgroundImageStyle(GraphicsScene::Stretched);
+    slide->loadBackgroundImage(1);
+    QCOMPARE(slide->backgroundPixmap().size(), QSize(GraphicsScene::MaxBackgroundSide, 50));
 }
 
 void TestGraphicsScene::zoomStaysWithinLimits_data()
