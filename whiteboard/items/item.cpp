@@ -5,7 +5,7 @@ namespace KR {
 Item::~Item()
 {
     if (m_watcher)
-        m_watcher->itemDestroyed(this);
+        m_watcher->forgetItem(this);
 }
 
 void Item::removeConnector(Item *)

@@ -19,11 +19,12 @@ namespace KR {
 
 class Item;
 
-// Told when an item it keeps track of is destroyed (a slide's index of items by id).
+// Keeps track of items (a slide's index of items by id); told to forget an item when it is
+// destroyed or another watcher takes it over.
 class ItemWatcher
 {
 public:
-    virtual void itemDestroyed(Item *item) = 0;
+    virtual void forgetItem(Item *item) = 0;
 
 protected:
     ~ItemWatcher() = default;

@@ -31,6 +31,26 @@ QGraphicsItem *graphicsOf(Item *item)
 {
     return dynamic_cast<QGraphicsItem *>(item);
 }
+
+// Slide coordinates beyond this are no slide; rects come from the participants.
+constexpr double kMaxSlideCoordinate = 1 << 24;
+
+bool isUsableSlideRect(const QRectF &r)
+{
+    const double values[] = {r.left(), r.top(), r.right(), r.bottom()};
+    for (double v : values) {
+        if (!qIsFinite(v) || qAbs(v) > kMaxSlideCoordinate)
+            return false;
+    }
+    return r.width() >= 0 && r.height() >= 0;
+}
+
+// Whole pixels of a slide size, truncated; sizes that are no slide size count as empty.
+QSize pixelSize(const QSizeF &size)
+{
+    const auto whole = [](double v) { return qIsFinite(v) && v > 0 ? int(qMin(v, kMaxSlideCoordinate)) : 0; };
+    return QSize(whole(size.width()), whole(size.height()));
+}
 } // namespace
 
 GraphicsScene::GraphicsScene(SharedWhiteBoard *owner, IKR_Workbook *workbook, int sceneId, const QRectF &sceneRect)
@@ -85,7 +105,7 @@ void GraphicsScene::setDefaultCanvasSize(const QSize &size)
 
 // --- The id index ---
 
-void GraphicsScene::itemDestroyed(Item *item)
+void GraphicsScene::forgetItem(Item *item)
 {
     auto it = m_idIndex.find(item->id());
     if (it != m_idIndex.end() && it.value() == item)
@@ -94,6 +114,9 @@ void GraphicsScene::itemDestroyed(Item *item)
 
 void GraphicsScene::indexItem(Item *item) const
 {
+    // An item is indexed by one slide at a time: the slide it came from forgets it.
+    if (item->watcher() && item->watcher() != this)
+        item->watcher()->forgetItem(item);
     Item *&slot = m_idIndex[item->id()];
     if (slot && slot != item)
         slot->setWatcher(nullptr);
@@ -337,8 +360,7 @@ void GraphicsScene::loadBackgroundImage(int imageId)
     m_backgroundImageId = imageId;
     const QPixmap picture = decodeBackground();
     if (!picture.isNull()) {
-        const QSize slide(int(sceneRect().width()), int(sceneRect().height()));
-        m_backgroundPixmap = preparedBackground(picture, slide, Qt::SmoothTransformation);
+        m_backgroundPixmap = preparedBackground(picture, pixelSize(sceneRect().size()), Qt::SmoothTransformation);
     } else if (m_backgroundImageUrl.isEmpty()) {
         m_backgroundPixmap = QPixmap();
     }
@@ -357,6 +379,8 @@ void GraphicsScene::setBackgroundImageStyle(int style)
 
 void GraphicsScene::setBackgroundRect(QRectF rect)
 {
+    if (!isUsableSlideRect(rect))
+        return;
     loadBackgroundImage(m_backgroundImageId);
     setSceneRect(rect);
 }
@@ -366,7 +390,7 @@ void GraphicsScene::sceneRectChanged(const QRectF &rect)
     if (m_backgroundImageId >= 0) {
         if (m_workbook) {
             const QPixmap picture = decodeBackground();
-            m_backgroundPixmap = preparedBackground(picture, rect.size().toSize(), Qt::FastTransformation);
+            m_backgroundPixmap = preparedBackground(picture, pixelSize(rect.size()), Qt::FastTransformation);
         }
         update();
     }
@@ -376,7 +400,7 @@ void GraphicsScene::sceneRectChanged(const QRectF &rect)
 
 void GraphicsScene::setBackgroundImage(const QPixmap &picture, const QString &path)
 {
-    const QSize slide(int(sceneRect().width()), int(sceneRect().height()));
+    const QSize slide = pixelSize(sceneRect().size());
     if (picture.width() > slide.width() || picture.height() > slide.height()) {
         QMessageBox box(QMessageBox::Question, tr("Slide not large enough"),
                         tr("The pasted contents are larger than the slide.\n Do you want to enlarge the slide to "
@@ -508,8 +532,9 @@ void GraphicsScene::drawForeground(QPainter *painter, const QRectF &exposed)
     if (m_gridVisible) {
         painter->setOpacity(0.65);
         painter->setPen(QPen(m_snapToGrid ? Qt::green : Qt::gray, 0, Qt::DotLine));
-        const int w = int(width());
-        const int h = int(height());
+        const QSize slideSize = pixelSize(sceneRect().size());
+        const int w = slideSize.width();
+        const int h = slideSize.height();
         for (int x = 0; x <= w - 6; x += 10)
             painter->drawLine(x, 0, x, h - 7);
         for (int y = 0; y <= h - 6; y += 10)
@@ -601,7 +626,7 @@ QRect GraphicsScene::contentsRect() const
 
 QPixmap GraphicsScene::renderToPixmap()
 {
-    QPixmap pixmap(int(sceneRect().width()), int(sceneRect().height()));
+    QPixmap pixmap(pixelSize(sceneRect().size()));
     if (pixmap.isNull())
         return pixmap;
     pixmap.fill(Qt::white);

@@ -160,7 +160,7 @@ protected:
 private:
     QPixmap preparedBackground(const QPixmap &picture, const QSize &slideSize, Qt::TransformationMode scaledMode) const;
     QPixmap decodeBackground() const;
-    void itemDestroyed(Item *item) override;
+    void forgetItem(Item *item) override;
     void indexItem(Item *item) const;
     void unindexItem(Item *item) const;
     Item *findAndIndex(int itemId) const;

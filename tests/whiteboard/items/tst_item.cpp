@@ -53,7 +53,7 @@ private:
 struct Watcher : ItemWatcher
 {
     QList<Item *> gone;
-    void itemDestroyed(Item *item) override { gone << item; }
+    void forgetItem(Item *item) override { gone << item; }
 };
 } // namespace
 

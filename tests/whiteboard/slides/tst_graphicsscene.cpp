@@ -10,6 +10,8 @@
 #include "app/core/krdialogseam.h"
 
 #include <QtCore/QBuffer>
+#include <cmath>
+#include <limits>
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
 #include <QtWidgets/QComboBox>
@@ -80,6 +82,8 @@ private slots:
     void backgroundPicturePaintsByStyle();
     void undecodablePictureKeepsTheOldOneOnlyWithACloudAddress();
     void hugeSlideKeepsTheBackgroundBounded();
+    void slideRectMustBeASlide_data();
+    void slideRectMustBeASlide();
     void zoomStaysWithinLimits_data();
     void zoomStaysWithinLimits();
     void ctrlWheelStepsTheZoomBox_data();
@@ -143,6 +147,17 @@ void TestGraphicsScene::itemByIdFollowsRemovalsDeletionsAndIdChanges()
     slide->removeShape(a);
     delete a;
     QCOMPARE(slide->itemById(7), nullptr);
+
+    // An item that moves to another slide and dies there leaves nothing dangling here.
+    TestSlide *other = wb.addSlide(1);
+    auto *mover = new TestItem(9);
+    slide->addShape(mover);
+    QCOMPARE(slide->itemById(9), mover);
+    other->addShape(mover);
+    QCOMPARE(other->itemById(9), mover);
+    delete mover;
+    QCOMPARE(slide->itemById(9), nullptr);
+    QCOMPARE(other->itemById(9), nullptr);
 }
 
 void TestGraphicsScene::itemsAddedOutsideAddShapeAreFound()
@@ -240,6 +255,32 @@ void TestGraphicsScene::hugeSlideKeepsTheBackgroundBounded()
     slide->setBackgroundImageStyle(GraphicsScene::Stretched);
     slide->loadBackgroundImage(1);
     QCOMPARE(slide->backgroundPixmap().size(), QSize(GraphicsScene::MaxBackgroundSide, 50));
+}
+
+void TestGraphicsScene::slideRectMustBeASlide_data()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("ordinary") << QRectF(0, 0, 640, 480) << true;
+    QTest::newRow("empty") << QRectF(0, 0, 0, 0) << true;
+    QTest::newRow("infinite") << QRectF(0, 0, inf, 480) << false;
+    QTest::newRow("not a number") << QRectF(0, std::nan(""), 640, 480) << false;
+    QTest::newRow("astronomic") << QRectF(0, 0, 4e233, 480) << false;
+    QTest::newRow("negative size") << QRectF(0, 0, -5, 480) << false;
+}
+
+void TestGraphicsScene::slideRectMustBeASlide()
+{
+    QFETCH(QRectF, rect);
+    QFETCH(bool, taken);
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
+    wb.book.imageStore()->storeImageData(1, pngOf(QSize(2, 2), Qt::red), QStringLiteral("png"));
+    slide->setBackgroundImageStyle(GraphicsScene::Scaled);
+    slide->loadBackgroundImage(1);
+    slide->setBackgroundRect(rect);
+    QCOMPARE(slide->sceneRect(), taken ? rect : QRectF(0, 0, 400, 300));
 }
 
 void TestGraphicsScene::zoomStaysWithinLimits_data()
