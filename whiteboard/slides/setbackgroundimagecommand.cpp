@@ -6,6 +6,7 @@
 #include "sharedwhiteboard.h"
 
 #include <QtCore/QCoreApplication>
+#include <limits>
 
 namespace KR {
 
@@ -28,8 +29,10 @@ SetBackgroundImageCommand::SetBackgroundImageCommand(GraphicsScene *scene, int i
                 {CommandKey::imageUrl(), scene->backgroundImageUrl()},
                 {CommandKey::imageExpiry(), scene->backgroundImageExpiry()},
             };
-            owner->sendCommand(scene->workbookId(), scene->sceneId(), -1, AbstractCommand::stackPos() - 1, address,
-                                false);
+            // Replayed commands bring their position from outside: no overflow below the least.
+            const int pos = AbstractCommand::stackPos();
+            owner->sendCommand(scene->workbookId(), scene->sceneId(), -1,
+                               pos > std::numeric_limits<int>::min() ? pos - 1 : pos, address, false);
         }
     }
 }

@@ -91,7 +91,9 @@ struct Receiver : IKR_WhiteboardNetworkCallback
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // Kept for the whole run and never destroyed: its platform objects are not leaks.
+    static QApplication *app = new QApplication(*argc, *argv);
+    Q_UNUSED(app);
     return 0;
 }
 
