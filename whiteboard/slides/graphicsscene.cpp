@@ -76,9 +76,10 @@ GraphicsScene::~GraphicsScene()
     // scene are deleted by the base, after the index is gone, so they must not tell it.
     delete m_undoStack;
     m_undoStack = nullptr;
-    for (Item *item : qAsConst(m_idIndex))
-        item->setWatcher(nullptr);
+    for (auto it = m_indexKeyOf.constBegin(); it != m_indexKeyOf.constEnd(); ++it)
+        it.key()->setWatcher(nullptr);
     m_idIndex.clear();
+    m_indexKeyOf.clear();
 }
 
 int GraphicsScene::workbookId() const
@@ -107,9 +108,18 @@ void GraphicsScene::setDefaultCanvasSize(const QSize &size)
 
 void GraphicsScene::forgetItem(Item *item)
 {
-    auto it = m_idIndex.find(item->id());
+    eraseFromIndex(item);
+}
+
+void GraphicsScene::eraseFromIndex(Item *item) const
+{
+    auto key = m_indexKeyOf.find(item);
+    if (key == m_indexKeyOf.end())
+        return;
+    auto it = m_idIndex.find(key.value());
     if (it != m_idIndex.end() && it.value() == item)
         m_idIndex.erase(it);
+    m_indexKeyOf.erase(key);
 }
 
 void GraphicsScene::indexItem(Item *item) const
@@ -117,20 +127,23 @@ void GraphicsScene::indexItem(Item *item) const
     // An item is indexed by one slide at a time: the slide it came from forgets it.
     if (item->watcher() && item->watcher() != this)
         item->watcher()->forgetItem(item);
+    eraseFromIndex(item); // under an id it had before
     Item *&slot = m_idIndex[item->id()];
-    if (slot && slot != item)
+    if (slot && slot != item) {
+        m_indexKeyOf.remove(slot);
         slot->setWatcher(nullptr);
+    }
     slot = item;
+    m_indexKeyOf.insert(item, item->id());
     item->setWatcher(const_cast<GraphicsScene *>(this));
 }
 
 void GraphicsScene::unindexItem(Item *item) const
 {
-    auto it = m_idIndex.find(item->id());
-    if (it != m_idIndex.end() && it.value() == item)
-        m_idIndex.erase(it);
-    if (item->watcher() == this)
-        item->setWatcher(nullptr);
+    if (item->watcher() != this)
+        return;
+    eraseFromIndex(item);
+    item->setWatcher(nullptr);
 }
 
 Item *GraphicsScene::findAndIndex(int itemId) const

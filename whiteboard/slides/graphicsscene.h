@@ -163,6 +163,7 @@ private:
     void forgetItem(Item *item) override;
     void indexItem(Item *item) const;
     void unindexItem(Item *item) const;
+    void eraseFromIndex(Item *item) const;
     Item *findAndIndex(int itemId) const;
 
     SharedWhiteBoard *m_owner;
@@ -193,6 +194,8 @@ private:
     // Items by id, so commands find their item without walking the stacking order. Checked on
     // every use: an entry whose item left the slide or changed its id is dropped.
     mutable QHash<int, Item *> m_idIndex;
+    // The id each indexed item is filed under, which differs from its id once that changed.
+    mutable QHash<Item *, int> m_indexKeyOf;
 };
 
 } // namespace KR

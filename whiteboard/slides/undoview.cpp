@@ -9,9 +9,15 @@ UndoView::UndoView(QWidget *parent)
 
 UndoView::~UndoView() = default;
 
-void UndoView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+void UndoView::currentChanged(const QModelIndex &, const QModelIndex &)
 {
-    emit currentUndoItemChanged(current.row(), previous.row());
+    // The undo model resets itself while the selection model still emits this, which can leave
+    // both arguments referring to freed indexes: the rows are taken from the selection model and
+    // from the last call instead.
+    const int row = selectionModel() ? selectionModel()->currentIndex().row() : -1;
+    const int previous = m_currentRow;
+    m_currentRow = row;
+    emit currentUndoItemChanged(row, previous);
 }
 
 void UndoView::selectionChanged(const QItemSelection &selected, const QItemSelection &)

@@ -19,6 +19,9 @@ signals:
 protected slots:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+
+private:
+    int m_currentRow = -1;
 };
 
 } // namespace KR
