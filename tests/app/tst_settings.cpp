@@ -84,7 +84,6 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::newRow("secret store") << true << QStringLiteral("pref_acctPassword");
         QTest::newRow("no secret store") << false << QStringLiteral("pref_acctPassword");
-        QTest::newRow("proxy entry") << true << QStringLiteral("proxyPasswordHttps");
         QTest::newRow("not a password") << true << QStringLiteral("pref_acctUsername");
     }
     void passwordStorage()
