@@ -6,7 +6,7 @@
 
 namespace {
 QString g_text;
-// Held letters from an outside source, each with its sign when it had one ("s", "d-").
+// Held letters from an outside source, in the help text's forms ("s", "d/d+", "d-").
 QStringList g_held;
 
 // The help text's lines: letter form and description.
@@ -51,7 +51,7 @@ void Options::setText(const QString &text, Source source)
         if (valueIn(g_text, QLatin1Char('s')) == 1)
             g_held << QStringLiteral("s");
         if (const int d = valueIn(g_text, QLatin1Char('d')); d >= 0)
-            g_held << (d == 0 ? QStringLiteral("d-") : QStringLiteral("d"));
+            g_held << (d == 0 ? QStringLiteral("d-") : QStringLiteral("d/d+"));
     }
     keepAutoShare();
 }
@@ -65,19 +65,22 @@ int Options::value(QChar letter)
     return valueIn(g_text, letter);
 }
 
-QString Options::heldText() { return g_held.join(QString()); }
+QString Options::heldText()
+{
+    QString letters;
+    for (const QString &held : qAsConst(g_held))
+        letters += held.at(0);
+    return letters;
+}
 
 bool Options::confirmHeld(QWidget *parent)
 {
     if (g_held.isEmpty())
         return false;
     QStringList lines;
-    for (const QString &held : qAsConst(g_held)) {
-        const char *form = held == QLatin1String("s") ? "s" : held == QLatin1String("d") ? "d/d+" : "d-";
-        for (const auto &help : kLetterHelp) {
-            if (qstrcmp(help.form, form) == 0)
-                lines << QStringLiteral("- ") + tr(help.description);
-        }
+    for (const auto &help : kLetterHelp) {
+        if (g_held.contains(QLatin1String(help.form)))
+            lines << QStringLiteral("- ") + tr(help.description);
     }
     const bool yes = Kr::confirmYesNo(
         tr("A link or another program asks to change how TQ4 works:") + QStringLiteral("\n")

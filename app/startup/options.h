@@ -25,7 +25,7 @@ public:
     // 0 for "x-", 1 for "x+" or a bare "x", -1 when the letter is absent or held.
     static int value(QChar letter);
 
-    // The held letters ("s", "d", "d-", ...); empty when none wait.
+    // The letters held ("s", "d", "sd"); empty when none wait.
     static QString heldText();
     // Asks the user whether the held letters may take effect, naming what each does: yes applies
     // them, no drops them. Answers whether they were applied; false without asking when none wait.

@@ -250,7 +250,7 @@ private slots:
         QTest::newRow("s refused") << "ms" << "s" << false << "Auto-accept Support" << false << QVariant() << "m";
         QTest::newRow("d confirmed") << "d+" << "d" << true << "Auto-share Desktop if you are the host"
                                      << false << QVariant(true) << "d+";
-        QTest::newRow("d- refused") << "vd-" << "d-" << false << "Do not auto-share Desktop" << false << QVariant()
+        QTest::newRow("d- refused") << "vd-" << "d" << false << "Do not auto-share Desktop" << false << QVariant()
                                     << "v";
         QTest::newRow("both confirmed") << "sd" << "sd" << true << "Auto-share Desktop" << true << QVariant(true)
                                         << "sd";
