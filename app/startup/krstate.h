@@ -3,6 +3,7 @@
 // whether it is the first instance and still running) and the pre-start step that settles it.
 
 #include "app/startup/krstatehooks.h"
+#include "app/startup/options.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
@@ -39,7 +40,9 @@ public:
     // False means start-up stops.
     static bool preStart(const QStringList &arguments);
     static bool handleOption(const QString &option);
-    static QString parseDialString(const QString &text, bool withScheme);
+    // The option letters' source decides which of them take effect at once (see Options::Source).
+    static QString parseDialString(const QString &text, bool withScheme,
+                                   Options::Source source = Options::Source::Outside);
 
     // Profile names become part of a settings name and of paths.
     static bool isSafeProfileName(const QString &name);
