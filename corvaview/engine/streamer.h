@@ -9,6 +9,7 @@
 #include "corvaview/base/eventcontainer.h"
 #include "corvaview/engine/inetworkstream.h"
 #include "corvaview/engine/inetworkstreamstatistics.h"
+#include "corvaview/engine/packetformat.h"
 #include "corvaview/engine/ratewindow.h"
 #include <QtCore/QAtomicInt>
 #include <QtCore/QElapsedTimer>
@@ -32,8 +33,7 @@ public:
     ~Streamer() override;
 
     long QueryInterface(const GUID &iid, void **out) override;
-    unsigned AddRef() override { return RefCountObject::AddRef(); }
-    unsigned Release() override { return RefCountObject::Release(); }
+    KR_FORWARD_REFCOUNT
 
     long SetContext(NetworkContext *context);
     // Takes ownership of the connected socket.
@@ -111,7 +111,7 @@ private:
     IPacket *m_inPacket = nullptr;
     uchar *m_inBuffer = nullptr;
     int m_inCapacity = 0;
-    int m_headerWanted = 22;
+    int m_headerWanted = PacketFormat::HeaderSize;
     int m_headerReceived = 0;
     int m_payloadWanted = 0;
     int m_payloadReceived = 0;
