@@ -100,7 +100,7 @@ QString tq4::SystemInformationText(const QString &lineEnd)
 void tq4::SlotBrowserDial(const QString &text)
 {
     updateTitle();
-    const bool bringForward = text.isEmpty() || text == QLatin1String("brox")
+    const bool bringForward = text.isEmpty() || text == QLatin1String(KrState::BringForwardMessage)
         || (text.startsWith(QLatin1String("corvaview:"), Qt::CaseInsensitive)
             && !KrState::parseDialString(text, false).isEmpty() && !startMinimized());
     if (bringForward) {
