@@ -346,7 +346,7 @@ private:
     void dispatch(const KrConnection *connection, int status, int code, bool ok, const QString &errorText,
                   const QString &body, XpsCommand command, const QPointer<QObject> &requester, const QVariant &data);
 
-    int m_lastErrorCode = -1;
+    int m_lastErrorCode = RspNoAnswer;
     QUrl m_webServerUrl;
     QString m_fileServerHost;
     QString m_fileServerAddress;
