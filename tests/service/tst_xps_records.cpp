@@ -3,6 +3,8 @@
 
 #include <QtTest/QtTest>
 
+#include <limits>
+
 #include "app/core/kr.h"
 #include "platform/krresult.h"
 #include "service/xps.h"
@@ -137,14 +139,27 @@ void TestXpsRecords::decodeHtml()
     QCOMPARE(XpsReader::decodeHtml(in), out);
 }
 
-// A text of ampersands with no reference after them is decoded in time linear in its length.
+// A text of ampersands with no reference after them is decoded in time linear in its length:
+// eight times the text takes about eight times as long (a quadratic decoder takes 64 times). Times
+// are compared, not limited, so a loaded machine does not fail the test; best of three each.
 void TestXpsRecords::decodeHtmlLinear()
 {
-    const QString text(400000, QLatin1Char('&'));
-    QElapsedTimer t;
-    t.start();
-    QCOMPARE(XpsReader::decodeHtml(text), text);
-    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+    const auto bestTime = [](int length) {
+        const QString text(length, QLatin1Char('&'));
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 3; ++run) {
+            QElapsedTimer t;
+            t.start();
+            if (XpsReader::decodeHtml(text) != text)
+                return qint64(-1);
+            best = qMin(best, t.nsecsElapsed());
+        }
+        return best;
+    };
+    const qint64 small = bestTime(50000);
+    const qint64 large = bestTime(400000);
+    QVERIFY(small > 0 && large > 0);
+    QVERIFY2(large < 24 * small, qPrintable(QStringLiteral("%1 ns against %2 ns").arg(large).arg(small)));
 }
 
 void TestXpsRecords::accountRules()
