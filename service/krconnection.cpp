@@ -22,7 +22,8 @@
 namespace {
 int g_connectTimeoutMs = 20000;
 int g_replyTimeoutMs = 45000;
-constexpr qint64 kReadPiece = 4096;
+// Up to this much of what the socket holds is taken at a time.
+constexpr qint64 kReadPiece = 64 * 1024;
 constexpr qint64 kUploadPiece = 1023;
 // A reply's header block and body text are kept in memory; larger ones end the exchange.
 constexpr int kMaxHeaderBytes = 64 * 1024;

@@ -18,7 +18,7 @@
 
 namespace {
 int g_connectTimeoutMs = 10000;
-constexpr int kReceiveBuffer = 14600;
+constexpr qint64 kReadBufferSize = 64 * 1024;
 
 struct Shared
 {
@@ -264,12 +264,14 @@ void KrSocket::SlotSocketConnected()
     Shared &s = shared();
     s.lastLocal = m_socket->localAddress();
     s.hasLocal = true;
-    m_socket->setReadBufferSize(kReceiveBuffer);
+    // Buffer sizes are left to the kernel: a fixed small receive buffer shrinks the advertised
+    // window below one segment and stalls every transfer on the peer's window probes. The
+    // socket's own buffer takes a bounded piece at a time, so its blocks are reused rather than
+    // fresh memory for each read.
+    m_socket->setReadBufferSize(kReadBufferSize);
     const qintptr fd = m_socket->socketDescriptor();
     if (fd != -1) {
-        const int rcv = kReceiveBuffer;
         const int on = 1;
-        ::setsockopt(int(fd), SOL_SOCKET, SO_RCVBUF, &rcv, sizeof rcv);
         ::setsockopt(int(fd), SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
         ::setsockopt(int(fd), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     }

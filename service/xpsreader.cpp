@@ -2,7 +2,7 @@
 
 #include <QtCore/QHash>
 
-bool XpsReader::find(const QString &name, int &begin, int &length, int &end) const
+bool XpsReader::findDirect(const QString &name, int &begin, int &length, int &end) const
 {
     const QString open = QLatin1Char('<') + name + QLatin1Char('>');
     const int openAt = m_text.indexOf(open, m_pos);
@@ -16,6 +16,60 @@ bool XpsReader::find(const QString &name, int &begin, int &length, int &end) con
     length = closeAt - begin;
     end = closeAt + close.size();
     return true;
+}
+
+bool XpsReader::find(const QString &name, int &begin, int &length, int &end) const
+{
+    // The index knows tags of plain names only; anything else is looked up literally.
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('<'))
+        || name.contains(QLatin1Char('>')))
+        return findDirect(name, begin, length, end);
+    if (m_indexFrom != m_pos) {
+        m_index.clear();
+        m_indexFrom = m_scanned = m_pos;
+    }
+    auto it = m_index.constFind(QStringView(name));
+    if (it == m_index.constEnd() || it->close < 0) {
+        scanFor(name);
+        it = m_index.constFind(QStringView(name));
+        if (it == m_index.constEnd() || it->close < 0)
+            return false;
+    }
+    begin = it->begin;
+    length = it->close - it->begin;
+    end = it->close + name.size() + 3;
+    return true;
+}
+
+void XpsReader::scanFor(QStringView name) const
+{
+    // A tag "<x>" is a '>' with the last '<' before it, after the previous tag: exactly the
+    // places where a literal search for "<x>" would match.
+    const QStringView text(m_text);
+    while (m_scanned < text.size()) {
+        const int lt = text.indexOf(QLatin1Char('<'), m_scanned);
+        const int gt = lt < 0 ? -1 : text.indexOf(QLatin1Char('>'), lt + 1);
+        if (gt < 0) {
+            m_scanned = int(text.size());
+            return;
+        }
+        const int start = int(text.left(gt).lastIndexOf(QLatin1Char('<')));
+        m_scanned = gt + 1;
+        const QStringView tag = text.mid(start + 1, gt - start - 1);
+        if (tag.startsWith(QLatin1Char('/'))) {
+            const QStringView closed = tag.mid(1);
+            auto it = m_index.find(closed);
+            if (it != m_index.end() && it->close < 0) {
+                it->close = start;
+                if (closed == name)
+                    return;
+            }
+        } else {
+            Element &element = m_index[tag];
+            if (element.begin < 0)
+                element.begin = gt + 1;
+        }
+    }
 }
 
 QString XpsReader::raw(const QString &name, const QString &def) const
@@ -36,8 +90,9 @@ QString XpsReader::text(const QString &name, const QString &def) const
 
 QString XpsReader::take(const QString &name)
 {
+    // Walking through repeated elements moves the position each time: a literal search.
     int begin = 0, length = 0, end = 0;
-    if (!find(name, begin, length, end))
+    if (!findDirect(name, begin, length, end))
         return QString();
     m_pos = end;
     return QStringView(m_text).mid(begin, length).trimmed().toString();

@@ -2,8 +2,11 @@
 // XpsReader: takes a web-service reply apart by element name. An element is found by its literal
 // opening tag "<name>" (no attributes, case-sensitive, first occurrence) and the closing tag
 // "</name>" after it. The reader keeps a position instead of cutting the text, so walking
-// through repeated elements with take() stays linear in the size of the reply.
+// through repeated elements with take() stays linear in the size of the reply. Fields read
+// from one record come from an index of its tags, built in one forward pass as far as the
+// fields asked for need it.
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QStringView>
 
@@ -45,7 +48,21 @@ public:
 private:
     // Index of the content and its length; false when a tag is missing.
     bool find(const QString &name, int &begin, int &length, int &end) const;
+    bool findDirect(const QString &name, int &begin, int &length, int &end) const;
+    // Extends the tag index until name's element is complete or the text ends.
+    void scanFor(QStringView name) const;
+
+    // The first element of a name at or after the index's start: where its content begins and
+    // where its closing tag starts (-1 while not seen).
+    struct Element
+    {
+        int begin = -1;
+        int close = -1;
+    };
 
     QString m_text;
     int m_pos = 0;
+    mutable QHash<QStringView, Element> m_index;
+    mutable int m_indexFrom = -1; // the index holds the tags from here ...
+    mutable int m_scanned = 0;    // ... up to here
 };

@@ -1,6 +1,7 @@
 // Streams 4096-byte data-server packets over loopback through two streams (one sending, one
 // receiving) and moves the same bytes over a plain TCP socket pair in the same run.
-// Prints MB/s and packets/s of both; the last line is the ratio stream / plain.
+// Prints MB/s and packets/s of both (the median of five rounds, each measuring both in turn);
+// the last line is the median of the rounds' ratios stream / plain.
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
@@ -15,7 +16,9 @@
 #include "corvaview/engine/packetwriter.h"
 #include "corvaview/engine/streamer.h"
 #include "tests/support/streamsink/countingstreamsink.h"
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace KR;
 
@@ -159,15 +162,27 @@ int main(int argc, char **argv)
     const int count = argc > 1 ? qMax(100, atoi(argv[1])) : 50000;
     const double mb = double(count) * kPacketSize / 1e6;
     runStreams(qMin(count, 2000)); // warm-up
-    const double stream = runStreams(count);
-    const double plain = runPlain(count);
-    if (stream <= 0 || plain <= 0) {
-        std::printf("transfer incomplete (stream %.3f s, plain %.3f s)\n", stream, plain);
-        return 1;
+    constexpr int kRounds = 5;
+    std::vector<double> streams, plains, ratios;
+    for (int r = 0; r < kRounds; ++r) {
+        const double stream = runStreams(count);
+        const double plain = runPlain(count);
+        if (stream <= 0 || plain <= 0) {
+            std::printf("transfer incomplete (stream %.3f s, plain %.3f s)\n", stream, plain);
+            return 1;
+        }
+        streams.push_back(stream);
+        plains.push_back(plain);
+        ratios.push_back(plain / stream);
     }
-    std::printf("packets: %d of %d bytes (%.1f MB)\n", count, kPacketSize, mb);
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double stream = median(streams), plain = median(plains);
+    std::printf("packets: %d of %d bytes (%.1f MB), median of %d rounds\n", count, kPacketSize, mb, kRounds);
     std::printf("stream: %.1f MB/s, %.0f packets/s\n", mb / stream, count / stream);
     std::printf("plain TCP: %.1f MB/s, %.0f writes/s\n", mb / plain, count / plain);
-    std::printf("ratio stream/plain: %.2f\n", plain / stream);
+    std::printf("ratio stream/plain: %.2f\n", median(ratios));
     return 0;
 }

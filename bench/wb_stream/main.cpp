@@ -107,6 +107,8 @@ Result whiteboard(const std::function<void(WbNetworkImpl &)> &send, qint64 expec
     Result r;
     QByteArray stream;
     r.encode = best([&] {
+        // The last round's output goes first, as the other formats' buffers do.
+        stream = QByteArray();
         WbSave2Array out(nullptr);
         send(out);
         stream = out.takeData();

@@ -8,11 +8,6 @@
 
 namespace KR {
 
-namespace {
-constexpr int kSendBuffer = 7300;
-constexpr int kReceiveBuffer = 29200;
-} // namespace
-
 Connector::Connector(const QString &name) : ConnectionInitiator(name) {}
 
 Connector::~Connector()
@@ -152,8 +147,8 @@ void Connector::SlotSocketConnected()
     if (!m_socket || sender() != m_socket)
         return;
     if (m_socket && m_socket->socketDescriptor() != -1) {
-        m_socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, kSendBuffer);
-        m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReceiveBuffer);
+        // Buffer sizes are left to the kernel, which sizes them to the path far better than a
+        // fixed value could.
         m_socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
         m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     }

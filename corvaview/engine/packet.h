@@ -35,9 +35,12 @@ public:
     int UsedLength() const { return m_used; }
 
 private:
+    friend class PacketAllocator;
     long Buffer(uchar **data, int *size, int limit);
 
     PacketAllocator *m_pool;
+    // The next packet of the pool's free list while this one is free.
+    Packet *m_nextFree = nullptr;
     QAtomicInt m_refCount{0};
     uchar *m_buffer = nullptr;
     int m_capacity = 0;

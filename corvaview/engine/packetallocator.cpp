@@ -51,7 +51,7 @@ long PacketAllocator::Grow(int count)
         Packet *packet = new (std::nothrow) Packet(this);
         if (!packet)
             return KR_E_OUTOFMEMORY;
-        m_free.push_back(packet);
+        PushFree(packet);
         ++m_created;
         if (++made == count)
             return KR_S_OK;
@@ -67,13 +67,12 @@ long PacketAllocator::Allocate(IPacket **packet)
     LockGuard guard(&m_poolLock);
     if (m_shutDown)
         return KR_E_UNEXPECTED;
-    if (m_free.empty()) {
+    if (!m_freeHead) {
         const long hr = Grow(m_growBatch);
         if (KR_FAILED(hr))
             return hr;
     }
-    Packet *taken = m_free.front();
-    m_free.pop_front();
+    Packet *taken = PopFree();
     taken->AddRef();
     *packet = taken;
     return KR_S_OK;
@@ -84,7 +83,7 @@ long PacketAllocator::GetFreePercent(uchar *percent)
     if (!percent)
         return KR_E_POINTER;
     LockGuard guard(&m_poolLock);
-    const int inUse = m_created - int(m_free.size());
+    const int inUse = m_created - m_freeCount;
     *percent = uchar(qBound(0, (kDefaultLimit - inUse) * 100 / kDefaultLimit, 255));
     return KR_S_OK;
 }
@@ -93,9 +92,7 @@ long PacketAllocator::Shutdown()
 {
     LockGuard guard(&m_poolLock);
     m_shutDown = true;
-    while (!m_free.empty()) {
-        Packet *packet = m_free.front();
-        m_free.pop_front();
+    while (Packet *packet = PopFree()) {
         delete packet;
         --m_created;
     }
@@ -119,7 +116,31 @@ void PacketAllocator::Recycle(Packet *packet)
         DestroyHeapIfUnused();
         return;
     }
-    m_free.push_back(packet);
+    PushFree(packet);
+}
+
+void PacketAllocator::PushFree(Packet *packet)
+{
+    packet->m_nextFree = nullptr;
+    if (m_freeTail)
+        m_freeTail->m_nextFree = packet;
+    else
+        m_freeHead = packet;
+    m_freeTail = packet;
+    ++m_freeCount;
+}
+
+Packet *PacketAllocator::PopFree()
+{
+    Packet *packet = m_freeHead;
+    if (!packet)
+        return nullptr;
+    m_freeHead = packet->m_nextFree;
+    if (!m_freeHead)
+        m_freeTail = nullptr;
+    packet->m_nextFree = nullptr;
+    --m_freeCount;
+    return packet;
 }
 
 void *PacketAllocator::AllocBuffer(int size)
@@ -153,13 +174,13 @@ int PacketAllocator::CreatedCount()
 int PacketAllocator::FreeCount()
 {
     LockGuard guard(&m_poolLock);
-    return int(m_free.size());
+    return m_freeCount;
 }
 
 int PacketAllocator::InUseCount()
 {
     LockGuard guard(&m_poolLock);
-    return m_created - int(m_free.size());
+    return m_created - m_freeCount;
 }
 
 quint32 PacketAllocator::AllocatedBytes()

@@ -6,7 +6,6 @@
 #include "corvaview/base/refcountobject.h"
 #include "corvaview/base/simplelock.h"
 #include "corvaview/engine/ipacketallocator.h"
-#include <list>
 #include <memory>
 
 namespace KR {
@@ -46,9 +45,14 @@ private:
     long CreateHeap();
     long Grow(int count);
     void DestroyHeapIfUnused();
+    // The free list runs through the packets themselves: taken at the front, returned at the back.
+    void PushFree(Packet *packet);
+    Packet *PopFree();
 
     SimpleLock m_poolLock;
-    std::list<Packet *> m_free;
+    Packet *m_freeHead = nullptr;
+    Packet *m_freeTail = nullptr;
+    int m_freeCount = 0;
     int m_initialBatch = kBatch;
     int m_growBatch = kBatch;
     quint32 m_peakBytes = 0;

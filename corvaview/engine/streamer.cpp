@@ -12,11 +12,13 @@
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtCore/QtEndian>
+#include <cstring>
 
 namespace KR {
 
 namespace {
-constexpr int kReadBufferSize = 14600;
+// One read takes up to this much of what the socket holds.
+constexpr int kStagingSize = 64 * 1024;
 constexpr int kRetryMs = 20;
 constexpr int kLingerMs = 5000;
 } // namespace
@@ -76,14 +78,12 @@ long Streamer::SetSocket(QSslSocket *socket, bool control)
         m_socket->deleteLater();
     m_socket = socket;
     m_control = control;
-    m_socket->setReadBufferSize(kReadBufferSize);
     return KR_S_OK;
 }
 
 bool Streamer::IsOpen()
 {
-    LockGuard guard(&m_statsLock);
-    return m_open;
+    return m_open.load(std::memory_order_acquire);
 }
 
 long Streamer::Start()
@@ -117,11 +117,11 @@ long Streamer::Start()
         return hr;
     }
     {
-        LockGuard guard(&m_statsLock);
+        LockGuard guard(&m_queueLock);
         m_sendWindow.Reset();
         m_unreportedBytes = 0;
-        m_open = true;
     }
+    m_open.store(true, std::memory_order_release);
     // Bytes, or the end, that came before the stream existed have been signalled already.
     if (m_socket->bytesAvailable() > 0)
         QMetaObject::invokeMethod(this, &Streamer::SlotSocketReadyRead, Qt::QueuedConnection);
@@ -132,11 +132,11 @@ long Streamer::Start()
 
 long Streamer::Close()
 {
+    m_open.store(false, std::memory_order_release);
     {
-        LockGuard guard(&m_statsLock);
+        LockGuard guard(&m_queueLock);
         m_sendWindow.Reset();
         m_unreportedBytes = 0;
-        m_open = false;
     }
     if (m_socket) {
         // No signal of the socket reaches the stream any more.
@@ -146,8 +146,15 @@ long Streamer::Close()
     {
         LockGuard guard(&m_sendLock);
         ReleaseOutgoing();
+        for (IPacket *packet : m_sending)
+            packet->Release();
+        m_sending.clear();
     }
-    ReleaseIncoming();
+    {
+        LockGuard guard(&m_receiveLock);
+        ReleaseIncoming();
+        m_stagedBegin = m_stagedEnd = 0;
+    }
     {
         LockGuard guard(&m_queueLock);
         for (IPacket *packet : m_queue)
@@ -250,7 +257,6 @@ long Streamer::GetPendingBytes(int *bytes)
 {
     if (!bytes)
         return KR_E_POINTER;
-    LockGuard stats(&m_statsLock);
     LockGuard guard(&m_queueLock);
     *bytes = int(quint32(m_unreportedBytes + quint64(m_queuedBytes)));
     return KR_S_OK;
@@ -282,8 +288,6 @@ void Streamer::ReleaseIncoming()
     m_inPacket = nullptr;
     m_inBuffer = nullptr;
     m_inCapacity = 0;
-    m_headerWanted = PacketFormat::HeaderSize;
-    m_headerReceived = m_payloadWanted = m_payloadReceived = 0;
 }
 
 long Streamer::PrepareIncoming()
@@ -307,94 +311,79 @@ long Streamer::PrepareIncoming()
     return KR_S_OK;
 }
 
-long Streamer::Read(uchar *into, int wanted, int *got)
-{
-    *got = 0;
-    if (!m_socket || !into || wanted < 1)
-        return KR_E_FAIL;
-    const qint64 n = m_socket->read(reinterpret_cast<char *>(into), wanted);
-    if (n < 0)
-        return KR_E_FAIL;
-    if (n == 0)
-        return KR_S_FALSE;
-    *got = int(n);
-    m_receiveWindow.Add(n, m_clock.elapsed());
-    return KR_S_OK;
-}
-
 long Streamer::ReadPass()
 {
     AddRef();
-    LockGuard guard(&m_receiveLock);
     long hr = KR_S_OK;
     bool broken = false, readFailed = false;
-    while (IsOpen()) {
-        if (m_readSuspended)
-            break;
-        if (!m_inPacket) {
-            // The pool was exhausted after the last delivery: try again shortly rather than go deaf.
-            hr = PrepareIncoming();
-            if (KR_FAILED(hr)) {
-                if (!m_retryPosted) {
-                    m_retryPosted = true;
-                    AddRef();
-                    QTimer::singleShot(kRetryMs, this, [this] {
-                        m_retryPosted = false;
-                        SlotSocketReadyRead();
-                        Release();
-                    });
+    qint64 received = 0;
+    {
+        LockGuard guard(&m_receiveLock);
+        if (m_staging.empty())
+            m_staging.resize(kStagingSize);
+        while (IsOpen() && !m_readSuspended) {
+            if (!m_inPacket) {
+                // The pool was exhausted after the last delivery: try again shortly rather than go deaf.
+                hr = PrepareIncoming();
+                if (KR_FAILED(hr)) {
+                    if (!m_retryPosted) {
+                        m_retryPosted = true;
+                        AddRef();
+                        QTimer::singleShot(kRetryMs, this, [this] {
+                            m_retryPosted = false;
+                            SlotSocketReadyRead();
+                            Release();
+                        });
+                    }
+                    break;
                 }
+            }
+            const int staged = m_stagedEnd - m_stagedBegin;
+            const uchar *next = m_staging.data() + m_stagedBegin;
+            if (staged >= PacketFormat::HeaderSize) {
+                const int magic = qFromLittleEndian<quint16>(next);
+                const int total = qFromBigEndian<quint16>(next + 4);
+                if (magic != PacketFormat::MagicValue || total > m_inCapacity || total < PacketFormat::HeaderSize) {
+                    // A framing error: the stream cannot find the next packet again.
+                    hr = KR_E_FAIL;
+                    broken = true;
+                    break;
+                }
+                if (staged >= total) {
+                    // A whole packet: hand it on, then start the next one.
+                    std::memcpy(m_inBuffer, next, size_t(total));
+                    m_stagedBegin += total;
+                    IPacket *packet = m_inPacket;
+                    packet->AddRef();
+                    hr = RaisePacket(packet);
+                    packet->Release();
+                    if (KR_FAILED(hr) || !IsOpen())
+                        break;
+                    hr = PrepareIncoming();
+                    continue; // a failure is retried at the top of the loop
+                }
+            }
+            // The next packet is not whole yet: what is left moves to the front, and the socket
+            // fills the rest.
+            if (m_stagedBegin > 0) {
+                std::memmove(m_staging.data(), next, size_t(staged));
+                m_stagedBegin = 0;
+                m_stagedEnd = staged;
+            }
+            const qint64 n = m_socket ? m_socket->read(reinterpret_cast<char *>(m_staging.data()) + m_stagedEnd,
+                                                       qint64(m_staging.size()) - m_stagedEnd)
+                                      : -1;
+            if (n <= 0) {
+                hr = n < 0 ? KR_E_FAIL : KR_S_FALSE;
+                broken = readFailed = n < 0;
                 break;
             }
+            m_stagedEnd += int(n);
+            received += n;
         }
-        int got = 0;
-        if (m_headerReceived < m_headerWanted) {
-            m_payloadWanted = m_payloadReceived = 0;
-            hr = Read(m_inBuffer + m_headerReceived, m_headerWanted - m_headerReceived, &got);
-            if (hr != KR_S_OK) {
-                broken = readFailed = KR_FAILED(hr);
-                break;
-            }
-            m_headerReceived += got;
-            if (m_headerReceived < m_headerWanted)
-                continue;
-            const int magic = qFromLittleEndian<quint16>(m_inBuffer);
-            const int total = qFromBigEndian<quint16>(m_inBuffer + 4);
-            if (magic != PacketFormat::MagicValue || total > m_inCapacity || total < PacketFormat::HeaderSize) {
-                hr = KR_E_FAIL;
-                broken = true;
-                break;
-            }
-            m_payloadWanted = total - PacketFormat::HeaderSize;
-            m_payloadReceived = 0;
-        }
-        if (m_payloadReceived < m_payloadWanted) {
-            const int missing = m_payloadWanted - m_payloadReceived;
-            if (m_headerWanted + m_payloadReceived + missing > m_inCapacity) {
-                hr = KR_E_FAIL;
-                broken = true;
-                break;
-            }
-            hr = Read(m_inBuffer + m_headerWanted + m_payloadReceived, missing, &got);
-            if (hr != KR_S_OK) {
-                broken = readFailed = KR_FAILED(hr);
-                break;
-            }
-            m_payloadReceived += got;
-            if (m_payloadReceived < m_payloadWanted)
-                continue;
-        }
-        // A whole packet: hand it on, then start the next one.
-        IPacket *packet = m_inPacket;
-        packet->AddRef();
-        hr = RaisePacket(packet);
-        packet->Release();
-        if (KR_FAILED(hr) || !IsOpen())
-            break;
-        hr = PrepareIncoming();
-        if (KR_FAILED(hr))
-            continue; // retried at the top of the loop
     }
+    if (received > 0)
+        m_receiveWindow.Add(received, m_clock.elapsed());
     if (broken && IsOpen()) {
         if (readFailed && m_socket && m_socket->state() != QAbstractSocket::ConnectedState) {
             // The read ran into the end of a socket that has closed: every packet that came
@@ -421,50 +410,42 @@ void Streamer::ReleaseOutgoing()
     m_outFlush = false;
 }
 
-long Streamer::Write(const uchar *from, int size, int *written)
-{
-    *written = 0;
-    if (!m_socket || !from || size < 1)
-        return KR_E_FAIL;
-    const qint64 n = m_socket->write(reinterpret_cast<const char *>(from), size);
-    if (n < 0)
-        return KR_E_FAIL;
-    if (n == 0)
-        return KR_S_FALSE;
-    *written = int(n);
-    {
-        LockGuard guard(&m_statsLock);
-        m_unreportedBytes += quint64(n);
-    }
-    m_sendWindow.Add(n, m_clock.elapsed());
-    return KR_S_OK;
-}
-
 long Streamer::Pump()
 {
     AddRef();
     long hr = KR_S_FALSE;
+    qint64 written = 0;
+    qint64 dropped = 0;
     {
         LockGuard guard(&m_sendLock);
         while (IsOpen() && m_socket) {
             if (!m_outPacket) {
-                LockGuard queue(&m_queueLock);
-                if (m_queue.empty()) {
+                if (m_sending.empty()) {
+                    // Waiting for the socket to make progress keeps the queue (and its statistics)
+                    // meaningful: packets are taken only while the socket holds less than its backlog.
+                    qint64 room = kSocketBacklog - m_socket->bytesToWrite();
+                    LockGuard queue(&m_queueLock);
+                    while (room > 0 && !m_queue.empty()) {
+                        IPacket *packet = m_queue.front();
+                        m_queue.pop_front();
+                        --m_queuedPackets;
+                        uchar *data = nullptr;
+                        int length = 0;
+                        packet->GetData(&data, &length);
+                        room -= qMax(1, length);
+                        m_sending.push_back(packet);
+                    }
+                }
+                if (m_sending.empty()) {
                     hr = KR_S_FALSE;
                     break;
                 }
-                // Waiting for the socket to make progress keeps the queue (and its statistics) meaningful.
-                if (m_socket->bytesToWrite() >= kSocketBacklog) {
-                    hr = KR_S_FALSE;
-                    break;
-                }
-                IPacket *packet = m_queue.front();
-                m_queue.pop_front();
-                --m_queuedPackets;
+                IPacket *packet = m_sending.front();
+                m_sending.pop_front();
                 uchar *data = nullptr;
                 int length = 0;
                 if (packet->GetData(&data, &length) != KR_S_OK || !data || length <= 0) {
-                    m_queuedBytes -= qMax(0, length);
+                    dropped += qMax(0, length);
                     packet->Release();
                     continue;
                 }
@@ -474,15 +455,15 @@ long Streamer::Pump()
                 m_outOffset = 0;
                 packet->GetFlush(&m_outFlush);
             }
-            int written = 0;
-            hr = Write(m_outData + m_outOffset, m_outLength - m_outOffset, &written);
-            if (hr != KR_S_OK)
+            const qint64 n = m_socket->write(reinterpret_cast<const char *>(m_outData + m_outOffset),
+                                             m_outLength - m_outOffset);
+            if (n <= 0) {
+                hr = n < 0 ? KR_E_FAIL : KR_S_FALSE;
                 break;
-            {
-                LockGuard queue(&m_queueLock);
-                m_queuedBytes -= written;
             }
-            m_outOffset += written;
+            hr = KR_S_OK;
+            written += n;
+            m_outOffset += int(n);
             if (m_outOffset < m_outLength)
                 continue;
             const bool flush = m_outFlush;
@@ -491,6 +472,14 @@ long Streamer::Pump()
                 m_socket->flush();
         }
     }
+    if (written > 0 || dropped > 0) {
+        // Bytes handed to the socket count as pending until it reports them written.
+        LockGuard queue(&m_queueLock);
+        m_queuedBytes -= written + dropped;
+        m_unreportedBytes += quint64(written);
+    }
+    if (written > 0)
+        m_sendWindow.Add(written, m_clock.elapsed());
     if (KR_FAILED(hr) || (hr == KR_S_FALSE && m_outPacket)) {
         // Part of a packet could not be handed to the socket: the peer would lose its place
         // in the stream, so the stream ends here.
@@ -513,7 +502,7 @@ void Streamer::SlotSocketReadyRead()
 void Streamer::SlotSocketBytesWritten(qint64 bytes)
 {
     {
-        LockGuard guard(&m_statsLock);
+        LockGuard guard(&m_queueLock);
         m_unreportedBytes -= qMin<quint64>(m_unreportedBytes, quint64(qMax<qint64>(0, bytes)));
     }
     if (IsOpen())

@@ -1,7 +1,8 @@
 #pragma once
-// Streamer: turns one connected socket into a stream of data-server packets. Incoming bytes are
-// cut into packets read straight into pooled buffers and handed to the listeners; outgoing
-// packets are queued and written on the socket's own thread, in order, with their flushes.
+// Streamer: turns one connected socket into a stream of data-server packets. Each read pass takes
+// what the socket holds, cuts as many packets out of it as are whole, copies each into a pooled
+// buffer and hands it to the listeners; outgoing packets are queued and written on the socket's
+// own thread, in order, with their flushes.
 // A framing error or a write that cannot be completed closes the stream and is reported
 // (StreamFailed), so the peer is never left out of step and the stream never goes silently deaf;
 // a disconnection (or a refused certificate) closes it too.
@@ -9,14 +10,15 @@
 #include "corvaview/base/eventcontainer.h"
 #include "corvaview/engine/inetworkstream.h"
 #include "corvaview/engine/inetworkstreamstatistics.h"
-#include "corvaview/engine/packetformat.h"
 #include "corvaview/engine/ratewindow.h"
 #include <QtCore/QAtomicInt>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QObject>
 #include <QtNetwork/QSslError>
 #include <QtNetwork/QSslSocket>
+#include <atomic>
 #include <deque>
+#include <vector>
 
 namespace KR {
 
@@ -75,9 +77,7 @@ private:
     long PrepareIncoming();
     void ReleaseIncoming();
     long ReadPass();
-    long Read(uchar *into, int wanted, int *got);
     long Pump();
-    long Write(const uchar *from, int size, int *written);
     void SchedulePump();
     void Fail(int status);
     void EndOfSocket();
@@ -91,12 +91,14 @@ private:
     QSslSocket *m_socket = nullptr;
     bool m_control = false;
     Dispatcher *m_streamMap = nullptr;
-    SimpleLock m_statsLock;
-    bool m_open = false;
+    std::atomic<bool> m_open{false};
     bool m_readSuspended = false;
     bool m_certificateRefused = false;
+    // m_queueLock also guards the byte counts of the queue and of the socket.
     SimpleLock m_sendLock, m_receiveLock, m_queueLock;
     std::deque<IPacket *> m_queue;
+    // Taken from the queue by the pump, not yet begun.
+    std::deque<IPacket *> m_sending;
     // The packet being written.
     IPacket *m_outPacket = nullptr;
     const uchar *m_outData = nullptr;
@@ -107,14 +109,14 @@ private:
     qint64 m_queuedBytes = 0;
     quint64 m_unreportedBytes = 0;
     QAtomicInt m_pumpPosted{0};
-    // The packet being read.
+    // The buffer of the next packet to be delivered.
     IPacket *m_inPacket = nullptr;
     uchar *m_inBuffer = nullptr;
     int m_inCapacity = 0;
-    int m_headerWanted = PacketFormat::HeaderSize;
-    int m_headerReceived = 0;
-    int m_payloadWanted = 0;
-    int m_payloadReceived = 0;
+    // Bytes read from the socket and not yet delivered: [m_stagedBegin, m_stagedEnd).
+    std::vector<uchar> m_staging;
+    int m_stagedBegin = 0;
+    int m_stagedEnd = 0;
     bool m_retryPosted = false;
     // Rates in both directions.
     QElapsedTimer m_clock;

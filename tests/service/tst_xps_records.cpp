@@ -18,6 +18,7 @@ private slots:
     void readers_data();
     void readers();
     void takeWalksRepeatedElements();
+    void oneReaderFindsEachFieldAsALiteralSearch();
     void decodeHtml_data();
     void decodeHtml();
     void decodeHtmlLinear();
@@ -116,6 +117,37 @@ void TestXpsRecords::takeWalksRepeatedElements()
     XpsReader reader(QStringLiteral("<a>1</a><b>2</b><a>3</a>"));
     QCOMPARE(reader.take(QStringLiteral("b")), QStringLiteral("2"));
     QCOMPARE(reader.text(QStringLiteral("a")), QStringLiteral("3"));
+}
+
+// One reader asked for many fields, in any order, answers each as a literal search for "<name>"
+// and the first "</name>" after it would.
+void TestXpsRecords::oneReaderFindsEachFieldAsALiteralSearch()
+{
+    const auto literal = [](const QString &text, const QString &name) {
+        const QString open = QLatin1Char('<') + name + QLatin1Char('>');
+        const int at = text.indexOf(open);
+        const int close = at < 0 ? -1 : text.indexOf(QStringLiteral("</") + name + QLatin1Char('>'), at + open.size());
+        return close < 0 ? QStringLiteral("-") : text.mid(at + open.size(), close - at - open.size()).trimmed();
+    };
+    const QStringList texts{
+        QStringLiteral("<r><i>1</i><n>A</n><i>2</i><d></d></r>"),
+        QStringLiteral("<a<b>x</b> 1 < 2 > 0 <c>v</c><<n>w</n>>"),
+        QStringLiteral("<a><a>inner</a></a><b>open<b></b>"),
+        QStringLiteral("</i><i>late</i></n><n>x<i>y</i>z</n><n>second</n>"),
+        QStringLiteral("<i>no close<n>n</n><k attr=\"1\">k</k><k>plain</k>"),
+    };
+    const QStringList names{QStringLiteral("i"), QStringLiteral("n"), QStringLiteral("d"), QStringLiteral("a"),
+                            QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("k"), QStringLiteral("q"),
+                            QStringLiteral("/i"), QStringLiteral("a<b")};
+    for (const QString &text : texts) {
+        for (bool reversed : {false, true}) {
+            XpsReader reader(text);
+            for (int j = 0; j < names.size(); ++j) {
+                const QString &name = names.at(reversed ? names.size() - 1 - j : j);
+                QCOMPARE(reader.raw(name, QStringLiteral("-")), literal(text, name));
+            }
+        }
+    }
 }
 
 void TestXpsRecords::decodeHtml_data()

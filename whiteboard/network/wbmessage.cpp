@@ -1,7 +1,5 @@
 #include "wbmessage.h"
 
-#include "wbmessagechunk.h"
-
 #include "app/core/krlog.h"
 
 #include <QtCore/QLineF>
@@ -9,6 +7,7 @@
 #include <QtCore/QRectF>
 #include <QtGui/QColor>
 #include <cstring>
+#include <limits>
 
 namespace KR {
 
@@ -19,45 +18,40 @@ void logError(const QString &text)
 }
 } // namespace
 
-WbMessage::WbMessage()
-{
-    newChunk();
-}
+WbMessage::WbMessage() = default;
 
 WbMessage::~WbMessage() = default;
 
-void WbMessage::newChunk()
+char *WbMessage::grow(qint64 n)
 {
-    m_chunks.push_back(std::make_unique<WbMessageChunk>());
-    m_current = m_chunks.back().get();
+    const qint64 needed = m_fill + n;
+    if (needed > m_out.size()) {
+        // Doubling keeps appending linear; a large value makes room for exactly itself (reserve
+        // allocates the size asked, where a growing resize would round it up).
+        const qint64 doubled = qMin<qint64>(2 * qint64(m_out.size()), std::numeric_limits<int>::max() - 64);
+        const int size = int(qMax(needed, qMax<qint64>(doubled, 1024)));
+        m_out.reserve(size);
+        m_out.resize(size);
+    }
+    char *p = m_out.data() + m_fill;
+    m_fill = needed;
+    m_finished = false;
+    return p;
 }
 
 void WbMessage::writeBigEndian(quint64 v, int n)
 {
-    // A scalar never straddles two chunks; the rest of a full chunk is simply not output.
-    if (m_current->fill > WbMessageChunk::Capacity - n)
-        newChunk();
-    char *p = m_current->data + m_current->fill;
+    char *p = grow(n);
     for (int i = n - 1; i >= 0; --i) {
         p[i] = char(v & 0xFF);
         v >>= 8;
     }
-    m_current->fill += quint16(n);
-    m_payloadLength += n;
 }
 
 void WbMessage::writeBytes(const char *data, qint64 size)
 {
-    while (size > 0) {
-        if (m_current->room() == 0)
-            newChunk();
-        const int n = int(qMin<qint64>(size, m_current->room()));
-        memcpy(m_current->data + m_current->fill, data, size_t(n));
-        m_current->fill += quint16(n);
-        m_payloadLength += n;
-        data += n;
-        size -= n;
-    }
+    if (size > 0)
+        memcpy(grow(size), data, size_t(size));
 }
 
 WbMessage &WbMessage::write(qint8 v) { writeBigEndian(quint8(v), 1); return *this; }
@@ -213,41 +207,55 @@ void WbMessage::writeVariantAt(const QVariant &v, int depth)
 
 QByteArray WbMessage::finish() const
 {
-    QByteArray out;
-    out.resize(int(8 + m_payloadLength));
-    char *p = out.data();
-    quint64 len = quint64(m_payloadLength);
+    if (m_finished)
+        return m_out;
+    m_out.resize(int(m_fill)); // shorter: the room beyond stays allocated, nothing moves
+    char *p = m_out.data();
+    quint64 len = quint64(m_fill - 8);
     for (int i = 7; i >= 0; --i) {
         p[i] = char(len & 0xFF);
         len >>= 8;
     }
-    p += 8;
-    for (const auto &chunk : m_chunks) {
-        memcpy(p, chunk->data, chunk->fill);
-        p += chunk->fill;
-    }
-    return out;
+    m_finished = true;
+    return m_out;
 }
 
 bool WbMessage::feed(const QByteArray &piece)
 {
     m_headerRejected = false;
+    m_reader.clear();
     m_reader.reset(piece);
     if (m_pending > 0) {
         m_pending = 0;
         return true;
     }
     const qint64 length = readI64();
+    m_reader.clear();
     if (piece.size() != 8 || length < 0 || length > MaxPayloadLength) {
         logError(QStringLiteral("message header of %1 bytes with length %2 rejected; stream reset")
                      .arg(piece.size())
                      .arg(length));
-        m_reader.clear();
         m_headerRejected = true;
         return false;
     }
     m_pending = length;  // 0 keeps the decoder waiting for a header
     return false;
+}
+
+bool WbMessage::feed(QIODevice *device)
+{
+    m_reader.clear(); // what the last payload left unread goes first
+    if (m_pending <= 0)
+        return feed(device->read(8));
+    m_headerRejected = false;
+    m_reader.reset(device, m_pending);
+    m_pending = 0;
+    return true;
+}
+
+void WbMessage::release()
+{
+    m_reader.clear();
 }
 
 quint64 WbMessage::readBigEndian(int n)
@@ -260,9 +268,7 @@ quint64 WbMessage::readBigEndian(int n)
 
 quint8 WbMessage::readU8()
 {
-    if (m_reader.atEnd())
-        return 0;
-    return m_reader.data[m_reader.pos++];
+    return m_reader.next();
 }
 
 quint16 WbMessage::readU16() { return quint16(readBigEndian(2)); }
@@ -333,9 +339,7 @@ QByteArray WbMessage::readByteArray()
     }
     if (m_reader.remaining() < length)
         return QByteArray();
-    QByteArray out(reinterpret_cast<const char *>(m_reader.data + m_reader.pos), int(length));
-    m_reader.pos += length;
-    return out;
+    return m_reader.take(length);
 }
 
 QString WbMessage::readString()

@@ -2,15 +2,16 @@
 // WbMessage: one whiteboard message, both ways.
 // Encoding: a fresh message per message; every write appends to the payload and returns the
 // message so that writes chain; finish() gives the framed bytes (8-byte big-endian payload
-// length, then the payload). Integers and lengths are big-endian, doubles little-endian.
+// length, then the payload). Integers and lengths are big-endian, doubles little-endian. The
+// message is built in one growing buffer that already holds room for the length, so finish()
+// only fills the length in.
 // Decoding: one message per stream; the stream sink hands over exactly wantedLength() bytes at
-// a time through feed(), which answers true when a whole payload is ready for the readers.
+// a time through feed(), which answers true when a whole payload is ready for the readers, and
+// calls release() once it has read what it wants of the payload.
 
 #include "wbmessagereader.h"
 
 #include <QtCore/QVariant>
-#include <memory>
-#include <vector>
 
 class QColor;
 class QLineF;
@@ -18,8 +19,6 @@ class QPointF;
 class QRectF;
 
 namespace KR {
-
-struct WbMessageChunk;
 
 class WbMessage
 {
@@ -66,10 +65,17 @@ public:
     WbMessage &write(const char *) = delete;
 
     QByteArray finish() const;
-    qint64 payloadLength() const { return m_payloadLength; }
+    qint64 payloadLength() const { return m_fill - 8; }
 
     qint64 wantedLength() const { return m_pending > 0 ? m_pending : 8; }
+    // The piece is read in place: it may be a view (QByteArray::fromRawData) into bytes that stay
+    // valid until release().
     bool feed(const QByteArray &piece);
+    // Takes wantedLength() bytes from the device; a payload stays there and is read as the
+    // readers go (a byte array straight into its value); release() skips what was not read.
+    bool feed(QIODevice *device);
+    // Ends reading the payload fed last.
+    void release();
     // True when the last piece fed was a header that no real stream holds; the decoder was reset
     // to wait for a header and the sink should not trust the rest of what it holds.
     bool headerRejected() const { return m_headerRejected; }
@@ -95,7 +101,7 @@ public:
     qint64 readSize() const { return m_reader.size; }
 
 private:
-    void newChunk();
+    char *grow(qint64 n);
     void writeBigEndian(quint64 v, int n);
     void writeBytes(const char *data, qint64 size);
     void writeVariantAt(const QVariant &v, int depth);
@@ -105,11 +111,14 @@ private:
     QVariantList readListAt(int depth);
     void abandonPayload(const QString &why);
 
-    WbMessageChunk *m_current = nullptr;
-    std::vector<std::unique_ptr<WbMessageChunk>> m_chunks;
+    // The framed message being written: the length's 8 bytes, then m_fill - 8 payload bytes;
+    // the array is longer than m_fill while it has room to grow. finish() cuts it to m_fill and
+    // fills the length in, once until the next write.
+    mutable QByteArray m_out;
+    mutable bool m_finished = false;
+    qint64 m_fill = 8;
     qint64 m_pending = 0;
     WbMessageReader m_reader;
-    qint64 m_payloadLength = 0;
     bool m_headerRejected = false;
 };
 

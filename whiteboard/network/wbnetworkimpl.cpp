@@ -278,18 +278,32 @@ void WbNetworkImpl::readStream(WbMessage &decoder, QIODevice *device)
 {
     if (!device)
         return;
-    qint64 wanted = decoder.wantedLength();
-    while (device->bytesAvailable() >= wanted) {
-        const QByteArray piece = device->read(wanted);
-        if (piece.size() != wanted) {
-            KrLog::log(QStringLiteral("Whiteboard: stream read failed: %1").arg(device->errorString()), 0);
+    while (device->bytesAvailable() >= decoder.wantedLength()) {
+        if (decoder.feed(device)) {
+            dispatch(decoder);
+            decoder.release();
+        } else if (decoder.headerRejected()) {
             return;
         }
-        if (decoder.feed(piece))
+    }
+}
+
+void WbNetworkImpl::readArray(WbMessage &decoder, const QByteArray &bytes)
+{
+    // The decoder reads the payloads in place; this reference keeps them alive whatever the
+    // receiver does meanwhile to the array the caller holds.
+    const QByteArray held = bytes;
+    qint64 offset = 0;
+    while (held.size() - offset >= decoder.wantedLength()) {
+        const qint64 wanted = decoder.wantedLength();
+        const bool whole = decoder.feed(QByteArray::fromRawData(held.constData() + offset, int(wanted)));
+        offset += wanted;
+        if (whole) {
             dispatch(decoder);
-        else if (decoder.headerRejected())
+            decoder.release();
+        } else if (decoder.headerRejected()) {
             return;
-        wanted = decoder.wantedLength();
+        }
     }
 }
 

@@ -59,6 +59,9 @@ protected:
     // Feeds the decoder from the device while a whole header or payload is available and
     // dispatches every whole message. A broken header ends the read.
     void readStream(WbMessage &decoder, QIODevice *device);
+    // The same over bytes in memory, which the decoder reads in place; a partial message at the
+    // end is left unread.
+    void readArray(WbMessage &decoder, const QByteArray &bytes);
 
 private:
     IKR_WhiteboardNetworkCallback *m_callback = nullptr;

@@ -35,20 +35,23 @@ void WbNetworking::packetReceived(quint32 flag, const QByteArray &bytes)
 {
     WbMessage &decoder = flag != 0 ? *m_decoderA : *m_decoderB;
     const quint64 generation = m_decoderGeneration;
-    // Packets hold whole headers and payloads; what is left over at the end is dropped.
+    // Packets hold whole headers and payloads; what is left over at the end is dropped. The
+    // decoder reads the payloads in place, and this reference keeps them alive meanwhile.
+    const QByteArray held = bytes;
     qint64 offset = 0;
-    const qint64 size = bytes.size();
+    const qint64 size = held.size();
     while (size - offset >= decoder.wantedLength()) {
         const qint64 wanted = decoder.wantedLength();
-        const QByteArray piece = bytes.mid(int(offset), int(wanted));
+        const bool whole = decoder.feed(QByteArray::fromRawData(held.constData() + offset, int(wanted)));
         offset += wanted;
-        if (decoder.feed(piece)) {
+        if (whole) {
             dispatch(decoder);
             // Handling a message can take long enough for the call state to change (the window
             // checks the hello answer with a message box): the decoders were replaced, and the
             // rest of this packet belongs to the stream that was cut.
             if (generation != m_decoderGeneration)
                 return;
+            decoder.release();
         } else if (decoder.headerRejected()) {
             return;  // the rest of this packet cannot be trusted; the next one starts clean
         }

@@ -2,8 +2,6 @@
 
 #include "wbmessage.h"
 
-#include <QtCore/QBuffer>
-
 namespace KR {
 
 WbSave2Array::WbSave2Array(SharedWhiteBoard *owner)
@@ -24,10 +22,7 @@ void WbSave2Array::read()
     // Every read starts at the beginning of the data, so it starts with a fresh decoder too: a
     // decoder left waiting inside a partial message would take the first header for a payload.
     m_decoder = std::make_unique<WbMessage>();
-    QBuffer buffer(&m_data);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return;
-    readStream(*m_decoder, &buffer);
+    readArray(*m_decoder, m_data);
 }
 
 QByteArray WbSave2Array::takeData()

@@ -308,6 +308,17 @@ void TestWbSinks::malformedStreams()
     QFETCH(QList<QVariantList>, calls);
     QCOMPARE(readArray(stream), calls);
 
+    // Read from a device, a payload is taken as the fields go: what a message leaves unread is
+    // skipped, so the next message is found all the same.
+    QByteArray bytes = stream;
+    QBuffer device(&bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    WbSave2File file(nullptr, nullptr);
+    WbRecorder r;
+    file.setReadCallback(&r);
+    file.read(&device);
+    QCOMPARE(r.calls, calls);
+
     // The packet path survives the same bytes (it keeps less of them).
     FakeHost host;
     host.net.packetReceived(0, stream);

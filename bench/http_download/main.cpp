@@ -1,0 +1,208 @@
+// Downloads a 5 MiB file through the web-service transport (KrConnection into a file, as the
+// service client's downloads do) and with curl from the same local HTTP/1.0 server, in one run.
+// Prints MB/s of both (best of several rounds, taken in turns); the last line is the ratio
+// transport / curl. Needs curl on the PATH.
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QVariant>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+#include "app/core/kr.h"
+#include "platform/krresult.h"
+#include "service/krconnection.h"
+#include "service/krproxylist.h"
+
+namespace {
+
+constexpr int kFileSize = 5 * 1024 * 1024;
+constexpr int kRounds = 7;
+
+// A plain blocking HTTP/1.0 server on loopback: every request gets the same file, then the close.
+class FileServer
+{
+public:
+    explicit FileServer(const QByteArray &body) : m_body(body) {}
+    ~FileServer()
+    {
+        m_stop = true;
+        if (m_listener >= 0)
+            ::shutdown(m_listener, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_listener >= 0)
+            ::close(m_listener);
+    }
+
+    quint16 start()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), size) != 0
+            || ::listen(m_listener, 8) != 0 || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &size) != 0)
+            return 0;
+        m_thread = std::thread([this] { serve(); });
+        return ntohs(address.sin_port);
+    }
+
+private:
+    void serve()
+    {
+        const QByteArray head = "HTTP/1.0 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: "
+                                + QByteArray::number(m_body.size()) + "\r\n\r\n";
+        while (!m_stop) {
+            const int peer = ::accept(m_listener, nullptr, nullptr);
+            if (peer < 0)
+                return;
+            // The request ends with an empty line.
+            QByteArray request;
+            char buffer[4096];
+            while (!request.contains("\r\n\r\n")) {
+                const ssize_t n = ::read(peer, buffer, sizeof buffer);
+                if (n <= 0)
+                    break;
+                request.append(buffer, int(n));
+            }
+            if (sendAll(peer, head) && sendAll(peer, m_body))
+                ::shutdown(peer, SHUT_WR);
+            // Wait for the client's close so that its side ends the exchange, as with a real server.
+            while (::read(peer, buffer, sizeof buffer) > 0) {
+            }
+            ::close(peer);
+        }
+    }
+    static bool sendAll(int peer, const QByteArray &bytes)
+    {
+        const char *p = bytes.constData();
+        qint64 left = bytes.size();
+        while (left > 0) {
+            const ssize_t n = ::send(peer, p, size_t(left), MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            p += n;
+            left -= n;
+        }
+        return true;
+    }
+
+    QByteArray m_body;
+    int m_listener = -1;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+};
+
+class Owner : public QObject
+{
+    Q_OBJECT
+public slots:
+    void SlotConnectionResponse(const KrConnection *, const QString &, const int status, const QString &body,
+                                const int, QObject *, const QVariant &)
+    {
+        done = true;
+        ok = status == 200 && body == QLatin1String("<status>ok</status>");
+    }
+
+public:
+    bool done = false;
+    bool ok = false;
+};
+
+// Seconds one download through the transport takes, or -1.
+double transport(quint16 port, const QString &target, const QByteArray &expected)
+{
+    QFile::remove(target);
+    Owner owner;
+    QElapsedTimer clock;
+    clock.start();
+    KrConnection *c = KrConnection::create(&owner, QStringLiteral("127.0.0.1"), port, false, false, nullptr, QVariant());
+    if (!c || c->downloadFile(QStringLiteral("/file.bin"), KrConnection::CommandDownload, target, nullptr, nullptr,
+                              QVariant()) != KR_S_OK)
+        return -1;
+    while (!owner.done && clock.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    KrConnection::deleteRetired();
+    QFile f(target);
+    if (!owner.ok || !f.open(QIODevice::ReadOnly) || f.readAll() != expected)
+        return -1;
+    return seconds;
+}
+
+// Seconds curl takes for the same download into a file in the same folder (its own timing,
+// without its start-up), or -1.
+double curl(quint16 port, const QString &target)
+{
+    QFile::remove(target);
+    QProcess p;
+    p.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), target, QStringLiteral("-w"),
+                                     QStringLiteral("%{time_total} %{size_download}"),
+                                     QStringLiteral("http://127.0.0.1:%1/file.bin").arg(port)});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return -1;
+    const QList<QByteArray> fields = p.readAllStandardOutput().trimmed().split(' ');
+    if (fields.size() != 2 || fields[1].toLongLong() != kFileSize)
+        return -1;
+    return fields[0].toDouble();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The transport reads its settings; a benchmark never touches the user's own.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    for (const char *v : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "no_proxy"})
+        qunsetenv(v);
+    QCoreApplication app(argc, argv);
+    if (KR_FAILED(Kr::initSettings()))
+        return 1;
+    KrProxyList::clear();
+
+    QByteArray body(kFileSize, Qt::Uninitialized);
+    for (int i = 0; i < body.size(); ++i)
+        body[i] = char((i * 131) ^ (i >> 11));
+    FileServer server(body);
+    const quint16 port = server.start();
+    if (!port) {
+        std::printf("no local server\n");
+        return 1;
+    }
+    const QString target = home.filePath(QStringLiteral("file.bin"));
+    double bestOwn = 1e9, bestCurl = 1e9;
+    for (int r = 0; r < kRounds; ++r) {
+        const double own = transport(port, target, body);
+        const double other = curl(port, target);
+        if (own <= 0 || other <= 0) {
+            std::printf("download failed (transport %.3f s, curl %.3f s)\n", own, other);
+            return 1;
+        }
+        bestOwn = qMin(bestOwn, own);
+        bestCurl = qMin(bestCurl, other);
+    }
+    const double mb = kFileSize / 1e6;
+    std::printf("file: %.1f MB, best of %d rounds\n", mb, kRounds);
+    std::printf("transport: %.1f MB/s (%.1f ms)\n", mb / bestOwn, bestOwn * 1e3);
+    std::printf("curl: %.1f MB/s (%.1f ms)\n", mb / bestCurl, bestCurl * 1e3);
+    std::printf("ratio transport/curl: %.2f\n", bestCurl / bestOwn);
+    return 0;
+}
+
+#include "main.moc"
