@@ -103,7 +103,7 @@ void tq4::SlotBrowserDial(const QString &text)
 {
     updateTitle();
     // A second start's text, or a page's: its option letters come from outside this process.
-    const bool bringForward = text.isEmpty() || text == QLatin1String("brox")
+    const bool bringForward = text.isEmpty() || text == QLatin1String(KrState::BringForwardMessage)
         || (text.startsWith(QLatin1String("corvaview:"), Qt::CaseInsensitive)
             && !KrState::parseDialString(text, false, Options::Source::Outside).isEmpty() && !startMinimized());
     if (bringForward) {

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "service/krproxyinfo.h"
+#include "service/xpscommand.h"
 
 class QFileDevice;
 class QTimer;
@@ -30,7 +31,11 @@ class KrConnection : public QObject
 public:
     enum State { Idle = 0, Connecting = 1, Connected = 2, Sent = 3, Closing = 4 };
     // Command codes with their own HTTP form.
-    enum { CommandDownload = 28, CommandUpload = 30, CommandJson = 48 };
+    enum {
+        CommandDownload = int(XpsCommand::Download),
+        CommandUpload = int(XpsCommand::Upload),
+        CommandJson = int(XpsCommand::SendEvent),
+    };
 
     static KrConnection *create(QObject *owner, const QString &host, int port, bool https, bool raw,
                                 IConnectionNotify *notify, const QVariant &data);

@@ -136,7 +136,7 @@ QString KrState::exeName() { return g_state.exeName; }
 QString KrState::installDir(bool forwardSlashes)
 {
     QString dir = g_state.exeDir;
-    const int at = dir.indexOf(QLatin1String("brox"));
+    const int at = dir.indexOf(QLatin1String(InstallFolderMarker));
     if (at >= 0)
         dir.truncate(at);
     return withSeparators(dir, forwardSlashes);

@@ -12,6 +12,13 @@ class KrState : public QObject
 {
     Q_OBJECT
 public:
+    // What a later start sends the running instance when it has nothing to dial: the running
+    // window only comes forward.
+    static constexpr char BringForwardMessage[] = "brox";
+    // The word that ends the installation folder in the program's folder: installDir() is the
+    // program's folder cut before it (the program itself may lie in a sub-folder below).
+    static constexpr char InstallFolderMarker[] = "brox";
+
     static KrStateHooks &hooks();
 
     static QString exePath(bool forwardSlashes = true);

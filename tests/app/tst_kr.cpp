@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(Kr::durationText(seconds), text);
     }
 
-    void shortTexts()
+    void geometryAndListTextsHaveTheirFixedForm()
     {
         QCOMPARE(Kr::rectText(QRect(1, 2, 10, 20)), QStringLiteral("[1, 2] to [10, 21]"));
         QCOMPARE(Kr::rectGeometryText(QRect(1, 2, 10, 20)), QStringLiteral("x:1 y:2 w:10 h:20"));
@@ -332,7 +332,7 @@ private slots:
         QFile::setPermissions(tmp.path() + QStringLiteral("/sub"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    void samples()
+    void sampleFilesLoadScaledOnceAndStayCached()
     {
         QTemporaryDir tmp;
         const QString path = tmp.path() + QStringLiteral("/s.raw");
@@ -381,7 +381,7 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }
 
-    void probes()
+    void systemProbesAnswerForLinux()
     {
         QCOMPARE(Kr::windowsVersionName(), QStringLiteral("Linux"));
         QVERIFY(!Kr::isVistaOrLater());

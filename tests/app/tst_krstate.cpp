@@ -433,7 +433,7 @@ private slots:
         QCOMPARE(QDir::currentPath() + QLatin1Char('/'), KrState::exeDir());
     }
 
-    void paths()
+    void installDirEndsBeforeTheMarkerAndBareNamesResolve()
     {
         const QString folder = m_dir.path() + QStringLiteral("/Apps/broxy/bin");
         QVERIFY(QDir().mkpath(folder));

@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(KrWin::shellFolder(folder, QStringLiteral("/x"), allUsers), expected);
     }
 
-    void shortcuts()
+    void desktopLinksAreAddedUpdatedAndRemoved()
     {
         const QString link = home() + QStringLiteral("/Desktop/TQ5.desktop");
         QCOMPARE(KrWin::setDesktopLink(QStringLiteral("TQ5"), QStringLiteral("/opt/tq/tq4"), true, false), 0L);
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(comm, QStringLiteral("KR Network Moni"));
     }
 
-    void programs()
+    void programsStartInTheirFolderAndMissingOnesFail()
     {
         QTemporaryDir tmp;
         const QString out = tmp.path() + QStringLiteral("/out");
@@ -253,7 +253,7 @@ private slots:
         ThreadExec::setOpenerForTest(nullptr);
     }
 
-    void probes()
+    void systemProbesAnswerForLinux()
     {
         QCOMPARE(KrWin::idleSeconds(), 0);
         QVERIFY(KrWin::idleSeconds() >= 0);

@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(owner.responses[1].body, QString());
     }
 
-    void downloads()
+    void downloadsLeaveOnlyCompleteFiles()
     {
         direct();
         WebServiceSim sim;
@@ -514,7 +514,7 @@ private slots:
 
     // The server is verified: unknown issuer and wrong name are refused before any request;
     // the test authority, trusted through the setting, is accepted.
-    void tls_data()
+    void serverCertificateIsVerifiedBeforeAnyRequest_data()
     {
         QTest::addColumn<QString>("cert");
         QTest::addColumn<QString>("bind");
@@ -525,7 +525,7 @@ private slots:
         QTest::newRow("self-signed") << "selfsigned" << "127.0.0.1" << true << false;
         QTest::newRow("wrong host name") << "server" << "127.0.0.3" << true << false;
     }
-    void tls()
+    void serverCertificateIsVerifiedBeforeAnyRequest()
     {
         QFETCH(QString, cert);
         QFETCH(QString, bind);
@@ -753,7 +753,7 @@ private slots:
 
     // Shutdown (kept last: the pool stays shut down): open connections are closed and deleted, and
     // one released afterwards is deleted once its slots are done rather than left behind.
-    void shutdown()
+    void closeAllDeletesOpenAndLaterReleasedConnections()
     {
         direct();
         WebServiceSim sim;

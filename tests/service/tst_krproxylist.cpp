@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(KrProxyInfo::rememberedPassword(QStringLiteral("a:8080")), QStringLiteral("pw"));
     }
 
-    void rotation()
+    void candidatesRotatePerKindAndSpecificModeOverrides()
     {
         KrProxyList::setSpecific(1, QString(), 0, QString(), 0);
         KrProxyList::addCandidate(new KrProxyInfo(KrProxyInfo::Http, QStringLiteral("p1:1"), false));

@@ -34,7 +34,7 @@ private slots:
     void accountDefaults();
     void activeSession();
     void activeSessionDefaults();
-    void meetings();
+    void meetingListReadsEveryFieldAndStopsAtAnEmptyItem();
     void recordings();
     void archives();
     void voiceParticipants();
@@ -501,7 +501,7 @@ void TestXpsRecords::activeSessionDefaults()
     QCOMPARE(s.recduration, -1);
 }
 
-void TestXpsRecords::meetings()
+void TestXpsRecords::meetingListReadsEveryFieldAndStopsAtAnEmptyItem()
 {
     const QString body = QStringLiteral(
         "<xps><r><i>18446744073709551615</i><n>Board &lt;Q1&gt;</n><p>4242</p><cd>1</cd><ce>1</ce><pn>1</pn>"

@@ -212,7 +212,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanupTestCase();
-    void everyCommand();
+    void everyCommandSendsItsQueryAndSignalsItsReply();
     void sequenceAndRefusals();
     void signInStoresAccount();
     void rejectedSignIn();
@@ -347,7 +347,7 @@ struct CommandRow
     QString method = QStringLiteral("GET");
 };
 
-void TestXpsService::everyCommand()
+void TestXpsService::everyCommandSendsItsQueryAndSignalsItsReply()
 {
     const QDate d1(2026, 1, 2), d2(2026, 2, 3);
     CPlannedSession m;
