@@ -137,6 +137,8 @@ function(kr_add_test name)
     # No GL integration: tests draw nothing with GL, and the GL driver leaks at exit.
     list(APPEND env "QT_QPA_PLATFORM=xcb" "QT_XCB_GL_INTEGRATION=none")
     list(APPEND A_LABELS x11)
+    # Without a display they report a skip with the reason (KR_X11_TEST_MAIN, tests/support/x11testmain.h).
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
   else()
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()

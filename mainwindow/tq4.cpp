@@ -81,6 +81,8 @@ void tq4::Initialize(const QString &message, const QStringList &arguments, bool 
         showMinimized();
     else
         show();
+    // Letters of a link that started this client wait for the user's yes (Options::Source).
+    Options::confirmHeld(this);
 }
 
 QString tq4::SystemInformationText(const QString &lineEnd)
@@ -100,14 +102,16 @@ QString tq4::SystemInformationText(const QString &lineEnd)
 void tq4::SlotBrowserDial(const QString &text)
 {
     updateTitle();
-    const bool bringForward = text.isEmpty() || text == QLatin1String("brox")
+    // A second start's text, or a page's: its option letters come from outside this process.
+    const bool bringForward = text.isEmpty() || text == QLatin1String(KrState::BringForwardMessage)
         || (text.startsWith(QLatin1String("corvaview:"), Qt::CaseInsensitive)
-            && !KrState::parseDialString(text, false).isEmpty() && !startMinimized());
+            && !KrState::parseDialString(text, false, Options::Source::Outside).isEmpty() && !startMinimized());
     if (bringForward) {
         showNormal();
         raise();
         activateWindow();
     }
+    Options::confirmHeld(this);
 }
 
 void tq4::closeEvent(QCloseEvent *event)

@@ -98,7 +98,7 @@ void Setup::registerPreferences()
     add("pref_saveLogs", false);
     addScrambled("pref_acctUsername", QString());
     addScrambled("pref_acctPassword", QString());
-    add("custom_webserver_url", QString(QStringLiteral("http://") + Skin::serviceWebHost()));
+    add("custom_webserver_url", QString(QStringLiteral("https://") + Skin::serviceWebHost()));
     addScrambled("pref_acctFirstname", QString());
     addScrambled("pref_acctLastname", QString());
     addScrambled("pref_acctAlias", QStringLiteral("Guest"));

@@ -43,6 +43,6 @@ kr_start_xvfb() {
   if [ -n "$n" ]; then
     export DISPLAY=":$n"
   else
-    echo "Xvfb did not start: X11 tests will fail" >&2
+    echo "Xvfb did not start: X11 tests will be skipped" >&2
   fi
 }

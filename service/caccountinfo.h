@@ -26,9 +26,9 @@ public:
     QString lastname;
     QString email;
     bool createAdhoc = false;
-    bool st = false;
-    bool ge = false;
-    bool sal = false;
+    bool st = false; // set by the service: the account details may not be changed (setMyInfo is refused)
+    bool ge = false; // the account belongs to the maker's staff
+    bool sal = false; // a service flag; the reply's ge when the element is absent
     QString company;
     QString title;
     QString phone;
@@ -49,15 +49,15 @@ public:
     bool voipTelephone = false;
     bool voipToll = false;
     bool voipTollfree = false;
-    int s = 2;
-    bool pr = false;
-    bool l = false;
-    bool pu = false;
+    int s = 2; // a meeting setting of the account, as the service sends it (0 when absent)
+    bool pr = false; // a meeting flag of the account (element pr); setMyInfo sends it back as "&pr="
+    bool l = false; // a meeting flag of the account (element l); setMyInfo sends it back as "&l="
+    bool pu = false; // a meeting flag of the account (element pu); setMyInfo sends it back as "&pu="
     bool isActive = false;
     int seats = 0;
     bool premium = false;
-    bool wb = false;
-    bool fm = false;
+    bool wb = false; // the account may use the whiteboard
+    bool fm = false; // a service flag of the account (element fm)
     int locationId = 0;
     QString server;
     QString sesurl;

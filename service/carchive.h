@@ -9,19 +9,19 @@
 class CArchive
 {
 public:
-    quint64 id = 0;
-    QString h;
-    quint64 oid = 0;
-    quint64 gid = 0;
-    QString on;
-    QString of;
-    QString ou;
-    QString n;
-    QString fn;
-    qint64 s = 0;
+    quint64 id = 0; // the file identifier
+    QString h; // the file handle
+    quint64 oid = 0; // the owner identifier
+    quint64 gid = 0; // the group identifier
+    QString on; // an owner value from the service (element on)
+    QString of; // an owner value from the service (element of)
+    QString ou; // an owner value from the service (element ou)
+    QString n; // the name shown
+    QString fn; // the file name
+    qint64 s = 0; // the size in bytes
     QString desc;
     QString date;
-    QStringList ms;
+    QStringList ms; // the mac items listed in the file's ms element
 };
 
 using CArchiveList = QVector<CArchive>;

@@ -11,11 +11,11 @@ class CVoiceParticipant
 public:
     QString toString() const;
 
-    QString n;
-    QString i;
-    QString c;
-    QUuid g;
-    bool m = false;
+    QString n; // the caller name
+    QString i; // the caller id
+    QString c; // the voice channel
+    QUuid g; // the client identifier (null when the reply names none)
+    bool m = false; // muted
 };
 
 using CVoiceParticipantList = QVector<CVoiceParticipant>;

@@ -22,6 +22,7 @@
 namespace {
 int g_connectTimeoutMs = 20000;
 int g_replyTimeoutMs = 45000;
+int g_deadlineMs = 120000;
 // Up to this much of what the socket holds is taken at a time.
 constexpr qint64 kReadPiece = 64 * 1024;
 constexpr qint64 kUploadPiece = 1023;
@@ -99,12 +100,14 @@ qint64 KrConnection::multipartFramingLength()
     return length;
 }
 
-void KrConnection::setTimeouts(int connectMs, int replyMs)
+void KrConnection::setTimeouts(int connectMs, int replyMs, int deadlineMs)
 {
     if (connectMs > 0)
         g_connectTimeoutMs = connectMs;
     if (replyMs > 0)
         g_replyTimeoutMs = replyMs;
+    if (deadlineMs > 0)
+        g_deadlineMs = deadlineMs;
 }
 
 void KrConnection::setProgressStampHook(ProgressStampHook hook)
@@ -175,7 +178,7 @@ KrConnection::KrConnection(QObject *owner, const QString &host, quint16 port, bo
                            IConnectionNotify *notify, const QVariant &data)
     : m_host(host), m_port(port), m_https(https), m_raw(raw), m_proxyHost(proxyHost), m_proxyPort(proxyPort),
       m_secure(https || raw), m_proxyKeyAtCreation(proxyKey), m_proxyKey(proxyKey), m_timer(new QTimer(this)),
-      m_notify(notify), m_owner(owner), m_data(data)
+      m_deadline(new QTimer(this)), m_notify(notify), m_owner(owner), m_data(data)
 {
     m_serverUrl = QStringLiteral("%1://%2:%3")
                       .arg(https ? QStringLiteral("https") : raw ? QStringLiteral("tcp") : QStringLiteral("http"), host)
@@ -190,6 +193,8 @@ KrConnection::KrConnection(QObject *owner, const QString &host, quint16 port, bo
     m_socket = m_viaProxy ? new KrSocket(this, proxyHost, proxyPort, false) : new KrSocket(this, host, port, https);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &KrConnection::SlotTimeOut);
+    m_deadline->setSingleShot(true);
+    connect(m_deadline, &QTimer::timeout, this, &KrConnection::SlotDeadline);
     connect(this, &KrConnection::SignalSendHttpResponse, this, &KrConnection::SlotSendHttpResponse);
     // The prompt for proxy credentials lives outside this library; the list relays it.
     connect(this, &KrConnection::SignalPromptForCredentials, KrProxyList::instance(),
@@ -230,7 +235,12 @@ long KrConnection::connectToServer(QObject *owner, IConnectionNotify *notify, co
     m_remaining = 0;
     m_progress = nullptr;
     m_state = Connecting;
+    m_timedOut = false;
     restartTimer(g_connectTimeoutMs);
+    // Every byte restarts the no-progress timer, so a peer that trickles (a proxy answering
+    // CONNECT, a server sending a header line now and then) is bounded by this instead.
+    if (!m_raw)
+        m_deadline->start(g_deadlineMs);
     KrLog::log(QStringLiteral("Connecting: to '%1'").arg(m_description), 3);
     return m_socket->connectToHost();
 }
@@ -361,6 +371,7 @@ void KrConnection::closeSocket()
 long KrConnection::release()
 {
     m_timer->stop();
+    m_deadline->stop();
     Pool &p = pool();
     QMutexLocker locker(&p.lock);
     if (!p.active.removeOne(this))
@@ -463,6 +474,11 @@ long KrConnection::writeRequest()
             m_notify->connectionReadyWrite(this, &m_data);
         return KR_S_OK;
     }
+
+    // The file's bytes of an upload take as long as they take (the observer sees them go and can
+    // stop them); the deadline starts again for the answer once they have all left.
+    if (m_command == CommandUpload)
+        m_deadline->stop();
 
     QString path = m_requestPath;
     if (path.startsWith(QLatin1Char('/')))
@@ -633,6 +649,9 @@ long KrConnection::readReply(bool draining)
             return KR_S_OK;
         }
         m_headersComplete = true;
+        // A download's bytes, like an upload's, are watched by its observer, not the deadline.
+        if (m_command == CommandDownload)
+            m_deadline->stop();
         parseHeaders(m_headerBuffer.left(end));
         const QByteArray first = m_headerBuffer.mid(end + 4);
         m_headerBuffer.clear();
@@ -655,6 +674,7 @@ void KrConnection::SlotSendHttpResponse()
         return;
     KR_CONNECTION_BUSY();
     m_timer->stop();
+    m_deadline->stop();
     if (m_responded)
         return;
     m_responded = true;
@@ -673,12 +693,16 @@ void KrConnection::SlotSendHttpResponse()
                        0);
         m_body.clear();
     }
+    // Likewise a reply that ran out of time, or whose header block never ended, is no answer.
+    const bool unfinished = m_timedOut || !m_headersComplete;
+    if (unfinished)
+        m_body.clear();
 
     if (m_transferFile) {
         const bool download = m_command == CommandDownload;
         // A download is complete only when it is answered 200, was not cancelled and, when the
         // server gave a length, all of it arrived.
-        const bool complete = m_status == 200 && !m_cancel && !m_downloadFailed &&
+        const bool complete = m_status == 200 && !m_cancel && !unfinished && !m_downloadFailed &&
                               (m_contentLength < 0 || m_remaining <= 0);
         if (auto *save = qobject_cast<QSaveFile *>(m_transferFile)) {
             if (complete && !save->commit())
@@ -690,7 +714,7 @@ void KrConnection::SlotSendHttpResponse()
         }
         delete m_transferFile;
         m_transferFile = nullptr;
-        if (m_status != 200 || (download && (!complete || m_downloadFailed))) {
+        if (m_status != 200 || unfinished || (download && (!complete || m_downloadFailed))) {
             m_body = QStringLiteral("<error>error</error>");
         } else if (download) {
             m_body = QStringLiteral("<status>ok</status>");
@@ -714,7 +738,8 @@ void KrConnection::SlotSendHttpResponse()
     body.swap(m_body);
     QObject *requester = m_requester;
     m_requester = nullptr;
-    emit SignalConnectionResponse(this, url, m_cancel || cutShort ? -1 : m_status, body, m_command, requester, m_data);
+    emit SignalConnectionResponse(this, url, m_cancel || cutShort || unfinished ? -1 : m_status, body, m_command,
+                                  requester, m_data);
     release();
 }
 
@@ -723,7 +748,20 @@ void KrConnection::SlotTimeOut()
     if (!running())
         return;
     KR_CONNECTION_BUSY();
+    m_timedOut = true;
     SlotError(QAbstractSocket::SocketTimeoutError);
+}
+
+void KrConnection::SlotDeadline()
+{
+    if (!running())
+        return;
+    KR_CONNECTION_BUSY();
+    if (m_state == Idle || m_responded)
+        return;
+    KrLog::log(QStringLiteral("Connection: no complete reply from '%1' in %2 ms").arg(m_description).arg(g_deadlineMs),
+               1);
+    SlotTimeOut();
 }
 
 void KrConnection::SlotConnected()
@@ -813,6 +851,7 @@ void KrConnection::SlotReadyWrite()
         m_trailerSent = true;
         const QByteArray trailer = QByteArrayLiteral("\r\n--") + kBoundary + QByteArrayLiteral("--\r\n");
         writeBytes(trailer.constData(), trailer.size());
+        m_deadline->start(g_deadlineMs);
     }
 }
 

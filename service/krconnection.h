@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "service/krproxyinfo.h"
+#include "service/xpscommand.h"
 
 class QFileDevice;
 class QTimer;
@@ -30,7 +31,11 @@ class KrConnection : public QObject
 public:
     enum State { Idle = 0, Connecting = 1, Connected = 2, Sent = 3, Closing = 4 };
     // Command codes with their own HTTP form.
-    enum { CommandDownload = 28, CommandUpload = 30, CommandJson = 48 };
+    enum {
+        CommandDownload = int(XpsCommand::Download),
+        CommandUpload = int(XpsCommand::Upload),
+        CommandJson = int(XpsCommand::SendEvent),
+    };
 
     static KrConnection *create(QObject *owner, const QString &host, int port, bool https, bool raw,
                                 IConnectionNotify *notify, const QVariant &data);
@@ -72,9 +77,11 @@ public:
     using ProgressStampHook = bool (*)(QVariant &data, bool start, qint64 secondsSince1970);
     static void setProgressStampHook(ProgressStampHook hook);
 
-    // Time-outs in milliseconds: while connecting (20000) and without progress after (45000).
+    // Time-outs in milliseconds: while connecting (20000), without progress after (45000), and
+    // the deadline for a whole exchange, however steadily its bytes trickle in (120000; for a
+    // file transfer it covers only what comes before and after the file's bytes).
     // Tests shorten them; 0 keeps a value.
-    static void setTimeouts(int connectMs, int replyMs);
+    static void setTimeouts(int connectMs, int replyMs, int deadlineMs = 0);
 
     // The size of the multipart framing around an uploaded file's bytes.
     static qint64 multipartFramingLength();
@@ -89,6 +96,7 @@ public slots:
     void SlotNewProxy();
     void SlotSendHttpResponse();
     void SlotTimeOut();
+    void SlotDeadline();
     void SlotConnected();
     void SlotReadyRead();
     void SlotReadyWrite();
@@ -130,6 +138,9 @@ private:
     bool m_failOver = false;
     bool m_responded = false;
     QTimer *m_timer = nullptr;
+    QTimer *m_deadline = nullptr;
+    // The exchange ran out of time: whatever arrived is no answer.
+    bool m_timedOut = false;
     bool m_tunnelOpen = false;
     IConnectionNotify *m_notify = nullptr;
     QObject *m_owner = nullptr;

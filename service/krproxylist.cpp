@@ -150,21 +150,7 @@ long evaluateScript(const QString &scriptUrl, const QString &host, bool https)
         return KR_E_FAIL;
     }
     KrLog::log(QStringLiteral("Proxy: PAC Script Response = '%1'").arg(answer), 0);
-    bool direct = false;
-    const QStringList parts = answer.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString &raw : parts) {
-        const QString part = raw.trimmed();
-        if (part.startsWith(QLatin1String("DIRECT"), Qt::CaseInsensitive)) {
-            direct = true;
-            KrProxyList::addCandidate(new KrProxyInfo(KrProxyInfo::Direct, QString(), https));
-        } else if (part.startsWith(QLatin1String("PROXY"), Qt::CaseInsensitive)) {
-            KrProxyList::addCandidate(new KrProxyInfo(KrProxyInfo::Http, part.mid(5).trimmed(), https));
-        } else if (part.startsWith(QLatin1String("SOCKS"), Qt::CaseInsensitive)) {
-            KrProxyList::addCandidate(new KrProxyInfo(KrProxyInfo::Socks5, part.mid(5).trimmed(), https));
-        }
-    }
-    if (!direct)
-        KrProxyList::addCandidate(new KrProxyInfo(KrProxyInfo::Direct, QString(), https));
+    KrProxyList::addScriptAnswer(answer, https);
     return KR_S_OK;
 }
 
@@ -501,6 +487,25 @@ long KrProxyList::connectListener(QObject *listener)
         return KR_E_FAIL;
     emit list->SignalNetworkProxyUpdated();
     return KR_S_OK;
+}
+
+void KrProxyList::addScriptAnswer(const QString &answer, bool https)
+{
+    bool direct = false;
+    const QStringList parts = answer.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &raw : parts) {
+        const QString part = raw.trimmed();
+        if (part.startsWith(QLatin1String("DIRECT"), Qt::CaseInsensitive)) {
+            direct = true;
+            addCandidate(new KrProxyInfo(KrProxyInfo::Direct, QString(), https));
+        } else if (part.startsWith(QLatin1String("PROXY"), Qt::CaseInsensitive)) {
+            addCandidate(new KrProxyInfo(KrProxyInfo::Http, part.mid(5).trimmed(), https));
+        } else if (part.startsWith(QLatin1String("SOCKS"), Qt::CaseInsensitive)) {
+            addCandidate(new KrProxyInfo(KrProxyInfo::Socks5, part.mid(5).trimmed(), https));
+        }
+    }
+    if (!direct)
+        addCandidate(new KrProxyInfo(KrProxyInfo::Direct, QString(), https));
 }
 
 long KrProxyList::detectProxies(const QString &host)

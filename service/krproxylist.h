@@ -29,6 +29,10 @@ public:
     static long load(int mode);
     static long connectListener(QObject *listener);
     static long detectProxies(const QString &host);
+    // Adds the candidates of a proxy script's answer ("PROXY host:port; SOCKS host; DIRECT") for
+    // one kind of exchange, DIRECT last when the answer does not name it. Reachable for the fuzz
+    // target, which cannot afford a script engine for every answer.
+    static void addScriptAnswer(const QString &answer, bool https);
     // The candidates in order (for the preferences page and diagnostics).
     static int candidateCount();
     static KrProxyInfo *candidate(int index);

@@ -14,6 +14,8 @@
 #include <QtScript/QScriptEngine>
 #include <QtScript/QScriptValueIterator>
 
+#include "service/krsocket.h"
+
 #include <memory>
 
 namespace {
@@ -246,10 +248,14 @@ bool KrProxyScript::fetch(const QString &scriptUrl, QByteArray *script, QString 
             *error = QStringLiteral("unsupported script location");
         return false;
     }
-    auto work = [url, timeoutMs](Outcome &o) {
+    // The script decides where every connection goes: it is fetched with the same TLS settings as
+    // any of them (taken here, as the settings store belongs to this thread).
+    const QSslConfiguration tls = KrSocket::tlsConfiguration();
+    auto work = [url, timeoutMs, tls](Outcome &o) {
         QNetworkAccessManager manager;
         manager.setProxy(QNetworkProxy::NoProxy);
         QNetworkRequest request(url);
+        request.setSslConfiguration(tls);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
         QNetworkReply *reply = manager.get(request);
         QEventLoop loop;

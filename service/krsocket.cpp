@@ -63,7 +63,7 @@ KrSocket::~KrSocket()
     destroySocket();
 }
 
-void KrSocket::configureTls()
+QSslConfiguration KrSocket::tlsConfiguration()
 {
     QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
     // Current protocols only, and the server must prove its name with a trusted certificate.
@@ -77,7 +77,12 @@ void KrSocket::configureTls()
             KrLog::log(QStringLiteral("TCP: no certificate in '%1'").arg(caFile), 1);
         conf.setCaCertificates(conf.caCertificates() + extra);
     }
-    m_socket->setSslConfiguration(conf);
+    return conf;
+}
+
+void KrSocket::configureTls()
+{
+    m_socket->setSslConfiguration(tlsConfiguration());
 }
 
 long KrSocket::connectToHost()

@@ -6,6 +6,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtNetwork/QAbstractSocket>
+#include <QtNetwork/QSslConfiguration>
 #include <QtNetwork/QSslError>
 
 class QSslSocket;
@@ -32,6 +33,9 @@ public:
     qint64 bytesAvailable() const;
 
     static long lastLocalAddress(QHostAddress *out);
+    // The TLS settings of every connection: TLS 1.2 or later, the peer verified against the
+    // system's authorities and those of the file named by "custom_sslCaFile".
+    static QSslConfiguration tlsConfiguration();
     // The connect time-out (10000 ms); tests shorten it.
     static void setConnectTimeout(int ms);
 

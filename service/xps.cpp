@@ -63,7 +63,7 @@ QUrl Xps::configuredWebServerUrl()
     if (text.isEmpty())
         text = Kr::settingString(QStringLiteral("file__xps"), Skin::serviceWebHost());
     if (!text.contains(QLatin1String("://")))
-        text.prepend(QStringLiteral("http://"));
+        text.prepend(QStringLiteral("https://"));
     return Kr::normalizeUrl(text);
 }
 
@@ -140,7 +140,25 @@ long Xps::setWebServerUrl(const QUrl &url)
         return KR_S_FALSE;
     m_webServerUrl = url;
     m_sequence = 0;
+    m_warnedUnencrypted = false;
     return KR_S_OK;
+}
+
+// A plain-http web server is used because someone configured it so; the first request that
+// carries the account's credentials there tells the user (and the log) that the password and
+// location key cross the network readable by anyone on the path.
+void Xps::warnIfUnencrypted()
+{
+    if (m_warnedUnencrypted || m_webServerUrl.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0)
+        return;
+    m_warnedUnencrypted = true;
+    QString base;
+    getWebServerBaseUrl(base);
+    const QString text = tr("The web server %1 is reached over plain http: your password and location key travel "
+                            "unencrypted. Use an https address for the web server.")
+                             .arg(base);
+    KrLog::log(QStringLiteral("Xps: Warning: ") + text, 0);
+    host()->warnUnencrypted(text);
 }
 
 long Xps::getWebServerBaseUrl(QString &out) const
@@ -320,6 +338,7 @@ long Xps::startConnectivityTest(const QString &name, QObject *receiver)
     m_testReceiver = receiver;
     // Passed only once the echo came back: a path that delivers nothing has not been shown to work.
     m_testPassed = false;
+    m_testEcho.clear();
     KrConnection *connection = nullptr;
     const long hr = createTestConnection(name, connection);
     if (KR_FAILED(hr))
@@ -339,10 +358,17 @@ void Xps::connectionReadyRead(KrConnection *connection, QVariant *data)
 {
     if (!connection)
         return;
-    char buffer[4] = {};
+    // TCP may hand the echo over in pieces: they are collected until the token is complete;
+    // the peer closing or the time-out ends the test with what came (connectionFinished).
+    const int want = int(sizeof(kEchoToken) - 1);
+    char buffer[sizeof(kEchoToken)] = {};
     qint64 got = 0;
-    if (KR_SUCCEEDED(connection->read(buffer, 0, 4, &got)) && got == 4)
-        m_testPassed = memcmp(buffer, kEchoToken, 4) == 0;
+    while (m_testEcho.size() < want && KR_SUCCEEDED(connection->read(buffer, 0, want - m_testEcho.size(), &got))
+           && got > 0)
+        m_testEcho.append(buffer, int(got));
+    if (m_testEcho.size() < want)
+        return;
+    m_testPassed = m_testEcho == QByteArray(kEchoToken, want);
     connectionFinished(connection, data);
 }
 

@@ -3,6 +3,7 @@
 // request is one exchange on its own connection and ends in exactly one result signal, also
 // delivered to the requester's slot of the same name ("Signal" -> "Slot") when one is given.
 
+#include <QtCore/QByteArray>
 #include <QtCore/QDate>
 #include <QtCore/QMap>
 #include <QtCore/QMetaMethod>
@@ -17,6 +18,7 @@
 #include <functional>
 
 #include "service/iconnectionnotify.h"
+#include "service/xpscommand.h"
 #include "service/xpsrecords.h"
 
 class KrConnection;
@@ -30,8 +32,16 @@ class Xps : public QObject, public IConnectionNotify
     Q_OBJECT
 public:
     // Outcome of a request: 0 success, -1 no answer, 99 error without a code, 421 not logged in,
-    // else the service's three-digit code.
-    enum EXpsRsp { RspOk = 0, RspNoAnswer = -1, RspError = 99, RspNotLoggedIn = 421 };
+    // else the service's three-digit code (those the client acts on are named).
+    enum EXpsRsp {
+        RspOk = 0,
+        RspNoAnswer = -1,
+        RspError = 99,
+        RspVoiceCall = 100, // the access code is a voice-only call
+        RspNoDataServer = 410,
+        RspAccountInactive = 412, // the enrol page must be shown
+        RspNotLoggedIn = 421,
+    };
     Q_ENUM(EXpsRsp)
 
     static Xps *instance();
@@ -43,7 +53,8 @@ public:
 
     // --- Settings and state ---
     // The web server the settings name: custom_webserver_url, else pref_acctServer, else file__xps
-    // with the brand's web host; "http://" when the text has no scheme.
+    // with the brand's web host; "https://" when the text has no scheme (plain http only when
+    // someone wrote it so).
     static QUrl configuredWebServerUrl();
     long setWebServerUrl(const QUrl &url);
     QUrl webServerUrl() const { return m_webServerUrl; }
@@ -110,11 +121,16 @@ public:
     long buildUserRequest(QString &out, const QString &command, const QString &parameters);
     long buildUserRequestWithVersion(QString &out, const QString &command, const QString &parameters,
                                      const QString &version);
-    long sendRequest(const QString &query, int code, QObject *requester, const QVariant &data);
-    long sendAs(const QString &query, const QString &user, const QString &password, int code, QObject *requester,
-                const QVariant &data);
-    long sendDownload(const QString &query, int code, const QString &localFile, IProgressUpdate *progress,
+    long sendRequest(const QString &query, XpsCommand command, QObject *requester, const QVariant &data);
+    long sendAs(const QString &query, const QString &user, const QString &password, XpsCommand command,
+                QObject *requester, const QVariant &data);
+    long sendDownload(const QString &query, XpsCommand command, const QString &localFile, IProgressUpdate *progress,
                       QObject *requester, const QVariant &data);
+    // The name a command is sent under ("&command="); empty for exchanges with the file server.
+    static QString commandName(XpsCommand command);
+    // The second name a few commands are sent under, answered like the first (createMeeting as
+    // addMeeting, file.uploadForSupport as file.upload); empty for the others.
+    static QString otherCommandName(XpsCommand command);
     static QString percentEncode(const QString &text);
     // Result code of a join reply as the client's own result codes.
     static int mapServerCode(int code);
@@ -271,6 +287,34 @@ public slots:
 private:
     Xps();
 
+    // One answered exchange, as the reply handlers see it.
+    struct Reply {
+        const KrConnection *connection;
+        int status;
+        int code;
+        bool ok;
+        const QString &errorText;
+        const QString &body;
+        XpsCommand command;
+        const QPointer<QObject> &requester;
+        const QVariant &data;
+    };
+    // A row of the command table: the code, the name the request is sent under (null when the
+    // exchange is not with the web service's command page), a second name answered alike (or
+    // null) and the handler of its reply (null when the reply signals nothing).
+    struct Command {
+        XpsCommand code;
+        const char *name;
+        const char *otherName;
+        void (*reply)(Xps &xps, const Reply &reply);
+    };
+    static const Command *findCommand(XpsCommand code);
+    static CPlannedSession meetingOf(const Reply &reply);
+    static CArchiveList archivesOf(const Reply &reply);
+    static CRecordedSession recordingOf(const Reply &reply);
+    // Builds the command's request with the held account and sends it.
+    long sendUserCommand(XpsCommand command, const QString &parameters, QObject *requester, const QVariant &data);
+
     // Connects signal to the requester's slot of the same name, emits, disconnects.
     template <typename... S, typename... A>
     void deliver(const QPointer<QObject> &requester, void (Xps::*signal)(S...), A &&...args)
@@ -284,10 +328,11 @@ private:
     // have run the event loop meanwhile) is not called.
     QMetaObject::Connection connectRequester(QObject *requester, const QMetaMethod &signal);
 
+    void warnIfUnencrypted();
     long refuseEmptyUpload(IProgressUpdate *progress, const QString &shownName);
     long uploadTemporaryForSupport(const QString &fileName, const QString &folder, const QString &description,
                                    const std::function<bool(QFile &)> &write, IProgressUpdate *progress);
-    long sendUploadTicket(const QString &command, const QString &parameters, const CProgressInfo &info);
+    long sendUploadTicket(const QString &name, const QString &parameters, const CProgressInfo &info);
     static QString fileDates(const QDate &from, const QDate &to);
     static QString idList(const char *name, const QStringList &ids);
     static QString meetingParameters(const CPlannedSession &meeting);
@@ -302,9 +347,9 @@ private:
     void handleUploadTicket(bool ok, const QString &body, const QPointer<QObject> &requester, const QVariant &data);
     void readFileServer(const QString &body);
     void dispatch(const KrConnection *connection, int status, int code, bool ok, const QString &errorText,
-                  const QString &body, int command, const QPointer<QObject> &requester, const QVariant &data);
+                  const QString &body, XpsCommand command, const QPointer<QObject> &requester, const QVariant &data);
 
-    int m_lastErrorCode = -1;
+    int m_lastErrorCode = RspNoAnswer;
     QUrl m_webServerUrl;
     QString m_fileServerHost;
     QString m_fileServerAddress;
@@ -327,6 +372,7 @@ private:
     bool m_enrollPromptShown = false;
     bool m_sendCurrentAccount = false;
     bool m_testPassed = false;
+    QByteArray m_testEcho;
     KrConnection *m_testConnection = nullptr;
     QPointer<QObject> m_testReceiver;
     bool m_sslAvailable = true;
@@ -335,6 +381,8 @@ private:
     QString m_lastUserInfo;
     quint64 m_sequence = 0;
     QString m_lastMeetingName;
+    // The user was told that credentials travel unencrypted to this web server.
+    bool m_warnedUnencrypted = false;
     // An authurl redirect is followed at most once per sign-in.
     bool m_followingAuthUrl = false;
     int m_authRedirects = 0;

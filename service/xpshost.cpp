@@ -54,6 +54,7 @@ void XpsHost::setSuppressErrorMessages(bool) {}
 
 void XpsHost::errorDialog(const QString &text) { Kr::errorDialog(text); }
 void XpsHost::errorDialogOnce(const QString &text) { Kr::errorDialogOnce(text); }
+void XpsHost::warnUnencrypted(const QString &text) { Kr::errorDialog(text); }
 void XpsHost::importantNotice(const QString &text)
 {
     KrLog::log(QStringLiteral("Gui: Info Dialog: %1").arg(text), 3);

@@ -44,6 +44,8 @@ public:
     // Dialogs and the browser (Kr's dialogs and shell open by default).
     virtual void errorDialog(const QString &text);
     virtual void errorDialogOnce(const QString &text);
+    // Account credentials are about to travel over plain http (an error dialog by default).
+    virtual void warnUnencrypted(const QString &text);
     virtual void importantNotice(const QString &text);
     virtual void openUrl(const QString &url);
 };

@@ -4,7 +4,7 @@
 #include "service/xps.h"
 
 #include <QtCore/QUuid>
-#include <QtXml/QDomDocument>
+#include <QtCore/QXmlStreamReader>
 
 #include "platform/krresult.h"
 #include "service/xpsreader.h"
@@ -53,13 +53,44 @@ quint64 Xps::readU64(const QString &name, const QString &text, quint64 def)
     return XpsReader(text).u64(name, def);
 }
 
+namespace {
+// HTML entity names (&nbsp; and the like) that the reply never declares stand for nothing.
+class SkipUndeclaredEntities : public QXmlStreamEntityResolver
+{
+public:
+    QString resolveUndeclaredEntity(const QString &) override { return QLatin1String(""); }
+};
+} // namespace
+
+// Read as a stream rather than built into a tree: a reply nested however deep costs no stack,
+// and it is still refused as a whole when it is not well-formed.
 QString Xps::readDocumentText(const QString &name, const QString &text, const QString &def)
 {
-    QDomDocument doc(QStringLiteral("parseDoc"));
-    if (!doc.setContent(text))
-        return def;
-    const QDomElement child = doc.documentElement().firstChildElement(name);
-    return child.isNull() ? def : child.text();
+    QXmlStreamReader xml(text);
+    xml.setNamespaceProcessing(false);
+    SkipUndeclaredEntities entities;
+    xml.setEntityResolver(&entities);
+    QString found;
+    bool have = false;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            // Only a child of the document element counts; its text is that of all it contains.
+            if (++depth == 2 && !have && xml.qualifiedName() == name) {
+                found = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                have = true;
+                --depth;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return !xml.hasError() && have ? found : def;
 }
 
 long Xps::readVoiceQueues(const QString &text, CVoipQueueList &out)

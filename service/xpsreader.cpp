@@ -1,6 +1,6 @@
 #include "service/xpsreader.h"
 
-#include <QtCore/QHash>
+#include "service/htmlentities.h"
 
 bool XpsReader::findDirect(const QString &name, int &begin, int &length, int &end) const
 {
@@ -135,81 +135,80 @@ quint64 XpsReader::u64(const QString &name, quint64 def) const
     return text(name, QString::number(def)).toULongLong(nullptr, 10);
 }
 
-static const QHash<QString, QChar> &namedEntities()
-{
-    static const QHash<QString, QChar> entities = {
-        {QStringLiteral("amp"), QLatin1Char('&')},   {QStringLiteral("lt"), QLatin1Char('<')},
-        {QStringLiteral("gt"), QLatin1Char('>')},    {QStringLiteral("quot"), QLatin1Char('"')},
-        {QStringLiteral("apos"), QLatin1Char('\'')}, {QStringLiteral("nbsp"), QChar(0xA0)},
-        {QStringLiteral("copy"), QChar(0xA9)},       {QStringLiteral("reg"), QChar(0xAE)},
-        {QStringLiteral("euro"), QChar(0x20AC)},     {QStringLiteral("trade"), QChar(0x2122)},
-    };
-    return entities;
-}
-
 // Character references become characters; markup (a tag inside the element) is dropped, as a
-// plain-text rendering of the HTML would.
+// plain-text rendering of the HTML would. Text between them is copied in runs, and a text with
+// nothing to decode is handed back as it is.
 QString XpsReader::decodeHtml(const QString &text)
 {
     if (!text.contains(QLatin1Char('&')) && !text.contains(QLatin1Char('<')))
         return text;
     QString out;
-    out.reserve(text.size());
+    int copied = 0;
+    bool changed = false;
+    // Appends what lies between the last replacement and 'upto'.
+    const auto copyUpTo = [&](int upto) {
+        if (!changed) {
+            out.reserve(text.size());
+            changed = true;
+        }
+        out.append(text.constData() + copied, upto - copied);
+    };
     const int n = text.size();
     for (int i = 0; i < n; ++i) {
         const QChar c = text.at(i);
         if (c == QLatin1Char('<')) {
             const int close = text.indexOf(QLatin1Char('>'), i + 1);
-            if (close < 0) {
-                out += QStringView(text).mid(i);
+            if (close < 0)
                 break;
-            }
+            copyUpTo(i);
             const QStringView tag = QStringView(text).mid(i + 1, close - i - 1).trimmed();
             if (tag.compare(QLatin1String("br"), Qt::CaseInsensitive) == 0
                 || tag.compare(QLatin1String("br/"), Qt::CaseInsensitive) == 0
                 || tag.compare(QLatin1String("br /"), Qt::CaseInsensitive) == 0)
                 out += QLatin1Char('\n');
             i = close;
+            copied = close + 1;
             continue;
         }
-        if (c != QLatin1Char('&')) {
-            out += c;
+        if (c != QLatin1Char('&'))
             continue;
-        }
-        // A reference is short: look for its end only that far, so that a text full of lone
-        // ampersands is not searched to its end once for each of them.
+        // A reference is short and made of letters, digits and "#": look for its end only that
+        // far, so that a text full of lone ampersands is not searched to its end for each of them.
         int semi = -1;
-        for (int j = i + 1; j < n && j - i <= 12; ++j) {
-            if (text.at(j) == QLatin1Char(';')) {
+        const int longest = HtmlEntities::longestName() + 1;
+        for (int j = i + 1; j < n && j - i <= longest; ++j) {
+            const ushort u = text.at(j).unicode();
+            if (u == ';')
                 semi = j;
+            if (u == ';' || !(u == '#' || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')))
                 break;
-            }
         }
-        if (semi < 0) {
-            out += c;
+        if (semi < 0)
             continue;
-        }
-        const QString ref = text.mid(i + 1, semi - i - 1);
+        const QStringView ref = QStringView(text).mid(i + 1, semi - i - 1);
+        char32_t chars[2];
+        int count = 0;
         if (ref.startsWith(QLatin1Char('#'))) {
             bool ok = false;
             const uint code = (ref.size() > 1 && (ref.at(1) == QLatin1Char('x') || ref.at(1) == QLatin1Char('X')))
-                                  ? ref.mid(2).toUInt(&ok, 16)
-                                  : ref.mid(1).toUInt(&ok, 10);
+                                  ? ref.mid(2).toString().toUInt(&ok, 16)
+                                  : ref.mid(1).toString().toUInt(&ok, 10);
             if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
-                const char32_t ch = code;
-                out += QString::fromUcs4(&ch, 1);
-                i = semi;
-                continue;
+                chars[0] = code;
+                count = 1;
             }
         } else {
-            const auto it = namedEntities().constFind(ref);
-            if (it != namedEntities().constEnd()) {
-                out += it.value();
-                i = semi;
-                continue;
-            }
+            count = HtmlEntities::lookup(ref, chars);
         }
-        out += c;
+        if (count == 0)
+            continue;
+        copyUpTo(i);
+        out += QString::fromUcs4(chars, count);
+        i = semi;
+        copied = semi + 1;
     }
+    if (!changed)
+        return text;
+    out.append(text.constData() + copied, n - copied);
     return out;
 }

@@ -1,11 +1,10 @@
-// The reply side of the web-service client: one handler for every exchange, dispatching on the
-// request code to the record readers and the result signals.
+// The reply side of the web-service client: one handler for every exchange, which runs the reply
+// handler of the request code's row in the command table (xpscommands.cpp).
 
 #include "service/xps.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QSettings>
 #include <QtCore/QTimer>
 
 #include "app/core/kr.h"
@@ -63,17 +62,17 @@ void Xps::SlotConnectionResponse(const KrConnection *connection, const QString &
     if (!always.isEmpty())
         h->errorDialog(QStringLiteral("E2010505: ") + always);
 
-    int code = 0;
-    int cmd = command;
+    int code = RspOk;
+    XpsCommand cmd = XpsCommand(command);
     QString errorText;
     if (status <= 0) {
-        code = -1;
+        code = RspNoAnswer;
         QString line = QStringLiteral("Xps: Timeout(%2) Sending '%1'").arg(redacted(url), QString::number(status));
         const QString via = connection ? connection->description() : QString();
         if (!via.isEmpty())
             line += QStringLiteral("\n\tvia: ") + via;
         KrLog::log(line, 0);
-        if (command == 40 || command == 41)
+        if (cmd == XpsCommand::StartRecording || cmd == XpsCommand::StopRecording)
             emit SignalXPSRecorderCommandTimeOut();
     } else {
         if (reader.text(QStringLiteral("errorType")) == QLatin1String("AuthenticationExpiredAccount")) {
@@ -91,192 +90,31 @@ void Xps::SlotConnectionResponse(const KrConnection *connection, const QString &
                 }
             }
             if (errorText == QLatin1String("not logged in")) {
-                code = 421;
-                cmd = 1;
-                KrLog::log(QStringLiteral("Xps: Error '%1'").arg(QStringLiteral("421")), 0);
-            } else if (code == 0) {
-                code = 99;
+                code = RspNotLoggedIn;
+                cmd = XpsCommand::ValidateLogin;
+                KrLog::log(QStringLiteral("Xps: Error '%1'").arg(int(RspNotLoggedIn)), 0);
+            } else if (code == RspOk) {
+                code = RspError;
                 KrLog::log(QStringLiteral("Xps: Error '%1'").arg(errorText), 0);
             }
         } else if (status >= 400) {
             // An HTTP error page (a failing server answers with HTML) is not a result of the command.
-            code = 99;
+            code = RspError;
             KrLog::log(QStringLiteral("Xps: Error 'HTTP %1'").arg(status), 0);
         }
     }
     m_lastErrorCode = code;
-    if (code == 412)
+    if (code == RspAccountInactive)
         promptEnroll(true);
-    dispatch(connection, status, code, code == 0, errorText, body, cmd, requester, data);
+    dispatch(connection, status, code, code == RspOk, errorText, body, cmd, requester, data);
 }
 
 void Xps::dispatch(const KrConnection *connection, int status, int code, bool ok, const QString &errorText,
-                   const QString &body, int command, const QPointer<QObject> &requester, const QVariant &data)
+                   const QString &body, XpsCommand command, const QPointer<QObject> &requester, const QVariant &data)
 {
-    const XpsReader reader(body);
-    switch (command) {
-    case 1:
-        handleValidation(connection, status, code, errorText, body, requester, data);
-        break;
-    case 4:
-        deliver(requester, &Xps::SignalXpsSetMyInfo, ok);
-        break;
-    case 5:
-        deliver(requester, &Xps::SignalXpsFour11, ok, data.toString(), ok ? readFour11(body) : CFour11());
-        break;
-    case 6: {
-        CFileInfo info = data.value<CFileInfo>();
-        if (ok) {
-            readModuleInfo(body, info);
-            m_minVersion = info.minversion;
-            m_recVersion = info.recversion;
-            host()->setServerVersions(m_minVersion, m_recVersion);
-        }
-        deliver(requester, &Xps::SignalXpsModuleInfo, ok, info);
-        break;
-    }
-    case 7:
-        handleNearestServers(connection, ok, code, body, data);
-        break;
-    case 8:
-        deliver(requester, &Xps::SignalXpsSendEmailInvite, ok);
-        break;
-    case 10:
-        handleSessionGuid(status, code, errorText, body, requester, data);
-        break;
-    case 11:
-        deliver(requester, &Xps::SignalXpsVoiceParticipants, ok,
-                ok ? readVoiceParticipants(body) : CVoiceParticipantList());
-        break;
-    case 12:
-    case 13:
-        deliver(requester, &Xps::SignalXpsModeratorStatus, ok && reader.boolean(QStringLiteral("result"), false),
-                data.toString(), command == 12);
-        break;
-    case 14:
-        deliver(requester, &Xps::SignalXpsMute, ok, data.toBool());
-        break;
-    case 15:
-        deliver(requester, &Xps::SignalXpsMuteAll, ok, data.toBool());
-        break;
-    case 16:
-        emit SignalXpsZap(ok, data.toString());
-        break;
-    case 17:
-        deliver(requester, &Xps::SignalXpsLock, ok, data.toString());
-        break;
-    case 18:
-        deliver(requester, &Xps::SignalXpsUnLock, ok, data.toString());
-        break;
-    case 19:
-        deliver(requester, &Xps::SignalXpsEndSession, ok, data.toString());
-        break;
-    case 20:
-        KrLog::log(QStringLiteral("Received SessionList"), 0);
-        if (ok)
-            host()->runInitialDialIfScheduled();
-        deliver(requester, &Xps::SignalXpsGetSessions, ok, ok ? readMeetings(body) : CPlannedSessionVector());
-        break;
-    case 21:
-    case 22:
-    case 23: {
-        CPlannedSession meeting = data.value<CPlannedSession>();
-        if (ok) {
-            meeting.i = reader.u64(QStringLiteral("id"), 0);
-            meeting.p = reader.text(QStringLiteral("pin"));
-            if (command == 22) {
-                meeting.n = reader.text(QStringLiteral("n"));
-                QSettings recent(QStringLiteral("Quillmark"), QStringLiteral("CorvaView"));
-                recent.setValue(QStringLiteral("qml_recent_room_name"), meeting.n);
-                recent.setValue(QStringLiteral("qml_recent_room_number"), meeting.p);
-            }
-        }
-        if (command == 21)
-            deliver(requester, &Xps::SignalXpsUpdateSession, ok, meeting);
-        else if (command == 22)
-            deliver(requester, &Xps::SignalXpsAddSession, ok, meeting);
-        else
-            deliver(requester, &Xps::SignalXpsRemoveSession, ok, meeting);
-        if (command == 22 && ok)
-            getMeetings(nullptr);
-        break;
-    }
-    case 26:
-        deliver(requester, &Xps::SignalXpsGet, ok, body);
-        break;
-    case 27:
-        handleDownloadKey(ok, body, requester, data);
-        break;
-    case 28:
-        deliver(requester, &Xps::SignalXpsDownloadFile, ok, data.value<CProgressInfo>());
-        break;
-    case 29:
-        handleUploadTicket(ok, body, requester, data);
-        break;
-    case 30: {
-        const CProgressInfo info = data.value<CProgressInfo>();
-        if (info.deleteAfter)
-            QFile::remove(info.localFile);
-        deliver(requester, &Xps::SignalXpsUploadFile, ok, info);
-        break;
-    }
-    case 31:
-        deliver(requester, &Xps::SignalXpsUploadFileSuccess, ok, data.value<CProgressInfo>());
-        break;
-    case 32:
-    case 33:
-    case 34:
-    case 35:
-    case 36: {
-        const CArchiveList list = ok ? readArchives(body) : CArchiveList();
-        static void (Xps::*const targets[])(const bool, const CArchiveList &) = {
-            &Xps::SignalXpsFileVisibleTo, &Xps::SignalXpsFileHiddenFrom, &Xps::SignalXpsListMyFiles,
-            &Xps::SignalXpsFileDelete, &Xps::SignalXpsFileArchive};
-        deliver(requester, targets[command - 32], ok, list);
-        break;
-    }
-    case 37:
-        deliver(requester, &Xps::SignalXpsFileEditInfo, ok, data.value<CArchive>());
-        break;
-    case 38:
-        deliver(requester, &Xps::SignalXpsGetVideos, ok, ok ? readRecordings(body) : CRecordedSessionVector());
-        break;
-    case 39:
-        deliver(requester, &Xps::SignalXpsGetRecordings, ok, ok ? readRecordings(body) : CRecordedSessionVector());
-        break;
-    case 40:
-    case 41:
-    case 42:
-    case 43: {
-        CRecordedSession rec = data.value<CRecordedSession>();
-        rec.h = reader.text(QStringLiteral("key"));
-        static void (Xps::*const targets[])(const bool, const CRecordedSession &) = {
-            &Xps::SignalXpsStartRecording, &Xps::SignalXpsStopRecording, &Xps::SignalXpsDeleteRecording,
-            &Xps::SignalXpsUpdateRecording};
-        deliver(requester, targets[command - 40], ok, rec);
-        break;
-    }
-    case 44:
-        deliver(requester, &Xps::SignalXpsUpdateRecordingDurations, ok, data.toBool());
-        break;
-    case 45:
-        deliver(requester, &Xps::SignalXpsPlayRecordingIntoSession, ok, data.toString(),
-                reader.text(QStringLiteral("key")));
-        break;
-    case 46:
-        deliver(requester, &Xps::SignalXpsSupportRequest, ok,
-                QStringLiteral("Thank You. Your support submission was successful."));
-        break;
-    case 49:
-        emit SignalXpsS3(ok, reader.text(QStringLiteral("url_upload")), reader.text(QStringLiteral("url_image")),
-                         reader.text(QStringLiteral("expire")), data);
-        break;
-    case 50:
-        emit SignalXpsImageCheck(ok, data.toMap());
-        break;
-    default:
-        break;
-    }
+    const Command *row = findCommand(command);
+    if (row && row->reply)
+        row->reply(*this, Reply{connection, status, code, ok, errorText, body, command, requester, data});
 }
 
 void Xps::handleValidation(const KrConnection *connection, int status, int code, const QString &errorText,
@@ -284,14 +122,14 @@ void Xps::handleValidation(const KrConnection *connection, int status, int code,
 {
     const CCredentials credentials = data.value<CCredentials>();
     host()->runInitialDialIfScheduled();
-    if (code == -1) {
+    if (code == RspNoAnswer) {
         CAccountInfo fresh;
         fresh.server = connection ? connection->serverUrl() : QString();
-        deliver(requester, &Xps::SignalXpsValidateAccount, status, -1, fresh, credentials.context);
+        deliver(requester, &Xps::SignalXpsValidateAccount, status, RspNoAnswer, fresh, credentials.context);
         emit SignalXpsAccountInfo(fresh);
         return;
     }
-    if (code != 0) {
+    if (code != RspOk) {
         KrLog::log(QStringLiteral("Xps: Validate Login failed '%1'").arg(errorText), 3);
         // Only the service's own verdict on these credentials forgets the stored account; an
         // HTTP failure or a "not logged in" on some other command says nothing about them.
@@ -345,7 +183,7 @@ void Xps::handleValidation(const KrConnection *connection, int status, int code,
     if (!m_account.skin.isEmpty())
         Kr::setSetting(QStringLiteral("file__skin"), m_account.skin);
     saveAccountSettings();
-    deliver(requester, &Xps::SignalXpsValidateAccount, status, 0, m_account, credentials.context);
+    deliver(requester, &Xps::SignalXpsValidateAccount, status, RspOk, m_account, credentials.context);
     CVoipQueueList queues;
     readVoiceQueues(body, queues);
     emit SignalXpsVoiceQueues(m_account, queues);
@@ -396,7 +234,7 @@ void Xps::handleNearestServers(const KrConnection *connection, bool ok, int code
             XpsReader(ips).forEach(QStringLiteral("ip"), [this](const QString &ip) { m_serverAddresses.append(ip); });
         }
         host()->setServerVersions(m_minVersion, m_recVersion);
-    } else if (code == 410) {
+    } else if (code == RspNoDataServer) {
         message = tr("No Data Servers Available");
     } else {
         message = QStringLiteral("%1\n'%2'").arg(tr("Could Not Connect to the Web Server"),
@@ -434,12 +272,12 @@ void Xps::handleSessionGuid(int status, int code, QString errorText, const QStri
     host()->runInitialDialIfScheduled();
     m_activeSession.clear();
     m_activeSession.accessCode = asked;
-    if (code == 0) {
+    if (code == RspOk) {
         readActiveSession(body, m_activeSession);
         const XpsReader r(body);
         host()->setFeedbackUrls(r.text(QStringLiteral("urlFeedback")), r.text(QStringLiteral("urlSurvey")));
         m_activeSession.encrypted = host()->encryption();
-    } else if (status == -1 || code == 100 || code == -1) {
+    } else if (status == -1 || code == RspVoiceCall || code == RspNoAnswer) {
         m_activeSession.pin = asked.startsWith(QLatin1Char('!')) ? asked.mid(1) : asked;
     }
     if (mapServerCode(code) == 900 && errorText.isEmpty())
@@ -486,7 +324,7 @@ void Xps::handleDownloadKey(bool ok, const QString &body, const QPointer<QObject
     const QString path = QStringLiteral("/file/") + percentEncode(h) + QLatin1Char('?') + percentEncode(key)
         + QStringLiteral("&id=") + percentEncode(did);
     if (KR_FAILED(
-            connection->downloadFile(path, 28, info.localFile, info.progress, requester, QVariant(info.localFile)))) {
+            connection->downloadFile(path, int(XpsCommand::Download), info.localFile, info.progress, requester, QVariant(info.localFile)))) {
         // A file that cannot be opened ends the exchange at once, and its response was the answer.
         if (m_answered.contains(connection))
             return;
@@ -512,7 +350,7 @@ void Xps::handleUploadTicket(bool ok, const QString &body, const QPointer<QObjec
     KrConnection *connection = nullptr;
     if (info.handle.isEmpty() || info.handle.contains(unsafe) || KR_FAILED(connectFileServer(connection)))
         return fail();
-    if (KR_FAILED(connection->uploadFile(30, info.handle, info.localFile, info.progress, nullptr,
+    if (KR_FAILED(connection->uploadFile(int(XpsCommand::Upload), info.handle, info.localFile, info.progress, nullptr,
                                          QVariant::fromValue(info)))) {
         // As for downloads: a file that cannot be opened was already answered by the transport.
         if (m_answered.contains(connection))

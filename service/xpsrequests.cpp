@@ -107,43 +107,43 @@ long Xps::buildUserRequestWithVersion(QString &out, const QString &command, cons
     return buildAccountRequest(out, accountUser(m_account), command, parameters, version);
 }
 
-long Xps::sendRequest(const QString &query, int code, QObject *requester, const QVariant &data)
+long Xps::sendRequest(const QString &query, XpsCommand command, QObject *requester, const QVariant &data)
 {
     const QString user = accountUser(m_account);
-    return sendAs(query, user, user.isEmpty() ? QString() : m_account.password, code, requester, data);
+    return sendAs(query, user, user.isEmpty() ? QString() : m_account.password, command, requester, data);
 }
 
-long Xps::sendAs(const QString &query, const QString &user, const QString &password, int code, QObject *requester,
-                 const QVariant &data)
+long Xps::sendAs(const QString &query, const QString &user, const QString &password, XpsCommand command,
+                 QObject *requester, const QVariant &data)
 {
     KrConnection *connection = nullptr;
     const long hr = createConnection(connection);
     if (KR_FAILED(hr))
         return hr;
+    if (!user.isEmpty() && !password.isEmpty())
+        warnIfUnencrypted();
     connection->setAccountHeaders(user, password);
-    return connection->sendCommand(m_webServerUrl.path() + query, code, requester, data);
+    return connection->sendCommand(m_webServerUrl.path() + query, int(command), requester, data);
 }
 
-long Xps::sendDownload(const QString &query, int code, const QString &localFile, IProgressUpdate *progress,
+long Xps::sendDownload(const QString &query, XpsCommand command, const QString &localFile, IProgressUpdate *progress,
                        QObject *requester, const QVariant &data)
 {
     KrConnection *connection = nullptr;
     const long hr = createConnection(connection);
     if (KR_FAILED(hr))
         return hr;
-    return connection->downloadFile(m_webServerUrl.path() + query, code, localFile, progress, requester,
-                                    data);
+    return connection->downloadFile(m_webServerUrl.path() + query, int(command), localFile, progress, requester, data);
 }
 
-// Builds with the held account and sends; the common path of most commands.
-#define XPS_SEND(command, params, code, requester, data)                                                        \
-    do {                                                                                                          \
-        QString query;                                                                                            \
-        const long hr_ = buildUserRequest(query, QStringLiteral(command), params);                                \
-        if (KR_FAILED(hr_))                                                                                       \
-            return hr_;                                                                                           \
-        return sendRequest(query, code, requester, data);                                                         \
-    } while (0)
+long Xps::sendUserCommand(XpsCommand command, const QString &parameters, QObject *requester, const QVariant &data)
+{
+    QString query;
+    const long hr = buildUserRequest(query, commandName(command), parameters);
+    if (KR_FAILED(hr))
+        return hr;
+    return sendRequest(query, command, requester, data);
+}
 
 long Xps::validateLogin(const QString &user, const QString &password, QObject *requester, const QString &context)
 {
@@ -154,12 +154,12 @@ long Xps::validateLogin(const QString &user, const QString &password, QObject *r
     if (!m_followingAuthUrl)
         m_authRedirects = 0;
     QString query;
-    const long hr = buildAccountRequest(query, user, QStringLiteral("validateLogin"),
+    const long hr = buildAccountRequest(query, user, commandName(XpsCommand::ValidateLogin),
                                         QStringLiteral("&voip=") + flag(host()->isPhoneEnabled()), QString());
     if (KR_FAILED(hr))
         return hr;
     const CCredentials credentials(user.trimmed(), password.trimmed(), context);
-    return sendAs(query, user, password, 1, requester, QVariant::fromValue(credentials));
+    return sendAs(query, user, password, XpsCommand::ValidateLogin, requester, QVariant::fromValue(credentials));
 }
 
 long Xps::setMyInfo(const QString &firstName, const QString &lastName, const QString &alias, const QString &company,
@@ -177,15 +177,16 @@ long Xps::setMyInfo(const QString &firstName, const QString &lastName, const QSt
     if (params == m_lastUserInfo)
         return KR_S_FALSE;
     m_lastUserInfo = params;
-    XPS_SEND("setMyInfo", params, 4, requester, QVariant(0));
+    return sendUserCommand(XpsCommand::SetMyInfo, params, requester, QVariant(0));
 }
 
 long Xps::four11Lookup(const QString &number, bool quick, const QVariant &data, QObject *requester)
 {
     if (number.isEmpty())
         return KR_E_INVALIDARG;
-    XPS_SEND("four11.lookup", QStringLiteral("&number=") + enc(number) + QStringLiteral("&quick=") + flag(quick), 5,
-             requester, data);
+    return sendUserCommand(XpsCommand::Four11Lookup,
+                           QStringLiteral("&number=") + enc(number) + QStringLiteral("&quick=") + flag(quick),
+                           requester, data);
 }
 
 static QString moduleParameters(const QString &module, const QString &skin, bool isHost, int updateLevel)
@@ -197,20 +198,21 @@ static QString moduleParameters(const QString &module, const QString &skin, bool
 long Xps::getModuleDetails(const QString &module, const QString &skin, QObject *requester, const QString &version)
 {
     QString query;
-    const long hr = buildUserRequestWithVersion(
-        query, QStringLiteral("getModuleDetails"),
-        moduleParameters(module, skin, m_account.isHost, host()->updateLevel()), version);
+    const long hr =
+        buildUserRequestWithVersion(query, commandName(XpsCommand::GetModuleDetails),
+                                    moduleParameters(module, skin, m_account.isHost, host()->updateLevel()), version);
     if (KR_FAILED(hr))
         return hr;
     CFileInfo info;
     info.filename = module;
-    return sendRequest(query, 6, requester, QVariant::fromValue(info));
+    return sendRequest(query, XpsCommand::GetModuleDetails, requester, QVariant::fromValue(info));
 }
 
 long Xps::getNearestServer(const QString &server, const QString &text)
 {
     m_testPassed = false;
-    XPS_SEND("getNearestServer", QStringLiteral("&server=") + enc(server), 7, nullptr, QVariant(text));
+    return sendUserCommand(XpsCommand::GetNearestServer, QStringLiteral("&server=") + enc(server), nullptr,
+                           QVariant(text));
 }
 
 long Xps::emailInvite(const QString &accessCode, const QString &addresses, bool ask, bool conf, bool support,
@@ -218,10 +220,11 @@ long Xps::emailInvite(const QString &accessCode, const QString &addresses, bool 
 {
     if (accessCode.isEmpty() || addresses.isEmpty())
         return KR_E_INVALIDARG;
-    XPS_SEND("emailInvite",
-             QStringLiteral("&ac=") + enc(accessCode) + QStringLiteral("&e=") + enc(addresses) + QStringLiteral("&ask=")
-                 + flag(ask) + QStringLiteral("&conf=") + flag(conf) + QStringLiteral("&support=") + flag(support),
-             8, requester, QVariant(accessCode));
+    return sendUserCommand(XpsCommand::EmailInvite,
+                           QStringLiteral("&ac=") + enc(accessCode) + QStringLiteral("&e=") + enc(addresses)
+                               + QStringLiteral("&ask=") + flag(ask) + QStringLiteral("&conf=") + flag(conf)
+                               + QStringLiteral("&support=") + flag(support),
+                           requester, QVariant(accessCode));
 }
 
 long Xps::getSessionGuidFromPin(const QString &accessCode, const QString &otp, QObject *requester)
@@ -243,37 +246,39 @@ long Xps::getSessionGuidFromPin(const QString &accessCode, const QString &otp, Q
         params += QStringLiteral("&slavemode=true");
     params += QStringLiteral("&mic=") + enc(h->currentMicDevice()) + QStringLiteral("&speaker=")
         + enc(h->currentSpeakerDevice());
-    XPS_SEND("getSessionGuidFromPin", params, 10, requester, QVariant(accessCode));
+    return sendUserCommand(XpsCommand::GetSessionGuidFromPin, params, requester, QVariant(accessCode));
 }
 
 long Xps::getVoiceParticipants(const QString &pin, QObject *requester)
 {
     if (pin.isEmpty())
         return KR_E_INVALIDARG;
-    XPS_SEND("asterisk.getParticipants", QStringLiteral("&pin=") + enc(pin), 11, requester, QVariant(0));
+    return sendUserCommand(XpsCommand::GetVoiceParticipants, QStringLiteral("&pin=") + enc(pin), requester,
+                           QVariant(0));
 }
 
 long Xps::addModerator(const QString &clientId, const QString &sessionId, QObject *requester)
 {
-    XPS_SEND("addModerator", QStringLiteral("&guid=") + enc(clientId) + QStringLiteral("&session=") + enc(sessionId),
-             12, requester, QVariant(clientId));
+    return sendUserCommand(XpsCommand::AddModerator,
+                           QStringLiteral("&guid=") + enc(clientId) + QStringLiteral("&session=") + enc(sessionId),
+                           requester, QVariant(clientId));
 }
 
 long Xps::removeModerator(const QString &clientId, const QString &sessionId, QObject *requester)
 {
-    XPS_SEND("removeModerator",
-             QStringLiteral("&guid=") + enc(clientId) + QStringLiteral("&session=") + enc(sessionId), 13, requester,
-             QVariant(clientId));
+    return sendUserCommand(XpsCommand::RemoveModerator,
+                           QStringLiteral("&guid=") + enc(clientId) + QStringLiteral("&session=") + enc(sessionId),
+                           requester, QVariant(clientId));
 }
 
 long Xps::mute(const QString &sessionId, const QString &clientId, bool mute, QObject *requester)
 {
     if (sessionId.isEmpty() || clientId.isEmpty())
         return KR_E_INVALIDARG;
-    XPS_SEND("mute",
-             QStringLiteral("&guid=") + enc(clientId) + QStringLiteral("&session=") + enc(sessionId)
-                 + QStringLiteral("&b=") + flag(mute),
-             14, requester, QVariant(mute));
+    return sendUserCommand(XpsCommand::Mute,
+                           QStringLiteral("&guid=") + enc(clientId) + QStringLiteral("&session=") + enc(sessionId)
+                               + QStringLiteral("&b=") + flag(mute),
+                           requester, QVariant(mute));
 }
 
 long Xps::muteAll(const QString &sessionId, bool mute, bool moderatorsToo, const QStringList &excluded,
@@ -281,11 +286,11 @@ long Xps::muteAll(const QString &sessionId, bool mute, bool moderatorsToo, const
 {
     if (sessionId.isEmpty())
         return KR_E_INVALIDARG;
-    XPS_SEND("muteAll",
-             QStringLiteral("&session=") + enc(sessionId) + QStringLiteral("&b=") + flag(mute)
-                 + QStringLiteral("&moderators=") + flag(moderatorsToo) + QStringLiteral("&exclude=")
-                 + enc(excluded.join(QLatin1Char(','))),
-             15, requester, QVariant(0));
+    return sendUserCommand(XpsCommand::MuteAll,
+                           QStringLiteral("&session=") + enc(sessionId) + QStringLiteral("&b=") + flag(mute)
+                               + QStringLiteral("&moderators=") + flag(moderatorsToo) + QStringLiteral("&exclude=")
+                               + enc(excluded.join(QLatin1Char(','))),
+                           requester, QVariant(0));
 }
 
 long Xps::zap(const QString &clientId, QObject *requester)
@@ -293,8 +298,9 @@ long Xps::zap(const QString &clientId, QObject *requester)
     if (clientId.isEmpty())
         return KR_E_INVALIDARG;
     const QString session = clientId.startsWith(QLatin1Char('{')) ? host()->sessionGuid() : host()->accessCode();
-    XPS_SEND("zap", QStringLiteral("&guid=") + enc(clientId) + QStringLiteral("&session=") + enc(session), 16,
-             requester, QVariant(clientId));
+    return sendUserCommand(XpsCommand::Zap,
+                           QStringLiteral("&guid=") + enc(clientId) + QStringLiteral("&session=") + enc(session),
+                           requester, QVariant(clientId));
 }
 
 static QString sessionParameters(XpsHost *h)
@@ -304,23 +310,24 @@ static QString sessionParameters(XpsHost *h)
 
 long Xps::lock(QObject *requester)
 {
-    XPS_SEND("lock", sessionParameters(host()), 17, requester, QVariant(host()->accessCode()));
+    return sendUserCommand(XpsCommand::Lock, sessionParameters(host()), requester, QVariant(host()->accessCode()));
 }
 
 long Xps::unlock(QObject *requester)
 {
-    XPS_SEND("unlock", sessionParameters(host()), 18, requester, QVariant(host()->accessCode()));
+    return sendUserCommand(XpsCommand::Unlock, sessionParameters(host()), requester, QVariant(host()->accessCode()));
 }
 
 long Xps::closeSession(QObject *requester)
 {
-    XPS_SEND("closeSession", sessionParameters(host()), 19, requester, QVariant(host()->accessCode()));
+    return sendUserCommand(XpsCommand::CloseSession, sessionParameters(host()), requester,
+                           QVariant(host()->accessCode()));
 }
 
 long Xps::getMeetings(QObject *requester)
 {
     KrLog::log(QStringLiteral("Requesting SessionList"), 0);
-    XPS_SEND("getMeetings", QString(), 20, requester, QVariant(0));
+    return sendUserCommand(XpsCommand::GetMeetings, QString(), requester, QVariant(0));
 }
 
 QString Xps::meetingParameters(const CPlannedSession &m)
@@ -334,13 +341,14 @@ QString Xps::meetingParameters(const CPlannedSession &m)
 
 long Xps::updateMeeting(const CPlannedSession &meeting, QObject *requester)
 {
-    XPS_SEND("updateMeeting", QStringLiteral("&i=") + QString::number(qint64(meeting.i)) + meetingParameters(meeting),
-             21, requester, QVariant::fromValue(meeting));
+    return sendUserCommand(XpsCommand::UpdateMeeting,
+                           QStringLiteral("&i=") + QString::number(qint64(meeting.i)) + meetingParameters(meeting),
+                           requester, QVariant::fromValue(meeting));
 }
 
 long Xps::addMeeting(const CPlannedSession &meeting, QObject *requester)
 {
-    XPS_SEND("addMeeting", meetingParameters(meeting), 22, requester, QVariant::fromValue(meeting));
+    return sendUserCommand(XpsCommand::AddMeeting, meetingParameters(meeting), requester, QVariant::fromValue(meeting));
 }
 
 long Xps::createMeeting(const QString &name)
@@ -348,49 +356,51 @@ long Xps::createMeeting(const QString &name)
     if (host()->accountSkin() == QLatin1String("hvk"))
         return KR_S_FALSE;
     QString query;
-    const long hr = buildUserRequest(query, QStringLiteral("createMeeting"), QStringLiteral("&n=") + enc(name));
+    const long hr =
+        buildUserRequest(query, otherCommandName(XpsCommand::AddMeeting), QStringLiteral("&n=") + enc(name));
     if (KR_FAILED(hr))
         return hr;
     m_lastMeetingName = name;
-    return sendRequest(query, 22, nullptr, QVariant(0));
+    return sendRequest(query, XpsCommand::AddMeeting, nullptr, QVariant(0));
 }
 
 long Xps::removeMeeting(const CPlannedSession &meeting, QObject *requester)
 {
-    XPS_SEND("removeMeeting", QStringLiteral("&i=") + QString::number(qint64(meeting.i)), 23, requester,
-             QVariant::fromValue(meeting));
+    return sendUserCommand(XpsCommand::RemoveMeeting, QStringLiteral("&i=") + QString::number(qint64(meeting.i)),
+                           requester, QVariant::fromValue(meeting));
 }
 
 long Xps::joinVoiceQueue(const QString &queue, QObject *requester)
 {
     if (queue.isEmpty())
         return KR_E_INVALIDARG;
-    XPS_SEND("asterisk.joinQ", QStringLiteral("&q=") + enc(queue), 24, requester, QVariant(0));
+    return sendUserCommand(XpsCommand::JoinVoiceQueue, QStringLiteral("&q=") + enc(queue), requester, QVariant(0));
 }
 
 long Xps::leaveVoiceQueue(const QString &queue, QObject *requester)
 {
     if (queue.isEmpty())
         return KR_E_INVALIDARG;
-    XPS_SEND("asterisk.leaveQ", QStringLiteral("&q=") + enc(queue), 25, requester, QVariant(0));
+    return sendUserCommand(XpsCommand::LeaveVoiceQueue, QStringLiteral("&q=") + enc(queue), requester, QVariant(0));
 }
 
 long Xps::getDownloadKey(qint64 fileId, const QString &h, const QString &localFile, IProgressUpdate *progress,
                          QObject *requester)
 {
-    XPS_SEND("file.getDownloadKey", QStringLiteral("&did=") + QString::number(fileId) + QStringLiteral("&h=") + enc(h),
-             27, requester, QVariant::fromValue(CProgressInfo(localFile, progress)));
+    return sendUserCommand(XpsCommand::GetDownloadKey,
+                           QStringLiteral("&did=") + QString::number(fileId) + QStringLiteral("&h=") + enc(h),
+                           requester, QVariant::fromValue(CProgressInfo(localFile, progress)));
 }
 
 long Xps::getModule(const QString &module, const QString &skin, const QString &localFile, IProgressUpdate *progress,
                     QObject *requester)
 {
     QString query;
-    const long hr = buildUserRequest(query, QStringLiteral("getModule"),
+    const long hr = buildUserRequest(query, commandName(XpsCommand::Download),
                                      moduleParameters(module, skin, m_account.isHost, host()->updateLevel()));
     if (KR_FAILED(hr))
         return hr;
-    return sendDownload(query, 28, localFile, progress, requester, QVariant(localFile));
+    return sendDownload(query, XpsCommand::Download, localFile, progress, requester, QVariant(localFile));
 }
 
 // An upload of nothing is refused before anything is sent.
@@ -403,12 +413,12 @@ long Xps::refuseEmptyUpload(IProgressUpdate *progress, const QString &shownName)
     return KR_E_FAIL;
 }
 
-long Xps::sendUploadTicket(const QString &command, const QString &parameters, const CProgressInfo &info)
+long Xps::sendUploadTicket(const QString &name, const QString &parameters, const CProgressInfo &info)
 {
     QString query;
-    long hr = buildUserRequest(query, command, parameters);
+    long hr = buildUserRequest(query, name, parameters);
     if (KR_SUCCEEDED(hr))
-        hr = sendRequest(query, 29, nullptr, QVariant::fromValue(info));
+        hr = sendRequest(query, XpsCommand::UploadTicket, nullptr, QVariant::fromValue(info));
     // Nothing went out, so no reply will remove the temporary copy.
     if (KR_FAILED(hr) && info.deleteAfter)
         QFile::remove(info.localFile);
@@ -446,7 +456,7 @@ long Xps::uploadTemporaryForSupport(const QString &fileName, const QString &fold
     }
     CProgressInfo info(path, folder, description, size, progress);
     info.deleteAfter = true;
-    return sendUploadTicket(QStringLiteral("file.uploadForSupport"),
+    return sendUploadTicket(otherCommandName(XpsCommand::UploadTicket),
                             supportParameters(folder, fileName, size, description), info);
 }
 
@@ -463,7 +473,7 @@ long Xps::uploadForSupport(const QString &fileName, const QString &folder, const
     const QFileInfo fi(localFile);
     if (localFile.isEmpty() || !fi.isFile() || fi.size() <= 0)
         return refuseEmptyUpload(progress, localFile);
-    return sendUploadTicket(QStringLiteral("file.uploadForSupport"),
+    return sendUploadTicket(otherCommandName(XpsCommand::UploadTicket),
                             supportParameters(folder, fileName, fi.size(), description),
                             CProgressInfo(localFile, folder, description, fi.size(), progress));
 }
@@ -487,7 +497,7 @@ long Xps::uploadFile(const QString &name, const QString &description, const QStr
     const QString params = QStringLiteral("&n=") + enc(shownName) + QStringLiteral("&fn=") + enc(fileName)
         + QStringLiteral("&s=") + QString::number(quint64(fi.size())) + QStringLiteral("&desc=") + enc(description)
         + idList("mid", memberIds);
-    return sendUploadTicket(QStringLiteral("file.upload"), params,
+    return sendUploadTicket(commandName(XpsCommand::UploadTicket), params,
                             CProgressInfo(localFile, shownName, description, fi.size(), progress));
 }
 
@@ -496,8 +506,9 @@ long Xps::uploadSuccess(const QString &h, bool b, QObject *progressBar)
     CProgressInfo info;
     info.handle = h;
     info.firstFlag = b;
-    XPS_SEND("file.uploadSuccess", QStringLiteral("&l=0&h=") + enc(h) + QStringLiteral("&b=") + flag(b), 31,
-             progressBar, QVariant::fromValue(info));
+    return sendUserCommand(XpsCommand::UploadSuccess,
+                           QStringLiteral("&l=0&h=") + enc(h) + QStringLiteral("&b=") + flag(b), progressBar,
+                           QVariant::fromValue(info));
 }
 
 QString Xps::idList(const char *name, const QStringList &ids)
@@ -529,7 +540,7 @@ long Xps::shareFiles(int t, int a, const QDate &from, const QDate &to, const QSt
         params += QStringLiteral("&df=") + enc(from.toString(Qt::TextDate)) + QStringLiteral("&dt=")
             + enc(to.toString(Qt::TextDate));
     params += idList("did", fileIds) + idList("mid", memberIds);
-    XPS_SEND("file.share", params, 32, requester, QVariant(0));
+    return sendUserCommand(XpsCommand::ShareFiles, params, requester, QVariant(0));
 }
 
 long Xps::unshareFiles(int t, int a, const QDate &from, const QDate &to, const QStringList &fileIds,
@@ -537,13 +548,14 @@ long Xps::unshareFiles(int t, int a, const QDate &from, const QDate &to, const Q
 {
     if (fileIds.isEmpty())
         return KR_S_OK;
-    XPS_SEND("file.unshare", ta(t, a) + fileDates(from, to) + idList("did", fileIds) + idList("mid", memberIds), 33,
-             requester, QVariant(0));
+    return sendUserCommand(XpsCommand::UnshareFiles,
+                           ta(t, a) + fileDates(from, to) + idList("did", fileIds) + idList("mid", memberIds),
+                           requester, QVariant(0));
 }
 
 long Xps::listFiles(int t, int a, const QDate &from, const QDate &to, QObject *requester)
 {
-    XPS_SEND("file.list", ta(t, a) + fileDates(from, to), 34, requester, QVariant(0));
+    return sendUserCommand(XpsCommand::ListFiles, ta(t, a) + fileDates(from, to), requester, QVariant(0));
 }
 
 long Xps::deleteFiles(int t, int a, const QDate &from, const QDate &to, const QStringList &fileIds,
@@ -551,7 +563,8 @@ long Xps::deleteFiles(int t, int a, const QDate &from, const QDate &to, const QS
 {
     if (fileIds.isEmpty())
         return KR_S_OK;
-    XPS_SEND("file.delete", ta(t, a) + fileDates(from, to) + idList("did", fileIds), 35, requester, QVariant(0));
+    return sendUserCommand(XpsCommand::DeleteFiles, ta(t, a) + fileDates(from, to) + idList("did", fileIds), requester,
+                           QVariant(0));
 }
 
 long Xps::archiveFiles(int t, int a, const QDate &from, const QDate &to, bool b, const QStringList &fileIds,
@@ -559,8 +572,9 @@ long Xps::archiveFiles(int t, int a, const QDate &from, const QDate &to, bool b,
 {
     if (fileIds.isEmpty())
         return KR_S_OK;
-    XPS_SEND("file.archive", ta(t, a) + fileDates(from, to) + QStringLiteral("&b=") + flag(b) + idList("did", fileIds),
-             36, requester, QVariant(0));
+    return sendUserCommand(XpsCommand::ArchiveFiles,
+                           ta(t, a) + fileDates(from, to) + QStringLiteral("&b=") + flag(b) + idList("did", fileIds),
+                           requester, QVariant(0));
 }
 
 long Xps::editFile(qint64 fileId, const QString &h, const QString &name, const QString &description,
@@ -571,15 +585,15 @@ long Xps::editFile(qint64 fileId, const QString &h, const QString &name, const Q
     file.h = h;
     file.n = name;
     file.desc = description;
-    XPS_SEND("file.edit",
-             QStringLiteral("&did=") + QString::number(fileId) + QStringLiteral("&h=") + enc(h) + QStringLiteral("&n=")
-                 + enc(name) + QStringLiteral("&desc=") + enc(description),
-             37, requester, QVariant::fromValue(file));
+    return sendUserCommand(XpsCommand::EditFile,
+                           QStringLiteral("&did=") + QString::number(fileId) + QStringLiteral("&h=") + enc(h)
+                               + QStringLiteral("&n=") + enc(name) + QStringLiteral("&desc=") + enc(description),
+                           requester, QVariant::fromValue(file));
 }
 
 long Xps::getVideos(QObject *requester)
 {
-    XPS_SEND("getVideos", QString(), 38, requester, QVariant(0));
+    return sendUserCommand(XpsCommand::GetVideos, QString(), requester, QVariant(0));
 }
 
 long Xps::getRecordings(QObject *)
@@ -591,53 +605,59 @@ long Xps::startRecording(const CRecordedSession &r, QObject *requester)
 {
     if (r.ac.isEmpty())
         return KR_E_INVALIDARG;
-    XPS_SEND("recorder.record",
-             QStringLiteral("&p=") + enc(r.ac) + QStringLiteral("&d=") + enc(r.d) + QStringLiteral("&n=") + enc(r.n),
-             40, requester, QVariant::fromValue(r));
+    return sendUserCommand(XpsCommand::StartRecording,
+                           QStringLiteral("&p=") + enc(r.ac) + QStringLiteral("&d=") + enc(r.d) + QStringLiteral("&n=")
+                               + enc(r.n),
+                           requester, QVariant::fromValue(r));
 }
 
 long Xps::stopRecording(const CRecordedSession &r, QObject *requester)
 {
-    XPS_SEND("recorder.record", QStringLiteral("&p=") + enc(r.ac) + QStringLiteral("&recordingkey=") + enc(r.h), 41,
-             requester, QVariant::fromValue(r));
+    return sendUserCommand(XpsCommand::StopRecording,
+                           QStringLiteral("&p=") + enc(r.ac) + QStringLiteral("&recordingkey=") + enc(r.h), requester,
+                           QVariant::fromValue(r));
 }
 
 long Xps::deleteRecording(const CRecordedSession &r, QObject *requester)
 {
     if (r.h.isEmpty())
         return KR_E_INVALIDARG;
-    XPS_SEND("recorder.deleteRecording", QStringLiteral("&k=") + enc(r.h), 42, requester, QVariant::fromValue(r));
+    return sendUserCommand(XpsCommand::DeleteRecording, QStringLiteral("&k=") + enc(r.h), requester,
+                           QVariant::fromValue(r));
 }
 
 long Xps::undeleteRecording(const CRecordedSession &r)
 {
     if (r.h.isEmpty())
         return KR_E_INVALIDARG;
-    XPS_SEND("recorder.deleteRecording", QStringLiteral("&bDelete=false&k=") + enc(r.h), 42, nullptr, QVariant());
+    return sendUserCommand(XpsCommand::DeleteRecording, QStringLiteral("&bDelete=false&k=") + enc(r.h), nullptr,
+                           QVariant());
 }
 
 long Xps::updateRecording(const CRecordedSession &r, QObject *requester)
 {
     if (r.h.isEmpty())
         return KR_E_INVALIDARG;
-    XPS_SEND("recorder.updateRecording",
-             QStringLiteral("&k=") + enc(r.h) + QStringLiteral("&n=") + enc(r.n) + QStringLiteral("&d=") + enc(r.d), 43,
-             requester, QVariant::fromValue(r));
+    return sendUserCommand(XpsCommand::UpdateRecording,
+                           QStringLiteral("&k=") + enc(r.h) + QStringLiteral("&n=") + enc(r.n) + QStringLiteral("&d=")
+                               + enc(r.d),
+                           requester, QVariant::fromValue(r));
 }
 
 long Xps::updateRecordingDurations(bool all, QObject *requester)
 {
-    XPS_SEND("recorder.updateDurations",
-             QStringLiteral("&all=") + enc(all ? QStringLiteral("true") : QStringLiteral("false")), 44, requester,
-             QVariant(all));
+    return sendUserCommand(XpsCommand::UpdateRecordingDurations,
+                           QStringLiteral("&all=") + enc(all ? QStringLiteral("true") : QStringLiteral("false")),
+                           requester, QVariant(all));
 }
 
 long Xps::playRecording(const QString &accessCode, const QString &key, QObject *requester)
 {
     if (accessCode.isEmpty() || key.isEmpty())
         return KR_E_INVALIDARG;
-    XPS_SEND("recorder.play", QStringLiteral("&p=") + enc(accessCode) + QStringLiteral("&k=") + enc(key), 45,
-             requester, QVariant(accessCode));
+    return sendUserCommand(XpsCommand::PlayRecording,
+                           QStringLiteral("&p=") + enc(accessCode) + QStringLiteral("&k=") + enc(key), requester,
+                           QVariant(accessCode));
 }
 
 void Xps::supportRequest(int t, const QString &eMail, const QString &subject, const QString &description, bool logs,
@@ -651,23 +671,24 @@ void Xps::supportRequest(int t, const QString &eMail, const QString &subject, co
     if (screenName.size() > 1)
         params += QStringLiteral("&screenname=") + enc(screenName);
     QString query;
-    if (KR_SUCCEEDED(buildUserRequest(query, QStringLiteral("supportRequest"), params)))
-        sendRequest(query, 46, nullptr, QVariant(0));
+    if (KR_SUCCEEDED(buildUserRequest(query, commandName(XpsCommand::SupportRequest), params)))
+        sendRequest(query, XpsCommand::SupportRequest, nullptr, QVariant(0));
 }
 
 long Xps::shareRecording(const QString &accessCode, const QString &key, bool shared)
 {
-    XPS_SEND("recorder.shareRecording",
-             QStringLiteral("&ac=%1&key=%2&b=%3")
-                 .arg(enc(accessCode), enc(key), shared ? QStringLiteral("true") : QStringLiteral("false")),
-             47, nullptr, QVariant(0));
+    return sendUserCommand(
+        XpsCommand::ShareRecording,
+        QStringLiteral("&ac=%1&key=%2&b=%3")
+            .arg(enc(accessCode), enc(key), shared ? QStringLiteral("true") : QStringLiteral("false")),
+        nullptr, QVariant(0));
 }
 
 long Xps::sendEvent(const QString &eventText)
 {
     if (eventText.isEmpty())
         return KR_E_INVALIDARG;
-    XPS_SEND("onEvent", QString(), 48, nullptr, QVariant(eventText));
+    return sendUserCommand(XpsCommand::SendEvent, QString(), nullptr, QVariant(eventText));
 }
 
 long Xps::requestUploadUrls(const QString &fileName, const QString &mimeType, qint64 size, QObject *requester,
@@ -677,13 +698,14 @@ long Xps::requestUploadUrls(const QString &fileName, const QString &mimeType, qi
         + QStringLiteral("&size=") + enc(QString::number(size));
     if (guid.size() > 1)
         params += QStringLiteral("&guid=") + enc(guid);
-    XPS_SEND("s3", params, 49, requester, data);
+    return sendUserCommand(XpsCommand::RequestUploadUrls, params, requester, data);
 }
 
 void Xps::SlotwbImageCheck(const QString &guid, const QVariantMap &map)
 {
     KrLog::log(QStringLiteral("Requesting Image Check for %1").arg(guid), 0);
     QString query;
-    if (KR_SUCCEEDED(buildUserRequest(query, QStringLiteral("wbImageCheck"), QStringLiteral("&guid=") + enc(guid))))
-        sendRequest(query, 50, nullptr, QVariant(map));
+    if (KR_SUCCEEDED(
+            buildUserRequest(query, commandName(XpsCommand::ImageCheck), QStringLiteral("&guid=") + enc(guid))))
+        sendRequest(query, XpsCommand::ImageCheck, nullptr, QVariant(map));
 }

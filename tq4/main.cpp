@@ -3,7 +3,10 @@
 #include "app/startup/krstartup.h"
 #include "app/startup/krstate.h"
 #include "app/startup/krstateengine.h"
+#include "app/core/kr.h"
+#include "app/core/krlog.h"
 #include "app/core/krwin.h"
+#include "app/diagnostics/crashreport.h"
 #include "app/core/logwindow.h"
 #include "app/core/pref.h"
 #include "app/core/skin.h"
@@ -18,6 +21,7 @@
 #include "service/xps.h"
 #include "telephony/tqphone.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
 #include <memory>
@@ -25,6 +29,37 @@
 namespace {
 
 std::unique_ptr<tqApp> g_app;
+
+bool installCrashReport(const QString &product)
+{
+    return CrashReport::instance()->install(Kr::userDataDir(), product, QString());
+}
+
+// The options dump and crash run in the pre-start step, before start-up installs the reporter;
+// they install it first, as start-up would, so that they have a reporter to ask.
+bool crashReporterForOption()
+{
+    return Kr::settingBool(QStringLiteral("pref_crashReport2"), true)
+        && installCrashReport(QStringLiteral("TQ4 version %1").arg(ClientVersion()));
+}
+
+// A crash report carries the log (already free of secrets) when one is written; reports a crash
+// left behind are named in the log.
+void attachLogToCrashReports()
+{
+    CrashReport *reporter = CrashReport::instance();
+    if (!reporter->isInstalled())
+        return;
+    const QString log = LogWindow::instance()->logFileName();
+    if (!log.isEmpty())
+        reporter->addFile(log, QStringLiteral("Log"));
+    const QStringList pending = CrashReport::pendingReports(Kr::userDataDir());
+    if (!pending.isEmpty())
+        KrLog::log(QStringLiteral("CrashReport: %1 report(s) found: %2")
+                       .arg(pending.size())
+                       .arg(pending.join(QStringLiteral(", "))),
+                   0);
+}
 
 void installStateHooks()
 {
@@ -42,7 +77,14 @@ void installStateHooks()
     };
     hooks.displayName = [](const QString &name) { return Xps::instance()->getDisplayName(name); };
     hooks.accountEmail = [](const QString &text) { return Xps::instance()->setAccountEmail(text); };
-    // Crash reporting (dump, crash and the reporter installed at start) joins with its own library.
+    hooks.generateErrorReport = [] {
+        crashReporterForOption();
+        return CrashReport::instance()->generateErrorReport();
+    };
+    hooks.crashTest = [] {
+        if (crashReporterForOption())
+            CrashReport::instance()->crashTest();
+    };
 }
 
 void installLogProgressWindow()
@@ -70,6 +112,7 @@ int main(int argc, char *argv[])
     s.sendMessage = [](const QString &message, int timeoutMs) { return g_app->sendMessage(message, timeoutMs); };
     s.becomeListeningInstance = [] { g_app->isSecondInstance(); };
     s.clientVersion = &ClientVersion;
+    s.installCrashReport = [](const QString &product) { installCrashReport(product); };
     s.setThreadName = [](const char *name) { KrWin::setThreadName(name); };
     s.createPhone = [] { return tqphone::instance() != nullptr; };
     s.createMainWindow = [] {
@@ -89,6 +132,8 @@ int main(int argc, char *argv[])
     s.installStyle = [] { QApplication::setStyle(new KrStyle); };
     s.initializeMainWindow = [](const QString &message, const QStringList &arguments, bool restarted) {
         tq4::existing()->Initialize(message, arguments, restarted);
+        // After the log window has opened its file (queued by the initialisation).
+        QTimer::singleShot(0, &attachLogToCrashReports);
     };
     s.exec = [] { return QApplication::exec(); };
 

@@ -60,7 +60,7 @@ public:
     static QString scrambledSettingString(const QString &key, const QVariant &def = QVariant());
     static long setScrambledSetting(const QString &key, const QString &text);
 
-    // Passwords (keys whose last part ends in "Password") go to the system secret store when one
+    // Passwords (keys whose last part holds "Password") go to the system secret store when one
     // runs; the settings then hold only a marker. The store is replaceable (tests use a fake);
     // null restores the system one. Kr does not own the store given.
     static bool isSecretKey(const QString &key);
@@ -123,6 +123,12 @@ public:
 
     // --- Files, shell and cursor ---
     static int deleteFile(const QString &path);
+    // For what may hold passwords or meeting data (settings, logs): the folder is created when
+    // missing and made the owner's alone (0700); the file is created empty when missing and made
+    // readable and writable by its owner only (0600). False when that could not be done.
+    static bool makePrivateDir(const QString &path);
+    static bool makePrivateFile(const QString &path);
+    // 0 when the folder and everything in it is gone; 1 when it did not exist or something stays.
     static int deleteDirTree(const QString &dirPath);
     // Opens a file or URL with the desktop's handler; > 32 on success, as the shell's result was.
     static qintptr shellOpen(const QString &target);

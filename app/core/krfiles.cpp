@@ -15,6 +15,9 @@
 #include <map>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 struct SampleRecord
@@ -38,6 +41,24 @@ int Kr::deleteFile(const QString &path)
     return QFile::remove(path) ? 0 : 1;
 }
 
+bool Kr::makePrivateDir(const QString &path)
+{
+    return QDir().mkpath(path)
+        && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
+                                           | QFile::WriteUser | QFile::ExeUser);
+}
+
+bool Kr::makePrivateFile(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+}
+
 int Kr::deleteDirTree(const QString &dirPath)
 {
     const QFileInfo self(dirPath);
@@ -45,17 +66,19 @@ int Kr::deleteDirTree(const QString &dirPath)
         return 1;
     KrLog::log(QStringLiteral("Deleting Dir Contents: %1").arg(dirPath), 0);
     QDir dir(dirPath);
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    // Hidden entries and "system" ones (dangling links, FIFOs, sockets) are contents too.
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    bool complete = true;
     for (const QFileInfo &e : entries) {
         // A link is removed itself; what it points to is never entered or touched.
         if (e.isDir() && !e.isSymLink())
-            deleteDirTree(e.filePath());
+            complete = deleteDirTree(e.filePath()) == 0 && complete;
         else
-            deleteFile(e.filePath());
+            complete = deleteFile(e.filePath()) == 0 && complete;
     }
     KrLog::log(QStringLiteral("Deleting Dir: %1").arg(dirPath), 0);
-    QDir().rmdir(dirPath);
-    return 0;
+    return QDir().rmdir(dirPath) && complete ? 0 : 1;
 }
 
 qintptr Kr::shellOpen(const QString &target)

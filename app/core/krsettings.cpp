@@ -5,6 +5,7 @@
 #include "app/core/krlog.h"
 #include "app/core/logwindow.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
 #include <QtCore/QSettings>
 
@@ -82,7 +83,12 @@ long Kr::openSettings(const QString &applicationName)
         g_store = nullptr;
     }
     g_store = new QSettings(g_format, QSettings::UserScope, QString::fromLatin1(kOrganisation), g_applicationName);
-    return g_store ? KR_S_OK : KR_E_FAIL;
+    // The store holds scrambled passwords and account data: the user's alone, also when an older
+    // run left it readable by others. Qt rewrites the file keeping the permissions it finds.
+    const QString file = g_store->fileName();
+    makePrivateDir(QFileInfo(file).absolutePath());
+    makePrivateFile(file);
+    return KR_S_OK;
 }
 
 long Kr::initSettings()
@@ -252,7 +258,9 @@ long Kr::setScrambledSetting(const QString &key, const QString &text)
 bool Kr::isSecretKey(const QString &key)
 {
     const QString k = key.trimmed();
-    return k.midRef(k.lastIndexOf(QLatin1Char('/')) + 1).endsWith(QLatin1String("Password"));
+    // Password-bearing keys carry the word anywhere in their last section: "pref_acctPassword",
+    // "proxyPasswordHttps", "proxyPassword0".
+    return k.midRef(k.lastIndexOf(QLatin1Char('/')) + 1).contains(QLatin1String("Password"));
 }
 
 void Kr::setSecretStore(KrSecretStore *store)

@@ -25,7 +25,10 @@ public:
     static QString memoryText();
 
     // --- Desktop integration ---
+    // The handler's command line puts linkOption() before the link, so the program can tell a link
+    // from an argument the user typed.
     static int registerProtocol(const QString &protocol, const QString &description, const QString &programPath);
+    static QString linkOption();
     static int unregisterProtocol(const QString &protocol);
     static int registerUninstall(const QString &entryKey, const QString &installFolder, const QString &iconFile,
                                  const QString &uninstallFile, const QString &displayName);

@@ -197,11 +197,11 @@ int KrWin::registerProtocol(const QString &protocol, const QString &description,
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=%1\n"
-                                         "Exec=%2 %u\n"
+                                         "Exec=%2 %5 %u\n"
                                          "MimeType=%3;%4;\n"
                                          "NoDisplay=true\n"
                                          "Terminal=false\n")
-                              .arg(description, exec, schemeType, QString::fromLatin1(kKrdMimeType));
+                              .arg(description, exec, schemeType, QString::fromLatin1(kKrdMimeType), linkOption());
     bool entryChanged = false;
     if (!writeFile(desktopFile, entry.toUtf8(), false, &entryChanged))
         return 1;
@@ -227,6 +227,8 @@ int KrWin::registerProtocol(const QString &protocol, const QString &description,
         runIfInstalled(QStringLiteral("update-desktop-database"), dataHome() + QStringLiteral("/applications"));
     return 0;
 }
+
+QString KrWin::linkOption() { return QStringLiteral("-link"); }
 
 int KrWin::unregisterProtocol(const QString &protocol)
 {

@@ -63,7 +63,12 @@ LogWindow::LogWindow(QWidget *parent)
     m_maxLevel = Kr::settingInt(QStringLiteral("pref_miscLogLevel"), 99);
     m_logFolder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                   + QStringLiteral("/tq5/logs/"));
-    QDir().mkpath(m_logFolder);
+    // Logs hold meeting data: the folder and every log in it are the user's alone, also those
+    // an older run left readable by others.
+    Kr::makePrivateDir(m_logFolder);
+    const QDir logs(m_logFolder);
+    for (const QString &name : logs.entryList({QStringLiteral("tq5log_*.log")}, QDir::Files))
+        Kr::makePrivateFile(logs.filePath(name));
     connect(this, &LogWindow::SignalAddMessage, this, &LogWindow::SlotAddMessage, Qt::QueuedConnection);
     connect(m_ui->btnClear, &QPushButton::clicked, this, &LogWindow::SlotPressedClear, Qt::QueuedConnection);
     if (g_progressFactory) {
@@ -230,8 +235,11 @@ void LogWindow::openLogFileLocked()
     std::unique_ptr<QFile> file;
     for (int n = 1; n <= 20 && !file; ++n) {
         file.reset(new QFile(n == 1 ? base + QStringLiteral(".log") : base + QStringLiteral("_%1.log").arg(n)));
+        // Nobody else can reach the file in its private folder before it is restricted.
         if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
             file.reset();
+        else
+            file->setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     }
     if (!file)
         return;

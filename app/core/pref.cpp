@@ -168,10 +168,15 @@ void Pref::save()
 {
     if (m_editor)
         m_value = widgetValue();
+    // Only a value that really equals the default is removed: one that does not convert to the
+    // default's type (a port field holding "8o8o") is kept as it is, not taken for the default.
     QVariant held = m_value;
-    if (m_default.isValid() && held.isValid())
-        held.convert(m_default.userType());
-    if (m_default == held) {
+    bool isDefault = false;
+    if (m_default.isValid() && held.isValid() && held.userType() != m_default.userType())
+        isDefault = held.convert(m_default.userType()) && held == m_default;
+    else
+        isDefault = held == m_default;
+    if (isDefault) {
         Kr::removeSetting(m_key);
     } else if (m_scrambled) {
         Kr::setScrambledSetting(m_key, m_value.toString());

@@ -11,7 +11,9 @@
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 
+#include <cerrno>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -23,6 +25,18 @@ constexpr int kMaxSocketPath = int(sizeof(sockaddr_un::sun_path)) - 1;
 
 // What an access error on connect does; installed by the start-up (see setElevatedRelaunch).
 bool (*s_relaunch)() = nullptr;
+
+// A folder that only this user can enter: created 0700 when missing, and taken only when it is a
+// real folder (a link is never followed) owned by this user with no rights for anyone else.
+bool isPrivateFolder(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st = {};
+    return ::lstat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
+        && (st.st_mode & 077) == 0;
+}
 
 // Only processes of the same user may talk to the running instance.
 bool peerIsSameUser(QLocalSocket *socket)
@@ -63,23 +77,47 @@ QtLocalPeer::QtLocalPeer(QObject *parent, const QString &appId) : QObject(parent
     if (m_id.isEmpty())
         m_id = QCoreApplication::applicationFilePath().toLower();
     // The user's runtime folder is private to the user (mode 0700) and cleared at logout.
-    const QString base = socketBaseName(appId);
-    m_socketName = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QLatin1Char('/') + base;
-    if (QFile::encodeName(m_socketName).size() > kMaxSocketPath) {
-        // Too long for a local socket address: the shared temporary folder, with the user's id in
-        // the name (only the same user is ever answered, see peerIsSameUser).
-        m_socketName = QDir::tempPath() + QLatin1Char('/') + base + QLatin1Char('-') + QString::number(::getuid(), 16);
+    const QString base = QLatin1Char('/') + socketBaseName(appId);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (QFile::encodeName(folder + base).size() > kMaxSocketPath) {
+        // Too long for a local socket address: a private folder of the user's in the temporary
+        // folder instead, never the shared folder itself, where others could plant a link or a socket.
+        // A refused candidate (a link or a stranger's folder in its place) gets no second try.
+        folder = QDir::tempPath() + QStringLiteral("/qtsingleapp-%1").arg(::getuid());
+        if (QFile::encodeName(folder + base).size() > kMaxSocketPath)
+            folder = QStringLiteral("/tmp/qtsingleapp-%1").arg(::getuid());
+        if (isPrivateFolder(folder))
+            m_ownFolder = folder;
+        else
+            folder.clear();
     }
 
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (folder.isEmpty()) {
+        qWarning("QtLocalPeer: no private folder for the local socket; this process cannot be reached");
+        return;
+    }
+    m_socketName = folder + base;
     m_lockFile.setFileName(lockFileName());
     if (!m_lockFile.open(QIODevice::ReadWrite))
         qWarning("QtLocalPeer: cannot open the lock file %s: %s", qPrintable(m_lockFile.fileName()),
                  qPrintable(m_lockFile.errorString()));
 }
 
-QtLocalPeer::~QtLocalPeer() = default;
+// The listening instance leaves nothing behind: the socket, the lock file (removed while still
+// locked, see isSecondInstance) and the private folder it made.
+QtLocalPeer::~QtLocalPeer()
+{
+    if (!m_lockFile.isLocked())
+        return;
+    m_server->close();
+    QFile::remove(lockFileName());
+    m_lockFile.unlock();
+    m_lockFile.close();
+    if (!m_ownFolder.isEmpty())
+        QDir().rmdir(m_ownFolder);
+}
 
 QString QtLocalPeer::lockFileName() const
 {
@@ -90,13 +128,21 @@ bool QtLocalPeer::isSecondInstance()
 {
     if (m_lockFile.isLocked())
         return false;
-    if (m_lockFile.isOpen() && !m_lockFile.lock(QtLP_Private::QtLockedFile::WriteLock, false)) {
-        m_lockFile.seek(m_lockFile.size());
-        m_lockFile.write("d", 1);
-        m_lockFile.flush();
-        return true;
+    for (int attempt = 0; m_lockFile.isOpen(); ++attempt) {
+        if (!m_lockFile.lock(QtLP_Private::QtLockedFile::WriteLock, false)) {
+            m_lockFile.seek(m_lockFile.size());
+            m_lockFile.write("d", 1);
+            m_lockFile.flush();
+            return true;
+        }
+        if (attempt == 2 || m_lockFile.isCurrent())
+            break;
+        // Locked a file that an ending first instance removed meanwhile: the one now named counts.
+        m_lockFile.unlock();
+        m_lockFile.close();
+        m_lockFile.open(QIODevice::ReadWrite);
     }
-    if (m_server->isListening())
+    if (m_socketName.isEmpty() || m_server->isListening())
         return false;
     // Holding the lock means no instance is alive: a socket left here is from one that crashed.
     // Without a lock file we cannot know that, so a live socket is left alone.

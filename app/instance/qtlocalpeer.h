@@ -27,7 +27,8 @@ public:
     bool isSecondInstance();
     bool sendMessage(const QString &message, int timeout);
     QString applicationId() const { return m_id; }
-    // Full path of the local socket (in the user's runtime folder).
+    // Full path of the local socket (in the user's runtime folder, or a private folder of the
+    // user's when that path is too long); empty when there is no private place for it.
     QString socketName() const { return m_socketName; }
     QString lockFileName() const;
 
@@ -51,6 +52,8 @@ private:
 
     QString m_id;
     QString m_socketName;
+    // The private folder made for the socket when the runtime folder's path is too long; empty otherwise.
+    QString m_ownFolder;
     QLocalServer *m_server = nullptr;
     QtLP_Private::QtLockedFile m_lockFile;
     // Bytes received so far from each connection whose message is not complete yet.

@@ -25,11 +25,35 @@ bool QtLockedFile::open(OpenMode mode)
         qWarning("QtLockedFile::open(): Truncate mode not allowed.");
         return false;
     }
+    // A link in the lock file's place is never followed, and a new file is its user's alone from
+    // the start (it tells others only that an instance runs).
+    const QByteArray path = QFile::encodeName(fileName());
+    if (mode & QIODevice::WriteOnly) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd < 0) {
+            setErrorString(qt_error_string(errno));
+            return false;
+        }
+        ::close(fd);
+    }
     if (!QFile::open(mode))
         return false;
-    // The lock file tells others only that an instance runs: keep it to its user.
-    ::fchmod(handle(), S_IRUSR | S_IWUSR);
+    if (!isCurrent()) {
+        QFile::close();
+        setErrorString(QStringLiteral("the lock file was replaced while it was opened"));
+        return false;
+    }
+    if (mode & QIODevice::WriteOnly)
+        ::fchmod(handle(), S_IRUSR | S_IWUSR); // also one an older version left readable by others
     return true;
+}
+
+bool QtLockedFile::isCurrent() const
+{
+    struct stat byName = {};
+    struct stat opened = {};
+    return isOpen() && ::lstat(QFile::encodeName(fileName()).constData(), &byName) == 0
+        && ::fstat(handle(), &opened) == 0 && byName.st_dev == opened.st_dev && byName.st_ino == opened.st_ino;
 }
 
 bool QtLockedFile::isLocked() const

@@ -20,6 +20,8 @@ public:
     bool lock(LockMode mode, bool block = true);
     bool unlock();
     bool isLocked() const;
+    // Whether the file name still names the open file (not a link, not removed or replaced since).
+    bool isCurrent() const;
     LockMode lockMode() const;
 
 private:

@@ -76,7 +76,7 @@ int KrStartup::run(int argc, char **argv, const KrStartupServices &s)
         KrState::setFirstInstance(true);
     } else {
         const bool delivered = s.sendMessage
-            ? s.sendMessage(message.isEmpty() ? QStringLiteral("brox") : message, 5000)
+            ? s.sendMessage(message.isEmpty() ? QString::fromLatin1(KrState::BringForwardMessage) : message, 5000)
             : false;
         KrState::setFirstInstance(!delivered);
     }

@@ -1,6 +1,7 @@
 #include "app/startup/krstate.h"
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
+#include "app/core/krwin.h"
 #include "app/startup/options.h"
 #include "app/core/pref.h"
 #include "app/core/skin.h"
@@ -30,6 +31,7 @@ struct StartState
     bool runAsUser = false;
     bool upgrade = false;
     bool installDriver = false;
+    bool fromLink = false;
 };
 
 StartState g_state;
@@ -100,14 +102,21 @@ void defaultShowMessage(const QString &text)
     std::fputc('\n', stdout);
     std::fflush(stdout);
 
+    // A display that is named but cannot be opened (a stale DISPLAY over ssh) must not abort the
+    // option before it has stored its setting and ended with its own code: the temporary
+    // application falls back to a platform without a screen, where the box is skipped. The
+    // arguments outlive the application, which keeps references to them.
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    QByteArray platforms = (chosen.isEmpty() ? QByteArray("xcb") : chosen) + ";offscreen";
+    char program[] = "tq4";
+    char platformOption[] = "-platform";
+    char *argv[] = {program, platformOption, platforms.data(), nullptr};
+    int argc = 3;
     std::unique_ptr<QApplication> temporary;
     if (!QCoreApplication::instance()) {
         // From a terminal without a desktop there is no screen to show a box on.
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY")
-            && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        if (chosen.isEmpty() && !qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
             return;
-        static int argc = 0;
-        static char *argv[] = {nullptr};
         temporary.reset(new QApplication(argc, argv));
     }
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
@@ -127,7 +136,7 @@ QString KrState::exeName() { return g_state.exeName; }
 QString KrState::installDir(bool forwardSlashes)
 {
     QString dir = g_state.exeDir;
-    const int at = dir.indexOf(QLatin1String("brox"));
+    const int at = dir.indexOf(QLatin1String(InstallFolderMarker));
     if (at >= 0)
         dir.truncate(at);
     return withSeparators(dir, forwardSlashes);
@@ -223,7 +232,7 @@ bool KrState::preStart(const QStringList &arguments)
     if (dialArgument.contains(QLatin1String(".krd"), Qt::CaseInsensitive))
         g_state.dialString = dialArgument;
     else
-        parseDialString(dialArgument, true);
+        parseDialString(dialArgument, true, g_state.fromLink ? Options::Source::Outside : Options::Source::CommandLine);
     return true;
 }
 
@@ -277,6 +286,12 @@ bool KrState::handleOption(const QString &option)
 
     if (is("open"))
         return true;
+    // Put by the desktop's link handler before the link it passes: the dial argument comes from a
+    // web page, not from the user's typing, and its letters wait for the user's yes.
+    if (option.compare(KrWin::linkOption().mid(1), Qt::CaseInsensitive) == 0) {
+        g_state.fromLink = true;
+        return true;
+    }
     if (is("upgrade")) {
         g_state.upgrade = true;
         return true;
@@ -325,7 +340,7 @@ bool KrState::handleOption(const QString &option)
     return false;
 }
 
-QString KrState::parseDialString(const QString &text, bool withScheme)
+QString KrState::parseDialString(const QString &text, bool withScheme, Options::Source source)
 {
     g_state.dialString.clear();
     QString rest = text;
@@ -338,7 +353,7 @@ QString KrState::parseDialString(const QString &text, bool withScheme)
     const int sep = rest.indexOf(separator);
     if (sep >= 0) {
         number = rest.left(sep);
-        Options::setText(rest.mid(sep + 1));
+        Options::setText(rest.mid(sep + 1), source);
     }
     if (number.isEmpty())
         return g_state.dialString;

@@ -3,6 +3,7 @@
 // whether it is the first instance and still running) and the pre-start step that settles it.
 
 #include "app/startup/krstatehooks.h"
+#include "app/startup/options.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
@@ -11,6 +12,13 @@ class KrState : public QObject
 {
     Q_OBJECT
 public:
+    // What a later start sends the running instance when it has nothing to dial: the running
+    // window only comes forward.
+    static constexpr char BringForwardMessage[] = "brox";
+    // The word that ends the installation folder in the program's folder: installDir() is the
+    // program's folder cut before it (the program itself may lie in a sub-folder below).
+    static constexpr char InstallFolderMarker[] = "brox";
+
     static KrStateHooks &hooks();
 
     static QString exePath(bool forwardSlashes = true);
@@ -39,7 +47,9 @@ public:
     // False means start-up stops.
     static bool preStart(const QStringList &arguments);
     static bool handleOption(const QString &option);
-    static QString parseDialString(const QString &text, bool withScheme);
+    // The option letters' source decides which of them take effect at once (see Options::Source).
+    static QString parseDialString(const QString &text, bool withScheme,
+                                   Options::Source source = Options::Source::Outside);
 
     // Profile names become part of a settings name and of paths.
     static bool isSafeProfileName(const QString &name);

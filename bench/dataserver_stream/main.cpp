@@ -15,6 +15,7 @@
 #include "corvaview/engine/packetallocator.h"
 #include "corvaview/engine/packetwriter.h"
 #include "corvaview/engine/streamer.h"
+#include "tests/support/streamsink/countingstreamsink.h"
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -25,37 +26,6 @@ namespace {
 
 constexpr int kPacketSize = 4096;
 constexpr qint64 kBacklog = 256 * 1024;
-
-class CountingSink : public RefCountObject, public IStreamEvents
-{
-public:
-    CountingSink() : RefCountObject(QStringLiteral("CountingSink")) {}
-    long QueryInterface(const GUID &iid, void **out) override
-    {
-        if (!out)
-            return KR_E_POINTER;
-        *out = nullptr;
-        if (iid != IID_IStreamEvents)
-            return RefCountObject::QueryInterface(iid, out);
-        *out = static_cast<IStreamEvents *>(this);
-        AddRef();
-        return KR_S_OK;
-    }
-    unsigned AddRef() override { return RefCountObject::AddRef(); }
-    unsigned Release() override { return RefCountObject::Release(); }
-    long OnStreamStatus(int) override { return KR_S_OK; }
-    long OnStreamPacket(IPacket *packet) override
-    {
-        uchar *data = nullptr;
-        int length = 0;
-        packet->GetData(&data, &length);
-        bytes += length;
-        ++packets;
-        return KR_S_OK;
-    }
-    qint64 bytes = 0;
-    qint64 packets = 0;
-};
 
 // Accepted connections come as QSslSocket, the socket type a stream takes.
 class Server : public QTcpServer
@@ -112,7 +82,7 @@ double runStreams(int count)
     receiver->SetContext(&receiveContext);
     sender->SetSocket(pair.client, true);
     receiver->SetSocket(receiverSocket, true);
-    auto *sink = new CountingSink;
+    auto *sink = new CountingStreamSink;
     sink->AddRef();
     unsigned cookie = 0;
     AdviseSink(receiver->BaseObject(), static_cast<RefCountObject *>(sink), IID_IStreamEvents, &cookie);
@@ -124,7 +94,7 @@ double runStreams(int count)
     QElapsedTimer clock;
     clock.start();
     int sent = 0;
-    while (sink->packets < count && clock.elapsed() < 120000) {
+    while (sink->packetCount < count && clock.elapsed() < 120000) {
         int pending = 0;
         sender->GetPendingBytes(&pending);
         while (sent < count && pending < kBacklog) {
@@ -144,7 +114,7 @@ double runStreams(int count)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     const double seconds = clock.nsecsElapsed() / 1e9;
-    const bool complete = sink->packets == count && sink->bytes == qint64(count) * kPacketSize;
+    const bool complete = sink->packetCount == count && sink->byteCount == qint64(count) * kPacketSize;
     UnadviseSink(receiver->BaseObject(), IID_IStreamEvents, &cookie);
     sender->Close();
     receiver->Close();

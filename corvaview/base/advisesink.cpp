@@ -2,6 +2,7 @@
 #include "corvaview/base/ieventcontainer.h"
 #include "corvaview/base/ieventsource.h"
 #include "corvaview/base/kriids.h"
+#include "corvaview/base/refptr.h"
 
 namespace KR {
 
@@ -9,13 +10,11 @@ namespace {
 
 long findSource(IBaseObject *container, const QUuid &iid, IEventSource **source)
 {
-    IEventContainer *events = nullptr;
-    long hr = container->QueryInterface(IID_IEventContainer, reinterpret_cast<void **>(&events));
+    RefPtr<IEventContainer> events;
+    const long hr = container->QueryInterface(IID_IEventContainer, reinterpret_cast<void **>(events.put()));
     if (KR_FAILED(hr))
         return hr;
-    hr = events->FindConnectionPoint(iid, source);
-    events->Release();
-    return hr;
+    return events->FindConnectionPoint(iid, source);
 }
 
 } // namespace
@@ -27,15 +26,14 @@ long AdviseSink(IBaseObject *container, IBaseObject *sink, const QUuid &iid, uns
     *cookie = 0;
     if (!container)
         return KR_E_FAIL;
-    IEventSource *source = nullptr;
-    long hr = findSource(container, iid, &source);
+    RefPtr<IEventSource> source;
+    long hr = findSource(container, iid, source.put());
     if (KR_FAILED(hr))
         return hr;
     unsigned given = 0;
     hr = source->Advise(sink, &given);
     if (KR_SUCCEEDED(hr))
         *cookie = given;
-    source->Release();
     return hr;
 }
 
@@ -49,13 +47,11 @@ long UnadviseSink(IBaseObject *container, const QUuid &iid, unsigned *cookie)
     *cookie = 0;
     if (!container)
         return KR_E_POINTER;
-    IEventSource *source = nullptr;
-    long hr = findSource(container, iid, &source);
+    RefPtr<IEventSource> source;
+    const long hr = findSource(container, iid, source.put());
     if (KR_FAILED(hr))
         return hr;
-    hr = source->Unadvise(held);
-    source->Release();
-    return hr;
+    return source->Unadvise(held);
 }
 
 } // namespace KR

@@ -2,6 +2,7 @@
 // Dispatcher: the sinks of one connection point, by cookie, and the way events reach them.
 
 #include "corvaview/base/refcountobject.h"
+#include "corvaview/base/refptr.h"
 #include <map>
 #include <type_traits>
 
@@ -27,33 +28,28 @@ public:
     template <class Sink, class Fn>
     static long Raise(IBaseObject *owner, Dispatcher *dispatcher, const QUuid &iid, Fn &&fn)
     {
-        if (owner)
-            owner->AddRef();
+        const RefPtr<IBaseObject> keepOwner(owner);
         long hr = KR_S_OK;
         if (!dispatcher) {
             hr = KR_E_FAIL;
         } else {
             const unsigned count = dispatcher->SinkCount();
             for (unsigned i = 0; i < count && KR_SUCCEEDED(hr); ++i) {
-                IBaseObject *sink = nullptr;
-                hr = dispatcher->GetSink(i, &sink);
+                RefPtr<IBaseObject> sink;
+                hr = dispatcher->GetSink(i, sink.put());
                 if (KR_FAILED(hr))
                     break;
                 void *event = nullptr;
                 hr = sink->QueryInterface(iid, &event);
                 if (KR_SUCCEEDED(hr)) {
-                    Sink *typed = static_cast<Sink *>(event);
-                    if constexpr (std::is_void_v<decltype(fn(typed))>)
-                        fn(typed);
+                    const RefPtr<Sink> typed = RefPtr<Sink>::adopt(static_cast<Sink *>(event));
+                    if constexpr (std::is_void_v<decltype(fn(typed.get()))>)
+                        fn(typed.get());
                     else
-                        hr = fn(typed);
-                    typed->Release();
+                        hr = fn(typed.get());
                 }
-                sink->Release();
             }
         }
-        if (owner)
-            owner->Release();
         return hr;
     }
 

@@ -13,10 +13,8 @@ EventContainer::EventContainer(const QString &name) : RefCountObject(name)
 EventContainer::~EventContainer()
 {
     LockGuard guard(this);
-    for (auto &entry : m_sources) {
+    for (auto &entry : m_sources)
         entry.second->DetachContainer();
-        entry.second->Release();
-    }
     m_sources.clear();
 }
 
@@ -27,8 +25,7 @@ long EventContainer::AddConnectionPoint(const QUuid &iid, Dispatcher **out, cons
     LockGuard guard(this);
     if (m_sources.count(iid))
         return KR_E_FAIL;
-    auto *source = new EventSource(iid, this, name);
-    source->AddRef();
+    const RefPtr<EventSource> source(new EventSource(iid, this, name));
     m_sources.emplace(iid, source);
     *out = source->GetDispatcher();
     return KR_S_OK;
@@ -49,19 +46,18 @@ long EventContainer::GetDispatcher(const QUuid &iid, Dispatcher **out)
 
 long EventContainer::RemoveConnectionPoint(const QUuid &iid, Dispatcher **held)
 {
-    EventSource *source = nullptr;
+    RefPtr<EventSource> source;
     {
         LockGuard guard(this);
         auto it = m_sources.find(iid);
         if (it == m_sources.end() || !it->second)
             return KR_E_FAIL;
-        source = it->second;
+        source = std::move(it->second);
         m_sources.erase(it);
     }
     if (held)
         *held = nullptr;
     source->DetachContainer();
-    source->Release();
     return KR_S_OK;
 }
 

@@ -4,6 +4,7 @@
 
 #include "corvaview/base/ieventcontainer.h"
 #include "corvaview/base/refcountobject.h"
+#include "corvaview/base/refptr.h"
 #include <map>
 
 namespace KR {
@@ -23,15 +24,14 @@ public:
     long RemoveConnectionPoint(const QUuid &iid, Dispatcher **held);
 
     long QueryInterface(const GUID &iid, void **out) override;
-    unsigned AddRef() override { return RefCountObject::AddRef(); }
-    unsigned Release() override { return RefCountObject::Release(); }
+    KR_FORWARD_REFCOUNT
     long EnumConnectionPoints(void **out) override;
     long FindConnectionPoint(const GUID &iid, IEventSource **out) override;
 
     IBaseObject *BaseObject() { return static_cast<RefCountObject *>(this); }
 
 private:
-    std::map<QUuid, EventSource *> m_sources;
+    std::map<QUuid, RefPtr<EventSource>> m_sources;
 };
 
 } // namespace KR

@@ -70,18 +70,14 @@ long EventSource::Unadvise(unsigned cookie)
 {
     if (cookie == 0)
         return KR_E_POINTER;
-    IBaseObject *sink = nullptr;
+    // Released outside the lock: the sink's destructor may reach back into this object.
+    RefPtr<IBaseObject> sink;
     bool found = false;
     {
         LockGuard guard(this);
-        sink = m_dispatcher.Take(cookie, &found);
+        sink.attach(m_dispatcher.Take(cookie, &found));
     }
-    if (!found)
-        return KR_E_POINTER;
-    // Released outside the lock: the sink's destructor may reach back into this object.
-    if (sink)
-        sink->Release();
-    return KR_S_OK;
+    return found ? KR_S_OK : KR_E_POINTER;
 }
 
 long EventSource::EnumConnections(void **)

@@ -15,8 +15,7 @@ public:
     ~EventSource() override;
 
     long QueryInterface(const GUID &iid, void **out) override;
-    unsigned AddRef() override { return RefCountObject::AddRef(); }
-    unsigned Release() override { return RefCountObject::Release(); }
+    KR_FORWARD_REFCOUNT
 
     long GetConnectionInterface(GUID *out) override;
     long GetConnectionPointContainer(IEventContainer **out) override;

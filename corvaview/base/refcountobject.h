@@ -9,6 +9,12 @@
 
 namespace KR {
 
+// In the body of a class that implements several interfaces, each with its own AddRef and
+// Release: all of them go to the one count of RefCountObject.
+#define KR_FORWARD_REFCOUNT                                                                                           \
+    unsigned AddRef() override { return RefCountObject::AddRef(); }                                                   \
+    unsigned Release() override { return RefCountObject::Release(); }
+
 class RefCountObject : public IBaseObject, public SimpleLock, public DebugObject
 {
 public:

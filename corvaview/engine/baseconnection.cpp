@@ -26,10 +26,6 @@ BaseConnection::~BaseConnection()
         RemoveConnectionPoint(IID_IConnectionEvents, &m_connectionMap);
     if (m_serverConnectionMap)
         RemoveConnectionPoint(IID_IServerConnectionEvents, &m_serverConnectionMap);
-    if (m_initiator)
-        m_initiator->Release();
-    if (m_address)
-        m_address->Release();
 }
 
 void BaseConnection::DeleteThis()
@@ -77,7 +73,7 @@ long BaseConnection::GetAddress(INetworkAddress **address)
 {
     if (!address)
         return KR_E_POINTER;
-    *address = m_address;
+    *address = m_address.get();
     if (!m_address)
         return KR_E_FAIL;
     m_address->AddRef();
@@ -131,7 +127,7 @@ long BaseConnection::Statistic(Fn fn, int *out)
         return KR_E_POINTER;
     LockGuard guard(&m_lock);
     *out = 0;
-    return m_statistics ? fn(m_statistics) : KR_E_UNEXPECTED;
+    return m_statistics ? fn(m_statistics.get()) : KR_E_UNEXPECTED;
 }
 
 long BaseConnection::GetQueuedPackets(int *count)
@@ -181,20 +177,16 @@ long BaseConnection::RaisePacket(IPacket *packet)
 
 long BaseConnection::CloseStream()
 {
-    INetworkStream *stream = nullptr;
+    RefPtr<INetworkStream> stream;
     {
         LockGuard guard(&m_lock);
-        stream = m_stream;
-        m_stream = nullptr;
-        if (m_statistics)
-            m_statistics->Release();
-        m_statistics = nullptr;
+        stream = std::move(m_stream);
+        m_statistics.reset();
     }
     if (!stream)
         return KR_S_FALSE;
-    UnadviseSink(stream, IID_IStreamEvents, &m_streamCookie);
+    UnadviseSink(stream.get(), IID_IStreamEvents, &m_streamCookie);
     stream->Close();
-    stream->Release();
     return KR_S_OK;
 }
 
@@ -202,23 +194,22 @@ long BaseConnection::OpenStream()
 {
     CloseStream();
     long hr = KR_E_UNEXPECTED;
-    INetworkStream *stream = nullptr;
-    if (m_initiator)
-        hr = m_initiator->CreateStream(&stream, m_control);
-    INetworkStreamStatistics *statistics = nullptr;
-    if (KR_SUCCEEDED(hr))
-        hr = stream->QueryInterface(IID_INetworkStreamStatistics, reinterpret_cast<void **>(&statistics));
-    if (KR_SUCCEEDED(hr)) {
-        LockGuard guard(&m_lock);
-        m_stream = stream;
-        m_statistics = statistics;
-        stream = nullptr;
-        hr = AdviseSink(m_stream, BaseObject(), IID_IStreamEvents, &m_streamCookie);
+    {
+        RefPtr<INetworkStream> stream;
+        if (m_initiator)
+            hr = m_initiator->CreateStream(stream.put(), m_control);
+        RefPtr<INetworkStreamStatistics> statistics;
         if (KR_SUCCEEDED(hr))
-            hr = m_stream->Start();
+            hr = stream->QueryInterface(IID_INetworkStreamStatistics, reinterpret_cast<void **>(statistics.put()));
+        if (KR_SUCCEEDED(hr)) {
+            LockGuard guard(&m_lock);
+            m_stream = std::move(stream);
+            m_statistics = std::move(statistics);
+            hr = AdviseSink(m_stream.get(), BaseObject(), IID_IStreamEvents, &m_streamCookie);
+            if (KR_SUCCEEDED(hr))
+                hr = m_stream->Start();
+        }
     }
-    if (stream)
-        stream->Release();
     if (KR_FAILED(hr))
         Close();
     return hr;

@@ -4,6 +4,7 @@
 // statuses into connection states.
 
 #include "corvaview/base/eventcontainer.h"
+#include "corvaview/base/refptr.h"
 #include "corvaview/engine/iconnection.h"
 #include "corvaview/engine/inetworkstreamstatistics.h"
 #include "corvaview/engine/istreamevents.h"
@@ -28,8 +29,7 @@ public:
     ~BaseConnection() override;
 
     long QueryInterface(const GUID &iid, void **out) override;
-    unsigned AddRef() override { return RefCountObject::AddRef(); }
-    unsigned Release() override { return RefCountObject::Release(); }
+    KR_FORWARD_REFCOUNT
 
     long SetContext(NetworkContext *context);
 
@@ -61,10 +61,10 @@ protected:
 
     NetworkContext *m_context = nullptr;
     SimpleLock m_lock;
-    INetworkStream *m_stream = nullptr;
-    INetworkStreamStatistics *m_statistics = nullptr;
-    IConnector *m_initiator = nullptr;
-    INetworkAddress *m_address = nullptr;
+    RefPtr<INetworkStream> m_stream;
+    RefPtr<INetworkStreamStatistics> m_statistics;
+    RefPtr<IConnector> m_initiator;
+    RefPtr<INetworkAddress> m_address;
     unsigned m_streamCookie = 0;
     int m_state = 0;
     int m_reason = -2;

@@ -28,15 +28,10 @@ long ClientConnection::QueryInterface(const GUID &iid, void **out)
 
 long ClientConnection::SetAddress(INetworkAddress *address)
 {
-    if (address == m_address)
+    if (address == m_address.get())
         return KR_S_FALSE;
-    if (m_address)
-        m_address->Release();
-    m_address = address;
-    if (!m_address)
-        return KR_S_FALSE;
-    m_address->AddRef();
-    return KR_S_OK;
+    m_address.reset(address);
+    return m_address ? KR_S_OK : KR_S_FALSE;
 }
 
 long ClientConnection::SetPort(quint16 port)
@@ -69,13 +64,11 @@ long ClientConnection::Close()
 
 void ClientConnection::DropConnector()
 {
-    IConnector *connector = m_initiator;
-    m_initiator = nullptr;
+    const RefPtr<IConnector> connector = std::move(m_initiator);
     if (!connector)
         return;
-    UnadviseSink(connector, IID_IConnectorEvents, &m_connectorCookie);
+    UnadviseSink(connector.get(), IID_IConnectorEvents, &m_connectorCookie);
     connector->Close();
-    connector->Release();
 }
 
 long ClientConnection::Connect()
@@ -83,21 +76,22 @@ long ClientConnection::Connect()
     DropConnector();
     if (!m_address)
         return KR_E_UNEXPECTED;
-    auto *connector = new (std::nothrow) Connector(QStringLiteral("Connector"));
-    if (!connector)
+    auto *created = new (std::nothrow) Connector(QStringLiteral("Connector"));
+    if (!created)
         return KR_E_OUTOFMEMORY;
-    connector->AddRef();
-    m_initiator = connector;
-    connector->SetContext(m_context);
-    connector->SetAddress(m_address);
-    connector->SetPort(m_port);
-    connector->SetProxy(m_proxy);
-    // The connector may report its end (and be dropped) while Start runs.
-    connector->AddRef();
-    long hr = AdviseSink(connector->BaseObject(), BaseObject(), IID_IConnectorEvents, &m_connectorCookie);
-    if (KR_SUCCEEDED(hr))
-        hr = connector->Start();
-    connector->Release();
+    m_initiator.reset(created);
+    long hr = KR_S_OK;
+    {
+        // The connector may report its end (and be dropped) while Start runs.
+        const RefPtr<Connector> connector(created);
+        connector->SetContext(m_context);
+        connector->SetAddress(m_address.get());
+        connector->SetPort(m_port);
+        connector->SetProxy(m_proxy);
+        hr = AdviseSink(connector->BaseObject(), BaseObject(), IID_IConnectorEvents, &m_connectorCookie);
+        if (KR_SUCCEEDED(hr))
+            hr = connector->Start();
+    }
     if (KR_FAILED(hr))
         DropConnector();
     return hr;
@@ -125,7 +119,7 @@ long ClientConnection::OnConnectorState(int state, int reason)
     case IConnector::SocketDisconnected:
         DropConnector();
         break;
-    case 8:
+    case IConnector::Reserved:
         SetState(Reserved, reason);
         DropConnector();
         break;

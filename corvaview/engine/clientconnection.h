@@ -17,8 +17,7 @@ public:
     ~ClientConnection() override;
 
     long QueryInterface(const GUID &iid, void **out) override;
-    unsigned AddRef() override { return RefCountObject::AddRef(); }
-    unsigned Release() override { return RefCountObject::Release(); }
+    KR_FORWARD_REFCOUNT
 
     long SetAddress(INetworkAddress *address);
     long SetPort(quint16 port);

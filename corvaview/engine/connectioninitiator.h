@@ -21,8 +21,7 @@ public:
     ~ConnectionInitiator() override;
 
     long QueryInterface(const GUID &iid, void **out) override;
-    unsigned AddRef() override { return RefCountObject::AddRef(); }
-    unsigned Release() override { return RefCountObject::Release(); }
+    KR_FORWARD_REFCOUNT
 
     long SetContext(NetworkContext *context);
     long GetState(int *state, int *reason) override;

@@ -30,15 +30,12 @@ long Connector::QueryInterface(const GUID &iid, void **out)
 
 long Connector::SetAddress(INetworkAddress *address)
 {
-    if (address == m_address)
+    if (address == m_address.get())
         return KR_S_FALSE;
     Unadvise();
-    if (m_address)
-        m_address->Release();
-    m_address = address;
+    m_address.reset(address);
     if (!m_address)
         return KR_E_POINTER;
-    m_address->AddRef();
     return m_address->GetHostName(&m_requestedHost);
 }
 
@@ -53,25 +50,23 @@ long Connector::SetPort(quint16 port)
 void Connector::Unadvise()
 {
     if (m_address && m_addressCookie)
-        UnadviseSink(m_address, IID_INetworkAddressNotification, &m_addressCookie);
+        UnadviseSink(m_address.get(), IID_INetworkAddressNotification, &m_addressCookie);
     m_addressCookie = 0;
 }
 
 long Connector::Start()
 {
     // A listener may drop this connector while Start still runs.
-    AddRef();
+    const RefPtr<Connector> keepAlive(this);
     long hr = KR_S_OK;
     if (!m_address) {
         auto *own = new (std::nothrow) NetworkAddress(QStringLiteral("NetworkAddress"));
         if (!own) {
             Stop();
-            Release();
             return KR_E_OUTOFMEMORY;
         }
-        own->AddRef();
         own->SetHostName(m_requestedHost);
-        m_address = own;
+        m_address.reset(own);
     }
     m_address->SetHostName(m_requestedHost);
     int state = 0, reason = -2;
@@ -83,7 +78,7 @@ long Connector::Start()
             if (KR_SUCCEEDED(hr))
                 hr = OnHostInfo(info);
         } else {
-            hr = AdviseSink(m_address, BaseObject(), IID_INetworkAddressNotification, &m_addressCookie);
+            hr = AdviseSink(m_address.get(), BaseObject(), IID_INetworkAddressNotification, &m_addressCookie);
             if (KR_SUCCEEDED(hr)) {
                 SetState(ResolutionRequested);
                 hr = m_address->Lookup();
@@ -92,7 +87,6 @@ long Connector::Start()
     }
     if (KR_FAILED(hr))
         Stop();
-    Release();
     return hr;
 }
 
@@ -101,8 +95,7 @@ long Connector::Stop()
     if (m_address) {
         Unadvise();
         m_address->Cancel();
-        m_address->Release();
-        m_address = nullptr;
+        m_address.reset();
     }
     return ConnectionInitiator::Stop();
 }

@@ -2,6 +2,7 @@
 // Connector: resolves a host name and connects a TLS-capable socket to it, directly or through
 // the proxy it is given. Encryption starts only when the stream is asked for it.
 
+#include "corvaview/base/refptr.h"
 #include "corvaview/engine/connectioninitiator.h"
 #include "corvaview/engine/inetworkaddressnotification.h"
 #include <QtNetwork/QAbstractSocket>
@@ -21,8 +22,7 @@ public:
     ~Connector() override;
 
     long QueryInterface(const GUID &iid, void **out) override;
-    unsigned AddRef() override { return RefCountObject::AddRef(); }
-    unsigned Release() override { return RefCountObject::Release(); }
+    KR_FORWARD_REFCOUNT
 
     long SetAddress(INetworkAddress *address);
     long SetPort(quint16 port);
@@ -43,7 +43,7 @@ public slots:
 private:
     void Unadvise();
 
-    INetworkAddress *m_address = nullptr;
+    RefPtr<INetworkAddress> m_address;
     unsigned m_addressCookie = 0;
     QString m_requestedHost;
     quint16 m_port = 0;

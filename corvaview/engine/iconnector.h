@@ -20,6 +20,7 @@ public:
         Connecting = 5,
         Connected = 6,
         SocketDisconnected = 7,
+        Reserved = 8, // entered by no connector; a connection answers it with its own reserved state
         Failed = 9,
     };
     virtual long GetState(int *state, int *reason) = 0;

@@ -19,8 +19,7 @@ public:
     ~NetworkAddress() override;
 
     long QueryInterface(const GUID &iid, void **out) override;
-    unsigned AddRef() override { return RefCountObject::AddRef(); }
-    unsigned Release() override { return RefCountObject::Release(); }
+    KR_FORWARD_REFCOUNT
 
     long SetHostName(const QString &name) override;
     long GetHostName(QString *name) override;

@@ -9,16 +9,13 @@ NetworkContext::NetworkContext(const QString &name) : DebugObject(name)
     m_local.SetTerminalType(1);
 }
 
-NetworkContext::~NetworkContext()
-{
-    SetAllocator(nullptr);
-}
+NetworkContext::~NetworkContext() = default;
 
 long NetworkContext::GetAllocator(IPacketAllocator **out)
 {
     if (!out)
         return KR_E_POINTER;
-    *out = m_allocator;
+    *out = m_allocator.get();
     if (!m_allocator)
         return KR_E_FAIL;
     m_allocator->AddRef();
@@ -27,15 +24,10 @@ long NetworkContext::GetAllocator(IPacketAllocator **out)
 
 long NetworkContext::SetAllocator(IPacketAllocator *allocator)
 {
-    if (allocator == m_allocator)
+    if (allocator == m_allocator.get())
         return KR_S_FALSE;
-    if (m_allocator)
-        m_allocator->Release();
-    m_allocator = allocator;
-    if (!m_allocator)
-        return KR_S_FALSE;
-    m_allocator->AddRef();
-    return KR_S_OK;
+    m_allocator.reset(allocator);
+    return m_allocator ? KR_S_OK : KR_S_FALSE;
 }
 
 } // namespace KR

@@ -3,6 +3,7 @@
 // description of the local endpoint.
 
 #include "corvaview/base/debugobject.h"
+#include "corvaview/base/refptr.h"
 #include "corvaview/engine/endpointdescriptor.h"
 
 namespace KR {
@@ -25,7 +26,7 @@ public:
     NetworkContext &operator=(const NetworkContext &) = delete;
 
 private:
-    IPacketAllocator *m_allocator = nullptr;
+    RefPtr<IPacketAllocator> m_allocator;
     EndpointDescriptor m_local;
 };
 

@@ -20,8 +20,7 @@ public:
     ~PacketAllocator() override;
 
     long QueryInterface(const GUID &iid, void **out) override;
-    unsigned AddRef() override { return RefCountObject::AddRef(); }
-    unsigned Release() override { return RefCountObject::Release(); }
+    KR_FORWARD_REFCOUNT
     long Shutdown() override;
     long Allocate(IPacket **packet) override;
     long GetFreePercent(uchar *percent) override;

@@ -10,30 +10,22 @@ namespace KR {
 
 PacketWriter::PacketWriter() = default;
 
-PacketWriter::~PacketWriter()
-{
-    if (m_packet)
-        m_packet->Release();
-}
+PacketWriter::~PacketWriter() = default;
 
 long PacketWriter::Begin(IPacketAllocator *pool, int type, int flags, const QUuid *target)
 {
-    if (m_packet) {
-        m_packet->Release();
-        m_packet = nullptr;
-    }
+    m_packet.reset();
     m_position = 0;
     m_overflow = false;
     m_hasTarget = target && !target->isNull();
     if (!pool)
         return KR_E_UNEXPECTED;
-    long hr = pool->Allocate(&m_packet);
+    long hr = pool->Allocate(m_packet.put());
     if (KR_FAILED(hr))
         return hr;
     hr = m_packet->GetWriteBuffer(&m_data, &m_size);
     if (KR_FAILED(hr)) {
-        m_packet->Release();
-        m_packet = nullptr;
+        m_packet.reset();
         return hr;
     }
     if (m_hasTarget)
@@ -113,13 +105,11 @@ long PacketWriter::Finish(IPacket **out)
     if (!m_packet)
         return KR_E_UNEXPECTED;
     if (m_overflow || m_position > PacketFormat::MaxWriteLength) {
-        m_packet->Release();
-        m_packet = nullptr;
+        m_packet.reset();
         return KR_E_UNEXPECTED;
     }
     qToBigEndian(quint16(m_position), m_data + 4);
-    *out = m_packet;
-    m_packet = nullptr;
+    *out = m_packet.detach();
     return KR_S_OK;
 }
 

@@ -2,6 +2,7 @@
 // PacketWriter: writes one data-server packet into a pooled buffer of at most 4096 bytes.
 // Nothing is ever written past the buffer: a message that does not fit is refused whole.
 
+#include "corvaview/base/refptr.h"
 #include <QtCore/QByteArray>
 #include <QtCore/QUuid>
 
@@ -39,7 +40,7 @@ public:
 private:
     bool Room(int size);
 
-    IPacket *m_packet = nullptr;
+    RefPtr<IPacket> m_packet;
     uchar *m_data = nullptr;
     int m_size = 0;
     int m_position = 0;

@@ -12,12 +12,9 @@ ServerConnection::ServerConnection(const QString &name) : BaseConnection(name) {
 
 long ServerConnection::SetInitiator(IConnector *initiator)
 {
-    if (m_initiator)
-        m_initiator->Release();
-    m_initiator = initiator;
+    m_initiator.reset(initiator);
     if (!initiator)
         return KR_E_POINTER;
-    initiator->AddRef();
     SetState(Connecting);
     return KR_S_OK;
 }

@@ -35,8 +35,7 @@ public:
     ~Streamer() override;
 
     long QueryInterface(const GUID &iid, void **out) override;
-    unsigned AddRef() override { return RefCountObject::AddRef(); }
-    unsigned Release() override { return RefCountObject::Release(); }
+    KR_FORWARD_REFCOUNT
 
     long SetContext(NetworkContext *context);
     // Takes ownership of the connected socket.

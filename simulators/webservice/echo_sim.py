@@ -5,18 +5,22 @@ the bytes it receives. Prints "PORT n" once listening.
 --mode echo     return every byte received (the service's behaviour)
 --mode silent   accept, read, send nothing and close
 --mode garble   answer every chunk with the same number of "x" bytes
+--mode pieces   return every byte received, one byte at a time with a pause (150 ms) between
+--mode short    return the first two bytes received, then close
 """
 import argparse
 import socket
 import socketserver
 import sys
 import threading
+import time
 
 
 class Handler(socketserver.BaseRequestHandler):
     def handle(self):
         conn = self.request
         conn.settimeout(self.server.io_timeout)
+        conn.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         try:
             while True:
                 data = conn.recv(4096)
@@ -26,6 +30,14 @@ class Handler(socketserver.BaseRequestHandler):
                     conn.sendall(data)
                 elif self.server.mode == "garble":
                     conn.sendall(b"x" * len(data))
+                elif self.server.mode == "pieces":
+                    for i in range(len(data)):
+                        if i:
+                            time.sleep(0.15)
+                        conn.sendall(data[i:i + 1])
+                elif self.server.mode == "short":
+                    conn.sendall(data[:2])
+                    return
                 else:
                     return
         except OSError:
@@ -48,7 +60,7 @@ class Server(socketserver.ThreadingMixIn, socketserver.TCPServer):
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--port", type=int, default=0)
-    ap.add_argument("--mode", choices=["echo", "silent", "garble"], default="echo")
+    ap.add_argument("--mode", choices=["echo", "silent", "garble", "pieces", "short"], default="echo")
     ap.add_argument("--io-timeout", type=float, default=10.0)
     ap.add_argument("--lifetime", type=float, default=600.0)
     args = ap.parse_args()

@@ -220,6 +220,13 @@ class Handler(socketserver.BaseRequestHandler):
                 out += "Content-Length: %s\r\n" % cl
             for k, v in reply.get("headers", []):
                 out += "%s: %s\r\n" % (k, v)
+            if "trickle_ms" in reply:
+                # A slow or hostile server: one more header line now and then, the head unfinished.
+                conn.sendall(out.encode("utf-8"))
+                out = ""
+                for i in range(int(reply.get("trickle_lines", 1000000))):
+                    time.sleep(reply["trickle_ms"] / 1000.0)
+                    conn.sendall(b"X-Trickle: %d\r\n" % i)
             out += "\r\n"
             payload = out.encode("utf-8") + body
             if "close_after_bytes" in reply:

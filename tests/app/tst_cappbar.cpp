@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(bar->dockRect().right(), 1279);
     }
 
-    void notifications()
+    void shellNotificationsHideShowAndKeepTheDockedWindow()
     {
         QRect rect;
         bar->setDockEdge(CAppBar::Left, rect);

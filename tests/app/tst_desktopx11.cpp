@@ -4,6 +4,7 @@
 #include "app/desktop/cappbar.h"
 #include "app/desktop/hotkeymgr.h"
 #include "app/desktop/x11appbarshell.h"
+#include "tests/support/x11testmain.h"
 
 namespace {
 QString tool(const QString &program, const QStringList &args)
@@ -150,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDesktopX11)
+KR_X11_TEST_MAIN(TestDesktopX11)
 #include "tst_desktopx11.moc"

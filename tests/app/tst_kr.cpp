@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Answers every box at once and notes what the log held when it was asked to show.
@@ -92,7 +93,7 @@ private slots:
         QCOMPARE(Kr::durationText(seconds), text);
     }
 
-    void shortTexts()
+    void geometryAndListTextsHaveTheirFixedForm()
     {
         QCOMPARE(Kr::rectText(QRect(1, 2, 10, 20)), QStringLiteral("[1, 2] to [10, 21]"));
         QCOMPARE(Kr::rectGeometryText(QRect(1, 2, 10, 20)), QStringLiteral("x:1 y:2 w:10 h:20"));
@@ -252,8 +253,11 @@ private slots:
         const QString outside = tmp.path() + QStringLiteral("/outside");
         QVERIFY(QDir().mkpath(root + QStringLiteral("/a/b")));
         QVERIFY(QDir().mkpath(outside));
-        for (const QString &f : { root + QStringLiteral("/top.txt"), root + QStringLiteral("/a/b/deep.txt"),
-                                  outside + QStringLiteral("/keep.txt") }) {
+        // A QStringList, not a braced list: with the string builder that would be a list of builder
+        // objects referring to temporaries gone before the loop body runs.
+        const QStringList files { root + QStringLiteral("/top.txt"), root + QStringLiteral("/a/b/deep.txt"),
+                                  outside + QStringLiteral("/keep.txt") };
+        for (const QString &f : files) {
             QFile file(f);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
@@ -270,6 +274,40 @@ private slots:
         QCOMPARE(Kr::deleteDirTree(root + QStringLiteral("/x")), 1);
         QCoreApplication::processEvents();
         QCOMPARE(LogWindow::instance()->messages(), before);
+    }
+
+    // Hidden entries, dangling links and FIFOs go too; the answer is success only when the folder is gone.
+    void deleteDirTreeRemovesEverything()
+    {
+        QTemporaryDir tmp;
+        const QString root = tmp.path() + QStringLiteral("/tree");
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/.hidden/sub")));
+        const QStringList files { root + QStringLiteral("/.dotfile"), root + QStringLiteral("/.hidden/sub/.x") };
+        for (const QString &f : files) {
+            QFile file(f);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::link(tmp.path() + QStringLiteral("/nowhere"), root + QStringLiteral("/dangling")));
+        QCOMPARE(::mkfifo(QFile::encodeName(root + QStringLiteral("/fifo")).constData(), 0600), 0);
+        QCOMPARE(Kr::deleteDirTree(root), 0);
+        QVERIFY(!QFileInfo::exists(root));
+        QVERIFY(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    void deleteDirTreeAnswersFailureWhenSomethingStays()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root removes entries from folders without write permission");
+        QTemporaryDir tmp;
+        const QString root = tmp.path() + QStringLiteral("/tree");
+        const QString locked = root + QStringLiteral("/locked");
+        QVERIFY(QDir().mkpath(locked));
+        QFile file(locked + QStringLiteral("/stays"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+        QCOMPARE(Kr::deleteDirTree(root), 1);
+        QVERIFY(QFileInfo::exists(locked + QStringLiteral("/stays")));
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void deleteFileLeavesOthersWithoutWrite()
@@ -294,7 +332,7 @@ private slots:
         QFile::setPermissions(tmp.path() + QStringLiteral("/sub"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    void samples()
+    void sampleFilesLoadScaledOnceAndStayCached()
     {
         QTemporaryDir tmp;
         const QString path = tmp.path() + QStringLiteral("/s.raw");
@@ -343,7 +381,7 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }
 
-    void probes()
+    void systemProbesAnswerForLinux()
     {
         QCOMPARE(Kr::windowsVersionName(), QStringLiteral("Linux"));
         QVERIFY(!Kr::isVistaOrLater());

@@ -76,7 +76,7 @@ private slots:
         m_events.clear();
     }
 
-    void sequence_data()
+    void startUpRunsItsStepsInOrderForEachStart_data()
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QVariantMap>("settings");
@@ -142,7 +142,7 @@ private slots:
                    + shutdown.mid(1)
             << true;
     }
-    void sequence()
+    void startUpRunsItsStepsInOrderForEachStart()
     {
         QFETCH(QStringList, args);
         QFETCH(QVariantMap, settings);

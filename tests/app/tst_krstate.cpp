@@ -1,8 +1,28 @@
 #include <QtTest/QtTest>
+#include <QtWidgets/QMessageBox>
 #include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
 #include "app/startup/krstate.h"
 #include "app/startup/options.h"
 #include "app/core/skin.h"
+
+// Answers every question with yes or no and notes it.
+class AnsweringSeam : public KrDialogSeam
+{
+public:
+    explicit AnsweringSeam(bool yes) : m_yes(yes) { Kr::setDialogSeam(this); }
+    ~AnsweringSeam() override { Kr::setDialogSeam(nullptr); }
+    int exec(QMessageBox *box) override
+    {
+        asked << box->text();
+        return m_yes ? QMessageBox::Yes : QMessageBox::No;
+    }
+    void show(QMessageBox *) override {}
+    QStringList asked;
+
+private:
+    bool m_yes;
+};
 
 // Start options, dial strings, option letters and the "mod.ini" import of the pre-start step.
 class TestKrState : public QObject
@@ -174,7 +194,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QChar, letter);
         QFETCH(int, value);
-        Options::setText(text);
+        Options::setText(text, Options::Source::CommandLine);
         QCOMPARE(Options::value(letter), value);
     }
 
@@ -184,32 +204,106 @@ private slots:
             {'m', &Options::startMinimized}, {'n', &Options::flagN},          {'c', &Options::flagC},
             {'s', &Options::autoAccept},     {'r', &Options::reconnectAlways}, {'v', [] { return Options::voice() == 1; }},
         };
+        const Options::Source typed = Options::Source::CommandLine;
         for (const auto &f : flags) {
             const QString l = QString(QLatin1Char(f.letter));
-            Options::setText(l);
+            Options::setText(l, typed);
             QVERIFY2(f.on(), qPrintable(l));
-            Options::setText(l + QLatin1Char('-'));
+            Options::setText(l + QLatin1Char('-'), typed);
             QVERIFY2(!f.on(), qPrintable(l));
-            Options::setText(QStringLiteral("x"));
+            Options::setText(QStringLiteral("x"), typed);
             QVERIFY2(!f.on(), qPrintable(l));
         }
-        Options::setText(QStringLiteral("v-"));
+        Options::setText(QStringLiteral("v-"), typed);
         QCOMPARE(Options::voice(), 0);
-        Options::setText(QString());
+        Options::setText(QString(), typed);
         QCOMPARE(Options::voice(), -1);
     }
 
     void letterDKeepsAutoShare()
     {
+        const Options::Source typed = Options::Source::CommandLine;
         const QString key = QStringLiteral("pref_autoShare_tq5");
-        Options::setText(QStringLiteral("ms"));
+        Options::setText(QStringLiteral("ms"), typed);
         QVERIFY(!Kr::settingsStore()->contains(key));
-        Options::setText(QStringLiteral("dv"));
+        Options::setText(QStringLiteral("dv"), typed);
         QCOMPARE(Kr::settingValue(key).toBool(), true);
-        Options::setText(QStringLiteral("D-"));
+        Options::setText(QStringLiteral("D-"), typed);
         QCOMPARE(Kr::settingValue(key).toBool(), false);
-        Options::setText(QStringLiteral("d+"));
+        Options::setText(QStringLiteral("d+"), typed);
         QCOMPARE(Kr::settingValue(key).toBool(), true);
+    }
+
+    // From an outside source, s (on) and d (any form) are held until the user says yes: a refusal
+    // drops them, other letters apply at once.
+    void outsideLettersWaitForConfirmation_data()
+    {
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("asked"); // a line the question holds
+        QTest::addColumn<bool>("autoAccept");
+        QTest::addColumn<QVariant>("autoShare"); // invalid: not stored
+        QTest::addColumn<QString>("after");      // Options::text afterwards
+
+        QTest::newRow("s confirmed") << "ms" << "s" << true << "Auto-accept Support" << true << QVariant() << "ms";
+        QTest::newRow("s refused") << "ms" << "s" << false << "Auto-accept Support" << false << QVariant() << "m";
+        QTest::newRow("d confirmed") << "d+" << "d" << true << "Auto-share Desktop if you are the host"
+                                     << false << QVariant(true) << "d+";
+        QTest::newRow("d- refused") << "vd-" << "d" << false << "Do not auto-share Desktop" << false << QVariant()
+                                    << "v";
+        QTest::newRow("both confirmed") << "sd" << "sd" << true << "Auto-share Desktop" << true << QVariant(true)
+                                        << "sd";
+        QTest::newRow("s off is not held") << "s-m" << "" << true << "" << false << QVariant() << "s-m";
+    }
+    void outsideLettersWaitForConfirmation()
+    {
+        QFETCH(QString, letters);
+        QFETCH(QString, held);
+        QFETCH(bool, yes);
+        QFETCH(QString, asked);
+        QFETCH(bool, autoAccept);
+        QFETCH(QVariant, autoShare);
+        QFETCH(QString, after);
+        const QString key = QStringLiteral("pref_autoShare_tq5");
+        AnsweringSeam seam(yes);
+        Options::setText(letters, Options::Source::Outside);
+        QCOMPARE(Options::heldText(), held);
+        QVERIFY(!Options::autoAccept());
+        QVERIFY(!Kr::settingsStore()->contains(key));
+        QCOMPARE(Options::confirmHeld(nullptr), yes && !held.isEmpty());
+        QCOMPARE(seam.asked.size(), held.isEmpty() ? 0 : 1);
+        if (!held.isEmpty())
+            QVERIFY2(seam.asked.at(0).contains(asked), qPrintable(seam.asked.at(0)));
+        QCOMPARE(Options::heldText(), QString());
+        QCOMPARE(Options::autoAccept(), autoAccept);
+        QCOMPARE(Kr::settingsStore()->value(key), autoShare);
+        QCOMPARE(Options::text(), after);
+        QVERIFY(!Options::confirmHeld(nullptr)); // asked once only
+        QCOMPARE(seam.asked.size(), held.isEmpty() ? 0 : 1);
+    }
+
+    // A typed command line applies its letters at once; the link handler's (marked by the option
+    // it puts before the link) wait like any outside source's.
+    void commandLineAndLinkHandler_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("typed") << QStringList{"corvaview:4711|sd"} << true;
+        QTest::newRow("typed, option open") << QStringList{"-open", "corvaview:4711|sd"} << true;
+        QTest::newRow("link handler") << QStringList{"-link", "corvaview:4711|sd"} << false;
+        QTest::newRow("link handler, after the link") << QStringList{"corvaview:4711|sd", "-LINK"} << false;
+    }
+    void commandLineAndLinkHandler()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, applied);
+        QVERIFY(KrState::preStart(QStringList{program()} + args));
+        QCOMPARE(KrState::dialString(), QStringLiteral("corvaview:4711"));
+        QCOMPARE(Options::text(), QStringLiteral("sd"));
+        QCOMPARE(Options::autoAccept(), applied);
+        QCOMPARE(Kr::settingsStore()->contains(QStringLiteral("pref_autoShare_tq5")), applied);
+        QCOMPARE(Options::heldText(), applied ? QString() : QStringLiteral("sd"));
     }
 
     void helpText()
@@ -339,7 +433,7 @@ private slots:
         QCOMPARE(QDir::currentPath() + QLatin1Char('/'), KrState::exeDir());
     }
 
-    void paths()
+    void installDirEndsBeforeTheMarkerAndBareNamesResolve()
     {
         const QString folder = m_dir.path() + QStringLiteral("/Apps/broxy/bin");
         QVERIFY(QDir().mkpath(folder));
@@ -467,5 +561,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKrState)
+QTEST_MAIN(TestKrState)
 #include "tst_krstate.moc"

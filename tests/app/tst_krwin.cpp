@@ -62,12 +62,12 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("exec");
-        QTest::newRow("plain") << QStringLiteral("/opt/tq/tq4") << QStringLiteral("Exec=\"/opt/tq/tq4\" %u");
-        QTest::newRow("blank") << QStringLiteral("/opt/my tq/tq4") << QStringLiteral("Exec=\"/opt/my tq/tq4\" %u");
+        QTest::newRow("plain") << QStringLiteral("/opt/tq/tq4") << QStringLiteral("Exec=\"/opt/tq/tq4\" -link %u");
+        QTest::newRow("blank") << QStringLiteral("/opt/my tq/tq4") << QStringLiteral("Exec=\"/opt/my tq/tq4\" -link %u");
         QTest::newRow("reserved") << QStringLiteral("/o/a\"b$c`d/tq4")
-                                  << QStringLiteral("Exec=\"/o/a\\\\\"b\\\\$c\\\\`d/tq4\" %u");
-        QTest::newRow("backslash") << QStringLiteral("/o/a\\b/tq4") << QStringLiteral("Exec=\"/o/a\\\\\\\\b/tq4\" %u");
-        QTest::newRow("percent") << QStringLiteral("/o/100%u/tq4") << QStringLiteral("Exec=\"/o/100%%u/tq4\" %u");
+                                  << QStringLiteral("Exec=\"/o/a\\\\\"b\\\\$c\\\\`d/tq4\" -link %u");
+        QTest::newRow("backslash") << QStringLiteral("/o/a\\b/tq4") << QStringLiteral("Exec=\"/o/a\\\\\\\\b/tq4\" -link %u");
+        QTest::newRow("percent") << QStringLiteral("/o/100%u/tq4") << QStringLiteral("Exec=\"/o/100%%u/tq4\" -link %u");
     }
     void protocolDesktopEntry()
     {
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(KrWin::shellFolder(folder, QStringLiteral("/x"), allUsers), expected);
     }
 
-    void shortcuts()
+    void desktopLinksAreAddedUpdatedAndRemoved()
     {
         const QString link = home() + QStringLiteral("/Desktop/TQ5.desktop");
         QCOMPARE(KrWin::setDesktopLink(QStringLiteral("TQ5"), QStringLiteral("/opt/tq/tq4"), true, false), 0L);
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(comm, QStringLiteral("KR Network Moni"));
     }
 
-    void programs()
+    void programsStartInTheirFolderAndMissingOnesFail()
     {
         QTemporaryDir tmp;
         const QString out = tmp.path() + QStringLiteral("/out");
@@ -253,7 +253,7 @@ private slots:
         ThreadExec::setOpenerForTest(nullptr);
     }
 
-    void probes()
+    void systemProbesAnswerForLinux()
     {
         QCOMPARE(KrWin::idleSeconds(), 0);
         QVERIFY(KrWin::idleSeconds() >= 0);

@@ -229,6 +229,36 @@ private slots:
         w->SlotRefreshInfo();
     }
 
+    // Logs hold meeting data: created for the user alone, and older ones made so at start.
+    void logFilesAreTheUsersAlone()
+    {
+        const QString folder = QDir::homePath() + QStringLiteral("/Documents/tq5/logs");
+        const QString older = folder + QStringLiteral("/tq5log_older.log");
+        QVERIFY(QDir().mkpath(folder));
+        QFile::setPermissions(folder, QFile::Permissions(0x7755)); // 0755
+        QFile f(older);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QFile::setPermissions(older, QFile::Permissions(0x6644)); // 0644
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::WriteOther | QFile::ExeOther;
+
+        m_now = QDateTime(QDate(2026, 3, 5), QTime(1, 2, 3));
+        LogWindow *w = freshWindow();
+        QCOMPARE(QFile::permissions(folder) & others, QFile::Permissions());
+        QCOMPARE(QFile::permissions(older) & others, QFile::Permissions());
+        Kr::setSetting(QStringLiteral("pref_saveLogs"), true);
+        w->SlotRefreshInfo();
+        const QString name = w->logFileName();
+        QVERIFY(!name.isEmpty());
+        QCOMPARE(QFile::permissions(name) & others, QFile::Permissions());
+        QVERIFY(QFile::permissions(name) & QFile::WriteOwner);
+        Kr::setSetting(QStringLiteral("pref_saveLogs"), false);
+        w->SlotRefreshInfo();
+        QFile::remove(name);
+        QFile::remove(older);
+    }
+
     void unwritableLogFolderKeepsLinesInMemory()
     {
         LogWindow *w = freshWindow();

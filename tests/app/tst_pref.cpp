@@ -56,6 +56,11 @@ private slots:
         QTest::newRow("bool default") << QVariant(true) << QVariant(false) << QVariant(true) << false;
         QTest::newRow("bool stored as text") << QVariant(false) << QVariant("true") << QVariant() << true;
         QTest::newRow("empty text default") << QVariant(QString()) << QVariant("x") << QVariant(QString()) << false;
+        // A text that does not convert to the default's type is not the default, whatever Qt's
+        // failed conversion (a null 0) compares equal to.
+        QTest::newRow("text not a number, default 0") << QVariant(0) << QVariant() << QVariant("8o8o") << true;
+        QTest::newRow("text not a number, stored") << QVariant(0) << QVariant("8o8o") << QVariant() << true;
+        QTest::newRow("text of the default number") << QVariant(0) << QVariant() << QVariant("0") << false;
     }
     void saveRemovesDefault()
     {

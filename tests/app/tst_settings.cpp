@@ -63,6 +63,9 @@ private slots:
         QTest::newRow("voice") << QStringLiteral(" pref_voipPassword ") << true;
         QTest::newRow("remembered proxy") << QStringLiteral("mem_proxyPassword") << true;
         QTest::newRow("proxy entry") << QStringLiteral("proxies/2/proxyPassword") << true;
+        QTest::newRow("proxy, no scheme") << QStringLiteral("proxyPassword0") << true;
+        QTest::newRow("proxy for http") << QStringLiteral("proxyPasswordHttp") << true;
+        QTest::newRow("proxy for https") << QStringLiteral("proxyPasswordHttps") << true;
         QTest::newRow("user name") << QStringLiteral("pref_acctUsername") << false;
         QTest::newRow("group named like one") << QStringLiteral("pref_acctPassword/x") << false;
     }
@@ -121,6 +124,34 @@ private slots:
         store.running = true;
         QCOMPARE(Kr::removeSetting(QStringLiteral("mem_proxyPassword")), KR_S_OK);
         QVERIFY(store.secrets.isEmpty());
+    }
+
+    // The store holds scrambled passwords: its file and folder are the user's alone, also when an
+    // older run left them readable by others.
+    void storeIsTheUsersAlone()
+    {
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::WriteOther | QFile::ExeOther;
+        const QString file = Kr::settingsStore()->fileName();
+        const QString folder = QFileInfo(file).absolutePath();
+        Kr::closeSettings();
+        QFile::setPermissions(file, QFile::Permissions(0x6644)); // 0644
+        QFile::setPermissions(folder, QFile::Permissions(0x7755)); // 0755
+        QCOMPARE(Kr::initSettings(), KR_S_OK);
+        QCOMPARE(QFile::permissions(file) & others, QFile::Permissions());
+        QCOMPARE(QFile::permissions(folder) & others, QFile::Permissions());
+
+        // A store that does not exist yet is created so.
+        const QString name = Kr::settingsApplicationName();
+        QCOMPARE(Kr::openSettings(QStringLiteral("CorvaView-private")), KR_S_OK);
+        const QString created = Kr::settingsStore()->fileName();
+        QFile::remove(created);
+        QCOMPARE(Kr::openSettings(QStringLiteral("CorvaView-private")), KR_S_OK);
+        QCOMPARE(Kr::setScrambledSetting(QStringLiteral("pref_acctUsername"), QStringLiteral("u")), KR_S_OK);
+        QVERIFY(QFile::permissions(created) & QFile::ReadOwner);
+        QCOMPARE(QFile::permissions(created) & others, QFile::Permissions());
+        QFile::remove(created);
+        QCOMPARE(Kr::openSettings(name), KR_S_OK);
     }
 
     void keysAreTrimmed()

@@ -153,24 +153,55 @@ private slots:
         QTRY_COMPARE(received.count(), 1);
     }
 
-    // A runtime folder whose path leaves no room in a socket address: the channel still works.
+    // A runtime folder whose path leaves no room in a socket address: the channel works through a
+    // private folder of the user's in the temporary folder, and the first instance leaves nothing
+    // there when it ends. A link planted in that folder's place is not followed.
+    void longRuntimeFolder_data()
+    {
+        QTest::addColumn<bool>("planted");
+        QTest::newRow("private folder") << false;
+        QTest::newRow("link planted in its place") << true;
+    }
     void longRuntimeFolder()
     {
+        QFETCH(bool, planted);
+        QTemporaryDir tmp(QDir::homePath() + QStringLiteral("/tmpXXXXXX"));
+        const QString own = tmp.path() + QStringLiteral("/qtsingleapp-%1").arg(::getuid());
+        const QString victim = tmp.path() + QStringLiteral("/victim");
+        QVERIFY(QDir().mkpath(victim));
+        if (planted)
+            QVERIFY(QFile::link(victim, own));
+        const QByteArray savedTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
         const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
         const QString longDir = QString::fromLocal8Bit(saved) + QStringLiteral("/") + QString(90, QLatin1Char('r'));
         QVERIFY(QDir().mkpath(longDir));
         QFile::setPermissions(longDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", longDir.toLocal8Bit());
         const QString id = uniqueId();
-        QtLocalPeer first(nullptr, id);
-        QSignalSpy received(&first, &QtLocalPeer::messageReceived);
-        const bool listening = !first.sendMessage(QStringLiteral("x"), 5000);
-        const bool delivered = sendFromOtherThread(id, QStringLiteral("long"));
+        bool listening = false;
+        bool delivered = false;
+        {
+            QtLocalPeer first(nullptr, id);
+            QSignalSpy received(&first, &QtLocalPeer::messageReceived);
+            listening = !first.sendMessage(QStringLiteral("x"), 5000);
+            delivered = sendFromOtherThread(id, QStringLiteral("long"), 1000);
+            if (!planted) {
+                QCOMPARE(QFileInfo(first.socketName()).absolutePath(), own);
+                QCOMPARE(QFile::permissions(own) & 0x77, QFile::Permissions()); // nothing for group and others
+                QTRY_COMPARE(received.count(), 1);
+            }
+        }
         qputenv("XDG_RUNTIME_DIR", saved);
-        QVERIFY(first.socketName().startsWith(QDir::tempPath()));
+        qputenv("TMPDIR", savedTmp);
         QVERIFY(listening);
-        QVERIFY(delivered);
-        QTRY_COMPARE(received.count(), 1);
+        QCOMPARE(delivered, !planted);
+        QVERIFY(QDir(victim).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot));
+        // Only the planted link (not ours to remove) may stay.
+        QStringList left{QStringLiteral("victim")};
+        if (planted)
+            left.prepend(QFileInfo(own).fileName());
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot), left);
     }
 
     void noInstanceAfterTheFirstEnds()

@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(spy.count(), applied == QLatin1String("pella") ? 0 : 1);
     }
 
-    void flags()
+    void skinFlagsFollowTheBrandTable()
     {
         Skin *skin = Skin::instance();
         const int tq[] = { 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 };

@@ -23,6 +23,7 @@ private slots:
     {
         store()->remove(QStringLiteral("pref_saveLogs"));
         store()->remove(QStringLiteral("custom_singleInstanceRunning"));
+        store()->remove(QStringLiteral("custom_dataIp"));
         store()->sync();
     }
 
@@ -31,6 +32,7 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("output"); // a regular expression for the whole standard output
         QTest::addColumn<QString>("dataIp"); // "-" when not set
+        QTest::addColumn<bool>("deadDisplay"); // a display is named that cannot be opened
 
         const QString help = QRegularExpression::escape(QStringLiteral(
             "corvaview:<number>|<options>\n\nWhere options are:\n"
@@ -40,23 +42,37 @@ private slots:
             "  d/d+\tAuto-share Desktop if you are the host (keeps setting)\n"
             "  d-\tDo not auto-share Desktop (keeps setting)\n"
             "  r\tReconnect on disconnect even if good disconnect\n"));
-        QTest::newRow("version") << QStringList{"-version"} << "TQ\\d+(\\.\\d+)+ on [^\\n]+\\n" << "-";
-        QTest::newRow("VERSION") << QStringList{"-VERSION"} << "TQ\\d+(\\.\\d+)+ on [^\\n]+\\n" << "-";
-        QTest::newRow("help") << QStringList{"-help"} << help << "-";
-        QTest::newRow("help with a dial") << QStringList{"-help", "corvaview:4711"} << help << "-";
+        QTest::newRow("version") << QStringList{"-version"} << "TQ\\d+(\\.\\d+)+ on [^\\n]+\\n" << "-" << false;
+        QTest::newRow("VERSION") << QStringList{"-VERSION"} << "TQ\\d+(\\.\\d+)+ on [^\\n]+\\n" << "-" << false;
+        QTest::newRow("help") << QStringList{"-help"} << help << "-" << false;
+        QTest::newRow("help with a dial") << QStringList{"-help", "corvaview:4711"} << help << "-" << false;
         QTest::newRow("force data server") << QStringList{"-dataip|10.1.2.3"}
-                                           << "Forcing all data calls to: 10\\.1\\.2\\.3\\n" << "10.1.2.3";
-        QTest::newRow("clear data server") << QStringList{"-dataip|"} << "Clearing forced data server\\n" << "-";
-        QTest::newRow("unknown option") << QStringList{"-bogus"} << "" << "-";
+                                           << "Forcing all data calls to: 10\\.1\\.2\\.3\\n" << "10.1.2.3" << false;
+        QTest::newRow("clear data server") << QStringList{"-dataip|"} << "Clearing forced data server\\n" << "-" << false;
+        QTest::newRow("unknown option") << QStringList{"-bogus"} << "" << "-" << false;
         QTest::newRow("blank arguments ignored") << QStringList{"  ", "-version", ""}
-                                                 << "TQ\\d+(\\.\\d+)+ on [^\\n]+\\n" << "-";
+                                                 << "TQ\\d+(\\.\\d+)+ on [^\\n]+\\n" << "-" << false;
+        // Without a usable display the option still prints, stores and ends with its own code.
+        QTest::newRow("version, dead display") << QStringList{"-version"} << "TQ\\d+(\\.\\d+)+ on [^\\n]+\\n"
+                                               << "-" << true;
+        QTest::newRow("force data server, dead display") << QStringList{"-dataip|10.4.5.6"}
+                                                         << "Forcing all data calls to: 10\\.4\\.5\\.6\\n"
+                                                         << "10.4.5.6" << true;
     }
+
     void stoppingOption()
     {
         QFETCH(QStringList, args);
         QFETCH(QString, output);
         QFETCH(QString, dataIp);
+        QFETCH(bool, deadDisplay);
         QProcess p;
+        if (deadDisplay) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9731"));
+            p.setProcessEnvironment(env);
+        }
         p.start(program(), args);
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
@@ -121,7 +137,7 @@ private slots:
         // Every start registers the link handler and the install record that Uninstall reads.
         QFile desktop(entry);
         QVERIFY(desktop.open(QIODevice::ReadOnly));
-        QVERIFY(desktop.readAll().contains("Exec=\"" + QFile::encodeName(program()) + "\" %u\n"));
+        QVERIFY(desktop.readAll().contains("Exec=\"" + QFile::encodeName(program()) + "\" -link %u\n"));
         QSettings installed(record, QSettings::IniFormat);
         const QString folder = QFileInfo(program()).absolutePath() + QLatin1Char('/');
         QCOMPARE(installed.value(QStringLiteral("DisplayName")).toString(), QStringLiteral("TQ5 Web Conferencing"));

@@ -11,46 +11,17 @@
 #include "corvaview/engine/packetwriter.h"
 #include "corvaview/engine/ratewindow.h"
 #include "corvaview/engine/streamer.h"
+#include "tests/support/streamsink/countingstreamsink.h"
 
 using namespace KR;
 
 namespace {
 
 // A stream listener that keeps a copy of every packet and status.
-class StreamSink : public RefCountObject, public IStreamEvents
+class StreamSink : public CountingStreamSink
 {
 public:
-    StreamSink() : RefCountObject(QStringLiteral("StreamSink")) {}
-    long QueryInterface(const GUID &iid, void **out) override
-    {
-        if (!out)
-            return KR_E_POINTER;
-        *out = nullptr;
-        if (iid != IID_IStreamEvents)
-            return RefCountObject::QueryInterface(iid, out);
-        *out = static_cast<IStreamEvents *>(this);
-        AddRef();
-        return KR_S_OK;
-    }
-    unsigned AddRef() override { return RefCountObject::AddRef(); }
-    unsigned Release() override { return RefCountObject::Release(); }
-    long OnStreamStatus(int status) override
-    {
-        statuses << status;
-        return KR_S_OK;
-    }
-    long OnStreamPacket(IPacket *packet) override
-    {
-        if (holdPackets) {
-            packet->AddRef();
-            held << packet;
-        }
-        uchar *data = nullptr;
-        int length = 0;
-        packet->GetData(&data, &length);
-        packets << QByteArray(reinterpret_cast<char *>(data), length);
-        return KR_S_OK;
-    }
+    StreamSink() : CountingStreamSink(QStringLiteral("StreamSink")) {}
     void releaseHeld()
     {
         for (IPacket *p : held)
@@ -58,10 +29,19 @@ public:
         held.clear();
     }
     QList<QByteArray> packets;
-    QList<int> statuses;
     // Keeps delivered packets, as a slow consumer (the rendering thread) does.
     bool holdPackets = false;
     QList<IPacket *> held;
+
+protected:
+    void onPacket(IPacket *packet, const uchar *data, int length) override
+    {
+        if (holdPackets) {
+            packet->AddRef();
+            held << packet;
+        }
+        packets << QByteArray(reinterpret_cast<const char *>(data), length);
+    }
 };
 
 QByteArray rawPacket(int type, int payloadSize, char fill)

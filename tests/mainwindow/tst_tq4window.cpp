@@ -81,6 +81,34 @@ private slots:
         QCOMPARE(Options::text(), options);
     }
 
+    // A second start's letters that give rights away or keep a setting wait for the user's yes.
+    void browserDialAsksBeforeGivingRightsAway()
+    {
+        tq4 *w = tq4::FactoryCreate(nullptr);
+        AnsweringSeam seam;
+        Kr::setDialogSeam(&seam);
+        const QString key = QStringLiteral("pref_autoShare_tq5");
+        Kr::removeSetting(key);
+
+        w->SlotBrowserDial(QStringLiteral("corvaview:4711|sd"));
+        QCOMPARE(KrState::dialString(), QStringLiteral("4711"));
+        QCOMPARE(seam.asked.size(), 1);
+        QVERIFY(seam.asked.at(0).contains(QStringLiteral("Auto-accept Support, remote-control and presentation requests")));
+        QVERIFY(seam.asked.at(0).contains(QStringLiteral("Auto-share Desktop if you are the host")));
+        QVERIFY(!Options::autoAccept());
+        QVERIFY(!Kr::settingsStore()->contains(key));
+
+        seam.answer = QMessageBox::Yes;
+        w->SlotBrowserDial(QStringLiteral("corvaview:4712|d"));
+        QCOMPARE(seam.asked.size(), 2);
+        QCOMPARE(Kr::settingValue(key).toBool(), true);
+
+        w->SlotBrowserDial(QStringLiteral("corvaview:4713|m"));
+        QCOMPARE(seam.asked.size(), 2);
+        Kr::setDialogSeam(nullptr);
+        Kr::removeSetting(key);
+    }
+
     void disconnectIsConfirmedOnlyDuringACall()
     {
         // Ending the session or suspending asks the window; only a running call makes it ask the user.

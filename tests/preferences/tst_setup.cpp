@@ -47,15 +47,18 @@ private slots:
         QTest::addColumn<QString>("installed");
         QTest::addColumn<QString>("url");
         QTest::newRow("default host") << QString() << QString() << QString()
-                                      << QStringLiteral("http://www.dunmere.com:80");
+                                      << QStringLiteral("https://www.dunmere.com:443");
         QTest::newRow("installed") << QString() << QString() << QStringLiteral("web.example.org")
-                                   << QStringLiteral("http://web.example.org:80");
+                                   << QStringLiteral("https://web.example.org:443");
         QTest::newRow("account beats installed") << QString() << QStringLiteral("https://acct.example.org")
                                                  << QStringLiteral("web.example.org")
                                                  << QStringLiteral("https://acct.example.org:443");
         QTest::newRow("custom beats all") << QStringLiteral("custom.example.org:8080/base")
                                           << QStringLiteral("acct.example.org") << QString()
-                                          << QStringLiteral("http://custom.example.org:8080/base");
+                                          << QStringLiteral("https://custom.example.org:8080/base");
+        QTest::newRow("plain http as written") << QStringLiteral("http://custom.example.org")
+                                               << QString() << QString()
+                                               << QStringLiteral("http://custom.example.org:80");
     }
     void webServerUrl()
     {

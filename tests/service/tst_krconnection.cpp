@@ -124,13 +124,13 @@ private slots:
             qunsetenv(v);
         QVERIFY(KR_SUCCEEDED(Kr::initSettings()));
         QVERIFY(TestCertificates::make(m_certs.path()));
-        KrConnection::setTimeouts(20000, 45000);
+        KrConnection::setTimeouts(20000, 45000, 120000);
     }
 
     void cleanup()
     {
         Kr::removeSetting(QStringLiteral("custom_sslCaFile"));
-        KrConnection::setTimeouts(20000, 45000);
+        KrConnection::setTimeouts(20000, 45000, 120000);
         KrSocket::setConnectTimeout(10000);
         KrProxyInfo::resetRemembered();
         Kr::removeSetting(QStringLiteral("mem_proxyCredentialsAddress"));
@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(owner.responses[1].body, QString());
     }
 
-    void downloads()
+    void downloadsLeaveOnlyCompleteFiles()
     {
         direct();
         WebServiceSim sim;
@@ -424,7 +424,7 @@ private slots:
     }
 
     // Each time-out fires once: a connection that never gets through reports -1 twice, one that
-    // connects and hears nothing reports 0 and then -1 with the description; nothing follows.
+    // connects and hears nothing too, the second time with the description; nothing follows.
     void timeOuts()
     {
         direct();
@@ -438,7 +438,7 @@ private slots:
         QVERIFY(owner.waitFor(2));
         QTest::qWait(1500);
         QCOMPARE(owner.responses.size(), 2);
-        QCOMPARE(owner.responses[0].status, 0);
+        QCOMPARE(owner.responses[0].status, -1);
         QCOMPARE(owner.responses[1].status, -1);
         QCOMPARE(owner.responses[1].url, c->description());
         QVERIFY(!owner.responses[1].data.isValid());
@@ -477,9 +477,44 @@ private slots:
         QVERIFY(!QFile::exists(local));
     }
 
+    // What did not arrive whole is no answer: a head that a server keeps adding lines to ends at the
+    // exchange's deadline, however steadily they come; a body that stops coming ends at the
+    // no-progress time-out; a head cut off by the close ends there. A file's bytes are not held
+    // to the deadline, only to the no-progress time-out.
+    void unfinishedRepliesFail()
+    {
+        direct();
+        KrConnection::setTimeouts(0, 1000, 1500);
+        const QString xml = QStringLiteral("<quillmark>late but whole</quillmark>");
+        WebServiceSim sim;
+        QVERIFY(sim.start({rule({{"path", "/trickle"}}, {{"body", xml}, {"trickle_ms", 200}, {"trickle_lines", 25}}),
+                           rule({{"path", "/stall"}}, {{"body", xml}, {"content_length", false}, {"split_at", QJsonArray{70}},
+                                                       {"split_delay_ms", 2500}}),
+                           rule({{"path", "/cut"}}, {{"body", xml}, {"close_after_bytes", 20}}),
+                           rule({{"path", "/file"}}, {{"body_pattern", 5000}, {"split_at", QJsonArray{1000, 2000, 3000, 4000}},
+                                                      {"split_delay_ms", 500}})}));
+        for (const char *path : {"/trickle", "/stall", "/cut"}) {
+            Owner owner;
+            KrConnection::create(&owner, m_host, sim.port(), false, false, nullptr, QVariant())
+                ->sendCommand(QLatin1String(path), 5, nullptr, QVariant());
+            QVERIFY2(owner.waitFor(1, 8000), path);
+            QVERIFY2(owner.responses[0].atMs < 3000, qPrintable(QString::number(owner.responses[0].atMs)));
+            QCOMPARE(owner.responses[0].status, -1);
+            QCOMPARE(owner.responses[0].body, QString());
+        }
+        QTemporaryDir dir;
+        Owner owner;
+        Progress progress;
+        KrConnection::create(&owner, m_host, sim.port(), false, false, nullptr, QVariant())
+            ->downloadFile(QStringLiteral("/file"), 28, dir.filePath(QStringLiteral("f.bin")), &progress, nullptr, QVariant());
+        QVERIFY(owner.waitFor(1));
+        QCOMPARE(owner.responses[0].body, QStringLiteral("<status>ok</status>"));
+        QCOMPARE(progress.moved, qint64(5000));
+    }
+
     // The server is verified: unknown issuer and wrong name are refused before any request;
     // the test authority, trusted through the setting, is accepted.
-    void tls_data()
+    void serverCertificateIsVerifiedBeforeAnyRequest_data()
     {
         QTest::addColumn<QString>("cert");
         QTest::addColumn<QString>("bind");
@@ -490,7 +525,7 @@ private slots:
         QTest::newRow("self-signed") << "selfsigned" << "127.0.0.1" << true << false;
         QTest::newRow("wrong host name") << "server" << "127.0.0.3" << true << false;
     }
-    void tls()
+    void serverCertificateIsVerifiedBeforeAnyRequest()
     {
         QFETCH(QString, cert);
         QFETCH(QString, bind);
@@ -718,7 +753,7 @@ private slots:
 
     // Shutdown (kept last: the pool stays shut down): open connections are closed and deleted, and
     // one released afterwards is deleted once its slots are done rather than left behind.
-    void shutdown()
+    void closeAllDeletesOpenAndLaterReleasedConnections()
     {
         direct();
         WebServiceSim sim;

@@ -15,6 +15,7 @@
 #include "service/krproxylist.h"
 #include "service/krproxyscript.h"
 #include "service/proxylogindialog.h"
+#include "tests/support/testcertificates.h"
 #include "tests/support/webservicesim.h"
 
 class TestKrProxyList : public QObject
@@ -90,7 +91,7 @@ private slots:
         QCOMPARE(KrProxyInfo::rememberedPassword(QStringLiteral("a:8080")), QStringLiteral("pw"));
     }
 
-    void rotation()
+    void candidatesRotatePerKindAndSpecificModeOverrides()
     {
         KrProxyList::setSpecific(1, QString(), 0, QString(), 0);
         KrProxyList::addCandidate(new KrProxyInfo(KrProxyInfo::Http, QStringLiteral("p1:1"), false));
@@ -257,6 +258,27 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("pacuser@127.0.0.1")));
         QVERIFY(log.contains(QStringLiteral("ScriptDownload return code")));
         QVERIFY(!log.contains(QStringLiteral("pac-secret")));
+    }
+
+    // The script is fetched over https like any connection: the server is verified against the
+    // authorities the client trusts, the one added through "custom_sslCaFile" among them.
+    void scriptDownloadTls()
+    {
+        QTemporaryDir certs;
+        QVERIFY(TestCertificates::make(certs.path()));
+        const QString pac = QStringLiteral("function FindProxyForURL(u, h) { return 'DIRECT'; }");
+        WebServiceSim sim;
+        QVERIFY(sim.start({QJsonObject{{"match", QJsonObject{{"path", "/proxy.pac"}}}, {"reply", QJsonObject{{"body", pac}}}}},
+                          certs.filePath(QStringLiteral("server.pem")), certs.filePath(QStringLiteral("server.key"))));
+        const QString url = QStringLiteral("https://127.0.0.1:%1/proxy.pac").arg(sim.port());
+        QByteArray script;
+        QString error;
+        QVERIFY(!KrProxyScript::fetch(url, &script, &error));
+        Kr::setSetting(QStringLiteral("custom_sslCaFile"), certs.filePath(QStringLiteral("ca.pem")));
+        const bool fetched = KrProxyScript::fetch(url, &script, &error);
+        Kr::removeSetting(QStringLiteral("custom_sslCaFile"));
+        QVERIFY2(fetched, qPrintable(error));
+        QCOMPARE(script, pac.toUtf8());
     }
 
     void loginDialog()

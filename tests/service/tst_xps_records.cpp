@@ -3,6 +3,7 @@
 
 #include <QtTest/QtTest>
 
+#include <ctime>
 #include <limits>
 
 #include "app/core/kr.h"
@@ -22,6 +23,9 @@ private slots:
     void decodeHtml_data();
     void decodeHtml();
     void decodeHtmlLinear();
+    void documentText_data();
+    void documentText();
+    void deeplyNestedReply();
     void accountRules();
     void accountFromSettings();
     void accountTypeText_data();
@@ -30,7 +34,7 @@ private slots:
     void accountDefaults();
     void activeSession();
     void activeSessionDefaults();
-    void meetings();
+    void meetingListReadsEveryFieldAndStopsAtAnEmptyItem();
     void recordings();
     void archives();
     void voiceParticipants();
@@ -157,7 +161,19 @@ void TestXpsRecords::decodeHtml_data()
     QTest::newRow("named") << "a &lt;b&gt; &quot;c&quot; &apos;d&apos;" << "a <b> \"c\" 'd'";
     QTest::newRow("numeric") << "&#65;&#x42;&#X43;" << "ABC";
     QTest::newRow("non-ascii") << "caf&#233; &euro;" << QString::fromUtf8("café €");
+    QTest::newRow("latin letters") << "M&uuml;ller &eacute;t&eacute; &Aring;se &szlig;"
+                                   << QString::fromUtf8("Müller été Åse ß");
+    QTest::newRow("punctuation") << "a &ndash; b &mdash; c&hellip; &laquo;q&raquo; &bull;"
+                                 << QString::fromUtf8("a – b — c… «q» •");
+    QTest::newRow("first, last and longest names")
+        << "&AElig;&zwnj;&CounterClockwiseContourIntegral;" << QString::fromUtf8("Æ\u200c∳");
+    QTest::newRow("beyond the basic plane") << "&Afr;&#x1F600;" << QString::fromUtf8("𝔄😀");
+    QTest::newRow("two code points") << "&NotEqualTilde;" << QString::fromUtf8("≂\u0338");
+    QTest::newRow("names are case-sensitive") << "&Eacute;&EACUTE;" << QString::fromUtf8("É&EACUTE;");
     QTest::newRow("unknown kept") << "&bogus; & alone" << "&bogus; & alone";
+    QTest::newRow("no semicolon kept") << "&eacute &amp" << "&eacute &amp";
+    QTest::newRow("name longer than any kept") << "&CounterClockwiseContourIntegralX;"
+                                               << "&CounterClockwiseContourIntegralX;";
     QTest::newRow("surrogate refused") << "&#xD800;" << "&#xD800;";
     QTest::newRow("out of range refused") << "&#1114112;" << "&#1114112;";
     QTest::newRow("markup dropped") << "<b>bold</b> text<br/>next" << "bold text\nnext";
@@ -172,19 +188,24 @@ void TestXpsRecords::decodeHtml()
 }
 
 // A text of ampersands with no reference after them is decoded in time linear in its length:
-// eight times the text takes about eight times as long (a quadratic decoder takes 64 times). Times
-// are compared, not limited, so a loaded machine does not fail the test; best of three each.
+// eight times the text takes about eight times as long (a quadratic decoder takes 64 times). The
+// thread's processor time is compared, not limited or read off the wall clock, so a loaded machine
+// that preempts the longer run does not fail the test; best of three each.
 void TestXpsRecords::decodeHtmlLinear()
 {
-    const auto bestTime = [](int length) {
+    const auto cpuNs = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    };
+    const auto bestTime = [&cpuNs](int length) {
         const QString text(length, QLatin1Char('&'));
         qint64 best = std::numeric_limits<qint64>::max();
         for (int run = 0; run < 3; ++run) {
-            QElapsedTimer t;
-            t.start();
+            const qint64 start = cpuNs();
             if (XpsReader::decodeHtml(text) != text)
                 return qint64(-1);
-            best = qMin(best, t.nsecsElapsed());
+            best = qMin(best, cpuNs() - start);
         }
         return best;
     };
@@ -192,6 +213,49 @@ void TestXpsRecords::decodeHtmlLinear()
     const qint64 large = bestTime(400000);
     QVERIFY(small > 0 && large > 0);
     QVERIFY2(large < 24 * small, qPrintable(QStringLiteral("%1 ns against %2 ns").arg(large).arg(small)));
+}
+
+// The text of a child of the document element, all of it; a reply that is not well-formed gives
+// the default.
+void TestXpsRecords::documentText_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("child") << "<?xml version=\"1.0\"?>\n<xps><a/><u> http://s/x?a=1&amp;b=2 </u></xps>"
+                           << " http://s/x?a=1&b=2 ";
+    QTest::newRow("text of what it holds") << "<xps><u>a<b>c</b><![CDATA[<d>]]></u></xps>" << "ac<d>";
+    QTest::newRow("first of several") << "<xps><u>1</u><u>2</u></xps>" << "1";
+    QTest::newRow("empty") << "<xps><u/></xps>" << "";
+    QTest::newRow("grandchild not taken") << "<xps><k><u>deep</u></k></xps>" << "DEF";
+    QTest::newRow("document element not taken") << "<u>top</u>" << "DEF";
+    QTest::newRow("undeclared entity stands for nothing") << "<xps><u>x&nbsp;y</u></xps>" << "xy";
+    QTest::newRow("unclosed") << "<xps><u>x</u>" << "DEF";
+    QTest::newRow("trailing text") << "<xps><u>x</u></xps>trailing" << "DEF";
+    QTest::newRow("no XML") << "garbage" << "DEF";
+}
+
+void TestXpsRecords::documentText()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, expected);
+    QCOMPARE(Xps::readDocumentText(QStringLiteral("u"), body, QStringLiteral("DEF")), expected);
+}
+
+// 40,000 levels of nesting cost no stack: the reply is still read, field by field.
+void TestXpsRecords::deeplyNestedReply()
+{
+    const int depth = 40000;
+    const QString nested = QStringLiteral("<a>").repeated(depth) + QStringLiteral("</a>").repeated(depth);
+    CAccountInfo a;
+    Xps::readAccount(QStringLiteral("<xps><username>ann@example.org</username>%1<urlsync_snr>u%1</urlsync_snr></xps>")
+                         .arg(nested),
+                     a);
+    QCOMPARE(a.username, QStringLiteral("ann@example.org"));
+    QCOMPARE(a.urlsync_snr, QStringLiteral("u"));
+    // Unbalanced, it is refused as a whole.
+    QCOMPARE(Xps::readDocumentText(QStringLiteral("u"), QStringLiteral("<xps><u>v</u>") + QStringLiteral("<a>").repeated(depth),
+                                   QStringLiteral("DEF")),
+             QStringLiteral("DEF"));
 }
 
 void TestXpsRecords::accountRules()
@@ -437,7 +501,7 @@ void TestXpsRecords::activeSessionDefaults()
     QCOMPARE(s.recduration, -1);
 }
 
-void TestXpsRecords::meetings()
+void TestXpsRecords::meetingListReadsEveryFieldAndStopsAtAnEmptyItem()
 {
     const QString body = QStringLiteral(
         "<xps><r><i>18446744073709551615</i><n>Board &lt;Q1&gt;</n><p>4242</p><cd>1</cd><ce>1</ce><pn>1</pn>"

@@ -56,10 +56,12 @@ public:
             whileNoticeOpen();
     }
     void openUrl(const QString &url) override { events << QStringLiteral("open:") + url; }
+    void warnUnencrypted(const QString &text) override { unencrypted << text; }
 
     QString skin = QStringLiteral("tq");
     QStringList customUrls;
     QStringList events;
+    QStringList unencrypted;
     std::function<void()> whileNoticeOpen;
 };
 
@@ -210,7 +212,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanupTestCase();
-    void everyCommand();
+    void everyCommandSendsItsQueryAndSignalsItsReply();
     void sequenceAndRefusals();
     void signInStoresAccount();
     void rejectedSignIn();
@@ -228,6 +230,9 @@ private slots:
     void httpsNeverFallsBackToHttp();
     void connectivityTest_data();
     void connectivityTest();
+    void webServerDefaultsToHttps();
+    void plainHttpSignInWarnsOnce();
+    void deeplyNestedSignInReply();
 
 private:
     QUrl webUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_peer.port())); }
@@ -342,7 +347,7 @@ struct CommandRow
     QString method = QStringLiteral("GET");
 };
 
-void TestXpsService::everyCommand()
+void TestXpsService::everyCommandSendsItsQueryAndSignalsItsReply()
 {
     const QDate d1(2026, 1, 2), d2(2026, 2, 3);
     CPlannedSession m;
@@ -1335,6 +1340,8 @@ void TestXpsService::connectivityTest_data()
     QTest::newRow("echo") << "echo" << true;
     QTest::newRow("nothing comes back") << "silent" << false;
     QTest::newRow("other bytes come back") << "garble" << false;
+    QTest::newRow("echo in pieces") << "pieces" << true;
+    QTest::newRow("part of the echo, then closed") << "short" << false;
     QTest::newRow("nobody listens") << "" << false;
 }
 
@@ -1362,6 +1369,68 @@ void TestXpsService::connectivityTest()
     QCOMPARE(receiver.last.at(1).toString().isEmpty(), passed);
     QCOMPARE(receiver.last.at(2).toString(), QStringLiteral("probe"));
     Kr::removeSetting(QStringLiteral("custom_testserver_echoport"));
+}
+
+// Without a scheme the web server is spoken to over https; plain http only when written so.
+void TestXpsService::webServerDefaultsToHttps()
+{
+    const QStringList keys{QStringLiteral("custom_webserver_url"), QStringLiteral("pref_acctServer"),
+                           QStringLiteral("file__xps")};
+    for (const QString &k : keys)
+        Kr::removeSetting(k);
+    QCOMPARE(Xps::configuredWebServerUrl(), QUrl(QStringLiteral("https://www.dunmere.com:443")));
+    Kr::setSetting(QStringLiteral("file__xps"), QStringLiteral("web.example.org:8443/base"));
+    QCOMPARE(Xps::configuredWebServerUrl(), QUrl(QStringLiteral("https://web.example.org:8443/base")));
+    Kr::setSetting(QStringLiteral("custom_webserver_url"), QStringLiteral("http://plain.example.org"));
+    QCOMPARE(Xps::configuredWebServerUrl(), QUrl(QStringLiteral("http://plain.example.org:80")));
+    for (const QString &k : keys)
+        Kr::removeSetting(k);
+}
+
+// Credentials sent to a plain-http server: the user is told once for that address, and the log
+// says so; an https server gives no warning.
+void TestXpsService::plainHttpSignInWarnsOnce()
+{
+    m_xps->setWebServerUrl(QUrl(QStringLiteral("https://127.0.0.1:1")));
+    m_xps->setWebServerUrl(webUrl());
+    m_host.unencrypted.clear();
+    QVERIFY(signIn());
+    QVERIFY(signIn());
+    QCOMPARE(m_host.unencrypted.size(), 1);
+    const QString expected = QStringLiteral("The web server http://127.0.0.1:%1 is reached over plain http: your "
+                                            "password and location key travel unencrypted.")
+                                 .arg(m_peer.port());
+    QVERIFY2(m_host.unencrypted.at(0).startsWith(expected), qPrintable(m_host.unencrypted.at(0)));
+    QTest::qWait(100); // log lines reach the window through its event queue
+    QVERIFY(LogWindow::instance()->messages().contains(QStringLiteral("Xps: Warning: ") + expected));
+
+    m_xps->setWebServerUrl(QUrl(QStringLiteral("https://127.0.0.1:1")));
+    QSignalSpy refused(m_xps, &Xps::SignalXpsValidateAccount);
+    m_xps->validateLogin(kUser, QStringLiteral("pw 1"), nullptr, QString());
+    QVERIFY(refused.wait(5000));
+    QCOMPARE(m_host.unencrypted.size(), 1);
+    // Set again, the plain address warns again.
+    m_xps->setWebServerUrl(webUrl());
+    QVERIFY(signIn());
+    QCOMPARE(m_host.unencrypted.size(), 2);
+}
+
+// A sign-in reply nested 40,000 levels deep (a hostile server or a man in the middle) is read
+// without running out of stack: the account's fields outside the nesting still arrive.
+void TestXpsService::deeplyNestedSignInReply()
+{
+    const int depth = 40000;
+    const QString nested = QStringLiteral("<a>").repeated(depth) + QStringLiteral("</a>").repeated(depth);
+    m_peer.setRules(QJsonArray{commandRule(
+        QStringLiteral("validateLogin"),
+        QStringLiteral("<username>ann@example.org</username><alias>Deep</alias><urlsync_snr>%1x</urlsync_snr>%1")
+            .arg(nested))});
+    QSignalSpy validate(m_xps, &Xps::SignalXpsValidateAccount);
+    QVERIFY(KR_SUCCEEDED(m_xps->validateLogin(kUser, QStringLiteral("pw 1"), nullptr, QString())));
+    QVERIFY(validate.wait(10000));
+    QCOMPARE(validate.at(0).at(1).toInt(), 0);
+    QCOMPARE(m_xps->account().alias, QStringLiteral("Deep"));
+    QCOMPARE(m_xps->account().urlsync_snr, QStringLiteral("x"));
 }
 
 QTEST_MAIN(TestXpsService)

@@ -23,7 +23,8 @@ private:
     QJsonArray m_catalogue;
 };
 
-// echo_sim.py: "echo" returns the bytes, "silent" nothing, "garble" other bytes.
+// echo_sim.py: "echo" returns the bytes, "silent" nothing, "garble" other bytes, "pieces" the
+// bytes one at a time, "short" the first two and closes.
 class XpsEchoPeer
 {
 public:

@@ -1,18 +1,18 @@
 // Feeds arbitrary bytes to the start-up inputs: the first byte picks the input, the rest is a dial
-// argument, a start option or the contents of "mod.ini". Settings go to a private folder.
+// argument, a start option or the contents of "mod.ini". Settings go to a private folder that
+// starts empty for every input, with the start-up state reset, so a run depends on its input only.
 
 #include "app/core/kr.h"
 #include "app/startup/krstate.h"
 #include "app/startup/options.h"
+#include "tests/fuzz/support/fuzzsettings.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
 #include <cstdint>
 
 namespace {
-QTemporaryDir *g_dir = nullptr;
+FuzzSettings *g_settings = nullptr;
 
 void setUp()
 {
@@ -20,21 +20,29 @@ void setUp()
     static char name[] = "fuzz_startargs";
     static char *argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    static QTemporaryDir dir;
-    g_dir = &dir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
-    qputenv("HOME", QFile::encodeName(dir.path()));
-    Kr::initSettings();
-    KrState::hooks().showMessage = [](const QString &) {};
+    static FuzzSettings settings(QStringLiteral("fuzz_startargs"));
+    g_settings = &settings;
+}
+
+// An empty settings store, no "mod.ini" and the start-up state of a fresh process.
+void startFresh()
+{
+    g_settings->startFresh([] {
+        QFile::remove(g_settings->filePath(QStringLiteral("mod.ini")));
+        QFile::remove(g_settings->filePath(QStringLiteral("mod.ini.done")));
+        KrState::resetForTest();
+        KrState::hooks().showMessage = [](const QString &) {};
+    });
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (!g_dir)
+    if (!g_settings)
         setUp();
     if (size == 0)
         return 0;
+    startFresh();
     const QByteArray rest(reinterpret_cast<const char *>(data) + 1, int(size - 1));
     const QString text = QString::fromLocal8Bit(rest);
     switch (data[0] % 4) {
@@ -48,21 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         KrState::handleOption(text);
         break;
     case 2: {
-        QFile ini(g_dir->filePath(QStringLiteral("mod.ini")));
+        QFile ini(g_settings->filePath(QStringLiteral("mod.ini")));
         if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             ini.write(rest);
             ini.close();
         }
-        KrState::preStart({g_dir->filePath(QStringLiteral("tq4"))});
-        QFile::remove(ini.fileName());
-        QFile::remove(ini.fileName() + QStringLiteral(".done"));
+        KrState::preStart({g_settings->filePath(QStringLiteral("tq4"))});
         break;
     }
     default:
-        KrState::preStart(QStringList{g_dir->filePath(QStringLiteral("tq4"))} + text.split(QLatin1Char('\n')));
+        KrState::preStart(QStringList{g_settings->filePath(QStringLiteral("tq4"))} + text.split(QLatin1Char('\n')));
         break;
     }
-    // Profile dial strings may have moved the store; start the next input from the plain one.
-    Kr::openSettings(QStringLiteral("CorvaView"));
     return 0;
 }

@@ -1,0 +1,129 @@
+// 10,000 pushes, then setIndex(0) and back on 5,000 commands, on a slide's undo stack (the
+// active stack of the window's undo group, with its hidden history list) and on a bare QUndoStack
+// with plain commands of the same texts, in one run. Prints the best time of several rounds of
+// each and, on the last line, how many times longer the slide's stack takes (goal: at most 2).
+
+#include "whiteboard/slides/abstractcommand.h"
+#include "whiteboard/slides/graphicsscene.h"
+#include "whiteboard/slides/hiddenundoitemslistmodel.h"
+#include "whiteboard/slides/sharedwhiteboard.h"
+#include "whiteboard/slides/undostack.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QUndoGroup>
+#include <QtWidgets/QUndoStack>
+#include <cstdio>
+#include <functional>
+
+using namespace KR;
+
+namespace {
+constexpr int kRounds = 5;
+constexpr int kPushes = 10000;
+constexpr int kWalked = 5000;
+
+class Slide : public GraphicsScene
+{
+public:
+    using GraphicsScene::GraphicsScene;
+    int slideKind() const override { return 0; }
+};
+
+class Command : public AbstractCommand
+{
+public:
+    Command(GraphicsScene *scene, const QString &text)
+        : AbstractCommand(scene, -1, 99, -1)
+    {
+        setText(text);
+        pushAndSend(false);
+    }
+
+protected:
+    QVariantMap commandMap() const override { return {}; }
+};
+
+class PlainCommand : public QUndoCommand
+{
+public:
+    explicit PlainCommand(const QString &text) { setText(text); }
+};
+
+// Each round sets up outside the clock and answers the nanoseconds of its timed part.
+qint64 bestOf(const std::function<qint64()> &run)
+{
+    qint64 best = -1;
+    for (int i = 0; i < kRounds; ++i) {
+        const qint64 ns = run();
+        if (best < 0 || ns < best)
+            best = ns;
+    }
+    return best;
+}
+
+qint64 slideRound(int pushes, bool walk)
+{
+    SharedWhiteBoard window;
+    Slide slide(&window, nullptr, 0, QRectF(0, 0, 800, 600));
+    UndoStack *stack = slide.getUndoStack();
+    stack->setActive();
+    stack->setHistoryMode(1);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < pushes; ++i)
+        new Command(&slide, QStringLiteral("Move Polygon"));
+    if (walk) {
+        stack->setIndex(0);
+        stack->setIndex(stack->count());
+    }
+    // The history list catches up in the event loop: part of the cost.
+    QCoreApplication::processEvents();
+    return t.nsecsElapsed();
+}
+
+qint64 bareRound(int pushes, bool walk, bool grouped = false)
+{
+    QUndoGroup group;
+    QUndoStack stack;
+    if (grouped) {
+        group.addStack(&stack);
+        group.setActiveStack(&stack);
+    }
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < pushes; ++i)
+        stack.push(new PlainCommand(QStringLiteral("Move Polygon")));
+    if (walk) {
+        stack.setIndex(0);
+        stack.setIndex(stack.count());
+    }
+    return t.nsecsElapsed();
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    const qint64 slidePush = bestOf([] { return slideRound(kPushes, false); });
+    const qint64 barePush = bestOf([] { return bareRound(kPushes, false); });
+    const qint64 slideWalk = bestOf([] { return slideRound(kWalked, true); });
+    const qint64 bareWalk = bestOf([] { return bareRound(kWalked, true); });
+    const qint64 groupedPush = bestOf([] { return bareRound(kPushes, false, true); });
+    const qint64 groupedWalk = bestOf([] { return bareRound(kWalked, true, true); });
+
+    std::printf("%d pushes:            slide stack %8.2f ms, bare QUndoStack %8.2f ms\n", kPushes, slidePush / 1e6,
+                barePush / 1e6);
+    std::printf("%d pushes and walk:    slide stack %8.2f ms, bare QUndoStack %8.2f ms\n", kWalked, slideWalk / 1e6,
+                bareWalk / 1e6);
+    std::printf("QUndoStack active in a QUndoGroup: %8.2f ms pushes, %8.2f ms pushes and walk\n",
+                groupedPush / 1e6, groupedWalk / 1e6);
+    std::printf("slide undo stack / grouped QUndoStack: %.2fx\n",
+                double(slidePush + slideWalk) / double(groupedPush + groupedWalk));
+    const double ratio = double(slidePush + slideWalk) / double(barePush + bareWalk);
+    std::printf("slide undo stack / bare QUndoStack: %.2fx (goal <= 2x)\n", ratio);
+    return 0;
+}

@@ -1,0 +1,796 @@
+#include "corvaview/capture/captureconfig.h"
+#include "corvaview/base/lockguard.h"
+#include "corvaview/capture/iwindowsetlistener.h"
+#include <QtCore/QCoreApplication>
+#include <QtCore/QMutex>
+#include <QtCore/QSettings>
+
+namespace KR {
+
+namespace {
+
+QMutex g_platformLock;
+CaptureConfig::Platform g_platform;
+
+bool windowProcess(quintptr window, quint32 *process)
+{
+    if (!window)
+        return false;
+    std::function<bool(quintptr, quint32 *)> lookup;
+    {
+        QMutexLocker locker(&g_platformLock);
+        lookup = g_platform.windowProcess;
+    }
+    return lookup && lookup(window, process);
+}
+
+QSettings *openStore()
+{
+    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
+                         QStringLiteral("CorvaView"));
+}
+
+} // namespace
+
+void CaptureConfig::SetPlatform(const Platform &platform)
+{
+    QMutexLocker locker(&g_platformLock);
+    g_platform = platform;
+}
+
+CaptureConfig::CaptureConfig() : DebugObject(QStringLiteral("CaptureConfig"))
+{
+    ResetToDefaults();
+}
+
+CaptureConfig::CaptureConfig(const CaptureConfig &other) : DebugObject(QStringLiteral("CaptureConfig")), SimpleLock()
+{
+    ResetToDefaults();
+    CopyFrom(other);
+}
+
+CaptureConfig &CaptureConfig::operator=(const CaptureConfig &other)
+{
+    CopyFrom(other);
+    return *this;
+}
+
+CaptureConfig::~CaptureConfig() = default;
+
+void CaptureConfig::ResetToDefaults()
+{
+    LockGuard guard(this);
+    m_listener = nullptr;
+    m_ownProcessId = quint32(QCoreApplication::applicationPid());
+    m_quality = 4;
+    m_maxQuality = 4;
+    m_minQuality = 2;
+    m_qualityMask = 14;
+    m_gipPalette = -1;
+    m_colorDepth = 24;
+    m_requestedColorDepth = 24;
+    m_gipDepth = 24;
+    m_gipBits = 8;
+    m_gipTolerance = 2;
+    m_useGip = false;
+    m_useJp2k = false;
+    m_useDriver = true;
+    m_shareDesktop = true;
+    m_hideMe = false;
+    m_outline = true;
+    m_clipboard = true;
+    m_autoRecord = false;
+    m_allowRecord = false;
+    m_pinned = true;
+    m_restartNeeded = false;
+    m_shareDesktopChanged = false;
+    m_autoRemote = false;
+    m_fullFrameInterval = 0;
+    m_screenId = -1;
+    m_sharedProcesses.clear();
+    m_hiddenProcesses.clear();
+    m_sharedWindows.clear();
+    m_hiddenWindows.clear();
+    m_sharedRegions.clear();
+    m_hiddenRegions.clear();
+}
+
+void CaptureConfig::CopyFrom(const CaptureConfig &other)
+{
+    if (&other == this)
+        return;
+    CaptureConfig &source = const_cast<CaptureConfig &>(other);
+    ProcessSet sharedProcesses, hiddenProcesses;
+    WindowSet sharedWindows, hiddenWindows;
+    RegionSet sharedRegions, hiddenRegions;
+    source.GetSharedProcesses(&sharedProcesses);
+    source.GetHiddenProcesses(&hiddenProcesses);
+    source.GetSharedWindows(&sharedWindows);
+    source.GetHiddenWindows(&hiddenWindows);
+    source.GetSharedRegions(&sharedRegions);
+    source.GetHiddenRegions(&hiddenRegions);
+    {
+        LockGuard theirs(&source);
+        LockGuard mine(this);
+        m_listener = source.m_listener;
+        m_ownProcessId = source.m_ownProcessId;
+        m_quality = source.m_quality;
+        m_minQuality = source.m_minQuality;
+        m_maxQuality = source.m_maxQuality;
+        m_qualityMask = source.m_qualityMask;
+        m_gipPalette = source.m_gipPalette;
+        m_colorDepth = source.m_colorDepth;
+        m_requestedColorDepth = source.m_requestedColorDepth;
+        m_gipDepth = source.m_gipDepth;
+        m_gipBits = source.m_gipBits;
+        m_gipTolerance = source.m_gipTolerance;
+        m_useGip = source.m_useGip;
+        m_useJp2k = source.m_useJp2k;
+        m_useDriver = source.m_useDriver;
+        m_shareDesktop = source.m_shareDesktop;
+        m_hideMe = false;
+        m_outline = source.m_outline;
+        m_clipboard = source.m_clipboard;
+        m_autoRecord = source.m_autoRecord;
+        m_allowRecord = source.m_allowRecord;
+        m_pinned = source.m_pinned;
+        m_restartNeeded = source.m_restartNeeded;
+        m_shareDesktopChanged = source.m_shareDesktopChanged;
+        m_fullFrameInterval = source.m_fullFrameInterval;
+        m_screenId = source.m_screenId;
+        m_sharedRegions = sharedRegions;
+        m_hiddenRegions = hiddenRegions;
+        m_sharedProcesses = sharedProcesses;
+        m_hiddenProcesses = hiddenProcesses;
+        m_sharedWindows = sharedWindows;
+        m_hiddenWindows = hiddenWindows;
+    }
+    SetHideMe(false);
+}
+
+long CaptureConfig::SetWindowListener(IWindowSetListener *listener)
+{
+    LockGuard guard(this);
+    if (m_listener == listener)
+        return KR_S_FALSE;
+    m_listener = listener;
+    return KR_S_OK;
+}
+
+long CaptureConfig::setAndValidate(int *field, int value)
+{
+    LockGuard guard(this);
+    *field = value;
+    return Validate();
+}
+
+long CaptureConfig::setBool(bool *field, bool on)
+{
+    LockGuard guard(this);
+    *field = on;
+    return KR_S_OK;
+}
+
+bool CaptureConfig::getBool(const bool *field)
+{
+    LockGuard guard(this);
+    return *field;
+}
+
+int CaptureConfig::getInt(const int *field)
+{
+    LockGuard guard(this);
+    return *field;
+}
+
+long CaptureConfig::SetRequestedColorDepth(int depth) { return setAndValidate(&m_requestedColorDepth, depth); }
+int CaptureConfig::GetRequestedColorDepth() { return getInt(&m_requestedColorDepth); }
+long CaptureConfig::SetMaxQuality(int quality) { return setAndValidate(&m_maxQuality, quality); }
+int CaptureConfig::GetMaxQuality() { return getInt(&m_maxQuality); }
+long CaptureConfig::SetMinQuality(int quality) { return setAndValidate(&m_minQuality, quality); }
+int CaptureConfig::GetMinQuality() { return getInt(&m_minQuality); }
+long CaptureConfig::SetQualityMask(int mask) { return setAndValidate(&m_qualityMask, mask); }
+int CaptureConfig::GetQualityMask() { return getInt(&m_qualityMask); }
+long CaptureConfig::SetQuality(int quality) { return setAndValidate(&m_quality, quality); }
+
+int CaptureConfig::GetQuality()
+{
+    LockGuard guard(this);
+    return m_autoRemote ? 1 : m_quality;
+}
+
+long CaptureConfig::SetColorDepth(int depth)
+{
+    LockGuard guard(this);
+    if (depth == m_colorDepth)
+        return KR_S_FALSE;
+    m_restartNeeded = true;
+    m_colorDepth = depth;
+    return Validate();
+}
+
+int CaptureConfig::GetColorDepth() { return getInt(&m_colorDepth); }
+long CaptureConfig::SetGipDepth(int depth) { return setAndValidate(&m_gipDepth, depth); }
+int CaptureConfig::GetGipDepth() { return getInt(&m_gipDepth); }
+long CaptureConfig::SetGipBits(int bits) { return setAndValidate(&m_gipBits, bits); }
+int CaptureConfig::GetGipBits() { return getInt(&m_gipBits); }
+long CaptureConfig::SetGipPalette(int palette) { return setAndValidate(&m_gipPalette, palette); }
+int CaptureConfig::GetGipPalette() { return getInt(&m_gipPalette); }
+long CaptureConfig::SetGipTolerance(int tolerance) { return setAndValidate(&m_gipTolerance, tolerance); }
+int CaptureConfig::GetGipTolerance() { return getInt(&m_gipTolerance); }
+
+long CaptureConfig::SetUseGip(bool on)
+{
+    LockGuard guard(this);
+    m_useGip = on;
+    return Validate();
+}
+
+bool CaptureConfig::GetUseGip() { return getBool(&m_useGip); }
+int CaptureConfig::GetScreenId() { return getInt(&m_screenId); }
+
+long CaptureConfig::SetScreenId(int screen)
+{
+    LockGuard guard(this);
+    m_screenId = screen;
+    return KR_S_OK;
+}
+
+long CaptureConfig::SetUseJp2k(bool on)
+{
+    LockGuard guard(this);
+    m_useJp2k = on;
+    return Validate();
+}
+
+bool CaptureConfig::GetUseJp2k() { return getBool(&m_useJp2k); }
+
+long CaptureConfig::SetUseDriver(bool on)
+{
+    LockGuard guard(this);
+    m_useDriver = on;
+    return Validate();
+}
+
+bool CaptureConfig::GetUseDriver() { return getBool(&m_useDriver); }
+
+long CaptureConfig::ApplyShareDesktop(bool on)
+{
+    bool shareDesktop = false;
+    bool hideMe = false;
+    quint32 own = 0;
+    {
+        LockGuard guard(this);
+        if (on != m_shareDesktop) {
+            m_shareDesktopChanged = true;
+            m_shareDesktop = on;
+        }
+        shareDesktop = m_shareDesktop;
+        hideMe = m_hideMe;
+        own = m_ownProcessId;
+    }
+    std::function<void(bool)> hook;
+    {
+        QMutexLocker locker(&g_platformLock);
+        hook = g_platform.setShareDesktop;
+    }
+    if (hook)
+        hook(on);
+    if (shareDesktop && hideMe)
+        HideProcess(own);
+    else
+        UnhideProcess(own);
+    return KR_S_OK;
+}
+
+bool CaptureConfig::GetShareDesktop() { return getBool(&m_shareDesktop); }
+
+long CaptureConfig::SetHideMe(bool)
+{
+    quint32 own;
+    {
+        LockGuard guard(this);
+        m_hideMe = false;
+        own = m_ownProcessId;
+    }
+    UnhideProcess(own);
+    return KR_S_OK;
+}
+
+bool CaptureConfig::GetHideMe() { return false; }
+
+long CaptureConfig::ShareWindow(quintptr window, bool on)
+{
+    if (on)
+        AddToSharedWindows(window);
+    else
+        RemoveFromSharedWindows(window);
+    return KR_S_OK;
+}
+
+long CaptureConfig::IsWindowShared(quintptr window, bool *shared)
+{
+    if (shared)
+        *shared = IsWindowProcessShared(window) == KR_S_OK;
+    return KR_S_OK;
+}
+
+long CaptureConfig::HideWindow(quintptr window, bool on)
+{
+    if (on)
+        AddToHiddenWindows(window);
+    else
+        RemoveFromHiddenWindows(window);
+    return KR_S_OK;
+}
+
+long CaptureConfig::IsWindowHidden(quintptr window, bool *hidden)
+{
+    if (hidden)
+        *hidden = IsWindowInHiddenSet(window) == KR_S_OK;
+    return KR_S_OK;
+}
+
+long CaptureConfig::SetFullFrameInterval(int frames)
+{
+    LockGuard guard(this);
+    m_fullFrameInterval = frames;
+    return KR_S_OK;
+}
+
+int CaptureConfig::GetFullFrameInterval() { return getInt(&m_fullFrameInterval); }
+long CaptureConfig::SetOutline(bool on) { return setBool(&m_outline, on); }
+bool CaptureConfig::GetOutline() { return getBool(&m_outline); }
+long CaptureConfig::SetClipboard(bool on) { return setBool(&m_clipboard, on); }
+bool CaptureConfig::GetClipboard() { return getBool(&m_clipboard); }
+long CaptureConfig::SetAllowRecord(bool on) { return setBool(&m_allowRecord, on); }
+bool CaptureConfig::GetAllowRecord() { return getBool(&m_allowRecord); }
+long CaptureConfig::SetAutoRecord(bool on) { return setBool(&m_autoRecord, on); }
+bool CaptureConfig::GetAutoRecord() { return getBool(&m_autoRecord); }
+long CaptureConfig::SetPinned(bool on) { return setBool(&m_pinned, on); }
+bool CaptureConfig::GetPinned() { return getBool(&m_pinned); }
+long CaptureConfig::SetRestartNeeded(bool on) { return setBool(&m_restartNeeded, on); }
+bool CaptureConfig::GetRestartNeeded() { return getBool(&m_restartNeeded); }
+long CaptureConfig::SetShareDesktopChanged(bool on) { return setBool(&m_shareDesktopChanged, on); }
+bool CaptureConfig::GetShareDesktopChanged() { return getBool(&m_shareDesktopChanged); }
+
+void CaptureConfig::SetAutoRemote(bool on) { setBool(&m_autoRemote, on); }
+bool CaptureConfig::GetAutoRemote() { return getBool(&m_autoRemote); }
+
+long CaptureConfig::NormalizeQuality()
+{
+    LockGuard guard(this);
+    m_quality &= 15;
+    for (int bit : {8, 4, 2, 1}) {
+        if (!(m_qualityMask & bit))
+            m_quality &= ~bit;
+    }
+    if (m_quality == 0) {
+        if (m_qualityMask & 4)
+            m_quality = 4;
+        else if (m_qualityMask & 2)
+            m_quality = 2;
+        else if (m_qualityMask & 8)
+            m_quality = 8;
+        else
+            m_quality = 4;
+    }
+    return KR_S_OK;
+}
+
+long CaptureConfig::Validate()
+{
+    LockGuard guard(this);
+    NormalizeQuality();
+    const int previousDepth = m_colorDepth;
+    if (m_useGip) {
+        m_colorDepth = 24;
+        m_maxQuality = 8;
+        m_minQuality = 1;
+        m_quality = qBound(1, m_quality, 8);
+        const int q = m_autoRemote ? 1 : m_quality;
+        if (q == 1) {
+            m_gipPalette = 3;
+            m_gipDepth = 24;
+            m_gipBits = 8;
+            m_gipTolerance = 0;
+        } else if (q == 4) {
+            m_gipPalette = -1;
+            m_gipDepth = 16;
+            m_gipBits = 5;
+            m_gipTolerance = 7;
+        } else {
+            m_gipDepth = 24;
+            m_gipBits = 8;
+            m_gipTolerance = 0;
+            m_gipPalette = q == 8 ? -1 : 0;
+        }
+    } else {
+        const quint32 requested = quint32(m_requestedColorDepth);
+        m_maxQuality = requested >= 24 ? 8 : requested >= 16 ? 4 : 1;
+        m_minQuality = m_useDriver ? 1 : 4;
+        if (m_quality > m_maxQuality)
+            m_quality = m_maxQuality;
+        else if (m_quality < m_minQuality)
+            m_quality = m_minQuality;
+        m_gipPalette = -1;
+        const int cap = m_quality == 1 ? 4 : m_quality == 4 ? 16 : m_quality == 8 ? 24 : 8;
+        m_colorDepth = qMin(m_requestedColorDepth, cap);
+    }
+    if (m_colorDepth != previousDepth)
+        m_restartNeeded = true;
+    return KR_S_OK;
+}
+
+long CaptureConfig::IsSharingAnything(bool *anything)
+{
+    LockGuard guard(this);
+    const bool any = m_shareDesktop || !m_sharedProcesses.empty();
+    if (anything)
+        *anything = any;
+    if (m_shareDesktop)
+        return KR_S_FALSE;
+    return m_sharedProcesses.empty() ? 1 : 0;
+}
+
+long CaptureConfig::IsWindowInShare(quintptr window)
+{
+    quint32 process = 0;
+    if (!windowProcess(window, &process))
+        return 1;
+    return IsProcessShared(process) == KR_S_OK ? 0 : 1;
+}
+
+long CaptureConfig::ClearSharedSets()
+{
+    LockGuard guard(this);
+    m_sharedProcesses.clear();
+    m_sharedWindows.clear();
+    return KR_S_OK;
+}
+
+long CaptureConfig::IsNothingSelected()
+{
+    LockGuard guard(this);
+    return (m_screenId < 0 && !m_shareDesktop && m_sharedProcesses.empty()) ? 1 : 0;
+}
+
+long CaptureConfig::IsProcessShared(quint32 process)
+{
+    LockGuard guard(this);
+    return m_sharedProcesses.count(process) ? KR_S_OK : KR_S_FALSE;
+}
+
+long CaptureConfig::ClearSharedProcesses()
+{
+    LockGuard guard(this);
+    m_sharedProcesses.clear();
+    return KR_S_OK;
+}
+
+long CaptureConfig::ShareProcess(quint32 process)
+{
+    LockGuard guard(this);
+    m_sharedProcesses.insert(process);
+    m_hiddenProcesses.erase(process);
+    return KR_S_OK;
+}
+
+long CaptureConfig::UnshareProcess(quint32 process)
+{
+    LockGuard guard(this);
+    m_sharedProcesses.erase(process);
+    return KR_S_OK;
+}
+
+long CaptureConfig::NoSharedProcesses()
+{
+    LockGuard guard(this);
+    return m_sharedProcesses.empty() ? 1 : 0;
+}
+
+namespace {
+
+template <typename Set, typename Callback>
+long forEach(SimpleLock *lock, const Set &set, Callback callback, void *context)
+{
+    if (!callback)
+        return KR_E_FAIL;
+    Set copy;
+    {
+        LockGuard guard(lock);
+        copy = set;
+    }
+    for (const auto &element : copy)
+        callback(element, context);
+    return KR_S_OK;
+}
+
+template <typename Set>
+long copyOut(SimpleLock *lock, const Set &set, Set *out)
+{
+    if (!out)
+        return KR_E_POINTER;
+    LockGuard guard(lock);
+    *out = set;
+    return KR_S_OK;
+}
+
+} // namespace
+
+long CaptureConfig::ForEachSharedProcess(ProcessCallback callback, void *context)
+{
+    return forEach(this, m_sharedProcesses, callback, context);
+}
+
+long CaptureConfig::GetSharedProcesses(ProcessSet *out) { return copyOut(this, m_sharedProcesses, out); }
+
+long CaptureConfig::IsWindowProcessShared(quintptr window)
+{
+    quint32 process = 0;
+    if (!windowProcess(window, &process))
+        return KR_E_FAIL;
+    return IsProcessShared(process);
+}
+
+long CaptureConfig::ClearSharedWindows()
+{
+    LockGuard guard(this);
+    m_sharedWindows.clear();
+    return KR_S_OK;
+}
+
+void CaptureConfig::notify(ListenerCall call, quintptr window)
+{
+    IWindowSetListener *listener;
+    {
+        LockGuard guard(this);
+        listener = m_listener;
+    }
+    if (!listener)
+        return;
+    switch (call) {
+    case ListenerCall::Shared:
+        listener->WindowShared(window);
+        break;
+    case ListenerCall::Unshared:
+        listener->WindowUnshared(window);
+        break;
+    case ListenerCall::Hidden:
+        listener->WindowHidden(window);
+        break;
+    case ListenerCall::Unhidden:
+        listener->WindowUnhidden(window);
+        break;
+    }
+}
+
+long CaptureConfig::AddToSharedWindows(quintptr window)
+{
+    {
+        LockGuard guard(this);
+        m_sharedWindows.insert(window);
+        m_hiddenWindows.erase(window);
+    }
+    notify(ListenerCall::Shared, window);
+    return KR_S_OK;
+}
+
+long CaptureConfig::RemoveFromSharedWindows(quintptr window)
+{
+    {
+        LockGuard guard(this);
+        m_sharedWindows.erase(window);
+    }
+    notify(ListenerCall::Unshared, window);
+    return KR_S_OK;
+}
+
+QString CaptureConfig::RegionKey(const QRect &rect)
+{
+    return QStringLiteral("%1,%2,%3,%4").arg(rect.left()).arg(rect.top()).arg(rect.width()).arg(rect.height());
+}
+
+long CaptureConfig::ClearRegions()
+{
+    LockGuard guard(this);
+    m_sharedRegions.clear();
+    m_hiddenRegions.clear();
+    return KR_S_OK;
+}
+
+long CaptureConfig::AddSharedRegion(const QRect &rect)
+{
+    LockGuard guard(this);
+    m_sharedRegions.insert(RegionKey(rect));
+    return KR_S_OK;
+}
+
+long CaptureConfig::RemoveSharedRegion(const QRect &rect)
+{
+    LockGuard guard(this);
+    m_sharedRegions.remove(RegionKey(rect));
+    return KR_S_OK;
+}
+
+long CaptureConfig::AddHiddenRegion(const QRect &rect)
+{
+    LockGuard guard(this);
+    m_hiddenRegions.insert(RegionKey(rect));
+    return KR_S_OK;
+}
+
+long CaptureConfig::RemoveHiddenRegion(const QRect &rect)
+{
+    LockGuard guard(this);
+    m_hiddenRegions.remove(RegionKey(rect));
+    return KR_S_OK;
+}
+
+long CaptureConfig::HasRegions()
+{
+    LockGuard guard(this);
+    if (m_autoRemote || (m_sharedRegions.isEmpty() && m_hiddenRegions.isEmpty()))
+        return KR_E_FAIL;
+    return KR_S_OK;
+}
+
+long CaptureConfig::GetSharedRegions(RegionSet *out) { return copyOut(this, m_sharedRegions, out); }
+long CaptureConfig::GetHiddenRegions(RegionSet *out) { return copyOut(this, m_hiddenRegions, out); }
+
+long CaptureConfig::NoSharedWindows()
+{
+    LockGuard guard(this);
+    return m_sharedWindows.empty() ? 1 : 0;
+}
+
+long CaptureConfig::ForEachSharedWindow(WindowCallback callback, void *context)
+{
+    return forEach(this, m_sharedWindows, callback, context);
+}
+
+long CaptureConfig::GetSharedWindows(WindowSet *out) { return copyOut(this, m_sharedWindows, out); }
+long CaptureConfig::NoHiddenProcesses2() { return NoHiddenProcesses(); }
+
+long CaptureConfig::IsWindowOutOfShare(quintptr window)
+{
+    quint32 process = 0;
+    if (!windowProcess(window, &process))
+        return 1;
+    LockGuard guard(this);
+    if (m_hiddenWindows.count(window))
+        return 0;
+    if (!m_hiddenProcesses.count(process))
+        return 1;
+    return m_sharedProcesses.count(process) ? 1 : 0;
+}
+
+long CaptureConfig::ClearHiddenSets()
+{
+    LockGuard guard(this);
+    m_hiddenProcesses.clear();
+    m_hiddenWindows.clear();
+    return KR_S_OK;
+}
+
+long CaptureConfig::IsProcessHidden(quint32 process)
+{
+    LockGuard guard(this);
+    return m_hiddenProcesses.count(process) ? KR_S_OK : KR_S_FALSE;
+}
+
+long CaptureConfig::ClearHiddenProcesses()
+{
+    LockGuard guard(this);
+    m_hiddenProcesses.clear();
+    return KR_S_OK;
+}
+
+long CaptureConfig::HideProcess(quint32 process)
+{
+    LockGuard guard(this);
+    m_hiddenProcesses.insert(process);
+    m_sharedProcesses.erase(process);
+    return KR_S_OK;
+}
+
+long CaptureConfig::UnhideProcess(quint32 process)
+{
+    LockGuard guard(this);
+    m_hiddenProcesses.erase(process);
+    return KR_S_OK;
+}
+
+long CaptureConfig::NoHiddenProcesses()
+{
+    LockGuard guard(this);
+    return m_hiddenProcesses.empty() ? 1 : 0;
+}
+
+long CaptureConfig::ForEachHiddenProcess(ProcessCallback callback, void *context)
+{
+    return forEach(this, m_hiddenProcesses, callback, context);
+}
+
+long CaptureConfig::GetHiddenProcesses(ProcessSet *out) { return copyOut(this, m_hiddenProcesses, out); }
+
+long CaptureConfig::IsWindowInHiddenSet(quintptr window)
+{
+    LockGuard guard(this);
+    return m_hiddenWindows.count(window) ? KR_S_OK : KR_S_FALSE;
+}
+
+long CaptureConfig::ClearHiddenWindows()
+{
+    LockGuard guard(this);
+    m_hiddenWindows.clear();
+    return KR_S_OK;
+}
+
+long CaptureConfig::AddToHiddenWindows(quintptr window)
+{
+    {
+        LockGuard guard(this);
+        m_hiddenWindows.insert(window);
+        m_sharedWindows.erase(window);
+    }
+    notify(ListenerCall::Hidden, window);
+    return KR_S_OK;
+}
+
+long CaptureConfig::RemoveFromHiddenWindows(quintptr window)
+{
+    {
+        LockGuard guard(this);
+        m_hiddenWindows.erase(window);
+    }
+    notify(ListenerCall::Unhidden, window);
+    return KR_S_OK;
+}
+
+long CaptureConfig::NoHiddenWindows()
+{
+    LockGuard guard(this);
+    return m_hiddenWindows.empty() ? 1 : 0;
+}
+
+long CaptureConfig::ForEachHiddenWindow(WindowCallback callback, void *context)
+{
+    return forEach(this, m_hiddenWindows, callback, context);
+}
+
+long CaptureConfig::GetHiddenWindows(WindowSet *out) { return copyOut(this, m_hiddenWindows, out); }
+
+long CaptureConfig::Load()
+{
+    const QScopedPointer<QSettings> store(openStore());
+    SetOutline(store->value(QStringLiteral("Outline"), GetOutline()).toBool());
+    SetClipboard(store->value(QStringLiteral("Clipboard"), GetClipboard()).toBool());
+    SetAutoRecord(store->value(QStringLiteral("AutoRecord"), GetAutoRecord()).toBool());
+    SetAllowRecord(store->value(QStringLiteral("AllowRecord"), GetAllowRecord()).toBool());
+    SetQuality(store->value(QStringLiteral("Quality"), GetQuality()).toInt());
+    SetQualityMask(store->value(QStringLiteral("QualityMask"), GetQualityMask()).toInt());
+    SetHideMe(false);
+    return Validate();
+}
+
+long CaptureConfig::Save()
+{
+    const QScopedPointer<QSettings> store(openStore());
+    store->setValue(QStringLiteral("Outline"), GetOutline());
+    store->setValue(QStringLiteral("Clipboard"), GetClipboard());
+    store->setValue(QStringLiteral("AutoRecord"), GetAutoRecord());
+    store->setValue(QStringLiteral("AllowRecord"), GetAllowRecord());
+    store->setValue(QStringLiteral("Pinned"), GetPinned());
+    store->setValue(QStringLiteral("UseGip"), GetUseGip());
+    store->setValue(QStringLiteral("UseJp2k"), GetUseJp2k());
+    store->setValue(QStringLiteral("UseDriver"), GetUseDriver());
+    store->setValue(QStringLiteral("Quality"), getInt(&m_quality));
+    store->setValue(QStringLiteral("QualityMask"), GetQualityMask());
+    store->setValue(QStringLiteral("ShareDesktop"), GetShareDesktop());
+    store->setValue(QStringLiteral("HideMe"), false);
+    store->setValue(QStringLiteral("ScreenID"), GetScreenId());
+    return KR_S_OK;
+}
+
+} // namespace KR

@@ -1,0 +1,34 @@
+#pragma once
+// JpegEncoder: baseline JFIF tiles (3 components, RGB input, the library's default parameters
+// with baseline tables at the quality asked for) into the encoder's own buffer.
+//
+// A tile is tried at several qualities: its rows are turned into RGB once per tile, not once
+// per try, and a try stops as soon as its output reaches the limit it must stay under.
+
+#include "corvaview/capture/tilecodec.h"
+#include "corvaview/capture/tileimage.h"
+#include <memory>
+
+namespace KR {
+
+class JpegEncoder : public TileCodec
+{
+public:
+    JpegEncoder();
+    ~JpegEncoder() override;
+
+    // Compresses into destination; E_ABORT when the image needs more than *length bytes.
+    long EncodeImage(const uchar *pixels, int bitsPerPixel, quint32 width, quint32 height, quint32 bytesPerLine,
+                     uchar *destination, quint32 *length, int quality);
+    // Into the own buffer, at most limit bytes (0: the buffer's capacity).
+    long EncodeTileImage(const TileImage &tile, int quality, quint32 limit = 0);
+    // Makes the RGB rows of a tile for the tries that follow; EncodeRgb compresses them.
+    long PrepareRgb(const TileImage &tile);
+    long EncodeRgb(int quality, quint32 limit);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace KR

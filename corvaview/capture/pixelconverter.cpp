@@ -1,0 +1,185 @@
+#include "corvaview/capture/pixelconverter.h"
+#include "corvaview/capture/fixedpalettes.h"
+#include "platform/krresult.h"
+#include <cstdlib>
+#include <cstring>
+
+namespace KR {
+
+namespace {
+
+int nearest(const PaletteColour *table, int count, int c0, int c1, int c2)
+{
+    int best = 0;
+    int bestDistance = 0x7FFFFFFF;
+    for (int i = 0; i < count; ++i) {
+        const int d = (std::abs(table[i].c0 - c0) + std::abs(table[i].c1 - c1) + std::abs(table[i].c2 - c2)) / 3;
+        if (d == 0)
+            return i;
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+// Screens hold few colours: remembers the nearest index of recently seen colours so the
+// palette is scanned once per colour, not once per pixel.
+class NearestCache
+{
+public:
+    NearestCache(const PaletteColour *table, int count) : m_table(table), m_count(count)
+    {
+        std::memset(m_keys, 0, sizeof m_keys);
+    }
+    uchar Index(int red, int green, int blue)
+    {
+        const quint32 key = 0x1000000u | quint32(red) << 16 | quint32(green) << 8 | quint32(blue);
+        const quint32 slot = (key * 2654435761u) >> (32 - kBits);
+        if (m_keys[slot] != key) {
+            m_keys[slot] = key;
+            m_values[slot] = uchar(nearest(m_table, m_count, red, green, blue));
+        }
+        return m_values[slot];
+    }
+
+private:
+    static constexpr int kBits = 10;
+    const PaletteColour *m_table;
+    int m_count;
+    quint32 m_keys[1 << kBits];
+    uchar m_values[1 << kBits];
+};
+
+// Red, green and blue of one source pixel of 16, 24 or 32 bits.
+inline void readRgb(const uchar *s, int bits, int *red, int *green, int *blue)
+{
+    if (bits == 16) {
+        *red = (s[1] & 0x7C) << 1;
+        *green = (((s[0] >> 2) & 0x38) | (s[1] << 6)) & 0xFF;
+        *blue = (s[0] << 3) & 0xFF;
+    } else {
+        *blue = s[0];
+        *green = s[1];
+        *red = s[2];
+    }
+}
+
+void toWide(quint32 width, const uchar *s, int sourceBits, uchar *d, int destinationBits)
+{
+    const bool to32 = destinationBits == 32;
+    const int step = to32 ? 4 : 3;
+    for (quint32 x = 0; x < width; ++x, d += step) {
+        switch (sourceBits) {
+        case 32:
+        case 24:
+            d[0] = s[0];
+            d[1] = s[1];
+            d[2] = s[2];
+            s += sourceBits / 8;
+            break;
+        case 16: {
+            const uchar a = uchar(s[0] << 3);
+            const uchar b = uchar(((s[0] >> 2) & 0x38) | (s[1] << 6));
+            const uchar c = uchar((s[1] & 0xFC) << 1);
+            d[0] = to32 ? a : c;
+            d[1] = b;
+            d[2] = to32 ? c : a;
+            s += 2;
+            break;
+        }
+        default: { // 8 and 4 bits: palette indices
+            const PaletteColour &p = sourceBits == 8 ? SystemPalette256[*s++]
+                                                     : SystemPalette16[(x & 1) ? (*s++ & 0x0F) : (*s >> 4)];
+            d[0] = to32 ? p.c2 : p.c0;
+            d[1] = p.c1;
+            d[2] = to32 ? p.c0 : p.c2;
+            break;
+        }
+        }
+        if (to32)
+            d[3] = 255;
+    }
+}
+
+void toIndexed(quint32 width, const uchar *s, int sourceBits, uchar *d, int destinationBits, NearestCache &cache)
+{
+    const int step = sourceBits / 8;
+    for (quint32 x = 0; x < width; ++x, s += step) {
+        int red, green, blue;
+        readRgb(s, sourceBits, &red, &green, &blue);
+        const uchar index = cache.Index(red, green, blue);
+        if (destinationBits == 8) {
+            d[x] = index;
+        } else if (x & 1) {
+            d[x / 2] = uchar((d[x / 2] & 0xF0) | index);
+        } else {
+            d[x / 2] = uchar(index << 4);
+        }
+    }
+}
+
+// Blue, green, red bytes to the little-endian 5-5-5 word.
+void toWord(quint32 width, const uchar *s, int sourceBits, uchar *d)
+{
+    const int step = sourceBits / 8;
+    for (quint32 x = 0; x < width; ++x, s += step, d += 2) {
+        d[0] = uchar(((s[1] << 2) & 0xE0) | (s[0] >> 3));
+        d[1] = uchar(((s[2] >> 1) & 0x7C) | (s[1] >> 6));
+    }
+}
+
+bool isDepth(int bits)
+{
+    return bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+} // namespace
+
+int PixelConverter::NearestColor16(int c0, int c1, int c2)
+{
+    return nearest(SystemPalette16, 16, c0, c1, c2);
+}
+
+int PixelConverter::NearestColor256(int c0, int c1, int c2)
+{
+    return nearest(SystemPalette256, 256, c0, c1, c2);
+}
+
+long PixelConverter::ConvertPixels(quint32 width, quint32 height, const uchar *source, int sourceBits,
+                                   quint32 sourceStride, uchar *destination, int destinationBits,
+                                   quint32 destinationStride)
+{
+    if (!source || !sourceStride || !destination || !destinationStride || !width || !height)
+        return KR_E_FAIL;
+    if (!isDepth(sourceBits) || !isDepth(destinationBits))
+        return KR_E_FAIL;
+    if (sourceBits == destinationBits) {
+        const quint32 bytes = (quint32(quint64(width) * quint32(sourceBits) + 7) / 8);
+        for (quint32 y = 0; y < height; ++y)
+            std::memcpy(destination + quint64(y) * destinationStride, source + quint64(y) * sourceStride, bytes);
+        return KR_S_OK;
+    }
+    if (destinationBits == 32 || destinationBits == 24) {
+        for (quint32 y = 0; y < height; ++y)
+            toWide(width, source + quint64(y) * sourceStride, sourceBits, destination + quint64(y) * destinationStride,
+                   destinationBits);
+        return KR_S_OK;
+    }
+    if (destinationBits == 16 && sourceBits >= 24) {
+        for (quint32 y = 0; y < height; ++y)
+            toWord(width, source + quint64(y) * sourceStride, sourceBits, destination + quint64(y) * destinationStride);
+        return KR_S_OK;
+    }
+    if ((destinationBits == 8 || destinationBits == 4) && sourceBits >= 16) {
+        NearestCache cache(destinationBits == 8 ? SystemPalette256 : SystemPalette16, destinationBits == 8 ? 256 : 16);
+        for (quint32 y = 0; y < height; ++y)
+            toIndexed(width, source + quint64(y) * sourceStride, sourceBits,
+                      destination + quint64(y) * destinationStride, destinationBits, cache);
+        return KR_S_OK;
+    }
+    return KR_E_FAIL;
+}
+
+} // namespace KR

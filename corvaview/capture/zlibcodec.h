@@ -1,0 +1,31 @@
+#pragma once
+// ZlibCodec: one zlib stream (RFC 1950) per tile: deflate at level 9, window bits 15, memory
+// level 9, default strategy on the presenter; inflate on the viewer, never past the room given.
+
+#include "corvaview/capture/tilecodec.h"
+#include <memory>
+
+namespace KR {
+
+class ZlibCodec : public TileCodec
+{
+public:
+    enum class Mode { Compress, Decompress };
+    explicit ZlibCodec(Mode mode, quint32 initialSize = 0);
+    ~ZlibCodec() override;
+
+    long Reset() override;
+    // E_ABORT when the whole stream does not fit into the room given.
+    long Encode(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength) override;
+    // E_ABORT unless the stream ends within the room given.
+    long Decode(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength) override;
+    // Room a compressed stream of n bytes can need.
+    static quint32 CompressBound(quint32 n);
+
+private:
+    struct Stream;
+    Mode m_mode;
+    std::unique_ptr<Stream> m_stream;
+};
+
+} // namespace KR

@@ -1,0 +1,445 @@
+#include <QtTest/QtTest>
+#include "corvaview/capture/captureconfig.h"
+#include "corvaview/capture/gipdecoder.h"
+#include "corvaview/capture/gipencoder.h"
+#include "corvaview/capture/jpegdecoder.h"
+#include "corvaview/capture/jpegencoder.h"
+#include "corvaview/capture/palettebuilder.h"
+#include "corvaview/capture/pixelconverter.h"
+#include "corvaview/capture/tileencoder.h"
+#include "corvaview/capture/zlibcodec.h"
+#include "testimages.h"
+
+using namespace KR;
+using testimages::Kind;
+
+Q_DECLARE_METATYPE(testimages::Kind)
+
+namespace {
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+TileImage imageOf(const QByteArray &pixels, int bits, int width, int height)
+{
+    TileImage tile;
+    tile.bitsPerPixel = bits;
+    tile.width = quint32(width);
+    tile.height = quint32(height);
+    tile.bytesPerLine = PixelConverter::RowBytes(quint32(width), bits);
+    tile.pixels = reinterpret_cast<const uchar *>(pixels.constData());
+    return tile;
+}
+
+// Decodes one encoded tile the way a viewer does; "failed" when the decoder refuses it.
+QByteArray decode(int codec, const uchar *data, quint32 size, int bits, int width, int height)
+{
+    const quint32 bpl = PixelConverter::RowBytes(quint32(width), bits);
+    QByteArray out(int(bpl) * height, '\0');
+    quint32 length = quint32(out.size());
+    uchar *d = reinterpret_cast<uchar *>(out.data());
+    long hr;
+    if (codec == 2) {
+        ZlibCodec zlib(ZlibCodec::Mode::Decompress);
+        hr = zlib.Decode(data, size, d, &length);
+        if (hr == KR_S_OK && length != quint32(out.size()))
+            hr = KR_E_ABORT;
+    } else if (codec == 3) {
+        JpegDecoder jpeg;
+        hr = jpeg.DecodeImage(data, size, d, &length, bits, quint32(width), quint32(height), bpl);
+    } else {
+        GipDecoder gip;
+        hr = gip.Decode(d, &length, bits, quint32(width), quint32(height), bpl, data, size);
+    }
+    return hr == KR_S_OK ? out : QByteArray("failed");
+}
+
+QByteArray to32(const QByteArray &pixels, int bits, int width, int height)
+{
+    QByteArray out(width * height * 4, '\0');
+    PixelConverter::ConvertPixels(quint32(width), quint32(height), reinterpret_cast<const uchar *>(pixels.constData()),
+                                  bits, PixelConverter::RowBytes(quint32(width), bits),
+                                  reinterpret_cast<uchar *>(out.data()), 32, quint32(width * 4));
+    return out;
+}
+
+double psnr(const QByteArray &a, const QByteArray &b, int bits, int width, int height)
+{
+    const QByteArray x = to32(a, bits, width, height), y = to32(b, bits, width, height);
+    return testimages::psnr32(reinterpret_cast<const uchar *>(x.constData()),
+                              reinterpret_cast<const uchar *>(y.constData()), width * height);
+}
+
+// The palette section and indices of a palette-codec payload.
+QByteArray gipPayload(const QByteArray &pixels, int bits, int width, int height, int palette, int tolerance, int depth)
+{
+    PaletteBuilder builder;
+    const TileImage tile = imageOf(pixels, bits, width, height);
+    builder.IndexTile(tile.pixels, bits, tile.width, tile.height, tile.bytesPerLine, 8);
+    Palette fixed;
+    if (palette >= 0) {
+        fixed.LoadFixed(palette);
+        fixed.MapToFixed(builder);
+    }
+    GipEncoder encoder;
+    if (encoder.Encode(tile, tolerance, depth, builder) != KR_S_OK)
+        return QByteArray("failed");
+    return testimages::inflated(encoder.Data(), int(encoder.Length()));
+}
+
+QByteArray pixels24(std::initializer_list<int> components)
+{
+    QByteArray out;
+    for (int c : components)
+        out.append(char(c));
+    return out;
+}
+
+} // namespace
+
+class TestTileCodecs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void losslessRoundTripsAreExact_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<bool>("useGip");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("wantCodec");
+        QTest::newRow("zlib 16") << 16 << false << testimages::Gradient << 42 << 24 << 2;
+        QTest::newRow("zlib 24") << 24 << false << testimages::Text << 64 << 24 << 2;
+        QTest::newRow("zlib 32") << 32 << false << testimages::Text << 60 << 33 << 2;
+        QTest::newRow("zlib 8") << 8 << false << testimages::Gradient << 60 << 33 << 2;
+        QTest::newRow("zlib 4, odd width") << 4 << false << testimages::Text << 61 << 33 << 2;
+        QTest::newRow("gip 24") << 24 << true << testimages::Text << 42 << 24 << 4;
+        QTest::newRow("gip 32") << 32 << true << testimages::Text << 60 << 33 << 4;
+        QTest::newRow("gip 24, 200 colours in a small tile") << 24 << true << testimages::Gradient << 20 << 10 << 4;
+    }
+    void losslessRoundTripsAreExact()
+    {
+        QFETCH(int, bits);
+        QFETCH(bool, useGip);
+        QFETCH(Kind, kind);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        CaptureConfig config;
+        config.SetUseGip(useGip);
+        config.SetQuality(8); // adaptive palette, exact colours
+        TileEncoder encoder(&config);
+        const QByteArray pixels = testimages::tile(bits, width, height, kind);
+        int codec = 0;
+        quint32 size = 0;
+        const uchar *data = nullptr;
+        // zlib comes first only under 24 bits; above it, JPEG would win every budget.
+        const quint32 budget = bits < 24 || useGip ? 1000000 : 0;
+        if (!useGip && bits >= 24) {
+            // Over 24 bits zlib is the last resort: a budget JPEG cannot meet but zlib can.
+            ZlibCodec zlib(ZlibCodec::Mode::Compress, 100000);
+            QCOMPARE(zlib.EncodeToSelf(reinterpret_cast<const uchar *>(pixels.constData()), quint32(pixels.size())),
+                     KR_S_OK);
+            QCOMPARE(encoder.EncodeTile(imageOf(pixels, bits, width, height), 0, zlib.Length(), &codec, &size, &data),
+                     KR_S_OK);
+        } else {
+            QCOMPARE(encoder.EncodeTile(imageOf(pixels, bits, width, height), 0, budget, &codec, &size, &data), KR_S_OK);
+        }
+        QTEST(codec, "wantCodec");
+        QCOMPARE(decode(codec, data, size, bits, width, height), pixels);
+    }
+
+    void jpegRoundTripsStayClose_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<double>("minimum");
+        QTest::newRow("16 at level 8") << 16 << 8 << 30.0;
+        QTest::newRow("24 at level 8") << 24 << 8 << 35.0;
+        QTest::newRow("32 at level 4") << 32 << 4 << 28.0;
+        QTest::newRow("8 through the system palette") << 8 << 8 << 12.0;
+        QTest::newRow("4 through the 16 colours") << 4 << 8 << 12.0;
+    }
+    void jpegRoundTripsStayClose()
+    {
+        QFETCH(int, bits);
+        QFETCH(int, quality);
+        QFETCH(double, minimum);
+        const int width = 64, height = 24;
+        const QByteArray pixels =
+            testimages::tile(bits, width, height, bits < 16 ? testimages::Text : testimages::Gradient);
+        CaptureConfig config;
+        config.SetQuality(quality);
+        TileEncoder encoder(&config);
+        int codec = 0;
+        quint32 size = 0;
+        const uchar *data = nullptr;
+        // A budget zlib cannot meet sends the smaller depths to JPEG as well.
+        QCOMPARE(encoder.EncodeTile(imageOf(pixels, bits, width, height), 0, 3000, &codec, &size, &data), KR_S_OK);
+        if (bits >= 24 || codec != 2) {
+            QCOMPARE(codec, 3);
+            const QByteArray back = decode(codec, data, size, bits, width, height);
+            QVERIFY(back != "failed");
+            const double value = psnr(pixels, back, bits, width, height);
+            QVERIFY2(value >= minimum, qPrintable(QString::number(value)));
+        }
+        TileImage tile = imageOf(pixels, bits, width, height);
+        JpegEncoder jpeg;
+        jpeg.Reserve(100000);
+        QCOMPARE(jpeg.EncodeTileImage(tile, 90), KR_S_OK);
+        const QByteArray back = decode(3, jpeg.Data(), jpeg.Length(), bits, width, height);
+        QVERIFY(back != "failed");
+        const double value = psnr(pixels, back, bits, width, height);
+        QVERIFY2(value >= minimum, qPrintable(QString::number(value)));
+    }
+
+    void codecChoiceFollowsTheBudget()
+    {
+        const int width = 64, height = 24;
+        CaptureConfig config;
+        config.SetUseDriver(true);
+        config.SetQuality(2);
+        TileEncoder encoder(&config);
+        int codec = 0;
+        quint32 size = 0;
+        const uchar *data = nullptr;
+
+        // 24 bits without the palette codec: JPEG at 50 ... 10, then zlib, then nothing.
+        const QByteArray noise = testimages::tile(24, width, height, testimages::Noise);
+        QCOMPARE(encoder.EncodeTile(imageOf(noise, 24, width, height), 0, 100, &codec, &size, &data), KR_E_OUTOFMEMORY);
+        QCOMPARE(size, 0xFFFFFFFFu);
+        const QByteArray text = testimages::tile(24, width, height, testimages::Text);
+        QCOMPARE(encoder.EncodeTile(imageOf(text, 24, width, height), 0, 100000, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(codec, 3);
+
+        // A JPEG result exactly at the budget is refused: the next quality down is taken.
+        JpegEncoder jpeg;
+        jpeg.Reserve(100000);
+        jpeg.EncodeTileImage(imageOf(text, 24, width, height), 50);
+        const quint32 atFifty = jpeg.Length();
+        QCOMPARE(encoder.EncodeTile(imageOf(text, 24, width, height), 0, atFifty, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(codec, 3);
+        QVERIFY(size < atFifty);
+        jpeg.EncodeTileImage(imageOf(text, 24, width, height), 40);
+        QCOMPARE(size, jpeg.Length());
+
+        // A 16-bit tile whose zlib stream is exactly the budget is taken as zlib.
+        const QByteArray grad = testimages::tile(16, width, height, testimages::Gradient);
+        ZlibCodec zlib(ZlibCodec::Mode::Compress, 100000);
+        zlib.EncodeToSelf(reinterpret_cast<const uchar *>(grad.constData()), quint32(grad.size()));
+        QCOMPARE(encoder.EncodeTile(imageOf(grad, 16, width, height), 0, zlib.Length(), &codec, &size, &data), KR_S_OK);
+        QCOMPARE(codec, 2);
+        QCOMPARE(size, zlib.Length());
+
+        // The palette codec first when asked for, JPEG when its payload is over the budget.
+        config.SetUseGip(true);
+        config.SetQuality(8);
+        const QByteArray many = testimages::tile(24, width, height, testimages::Noise);
+        QCOMPARE(encoder.EncodeTile(imageOf(many, 24, width, height), 0, 100000, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(codec, 4);
+        const quint32 gipSize = size;
+        QCOMPARE(encoder.EncodeTile(imageOf(many, 24, width, height), 0, gipSize - 1, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(codec, 3);
+
+        QCOMPARE(TileEncoder::JpegQuality(1), 25);
+        QCOMPARE(TileEncoder::JpegQuality(8), 100);
+        TileImage empty;
+        QCOMPARE(encoder.EncodeTile(empty, 0, 1000, &codec, &size, &data), KR_E_INVALIDARG);
+    }
+
+    void gipPayloadsFollowTheirTables_data()
+    {
+        QTest::addColumn<QByteArray>("pixels");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("palette");
+        QTest::addColumn<int>("tolerance");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<QByteArray>("want");
+        QTest::newRow("one colour, 24-bit entries")
+            << pixels24({1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3}) << 2 << -1 << 0 << 24 << hex("04 0001 010203 00 00 00 00");
+        QTest::newRow("16-bit entries") << pixels24({0xF8, 0xFC, 0x08, 0, 0, 0}) << 2 << -1 << 0 << 16
+                                        << hex("02 0002 7FE1 0000 00 01");
+        QTest::newRow("near colours merge at 6") << pixels24({0, 0, 0, 0, 0, 3, 0, 0, 6, 0, 0, 9}) << 4 << -1 << 6
+                                                 << 24 << hex("04 0002 000000 000009 00 00 00 01");
+        QTest::newRow("fixed 16 colours in nibbles, 9 pixels")
+            << pixels24({0, 0, 0, 0, 0, 128, 0, 128, 0, 128, 128, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 0, 0, 128, 0, 128, 0})
+            << 3 << 2 << 0 << 24 << hex("09 02 00 04 23 CF 04 20");
+        QTest::newRow("web palette by byte") << pixels24({25, 26, 255}) << 1 << 0 << 0 << 24 << hex("01 00 00 0B");
+    }
+    void gipPayloadsFollowTheirTables()
+    {
+        QFETCH(QByteArray, pixels);
+        QFETCH(int, width);
+        QFETCH(int, palette);
+        QFETCH(int, tolerance);
+        QFETCH(int, depth);
+        const int height = pixels.size() / 3 / width;
+        QTEST(gipPayload(pixels, 24, width, height, palette, tolerance, depth), "want");
+    }
+
+    void gipIndicesFrom128TakeTwoBytes()
+    {
+        QByteArray pixels;
+        for (int i = 0; i < 129; ++i)
+            pixels += pixels24({i, 255 - i, 7});
+        const QByteArray payload = gipPayload(pixels, 24, 129, 1, -1, 0, 24);
+        QCOMPARE(payload.size(), 3 + 129 * 3 + 128 + 2);
+        QCOMPARE(payload.mid(3 + 129 * 3 + 126), hex("7E 7F 80 01"));
+        // Such a tile inflates to more than its pixel bytes, and still decodes.
+        GipEncoder encoder;
+        PaletteBuilder builder;
+        const TileImage tile = imageOf(pixels, 24, 129, 1);
+        builder.IndexTile(tile.pixels, 24, 129, 1, tile.bytesPerLine, 8);
+        QCOMPARE(encoder.Encode(tile, 0, 24, builder), KR_S_OK);
+        QCOMPARE(decode(4, encoder.Data(), encoder.Length(), 24, 129, 1), pixels);
+    }
+
+    void paletteMergesMatchAPlainScan()
+    {
+        // The merge looks at neighbouring cells only; it must pick what a scan of every entry picks.
+        quint32 state = 7;
+        PaletteBuilder builder;
+        QByteArray pixels;
+        for (int i = 0; i < 2000; ++i) {
+            state = state * 1664525u + 1013904223u;
+            pixels += pixels24({int(state >> 24), int((state >> 16) & 0xFF), int((state >> 8) & 0x3F)});
+        }
+        builder.IndexTile(reinterpret_cast<const uchar *>(pixels.constData()), 24, 2000, 1, 6000, 8);
+        for (int tolerance : {1, 2, 3, 7, 11, 30, 63, 127, 200}) {
+            Palette merged;
+            QCOMPARE(merged.Rebuild(builder, tolerance), KR_S_OK);
+            QVector<int> plain; // first-seen colour of each group, found by scanning
+            QVector<int> want(builder.Count());
+            for (int i = 0; i < builder.Count(); ++i) {
+                const PaletteEntry &e = builder.Entry(i);
+                int found = -1;
+                for (int j = 0; j < plain.size() && found < 0; ++j) {
+                    const PaletteEntry &p = builder.Entry(plain[j]);
+                    if (qAbs(p.c0 - e.c0) <= tolerance && qAbs(p.c1 - e.c1) <= tolerance && qAbs(p.c2 - e.c2) <= tolerance)
+                        found = j;
+                }
+                if (found < 0) {
+                    found = plain.size();
+                    plain << i;
+                }
+                want[i] = found;
+            }
+            QCOMPARE(merged.Count(), plain.size());
+            for (int i = 0; i < builder.Count(); ++i)
+                QCOMPARE(int(builder.Entry(i).outputIndex), want[i]);
+        }
+    }
+
+    void encoderMergesAsThePlainLoopDoes()
+    {
+        // The encoder stops merges that keep too many colours early and reuses the last one;
+        // its payload must be the one of plain, complete merges at 7, 11, 15, ...
+        for (Kind kind : {testimages::Noise, testimages::Gradient}) {
+            const QByteArray pixels = testimages::tile(24, 60, 33, kind);
+            const TileImage tile = imageOf(pixels, 24, 60, 33);
+            PaletteBuilder builder;
+            QCOMPARE(builder.IndexTile(tile.pixels, 24, 60, 33, tile.bytesPerLine, 5), KR_S_OK);
+            Palette merged;
+            int count = builder.Count(), t = 7, chosen = 7;
+            while (count > 255 && t < 128) {
+                merged.Rebuild(builder, t);
+                count = merged.Count();
+                chosen = t;
+                t += 4;
+            }
+            GipEncoder plain;
+            QCOMPARE(plain.Encode(tile, chosen, 16, builder), KR_S_OK);
+
+            CaptureConfig config;
+            config.SetUseGip(true);
+            config.SetQuality(4);
+            TileEncoder encoder(&config);
+            int codec = 0;
+            quint32 size = 0;
+            const uchar *data = nullptr;
+            QCOMPARE(encoder.EncodeTile(tile, 0, 100000, &codec, &size, &data), KR_S_OK);
+            QCOMPARE(codec, 4);
+            QCOMPARE(testimages::inflated(data, int(size)), testimages::inflated(plain.Data(), int(plain.Length())));
+        }
+    }
+
+    void fixedPalettesLoadOnce()
+    {
+        Palette palette;
+        QCOMPARE(palette.LoadFixed(1), KR_S_OK);
+        QCOMPARE(palette.LoadFixed(1), KR_S_FALSE);
+        QCOMPARE(palette.Count(), 256);
+        QCOMPARE(palette.LoadFixed(4), KR_E_NOTIMPL);
+        QCOMPARE(palette.LoadFixed(0), KR_S_OK);
+        QCOMPARE(palette.NearestFixed(25, 26, 255), 11);
+        QCOMPARE(palette.Kind(), 1);
+        QCOMPARE(palette.LoadFixed(3), KR_S_OK);
+        QCOMPARE(palette.Kind(), 9);
+    }
+
+    void paletteOverflowFailsTheAttempt()
+    {
+        // 64 x 72 pixels, all different: more than a palette holds.
+        const QByteArray noise = testimages::tile(24, 64, 72, testimages::Noise);
+        PaletteBuilder builder;
+        QCOMPARE(builder.IndexTile(reinterpret_cast<const uchar *>(noise.constData()), 24, 64, 72, 192, 8), KR_E_ABORT);
+        CaptureConfig config;
+        config.SetUseGip(true);
+        config.SetQuality(8);
+        TileEncoder encoder(&config);
+        int codec = 0;
+        quint32 size = 0;
+        const uchar *data = nullptr;
+        QCOMPARE(encoder.EncodeTile(imageOf(noise, 24, 64, 72), 0, 100000, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(codec, 3);
+    }
+
+    void malformedTilesAreRefused_data()
+    {
+        QTest::addColumn<int>("codec");
+        QTest::addColumn<QByteArray>("data");
+        const QByteArray good = testimages::deflated(hex("04 0001 010203") + QByteArray(16, '\0'));
+        QTest::newRow("zlib truncated") << 2 << testimages::deflated(QByteArray(64, 'a')).left(6);
+        QTest::newRow("zlib short of the tile") << 2 << testimages::deflated(QByteArray(10, 'a'));
+        QTest::newRow("zlib bomb") << 2 << testimages::deflated(QByteArray(50000000, '\0'));
+        QTest::newRow("zlib garbage") << 2 << QByteArray(40, '\x42');
+        QTest::newRow("jpeg garbage") << 3 << QByteArray(200, '\x11');
+        QTest::newRow("jpeg header only") << 3 << hex("FFD8FFE0");
+        QTest::newRow("gip count 0") << 4 << testimages::deflated(hex("04 0000") + QByteArray(16, '\0'));
+        QTest::newRow("gip count past the data") << 4 << testimages::deflated(hex("04 0010 010203"));
+        QTest::newRow("gip count past a palette") << 4 << testimages::deflated(hex("04 1001") + QByteArray(3 * 4097, '\1'));
+        QTest::newRow("gip unknown kind") << 4 << testimages::deflated(hex("40 0001 010203") + QByteArray(16, '\0'));
+        QTest::newRow("gip fixed palette 4") << 4 << testimages::deflated(hex("01 04 00") + QByteArray(16, '\0'));
+        QTest::newRow("gip fixed section cut") << 4 << testimages::deflated(hex("01 00"));
+        QTest::newRow("gip indices cut short") << 4 << testimages::deflated(hex("04 0001 010203") + QByteArray(15, '\0'));
+        QTest::newRow("gip index past the palette") << 4 << testimages::deflated(hex("04 0001 010203 05") + QByteArray(15, '\0'));
+        QTest::newRow("gip bomb") << 4 << testimages::deflated(hex("04 0001 010203") + QByteArray(50000000, '\0'));
+        QTest::newRow("gip good") << 4 << good;
+    }
+    void malformedTilesAreRefused()
+    {
+        QFETCH(int, codec);
+        QFETCH(QByteArray, data);
+        const bool good = QByteArray(QTest::currentDataTag()).endsWith("good");
+        const QByteArray out = decode(codec, reinterpret_cast<const uchar *>(data.constData()), quint32(data.size()), 24, 4, 4);
+        QCOMPARE(out == "failed", !good);
+    }
+
+    void jpegOfAnotherSizeIsRefused()
+    {
+        const QByteArray pixels = testimages::tile(24, 16, 16, testimages::Gradient);
+        JpegEncoder jpeg;
+        jpeg.Reserve(100000);
+        QCOMPARE(jpeg.EncodeTileImage(imageOf(pixels, 24, 16, 16), 75), KR_S_OK);
+        QCOMPARE(decode(3, jpeg.Data(), jpeg.Length(), 24, 16, 16).size(), 16 * 16 * 3);
+        QCOMPARE(decode(3, jpeg.Data(), jpeg.Length(), 24, 8, 8), QByteArray("failed"));
+        QCOMPARE(decode(3, jpeg.Data(), jpeg.Length(), 24, 32, 32), QByteArray("failed"));
+        QCOMPARE(decode(3, jpeg.Data(), jpeg.Length() - 10, 24, 16, 16), QByteArray("failed"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTileCodecs)
+#include "tst_tilecodecs.moc"

@@ -1,0 +1,18 @@
+// Decodes an arbitrary JPEG tile into a tile of the frame at any display depth.
+
+#include "../tilegeometry.h"
+#include "corvaview/capture/jpegdecoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *input, size_t length)
+{
+    static KR::JpegDecoder jpeg;
+    FuzzTile tile;
+    if (!tile.Read(input, length))
+        return 0;
+    quint32 room = tile.bytesPerLine * tile.height;
+    const long hr = jpeg.DecodeImage(tile.data, tile.size, reinterpret_cast<uchar *>(tile.pixels.data()), &room,
+                                     tile.bits, tile.width, tile.height, tile.bytesPerLine);
+    if (!tile.GuardIntact() || (hr == KR_S_OK && room > tile.bytesPerLine * tile.height))
+        __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,205 @@
+// The workbook image store: one entry per picture, links per slide, what reaches the
+// participants and files, and ids that never replace a picture.
+
+#include "../network/wbrecorder.h"
+#include "slidefixture.h"
+
+#include <QtTest/QtTest>
+
+using namespace KR;
+
+namespace {
+QList<QVariantList> decode(const QByteArray &stream)
+{
+    WbRecorder recorder;
+    WbSave2Array reader(nullptr, stream);
+    reader.setReadCallback(&recorder);
+    reader.read();
+    return recorder.calls;
+}
+
+const QByteArray kPng("\x89PNG\r\n\x1a\n-one", 12);
+const QByteArray kOther("\x89PNG\r\n\x1a\n-two", 12);
+} // namespace
+
+class TestWbImageStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void identicalPictureIsStoredOnceAndLinkedPerSlide();
+    void equalBytesUnderAnotherNameAreAnotherPicture();
+    void linkingTwiceChangesAndSendsNothing();
+    void receivedLinksSendNothing();
+    void newIdsNeverReplaceAPicture();
+    void fullStoreRefusesInsteadOfReplacing();
+    void picturesReachParticipantsOncePerPresenter();
+    void savingWritesUsedPicturesAndUnlinksStaleOnes();
+    void slideImagesToAnotherSenderComeInPairs();
+    void removeAndClearForgetLinks();
+};
+
+void TestWbImageStore::identicalPictureIsStoredOnceAndLinkedPerSlide()
+{
+    TestWhiteBoard wb;
+    wb.setPresenter(true);
+    WbImageStore *store = wb.book.imageStore();
+    const int id = store->addImageBytes(&wb, 1, kPng, QStringLiteral("png"));
+    QVERIFY(id >= 0 && id <= WbImageStore::MaxImageId);
+    QCOMPARE(store->addImageBytes(&wb, 2, kPng, QStringLiteral("png")), id);
+    QCOMPARE(store->count(), 1);
+    QCOMPARE(store->links(id), (QList<int>{1, 2}));
+    QVERIFY(store->entry(id).sent);
+    QCOMPARE(decode(wb.sender.data()), (QList<QVariantList>{
+                                           {"imageData", 3, id, "png", kPng},
+                                           {"imageLink", 3, 1, id, true},
+                                           {"imageLink", 3, 2, id, true},
+                                       }));
+}
+
+void TestWbImageStore::equalBytesUnderAnotherNameAreAnotherPicture()
+{
+    TestWhiteBoard wb;
+    WbImageStore *store = wb.book.imageStore();
+    const int a = store->addImageBytes(&wb, 1, kPng, QStringLiteral("png"));
+    const int b = store->addImageBytes(&wb, 1, kPng, QStringLiteral("jpeg"));
+    QVERIFY(a != b);
+    QCOMPARE(store->count(), 2);
+    QCOMPARE(store->findIdentical(kPng, QStringLiteral("jpeg")), b);
+    QCOMPARE(store->findIdentical(kOther, QStringLiteral("png")), -1);
+    QCOMPARE(store->entry(b).name, QStringLiteral("jpeg"));
+    QCOMPARE(store->entry(-5).id, -1);
+}
+
+void TestWbImageStore::linkingTwiceChangesAndSendsNothing()
+{
+    TestWhiteBoard wb;
+    wb.setPresenter(true);
+    WbImageStore *store = wb.book.imageStore();
+    store->storeImageData(4, kPng, QStringLiteral("png"));
+    QVERIFY(store->setImageLink(&wb, 4, 1, true));
+    QVERIFY(!store->setImageLink(&wb, 4, 1, true));
+    QVERIFY(!store->setImageLink(&wb, 4, 2, false));
+    QCOMPARE(store->links(4), QList<int>{1});
+    QCOMPARE(decode(wb.sender.data()), (QList<QVariantList>{{"imageLink", 3, 1, 4, true}}));
+}
+
+void TestWbImageStore::receivedLinksSendNothing()
+{
+    TestWhiteBoard wb;
+    wb.setPresenter(true);
+    WbImageStore *store = wb.book.imageStore();
+    QVERIFY(store->setImageLink(nullptr, 4, 1, true));
+    QVERIFY(!store->setImageLink(nullptr, 4, 1, true));
+    QVERIFY(store->setImageLink(nullptr, 4, 1, false));
+    QVERIFY(!store->isUsed(4));
+    QVERIFY(wb.sender.data().isEmpty());
+}
+
+void TestWbImageStore::newIdsNeverReplaceAPicture()
+{
+    // Every id but one is taken: a new picture gets that one, and every other stays as it was.
+    TestWhiteBoard wb;
+    WbImageStore *store = wb.book.imageStore();
+    const int freeId = 17171;
+    for (int id = 0; id <= WbImageStore::MaxImageId; ++id) {
+        if (id != freeId)
+            store->storeImageData(id, QByteArray::number(id), QStringLiteral("raw"));
+    }
+    QCOMPARE(store->addImageBytes(&wb, 1, kPng, QStringLiteral("png")), freeId);
+    QCOMPARE(store->count(), WbImageStore::MaxImageId + 1);
+    for (int id : {0, 1, 17170, 17172, WbImageStore::MaxImageId})
+        QCOMPARE(store->entry(id).bytes, QByteArray::number(id));
+}
+
+void TestWbImageStore::fullStoreRefusesInsteadOfReplacing()
+{
+    TestWhiteBoard wb;
+    WbImageStore *store = wb.book.imageStore();
+    for (int id = 0; id <= WbImageStore::MaxImageId; ++id)
+        store->storeImageData(id, QByteArray::number(id), QStringLiteral("raw"));
+    QCOMPARE(store->addImageBytes(&wb, 1, kPng, QStringLiteral("png")), -1);
+    QCOMPARE(store->findIdentical(kPng, QStringLiteral("png")), -1);
+    QVERIFY(!store->isUsed(0));
+    // An identical picture is still found and linked.
+    QCOMPARE(store->addImageBytes(&wb, 1, QByteArray::number(7), QStringLiteral("raw")), 7);
+}
+
+void TestWbImageStore::picturesReachParticipantsOncePerPresenter()
+{
+    TestWhiteBoard wb;
+    WbImageStore *store = wb.book.imageStore();
+    const int id = store->addImageBytes(&wb, 1, kPng, QStringLiteral("png"));
+    QVERIFY(!store->entry(id).sent); // not presenting: offered later
+    wb.setPresenter(true);
+    store->sendSlideImages(&wb, 2);
+    QVERIFY(wb.sender.data().isEmpty()); // slide 2 does not use it
+    store->sendSlideImages(&wb, 1);
+    store->sendSlideImages(&wb, 1);
+    QCOMPARE(decode(wb.sender.takeData()), (QList<QVariantList>{{"imageData", 3, id, "png", kPng}}));
+    store->resetSent(); // a new presenter: the new audience gets it again
+    store->sendSlideImages(&wb, 1);
+    QCOMPARE(decode(wb.sender.takeData()).size(), 1);
+
+    // While paused the picture waits in the current slide's queue.
+    TestSlide *slide = wb.addSlide(1);
+    store->resetSent();
+    wb.setPresentationPaused(true);
+    store->sendSlideImages(&wb, 1);
+    QVERIFY(wb.sender.data().isEmpty());
+    QCOMPARE(decode(slide->pauseQueue()->data()), (QList<QVariantList>{{"imageData", 3, id, "png", kPng}}));
+}
+
+void TestWbImageStore::savingWritesUsedPicturesAndUnlinksStaleOnes()
+{
+    TestWhiteBoard wb;
+    wb.setPresenter(true);
+    WbImageStore *store = wb.book.imageStore();
+    store->storeImageData(10, kPng, QStringLiteral("png"));
+    store->storeImageData(20, kOther, QStringLiteral("png"));
+    store->storeImageData(30, kOther, QStringLiteral("gif")); // never linked
+    store->setImageLink(nullptr, 10, 1, true);
+    store->setImageLink(nullptr, 20, 2, true); // its add command is gone
+    wb.book.usage.insert(10, 1);
+
+    CaptureSender file;
+    store->saveImages(&wb, &file);
+    QCOMPARE(decode(file.data()), (QList<QVariantList>{{"imageData", 0, 10, "png", kPng}}));
+    QCOMPARE(decode(wb.sender.data()), (QList<QVariantList>{{"imageLink", 3, 2, 20, false}}));
+    QVERIFY(store->contains(20)); // kept, only left out of files
+    QVERIFY(!store->isUsed(20));
+}
+
+void TestWbImageStore::slideImagesToAnotherSenderComeInPairs()
+{
+    TestWhiteBoard wb;
+    WbImageStore *store = wb.book.imageStore();
+    store->storeImageData(30, kOther, QStringLiteral("png"));
+    store->storeImageData(5, kPng, QStringLiteral("png"));
+    store->setImageLink(nullptr, 30, 1, true);
+    store->setImageLink(nullptr, 5, 1, true);
+    CaptureSender copy;
+    store->sendSlideImagesTo(&copy, 7, 1, 4);
+    QCOMPARE(decode(copy.data()), (QList<QVariantList>{
+                                      {"imageData", 7, 5, "png", kPng},
+                                      {"imageLink", 7, 4, 5, true},
+                                      {"imageData", 7, 30, "png", kOther},
+                                      {"imageLink", 7, 4, 30, true},
+                                  }));
+}
+
+void TestWbImageStore::removeAndClearForgetLinks()
+{
+    TestWhiteBoard wb;
+    WbImageStore *store = wb.book.imageStore();
+    const int id = store->addImageBytes(&wb, 1, kPng, QStringLiteral("png"));
+    QCOMPARE(store->removeImage(id), 1);
+    QCOMPARE(store->removeImage(id), 0);
+    QVERIFY(!store->isLinked(id, 1));
+    store->addImageBytes(&wb, 1, kOther, QStringLiteral("png"));
+    store->clear();
+    QCOMPARE(store->count(), 0);
+    QVERIFY(store->links(id).isEmpty());
+}
+
+QTEST_MAIN(TestWbImageStore)
+#include "tst_wbimagestore.moc"

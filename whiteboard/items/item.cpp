@@ -1,0 +1,29 @@
+#include "item.h"
+
+namespace KR {
+
+Item::~Item()
+{
+    if (m_watcher)
+        m_watcher->forgetItem(this);
+}
+
+void Item::removeConnector(Item *)
+{
+}
+
+void Item::removeConnectors()
+{
+}
+
+void Item::addConnector(Item *)
+{
+}
+
+QRectF Item::rotationHandleRect() const
+{
+    const QRectF s = selectionRect();
+    return QRectF(s.center().x() - 3.75, s.top() - 20, 7.5, 7.5);
+}
+
+} // namespace KR

@@ -1,0 +1,201 @@
+#pragma once
+// GraphicsScene: the scene of one slide, whatever its kind. It holds the slide's place in its
+// workbook, the item-id counter and an index of items by id, the slide's undo stack and pause
+// queue, zoom and fit mode, the background picture and its style, the grid, the pen and brush
+// for new shapes, and paints background, grid, margin and pointers. Each undoable change has one
+// virtual operation here, which the undo commands call and the slide kinds may refine.
+
+#include "whiteboard/items/item.h"
+
+#include <QtCore/QHash>
+#include <QtGui/QBrush>
+#include <QtGui/QImage>
+#include <QtGui/QPen>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QGraphicsScene>
+
+namespace KR {
+
+class GraphicsView;
+class IKR_Workbook;
+class SharedWhiteBoard;
+class UndoStack;
+class WbSave2Array;
+
+class GraphicsScene : public QGraphicsScene, private ItemWatcher
+{
+    Q_OBJECT
+public:
+    enum EBackgroundStyle { Stretched = 0, Tiled = 1, Centered = 2, Scaled = 3, NotScaled = 4 };
+
+    // Zoom factors outside these limits (and 1) reset the view to no scaling.
+    static constexpr double MinZoom = 0.15;
+    static constexpr double MaxZoom = 400;
+    // A background picture is never scaled beyond this many pixels a side.
+    static constexpr int MaxBackgroundSide = 8192;
+
+    GraphicsScene(SharedWhiteBoard *owner, IKR_Workbook *workbook, int sceneId, const QRectF &sceneRect);
+    ~GraphicsScene() override;
+
+    // 0 for a normal slide, 1 for a diagram slide.
+    virtual int slideKind() const = 0;
+    virtual void addShape(Item *item);
+    virtual void removeShape(Item *item);
+    virtual void setShapeRect(Item *item, const QRectF &rect);
+    // Text items only; a text item's class applies the HTML.
+    virtual void setShapeText(Item *item, const QString &html);
+    virtual void setShapePen(Item *item, const QPen &pen);
+    virtual void setShapeBrush(Item *item, const QBrush &brush);
+    virtual void setShapeOpacity(Item *item, qreal opacity);
+    // Polygons only.
+    virtual void setShapePolygon(Item *item, const QPolygonF &polygon);
+    // Lines and arrow lines.
+    virtual void setShapeLine(Item *item, const QLineF &line);
+    virtual void setShapeRotateAngle(Item *item, qreal angle, QPointF pos);
+    virtual void setShapeZOrder(Item *item, qreal z);
+    virtual void moveShape(Item *item, QPointF pos);
+    virtual void setShapeStyle(Item *item, int style);
+    virtual void loadBackgroundImage(int imageId);
+    virtual void setBackgroundImageStyle(int style);
+    // Polygons only.
+    virtual void setShapeClosed(Item *item, bool closed);
+    virtual void mirrorShapeHorizontal(Item *item);
+    virtual void mirrorShapeVertical(Item *item);
+    virtual void setBackgroundRect(QRectF rect);
+    virtual void restoreItemHandles();
+    virtual void setItemHandles();
+    virtual void deleteItemHandles();
+    virtual void createItemHandles();
+    virtual void hideItemHandles();
+    virtual void selectAll();
+    // The Item a graphics item belongs to; null for null and for graphics items of no Item
+    // (handles, tool previews).
+    virtual Item *itemFromGraphicsItem(QGraphicsItem *graphicsItem) const;
+
+    SharedWhiteBoard *sharedWhiteBoard() const { return m_owner; }
+    IKR_Workbook *workbook() const { return m_workbook; }
+    // -1 without a workbook.
+    int workbookId() const;
+    int sceneId() const { return m_sceneId; }
+    int slideId() const { return m_sceneId; }
+    WbSave2Array *pauseQueue() const { return m_pauseQueue; }
+    UndoStack *getUndoStack() const { return m_undoStack; }
+    GraphicsView *firstView() const;
+
+    int newItemId() { return ++m_lastItemId; }
+    void setLastItemId(int id) { m_lastItemId = id; }
+    int lastItemId() const { return m_lastItemId; }
+
+    qreal zoom() const { return m_zoom; }
+    void setZoom(qreal factor);
+    QString fitMode() const { return m_fitMode; }
+    void setFitMode(const QString &mode) { m_fitMode = mode; }
+    bool isSnapToGrid() const { return m_snapToGrid; }
+    void setSnapToGrid(bool on);
+    bool isGridVisible() const { return m_gridVisible; }
+    void setGridVisible(bool on);
+    // value rounded to the grid (halves away from the lower line, towards 0 below 0).
+    static int snapToGrid(int value, int grid);
+
+    QPen currentPen() const { return m_currentPen; }
+    void setCurrentPen(const QPen &pen) { m_currentPen = pen; }
+    QBrush currentBrush() const { return m_currentBrush; }
+    int currentBrushStyle() const { return m_currentBrushStyle; }
+    void setToolBrush(const QBrush &brush, int style);
+    double nextZValue() const { return m_nextZValue; }
+    void setNextZValue(double z) { m_nextZValue = z; }
+    // The drawing tool and its style chosen for the slide; -1 until one is chosen.
+    int currentTool() const { return m_currentTool; }
+    int currentToolStyle() const { return m_currentToolStyle; }
+    void setCurrentTool(int tool, int style);
+
+    QPixmap backgroundPixmap() const { return m_backgroundPixmap; }
+    void setBackgroundPixmap(const QPixmap &pixmap) { m_backgroundPixmap = pixmap; }
+    bool hasBackgroundPixmap() const { return !m_backgroundPixmap.isNull(); }
+    int backgroundImageId() const { return m_backgroundImageId; }
+    void setBackgroundImageId(int id) { m_backgroundImageId = id; }
+    int backgroundStyle() const { return m_backgroundStyle; }
+    QString backgroundImageUrl() const { return m_backgroundImageUrl; }
+    void setBackgroundImageUrl(const QString &url) { m_backgroundImageUrl = url; }
+    QString backgroundImageExpiry() const { return m_backgroundImageExpiry; }
+    void setBackgroundImageExpiry(const QString &expiry) { m_backgroundImageExpiry = expiry; }
+    // Makes a picture the background as an undoable change, asking first whether a picture
+    // larger than the slide enlarges the slide or is scaled. An empty path stores the picture
+    // itself, else the file's bytes.
+    void setBackgroundImage(const QPixmap &picture, const QString &path);
+    void clearBackgroundImage() { loadBackgroundImage(-1); }
+    static QString backgroundStyleName(int style);
+    static int backgroundStyleFromName(const QString &name);
+
+    bool isSent() const { return m_sent; }
+    void setSent(bool sent) { m_sent = sent; }
+    int savedUndoIndex() const { return m_savedUndoIndex; }
+    void setSavedUndoIndex(int index) { m_savedUndoIndex = index; }
+    QVariantMap slideInfo() const { return m_slideInfo; }
+    void setSlideInfo(const QVariantMap &info) { m_slideInfo = info; }
+    QImage pointerImage() const { return m_pointerImage; }
+    void setPointerImage(const QImage &image) { m_pointerImage = image; }
+
+    QSize defaultCanvasSize() const;
+    void setDefaultCanvasSize(const QSize &size);
+
+    // Position in items() of the item with that id; -1 when none.
+    int indexOfItem(int itemId) const;
+    Item *itemById(int itemId) const;
+    // From the origin to the farthest item corner, never smaller than 24 by 16.
+    QRect contentsRect() const;
+    QPixmap renderToPixmap();
+    // The slide as PNG bytes, no larger than 64 by 64.
+    QByteArray getThumbnailArray();
+
+public slots:
+    void sceneRectChanged(const QRectF &rect);
+    virtual void slotCurrentToolChanged(KR::Item::EItem tool, KR::Item::EItemStyle style);
+
+protected:
+    void drawBackground(QPainter *painter, const QRectF &exposed) override;
+    void drawForeground(QPainter *painter, const QRectF &exposed) override;
+    void wheelEvent(QGraphicsSceneWheelEvent *event) override;
+
+private:
+    QPixmap preparedBackground(const QPixmap &picture, const QSize &slideSize, Qt::TransformationMode scaledMode) const;
+    QPixmap decodeBackground() const;
+    void forgetItem(Item *item) override;
+    void indexItem(Item *item) const;
+    void unindexItem(Item *item) const;
+    void eraseFromIndex(Item *item) const;
+    Item *findAndIndex(int itemId) const;
+
+    SharedWhiteBoard *m_owner;
+    IKR_Workbook *m_workbook;
+    WbSave2Array *m_pauseQueue;
+    int m_lastItemId = -1;
+    int m_sceneId;
+    int m_backgroundImageId = -1;
+    UndoStack *m_undoStack;
+    bool m_snapToGrid = false;
+    bool m_gridVisible = false;
+    qreal m_zoom = 1.0;
+    QString m_fitMode;
+    QPixmap m_backgroundPixmap;
+    bool m_sent = false;
+    int m_savedUndoIndex = 0;
+    QVariantMap m_slideInfo;
+    QPen m_currentPen;
+    QBrush m_currentBrush;
+    int m_currentBrushStyle = Item::OutlineStyle;
+    QString m_backgroundImageUrl;
+    QString m_backgroundImageExpiry;
+    QImage m_pointerImage;
+    double m_nextZValue = 0.0;
+    int m_currentTool = -1;
+    int m_currentToolStyle = -1;
+    int m_backgroundStyle = NotScaled;
+    // Items by id, so commands find their item without walking the stacking order. Checked on
+    // every use: an entry whose item left the slide or changed its id is dropped.
+    mutable QHash<int, Item *> m_idIndex;
+    // The id each indexed item is filed under, which differs from its id once that changed.
+    mutable QHash<Item *, int> m_indexKeyOf;
+};
+
+} // namespace KR

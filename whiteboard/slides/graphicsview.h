@@ -1,0 +1,59 @@
+#pragma once
+// GraphicsView: the view of one slide and the widget of its tab. It carries the tab name and
+// position, keeps its scene rect equal to the slide rect, pans with the hand while the space
+// bar is held, and keeps clicks and keys from the slide while it is not editable.
+
+#include <QtWidgets/QGraphicsView>
+
+namespace KR {
+
+class GraphicsScene;
+class IKR_Workbook;
+class SharedWhiteBoard;
+
+class GraphicsView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    GraphicsView(SharedWhiteBoard *owner, IKR_Workbook *workbook, QGraphicsScene *scene, const QString &name);
+    ~GraphicsView() override;
+
+    // Null without a scene or for a scene that is no slide.
+    GraphicsScene *graphicsScene() const;
+    SharedWhiteBoard *sharedWhiteBoard() const { return m_owner; }
+    IKR_Workbook *workbook() const { return m_workbook; }
+
+    QString name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+    bool isEditable() const { return m_editable; }
+    void setEditable(bool on) { m_editable = on; }
+    bool isSpacePanning() const { return m_spacePanning; }
+    void setSpacePanning(bool on) { m_spacePanning = on; }
+    int position() const { return m_position; }
+    void setPosition(int position) { m_position = position; }
+    // Double clicks reach a read-only slide once a link text stands on it.
+    bool linkDoubleClicks() const { return m_linkDoubleClicks; }
+    void setLinkDoubleClicks(bool on) { m_linkDoubleClicks = on; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool clicksReachSlide() const;
+
+    SharedWhiteBoard *m_owner;
+    IKR_Workbook *m_workbook;
+    QString m_name;
+    bool m_editable = true;
+    bool m_spacePanning = false;
+    int m_position = -1;
+    bool m_linkDoubleClicks = false;
+};
+
+} // namespace KR

@@ -1,0 +1,26 @@
+#pragma once
+// IKR_Workbook: what a slide and the image store use of the workbook that holds them. The
+// workbook (a tab widget of slide views) builds on the slides, so they reach it through this.
+
+#include <QtCore/QMultiMap>
+
+namespace KR {
+
+class WbImageStore;
+
+class IKR_Workbook
+{
+public:
+    virtual int id() const = 0;
+    virtual WbImageStore *imageStore() = 0;
+    // The workbook mirrors the remote presenter's shared workbook.
+    virtual bool isSharedWorkbook() const = 0;
+    // Image id to slide id for every picture a slide uses: its background and the pictures of
+    // the image items its add commands created (undone ones included).
+    virtual QMultiMap<int, int> imageUsage() const = 0;
+
+protected:
+    ~IKR_Workbook() = default;
+};
+
+} // namespace KR

@@ -1,0 +1,160 @@
+#include "sharedwhiteboard.h"
+
+#include "graphicsscene.h"
+#include "ikr_workbook.h"
+#include "wbimagestore.h"
+
+#include "whiteboard/network/wbnetworkimpl.h"
+#include "whiteboard/network/wbsave2array.h"
+
+#include <QtCore/QFile>
+#include <QtGui/QImageReader>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QComboBox>
+
+namespace KR {
+
+SharedWhiteBoard::SharedWhiteBoard()
+    : m_undoGroup(std::make_unique<QUndoGroup>())
+{
+}
+
+SharedWhiteBoard::~SharedWhiteBoard() = default;
+
+IKR_Workbook *SharedWhiteBoard::workbook(int) const
+{
+    return nullptr;
+}
+
+GraphicsScene *SharedWhiteBoard::scene(int, int) const
+{
+    return nullptr;
+}
+
+GraphicsScene *SharedWhiteBoard::currentScene() const
+{
+    return nullptr;
+}
+
+WbNetworkImpl *SharedWhiteBoard::activeNetwork() const
+{
+    return nullptr;
+}
+
+void SharedWhiteBoard::RequestQmlViewUpdate()
+{
+}
+
+void SharedWhiteBoard::updateActions()
+{
+}
+
+void SharedWhiteBoard::setZoomBox(QComboBox *box)
+{
+    m_zoomBox = box;
+}
+
+int SharedWhiteBoard::zoomCount() const
+{
+    return m_zoomBox ? m_zoomBox->count() : 0;
+}
+
+QVariant SharedWhiteBoard::zoomItemData(int index) const
+{
+    return m_zoomBox ? m_zoomBox->itemData(index, Qt::UserRole) : QVariant();
+}
+
+QString SharedWhiteBoard::zoomText() const
+{
+    return m_zoomBox ? m_zoomBox->currentText() : QString();
+}
+
+void SharedWhiteBoard::setZoomIndex(int index)
+{
+    if (m_zoomBox && index >= 0 && index < m_zoomBox->count())
+        m_zoomBox->setCurrentIndex(index);
+}
+
+void SharedWhiteBoard::removeLastZoomItem()
+{
+    if (m_zoomBox && m_zoomBox->count() > 0)
+        m_zoomBox->removeItem(m_zoomBox->count() - 1);
+}
+
+void SharedWhiteBoard::addZoomItem(const QString &text, const QVariant &data)
+{
+    if (m_zoomBox)
+        m_zoomBox->addItem(text, data);
+}
+
+int SharedWhiteBoard::addPicture(int workbookId, int slideId, const QPixmap &picture)
+{
+    IKR_Workbook *wb = workbook(workbookId);
+    if (picture.isNull() || !wb || !wb->imageStore())
+        return -1;
+    return wb->imageStore()->addPixmap(this, slideId, picture);
+}
+
+int SharedWhiteBoard::addPictureFromFile(int workbookId, int slideId, const QString &path)
+{
+    IKR_Workbook *wb = workbook(workbookId);
+    if (!wb || !wb->imageStore())
+        return -1;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty())
+        return -1;
+    // The name is the format the contents say, whatever the file is called.
+    file.seek(0);
+    const QString format = QString::fromLatin1(QImageReader::imageFormat(&file));
+    return wb->imageStore()->addImageBytes(this, slideId, bytes, format);
+}
+
+WbNetworkImpl *SharedWhiteBoard::connectedSender() const
+{
+    WbNetworkImpl *sender = activeNetwork();
+    return sender && sender->isConnected() ? sender : nullptr;
+}
+
+void SharedWhiteBoard::sendCommand(int workbookId, int slideId, int itemId, int stackPos, const QVariantMap &map,
+                                   bool truncated)
+{
+    GraphicsScene *slide = scene(workbookId, slideId);
+    if (!slide || !isPresenter())
+        return;
+    WbNetworkImpl *out = isPresentationPaused() ? slide->pauseQueue() : connectedSender();
+    if (!out)
+        return;
+    out->sendCommand(quint16(workbookId), quint16(slideId), itemId, stackPos, map);
+    if (truncated)
+        out->sendUndoIndex(quint16(workbookId), quint16(slideId), stackPos, true);
+}
+
+bool SharedWhiteBoard::sendImageData(quint16 workbookId, quint16 imageId, const QString &name,
+                                     const QByteArray &bytes)
+{
+    if (!isPresenter())
+        return false;
+    GraphicsScene *current = currentScene();
+    WbNetworkImpl *out = isPresentationPaused() ? (current ? current->pauseQueue() : nullptr) : connectedSender();
+    return out && out->sendImageData(workbookId, imageId, name, bytes);
+}
+
+bool SharedWhiteBoard::sendImageLink(quint16 workbookId, quint16 slideId, quint16 imageId, bool linked)
+{
+    if (!isPresenter())
+        return false;
+    WbNetworkImpl *out = nullptr;
+    if (isPresentationPaused()) {
+        GraphicsScene *slide = scene(qint16(workbookId), qint16(slideId));
+        out = slide ? slide->pauseQueue() : nullptr;
+    } else {
+        out = connectedSender();
+    }
+    return out && out->sendImageLink(workbookId, slideId, imageId, linked);
+}
+
+} // namespace KR

@@ -1,0 +1,121 @@
+#pragma once
+// SharedWhiteBoard: what the slides, their undo stacks and the image store use of the whiteboard
+// window: its undo group, the window-wide state (call roles, pause, file reading, pointers, zoom
+// box, history views) and the ways out to the participants. The window derives from it and
+// answers the look-ups of workbooks, slides and senders; this class holds the rest.
+
+#include "iteminfo.h"
+
+#include <QtCore/QMap>
+#include <QtCore/QPointer>
+#include <QtCore/QSize>
+#include <QtCore/QVariant>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QUndoGroup>
+#include <memory>
+
+class QPixmap;
+
+namespace KR {
+
+class GraphicsScene;
+class IKR_Workbook;
+class WbNetworkImpl;
+
+class SharedWhiteBoard
+{
+public:
+    SharedWhiteBoard();
+    virtual ~SharedWhiteBoard();
+    SharedWhiteBoard(const SharedWhiteBoard &) = delete;
+    SharedWhiteBoard &operator=(const SharedWhiteBoard &) = delete;
+
+    // The window's own undo group: its undo and redo actions and history view follow the current
+    // slide of this window only, whatever other windows the process has.
+    QUndoGroup *undoGroup() const { return m_undoGroup.get(); }
+
+    // --- Look-ups the window answers; null when there is none ---
+    virtual IKR_Workbook *workbook(int workbookId) const;
+    virtual GraphicsScene *scene(int workbookId, int slideId) const;
+    virtual GraphicsScene *currentScene() const;
+    // The sender in use: the meeting sender while connected, else the peer sender, else null.
+    virtual WbNetworkImpl *activeNetwork() const;
+    // Asks the window to repaint what shows the current slide.
+    virtual void RequestQmlViewUpdate();
+    virtual void updateActions();
+
+    // --- Window-wide state ---
+    bool isPresenter() const { return m_presenter; }
+    void setPresenter(bool on) { m_presenter = on; }
+    bool isModerator() const { return m_moderator; }
+    void setModerator(bool on) { m_moderator = on; }
+    bool isPresentationPaused() const { return m_paused; }
+    void setPresentationPaused(bool on) { m_paused = on; }
+    bool isLoadingFile() const { return m_loadingFile; }
+    void setLoadingFile(bool on) { m_loadingFile = on; }
+    bool isSerializing() const { return m_serializing; }
+    void setSerializing(bool on) { m_serializing = on; }
+    bool isPointerOn() const { return m_pointerOn; }
+    void setPointerOn(bool on) { m_pointerOn = on; }
+    bool showPointerNames() const { return m_showPointerNames; }
+    void setShowPointerNames(bool on) { m_showPointerNames = on; }
+    QSize defaultCanvasSize() const { return m_defaultCanvasSize; }
+    void setDefaultCanvasSize(const QSize &size) { m_defaultCanvasSize = size; }
+    // Remote pointers by pointer id text; drawn in key order.
+    QMap<QString, ItemInfo> pointers() const { return m_pointers; }
+    void setPointer(const QString &pointerId, const ItemInfo &info) { m_pointers.insert(pointerId, info); }
+    void removePointer(const QString &pointerId) { m_pointers.remove(pointerId); }
+
+    // The standard history view (a QUndoView on the group) and the list that hides the first
+    // commands of a slide. Not owned.
+    QAbstractItemView *historyView() const { return m_historyView; }
+    void setHistoryView(QAbstractItemView *view) { m_historyView = view; }
+    QAbstractItemView *customHistoryView() const { return m_customHistoryView; }
+    void setCustomHistoryView(QAbstractItemView *view) { m_customHistoryView = view; }
+
+    // The zoom box: entries carry the zoom percentage as item data and end with "Width",
+    // "Height" and "Window". Not owned; without one these do nothing and answer empty values.
+    void setZoomBox(QComboBox *box);
+    int zoomCount() const;
+    QVariant zoomItemData(int index) const;
+    QString zoomText() const;
+    void setZoomIndex(int index);
+    void removeLastZoomItem();
+    void addZoomItem(const QString &text, const QVariant &data);
+
+    // --- Pictures ---
+    // Store a picture in a workbook's image store for a slide; -1 for a null picture, an
+    // unreadable or empty file, or an unknown workbook.
+    int addPicture(int workbookId, int slideId, const QPixmap &picture);
+    int addPictureFromFile(int workbookId, int slideId, const QString &path);
+
+    // --- Sending (only the presenter sends) ---
+    // A slide's command: into the slide's pause queue while paused, else to the active sender
+    // while it is connected; an undo-index message (stackPos, true) follows when truncated.
+    void sendCommand(int workbookId, int slideId, int itemId, int stackPos, const QVariantMap &map,
+                     bool truncated);
+    // Kind 5: true exactly when it was handed to a sender or to the current slide's pause queue.
+    bool sendImageData(quint16 workbookId, quint16 imageId, const QString &name, const QByteArray &bytes);
+    // Kind 8: true exactly when it was handed to a sender or to the slide's pause queue.
+    bool sendImageLink(quint16 workbookId, quint16 slideId, quint16 imageId, bool linked);
+
+private:
+    WbNetworkImpl *connectedSender() const;
+
+    std::unique_ptr<QUndoGroup> m_undoGroup;
+    bool m_presenter = false;
+    bool m_moderator = false;
+    bool m_paused = false;
+    bool m_loadingFile = false;
+    bool m_serializing = false;
+    bool m_pointerOn = false;
+    bool m_showPointerNames = false;
+    QSize m_defaultCanvasSize;
+    QMap<QString, ItemInfo> m_pointers;
+    QPointer<QAbstractItemView> m_historyView;
+    QPointer<QAbstractItemView> m_customHistoryView;
+    QPointer<QComboBox> m_zoomBox;
+};
+
+} // namespace KR

@@ -1,0 +1,69 @@
+#pragma once
+// UndoStack: one slide's undo stack. It wraps a QUndoStack in the window's undo group, so the
+// window's undo and redo act on the current slide, and adds a push that honours the stack
+// position a command brings (commands from the participants land where the sender had them) and
+// the choice of history view: the group's standard one, or a list that starts at a given undo
+// index and hides the commands below it.
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QUndoGroup>
+#include <QtWidgets/QUndoStack>
+
+
+namespace KR {
+
+class AbstractCommand;
+class GraphicsScene;
+class HiddenUndoItemsListModel;
+
+class UndoStack : public QObject
+{
+    Q_OBJECT
+public:
+    // The stack joins the group (the window's); null for a stack of its own.
+    explicit UndoStack(QUndoGroup *group);
+    ~UndoStack() override;
+
+    // Applies the command and takes it. A command without a position (-1) goes on top and gets
+    // index + 1; one whose position lies above index + 1 and below the count first redoes the
+    // stack to just below that position, so that it lands where its sender had it.
+    void push(AbstractCommand *command);
+    int index() const { return m_stack.index(); }
+    int count() const { return m_stack.count(); }
+    void setIndex(int index) { m_stack.setIndex(index); }
+    void clear() { m_stack.clear(); }
+    const QUndoCommand *command(int index) const { return m_stack.command(index); }
+    bool isEmpty() const { return m_stack.count() == 0; }
+    QUndoStack *qUndoStack() { return &m_stack; }
+    QUndoGroup *group() const { return m_group; }
+
+    void setActive();
+    // True only while push runs: index changes it causes are not undo-index messages.
+    bool isPushing() const { return m_pushing; }
+
+    void setScene(GraphicsScene *scene);
+    GraphicsScene *scene() const { return m_scene; }
+
+    // -1: the window's standard history view; n >= 0: the custom list, starting at undo index n.
+    void setHistoryMode(int n);
+    int historyMode() const { return m_historyMode; }
+    HiddenUndoItemsListModel *hiddenModel() const { return m_hiddenModel; }
+
+signals:
+    void SignalAddedCommandToStack(int stackPos);
+
+private:
+    QUndoStack m_stack;
+    bool m_pushing = false;
+    int m_historyMode = -1;
+    GraphicsScene *m_scene = nullptr;
+    QPointer<QAbstractItemModel> m_standardModel;
+    HiddenUndoItemsListModel *m_hiddenModel = nullptr;
+    QPointer<QItemSelectionModel> m_standardSelection;
+    QPointer<QAbstractItemView> m_currentView;
+    QPointer<QUndoGroup> m_group;
+};
+
+} // namespace KR

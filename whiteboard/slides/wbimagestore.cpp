@@ -1,0 +1,191 @@
+#include "wbimagestore.h"
+
+#include "ikr_workbook.h"
+#include "sharedwhiteboard.h"
+
+#include "whiteboard/network/wbnetworkimpl.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QRandomGenerator>
+#include <QtGui/QPixmap>
+
+namespace KR {
+
+WbImageStore::WbImageStore(IKR_Workbook *workbook, int workbookId)
+    : m_workbookId(workbookId)
+    , m_workbook(workbook)
+{
+}
+
+WbImageStore::~WbImageStore() = default;
+
+int WbImageStore::newImageId() const
+{
+    if (m_images.size() > MaxImageId)
+        return -1;
+    // Ids are drawn at random so that pictures added by several participants rarely meet; one
+    // that is taken is drawn again, never replacing the picture that has it. Once the store is
+    // crowded the first free id is taken, so this ends however full it is.
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const int id = int(QRandomGenerator::system()->bounded(quint32(MaxImageId + 1)));
+        if (!m_images.contains(id))
+            return id;
+    }
+    for (int id = 0; id <= MaxImageId; ++id) {
+        if (!m_images.contains(id))
+            return id;
+    }
+    return -1;
+}
+
+void WbImageStore::offer(SharedWhiteBoard *owner, WbImageEntry &entry)
+{
+    if (owner && owner->sendImageData(quint16(m_workbookId), quint16(entry.id), entry.name, entry.bytes))
+        entry.sent = true;
+}
+
+int WbImageStore::addImageBytes(SharedWhiteBoard *owner, int slideId, const QByteArray &bytes, const QString &name)
+{
+    int id = findIdentical(bytes, name);
+    if (id < 0) {
+        id = newImageId();
+        if (id < 0)
+            return -1;
+        WbImageEntry &e = m_images[id];
+        e.id = id;
+        e.name = name;
+        e.bytes = bytes;
+        offer(owner, e);
+    }
+    setImageLink(owner, id, slideId, true);
+    return id;
+}
+
+int WbImageStore::addPixmap(SharedWhiteBoard *owner, int slideId, const QPixmap &pixmap)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    pixmap.save(&buffer, "png");
+    return addImageBytes(owner, slideId, bytes, QStringLiteral("png"));
+}
+
+void WbImageStore::storeImageData(int imageId, const QByteArray &bytes, const QString &name)
+{
+    WbImageEntry e;
+    e.id = imageId;
+    e.name = name;
+    e.bytes = bytes;
+    m_images.insert(imageId, e);
+}
+
+WbImageEntry WbImageStore::entry(int imageId) const
+{
+    return m_images.value(imageId);
+}
+
+int WbImageStore::findIdentical(const QByteArray &bytes, const QString &name) const
+{
+    for (const WbImageEntry &e : m_images) {
+        // QByteArray's equality compares the sizes before the contents.
+        if (e.name == name && e.bytes == bytes)
+            return e.id;
+    }
+    return -1;
+}
+
+int WbImageStore::removeImage(int imageId)
+{
+    m_links.remove(imageId);
+    return m_images.remove(imageId);
+}
+
+void WbImageStore::clear()
+{
+    m_images.clear();
+    m_links.clear();
+}
+
+void WbImageStore::resetSent()
+{
+    for (WbImageEntry &e : m_images)
+        e.sent = false;
+}
+
+bool WbImageStore::setImageLink(SharedWhiteBoard *owner, int imageId, int slideId, bool link)
+{
+    QList<int> &slides = m_links[imageId];
+    if (link) {
+        if (slides.contains(slideId))
+            return false;
+        slides.append(slideId);
+    } else {
+        if (!slides.removeOne(slideId))
+            return false;
+    }
+    if (!owner)
+        return true;
+    return owner->sendImageLink(quint16(m_workbookId), quint16(slideId), quint16(imageId), link);
+}
+
+bool WbImageStore::isLinked(int imageId, int slideId) const
+{
+    auto it = m_links.constFind(imageId);
+    return it != m_links.constEnd() && it->contains(slideId);
+}
+
+bool WbImageStore::isUsed(int imageId) const
+{
+    auto it = m_links.constFind(imageId);
+    return it != m_links.constEnd() && !it->isEmpty();
+}
+
+void WbImageStore::sendSlideImages(SharedWhiteBoard *owner, int slideId)
+{
+    for (WbImageEntry &e : m_images) {
+        if (!e.sent && isLinked(e.id, slideId))
+            offer(owner, e);
+    }
+}
+
+void WbImageStore::sendSlideImagesTo(WbNetworkImpl *sender, int workbookId, int slideId, int targetSlideId) const
+{
+    if (!sender)
+        return;
+    for (const WbImageEntry &e : m_images) {
+        if (!isLinked(e.id, slideId))
+            continue;
+        sender->sendImageData(quint16(workbookId), quint16(e.id), e.name, e.bytes);
+        sender->sendImageLink(quint16(workbookId), quint16(targetSlideId), quint16(e.id), true);
+    }
+}
+
+void WbImageStore::saveImages(SharedWhiteBoard *owner, WbNetworkImpl *sender)
+{
+    dropStaleLinks(owner);
+    if (!sender)
+        return;
+    for (const WbImageEntry &e : qAsConst(m_images)) {
+        if (isUsed(e.id))
+            sender->sendImageData(0, quint16(e.id), e.name, e.bytes);
+    }
+}
+
+void WbImageStore::dropStaleLinks(SharedWhiteBoard *owner)
+{
+    QMap<int, QList<int>> stale = m_links;
+    if (m_workbook) {
+        const QMultiMap<int, int> used = m_workbook->imageUsage();
+        for (auto it = used.constBegin(); it != used.constEnd(); ++it) {
+            auto s = stale.find(it.key());
+            if (s != stale.end())
+                s->removeAll(it.value());
+        }
+    }
+    for (auto it = stale.constBegin(); it != stale.constEnd(); ++it) {
+        for (int slideId : it.value())
+            setImageLink(owner, it.key(), slideId, false);
+    }
+}
+
+} // namespace KR

@@ -1,0 +1,83 @@
+#pragma once
+// WbImageStore: a workbook's pictures, each kept once however many slides and shapes show it,
+// with the slides that use each picture. Pictures go to the participants once (kind 5) and each
+// use as a link (kind 8). Everything is kept in image id order, so what the store sends and
+// writes never depends on hashing.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtCore/QString>
+
+class QPixmap;
+
+namespace KR {
+
+class IKR_Workbook;
+class SharedWhiteBoard;
+class WbNetworkImpl;
+
+struct WbImageEntry
+{
+    int id = -1;
+    // The format the picture came as ("png" for stored pixmaps) or the name it was received with.
+    QString name;
+    QByteArray bytes;
+    // Handed to a sender for the participants.
+    bool sent = false;
+};
+
+class WbImageStore
+{
+public:
+    // Image ids are 0 to MaxImageId; they travel as unsigned 16-bit numbers.
+    static constexpr int MaxImageId = 29999;
+
+    WbImageStore(IKR_Workbook *workbook, int workbookId);
+    ~WbImageStore();
+    WbImageStore(const WbImageStore &) = delete;
+    WbImageStore &operator=(const WbImageStore &) = delete;
+
+    // Stores a picture for a slide, or finds the identical one already stored, links it to the
+    // slide and answers its id; -1 when the store has no free id left.
+    int addImageBytes(SharedWhiteBoard *owner, int slideId, const QByteArray &bytes, const QString &name);
+    int addPixmap(SharedWhiteBoard *owner, int slideId, const QPixmap &pixmap);
+    // A received picture: replaces whatever the id held.
+    void storeImageData(int imageId, const QByteArray &bytes, const QString &name);
+    WbImageEntry entry(int imageId) const;
+    bool contains(int imageId) const { return m_images.contains(imageId); }
+    int count() const { return m_images.size(); }
+    int findIdentical(const QByteArray &bytes, const QString &name) const;
+    int removeImage(int imageId);
+    void clear();
+    void resetSent();
+
+    // Records (link true) or drops the use of a picture by a slide. With an owner the change
+    // goes to the participants and the answer is whether it was handed on; without one (a
+    // received link) the answer is whether the list changed. A repeated link or an unlink of a
+    // slide that is not linked changes and sends nothing.
+    bool setImageLink(SharedWhiteBoard *owner, int imageId, int slideId, bool link);
+    bool isLinked(int imageId, int slideId) const;
+    bool isUsed(int imageId) const;
+    QList<int> links(int imageId) const { return m_links.value(imageId); }
+
+    // The unsent pictures a slide uses, to the participants.
+    void sendSlideImages(SharedWhiteBoard *owner, int slideId);
+    // Every picture the slide uses as a picture and a link to targetSlideId, picture after picture.
+    void sendSlideImagesTo(WbNetworkImpl *sender, int workbookId, int slideId, int targetSlideId) const;
+    // The image section of a workbook file: stale links dropped, then every used picture.
+    void saveImages(SharedWhiteBoard *owner, WbNetworkImpl *sender);
+    // Unlinks every (picture, slide) pair that the workbook no longer uses.
+    void dropStaleLinks(SharedWhiteBoard *owner);
+
+private:
+    int newImageId() const;
+    void offer(SharedWhiteBoard *owner, WbImageEntry &entry);
+
+    QMap<int, WbImageEntry> m_images;
+    QMap<int, QList<int>> m_links;
+    int m_workbookId;
+    IKR_Workbook *m_workbook;
+};
+
+} // namespace KR
