@@ -15,6 +15,10 @@ namespace {
 // Kept apart so that a backtrace names it.
 [[gnu::noinline]] void krCrashTestFault()
 {
+    // The unwinder names a frame by the address just before its instruction pointer; optimised,
+    // the faulting store would be the function's first instruction and the frame would take the
+    // name of whatever precedes it.
+    asm volatile("nop");
     // An address no mapping holds: a real SIGSEGV, as a fault in the client would raise.
     volatile int *const address = reinterpret_cast<int *>(std::uintptr_t(16));
     *address = 1;
