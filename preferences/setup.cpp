@@ -277,8 +277,7 @@ void Setup::registerPreferences()
         }
     };
     registerRows(first);
-    // "Save Logs to File" starts unticked at every start of the client.
-    Pref::set(key("pref_saveLogs"), false, false);
+    // A stored "Save Logs to File" is kept: the start-up log and crash reports rely on the file.
     Pref::bind(key("pref_saveLogs"), false, m_ui->chkSaveLogs, 0);
     // The resolved server goes to the store before its preference reads it.
     Pref::set(key("custom_webserver_url"), getWebServerUrlString(), false);

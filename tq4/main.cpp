@@ -133,9 +133,6 @@ int main(int argc, char *argv[])
     s.installStyle = [] { QApplication::setStyle(new KrStyle); };
     s.initializeMainWindow = [](const QString &message, const QStringList &arguments, bool restarted) {
         tq4::existing()->Initialize(message, arguments, restarted);
-        // Proxies, nearest data server, connectivity test, then the account's validation.
-        if (Setup *setup = Setup::instance())
-            setup->scheduleNetworkInit(false, 10);
         // After the log window has opened its file (queued by the initialisation).
         QTimer::singleShot(0, &attachLogToCrashReports);
     };

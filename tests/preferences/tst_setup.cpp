@@ -208,7 +208,6 @@ private slots:
             QVERIFY(Setup::loginKey() > 0);
             QCOMPARE(Xps::instance()->loginKey(), Setup::loginKey());
             QCOMPARE(Xps::instance()->locationKey(), Setup::loginGuid());
-            QCOMPARE(Kr::settingValue(QStringLiteral("pref_saveLogs")).toBool(), false);
             QCOMPARE(Kr::settingString(QStringLiteral("custom_webserver_url")), QStringLiteral("https://www.dunmere.com"));
             QCOMPARE(Kr::settingInt(QStringLiteral("pref_captureDelay")), 200);
             QCOMPARE(Pref::getInt(QStringLiteral("pref_miscLogLevel")), 99);
@@ -219,13 +218,11 @@ private slots:
         }
         const QString guid = Setup::loginGuid();
         const int key = Setup::loginKey();
-        // The next start keeps the identity and starts "Save Logs to File" unticked again.
-        Kr::setSetting(QStringLiteral("pref_saveLogs"), true);
+        // The next start keeps the identity.
         Pref::clearAll();
         Setup again;
         QCOMPARE(Setup::loginGuid(), guid);
         QCOMPARE(Setup::loginKey(), key);
-        QVERIFY(!again.findChild<QCheckBox *>(QStringLiteral("chkSaveLogs"))->isChecked());
         // The settings file is its owner's alone.
         QCOMPARE(QFileInfo(Kr::settingsStore()->fileName()).permissions() & 0x0077, QFileDevice::Permissions());
     }

@@ -62,6 +62,8 @@ private slots:
         Kr::settingsStore()->clear();
         // Nothing leaves loopback: the web server is a closed local port.
         Kr::setSetting(QStringLiteral("file__xps"), QStringLiteral("http://127.0.0.1:1"));
+        Kr::setSetting(QStringLiteral("custom_testserver_dns"), QStringLiteral("127.0.0.1"));
+        Kr::setSetting(QStringLiteral("custom_testserver_echoport"), 1);
         m_dialogs.texts.clear();
         m_dialogs.answer = QMessageBox::No;
         m_secrets.secrets.clear();
@@ -223,6 +225,37 @@ private slots:
         QVERIFY(!Kr::settingsStore()->contains(QStringLiteral("pref_acctUsername")));
         QVERIFY(!Kr::settingsStore()->contains(QStringLiteral("pref_acctPassword")));
         QVERIFY(m_setup->isTestInProgress());
+    }
+
+    // The service's locations follow "Automatic", the test location last; the stored choice is
+    // selected again and reaches the web-service client by name.
+    void locationList()
+    {
+        Kr::setSetting(QStringLiteral("pref_location"), QStringLiteral("b"));
+        makeSetup();
+        CServer a(QStringLiteral("a"), QStringLiteral("Site A"));
+        a.id = 1;
+        CServer test(QStringLiteral("TEST"), QStringLiteral("Test Site"));
+        test.id = 9;
+        CServer b(QStringLiteral("b"), QStringLiteral("Site B"));
+        b.id = 2;
+        QSignalSpy hv(m_setup, &Setup::SignalGotHVUrl);
+        m_setup->SlotXpsGetClosestServers(true, CServerList{a, test, b}, QStringLiteral("test"), QString());
+        QCOMPARE(ui()->cmbDataServer->count(), 4);
+        QCOMPARE(ui()->cmbDataServer->itemText(0), QStringLiteral("Automatic"));
+        QCOMPARE(ui()->cmbDataServer->itemText(2), QStringLiteral("Site B"));
+        QCOMPARE(ui()->cmbDataServer->itemText(3), QStringLiteral("Test Site"));
+        QCOMPARE(ui()->cmbDataServer->currentIndex(), 2);
+        QCOMPARE(hv.count(), 1);
+        QCOMPARE(Xps::instance()->getDataServer().name, QStringLiteral("b"));
+        ui()->cmbDataServer->setCurrentIndex(1);
+        m_setup->SlotApply();
+        QCOMPARE(Kr::settingString(QStringLiteral("pref_location")), QStringLiteral("a"));
+        QCOMPARE(Xps::instance()->getDataServer().id, 1);
+        // A failed reply keeps the list; both start the connectivity test (here it fails).
+        m_setup->SlotXpsGetClosestServers(false, CServerList(), QStringLiteral("test"), QString());
+        QCOMPARE(ui()->cmbDataServer->count(), 4);
+        QTRY_VERIFY(!m_dialogs.texts.filter(QStringLiteral("E2010503: ")).isEmpty());
     }
 
     // --- Profiles ---
