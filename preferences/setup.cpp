@@ -1,6 +1,5 @@
 #include "preferences/setup.h"
 
-#include "app/core/callback.h"
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
 #include "app/core/krwin.h"
