@@ -190,6 +190,40 @@ private slots:
         QVERIFY2(m_dialogs.texts.isEmpty(), qPrintable(m_dialogs.texts.join(QLatin1Char('|'))));
     }
 
+    // A start-up test that fails retries once with proxy discovery; when that fails too, the
+    // message is shown and a "test" validation follows.
+    void failedStartupTestRetriesWithProxyDiscovery()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        Kr::setSetting(QStringLiteral("custom_testserver_echoport"), int(probe.serverPort()));
+        probe.close();
+        storeAccount(kUser, QStringLiteral("pw 1"));
+        makeSetup(m_service.url());
+        m_setup->scheduleNetworkInit(false, 10);
+        QVERIFY(waitForReplies(1, 15000));
+        QCOMPARE(Kr::settingInt(QStringLiteral("pref_proxyConfig")), 1);
+        QCOMPARE(m_service.commands().count(QStringLiteral("getNearestServer")), 2);
+        QCOMPARE(m_dialogs.texts.filter(QStringLiteral("E2010503: Failed Initial Connectivity Test to Server")).size(), 1);
+        QVERIFY(!m_setup->lastTestResult());
+        QCOMPARE(m_window.states, QList<bool>{true}); // the validation that follows the failed test
+    }
+
+    // Details such as the names are sent to the service when the dialog is applied.
+    void appliedDetailsReachTheService()
+    {
+        storeAccount(kUser, QStringLiteral("pw 1"));
+        makeSetup(m_service.url());
+        m_setup->SlotValidateAccount();
+        QVERIFY(waitForReplies(1));
+        m_service.clearRequests();
+        ui()->editFirstname->setText(QStringLiteral("Annabel"));
+        m_setup->SlotOk();
+        QVERIFY(m_setup->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(m_service.commands().contains(QStringLiteral("setMyInfo")), 5000);
+        QCOMPARE(Kr::scrambledSettingString(QStringLiteral("pref_acctFirstname")), QStringLiteral("Annabel"));
+    }
+
     void refusedCredentials_data()
     {
         QTest::addColumn<QString>("error");
