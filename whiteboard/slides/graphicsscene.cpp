@@ -15,7 +15,6 @@
 #include "app/core/krdialogseam.h"
 
 #include <QtCore/QBuffer>
-#include <QtGui/QImageReader>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsItem>
 #include <QtWidgets/QGraphicsSceneWheelEvent>
@@ -336,18 +335,7 @@ int GraphicsScene::backgroundStyleFromName(const QString &name)
 QPixmap GraphicsScene::decodeBackground() const
 {
     WbImageStore *store = m_workbook ? m_workbook->imageStore() : nullptr;
-    if (!store || !store->contains(m_backgroundImageId))
-        return QPixmap();
-    // Pictures come from the participants: a few bytes may announce a picture of gigabytes,
-    // so the announced size is checked before anything is decoded.
-    QByteArray bytes = store->entry(m_backgroundImageId).bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > qint64(MaxBackgroundSide) * MaxBackgroundSide)
-        return QPixmap();
-    return QPixmap::fromImage(reader.read());
+    return store ? QPixmap::fromImage(store->picture(m_backgroundImageId)) : QPixmap();
 }
 
 QPixmap GraphicsScene::preparedBackground(const QPixmap &picture, const QSize &slideSize,
