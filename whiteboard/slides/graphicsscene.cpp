@@ -9,6 +9,9 @@
 #include "undostack.h"
 #include "wbimagestore.h"
 
+#include "whiteboard/items/lineshape.h"
+#include "whiteboard/items/polygonshape.h"
+#include "whiteboard/items/textshape.h"
 #include "whiteboard/network/wbsave2array.h"
 
 #include "app/core/kr.h"
@@ -220,9 +223,10 @@ void GraphicsScene::setShapeRect(Item *item, const QRectF &rect)
         item->setRect(rect);
 }
 
-void GraphicsScene::setShapeText(Item *, const QString &)
+void GraphicsScene::setShapeText(Item *item, const QString &html)
 {
-    // Text items bring their own refinement with their class.
+    if (TextShape *text = item && item->type() == 4 ? dynamic_cast<TextShape *>(item) : nullptr)
+        text->setHtmlAndRender(html);
 }
 
 void GraphicsScene::setShapePen(Item *item, const QPen &pen)
@@ -245,14 +249,19 @@ void GraphicsScene::setShapeOpacity(Item *item, qreal opacity)
         item->setOpacity(opacity);
 }
 
-void GraphicsScene::setShapePolygon(Item *, const QPolygonF &)
+void GraphicsScene::setShapePolygon(Item *item, const QPolygonF &polygon)
 {
-    // Polygons bring their own refinement with their class.
+    auto *shape = item && item->type() == 8 ? dynamic_cast<PolygonShape *>(item) : nullptr;
+    if (!shape)
+        return;
+    shape->setPolygon(polygon);
+    setItemHandles();
 }
 
-void GraphicsScene::setShapeLine(Item *, const QLineF &)
+void GraphicsScene::setShapeLine(Item *item, const QLineF &line)
 {
-    // Lines bring their own refinement with their classes; the handles follow in any case.
+    if (auto *shape = item && (item->type() == 5 || item->type() == 6) ? dynamic_cast<LineShape *>(item) : nullptr)
+        shape->setLine(line);
     setItemHandles();
 }
 
@@ -286,9 +295,14 @@ void GraphicsScene::setShapeStyle(Item *item, int style)
         item->setStyle(Item::EItemStyle(style));
 }
 
-void GraphicsScene::setShapeClosed(Item *, bool)
+void GraphicsScene::setShapeClosed(Item *item, bool closed)
 {
-    // Polygons bring their own refinement with their class.
+    auto *shape = item && item->type() == 8 ? dynamic_cast<PolygonShape *>(item) : nullptr;
+    if (!shape)
+        return;
+    shape->setClosed(closed);
+    if (QGraphicsItem *g = graphicsOf(item))
+        g->update();
 }
 
 void GraphicsScene::mirrorShapeHorizontal(Item *item)
