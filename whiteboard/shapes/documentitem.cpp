@@ -239,9 +239,8 @@ QPointF DocumentItem::pointFrom(const QVariant &value)
     return QPointF(bounded(p.x()), bounded(p.y()));
 }
 
-QRectF DocumentItem::rectFrom(const QVariant &value)
+QRectF DocumentItem::boundedRect(const QRectF &r)
 {
-    const QRectF r = value.toRectF();
     if (r.isNull())
         return r;
     return QRectF(QPointF(bounded(r.left()), bounded(r.top())), QPointF(bounded(r.right()), bounded(r.bottom())));

@@ -105,6 +105,8 @@ public:
     static QPolygonF mirroredPoints(const QPolygonF &points, Qt::Orientation orientation);
     // A square of HandleSide centred on a point.
     static QRectF handleSquareAt(const QPointF &centre);
+    // The rect with numbers that are no numbers made 0 and its edges kept within MaxCoordinate.
+    static QRectF boundedRect(const QRectF &rect);
 
     // The selection animation, for whoever draws or checks the frame.
     bool isSelectionAnimated() const { return m_selectionTimerId != -1; }
@@ -129,7 +131,7 @@ protected:
     // numbers become 0 and coordinates stay within MaxCoordinate.
     static double realFrom(const QVariant &value);
     static QPointF pointFrom(const QVariant &value);
-    static QRectF rectFrom(const QVariant &value);
+    static QRectF rectFrom(const QVariant &value) { return boundedRect(value.toRectF()); }
     static QLineF lineFrom(const QVariant &value);
     static QPolygonF pointsFrom(const QVariant &value);
     static QVariantList pointList(const QPolygonF &points);

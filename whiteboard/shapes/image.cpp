@@ -62,7 +62,8 @@ Item *Image::clone() const
 void Image::setRect(const QRectF &rect)
 {
     prepareGeometryChange();
-    m_rect = rect;
+    // Rects come from the participants too; painting makes whole pixels of them.
+    m_rect = boundedRect(rect);
 }
 
 void Image::mirror(bool horizontal, bool vertical)
@@ -103,8 +104,7 @@ void Image::load(const QVariantMap &map)
     QGraphicsItem::setPos(pointFrom(map.value(ItemKey::pos())));
     setImageId(map.value(ItemKey::imageId()).toInt());
     setRotation(realFrom(map.value(ItemKey::rotation())));
-    // A participant's rect is kept within reach: it becomes whole pixels when painted.
-    setRect(rectFrom(map.value(ItemKey::rect())));
+    setRect(map.value(ItemKey::rect()).toRectF());
     // The rotation was set about the centre of the rect the item had before (none for a picture
     // just received); it turns about the centre of the loaded rect, as where it was drawn.
     centreTransformOrigin();

@@ -38,6 +38,7 @@ public:
     QBrush brush() const override { return QBrush(Qt::NoBrush); }
     void setBrush(const QBrush &) override {}
     QRectF rect() const override { return m_rect; }
+    // The picture is drawn scaled into the rect; far edges are brought within MaxCoordinate.
     void setRect(const QRectF &rect) override;
     // The picture mirrored, the rotation turned to 360 minus itself.
     void mirrorHorizontal() override;

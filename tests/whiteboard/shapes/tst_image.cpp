@@ -182,6 +182,8 @@ void TestImage::saveThroughTheStreamLoadsAnEqualItem()
     received.load(throughStream(far));
     QVERIFY(qAbs(received.rect().left()) <= DocumentItem::MaxCoordinate);
     QVERIFY(received.rect().bottom() <= DocumentItem::MaxCoordinate);
+    received.setRect(QRectF(0, 0, 1e300, std::numeric_limits<double>::quiet_NaN()));
+    QCOMPARE(received.rect(), QRectF(0, 0, DocumentItem::MaxCoordinate, 0));
     received.setPixmap(filled(4, 4, Qt::red));
     painted(&received);
 }
