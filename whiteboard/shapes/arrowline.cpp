@@ -15,8 +15,7 @@ constexpr double kTwoPi = 6.2831853072;
 
 ArrowLine::ArrowLine(int id, EItemStyle style, GraphicsScene *document)
     : DocumentItem(id, style, document)
-{
-}
+{}
 
 void ArrowLine::setLine(const QLineF &line)
 {

@@ -77,10 +77,10 @@ QList<QRectF> DocumentItem::handleRects() const
     const double h = HandleSide;
     const double half = h / 2;
     return {
-        QRectF(s.left() - h, s.top() - h, h, h),       QRectF(c.x() - half, s.top() - h, h, h),
-        QRectF(s.right(), s.top() - h, h, h),          QRectF(s.right(), c.y() - half, h, h),
-        QRectF(s.right(), s.bottom(), h, h),           QRectF(c.x() - half, s.bottom(), h, h),
-        QRectF(s.left() - h, s.bottom(), h, h),        QRectF(s.left() - h, c.y() - half, h, h),
+        QRectF(s.left() - h, s.top() - h, h, h), QRectF(c.x() - half, s.top() - h, h, h),
+        QRectF(s.right(), s.top() - h, h, h),    QRectF(s.right(), c.y() - half, h, h),
+        QRectF(s.right(), s.bottom(), h, h),     QRectF(c.x() - half, s.bottom(), h, h),
+        QRectF(s.left() - h, s.bottom(), h, h),  QRectF(s.left() - h, c.y() - half, h, h),
     };
 }
 
@@ -216,7 +216,8 @@ QPolygonF DocumentItem::fittedPoints(const QPolygonF &points, const QRectF &pres
 QPolygonF DocumentItem::mirroredPoints(const QPolygonF &points, Qt::Orientation orientation)
 {
     const QPointF c = points.boundingRect().center();
-    const QTransform flip = orientation == Qt::Horizontal ? QTransform(-1, 0, 0, 1, 0, 0) : QTransform(1, 0, 0, -1, 0, 0);
+    const QTransform flip =
+        orientation == Qt::Horizontal ? QTransform(-1, 0, 0, 1, 0, 0) : QTransform(1, 0, 0, -1, 0, 0);
     QPolygonF result = flip.map(points.translated(-c));
     result.translate(c);
     return result;

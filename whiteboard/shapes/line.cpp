@@ -36,7 +36,8 @@ QString Line::typeName() const
 
 void Line::setPen(const QPen &pen)
 {
-    QAbstractGraphicsShapeItem::setPen(QPen(QBrush(pen.color()), pen.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QAbstractGraphicsShapeItem::setPen(
+        QPen(QBrush(pen.color()), pen.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 QRectF Line::rect() const

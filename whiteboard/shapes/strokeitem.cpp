@@ -6,8 +6,7 @@ namespace KR {
 
 StrokeItem::StrokeItem(int id, EItemStyle style, GraphicsScene *document)
     : DocumentItem(id, style, document)
-{
-}
+{}
 
 void StrokeItem::setPath(const QPainterPath &path)
 {

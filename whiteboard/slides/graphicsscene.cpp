@@ -225,7 +225,7 @@ void GraphicsScene::setShapeRect(Item *item, const QRectF &rect)
 
 void GraphicsScene::setShapeText(Item *item, const QString &html)
 {
-    if (TextShape *text = item && item->type() == 4 ? dynamic_cast<TextShape *>(item) : nullptr)
+    if (TextShape *text = item && item->type() == Item::TextItem ? dynamic_cast<TextShape *>(item) : nullptr)
         text->setHtmlAndRender(html);
 }
 
@@ -251,7 +251,7 @@ void GraphicsScene::setShapeOpacity(Item *item, qreal opacity)
 
 void GraphicsScene::setShapePolygon(Item *item, const QPolygonF &polygon)
 {
-    auto *shape = item && item->type() == 8 ? dynamic_cast<PolygonShape *>(item) : nullptr;
+    auto *shape = item && item->type() == Item::PolygonItem ? dynamic_cast<PolygonShape *>(item) : nullptr;
     if (!shape)
         return;
     shape->setPolygon(polygon);
@@ -260,7 +260,8 @@ void GraphicsScene::setShapePolygon(Item *item, const QPolygonF &polygon)
 
 void GraphicsScene::setShapeLine(Item *item, const QLineF &line)
 {
-    if (auto *shape = item && (item->type() == 5 || item->type() == 6) ? dynamic_cast<LineShape *>(item) : nullptr)
+    const bool isLine = item && (item->type() == Item::LineItem || item->type() == Item::ArrowLineItem);
+    if (auto *shape = isLine ? dynamic_cast<LineShape *>(item) : nullptr)
         shape->setLine(line);
     setItemHandles();
 }
@@ -297,7 +298,7 @@ void GraphicsScene::setShapeStyle(Item *item, int style)
 
 void GraphicsScene::setShapeClosed(Item *item, bool closed)
 {
-    auto *shape = item && item->type() == 8 ? dynamic_cast<PolygonShape *>(item) : nullptr;
+    auto *shape = item && item->type() == Item::PolygonItem ? dynamic_cast<PolygonShape *>(item) : nullptr;
     if (!shape)
         return;
     shape->setClosed(closed);

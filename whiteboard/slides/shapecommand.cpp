@@ -25,7 +25,7 @@ int ShapeCommand::messageItemId() const
 
 TextShape *ShapeCommand::textItem() const
 {
-    return m_item && m_item->type() == 4 ? dynamic_cast<TextShape *>(m_item) : nullptr;
+    return m_item && m_item->type() == Item::TextItem ? dynamic_cast<TextShape *>(m_item) : nullptr;
 }
 
 void ShapeCommand::applyTextImage(const QByteArray &image)

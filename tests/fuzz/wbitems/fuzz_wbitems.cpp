@@ -54,8 +54,7 @@ class Book : public IKR_Workbook
 public:
     Book()
         : m_store(this, 0)
-    {
-    }
+    {}
     int id() const override { return 0; }
     WbImageStore *imageStore() override { return &m_store; }
     bool isSharedWorkbook() const override { return true; }

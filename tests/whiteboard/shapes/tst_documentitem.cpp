@@ -21,8 +21,7 @@ public:
     explicit FramedShape(const QRectF &selection, int id = -1, GraphicsScene *document = nullptr)
         : DocumentItem(id, OutlineStyle, document)
         , m_selection(selection)
-    {
-    }
+    {}
     QRectF rect() const override { return m_selection; }
     QRectF selectionRect() const override { return m_selection; }
     QRectF boundingRect() const override { return m_selection; }
@@ -97,8 +96,8 @@ void TestDocumentItem::newShapeHasTheShapeDefaults()
     QCOMPARE(shape.pos(), QPointF(0, 0));
     QCOMPARE(shape.oldPos().toPointF(), QPointF(0, 0));
     QCOMPARE(shape.style(), Item::OutlineStyle);
-    QCOMPARE(int(shape.flags()), int(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
-                                     | QGraphicsItem::ItemSendsGeometryChanges));
+    QCOMPARE(int(shape.flags()), int(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable |
+                                     QGraphicsItem::ItemSendsGeometryChanges));
     QCOMPARE(shape.id(), -1);
     QCOMPARE(static_cast<Item &>(shape).type(), -1);
     QCOMPARE(static_cast<QGraphicsItem &>(shape).type(), int(QGraphicsItem::UserType));
@@ -227,8 +226,8 @@ void TestDocumentItem::selectionFrameMarchesWhileFewItemsAreSelected()
     }
     for (FramedShape *s : many)
         s->setSelected(true);
-    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(many.begin(), many.end(), [](FramedShape *s) { return s->isSelectionAnimated(); }),
-                             1000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::none_of(many.begin(), many.end(), [](FramedShape *s) { return s->isSelectionAnimated(); }), 1000);
     const int still = many.first()->selectionDashOffset();
     QTest::qWait(2 * DocumentItem::SelectionTickMs);
     QCOMPARE(many.first()->selectionDashOffset(), still);

@@ -119,7 +119,8 @@ void TestImage::onASlideThePictureIsMeasuredAndLogged()
     QCOMPARE(image->imageSize(), png(picture.toImage()).size());
     QCOMPARE(board.lines.size(), 1);
     QCOMPARE(board.lines.first(),
-             QVariantList({"WB Image updated with image data - imageId:12, image size:64x48, workbookId:3, slideId:4", true}));
+             QVariantList(
+                 {"WB Image updated with image data - imageId:12, image size:64x48, workbookId:3, slideId:4", true}));
 }
 
 void TestImage::mirroringFlipsThePictureAndTurnsTheRotation()

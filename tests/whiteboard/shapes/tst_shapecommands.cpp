@@ -37,8 +37,7 @@ public:
     explicit FakeText(const QString &html)
         : DocumentItem(-1, TextStyle, nullptr)
         , m_html(html)
-    {
-    }
+    {}
     void setHtmlAndRender(const QString &html) override
     {
         m_html = html;
@@ -74,8 +73,7 @@ public:
     explicit CountedEllipse(int *gone)
         : Ellipse(-1, FilledStyle, nullptr, QRectF(0, 0, 10, 10))
         , m_gone(gone)
-    {
-    }
+    {}
     ~CountedEllipse() override { ++*m_gone; }
 
 private:
@@ -107,7 +105,7 @@ struct Fixture
         slide = board.addSlide(1);
     }
     // The item joins the slide through an add command, as every item does; nothing is sent.
-    template<typename T> T *added(T *item)
+    template <typename T> T *added(T *item)
     {
         new AddShapeCommand(slide, item, false, -1);
         return item;
@@ -145,9 +143,25 @@ private slots:
 void TestShapeCommands::everyCommandUndoesRedoesAndSendsItsMap_data()
 {
     QTest::addColumn<int>("id");
-    const char *names[] = {nullptr,   "remove",  nullptr,        "line",     "rect",    "opacity",  "polygon",
-                           nullptr,   nullptr,   "rotate angle", "z order", "move",     "closed",  "pen",
-                           "brush",   "mirror horizontally", "mirror vertically", nullptr, "style"};
+    const char *names[] = {nullptr,
+                           "remove",
+                           nullptr,
+                           "line",
+                           "rect",
+                           "opacity",
+                           "polygon",
+                           nullptr,
+                           nullptr,
+                           "rotate angle",
+                           "z order",
+                           "move",
+                           "closed",
+                           "pen",
+                           "brush",
+                           "mirror horizontally",
+                           "mirror vertically",
+                           nullptr,
+                           "style"};
     for (int id = 1; id <= 19; ++id) {
         if (names[id - 1])
             QTest::newRow(names[id - 1]) << id;
@@ -159,8 +173,8 @@ void TestShapeCommands::everyCommandUndoesRedoesAndSendsItsMap()
     QFETCH(int, id);
     Fixture f;
     auto *ellipse = f.added(new Ellipse(-1, Item::FilledStyle, nullptr, QRectF(0, 0, 40, 20)));
-    auto *polygon = f.added(new Polygon(-1, Item::OutlineStyle, nullptr,
-                                        QPolygonF(QVector<QPointF>{{0, 0}, {10, 0}, {0, 10}})));
+    auto *polygon =
+        f.added(new Polygon(-1, Item::OutlineStyle, nullptr, QPolygonF(QVector<QPointF>{{0, 0}, {10, 0}, {0, 10}})));
     auto *line = f.added(new Line(-1, Item::LineStyle, nullptr, QLineF(0, 0, 10, 10)));
     Item *target = ellipse;
     std::function<QVariant()> state;
@@ -223,15 +237,18 @@ void TestShapeCommands::everyCommandUndoesRedoesAndSendsItsMap()
     case 14: {
         state = [&] { return QVariant(ellipse->pen()); };
         const QPen to(QColor(Qt::red), 6);
-        expected.insert({{"oldWidth", 2}, {"newWidth", 6}, {"oldColor", QColor(Qt::black)}, {"newColor", QColor(Qt::red)}});
+        expected.insert(
+            {{"oldWidth", 2}, {"newWidth", 6}, {"oldColor", QColor(Qt::black)}, {"newColor", QColor(Qt::red)}});
         new SetShapePenCommand(f.slide, ellipse, ellipse->pen(), to, true, -1);
         break;
     }
     case 15: {
         state = [&] { return QVariant(ellipse->brush()); };
         const QBrush to(Qt::blue, Qt::Dense4Pattern);
-        expected.insert({{"oldStyle", int(Qt::SolidPattern)}, {"newStyle", int(Qt::Dense4Pattern)},
-                         {"oldColor", QColor(Qt::white)}, {"newColor", QColor(Qt::blue)}});
+        expected.insert({{"oldStyle", int(Qt::SolidPattern)},
+                         {"newStyle", int(Qt::Dense4Pattern)},
+                         {"oldColor", QColor(Qt::white)},
+                         {"newColor", QColor(Qt::blue)}});
         new SetShapeBrushCommand(f.slide, ellipse, ellipse->brush(), to, true, -1);
         break;
     }
@@ -368,10 +385,12 @@ void TestShapeCommands::textShowsReceivedRenderingsAndRendersItselfOtherwise()
     QCOMPARE(text->toHtml(), QString("<p>new</p>"));
     QCOMPARE(text->textImage(), QByteArray("<p>new</p> w2 r100"));
     const QVariantMap map = f.sent().value(0).second;
-    QCOMPARE(map, throughStream({{"commandId", 3}, {"urlLink", "https://example.org"},
+    QCOMPARE(map, throughStream({{"commandId", 3},
+                                 {"urlLink", "https://example.org"},
                                  {"oldTextImage", QByteArray("<p>old</p> w2 r100")},
                                  {"newTextImage", QByteArray("<p>new</p> w2 r100")},
-                                 {"oldHtml", "<p>old</p>"}, {"newHtml", "<p>new</p>"}}));
+                                 {"oldHtml", "<p>old</p>"},
+                                 {"newHtml", "<p>new</p>"}}));
     f.stack()->qUndoStack()->undo();
     QCOMPARE(text->textImage(), QByteArray("<p>old</p> w2 r100"));
 

@@ -47,7 +47,8 @@ DocumentItem *makeShape(const QString &name, int w = 2)
         shape = arrow;
     }
     if (shape)
-        shape->QAbstractGraphicsShapeItem::setPen(QPen(QBrush(Qt::black), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        shape->QAbstractGraphicsShapeItem::setPen(
+            QPen(QBrush(Qt::black), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     return shape;
 }
 
@@ -136,9 +137,12 @@ void TestShapes::rectsFollowThePenWidth()
 void TestShapes::typeIdsAndNames()
 {
     const QList<QPair<DocumentItem *, QString>> shapes = {
-        {makeShape("ellipse"), "Ellipse"},         {makeShape("line"), "Line"},
-        {makeShape("arrow line"), "ArrowLine"},    {makeShape("brush"), "Brush"},
-        {makeShape("polygon"), "Polygon"},         {makeShape("highlighter"), "HighLighter"},
+        {makeShape("ellipse"), "Ellipse"},
+        {makeShape("line"), "Line"},
+        {makeShape("arrow line"), "ArrowLine"},
+        {makeShape("brush"), "Brush"},
+        {makeShape("polygon"), "Polygon"},
+        {makeShape("highlighter"), "HighLighter"},
         {new Image(-1, QPixmap(), 0, nullptr), "Image"},
     };
     const QList<int> types = {1, 5, 6, 7, 8, 10, 3};
@@ -148,7 +152,8 @@ void TestShapes::typeIdsAndNames()
         QCOMPARE(item->type(), types.at(i));
         QCOMPARE(item->save().value("type").toInt(), types.at(i));
         // Only a picture has a graphics type of its own; none is mistaken for a Qt item class.
-        QCOMPARE(static_cast<QGraphicsItem *>(item.data())->type(), QGraphicsItem::UserType + (types.at(i) == 3 ? 3 : 0));
+        QCOMPARE(static_cast<QGraphicsItem *>(item.data())->type(),
+                 QGraphicsItem::UserType + (types.at(i) == 3 ? 3 : 0));
     }
     Line dashed(-1, Item::DashedLineStyle, nullptr, QLineF());
     QCOMPARE(dashed.typeName(), QString("Dashed Line"));
@@ -199,8 +204,8 @@ void TestShapes::arrowHeadIsAnEquilateralTriangleAtTheTip_data()
                            << QPointF(80.95, 0);
     QTest::newRow("down") << QLineF(0, 0, 0, 100) << 2 << QPointF(11, 80.95) << QPointF(-11, 80.95)
                           << QPointF(0, 80.95);
-    QTest::newRow("diagonal, width 8") << QLineF(0, 0, 100, 100) << 8 << QPointF(92.75, 72.95)
-                                       << QPointF(72.95, 92.75) << QPointF(82.85, 82.85);
+    QTest::newRow("diagonal, width 8") << QLineF(0, 0, 100, 100) << 8 << QPointF(92.75, 72.95) << QPointF(72.95, 92.75)
+                                       << QPointF(82.85, 82.85);
 }
 
 void TestShapes::arrowHeadIsAnEquilateralTriangleAtTheTip()
@@ -216,8 +221,8 @@ void TestShapes::arrowHeadIsAnEquilateralTriangleAtTheTip()
     // The drawn polygon: start, base, P1, tip, P2, base, and back to the start.
     const QPolygonF drawn = arrow.arrowPath().toFillPolygon();
     QCOMPARE(drawn.size(), 7);
-    QVERIFY2(near(drawn.at(0), line.p1()) && near(drawn.at(1), base) && near(drawn.at(2), p1)
-                 && near(drawn.at(3), line.p2()) && near(drawn.at(4), p2) && near(drawn.at(5), base),
+    QVERIFY2(near(drawn.at(0), line.p1()) && near(drawn.at(1), base) && near(drawn.at(2), p1) &&
+                 near(drawn.at(3), line.p2()) && near(drawn.at(4), p2) && near(drawn.at(5), base),
              qPrintable(points(drawn)));
 }
 
@@ -246,15 +251,15 @@ void TestShapes::regularPolygonStandsOnAFlatBase_data()
     QTest::addColumn<QPolygonF>("expected");
     QTest::newRow("square") << QRectF(0, 0, 100, 100) << 4
                             << poly({QPointF(85.36, 85.36), QPointF(14.64, 85.36), QPointF(14.64, 14.64),
-                                          QPointF(85.36, 14.64)});
+                                     QPointF(85.36, 14.64)});
     QTest::newRow("triangle") << QRectF(0, 0, 100, 100) << 3
                               << poly({QPointF(93.3, 75), QPointF(6.7, 75), QPointF(50, 0)});
     // The radius is half the width, however low the rect.
-    QTest::newRow("triangle in a low rect") << QRectF(0, 0, 100, 60) << 3
-                                            << poly({QPointF(93.3, 55), QPointF(6.7, 55), QPointF(50, -20)});
+    QTest::newRow("triangle in a low rect")
+        << QRectF(0, 0, 100, 60) << 3 << poly({QPointF(93.3, 55), QPointF(6.7, 55), QPointF(50, -20)});
     QTest::newRow("hexagon, as built") << QRectF(0, 0, 100, 100) << 6
-                                       << poly({QPointF(75, 93.3), QPointF(25, 93.3), QPointF(0, 50),
-                                                     QPointF(25, 6.7), QPointF(75, 6.7), QPointF(100, 50)});
+                                       << poly({QPointF(75, 93.3), QPointF(25, 93.3), QPointF(0, 50), QPointF(25, 6.7),
+                                                QPointF(75, 6.7), QPointF(100, 50)});
 }
 
 void TestShapes::regularPolygonStandsOnAFlatBase()
@@ -265,7 +270,8 @@ void TestShapes::regularPolygonStandsOnAFlatBase()
     const QPolygonF vertices = Polygon::regularPolygon(rect, sides);
     QCOMPARE(vertices.size(), expected.size());
     for (int i = 0; i < vertices.size(); ++i)
-        QVERIFY2(qAbs(vertices.at(i).x() - expected.at(i).x()) < 0.01 && qAbs(vertices.at(i).y() - expected.at(i).y()) < 0.01,
+        QVERIFY2(qAbs(vertices.at(i).x() - expected.at(i).x()) < 0.01 &&
+                     qAbs(vertices.at(i).y() - expected.at(i).y()) < 0.01,
                  qPrintable(points(vertices)));
 }
 
@@ -427,7 +433,8 @@ void TestShapes::loadedRotationTurnsAboutTheLoadedGeometry()
         original.reset(new Image(-1, picture, 7, nullptr));
     } else {
         original.reset(shapeOfType(type));
-        static_cast<StrokeItem *>(original.data())->setPath(pathThrough(poly({QPointF(100, 100), QPointF(220, 100), QPointF(220, 140)})));
+        static_cast<StrokeItem *>(original.data())
+            ->setPath(pathThrough(poly({QPointF(100, 100), QPointF(220, 100), QPointF(220, 140)})));
     }
     if (type == Image::TypeId)
         original->setRect(QRectF(100, 100, 120, 40));
@@ -444,8 +451,15 @@ void TestShapes::loadNeverFailsAndKeepsParticipantsValuesInReach()
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const QVariantMap hostile{
-        {"o", nan}, {"ro", inf}, {"z", nan}, {"p", QPointF(inf, -inf)}, {"w", -5}, {"bs", 999},
-        {"r", QRectF(0, 0, 1e300, nan)}, {"l", QLineF(nan, 0, 1e300, 5)}, {"st", "x"},
+        {"o", nan},
+        {"ro", inf},
+        {"z", nan},
+        {"p", QPointF(inf, -inf)},
+        {"w", -5},
+        {"bs", 999},
+        {"r", QRectF(0, 0, 1e300, nan)},
+        {"l", QLineF(nan, 0, 1e300, 5)},
+        {"st", "x"},
         {"ph", QVariantList{QPointF(nan, 1), QPointF(1e300, 2), QPointF(3, 4)}},
     };
     for (int type : {1, 3, 5, 6, 7, 8, 10}) {
@@ -454,7 +468,8 @@ void TestShapes::loadNeverFailsAndKeepsParticipantsValuesInReach()
             item->load(throughStream(map));
             const QRectF r = item->boundingRect();
             QVERIFY(qIsFinite(r.left()) && qIsFinite(r.width()) && qIsFinite(r.height()));
-            QVERIFY(qAbs(r.right()) <= 2 * DocumentItem::MaxCoordinate && qAbs(r.bottom()) <= 2 * DocumentItem::MaxCoordinate);
+            QVERIFY(qAbs(r.right()) <= 2 * DocumentItem::MaxCoordinate &&
+                    qAbs(r.bottom()) <= 2 * DocumentItem::MaxCoordinate);
             QVERIFY(qIsFinite(item->pos().x()) && qIsFinite(item->rotation()) && qIsFinite(item->zValue()));
             QVERIFY(item->brush().style() <= Qt::ConicalGradientPattern);
             painted(item.data());
@@ -525,7 +540,9 @@ void TestShapes::everyShapePaintsItselfAndItsSelectionFrame()
             picture.fill(Qt::red);
             item = new Image(-1, picture, 1, nullptr);
         } else {
-            item = makeShape(QStringList{"", "ellipse", "", "", "", "line", "arrow line", "brush", "polygon", "", "highlighter"}.at(type));
+            item = makeShape(
+                QStringList{"", "ellipse", "", "", "", "line", "arrow line", "brush", "polygon", "", "highlighter"}.at(
+                    type));
         }
         item->QAbstractGraphicsShapeItem::setPen(QPen(Qt::red, 4));
         scene.addItem(item);
