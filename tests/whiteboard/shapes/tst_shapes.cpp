@@ -81,6 +81,7 @@ class TestShapes : public QObject
 private slots:
     void rectsFollowThePenWidth_data();
     void rectsFollowThePenWidth();
+    void growingAStrokeKeepsItsBounds();
     void typeIdsAndNames();
     void handlesByShape();
     void arrowHeadIsAnEquilateralTriangleAtTheTip_data();
@@ -132,6 +133,20 @@ void TestShapes::rectsFollowThePenWidth()
     QTEST(item->rect(), "rect");
     QTEST(item->selectionRect(), "selection");
     QTEST(item->boundingRect(), "bounding");
+}
+
+void TestShapes::growingAStrokeKeepsItsBounds()
+{
+    Brush stroke(-1, Item::OutlineStyle, nullptr, QPainterPath());
+    stroke.QAbstractGraphicsShapeItem::setPen(QPen(Qt::black, 4));
+    // A straight stroke has bounds without height; they still grow with it.
+    const QPolygonF points = poly({QPointF(5, 5), QPointF(25, 5), QPointF(45, 5), QPointF(30, -10)});
+    for (const QPointF &p : points) {
+        stroke.addPoint(p);
+        QCOMPARE(stroke.pathBounds(), stroke.path().boundingRect());
+    }
+    QCOMPARE(stroke.rect(), QRectF(3, -12, 44, 19));
+    QCOMPARE(stroke.path().toSubpathPolygons().value(0), points);
 }
 
 void TestShapes::typeIdsAndNames()
