@@ -2,16 +2,16 @@
 // 1,000 and 5,000 points, in two ways: the stroke's own growth in place (Brush::addPoint), and
 // copying the whole path out, adding the point and setting the copy back (what a tool without
 // addPoint does). Each move also asks for the bounds a view repaints. A stroke of n points is
-// timed move by move while it grows to 2n points.
+// timed move by move while it grows to 2n points, so the doubling of the path's storage falls
+// into both windows in the same share.
 //
-// The path's storage doubles when it is full, so its growth costs a constant share per move; on
-// a loaded virtual machine, though, the first touch of the fresh memory (page faults) makes that
-// share erratic, and it is larger for storage that the allocator maps afresh (the longer
-// stroke's). So the figure compared is the median move, the cost of a move itself; the mean
-// (growth included) is printed beside it. Each figure is the best of several rounds. The last
-// line: how many times longer the median move on the 5,000-point stroke takes than on the
-// 1,000-point one when growing in place (goal: at most 1.5, the cost of a move does not grow
-// with the stroke).
+// Where the C library puts large blocks, and whether it gives freed ones back to the kernel,
+// depends on thresholds it moves with every large free; on a virtual machine a fresh page costs
+// far more than copying it, and the longer stroke's storage would meet fresh pages more often.
+// The thresholds are fixed, so both lengths grow into memory already touched. Prints the mean
+// and the median time per move, each the best of several rounds, and on the last line how many
+// times longer the mean move on the 5,000-point stroke takes than on the 1,000-point one when
+// growing in place (goal: at most 1.5, the cost of a move does not grow with the stroke).
 
 #include "whiteboard/shapes/brush.h"
 
@@ -19,6 +19,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsScene>
 #include <algorithm>
+#include <malloc.h>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -84,6 +85,9 @@ void print(const char *way, int length, const PerMove &m)
 
 int main(int argc, char **argv)
 {
+    // Freed memory is kept for reuse instead of going back to the kernel (see the note at the top).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const Move inPlace = [](Brush *brush, const QPointF &p) { brush->addPoint(p); };
@@ -98,7 +102,7 @@ int main(int argc, char **argv)
     const PerMove grow5k = timeMoves(5000, inPlace);
     print("growing in place", 1000, grow1k);
     print("growing in place", 5000, grow5k);
-    std::printf("ratio 5,000 to 1,000 points (median move, growing in place, goal <= 1.5): %.2f\n",
-                grow5k.median / grow1k.median);
+    std::printf("ratio 5,000 to 1,000 points (mean move, growing in place, goal <= 1.5): %.2f\n",
+                grow5k.mean / grow1k.mean);
     return 0;
 }
