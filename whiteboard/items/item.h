@@ -35,7 +35,7 @@ class Item
 public:
     // Item kinds and drawing tools; where a tool makes an item of its own class the value is that
     // class's type id. 2 and 11 are not used.
-    enum EItem {
+    enum EItem : int {
         RectangleItem = 0,
         EllipseItem = 1,
         ImageItem = 3,
@@ -57,8 +57,9 @@ public:
         ImageUrlTool = 20,
     };
 
-    // Item styles and tool variants (the tool bars' action ids).
-    enum EItemStyle {
+    // Item styles and tool variants (the tool bars' action ids). Any int is a value: maps from
+    // the participants carry whatever number they like, and a picture's style is -1.
+    enum EItemStyle : int {
         FilledStyle = 0,
         SolidStyle = 1,
         OutlineStyle = 2,

@@ -9,13 +9,15 @@
 #include "undostack.h"
 #include "wbimagestore.h"
 
+#include "whiteboard/items/lineshape.h"
+#include "whiteboard/items/polygonshape.h"
+#include "whiteboard/items/textshape.h"
 #include "whiteboard/network/wbsave2array.h"
 
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 
 #include <QtCore/QBuffer>
-#include <QtGui/QImageReader>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsItem>
 #include <QtWidgets/QGraphicsSceneWheelEvent>
@@ -221,9 +223,10 @@ void GraphicsScene::setShapeRect(Item *item, const QRectF &rect)
         item->setRect(rect);
 }
 
-void GraphicsScene::setShapeText(Item *, const QString &)
+void GraphicsScene::setShapeText(Item *item, const QString &html)
 {
-    // Text items bring their own refinement with their class.
+    if (TextShape *text = item && item->type() == Item::TextItem ? dynamic_cast<TextShape *>(item) : nullptr)
+        text->setHtmlAndRender(html);
 }
 
 void GraphicsScene::setShapePen(Item *item, const QPen &pen)
@@ -246,14 +249,20 @@ void GraphicsScene::setShapeOpacity(Item *item, qreal opacity)
         item->setOpacity(opacity);
 }
 
-void GraphicsScene::setShapePolygon(Item *, const QPolygonF &)
+void GraphicsScene::setShapePolygon(Item *item, const QPolygonF &polygon)
 {
-    // Polygons bring their own refinement with their class.
+    auto *shape = item && item->type() == Item::PolygonItem ? dynamic_cast<PolygonShape *>(item) : nullptr;
+    if (!shape)
+        return;
+    shape->setPolygon(polygon);
+    setItemHandles();
 }
 
-void GraphicsScene::setShapeLine(Item *, const QLineF &)
+void GraphicsScene::setShapeLine(Item *item, const QLineF &line)
 {
-    // Lines bring their own refinement with their classes; the handles follow in any case.
+    const bool isLine = item && (item->type() == Item::LineItem || item->type() == Item::ArrowLineItem);
+    if (auto *shape = isLine ? dynamic_cast<LineShape *>(item) : nullptr)
+        shape->setLine(line);
     setItemHandles();
 }
 
@@ -287,9 +296,14 @@ void GraphicsScene::setShapeStyle(Item *item, int style)
         item->setStyle(Item::EItemStyle(style));
 }
 
-void GraphicsScene::setShapeClosed(Item *, bool)
+void GraphicsScene::setShapeClosed(Item *item, bool closed)
 {
-    // Polygons bring their own refinement with their class.
+    auto *shape = item && item->type() == Item::PolygonItem ? dynamic_cast<PolygonShape *>(item) : nullptr;
+    if (!shape)
+        return;
+    shape->setClosed(closed);
+    if (QGraphicsItem *g = graphicsOf(item))
+        g->update();
 }
 
 void GraphicsScene::mirrorShapeHorizontal(Item *item)
@@ -336,18 +350,7 @@ int GraphicsScene::backgroundStyleFromName(const QString &name)
 QPixmap GraphicsScene::decodeBackground() const
 {
     WbImageStore *store = m_workbook ? m_workbook->imageStore() : nullptr;
-    if (!store || !store->contains(m_backgroundImageId))
-        return QPixmap();
-    // Pictures come from the participants: a few bytes may announce a picture of gigabytes,
-    // so the announced size is checked before anything is decoded.
-    QByteArray bytes = store->entry(m_backgroundImageId).bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > qint64(MaxBackgroundSide) * MaxBackgroundSide)
-        return QPixmap();
-    return QPixmap::fromImage(reader.read());
+    return store ? QPixmap::fromImage(store->picture(m_backgroundImageId)) : QPixmap();
 }
 
 QPixmap GraphicsScene::preparedBackground(const QPixmap &picture, const QSize &slideSize,

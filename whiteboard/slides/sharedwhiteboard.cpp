@@ -7,6 +7,8 @@
 #include "whiteboard/network/wbnetworkimpl.h"
 #include "whiteboard/network/wbsave2array.h"
 
+#include "app/core/krlog.h"
+
 #include <QtCore/QFile>
 #include <QtGui/QImageReader>
 #include <QtGui/QPixmap>
@@ -48,6 +50,11 @@ void SharedWhiteBoard::RequestQmlViewUpdate()
 
 void SharedWhiteBoard::updateActions()
 {
+}
+
+void SharedWhiteBoard::SlotEmitDebugLogMessage(const QString &text, bool debug)
+{
+    KrLog::log(text, debug ? 99 : 0);
 }
 
 void SharedWhiteBoard::setZoomBox(QComboBox *box)

@@ -44,6 +44,8 @@ public:
     // Asks the window to repaint what shows the current slide.
     virtual void RequestQmlViewUpdate();
     virtual void updateActions();
+    // The whiteboard's log: debug lines and the others; the window hands them to the client.
+    virtual void SlotEmitDebugLogMessage(const QString &text, bool debug);
 
     // --- Window-wide state ---
     bool isPresenter() const { return m_presenter; }

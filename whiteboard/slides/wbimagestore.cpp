@@ -7,6 +7,8 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QRandomGenerator>
+#include <QtGui/QImage>
+#include <QtGui/QImageReader>
 #include <QtGui/QPixmap>
 
 namespace KR {
@@ -18,6 +20,28 @@ WbImageStore::WbImageStore(IKR_Workbook *workbook, int workbookId)
 }
 
 WbImageStore::~WbImageStore() = default;
+
+QImage WbImageStore::decodePicture(const QByteArray &bytes)
+{
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > MaxPicturePixels)
+        return QImage();
+    QImage image = reader.read();
+    // A reader may find another size once it decodes; what it handed back is checked too.
+    if (qint64(image.width()) * image.height() > MaxPicturePixels)
+        return QImage();
+    return image;
+}
+
+QImage WbImageStore::picture(int imageId) const
+{
+    auto it = m_images.constFind(imageId);
+    return it == m_images.constEnd() ? QImage() : decodePicture(it->bytes);
+}
 
 int WbImageStore::newImageId() const
 {

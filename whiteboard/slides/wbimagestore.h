@@ -9,6 +9,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QString>
 
+class QImage;
 class QPixmap;
 
 namespace KR {
@@ -32,6 +33,13 @@ class WbImageStore
 public:
     // Image ids are 0 to MaxImageId; they travel as unsigned 16-bit numbers.
     static constexpr int MaxImageId = 29999;
+    // Pictures come from the participants: a few bytes may announce gigabytes of pixels, so a
+    // picture is decoded only when it tells its size first and that size is at most this.
+    static constexpr qint64 MaxPicturePixels = qint64(8192) * 8192;
+
+    // The picture the bytes hold; a null image when they hold none, do not tell its size before
+    // decoding, or tell a size above MaxPicturePixels.
+    static QImage decodePicture(const QByteArray &bytes);
 
     WbImageStore(IKR_Workbook *workbook, int workbookId);
     ~WbImageStore();
@@ -45,6 +53,8 @@ public:
     // A received picture: replaces whatever the id held.
     void storeImageData(int imageId, const QByteArray &bytes, const QString &name);
     WbImageEntry entry(int imageId) const;
+    // The stored picture decoded (decodePicture); a null image for an unknown id.
+    QImage picture(int imageId) const;
     bool contains(int imageId) const { return m_images.contains(imageId); }
     int count() const { return m_images.size(); }
     int findIdentical(const QByteArray &bytes, const QString &name) const;

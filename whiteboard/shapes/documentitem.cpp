@@ -1,0 +1,293 @@
+#include "documentitem.h"
+
+#include "itemkeys.h"
+
+#include "whiteboard/slides/graphicsscene.h"
+
+#include <QtCore/QTimerEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPathStroker>
+#include <QtWidgets/QGraphicsScene>
+
+namespace KR {
+
+namespace {
+// Two corners coincide when both coordinates differ by at most this.
+constexpr double kCornerTolerance = 1e-12;
+
+bool coincide(const QPointF &a, const QPointF &b)
+{
+    return qAbs(a.x() - b.x()) <= kCornerTolerance && qAbs(a.y() - b.y()) <= kCornerTolerance;
+}
+
+// The corners tried for the fixed point of a fit, in order of preference.
+using Corner = QPointF (QRectF::*)() const;
+const Corner kCorners[] = {&QRectF::bottomRight, &QRectF::topRight, &QRectF::bottomLeft, &QRectF::topLeft};
+
+double bounded(double v)
+{
+    return qIsFinite(v) ? qBound(-DocumentItem::MaxCoordinate, v, DocumentItem::MaxCoordinate) : 0.0;
+}
+
+bool isNormalSlide(GraphicsScene *scene)
+{
+    return scene && scene->slideKind() == 0;
+}
+} // namespace
+
+DocumentItem::DocumentItem(int id, EItemStyle style, GraphicsScene *document)
+    : m_style(style)
+{
+    setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
+    QAbstractGraphicsShapeItem::setPen(QPen(QBrush(Qt::black), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QAbstractGraphicsShapeItem::setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    DocumentItem::setPos(QPointF(0, 0));
+    setId(id == NoId && document ? document->newItemId() : id);
+}
+
+DocumentItem::~DocumentItem() = default;
+
+void DocumentItem::setPos(const QPointF &pos)
+{
+    setOldPos(QVariant(pos));
+    QGraphicsItem::setPos(pos);
+}
+
+void DocumentItem::addToDocument(QGraphicsScene *scene)
+{
+    auto *document = qobject_cast<GraphicsScene *>(scene);
+    if (!isNormalSlide(document))
+        return;
+    document->addItem(this);
+    if (id() == NoId)
+        setId(document->newItemId());
+    prepareGeometryChange();
+}
+
+void DocumentItem::removeFromScene(QGraphicsScene *scene)
+{
+    if (scene && QGraphicsItem::scene() == scene)
+        scene->removeItem(this);
+}
+
+QList<QRectF> DocumentItem::handleRects() const
+{
+    const QRectF s = selectionRect();
+    const QPointF c = s.center();
+    const double h = HandleSide;
+    const double half = h / 2;
+    return {
+        QRectF(s.left() - h, s.top() - h, h, h), QRectF(c.x() - half, s.top() - h, h, h),
+        QRectF(s.right(), s.top() - h, h, h),    QRectF(s.right(), c.y() - half, h, h),
+        QRectF(s.right(), s.bottom(), h, h),     QRectF(c.x() - half, s.bottom(), h, h),
+        QRectF(s.left() - h, s.bottom(), h, h),  QRectF(s.left() - h, c.y() - half, h, h),
+    };
+}
+
+void DocumentItem::mirrorHorizontal()
+{
+    setRotation(360 - rotation());
+}
+
+void DocumentItem::mirrorVertical()
+{
+    setRotation(360 - rotation());
+}
+
+void DocumentItem::setRotation(double degrees)
+{
+    setTransformOriginPoint(rect().center());
+    QGraphicsItem::setRotation(degrees);
+}
+
+void DocumentItem::setStyle(EItemStyle style)
+{
+    m_style = style;
+    update();
+}
+
+QVariant DocumentItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemSelectedHasChanged && scene()) {
+        if (value.toBool()) {
+            if (m_selectionTimerId != -1)
+                killTimer(m_selectionTimerId);
+            m_selectionTimerId = startTimer(SelectionTickMs);
+        } else if (m_selectionTimerId != -1) {
+            killTimer(m_selectionTimerId);
+            m_selectionTimerId = -1;
+        }
+    }
+    return QAbstractGraphicsShapeItem::itemChange(change, value);
+}
+
+void DocumentItem::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_selectionTimerId) {
+        QObject::timerEvent(event);
+        return;
+    }
+    QGraphicsScene *s = scene();
+    const int selected = s ? s->selectedItems().size() : 0;
+    if (s && selected > MaxAnimatedSelection && isSelected() && m_selectionTimerId != -1) {
+        killTimer(m_selectionTimerId);
+        m_selectionTimerId = -1;
+    } else if (s && selected <= MaxAnimatedSelection && isSelected() && m_selectionTimerId == -1) {
+        m_selectionTimerId = startTimer(SelectionTickMs);
+    }
+    if (m_dashPhase == 0) {
+        m_dashPhase = 1;
+        m_dashOffset = 0;
+    } else {
+        m_dashPhase = 0;
+        m_dashOffset = 4;
+    }
+    update(selectionRect());
+}
+
+QBrush DocumentItem::fillBrush() const
+{
+    switch (style()) {
+    case FilledStyle:
+        return brush();
+    case SolidStyle:
+        return QBrush(pen().color(), Qt::SolidPattern);
+    default:
+        return QBrush(Qt::NoBrush);
+    }
+}
+
+void DocumentItem::paintSelectionFrame(QPainter *painter) const
+{
+    if (!isSelected())
+        return;
+    painter->setOpacity(1);
+    QPen frame(QBrush(Qt::black), 1.0, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    frame.setDashPattern(m_dashPattern);
+    frame.setDashOffset(m_dashOffset);
+    painter->setPen(frame);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(selectionRect());
+}
+
+QPen DocumentItem::roundPen() const
+{
+    const QPen p = pen();
+    return QPen(QBrush(p.color()), p.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QPainterPath DocumentItem::shapeFromPath(const QPainterPath &path, const QPen &pen)
+{
+    if (path == QPainterPath())
+        return path;
+    QPainterPathStroker stroker;
+    // In real numbers: a width near the int limit must not overflow.
+    stroker.setWidth(pen.widthF() > 0 ? double(pen.width()) + 5 : 0.00000001);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    stroker.setDashPattern(Qt::SolidLine);
+    stroker.setMiterLimit(pen.miterLimit());
+    QPainterPath outline = stroker.createStroke(path);
+    outline.addPath(path);
+    return outline;
+}
+
+QPolygonF DocumentItem::fittedPoints(const QPolygonF &points, const QRectF &present, const QRectF &target)
+{
+    const double sx = target.width() / present.width();
+    const double sy = target.height() / present.height();
+    // A present rect without width or height gives no factor: nothing to scale by.
+    if ((sx == 1 && sy == 1) || !(sx > 0.1) || !(sy > 0.1) || !qIsFinite(sx) || !qIsFinite(sy))
+        return points;
+    Corner fixed = nullptr;
+    for (Corner corner : kCorners) {
+        if (coincide((target.*corner)(), (present.*corner)())) {
+            fixed = corner;
+            break;
+        }
+    }
+    const QPointF a1 = fixed ? (points.boundingRect().*fixed)() : QPointF(0, 0);
+    QPolygonF scaled = QTransform::fromScale(sx, sy).map(points);
+    const QPointF a2 = fixed ? (scaled.boundingRect().*fixed)() : QPointF(0, 0);
+    scaled.translate(a1 - a2);
+    return scaled;
+}
+
+QPolygonF DocumentItem::mirroredPoints(const QPolygonF &points, Qt::Orientation orientation)
+{
+    const QPointF c = points.boundingRect().center();
+    const QTransform flip =
+        orientation == Qt::Horizontal ? QTransform(-1, 0, 0, 1, 0, 0) : QTransform(1, 0, 0, -1, 0, 0);
+    QPolygonF result = flip.map(points.translated(-c));
+    result.translate(c);
+    return result;
+}
+
+QRectF DocumentItem::handleSquareAt(const QPointF &centre)
+{
+    return QRectF(centre.x() - HandleSide / 2, centre.y() - HandleSide / 2, HandleSide, HandleSide);
+}
+
+double DocumentItem::realFrom(const QVariant &value)
+{
+    const double v = value.toReal();
+    return qIsFinite(v) ? v : 0.0;
+}
+
+QPointF DocumentItem::pointFrom(const QVariant &value)
+{
+    const QPointF p = value.toPointF();
+    return QPointF(bounded(p.x()), bounded(p.y()));
+}
+
+QRectF DocumentItem::boundedRect(const QRectF &r)
+{
+    if (r.isNull())
+        return r;
+    return QRectF(QPointF(bounded(r.left()), bounded(r.top())), QPointF(bounded(r.right()), bounded(r.bottom())));
+}
+
+QLineF DocumentItem::lineFrom(const QVariant &value)
+{
+    const QLineF l = value.toLineF();
+    return QLineF(QPointF(bounded(l.x1()), bounded(l.y1())), QPointF(bounded(l.x2()), bounded(l.y2())));
+}
+
+QPolygonF DocumentItem::pointsFrom(const QVariant &value)
+{
+    const QVariantList list = value.toList();
+    QPolygonF points;
+    points.reserve(list.size());
+    for (const QVariant &p : list)
+        points << pointFrom(p);
+    return points;
+}
+
+QVariantList DocumentItem::pointList(const QPolygonF &points)
+{
+    QVariantList list;
+    list.reserve(points.size());
+    for (const QPointF &p : points)
+        list << p;
+    return list;
+}
+
+QPen DocumentItem::penFrom(const QVariantMap &map)
+{
+    QPen pen;
+    pen.setWidth(map.value(ItemKey::penWidth()).toInt());
+    pen.setColor(map.value(ItemKey::penColor()).value<QColor>());
+    return pen;
+}
+
+QBrush DocumentItem::brushFrom(const QVariantMap &map)
+{
+    QBrush brush;
+    brush.setColor(map.value(ItemKey::brushColor()).value<QColor>());
+    const int style = map.value(ItemKey::brushStyle()).toInt();
+    // Styles beyond Qt's own would make painting read past its tables.
+    brush.setStyle(style >= Qt::NoBrush && style <= Qt::ConicalGradientPattern ? Qt::BrushStyle(style) : Qt::NoBrush);
+    return brush;
+}
+
+} // namespace KR

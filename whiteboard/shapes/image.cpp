@@ -1,0 +1,136 @@
+#include "image.h"
+
+#include "itemkeys.h"
+
+#include "whiteboard/slides/graphicsscene.h"
+#include "whiteboard/slides/sharedwhiteboard.h"
+
+#include <QtCore/QBuffer>
+#include <QtGui/QPainter>
+
+namespace KR {
+
+Image::Image(int id, const QPixmap &picture, int imageId, GraphicsScene *document)
+    : DocumentItem(id, EItemStyle(-1), document)
+    , m_picture(picture)
+    , m_imageId(imageId)
+{
+    setRect(picture.isNull() ? QRectF() : QRectF(picture.rect()));
+    if (!picture.isNull())
+        m_pictureRect = QRectF(picture.rect());
+}
+
+void Image::setPixmap(const QPixmap &picture)
+{
+    prepareGeometryChange();
+    if (m_pictureRect.isNull() && !picture.isNull())
+        m_pictureRect = QRectF(picture.rect());
+    m_picture = picture;
+    if (!scene())
+        return;
+    auto *slide = qobject_cast<GraphicsScene *>(scene());
+    if (SharedWhiteBoard *owner = slide ? slide->sharedWhiteBoard() : nullptr) {
+        owner->SlotEmitDebugLogMessage(
+            QStringLiteral("WB Image updated with image data - imageId:%1, image size:%2x%3, workbookId:%4, slideId:%5")
+                .arg(m_imageId)
+                .arg(picture.width())
+                .arg(picture.height())
+                .arg(slide->workbookId())
+                .arg(slide->sceneId()),
+            true);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG", -1);
+    m_imageSize = png.size();
+}
+
+Item *Image::clone() const
+{
+    auto *copy = new Image(id(), m_picture, m_imageId, nullptr);
+    copy->setPos(pos());
+    copy->setRotation(rotation());
+    copy->setOpacity(opacity());
+    copy->setRect(m_rect);
+    copy->setZValue(zValue());
+    copy->setImageUrl(m_imageUrl);
+    copy->m_imageSize = m_imageSize;
+    return copy;
+}
+
+void Image::setRect(const QRectF &rect)
+{
+    prepareGeometryChange();
+    // Rects come from the participants too; painting makes whole pixels of them.
+    m_rect = boundedRect(rect);
+}
+
+void Image::mirror(bool horizontal, bool vertical)
+{
+    setPixmap(QPixmap::fromImage(m_picture.toImage().mirrored(horizontal, vertical)));
+    setRotation(360 - rotation());
+}
+
+void Image::mirrorHorizontal()
+{
+    mirror(true, false);
+}
+
+void Image::mirrorVertical()
+{
+    mirror(false, true);
+}
+
+QVariantMap Image::save() const
+{
+    return {
+        {ItemKey::type(), TypeId},
+        {ItemKey::opacity(), opacity()},
+        {ItemKey::rect(), m_rect},
+        {ItemKey::pos(), pos()},
+        {ItemKey::imageId(), m_imageId},
+        {ItemKey::rotation(), rotation()},
+        {ItemKey::zValue(), zValue()},
+        {ItemKey::imageUrl(), m_imageUrl},
+        {ItemKey::imageExpiry(), m_imageExpiry},
+        {ItemKey::imageSize(), m_imageSize},
+    };
+}
+
+void Image::load(const QVariantMap &map)
+{
+    setOpacity(realFrom(map.value(ItemKey::opacity())));
+    QGraphicsItem::setPos(pointFrom(map.value(ItemKey::pos())));
+    setImageId(map.value(ItemKey::imageId()).toInt());
+    setRotation(realFrom(map.value(ItemKey::rotation())));
+    setRect(map.value(ItemKey::rect()).toRectF());
+    // The rotation was set about the centre of the rect the item had before (none for a picture
+    // just received); it turns about the centre of the loaded rect, as where it was drawn.
+    centreTransformOrigin();
+    setZValue(realFrom(map.value(ItemKey::zValue())));
+    setImageUrl(map.value(ItemKey::imageUrl()).toString());
+    setImageExpiry(map.value(ItemKey::imageExpiry()).toString());
+    m_imageSize = map.value(ItemKey::imageSize()).toInt();
+}
+
+QPolygonF Image::outlinePolygon() const
+{
+    QPainterPath path;
+    path.addRect(m_rect);
+    return path.toFillPolygon();
+}
+
+void Image::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (m_picture.isNull()) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QBrush(Qt::lightGray, Qt::Dense6Pattern));
+        painter->drawRect(boundingRect());
+    } else {
+        painter->drawPixmap(m_rect.toRect().adjusted(0, 0, 1, 1), m_picture);
+    }
+    paintSelectionFrame(painter);
+}
+
+} // namespace KR

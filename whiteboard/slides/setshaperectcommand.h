@@ -1,0 +1,33 @@
+#pragma once
+// SetShapeRectCommand: an item is resized to another rect. For a text item the command also
+// keeps the renderings a participant sent for the two rects.
+
+#include "shapecommand.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QRectF>
+
+namespace KR {
+
+class SetShapeRectCommand : public ShapeCommand
+{
+public:
+    SetShapeRectCommand(GraphicsScene *scene, Item *item, const QRectF &oldRect, const QRectF &newRect, bool send,
+                        int stackPos, QUndoCommand *parent = nullptr);
+
+    void undo() override;
+    void redo() override;
+    void setOldTextImage(const QByteArray &png) { m_oldTextImage = png; }
+    void setNewTextImage(const QByteArray &png) { m_newTextImage = png; }
+
+protected:
+    QVariantMap commandMap() const override;
+
+private:
+    QRectF m_old;
+    QRectF m_new;
+    QByteArray m_oldTextImage;
+    QByteArray m_newTextImage;
+};
+
+} // namespace KR

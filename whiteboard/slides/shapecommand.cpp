@@ -1,0 +1,46 @@
+#include "shapecommand.h"
+
+#include "graphicsscene.h"
+#include "sharedwhiteboard.h"
+
+#include "whiteboard/items/item.h"
+#include "whiteboard/items/textshape.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace KR {
+
+ShapeCommand::ShapeCommand(GraphicsScene *scene, Item *item, int commandId, const char *text, int stackPos,
+                           QUndoCommand *parent)
+    : AbstractCommand(scene, item ? item->id() : -1, commandId, stackPos, parent)
+    , m_item(item)
+{
+    setText(QCoreApplication::translate("QObject", text).arg(item ? item->typeName() : QString()));
+}
+
+int ShapeCommand::messageItemId() const
+{
+    return m_item ? m_item->id() : itemId();
+}
+
+TextShape *ShapeCommand::textItem() const
+{
+    return m_item && m_item->type() == Item::TextItem ? dynamic_cast<TextShape *>(m_item) : nullptr;
+}
+
+void ShapeCommand::applyTextImage(const QByteArray &image)
+{
+    TextShape *text = textItem();
+    if (!text)
+        return;
+    if (!image.isNull()) {
+        text->setTextImage(image);
+        scene()->update(QRectF());
+        return;
+    }
+    SharedWhiteBoard *owner = scene()->sharedWhiteBoard();
+    if (!owner || !owner->isLoadingFile())
+        text->setHtmlAndRender(text->toHtml());
+}
+
+} // namespace KR
