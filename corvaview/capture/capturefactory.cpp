@@ -1,4 +1,5 @@
 #include "corvaview/capture/capturefactory.h"
+#include "corvaview/capture/capturemirror.h"
 #include "corvaview/capture/captureconfig.h"
 
 #include "corvaview/capture/driverpresence.h"
@@ -76,7 +77,7 @@ long CaptureFactory::CreateCapture(CaptureConfig *config, ICaptureEvent *sink, I
     }
     if (factory)
         return factory(config, sink, out, columns, rows);
-    return KR_E_FAIL;
+    return CaptureMirror::Create(config, sink, out, columns, rows);
 }
 
 } // namespace KR

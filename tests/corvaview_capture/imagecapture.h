@@ -67,8 +67,8 @@ public:
         *rect = QRect(0, 0, int(m_display.Width), int(m_display.Height));
         return KR_S_OK;
     }
-    long CreateShareTargets(KR::IBaseObject **) override { return KR_E_NOTIMPL; }
-    long CreateMonitors(KR::IBaseObject **) override { return KR_E_NOTIMPL; }
+    long CreateShareTargets(KR::ShareTargets **) override { return KR_E_NOTIMPL; }
+    long CreateMonitors(KR::Monitors **) override { return KR_E_NOTIMPL; }
 
 private:
     static QMutex s_lock;
