@@ -11,7 +11,7 @@
 #include "corvaview/capture/sharetargets.h"
 #include "corvaview/corvaview.h"
 #include "platform/paneward/paneward.h"
-#include "privatedisplay.h"
+#include "tests/support/privatedisplay.h"
 #include <X11/Xutil.h>
 
 using namespace KR;
