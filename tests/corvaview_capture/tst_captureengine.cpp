@@ -3,9 +3,11 @@
 #include "corvaview/capture/captureengine.h"
 #include "corvaview/capture/desktopgeometry.h"
 #include "corvaview/capture/displaycontext.h"
+#include "corvaview/capture/driverpresence.h"
 #include "corvaview/capture/icaptureevent.h"
 #include "corvaview/capture/tile.h"
 #include "imagecapture.h"
+#include <unistd.h>
 
 using namespace KR;
 
@@ -254,6 +256,11 @@ private slots:
         QCOMPARE(e.engine->Init(0, 0, 0, 0), KR_S_OK);
         QCOMPARE(CaptureFactory::DriverLookups(), before + 1);
         QCOMPARE(e.sink.usingDriver, 0);
+        // No mirror driver exists here; an administrator is the superuser.
+        QVERIFY(!DriverPresence::IsDevicePresent(0, QStringLiteral("krmdd")));
+        bool administrator = false;
+        QVERIFY(DriverPresence::IsAdministrator(&administrator));
+        QCOMPARE(administrator, geteuid() == 0);
     }
 };
 
