@@ -1,15 +1,12 @@
 #include "corvaview/capture/capturefactory.h"
-#include "corvaview/capture/capturemirror.h"
 #include "corvaview/capture/captureconfig.h"
-
+#include "corvaview/capture/capturemirror.h"
 #include "corvaview/capture/driverpresence.h"
-#include "corvaview/capture/icaptureevent.h"
 #include <QtCore/QAtomicInt>
 #include <QtCore/QMutex>
 
 namespace KR {
 
-const char *CaptureFactory::DriverDescription = "Quillmark, Inc. Display driver.";
 const char *CaptureFactory::DriverHardwareId = "krmdd";
 
 namespace {
@@ -18,34 +15,13 @@ QMutex g_factoryLock;
 CaptureFactory::Factory g_factory;
 QAtomicInt g_lookups;
 
-// Process-wide driver state; only the capture thread touches it.
-struct DriverState {
-    bool found = false;
-    ICaptureEvent *listener = nullptr;
-    bool disabledSent = false;
-    bool notFoundSent = false;
-};
-DriverState g_driver;
-
-// Looks for the mirror driver's display device. None is ever recorded here, so the lookup
-// fails; the hardware test decides which notice the listener (if any) gets.
-long lookUpDriver(bool force)
+// Looks for the mirror driver's display device. The driver does not exist on this platform, so
+// the lookup always fails and nothing is recorded; no driver back end is ever made, so no one
+// listens for the driver notices either.
+long lookUpDriver()
 {
     g_lookups.fetchAndAddRelaxed(1);
-    if (g_driver.found && !force)
-        return KR_S_FALSE;
-    g_driver.found = false;
-    const QString description = QString::fromLatin1(CaptureFactory::DriverDescription);
-    const bool installed = DriverPresence::IsDevicePresent(0, QString::fromLatin1(CaptureFactory::DriverHardwareId));
-    if (g_driver.listener) {
-        if (installed && !g_driver.disabledSent) {
-            g_driver.disabledSent = true;
-            g_driver.listener->DriverDisabled(description);
-        } else if (!installed && !g_driver.notFoundSent) {
-            g_driver.notFoundSent = true;
-            g_driver.listener->DriverNotFound(description);
-        }
-    }
+    DriverPresence::IsDevicePresent(0, QString::fromLatin1(CaptureFactory::DriverHardwareId));
     return KR_E_FAIL;
 }
 
@@ -69,7 +45,7 @@ long CaptureFactory::CreateCapture(CaptureConfig *config, ICaptureEvent *sink, I
         *usingDriver = false;
     // The driver form is only ever reached as far as its lookup, which fails here.
     if (config && config->GetUseDriver())
-        lookUpDriver(false);
+        lookUpDriver();
     Factory factory;
     {
         QMutexLocker locker(&g_factoryLock);

@@ -26,8 +26,7 @@ public:
     // Replaces the screen-grabbing back end, for runs without a display; an empty one restores it.
     static void SetBackEndFactory(const Factory &factory);
 
-    // The driver's display description and hardware id.
-    static const char *DriverDescription;
+    // The driver's hardware id.
     static const char *DriverHardwareId;
     // How many driver lookups ran in this process.
     static int DriverLookups();

@@ -319,7 +319,6 @@ void InstallHook(QObject *target)
 {
     if (!target)
         return;
-    Watcher *old = nullptr;
     {
         QMutexLocker locker(&g_hookLock);
         g_target = target;
@@ -330,7 +329,6 @@ void InstallHook(QObject *target)
         g_watcher = new Watcher;
         g_watcher->start();
     }
-    Q_UNUSED(old);
 }
 
 void RemoveHook(QObject *target)
