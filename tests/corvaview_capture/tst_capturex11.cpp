@@ -7,6 +7,7 @@
 #include "corvaview/capture/displaycontext.h"
 #include "corvaview/capture/icaptureevent.h"
 #include "corvaview/capture/layoutmgr.h"
+#include "corvaview/capture/monitors.h"
 #include "corvaview/capture/pixelconverter.h"
 #include "corvaview/capture/sharetargets.h"
 #include "corvaview/corvaview.h"
@@ -209,6 +210,21 @@ private slots:
                                                reinterpret_cast<uchar *>(expected.data()), depth, stride),
                  KR_S_OK);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(display->Buffer), int(stride * 480)), expected);
+    }
+
+    void backEndListsTheScreen()
+    {
+        CaptureConfig config;
+        Grabber grabber(&config);
+        Monitors *monitors = new Monitors(&config); // replaced by a fresh list
+        QCOMPARE(grabber.source->CreateMonitors(&monitors), KR_S_OK);
+        QVERIFY(monitors);
+        QCOMPARE(monitors->List().size(), 1);
+        const Monitor *monitor = monitors->List().first();
+        QCOMPARE(monitor->Name, QStringLiteral("Monitor #1"));
+        QCOMPARE(monitor->ScreenRect, QRect(0, 0, 640, 480));
+        QVERIFY(monitor->Primary && monitor->Shared);
+        delete monitors;
     }
 
     void captureDesktopReturnsTheScreen()
