@@ -15,6 +15,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <set>
 
 namespace paneward {
@@ -574,33 +575,39 @@ quintptr WindowOwner(quintptr window)
 
 QList<QImage> WindowIcons(quintptr window)
 {
-    QList<QImage> icons;
     QVector<unsigned long> data;
     {
         Query q;
         if (!q || !window)
-            return icons;
+            return {};
         // At most 1 MiB of icon data.
         data = cardinals(q.display(), Window(window), "_NET_WM_ICON", XA_CARDINAL, 1 << 18);
     }
-    // Each icon: width, height, then width x height ARGB values; sizes come from another
-    // program and are checked against what is there.
-    int at = 0;
+    return IconsFromProperty(data);
+}
+
+QList<QImage> IconsFromProperty(const QVector<unsigned long> &data)
+{
+    QList<QImage> icons;
+    qsizetype at = 0;
     while (data.size() - at >= 2) {
         const unsigned long width = data[at], height = data[at + 1];
         if (!width || !height || width > 1024 || height > 1024
             || quint64(width) * height > quint64(data.size() - at - 2))
             break;
         QImage image(int(width), int(height), QImage::Format_ARGB32);
+        if (image.isNull())
+            break;
+        const unsigned long *pixels = data.constData() + at + 2;
         for (int y = 0; y < int(height); ++y) {
             auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
             for (int x = 0; x < int(width); ++x)
-                line[x] = QRgb(data[at + 2 + y * int(width) + x] & 0xFFFFFFFFu);
+                line[x] = QRgb(pixels[qsizetype(y) * qsizetype(width) + x] & 0xFFFFFFFFu);
         }
         icons << image;
-        at += 2 + int(width * height);
+        at += 2 + qsizetype(width * height);
     }
-    std::sort(icons.begin(), icons.end(), [](const QImage &a, const QImage &b) { return a.width() > b.width(); });
+    std::stable_sort(icons.begin(), icons.end(), [](const QImage &a, const QImage &b) { return a.width() > b.width(); });
     return icons;
 }
 

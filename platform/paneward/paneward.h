@@ -14,6 +14,7 @@
 #include <QtCore/QList>
 #include <QtCore/QRect>
 #include <QtCore/QString>
+#include <QtCore/QVector>
 #include <QtGui/QImage>
 #include <QtGui/QRegion>
 
@@ -70,5 +71,9 @@ QStringList WindowTypes(quintptr window);
 quintptr WindowOwner(quintptr window);
 // _NET_WM_ICON images, largest first.
 QList<QImage> WindowIcons(quintptr window);
+// The images of a _NET_WM_ICON value (width, height, then width x height ARGB values, repeated),
+// largest first. The value comes from another program: icons above 1024 pixels a side, and
+// whatever follows a size the data does not hold, are left out.
+QList<QImage> IconsFromProperty(const QVector<unsigned long> &data);
 
 } // namespace paneward
