@@ -66,8 +66,33 @@ inline void readRgb(const uchar *s, int bits, int *red, int *green, int *blue)
     }
 }
 
+// 32 to 24 bits, the conversion of every grabbed frame: four pixels (16 bytes) at a time into
+// three words, the ignored bytes left out.
+void packTo24(quint32 width, const uchar *s, uchar *d)
+{
+    quint32 x = 0;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    for (; x + 4 <= width; x += 4, s += 16, d += 12) {
+        quint32 p[4];
+        std::memcpy(p, s, sizeof p);
+        const quint32 words[3] = {(p[0] & 0xFFFFFF) | (p[1] << 24), ((p[1] >> 8) & 0xFFFF) | (p[2] << 16),
+                                  ((p[2] >> 16) & 0xFF) | (p[3] << 8)};
+        std::memcpy(d, words, sizeof words);
+    }
+#endif
+    for (; x < width; ++x, s += 4, d += 3) {
+        d[0] = s[0];
+        d[1] = s[1];
+        d[2] = s[2];
+    }
+}
+
 void toWide(quint32 width, const uchar *s, int sourceBits, uchar *d, int destinationBits)
 {
+    if (sourceBits == 32 && destinationBits == 24) {
+        packTo24(width, s, d);
+        return;
+    }
     const bool to32 = destinationBits == 32;
     const int step = to32 ? 4 : 3;
     for (quint32 x = 0; x < width; ++x, d += step) {

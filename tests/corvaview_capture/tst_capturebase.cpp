@@ -23,8 +23,8 @@ class TestCapture : public CaptureBase
 {
 public:
     using CaptureBase::CaptureBase;
-    long CreateShareTargets(IBaseObject **) override { return KR_E_NOTIMPL; }
-    long CreateMonitors(IBaseObject **) override { return KR_E_NOTIMPL; }
+    long CreateShareTargets(ShareTargets **) override { return KR_E_NOTIMPL; }
+    long CreateMonitors(Monitors **) override { return KR_E_NOTIMPL; }
     DisplayContext &display() { return m_display; }
 };
 

@@ -1,0 +1,367 @@
+#include "corvaview/capture/captureengine.h"
+#include "corvaview/capture/capturefactory.h"
+#include "corvaview/capture/captureconfig.h"
+#include "corvaview/capture/captureiids.h"
+#include "corvaview/capture/desktopgeometry.h"
+#include "corvaview/capture/displaycontext.h"
+#include "corvaview/capture/icaptureevent.h"
+#include "corvaview/capture/icapturesource.h"
+#include "corvaview/capture/tile.h"
+#include "corvaview/capture/tileallocator.h"
+#include "corvaview/capture/tileencoder.h"
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <algorithm>
+#include <cstring>
+#include <zlib.h>
+
+namespace KR {
+
+EngineEvent::EngineEvent(int type, int delay)
+    : QEvent(QEvent::Type(type)), m_delay(delay), m_due(QDateTime::currentDateTimeUtc().addMSecs(delay))
+{
+}
+
+EngineEvent::EngineEvent(const EngineEvent &other) : QEvent(other.type()), m_delay(other.m_delay), m_due(other.m_due) {}
+
+CaptureEngine::CaptureEngine(CaptureConfig *config, ICaptureEvent *sink)
+    : RefCountObject(QStringLiteral("CaptureEngine")), m_config(config), m_sink(sink)
+{
+    std::memset(m_tileCrc, 0, sizeof m_tileCrc);
+    std::memset(m_tileValid, 0, sizeof m_tileValid);
+    std::memset(m_tileEncodedSize, 0, sizeof m_tileEncodedSize);
+}
+
+CaptureEngine::~CaptureEngine()
+{
+    Uninit();
+    setTimerPeriod(0);
+}
+
+long CaptureEngine::QueryInterface(const GUID &iid, void **out)
+{
+    if (!out)
+        return KR_E_POINTER;
+    if (iid == IID_ICapture) {
+        *out = static_cast<ICapture *>(this);
+        AddRef();
+        return KR_S_OK;
+    }
+    return RefCountObject::QueryInterface(iid, out);
+}
+
+quint32 CaptureEngine::TileBudget(quint32 maxTileBytes)
+{
+    return qMin<quint32>(maxTileBytes - maxTileBytes / 8, MaxEncodedTile);
+}
+
+long CaptureEngine::setTimerPeriod(int milliseconds)
+{
+    if (milliseconds == m_timerInterval)
+        return KR_S_FALSE;
+    m_timerInterval = milliseconds;
+    if (milliseconds) {
+        if (!m_timer) {
+            m_timer = new QTimer;
+            connect(m_timer, &QTimer::timeout, this, &CaptureEngine::SlotTimeout);
+        }
+        m_timer->start(milliseconds);
+    } else if (m_timer) {
+        m_timer->disconnect(this);
+        m_timer->stop();
+        delete m_timer;
+        m_timer = nullptr;
+    }
+    return KR_S_OK;
+}
+
+long CaptureEngine::Init(quint32 columns, quint32 rows, quint32 width, quint32 height)
+{
+    Uninit();
+    if (!m_backEnd && m_sink) {
+        int gridColumns = int(columns), gridRows = int(rows);
+        long hr = CaptureFactory::CreateCapture(m_config, m_sink, &m_backEnd, &m_usingDriver, &gridColumns, &gridRows);
+        if (KR_FAILED(hr) || !m_backEnd) {
+            releaseBackEnd();
+            return KR_FAILED(hr) ? hr : KR_E_FAIL;
+        }
+        hr = m_backEnd->QueryInterface(IID_ICaptureSource, reinterpret_cast<void **>(&m_source));
+        if (KR_FAILED(hr)) {
+            m_source = nullptr;
+            releaseBackEnd();
+            return hr;
+        }
+        m_tilePool = new TileAllocator(qMax(1, gridColumns * gridRows), QStringLiteral("TileAllocator"));
+        m_tilePool->AddRef();
+    }
+    if (!m_backEnd)
+        return KR_E_UNEXPECTED;
+    const long hr = m_backEnd->Init(columns, rows, width, height);
+    if (KR_SUCCEEDED(hr)) {
+        if (m_sink)
+            m_sink->UsingDriver(m_usingDriver);
+        setTimerPeriod(250);
+    }
+    return hr;
+}
+
+void CaptureEngine::releaseBackEnd()
+{
+    if (m_source) {
+        m_source->Release();
+        m_source = nullptr;
+    }
+    if (m_backEnd) {
+        m_backEnd->Release();
+        m_backEnd = nullptr;
+    }
+    if (m_tilePool) {
+        m_tilePool->Release();
+        m_tilePool = nullptr;
+    }
+}
+
+long CaptureEngine::Uninit()
+{
+    setTimerPeriod(0);
+    Stop();
+    m_encoder.reset();
+    m_tileBuffer.Free();
+    if (!m_backEnd)
+        return KR_E_UNEXPECTED;
+    const long hr = m_backEnd->Uninit();
+    releaseBackEnd();
+    return hr;
+}
+
+long CaptureEngine::EnsureInit(int, int)
+{
+    return m_backEnd ? KR_S_OK : Init(0, 0, 0, 0);
+}
+
+long CaptureEngine::Start()
+{
+    if (!m_backEnd)
+        return KR_E_UNEXPECTED;
+    std::memset(m_tileValid, 0, sizeof m_tileValid);
+    m_forceAll = true;
+    const long hr = m_backEnd->Start();
+    if (KR_SUCCEEDED(hr))
+        m_running = true;
+    return hr;
+}
+
+long CaptureEngine::Pause()
+{
+    if (!m_backEnd)
+        return KR_E_UNEXPECTED;
+    m_running = false;
+    return m_backEnd->Pause();
+}
+
+long CaptureEngine::Stop()
+{
+    m_running = false;
+    if (!m_backEnd)
+        return KR_E_UNEXPECTED;
+    const long hr = m_backEnd->Stop();
+    if (hr != KR_S_OK)
+        return hr;
+    quint64 screenBytes = 0;
+    for (quint32 size : m_tileEncodedSize)
+        screenBytes += size;
+    Q_UNUSED(screenBytes); // "1 screen = %1 tiles = %2 compressed bytes"
+    std::memset(m_tileEncodedSize, 0, sizeof m_tileEncodedSize);
+    return KR_S_OK;
+}
+
+long CaptureEngine::Reserved9() { return m_backEnd ? m_backEnd->Reserved9() : KR_E_UNEXPECTED; }
+
+long CaptureEngine::SetDisplay(const DisplayContext *display)
+{
+    return m_backEnd ? m_backEnd->SetDisplay(display) : KR_E_UNEXPECTED;
+}
+
+long CaptureEngine::GetDisplayContext(DisplayContext **out)
+{
+    return m_backEnd ? m_backEnd->GetDisplayContext(out) : KR_E_UNEXPECTED;
+}
+
+long CaptureEngine::PostEvent(int type, int delay)
+{
+    QCoreApplication::postEvent(this, new EngineEvent(type, delay));
+    return KR_S_OK;
+}
+
+long CaptureEngine::CaptureLater(int milliseconds) { return PostEvent(EngineEvent::Capture, milliseconds); }
+long CaptureEngine::RequestSnapshot() { return PostEvent(EngineEvent::Snapshot, 0); }
+
+void CaptureEngine::customEvent(QEvent *event)
+{
+    if (event->type() > 1000) {
+        if (auto *engineEvent = dynamic_cast<EngineEvent *>(event))
+            m_events.push_back(std::make_unique<EngineEvent>(*engineEvent));
+    }
+}
+
+void CaptureEngine::SlotTimeout()
+{
+    if (m_events.empty())
+        return;
+    std::stable_sort(m_events.begin(), m_events.end(),
+                     [](const auto &a, const auto &b) { return a->Due() < b->Due(); });
+    if (QDateTime::currentDateTimeUtc() < m_events.front()->Due())
+        return;
+    std::unique_ptr<EngineEvent> event = std::move(m_events.front());
+    m_events.erase(m_events.begin());
+    runEvent(*event);
+}
+
+long CaptureEngine::runEvent(const EngineEvent &event)
+{
+    switch (int(event.type())) {
+    case EngineEvent::Start:
+    case EngineEvent::Resume:
+        return Start();
+    case EngineEvent::Stop:
+        m_events.clear();
+        return Stop();
+    case EngineEvent::Pause:
+        return Pause();
+    case EngineEvent::Capture:
+        return CaptureCycle();
+    case EngineEvent::Snapshot:
+        return m_backEnd ? m_backEnd->RequestSnapshot() : KR_E_UNEXPECTED;
+    default:
+        return KR_S_FALSE;
+    }
+}
+
+long CaptureEngine::CaptureCycle()
+{
+    if (!m_source || !m_sink || !m_running)
+        return KR_E_UNEXPECTED;
+    DisplayContext *display = nullptr;
+    QRect rect;
+    long hr = m_source->CaptureFrame(&display, &rect);
+    if (KR_FAILED(hr) || !display) {
+        CaptureLater(500);
+        return KR_FAILED(hr) ? hr : KR_E_FAIL;
+    }
+    DesktopGeometry::GetDesktopRect(&rect);
+    rect.moveTo(0, 0);
+    m_sink->DisplayInfo(display);
+    m_sink->RegionOfInterest(rect);
+    hr = SendChangedTiles(display);
+    if (KR_FAILED(hr) || m_tilesSent == 0)
+        CaptureLater(500);
+    return hr;
+}
+
+long CaptureEngine::SendChangedTiles(DisplayContext *display)
+{
+    m_tilesSent = 0;
+    if (!m_sink || !m_tilePool || !display)
+        return KR_E_UNEXPECTED;
+    const quint32 tileCount = qMin<quint32>(display->TileCount, MaxTiles);
+    quint32 candidates = display->CountChangedTiles();
+    ++m_frameCounter;
+    bool fullRefresh = false;
+    const int interval = m_config ? m_config->GetFullFrameInterval() : 0;
+    if (interval > 0 && m_frameCounter >= interval) {
+        candidates = tileCount;
+        fullRefresh = true;
+        m_frameCounter = 0;
+    }
+    bool allTiles = false;
+    if (m_forceAll) {
+        m_forceAll = false;
+        candidates = tileCount;
+        allTiles = true;
+    }
+    if (candidates == 0)
+        return KR_S_FALSE;
+
+    const quint32 maxTileBytes = display->MaxTileBytes;
+    if (!maxTileBytes)
+        return KR_E_UNEXPECTED;
+    const quint32 budget = TileBudget(maxTileBytes);
+    if (!m_encoder)
+        m_encoder = std::make_unique<TileEncoder>(m_config);
+    long hr = m_encoder->Prepare(maxTileBytes);
+    if (KR_SUCCEEDED(hr))
+        hr = m_tileBuffer.Reserve(maxTileBytes);
+    if (KR_FAILED(hr))
+        return hr;
+
+    hr = KR_E_UNEXPECTED;
+    bool first = true;
+    Tile *pending = nullptr;
+    quint64 rawTotal = 0, encodedTotal = 0;
+    for (quint32 row = 0; row < display->TileRows; ++row) {
+        for (quint32 column = 0; column < display->TileColumns; ++column) {
+            const quint32 g = row * display->TileColumns + column;
+            if (g >= tileCount)
+                break;
+            if (!allTiles && !display->IsTileChanged(g))
+                continue;
+            const QSize size = display->GetTileSize(column, row);
+            const quint32 copied = display->ReadTile(column, row, m_tileBuffer.Data());
+            if (!copied) {
+                hr = KR_E_FAIL;
+                continue;
+            }
+            m_tileImage.bitsPerPixel = int(display->BitsPerPixel);
+            m_tileImage.width = quint32(size.width());
+            m_tileImage.height = quint32(size.height());
+            m_tileImage.bytesPerLine = copied / m_tileImage.height;
+            m_tileImage.pixels = m_tileBuffer.Data();
+            m_tileImage.crc = quint32(crc32(crc32(0L, Z_NULL, 0), m_tileBuffer.Data(), uInt(copied)));
+            hr = KR_S_OK;
+            const bool unchanged = m_tileValid[g] && m_tileImage.crc == m_tileCrc[g];
+            if (unchanged && !fullRefresh)
+                continue;
+
+            Tile *tile = nullptr;
+            hr = m_tilePool->GetTile(&tile);
+            if (KR_FAILED(hr) || !tile)
+                continue;
+            tile->Reserve(budget);
+            int codec = 0;
+            quint32 length = 0;
+            const uchar *data = nullptr;
+            hr = m_encoder->EncodeTile(m_tileImage, int(g), budget, &codec, &length, &data);
+            if (KR_SUCCEEDED(hr))
+                hr = tile->SetData(int(g), codec, data, int(length), first, false);
+            if (KR_FAILED(hr)) {
+                // Not sent: the tile keeps the checksum it had when it was last sent, so it goes
+                // out again with the next frame that examines it.
+                tile->Release();
+                continue;
+            }
+            m_tileCrc[g] = m_tileImage.crc;
+            m_tileValid[g] = 1;
+            m_tileEncodedSize[g] = length;
+            encodedTotal += length;
+            rawTotal += copied;
+            ++m_tilesSent;
+            first = false;
+            // Each tile goes out one step late, so the frame's final tile can carry the last flag.
+            if (pending) {
+                m_sink->TileReady(pending);
+                pending->Release();
+            }
+            pending = tile;
+        }
+    }
+    if (pending) {
+        pending->SetLast(true);
+        m_sink->TileReady(pending);
+        pending->Release();
+    }
+    Q_UNUSED(rawTotal);
+    Q_UNUSED(encodedTotal);
+    return hr;
+}
+
+} // namespace KR

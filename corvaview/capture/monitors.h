@@ -1,0 +1,31 @@
+#pragma once
+// Monitors: the screens offered for sharing. Screens that show the primary screen's picture
+// (their rectangle meets the primary's) are left out.
+
+#include "corvaview/base/debugobject.h"
+#include "corvaview/capture/monitor.h"
+#include "platform/krresult.h"
+#include <QtCore/QList>
+#include <memory>
+
+namespace KR {
+
+class CaptureConfig;
+
+class Monitors : public DebugObject
+{
+public:
+    explicit Monitors(CaptureConfig *config);
+    ~Monitors() override;
+
+    long Refresh();
+    long Clear();
+
+    const QList<Monitor *> &List() const { return m_monitors; }
+
+private:
+    CaptureConfig *m_config;
+    QList<Monitor *> m_monitors;
+};
+
+} // namespace KR

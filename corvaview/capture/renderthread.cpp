@@ -1,0 +1,137 @@
+#include "corvaview/capture/renderthread.h"
+#include "corvaview/base/threaddebugname.h"
+#include "corvaview/capture/fullframezipdecoder.h"
+#include "corvaview/engine/ipacket.h"
+#include "corvaview/engine/packetformat.h"
+#include <QtCore/QCoreApplication>
+
+namespace KR {
+
+RenderThread::RenderThread() : DebugObject(QStringLiteral("KR CV Rendering Thread")) {}
+
+RenderThread::~RenderThread() { Stop(); }
+
+long RenderThread::SetOwner(IRemoteDrawEvent *draw, IDecoderError *errors)
+{
+    m_draw = draw;
+    m_errors = errors;
+    return draw ? KR_S_OK : KR_S_FALSE;
+}
+
+void RenderThread::SetPresenterCall(const QUuid &call)
+{
+    QMutexLocker locker(&m_lock);
+    m_presenterCall = call;
+}
+
+long RenderThread::Start()
+{
+    if (m_running)
+        return KR_S_FALSE;
+    m_running = true;
+    start(QThread::InheritPriority);
+    return KR_S_OK;
+}
+
+void RenderThread::run()
+{
+    SetThreadDebugName(this, "KR CV Render Thread");
+    auto *decoder = new FullFrameZipDecoder(m_draw, m_errors, QStringLiteral("FullFrameZipDecoder"));
+    if (KR_SUCCEEDED(decoder->Init())) {
+        {
+            QMutexLocker locker(&m_lock);
+            m_decoder = decoder;
+        }
+        // Packets that came before the decoder existed are decoded now.
+        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(EventProcess)));
+        exec();
+    }
+    QMutexLocker decoding(&m_decodeLock);
+    {
+        QMutexLocker locker(&m_lock);
+        m_decoder = nullptr;
+    }
+    decoder->Reset();
+    delete decoder;
+}
+
+long RenderThread::Stop()
+{
+    if (!m_running)
+        return KR_S_FALSE;
+    m_running = false;
+    quit();
+    wait();
+    std::deque<IPacket *> dropped;
+    {
+        QMutexLocker locker(&m_lock);
+        dropped.swap(m_queue);
+    }
+    for (IPacket *packet : dropped)
+        packet->Release();
+    return KR_S_OK;
+}
+
+long RenderThread::Enqueue(IPacket *packet)
+{
+    if (!packet)
+        return KR_E_POINTER;
+    QUuid sender;
+    if (KR_FAILED(packet->GetId(&sender)))
+        return KR_E_FAIL;
+    {
+        QMutexLocker locker(&m_lock);
+        if (m_presenterCall.isNull() || sender != m_presenterCall)
+            return KR_E_FAIL;
+        packet->AddRef();
+        m_queue.push_back(packet);
+    }
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(EventProcess)));
+    return KR_S_OK;
+}
+
+void RenderThread::customEvent(QEvent *event)
+{
+    if (int(event->type()) == EventProcess)
+        ProcessPackets();
+}
+
+bool RenderThread::HasDecoder()
+{
+    QMutexLocker locker(&m_lock);
+    return m_decoder != nullptr;
+}
+
+int RenderThread::QueuedPackets()
+{
+    QMutexLocker locker(&m_lock);
+    return int(m_queue.size());
+}
+
+long RenderThread::ProcessPackets()
+{
+    QMutexLocker decoding(&m_decodeLock);
+    QMutexLocker locker(&m_lock);
+    // Without a decoder the packets wait for it.
+    if (!m_decoder)
+        return KR_S_FALSE;
+    FullFrameZipDecoder *decoder = m_decoder;
+    long hr = KR_S_FALSE;
+    while (!m_queue.empty()) {
+        IPacket *packet = m_queue.front();
+        m_queue.pop_front();
+        locker.unlock();
+        uchar *data = nullptr;
+        int length = 0;
+        hr = packet->GetData(&data, &length);
+        if (KR_SUCCEEDED(hr) && data && length >= HeaderBytes && data[2] == PacketFormat::ChannelData)
+            hr = decoder->Decode(data + HeaderBytes, quint32(length - HeaderBytes), data[3]);
+        else
+            hr = KR_E_FAIL;
+        packet->Release();
+        locker.relock();
+    }
+    return hr;
+}
+
+} // namespace KR
