@@ -86,8 +86,14 @@ public:
         participants << QStringLiteral("-%1").arg(name(call));
         return KR_S_OK;
     }
-    // Calls are named by the participant names the test knows.
-    QString name(const QUuid &call) const { return names.value(call, call.toString()); }
+    QString name(const QUuid &call) const { return call.toString(); }
+    // The records with every call id the test knows replaced by its participant name.
+    QStringList named(QStringList records) const
+    {
+        for (auto it = names.cbegin(); it != names.cend(); ++it)
+            records.replaceInStrings(it.key().toString(), it.value());
+        return records;
+    }
     int state() const { return states.isEmpty() ? 0 : states.last(); }
 
     QList<int> states;

@@ -245,21 +245,21 @@ private slots:
             p->know(bob, QStringLiteral("Bob"));
             p->know(eve, QStringLiteral("Eve"));
         }
-        QTRY_COMPARE(ann.recorder->participants, QStringList({"+Bob/1", "+Eve/1"}));
+        QTRY_COMPARE(ann.recorder->named(ann.recorder->participants), QStringList({"+Bob/1", "+Eve/1"}));
 
         QVERIFY(sim.command(QStringLiteral("GRANT %1 KMRP 0").arg(ann.callId().toString(QUuid::WithoutBraces))));
         const QStringList annPresents{"Ann present 1", "Ann control 1"};
-        QTRY_COMPARE(ann.recorder->grants, annPresents);
-        QTRY_COMPARE(bob.recorder->grants, annPresents);
+        QTRY_COMPARE(ann.recorder->named(ann.recorder->grants), annPresents);
+        QTRY_COMPARE(bob.recorder->named(bob.recorder->grants), annPresents);
 
         // Bob asks the presenter; Ann hands control on.
         auto *bobModeration = static_cast<INetworkModeration *>(bob.concrete());
         auto *annModeration = static_cast<INetworkModeration *>(ann.concrete());
         QCOMPARE(bobModeration->RequestControl(true), KR_S_FALSE);
-        QTRY_COMPARE(ann.recorder->requests, QStringList({"Bob control 1"}));
+        QTRY_COMPARE(ann.recorder->named(ann.recorder->requests), QStringList({"Bob control 1"}));
         QCOMPARE(annModeration->GrantControl(bob.callId(), true), KR_S_OK);
-        QCOMPARE(ann.recorder->requests, QStringList({"Bob control 1", "Bob control 0"}));
-        QTRY_COMPARE(bob.recorder->grants, annPresents + QStringList({"Ann control 0", "Bob control 1"}));
+        QCOMPARE(ann.recorder->named(ann.recorder->requests), QStringList({"Bob control 1", "Bob control 0"}));
+        QTRY_COMPARE(bob.recorder->named(bob.recorder->grants), annPresents + QStringList({"Ann control 0", "Bob control 1"}));
         QCOMPARE(bob.moderation()->Controller(), bob.callId());
 
         // Eve is neither the server nor the presenter: her grants change nobody's view.
@@ -284,7 +284,7 @@ private slots:
 
         // A client that leaves is announced to the others.
         eve.manager->HangUp();
-        QTRY_VERIFY(ann.recorder->participants.contains(QStringLiteral("-Eve")));
+        QTRY_VERIFY(ann.recorder->named(ann.recorder->participants).contains(QStringLiteral("-Eve")));
     }
 };
 
