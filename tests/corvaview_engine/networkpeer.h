@@ -66,6 +66,8 @@ public:
     long OnRightGranted(const QUuid &client, unsigned tag, bool granted) override
     {
         grants << QStringLiteral("%1 %2 %3").arg(name(client), right(tag)).arg(granted);
+        if (onGrant)
+            onGrant(client, tag, granted);
         return KR_S_OK;
     }
     long OnRateControl(unsigned value) override
@@ -102,6 +104,7 @@ public:
     QUuid incomingCall, recorder;
     unsigned rate = 0;
     std::function<void(int, KR::IPacket *)> onData;
+    std::function<void(const QUuid &, unsigned, bool)> onGrant;
 };
 
 class NetworkPeer
