@@ -589,8 +589,9 @@ long Call::HandleCallAnswer(IPacket *packet)
     switch (status) {
     case PacketFormat::Accepted: {
         PacketFormat::CallAnswerData answer;
-        if (KR_FAILED(PacketFormat::ParseCallAnswer(packet, &answer))
-            || answer.name.toUtf8().size() > PacketFormat::MaxNameBytes)
+        quint16 nameBytes = 0;
+        reader.U16(58, &nameBytes);
+        if (nameBytes > PacketFormat::MaxNameBytes || KR_FAILED(PacketFormat::ParseCallAnswer(packet, &answer)))
             return SetState(Failed);
         m_remote.SetCallId(answer.callId);
         m_remote.SetClientId(answer.clientId);

@@ -87,6 +87,16 @@ private slots:
         }
     }
 
+    void acceptedAnswerWithTooLongANameFails()
+    {
+        DataServerSim sim;
+        QVERIFY(sim.start({QStringLiteral("--server-name"), QString(985, QLatin1Char('n'))}));
+        NetworkPeer peer(QStringLiteral("Ann"));
+        peer.manager->Connect(QStringLiteral("127.0.0.1"), sim.port, false, QString());
+        QTRY_COMPARE(peer.recorder->state(), int(INetworkCall::Failed));
+        QCOMPARE(peer.recorder->states, QList<int>({1, 2, 3, 4, int(INetworkCall::Failed)}));
+    }
+
     void passPhraseIsSentOnlyWhenSupplied_data()
     {
         QTest::addColumn<QString>("given");
@@ -179,8 +189,6 @@ private slots:
         const RefPtr<Call> call(new Call);
         call->SetNetworkMgr(&context);
         call->SetLocalDescriptor(*context.GetDescriptor());
-        const RefPtr<NetworkRecorder> recorder(new NetworkRecorder);
-        // The recorder listens to the call directly: its call notifications share the slots.
         QStringList texts;
         const auto chat = [&](const QString &text) {
             IPacket *packet = nullptr;

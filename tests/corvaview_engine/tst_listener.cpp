@@ -104,7 +104,6 @@ private slots:
         NetworkPeer ann(QStringLiteral("Ann")), bob(QStringLiteral("Bob"));
         call(ann, bob, false);
         QTRY_COMPARE(bob.recorder->state(), int(INetworkCall::Rejected));
-        QString remote;
         QCOMPARE(ann.manager->WaitForCall(false), KR_E_UNEXPECTED);
         // The listener takes the next caller.
         NetworkPeer carl(QStringLiteral("Carl"));
