@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(controller.SendMouseEvent(MouseMove, 10, 10, 0), KR_S_FALSE); // remote control off
         controller.SetRemoteControlEnabled(true);
         QCOMPARE(controller.SendMouseEvent(MouseMove, 10, 10, 0), KR_S_OK);
-        QTest::qWait(20);
+        // A second move right after the first waits for the next 50 ms; a press does not.
         QCOMPARE(controller.SendMouseEvent(MouseMove, 11, 10, 0), KR_S_FALSE);
         QCOMPARE(controller.SendMouseEvent(MouseLeftDown, 11, 10, 0), KR_S_OK);
         QTest::qWait(60);
