@@ -24,6 +24,7 @@ Listener::~Listener()
 {
     StopListening();
     DropConnection();
+    CloseRefused();
     if (m_listenerMap)
         RemoveConnectionPoint(IID_IListenerEvents, &m_listenerMap);
 }
@@ -84,7 +85,16 @@ long Listener::StopListening()
     UnadviseSink(acceptor->BaseObject(), IID_IConnectorEvents, &m_acceptorCookie);
     acceptor->Close();
     DropConnection();
+    CloseRefused();
     return KR_S_OK;
+}
+
+void Listener::CloseRefused()
+{
+    const QList<RefPtr<IConnection>> refused = std::move(m_refused);
+    m_refused.clear();
+    for (const RefPtr<IConnection> &connection : refused)
+        connection->Close();
 }
 
 long Listener::OnConnectorState(int state, int)
@@ -98,6 +108,7 @@ long Listener::TakeConnection()
 {
     if (m_connection)
         return KR_E_FAIL;
+    CloseRefused();
     auto *created = new (std::nothrow) ServerConnection(QStringLiteral("ServerConnection"));
     if (!created)
         return KR_S_OK;
@@ -221,7 +232,8 @@ long Listener::Reject()
             hr = m_connection->Send(answer);
             answer->Release();
         }
-        // The refused caller ends its side when the answer arrives; the connection ends with it.
+        // Closed once the next caller comes or the listener stops, so the answer can leave first.
+        m_refused.append(m_connection);
         HandOffConnection();
     }
     m_caller.Clear();

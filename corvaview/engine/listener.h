@@ -11,6 +11,7 @@
 #include "corvaview/engine/iconnectorevents.h"
 #include "corvaview/engine/ilistener.h"
 #include "corvaview/engine/iserverconnectionevents.h"
+#include <QtCore/QList>
 #include <QtNetwork/QNetworkProxy>
 
 namespace KR {
@@ -59,6 +60,8 @@ private:
     void HandOffConnection();
     long BuildAnswer(int status, const EndpointDescriptor &answering, IPacket **out);
     long SendChannelAnswer(int code);
+    // Closes the connections of refused callers, whose answers have had time to leave.
+    void CloseRefused();
     IBaseObject *Self() { return BaseObject(); }
 
     NetworkContext *m_context = nullptr;
@@ -68,6 +71,7 @@ private:
     unsigned m_serverCookie = 0;
     unsigned m_connectionCookie = 0;
     RefPtr<IConnection> m_connection;
+    QList<RefPtr<IConnection>> m_refused;
     RefPtr<Call> m_call;
     EndpointDescriptor m_caller{QStringLiteral("EndpointDescriptor")};
     QNetworkProxy m_proxy{QNetworkProxy::NoProxy};

@@ -203,7 +203,7 @@ private slots:
                 QCOMPARE(QUuid::fromRfc4122(sent.second.mid(22, 16)), target);
             QCOMPARE(sent.second.mid(isPrivate ? 38 : 22, 4), QByteArray("KRWB"));
         }
-        if (shapes.size() > 1 || call->sent.value(0).second[2] == 18)
+        if (uchar(call->sent.value(0).second.at(2)) == PacketFormat::ChannelFragment)
             QCOMPARE(call->sent.value(0).second.mid(isPrivate ? 42 : 26, 8).toHex(),
                      QByteArray::number(bytes, 16).rightJustified(16, '0'));
     }

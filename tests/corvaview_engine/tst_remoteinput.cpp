@@ -168,6 +168,22 @@ private slots:
         QCOMPARE(record.nativeFlags, 0x30000u);
     }
 
+    void inputKeyPressesWhatIsUpAndReleasesWhatIsDown()
+    {
+        KeyRecord record;
+        QVERIFY(KeyMap::Filled(KeyMap::Windows).FindByNative(0x51, 0, &record)); // Q
+        InputKey key(record);
+        QCOMPARE(key.Keysym(), 0x71ul);
+        QVERIFY(!key.Release());
+        QVERIFY(key.Press(true));
+        QTRY_VERIFY(key.IsDown());
+        QVERIFY(!key.Press(true));
+        QVERIFY(key.Release());
+        QTRY_VERIFY(!key.IsDown());
+        QVERIFY(!InputKey().Press(false));
+        QVERIFY(!InputKey().Release());
+    }
+
     void sendingThrottlesMovesAndRefusesHeldModifiers()
     {
         const RefPtr<CapturingCall> call(new CapturingCall);
