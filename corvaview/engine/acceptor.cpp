@@ -54,7 +54,7 @@ long Acceptor::Start()
 {
     if (!m_server) {
         m_server = new SslServer(this);
-        if (m_server->listen(QHostAddress::Any, m_port)) {
+        if (m_server->listen(QHostAddress::AnyIPv4, m_port)) {
             connect(m_server, &QTcpServer::newConnection, this, &Acceptor::SlotNewConnection, Qt::QueuedConnection);
             SetState(Listening);
             return KR_S_OK;

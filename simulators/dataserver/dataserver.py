@@ -27,7 +27,13 @@ MAX_LENGTH = 5120
 MAGIC = b"RK"
 
 CALL_SETUP, CALL_ANSWER, CHANNEL_OPEN, CHANNEL_ANSWER, RATE = 1, 2, 3, 4, 5
+PARTICIPANT_ENTER, PARTICIPANT_LEAVE = 6, 7
 CHANNEL_DATA, KEEP_ALIVE, FRAGMENT, GREETING = 16, 17, 18, 19
+RIGHT_REQUEST, RIGHT_GRANT, NOTICE = 0x20, 0x23, 0x25
+# Packets passed on between the clients of a session with their header as it came.
+RELAYED = (PARTICIPANT_ENTER, CHANNEL_DATA, FRAGMENT, GREETING, RIGHT_REQUEST, RIGHT_GRANT)
+TAGS = {"KMRP": 0x4B4D5250, "KMOI": 0x4B4D4F49}
+RECORDER_TYPE = 3
 
 out_lock = threading.Lock()
 
@@ -41,6 +47,44 @@ def say(line):
 def packet(ptype, flags, call_id, payload):
     total = HEADER + len(payload)
     return MAGIC + struct.pack(">BBH", ptype, flags, total) + call_id.bytes + payload
+
+
+def participant_enter(call_id, client_id, terminal_type, name):
+    raw = name.encode("utf-8")[:984]
+    return packet(PARTICIPANT_ENTER, 0, call_id,
+                  client_id.bytes + struct.pack(">HH", terminal_type, len(raw)) + raw)
+
+
+def chat_text(data):
+    """The text of a "TAHC" channel-data packet and its target id (None without one)."""
+    at, target = 22, None
+    if data[3] & 0x01 and len(data) - HEADER >= 16:
+        target, at = uuid.UUID(bytes=data[22:38]), 38
+    if len(data) < at + 6 or data[at:at + 4] != b"TAHC":
+        return None, None
+    n = struct.unpack(">H", data[at + 4:at + 6])[0]
+    if len(data) < at + 6 + n:
+        return None, None
+    return data[at + 6:at + 6 + n].decode("utf-8", "replace"), target
+
+
+class Recorder:
+    """A recorder terminal in the session: it is announced to every client and prints the
+    commands sent privately to it instead of passing them on."""
+
+    def __init__(self, name):
+        self.call_id = uuid.uuid4()
+        self.client_id = uuid.uuid4()
+        self.name = name
+
+    def takes(self, client, data):
+        if data[2] != CHANNEL_DATA:
+            return False
+        text, target = chat_text(data)
+        if text is None or target != self.call_id:
+            return False
+        say("RECORDER %s text=%s" % (client.name_tag, text))
+        return True
 
 
 class FramingError(Exception):
@@ -92,6 +136,10 @@ class Session:
         with self.lock:
             return [c for c in self.clients if c is not client and c.kind == client.kind]
 
+    def controls(self):
+        with self.lock:
+            return [c for c in self.clients if c.kind == "control"]
+
 
 class Client(threading.Thread):
     counter = 0
@@ -106,6 +154,8 @@ class Client(threading.Thread):
         self.tls = False
         self.send_lock = threading.Lock()
         self.call_id = None
+        self.client_id = None
+        self.name = ""
         self.setups = 0
         self.alive = True
 
@@ -129,8 +179,10 @@ class Client(threading.Thread):
             return
         self.kind = "control"
         self.call_id = uuid.UUID(bytes=data[6:22])
+        self.client_id = uuid.UUID(bytes=data[22:38])
         session = uuid.UUID(bytes=data[38:54])
         name = data[58:58 + n].decode("utf-8", "replace")
+        self.name = name
         phrase = data[58 + n:].decode("utf-8", "replace")
         self.setups += 1
         say("SETUP %s name=%s phrase=%s tlsflag=%d" % (self.name_tag, name, phrase, 1 if data[3] & 0x20 else 0))
@@ -141,7 +193,7 @@ class Client(threading.Thread):
             status = 0 if phrase == a.passphrase else (4 if not phrase else 5)
         me = a.server_name.encode("utf-8")
         payload = struct.pack(">H", status) + self.server.client_id.bytes + session.bytes
-        payload += struct.pack(">HH", 3, len(me)) + me
+        payload += struct.pack(">HH", a.terminal_type, len(me)) + me
         self.send(packet(CALL_ANSWER, 0, self.server.call_id, payload))
         if status == 11:
             self.start_tls()
@@ -149,6 +201,19 @@ class Client(threading.Thread):
             self.server.session.add(self)
             if a.rate:
                 self.send(packet(RATE, 0, uuid.UUID(int=0), struct.pack(">I", a.rate)))
+            if a.notice:
+                self.send(packet(NOTICE, 0, self.server.call_id, b""))
+            self.announce()
+
+    def announce(self):
+        """Tells the newcomer who is already there (the recorder terminal included) and the
+        others that it came."""
+        for other in self.server.session.others(self):
+            self.send(participant_enter(other.call_id, other.client_id, 1, other.name))
+            other.send(participant_enter(self.call_id, self.client_id, 1, self.name))
+        if self.server.recorder:
+            r = self.server.recorder
+            self.send(participant_enter(r.call_id, r.client_id, RECORDER_TYPE, r.name))
 
     def answer_channel(self, data):
         a = self.server.args
@@ -189,7 +254,9 @@ class Client(threading.Thread):
                     self.answer_setup(data)
                 elif ptype == CHANNEL_OPEN:
                     self.answer_channel(data)
-                elif ptype in (CHANNEL_DATA, FRAGMENT, GREETING):
+                elif self.server.recorder and self.server.recorder.takes(self, data):
+                    pass
+                elif ptype in RELAYED:
                     if self.server.args.echo:
                         self.send(data)
                     for other in self.server.session.others(self):
@@ -201,6 +268,12 @@ class Client(threading.Thread):
         finally:
             self.alive = False
             self.server.session.remove(self)
+            if self.kind == "control" and self.call_id is not None:
+                for other in self.server.session.others(self):
+                    try:
+                        other.send(packet(PARTICIPANT_LEAVE, 0, self.call_id, b""))
+                    except OSError:
+                        pass
             try:
                 self.sock.close()
             except OSError:
@@ -214,12 +287,26 @@ class Server:
         self.session = Session()
         self.call_id = uuid.uuid4()
         self.client_id = uuid.uuid4()
+        self.recorder = Recorder(args.recorder) if args.recorder else None
         self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
         self.listener.bind(("127.0.0.1", args.port))
         self.listener.listen(16)
 
+    def commands(self):
+        """Moderation by the server itself, one command a line on standard input:
+        GRANT <call id> KMRP|KMOI 0|1   grants (0) or revokes (1) a right, to every client."""
+        for line in sys.stdin:
+            words = line.split()
+            if len(words) == 4 and words[0] == "GRANT" and words[2] in TAGS:
+                subject = uuid.UUID(words[1])
+                payload = subject.bytes + struct.pack(">IH", TAGS[words[2]], int(words[3]))
+                for client in self.session.controls():
+                    client.send(packet(RIGHT_GRANT, 0x02, self.call_id, payload))
+                say("GRANTED %s %s %s" % (subject, words[2], words[3]))
+
     def serve(self):
+        threading.Thread(target=self.commands, daemon=True).start()
         say("PORT %d" % self.listener.getsockname()[1])
         while True:
             sock, _ = self.listener.accept()
@@ -240,6 +327,9 @@ def main():
     p.add_argument("--rate", type=int, default=0, help="send a rate message after accepting a call")
     p.add_argument("--keepalive-ms", type=int, default=0)
     p.add_argument("--server-name", default="Data Server")
+    p.add_argument("--terminal-type", type=int, default=3, help="terminal type in call answers")
+    p.add_argument("--notice", action="store_true", help="send a moderation notice after accepting a call")
+    p.add_argument("--recorder", default=None, help="name of a recorder terminal in the session")
     p.add_argument("--lifetime", type=float, default=600.0, help="seconds after which the server stops")
     args = p.parse_args()
     if args.require_tls and not (args.cert and args.key):

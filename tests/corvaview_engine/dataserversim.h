@@ -15,6 +15,8 @@ public:
     // True once a line starting with prefix has been printed (events keep flowing meanwhile).
     bool waitFor(const QString &prefix, int ms = 5000) { return m_process.waitFor(prefix, ms); }
     QStringList lines() { return m_process.lines(); }
+    // A command on the simulator's standard input ("GRANT <call id> KMRP 0").
+    bool command(const QString &line) { return m_process.writeLine(line); }
 
     quint16 port = 0;
 

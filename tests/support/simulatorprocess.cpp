@@ -69,6 +69,12 @@ bool SimulatorProcess::waitFor(const QString &prefix, int timeoutMs)
     return true;
 }
 
+bool SimulatorProcess::writeLine(const QString &line)
+{
+    const QByteArray bytes = line.toUtf8() + '\n';
+    return m_process.write(bytes) == bytes.size() && m_process.waitForBytesWritten(3000);
+}
+
 QStringList SimulatorProcess::lines()
 {
     collect();

@@ -21,6 +21,8 @@ public:
 
     // True once a line starting with prefix has been printed (events keep flowing meanwhile).
     bool waitFor(const QString &prefix, int timeoutMs = 5000);
+    // Writes one line to the simulator's standard input (simulators that take commands).
+    bool writeLine(const QString &line);
     // Every line printed so far, the "PORT" line included.
     QStringList lines();
 

@@ -1,0 +1,34 @@
+#pragma once
+// What a call tells its listeners: its state and channel data, and the moderation events.
+
+#include "corvaview/base/ibaseobject.h"
+#include <QtCore/QString>
+
+namespace KR {
+
+class IPacket;
+
+class INetworkCallNotification : public IBaseObject
+{
+public:
+    virtual long OnCallState(int state, int reason) = 0;
+    virtual long OnChannelData(int connection, IPacket *packet) = 0;
+
+protected:
+    ~INetworkCallNotification() = default;
+};
+
+class INetworkModerationNotification : public IBaseObject
+{
+public:
+    virtual long OnRightRequested(const QUuid &call, unsigned tag, bool requested) = 0;
+    virtual long OnRightGranted(const QUuid &call, unsigned tag, bool granted) = 0;
+    virtual long OnRateControl(unsigned rate) = 0;
+    virtual long OnParticipantEnter(const QUuid &call, const QUuid &client, int terminalType, const QString &name) = 0;
+    virtual long OnParticipantLeave(const QUuid &call) = 0;
+
+protected:
+    ~INetworkModerationNotification() = default;
+};
+
+} // namespace KR

@@ -1,0 +1,212 @@
+#include "corvaview/engine/moderation.h"
+#include "corvaview/base/logger.h"
+#include "corvaview/engine/call.h"
+#include "corvaview/engine/inetworkcall.h"
+#include "corvaview/engine/ipacket.h"
+#include "corvaview/engine/ipacketallocator.h"
+#include "corvaview/engine/packetformat.h"
+#include "corvaview/engine/packetreader.h"
+#include "corvaview/engine/packetwriter.h"
+
+namespace KR {
+
+long Moderation::ParseRightRequest(IPacket *packet, RightRequest *out)
+{
+    PacketReader reader(packet);
+    if (!out || !reader.IsValid() || reader.Type() != PacketFormat::RightRequest)
+        return KR_E_FAIL;
+    const int at = reader.HasFlag(PacketFormat::FlagTarget) ? 38 : 22;
+    RightRequest d;
+    if (!reader.U32(at, &d.tag) || !reader.U16(at + 4, &d.value))
+        return KR_E_FAIL;
+    d.sender = reader.HeaderId();
+    *out = d;
+    return KR_S_OK;
+}
+
+long Moderation::ParseRightGrant(IPacket *packet, RightGrant *out)
+{
+    PacketReader reader(packet);
+    if (!out || !reader.IsValid() || reader.Type() != PacketFormat::RightGrant)
+        return KR_E_FAIL;
+    const int at = reader.HasFlag(PacketFormat::FlagTarget) ? 38 : 22;
+    RightGrant d;
+    if (!reader.Id(at, &d.subject) || !reader.U32(at + 16, &d.tag) || !reader.U16(at + 20, &d.value))
+        return KR_E_FAIL;
+    d.sender = reader.HeaderId();
+    *out = d;
+    return KR_S_OK;
+}
+
+Moderation::Moderation(Call *call, const QString &name) : DebugObject(name), m_call(call)
+{
+    if (call)
+        call->LocalDescriptor().GetCallId(&m_own);
+}
+
+Moderation::~Moderation() = default;
+
+int Moderation::Dump(int)
+{
+    return 0;
+}
+
+long Moderation::Activate()
+{
+    return m_pool ? KR_S_OK : KR_E_UNEXPECTED;
+}
+
+long Moderation::Deactivate()
+{
+    m_pool.reset();
+    return KR_S_OK;
+}
+
+long Moderation::SetPacketPool(IPacketAllocator *pool)
+{
+    m_pool.reset(pool);
+    return pool ? KR_S_OK : KR_E_FAIL;
+}
+
+long Moderation::OnRightStatus(const QUuid &, unsigned, int)
+{
+    return KR_S_OK;
+}
+
+long Moderation::OnRequestPacket(IPacket *packet)
+{
+    RightRequest request;
+    const long hr = ParseRightRequest(packet, &request);
+    if (KR_FAILED(hr))
+        return hr;
+    return OnRightRequest(request.sender, request.tag, request.value);
+}
+
+long Moderation::OnGrantPacket(IPacket *packet)
+{
+    RightGrant grant;
+    const long hr = ParseRightGrant(packet, &grant);
+    if (KR_FAILED(hr))
+        return hr;
+    if (!AcceptsGrantFrom(grant.sender, grant.tag)) {
+        ++m_refusedGrants;
+        LogRefusal(QStringLiteral("grant of %1").arg(grant.tag, 8, 16, QLatin1Char('0')), grant.sender);
+        return KR_E_FAIL;
+    }
+    return OnRightGrant(grant.subject, grant.tag, grant.value);
+}
+
+long Moderation::OnModerationPacket(IPacket *packet)
+{
+    return packet ? KR_S_FALSE : KR_E_UNEXPECTED;
+}
+
+bool Moderation::AcceptsGrantFrom(const QUuid &, unsigned) const
+{
+    return true;
+}
+
+void Moderation::LogRefusal(const QString &what, const QUuid &sender)
+{
+    const QString key = what + sender.toString();
+    if (m_refusalsLogged.contains(key))
+        return;
+    m_refusalsLogged.insert(key);
+    defaultLogger()->Log(1, QStringLiteral("Moderation: refused %1 from %2").arg(what, sender.toString()));
+}
+
+long Moderation::SetController(const QUuid &id)
+{
+    if (!m_call)
+        return KR_E_UNEXPECTED;
+    const QUuid previous = m_controller;
+    m_controller = id;
+    if (!previous.isNull())
+        m_call->RaiseRightGranted(previous, TagControl, false);
+    if (!id.isNull())
+        m_call->RaiseRightGranted(id, TagControl, true);
+    return KR_S_OK;
+}
+
+long Moderation::SetPresenter(const QUuid &id)
+{
+    if (!m_call)
+        return KR_E_UNEXPECTED;
+    const QUuid previous = m_presenter;
+    m_presenter = id;
+    if (!previous.isNull()) {
+        m_call->RaiseRightGranted(previous, TagPresentation, false);
+        if (previous == m_own)
+            SetController(QUuid());
+    }
+    if (!id.isNull()) {
+        m_call->RaiseRightGranted(id, TagPresentation, true);
+        // The presenter controls its own desktop until it hands control on.
+        SetController(id);
+    }
+    return KR_S_OK;
+}
+
+long Moderation::SendPacket(IPacket *packet)
+{
+    const long hr = m_call ? m_call->Send(INetworkPacketSender::Control, packet) : KR_E_UNEXPECTED;
+    packet->Release();
+    return hr;
+}
+
+long Moderation::SendRightRequest(const QUuid &target, unsigned tag, bool request)
+{
+    if (!m_pool)
+        return KR_E_UNEXPECTED;
+    PacketWriter writer;
+    long hr = target.isNull() ? writer.Begin(m_pool.get(), PacketFormat::RightRequest, PacketFormat::FlagPlain)
+                              : writer.Begin(m_pool.get(), PacketFormat::RightRequest, 0, &target);
+    if (KR_FAILED(hr))
+        return hr;
+    writer.PutU32(tag);
+    writer.PutU16(request ? 0 : 1);
+    IPacket *packet = nullptr;
+    hr = writer.Finish(&packet);
+    return KR_FAILED(hr) ? hr : SendPacket(packet);
+}
+
+long Moderation::SendRightGrant(const QUuid &subject, unsigned tag, bool revoke, bool directed)
+{
+    if (directed && tag == TagControl && subject == m_own)
+        return NotSent;
+    if (!m_pool)
+        return KR_E_UNEXPECTED;
+    PacketWriter writer;
+    long hr = directed ? writer.Begin(m_pool.get(), PacketFormat::RightGrant, 0, &subject)
+                       : writer.Begin(m_pool.get(), PacketFormat::RightGrant, PacketFormat::FlagPlain);
+    if (KR_FAILED(hr))
+        return hr;
+    writer.PutId(subject);
+    writer.PutU32(tag);
+    writer.PutU16(revoke ? 1 : 0);
+    IPacket *packet = nullptr;
+    hr = writer.Finish(&packet);
+    return KR_FAILED(hr) ? hr : SendPacket(packet);
+}
+
+long Moderation::SendParticipantEnter(const QUuid &client, int terminalType)
+{
+    if (!m_pool || !m_call)
+        return KR_E_UNEXPECTED;
+    QString name;
+    m_call->LocalDescriptor().GetName(&name);
+    const QByteArray bytes = PacketFormat::Utf8Cut(name, PacketFormat::MaxNameBytes);
+    PacketWriter writer;
+    long hr = writer.Begin(m_pool.get(), PacketFormat::ParticipantEnter, 0);
+    if (KR_FAILED(hr))
+        return hr;
+    writer.PutId(client);
+    writer.PutU16(quint16(terminalType));
+    writer.PutU16(quint16(bytes.size()));
+    writer.PutBytes(bytes);
+    IPacket *packet = nullptr;
+    hr = writer.Finish(&packet);
+    return KR_FAILED(hr) ? hr : SendPacket(packet);
+}
+
+} // namespace KR

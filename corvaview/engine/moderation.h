@@ -1,0 +1,100 @@
+#pragma once
+// Moderation: who presents and who controls the presenter's desktop, decided by request and grant
+// packets on the control connection of a call. Each call creates one role when its data channel
+// opens: a master when it called another endpoint directly, else a slave. Both keep the same view
+// of the presenter and the controller and report every change to the call's moderation listeners.
+
+#include "corvaview/base/debugobject.h"
+#include "corvaview/base/refptr.h"
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
+
+namespace KR {
+
+class Call;
+class IPacket;
+class IPacketAllocator;
+
+class Moderation : public DebugObject
+{
+public:
+    // Rights are named by four-byte tags; any other value is a media right.
+    enum : unsigned {
+        TagPresentation = 0x4B4D5250, // "KMRP"
+        TagControl = 0x4B4D4F49,      // "KMOI"
+    };
+    // SendRightGrant's answer when the directed grant of control to this endpoint is not sent.
+    static constexpr long NotSent = 2;
+
+    struct RightRequest {
+        QUuid sender;
+        quint32 tag = 0;
+        quint16 value = 0; // 0 request, 1 withdraw
+    };
+    struct RightGrant {
+        QUuid sender;
+        QUuid subject;
+        quint32 tag = 0;
+        quint16 value = 0; // 0 grant, non-zero revoke
+    };
+    // Readers of the request (0x20) and grant (0x23) packets; E_FAIL when a field lies beyond the packet.
+    static long ParseRightRequest(IPacket *packet, RightRequest *out);
+    static long ParseRightGrant(IPacket *packet, RightGrant *out);
+
+    Moderation(Call *call, const QString &name);
+    ~Moderation() override;
+
+    int Dump(int level) override;
+    virtual long Activate();
+    virtual long Deactivate();
+    virtual long OnRightRequest(const QUuid &sender, unsigned tag, unsigned short withdraw) = 0;
+    virtual long OnRequestPacket(IPacket *packet);
+    virtual long OnRightGrant(const QUuid &subject, unsigned tag, unsigned short revoke) = 0;
+    virtual long OnGrantPacket(IPacket *packet);
+    virtual long OnModerationPacket(IPacket *packet);
+    virtual long RequestPresentation(bool request) = 0;
+    virtual long GrantPresentation(const QUuid &call, bool grant) = 0;
+    virtual long RequestControl(bool request) = 0;
+    virtual long GrantControl(const QUuid &call, bool grant) = 0;
+    virtual long RequestMedia(unsigned tag, bool request) = 0;
+    virtual long GrantMedia(const QUuid &call, unsigned tag, bool grant) = 0;
+    virtual long OnRightStatus(const QUuid &call, unsigned tag, int status);
+
+    long SetPacketPool(IPacketAllocator *pool);
+    // The call is going away: nothing is reported to it any more.
+    void DetachCall() { m_call = nullptr; }
+    bool IsPresenter(const QUuid &id) const { return m_presenter == id; }
+    bool IsController(const QUuid &id) const { return m_controller == id; }
+    QUuid Presenter() const { return m_presenter; }
+    QUuid Controller() const { return m_controller; }
+    QUuid OwnId() const { return m_own; }
+    long SetController(const QUuid &id);
+    long SetPresenter(const QUuid &id);
+
+    long SendRightRequest(const QUuid &target, unsigned tag, bool request);
+    long SendRightGrant(const QUuid &subject, unsigned tag, bool revoke, bool directed);
+    long SendParticipantEnter(const QUuid &client, int terminalType);
+
+    // Grants counted as refused since the role was created (forged or unentitled senders).
+    int RefusedGrants() const { return m_refusedGrants; }
+
+protected:
+    // Whether a received grant of this tag may come from sender; everything else is refused.
+    virtual bool AcceptsGrantFrom(const QUuid &sender, unsigned tag) const;
+    // Logs a refusal once per kind and sender.
+    void LogRefusal(const QString &what, const QUuid &sender);
+
+    Call *m_call;
+    RefPtr<IPacketAllocator> m_pool;
+    QUuid m_presenter;
+    QUuid m_controller;
+    QUuid m_own;
+
+private:
+    long SendPacket(IPacket *packet);
+
+    QSet<QString> m_refusalsLogged;
+    int m_refusedGrants = 0;
+};
+
+} // namespace KR

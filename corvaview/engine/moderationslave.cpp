@@ -1,0 +1,199 @@
+#include "corvaview/engine/moderationslave.h"
+#include "corvaview/base/lockguard.h"
+#include "corvaview/engine/call.h"
+
+namespace KR {
+
+ModerationSlave::ModerationSlave(Call *call, const QString &name) : Moderation(call, name) {}
+
+bool ModerationSlave::AcceptsGrantFrom(const QUuid &sender, unsigned tag) const
+{
+    if (tag != TagPresentation && tag != TagControl)
+        return true;
+    // The server's own packets carry its call id (or none); in a call this endpoint answered,
+    // the remote endpoint is the master that decides.
+    QUuid remote;
+    if (m_call)
+        m_call->RemoteDescriptor().GetCallId(&remote);
+    if (sender.isNull() || sender == remote)
+        return true;
+    // The presenter hands control of its own desktop on, and takes it back.
+    return tag == TagControl && !m_presenter.isNull() && sender == m_presenter;
+}
+
+long ModerationSlave::Deactivate()
+{
+    Moderation::Deactivate();
+    ClearRequesters();
+    return KR_S_OK;
+}
+
+long ModerationSlave::OnRightRequest(const QUuid &sender, unsigned tag, unsigned short withdraw)
+{
+    if (!m_call)
+        return KR_E_UNEXPECTED;
+    if (tag != TagControl)
+        return m_call->RaiseRightRequested(sender, tag, !withdraw);
+    if (!IsPresenter(m_own))
+        return KR_S_OK;
+    if (!withdraw) {
+        if (KR_SUCCEEDED(AddRequester(sender)))
+            m_call->RaiseRightRequested(sender, TagControl, true);
+    } else if (KR_SUCCEEDED(RemoveRequester(sender))) {
+        m_call->RaiseRightRequested(sender, TagControl, false);
+    }
+    return KR_S_OK;
+}
+
+long ModerationSlave::OnRightGrant(const QUuid &subject, unsigned tag, unsigned short revoke)
+{
+    if (!m_call)
+        return KR_E_UNEXPECTED;
+    if (tag == TagPresentation) {
+        if (!revoke)
+            SetPresenter(subject);
+        else if (IsPresenter(subject))
+            SetPresenter(QUuid());
+        else
+            m_call->RaiseRightGranted(m_own, TagPresentation, false); // this endpoint's request was refused
+        ClearRequesters();
+        return KR_S_OK;
+    }
+    if (tag == TagControl) {
+        if (IsPresenter(m_own))
+            return KR_S_OK;
+        if (!revoke)
+            SetController(subject);
+        else if (IsController(subject))
+            SetController(QUuid());
+        else
+            m_call->RaiseRightGranted(m_own, TagControl, false);
+        return KR_S_OK;
+    }
+    return m_call->RaiseRightGranted(subject, tag, !revoke);
+}
+
+long ModerationSlave::RequestPresentation(bool request)
+{
+    if (request == IsPresenter(m_own))
+        return KR_S_FALSE;
+    return SendRightRequest(QUuid(), TagPresentation, request);
+}
+
+long ModerationSlave::GrantPresentation(const QUuid &call, bool grant)
+{
+    return SendRightGrant(call, TagPresentation, !grant, false);
+}
+
+long ModerationSlave::RequestControl(bool request)
+{
+    if (m_presenter.isNull())
+        return KR_S_FALSE;
+    if (request) {
+        if (IsController(m_own))
+            return KR_S_FALSE;
+        if (!IsPresenter(m_own))
+            return SendRightRequest(m_presenter, TagControl, true);
+        if (!m_controller.isNull()) {
+            const long hr = SendRightGrant(m_controller, TagControl, true, true);
+            if (KR_FAILED(hr))
+                return hr;
+        }
+        SendRightGrant(m_own, TagControl, false, true);
+        SetController(m_own);
+        return NotSent;
+    }
+    if (IsPresenter(m_own))
+        return KR_S_FALSE;
+    return SendRightRequest(m_presenter, TagControl, false);
+}
+
+long ModerationSlave::GrantControl(const QUuid &call, bool grant)
+{
+    if (!IsPresenter(m_own))
+        return KR_E_FAIL;
+    if (grant) {
+        if (IsController(call))
+            return KR_S_OK;
+        const QUuid previous = m_controller;
+        SetController(call);
+        long hr = KR_S_OK;
+        if (!previous.isNull())
+            hr = SendRightGrant(previous, TagControl, true, true);
+        if (KR_SUCCEEDED(hr))
+            hr = SendRightGrant(call, TagControl, false, true);
+        if (KR_FAILED(hr))
+            return hr;
+        if (KR_FAILED(RemoveRequester(call)))
+            return KR_E_FAIL; // granted all the same, though never asked for
+        if (m_call)
+            m_call->RaiseRightRequested(call, TagControl, false);
+        return KR_S_OK;
+    }
+    if (IsController(call)) {
+        if (call != m_own)
+            SetController(m_own);
+        long hr = SendRightGrant(call, TagControl, true, true);
+        if (KR_SUCCEEDED(hr) && call != m_own)
+            hr = SendRightGrant(m_own, TagControl, false, true);
+        return hr;
+    }
+    // A pending request is refused.
+    const long hr = SendRightGrant(call, TagControl, true, true);
+    if (KR_SUCCEEDED(RemoveRequester(call)) && m_call)
+        m_call->RaiseRightRequested(call, TagControl, false);
+    return hr;
+}
+
+long ModerationSlave::RequestMedia(unsigned tag, bool request)
+{
+    if (tag == TagControl)
+        return RequestControl(request);
+    if (tag == TagPresentation)
+        return RequestPresentation(request);
+    return SendRightRequest(QUuid(), tag, request);
+}
+
+long ModerationSlave::GrantMedia(const QUuid &call, unsigned tag, bool grant)
+{
+    if (tag == TagControl)
+        return GrantControl(call, grant);
+    if (tag == TagPresentation)
+        return GrantPresentation(call, grant);
+    return SendRightGrant(call, tag, !grant, false);
+}
+
+long ModerationSlave::AddRequester(const QUuid &call)
+{
+    LockGuard guard(&m_lock);
+    if (m_requesters.contains(call))
+        return KR_E_FAIL;
+    m_requesters.append(call);
+    return KR_S_OK;
+}
+
+long ModerationSlave::RemoveRequester(const QUuid &call)
+{
+    LockGuard guard(&m_lock);
+    return m_requesters.removeOne(call) ? KR_S_OK : KR_E_FAIL;
+}
+
+bool ModerationSlave::HasRequester(const QUuid &call)
+{
+    LockGuard guard(&m_lock);
+    return m_requesters.contains(call);
+}
+
+QList<QUuid> ModerationSlave::Requesters()
+{
+    LockGuard guard(&m_lock);
+    return m_requesters;
+}
+
+void ModerationSlave::ClearRequesters()
+{
+    LockGuard guard(&m_lock);
+    m_requesters.clear();
+}
+
+} // namespace KR

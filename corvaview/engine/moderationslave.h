@@ -1,0 +1,43 @@
+#pragma once
+// ModerationSlave: the role of an endpoint in a call through a data server or in a call it
+// answered. It asks for rights and follows the grants it receives from those entitled to give
+// them: the server (or the master that called it), and for control the presenter.
+
+#include "corvaview/base/simplelock.h"
+#include "corvaview/engine/moderation.h"
+#include <QtCore/QList>
+
+namespace KR {
+
+class ModerationSlave : public Moderation
+{
+public:
+    explicit ModerationSlave(Call *call, const QString &name = QStringLiteral("ModerationSlave"));
+
+    long Deactivate() override;
+    long OnRightRequest(const QUuid &sender, unsigned tag, unsigned short withdraw) override;
+    long OnRightGrant(const QUuid &subject, unsigned tag, unsigned short revoke) override;
+    long RequestPresentation(bool request) override;
+    long GrantPresentation(const QUuid &call, bool grant) override;
+    long RequestControl(bool request) override;
+    long GrantControl(const QUuid &call, bool grant) override;
+    long RequestMedia(unsigned tag, bool request) override;
+    long GrantMedia(const QUuid &call, unsigned tag, bool grant) override;
+
+    // The queue of control requesters, in arrival order without repeats.
+    long AddRequester(const QUuid &call);
+    long RemoveRequester(const QUuid &call);
+    bool HasRequester(const QUuid &call);
+    QList<QUuid> Requesters();
+
+protected:
+    bool AcceptsGrantFrom(const QUuid &sender, unsigned tag) const override;
+
+private:
+    void ClearRequesters();
+
+    SimpleLock m_lock;
+    QList<QUuid> m_requesters;
+};
+
+} // namespace KR

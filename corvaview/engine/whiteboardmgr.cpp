@@ -1,0 +1,171 @@
+#include "corvaview/engine/whiteboardmgr.h"
+#include "corvaview/base/dispatcher.h"
+#include "corvaview/base/krsleep.h"
+#include "corvaview/engine/inetworkcall.h"
+#include "corvaview/engine/ipacket.h"
+#include "corvaview/engine/ipacketallocator.h"
+#include "corvaview/engine/networkiids.h"
+#include "corvaview/engine/packetformat.h"
+#include "corvaview/engine/packetreader.h"
+#include "corvaview/engine/packetwriter.h"
+
+namespace KR {
+
+WhiteboardMgr::WhiteboardMgr(const QString &name) : ChannelMgr(name)
+{
+    AddConnectionPoint(IID_IWhiteboardEvents, &m_whiteboardMap, QStringLiteral("WhiteboardMgr.m_pWhiteboardMap"));
+}
+
+WhiteboardMgr::~WhiteboardMgr()
+{
+    if (m_whiteboardMap)
+        RemoveConnectionPoint(IID_IWhiteboardEvents, &m_whiteboardMap);
+    DetachCall();
+}
+
+long WhiteboardMgr::QueryInterface(const GUID &iid, void **out)
+{
+    if (!out)
+        return KR_E_POINTER;
+    *out = nullptr;
+    if (iid != IID_IWhiteboardEvents)
+        return ChannelMgr::QueryInterface(iid, out);
+    *out = static_cast<IWhiteboardEvents *>(this);
+    AddRef();
+    return KR_S_OK;
+}
+
+long WhiteboardMgr::DetachCall()
+{
+    m_incoming.clear();
+    return ChannelMgr::DetachCall();
+}
+
+long WhiteboardMgr::SendData(const QUuid &target, const QByteArray &data, bool greeting, bool isPrivate)
+{
+    if (!m_sender || !m_pool)
+        return KR_E_FAIL;
+    const QUuid *directed = isPrivate && !target.isNull() ? &target : nullptr;
+    if (data.size() > kMaxSinglePacketData)
+        return SendFragments(directed, data);
+    PacketWriter writer;
+    long hr = writer.Begin(m_pool.get(), greeting ? PacketFormat::WhiteboardGreeting : PacketFormat::ChannelData,
+                           PacketFormat::FlagFirst | PacketFormat::FlagLast, directed);
+    if (KR_FAILED(hr))
+        return hr;
+    writer.PutU32(PacketFormat::TagWhiteboard);
+    writer.PutBytes(data);
+    IPacket *packet = nullptr;
+    hr = writer.Finish(&packet);
+    if (KR_FAILED(hr))
+        return hr;
+    hr = m_sender->Send(INetworkPacketSender::Control, packet);
+    packet->Release();
+    return hr;
+}
+
+long WhiteboardMgr::WaitForPool()
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        uchar percent = 100;
+        if (KR_FAILED(m_pool->GetFreePercent(&percent)) || percent >= kMinFreePercent)
+            break;
+        // The wait keeps events flowing, so the queued fragments can leave and free their buffers.
+        KRSleep(500);
+    }
+    return KR_S_OK;
+}
+
+long WhiteboardMgr::SendFragments(const QUuid *target, const QByteArray &data)
+{
+    // Private data keeps its target in every fragment, so the server never hands it to everyone.
+    const int header = PacketFormat::HeaderSize + (target ? 16 : 0) + 4;
+    int offset = 0;
+    while (offset < data.size()) {
+        const bool first = offset == 0;
+        const int room = PacketFormat::MaxWriteLength - header - (first ? 8 : 0);
+        const int chunk = qMin(room, data.size() - offset);
+        const bool last = offset + chunk == data.size();
+        WaitForPool();
+        PacketWriter writer;
+        long hr = writer.Begin(m_pool.get(), PacketFormat::ChannelFragment,
+                               (first ? PacketFormat::FlagFirst : 0) | (last ? PacketFormat::FlagLast : 0), target);
+        if (KR_FAILED(hr))
+            return hr;
+        writer.PutU32(PacketFormat::TagWhiteboard);
+        if (first)
+            writer.PutU64(quint64(qint64(data.size())));
+        writer.PutBytes(data.constData() + offset, chunk);
+        IPacket *packet = nullptr;
+        hr = writer.Finish(&packet);
+        if (KR_FAILED(hr))
+            return hr;
+        packet->SetFlush(true);
+        hr = m_sender->Send(INetworkPacketSender::Data, packet);
+        packet->Release();
+        if (KR_FAILED(hr))
+            return hr;
+        offset += chunk;
+    }
+    return KR_S_OK;
+}
+
+long WhiteboardMgr::OnPacket(int channel, IPacket *packet)
+{
+    PacketReader reader(packet);
+    if (!reader.IsValid())
+        return KR_E_FAIL;
+    if (reader.Length() < PacketFormat::HeaderSize)
+        return KR_S_FALSE;
+    const QUuid sender = reader.HeaderId();
+    const bool isPrivate = reader.HasFlag(PacketFormat::FlagTarget) && reader.Length() - PacketFormat::HeaderSize > 15;
+    const int tagAt = isPrivate ? 38 : 22;
+    const int type = reader.Type();
+    if (type == PacketFormat::ChannelData) {
+        QByteArray data;
+        reader.Bytes(tagAt + 4, reader.Length() - tagAt - 4, &data);
+        OnWhiteboardData(sender, channel, data, isPrivate);
+        return KR_S_OK;
+    }
+    if (type != PacketFormat::ChannelFragment)
+        return KR_S_FALSE;
+    QByteArray data;
+    if (reader.HasFlag(PacketFormat::FlagFirst)) {
+        quint64 total = 0;
+        if (!reader.U64(tagAt + 4, &total) || !reader.Bytes(tagAt + 12, reader.Length() - tagAt - 12, &data))
+            return KR_S_FALSE;
+        const quint32 expected = quint32(total);
+        // A new first fragment replaces whatever the sender left unfinished.
+        m_incoming.remove(sender);
+        if (expected == 0 || expected > kMaxMessageBytes || m_incoming.size() >= kMaxSenders)
+            return KR_S_FALSE;
+        Reassembly &message = m_incoming[sender];
+        message.expected = expected;
+    } else if (!reader.Bytes(tagAt + 4, reader.Length() - tagAt - 4, &data)) {
+        return KR_S_FALSE;
+    }
+    auto it = m_incoming.find(sender);
+    if (it == m_incoming.end())
+        return KR_S_FALSE;
+    if (quint64(it->buffer.size()) + quint64(data.size()) > it->expected) {
+        // More than announced: the message is never delivered.
+        m_incoming.erase(it);
+        return KR_S_FALSE;
+    }
+    it->buffer += data;
+    if (quint32(it->buffer.size()) != it->expected)
+        return KR_S_OK;
+    const QByteArray whole = std::move(it->buffer);
+    m_incoming.erase(it);
+    OnWhiteboardData(sender, channel, whole, isPrivate);
+    return KR_S_OK;
+}
+
+long WhiteboardMgr::OnWhiteboardData(const QUuid &sender, int channel, const QByteArray &data, bool isPrivate)
+{
+    return Dispatcher::Raise<IWhiteboardEvents>(
+        BaseObject(), m_whiteboardMap, IID_IWhiteboardEvents,
+        [&](IWhiteboardEvents *sink) { sink->OnWhiteboardData(sender, channel, data, isPrivate); });
+}
+
+} // namespace KR

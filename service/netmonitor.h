@@ -1,0 +1,41 @@
+#pragma once
+// NetMonitor: a worker thread that tells its owner whether the machine can reach the Internet,
+// once at start and again whenever that changes. "Available" means an IPv4 default route
+// exists; changes of links, addresses and routes arrive on a netlink route socket. When watching
+// cannot be set up it reports "available" once and stays quiet. The setting "custom_netMonitor"
+// (default true) switches it off.
+
+#include "corvaview/base/refcountobject.h"
+#include <QtCore/QThread>
+
+class NetMonitor : public QThread, public KR::RefCountObject
+{
+    Q_OBJECT
+public:
+    // The owner's slot SlotInternetAvailable(bool) receives every report, queued.
+    explicit NetMonitor(QObject *owner = nullptr);
+    // Stops the thread and waits for it.
+    ~NetMonitor() override;
+
+    // E_FAIL when the thread already runs.
+    long startMonitor();
+    // S_FALSE when the thread does not run; otherwise asks it to end (it does not wait).
+    long stopMonitor();
+    // Signals when this is the first report or the value changed. Always S_FALSE.
+    long report(bool available);
+
+    // Whether the IPv4 routing table of this network namespace holds a default route.
+    static bool hasDefaultRoute();
+
+signals:
+    void SignalInternetAvailable(const bool available);
+
+protected:
+    void run() override;
+
+private:
+    long watch();
+
+    bool m_firstReport = true;
+    bool m_lastReported = false;
+};

@@ -1,0 +1,300 @@
+#include <QtTest/QtTest>
+#include "corvaview/engine/moderationslave.h"
+#include "corvaview/engine/networkcontext.h"
+#include "corvaview/engine/packetallocator.h"
+#include "corvaview/engine/packetwriter.h"
+#include "corvaview/engine/tlssettings.h"
+#include "dataserversim.h"
+#include "networkpeer.h"
+#include "tests/support/testcertificates.h"
+
+using namespace KR;
+
+namespace {
+
+QSettings settings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
+                     QStringLiteral("CorvaView"));
+}
+
+} // namespace
+
+class TestCall : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_certs;
+
+    QStringList tlsArguments()
+    {
+        return {QStringLiteral("--cert"), m_certs.filePath(QStringLiteral("server.pem")), QStringLiteral("--key"),
+                m_certs.filePath(QStringLiteral("server.key"))};
+    }
+    static void inCall(NetworkPeer &peer, quint16 port, const QString &passPhrase = QString())
+    {
+        QVERIFY(KR_SUCCEEDED(peer.manager->Connect(QStringLiteral("127.0.0.1"), port, false, passPhrase)));
+        QTRY_COMPARE(peer.recorder->state(), int(INetworkCall::InCall));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestCertificates::make(m_certs.path()));
+        settings().setValue(TlsSettings::CaFileKey(), m_certs.filePath(QStringLiteral("ca.pem")));
+    }
+    void cleanup() { settings().remove(Call::PassPhraseKey()); }
+
+    void answerStatusMapsToCallState_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("state");
+        QTest::newRow("accepted") << 0 << int(INetworkCall::InCall);
+        QTest::newRow("refused") << 1 << int(INetworkCall::Rejected);
+        QTest::newRow("meeting full") << 2 << int(INetworkCall::MeetingFull);
+        QTest::newRow("meeting locked") << 3 << int(INetworkCall::MeetingLocked);
+        QTest::newRow("phrase needed, none set") << 4 << int(INetworkCall::PassPhraseRequired);
+        QTest::newRow("wrong phrase") << 5 << int(INetworkCall::InvalidPassPhrase);
+        QTest::newRow("other 6") << 6 << int(INetworkCall::Failed);
+        QTest::newRow("unknown session") << 7 << int(INetworkCall::InvalidSession);
+        QTest::newRow("server full") << 8 << int(INetworkCall::ServerFull);
+        QTest::newRow("upstream 9") << 9 << int(INetworkCall::TopProviderUnreachable);
+        QTest::newRow("upstream 10") << 10 << int(INetworkCall::TopProviderUnreachable);
+        QTest::newRow("other 12") << 12 << int(INetworkCall::Failed);
+    }
+    void answerStatusMapsToCallState()
+    {
+        QFETCH(int, status);
+        QFETCH(int, state);
+        DataServerSim sim;
+        QVERIFY(sim.start({QStringLiteral("--status"), QString::number(status)}));
+        NetworkPeer peer(QStringLiteral("Ann"));
+        QCOMPARE(peer.manager->Connect(QStringLiteral("127.0.0.1"), sim.port, false, QString()), KR_S_OK);
+        QTRY_COMPARE(peer.recorder->state(), state);
+        if (status == 0) {
+            QCOMPARE(peer.recorder->states, QList<int>({1, 2, 3, 4, 5, 6, 7}));
+            QString remote;
+            peer.call()->GetRemoteName(&remote);
+            QCOMPARE(remote, QStringLiteral("Data Server"));
+            QVERIFY(sim.waitFor(QStringLiteral("CHANNEL c2 channel=1")));
+        } else {
+            QCOMPARE(peer.recorder->states, QList<int>({1, 2, 3, 4, state}));
+            // A failure state is raised once, also when the hang-up follows.
+            peer.manager->HangUp();
+            QCOMPARE(peer.recorder->states, QList<int>({1, 2, 3, 4, state, int(INetworkCall::Ended)}));
+            QCOMPARE(peer.manager->HangUp(), KR_S_OK);
+            QCOMPARE(peer.recorder->states.size(), 6);
+        }
+    }
+
+    void acceptedAnswerWithTooLongANameFails()
+    {
+        DataServerSim sim;
+        QVERIFY(sim.start({QStringLiteral("--server-name"), QString(985, QLatin1Char('n'))}));
+        NetworkPeer peer(QStringLiteral("Ann"));
+        peer.manager->Connect(QStringLiteral("127.0.0.1"), sim.port, false, QString());
+        QTRY_COMPARE(peer.recorder->state(), int(INetworkCall::Failed));
+        QCOMPARE(peer.recorder->states, QList<int>({1, 2, 3, 4, int(INetworkCall::Failed)}));
+    }
+
+    void passPhraseIsSentOnlyWhenSupplied_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("secondSetup");
+        QTest::newRow("none") << QString() << QString() << int(INetworkCall::PassPhraseRequired) << QString();
+        QTest::newRow("by the caller") << "secret" << QString() << int(INetworkCall::InCall) << "phrase=secret";
+        QTest::newRow("by the settings") << QString() << "secret" << int(INetworkCall::InCall) << "phrase=secret";
+        QTest::newRow("wrong") << "guess" << QString() << int(INetworkCall::InvalidPassPhrase) << "phrase=guess";
+    }
+    void passPhraseIsSentOnlyWhenSupplied()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, setting);
+        QFETCH(int, state);
+        QFETCH(QString, secondSetup);
+        if (!setting.isEmpty())
+            settings().setValue(Call::PassPhraseKey(), setting);
+        DataServerSim sim;
+        QVERIFY(sim.start({QStringLiteral("--passphrase"), QStringLiteral("secret")}));
+        NetworkPeer peer(QStringLiteral("Ann"));
+        peer.manager->Connect(QStringLiteral("127.0.0.1"), sim.port, false, given);
+        QTRY_COMPARE(peer.recorder->state(), state);
+        const QStringList setups = sim.lines().filter(QStringLiteral("SETUP "));
+        // The first set-up never carries a phrase; a second one follows only when there is one.
+        QCOMPARE(setups.value(0), QStringLiteral("SETUP c1 name=Ann phrase= tlsflag=0"));
+        QCOMPARE(setups.size(), secondSetup.isEmpty() ? 1 : 2);
+        if (!secondSetup.isEmpty())
+            QVERIFY(setups.value(1).contains(secondSetup));
+    }
+
+    void tlsIsTakenUpInBandOnBothConnections()
+    {
+        DataServerSim sim;
+        QVERIFY(sim.start(QStringList{QStringLiteral("--require-tls")} + tlsArguments()));
+        NetworkPeer peer(QStringLiteral("Ann"));
+        QCOMPARE(peer.manager->Connect(QStringLiteral("localhost"), sim.port, true, QString()), KR_S_OK);
+        QTRY_COMPARE_WITH_TIMEOUT(peer.recorder->state(), int(INetworkCall::InCallEncrypted), 10000);
+        QCOMPARE(sim.lines().filter(QStringLiteral("TLS ")).size(), 2);
+        QVERIFY(sim.lines().filter(QStringLiteral("SETUP ")).last().endsWith(QLatin1String("tlsflag=1")));
+    }
+
+    void untrustedCertificateEndsTheCall()
+    {
+        DataServerSim sim;
+        QVERIFY(sim.start({QStringLiteral("--require-tls"), QStringLiteral("--cert"),
+                           m_certs.filePath(QStringLiteral("selfsigned.pem")), QStringLiteral("--key"),
+                           m_certs.filePath(QStringLiteral("selfsigned.key"))}));
+        NetworkPeer peer(QStringLiteral("Ann"));
+        peer.manager->Connect(QStringLiteral("localhost"), sim.port, true, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(peer.recorder->state(), int(INetworkCall::InvalidCertificate), 10000);
+    }
+
+    void connectReplacesTheCallWithAFreshId()
+    {
+        DataServerSim sim;
+        QVERIFY(sim.start({}));
+        NetworkPeer peer(QStringLiteral("Ann"));
+        inCall(peer, sim.port);
+        const QUuid first = peer.callId();
+        QCOMPARE(peer.call()->Connect(), KR_S_OK); // not in state 0: nothing happens
+        inCall(peer, sim.port);
+        QVERIFY(!peer.callId().isNull());
+        QVERIFY(peer.callId() != first);
+        QTRY_VERIFY(sim.lines().contains(QStringLiteral("CLOSED c1")));
+    }
+
+    void serverMessagesReachTheListeners()
+    {
+        DataServerSim sim;
+        QVERIFY(sim.start({QStringLiteral("--rate"), QStringLiteral("64000"), QStringLiteral("--notice"),
+                           QStringLiteral("--keepalive-ms"), QStringLiteral("50")}));
+        NetworkPeer peer(QStringLiteral("Ann"));
+        inCall(peer, sim.port);
+        QTRY_COMPARE(peer.recorder->rate, 64000u);
+        // The notice and the keep-alives travel on as channel data of their connections.
+        QTRY_VERIFY(peer.recorder->channelData.contains(QStringLiteral("0:37")));
+        QTRY_VERIFY(peer.recorder->channelData.contains(QStringLiteral("1:17")));
+        QCOMPARE(static_cast<INetworkCallKeepAlive *>(peer.concrete())->SendKeepAlive(), KR_S_FALSE);
+        QVERIFY(sim.waitFor(QStringLiteral("RECV c2 type=17 flags=12 len=22")));
+    }
+
+    // Packets that arrive before the call is up wait and are handed on in order, before the next.
+    void earlyPacketsAreQueuedAndDeliveredInOrder()
+    {
+        NetworkContext context;
+        const RefPtr<PacketAllocator> pool(new PacketAllocator);
+        context.SetAllocator(pool.get());
+        const RefPtr<Call> call(new Call);
+        call->SetNetworkMgr(&context);
+        call->SetLocalDescriptor(*context.GetDescriptor());
+        QStringList texts;
+        const auto chat = [&](const QString &text) {
+            IPacket *packet = nullptr;
+            PacketFormat::BuildChat(pool.get(), text, nullptr, &packet);
+            return RefPtr<IPacket>::adopt(packet);
+        };
+        struct Sink : RefCountObject, INetworkCallNotification {
+            QStringList *texts;
+            explicit Sink(QStringList *t) : RefCountObject(QStringLiteral("Sink")), texts(t) {}
+            long QueryInterface(const GUID &iid, void **out) override
+            {
+                *out = nullptr;
+                if (iid != IID_INetworkCallNotification)
+                    return RefCountObject::QueryInterface(iid, out);
+                *out = static_cast<INetworkCallNotification *>(this);
+                AddRef();
+                return KR_S_OK;
+            }
+            KR_FORWARD_REFCOUNT
+            long OnCallState(int, int) override { return KR_S_OK; }
+            long OnChannelData(int connection, IPacket *packet) override
+            {
+                QString text;
+                bool priv = false;
+                PacketFormat::ParseChat(packet, &text, &priv);
+                *texts << QStringLiteral("%1:%2").arg(connection).arg(text);
+                return KR_S_OK;
+            }
+        };
+        const RefPtr<Sink> sink(new Sink(&texts));
+        unsigned cookie = 0;
+        QCOMPARE(AdviseSink(call->BaseObject(), static_cast<RefCountObject *>(sink.get()),
+                            IID_INetworkCallNotification, &cookie),
+                 KR_S_OK);
+        QCOMPARE(call->OnControlPacket(chat(QStringLiteral("one")).get()), KR_S_FALSE);
+        QCOMPARE(call->OnDataPacket(chat(QStringLiteral("frame")).get()), KR_S_FALSE);
+        QCOMPARE(call->OnControlPacket(chat(QStringLiteral("two")).get()), KR_S_FALSE);
+        QVERIFY(texts.isEmpty());
+        call->ChannelOpened();
+        QVERIFY(dynamic_cast<ModerationSlave *>(call->GetModeration()));
+        call->OnControlPacket(chat(QStringLiteral("three")).get());
+        call->OnDataPacket(chat(QStringLiteral("frame 2")).get());
+        QCOMPARE(texts, QStringList({"0:one", "0:two", "0:three", "1:frame", "1:frame 2"}));
+        QCOMPARE(call->Send(2, chat(QStringLiteral("x")).get()), KR_E_UNEXPECTED);
+        UnadviseSink(call->BaseObject(), IID_INetworkCallNotification, &cookie);
+        call->HangUp();
+        context.SetAllocator(nullptr);
+    }
+
+    // Two clients of one meeting through the server: the server makes one presenter, the other
+    // asks the presenter for control and gets it, and grants from anyone else are refused.
+    void slavesFollowGrantsOnlyFromThoseEntitled()
+    {
+        DataServerSim sim;
+        QVERIFY(sim.start({}));
+        NetworkPeer ann(QStringLiteral("Ann")), bob(QStringLiteral("Bob")), eve(QStringLiteral("Eve"));
+        inCall(ann, sim.port);
+        inCall(bob, sim.port);
+        inCall(eve, sim.port);
+        for (NetworkPeer *p : {&ann, &bob, &eve}) {
+            p->know(ann, QStringLiteral("Ann"));
+            p->know(bob, QStringLiteral("Bob"));
+            p->know(eve, QStringLiteral("Eve"));
+        }
+        QTRY_COMPARE(ann.recorder->named(ann.recorder->participants), QStringList({"+Bob/1", "+Eve/1"}));
+
+        QVERIFY(sim.command(QStringLiteral("GRANT %1 KMRP 0").arg(ann.callId().toString(QUuid::WithoutBraces))));
+        const QStringList annPresents{"Ann present 1", "Ann control 1"};
+        QTRY_COMPARE(ann.recorder->named(ann.recorder->grants), annPresents);
+        QTRY_COMPARE(bob.recorder->named(bob.recorder->grants), annPresents);
+
+        // Bob asks the presenter; Ann hands control on.
+        auto *bobModeration = static_cast<INetworkModeration *>(bob.concrete());
+        auto *annModeration = static_cast<INetworkModeration *>(ann.concrete());
+        QCOMPARE(bobModeration->RequestControl(true), KR_S_FALSE);
+        QTRY_COMPARE(ann.recorder->named(ann.recorder->requests), QStringList({"Bob control 1"}));
+        QCOMPARE(annModeration->GrantControl(bob.callId(), true), KR_S_OK);
+        QCOMPARE(ann.recorder->named(ann.recorder->requests), QStringList({"Bob control 1", "Bob control 0"}));
+        QTRY_COMPARE(bob.recorder->named(bob.recorder->grants), annPresents + QStringList({"Ann control 0", "Bob control 1"}));
+        QCOMPARE(bob.moderation()->Controller(), bob.callId());
+
+        // Eve is neither the server nor the presenter: her grants change nobody's view.
+        Moderation *forger = eve.moderation();
+        QVERIFY(forger);
+        forger->SendRightGrant(eve.callId(), Moderation::TagPresentation, false, false);
+        forger->SendRightGrant(eve.callId(), Moderation::TagControl, false, false);
+        forger->SendRightGrant(bob.callId(), Moderation::TagControl, true, true);
+        QTRY_COMPARE(bob.moderation()->RefusedGrants(), 3);
+        QTRY_COMPARE(ann.moderation()->RefusedGrants(), 3);
+        QCOMPARE(bob.moderation()->Presenter(), ann.callId());
+        QCOMPARE(bob.moderation()->Controller(), bob.callId());
+        QCOMPARE(ann.moderation()->Presenter(), ann.callId());
+
+        // The presenter takes control back; the server ends the presentation.
+        QCOMPARE(annModeration->GrantControl(bob.callId(), false), Moderation::NotSent);
+        QTRY_COMPARE(bob.moderation()->Controller(), QUuid());
+        QVERIFY(sim.command(QStringLiteral("GRANT %1 KMRP 1").arg(ann.callId().toString(QUuid::WithoutBraces))));
+        QTRY_COMPARE(bob.moderation()->Presenter(), QUuid());
+        QTRY_COMPARE(ann.moderation()->Presenter(), QUuid());
+        QCOMPARE(ann.moderation()->Controller(), QUuid());
+
+        // A client that leaves is announced to the others.
+        eve.manager->HangUp();
+        QTRY_VERIFY(ann.recorder->named(ann.recorder->participants).contains(QStringLiteral("-Eve")));
+    }
+};
+
+QTEST_MAIN(TestCall)
+#include "tst_call.moc"
