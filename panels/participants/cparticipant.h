@@ -147,3 +147,5 @@ private:
     int m_screenHeight = -1;
     CFour11 m_directory;
 };
+
+Q_DECLARE_METATYPE(CParticipant *)

@@ -43,6 +43,7 @@ void HandRaiseDockWidget::setView(ParticipantListView *view, QCheckBox *autoAcce
     view->setModel(m_model);
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
+    view->horizontalHeader()->setMinimumSectionSize(1);
     view->verticalHeader()->setMinimumSectionSize(1);
     view->verticalHeader()->setDefaultSectionSize(14);
     view->setColumnWidth(0, 20);

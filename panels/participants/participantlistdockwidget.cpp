@@ -83,6 +83,7 @@ void ParticipantListDockWidget::setView(ParticipantListView *view)
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
     // Every row is 14 high: one default instead of a height per row keeps adding a row O(1).
+    view->horizontalHeader()->setMinimumSectionSize(1);
     view->verticalHeader()->setMinimumSectionSize(1);
     view->verticalHeader()->setDefaultSectionSize(14);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
