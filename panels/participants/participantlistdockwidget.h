@@ -14,6 +14,7 @@
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/iparticipantlist.h"
+#include "panels/participants/participantlistview.h"
 #include "panels/widgets/krdockwidget.h"
 #include "service/caccountinfo.h"
 #include "service/cfour11.h"
@@ -21,7 +22,6 @@
 
 class IParticipantDockHost;
 class KrListModel;
-class ParticipantListView;
 class QStandardItem;
 
 class ParticipantListDockWidget : public KrDockWidget, public IParticipantList
