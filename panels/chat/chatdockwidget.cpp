@@ -482,20 +482,22 @@ long ChatDockWidget::receiveChatMessage(const QString &callGuid, const QString &
             publicChat->privateChatHistory() += pub + kLineEnd;
     }
 
+    // Public Chat is looked at first: a notice in the public conversation's own name is a public
+    // line and shows there, instead of marking the conversation being read as unread.
     bool shown = false;
-    if (m_current == sender->displayName()) {
-        if (senderLine) {
-            showLine(own);
-            shown = true;
-        } else {
-            markUnread(m_publicName);
-        }
-    } else if (m_current == m_publicName) {
+    if (m_current == m_publicName) {
         if (publicLine) {
             showLine(pub);
             shown = true;
         } else {
             markUnread(sender->displayName());
+        }
+    } else if (m_current == sender->displayName()) {
+        if (senderLine) {
+            showLine(own);
+            shown = true;
+        } else {
+            markUnread(m_publicName);
         }
     } else if (m_current == m_moderatorsName) {
         if (moderatorsLine) {

@@ -30,9 +30,6 @@ const int kStatusOrder[] = {4, 6, 10, 3, 5, 9, 11, 1, 0, 2, 7, 8, 13, 14, 15};
 
 } // namespace
 
-const QString ParticipantListDockWidget::PublicChatGuid = QStringLiteral("{00000000-0000-0000-0001-000000000001}");
-const QString ParticipantListDockWidget::AllModeratorsGuid = QStringLiteral("{00000000-0000-0000-0001-000000000002}");
-
 bool ParticipantListDockWidget::isChatGuid(const QString &callGuid)
 {
     return callGuid.compare(PublicChatGuid, Qt::CaseInsensitive) == 0

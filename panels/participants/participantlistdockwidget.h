@@ -28,8 +28,9 @@ class ParticipantListDockWidget : public KrDockWidget, public IParticipantList
 {
     Q_OBJECT
 public:
-    static const QString PublicChatGuid;
-    static const QString AllModeratorsGuid;
+    // The call GUIDs of the two shared conversations.
+    static inline const QString PublicChatGuid = QStringLiteral("{00000000-0000-0000-0001-000000000001}");
+    static inline const QString AllModeratorsGuid = QStringLiteral("{00000000-0000-0000-0001-000000000002}");
     static bool isChatGuid(const QString &callGuid);
 
     explicit ParticipantListDockWidget(QWidget *parent = nullptr);
