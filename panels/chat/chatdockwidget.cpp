@@ -134,6 +134,34 @@ void ChatDockWidget::showLine(const QString &line)
         m_view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
 }
 
+void ChatDockWidget::showHistory(const QString &history)
+{
+    // One paragraph per line, as lines are shown when they arrive: a whole history in one
+    // paragraph (its lines joined by breaks) costs the text layout time that grows with the
+    // square of its length, minutes for a few megabytes.
+    m_view->clear();
+    QTextCursor cursor(m_view->document());
+    const QStringList pieces = history.split(kLineEnd);
+    const int count = history.endsWith(kLineEnd) ? pieces.size() - 1 : pieces.size();
+    QString line;
+    bool first = true;
+    cursor.beginEditBlock();
+    for (int i = 0; i < count; ++i) {
+        line += pieces.at(i);
+        // A break inside a message stays inside its line.
+        if (line.count(QLatin1String("<font")) > line.count(QLatin1String("</font>")) && i + 1 < count) {
+            line += kLineEnd;
+            continue;
+        }
+        if (!first)
+            cursor.insertBlock();
+        cursor.insertHtml(line);
+        first = false;
+        line.clear();
+    }
+    cursor.endEditBlock();
+}
+
 void ChatDockWidget::clearView()
 {
     if (m_view)
@@ -307,11 +335,8 @@ void ChatDockWidget::SlotChatToChanged(const QString &name)
     m_current = name;
     CParticipant *p = nullptr;
     if (!name.isEmpty() && m_participants && m_participants->findParticipantByName(name, &p) >= 0 && p) {
-        QString history = p->privateChatHistory();
-        if (history.endsWith(kLineEnd))
-            history.chop(kLineEnd.size());
         if (m_view) {
-            m_view->setHtml(history);
+            showHistory(p->privateChatHistory());
             if (m_autoScroll)
                 scrollToEnd();
         }

@@ -92,6 +92,7 @@ private:
     CParticipant *pseudo(const QString &callGuid) const;
     CParticipant *local() const;
     void showLine(const QString &line);
+    void showHistory(const QString &history);
     void scrollToEnd();
     void markUnread(const QString &name);
     void turnRed();

@@ -31,6 +31,7 @@ KrTextBrowser::KrTextBrowser(QWidget *parent)
     setWordWrapMode(QTextOption::WordWrap);
     setReadOnly(true);
     setCursorWidth(1);
+    setUndoRedoEnabled(false); // a read-only view keeps no edit history
     // Links never navigate the view: they open outside.
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this,
