@@ -592,9 +592,8 @@ long ChatDockWidget::SlotEnterPressed()
 void ChatDockWidget::runLocally(const QString &command)
 {
     QString reply;
-    if (m_host && m_host->runLocalCommand(QString(), command, &reply) >= 0 && !reply.isEmpty())
-        m_host->sendCommandReply(QString(), reply);
-    else if (m_host && !reply.isEmpty())
+    m_host->runLocalCommand(QString(), command, &reply);
+    if (!reply.isEmpty())
         m_host->sendCommandReply(QString(), reply);
 }
 

@@ -137,6 +137,8 @@ private slots:
         Pref::add(QStringLiteral("pref_privChatMix"), true);
     }
 
+    void cleanupTestCase() { Pref::clearAll(); }
+
     void init()
     {
         Pref::set(QStringLiteral("pref_privChatMix"), true);
