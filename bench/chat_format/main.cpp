@@ -1,0 +1,145 @@
+// Formats 10,000 chat lines (plain, with addresses, with emoticons) and switches the chat dock
+// between a 5 MB Public Chat history and a short private one. Prints lines per second, the switch
+// time, and, on the last line, the switch against putting the same lines, one paragraph each, into
+// a bare QTextBrowser with one setHtml (the floor any switch pays).
+
+#include <QtCore/QElapsedTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <cstdio>
+
+#include "panels/chat/chatdockwidget.h"
+#include "panels/chat/ichatdockhost.h"
+#include "panels/chat/krtextbrowser.h"
+#include "panels/chat/krtextedit.h"
+#include "panels/participants/iparticipantdockhost.h"
+#include "panels/participants/participantlistdockwidget.h"
+
+namespace {
+constexpr int kLines = 10000;
+int kHistoryBytes = 5 * 1024 * 1024;
+constexpr int kSwitches = 3;
+
+class BenchHost : public IParticipantDockHost, public IChatDockHost
+{
+public:
+    void sendStatus(const QString &) override {}
+    bool isMicMuted() const override { return true; }
+    void setPhoneMuted(bool) override {}
+    void muteParticipant(CParticipant *, bool) override {}
+    void sendChat(const QString &, const QString &) override {}
+    void setWhiteboardLocalUser(const QString &, const QString &) override {}
+    void flagWhiteboard(bool) override {}
+    void removeRemotePointer(const QString &) override {}
+    bool isLocalModerator() const override { return true; }
+    bool isLocalHost() const override { return true; }
+    bool canPresent() const override { return true; }
+    CActiveSession activeSession() const override { return {}; }
+    long four11Lookup(const QString &, bool, const QString &, QObject *) override { return 0; }
+    long runLocalCommand(const QString &, const QString &, QString *) override { return 0; }
+    void sendCommandReply(const QString &, const QString &) override {}
+    bool isMainWindowActive() const override { return true; }
+    bool isCurrentSessionOpen() const override { return true; }
+    void setChatPanelDragEnabled(bool) override {}
+    void textChatReceived() override {}
+    void textChatReceivedWhileNotVisible() override {}
+};
+
+const char *const kTexts[] = {
+    "Good morning everybody, can you all hear me?",
+    "The slides are at https://example.org/deck?id=42&page=3 and the notes at http://example.org/n :-)",
+    "I think (Y) but the numbers on slide 7 look off :-( <b>really</b> & \"quoted\"",
+    "Lunch at 12? (pi) (C) or (B) ;-) see mailto:team@example.org",
+};
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    if (argc > 1)
+        kHistoryBytes = QByteArray(argv[1]).toInt(); // a smaller history for a quick look
+    BenchHost host;
+    ParticipantListDockWidget participants;
+    QComboBox recipients;
+    KrTextBrowser view;
+    KrTextEdit input;
+    QLabel label;
+    QPushButton send, scroll;
+    ChatDockWidget chat;
+    participants.setMainWindow(&host);
+    participants.SlotConnectedCall(true);
+    chat.initialize(&host, &participants, &recipients, &view, &input, &label, &send, &scroll);
+    QObject::connect(&participants, &ParticipantListDockWidget::SignalParticipantEnter, &chat,
+                     &ChatDockWidget::SlotParticipantEnter);
+    QObject::connect(&participants, &ParticipantListDockWidget::SignalInit, &chat, &ChatDockWidget::SlotInit);
+    participants.localParticipantEnter(QStringLiteral("{00000000-0000-0000-0000-000000000099}"),
+                                       QStringLiteral("{00000000-0000-0000-0000-000000000199}"), QStringLiteral("Me"));
+    participants.SlotParticipantEnter(QStringLiteral("{00000000-0000-0000-0000-000000000001}"),
+                                      QStringLiteral("{00000000-0000-0000-0000-000000000101}"), 1, QStringLiteral("Bob"));
+    participants.applyParticipantStatus(QStringLiteral("{00000000-0000-0000-0000-000000000001}"),
+                                        QStringLiteral("0110001000100110"));
+    CParticipant *bob = nullptr;
+    participants.findParticipantByName(QStringLiteral("Bob"), &bob);
+    CParticipant *publicChat = nullptr;
+    participants.findParticipantByCallGuid(ParticipantListDockWidget::PublicChatGuid, &publicChat);
+    view.resize(400, 600);
+    view.show();
+
+    QElapsedTimer t;
+    t.start();
+    QString line;
+    qint64 bytes = 0;
+    for (int n = 0; n < kLines; ++n) {
+        chat.formatChatLine(line, bob, QString::fromLatin1(kTexts[n % 4]), n % 4, false);
+        bytes += line.size();
+    }
+    const double formatMs = t.nsecsElapsed() / 1e6;
+
+    QString history;
+    history.reserve(kHistoryBytes + 4096);
+    for (int n = 0; history.size() < kHistoryBytes; ++n) {
+        chat.formatChatLine(line, bob, QString::fromLatin1(kTexts[n % 4]), 0, false);
+        history += line + QStringLiteral("<br />\r\n");
+    }
+    publicChat->privateChatHistory() = history;
+    bob->privateChatHistory() = line + QStringLiteral("<br />\r\n");
+
+    double switchMs = 1e12, backMs = 1e12;
+    for (int i = 0; i < kSwitches; ++i) {
+        t.restart();
+        chat.SlotChatToChanged(QStringLiteral("Public Chat"));
+        app.processEvents();
+        switchMs = std::min(switchMs, t.nsecsElapsed() / 1e6);
+        t.restart();
+        chat.SlotChatToChanged(QStringLiteral("Bob"));
+        app.processEvents();
+        backMs = std::min(backMs, t.nsecsElapsed() / 1e6);
+    }
+    // The peer: the same lines put into a bare QTextBrowser at once, one paragraph each.
+    QString paragraphs = history;
+    paragraphs.replace(QStringLiteral("<br />\r\n"), QStringLiteral("</p><p style=\"margin:0\">"));
+    paragraphs = QStringLiteral("<p style=\"margin:0\">") + paragraphs + QStringLiteral("</p>");
+    double bareMs = 1e12;
+    QTextBrowser bare;
+    bare.resize(400, 600);
+    bare.show();
+    for (int i = 0; i < kSwitches; ++i) {
+        bare.clear();
+        app.processEvents();
+        t.restart();
+        bare.setHtml(paragraphs);
+        app.processEvents();
+        bareMs = std::min(bareMs, t.nsecsElapsed() / 1e6);
+    }
+
+    std::printf("%d lines formatted in %.1f ms: %.0f lines/s (%.1f MB of HTML)\n", kLines, formatMs,
+                kLines / (formatMs / 1000.0), bytes * 2 / 1e6);
+    std::printf("switch to Public Chat (%.1f MB history): %.1f ms; back to a short conversation: %.1f ms; bare "
+                "QTextBrowser::setHtml of the same lines: %.1f ms\n",
+                history.size() / 1e6, switchMs, backMs, bareMs);
+    std::printf("conversation switch / bare setHtml: %.2fx\n", switchMs / bareMs);
+    return 0;
+}

@@ -1,0 +1,117 @@
+// 500 participants join the participant dock (enter, then their 16-character status, as the
+// client command arrives), then a moderator mutes them all; once with the dock hidden (registry and
+// model alone) and once with its table shown and the event loop run after every event, as between
+// network events. Prints the total time, the worst single event, the number of model resets and,
+// on the last line, the worst event against the 16 ms frame budget (goal: at most 1 event over it;
+// total under 1 s).
+
+#include <QtCore/QElapsedTimer>
+#include <QtWidgets/QApplication>
+#include <cstdio>
+#include <functional>
+
+#include "panels/participants/iparticipantdockhost.h"
+#include "panels/participants/krlistmodel.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "panels/participants/participantlistview.h"
+
+namespace {
+constexpr int kParticipants = 500;
+constexpr double kFrameMs = 16.0;
+
+class BenchHost : public IParticipantDockHost
+{
+public:
+    void sendStatus(const QString &) override {}
+    bool isMicMuted() const override { return true; }
+    void setPhoneMuted(bool) override {}
+    void muteParticipant(CParticipant *, bool) override {}
+    void sendChat(const QString &, const QString &) override {}
+    void setWhiteboardLocalUser(const QString &, const QString &) override {}
+    void flagWhiteboard(bool) override {}
+    void removeRemotePointer(const QString &) override {}
+    bool isLocalModerator() const override { return true; }
+    bool isLocalHost() const override { return true; }
+    bool canPresent() const override { return true; }
+    CActiveSession activeSession() const override { return {}; }
+    long four11Lookup(const QString &, bool, const QString &, QObject *) override { return 0; }
+};
+
+QString guid(int n) { return QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0')); }
+
+
+struct Result
+{
+    double joinMs = 0;
+    double totalMs = 0;
+    double worstMs = 0;
+    int over = 0;
+    int resets = 0;
+    int updates = 0;
+};
+
+// One meeting: the dock shown with its table and the event loop run after every event, or hidden
+// (what the registry and its model cost without painting).
+Result run(QApplication &app, bool shown)
+{
+    BenchHost host;
+    ParticipantListDockWidget dock;
+    ParticipantListView view;
+    dock.setMainWindow(&host);
+    dock.setView(&view);
+    dock.setWidget(&view);
+    dock.resize(300, 600);
+    if (shown)
+        dock.show();
+    dock.SlotConnectedCall(true);
+    dock.localParticipantEnter(guid(0), guid(10000), QStringLiteral("Me"));
+    Result r;
+    QObject::connect(dock.model(), &QAbstractItemModel::modelReset, [&] { ++r.resets; });
+    // The listeners the main window wires (chat, QML models) are reached through these signals.
+    QObject::connect(&dock, &ParticipantListDockWidget::SignalParticipantUpdate, [&] { ++r.updates; });
+    app.processEvents();
+
+    QElapsedTimer total;
+    total.start();
+    auto event = [&](const std::function<void()> &f) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        if (shown)
+            app.processEvents();
+        const double ms = t.nsecsElapsed() / 1e6;
+        r.worstMs = std::max(r.worstMs, ms);
+        if (ms > kFrameMs)
+            ++r.over;
+    };
+    // Voice, text chat, unmuted, can present/moderate/control: most positions differ from a new record.
+    const QString status = QStringLiteral("1100000000100110");
+    for (int n = 1; n <= kParticipants; ++n) {
+        event([&] { dock.SlotParticipantEnter(guid(n), guid(10000 + n), 1, QStringLiteral("Participant %1").arg(n)); });
+        event([&] { dock.applyParticipantStatus(guid(n), status); });
+    }
+    r.joinMs = total.nsecsElapsed() / 1e6;
+    for (int n = 1; n <= kParticipants; ++n)
+        event([&] { dock.setParticipantAttributeByGuid(guid(n), Muted, true); });
+    r.totalMs = total.nsecsElapsed() / 1e6;
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const Result hidden = run(app, false);
+    const Result shown = run(app, true);
+    for (const auto &[name, r] : {std::pair<const char *, Result>{"registry and model", hidden}, {"shown table", shown}}) {
+        std::printf("%-18s: %d joined with status %.1f ms, all muted %.1f ms, total %.1f ms (goal < 1000 ms), worst "
+                    "event %.2f ms, events over %.0f ms: %d (goal <= 1), model resets %d, update signals %d\n",
+                    name, kParticipants, r.joinMs, r.totalMs - r.joinMs, r.totalMs, r.worstMs, kFrameMs, r.over,
+                    r.resets, r.updates);
+    }
+    std::printf("worst event / %.0f ms frame: %.2fx (registry and model %.2fx)\n", kFrameMs, shown.worstMs / kFrameMs,
+                hidden.worstMs / kFrameMs);
+    return 0;
+}

@@ -1,0 +1,702 @@
+#include "panels/chat/chatdockwidget.h"
+
+#include <QtGui/QTextBlock>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollBar>
+
+#include "app/core/krlog.h"
+#include "app/core/pref.h"
+#include "panels/chat/ichatdockhost.h"
+#include "panels/chat/krtextbrowser.h"
+#include "panels/chat/krtextedit.h"
+#include "panels/participants/cparticipant.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "platform/krresult.h"
+
+namespace {
+const QString kLineEnd = QStringLiteral("<br />\r\n");
+const QColor kSelection(0, 191, 255);
+const QColor kPrivateSelection(238, 130, 238);
+
+bool hasRole(const CParticipant *p)
+{
+    return p && (p->attribute(Host) || p->attribute(Presenter) || p->attribute(Moderator));
+}
+
+bool privateMix() { return Pref::getBool(QStringLiteral("pref_privChatMix")); }
+bool publicMix() { return Pref::getBool(QStringLiteral("pref_pubChatMix")); }
+} // namespace
+
+ChatDockWidget::ChatDockWidget(QWidget *)
+    : KrDockWidget(nullptr, QStringLiteral("chat"))
+    , m_unreadIcon(QStringLiteral(":/Images/Resources/message_add.png"))
+    , m_blankIcon(QStringLiteral(":/Images/Resources/blank.png"))
+    , m_publicName(tr("Public Chat"))
+    , m_moderatorsName(tr("All Moderators"))
+{
+    setWindowTitle(tr("Text Chat"));
+}
+
+ChatDockWidget::~ChatDockWidget()
+{
+    if (m_autoScrollButton)
+        Pref::unloadWidget(m_autoScrollButton);
+    if (m_recipients)
+        m_recipients->clear();
+    if (m_input)
+        m_input->clear();
+}
+
+void ChatDockWidget::initialize(IChatDockHost *host, ParticipantListDockWidget *participants, QComboBox *recipients,
+                                KrTextBrowser *view, KrTextEdit *input, QLabel *label, QAbstractButton *send,
+                                QAbstractButton *autoScroll)
+{
+    m_host = host;
+    m_participants = participants;
+    m_recipients = recipients;
+    m_view = view;
+    m_input = input;
+    m_label = label;
+    m_send = send;
+    m_autoScrollButton = autoScroll;
+
+    setSelectionColours(kSelection, Qt::white);
+    QPalette inputPalette = input->palette();
+    inputPalette.setColor(QPalette::Highlight, kSelection);
+    inputPalette.setColor(QPalette::HighlightedText, Qt::white);
+    input->setPalette(inputPalette);
+    connect(view, &KrTextBrowser::SignalDoubleClicked, this, &ChatDockWidget::SlotTextBrowserDoubleClicked);
+    connect(view, &KrTextBrowser::SignalMousePress, this, &ChatDockWidget::SlotTextBrowserMousePressed);
+    connect(view, &KrTextBrowser::SignalMouseRelease, this, &ChatDockWidget::SlotTextBrowserMouseReleased);
+    view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    recipients->setIconSize(QSize(12, 12));
+    autoScroll->setCheckable(true);
+    QFont labelFont = font();
+    labelFont.setPointSize(8);
+    label->setFont(labelFont);
+    input->setEnabled(false);
+    input->setToolTip(tr("Chat Not Allowed"));
+    connect(view, &QTextEdit::selectionChanged, this, &ChatDockWidget::SlotChatSelected, Qt::QueuedConnection);
+    connect(send, &QAbstractButton::clicked, this, &ChatDockWidget::SlotEnterPressed);
+    connect(autoScroll, &QAbstractButton::toggled, this, &ChatDockWidget::SlotScrollPressed);
+    connect(recipients, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { SlotChatToChanged(m_recipients ? m_recipients->itemText(index) : QString()); });
+    connect(view->verticalScrollBar(), &QScrollBar::actionTriggered, this, &ChatDockWidget::SlotSliderAction);
+    connect(view->verticalScrollBar(), &QScrollBar::sliderMoved, this, &ChatDockWidget::SlotSliderMoved);
+    Pref::loadWidget(autoScroll, QStringLiteral("mem_chatScroll"), true);
+    m_autoScroll = autoScroll->isChecked();
+    scrollToEnd();
+}
+
+void ChatDockWidget::setSelectionColours(const QColor &highlight, const QColor &text)
+{
+    if (!m_view)
+        return;
+    QPalette palette = m_view->palette();
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, text);
+    m_view->setPalette(palette);
+}
+
+// --- Scrolling and showing ---
+
+void ChatDockWidget::scrollToEnd()
+{
+    if (!m_view)
+        return;
+    if (m_autoScroll)
+        m_view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    else
+        m_view->ensureCursorVisible();
+}
+
+void ChatDockWidget::SlotScrollPressed(bool on)
+{
+    if (on == m_autoScroll)
+        return;
+    m_autoScroll = on;
+    scrollToEnd();
+}
+
+void ChatDockWidget::SlotSliderAction(int) {}
+
+void ChatDockWidget::SlotSliderMoved(int) {}
+
+void ChatDockWidget::showLine(const QString &line)
+{
+    if (!m_view)
+        return;
+    m_view->append(line);
+    if (m_autoScroll)
+        m_view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+}
+
+void ChatDockWidget::showHistory(const QString &history)
+{
+    // One paragraph per line, as lines are shown when they arrive: a whole history in one
+    // paragraph (its lines joined by breaks) costs the text layout time that grows with the
+    // square of its length, minutes for a few megabytes.
+    m_view->clear();
+    QTextCursor cursor(m_view->document());
+    const QStringList pieces = history.split(kLineEnd);
+    const int count = history.endsWith(kLineEnd) ? pieces.size() - 1 : pieces.size();
+    QString line;
+    bool first = true;
+    cursor.beginEditBlock();
+    for (int i = 0; i < count; ++i) {
+        line += pieces.at(i);
+        // A break inside a message stays inside its line.
+        if (line.count(QLatin1String("<font")) > line.count(QLatin1String("</font>")) && i + 1 < count) {
+            line += kLineEnd;
+            continue;
+        }
+        if (!first)
+            cursor.insertBlock();
+        cursor.insertHtml(line);
+        first = false;
+        line.clear();
+    }
+    cursor.endEditBlock();
+}
+
+void ChatDockWidget::clearView()
+{
+    if (m_view)
+        m_view->clear();
+}
+
+void ChatDockWidget::setCopyShortcutEnabled(bool on)
+{
+    if (m_view)
+        m_view->setCopyShortcutEnabled(on);
+}
+
+void ChatDockWidget::saveChat()
+{
+    if (m_view)
+        m_view->SlotSaveAll();
+}
+
+void ChatDockWidget::printChat()
+{
+    if (m_view)
+        m_view->SlotPrint();
+}
+
+void ChatDockWidget::resizeEvent(QResizeEvent *event)
+{
+    KrDockWidget::resizeEvent(event);
+    if (m_input) {
+        const int h = height() / 5;
+        m_input->setFixedHeight(h < 40 ? 30 : h);
+    }
+}
+
+// --- Participants and the recipient list ---
+
+CParticipant *ChatDockWidget::pseudo(const QString &callGuid) const
+{
+    CParticipant *p = nullptr;
+    if (m_participants)
+        m_participants->findParticipantByCallGuid(callGuid, &p);
+    return p;
+}
+
+CParticipant *ChatDockWidget::local() const { return m_participants ? m_participants->localParticipant() : nullptr; }
+
+bool ChatDockWidget::isChatModerator() const
+{
+    if (!m_host)
+        return false;
+    const CActiveSession s = m_host->activeSession();
+    return s.mod || (s.modLim && s.prlm);
+}
+
+bool ChatDockWidget::belongsInList(CParticipant *p) const
+{
+    if (ParticipantListDockWidget::isChatGuid(p->callGuid()) || hasRole(p) || m_privateToGuests)
+        return true;
+    if (!m_host)
+        return false;
+    const CActiveSession s = m_host->activeSession();
+    return s.modLim && s.prlm;
+}
+
+void ChatDockWidget::SlotInit(ParticipantListDockWidget *participants)
+{
+    if (!participants)
+        return;
+    participants->SlotParticipantEnter(ParticipantListDockWidget::PublicChatGuid,
+                                       ParticipantListDockWidget::PublicChatGuid, TerminalChat, m_publicName);
+    participants->SlotParticipantEnter(ParticipantListDockWidget::AllModeratorsGuid,
+                                       ParticipantListDockWidget::AllModeratorsGuid, TerminalChat, m_moderatorsName);
+}
+
+long ChatDockWidget::syncParticipant(CParticipant *p)
+{
+    if (!p || !m_recipients)
+        return KR_E_FAIL;
+    if (p->isLocal())
+        return 1;
+    const QString name = p->displayName();
+    const int index = m_recipients->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (belongsInList(p)) {
+        const bool bracedName = name.startsWith(QLatin1Char('{')) && name.endsWith(QLatin1Char('}'));
+        if (index < 0 && !name.isEmpty() && !(bracedName && p->terminalType() != TerminalData)) {
+            m_recipients->addItem(m_blankIcon, name, p->callGuid());
+            return 0;
+        }
+    } else if (index >= 0) {
+        m_recipients->removeItem(index);
+        return 0;
+    }
+    return 1;
+}
+
+long ChatDockWidget::SlotParticipantEnter(CParticipant *p)
+{
+    const long hr = syncParticipant(p);
+    if (m_recipients && m_recipients->currentIndex() < 0 && m_recipients->count() > 0)
+        m_recipients->setCurrentIndex(0);
+    return hr;
+}
+
+long ChatDockWidget::SlotParticipantUpdate(CParticipant *p)
+{
+    if (!p || p->terminalType() != TerminalData || !m_recipients)
+        return 1;
+    const QString current = m_recipients->currentText();
+    const long hr = syncParticipant(p);
+    const int index = m_recipients->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0 && index != m_recipients->currentIndex())
+        m_recipients->setCurrentIndex(index);
+    return hr;
+}
+
+long ChatDockWidget::SlotParticipantLeave(CParticipant *p)
+{
+    if (!p || p->displayName().isEmpty() || !m_recipients)
+        return KR_E_FAIL;
+    if (p->displayName() == m_publicName && m_host && m_host->isCurrentSessionOpen())
+        return 1;
+    const int index = m_recipients->findText(p->displayName(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return 1;
+    m_recipients->removeItem(index);
+    return 0;
+}
+
+void ChatDockWidget::updatePresenter(const QString &callGuid, bool granted)
+{
+    if (m_privateToGuests)
+        return;
+    CParticipant *p = pseudo(callGuid);
+    if (!p || p->isLocal() || !m_participants)
+        return;
+    m_participants->setParticipantAttribute(p, Presenter, granted);
+    if (granted) {
+        SlotParticipantEnter(p);
+    } else {
+        m_participants->setParticipantAttribute(p, RemoteSupport, false);
+        SlotParticipantLeave(p);
+    }
+}
+
+long ChatDockWidget::setChatRules(bool privateToGuests, bool publicAllowed)
+{
+    if (privateToGuests == m_privateToGuests && publicAllowed == m_publicAllowed)
+        return KR_E_FAIL;
+    const bool rebuild = privateToGuests != m_privateToGuests;
+    m_privateToGuests = privateToGuests;
+    m_publicAllowed = publicAllowed;
+    const int previous = m_recipients ? m_recipients->currentIndex() : -1;
+    if (rebuild && m_participants)
+        m_participants->reannounceParticipants();
+    if (m_recipients && previous >= 0 && previous < m_recipients->count())
+        m_recipients->setCurrentIndex(previous);
+    return 0;
+}
+
+void ChatDockWidget::SlotConnectedCall(bool connected)
+{
+    if (m_recipients)
+        m_recipients->clear();
+    if (!connected && m_input)
+        m_input->clear();
+}
+
+// --- Conversations ---
+
+void ChatDockWidget::SlotChatToChanged(const QString &name)
+{
+    m_current = name;
+    CParticipant *p = nullptr;
+    if (!name.isEmpty() && m_participants && m_participants->findParticipantByName(name, &p) >= 0 && p) {
+        if (m_view) {
+            showHistory(p->privateChatHistory());
+            if (m_autoScroll)
+                scrollToEnd();
+        }
+        if (m_recipients) {
+            const int index = m_recipients->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (index >= 0) {
+                m_recipients->setItemIcon(index, m_blankIcon);
+                m_recipients->setItemData(index, false, UnreadRole);
+            }
+        }
+        if (m_red) {
+            QPalette palette = this->palette();
+            palette.setColor(QPalette::Window, m_savedWindowColour);
+            setPalette(palette);
+            m_red = false;
+        }
+    }
+    updateInputState(name, p);
+}
+
+void ChatDockWidget::updateInputState(const QString &name, CParticipant *p)
+{
+    const bool moderators = name == m_moderatorsName;
+    const bool isPublic = name == m_publicName;
+    const bool isPrivate = !moderators && !isPublic && !name.isEmpty();
+    const bool allowed = moderators || hasRole(p) || (isPublic && m_publicAllowed) || (isPrivate && m_privateToGuests);
+    QString text;
+    if (allowed)
+        text = (moderators || isPrivate) ? tr("Private Chat to '%1'").arg(name) : tr("Enter Chat Here:");
+    else
+        text = m_publicAllowed ? tr("Chat Not Allowed") : tr("Public Chat Not Allowed");
+    if (m_input) {
+        m_input->setEnabled(allowed);
+        m_input->setToolTip(text);
+    }
+    if (m_label)
+        m_label->setText(text);
+    if (!m_autoScroll && m_view)
+        m_view->ensureCursorVisible();
+}
+
+void ChatDockWidget::markUnread(const QString &name)
+{
+    if (m_recipients) {
+        const int index = m_recipients->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0) {
+            m_recipients->setItemIcon(index, m_unreadIcon);
+            m_recipients->setItemData(index, true, UnreadRole);
+        }
+    }
+    turnRed();
+}
+
+void ChatDockWidget::turnRed()
+{
+    if (!m_savedWindowColour.isValid())
+        m_savedWindowColour = QApplication::palette().color(QPalette::Window);
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, QColor(255, 0, 0));
+    setPalette(palette);
+    m_red = true;
+}
+
+void ChatDockWidget::SlotChatSelected()
+{
+    m_privateTarget.clear();
+    emit SignalEnableChatWidgetShortcut(m_view && m_view->textCursor().hasSelection());
+    if (!m_view)
+        return;
+    if (privateMix() && m_current == QLatin1String("Public Chat") && isChatModerator()) {
+        const QString selected = m_view->textCursor().selectedText().trimmed();
+        CParticipant *p = nullptr;
+        if (selected.isEmpty() || !m_participants || m_participants->findParticipantByName(selected, &p) < 0 || !p) {
+            setSelectionColours(kSelection, Qt::white);
+            updateInputState(QStringLiteral("Public Chat"), nullptr);
+        } else if (!p->isLocal()) {
+            m_privateTarget = p->callGuid();
+            setSelectionColours(kPrivateSelection, Qt::black);
+            updateInputState(p->displayName(), p);
+        }
+        return;
+    }
+    setSelectionColours(kSelection, Qt::white);
+}
+
+void ChatDockWidget::SlotTextBrowserDoubleClicked()
+{
+    if (!m_view || !isChatModerator() || !m_participants)
+        return;
+    QTextCursor cursor = m_view->textCursor();
+    const QTextBlock block = cursor.block();
+    const int colon = block.text().indexOf(QLatin1Char(':'));
+    const int offset = cursor.position() - block.position();
+    if (colon <= 0 || offset >= colon)
+        return;
+    CParticipant *p = nullptr;
+    if (m_participants->findParticipantByName(block.text().left(colon), &p) < 0 || !p || p->isLocal())
+        return;
+    cursor.setPosition(block.position());
+    cursor.setPosition(block.position() + colon, QTextCursor::KeepAnchor);
+    m_view->setTextCursor(cursor);
+}
+
+void ChatDockWidget::SlotTextBrowserMousePressed()
+{
+    if (m_host)
+        m_host->setChatPanelDragEnabled(false);
+}
+
+void ChatDockWidget::SlotTextBrowserMouseReleased()
+{
+    if (m_host)
+        m_host->setChatPanelDragEnabled(true);
+}
+
+// --- Receiving ---
+
+long ChatDockWidget::appendLine(CParticipant *participant, const QString &line)
+{
+    if (m_current == m_publicName)
+        showLine(line);
+    if (!participant)
+        return KR_E_INVALIDARG;
+    participant->privateChatHistory() += line + kLineEnd;
+    return 0;
+}
+
+long ChatDockWidget::receiveChatMessage(const QString &callGuid, const QString &input, bool isPrivate, bool raw)
+{
+    CParticipant *sender = pseudo(callGuid);
+    if (!sender) {
+        if (!isPrivate)
+            KrLog::log(QStringLiteral("Could not find participant with guid: %1 when receiving a chat message: %2")
+                           .arg(callGuid, input),
+                       3);
+        return KR_E_FAIL;
+    }
+    const QString text = input.trimmed();
+    CParticipant *publicChat = pseudo(ParticipantListDockWidget::PublicChatGuid);
+    CParticipant *moderators = pseudo(ParticipantListDockWidget::AllModeratorsGuid);
+    if (sender->attribute(Recorder) || sender->attribute(Playback)) {
+        // A recording replays its lines as they were; they are shown as text, never as markup.
+        const QString line = normaliseLineBreaks(text.toHtmlEscaped());
+        if (publicChat)
+            publicChat->privateChatHistory() += line + kLineEnd;
+        if (m_current == m_publicName)
+            showLine(line);
+        return 0;
+    }
+    const bool mixPrivate = privateMix();
+    const bool mixPublic = publicMix();
+    const bool senderLine = isPrivate || mixPublic;
+    const bool moderatorsLine = sender->attribute(Moderator) && senderLine;
+    const bool publicLine = !isPrivate || mixPrivate;
+    QString own, mods, pub;
+    if (senderLine) {
+        formatChatLine(own, sender, text, isPrivate ? ChatLinePrivate : ChatLinePublicly, raw);
+        sender->privateChatHistory() += own + kLineEnd;
+    }
+    if (moderatorsLine) {
+        formatChatLine(mods, sender, text, isPrivate ? ChatLinePrivate : ChatLinePublicly, raw);
+        if (moderators)
+            moderators->privateChatHistory() += mods + kLineEnd;
+    }
+    if (publicLine) {
+        formatChatLine(pub, sender, text, isPrivate ? ChatLinePrivate : ChatLinePublic, raw);
+        if (publicChat)
+            publicChat->privateChatHistory() += pub + kLineEnd;
+    }
+
+    // Public Chat is looked at first: a notice in the public conversation's own name is a public
+    // line and shows there, instead of marking the conversation being read as unread.
+    bool shown = false;
+    if (m_current == m_publicName) {
+        if (publicLine) {
+            showLine(pub);
+            shown = true;
+        } else {
+            markUnread(sender->displayName());
+        }
+    } else if (m_current == sender->displayName()) {
+        if (senderLine) {
+            showLine(own);
+            shown = true;
+        } else {
+            markUnread(m_publicName);
+        }
+    } else if (m_current == m_moderatorsName) {
+        if (moderatorsLine) {
+            showLine(mods);
+            shown = true;
+        } else {
+            markUnread(m_publicName);
+        }
+    }
+
+    if (m_host) {
+        if (m_host->isMainWindowActive()) {
+            m_host->textChatReceived();
+            if (!shown)
+                m_host->textChatReceivedWhileNotVisible();
+        } else {
+            m_host->textChatReceivedWhileNotVisible();
+        }
+    }
+    return 0;
+}
+
+long ChatDockWidget::showNotice(const QString &callGuid, const QString &text)
+{
+    if (!pseudo(callGuid))
+        return KR_E_FAIL;
+    return receiveChatMessage(callGuid, QStringLiteral("<font color=red>[%1]</font>").arg(text), false, true);
+}
+
+long ChatDockWidget::showPublicNotice(const QString &text) { return showNotice(ParticipantListDockWidget::PublicChatGuid, text); }
+
+void ChatDockWidget::setEmoticonsEnabled(bool on)
+{
+    m_emoticons = on;
+    showPublicNotice(QStringLiteral("emoticons %1").arg(on ? QStringLiteral("enabled") : QStringLiteral("disabled")));
+}
+
+// --- Sending ---
+
+long ChatDockWidget::SlotEnterPressed()
+{
+    if (!m_input || !m_input->isEnabled())
+        return KR_E_FAIL;
+    const QString text = m_input->toPlainText().trimmed();
+    if (text.isEmpty())
+        return KR_E_FAIL;
+    CParticipant *recipient = nullptr;
+    if (m_current == QLatin1String("All Moderators")) {
+        recipient = pseudo(ParticipantListDockWidget::AllModeratorsGuid);
+    } else if (m_current == QLatin1String("Public Chat")) {
+        recipient = privateMix() && !m_privateTarget.isEmpty() ? pseudo(m_privateTarget)
+                                                                : pseudo(ParticipantListDockWidget::PublicChatGuid);
+        // Refused: the typed text stays in the input.
+        if (!m_publicAllowed)
+            return KR_E_FAIL;
+    } else if (m_participants) {
+        m_participants->findParticipantByName(m_current, &recipient);
+    }
+    m_input->clear();
+    if (!recipient)
+        return KR_E_FAIL;
+    if (runCommand(recipient, text))
+        return 0;
+    return sendChat(recipient, text);
+}
+
+void ChatDockWidget::runLocally(const QString &command)
+{
+    QString reply;
+    m_host->runLocalCommand(QString(), command, &reply);
+    if (!reply.isEmpty())
+        m_host->sendCommandReply(QString(), reply);
+}
+
+bool ChatDockWidget::runCommand(CParticipant *recipient, const QString &text)
+{
+    const QString lower = text.toLower();
+    const bool emoticons = lower == QLatin1String(".emoticons on") || lower == QLatin1String(".emoticons off");
+    const bool debug = lower.startsWith(QLatin1String("##dbg "));
+    const bool version = lower == QLatin1String("?version");
+    if (!emoticons && !debug && !version)
+        return false;
+    CParticipant *me = local();
+    if (!me || !me->attribute(Moderator) || !m_host)
+        return true; // swallowed
+    const bool toLocal = recipient == me;
+    const bool toPublic = recipient->callGuid().compare(ParticipantListDockWidget::PublicChatGuid, Qt::CaseInsensitive) == 0;
+    const bool toModerators =
+        recipient->callGuid().compare(ParticipantListDockWidget::AllModeratorsGuid, Qt::CaseInsensitive) == 0;
+    if (emoticons) {
+        setEmoticonsEnabled(lower.endsWith(QLatin1String(" on")));
+        m_host->sendChat(QString(), text);
+    } else if (debug) {
+        if (toLocal)
+            runLocally(text.mid(6).trimmed());
+        else if (toPublic)
+            m_host->sendChat(QString(), text);
+        else if (toModerators && m_participants)
+            m_participants->sendChatToModerators(text);
+        else
+            m_host->sendChat(recipient->callGuid(), text);
+    } else {
+        const QString remote = QStringLiteral("##dbg version");
+        if (toLocal) {
+            runLocally(QStringLiteral("version"));
+        } else if (toModerators) {
+            if (m_participants)
+                m_participants->sendChatToModerators(remote);
+        } else if (toPublic) {
+            runLocally(QStringLiteral("version"));
+            if (m_participants)
+                m_participants->sendChatToAll(remote);
+        } else {
+            m_host->sendChat(recipient->callGuid(), remote);
+        }
+    }
+    return true;
+}
+
+long ChatDockWidget::sendChat(CParticipant *recipient, const QString &text)
+{
+    if (!recipient || text.isEmpty() || !m_input || !m_input->isEnabled())
+        return KR_E_FAIL;
+    CParticipant *me = local();
+    const bool mixPrivate = privateMix();
+    CParticipant *publicChat = pseudo(ParticipantListDockWidget::PublicChatGuid);
+    QString publicLine, last;
+    bool publicChosen = false;
+    auto store = [](CParticipant *p, const QString &line) {
+        if (p)
+            p->privateChatHistory() += line + kLineEnd;
+    };
+    if (recipient == me) {
+        formatChatLine(last, me, text, ChatLinePrivate, false);
+        store(publicChat, last);
+    } else if (recipient == publicChat) {
+        formatChatLine(last, me, text, ChatLinePublic, false);
+        store(publicChat, last);
+        if (m_host)
+            m_host->sendChat(QString(), text);
+    } else if (recipient->callGuid().compare(ParticipantListDockWidget::AllModeratorsGuid, Qt::CaseInsensitive) == 0) {
+        if (mixPrivate) {
+            formatChatLine(publicLine, recipient, text, ChatLinePrivatelyTo, false);
+            store(publicChat, publicLine);
+            publicChosen = true;
+        }
+        formatChatLine(last, me, text, ChatLinePrivate, false);
+        store(recipient, last);
+        int count = 0;
+        if (m_participants && m_participants->getCount(&count) >= 0) {
+            for (int row = 0; row < count; ++row) {
+                CParticipant *p = nullptr;
+                if (m_participants->getParticipantAt(row, &p) < 0 || !p || !p->attribute(Moderator) || p->isLocal())
+                    continue;
+                if (m_host)
+                    m_host->sendChat(p->callGuid(), text);
+                store(p, last);
+            }
+        }
+    } else {
+        const bool allowed = m_privateToGuests || (me && (me->attribute(Host) || me->attribute(Moderator)))
+                             || recipient->attribute(Host) || recipient->attribute(Moderator);
+        if (allowed) {
+            if (mixPrivate) {
+                formatChatLine(publicLine, recipient, text, ChatLinePrivatelyTo, false);
+                store(publicChat, publicLine);
+                publicChosen = true;
+            }
+            formatChatLine(last, me, text, ChatLinePrivate, false);
+            store(recipient, last);
+            if (m_host)
+                m_host->sendChat(recipient->callGuid(), text);
+        }
+    }
+    showLine(publicChosen && m_current == m_publicName ? publicLine : last);
+    return 0;
+}

@@ -1,0 +1,124 @@
+#pragma once
+// ChatDockWidget: the meeting's text chat. One conversation per participant (kept in the record's
+// history) plus Public Chat and All Moderators; it shows the conversation chosen in the recipient
+// list, formats lines, decides to whom the user may write, sends through the main window, runs the
+// moderators' chat commands and marks conversations with unread lines.
+
+#include <QtCore/QPointer>
+#include <QtGui/QColor>
+#include <QtGui/QIcon>
+
+#include "panels/widgets/krdockwidget.h"
+
+class CParticipant;
+class IChatDockHost;
+class KrTextBrowser;
+class KrTextEdit;
+class ParticipantListDockWidget;
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+
+class ChatDockWidget : public KrDockWidget
+{
+    Q_OBJECT
+public:
+    enum ChatLineKind { ChatLinePublic = 0, ChatLinePrivate = 1, ChatLinePrivatelyTo = 2, ChatLinePublicly = 3 };
+    // The combo item data role that marks a conversation with unread lines.
+    static constexpr int UnreadRole = Qt::UserRole + 1;
+
+    explicit ChatDockWidget(QWidget *parent = nullptr);
+    ~ChatDockWidget() override;
+
+    void initialize(IChatDockHost *host, ParticipantListDockWidget *participants, QComboBox *recipients,
+                    KrTextBrowser *view, KrTextEdit *input, QLabel *label, QAbstractButton *send,
+                    QAbstractButton *autoScroll);
+
+    long receiveChatMessage(const QString &callGuid, const QString &text, bool isPrivate, bool raw);
+    long showNotice(const QString &callGuid, const QString &text);
+    long showPublicNotice(const QString &text);
+    long appendLine(CParticipant *participant, const QString &line);
+    long setChatRules(bool privateToGuests, bool publicAllowed);
+    void updatePresenter(const QString &callGuid, bool granted);
+    void setEmoticonsEnabled(bool on);
+    bool emoticonsEnabled() const { return m_emoticons; }
+    void clearView();
+    void setCopyShortcutEnabled(bool on);
+    void saveChat();
+    void printChat();
+
+    QString currentConversation() const { return m_current; }
+    QString privateTarget() const { return m_privateTarget; }
+    bool isRed() const { return m_red; }
+
+    // --- Line formatting ---
+    long formatChatLine(QString &line, CParticipant *sender, const QString &text, int kind, bool raw) const;
+    QString formatChatText(const QString &text) const;
+    QString insertEmoticons(const QString &text) const;
+    static QString normaliseLineBreaks(const QString &line);
+
+signals:
+    void SignalEnableChatWidgetShortcut(bool enabled);
+
+public slots:
+    void SlotTextBrowserDoubleClicked();
+    void SlotTextBrowserMousePressed();
+    void SlotTextBrowserMouseReleased();
+    void SlotConnectedCall(bool connected);
+    long SlotParticipantEnter(CParticipant *participant);
+    long SlotParticipantUpdate(CParticipant *participant);
+    long SlotParticipantLeave(CParticipant *participant);
+    void SlotInit(ParticipantListDockWidget *participants);
+    void SlotChatToChanged(const QString &name);
+    long SlotEnterPressed();
+    void SlotScrollPressed(bool on);
+    void SlotChatSelected();
+    void SlotSliderAction(int action);
+    void SlotSliderMoved(int value);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Text with private-use tokens in place of addresses and pictures, so that escaping and later
+    // replacements never see them (see chatlineformat.cpp).
+    QString tokenise(const QString &text, QStringList *urls) const;
+    QString expandTokens(const QString &text, const QStringList &urls) const;
+
+    long syncParticipant(CParticipant *participant);
+    void updateInputState(const QString &name, CParticipant *participant);
+    bool isChatModerator() const;
+    bool belongsInList(CParticipant *participant) const;
+    CParticipant *pseudo(const QString &callGuid) const;
+    CParticipant *local() const;
+    void showLine(const QString &line);
+    void showHistory(const QString &history);
+    void scrollToEnd();
+    void markUnread(const QString &name);
+    void turnRed();
+    void setSelectionColours(const QColor &highlight, const QColor &text);
+    long sendChat(CParticipant *recipient, const QString &text);
+    bool runCommand(CParticipant *recipient, const QString &text);
+    void runLocally(const QString &command);
+
+    IChatDockHost *m_host = nullptr;
+    QColor m_savedWindowColour;
+    bool m_red = false;
+    QPointer<ParticipantListDockWidget> m_participants;
+    QPointer<QComboBox> m_recipients;
+    QPointer<KrTextBrowser> m_view;
+    QPointer<KrTextEdit> m_input;
+    QPointer<QLabel> m_label;
+    QPointer<QAbstractButton> m_send;
+    QPointer<QAbstractButton> m_autoScrollButton;
+    QIcon m_unreadIcon;
+    QIcon m_blankIcon;
+    QString m_current;
+    QString m_publicName;
+    QString m_moderatorsName;
+    QString m_privateTarget;
+    bool m_emoticons = true;
+    bool m_privateToGuests = false;
+    bool m_publicAllowed = false;
+    bool m_autoScroll = true;
+};

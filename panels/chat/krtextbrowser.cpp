@@ -1,0 +1,211 @@
+#include "panels/chat/krtextbrowser.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QTextDocumentFragment>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFontDialog>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollBar>
+
+#include "app/core/kr.h"
+
+namespace {
+KrTextBrowser::DialogRunner &dialogRunner()
+{
+    static KrTextBrowser::DialogRunner runner;
+    return runner;
+}
+} // namespace
+
+KrTextBrowser::KrTextBrowser(QWidget *parent)
+    : QTextBrowser(parent)
+{
+    setWordWrapMode(QTextOption::WordWrap);
+    setReadOnly(true);
+    setCursorWidth(1);
+    setUndoRedoEnabled(false); // a read-only view keeps no edit history
+    // Links never navigate the view: they open outside.
+    setOpenLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this,
+            [](const QUrl &url) { Kr::shellOpen(QString::fromUtf8(url.toEncoded())); });
+    auto make = [this](QAction *&action, const QString &text, const char *icon, void (KrTextBrowser::*slot)()) {
+        action = new QAction(QIcon(QStringLiteral(":/Images/Resources/") + QLatin1String(icon)), text, this);
+        addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    make(m_copy, tr("&Copy"), "copy.png", &KrTextBrowser::SlotCopy);
+    make(m_selectAll, tr("Select &All"), "selection.png", &KrTextBrowser::SlotSelectAll);
+    make(m_print, tr("Print..."), "printer3.png", &KrTextBrowser::SlotPrint);
+    make(m_save, tr("Save to File..."), "disk_blue.png", &KrTextBrowser::SlotSaveAll);
+    make(m_saveSelection, tr("Save Selection to File..."), "disk_blue_window.png", &KrTextBrowser::SlotSaveSelection);
+    setHtml(QStringLiteral("<qt type=detail>"));
+    moveCursor(QTextCursor::End);
+    connect(this, &QTextBrowser::copyAvailable, this, &KrTextBrowser::SlotCopyAvailable);
+    connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, &KrTextBrowser::SignalMousePress);
+    connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, &KrTextBrowser::SignalMouseRelease);
+}
+
+KrTextBrowser::~KrTextBrowser()
+{
+    for (QAction *a : {m_copy, m_selectAll, m_print, m_save, m_saveSelection, m_font}) {
+        if (a) {
+            a->disconnect();
+            removeAction(a);
+            delete a;
+        }
+    }
+}
+
+void KrTextBrowser::setDialogRunner(DialogRunner runner) { dialogRunner() = std::move(runner); }
+
+int KrTextBrowser::runDialog(QDialog *dialog) { return dialogRunner() ? dialogRunner()(dialog) : dialog->exec(); }
+
+void KrTextBrowser::setCopyShortcutEnabled(bool on)
+{
+    m_copy->setShortcut(on ? QKeySequence(QKeySequence::Copy) : QKeySequence());
+}
+
+void KrTextBrowser::SlotCopyAvailable(bool available) { m_copyAvailable = available; }
+
+void KrTextBrowser::SlotSelectAll() { selectAll(); }
+
+QString KrTextBrowser::text(bool html, bool selectionOnly) const
+{
+    if (selectionOnly) {
+        const QTextDocumentFragment fragment = textCursor().selection();
+        return html ? fragment.toHtml() : fragment.toPlainText();
+    }
+    return html ? toHtml() : toPlainText();
+}
+
+void KrTextBrowser::SlotCopy()
+{
+    const QString plain = text(false, true);
+    if (!plain.isEmpty()) {
+        const QString html = text(true, true);
+        auto mime = [&] {
+            auto *data = new QMimeData;
+            data->setHtml(html);
+            data->setText(plain);
+            return data;
+        };
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->setMimeData(mime(), QClipboard::Clipboard);
+        if (clipboard->supportsSelection())
+            clipboard->setMimeData(mime(), QClipboard::Selection);
+    }
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    setTextCursor(cursor);
+}
+
+void KrTextBrowser::SlotPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Print Chat"));
+    if (runDialog(&dialog) == QDialog::Accepted)
+        document()->print(&printer);
+}
+
+void KrTextBrowser::SlotChangeFont()
+{
+    QFontDialog dialog(font(), this);
+    if (runDialog(&dialog) == QDialog::Accepted)
+        setFont(dialog.selectedFont());
+}
+
+void KrTextBrowser::SlotSaveAll() { save(false); }
+
+void KrTextBrowser::SlotSaveSelection() { save(true); }
+
+void KrTextBrowser::save(bool selectionOnly)
+{
+    QFileDialog dialog(nullptr, QString(), QString(), QString());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({tr("Text Only (*.txt)"), tr("HTML version (*.htm *.html)"), tr("PDF version (*.pdf)")});
+    dialog.setDirectory(Kr::settingString(QStringLiteral("pref_lastPathSave"), Kr::userDataDir()));
+    if (runDialog(&dialog) != QDialog::Accepted)
+        return;
+    const QString filter = dialog.selectedNameFilter();
+    const int star = filter.indexOf(QLatin1String("*."));
+    const QString extension = star < 0 ? QStringLiteral("txt") : filter.mid(star + 2, 3).trimmed();
+    Kr::setSettingString(QStringLiteral("pref_lastPathSave"), dialog.directory().absolutePath());
+    QString fileName = dialog.selectedFiles().value(0);
+    if (fileName.isEmpty())
+        return;
+    // Only the file's own name decides whether it has an extension, not the folders above it.
+    if (!QFileInfo(fileName).fileName().contains(QLatin1Char('.')))
+        fileName += QLatin1Char('.') + extension;
+    if (extension == QLatin1String("pdf")) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fileName);
+        document()->print(&printer);
+        return;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return;
+    file.write(text(extension != QLatin1String("txt"), selectionOnly).toUtf8());
+}
+
+QMenu *KrTextBrowser::createContextMenu()
+{
+    auto *menu = new QMenu(tr("Text Options"), this);
+    menu->setWindowFlags(menu->windowFlags() | Qt::WindowStaysOnTopHint);
+    const bool hasText = !toPlainText().isEmpty();
+    m_copy->setEnabled(m_copyAvailable);
+    m_saveSelection->setEnabled(m_copyAvailable);
+    m_print->setEnabled(hasText);
+    m_save->setEnabled(hasText);
+    m_selectAll->setEnabled(hasText);
+    menu->addAction(m_copy);
+    menu->addAction(m_print);
+    menu->addAction(m_save);
+    menu->addAction(m_saveSelection);
+    menu->addSeparator();
+    if (m_font)
+        menu->addAction(m_font);
+    menu->addSeparator();
+    menu->addAction(m_selectAll);
+    return menu;
+}
+
+void KrTextBrowser::openContextMenu(QContextMenuEvent *event) { contextMenuEvent(event); }
+
+void KrTextBrowser::contextMenuEvent(QContextMenuEvent *event)
+{
+    std::unique_ptr<QMenu> menu(createContextMenu());
+    menu->exec(event->globalPos());
+}
+
+void KrTextBrowser::mousePressEvent(QMouseEvent *event)
+{
+    clearFocus();
+    setFocus();
+    emit SignalMousePress();
+    QTextBrowser::mousePressEvent(event);
+}
+
+void KrTextBrowser::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit SignalMouseRelease();
+    QTextBrowser::mouseReleaseEvent(event);
+}
+
+void KrTextBrowser::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTextBrowser::mouseDoubleClickEvent(event);
+    emit SignalDoubleClicked();
+}

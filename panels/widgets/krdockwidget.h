@@ -1,0 +1,57 @@
+#pragma once
+// KrDockWidget: the base of the client's dockable panels. A floating dock remembers its geometry
+// under "pref_geometry_" + its name and gets it back when it floats again; the user cannot close
+// or hide a floating dock (closing docks it back, hiding shows it again); the main window can hide
+// a dock for a while and restore exactly its floating and visible state; a dock can show a help
+// hint inside a container of the subclass.
+
+#include <QtWidgets/QDockWidget>
+
+#include <memory>
+
+#include "panels/widgets/krhelppanel.h"
+
+class KrDockWidget : public QDockWidget
+{
+    Q_OBJECT
+public:
+    KrDockWidget(QWidget *parent, const QString &name);
+    ~KrDockWidget() override;
+
+    QString dockName() const { return m_name; }
+    QString geometryKey() const { return m_geometryKey; }
+
+    void setHelpPanelWidget(QWidget *container);
+    void setHelpPanel(EHelpPanel id, const QString &text, const QString &buttonText);
+    EHelpPanel helpPanelId() const;
+    KrHelpPanel *helpPanel() const { return m_helpPanel.get(); }
+
+    void setTemporarilyHidden(bool hide);
+    bool isTemporarilyHidden() const { return m_temporarilyHidden; }
+    bool isRestorePending() const { return m_restorePending; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void SignalHelpPanel(EHelpPanel id);
+
+public slots:
+    void SlotShow();
+    void SlotSaveGeometry();
+    void SlotRestoreGeometry();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void restoreGeometryFromSettings(bool clearPending);
+
+    QWidget *m_parentWindow;
+    QString m_name;
+    QString m_geometryKey;
+    bool m_restorePending = true;
+    bool m_temporarilyHidden = false;
+    bool m_floatingBeforeHide = false;
+    bool m_visibleBeforeHide = true;
+    std::unique_ptr<KrHelpPanel> m_helpPanel;
+};

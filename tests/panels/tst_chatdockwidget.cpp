@@ -1,0 +1,390 @@
+#include <QtTest/QtTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include "app/core/kr.h"
+#include "app/core/pref.h"
+#include "fakehosts.h"
+#include "panels/chat/chatdockwidget.h"
+#include "panels/chat/ichatdockhost.h"
+#include "panels/chat/krtextbrowser.h"
+#include "panels/chat/krtextedit.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "panels/participants/participantlistview.h"
+#include "platform/krresult.h"
+
+namespace {
+QString guid(int n) { return QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0')); }
+const QString kPublic = ParticipantListDockWidget::PublicChatGuid;
+const QString kModerators = ParticipantListDockWidget::AllModeratorsGuid;
+//                           0123456789012345
+const QString kGuest = QStringLiteral("0110000000100110");
+const QString kHost = QStringLiteral("0110001000100110");
+const QString kModerator = QStringLiteral("0110100000100110");
+
+class FakeChatHost : public IChatDockHost
+{
+public:
+    QStringList calls;
+    CActiveSession session;
+    bool open = true;
+    bool active = true;
+
+    void sendChat(const QString &callGuid, const QString &text) override { calls << "chat:" + callGuid + ":" + text; }
+    long runLocalCommand(const QString &callGuid, const QString &command, QString *reply) override
+    {
+        calls << "run:" + callGuid + ":" + command;
+        *reply = QStringLiteral("reply to ") + command;
+        return 0;
+    }
+    void sendCommandReply(const QString &callGuid, const QString &reply) override
+    {
+        calls << "reply:" + callGuid + ":" + reply;
+    }
+    bool isMainWindowActive() const override { return active; }
+    CActiveSession activeSession() const override { return session; }
+    bool isCurrentSessionOpen() const override { return open; }
+    void setChatPanelDragEnabled(bool on) override { calls << QStringLiteral("drag:%1").arg(on); }
+    void textChatReceived() override { calls << QStringLiteral("notify"); }
+    void textChatReceivedWhileNotVisible() override { calls << QStringLiteral("notifyHidden"); }
+    QStringList take()
+    {
+        QStringList c = calls;
+        calls.clear();
+        return c;
+    }
+};
+} // namespace
+
+// The chat dock: recipient list, routing into conversations, unread marks, sending rules and the
+// moderators' chat commands.
+class TestChatDock : public QObject
+{
+    Q_OBJECT
+
+    struct Fixture
+    {
+        FakeMeeting meeting;
+        FakeChatHost host;
+        ParticipantListDockWidget participants;
+        ParticipantListView listView;
+        QComboBox recipients;
+        KrTextBrowser view;
+        KrTextEdit input;
+        QLabel label;
+        QPushButton send;
+        QPushButton scroll;
+        ChatDockWidget chat;
+
+        explicit Fixture(const QString &localState = kGuest)
+        {
+            participants.setMainWindow(&meeting);
+            participants.setView(&listView);
+            participants.SlotConnectedCall(true);
+            chat.initialize(&host, &participants, &recipients, &view, &input, &label, &send, &scroll);
+            QObject::connect(&participants, &ParticipantListDockWidget::SignalParticipantEnter, &chat,
+                             &ChatDockWidget::SlotParticipantEnter, Qt::DirectConnection);
+            QObject::connect(&participants, &ParticipantListDockWidget::SignalParticipantUpdate, &chat,
+                             &ChatDockWidget::SlotParticipantUpdate);
+            QObject::connect(&participants, &ParticipantListDockWidget::SignalParticipantLeave, &chat,
+                             &ChatDockWidget::SlotParticipantLeave);
+            QObject::connect(&participants, &ParticipantListDockWidget::SignalInit, &chat, &ChatDockWidget::SlotInit);
+            participants.localParticipantEnter(guid(99), guid(199), QStringLiteral("Me"));
+            participants.applyParticipantStatus(guid(99), localState);
+        }
+        CParticipant *enter(int n, const QString &name, const QString &state)
+        {
+            participants.SlotParticipantEnter(guid(n), guid(100 + n), TerminalData, name);
+            participants.applyParticipantStatus(guid(n), state);
+            CParticipant *p = nullptr;
+            participants.findParticipantByCallGuid(guid(n), &p);
+            return p;
+        }
+        CParticipant *pseudo(const QString &callGuid)
+        {
+            CParticipant *p = nullptr;
+            participants.findParticipantByCallGuid(callGuid, &p);
+            return p;
+        }
+        void choose(const QString &name)
+        {
+            recipients.setCurrentIndex(recipients.findText(name));
+            chat.SlotChatToChanged(name);
+        }
+        QStringList items() const
+        {
+            QStringList list;
+            for (int i = 0; i < recipients.count(); ++i)
+                list << recipients.itemText(i);
+            return list;
+        }
+        bool unread(const QString &name) const
+        {
+            return recipients.itemData(recipients.findText(name), ChatDockWidget::UnreadRole).toBool();
+        }
+        long type(const QString &text)
+        {
+            input.setPlainText(text);
+            return chat.SlotEnterPressed();
+        }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        Kr::initSettings();
+        Pref::add(QStringLiteral("pref_privChatMix"), true);
+    }
+
+    void cleanupTestCase() { Pref::clearAll(); }
+
+    void init()
+    {
+        Pref::set(QStringLiteral("pref_privChatMix"), true);
+        Kr::removeSetting(QStringLiteral("pref_pubChatMix"));
+    }
+
+    void recipientListFollowsRolesAndRules()
+    {
+        Fixture f;
+        QCOMPARE(f.items(), QStringList({"Public Chat", "All Moderators"}));
+        QCOMPARE(f.chat.currentConversation(), QStringLiteral("Public Chat"));
+        f.enter(1, QStringLiteral("Gus"), kGuest);
+        f.enter(2, QStringLiteral("Hal"), kHost);
+        QCOMPARE(f.items(), QStringList({"Public Chat", "All Moderators", "Hal"}));
+
+        QCOMPARE(f.chat.setChatRules(true, false), 0L);
+        QVERIFY(f.items().contains(QStringLiteral("Gus")));
+        QCOMPARE(f.chat.setChatRules(true, false), KR_E_FAIL);
+        f.chat.setChatRules(false, false);
+        QVERIFY(!f.items().contains(QStringLiteral("Gus")));
+        QVERIFY(f.items().contains(QStringLiteral("Public Chat"))); // stays while the session is open
+
+        f.host.session.modLim = f.host.session.prlm = true;
+        f.participants.reannounceParticipants();
+        QVERIFY(f.items().contains(QStringLiteral("Gus")));
+
+        // A presenter right given to a guest lists it; taking it away removes it again.
+        f.host.session.modLim = false;
+        f.participants.reannounceParticipants();
+        f.chat.updatePresenter(guid(1), true);
+        QVERIFY(f.items().contains(QStringLiteral("Gus")));
+        f.chat.updatePresenter(guid(1), false);
+        QVERIFY(!f.items().contains(QStringLiteral("Gus")));
+    }
+
+    void publicChatNotAllowedKeepsTheText()
+    {
+        Fixture f;
+        QVERIFY(!f.input.isEnabled());
+        QCOMPARE(f.input.toolTip(), QStringLiteral("Public Chat Not Allowed"));
+        QCOMPARE(f.label.text(), QStringLiteral("Public Chat Not Allowed"));
+        QCOMPARE(f.type(QStringLiteral("hello")), KR_E_FAIL);
+
+        f.chat.setChatRules(false, true);
+        f.chat.SlotChatToChanged(QStringLiteral("Public Chat"));
+        QVERIFY(f.input.isEnabled());
+        QCOMPARE(f.label.text(), QStringLiteral("Enter Chat Here:"));
+        f.chat.setChatRules(false, false); // the rule changes while the input is open
+        QCOMPARE(f.type(QStringLiteral("hello")), KR_E_FAIL);
+        QCOMPARE(f.input.toPlainText(), QStringLiteral("hello"));
+        QVERIFY(f.host.calls.filter(QStringLiteral("chat:")).isEmpty());
+
+        f.chat.setChatRules(false, true);
+        QCOMPARE(f.type(QStringLiteral("  hello  ")), 0L);
+        QCOMPARE(f.host.take(), QStringList({"chat::hello"}));
+        QVERIFY(f.input.toPlainText().isEmpty());
+        QVERIFY(f.pseudo(kPublic)->privateChatHistory().contains(QStringLiteral("<strong>Me</strong>: hello</font>")));
+        QVERIFY(f.view.toPlainText().contains(QStringLiteral("Me: hello")));
+    }
+
+    void routing_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("isPrivate");
+        QTest::addColumn<bool>("mixPrivate");
+        QTest::addColumn<bool>("mixPublic");
+        QTest::addColumn<bool>("moderator");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("unread");
+        QTest::addColumn<QString>("histories"); // s sender, m moderators, p public
+        QTest::newRow("public line in public") << "Public Chat" << false << true << false << false << "Bob: hi" << "" << "p";
+        QTest::newRow("private line mixed into public") << "Public Chat" << true << true << false << false << "Bob: hi"
+                                                        << "" << "sp";
+        QTest::newRow("private line marks its conversation") << "Public Chat" << true << false << false << false << ""
+                                                             << "Bob" << "s";
+        QTest::newRow("public line while talking privately") << "Bob" << false << true << false << false << ""
+                                                             << "Public Chat" << "p";
+        QTest::newRow("public line mixed into the sender's") << "Bob" << false << true << true << false
+                                                             << "Bob (publicly): hi" << "" << "sp";
+        QTest::newRow("moderator's private line") << "All Moderators" << true << false << false << true << "Bob: hi"
+                                                  << "" << "sm";
+        QTest::newRow("guest's private line while with moderators") << "All Moderators" << true << false << false
+                                                                    << false << "" << "Public Chat" << "s";
+    }
+
+    void routing()
+    {
+        QFETCH(QString, current);
+        QFETCH(bool, isPrivate);
+        QFETCH(bool, mixPrivate);
+        QFETCH(bool, mixPublic);
+        QFETCH(bool, moderator);
+        QFETCH(QString, shown);
+        QFETCH(QString, unread);
+        QFETCH(QString, histories);
+        Pref::set(QStringLiteral("pref_privChatMix"), mixPrivate);
+        Kr::setSetting(QStringLiteral("pref_pubChatMix"), mixPublic);
+        Fixture f;
+        f.chat.setChatRules(true, true);
+        CParticipant *bob = f.enter(1, QStringLiteral("Bob"), moderator ? kModerator : kGuest);
+        f.choose(current);
+        f.view.clear();
+        f.host.calls.clear();
+        QCOMPARE(f.chat.receiveChatMessage(guid(1), QStringLiteral(" hi "), isPrivate, false), 0L);
+        QCOMPARE(f.view.toPlainText().trimmed(), shown);
+        QCOMPARE(f.chat.isRed(), !unread.isEmpty());
+        for (const QString &name : f.items())
+            QCOMPARE(f.unread(name), name == unread);
+        QCOMPARE(!bob->privateChatHistory().isEmpty(), histories.contains('s'));
+        QCOMPARE(!f.pseudo(kModerators)->privateChatHistory().isEmpty(), histories.contains('m'));
+        QCOMPARE(!f.pseudo(kPublic)->privateChatHistory().isEmpty(), histories.contains('p'));
+        QCOMPARE(f.host.take(), shown.isEmpty() ? QStringList({"notify", "notifyHidden"}) : QStringList({"notify"}));
+
+        if (!unread.isEmpty()) {
+            f.choose(unread); // reading it clears the mark and the red
+            QVERIFY(!f.unread(unread));
+            QVERIFY(!f.chat.isRed());
+        }
+    }
+
+    void unknownSendersAndRecordings()
+    {
+        Fixture f;
+        f.host.active = false;
+        QCOMPARE(f.chat.receiveChatMessage(guid(7), QStringLiteral("x"), false, false), KR_E_FAIL);
+        QCOMPARE(f.chat.receiveChatMessage(guid(7), QStringLiteral("x"), true, false), KR_E_FAIL);
+        QVERIFY(f.host.calls.isEmpty());
+
+        f.participants.recorderEnter(guid(50));
+        QCOMPARE(f.chat.receiveChatMessage(guid(50), QStringLiteral("<b>x</b>"), false, false), 0L);
+        QVERIFY(f.pseudo(kPublic)->privateChatHistory().endsWith(QStringLiteral("&lt;b&gt;x&lt;/b&gt;<br />\r\n")));
+        QVERIFY(f.view.toPlainText().contains(QStringLiteral("<b>x</b>")));
+        QVERIFY(f.host.calls.isEmpty()); // no notification for a recording
+
+        QCOMPARE(f.chat.showPublicNotice(QStringLiteral("Hand Raised")), 0L);
+        QVERIFY(f.pseudo(kPublic)->privateChatHistory().contains(QStringLiteral("<font color=red>[Hand Raised]</font>")));
+        QCOMPARE(f.chat.appendLine(nullptr, QStringLiteral("local reply")), KR_E_INVALIDARG);
+        QVERIFY(f.view.toPlainText().contains(QStringLiteral("local reply")));
+    }
+
+    void commandsAreForModerators()
+    {
+        {
+            Fixture guest;
+            guest.chat.setChatRules(false, true);
+            guest.choose(QStringLiteral("Public Chat"));
+            QCOMPARE(guest.type(QStringLiteral(".emoticons off")), 0L);
+            QCOMPARE(guest.type(QStringLiteral("?version")), 0L);
+            QVERIFY(guest.chat.emoticonsEnabled());
+            QVERIFY(guest.host.calls.isEmpty());
+            QVERIFY(guest.meeting.calls.filter(QStringLiteral("chat:")).isEmpty());
+        }
+        Fixture f(kModerator);
+        f.chat.setChatRules(false, true);
+        CParticipant *mod = f.enter(1, QStringLiteral("Mo"), kModerator);
+        f.enter(2, QStringLiteral("Hal"), kHost);
+        f.choose(QStringLiteral("Public Chat"));
+        QCOMPARE(f.type(QStringLiteral(".Emoticons OFF")), 0L);
+        QVERIFY(!f.chat.emoticonsEnabled());
+        QVERIFY(f.pseudo(kPublic)->privateChatHistory().contains(QStringLiteral("<font color=red>[emoticons disabled]</font>")));
+        QVERIFY(f.view.toPlainText().contains(QStringLiteral("[emoticons disabled]"))); // shown where it is read
+        QVERIFY(!f.chat.isRed());
+        QCOMPARE(f.host.take(), QStringList({"notify", "chat::.Emoticons OFF"}));
+
+        f.meeting.calls.clear();
+        QCOMPARE(f.type(QStringLiteral("?version")), 0L);
+        QCOMPARE(f.host.take(), QStringList({"run::version", "reply::reply to version"}));
+        QCOMPARE(f.meeting.take(), QStringList({"chat:" + guid(99) + ":##dbg version", "chat:" + guid(1) + ":##dbg version",
+                                                "chat:" + guid(2) + ":##dbg version"}));
+
+        f.choose(QStringLiteral("All Moderators"));
+        QCOMPARE(f.type(QStringLiteral("##dbg stats")), 0L);
+        QCOMPARE(f.meeting.take(), QStringList({"chat:" + guid(1) + ":##dbg stats"}));
+        f.choose(QStringLiteral("Hal"));
+        QCOMPARE(f.type(QStringLiteral("?version")), 0L);
+        QCOMPARE(f.host.take(), QStringList({"chat:" + guid(2) + ":##dbg version"}));
+        QVERIFY(mod->privateChatHistory().isEmpty()); // commands are no chat lines
+    }
+
+    void sendingPrivately()
+    {
+        Fixture f;
+        CParticipant *mod = f.enter(1, QStringLiteral("Mo"), kModerator);
+        CParticipant *hal = f.enter(2, QStringLiteral("Hal"), kHost);
+        f.choose(QStringLiteral("Hal"));
+        QCOMPARE(f.label.text(), QStringLiteral("Private Chat to 'Hal'"));
+        QCOMPARE(f.type(QStringLiteral("psst")), 0L);
+        QCOMPARE(f.host.take(), QStringList({"chat:" + guid(2) + ":psst"}));
+        QVERIFY(hal->privateChatHistory().contains(QStringLiteral("<i><strong>Me</strong></i>: psst")));
+        QVERIFY(f.pseudo(kPublic)->privateChatHistory().contains(QStringLiteral("<strong>Privately to Hal</strong>")));
+
+        f.choose(QStringLiteral("All Moderators"));
+        QCOMPARE(f.type(QStringLiteral("to mods")), 0L);
+        QCOMPARE(f.host.take(), QStringList({"chat:" + guid(1) + ":to mods"}));
+        QVERIFY(mod->privateChatHistory().contains(QStringLiteral("to mods")));
+        QVERIFY(f.pseudo(kModerators)->privateChatHistory().contains(QStringLiteral("to mods")));
+        QVERIFY(f.pseudo(kPublic)->privateChatHistory().contains(QStringLiteral("Privately to All Moderators")));
+
+        // A guest's conversation with another guest is closed while private chat to guests is off.
+        CParticipant *gus = f.enter(3, QStringLiteral("Gus"), kGuest);
+        f.chat.SlotChatToChanged(QStringLiteral("Gus"));
+        QVERIFY(!f.input.isEnabled());
+        QCOMPARE(f.type(QStringLiteral("hey")), KR_E_FAIL);
+        QVERIFY(gus->privateChatHistory().isEmpty());
+    }
+
+    void selectingANameInPublicChatWritesPrivately()
+    {
+        Fixture f(kModerator);
+        f.host.session.mod = true;
+        f.chat.setChatRules(true, true);
+        f.enter(1, QStringLiteral("Bob"), kGuest);
+        f.choose(QStringLiteral("Public Chat"));
+        f.chat.receiveChatMessage(guid(1), QStringLiteral("question"), false, false);
+        QTextCursor c(f.view.document());
+        c.movePosition(QTextCursor::End);
+        c.movePosition(QTextCursor::StartOfBlock);
+        c.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+        QSignalSpy shortcut(&f.chat, &ChatDockWidget::SignalEnableChatWidgetShortcut);
+        f.view.setTextCursor(c);
+        QTRY_COMPARE(f.chat.privateTarget(), guid(1));
+        QCOMPARE(shortcut.last().first().toBool(), true);
+        QCOMPARE(f.label.text(), QStringLiteral("Private Chat to 'Bob'"));
+        f.host.calls.clear();
+        QCOMPARE(f.type(QStringLiteral("answer")), 0L);
+        QCOMPARE(f.host.take(), QStringList({"chat:" + guid(1) + ":answer"}));
+    }
+
+    void inputHeightFollowsTheDock_data()
+    {
+        QTest::addColumn<int>("dock");
+        QTest::addColumn<int>("input");
+        QTest::newRow("210") << 210 << 42;
+        QTest::newRow("200") << 200 << 40;
+        QTest::newRow("180") << 180 << 30;
+    }
+
+    void inputHeightFollowsTheDock()
+    {
+        QFETCH(int, dock);
+        Fixture f;
+        f.chat.show();
+        f.chat.resize(300, dock);
+        QTEST(f.input.height(), "input");
+    }
+};
+
+QTEST_MAIN(TestChatDock)
+#include "tst_chatdockwidget.moc"
