@@ -122,11 +122,12 @@ private slots:
         QVERIFY(client.waitForStarted());
         // Once its main window is up the client has registered its link handler and record.
         const QString entry = KrWin::protocolDesktopFile(QStringLiteral("corvaview"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(entry), 30000);
-        QVERIFY(QFileInfo::exists(KrWin::krdMimeFile()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(entry) && QFileInfo::exists(KrWin::krdMimeFile()), 30000);
         root.writeRecord({ QStringLiteral("tq4"), QStringLiteral("lib"), QStringLiteral("Uninstall"),
                            QStringLiteral("log-install.txt"), QStringLiteral("gone-already.bin") });
-        QCOMPARE(Uninstaller::findProcessesByPath(root.path(QStringLiteral("tq4"))), { client.processId() });
+        // (A child forked to start a desktop tool runs the same program for a moment.)
+        QTRY_COMPARE_WITH_TIMEOUT(Uninstaller::findProcessesByPath(root.path(QStringLiteral("tq4"))),
+                                  QList<qint64>{ client.processId() }, 10000);
 
         ScriptedPrompts prompts;
         prompts.preferences = UninstallPrompts::Yes;
