@@ -150,6 +150,7 @@ private slots:
             g_log << text;
             return 0;
         });
+        qRegisterMetaType<CFileInfo>();
         Kr::initSettings();
         Kr::setDialogSeam(&m_dialogs);
         KrUpdater::setHost(&m_host);
@@ -374,8 +375,9 @@ private slots:
 
         // Up to date: a manual check says so, an automatic one does not.
         m_sim.setRules({ moduleRule(QStringLiteral("5.1"), packageUrl(), m_installer.size()) });
+        QSignalSpy answers(Xps::instance(), &Xps::SignalXpsModuleInfo);
         QCOMPARE(u->checkForUpdate(false), 0);
-        QTest::qWait(500);
+        QVERIFY(answers.wait(10000));
         QVERIFY(m_dialogs.texts.isEmpty());
         QCOMPARE(u->checkForUpdate(true), 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_dialogs.texts.size(), 1, 10000);
