@@ -15,6 +15,7 @@
 #include "mainwindow/tq4.h"
 #include "panels/krprogressbar.h"
 #include "panels/krstyle.h"
+#include "preferences/isetupmainwindow.h"
 #include "preferences/setup.h"
 #include "preferences/updater/krupdater.h"
 #include "preferences/updater/krupdaterhost.h"
@@ -121,8 +122,17 @@ public:
     }
 };
 
+// The preferences ask the updater after a validation; the main window's other parts join later.
+class SetupUpdaterWindow : public ISetupMainWindow
+{
+public:
+    bool isUpdateRequired() override { return KrUpdater::instance()->isUpdateRequired(); }
+    void checkForUpdate() override { KrUpdater::instance()->checkForUpdate(false); }
+};
+
 MainWindowUpdaterHost g_updaterHost;
 ClientXpsHost g_xpsHost;
+SetupUpdaterWindow g_setupWindow;
 
 void installLogProgressWindow()
 {
@@ -154,13 +164,15 @@ int main(int argc, char *argv[])
     s.setThreadName = [](const char *name) { KrWin::setThreadName(name); };
     s.createPhone = [] { return tqphone::instance() != nullptr; };
     s.createMainWindow = [] {
-        // Every preference has its default before the main window reads any.
-        Setup::registerPreferences();
         tq4 *window = tq4::FactoryCreate(g_app.get());
         if (!window)
             return false;
-        // The preferences live as long as the window; they ask for proxy credentials on a 407.
+        // The preferences dialog registers every preference with its default; it lives as long
+        // as the window and asks for proxy credentials on a 407.
         auto *setup = new Setup(window);
+        setup->setMainWindow(&g_setupWindow);
+        setup->initializeDialog();
+        setup->loadAccountProfiles();
         QObject::connect(KrProxyList::instance(), &KrProxyList::SignalPromptForCredentials, setup,
                          &Setup::SlotPromptForCredentials);
         QObject::connect(setup, &Setup::SignalPromptHasNewCredentials, KrProxyList::instance(),
