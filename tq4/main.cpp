@@ -15,12 +15,17 @@
 #include "mainwindow/tq4.h"
 #include "panels/krprogressbar.h"
 #include "panels/krstyle.h"
+#include "preferences/isetupmainwindow.h"
 #include "preferences/setup.h"
+#include "preferences/updater/krupdater.h"
+#include "preferences/updater/krupdaterhost.h"
 #include "service/krconnection.h"
 #include "service/krproxylist.h"
 #include "service/xps.h"
+#include "service/xpshost.h"
 #include "telephony/tqphone.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
@@ -87,6 +92,48 @@ void installStateHooks()
     };
 }
 
+// What the updater asks of the main window.
+class MainWindowUpdaterHost : public KrUpdaterHost
+{
+public:
+    QString clientVersion() override { return ClientVersion(); }
+    bool isInCall() override
+    {
+        const tq4 *window = tq4::existing();
+        return window && window->isInCall();
+    }
+    bool promptDisconnectAndClose() override
+    {
+        tq4 *window = tq4::existing();
+        return !window
+            || window->confirmDisconnect(
+                QCoreApplication::translate("tq4", "Disconnect from Call and Close Application?"), true);
+    }
+    QWidget *mainWindow() override { return tq4::existing(); }
+};
+
+// The versions the web service names decide whether an update is required.
+class ClientXpsHost : public XpsHost
+{
+public:
+    void setServerVersions(const QString &minimum, const QString &recommended) override
+    {
+        KrUpdater::instance()->setVersionRequirements(minimum, recommended);
+    }
+};
+
+// The preferences ask the updater after a validation; the main window's other parts join later.
+class SetupUpdaterWindow : public ISetupMainWindow
+{
+public:
+    bool isUpdateRequired() override { return KrUpdater::instance()->isUpdateRequired(); }
+    void checkForUpdate() override { KrUpdater::instance()->checkForUpdate(false); }
+};
+
+MainWindowUpdaterHost g_updaterHost;
+ClientXpsHost g_xpsHost;
+SetupUpdaterWindow g_setupWindow;
+
 void installLogProgressWindow()
 {
     LogWindow::setProgressWindowFactory([]() -> QObject * { return new KrProgressBar(nullptr); });
@@ -104,6 +151,7 @@ int main(int argc, char *argv[])
     s.createStateEngine = [] { KrStateEngine::instance(); };
     s.createXps = [] {
         Xps::instance();
+        Xps::setHost(&g_xpsHost);
         KrConnection::setClientVersion(ClientVersion());
     };
     s.reloadAccount = [] { Xps::instance()->reloadAccount(); };
@@ -122,6 +170,7 @@ int main(int argc, char *argv[])
         // The preferences dialog registers every preference with its default; it lives as long
         // as the window and asks for proxy credentials on a 407.
         auto *setup = new Setup(window);
+        setup->setMainWindow(&g_setupWindow);
         setup->initializeDialog();
         setup->loadAccountProfiles();
         QObject::connect(KrProxyList::instance(), &KrProxyList::SignalPromptForCredentials, setup,
@@ -133,12 +182,17 @@ int main(int argc, char *argv[])
     s.installStyle = [] { QApplication::setStyle(new KrStyle); };
     s.initializeMainWindow = [](const QString &message, const QStringList &arguments, bool restarted) {
         tq4::existing()->Initialize(message, arguments, restarted);
+        KrUpdater::setHost(&g_updaterHost);
+        KrUpdater::instance()->initialize();
+        KrUpdater::instance()->createCheckTimer();
         // After the log window has opened its file (queued by the initialisation).
         QTimer::singleShot(0, &attachLogToCrashReports);
     };
     s.exec = [] { return QApplication::exec(); };
 
     s.deleteMainWindow = [] {
+        KrUpdater::deleteInstance();
+        KrUpdater::setHost(nullptr);
         delete tq4::existing();
         // The preference registrations belong to the preferences dialog, which leaves with the window.
         Pref::clearAll();
@@ -146,7 +200,10 @@ int main(int argc, char *argv[])
     s.deletePhone = [] { delete tqphone::existing(); };
     s.deleteProxyList = [] { delete KrProxyList::instance(); };
     s.destroyApplication = [] { g_app.reset(); };
-    s.deleteXps = [] { delete Xps::instance(); };
+    s.deleteXps = [] {
+        delete Xps::instance();
+        Xps::setHost(nullptr);
+    };
     s.stopAndDeleteStateEngine = [] { KrStateEngine::destroyInstance(); };
     s.deleteSkin = [] { Skin::deleteInstance(); };
     return KrStartup::run(argc, argv, s);

@@ -166,7 +166,11 @@ bool safeName(const QString &name)
 // Keeps the install record's list of integration files in step with what is on disk.
 void recordFile(const QString &file, bool present)
 {
-    QSettings record(recordPath(QString::fromLatin1(kInstallEntry)), QSettings::IniFormat);
+    // A removal never brings back a record that Uninstall has already deleted.
+    const QString path = recordPath(QString::fromLatin1(kInstallEntry));
+    if (!present && !QFileInfo::exists(path))
+        return;
+    QSettings record(path, QSettings::IniFormat);
     QStringList files = record.value(QStringLiteral("Files")).toStringList();
     files.removeAll(file);
     if (present)
