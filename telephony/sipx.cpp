@@ -52,7 +52,7 @@ sipx *sipx::engine() { return g_engine; }
 void sipx::stackLog(int level, const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
-    bctbx_log("sipx", level <= 1 ? BCTBX_LOG_MESSAGE : BCTBX_LOG_DEBUG, "%s", bytes.constData());
+    bctbx_log("sipx", level <= 1 ? BCTBX_LOG_WARNING : BCTBX_LOG_MESSAGE, "%s", bytes.constData());
 }
 
 int sipx::initialize()
@@ -89,13 +89,28 @@ int sipx::startStack()
 
     bctbx_set_log_handler(quietLog);
     LinphoneLoggingService *logging = linphone_logging_service_get();
+    static LinphoneLoggingServiceCbs *s_logCbs = nullptr;
+    if (!s_logCbs) {
+        // A listener of its own keeps the service from writing to standard output.
+        s_logCbs = linphone_factory_create_logging_service_cbs(factory);
+        linphone_logging_service_cbs_set_log_message_written(
+            s_logCbs, [](LinphoneLoggingService *, const char *, LinphoneLogLevel, const char *) {});
+        linphone_logging_service_add_callbacks(logging, s_logCbs);
+    }
     const QByteArray logDir = QFile::encodeName(Kr::userDataDir());
-    linphone_logging_service_set_log_file(logging, logDir.constData(), "tq5Voip.log", 5 * 1024 * 1024);
-    linphone_logging_service_set_log_level(logging, m_debugLogging ? LinphoneLogLevelDebug : LinphoneLogLevelMessage);
+    static bool s_logFileSet = false;
+    if (!s_logFileSet) {
+        s_logFileSet = true;
+        linphone_logging_service_set_log_file(logging, logDir.constData(), "tq5Voip.log", 2 * 1024 * 1024);
+    }
+    // SIP messages are logged with debug logging on; otherwise warnings and errors only.
+    linphone_logging_service_set_log_level(logging, m_debugLogging ? LinphoneLogLevelMessage : LinphoneLogLevelWarning);
 
     const QByteArray configPath = QFile::encodeName(base + QStringLiteral("linphonerc"));
     QFile::remove(base + QStringLiteral("linphonerc")); // each start begins from the engine's own settings
     m_core = linphone_factory_create_core_3(factory, configPath.constData(), nullptr, nullptr);
+    // The library installs its standard-output handler with the core; the file handler stays.
+    bctbx_set_log_handler(quietLog);
     if (!m_core) {
         Kr::productInfoDialog(QStringLiteral("E3010605: ") + tr("Failed to create voice stack %1").arg(-1));
     } else {
@@ -111,14 +126,19 @@ int sipx::startStack()
                 if (sipx *e = engineOf(core))
                     e->onRegistrationState(account, int(state), m);
             });
+        // Credentials are the account's; nobody can be asked for others, so a challenge they do not
+        // answer ends the request with the server's code at once.
+        linphone_core_cbs_set_authentication_requested(
+            m_cbs, [](LinphoneCore *core, LinphoneAuthInfo *info, LinphoneAuthMethod) {
+                linphone_core_abort_authentication(core, info);
+            });
         linphone_core_add_callbacks(m_core, m_cbs);
 
         LinphoneConfig *config = linphone_core_get_config(m_core);
         linphone_config_set_int(config, "sip", "guess_hostname", 0);
         linphone_config_set_int(config, "sound", "echocancellation", 1);
         linphone_core_enable_ipv6(m_core, FALSE);
-        const QString bind = m_localAddress.isEmpty() ? QStringLiteral("0.0.0.0") : m_localAddress;
-        linphone_config_set_string(config, "rtp", "bind_address", bind.toUtf8().constData());
+        applyLocalAddress();
         linphone_core_set_user_agent(m_core, "CorvaView", qPrintable(Kr::clientVersion()));
 
         LinphoneTransports *transports = linphone_factory_create_transports(factory);
@@ -219,7 +239,7 @@ int sipx::setDebugLogging(bool on)
     const int hr = storeDebugLogging(on);
     if (hr == KR_S_OK && m_core)
         linphone_logging_service_set_log_level(linphone_logging_service_get(),
-                                               on ? LinphoneLogLevelDebug : LinphoneLogLevelMessage);
+                                               on ? LinphoneLogLevelMessage : LinphoneLogLevelWarning);
     return hr;
 }
 
@@ -228,14 +248,25 @@ int sipx::setAccount(bool outgoing, const QString &user, const QString &password
 {
     const int hr = storeAccount(outgoing, user, password, display, callerId, localAddress, server);
     // New credentials or server take effect at once (a registered account registers again).
-    if (hr == KR_S_OK && m_core)
+    if (hr == KR_S_OK && m_core) {
+        applyLocalAddress();
         addOutgoingAccount();
+    }
     return hr;
 }
 
-QString sipx::serverUri() const
+// Media is bound to, and announced on, the configured local address (calls made afterwards).
+void sipx::applyLocalAddress()
 {
-    QString uri = QStringLiteral("sip:") + m_serverAddress;
+    if (!m_core)
+        return;
+    const QString bind = m_localAddress.isEmpty() ? QStringLiteral("0.0.0.0") : m_localAddress;
+    linphone_config_set_string(linphone_core_get_config(m_core), "rtp", "bind_address", bind.toUtf8().constData());
+}
+
+QString sipx::serverUri(const QString &host) const
+{
+    QString uri = QStringLiteral("sip:") + (host.isEmpty() ? m_serverAddress : host);
     if (m_useTcp)
         uri += QStringLiteral(";transport=tcp");
     return uri;
@@ -251,7 +282,8 @@ void sipx::removeAccount(LinphoneAccount *&account)
     account = nullptr;
 }
 
-LinphoneAccount *sipx::addAccount(const QString &identity, bool registerIt, const char *errorTitle)
+LinphoneAccount *sipx::addAccount(const QString &identity, const QString &server, bool registerIt,
+                                  const char *errorTitle)
 {
     LinphoneFactory *factory = linphone_factory_get();
     LinphoneAddress *address = linphone_factory_create_address(factory, identity.toUtf8().constData());
@@ -262,10 +294,22 @@ LinphoneAccount *sipx::addAccount(const QString &identity, bool registerIt, cons
         linphone_address_unref(address);
     }
     if (status == 0)
-        status = linphone_account_params_set_server_addr(params, serverUri().toUtf8().constData());
+        status = linphone_account_params_set_server_addr(params, server.toUtf8().constData());
+    if (status == 0) {
+        // Requests of this account go to its server first, whatever other account knows the domain.
+        LinphoneAddress *route = linphone_factory_create_address(factory, server.toUtf8().constData());
+        if (route) {
+            bctbx_list_t *routes = bctbx_list_append(nullptr, route);
+            linphone_account_params_set_routes_addresses(params, routes);
+            bctbx_list_free(routes);
+            linphone_address_unref(route);
+        }
+    }
     linphone_account_params_set_expires(params, 300);
     linphone_account_params_set_register_enabled(params, registerIt);
     linphone_account_params_set_publish_enabled(params, FALSE);
+    // The server is the registrar, not a proxy every call is routed through.
+    linphone_account_params_set_outbound_proxy_enabled(params, FALSE);
     LinphoneAccount *account = nullptr;
     if (status == 0) {
         account = linphone_core_create_account(m_core, params);
@@ -312,11 +356,12 @@ void sipx::addOutgoingAccount()
     }
     removeAccount(m_outgoingAccount);
     const QString identity = QStringLiteral("sip:%1@%2").arg(user, m_serverAddress);
-    m_outgoingAccount = addAccount(identity, wantRegister, "Error adding account ");
+    m_outgoingAccount = addAccount(identity, serverUri(), wantRegister, "Error adding account ");
     updateIteratePeriod();
 }
 
-void sipx::addCallAccount(const QString &displayName)
+// The call account carries the caller's display name; its server is where the call goes first.
+void sipx::addCallAccount(const QString &displayName, const QString &host)
 {
     if (!m_core)
         return;
@@ -324,8 +369,9 @@ void sipx::addCallAccount(const QString &displayName)
     QString name = displayName;
     name.remove(QLatin1Char('"')).remove(QLatin1Char('\\'));
     const QString user = accountUser().isEmpty() ? QStringLiteral("anonymous") : accountUser();
-    const QString identity = QStringLiteral("\"%1\"<sip:%2@%3>").arg(name, user, m_serverAddress);
-    m_callAccount = addAccount(identity, false, "Error adding account ");
+    const QString identity =
+        QStringLiteral("\"%1\"<sip:%2@%3>").arg(name, user, host.isEmpty() ? m_serverAddress : host);
+    m_callAccount = addAccount(identity, serverUri(host), false, "Error adding account ");
 }
 
 int sipx::setRegistration(bool on)
@@ -398,4 +444,14 @@ void sipx::updateIteratePeriod()
     const int period = busy ? 10 : (m_calls.isEmpty() ? 50 : 20);
     if (m_iterateTimer.interval() != period)
         m_iterateTimer.setInterval(period);
+}
+
+int sipx::sipPort() const
+{
+    if (!m_core)
+        return 0;
+    LinphoneTransports *used = linphone_core_get_transports_used(m_core);
+    const int port = m_useTcp ? linphone_transports_get_tcp_port(used) : linphone_transports_get_udp_port(used);
+    linphone_transports_unref(used);
+    return port;
 }

@@ -91,6 +91,8 @@ public:
     static QString disconnectText(int status);
     // How long the core is left between two turns, in ms (10 while a call is set up or torn down).
     int iteratePeriod() const { return m_iterateTimer.interval(); }
+    // The local SIP port the stack took (0 before start-up).
+    int sipPort() const;
 
 public slots:
     int SlotVoipSetMicMute(bool mute) override;
@@ -124,11 +126,13 @@ protected:
 
     int startStack();
     void addOutgoingAccount();
-    void addCallAccount(const QString &displayName);
-    _LinphoneAccount *addAccount(const QString &identity, bool registerIt, const char *errorTitle);
+    void addCallAccount(const QString &displayName, const QString &host);
+    _LinphoneAccount *addAccount(const QString &identity, const QString &server, bool registerIt,
+                                 const char *errorTitle);
     void removeAccount(_LinphoneAccount *&account);
-    QString serverUri() const;
+    QString serverUri(const QString &host = QString()) const;
     QString accountUser() const;
+    void applyLocalAddress();
     QString accountPassword() const;
     int placeCall(const QString &uri);
     _LinphoneProxyConfig *proxyConfigOf(_LinphoneAccount *account) const;

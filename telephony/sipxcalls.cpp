@@ -169,11 +169,12 @@ void sipx::onIncomingCall(LinphoneCall *call)
     stackLog(3, QStringLiteral("Incoming call from %1!!").arg(info.remoteInfo));
     if (m_pendingCall || m_calls.size() > 1) {
         // One call at a time: a further caller hears that we are busy everywhere.
+        // Marked first: the decline ends the call at once, and its end must not touch the call we have.
+        m_declinedCalls.insert(info.id);
         LinphoneErrorInfo *error = linphone_factory_create_error_info(linphone_factory_get());
         linphone_error_info_set(error, "SIP", LinphoneReasonBusy, 600, "Busy Everywhere", nullptr);
         linphone_call_decline_with_error_info(call, error);
         linphone_error_info_unref(error);
-        m_declinedCalls.insert(info.id);
         return;
     }
     m_pendingCall.reset(new CallRecord);
@@ -341,7 +342,7 @@ int sipx::SlotVoipDial(QString name, QString number, QString host, int filter, E
     const int hr = ensureInitialized();
     if (hr < 0)
         return hr;
-    addCallAccount(name);
+    addCallAccount(name, host);
     SlotVoipSetMicMute(mute);
     SlotVoipSetSpeakerMute(false);
     SlotVoipHangUp(-1);
@@ -477,7 +478,10 @@ bool sipx::sendDtmf(const QString &digits)
     MediaStream *stream = linphone_call_get_stream(call, LinphoneStreamTypeAudio);
     if (stream && stream->sessions.rtp_session &&
         rtp_session_send_telephone_events_supported(stream->sessions.rtp_session) >= 0) {
-        if (linphone_call_send_dtmfs(call, digits.toUtf8().constData()) == 0)
+        bool sent = true;
+        for (const QChar c : digits)
+            sent = linphone_call_send_dtmf(call, c.toLatin1()) == 0 && sent;
+        if (sent)
             return true;
     }
     // Otherwise one SIP INFO per digit.
