@@ -115,7 +115,7 @@ int voip::findDevice(int kind, const QString &name, bool approximate, QString *o
     }
     if (exact >= 0 && outName)
         *outName = m_devices[size_t(exact)].name;
-    if (!approximate || name.isEmpty())
+    if (!approximate)
         return exact;
     for (size_t i = 0; i < m_devices.size(); ++i) {
         const DeviceEntry &e = m_devices[i];
