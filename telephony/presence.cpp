@@ -144,17 +144,21 @@ void Presence::replyFinished(QNetworkReply *reply)
 {
     if (reply->error() == QNetworkReply::NoError) {
         m_retryDelay = 0;
-        QDomDocument document;
-        const QByteArray body = reply->read(kMaximumReplyBytes);
-        if (!isShallowXml(body) || !document.setContent(body))
-            document = QDomDocument();
-        processEvents(document);
+        handleReplyBody(reply->read(kMaximumReplyBytes));
     } else {
         // Polling resumes after a failure, sooner at first and then less often.
         m_retryDelay = m_retryDelay ? qMin(m_retryDelay * 2, m_eventsInterval) : qMin(g_retryMs, m_eventsInterval);
         m_eventsTimer->start(qMax(kMinimumIntervalMs, m_retryDelay));
     }
     reply->deleteLater();
+}
+
+void Presence::handleReplyBody(const QByteArray &body)
+{
+    QDomDocument document;
+    if (body.size() > kMaximumReplyBytes || !isShallowXml(body) || !document.setContent(body))
+        document = QDomDocument();
+    processEvents(document);
 }
 
 void Presence::processEvents(const QDomDocument &document)

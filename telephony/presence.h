@@ -27,6 +27,9 @@ public:
     static void setTimingForTest(int firstPollMs, int retryMs);
 
     void connectToWindow(QObject *window);
+    // A good reply's body: its events are processed and the next poll is scheduled. A body that is
+    // too large, too deeply nested or not XML counts as one without events.
+    void handleReplyBody(const QByteArray &body);
     qint64 lastSequence() const { return m_lastSeq; }
     int eventsInterval() const { return m_eventsInterval; }
 
