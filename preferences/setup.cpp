@@ -1,15 +1,41 @@
 #include "preferences/setup.h"
 
 #include "app/core/kr.h"
+#include "app/core/krlog.h"
 #include "app/core/krwin.h"
+#include "app/core/logwindow.h"
 #include "app/core/pref.h"
 #include "app/core/random.h"
 #include "app/core/skin.h"
+#include "app/startup/krstate.h"
+#include "preferences/isetupmainwindow.h"
+#include "preferences/isetupphone.h"
+#include "preferences/isetupsharing.h"
+#include "preferences/setupform.h"
+#include "preferences/setupvalidation.h"
+#include "platform/krresult.h"
+#include "service/krproxyinfo.h"
+#include "service/krproxylist.h"
 #include "service/proxylogindialog.h"
 #include "service/xps.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTimer>
 #include <QtCore/QUuid>
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QTabWidget>
 
 namespace {
 
@@ -27,6 +53,7 @@ const char kCalleridLookup[] = "http://lookup.dunmere.com/?number=%1";
 const char kCrashEmail[] = "crash@dunmere.com";
 
 QString g_programPath;
+Setup *g_setup = nullptr;
 
 QString key(const char *k) { return QString::fromLatin1(k); }
 
@@ -37,141 +64,637 @@ int setIfDifferent(const char *k, const QVariant &value, const QVariant &def)
     return int(Kr::setSetting(key(k), value));
 }
 
-} // namespace
-
-Setup::Setup(QObject *parent) : QObject(parent) { registerPreferences(); }
-
-Setup::~Setup() { delete m_proxyLogin; }
-
-void Setup::SlotPromptForCredentials()
+int setTextIfDifferent(const char *k, const QString &value, const QString &def)
 {
-    // Connections that run into the same 407 while the user is typing do not open a second prompt.
-    if (!m_promptLock.tryLock())
-        return;
-    if (!m_proxyLogin)
-        m_proxyLogin = new ProxyLoginDialog(qobject_cast<QWidget *>(parent()));
-    const bool saved = m_proxyLogin->ask(QString(), QString()) == 1;
-    const QString user = m_proxyLogin->userName();
-    const QString password = m_proxyLogin->password();
-    m_promptLock.unlock();
-    if (saved)
-        emit SignalPromptHasNewCredentials(user, password);
+    if (Kr::settingString(key(k), def) == value)
+        return 1;
+    return int(Kr::setSettingString(key(k), value));
 }
 
-void Setup::registerPreferences()
+} // namespace
+
+SetupValidation::SetupValidation(Setup *setup) : QObject(setup), m_setup(setup) {}
+
+void SetupValidation::SlotXpsValidateAccount(const int status, const int code, const CAccountInfo &account,
+                                             const QString &context)
 {
-    // First start: mark the proxy mode as never chosen.
+    m_setup->SlotXpsValidateAccount(status, code, account, context);
+}
+
+Setup::Setup(QWidget *parent)
+    : QDialog(parent), m_ui(new SetupForm), m_noWindow(new ISetupMainWindow)
+{
+    g_setup = this;
+    m_window = m_noWindow.get();
+    m_uploadSpeed = Kr::settingValue(key("pref_networkUploadSpeed"), 0).toLongLong();
+    m_defaultLocation = CServer(QStringLiteral("Automatic"), tr("Automatic"));
+
+    setModal(false);
+    m_ui->setupUi(this);
+    QFont f = font();
+    f.setPointSize(8);
+    setFont(f);
+    setMinimumHeight(525);
+    QMetaObject::connectSlotsByName(this);
+
+    m_locationServers.insert(0, m_defaultLocation);
+    m_locationKeys.insert(0, m_defaultLocation.name);
+
+    currentAccount().loadFromSettings();
+    m_ui->btnManageOnline->setVisible(currentAccount().sal);
+
+    // First start: the proxy mode was never chosen.
     if (Kr::settingInt(key("pref_proxyConfig"), 999) == 999)
         Kr::setSetting(key("pref_proxyConfig"), QStringLiteral("-1"));
 
-    const auto add = [](const char *k, const QVariant &def) { Pref::add(key(k), def); };
-    const auto addScrambled = [](const char *k, const QVariant &def) { Pref::addScrambled(key(k), def); };
-
-    addScrambled("pref_acctEMail", QString());
-    add("pref_voipTcp", true);
-    add("pref_voipServerAddress_Tq5", key(kVoiceServerHost));
-    addScrambled("pref_voipCallerid", QString());
-    add("custom_debug", false);
-    add("custom_debug_console", false);
-    add("custom_debug_to_log", false);
-    add("pref_crashReport2", 1);
-    add("pref_crashEmail", key(kCrashEmail));
-    add("pref_crashFile", 1);
-    add("tq5_pref_dockPostition", 5);
-    add("custom_colorTolerance", 0);
-    add("pref_useHighQuality", true);
-    add("pref_useGoodQuality", true);
-    add("pref_useMediumQuality", true);
-    add("pref_useLowQuality", true);
-    add("pref_miscUpdateLevel2", 1);
-    add("pref_miscLogLevel", 99);
-    add("pref_watchdog", 0);
-    add("pref_calleridLookupUrl", key(kCalleridLookup));
-    add("pref_quickAccessUrl", QString());
-    add("pref_startMinimized", false);
-    add("pref_closeOption", 1);
-    add("pref_closeAsk", true);
-    add("pref_autoShare_tq5", false);
-    add("pref_encryption", false);
-    add("pref_autoShareRecordings_tq5", Skin::installSkin() == QLatin1String("hvk"));
-    add("pref_privChatMix", true);
-    add("pref_saveLogs", false);
-    addScrambled("pref_acctUsername", QString());
-    addScrambled("pref_acctPassword", QString());
-    add("custom_webserver_url", QString(QStringLiteral("https://") + Skin::serviceWebHost()));
-    addScrambled("pref_acctFirstname", QString());
-    addScrambled("pref_acctLastname", QString());
-    addScrambled("pref_acctAlias", QStringLiteral("Guest"));
-    addScrambled("pref_acctCompany", QString());
-    addScrambled("pref_acctTitle", QString());
-    addScrambled("pref_acctPhone", QString());
-    addScrambled("pref_locationDescription", QString());
-    add("pref_voipRegister", true);
-    add("pref_proxyConfig", 0);
-    add("pref_proxyHttpAddress", QString());
-    add("pref_proxyHttpPort", 0);
-    add("pref_proxyHttpsAddress", QString());
-    add("pref_proxyHttpsPort", 0);
-    add("pref_voipPort", 0);
-    add("pref_networkSpeedIndex", 0);
-    add("pref_location", QString());
-    addScrambled("pref_locationId", 0);
-    add("pref_locationDesc", QString());
-    add("pref_locationForce", false);
-
-    // Shortcuts are offered by default to hosts and to brands that ask for them.
-    const bool linkDefault = Skin::instance()->current().flag(3) || Skin::isHostInstall();
-    add("pref_link_autoStart", false);
-    add("pref_link_autoDesktop2", linkDefault);
-    add("pref_link_autoPrograms", linkDefault);
+    QDialogButtonBox *box = m_ui->buttonBox;
+    for (int code : {int(QDialogButtonBox::Ok), int(QDialogButtonBox::Apply), int(QDialogButtonBox::Cancel)})
+        Kr::translateStandardButton(box, code);
+    connect(m_ui->cbEnableProfiles, &QCheckBox::clicked, this, &Setup::SlotEnableMultipleProfiles);
+    connect(box->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &Setup::SlotApply);
+    connect(box->button(QDialogButtonBox::Ok), &QPushButton::clicked, this, &Setup::SlotOk);
+    connect(box->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this, &Setup::SlotCancel);
+    connect(m_ui->btnSystemInfo, &QPushButton::clicked, this, &Setup::SlotSystemInfo);
+    connect(m_ui->btnAudioControlPanel, &QPushButton::clicked, this, &Setup::SlotAudioControlPanel);
+    connect(m_ui->btnAdvancedAccount, &QPushButton::clicked, this, &Setup::SlotAdvancedAccount);
+    connect(m_ui->btnManageOnline, &QPushButton::clicked, this, &Setup::SlotManageOnline);
+    connect(m_ui->btnValidateAccount, &QPushButton::clicked, this, &Setup::SlotValidateAccount);
+    connect(m_ui->btnTestNetwork, &QPushButton::clicked, this, &Setup::SlotTestNetwork);
+    connect(m_ui->btnClearAccount, &QPushButton::clicked, this, &Setup::SlotClearAccount);
+    connect(Xps::instance(), &Xps::SignalXpsGetClosestServers, this, &Setup::SlotXpsGetClosestServers);
 
     // Every installation identifies itself to the service with a GUID and a key made on first start.
     if (Kr::scrambledSettingString(key("pref_loginGuid"), QString()).isEmpty())
         Kr::setScrambledSetting(key("pref_loginGuid"), QUuid::createUuid().toString());
     if (Kr::settingInt(key("pref_loginKey"), 0) == 0)
         Kr::setSetting(key("pref_loginKey"), quint64(Random::next()));
-    // Until the web-service client has both, every request fails.
     Xps::instance()->setLoginKey(loginKey());
     Xps::instance()->setLocationKey(loginGuid());
+
+    registerPreferences();
+
+    // The SIP destination port is not offered; applying still stores the hidden combo's text.
+    m_ui->lblDestPort->hide();
+    m_ui->cmbSIPDestPort->hide();
+    m_ui->advancedAudioLayout->removeWidget(m_ui->lblDestPort);
+    m_ui->advancedAudioLayout->removeWidget(m_ui->cmbSIPDestPort);
+
+    m_ui->chkSIPTCP->setChecked(Pref::getBool(key("pref_voipTcp")));
+
+    CServer stored;
+    stored.id = Pref::getInt(key("pref_locationId"));
+    stored.name = Pref::getString(key("pref_location"));
+    stored.description = Pref::getString(key("pref_locationDesc"));
+
+    connect(m_ui->sliderCaptureDelay, &QSlider::valueChanged, this, &Setup::SlotCaptureDelayChanged);
+    m_ui->sliderCaptureDelay->setValue(Kr::settingInt(key("pref_captureDelay"), 0));
+    SlotCaptureDelayChanged(m_ui->sliderCaptureDelay->value());
+    connect(m_ui->cmbLogLevel, QOverload<const QString &>::of(&QComboBox::currentIndexChanged), this,
+            &Setup::SlotLogLevelChanged);
+
+    Xps::instance()->setDataServer(stored);
+    m_accountPageHolder = m_ui->tabAccount;
+    if (Skin::accountSkin() == QLatin1String("hvk")) {
+        m_ui->cbEnableProfiles->hide();
+        m_ui->widgetProfiles->hide();
+        m_ui->groupboxLoginDetails->hide();
+        m_ui->groupboxAccountInfo->setTitle(QString());
+    } else {
+        setAccountTabVisible(true);
+        m_ui->cbEnableProfiles->show();
+        m_ui->widgetProfiles->show();
+        m_ui->groupboxLoginDetails->show();
+    }
+    m_ui->btnSystemInfo->setVisible(false);
+    m_ui->setupTabWidget->setCurrentIndex(0);
+    hide();
+}
+
+Setup::~Setup()
+{
+    if (m_tracked)
+        delete Kr::untrackDialog(this);
+    delete m_proxyLogin;
+    if (g_setup == this)
+        g_setup = nullptr;
+}
+
+Setup *Setup::instance() { return g_setup; }
+
+CAccountInfo &Setup::currentAccount()
+{
+    static CAccountInfo account;
+    return account;
+}
+
+void Setup::setMainWindow(ISetupMainWindow *window)
+{
+    m_window = window ? window : m_noWindow.get();
+    // The system information is shown only where the main window can tell it.
+    m_ui->btnSystemInfo->setVisible(!m_window->systemInformationText().isEmpty());
+}
+
+// The client's preferences, each with its default, change-tracking group and editor.
+void Setup::registerPreferences()
+{
+    struct Row {
+        const char *key;
+        enum { Add, AddScrambled, Bind, BindScrambled } call;
+        QVariant def;
+        int group;
+        const char *editor;
+    };
+    const bool hvkInstall = Skin::installSkin() == QLatin1String("hvk");
+    const QList<Row> first{
+        {"pref_acctEMail", Row::AddScrambled, QString(), 0, nullptr},
+        {"pref_voipTcp", Row::Add, true, 0, nullptr},
+        {"pref_voipServerAddress_Tq5", Row::Add, key(kVoiceServerHost), 0, nullptr},
+        {"pref_voipCallerid", Row::AddScrambled, QString(), 0, nullptr},
+        {"custom_debug", Row::Add, false, 0, nullptr},
+        {"custom_debug_console", Row::Add, false, 0, nullptr},
+        {"custom_debug_to_log", Row::Add, false, 0, nullptr},
+        {"pref_crashReport2", Row::Add, 1, 0, nullptr},
+        {"pref_crashEmail", Row::Add, key(kCrashEmail), 0, nullptr},
+        {"pref_crashFile", Row::Add, 1, 0, nullptr},
+        {"tq5_pref_dockPostition", Row::Add, 5, 0, nullptr},
+        {"custom_colorTolerance", Row::Add, 0, 0, nullptr},
+        {"pref_useHighQuality", Row::Add, true, 0, nullptr},
+        {"pref_useGoodQuality", Row::Add, true, 0, nullptr},
+        {"pref_useMediumQuality", Row::Add, true, 0, nullptr},
+        {"pref_useLowQuality", Row::Add, true, 0, nullptr},
+        {"pref_miscUpdateLevel2", Row::Bind, 1, 0, "cmbUpdateLevel"},
+        {"pref_miscLogLevel", Row::Bind, 99, 0, "cmbLogLevel"},
+        {"pref_watchdog", Row::Bind, 0, 0, "cmbWatchdog"},
+        {"pref_calleridLookupUrl", Row::Bind, key(kCalleridLookup), 0, "editCalleridUrl"},
+        {"pref_quickAccessUrl", Row::Bind, QString(), 0, "editQuickAccess"},
+        {"pref_startMinimized", Row::Bind, false, 0, "chkStartMinimized"},
+        {"pref_closeOption", Row::Add, 1, 0, nullptr},
+        {"pref_closeAsk", Row::Bind, true, 0, "chkExitAsk"},
+        {"pref_autoShare_tq5", Row::Bind, false, 0, "chkAutoShare"},
+        {"pref_encryption", Row::Bind, false, 0, "chkEncrypt"},
+        {"pref_autoShareRecordings_tq5", Row::Bind, hvkInstall, 0, "chkAutoShareRecording"},
+        {"pref_privChatMix", Row::Bind, true, 0, "chkPrivateChatWithPublicChat"},
+    };
+    const QList<Row> second{
+        {"pref_acctUsername", Row::BindScrambled, QString(), 1, "editUserName"},
+        {"pref_acctPassword", Row::BindScrambled, QString(), 1, "editPassword"},
+        {"custom_webserver_url", Row::Bind, QString(QStringLiteral("https://") + Skin::serviceWebHost()), 1,
+         "editAuthenticationServer"},
+        {"pref_acctFirstname", Row::BindScrambled, QString(), 1, "editFirstname"},
+        {"pref_acctLastname", Row::BindScrambled, QString(), 1, "editLastname"},
+        {"pref_acctAlias", Row::BindScrambled, QStringLiteral("Guest"), 1, "editAlias"},
+        {"pref_acctCompany", Row::BindScrambled, QString(), 1, "editCompany"},
+        {"pref_acctTitle", Row::BindScrambled, QString(), 1, "editTitle"},
+        {"pref_acctPhone", Row::BindScrambled, QString(), 1, "editPhone"},
+        {"pref_locationDescription", Row::BindScrambled, QString(), 1, "editLocation"},
+        {"pref_voipRegister", Row::Bind, true, 0, "chkInComingCalls"},
+        {"pref_voiceInputdevice", Row::Bind, QString(), 0, "cmbMic"},
+        {"pref_voiceInputdeviceSP", Row::Bind, QString(), 0, "cmbMicSP"},
+        {"pref_voiceOutputdevice", Row::Bind, QString(), 0, "cmbSpeaker"},
+        {"pref_voiceOutputdeviceSP", Row::Bind, QString(), 0, "cmbSpeakerSP"},
+        {"pref_voiceRingdevice", Row::Bind, QString(), 0, "cmbRinger"},
+        {"pref_voiceRingPcSpeaker", Row::Bind, true, 0, "chkRingSpeaker"},
+        {"pref_proxyConfig", Row::Bind, 0, 2, "cmbProxyType"},
+        {"pref_proxyHttpAddress", Row::Bind, QString(), 2, "editProxyHttpAddress"},
+        {"pref_proxyHttpPort", Row::Bind, 0, 2, "editProxyHttpPort"},
+        {"pref_proxyHttpsAddress", Row::Bind, QString(), 2, "editProxyHttpsAddress"},
+        {"pref_proxyHttpsPort", Row::Bind, 0, 2, "editProxyHttpsPort"},
+        {"pref_voipPort", Row::Bind, 0, 0, "editUdpPort"},
+    };
+    const QList<Row> third{
+        {"pref_networkSpeedIndex", Row::Bind, 0, 0, "cmbNetSpeed"},
+        {"pref_location", Row::Bind, QString(), 0, "cmbDataServer"},
+        {"pref_locationId", Row::AddScrambled, 0, 0, nullptr},
+        {"pref_locationDesc", Row::Add, QString(), 0, nullptr},
+        {"pref_locationForce", Row::Bind, false, 0, "chkDataServerForce"},
+    };
+    const auto registerRows = [this](const QList<Row> &rows) {
+        for (const Row &r : rows) {
+            QObject *editor = r.editor ? findChild<QWidget *>(QLatin1String(r.editor)) : nullptr;
+            const bool scrambled = r.call == Row::AddScrambled || r.call == Row::BindScrambled;
+            Pref::registerPref(key(r.key), r.def, r.group, editor, scrambled, nullptr);
+        }
+    };
+    registerRows(first);
+    // A stored "Save Logs to File" is kept: the start-up log and crash reports rely on the file.
+    Pref::bind(key("pref_saveLogs"), false, m_ui->chkSaveLogs, 0);
+    // The resolved server goes to the store before its preference reads it.
+    Pref::set(key("custom_webserver_url"), getWebServerUrlString(), false);
+    registerRows(second);
+    registerRows(third);
 }
 
 int Setup::loginKey() { return Kr::settingInt(key("pref_loginKey"), -1); }
 
 QString Setup::loginGuid() { return Kr::scrambledSettingString(key("pref_loginGuid"), QString()); }
 
-QUrl Setup::getWebServerUrl()
+// --- Dialog life ---
+
+void Setup::initializeDialog()
 {
-    // One rule for the preferences and the web-service client, which reads it at construction.
-    return Xps::configuredWebServerUrl();
+    if (Pref::getInt(key("pref_closeOption")) == 1)
+        m_ui->radioCloseExit->setChecked(true);
+    else
+        m_ui->radioCloseHide->setChecked(true);
+
+    // Shortcuts are offered by default to hosts and to brands that ask for them.
+    const bool linkDefault = currentAccount().isHost || (Skin::existing() && Skin::existing()->current().flag(3));
+    Pref::bind(key("pref_link_autoStart"), false, m_ui->chkLinkStart, 0);
+    Pref::bind(key("pref_link_autoDesktop2"), linkDefault, m_ui->chkLinkDesktop, 0);
+    Pref::bind(key("pref_link_autoPrograms"), linkDefault, m_ui->chkLinkPrograms, 0);
+
+    const int mode = Pref::getInt(key("pref_proxyConfig"));
+    if (mode == -1) {
+        Kr::setWaitCursor(true);
+        KrProxyList::load(0);
+        // Stored as chosen ("No Proxies", the default): the marker must not read as an edit
+        // that waits for a network test.
+        Pref::set(key("pref_proxyConfig"), 0, true);
+        Kr::setWaitCursor(false);
+    } else {
+        KrProxyList::load(mode);
+    }
+    on_cmbProxyType_currentIndexChanged(Pref::getInt(key("pref_proxyConfig"), false));
+
+    m_ui->editAuthenticationServer->setText(Kr::settingString(key("custom_webserver_url"), getWebServerUrlString()));
+    m_serverToolTip = tr("Do not change the Authentication Server unless directed to by your service provider.");
+    m_ui->editAuthenticationServer->setToolTip(m_serverToolTip);
+    m_ui->editAuthenticationServer->setEnabled(false);
+
+    SlotSslAvailable(m_sslAvailable);
+    m_ui->sliderInlatency->hide();
+    m_ui->lblInlatency->hide();
 }
 
-void Setup::setCustomWebServerUrl(const QString &url)
+void Setup::showDialog(QWidget *parent)
 {
-    const QString text = url.trimmed();
-    Kr::setSettingString(key("custom_webserver_url"), text);
-    Kr::setSettingString(key("custom_webserver_dns"), text.isEmpty() ? QString() : Kr::normalizeUrl(text).host());
-    if (Pref *p = Pref::find(key("custom_webserver_url")))
-        p->reloadWidget();
-    Xps::instance()->setWebServerUrl(getWebServerUrl());
+    if (parentWidget() != parent)
+        setParent(parent, windowFlags());
+    if (!m_tracked) {
+        Kr::trackDialog(this, QStringLiteral("Setup"), false);
+        m_tracked = true;
+    }
+    setWindowFlags((windowFlags() | Qt::WindowStaysOnTopHint) & ~Qt::WindowContextHelpButtonHint);
+    show();
+    raise();
+    activateWindow();
+    setFocus();
 }
 
-bool Setup::isPhoneEnabled() { return Kr::settingBool(key("pref_enablePhone"), true, false); }
+void Setup::SlotPromptForAccountInfo()
+{
+    if (m_ui->setupTabWidget->indexOf(m_ui->tabAccount) >= 0)
+        m_ui->setupTabWidget->setCurrentWidget(m_ui->tabAccount);
+    showDialog(nullptr);
+}
 
-bool Setup::encryption() { return Pref::getBool(key("pref_encryption")); }
+void Setup::SlotPromptForProxyInfo()
+{
+    m_ui->setupTabWidget->setCurrentWidget(m_ui->tabNetwork);
+    showDialog(nullptr);
+}
 
-QString Setup::fileServerDns() { return Kr::settingString(key("custom_fileserver_dns"), key(kFileServerHost)); }
-QString Setup::fileServerIp() { return Kr::settingString(key("custom_fileserver_ip")); }
-int Setup::fileServerPort() { return Kr::settingInt(key("custom_fileserver_port"), 80); }
-QString Setup::testServerDns() { return Kr::settingString(key("custom_testserver_dns"), key(kTestServerHost)); }
-QString Setup::testServerIp() { return Kr::settingString(key("custom_testserver_ip")); }
-int Setup::testServerPort() { return Kr::settingInt(key("custom_testserver_port"), 443); }
+void Setup::setAccountTabVisible(bool visible)
+{
+    QTabWidget *tabs = m_ui->setupTabWidget;
+    if (!visible) {
+        if (!m_accountPageHolder) {
+            m_accountPageHolder = m_ui->tabAccount;
+            tabs->removeTab(tabs->indexOf(m_ui->tabAccount));
+            tabs->setCurrentIndex(0);
+        }
+    } else if (m_accountPageHolder) {
+        if (tabs->indexOf(m_accountPageHolder) >= 0)
+            tabs->removeTab(tabs->indexOf(m_accountPageHolder));
+        tabs->insertTab(1, m_accountPageHolder, tr("Account Setup"));
+        m_accountPageHolder = nullptr;
+    }
+}
 
-int Setup::setFileServerDns(const QString &dns) { return setIfDifferent("custom_fileserver_dns", dns, key(kFileServerHost)); }
-int Setup::setFileServerIp(const QString &ip) { return setIfDifferent("custom_fileserver_ip", ip, QString()); }
+void Setup::retranslate()
+{
+    m_ui->retranslateUi(this);
+    Pref::refreshComboBoxes();
+    for (int code : {int(QDialogButtonBox::Ok), int(QDialogButtonBox::Apply), int(QDialogButtonBox::Cancel)})
+        Kr::translateStandardButton(m_ui->buttonBox, code);
+}
+
+QWidget *Setup::messageParent(QWidget *widget)
+{
+    if (!widget)
+        return nullptr;
+    return widget->isVisible() ? widget : widget->parentWidget();
+}
+
+bool Setup::passApplyGates()
+{
+    const QString stored = Kr::settingString(key("custom_webserver_url"), getWebServerUrlString());
+    const QString field = m_ui->editAuthenticationServer->text().trimmed();
+    if (field.isEmpty() || field.compare(stored, Qt::CaseInsensitive) != 0) {
+        // A new server: the network initialisation it schedules tests the path, then validates.
+        if (setCustomWebServerUrl(field) == 0)
+            return false;
+    }
+    const bool accountChanged = Pref::isGroupChanged(1);
+    if (accountChanged) {
+        m_ui->editUserName->setText(m_ui->editUserName->text().trimmed());
+        m_ui->editPassword->setText(m_ui->editPassword->text().trimmed());
+        const bool allEmpty = m_ui->editUserName->text().isEmpty() && m_ui->editPassword->text().isEmpty()
+            && m_ui->editAuthenticationServer->text().trimmed().isEmpty();
+        if (!allEmpty
+            && (Pref::keyChanged(key("pref_acctUsername")) || Pref::keyChanged(key("pref_acctPassword"))
+                || Pref::keyChanged(key("custom_webserver_url")))) {
+            m_applyFinished = false;
+            if (Kr::confirmDialog(tr("You must validate your account first. Validate now?"), this, true,
+                                  QMessageBox::Yes | QMessageBox::No)
+                == QMessageBox::Yes)
+                SlotValidateAccount();
+            return false;
+        }
+    }
+    if (Pref::isGroupChanged(2)) {
+        m_applyFinished = false;
+        if (Kr::confirmDialog(tr("You must test your network settings first. Test now?"), this, true,
+                              QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes)
+            runConnectivityTest();
+        return false;
+    }
+    return true;
+}
+
+void Setup::ApplySettings()
+{
+    if (passApplyGates())
+        storeAndApply(true);
+}
+
+void Setup::storeAndApply(bool gated)
+{
+    const bool accountChanged = gated && Pref::isGroupChanged(1);
+    const bool tcp = m_ui->chkSIPTCP->isChecked();
+    const bool tcpChanged = tcp != Pref::getBool(key("pref_voipTcp"));
+    Pref::set(key("pref_voipTcp"), tcp, true);
+    if (tcpChanged)
+        QTimer::singleShot(10, this, [this] { m_window->reInitializeVoIP(); });
+
+    if (gated) {
+        Pref::saveAll();
+    } else {
+        // Account and proxy edits wait for the validation and the network test to pass.
+        for (const QString &k : Pref::keys()) {
+            Pref *p = Pref::find(k);
+            if (p && p->group() == 0)
+                p->save();
+        }
+    }
+    Pref::set(key("pref_voipPortDest"), m_ui->cmbSIPDestPort->currentText(), true);
+
+    if (m_sharing) {
+        m_sharing->SetUseGip(useGip());
+        m_sharing->SetUseJp2k(useJp2k());
+        m_sharing->SetUseDriver(useCaptureDriver());
+        m_sharing->SetScaled(scale());
+    }
+    if (m_voicePageReady) {
+        updateIncomingCallWidgets();
+        m_window->updateSpeakerPhoneAction();
+    }
+    if (accountChanged)
+        sendMyInfo();
+    if (m_phone)
+        m_phone->setSourcePort(Pref::getInt(key("pref_voipPort"), false));
+    LogWindow::setLogLevel(Pref::getInt(key("pref_miscLogLevel")));
+    applyShortcutLinks();
+    LogWindow::refreshInfoLater();
+    emit SignalSetupChanged();
+}
+
+void Setup::accept()
+{
+    m_applyFinished = true;
+    ApplySettings();
+    if (!m_applyFinished)
+        return;
+    hide();
+    if (m_tracked) {
+        m_tracked = false;
+        delete Kr::untrackDialog(this);
+    }
+    QDialog::accept();
+}
+
+void Setup::reject()
+{
+    Pref::updateAllWidgets();
+    loadProxySettings();
+    hide();
+    if (m_tracked) {
+        m_tracked = false;
+        delete Kr::untrackDialog(this);
+    }
+    QDialog::reject();
+}
+
+void Setup::SlotOk()
+{
+    accept();
+    saveCurrentProfile(QString());
+}
+
+void Setup::SlotApply()
+{
+    ApplySettings();
+    saveCurrentProfile(QString());
+}
+
+void Setup::SlotCancel() { reject(); }
+
+void Setup::closeEvent(QCloseEvent *event)
+{
+    QDialog::closeEvent(event);
+    emit SignalVisibilityChanged();
+}
+
+void Setup::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    emit SignalVisibilityChanged();
+}
+
+void Setup::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    emit SignalVisibilityChanged();
+}
+
+void Setup::SlotSystemInfo()
+{
+    const QString text = m_window->systemInformationText();
+    if (!text.isEmpty())
+        Kr::infoDialog(tr("System Info"), text, this);
+}
+
+void Setup::SlotAudioControlPanel()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pavucontrol")).isEmpty()) {
+        Kr::infoDialog(QString(),
+                       tr("No sound control panel is installed. Install \"pavucontrol\" to choose and test "
+                          "the sound devices."),
+                       this);
+        return;
+    }
+    KrWin::openRecordingDevices();
+}
+
+// --- Accessors ---
+
+bool Setup::useGip() { return Kr::settingBool(key("pref_useGip2"), true); }
+bool Setup::useJp2k() { return Kr::settingBool(key("pref_useJp2k"), false); }
+bool Setup::useCaptureDriver() { return !Pref::getBool(key("pref_useGdiCapture2"), false); }
+bool Setup::shareClipboard() { return Kr::settingBool(key("pref_shareClipboard"), true); }
+bool Setup::autoRecord() { return Kr::settingBool(key("pref_autoRecord"), false); }
+bool Setup::useHighQuality() { return Kr::settingBool(key("pref_useHighQuality"), true); }
+bool Setup::useGoodQuality() { return Kr::settingBool(key("pref_useGoodQuality"), true); }
+bool Setup::useMediumQuality() { return Kr::settingBool(key("pref_useMediumQuality"), true); }
+bool Setup::useLowQuality() { return Kr::settingBool(key("pref_useLowQuality"), true); }
+int Setup::colorTolerance() { return Kr::settingInt(key("custom_colorTolerance"), 0); }
+bool Setup::scale() { return Kr::settingBool(key("pref_scale"), false); }
+void Setup::setScale(bool on) { Kr::setSetting(key("pref_scale"), on); }
+bool Setup::encryption() { return Pref::getBool(key("pref_encryption"), false); }
+
+QString Setup::getFileServerDns() { return Kr::settingString(key("custom_fileserver_dns"), key(kFileServerHost)); }
+QString Setup::getFileServerIp() { return Kr::settingString(key("custom_fileserver_ip")); }
+int Setup::getFileServerPort() { return Kr::settingInt(key("custom_fileserver_port"), 80); }
+QString Setup::getTestServerDns() { return Kr::settingString(key("custom_testserver_dns"), key(kTestServerHost)); }
+QString Setup::getTestServerIp() { return Kr::settingString(key("custom_testserver_ip")); }
+int Setup::getTestServerPort() { return Kr::settingInt(key("custom_testserver_port"), 443); }
+
+int Setup::setFileServerDns(const QString &dns)
+{
+    return setTextIfDifferent("custom_fileserver_dns", dns, key(kFileServerHost));
+}
+int Setup::setFileServerIp(const QString &ip) { return setTextIfDifferent("custom_fileserver_ip", ip, QString()); }
 int Setup::setFileServerPort(int port) { return setIfDifferent("custom_fileserver_port", port, 80); }
-int Setup::setTestServerDns(const QString &dns) { return setIfDifferent("custom_testserver_dns", dns, key(kTestServerHost)); }
-int Setup::setTestServerIp(const QString &ip) { return setIfDifferent("custom_testserver_ip", ip, QString()); }
+int Setup::setTestServerDns(const QString &dns)
+{
+    return setTextIfDifferent("custom_testserver_dns", dns, key(kTestServerHost));
+}
+int Setup::setTestServerIp(const QString &ip) { return setTextIfDifferent("custom_testserver_ip", ip, QString()); }
 int Setup::setTestServerPort(int port) { return setIfDifferent("custom_testserver_port", port, 443); }
+
+QUrl Setup::testServerUrl()
+{
+    const QString host = getTestServerDns().isEmpty() ? getTestServerIp() : getTestServerDns();
+    return QUrl(QStringLiteral("tcp://%1:%2").arg(host).arg(getTestServerPort()));
+}
+
+QUrl Setup::fileServerUrl()
+{
+    const QString host = getFileServerDns().isEmpty() ? getFileServerIp() : getFileServerDns();
+    return QUrl(QStringLiteral("http://%1:%2").arg(host).arg(getFileServerPort()));
+}
+
+
+int Setup::setAudioInLatency(int ms, bool save) { return Pref::set(key("pref_audioInlatency"), ms, save); }
+int Setup::setAudioOutLatency(int ms, bool save) { return Pref::set(key("pref_audioOutlatency"), ms, save); }
+
+void Setup::updateIncomingCallRegistration()
+{
+    const bool registers = m_ui->chkInComingCalls->isChecked() && Pref::getBool(key("pref_voipRegister"))
+        && KrState::isFirstInstance() && !currentAccount().st;
+    if (m_phone)
+        m_phone->setNoRegister(!registers);
+}
+
+void Setup::setDebugLogging(bool on)
+{
+    Pref::set(key("custom_debug"), on, true);
+    Pref::set(key("custom_debug_to_log"), on, true);
+    if (m_phone)
+        m_phone->setDebugLogging(on);
+}
+
+qint64 Setup::uploadSpeedKbps() const { return m_uploadSpeed * 8 / 1024; }
+
+int Setup::speedClass(int index) const
+{
+    switch (index) {
+    case 1:
+        return SpeedSlow;
+    case 2:
+        return SpeedMedium;
+    case 3:
+        return SpeedFast;
+    default:
+        break;
+    }
+    const qint64 kbps = uploadSpeedKbps();
+    if (kbps == 0 || kbps >= (qint64(1) << 32))
+        return SpeedFast;
+    if (kbps < 56)
+        return SpeedSlow;
+    if (kbps < 128)
+        return SpeedMedium;
+    return SpeedFast;
+}
+
+Setup::ESpeed Setup::networkSpeed() const { return ESpeed(speedClass(Pref::getInt(key("pref_networkSpeedIndex")))); }
+
+void Setup::scheduleNetworkInit(bool pending, int ms)
+{
+    m_networkInitPending = pending;
+    QTimer::singleShot(ms, this, &Setup::SlotNetworkInit);
+}
+
+void Setup::splitProxyAddress(QString &text, int &port)
+{
+    text.remove(QLatin1Char('/'));
+    text.remove(QLatin1Char('\\'));
+    if (text.startsWith(QLatin1String("https:"), Qt::CaseInsensitive))
+        text.remove(0, 6);
+    if (text.startsWith(QLatin1String("http:"), Qt::CaseInsensitive))
+        text.remove(0, 5);
+    const int colon = text.indexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+        bool ok = false;
+        const int n = text.mid(colon + 1).toInt(&ok, 10);
+        port = ok ? n : 0;
+        text.truncate(colon);
+    }
+}
+
+void Setup::applyProxySettings()
+{
+    QString http = Pref::getString(key("pref_proxyHttpAddress"), false);
+    int httpPort = Pref::getInt(key("pref_proxyHttpPort"), false);
+    QString https = Pref::getString(key("pref_proxyHttpsAddress"), false);
+    int httpsPort = Pref::getInt(key("pref_proxyHttpsPort"), false);
+    splitProxyAddress(http, httpPort);
+    splitProxyAddress(https, httpsPort);
+    const int mode = Pref::getInt(key("pref_proxyConfig"), false);
+    KrLog::log(QStringLiteral("(%1)  http://%2:%3  https://%4:%5").arg(mode).arg(http).arg(httpPort).arg(https).arg(httpsPort),
+               0);
+    KrProxyList::setSpecific(mode, http, httpPort, https, httpsPort);
+    emit SignalNewProxy();
+}
+
+void Setup::loadProxySettings()
+{
+    int mode = 0;
+    if (KR_SUCCEEDED(KrProxyList::proxyMode(&mode)))
+        Pref::set(key("pref_proxyConfig"), mode, false);
+    const char *hosts[] = {"pref_proxyHttpAddress", "pref_proxyHttpsAddress"};
+    const char *ports[] = {"pref_proxyHttpPort", "pref_proxyHttpsPort"};
+    for (int i = 0; i < 2; ++i) {
+        KrProxyInfo *info = nullptr;
+        if (KR_SUCCEEDED(KrProxyList::specificProxy(i == 1, &info)) && info) {
+            Pref::set(key(hosts[i]), info->effectiveHost(), false);
+            Pref::set(key(ports[i]), int(info->effectivePort()), false);
+        }
+    }
+    emit SignalNewProxy();
+}
 
 QString Setup::programPath()
 {
@@ -180,7 +703,7 @@ QString Setup::programPath()
 
 void Setup::setProgramPath(const QString &path) { g_programPath = path; }
 
-void Setup::applyShortcutLinks()
+int Setup::applyShortcutLinks()
 {
     const QString program = programPath();
     const QString name = key(kShortcutName);
@@ -188,9 +711,10 @@ void Setup::applyShortcutLinks()
     KrWin::setDesktopLink(name, program, Pref::getBool(key("pref_link_autoDesktop2"), false), false);
     KrWin::setProgramsLink(name, program, Pref::getBool(key("pref_link_autoPrograms"), false));
     KrWin::registerProtocol(key(kProtocol), key(kProtocolDescription), program);
+    return 0;
 }
 
-void Setup::removeLegacyShortcuts()
+int Setup::removeLegacyShortcuts()
 {
     const QString program = programPath();
     const QString name = key(kLegacyShortcutName);
@@ -199,4 +723,90 @@ void Setup::removeLegacyShortcuts()
     KrWin::setDesktopLink(name, program, false, true);
     KrWin::setProgramsLink(name, program, false);
     KrWin::unregisterProtocol(key(kProtocol));
+    return 0;
+}
+
+void Setup::setDefaultShortcutLinks()
+{
+    Pref::set(key("pref_link_autoDesktop2"), true, true);
+    Pref::set(key("pref_link_autoPrograms"), true, true);
+    applyShortcutLinks();
+}
+
+void Setup::on_radioUdpPortRandom_toggled(bool checked)
+{
+    if (checked)
+        Pref::set(key("pref_voipPort"), 0, false);
+}
+
+void Setup::on_radioUdpPortSpecific_toggled(bool checked)
+{
+    if (checked)
+        Pref::set(key("pref_voipPort"), 4444, false);
+}
+
+void Setup::on_radioCloseExit_toggled(bool checked)
+{
+    if (checked)
+        Pref::set(key("pref_closeOption"), 1, false);
+}
+
+void Setup::on_radioCloseHide_toggled(bool checked)
+{
+    if (checked)
+        Pref::set(key("pref_closeOption"), 0, false);
+}
+
+void Setup::on_cmbProxyType_currentIndexChanged(int index)
+{
+    for (QLineEdit *e : {m_ui->editProxyHttpAddress, m_ui->editProxyHttpPort, m_ui->editProxyHttpsAddress,
+                         m_ui->editProxyHttpsPort})
+        e->setEnabled(index == 2);
+}
+
+void Setup::SlotAdvancedAccount()
+{
+    QLineEdit *e = m_ui->editAuthenticationServer;
+    if (e->isEnabled()) {
+        e->setEnabled(false);
+        e->deselect();
+    } else {
+        e->setEnabled(true);
+        e->selectAll();
+        e->setFocus();
+    }
+}
+
+void Setup::SlotManageOnline() { Xps::instance()->openAccountPage(); }
+
+void Setup::SlotSslAvailable(bool available)
+{
+    m_sslAvailable = available;
+    if (!available && m_ui->chkEncrypt->isChecked())
+        m_ui->chkEncrypt->click();
+    m_ui->chkEncrypt->setEnabled(available);
+}
+
+void Setup::SlotCaptureDelayChanged(int ms)
+{
+    Pref::set(key("pref_captureDelay"), ms, true);
+    m_ui->lblDelay->setText(tr("(%1ms)").arg(ms));
+}
+
+void Setup::SlotLogLevelChanged(const QString &text)
+{
+    const bool all = text == SetupForm::tr("All");
+    const bool wasOn = Pref::getBool(key("custom_debug_to_log"));
+    if (all != wasOn && isVisible())
+        m_ui->lblLogDetails->setText(tr("Log Details (Restart Required)"));
+    setDebugLogging(all);
+}
+
+int Setup::currentProfileIndex() const { return m_ui->selectProfile->currentIndex(); }
+
+bool Setup::transferMore(qint64)
+{
+    if (m_sharing && m_sharing->isCallBusy())
+        return false;
+    return !(m_phone && m_phone->isCallActive(-1));
 }

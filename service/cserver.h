@@ -9,6 +9,9 @@
 class CServer
 {
 public:
+    CServer() = default;
+    CServer(const QString &name, const QString &description) : name(name), description(description) {}
+
     int id = 0;
     QString name;
     QString description;

@@ -116,13 +116,14 @@ int main(int argc, char *argv[])
     s.setThreadName = [](const char *name) { KrWin::setThreadName(name); };
     s.createPhone = [] { return tqphone::instance() != nullptr; };
     s.createMainWindow = [] {
-        // Every preference has its default before the main window reads any.
-        Setup::registerPreferences();
         tq4 *window = tq4::FactoryCreate(g_app.get());
         if (!window)
             return false;
-        // The preferences live as long as the window; they ask for proxy credentials on a 407.
+        // The preferences dialog registers every preference with its default; it lives as long
+        // as the window and asks for proxy credentials on a 407.
         auto *setup = new Setup(window);
+        setup->initializeDialog();
+        setup->loadAccountProfiles();
         QObject::connect(KrProxyList::instance(), &KrProxyList::SignalPromptForCredentials, setup,
                          &Setup::SlotPromptForCredentials);
         QObject::connect(setup, &Setup::SignalPromptHasNewCredentials, KrProxyList::instance(),

@@ -1,7 +1,10 @@
 // Streams 4096-byte data-server packets over loopback through two streams (one sending, one
 // receiving) and moves the same bytes over a plain TCP socket pair in the same run.
 // Prints MB/s and packets/s of both (the median of five rounds, each measuring both in turn);
-// the last line is the median of the rounds' ratios stream / plain.
+// the last line is the median of the rounds' ratios stream / plain, in processor time (the
+// thread does all the work, its system calls included) and in elapsed time. On a machine shared
+// with other work the elapsed time mostly says how often the thread had to wait for a processor,
+// so the processor time comes first.
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
@@ -17,6 +20,7 @@
 #include "corvaview/engine/streamer.h"
 #include "tests/support/streamsink/countingstreamsink.h"
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -57,12 +61,25 @@ struct Pair {
     }
 };
 
-// Moves count packets through a sending and a receiving stream; seconds taken, or -1.
-double runStreams(int count)
+// Elapsed and processor seconds of one transfer; negative when it did not complete.
+struct Seconds {
+    double elapsed = -1;
+    double processor = -1;
+};
+
+double threadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// Moves count packets through a sending and a receiving stream.
+Seconds runStreams(int count)
 {
     Pair pair;
     if (!pair.connect())
-        return -1;
+        return {};
     auto *receiverSocket = static_cast<QSslSocket *>(pair.accepted);
     receiverSocket->setParent(nullptr); // the stream owns it now
 
@@ -93,6 +110,7 @@ double runStreams(int count)
     QByteArray payload(kPacketSize - 22, 0);
     QElapsedTimer clock;
     clock.start();
+    const double processorStart = threadSeconds();
     int sent = 0;
     while (sink->packetCount < count && clock.elapsed() < 120000) {
         int pending = 0;
@@ -113,7 +131,7 @@ double runStreams(int count)
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    const double seconds = clock.nsecsElapsed() / 1e9;
+    const Seconds seconds{clock.nsecsElapsed() / 1e9, threadSeconds() - processorStart};
     const bool complete = sink->packetCount == count && sink->byteCount == qint64(count) * kPacketSize;
     UnadviseSink(receiver->BaseObject(), IID_IStreamEvents, &cookie);
     sender->Close();
@@ -126,15 +144,15 @@ double runStreams(int count)
     sendPool->Release();
     receivePool->Release();
     QCoreApplication::processEvents(); // the streams' sockets go through the event loop
-    return complete ? seconds : -1;
+    return complete ? seconds : Seconds();
 }
 
-// The same bytes in 4096-byte writes over a plain socket pair; seconds taken, or -1.
-double runPlain(int count)
+// The same bytes in 4096-byte writes over a plain socket pair.
+Seconds runPlain(int count)
 {
     Pair pair;
     if (!pair.connect())
-        return -1;
+        return {};
     const QByteArray chunk(kPacketSize, 'p');
     const qint64 total = qint64(count) * kPacketSize;
     qint64 received = 0;
@@ -142,6 +160,7 @@ double runPlain(int count)
     char buffer[64 * 1024];
     QElapsedTimer clock;
     clock.start();
+    const double processorStart = threadSeconds();
     while (received < total && clock.elapsed() < 120000) {
         while (written < count && pair.client->bytesToWrite() < kBacklog) {
             pair.client->write(chunk);
@@ -152,9 +171,9 @@ double runPlain(int count)
         while ((n = pair.accepted->read(buffer, sizeof buffer)) > 0)
             received += n;
     }
-    const double seconds = clock.nsecsElapsed() / 1e9;
+    const Seconds seconds{clock.nsecsElapsed() / 1e9, threadSeconds() - processorStart};
     delete pair.client;
-    return received == total ? seconds : -1;
+    return received == total ? seconds : Seconds();
 }
 
 } // namespace
@@ -166,17 +185,20 @@ int main(int argc, char **argv)
     const double mb = double(count) * kPacketSize / 1e6;
     runStreams(qMin(count, 2000)); // warm-up
     constexpr int kRounds = 5;
-    std::vector<double> streams, plains, ratios;
+    std::vector<double> streams, plains, streamCpu, plainCpu, ratios, cpuRatios;
     for (int r = 0; r < kRounds; ++r) {
-        const double stream = runStreams(count);
-        const double plain = runPlain(count);
-        if (stream <= 0 || plain <= 0) {
-            std::printf("transfer incomplete (stream %.3f s, plain %.3f s)\n", stream, plain);
+        const Seconds stream = runStreams(count);
+        const Seconds plain = runPlain(count);
+        if (stream.elapsed <= 0 || plain.elapsed <= 0) {
+            std::printf("transfer incomplete (stream %.3f s, plain %.3f s)\n", stream.elapsed, plain.elapsed);
             return 1;
         }
-        streams.push_back(stream);
-        plains.push_back(plain);
-        ratios.push_back(plain / stream);
+        streams.push_back(stream.elapsed);
+        plains.push_back(plain.elapsed);
+        streamCpu.push_back(stream.processor);
+        plainCpu.push_back(plain.processor);
+        ratios.push_back(plain.elapsed / stream.elapsed);
+        cpuRatios.push_back(plain.processor / stream.processor);
     }
     const auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
@@ -184,8 +206,10 @@ int main(int argc, char **argv)
     };
     const double stream = median(streams), plain = median(plains);
     std::printf("packets: %d of %d bytes (%.1f MB), median of %d rounds\n", count, kPacketSize, mb, kRounds);
-    std::printf("stream: %.1f MB/s, %.0f packets/s\n", mb / stream, count / stream);
-    std::printf("plain TCP: %.1f MB/s, %.0f writes/s\n", mb / plain, count / plain);
-    std::printf("ratio stream/plain: %.2f\n", median(ratios));
+    std::printf("stream: %.1f MB/s, %.0f packets/s, %.2f us of processor time a packet\n", mb / stream,
+                count / stream, median(streamCpu) * 1e6 / count);
+    std::printf("plain TCP: %.1f MB/s, %.0f writes/s, %.2f us of processor time a write\n", mb / plain,
+                count / plain, median(plainCpu) * 1e6 / count);
+    std::printf("ratio stream/plain: %.2f processor time, %.2f elapsed\n", median(cpuRatios), median(ratios));
     return 0;
 }

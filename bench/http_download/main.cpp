@@ -6,13 +6,14 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QVariant>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -144,17 +145,39 @@ double transport(quint16 port, const QString &target, const QByteArray &expected
 }
 
 // Seconds curl takes for the same download into a file in the same folder (its own timing,
-// without its start-up), or -1.
+// without its start-up), or -1. curl is started with posix_spawn, which shares this process's
+// memory until curl runs (QProcess forks, and the copied page tables would then cost the next
+// download through the transport a page fault for every page it writes).
 double curl(quint16 port, const QString &target)
 {
     QFile::remove(target);
-    QProcess p;
-    p.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), target, QStringLiteral("-w"),
-                                     QStringLiteral("%{time_total} %{size_download}"),
-                                     QStringLiteral("http://127.0.0.1:%1/file.bin").arg(port)});
-    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+    const QByteArray out = target.toLocal8Bit();
+    const QByteArray url = QStringLiteral("http://127.0.0.1:%1/file.bin").arg(port).toLatin1();
+    char *args[] = {const_cast<char *>("curl"), const_cast<char *>("-s"), const_cast<char *>("-o"),
+                    const_cast<char *>(out.constData()), const_cast<char *>("-w"),
+                    const_cast<char *>("%{time_total} %{size_download}"), const_cast<char *>(url.constData()),
+                    nullptr};
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
         return -1;
-    const QList<QByteArray> fields = p.readAllStandardOutput().trimmed().split(' ');
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    pid_t pid = -1;
+    const int spawned = posix_spawnp(&pid, "curl", &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    QByteArray output;
+    char buffer[256];
+    ssize_t n;
+    while (spawned == 0 && (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0)
+        output.append(buffer, int(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    const QList<QByteArray> fields = output.trimmed().split(' ');
     if (fields.size() != 2 || fields[1].toLongLong() != kFileSize)
         return -1;
     return fields[0].toDouble();

@@ -1,7 +1,8 @@
 // Encodes and decodes a 10,000-command slide history and a 10 MB image message with the
 // whiteboard stream, and the same maps with QDataStream and CBOR, in one run. Prints MB/s of
 // each (over each format's own output) and, on the last line, how many times longer the other
-// two take than the whiteboard stream (best of several rounds; above 1 = the stream is faster).
+// two take than the whiteboard stream (best of several rounds taken in turns; above 1 = the
+// stream is faster).
 
 #include "whiteboard/network/ikr_whiteboardnetworkcallback.h"
 #include "whiteboard/network/wbsave2array.h"
@@ -17,11 +18,16 @@
 #include <QtGui/QColor>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
+#include <vector>
 
 using namespace KR;
 
 namespace {
-constexpr int kRounds = 5;
+// A round of the image with the whiteboard stream and QDataStream takes about a millisecond,
+// so it has more rounds to find a quiet moment in.
+constexpr int kRounds = 7;
+constexpr int kImageRounds = 41;
 
 struct Counter : IKR_WhiteboardNetworkCallback
 {
@@ -65,25 +71,53 @@ QVariantMap commandMap(int i)
     };
 }
 
-// Best time of several rounds, in seconds.
-double best(const std::function<void()> &work)
-{
-    double bestSeconds = 1e9;
-    for (int r = 0; r < kRounds; ++r) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        bestSeconds = qMin(bestSeconds, t.nsecsElapsed() / 1e9);
-    }
-    return bestSeconds;
-}
-
 struct Result
 {
-    double encode = 0;
-    double decode = 0;
+    double encode = 1e9;
+    double decode = 1e9;
     qint64 size = 0;
 };
+
+// One format on one data set: encode() gives the encoded bytes, decode() reads them back (and
+// checks that nothing was lost, so that a broken decode cannot pass as fast).
+struct Codec
+{
+    std::function<QByteArray()> encode;
+    std::function<void(const QByteArray &)> decode;
+};
+
+double seconds(const std::function<void()> &work)
+{
+    QElapsedTimer t;
+    t.start();
+    work();
+    return t.nsecsElapsed() / 1e9;
+}
+
+// Times the codecs' encodes and decodes in turns, round after round, so that a busy moment of
+// the machine falls on all of them alike, and keeps each one's best time. The codec that goes
+// first changes from round to round: the first to read the data brings it into the cache for
+// the others. Each encode starts with the previous output freed, so that every format can
+// reuse the memory it had.
+std::vector<Result> measure(const std::vector<Codec> &codecs, int rounds)
+{
+    const size_t n = codecs.size();
+    std::vector<Result> results(n);
+    std::vector<QByteArray> encoded(n);
+    for (int r = 0; r < rounds; ++r) {
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = (k + size_t(r)) % n;
+            encoded[i] = QByteArray();
+            results[i].encode = qMin(results[i].encode, seconds([&] { encoded[i] = codecs[i].encode(); }));
+            results[i].size = encoded[i].size();
+        }
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = (k + size_t(r)) % n;
+            results[i].decode = qMin(results[i].decode, seconds([&] { codecs[i].decode(encoded[i]); }));
+        }
+    }
+    return results;
+}
 
 void print(const char *what, const char *format, const Result &r)
 {
@@ -101,77 +135,70 @@ qint64 expectedEntries(const QList<QVariantMap> &maps)
 }
 
 // Encodes with send (into a byte-array sink) and reads the stream back; expected is what the
-// receiver must have counted (map entries plus image bytes), so a broken decode cannot pass as fast.
-Result whiteboard(const std::function<void(WbNetworkImpl &)> &send, qint64 expected)
+// receiver must have counted (map entries plus image bytes).
+Codec whiteboard(const std::function<void(WbNetworkImpl &)> &send, qint64 expected)
 {
-    Result r;
-    QByteArray stream;
-    r.encode = best([&] {
-        // The last round's output goes first, as the other formats' buffers do.
-        stream = QByteArray();
-        WbSave2Array out(nullptr);
-        send(out);
-        stream = out.takeData();
-    });
-    r.size = stream.size();
-    r.decode = best([&] {
-        WbSave2Array in(nullptr, stream);
-        Counter c;
-        in.setReadCallback(&c);
-        in.read();
-        if (c.maps + c.bytes != expected)
-            qFatal("whiteboard decode lost data");
-    });
-    return r;
+    return {[send] {
+                WbSave2Array out(nullptr);
+                send(out);
+                return out.takeData();
+            },
+            [expected](const QByteArray &stream) {
+                WbSave2Array in(nullptr, stream);
+                Counter c;
+                in.setReadCallback(&c);
+                in.read();
+                if (c.maps + c.bytes != expected)
+                    qFatal("whiteboard decode lost data");
+            }};
 }
 
-Result dataStream(const QList<QVariantMap> &maps)
+Codec dataStream(const QList<QVariantMap> &maps)
 {
-    Result r;
-    QByteArray buffer;
-    r.encode = best([&] {
-        buffer.clear();
-        QDataStream s(&buffer, QIODevice::WriteOnly);
-        for (const QVariantMap &m : maps)
-            s << m;
-    });
-    r.size = buffer.size();
-    r.decode = best([&] {
-        QDataStream s(buffer);
-        for (int i = 0; i < maps.size(); ++i) {
-            QVariantMap m;
-            s >> m;
-        }
-    });
-    return r;
+    return {[&maps] {
+                QByteArray buffer;
+                QDataStream s(&buffer, QIODevice::WriteOnly);
+                for (const QVariantMap &m : maps)
+                    s << m;
+                return buffer;
+            },
+            [&maps](const QByteArray &buffer) {
+                QDataStream s(buffer);
+                for (int i = 0; i < maps.size(); ++i) {
+                    QVariantMap m;
+                    s >> m;
+                }
+            }};
 }
 
-Result cbor(const QList<QVariantMap> &maps)
+Codec cbor(const QList<QVariantMap> &maps)
 {
     // One CBOR array holding the maps: CBOR has no framing of its own for a sequence.
-    Result r;
-    QByteArray buffer;
-    r.encode = best([&] {
-        QCborArray array;
-        for (const QVariantMap &m : maps)
-            array.append(QCborMap::fromVariantMap(m));
-        buffer = array.toCborValue().toCbor();
-    });
-    r.size = buffer.size();
-    r.decode = best([&] {
-        const QCborArray array = QCborValue::fromCbor(buffer).toArray();
-        qint64 entries = 0;
-        for (const QCborValue &v : array)
-            entries += v.toMap().toVariantMap().size();
-        if (entries != expectedEntries(maps))
-            qFatal("CBOR decode lost entries: %lld", entries);
-    });
-    return r;
+    return {[&maps] {
+                QCborArray array;
+                for (const QVariantMap &m : maps)
+                    array.append(QCborMap::fromVariantMap(m));
+                return array.toCborValue().toCbor();
+            },
+            [&maps](const QByteArray &buffer) {
+                const QCborArray array = QCborValue::fromCbor(buffer).toArray();
+                qint64 entries = 0;
+                for (const QCborValue &v : array)
+                    entries += v.toMap().toVariantMap().size();
+                if (entries != expectedEntries(maps))
+                    qFatal("CBOR decode lost entries: %lld", entries);
+            }};
 }
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // Whether a 10 MB buffer comes back from the C library as memory used before or as fresh
+    // pages from the kernel depends on thresholds that glibc moves with every large free; on a
+    // virtual machine a fresh page costs far more than copying it. Fixed thresholds let every
+    // format reuse its memory, so the comparison is of the formats, not of that chance.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     QCoreApplication app(argc, argv);
 
     QList<QVariantMap> history;
@@ -185,18 +212,26 @@ int main(int argc, char **argv)
                                         {QStringLiteral("bytes"), image}}};
 
     std::printf("CBOR has no colour, rectangle, line or point: QCborMap turns them into null.\n");
-    const Result wbH = whiteboard(
-        [&](WbNetworkImpl &out) {
-            for (int i = 0; i < history.size(); ++i)
-                out.sendCommand(1, 1, i, i, history.at(i));
-        },
-        expectedEntries(history));
-    const Result dsH = dataStream(history);
-    const Result cbH = cbor(history);
-    const Result wbI = whiteboard(
-        [&](WbNetworkImpl &out) { out.sendImageData(1, 1, QStringLiteral("image.png"), image); }, image.size());
-    const Result dsI = dataStream(imageMaps);
-    const Result cbI = cbor(imageMaps);
+    // The whiteboard stream and QDataStream go in turns; CBOR, far slower on the image, goes on
+    // its own so that its rounds do not stand between theirs.
+    const std::vector<Result> h = measure(
+        {whiteboard(
+             [&](WbNetworkImpl &out) {
+                 for (int i = 0; i < history.size(); ++i)
+                     out.sendCommand(1, 1, i, i, history.at(i));
+             },
+             expectedEntries(history)),
+         dataStream(history)},
+        kRounds);
+    const Result cbH = measure({cbor(history)}, kRounds).front();
+    const std::vector<Result> im = measure(
+        {whiteboard([&](WbNetworkImpl &out) { out.sendImageData(1, 1, QStringLiteral("image.png"), image); },
+                    image.size()),
+         dataStream(imageMaps)},
+        kImageRounds);
+    const Result cbI = measure({cbor(imageMaps)}, kRounds).front();
+    const Result &wbH = h[0], &dsH = h[1];
+    const Result &wbI = im[0], &dsI = im[1];
     print("history", "whiteboard", wbH);
     print("history", "QDataStream", dsH);
     print("history", "QCborValue", cbH);

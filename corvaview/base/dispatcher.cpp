@@ -33,6 +33,21 @@ unsigned Dispatcher::SinkCount()
     return unsigned(m_sinks.size());
 }
 
+long Dispatcher::QuerySink(unsigned index, const QUuid &iid, void **event, unsigned *count)
+{
+    *event = nullptr;
+    LockGuard guard(this);
+    if (count)
+        *count = unsigned(m_sinks.size());
+    if (index >= m_sinks.size())
+        return KR_E_FAIL;
+    auto it = m_sinks.begin();
+    std::advance(it, index);
+    // The map holds its own reference on every sink, so the sink lives while the lock is held;
+    // the interface comes with the reference the raise holds.
+    return it->second ? it->second->QueryInterface(iid, event) : KR_E_FAIL;
+}
+
 long Dispatcher::Insert(unsigned cookie, IBaseObject *sink)
 {
     LockGuard guard(this);

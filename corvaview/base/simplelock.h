@@ -10,9 +10,17 @@ namespace KR {
 class SimpleLock : public ILock
 {
 public:
-    SimpleLock();
-    long Lock() override;
-    long Unlock() override;
+    SimpleLock() = default;
+    long Lock() override
+    {
+        m_mutex.lock();
+        return KR_S_OK;
+    }
+    long Unlock() override
+    {
+        m_mutex.unlock();
+        return KR_S_OK;
+    }
 
 private:
     // The C library's recursive mutex takes one atomic exchange when free; it sits on the

@@ -115,7 +115,10 @@ long Streamer::Start()
     connect(m_socket, &QSslSocket::peerVerifyError, this, &Streamer::SlotSocketPeerVerifyError, Qt::DirectConnection);
     connect(this, &Streamer::SignalEncryptClient, m_socket, &QSslSocket::startClientEncryption, Qt::QueuedConnection);
     connect(this, &Streamer::SignalEncryptServer, m_socket, &QSslSocket::startServerEncryption, Qt::QueuedConnection);
-    hr = PrepareIncoming();
+    {
+        LockGuard guard(&m_receiveLock);
+        hr = PrepareIncoming();
+    }
     if (KR_FAILED(hr)) {
         Close();
         return hr;
@@ -124,6 +127,7 @@ long Streamer::Start()
         LockGuard guard(&m_queueLock);
         m_sendWindow.Reset();
         m_unreportedBytes = 0;
+        PendingChanged();
     }
     m_open.store(true, std::memory_order_release);
     // Bytes, or the end, that came before the stream existed have been signalled already.
@@ -141,6 +145,7 @@ long Streamer::Close()
         LockGuard guard(&m_queueLock);
         m_sendWindow.Reset();
         m_unreportedBytes = 0;
+        PendingChanged();
     }
     if (m_socket) {
         // No signal of the socket reaches the stream any more.
@@ -150,6 +155,7 @@ long Streamer::Close()
     {
         LockGuard guard(&m_sendLock);
         ReleaseOutgoing();
+        m_unwindowedBytes = 0;
         for (IPacket *packet : m_sending)
             packet->Release();
         m_sending.clear();
@@ -166,6 +172,7 @@ long Streamer::Close()
         m_queue.clear();
         m_queuedPackets = 0;
         m_queuedBytes = 0;
+        PendingChanged();
     }
     if (m_pool) {
         m_pool->Release();
@@ -208,6 +215,7 @@ long Streamer::Send(IPacket *packet)
         m_queue.push_back(packet);
         ++m_queuedPackets;
         m_queuedBytes += qMax(0, length);
+        PendingChanged();
     }
     if (QThread::currentThread() != thread()) {
         SchedulePump();
@@ -261,9 +269,14 @@ long Streamer::GetPendingBytes(int *bytes)
 {
     if (!bytes)
         return KR_E_POINTER;
-    LockGuard guard(&m_queueLock);
-    *bytes = int(quint32(m_unreportedBytes + quint64(m_queuedBytes)));
+    // Asked before every packet a sender makes: read without the queue lock.
+    *bytes = int(quint32(m_pendingBytes.load(std::memory_order_relaxed)));
     return KR_S_OK;
+}
+
+void Streamer::PendingChanged()
+{
+    m_pendingBytes.store(m_unreportedBytes + quint64(m_queuedBytes), std::memory_order_relaxed);
 }
 
 long Streamer::GetSendRate(int *rate)
@@ -286,7 +299,6 @@ long Streamer::GetReceiveRate(int *rate)
 
 void Streamer::ReleaseIncoming()
 {
-    LockGuard guard(&m_receiveLock);
     if (m_inPacket)
         m_inPacket->Release();
     m_inPacket = nullptr;
@@ -298,7 +310,6 @@ long Streamer::PrepareIncoming()
 {
     if (!m_pool)
         return KR_E_FAIL;
-    LockGuard guard(&m_receiveLock);
     ReleaseIncoming();
     IPacket *packet = nullptr;
     long hr = m_pool->Allocate(&packet);
@@ -357,8 +368,12 @@ long Streamer::ReadPass()
                     // A whole packet: hand it on, then start the next one.
                     std::memcpy(m_inBuffer, next, size_t(total));
                     m_stagedBegin += total;
+                    // The stream's reference goes with the packet: a listener that closes the
+                    // stream meanwhile cannot take the packet from under the others.
                     IPacket *packet = m_inPacket;
-                    packet->AddRef();
+                    m_inPacket = nullptr;
+                    m_inBuffer = nullptr;
+                    m_inCapacity = 0;
                     hr = RaisePacket(packet);
                     packet->Release();
                     if (KR_FAILED(hr) || !IsOpen())
@@ -416,19 +431,28 @@ void Streamer::ReleaseOutgoing()
 
 long Streamer::Pump()
 {
-    AddRef();
+    // Writing to the socket signals nothing at once; a flush and a failure may reach listeners,
+    // and one of them may let go of the stream: it is held from then on.
+    RefPtr<Streamer> held;
     long hr = KR_S_FALSE;
     qint64 written = 0, dropped = 0, windowBytes = 0;
     // Bytes handed to the socket count as pending until it reports them written. They are
-    // counted before a flush, which may report them at once.
-    const auto settle = [&] {
+    // counted before a flush, which may report them at once, and at the latest when the pump
+    // next looks at the queue.
+    const auto settleLocked = [&] {
         if (written > 0 || dropped > 0) {
-            LockGuard queue(&m_queueLock);
             m_queuedBytes -= written + dropped;
             m_unreportedBytes += quint64(written);
+            PendingChanged();
         }
         windowBytes += written;
         written = dropped = 0;
+    };
+    const auto settle = [&] {
+        if (written > 0 || dropped > 0) {
+            LockGuard queue(&m_queueLock);
+            settleLocked();
+        }
     };
     {
         LockGuard guard(&m_sendLock);
@@ -439,6 +463,7 @@ long Streamer::Pump()
                     // meaningful: packets are taken only while the socket holds less than its backlog.
                     qint64 room = kSocketBacklog - m_socket->bytesToWrite();
                     LockGuard queue(&m_queueLock);
+                    settleLocked();
                     while (room > 0 && !m_queue.empty()) {
                         IPacket *packet = m_queue.front();
                         m_queue.pop_front();
@@ -486,21 +511,30 @@ long Streamer::Pump()
             // flush wrote there would never be reported (the socket does not signal recursively).
             if (flush && !m_inBytesWritten) {
                 settle();
+                if (!held)
+                    held.reset(this);
                 m_socket->flush();
             }
         }
     }
     settle();
-    if (windowBytes > 0)
-        m_sendWindow.Add(windowBytes, m_clock.elapsed());
+    // The clock is read when the socket reports progress rather than once per packet sent: a
+    // window is at least a second long, and every write is followed by such a report.
+    m_unwindowedBytes += windowBytes;
+    if (m_inBytesWritten && m_unwindowedBytes > 0) {
+        m_sendWindow.Add(m_unwindowedBytes, m_clock.elapsed());
+        m_unwindowedBytes = 0;
+    }
     if (KR_FAILED(hr) || (hr == KR_S_FALSE && m_outPacket)) {
         // Part of a packet could not be handed to the socket: the peer would lose its place
         // in the stream, so the stream ends here.
-        if (IsOpen())
+        if (IsOpen()) {
+            if (!held)
+                held.reset(this);
             Fail(IStreamEvents::StreamFailed);
+        }
         hr = KR_E_FAIL;
     }
-    Release();
     return hr;
 }
 
@@ -517,6 +551,7 @@ void Streamer::SlotSocketBytesWritten(qint64 bytes)
     {
         LockGuard guard(&m_queueLock);
         m_unreportedBytes -= qMin<quint64>(m_unreportedBytes, quint64(qMax<qint64>(0, bytes)));
+        PendingChanged();
     }
     if (IsOpen()) {
         const bool outer = m_inBytesWritten;
@@ -600,7 +635,8 @@ void Streamer::RaiseStatus(int status)
 
 long Streamer::RaisePacket(IPacket *packet)
 {
-    return Dispatcher::Raise<IStreamEvents>(BaseObject(), m_streamMap, IID_IStreamEvents,
+    // The read pass holds the stream already: no owner reference per packet.
+    return Dispatcher::Raise<IStreamEvents>(nullptr, m_streamMap, IID_IStreamEvents,
                                             [packet](IStreamEvents *sink) { sink->OnStreamPacket(packet); });
 }
 

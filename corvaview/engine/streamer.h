@@ -74,6 +74,7 @@ protected:
     void DeleteThis() override;
 
 private:
+    // Both with m_receiveLock held.
     long PrepareIncoming();
     void ReleaseIncoming();
     long ReadPass();
@@ -84,6 +85,8 @@ private:
     void RaiseStatus(int status);
     long RaisePacket(IPacket *packet);
     void ReleaseOutgoing();
+    // With m_queueLock held, after the queue's or the socket's byte count changed.
+    void PendingChanged();
     bool FromOwnSocket() const;
 
     IPacketAllocator *m_pool = nullptr;
@@ -108,6 +111,8 @@ private:
     int m_queuedPackets = 0;
     qint64 m_queuedBytes = 0;
     quint64 m_unreportedBytes = 0;
+    // Their sum, for readers that take no lock.
+    std::atomic<quint64> m_pendingBytes{0};
     QAtomicInt m_pumpPosted{0};
     // Set while the socket's bytesWritten runs the pump (on the stream's thread).
     bool m_inBytesWritten = false;
@@ -124,6 +129,8 @@ private:
     QElapsedTimer m_clock;
     RateWindow m_receiveWindow{0};
     RateWindow m_sendWindow{1000};
+    // Written since the send window last saw the clock.
+    qint64 m_unwindowedBytes = 0;
 };
 
 } // namespace KR

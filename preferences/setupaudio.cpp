@@ -1,0 +1,230 @@
+// The Audio Setup page: the voice engine's devices for headset and speakerphone use, the ringer,
+// the output jitter buffer, the incoming-call widgets and the telephone switch.
+
+#include "preferences/setup.h"
+
+#include "app/core/callback.h"
+#include "app/core/kr.h"
+#include "app/core/pref.h"
+#include "preferences/isetupmainwindow.h"
+#include "preferences/isetupphone.h"
+#include "preferences/setupform.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QToolButton>
+
+namespace {
+
+QString key(const char *k) { return QString::fromLatin1(k); }
+
+const char kTelephoneIcon[] = ":/Images/Resources/telephone.png";
+const char kHeadsetIcon[] = ":/Images/Resources/headset.png";
+
+// The device preferences in order, and whether each lists microphones.
+const struct {
+    const char *key;
+    bool mic;
+} kDevicePrefs[] = {{"pref_voiceInputdevice", true},
+                    {"pref_voiceOutputdevice", false},
+                    {"pref_voiceInputdeviceSP", true},
+                    {"pref_voiceOutputdeviceSP", false},
+                    {"pref_voiceRingdevice", false}};
+
+bool g_phoneFlag = true;
+
+} // namespace
+
+QVariant Setup::deviceNameHook(const QString &, const QVariant &, const QVariant &value, const QVariant &alt,
+                               int direction)
+{
+    if (direction) {
+        // An empty name means the first device of the list.
+        const QString name = value.toString();
+        return name.isEmpty() ? QVariant(0) : QVariant(name);
+    }
+    // Devices are stored by name, not by position.
+    return alt.toString();
+}
+
+QVariant Setup::voipPortHook(const QString &, const QVariant &, const QVariant &value, const QVariant &alt,
+                             int direction)
+{
+    const int port = (direction ? alt : value).toInt();
+    if (direction) {
+        const bool specific = port != 0;
+        if (specific)
+            m_ui->radioUdpPortSpecific->setChecked(true);
+        else
+            m_ui->radioUdpPortRandom->setChecked(true);
+        m_ui->editUdpPort->setEnabled(specific);
+        m_ui->editUdpPort->setText(QString::number(port));
+    }
+    if (m_phone)
+        m_phone->setSourcePort(port);
+    return port;
+}
+
+void Setup::fillDeviceCombos(const QStringList &mics, const QStringList &speakers)
+{
+    for (const auto &d : kDevicePrefs) {
+        if (Pref *p = Pref::find(key(d.key)))
+            p->setComboItems(d.mic ? mics : speakers);
+    }
+}
+
+void Setup::initializeVoice()
+{
+    setPhoneEnabled(Kr::settingBool(key("pref_enablePhone"), true), true);
+    QStringList mics;
+    QStringList speakers;
+    if (m_phone) {
+        m_phone->resetVoipServer(0);
+        mics = m_phone->micDevices();
+        speakers = m_phone->speakerDevices();
+    }
+    m_firstMic = mics.value(0);
+    m_firstSpeaker = speakers.value(0);
+    setSpeakerPhoneMode(false);
+
+    if (Pref *port = Pref::setCallback(key("pref_voipPort"), new TCallback<Setup>(this, &Setup::voipPortHook)))
+        port->updateWidget();
+    for (const auto &d : kDevicePrefs)
+        Pref::setCallback(key(d.key), new TCallback<Setup>(this, &Setup::deviceNameHook));
+    fillDeviceCombos(mics, speakers);
+
+    if (Pref *latency = Pref::bind(key("pref_audioOutlatency"), 300, m_ui->sliderOutlatency, 0))
+        latency->save();
+    m_ui->lblOutlatency->setText(
+        tr("Audio Output (%1ms jitter buffer)").arg(Kr::settingInt(key("pref_audioOutlatency"), 300)));
+    m_voicePageReady = true;
+    emit SignalSetupChanged();
+}
+
+bool Setup::fillAudioDeviceLists(bool rescan)
+{
+    QStringList mics;
+    QStringList speakers;
+    if (m_phone) {
+        if (rescan)
+            m_phone->rescanDevices(true);
+        mics = m_phone->micDevices();
+        speakers = m_phone->speakerDevices();
+    }
+    if (!mics.isEmpty())
+        m_firstMic = mics.first();
+    if (!speakers.isEmpty())
+        m_firstSpeaker = speakers.first();
+    fillDeviceCombos(mics, speakers);
+    return mics.isEmpty() && speakers.isEmpty();
+}
+
+int Setup::applyAudioDevices()
+{
+    if (!m_voicePageReady)
+        return 0;
+    const bool speakerPhone = m_window->isSpeakerPhoneChecked();
+    const QString mic = (speakerPhone ? m_ui->cmbMicSP : m_ui->cmbMic)->currentText();
+    const QString speaker = (speakerPhone ? m_ui->cmbSpeakerSP : m_ui->cmbSpeaker)->currentText();
+    const QString ringer = m_ui->cmbRinger->currentText();
+    if (!m_phone)
+        return 0;
+    QString engineMic;
+    QString engineSpeaker;
+    QString engineRinger;
+    m_phone->currentDevices(engineMic, engineSpeaker, engineRinger);
+    if (!m_devicesHandedOver || mic != engineMic || speaker != engineSpeaker || ringer != engineRinger) {
+        m_phone->setDeviceNames(mic, speaker, ringer);
+        m_phone->applyDevices(mic, speaker, ringer);
+        m_devicesHandedOver = true;
+        emit SignalAudioDevicesChanged();
+    }
+    return 0;
+}
+
+void Setup::SlotVoipDevicesChanged(const QString &mic, const QString &speaker, const QString &ringer)
+{
+    const bool speakerPhone = m_window->isSpeakerPhoneChecked();
+    Pref::set(key(speakerPhone ? "pref_voiceInputdeviceSP" : "pref_voiceInputdevice"), mic, true);
+    Pref::set(key(speakerPhone ? "pref_voiceOutputdeviceSP" : "pref_voiceOutputdevice"), speaker, true);
+    Pref::set(key("pref_voiceRingdevice"), ringer, true);
+}
+
+void Setup::SlotVoipDeviceListsChanged() { fillAudioDeviceLists(false); }
+
+void Setup::on_btnSpeakerPhone_clicked()
+{
+    Kr::setSetting(key("mem_speakerphone_set"), true);
+    const bool checked = m_ui->btnSpeakerPhone->isChecked();
+    m_ui->btnSpeakerPhone->setIcon(QIcon(key(checked ? kTelephoneIcon : kHeadsetIcon)));
+    setSpeakerPhoneMode(checked);
+    m_window->setSpeakerPhoneEnabled(checked);
+}
+
+void Setup::toggledSpeakerPhoneButton()
+{
+    m_ui->btnSpeakerPhone->setChecked(!m_ui->btnSpeakerPhone->isChecked());
+    on_btnSpeakerPhone_clicked();
+}
+
+int Setup::setSpeakerPhoneMode(bool on)
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->cmbMic), static_cast<QWidget *>(m_ui->cmbSpeaker),
+                       static_cast<QWidget *>(m_ui->lblInput), static_cast<QWidget *>(m_ui->lblOutput)})
+        w->setVisible(!on);
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->cmbMicSP), static_cast<QWidget *>(m_ui->cmbSpeakerSP),
+                       static_cast<QWidget *>(m_ui->lblInputSP), static_cast<QWidget *>(m_ui->lblOutputSP)})
+        w->setVisible(on);
+    m_speakerPhoneIconPath = key(on ? kTelephoneIcon : kHeadsetIcon);
+    emit SignalSpeakerPhoneToggled(m_speakerPhoneIconPath);
+    return on ? 0 : 1;
+}
+
+bool Setup::isSpeakerPhoneConfigured() const
+{
+    const QString micSP = m_ui->cmbMicSP->currentText();
+    const QString speakerSP = m_ui->cmbSpeakerSP->currentText();
+    const bool untouched = micSP == m_firstMic && speakerSP == m_firstSpeaker
+        && !Kr::settingBool(key("mem_speakerphone_set"), false);
+    return !untouched && (micSP != m_ui->cmbMic->currentText() || speakerSP != m_ui->cmbSpeaker->currentText());
+}
+
+void Setup::on_sliderOutlatency_valueChanged(int ms)
+{
+    m_ui->lblOutlatency->setText(tr("Audio Output (%1ms jitter buffer)").arg(ms));
+    if (m_phone)
+        m_phone->setSpeakerLatency(ms);
+}
+
+int Setup::setPhoneEnabled(bool enabled, bool force)
+{
+    if (!force && g_phoneFlag == enabled)
+        return 1;
+    g_phoneFlag = enabled;
+    emit SignalEnableVoipChanged();
+    Kr::setSetting(key("pref_enablePhone"), enabled);
+    updateIncomingCallWidgets();
+    return 0;
+}
+
+bool Setup::isPhoneEnabled() { return instance() ? g_phoneFlag : Kr::settingBool(key("pref_enablePhone"), true); }
+
+int Setup::updateIncomingCallWidgets()
+{
+    if (!m_voicePageReady)
+        return 0;
+    const CAccountInfo &account = currentAccount();
+    const bool visible = account.voipEnabled && g_phoneFlag && (!account.voipCallerid.isEmpty() || account.queueCount > 0);
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->lblRingOnInComingCall), static_cast<QWidget *>(m_ui->cmbRinger),
+                       static_cast<QWidget *>(m_ui->lblRingSpeaker), static_cast<QWidget *>(m_ui->chkRingSpeaker),
+                       static_cast<QWidget *>(m_ui->editCalleridUrl), static_cast<QWidget *>(m_ui->lblCalleridUrl),
+                       static_cast<QWidget *>(m_ui->editQuickAccess), static_cast<QWidget *>(m_ui->lblQuickAccess),
+                       static_cast<QWidget *>(m_ui->chkInComingCalls)})
+        w->setVisible(visible);
+    updateIncomingCallRegistration();
+    return applyAudioDevices();
+}

@@ -1,0 +1,173 @@
+// Where the web server is, the data-server locations the service lists, network initialisation
+// and the measured upload speed.
+
+#include "preferences/setup.h"
+
+#include "app/core/callback.h"
+#include "app/core/kr.h"
+#include "app/core/krlog.h"
+#include "app/core/pref.h"
+#include "app/core/skin.h"
+#include "preferences/setupform.h"
+#include "platform/krresult.h"
+#include "service/xps.h"
+
+#include <QtCore/QTimer>
+#include <QtCore/QUrlQuery>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+
+namespace {
+QString key(const char *k) { return QString::fromLatin1(k); }
+} // namespace
+
+QString Setup::getWebServerUrlString()
+{
+    QString text = Pref::getString(key("custom_webserver_url"), false);
+    if (text.isEmpty())
+        text = Kr::settingString(key("pref_acctServer"));
+    if (text.isEmpty())
+        text = Kr::settingString(key("file__xps"), Skin::serviceWebHost());
+    // https unless a scheme was written ("HTTPS://" included).
+    if (!text.contains(QLatin1String("://")))
+        text.prepend(QStringLiteral("https://"));
+    return text;
+}
+
+QUrl Setup::getWebServerUrl() { return Kr::normalizeUrl(getWebServerUrlString()); }
+
+int Setup::setCustomWebServerUrl(const QString &url)
+{
+    const QString text = url.trimmed();
+    if (text == Kr::settingString(key("custom_webserver_url")))
+        return 1;
+    Kr::setSettingString(key("custom_webserver_url"), text);
+    // Without a custom address the configured server (the account's, else the installation's)
+    // is used again.
+    QUrl target = text.isEmpty() ? Xps::configuredWebServerUrl() : Kr::normalizeUrl(text);
+    if (target.host().isEmpty())
+        target = Xps::configuredWebServerUrl();
+    Kr::setSettingString(key("custom_webserver_dns"), text.isEmpty() ? QString() : target.host());
+    m_ui->editAuthenticationServer->setText(text);
+    const int result = int(Xps::instance()->setWebServerUrl(target));
+    if (result == 0) {
+        m_networkInitPending = true;
+        QTimer::singleShot(100, this, &Setup::SlotNetworkInit);
+    }
+    return result;
+}
+
+void Setup::SlotNetworkInit()
+{
+    // The settings are stored and applied, but account and proxy edits only after the test (and
+    // the validation it starts) pass.
+    storeAndApply(false);
+    applyProxySettings();
+    if (m_networkInitPending) {
+        m_networkInitPending = false;
+        testNetworkFromGui();
+    } else {
+        testNetworkAtStartup();
+    }
+}
+
+void Setup::splitHowToUrl(const QString &text, QString &link, int &width, int &height)
+{
+    link = text;
+    width = 0;
+    height = 0;
+    const int query = text.indexOf(QLatin1Char('?'));
+    if (!text.contains(QLatin1String("?w=")) || query < 0)
+        return;
+    // Each size from its own parameter.
+    const QUrlQuery q(text.mid(query + 1));
+    width = q.queryItemValue(QStringLiteral("w")).toInt();
+    height = q.queryItemValue(QStringLiteral("h")).toInt();
+    link = text.left(query);
+}
+
+void Setup::SlotXpsGetClosestServers(const bool success, const CServerList &servers, const QString &context,
+                                     const QString &)
+{
+    if (success) {
+        m_listFilled = false;
+        m_locationKeys.clear();
+        m_locationServers.clear();
+        m_ui->cmbDataServer->clear();
+        const auto addServer = [this](const CServer &server) {
+            const int index = m_ui->cmbDataServer->count();
+            m_locationKeys.insert(index, server.name);
+            m_locationServers.insert(index, server);
+            m_ui->cmbDataServer->addItem(server.description);
+        };
+        addServer(m_defaultLocation);
+        CServer test;
+        bool hasTest = false;
+        for (const CServer &server : servers) {
+            if (server.name.compare(QLatin1String("test"), Qt::CaseInsensitive) == 0) {
+                test = server;
+                hasTest = true;
+            } else {
+                addServer(server);
+            }
+        }
+        if (hasTest)
+            addServer(test);
+        m_listFilled = true;
+        if (Pref *location = Pref::setCallback(key("pref_location"), new TCallback<Setup>(this, &Setup::locationHook)))
+            location->updateWidget();
+
+        QString link;
+        int width = 0;
+        int height = 0;
+        splitHowToUrl(Xps::instance()->hvUrl(), link, width, height);
+        emit SignalGotHVUrl(link, width, height);
+    }
+    const long hr = Xps::instance()->startConnectivityTest(context, this);
+    if (KR_FAILED(hr)) {
+        // No test server to ask: the test has failed.
+        bool keep = false;
+        SlotXpsTestNetwork(false, QString(), context, keep);
+    }
+}
+
+QVariant Setup::locationHook(const QString &, const QVariant &, const QVariant &value, const QVariant &, int direction)
+{
+    if (direction) {
+        const QString name = value.toString();
+        for (auto it = m_locationKeys.constBegin(); it != m_locationKeys.constEnd(); ++it) {
+            if (it.value() == name)
+                return it.key();
+        }
+        return 0;
+    }
+    const int index = value.toInt();
+    if (!m_locationServers.contains(index))
+        return QString();
+    const CServer server = m_locationServers.value(index);
+    Pref::set(key("pref_locationId"), server.id, false);
+    Pref::set(key("pref_locationDesc"), server.description, false);
+    Xps::instance()->setDataServer(server);
+    return server.name;
+}
+
+void Setup::on_cmbDataServer_currentIndexChanged(int index)
+{
+    if (!m_listFilled || !m_locationServers.contains(index))
+        return;
+    const CServer server = m_locationServers.value(index);
+    Pref::set(key("pref_locationId"), server.id, false);
+    Pref::set(key("pref_locationDesc"), server.description, false);
+    if (Xps::instance()->setDataServer(server) == 0)
+        sendMyInfo();
+}
+
+void Setup::SlotUploadSpeed(qint64 bytesPerSecond)
+{
+    if (bytesPerSecond != m_uploadSpeed) {
+        m_uploadSpeed = bytesPerSecond;
+        Kr::setSetting(key("pref_networkUploadSpeed"), m_uploadSpeed);
+        sendMyInfo();
+    }
+    KrLog::log(QStringLiteral("Setup: Network Upload Speed Detected at approx %1 kbps").arg(uploadSpeedKbps()), 0);
+}
