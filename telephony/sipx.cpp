@@ -1,0 +1,457 @@
+#include "telephony/sipx.h"
+
+#include <QtCore/QDir>
+
+#include <bctoolbox/logging.h>
+#include <linphone/core.h>
+#include <linphone/factory.h>
+#include <linphone/logging.h>
+
+#include "app/core/kr.h"
+#include "app/core/krlog.h"
+#include "app/core/pref.h"
+#include "platform/krresult.h"
+
+namespace {
+sipx *g_engine = nullptr;
+
+// The library's own log goes to its file only, never to standard output.
+void quietLog(const char *, BctbxLogLevel, const char *, va_list) {}
+
+sipx *engineOf(LinphoneCore *core)
+{
+    LinphoneCoreCbs *cbs = linphone_core_get_current_callbacks(core);
+    return cbs ? static_cast<sipx *>(linphone_core_cbs_get_user_data(cbs)) : g_engine;
+}
+} // namespace
+
+bool sipx::s_initializing = false;
+
+sipx::sipx()
+{
+    g_engine = this;
+    m_useTcp = Pref::getBool(QStringLiteral("pref_voipTcp"));
+    m_mic.lastVolume = m_speaker.lastVolume = 69;
+    m_mic.lastLevel = m_speaker.lastLevel = 69;
+    m_mic.appliedIndex = m_speaker.appliedIndex = m_ringer.appliedIndex = -1;
+    m_iterateTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_iterateTimer, &QTimer::timeout, this, &sipx::iterate);
+}
+
+sipx::~sipx()
+{
+    if (m_initialized)
+        shutdown();
+    // The stack's callbacks never reach a destroyed engine.
+    if (g_engine == this)
+        g_engine = nullptr;
+}
+
+sipx *sipx::engine() { return g_engine; }
+
+void sipx::stackLog(int level, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    bctbx_log("sipx", level <= 1 ? BCTBX_LOG_WARNING : BCTBX_LOG_MESSAGE, "%s", bytes.constData());
+}
+
+int sipx::initialize()
+{
+    if (s_initializing || m_initialized)
+        return KR_S_FALSE;
+    s_initializing = true;
+    if (m_restartRequested) {
+        m_restartRequested = false;
+        shutdown();
+    }
+    const int hr = startStack();
+    m_initialized = hr >= 0;
+    s_initializing = false;
+    return hr;
+}
+
+int sipx::startStack()
+{
+    if (m_initialized)
+        return KR_S_OK;
+    int hr = prepareEngine();
+    if (hr < 0)
+        return hr;
+
+    // Everything the library keeps goes below the user's data folder, not into shared places.
+    const QString base = Kr::userDataDir() + QStringLiteral("/voip/");
+    QDir().mkpath(base);
+    LinphoneFactory *factory = linphone_factory_get();
+    const QByteArray baseBytes = QFile::encodeName(base);
+    linphone_factory_set_config_dir(factory, baseBytes.constData());
+    linphone_factory_set_data_dir(factory, baseBytes.constData());
+    linphone_factory_set_download_dir(factory, baseBytes.constData());
+
+    bctbx_set_log_handler(quietLog);
+    LinphoneLoggingService *logging = linphone_logging_service_get();
+    static LinphoneLoggingServiceCbs *s_logCbs = nullptr;
+    if (!s_logCbs) {
+        // A listener of its own keeps the service from writing to standard output.
+        s_logCbs = linphone_factory_create_logging_service_cbs(factory);
+        linphone_logging_service_cbs_set_log_message_written(
+            s_logCbs, [](LinphoneLoggingService *, const char *, LinphoneLogLevel, const char *) {});
+        linphone_logging_service_add_callbacks(logging, s_logCbs);
+    }
+    const QByteArray logDir = QFile::encodeName(Kr::userDataDir());
+    static bool s_logFileSet = false;
+    if (!s_logFileSet) {
+        s_logFileSet = true;
+        linphone_logging_service_set_log_file(logging, logDir.constData(), "tq5Voip.log", 2 * 1024 * 1024);
+    }
+    // SIP messages are logged with debug logging on; otherwise warnings and errors only.
+    linphone_logging_service_set_log_level(logging, m_debugLogging ? LinphoneLogLevelMessage : LinphoneLogLevelWarning);
+
+    const QByteArray configPath = QFile::encodeName(base + QStringLiteral("linphonerc"));
+    QFile::remove(base + QStringLiteral("linphonerc")); // each start begins from the engine's own settings
+    m_core = linphone_factory_create_core_3(factory, configPath.constData(), nullptr, nullptr);
+    // The library installs its standard-output handler with the core; the file handler stays.
+    bctbx_set_log_handler(quietLog);
+    if (!m_core) {
+        Kr::productInfoDialog(QStringLiteral("E3010605: ") + tr("Failed to create voice stack %1").arg(-1));
+    } else {
+        m_cbs = linphone_factory_create_core_cbs(factory);
+        linphone_core_cbs_set_user_data(m_cbs, this);
+        linphone_core_cbs_set_call_state_changed(
+            m_cbs, [](LinphoneCore *core, LinphoneCall *call, LinphoneCallState state, const char *message) {
+                if (sipx *e = engineOf(core))
+                    e->onCallState(call, int(state), message);
+            });
+        linphone_core_cbs_set_account_registration_state_changed(
+            m_cbs, [](LinphoneCore *core, LinphoneAccount *account, LinphoneRegistrationState state, const char *m) {
+                if (sipx *e = engineOf(core))
+                    e->onRegistrationState(account, int(state), m);
+            });
+        // Credentials are the account's; nobody can be asked for others, so a challenge they do not
+        // answer ends the request with the server's code at once.
+        linphone_core_cbs_set_authentication_requested(
+            m_cbs, [](LinphoneCore *core, LinphoneAuthInfo *info, LinphoneAuthMethod) {
+                linphone_core_abort_authentication(core, info);
+            });
+        linphone_core_add_callbacks(m_core, m_cbs);
+
+        LinphoneConfig *config = linphone_core_get_config(m_core);
+        linphone_config_set_int(config, "sip", "guess_hostname", 0);
+        linphone_config_set_int(config, "sound", "echocancellation", 1);
+        linphone_core_enable_ipv6(m_core, FALSE);
+        applyLocalAddress();
+        linphone_core_set_user_agent(m_core, "CorvaView", qPrintable(Kr::clientVersion()));
+
+        LinphoneTransports *transports = linphone_factory_create_transports(factory);
+        linphone_transports_set_udp_port(transports, m_useTcp ? 0 : LC_SIP_TRANSPORT_RANDOM);
+        linphone_transports_set_tcp_port(transports, m_useTcp ? LC_SIP_TRANSPORT_RANDOM : 0);
+        linphone_transports_set_tls_port(transports, 0);
+        linphone_transports_set_dtls_port(transports, 0);
+        if (linphone_core_set_transports(m_core, transports) != 0)
+            Kr::productInfoDialog(QStringLiteral("E3010606: ") + tr("Error creating transport %1").arg(-1));
+        linphone_transports_unref(transports);
+
+        if (m_sourcePort > 0)
+            linphone_core_set_audio_port(m_core, m_sourcePort);
+        linphone_core_set_max_calls(m_core, 2); // the second incoming call is declined by the engine with 600
+        linphone_core_set_inc_timeout(m_core, 24 * 3600);
+        linphone_core_enable_echo_cancellation(m_core, TRUE);
+        linphone_core_enable_audio_adaptive_jittcomp(m_core, TRUE);
+        linphone_core_set_audio_jittcomp(m_core, 200);
+        linphone_core_set_use_rfc2833_for_dtmf(m_core, TRUE);
+        linphone_core_set_use_info_for_dtmf(m_core, FALSE);
+        linphone_core_enable_video_capture(m_core, FALSE);
+        linphone_core_enable_video_display(m_core, FALSE);
+
+        if (linphone_core_start(m_core) != 0) {
+            Kr::productInfoDialog(QStringLiteral("E3010607: ") + tr("Error starting voice stack %1").arg(-1));
+        } else if (m_useTcp) {
+            // STUN servers are used with TCP only; STUN needs ICE to send anything.
+            const QString stun = Kr::settingString(QStringLiteral("pref_stunServer"));
+            const QStringList parts = stun.split(QLatin1Char(','));
+            const QString first = parts.value(0).trimmed();
+            if (!first.isEmpty()) {
+                LinphoneNatPolicy *policy = linphone_core_create_nat_policy(m_core);
+                linphone_nat_policy_set_stun_server(policy, first.toUtf8().constData());
+                linphone_nat_policy_enable_stun(policy, TRUE);
+                linphone_nat_policy_enable_ice(policy, TRUE);
+                linphone_core_set_nat_policy(m_core, policy);
+                linphone_nat_policy_unref(policy);
+            }
+        }
+        m_iterateTimer.start(50);
+    }
+
+    hr = rescanDevices(true);
+    if (hr < 0) {
+        KrLog::log(QStringLiteral("VoIP: Failed to Initialize"), 0);
+        emit SignalVoipErrorEvent(QStringLiteral("failed_to_init"), QString());
+        return hr;
+    }
+    m_mic.defaultIndex = m_mic.chosenIndex;
+    m_speaker.defaultIndex = m_speaker.chosenIndex;
+    m_ringer.defaultIndex = m_ringer.chosenIndex;
+    SlotVoipSetMicMute(true);
+    SlotVoipSetSpeakerMute(false);
+    stackLog(1, QStringLiteral("VoIP inited"));
+    return KR_S_OK;
+}
+
+int sipx::shutdown()
+{
+    if (!m_initialized)
+        return KR_S_FALSE;
+    setRegistration(false);
+    SlotVoipHangUp(-1);
+    m_iterateTimer.stop();
+    if (m_core) {
+        // Accounts and calls belong to this core; nothing of them may outlive it.
+        for (LinphoneCall *call : qAsConst(m_calls))
+            linphone_call_unref(call);
+        m_calls.clear();
+        m_pendingCall.reset();
+        m_currentCallId = -1;
+        removeAccount(m_outgoingAccount);
+        removeAccount(m_callAccount);
+        linphone_core_stop(m_core);
+        linphone_core_unref(m_core);
+        m_core = nullptr;
+    }
+    if (m_cbs) {
+        linphone_core_cbs_unref(m_cbs);
+        m_cbs = nullptr;
+    }
+    m_stackDeviceIds.clear();
+    const int hr = releaseEngine();
+    m_initialized = false;
+    return hr;
+}
+
+int sipx::requestRestart()
+{
+    if (m_restartRequested)
+        return KR_S_FALSE;
+    m_restartRequested = true;
+    return KR_S_OK;
+}
+
+int sipx::setDebugLogging(bool on)
+{
+    const int hr = storeDebugLogging(on);
+    if (hr == KR_S_OK && m_core)
+        linphone_logging_service_set_log_level(linphone_logging_service_get(),
+                                               on ? LinphoneLogLevelMessage : LinphoneLogLevelWarning);
+    return hr;
+}
+
+int sipx::setAccount(bool outgoing, const QString &user, const QString &password, const QString &display,
+                     const QString &callerId, const QString &localAddress, const QString &server)
+{
+    const int hr = storeAccount(outgoing, user, password, display, callerId, localAddress, server);
+    // New credentials or server take effect at once (a registered account registers again).
+    if (hr == KR_S_OK && m_core) {
+        applyLocalAddress();
+        addOutgoingAccount();
+    }
+    return hr;
+}
+
+// Media is bound to, and announced on, the configured local address (calls made afterwards).
+void sipx::applyLocalAddress()
+{
+    if (!m_core)
+        return;
+    const QString bind = m_localAddress.isEmpty() ? QStringLiteral("0.0.0.0") : m_localAddress;
+    linphone_config_set_string(linphone_core_get_config(m_core), "rtp", "bind_address", bind.toUtf8().constData());
+}
+
+QString sipx::serverUri(const QString &host) const
+{
+    QString uri = QStringLiteral("sip:") + (host.isEmpty() ? m_serverAddress : host);
+    if (m_useTcp)
+        uri += QStringLiteral(";transport=tcp");
+    return uri;
+}
+
+void sipx::removeAccount(LinphoneAccount *&account)
+{
+    if (!account)
+        return;
+    if (m_core)
+        linphone_core_remove_account(m_core, account);
+    linphone_account_unref(account);
+    account = nullptr;
+}
+
+LinphoneAccount *sipx::addAccount(const QString &identity, const QString &server, bool registerIt,
+                                  const char *errorTitle)
+{
+    LinphoneFactory *factory = linphone_factory_get();
+    LinphoneAddress *address = linphone_factory_create_address(factory, identity.toUtf8().constData());
+    LinphoneAccountParams *params = linphone_core_create_account_params(m_core);
+    int status = address ? 0 : -1;
+    if (address) {
+        status = linphone_account_params_set_identity_address(params, address);
+        linphone_address_unref(address);
+    }
+    if (status == 0)
+        status = linphone_account_params_set_server_addr(params, server.toUtf8().constData());
+    if (status == 0) {
+        // Requests of this account go to its server first, whatever other account knows the domain.
+        LinphoneAddress *route = linphone_factory_create_address(factory, server.toUtf8().constData());
+        if (route) {
+            bctbx_list_t *routes = bctbx_list_append(nullptr, route);
+            linphone_account_params_set_routes_addresses(params, routes);
+            bctbx_list_free(routes);
+            linphone_address_unref(route);
+        }
+    }
+    linphone_account_params_set_expires(params, 300);
+    linphone_account_params_set_register_enabled(params, registerIt);
+    linphone_account_params_set_publish_enabled(params, FALSE);
+    // The server is the registrar, not a proxy every call is routed through.
+    linphone_account_params_set_outbound_proxy_enabled(params, FALSE);
+    LinphoneAccount *account = nullptr;
+    if (status == 0) {
+        account = linphone_core_create_account(m_core, params);
+        if (account && linphone_core_add_account(m_core, account) != 0) {
+            linphone_account_unref(account);
+            account = nullptr;
+        }
+    }
+    linphone_account_params_unref(params);
+    if (!account) {
+        stackLog(1, QLatin1String(errorTitle) + QString::number(status));
+        emit SignalVoipErrorEvent(QStringLiteral("error_adding_account"), QString::number(status));
+    }
+    return account;
+}
+
+// The program carries no credentials of its own: an empty user or password falls back to the
+// settings "custom_voipDefaultUser" and "custom_voipDefaultPassword", empty unless configured.
+QString sipx::accountUser() const
+{
+    return m_user.isEmpty() ? Kr::settingString(QStringLiteral("custom_voipDefaultUser")) : m_user;
+}
+
+QString sipx::accountPassword() const
+{
+    return m_password.isEmpty() ? Kr::settingString(QStringLiteral("custom_voipDefaultPassword")) : m_password;
+}
+
+void sipx::addOutgoingAccount()
+{
+    if (!m_core)
+        return;
+    // Registers when asked to; the registrar's answer is reported by onRegistrationState.
+    const bool wantRegister = m_registered;
+    linphone_core_clear_all_auth_info(m_core);
+    const QString user = accountUser();
+    if (!user.isEmpty()) {
+        // No realm: the credential answers whatever realm the server names.
+        LinphoneAuthInfo *auth = linphone_factory_create_auth_info_2(
+            linphone_factory_get(), user.toUtf8().constData(), nullptr, accountPassword().toUtf8().constData(),
+            nullptr, nullptr, nullptr, nullptr);
+        linphone_core_add_auth_info(m_core, auth);
+        linphone_auth_info_unref(auth);
+    }
+    removeAccount(m_outgoingAccount);
+    const QString identity = QStringLiteral("sip:%1@%2").arg(user, m_serverAddress);
+    m_outgoingAccount = addAccount(identity, serverUri(), wantRegister, "Error adding account ");
+    updateIteratePeriod();
+}
+
+// The call account carries the caller's display name; its server is where the call goes first.
+void sipx::addCallAccount(const QString &displayName, const QString &host)
+{
+    if (!m_core)
+        return;
+    removeAccount(m_callAccount);
+    QString name = displayName;
+    name.remove(QLatin1Char('"')).remove(QLatin1Char('\\'));
+    const QString user = accountUser().isEmpty() ? QStringLiteral("anonymous") : accountUser();
+    const QString identity =
+        QStringLiteral("\"%1\"<sip:%2@%3>").arg(name, user, host.isEmpty() ? m_serverAddress : host);
+    m_callAccount = addAccount(identity, serverUri(host), false, "Error adding account ");
+}
+
+int sipx::setRegistration(bool on)
+{
+    if (on == m_registered)
+        return KR_S_FALSE;
+    m_registered = on;
+    addOutgoingAccount();
+    return KR_S_OK;
+}
+
+int sipx::isRegistered(bool *out)
+{
+    const bool registered = m_registered && m_outgoingAccount &&
+                            linphone_account_get_state(m_outgoingAccount) == LinphoneRegistrationOk;
+    if (out)
+        *out = registered;
+    return registered ? KR_S_OK : KR_S_FALSE;
+}
+
+void sipx::onRegistrationState(LinphoneAccount *account, int state, const char *message)
+{
+    if (account != m_outgoingAccount)
+        return;
+    updateIteratePeriod();
+    if (state == LinphoneRegistrationOk) {
+        KrLog::log(QStringLiteral("VoIP: Registered"), 3);
+    } else if (state == LinphoneRegistrationFailed) {
+        const LinphoneErrorInfo *error = linphone_account_get_error_info(account);
+        const int code = error ? linphone_error_info_get_protocol_code(error) : 0;
+        KrLog::log(QStringLiteral("VoIP: Registration failed: %1 %2").arg(code).arg(QString::fromUtf8(message)), 3);
+        emit SignalVoipErrorEvent(QStringLiteral("registration_failed"), QString::number(code));
+    }
+}
+
+int sipx::reservedOperation1(int, int, int) { return KR_E_NOTIMPL; }
+
+int sipx::SlotVoipSetSourcePort(int port)
+{
+    if (port == m_sourcePort)
+        return KR_S_FALSE;
+    m_sourcePort = port;
+    return KR_S_OK;
+}
+
+int sipx::getSourcePort(int *out)
+{
+    if (out)
+        *out = m_sourcePort;
+    return KR_S_OK;
+}
+
+void sipx::iterate()
+{
+    if (m_core)
+        linphone_core_iterate(m_core);
+}
+
+void sipx::updateIteratePeriod()
+{
+    if (!m_core)
+        return;
+    // Call set-up time follows how often the core runs: fast while something is being negotiated.
+    bool busy = m_outgoingAccount && linphone_account_get_state(m_outgoingAccount) == LinphoneRegistrationProgress;
+    for (LinphoneCall *call : qAsConst(m_calls)) {
+        const LinphoneCallState s = linphone_call_get_state(call);
+        if (s != LinphoneCallStreamsRunning && s != LinphoneCallPausedByRemote && s != LinphoneCallIncomingReceived)
+            busy = true;
+    }
+    const int period = busy ? 10 : (m_calls.isEmpty() ? 50 : 20);
+    if (m_iterateTimer.interval() != period)
+        m_iterateTimer.setInterval(period);
+}
+
+int sipx::sipPort() const
+{
+    if (!m_core)
+        return 0;
+    LinphoneTransports *used = linphone_core_get_transports_used(m_core);
+    const int port = m_useTcp ? linphone_transports_get_tcp_port(used) : linphone_transports_get_udp_port(used);
+    linphone_transports_unref(used);
+    return port;
+}

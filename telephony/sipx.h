@@ -1,0 +1,184 @@
+#pragma once
+// sipx: the client's SIP voice engine on liblinphone. The core is driven by a timer on the GUI
+// thread (fast while a call is being set up or torn down, slow when idle); its callbacks run inside
+// that timer and hand call events back to the engine as posted sipxevents, so every engine
+// operation and every signal runs on the GUI thread in the order the stack reported it.
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <QtCore/QTimer>
+
+#include <memory>
+
+#include "telephony/sipxevent.h"
+#include "telephony/voip.h"
+
+struct _LinphoneCore;
+struct _LinphoneCall;
+struct _LinphoneAccount;
+struct _LinphoneCoreCbs;
+struct _LinphoneProxyConfig;
+
+class sipx : public voip
+{
+    Q_OBJECT
+public:
+    // Call states as the engine reports them (the invite states of a SIP dialog).
+    enum SipxCallState { StateNull = 0, StateCalling = 1, StateIncoming = 2, StateEarly = 3, StateConnecting = 4,
+                         StateConfirmed = 5, StateDisconnected = 6 };
+
+    struct CallRecord
+    {
+        int callId = 0;
+        int secondId = -1;
+        int state = 0;
+        QString stateText;
+        int lastStatus = 200;
+        QString lastStatusText;
+        bool outgoing = true;
+    };
+
+    sipx();
+    ~sipx() override;
+
+    // The engine the stack's callbacks reach; null when none exists.
+    static sipx *engine();
+
+    // --- Start-up, account and registration ---
+    bool isInitialized() override { return m_initialized; }
+    int initialize() override;
+    int shutdown() override;
+    int setDebugLogging(bool on) override;
+    int setAccount(bool outgoing, const QString &user, const QString &password, const QString &display,
+                   const QString &callerId, const QString &localAddress, const QString &server) override;
+    int requestRestart() override;
+    int setRegistration(bool on) override;
+    int isRegistered(bool *out) override;
+    int reservedOperation1(int, int, int) override;
+    int getSourcePort(int *out) override;
+
+    // --- Audio ---
+    int rescanDevices(bool refreshSystemLists) override;
+    int applyDevices(bool force) override;
+    int getMicMute(bool *out) override;
+    int getMicGain(int *out) override;
+    int setMicLatency(int ms) override;
+    int getMicLatency(int *out) override;
+    int setRingerMute(bool mute) override;
+    int getSpeakerMute(bool *out) override;
+    int getSpeakerGain(int *out) override;
+    int setSpeakerLatency(int ms) override;
+    int getSpeakerLatency(int *out) override;
+    int getRingerGain(int *out) override;
+    int startRing(int call, ETone tone, bool onSpeaker, bool repeat, int intervalMs, bool playLocally) override;
+    int stopRing(int call) override;
+    bool canSetMicGain() override;
+    bool canSetSpeakerGain() override;
+
+    // --- Calls ---
+    bool isCallActive(int call) override;
+    int getCallDuration(int call, int *seconds) override;
+    int getIncomingCallId(int unused, int *call) override;
+    int redial() override;
+    int hangUpAll() override;
+    int reservedOperation2(int call, int *a, int *b, int *c) override;
+    QString lastDialedUri() override { return m_lastDialedUri; }
+
+    // Codec names in the order the engine offers them now (for the log and for tests).
+    QStringList enabledCodecs() const;
+    // The text of the error shown for a call that ended with a SIP status; empty for success.
+    static QString disconnectText(int status);
+    // How long the core is left between two turns, in ms (10 while a call is set up or torn down).
+    int iteratePeriod() const { return m_iterateTimer.interval(); }
+    // The local SIP port the stack took (0 before start-up).
+    int sipPort() const;
+
+public slots:
+    int SlotVoipSetMicMute(bool mute) override;
+    int SlotVoipSetMicGain(int volume) override;
+    int SlotVoipSetSpeakerMute(bool mute) override;
+    int SlotVoipSetSpeakerGain(int volume) override;
+    int SlotVoipSetRingerGain(int volume) override;
+    int SlotVoipSetNetSpeed(int call, ESpeed speed, int filter, bool outgoing) override;
+    int SlotVoipSetSourcePort(int port) override;
+    int SlotVoipSetCallState(int call, voip::ECallState state) override;
+    int SlotVoipInBusy(int call) override;
+    int SlotVoipAccept(int call, ESpeed speed, QString url) override;
+    int SlotVoipIgnore(int call) override;
+    int SlotVoipReject(int call) override;
+    int SlotVoipTransfer(int call, QString destination) override;
+    int SlotVoipDial(QString name, QString number, QString host, int filter, ESpeed speed, bool mute) override;
+    int SlotVoipHangUp(int call) override;
+    int SlotVoipSendTone(int call, ETone tone) override;
+    int SlotVoipSendToneDontPlayLocal(int call, ETone tone) override;
+    int SlotVoipSendText(int call, QString text) override;
+    int SlotVoipSendUrl(int call, QString url) override;
+
+protected:
+    void customEvent(QEvent *event) override;
+
+    // Stack callbacks (run inside the iterate timer).
+    void onIncomingCall(_LinphoneCall *call);
+    void onCallState(_LinphoneCall *call, int linphoneState, const char *message);
+    void onCallMediaState(_LinphoneCall *call);
+    void onRegistrationState(_LinphoneAccount *account, int state, const char *message);
+
+    int startStack();
+    void addOutgoingAccount();
+    void addCallAccount(const QString &displayName, const QString &host);
+    _LinphoneAccount *addAccount(const QString &identity, const QString &server, bool registerIt,
+                                 const char *errorTitle);
+    void removeAccount(_LinphoneAccount *&account);
+    QString serverUri(const QString &host = QString()) const;
+    QString accountUser() const;
+    void applyLocalAddress();
+    QString accountPassword() const;
+    int placeCall(const QString &uri);
+    _LinphoneProxyConfig *proxyConfigOf(_LinphoneAccount *account) const;
+    bool sendDtmf(const QString &digits);
+    void connectCallAudio(const SipxCallInfo &info);
+    void handleCallEvent(int kind, const SipxCallInfo &info, const QString &text);
+    void postToEngine(int kind, const SipxCallInfo &info, const QString &text = QString());
+    SipxCallInfo callInfo(_LinphoneCall *call);
+    int idOf(_LinphoneCall *call);
+    _LinphoneCall *callById(int id) const;
+    void releaseCall(_LinphoneCall *call);
+    int reportMicMute(bool mute);
+    int reportMicLevel(int level);
+    int applyGain(bool mic, int level);
+    void applyCodecPriorities(int speed);
+    void stackLog(int level, const QString &text);
+    void iterate();
+    void updateIteratePeriod();
+
+    // Level (0..99) and percent conversions, rounded so that a round trip keeps the value.
+    static int levelToPercent(int level) { return (level * 100 + 49) / 99; }
+    static int percentToLevel(int percent) { return (percent * 99 + 50) / 100; }
+
+    static bool s_initializing;
+
+    bool m_initialized = false;
+    bool m_restartRequested = false;
+    bool m_useTcp = false;
+    _LinphoneCore *m_core = nullptr;
+    _LinphoneCoreCbs *m_cbs = nullptr;
+    _LinphoneAccount *m_outgoingAccount = nullptr;
+    _LinphoneAccount *m_callAccount = nullptr;
+    QTimer m_iterateTimer;
+    QString m_lastDialedUri;
+    bool m_hungUpAll = false;
+    int m_currentCallId = -1;
+    std::unique_ptr<CallRecord> m_pendingCall;
+    QHash<int, _LinphoneCall *> m_calls;
+    QSet<int> m_declinedCalls;
+    int m_nextCallId = 0;
+    bool m_micMuted = true;
+    bool m_speakerMuted = true;
+    bool m_ringerMuted = false;
+    int m_ringerGainPercent = 70;
+    int m_micLatency = 300;
+    int m_speakerLatency = 300;
+    int m_defaultGain = 69;
+    QStringList m_stackDeviceIds; // liblinphone's id of each device entry's stack id
+};

@@ -1,0 +1,476 @@
+// sipx: audio devices, mute, levels, latencies, codec choice and ring tones.
+
+#include "telephony/sipx.h"
+
+#include <QtMultimedia/QAudioOutput>
+
+#include <cmath>
+
+#include <linphone/core.h>
+
+#include "app/core/kr.h"
+#include "app/core/krlog.h"
+#include "platform/krresult.h"
+#include "telephony/cringer.h"
+
+namespace {
+// Gains cross the library in decibels; levels and percents are linear.
+float percentToDb(int percent) { return percent <= 0 ? -100.0f : float(20.0 * std::log10(percent / 100.0)); }
+int dbToPercent(float db) { return db <= -99.0f ? 0 : int(std::lround(100.0 * std::pow(10.0, db / 20.0))); }
+} // namespace
+
+int sipx::rescanDevices(bool refresh)
+{
+    const int hr = ensureInitialized();
+    if (hr < 0)
+        return hr;
+    {
+        QMutexLocker lock(&m_deviceLock);
+        m_devices.clear();
+        m_stackDeviceIds.clear();
+        m_mic.chosenIndex = m_speaker.chosenIndex = m_ringer.chosenIndex = -1;
+    }
+    refreshAudioDeviceInfo(refresh);
+    if (refresh && m_core)
+        linphone_core_reload_sound_devices(m_core);
+    {
+        QMutexLocker lock(&m_deviceLock);
+        bctbx_list_t *list = m_core ? linphone_core_get_extended_audio_devices(m_core) : nullptr;
+        int stackIndex = 0;
+        for (bctbx_list_t *it = list; it; it = bctbx_list_next(it), ++stackIndex) {
+            auto *device = static_cast<LinphoneAudioDevice *>(bctbx_list_get_data(it));
+            int kind = 0;
+            if (linphone_audio_device_has_capability(device, LinphoneAudioDeviceCapabilityRecord))
+                kind |= KindCapture;
+            if (linphone_audio_device_has_capability(device, LinphoneAudioDeviceCapabilityPlay))
+                kind |= KindSpeaker | KindRinger;
+            if (!kind)
+                continue;
+            // The library's id ("PulseAudio: ...", "ALSA: ...") is what it takes back, so it is the name.
+            const QString id = QString::fromUtf8(linphone_audio_device_get_id(device));
+            const QString deviceName = QString::fromUtf8(linphone_audio_device_get_device_name(device));
+            if (deviceName.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0 ||
+                deviceName.compare(QLatin1String("Default"), Qt::CaseInsensitive) == 0 ||
+                id.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0 ||
+                id.compare(QLatin1String("Default"), Qt::CaseInsensitive) == 0)
+                continue;
+            DeviceEntry e;
+            e.name = id;
+            e.driver = QString::fromUtf8(linphone_audio_device_get_driver_name(device));
+            e.kind = kind;
+            // Gains are applied in the library's software path, so every device takes them.
+            e.caps = 8 | 16;
+            e.id = int(m_stackDeviceIds.size());
+            m_stackDeviceIds.append(id);
+            m_devices.push_back(e);
+            const int index = int(m_devices.size()) - 1;
+            if ((kind & KindCapture) && m_mic.chosenIndex == -1) {
+                m_mic.chosenIndex = index;
+                m_mic.chosenName = e.name;
+            } else if ((kind & KindSpeaker) && m_speaker.chosenIndex == -1) {
+                m_speaker.chosenIndex = m_ringer.chosenIndex = index;
+                m_speaker.chosenName = m_ringer.chosenName = e.name;
+            }
+        }
+        if (list)
+            bctbx_list_free_with_data(list, (bctbx_list_free_func)linphone_audio_device_unref);
+        m_deviceCount = int(m_devices.size());
+    }
+    emit SignalVoipDeviceListsChanged();
+    return hr;
+}
+
+int sipx::applyDevices(bool force)
+{
+    const int hr = ensureInitialized();
+    if (hr < 0)
+        return hr;
+    const int output = m_speakerphone ? m_ringer.chosenIndex : m_speaker.chosenIndex;
+    if (!force && output == m_speaker.appliedIndex && m_mic.chosenIndex == m_mic.appliedIndex)
+        return KR_S_FALSE;
+    m_speaker.appliedIndex = output;
+    m_mic.appliedIndex = m_mic.chosenIndex;
+    const int micId = deviceIdForApplied(m_mic.appliedIndex);
+    const int speakerId = deviceIdForApplied(m_speaker.appliedIndex);
+    const QString micName = m_stackDeviceIds.value(micId);
+    const QString speakerName = m_stackDeviceIds.value(speakerId);
+    if (m_core) {
+        if (micId >= 0)
+            linphone_core_set_capture_device(m_core, micName.toUtf8().constData());
+        if (speakerId >= 0) {
+            linphone_core_set_playback_device(m_core, speakerName.toUtf8().constData());
+            linphone_core_set_ringer_device(m_core, speakerName.toUtf8().constData());
+        }
+    }
+    if (speakerId == -1)
+        Kr::productInfoDialog(QStringLiteral("E3010600: ") +
+                              tr("Could not detect a sound output device.  Please connect a speaker or headset and "
+                                 "try again."));
+    if (micId >= 0) {
+        const int previous = m_mic.lastVolume;
+        m_mic.lastVolume = -1;
+        SlotVoipSetMicGain(previous);
+    }
+    if (speakerId == -1) {
+        KrLog::log(QStringLiteral("Invalid speaker id!"), 99);
+        return KR_S_OK;
+    }
+    KrLog::log(QStringLiteral("--sipx device list--"), 99);
+    {
+        QMutexLocker lock(&m_deviceLock);
+        for (const DeviceEntry &e : m_devices)
+            KrLog::log(QStringLiteral("sipx speaker: deviceId=%1, name=%2").arg(e.id).arg(e.name), 99);
+    }
+    KrLog::log(QStringLiteral("sipx speaker index=%1").arg(speakerId), 99);
+    const int previous = m_speaker.lastVolume;
+    m_speaker.lastVolume = -1;
+    SlotVoipSetSpeakerGain(previous);
+    return KR_S_OK;
+}
+
+int sipx::reportMicMute(bool mute)
+{
+    if (mute == m_mic.lastMute)
+        return KR_S_FALSE;
+    m_mic.lastMute = mute;
+    emit SignalVoipMicMuteChanged(mute);
+    return KR_S_OK;
+}
+
+int sipx::reportMicLevel(int level)
+{
+    if (level == m_mic.lastLevel)
+        return KR_S_FALSE;
+    m_mic.lastLevel = level;
+    emit SignalVoipMicLevelChanged(level);
+    return KR_S_OK;
+}
+
+int sipx::SlotVoipSetMicMute(bool mute)
+{
+    LinphoneCall *call = m_currentCallId >= 0 ? callById(m_currentCallId) : nullptr;
+    if (mute == m_micMuted || !call || !isCallActive(-1)) {
+        m_micMuted = mute;
+        return KR_S_OK;
+    }
+    const int hr = ensureInitialized();
+    if (hr < 0)
+        return hr;
+    linphone_call_set_microphone_muted(call, mute);
+    m_micMuted = mute;
+    const int result = reportMicMute(mute);
+    if (mute)
+        reportMicLevel(0);
+    else
+        SlotVoipSetMicGain(m_mic.lastVolume);
+    return result;
+}
+
+int sipx::SlotVoipSetSpeakerMute(bool mute)
+{
+    LinphoneCall *call = m_currentCallId >= 0 ? callById(m_currentCallId) : nullptr;
+    if (mute == m_speakerMuted || !call || !isCallActive(-1)) {
+        m_speakerMuted = mute;
+        return KR_S_OK;
+    }
+    const int hr = ensureInitialized();
+    if (hr < 0)
+        return hr;
+    linphone_call_set_speaker_muted(call, mute);
+    m_speakerMuted = mute;
+    int result = KR_S_FALSE;
+    if (mute != m_speaker.lastMute) {
+        m_speaker.lastMute = mute;
+        emit SignalVoipSpeakerMuteChanged(mute);
+        result = KR_S_OK;
+    }
+    if (mute) {
+        if (m_speaker.lastLevel != 0) {
+            m_speaker.lastLevel = 0;
+            emit SignalVoipSpeakerLevelChanged(0);
+        }
+    } else {
+        SlotVoipSetSpeakerGain(m_speaker.lastVolume);
+    }
+    return result;
+}
+
+// The ringer is the local ring and tone playback: muting it silences those, never the call.
+int sipx::setRingerMute(bool mute)
+{
+    if (mute == m_ringerMuted)
+        return KR_S_FALSE;
+    m_ringerMuted = mute;
+    if (mute && m_ringing)
+        stopSound(0);
+    return KR_S_OK;
+}
+
+int sipx::getMicMute(bool *out)
+{
+    if (out)
+        *out = m_micMuted;
+    return KR_S_OK;
+}
+
+int sipx::getSpeakerMute(bool *out)
+{
+    if (out)
+        *out = m_speakerMuted;
+    return KR_S_OK;
+}
+
+int sipx::applyGain(bool mic, int level)
+{
+    const int hr = ensureInitialized();
+    if (hr < 0)
+        return hr;
+    int percent;
+    int stored;
+    if (level >= 0 && level <= 99) {
+        percent = levelToPercent(level);
+        stored = level;
+    } else {
+        percent = 70;
+        stored = m_defaultGain;
+    }
+    if (!m_core)
+        return KR_E_FAIL;
+    if (mic)
+        linphone_core_set_mic_gain_db(m_core, percentToDb(percent));
+    else
+        linphone_core_set_playback_gain_db(m_core, percentToDb(percent));
+    DeviceBlock &block = mic ? m_mic : m_speaker;
+    if (stored == block.lastVolume)
+        return KR_S_FALSE;
+    block.lastVolume = stored;
+    if (mic)
+        emit SignalVoipMicGainChanged(stored);
+    else
+        emit SignalVoipSpeakerGainChanged(stored);
+    return KR_S_OK;
+}
+
+int sipx::SlotVoipSetMicGain(int level) { return applyGain(true, level); }
+int sipx::SlotVoipSetSpeakerGain(int level) { return applyGain(false, level); }
+
+// The ringer's level scales the local ring and tone playback.
+int sipx::SlotVoipSetRingerGain(int level)
+{
+    const int hr = ensureInitialized();
+    if (hr < 0)
+        return hr;
+    const bool valid = level >= 0 && level <= 99;
+    const int stored = valid ? level : m_defaultGain;
+    m_ringerGainPercent = valid ? levelToPercent(level) : 70;
+    {
+        QMutexLocker lock(&m_soundLock);
+        if (m_output && m_ringing)
+            m_output->setVolume(m_ringerGainPercent / 100.0);
+    }
+    if (stored == m_ringer.lastVolume)
+        return KR_S_FALSE;
+    m_ringer.lastVolume = stored;
+    emit SignalVoipRingerGainChanged(stored);
+    return KR_S_OK;
+}
+
+int sipx::getMicGain(int *out)
+{
+    *out = 69;
+    const int hr = ensureInitialized();
+    if (hr < 0)
+        return hr;
+    if (deviceIdForApplied(m_mic.appliedIndex) == -1 || !m_core)
+        return hr;
+    const int v = dbToPercent(linphone_core_get_mic_gain_db(m_core));
+    if (v > 100)
+        return KR_S_FALSE;
+    *out = percentToLevel(v);
+    return KR_S_OK;
+}
+
+int sipx::getSpeakerGain(int *out)
+{
+    *out = 69;
+    const int hr = ensureInitialized();
+    if (hr < 0)
+        return hr;
+    if (deviceIdForApplied(m_speaker.appliedIndex) == -1 || !m_core)
+        return hr;
+    const int v = dbToPercent(linphone_core_get_playback_gain_db(m_core));
+    if (v > 100)
+        return KR_S_FALSE;
+    *out = percentToLevel(v);
+    return KR_S_OK;
+}
+
+int sipx::getRingerGain(int *out)
+{
+    *out = 69;
+    const int hr = ensureInitialized();
+    if (hr < 0)
+        return hr;
+    *out = percentToLevel(m_ringerGainPercent);
+    return KR_S_OK;
+}
+
+bool sipx::canSetMicGain()
+{
+    DeviceEntry e;
+    return entryOrFirst(m_mic.appliedIndex, &e) && (e.caps & 8);
+}
+
+bool sipx::canSetSpeakerGain()
+{
+    DeviceEntry e;
+    return entryOrFirst(m_speaker.appliedIndex, &e) && (e.caps & 16);
+}
+
+int sipx::setMicLatency(int ms)
+{
+    const int hr = ensureInitialized();
+    if (hr < 0)
+        return hr;
+    if (ms == m_micLatency)
+        return KR_S_FALSE;
+    m_micLatency = ms;
+    return KR_S_OK;
+}
+
+int sipx::setSpeakerLatency(int ms)
+{
+    const int hr = ensureInitialized();
+    if (hr < 0)
+        return hr;
+    if (ms == m_speakerLatency)
+        return KR_S_FALSE;
+    m_speakerLatency = ms;
+    return KR_S_OK;
+}
+
+int sipx::getMicLatency(int *out)
+{
+    const int hr = ensureInitialized();
+    if (hr < 0)
+        return hr;
+    *out = m_micLatency;
+    return KR_S_FALSE;
+}
+
+int sipx::getSpeakerLatency(int *out)
+{
+    const int hr = ensureInitialized();
+    if (hr < 0)
+        return hr;
+    *out = m_speakerLatency;
+    return KR_S_FALSE;
+}
+
+QStringList sipx::enabledCodecs() const
+{
+    QStringList out;
+    if (!m_core)
+        return out;
+    bctbx_list_t *list = linphone_core_get_audio_payload_types(m_core);
+    for (bctbx_list_t *it = list; it; it = bctbx_list_next(it)) {
+        auto *pt = static_cast<LinphonePayloadType *>(bctbx_list_get_data(it));
+        if (linphone_payload_type_enabled(pt))
+            out.append(QStringLiteral("%1/%2").arg(QString::fromUtf8(linphone_payload_type_get_mime_type(pt)))
+                           .arg(linphone_payload_type_get_clock_rate(pt)));
+    }
+    bctbx_list_free_with_data(list, (bctbx_list_free_func)linphone_payload_type_unref);
+    return out;
+}
+
+// Priorities per speed class; 0 disables. iLBC is not in the library's build and is skipped;
+// codecs the table does not name are switched off so that each class offers only its own.
+void sipx::applyCodecPriorities(int speed)
+{
+    struct Entry { const char *prefix; int low, normal, high; };
+    static const Entry table[] = {
+        {"G722/8000", 0, 0, 131},   {"speex/16000", 0, 0, 132}, {"speex/8000", 129, 0, 0},
+        {"iLBC/8000", 130, 0, 0},   {"gsm/8000", 0, 0, 0},      {"PCMA/8000", 0, 131, 130},
+        {"PCMU/8000", 0, 131, 130},
+    };
+    if (!m_core)
+        return;
+    bctbx_list_t *list = linphone_core_get_audio_payload_types(m_core);
+    QList<QPair<int, LinphonePayloadType *>> ranked;
+    int order = 0;
+    for (bctbx_list_t *it = list; it; it = bctbx_list_next(it), ++order) {
+        auto *pt = static_cast<LinphonePayloadType *>(bctbx_list_get_data(it));
+        const QString name = QStringLiteral("%1/%2").arg(QString::fromUtf8(linphone_payload_type_get_mime_type(pt)))
+                                 .arg(linphone_payload_type_get_clock_rate(pt));
+        int priority = 0;
+        for (const Entry &e : table) {
+            if (name.startsWith(QLatin1String(e.prefix), Qt::CaseInsensitive))
+                priority = speed == 0 ? e.low : (speed == 1 ? e.normal : e.high);
+        }
+        linphone_payload_type_enable(pt, priority > 0);
+        // Higher priority first; the library's order breaks ties.
+        ranked.append(qMakePair(priority * 1000 - order, pt));
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    bctbx_list_t *ordered = nullptr;
+    for (const auto &r : qAsConst(ranked))
+        ordered = bctbx_list_append(ordered, r.second);
+    linphone_core_set_audio_payload_types(m_core, ordered);
+    bctbx_list_free(ordered);
+    bctbx_list_free_with_data(list, (bctbx_list_free_func)linphone_payload_type_unref);
+}
+
+int sipx::SlotVoipSetNetSpeed(int, ESpeed speed, int, bool)
+{
+    if (speed == m_netSpeed && isCallActive(-1))
+        return KR_S_OK;
+    // No preference keeps the codec priorities as they are.
+    if (speed < 0 || speed > 2)
+        return KR_S_OK;
+    m_netSpeed = speed;
+    static const char *const names[] = {"LOW", "NORMAL", "HIGH"};
+    KrLog::log(QStringLiteral("VoIP: Using Audio Codec: %1").arg(QLatin1String(names[speed])), 0);
+    applyCodecPriorities(speed);
+    return KR_S_OK;
+}
+
+int sipx::startRing(int call, ETone tone, bool onSpeaker, bool repeat, int intervalMs, bool playLocally)
+{
+    Q_UNUSED(repeat)
+    Q_UNUSED(intervalMs)
+    int hr = stopRing(call);
+    if (hr < 0)
+        return KR_E_FAIL;
+    if (m_currentCallId != -1) {
+        const char key = CRinger::keyForTone(tone);
+        if (key && sendDtmf(QString(QLatin1Char(key))))
+            hr = KR_S_OK;
+        if (playLocally && !(tone == 0 && m_ringerMuted)) {
+            // The ring tone may be rebuilt by the lookup below: nothing may still play from it.
+            stopSound(0);
+            if (const CToneBuffer *buffer = m_ringerThread.tone(tone)) {
+                hr = playSound(buffer->samples.data(), buffer->count, onSpeaker, nullptr);
+                m_ringing = hr >= 0 && !onSpeaker;
+                QMutexLocker lock(&m_soundLock);
+                if (m_output && !onSpeaker)
+                    m_output->setVolume(m_ringerGainPercent / 100.0);
+            }
+        }
+    }
+    return hr < 0 ? int(KR_E_FAIL) : hr;
+}
+
+int sipx::stopRing(int)
+{
+    const int hr = ensureInitialized();
+    if (hr < 0)
+        return hr;
+    if (m_currentCallId != -1 && !callById(m_currentCallId))
+        m_ringerThread.stopSpeaker();
+    // A ring still sounding locally ends with it.
+    if (m_ringing) {
+        m_ringing = false;
+        stopSound(0);
+    }
+    return hr;
+}

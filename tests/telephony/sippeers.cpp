@@ -1,0 +1,254 @@
+#include "sippeers.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QStandardPaths>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QUdpSocket>
+
+#include <QtCore/QThread>
+
+#include <csignal>
+#include <functional>
+#include <sys/prctl.h>
+
+namespace {
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(data);
+}
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+} // namespace
+
+quint16 SipPeers::freePort()
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        QTcpServer tcp;
+        if (!tcp.listen(QHostAddress::LocalHost, 0))
+            continue;
+        const quint16 port = tcp.serverPort();
+        QUdpSocket udp;
+        if (udp.bind(QHostAddress::LocalHost, port) && port < 60000)
+            return port;
+    }
+    return 0;
+}
+
+bool SipPeers::havePrograms(QString *missing)
+{
+    for (const char *p : {"kamailio", "sipp", "linphonec", "pulseaudio"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(p)).isEmpty() &&
+            !QFile::exists(QStringLiteral("/usr/sbin/") + QLatin1String(p))) {
+            *missing = QLatin1String(p);
+            return false;
+        }
+    }
+    return true;
+}
+
+void PeerChild::setupChildProcess() { prctl(PR_SET_PDEATHSIG, SIGKILL); }
+
+PeerProcess::~PeerProcess() { stop(); }
+
+bool PeerProcess::start(const QString &program, const QStringList &args, const QString &workDir,
+                        const QProcessEnvironment &env)
+{
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setProcessEnvironment(env);
+    if (!workDir.isEmpty())
+        m_process.setWorkingDirectory(workDir);
+    m_process.start(program, args);
+    return m_process.waitForStarted(5000);
+}
+
+void PeerProcess::stop()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(1500)) {
+            m_process.kill();
+            m_process.waitForFinished(2000);
+        }
+    }
+}
+
+QString PeerProcess::output()
+{
+    m_output += QString::fromLocal8Bit(m_process.readAll());
+    return m_output;
+}
+
+bool PeerProcess::waitForOutput(const QString &text, int timeoutMs)
+{
+    return waitUntil([&] { return output().contains(text); }, timeoutMs);
+}
+
+bool PeerProcess::waitForExit(int timeoutMs)
+{
+    return waitUntil([&] { return m_process.state() == QProcess::NotRunning; }, timeoutMs);
+}
+
+void PeerProcess::write(const QString &line)
+{
+    m_process.write(line.toUtf8() + '\n');
+    m_process.waitForBytesWritten(1000);
+}
+
+bool Kamailio::start(const QMap<QString, QString> &users)
+{
+    m_port = SipPeers::freePort();
+    QByteArray passwords;
+    for (auto it = users.cbegin(); it != users.cend(); ++it)
+        passwords += "    if ($fU == \"" + it.key().toUtf8() + "\") { $var(pw) = \"" + it.value().toUtf8() + "\"; }\n";
+    const QByteArray port = QByteArray::number(m_port);
+    const QByteArray cfg =
+        "#!KAMAILIO\n"
+        "debug=1\nlog_stderror=yes\nchildren=2\ntcp_children=2\ndns=no\nrev_dns=no\nauto_aliases=no\n"
+        "listen=udp:127.0.0.1:" + port + "\nlisten=tcp:127.0.0.1:" + port + "\n"
+        "alias=\"127.0.0.1:" + port + "\"\n"
+        "mpath=\"/usr/lib/x86_64-linux-gnu/kamailio/modules/\"\n"
+        "loadmodule \"tm.so\"\nloadmodule \"sl.so\"\nloadmodule \"rr.so\"\nloadmodule \"pv.so\"\n"
+        "loadmodule \"maxfwd.so\"\nloadmodule \"usrloc.so\"\nloadmodule \"registrar.so\"\nloadmodule \"auth.so\"\n"
+        "loadmodule \"siputils.so\"\nloadmodule \"textops.so\"\n"
+        "modparam(\"usrloc\", \"db_mode\", 0)\n"
+        "request_route {\n"
+        "  if (!mf_process_maxfwd_header(\"10\")) { sl_send_reply(\"483\", \"Too Many Hops\"); exit; }\n"
+        "  if (has_totag()) {\n"
+        "    if (loose_route()) { t_relay(); exit; }\n"
+        "    if (is_method(\"ACK\")) { if (t_check_trans()) { t_relay(); } exit; }\n"
+        "    t_relay(); exit;\n"
+        "  }\n"
+        "  if (is_method(\"CANCEL\")) { if (t_check_trans()) { t_relay(); } exit; }\n"
+        "  if (is_method(\"REGISTER\")) {\n"
+        "    if ($fU == \"blocked\") { sl_send_reply(\"403\", \"Forbidden\"); exit; }\n"
+        "    $var(pw) = \"\";\n" + passwords +
+        "    if ($var(pw) == \"\") { sl_send_reply(\"404\", \"Not Found\"); exit; }\n"
+        "    if (!pv_www_authenticate(\"$td\", \"$var(pw)\", \"0\")) { www_challenge(\"$td\", \"0\"); exit; }\n"
+        "    save(\"location\"); exit;\n"
+        "  }\n"
+        "  if (is_method(\"INVITE\")) { record_route(); }\n"
+        "  if (!lookup(\"location\")) { sl_send_reply(\"404\", \"Not Found\"); exit; }\n"
+        "  t_relay();\n"
+        "}\n";
+    writeFile(m_dir.filePath(QStringLiteral("kamailio.cfg")), cfg);
+    if (!m_process.start(QStringLiteral("/usr/sbin/kamailio"),
+                         {QStringLiteral("-f"), m_dir.filePath(QStringLiteral("kamailio.cfg")), QStringLiteral("-DD"),
+                          QStringLiteral("-E"), QStringLiteral("-Y"), m_dir.path(), QStringLiteral("-P"),
+                          m_dir.filePath(QStringLiteral("kamailio.pid")), QStringLiteral("-m"), QStringLiteral("32"),
+                          QStringLiteral("-M"), QStringLiteral("8")},
+                         m_dir.path()))
+        return false;
+    // Ready once the port is taken.
+    const bool up = waitUntil([&] {
+        QUdpSocket probe;
+        return !probe.bind(QHostAddress(QHostAddress::LocalHost), m_port, QAbstractSocket::DontShareAddress) || !m_process.running();
+    }, 5000) && m_process.running();
+    if (!up)
+        qWarning("kamailio: %s", qPrintable(m_process.output()));
+    return up;
+}
+
+bool Sipp::run(const QString &scenarioXml, const QStringList &args, const QString &address)
+{
+    m_port = SipPeers::freePort();
+    writeFile(m_dir.filePath(QStringLiteral("scenario.xml")), scenarioXml.toUtf8());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TERM"), QStringLiteral("dumb"));
+    QStringList all{QStringLiteral("-sf"), m_dir.filePath(QStringLiteral("scenario.xml")), QStringLiteral("-i"),
+                    address, QStringLiteral("-p"), QString::number(m_port), QStringLiteral("-m"),
+                    QStringLiteral("1"), QStringLiteral("-nostdin"), QStringLiteral("-trace_msg"),
+                    QStringLiteral("-message_file"), m_dir.filePath(QStringLiteral("messages.log")),
+                    QStringLiteral("-timeout"), QStringLiteral("30s"), QStringLiteral("-mi"), address};
+    all += args;
+    if (!m_process.start(QStringLiteral("/usr/bin/sipp"), all, m_dir.path(), env))
+        return false;
+    return waitUntil([&] {
+        QUdpSocket probe;
+        return !probe.bind(QHostAddress(address), m_port, QAbstractSocket::DontShareAddress) || !m_process.running();
+    }, 5000);
+}
+
+bool Sipp::startUas(const QString &scenarioXml, const QStringList &extra)
+{
+    return run(scenarioXml, extra, QStringLiteral("127.0.0.2"));
+}
+
+bool Sipp::startUac(const QString &scenarioXml, const QString &target, const QString &service, const QStringList &extra)
+{
+    return run(scenarioXml, QStringList{QStringLiteral("-s"), service} + extra + QStringList{target},
+               QStringLiteral("127.0.0.1"));
+}
+
+QString Sipp::messages() const
+{
+    QFile f(m_dir.filePath(QStringLiteral("messages.log")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+bool LinphoneCli::start(const QString &user, const QString &password, quint16 registrarPort, bool autoAnswer)
+{
+    m_port = SipPeers::freePort();
+    const quint16 rtp = SipPeers::freePort();
+    const QByteArray rc = "[sip]\nsip_port=" + QByteArray::number(m_port) + "\nsip_tcp_port=0\nguess_hostname=0\n"
+                          "use_ipv6=0\ninc_timeout=60\n[rtp]\naudio_rtp_port=" + QByteArray::number(rtp) + "\n"
+                          "[net]\nnat_policy_ref=\n[sound]\necho_cancellation=0\n";
+    writeFile(m_dir.filePath(QStringLiteral("linphonerc")), rc);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_dir.path());
+    QStringList args{QStringLiteral("-c"), m_dir.filePath(QStringLiteral("linphonerc")), QStringLiteral("-S")};
+    if (autoAnswer)
+        args << QStringLiteral("-a");
+    // Line-buffered: the phone's reports must reach the test as they happen.
+    args.prepend(QStringLiteral("/usr/bin/linphonec"));
+    args = QStringList{QStringLiteral("-oL"), QStringLiteral("-eL")} + args;
+    if (!m_process.start(QStringLiteral("/usr/bin/stdbuf"), args, m_dir.path(), env))
+        return false;
+    // File-based sound: the phone needs no sound card.
+    m_process.write(QStringLiteral("soundcard use files"));
+    const QString registrar = QStringLiteral("127.0.0.1:%1").arg(registrarPort);
+    m_process.write(QStringLiteral("register sip:%1@%2 sip:%2 %3").arg(user, registrar, password));
+    return m_process.waitForOutput(QStringLiteral("Registration on"), 8000) &&
+           m_process.output().contains(QStringLiteral("successful"));
+}
+
+bool PulseServer::start()
+{
+    const QByteArray script = "load-module module-native-protocol-unix auth-anonymous=1 socket=" +
+                              QFile::encodeName(m_dir.path()) + "/native\n"
+                              "load-module module-null-sink sink_name=kr_speaker sink_properties=device.description=KrSpeaker\n"
+                              "load-module module-null-sink sink_name=kr_ringer sink_properties=device.description=KrRinger\n"
+                              "load-module module-null-source source_name=kr_mic description=KrMic\n"
+                              "set-default-sink kr_speaker\nset-default-source kr_mic\n";
+    writeFile(m_dir.filePath(QStringLiteral("pa.pa")), script);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_dir.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+    env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), m_dir.path());
+    if (!m_process.start(QStringLiteral("/usr/bin/pulseaudio"),
+                         {QStringLiteral("-n"), QStringLiteral("-F"), m_dir.filePath(QStringLiteral("pa.pa")),
+                          QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                          QStringLiteral("--use-pid-file=no"), QStringLiteral("--disallow-exit"),
+                          QStringLiteral("--log-target=stderr")},
+                         m_dir.path(), env))
+        return false;
+    if (!waitUntil([&] { return QFile::exists(m_dir.filePath(QStringLiteral("native"))) || !m_process.running(); }, 5000))
+        return false;
+    qputenv("PULSE_SERVER", server().toUtf8());
+    return m_process.running();
+}

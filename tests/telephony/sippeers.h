@@ -1,0 +1,102 @@
+#pragma once
+// The SIP test peers, each a Debian program started by the test on 127.0.0.1 with free ports and
+// killed when the object goes: kamailio as registrar and proxy with digest authentication, sipp
+// scenarios, linphone-cli as a second phone, and a private PulseAudio with virtual devices.
+
+#include <QtCore/QMap>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+
+namespace SipPeers {
+// A free port on 127.0.0.1 for UDP and TCP alike.
+quint16 freePort();
+bool havePrograms(QString *missing);
+}
+
+// A child that dies with the test, even when the test crashes.
+class PeerChild : public QProcess
+{
+protected:
+    void setupChildProcess() override;
+};
+
+class PeerProcess
+{
+public:
+    ~PeerProcess();
+    bool start(const QString &program, const QStringList &args, const QString &workDir = QString(),
+               const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
+    void stop();
+    bool waitForOutput(const QString &text, int timeoutMs);
+    bool waitForExit(int timeoutMs);
+    int exitCode() const { return m_process.exitCode(); }
+    QString output();
+    void write(const QString &line);
+    bool running() const { return m_process.state() == QProcess::Running; }
+
+private:
+    PeerChild m_process;
+    QString m_output;
+};
+
+class Kamailio
+{
+public:
+    // users: user name to password; "blocked" is refused with 403, unknown users get 404.
+    bool start(const QMap<QString, QString> &users);
+    quint16 port() const { return m_port; }
+
+private:
+    QTemporaryDir m_dir;
+    PeerProcess m_process;
+    quint16 m_port = 0;
+};
+
+class Sipp
+{
+public:
+    // A scenario as UAS on 127.0.0.2 (a host of its own, apart from the registrar's); every message
+    // is in messages().
+    bool startUas(const QString &scenarioXml, const QStringList &extra = QStringList());
+    // A scenario as UAC towards target ("127.0.0.1:port"), calling 'service'.
+    bool startUac(const QString &scenarioXml, const QString &target, const QString &service,
+                  const QStringList &extra = QStringList());
+    quint16 port() const { return m_port; }
+    bool waitForExit(int timeoutMs) { return m_process.waitForExit(timeoutMs); }
+    int exitCode() const { return m_process.exitCode(); }
+    QString messages() const;
+    QString output() { return m_process.output(); }
+
+private:
+    bool run(const QString &scenarioXml, const QStringList &args, const QString &address);
+    QTemporaryDir m_dir;
+    PeerProcess m_process;
+    quint16 m_port = 0;
+};
+
+class LinphoneCli
+{
+public:
+    // Registers 'user' with the registrar and, with autoAnswer, answers every call.
+    bool start(const QString &user, const QString &password, quint16 registrarPort, bool autoAnswer);
+    PeerProcess &process() { return m_process; }
+    quint16 port() const { return m_port; }
+
+private:
+    QTemporaryDir m_dir;
+    PeerProcess m_process;
+    quint16 m_port = 0;
+};
+
+class PulseServer
+{
+public:
+    // Starts the daemon with two null sinks (speaker and ringer; their monitors are the sources)
+    // and points this process's PulseAudio clients at it.
+    bool start();
+    QString server() const { return QStringLiteral("unix:") + m_dir.path() + QStringLiteral("/native"); }
+
+private:
+    QTemporaryDir m_dir;
+    PeerProcess m_process;
+};

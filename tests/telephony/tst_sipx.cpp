@@ -1,0 +1,388 @@
+// The SIP engine against real peers on loopback: kamailio as registrar and proxy, sipp scenarios,
+// linphone-cli as a second phone, and a private PulseAudio with virtual devices.
+
+#include <QtNetwork/QUdpSocket>
+#include <QtTest/QtTest>
+
+#include "app/core/kr.h"
+#include "platform/krresult.h"
+#include "sippeers.h"
+#include "sipscenarios.h"
+#include "telephony/sipx.h"
+
+namespace {
+const QString kAlicePassword = QStringLiteral("alice-%1").arg(QCoreApplication::applicationPid());
+const QString kBobPassword = QStringLiteral("bob-%1").arg(QCoreApplication::applicationPid());
+
+// Opens the engine's hands on what a test must arrange that no device set-up can: a machine
+// without a microphone.
+class TestEngine : public sipx
+{
+public:
+    void dropMicrophone() { m_mic.chosenIndex = -1; }
+};
+
+QString local(quint16 port) { return QStringLiteral("127.0.0.1:%1").arg(port); }
+QString uas(quint16 port) { return QStringLiteral("127.0.0.2:%1").arg(port); }
+} // namespace
+
+class TestSipx : public QObject
+{
+    Q_OBJECT
+private:
+    Kamailio m_kamailio;
+    PulseServer m_pulse;
+    std::unique_ptr<TestEngine> m_engine;
+
+    // Dials a sipp that answers; returns the connected call id or -1.
+    int dialSipp(Sipp &sipp)
+    {
+        QSignalSpy connected(m_engine.get(), &voip::SignalVoipConnected);
+        if (m_engine->SlotVoipDial(QStringLiteral("Alice"), QStringLiteral("meeting"), uas(sipp.port()), 0, 1, false) < 0)
+            return -1;
+        if (!connected.wait(8000) && connected.isEmpty()) {
+            qWarning("no connection: %s", qPrintable(sipp.messages() + sipp.output()));
+            return -1;
+        }
+        return connected.first().at(0).toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString missing;
+        if (!SipPeers::havePrograms(&missing))
+            QSKIP(qPrintable(missing + QStringLiteral(" is not installed (scripts/deps/telephony.txt)")));
+        Kr::initSettings();
+        // Media stays on loopback from the first moment.
+        Kr::setSetting(QStringLiteral("custom_voipLocalAddress"), QStringLiteral("127.0.0.1"));
+        QVERIFY(m_pulse.start());
+        QVERIFY(m_kamailio.start({{QStringLiteral("alice"), kAlicePassword}, {QStringLiteral("bob"), kBobPassword}}));
+    }
+
+    void init()
+    {
+        m_engine.reset(new TestEngine);
+        QCOMPARE(m_engine->initialize(), 0);
+        QCOMPARE(m_engine->initialize(), 1);
+        m_engine->setAccount(false, QStringLiteral("alice"), kAlicePassword, QStringLiteral("Alice"), QString(),
+                             QStringLiteral("127.0.0.1"), local(m_kamailio.port()));
+    }
+
+    void cleanup() { m_engine.reset(); }
+
+    void registersWithTheRegistrarWhenAsked()
+    {
+        bool registered = true;
+        QCOMPARE(m_engine->isRegistered(&registered), 1);
+        QCOMPARE(m_engine->setRegistration(true), 0);
+        QCOMPARE(m_engine->setRegistration(true), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_engine->isRegistered(&registered), 0, 5000);
+        QVERIFY(registered);
+        QCOMPARE(m_engine->setRegistration(false), 0);
+        QCOMPARE(m_engine->isRegistered(&registered), 1);
+    }
+
+    void registrationFailureReportsTheRegistrarsCode_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("wrong password") << "alice" << "wrong" << "401";
+        QTest::newRow("refused user") << "blocked" << "x" << "403";
+        QTest::newRow("unknown user") << "nobody" << "x" << "404";
+    }
+    void registrationFailureReportsTheRegistrarsCode()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, code);
+        QSignalSpy errors(m_engine.get(), &voip::SignalVoipErrorEvent);
+        m_engine->setAccount(false, user, password, QString(), QString(), QStringLiteral("127.0.0.1"),
+                             local(m_kamailio.port()));
+        m_engine->setRegistration(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 8000);
+        QCOMPARE(errors.first().at(0).toString(), QStringLiteral("registration_failed"));
+        QCOMPARE(errors.first().at(1).toString(), code);
+        bool registered = true;
+        QCOMPARE(m_engine->isRegistered(&registered), 1);
+        QVERIFY(!registered);
+    }
+
+    void failedCallsShowTheStatusText_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("401") << 401 << "You are not authorized to connect to this meeting (401).";
+        QTest::newRow("403") << 403 << "You are forbidden to access this meeting (403).";
+        QTest::newRow("404") << 404 << "The meeting does not exist (404).";
+        QTest::newRow("407") << 407 << "Proxy authentication required (407).";
+        QTest::newRow("408") << 408 << "The connection timed out (408).";
+        QTest::newRow("486") << 486 << "486";
+    }
+    void failedCallsShowTheStatusText()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        Sipp sipp;
+        QVERIFY(sipp.startUas(SipScenarios::answerWithCode(code, QStringLiteral("Refused"))));
+        QSignalSpy errors(m_engine.get(), &voip::SignalVoipErrorConnecting);
+        QSignalSpy disconnected(m_engine.get(), &voip::SignalVoipDisconnected);
+        // 1: done, the engine was running already.
+        QCOMPARE(m_engine->SlotVoipDial(QStringLiteral("Alice"), QStringLiteral("meeting"), uas(sipp.port()), 0, 1,
+                                        false), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 8000);
+        QCOMPARE(errors.first().at(1).toString(),
+                 QString(QStringLiteral("There was an error connecting to the voice server: ") + text));
+        QTest::qWait(300);
+        QCOMPARE(disconnected.size(), 1); // reported once, not again by the hang-up that follows
+        QCOMPARE(disconnected.first().at(1).toBool(), true);
+        QCOMPARE(m_engine->lastDialedUri(), QStringLiteral("sip:meeting@") + uas(sipp.port()));
+    }
+
+    void answersAnIncomingCall()
+    {
+        Sipp caller;
+        QSignalSpy ringing(m_engine.get(), &voip::SignalVoipInRinging);
+        QSignalSpy connected(m_engine.get(), &voip::SignalVoipConnected);
+        QSignalSpy disconnected(m_engine.get(), &voip::SignalVoipDisconnected);
+        QVERIFY(caller.startUac(SipScenarios::placeCall(200, 1500), local(quint16(m_engine->sipPort())),
+                                QStringLiteral("alice")));
+        QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 5000);
+        const int call = ringing.first().at(0).toInt();
+        QCOMPARE(ringing.first().at(1).toBool(), true);
+        QCOMPARE(ringing.first().at(3).toString(), QStringLiteral("5551234567"));
+        int incoming = -1;
+        m_engine->getIncomingCallId(0, &incoming);
+        QCOMPARE(incoming, call);
+        m_engine->SlotVoipAccept(call, -1, QString());
+        QVERIFY(connected.wait(5000));
+        QCOMPARE(connected.first().at(1).toBool(), false);
+        QVERIFY(caller.waitForExit(8000));
+        QCOMPARE(caller.exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(disconnected.size(), 1, 3000);
+        QCOMPARE(disconnected.first().at(1).toBool(), false);
+        // An incoming call's end is first reported as ringing stopped.
+        QCOMPARE(ringing.last().at(1).toBool(), false);
+    }
+
+    void rejectsAnIncomingCallWithBusyEverywhere()
+    {
+        Sipp caller;
+        QSignalSpy ringing(m_engine.get(), &voip::SignalVoipInRinging);
+        QVERIFY(caller.startUac(SipScenarios::placeCall(600, 0), local(quint16(m_engine->sipPort())),
+                                QStringLiteral("alice")));
+        QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 5000);
+        m_engine->SlotVoipReject(ringing.first().at(0).toInt());
+        QVERIFY(caller.waitForExit(5000));
+        QVERIFY2(caller.exitCode() == 0, qPrintable(caller.messages()));
+        QVERIFY(caller.messages().contains(QStringLiteral("SIP/2.0 600")));
+    }
+
+    void secondIncomingCallGetsBusyEverywhere()
+    {
+        Sipp first;
+        Sipp second;
+        QSignalSpy ringing(m_engine.get(), &voip::SignalVoipInRinging);
+        QSignalSpy connected(m_engine.get(), &voip::SignalVoipConnected);
+        QVERIFY(first.startUac(SipScenarios::placeCall(200, 2500), local(quint16(m_engine->sipPort())),
+                               QStringLiteral("alice")));
+        QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 5000);
+        m_engine->SlotVoipAccept(ringing.first().at(0).toInt(), -1, QString());
+        QVERIFY(connected.wait(5000));
+        QVERIFY(second.startUac(SipScenarios::placeCall(600, 0), local(quint16(m_engine->sipPort())),
+                                QStringLiteral("alice")));
+        QVERIFY(second.waitForExit(5000));
+        QVERIFY2(second.exitCode() == 0, qPrintable(second.messages() + second.output()));
+        QVERIFY(m_engine->isCallActive(-1)); // the first call goes on
+        // The busy caller never rang here.
+        for (const QList<QVariant> &r : qAsConst(ringing))
+            QCOMPARE(r.at(0).toInt(), ringing.first().at(0).toInt());
+    }
+
+    void dtmfGoesAsTelephoneEventsWhenTheFarEndTakesThem()
+    {
+        QUdpSocket rtp;
+        QVERIFY(rtp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        Sipp callee;
+        QVERIFY(callee.startUas(SipScenarios::answerCall(rtp.localPort(), true, 0)));
+        const int call = dialSipp(callee);
+        QVERIFY(call >= 0);
+        for (ETone tone : {4, 5, 18}) { // key presses, a moment apart
+            QCOMPARE(m_engine->SlotVoipSendToneDontPlayLocal(call, tone), 0);
+            QTest::qWait(300);
+        }
+        // RFC 2833 packets: a 4-byte payload of a telephone-event type, the event code first.
+        QSet<int> events;
+        QElapsedTimer t;
+        t.start();
+        while (events.size() < 3 && t.elapsed() < 5000) {
+            QTest::qWait(20);
+            while (rtp.hasPendingDatagrams()) {
+                QByteArray d(int(rtp.pendingDatagramSize()), 0);
+                rtp.readDatagram(d.data(), d.size());
+                const int type = quint8(d[1]) & 0x7f;
+                if (d.size() == 16 && type >= 96)
+                    events.insert(quint8(d[12]));
+            }
+        }
+        QVERIFY2(events == (QSet<int>{1, 2, 11}), qPrintable(QString::number(events.size())));
+        QVERIFY(!callee.messages().contains(QStringLiteral("INFO sip")));
+        m_engine->SlotVoipHangUp(-1);
+        QVERIFY(callee.waitForExit(5000));
+    }
+
+    void dtmfGoesAsInfoWithTheRelayBodyOtherwise()
+    {
+        QUdpSocket rtp;
+        QVERIFY(rtp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        Sipp callee;
+        QVERIFY(callee.startUas(SipScenarios::answerCall(rtp.localPort(), false, 3)));
+        const int call = dialSipp(callee);
+        QVERIFY(call >= 0);
+        for (ETone tone : {4, 5, 18})
+            QCOMPARE(m_engine->SlotVoipSendToneDontPlayLocal(call, tone), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(callee.messages().count(QStringLiteral("INFO sip")) == 3, 5000);
+        const QString messages = callee.messages();
+        for (const char *digit : {"1", "2", "#"})
+            QVERIFY2(messages.contains(QStringLiteral("Signal=%1\r\nDuration=300").arg(QLatin1String(digit))),
+                     qPrintable(messages));
+        QCOMPARE(messages.count(QStringLiteral("Content-Type: application/dtmf-relay")), 3);
+        m_engine->SlotVoipHangUp(-1);
+        QVERIFY(callee.waitForExit(5000));
+        QCOMPARE(callee.exitCode(), 0);
+    }
+
+    void codecOrderFollowsTheSpeedClass_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<QStringList>("codecs");
+        QTest::newRow("low") << 0 << QStringList{QStringLiteral("speex/8000")};
+        QTest::newRow("normal") << 1 << QStringList{QStringLiteral("PCMU/8000"), QStringLiteral("PCMA/8000")};
+        QTest::newRow("high") << 2
+                              << QStringList{QStringLiteral("speex/16000"), QStringLiteral("G722/8000"),
+                                             QStringLiteral("PCMU/8000"), QStringLiteral("PCMA/8000")};
+    }
+    void codecOrderFollowsTheSpeedClass()
+    {
+        QFETCH(int, speed);
+        QFETCH(QStringList, codecs);
+        m_engine->SlotVoipSetNetSpeed(0, speed, 0, true);
+        QCOMPARE(m_engine->enabledCodecs(), codecs);
+        // No preference keeps what was chosen.
+        m_engine->SlotVoipSetNetSpeed(0, -1, 0, true);
+        QCOMPARE(m_engine->enabledCodecs(), codecs);
+    }
+
+    void offerCarriesTheChosenCodecs()
+    {
+        QUdpSocket rtp;
+        QVERIFY(rtp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        Sipp callee;
+        QVERIFY(callee.startUas(SipScenarios::answerCall(rtp.localPort(), true, 0)));
+        QVERIFY(dialSipp(callee) >= 0); // dialled with the normal class
+        const QString messages = callee.messages();
+        const QRegularExpression m(QStringLiteral("m=audio \\d+ RTP/AVP ([0-9 ]+)"));
+        const QRegularExpressionMatch hit = m.match(messages);
+        QVERIFY(hit.hasMatch());
+        QCOMPARE(hit.captured(1).trimmed().section(QLatin1Char(' '), 0, 1), QStringLiteral("0 8"));
+        m_engine->SlotVoipHangUp(-1);
+        QVERIFY(callee.waitForExit(5000));
+    }
+
+    void listenOnlyCallWhenThereIsNoMicrophone()
+    {
+        m_engine->dropMicrophone();
+        QUdpSocket rtp;
+        QVERIFY(rtp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        Sipp callee;
+        QVERIFY(callee.startUas(SipScenarios::answerCall(rtp.localPort(), true, 0)));
+        QVERIFY(dialSipp(callee) >= 0);
+        QVERIFY(callee.messages().contains(QStringLiteral("a=recvonly")));
+        m_engine->SlotVoipHangUp(-1);
+        QVERIFY(callee.waitForExit(5000));
+    }
+
+    void devicesOfTheSoundServerAreListed()
+    {
+        const QStringList mics = m_engine->micDeviceNames();
+        const QStringList speakers = m_engine->speakerDeviceNames();
+        QVERIFY2(speakers.size() >= 2, qPrintable(speakers.join(QLatin1Char('|'))));
+        QVERIFY(!mics.isEmpty());
+        for (const QString &name : speakers + mics)
+            QVERIFY(name.compare(QLatin1String("default"), Qt::CaseInsensitive) != 0);
+        // Choosing by a prefix of the name finds the device.
+        QCOMPARE(m_engine->selectSpeaker(speakers.last().left(speakers.last().size() - 2), true), 0);
+        QCOMPARE(m_engine->currentSpeakerName(), speakers.last());
+        QCOMPARE(m_engine->applyDevices(false), 0);
+        QCOMPARE(m_engine->applyDevices(false), 1);
+    }
+
+    void gainsRoundTripWithoutDrift_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("readBack");
+        QTest::newRow("full") << 99 << 99;
+        QTest::newRow("silent") << 0 << 0;
+        QTest::newRow("half") << 49 << 49;
+        QTest::newRow("one") << 1 << 1;
+        QTest::newRow("out of range") << 150 << 69;
+    }
+    void gainsRoundTripWithoutDrift()
+    {
+        QFETCH(int, level);
+        QFETCH(int, readBack);
+        int out = -1;
+        m_engine->applyDevices(true);
+        m_engine->SlotVoipSetMicGain(level);
+        QCOMPARE(m_engine->getMicGain(&out), 0);
+        QCOMPARE(out, readBack);
+        for (int i = 0; i < 3; ++i) { // a read value written back stays put
+            m_engine->SlotVoipSetSpeakerGain(out);
+            QCOMPARE(m_engine->getSpeakerGain(&out), 0);
+        }
+        QCOMPARE(out, readBack);
+    }
+
+    void muteDuringACallIsReportedAndBeforeACallOnlyStored()
+    {
+        QSignalSpy micMute(m_engine.get(), &voip::SignalVoipMicMuteChanged);
+        QSignalSpy micLevel(m_engine.get(), &voip::SignalVoipMicLevelChanged);
+        QSignalSpy speakerMute(m_engine.get(), &voip::SignalVoipSpeakerMuteChanged);
+        m_engine->SlotVoipSetMicMute(false);
+        m_engine->SlotVoipSetMicMute(true);
+        QVERIFY(micMute.isEmpty()); // no call: only stored
+        bool muted = false;
+        m_engine->getMicMute(&muted);
+        QVERIFY(muted);
+
+        QUdpSocket rtp;
+        QVERIFY(rtp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        Sipp callee;
+        QVERIFY(callee.startUas(SipScenarios::answerCall(rtp.localPort(), true, 0)));
+        QVERIFY(dialSipp(callee) >= 0); // dialled unmuted
+        m_engine->SlotVoipSetMicMute(true);
+        QCOMPARE(m_engine->SlotVoipSetMicMute(false), 0);
+        QCOMPARE(micMute.last().at(0).toBool(), false);
+        QCOMPARE(m_engine->SlotVoipSetMicMute(true), 0);
+        QCOMPARE(micMute.last().at(0).toBool(), true);
+        QCOMPARE(micLevel.last().at(0).toInt(), 0);
+        m_engine->SlotVoipSetSpeakerMute(true);
+        QCOMPARE(m_engine->SlotVoipSetSpeakerMute(false), 0);
+        QCOMPARE(m_engine->SlotVoipSetSpeakerMute(true), 0);
+        QCOMPARE(speakerMute.last().at(0).toBool(), true);
+        // The ringer is not the call: muting it leaves the call's audio alone.
+        QCOMPARE(m_engine->setRingerMute(true), 0);
+        m_engine->getSpeakerMute(&muted);
+        QVERIFY(muted);
+        QCOMPARE(m_engine->SlotVoipSetSpeakerMute(false), 0);
+        QCOMPARE(m_engine->setRingerMute(false), 0);
+        m_engine->getSpeakerMute(&muted);
+        QVERIFY(!muted);
+        m_engine->SlotVoipHangUp(-1);
+        QVERIFY(callee.waitForExit(5000));
+    }
+};
+
+QTEST_MAIN(TestSipx)
+#include "tst_sipx.moc"
