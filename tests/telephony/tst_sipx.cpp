@@ -241,8 +241,10 @@ private slots:
         QVERIFY(callee.startUas(SipScenarios::answerCall(rtp.localPort(), false, 3)));
         const int call = dialSipp(callee);
         QVERIFY(call >= 0);
-        for (ETone tone : {4, 5, 18})
+        for (ETone tone : {4, 5, 18}) { // key presses, a moment apart
             QCOMPARE(m_engine->SlotVoipSendToneDontPlayLocal(call, tone), 0);
+            QTest::qWait(300);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(callee.messages().count(QStringLiteral("INFO sip")) == 3, 12000);
         const QString messages = callee.messages();
         for (const char *digit : {"1", "2", "#"})
