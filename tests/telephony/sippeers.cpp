@@ -52,7 +52,7 @@ quint16 SipPeers::freePort()
 
 bool SipPeers::havePrograms(QString *missing)
 {
-    for (const char *p : {"kamailio", "sipp", "linphonec", "pulseaudio"}) {
+    for (const char *p : {"kamailio", "sipp", "pulseaudio"}) {
         if (QStandardPaths::findExecutable(QLatin1String(p)).isEmpty() &&
             !QFile::exists(QStringLiteral("/usr/sbin/") + QLatin1String(p))) {
             *missing = QLatin1String(p);
@@ -199,32 +199,6 @@ QString Sipp::messages() const
 {
     QFile f(m_dir.filePath(QStringLiteral("messages.log")));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-bool LinphoneCli::start(const QString &user, const QString &password, quint16 registrarPort, bool autoAnswer)
-{
-    m_port = SipPeers::freePort();
-    const quint16 rtp = SipPeers::freePort();
-    const QByteArray rc = "[sip]\nsip_port=" + QByteArray::number(m_port) + "\nsip_tcp_port=0\nguess_hostname=0\n"
-                          "use_ipv6=0\ninc_timeout=60\n[rtp]\naudio_rtp_port=" + QByteArray::number(rtp) + "\n"
-                          "[net]\nnat_policy_ref=\n[sound]\necho_cancellation=0\n";
-    writeFile(m_dir.filePath(QStringLiteral("linphonerc")), rc);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), m_dir.path());
-    QStringList args{QStringLiteral("-c"), m_dir.filePath(QStringLiteral("linphonerc")), QStringLiteral("-S")};
-    if (autoAnswer)
-        args << QStringLiteral("-a");
-    // Line-buffered: the phone's reports must reach the test as they happen.
-    args.prepend(QStringLiteral("/usr/bin/linphonec"));
-    args = QStringList{QStringLiteral("-oL"), QStringLiteral("-eL")} + args;
-    if (!m_process.start(QStringLiteral("/usr/bin/stdbuf"), args, m_dir.path(), env))
-        return false;
-    // File-based sound: the phone needs no sound card.
-    m_process.write(QStringLiteral("soundcard use files"));
-    const QString registrar = QStringLiteral("127.0.0.1:%1").arg(registrarPort);
-    m_process.write(QStringLiteral("register sip:%1@%2 sip:%2 %3").arg(user, registrar, password));
-    return m_process.waitForOutput(QStringLiteral("Registration on"), 8000) &&
-           m_process.output().contains(QStringLiteral("successful"));
 }
 
 bool PulseServer::start()

@@ -1,7 +1,7 @@
 #pragma once
 // The SIP test peers, each a Debian program started by the test on 127.0.0.1 with free ports and
 // killed when the object goes: kamailio as registrar and proxy with digest authentication, sipp
-// scenarios, linphone-cli as a second phone, and a private PulseAudio with virtual devices.
+// scenarios and a private PulseAudio with virtual devices.
 
 #include <QtCore/QMap>
 #include <QtCore/QProcess>
@@ -69,20 +69,6 @@ public:
 
 private:
     bool run(const QString &scenarioXml, const QStringList &args, const QString &address);
-    QTemporaryDir m_dir;
-    PeerProcess m_process;
-    quint16 m_port = 0;
-};
-
-class LinphoneCli
-{
-public:
-    // Registers 'user' with the registrar and, with autoAnswer, answers every call.
-    bool start(const QString &user, const QString &password, quint16 registrarPort, bool autoAnswer);
-    PeerProcess &process() { return m_process; }
-    quint16 port() const { return m_port; }
-
-private:
     QTemporaryDir m_dir;
     PeerProcess m_process;
     quint16 m_port = 0;

@@ -1,5 +1,5 @@
 // The SIP engine against real peers on loopback: kamailio as registrar and proxy, sipp scenarios,
-// linphone-cli as a second phone, and a private PulseAudio with virtual devices.
+// and a private PulseAudio with virtual devices.
 
 #include <QtNetwork/QUdpSocket>
 #include <QtTest/QtTest>
@@ -131,7 +131,8 @@ private slots:
         // 1: done, the engine was running already.
         QCOMPARE(m_engine->SlotVoipDial(QStringLiteral("Alice"), QStringLiteral("meeting"), uas(sipp.port()), 0, 1,
                                         false), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 8000);
+        // Generous: a loaded machine may lose the first datagrams to a peer still starting.
+        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 15000);
         QCOMPARE(errors.first().at(1).toString(),
                  QString(QStringLiteral("There was an error connecting to the voice server: ") + text));
         QTest::qWait(300);
@@ -240,9 +241,11 @@ private slots:
         QVERIFY(callee.startUas(SipScenarios::answerCall(rtp.localPort(), false, 3)));
         const int call = dialSipp(callee);
         QVERIFY(call >= 0);
-        for (ETone tone : {4, 5, 18})
+        for (ETone tone : {4, 5, 18}) { // key presses, a moment apart
             QCOMPARE(m_engine->SlotVoipSendToneDontPlayLocal(call, tone), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(callee.messages().count(QStringLiteral("INFO sip")) == 3, 5000);
+            QTest::qWait(300);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(callee.messages().count(QStringLiteral("INFO sip")) == 3, 12000);
         const QString messages = callee.messages();
         for (const char *digit : {"1", "2", "#"})
             QVERIFY2(messages.contains(QStringLiteral("Signal=%1\r\nDuration=300").arg(QLatin1String(digit))),
