@@ -3,7 +3,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
@@ -30,6 +29,23 @@ KrUpdaterHost *g_host = nullptr;
 
 const char kModule[] = "tq5";
 const char kProduct[] = "TQ5";
+
+// Any character but an ASCII digit separates two parts of a version.
+int separatorAt(const QString &text, int from)
+{
+    for (int i = from; i < text.size(); ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c < '0' || c > '9')
+            return i;
+    }
+    return text.size();
+}
+
+// A character outside the basic plane is one separator, not two halves.
+int separatorLength(const QString &text, int at)
+{
+    return at + 1 < text.size() && text.at(at).isHighSurrogate() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+}
 
 qint64 versionPart(const QString &text)
 {
@@ -97,19 +113,19 @@ int KrUpdater::compareVersions(const QString &running, const QString &offered)
 {
     if (offered.isEmpty())
         return 0;
-    static const QRegularExpression separator(QStringLiteral("[^0-9]"));
-    QString o = offered + QLatin1Char('.');
-    QString r = running + QLatin1Char('.');
-    while (!o.isEmpty() && !r.isEmpty()) {
-        // Both copies end with a separator, so each has one.
-        const int io = o.indexOf(separator);
-        const int ir = r.indexOf(separator);
-        const qint64 no = versionPart(o.left(io));
-        const qint64 nr = versionPart(r.left(ir));
+    // Both texts end with a separator, so every part has one after it and each turn moves on.
+    const QString o = offered + QLatin1Char('.');
+    const QString r = running + QLatin1Char('.');
+    int po = 0, pr = 0;
+    while (po < o.size() && pr < r.size()) {
+        const int io = separatorAt(o, po);
+        const int ir = separatorAt(r, pr);
+        const qint64 no = versionPart(o.mid(po, io - po));
+        const qint64 nr = versionPart(r.mid(pr, ir - pr));
         if (no != nr)
             return nr < no ? 1 : -1;
-        o.remove(0, io + 1);
-        r.remove(0, ir + 1);
+        po = io + separatorLength(o, io);
+        pr = ir + separatorLength(r, ir);
     }
     return 0;
 }

@@ -208,6 +208,9 @@ private slots:
         QTest::newRow("longer running version") << "5.1.7" << "5.1" << 0;
         QTest::newRow("no number is 0") << "1.0" << "x.1" << -1;
         QTest::newRow("too long to be a number") << "5" << "99999999999999999999999" << -1;
+        // A separator outside the basic plane once split into halves and the comparison never ended.
+        QTest::newRow("separator outside the basic plane") << "5.1" << QString::fromUtf8("5\xF0\x9F\x98\x80" "2") << 1;
+        QTest::newRow("lone surrogate") << "5.1" << (QStringLiteral("5") + QChar(0xD83D) + QStringLiteral("1")) << 0;
     }
 
     void versionComparison()
