@@ -314,6 +314,7 @@ void ScreenRegionWidget::mousePressEvent(QMouseEvent *event)
             return false;
         };
         if (!find(m_masks, &m_maskSelected) && !find(m_regions, &m_regionSelected)) {
+            m_drawStart = pos;
             m_drawingRect = QRect(pos, QSize(0, 0));
             ShowHandles(false);
             emit SignalDrawingModeChanged(true, false);
@@ -329,6 +330,7 @@ void ScreenRegionWidget::mousePressEvent(QMouseEvent *event)
     if (m_drawingMask) {
         m_regionSelected = m_maskSelected = false;
         m_selectedIndex = -1;
+        m_drawStart = pos;
         m_drawingRect = QRect(pos, QSize(0, 0));
         ShowHandles(false);
         emit SignalDrawingModeChanged(false, true);
@@ -354,7 +356,11 @@ void ScreenRegionWidget::mouseMoveEvent(QMouseEvent *event)
         RepaintAll();
         return;
     }
-    m_drawingRect.setBottomRight(event->pos());
+    // The rubber band runs from the press point up to the mouse, whichever way it was dragged;
+    // a drag back to where it started is empty.
+    const QPoint p = event->pos();
+    m_drawingRect = QRect(QPoint(qMin(m_drawStart.x(), p.x()), qMin(m_drawStart.y(), p.y())),
+                          QSize(qAbs(p.x() - m_drawStart.x()), qAbs(p.y() - m_drawStart.y())));
     emit SignalDrawingRectChanged();
     RepaintAll();
 }

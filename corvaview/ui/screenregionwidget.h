@@ -6,6 +6,7 @@
 // or the keyboard. Lists held by the primary are in desktop coordinates; a sibling's are local
 // to its screen.
 
+#include "corvaview/ui/cappchooser.h"
 #include "corvaview/ui/krrect.h"
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -13,7 +14,6 @@
 
 namespace KR {
 
-class CAppChooser;
 class KrHoveringNotifyPushButton;
 class ResizeRHandle;
 
@@ -111,6 +111,7 @@ private:
     bool m_maskMode = false;
     int m_selectedIndex = -1;
     QRect m_drawingRect;
+    QPoint m_drawStart;
     QPoint m_dragOffset;
     QPoint m_screenOffset;
     QList<KrRect> m_regions;
