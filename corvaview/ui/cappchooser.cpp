@@ -654,14 +654,18 @@ void CAppChooser::RestoreWorkingCopy()
 
 void CAppChooser::reject()
 {
+    m_rejected = true;
     RestoreWorkingCopy();
     QDialog::reject();
 }
 
 void CAppChooser::closeEvent(QCloseEvent *event)
 {
-    RestoreWorkingCopy();
+    // Closing a shown dialog rejects it; the changes are discarded once either way.
+    m_rejected = false;
     QDialog::closeEvent(event);
+    if (!m_rejected)
+        RestoreWorkingCopy();
 }
 
 bool CAppChooser::event(QEvent *event)

@@ -131,6 +131,7 @@ private:
     QAction *m_lastRegionAction = nullptr;
     QToolButton *m_removeAllButton = nullptr;
     bool m_hiddenForDrawing = false;
+    bool m_rejected = false;
 };
 
 } // namespace KR
