@@ -1,6 +1,7 @@
 #include "corvaview/engine/inputmgr.h"
 #include "corvaview/engine/networkcontext.h"
 #include "corvaview/engine/packetallocator.h"
+#include "corvaview/ui/cursorprobe.h"
 #include "corvaview/ui/desktopinjector.h"
 #include "corvaview/ui/krviewer.h"
 #include "../corvaview_engine/capturingcall.h"
@@ -39,6 +40,19 @@ public:
     QStringList events;
     QSet<quint32> down;
     QRect primary{0, 0, 1920, 1080};
+};
+
+class FixedProbe : public CursorProbe
+{
+public:
+    bool Read(int *i, QPoint *p) override
+    {
+        *i = index;
+        *p = position;
+        return true;
+    }
+    int index = 2;
+    QPoint position{10, 10};
 };
 
 class Scope : public IInputScope
@@ -250,6 +264,30 @@ private slots:
         const long hr = m_viewer->InjectMouse(code, 100, 50, data);
         QCOMPARE(hr, injected.isEmpty() ? KR_E_UNEXPECTED : KR_S_OK);
         QCOMPARE(m_injector->events, injected.isEmpty() ? QStringList() : QStringList{injected});
+    }
+
+    void cursorPollingSendsChangesOnly()
+    {
+        auto *probe = new FixedProbe;
+        m_viewer->SetCursorProbe(std::unique_ptr<CursorProbe>(probe));
+        QCOMPARE(m_viewer->SetPresenting(true), KR_S_OK);
+        QCOMPARE(m_viewer->SetPresenting(true), KR_S_FALSE);
+        const auto pointerEvents = [this] {
+            int n = 0;
+            for (const auto &p : qAsConst(m_call->sent))
+                n += p.second.size() == 32 && uchar(p.second[26]) == InputMgr::PointerPosition ? 1 : 0;
+            return n;
+        };
+        m_viewer->SlotTimeOut();
+        QCOMPARE(pointerEvents(), 1);
+        QTest::qWait(60);
+        m_viewer->SlotTimeOut();
+        QCOMPARE(pointerEvents(), 1);
+        probe->index = 6; // a shape change alone
+        QTest::qWait(60);
+        m_viewer->SlotTimeOut();
+        QCOMPARE(pointerEvents(), 2);
+        QCOMPARE(m_viewer->SetPresenting(false), KR_S_OK);
     }
 
     void injectionNeedsAPrimaryScreen()
