@@ -55,6 +55,7 @@ CAppChooser::CAppChooser(ScreenRegionWidget *regionEditor, CaptureConfig *liveCo
       m_captureSource(captureSource), m_liveConfig(liveConfig), m_workingConfig(*liveConfig),
       m_ownProcessId(quint32(getpid()))
 {
+    qRegisterMetaType<QTreeWidgetItem *>("QTreeWidgetItem*");
     m_liveConfig->SetAutoRemote(false);
     setCursor(Qt::ArrowCursor);
     connect(regionEditor, &ScreenRegionWidget::acceptRegions, this, &CAppChooser::SlotAcceptRegions);

@@ -167,8 +167,9 @@ private slots:
         make(15, true);
         QTreeWidgetItem *desktop = m_dialog->DesktopItem();
         desktop->setCheckState(0, Qt::Unchecked);
-        m_dialog->SlotApplicationClicked(desktop, 0);
-        QVERIFY(!m_dialog->WorkingConfig().GetShareDesktop());
+        // The tree's clicks reach the dialog queued.
+        emit m_dialog->ApplicationTree()->itemClicked(desktop, 0);
+        QTRY_VERIFY(!m_dialog->WorkingConfig().GetShareDesktop());
         desktop->setCheckState(0, Qt::Checked);
         m_dialog->SlotApplicationClicked(desktop, 0);
         QVERIFY(m_dialog->WorkingConfig().GetShareDesktop());
