@@ -442,7 +442,8 @@ void KrViewer::RequestRepaint(const QRect &rect)
     const QRect r = rect & this->rect();
     if (r.isEmpty())
         return;
-    m_repaintRequests << r;
+    if (m_recordRepaints)
+        m_repaintRequests << r;
     update(r);
 }
 
@@ -469,7 +470,8 @@ void KrViewer::paintEvent(QPaintEvent *)
         painter.scale(m_zoomPercent / 100.0, m_zoomPercent / 100.0);
     }
     if (!m_imgReady.isNull())
-        painter.drawImage(QPointF(0, 0), m_imgReady, QRectF(source, QPoint(m_imgReady.width() - 1, m_imgReady.height() - 1)));
+        painter.drawImage(QPointF(0, 0), m_imgReady,
+                          QRectF(source, QSizeF(m_imgReady.width() - source.x(), m_imgReady.height() - source.y())));
     if (m_remoteCursorRect.x() != NoCursor && m_remoteCursorIndex >= 0 && m_remoteCursorIndex < CursorCount
         && !m_cursorImages[m_remoteCursorIndex].isNull()) {
         painter.setClipRect(m_remoteCursorRect);

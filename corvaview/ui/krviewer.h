@@ -148,7 +148,8 @@ public:
     QSlider *Slider() const { return m_slider; }
     QLabel *DurationLabel() const { return m_durationLabel; }
     QToolButton *PlaybackButton(int index) const { return m_buttons[index]; }
-    // Rectangles asked to be repainted since the last call, in widget coordinates.
+    // Tests: keeps the rectangles asked to be repainted, in widget coordinates, until taken.
+    void RecordRepaints(bool on) { m_recordRepaints = on; }
     QList<QRect> TakeRepaintRequests();
 
 signals:
@@ -281,6 +282,7 @@ private:
     int m_bytesPerPixel = 0;
     QLabel *m_statisticsLabel = nullptr;
     QProgressBar *m_statisticsBar = nullptr;
+    bool m_recordRepaints = false;
     QList<QRect> m_repaintRequests;
 
     // Remote control.

@@ -128,9 +128,8 @@ bool KrViewer::EdgePan(const QPoint &p)
             };
             for (const auto &a : arrows) {
                 if (a.flags == (flags & 0x0F)) {
-                    const QPixmap arrow = QPixmap(QStringLiteral(":/Images/Resources/%1.png").arg(QLatin1String(a.image)))
-                                              .scaled(48, 48);
-                    emit SignalSetCursor(QCursor(arrow, a.x, a.y));
+                    const QPixmap arrow(QStringLiteral(":/Images/Resources/%1.png").arg(QLatin1String(a.image)));
+                    emit SignalSetCursor(arrow.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(arrow.scaled(48, 48), a.x, a.y));
                     break;
                 }
             }

@@ -42,6 +42,7 @@ private slots:
     {
         m_owner.commands.clear();
         m_viewer.reset(new KrViewer(nullptr, &m_owner, 0));
+        m_viewer->RecordRepaints(true);
     }
     void cleanup() { m_viewer.reset(); }
 
