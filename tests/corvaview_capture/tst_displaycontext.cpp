@@ -153,6 +153,13 @@ private slots:
         QTest::newRow("16 red to 24") << hex("7C 00") << 16 << 24 << hex("00 18 E0");
         QTest::newRow("16 green to 32") << hex("E0 03") << 16 << 32 << hex("00 F8 00 FF");
         QTest::newRow("32 to 24 drops the fourth byte") << hex("01 02 03 04") << 32 << 24 << hex("01 02 03");
+        QByteArray wide, packed; // 45 pixels: blocks of 16 and of 8 pixels, then single ones
+        for (int i = 0; i < 45 * 4; ++i) {
+            wide += char(i * 7 + 1);
+            if (i % 4 != 3)
+                packed += char(i * 7 + 1);
+        }
+        QTest::newRow("32 to 24, 45 pixels") << wide << 32 << 24 << packed;
         QTest::newRow("24 to 32") << hex("01 02 03") << 24 << 32 << hex("01 02 03 FF");
         QTest::newRow("8 to 32 is blue green red") << hex("09") << 8 << 32 << hex("F0 CA A6 FF");
         QTest::newRow("8 to 24 is red green blue") << hex("09") << 8 << 24 << hex("A6 CA F0");
