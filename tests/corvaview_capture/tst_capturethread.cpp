@@ -289,6 +289,41 @@ private slots:
         render.Stop();
     }
 
+    // A changed desktop rectangle stops the capture and starts it again at the new size; the
+    // viewer is told the end of the old picture, then the new display, and paints the new area.
+    void geometryChangeRestartsCaptureAtTheNewSize()
+    {
+        Viewer viewer;
+        RenderThread render;
+        render.SetOwner(&viewer, &viewer);
+        render.SetPresenterCall(kPresenterCall);
+        QCOMPARE(render.Start(), KR_S_OK);
+        Presenter p;
+        p.call->render = &render;
+        QRect desktop;
+        DesktopGeometry::GetDesktopRect(&desktop);
+        QCOMPARE(p.thread->RestartOnGeometry(QRect(0, 0, 100, 100)), KR_S_FALSE); // not running
+        QCOMPARE(p.thread->StartPresenting(), KR_S_OK);
+        QTRY_COMPARE_WITH_TIMEOUT(viewer.lastTiles, 1, 5000);
+        QCOMPARE(p.thread->RestartOnGeometry(desktop), KR_S_FALSE); // unchanged
+
+        const QRect area(40, 30, 200, 120);
+        p.thread->AddSharedRegion(area);
+        const int sent = p.call->packets.size();
+        QCOMPARE(p.thread->RestartOnGeometry(area), KR_S_OK);
+        QVERIFY(p.thread->IsRunning());
+        QVERIFY(p.thread->IsPresenting());
+        QTRY_COMPARE_WITH_TIMEOUT(viewer.lastTiles, 2, 6000);
+        QCOMPARE(p.call->kinds().mid(sent, 3), QList<int>({12, 10, 11}));
+        QCOMPARE(viewer.canvas.size(), area.size());
+        QCOMPARE(viewer.canvas, AtDepth16(ImageCapture::Screen().copy(area)));
+
+        QVERIFY(KR_SUCCEEDED(p.thread->StopPresenting()));
+        render.Stop();
+        p.thread->RemoveSharedRegion(area);
+        DesktopGeometry::UpdateDesktopGeometry(-1, nullptr);
+    }
+
     // The same path over the real transport: the capture thread's packets go through a Streamer,
     // a TCP connection and the viewer's Streamer to the render thread, paced by the real send
     // queue; every frame the viewer paints equals the presenter's picture.

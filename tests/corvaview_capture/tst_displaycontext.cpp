@@ -3,6 +3,7 @@
 #include "corvaview/capture/desktopgeometry.h"
 #include "corvaview/capture/displaycontext.h"
 #include "corvaview/capture/fixedpalettes.h"
+#include "corvaview/capture/monitors.h"
 #include "corvaview/capture/pixelconverter.h"
 
 using namespace KR;
@@ -241,6 +242,28 @@ private slots:
         // Rectangles past the frame are clipped.
         QCOMPARE(display.FillRegion(QString(), QRegion(-5, -5, 100, 100), 0x010203), KR_S_OK);
         QCOMPARE(display.Buffer[display.BufferBytes - 1], uchar(1));
+    }
+
+    // Screens that show the primary's picture, wholly or in part, are not offered.
+    void monitorsLeaveOutScreensThatMeetThePrimary_data()
+    {
+        QTest::addColumn<QList<QRect>>("screens");
+        QTest::addColumn<int>("primary");
+        QTest::addColumn<QList<int>>("listed");
+        const QRect main(0, 0, 1920, 1080);
+        QTest::newRow("side by side") << QList<QRect>{main, QRect(1920, 0, 1280, 1024)} << 0 << QList<int>{0, 1};
+        QTest::newRow("mirror") << QList<QRect>{main, main} << 0 << QList<int>{0};
+        QTest::newRow("partly over the primary") << QList<QRect>{main, QRect(1900, 0, 1280, 1024)} << 0
+                                                 << QList<int>{0};
+        QTest::newRow("primary second, mirrored by the first")
+            << QList<QRect>{main, main, QRect(-1280, 0, 1280, 1024)} << 1 << QList<int>{1, 2};
+        QTest::newRow("no primary") << QList<QRect>{main} << -1 << QList<int>{};
+    }
+    void monitorsLeaveOutScreensThatMeetThePrimary()
+    {
+        QFETCH(QList<QRect>, screens);
+        QFETCH(int, primary);
+        QTEST(Monitors::SharableScreens(screens, primary), "listed");
     }
 
     void desktopGeometryFollowsScreensAndRegions()
