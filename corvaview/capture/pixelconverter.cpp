@@ -113,13 +113,20 @@ __attribute__((target("ssse3"))) void packTo24Shuffle(quint32 width, const uchar
     packTo24Words(width - x, s, d);
 }
 
-const bool hasShuffle = __builtin_cpu_supports("ssse3");
+bool hasShuffle()
+{
+    static const bool yes = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("ssse3") != 0;
+    }();
+    return yes;
+}
 #endif
 
 void packTo24(quint32 width, const uchar *s, uchar *d)
 {
 #if defined(__x86_64__) || defined(__i386__)
-    if (hasShuffle) {
+    if (hasShuffle()) {
         packTo24Shuffle(width, s, d);
         return;
     }
