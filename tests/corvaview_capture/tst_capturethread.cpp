@@ -196,6 +196,8 @@ private slots:
         ImageCapture::SetScreen(TestPattern(desktop.width(), desktop.height()));
     }
     void init() { ImageCapture::failInit = 0; }
+    // A test that changed the shared area leaves the whole desktop behind, whatever its outcome.
+    void cleanup() { DesktopGeometry::UpdateDesktopGeometry(-1, nullptr); }
 
     void pacingDelay_data()
     {
@@ -320,8 +322,6 @@ private slots:
 
         QVERIFY(KR_SUCCEEDED(p.thread->StopPresenting()));
         render.Stop();
-        p.thread->RemoveSharedRegion(area);
-        DesktopGeometry::UpdateDesktopGeometry(-1, nullptr);
     }
 
     // The same path over the real transport: the capture thread's packets go through a Streamer,
