@@ -13,7 +13,8 @@ public:
     using KrRowModel::KrRowModel;
 
 protected:
-    // Which items the empty search shows.
+    // Which items the empty search shows (all unless a model says otherwise).
+    virtual bool showsAllWithoutSearch() const { return true; }
     virtual bool shownWithoutSearch(const KrParticipantItem &item) const
     {
         Q_UNUSED(item);
@@ -35,6 +36,11 @@ protected:
     {
         m_searchText = text;
         m_searching = !text.isEmpty();
+        // Shown rows are a subsequence of the full list: as many rows as items means all of them,
+        // which is what the empty search shows when it admits everything. Skips the rebuild that
+        // would otherwise follow every participant's every update.
+        if (!m_searching && showsAllWithoutSearch() && m_rows.size() == m_all.size())
+            return;
         QVector<KrParticipantItem> wanted;
         for (const KrParticipantItem &item : qAsConst(m_all)) {
             const bool pass = m_searching ? item.name.contains(text, Qt::CaseInsensitive) ||

@@ -35,6 +35,7 @@ public slots:
 
 protected:
     QVariant itemData(const KrParticipantItem &item, int role) const override;
+    bool showsAllWithoutSearch() const override { return false; }
     bool shownWithoutSearch(const KrParticipantItem &item) const override { return item.isVip; }
 
 private:
