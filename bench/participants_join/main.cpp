@@ -1,9 +1,10 @@
 // 500 participants join the participant dock (enter, then their 16-character status, as the
 // client command arrives), then a moderator mutes them all; once with the dock hidden (registry and
 // model alone) and once with its table shown and the event loop run after every event, as between
-// network events. Prints the total time, the worst single event, the number of model resets and,
-// on the last line, the worst event against the 16 ms frame budget (goal: at most 1 event over it;
-// total under 1 s).
+// network events. The scene's participant, moderator and VIP models follow the dock's signals as
+// in the client. Prints the total time, the worst single event, the number of model resets (the
+// dock's table and the scene's models, after the initial fill) and, on the last line, the worst
+// event against the 16 ms frame budget (goal: at most 1 event over it; total under 1 s; no resets).
 
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
@@ -14,6 +15,9 @@
 #include "panels/participants/krlistmodel.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/participantlistview.h"
+#include "qmlui/data/krmoderatorlist.h"
+#include "qmlui/data/krparticipantlist.h"
+#include "qmlui/data/krvipparticipantlist.h"
 
 namespace {
 constexpr int kParticipants = 500;
@@ -47,8 +51,23 @@ struct Result
     double worstMs = 0;
     int over = 0;
     int resets = 0;
+    int sceneResets = 0;
     int updates = 0;
 };
+
+// The scene's models wired to the dock as their init wires them.
+template <class Model>
+void follow(ParticipantListDockWidget &dock, Model &model, int &resets)
+{
+    QObject::connect(&dock, &ParticipantListDockWidget::SignalLocalParticipantEnter, &model,
+                     &Model::SlotParticipantAdded);
+    QObject::connect(&dock, &ParticipantListDockWidget::SignalParticipantEnter, &model, &Model::SlotParticipantAdded);
+    QObject::connect(&dock, &ParticipantListDockWidget::SignalParticipantLeave, &model,
+                     &Model::SlotParticipantRemoved);
+    QObject::connect(&dock, &ParticipantListDockWidget::SignalParticipantUpdate, &model,
+                     &Model::SlotParticipantUpdated);
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+}
 
 // One meeting: the dock shown with its table and the event loop run after every event, or hidden
 // (what the registry and its model cost without painting).
@@ -63,9 +82,15 @@ Result run(QApplication &app, bool shown)
     dock.resize(300, 600);
     if (shown)
         dock.show();
+    Result r;
+    KR::KrParticipantList participants;
+    KR::KrModeratorList moderators;
+    KR::KrVipParticipantList vips;
+    follow(dock, participants, r.sceneResets);
+    follow(dock, moderators, r.sceneResets);
+    follow(dock, vips, r.sceneResets);
     dock.SlotConnectedCall(true);
     dock.localParticipantEnter(guid(0), guid(10000), QStringLiteral("Me"));
-    Result r;
     QObject::connect(dock.model(), &QAbstractItemModel::modelReset, [&] { ++r.resets; });
     // The listeners the main window wires (chat, QML models) are reached through these signals.
     QObject::connect(&dock, &ParticipantListDockWidget::SignalParticipantUpdate, [&] { ++r.updates; });
@@ -107,11 +132,14 @@ int main(int argc, char **argv)
     const Result shown = run(app, true);
     for (const auto &[name, r] : {std::pair<const char *, Result>{"registry and model", hidden}, {"shown table", shown}}) {
         std::printf("%-18s: %d joined with status %.1f ms, all muted %.1f ms, total %.1f ms (goal < 1000 ms), worst "
-                    "event %.2f ms, events over %.0f ms: %d (goal <= 1), model resets %d, update signals %d\n",
+                    "event %.2f ms, events over %.0f ms: %d (goal <= 1), model resets %d, scene model resets %d "
+                    "(goal 0), update signals %d\n",
                     name, kParticipants, r.joinMs, r.totalMs - r.joinMs, r.totalMs, r.worstMs, kFrameMs, r.over,
-                    r.resets, r.updates);
+                    r.resets, r.sceneResets, r.updates);
     }
-    std::printf("worst event / %.0f ms frame: %.2fx (registry and model %.2fx)\n", kFrameMs, shown.worstMs / kFrameMs,
-                hidden.worstMs / kFrameMs);
+    std::printf("worst event / %.0f ms frame: %.2fx (registry and model %.2fx), events over it %d (goal <= 1), scene "
+                "model resets %d (goal 0)\n",
+                kFrameMs, shown.worstMs / kFrameMs, hidden.worstMs / kFrameMs, shown.over + hidden.over,
+                shown.sceneResets + hidden.sceneResets);
     return 0;
 }

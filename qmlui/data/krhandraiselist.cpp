@@ -1,0 +1,72 @@
+#include "qmlui/data/krhandraiselist.h"
+
+#include "panels/participants/cparticipant.h"
+#include "panels/participants/participantlistdockwidget.h" // completes the hand-raise dock's header
+#include "qmlui/data/krnotifications.h"
+#include "qmlui/data/krscenehost.h"
+
+namespace KR {
+
+KrHandRaiseList::KrHandRaiseList(QObject *parent) : KrRowModel(parent) {}
+
+void KrHandRaiseList::init()
+{
+    m_host = KrSceneHost::instance();
+    if (!m_host)
+        return;
+    m_dock = m_host->handRaiseDock();
+    if (m_dock) {
+        connect(m_dock, &HandRaiseDockWidget::SignalParticipantAdded, this, &KrHandRaiseList::SlotHandRaiseItemAdded);
+        connect(m_dock, &HandRaiseDockWidget::SignalParticipantRemoved, this,
+                &KrHandRaiseList::SlotHandRaiseItemRemoved);
+    }
+    connect(m_host, &KrSceneHost::SignalConnectedCall, this, &KrHandRaiseList::SlotClearList);
+}
+
+QHash<int, QByteArray> KrHandRaiseList::roleNames() const
+{
+    return {{NameRole, "name"}, {RoleRole, "role"}, {TimeRole, "time"}};
+}
+
+QVariant KrHandRaiseList::itemData(const KrHandRaiseItem &item, int role) const
+{
+    switch (role) {
+    case NameRole: return item.name;
+    case RoleRole: return item.role;
+    case TimeRole: return item.time;
+    default: return QVariant();
+    }
+}
+
+void KrHandRaiseList::SlotHandRaiseItemAdded(CParticipant *p)
+{
+    if (!p || p->clientKind() == -1)
+        return; // a participant whose kind was never computed gets no row
+    const KrHandRaiseItem item{p->callGuid(), p->displayName(), p->roleText(),
+                               p->joinTime().toString(Qt::TextDate)};
+    if (indexOf(m_rows, [&](const KrHandRaiseItem &i) { return i.guid == item.guid; }) >= 0)
+        return; // the hand is already up: keep its place in the queue
+    appendRow(item);
+    if (KrNotifications *hub = m_host ? m_host->notifications() : nullptr)
+        hub->emitParticipantRaisedHand();
+}
+
+void KrHandRaiseList::SlotHandRaiseItemRemoved(CParticipant *p)
+{
+    if (!p)
+        return;
+    const QString guid = p->callGuid();
+    const int row = indexOf(m_rows, [&](const KrHandRaiseItem &i) { return i.guid == guid; });
+    if (row >= 0)
+        removeRowAt(row);
+    if (KrNotifications *hub = m_host ? m_host->notifications() : nullptr)
+        hub->emitParticipantLoweredHand();
+}
+
+void KrHandRaiseList::SlotClearList(bool b)
+{
+    if (!b)
+        resetRows();
+}
+
+} // namespace KR

@@ -1,0 +1,203 @@
+#include "qmlui/data/krmoderatorlist.h"
+
+#include "panels/participants/cparticipant.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "qmlui/data/krparticipantlist.h"
+#include "qmlui/data/krscenehost.h"
+#include "qmlui/data/krsharinglink.h"
+
+namespace KR {
+
+KrModeratorList::KrModeratorList(QObject *parent) : KrParticipantRows(parent) {}
+
+void KrModeratorList::init()
+{
+    m_host = KrSceneHost::instance();
+    if (!m_host)
+        return;
+    m_dock = m_host->participantListDock();
+    m_participants = m_host->participants();
+    if (m_dock) {
+        connect(m_dock, &ParticipantListDockWidget::SignalLocalParticipantEnter, this,
+                &KrModeratorList::SlotParticipantAdded);
+        connect(m_dock, &ParticipantListDockWidget::SignalParticipantEnter, this,
+                &KrModeratorList::SlotParticipantAdded);
+        connect(m_dock, &ParticipantListDockWidget::SignalParticipantLeave, this,
+                &KrModeratorList::SlotParticipantRemoved);
+        connect(m_dock, &ParticipantListDockWidget::SignalParticipantUpdate, this,
+                &KrModeratorList::SlotParticipantUpdated);
+    }
+    connect(m_host, &KrSceneHost::SignalConnectedCall, this, &KrModeratorList::SlotClearList);
+}
+
+QHash<int, QByteArray> KrModeratorList::roleNames() const
+{
+    return {{NameRole, "name"}, {RoleRole, "role"},
+            {TimeRole, "time"}, {GuidRole, "guid"},
+            {IsModeratorRole, "isModerator"}, {IsHostRole, "isHost"}};
+}
+
+QVariant KrModeratorList::itemData(const KrParticipantItem &item, int role) const
+{
+    switch (role) {
+    case NameRole: return item.name;
+    case RoleRole: return item.role;
+    case TimeRole: return item.time;
+    case GuidRole: return item.guid;
+    case IsModeratorRole: return item.isModerator;
+    case IsHostRole: return item.isHost;
+    default: return QVariant();
+    }
+}
+
+KrSharingLink *KrModeratorList::sharing() const { return m_host ? m_host->sharingClient() : nullptr; }
+
+void KrModeratorList::SlotParticipantAdded(CParticipant *p)
+{
+    if (!p || KrParticipantItem::isChatPseudoParticipant(p) || !p->attribute(Moderator))
+        return;
+    addItem(KrParticipantItem::from(p));
+}
+
+void KrModeratorList::addItem(const KrParticipantItem &item)
+{
+    if (fullIndex(item.guid) < 0) {
+        m_all.append(item);
+        if (!m_searching)
+            appendRow(item);
+    }
+    runSearch(m_searchText);
+}
+
+void KrModeratorList::removeGuid(const QString &guid)
+{
+    const int at = fullIndex(guid);
+    if (at < 0)
+        return;
+    m_all.remove(at);
+    const int row = shownIndex(guid);
+    if (row >= 0)
+        removeRowAt(row);
+}
+
+void KrModeratorList::SlotParticipantRemoved(CParticipant *p)
+{
+    if (p)
+        removeGuid(p->callGuid());
+}
+
+void KrModeratorList::SlotParticipantUpdated(CParticipant *p)
+{
+    if (!p || KrParticipantItem::isChatPseudoParticipant(p))
+        return;
+    const KrParticipantItem item = KrParticipantItem::from(p);
+    const int at = fullIndex(item.guid);
+    if (at < 0) {
+        if (p->attribute(Moderator))
+            addItem(item);
+        else
+            runSearch(m_searchText);
+        return;
+    }
+    if (!p->attribute(Moderator)) {
+        removeGuid(item.guid);
+        runSearch(m_searchText);
+        return;
+    }
+    m_all[at] = item;
+    const int row = shownIndex(item.guid);
+    if (row >= 0) {
+        if (m_rows[row].mergeKeepingSelection(item))
+            rowChanged(row);
+        runSearch(m_searchText);
+    } else {
+        addItem(item);
+    }
+}
+
+void KrModeratorList::SlotClearList(bool b)
+{
+    if (!b)
+        clearAll();
+}
+
+void KrModeratorList::findParticipants(const QString &searchStr) { runSearch(searchStr); }
+void KrModeratorList::stopFindingParticipants() { stopSearch(); }
+void KrModeratorList::selectItems(int startIndex, int endIndex) { selectRows(startIndex, endIndex); }
+void KrModeratorList::clearSelection() { clearRowSelection(); }
+
+bool KrModeratorList::isHost() const { return sharing() && sharing()->isLocalHost(); }
+
+QString KrModeratorList::clientGuidOf(const QString &callGuid) const
+{
+    return m_participants ? m_participants->clientGuidOfShown(callGuid) : QString();
+}
+
+void KrModeratorList::grantSelectedItemsModeratorRights(bool b)
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (!m_rows.at(i).isSelected || !isHost())
+            continue;
+        if (b)
+            sharing()->addModerator(m_rows.at(i).clientGuid);
+        else
+            sharing()->removeModerator(m_rows.at(i).clientGuid);
+    }
+}
+
+void KrModeratorList::addTempModerator(const QString &callGuid)
+{
+    if (!isHost())
+        return;
+    const QString clientGuid = clientGuidOf(callGuid);
+    if (clientGuid.isEmpty())
+        return;
+    if (!m_pendingModerators.contains(clientGuid))
+        m_pendingModerators.append(clientGuid);
+    m_pendingNonModerators.removeAll(clientGuid);
+}
+
+void KrModeratorList::removeTempModerator(const QString &callGuid)
+{
+    if (!isHost())
+        return;
+    const QString clientGuid = clientGuidOf(callGuid);
+    if (clientGuid.isEmpty())
+        return;
+    if (!m_pendingNonModerators.contains(clientGuid))
+        m_pendingNonModerators.append(clientGuid);
+    m_pendingModerators.removeAll(clientGuid);
+}
+
+void KrModeratorList::clearModeratorList()
+{
+    if (!isHost())
+        return;
+    m_pendingModerators.clear();
+    m_pendingNonModerators.clear();
+}
+
+void KrModeratorList::applyModeratorRights()
+{
+    if (!isHost())
+        return;
+    const QString local = sharing()->localClientGuid();
+    for (const QString &g : qAsConst(m_pendingModerators)) {
+        if (!local.contains(g, Qt::CaseInsensitive))
+            sharing()->addModerator(g);
+    }
+    for (const QString &g : qAsConst(m_pendingNonModerators)) {
+        if (!local.contains(g, Qt::CaseInsensitive))
+            sharing()->removeModerator(g);
+    }
+}
+
+bool KrModeratorList::isTempModerator(const QString &callGuid)
+{
+    const QString clientGuid = clientGuidOf(callGuid);
+    if (isHost() && callGuid == sharing()->localCallGuid())
+        return true; // the host counts as moderator
+    return m_pendingModerators.contains(clientGuid, Qt::CaseInsensitive);
+}
+
+} // namespace KR

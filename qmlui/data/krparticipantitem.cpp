@@ -1,0 +1,41 @@
+#include "qmlui/data/krparticipantitem.h"
+
+#include "panels/participants/cparticipant.h"
+
+namespace KR {
+
+KrParticipantItem KrParticipantItem::from(const CParticipant *p)
+{
+    KrParticipantItem item;
+    item.guid = p->callGuid();
+    item.clientGuid = p->clientGuid();
+    item.name = p->displayName();
+    item.role = p->roleText();
+    item.time = p->joinTime().toString(Qt::TextDate);
+    item.isModerator = p->attribute(Moderator);
+    item.isHandRaised = p->attribute(HandRaised);
+    item.isHost = p->attribute(Host);
+    item.isVip = p->attribute(Moderator) || p->attribute(Presenter) || p->isSharing() || p->attribute(HandRaised) ||
+                 p->attribute(HandRaiseAccepted);
+    return item;
+}
+
+bool KrParticipantItem::isChatPseudoParticipant(const CParticipant *p)
+{
+    const QString name = p->displayName();
+    return name == QLatin1String("Public Chat") || name == QLatin1String("Private Chat") ||
+           name == QLatin1String("All Moderators");
+}
+
+bool KrParticipantItem::mergeKeepingSelection(const KrParticipantItem &o)
+{
+    const bool changed = guid != o.guid || clientGuid != o.clientGuid || name != o.name || role != o.role ||
+                         time != o.time || isModerator != o.isModerator || isHandRaised != o.isHandRaised ||
+                         isHost != o.isHost || isVip != o.isVip;
+    const bool selected = isSelected;
+    *this = o;
+    isSelected = selected;
+    return changed;
+}
+
+} // namespace KR

@@ -1,0 +1,330 @@
+#include "qmlui/data/krparticipantlist.h"
+
+#include "app/core/krlog.h"
+#include "app/core/skin.h"
+#include "panels/participants/cparticipant.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "platform/krresult.h"
+#include "qmlui/data/krnotifications.h"
+#include "qmlui/data/krscenehost.h"
+#include "qmlui/data/krsharinglink.h"
+
+namespace KR {
+
+KrParticipantList::KrParticipantList(QObject *parent) : KrParticipantRows(parent) {}
+
+KrParticipantList::~KrParticipantList() = default;
+
+void KrParticipantList::init()
+{
+    m_host = KrSceneHost::instance();
+    if (!m_host)
+        return;
+    m_dock = m_host->participantListDock();
+    if (m_dock) {
+        connect(m_dock, &ParticipantListDockWidget::SignalLocalParticipantEnter, this,
+                &KrParticipantList::SlotParticipantAdded);
+        connect(m_dock, &ParticipantListDockWidget::SignalParticipantEnter, this,
+                &KrParticipantList::SlotParticipantAdded);
+        connect(m_dock, &ParticipantListDockWidget::SignalParticipantLeave, this,
+                &KrParticipantList::SlotParticipantRemoved);
+        connect(m_dock, &ParticipantListDockWidget::SignalParticipantUpdate, this,
+                &KrParticipantList::SlotParticipantUpdated);
+    }
+    connect(m_host, &KrSceneHost::SignalConnectedCall, this, &KrParticipantList::SlotClearList);
+}
+
+QHash<int, QByteArray> KrParticipantList::roleNames() const
+{
+    return {{NameRole, "name"},         {RoleRole, "role"},
+            {TimeRole, "time"},         {GuidRole, "guid"},
+            {IsModeratorRole, "isModerator"}, {IsHandRaisedRole, "isHandRaised"},
+            {IsSelectedRole, "isSelected"},   {IsHostRole, "isHost"}};
+}
+
+QVariant KrParticipantList::itemData(const KrParticipantItem &item, int role) const
+{
+    switch (role) {
+    case NameRole: return item.name;
+    case RoleRole: return item.role;
+    case TimeRole: return item.time;
+    case GuidRole: return item.guid;
+    case IsModeratorRole: return item.isModerator;
+    case IsHandRaisedRole: return item.isHandRaised;
+    case IsSelectedRole: return item.isSelected;
+    case IsHostRole: return item.isHost;
+    default: return QVariant();
+    }
+}
+
+KrSharingLink *KrParticipantList::sharing() const { return m_host ? m_host->sharingClient() : nullptr; }
+
+void KrParticipantList::log(const KrParticipantItem &item, const QString &suffix) const
+{
+    if (Skin::currentSkin() == QLatin1String("hvk"))
+        KrLog::log(QStringLiteral("KrParticipantList: Participant with display name: ") + item.name + suffix, 99);
+    else
+        KrLog::log(QStringLiteral("KrParticipantList: Participant with guid: ") + item.clientGuid + suffix, 99);
+}
+
+void KrParticipantList::SlotParticipantAdded(CParticipant *p)
+{
+    if (!p || KrParticipantItem::isChatPseudoParticipant(p))
+        return;
+    addItem(KrParticipantItem::from(p));
+}
+
+void KrParticipantList::addItem(const KrParticipantItem &item)
+{
+    KrLog::log(QStringLiteral("KrParticipantList: Participant about to be added to wb sharing list..."), 99);
+    if (item.clientGuid.compare(item.name, Qt::CaseInsensitive) == 0) {
+        KrLog::log(QStringLiteral("KrParticipantList: Participant with display name: ") + item.name +
+                       QStringLiteral(" not added because the name is the client guid."),
+                   99);
+        return;
+    }
+    if (fullIndex(item.guid) < 0) {
+        m_all.append(item);
+        if (Skin::currentSkin() == QLatin1String("hvk"))
+            KrLog::log(QStringLiteral("KrParticipantList: Participant added with display name: ") + item.name, 99);
+        else
+            KrLog::log(QStringLiteral("KrParticipantList: Participant added with guid: ") + item.clientGuid, 99);
+        if (!m_searching) {
+            appendRow(item);
+            emit participantCountChanged();
+        }
+        if (KrNotifications *hub = m_host ? m_host->notifications() : nullptr)
+            hub->emitParticipantJoined();
+    } else {
+        log(item, QStringLiteral(" found and not added."));
+    }
+    runSearch(m_searchText);
+}
+
+void KrParticipantList::SlotParticipantRemoved(CParticipant *p)
+{
+    if (!p)
+        return;
+    const QString guid = p->callGuid();
+    const int at = fullIndex(guid);
+    if (at < 0)
+        return;
+    log(m_all.at(at), QStringLiteral(" removed."));
+    m_all.remove(at);
+    const int row = shownIndex(guid);
+    if (row >= 0) {
+        removeRowAt(row);
+        emit participantCountChanged();
+    }
+    if (guid == m_presenterGuid)
+        setPresenter(QString(), QString());
+    if (KrNotifications *hub = m_host ? m_host->notifications() : nullptr)
+        hub->emitParticipantDisconnected();
+}
+
+void KrParticipantList::SlotParticipantUpdated(CParticipant *p)
+{
+    if (!p)
+        return;
+    KrParticipantItem r = KrParticipantItem::from(p);
+    const int at = fullIndex(r.guid);
+    if (at < 0) {
+        log(r, QStringLiteral(" not found when updating - adding it."));
+        addItem(r);
+        return;
+    }
+    const QString oldRole = m_all.at(at).role;
+    m_all[at] = r;
+
+    if (p->attribute(Presenter))
+        setPresenter(p->displayName(), r.guid);
+    else if (r.guid == m_presenterGuid)
+        setPresenter(QString(), QString()); // the presenter stopped presenting
+
+    if (oldRole != r.role && sharing() && r.guid.toUpper() == sharing()->localCallGuid().toUpper())
+        emit localParticipantRoleChanged();
+
+    const int row = shownIndex(r.guid);
+    if (row >= 0) {
+        // The row keeps its selection: an update of somebody's state is no reason to lose it.
+        if (m_rows[row].mergeKeepingSelection(r))
+            rowChanged(row);
+    } else {
+        addItem(r);
+        return; // addItem ran the search
+    }
+    runSearch(m_searchText);
+}
+
+void KrParticipantList::setPresenter(const QString &name, const QString &guid)
+{
+    m_presenterGuid = guid;
+    if (m_currentPresenter != name) {
+        m_currentPresenter = name;
+        emit presenterChanged();
+    }
+}
+
+void KrParticipantList::SlotClearList(bool b)
+{
+    if (b)
+        return;
+    clearAll();
+    setPresenter(QString(), QString());
+}
+
+void KrParticipantList::findParticipants(const QString &searchStr) { runSearch(searchStr); }
+
+void KrParticipantList::stopFindingParticipants() { stopSearch(); }
+
+void KrParticipantList::selectItems(int startIndex, int endIndex) { selectRows(startIndex, endIndex); }
+
+void KrParticipantList::clearSelection() { clearRowSelection(); }
+
+bool KrParticipantList::mayEditModerators() const
+{
+    KrSharingLink *s = sharing();
+    return s && (s->isLocalHost() || s->isLocalModerator()) && !s->isModeratorLimited();
+}
+
+void KrParticipantList::grantSelectedItemsModeratorRights(bool b)
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (!m_rows.at(i).isSelected || !mayEditModerators())
+            continue;
+        const QString clientGuid = m_rows.at(i).clientGuid;
+        if (b)
+            sharing()->addModerator(clientGuid);
+        else
+            sharing()->removeModerator(clientGuid);
+    }
+}
+
+QString KrParticipantList::clientGuidOfShown(const QString &callGuid) const
+{
+    for (int i = m_rows.size() - 1; i >= 0; --i) {
+        if (m_rows.at(i).guid == callGuid)
+            return m_rows.at(i).clientGuid;
+    }
+    return QString();
+}
+
+void KrParticipantList::addTempModerator(const QString &callGuid)
+{
+    if (!mayEditModerators())
+        return;
+    const QString clientGuid = clientGuidOfShown(callGuid);
+    if (clientGuid.isEmpty())
+        return;
+    if (!m_pendingModerators.contains(clientGuid))
+        m_pendingModerators.append(clientGuid);
+    m_pendingNonModerators.removeAll(clientGuid);
+}
+
+void KrParticipantList::removeTempModerator(const QString &callGuid)
+{
+    if (!mayEditModerators())
+        return;
+    const QString clientGuid = clientGuidOfShown(callGuid);
+    if (clientGuid.isEmpty())
+        return;
+    if (!m_pendingNonModerators.contains(clientGuid))
+        m_pendingNonModerators.append(clientGuid);
+    m_pendingModerators.removeAll(clientGuid);
+}
+
+void KrParticipantList::clearModeratorList()
+{
+    if (!mayEditModerators())
+        return;
+    m_pendingModerators.clear();
+    m_pendingNonModerators.clear();
+}
+
+void KrParticipantList::applyModeratorRights()
+{
+    if (!mayEditModerators())
+        return;
+    // The local user's own rights are never changed from here.
+    const QString local = sharing()->localClientGuid();
+    for (const QString &g : qAsConst(m_pendingModerators)) {
+        if (!local.contains(g, Qt::CaseInsensitive))
+            sharing()->addModerator(g);
+    }
+    for (const QString &g : qAsConst(m_pendingNonModerators)) {
+        if (!local.contains(g, Qt::CaseInsensitive))
+            sharing()->removeModerator(g);
+    }
+}
+
+bool KrParticipantList::isTempModerator(const QString &callGuid)
+{
+    const QString clientGuid = clientGuidOfShown(callGuid);
+    if (m_pendingModerators.contains(clientGuid, Qt::CaseInsensitive))
+        return true;
+    if (m_pendingNonModerators.contains(clientGuid, Qt::CaseInsensitive))
+        return false;
+    if (m_host && m_dock && m_host->isConnectedCall()) {
+        CParticipant *p = nullptr;
+        m_dock->findParticipantByCallGuid(callGuid, &p);
+        return p && p->attribute(Moderator);
+    }
+    return false;
+}
+
+QString KrParticipantList::presenterCallGuid()
+{
+    KrSharingLink *s = sharing();
+    if (!s || !m_dock || s->presenterCallGuid().isEmpty())
+        return QString();
+    CParticipant *p = nullptr;
+    m_dock->findParticipantByCallGuid(s->presenterCallGuid(), &p);
+    return p ? p->callGuid() : QString();
+}
+
+long KrParticipantList::makePresenter(const QString &strCallGuid, bool bGrant)
+{
+    KrSharingLink *s = sharing();
+    if (!s || !s->hasView())
+        return KR_E_FAIL;
+    return s->grantPresentation(strCallGuid, bGrant);
+}
+
+long KrParticipantList::makeController(const QString &strCallGuid, bool bGrant)
+{
+    KrSharingLink *s = sharing();
+    return s ? s->grantControl(strCallGuid, bGrant) : KR_E_FAIL;
+}
+
+void KrParticipantList::stopCurrentPresenter()
+{
+    KrSharingLink *s = sharing();
+    if (!s)
+        return;
+    const QVector<KrParticipantItem> rows = m_rows;
+    for (const KrParticipantItem &item : rows) {
+        if (item.role.contains(QLatin1String("present"), Qt::CaseInsensitive) && s->hasView())
+            s->grantPresentation(item.guid, false);
+    }
+}
+
+void KrParticipantList::stopCurrentController()
+{
+    KrSharingLink *s = sharing();
+    if (!s)
+        return;
+    const QVector<KrParticipantItem> rows = m_rows;
+    for (const KrParticipantItem &item : rows) {
+        if (item.role.contains(QLatin1String("control"), Qt::CaseInsensitive))
+            s->sendClientCommand(s->presenterCallGuid(), QStringLiteral("revokecontrol"), item.guid.toUpper());
+    }
+}
+
+QString KrParticipantList::localParticipantRole()
+{
+    if (!sharing() || !m_dock || !m_dock->localParticipant())
+        return QString();
+    return m_dock->localParticipant()->roleText();
+}
+
+} // namespace KR

@@ -1,0 +1,93 @@
+#pragma once
+// KrParticipantList: the participants of the current meeting as the scene lists them. It mirrors
+// the participant dock's announcements, offers a text search, a row selection, the moderator marks
+// of the moderator panel (collected, then applied in one step), presentation and control grants,
+// and the local participant's role text.
+
+#include <QtCore/QPointer>
+#include <QtCore/QStringList>
+
+#include "qmlui/data/krparticipantrows.h"
+
+class CParticipant;
+class ParticipantListDockWidget;
+
+namespace KR {
+
+class KrSceneHost;
+class KrSharingLink;
+
+class KrParticipantList : public KrParticipantRows
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ count)
+    Q_PROPERTY(QString currentPresenter READ currentPresenter NOTIFY presenterChanged)
+public:
+    enum Roles {
+        NameRole = 33,
+        RoleRole,
+        TimeRole,
+        GuidRole,
+        IsModeratorRole,
+        IsHandRaisedRole,
+        IsSelectedRole,
+        IsHostRole
+    };
+
+    explicit KrParticipantList(QObject *parent = nullptr);
+    ~KrParticipantList() override;
+
+    // Takes the main-window link and connects to the dock and the main window.
+    void init();
+    QHash<int, QByteArray> roleNames() const override;
+    QString currentPresenter() const { return m_currentPresenter; }
+    // Client GUID of the last shown row with that call GUID; empty when none.
+    QString clientGuidOfShown(const QString &callGuid) const;
+
+signals:
+    void presenterChanged();
+    void participantCountChanged();
+    void localParticipantRoleChanged();
+
+public slots:
+    void findParticipants(const QString &searchStr);
+    void stopFindingParticipants();
+    QString presenterCallGuid();
+    long makePresenter(const QString &strCallGuid, bool bGrant);
+    long makeController(const QString &strCallGuid, bool bGrant);
+    void stopCurrentPresenter();
+    void stopCurrentController();
+    void selectItems(int startIndex, int endIndex);
+    void clearSelection();
+    void grantSelectedItemsModeratorRights(bool b);
+    void addTempModerator(const QString &callGuid);
+    void removeTempModerator(const QString &callGuid);
+    void applyModeratorRights();
+    void clearModeratorList();
+    bool isTempModerator(const QString &callGuid);
+    int count() const { return m_all.size(); }
+    QString localParticipantRole();
+    void SlotParticipantAdded(CParticipant *p);
+    void SlotParticipantRemoved(CParticipant *p);
+    void SlotParticipantUpdated(CParticipant *p);
+    void SlotClearList(bool b);
+
+protected:
+    QVariant itemData(const KrParticipantItem &item, int role) const override;
+
+private:
+    void addItem(const KrParticipantItem &item);
+    void log(const KrParticipantItem &item, const QString &suffix) const;
+    bool mayEditModerators() const;
+    void setPresenter(const QString &name, const QString &guid);
+    KrSharingLink *sharing() const;
+
+    QPointer<KrSceneHost> m_host;
+    QPointer<ParticipantListDockWidget> m_dock;
+    QStringList m_pendingModerators;
+    QStringList m_pendingNonModerators;
+    QString m_currentPresenter;
+    QString m_presenterGuid; // call GUID of the current presenter
+};
+
+} // namespace KR

@@ -1,0 +1,225 @@
+#include "qmlui/data/krsessionlist.h"
+
+#include <QtCore/QSettings>
+
+#include "app/core/skin.h"
+#include "qmlui/data/krscenehost.h"
+#include "qmlui/data/krservicelink.h"
+#include "qmlui/data/krsessionoptions.h"
+#include "qmlui/data/krsharinglink.h"
+
+namespace KR {
+
+KrSessionList::KrSessionList(QObject *parent) : KrRowModel(parent) {}
+
+void KrSessionList::init()
+{
+    m_host = KrSceneHost::instance();
+    if (!m_host)
+        return;
+    if (QObject *view = m_host->sessionTableView()) {
+        connect(view, SIGNAL(SignalSessionAdded(QString, QString, int, bool, int, bool, bool)), this,
+                SLOT(SlotSessionAdded(QString, QString, int, bool, int, bool, bool)));
+        connect(view, SIGNAL(SignalSessionRemoved(QString)), this, SLOT(SlotSessionRemoved(QString)));
+        connect(view, SIGNAL(SignalSessionUpdated(QString, QString, int, bool, int, bool, bool)), this,
+                SLOT(SlotSessionUpdated(QString, QString, int, bool, int, bool, bool)));
+        connect(view, SIGNAL(SignalListLoadingFinished()), this, SLOT(SlotListLoaded()));
+    }
+    connect(m_host, &KrSceneHost::SignalValidateFail, this, &KrSessionList::SlotClearList);
+    connect(m_host, &KrSceneHost::SignalValidateSuccess, this, &KrSessionList::SlotClearList);
+    if (KrServiceLink *service = m_host->service())
+        connect(service, &KrServiceLink::SignalXpsGetSessions, this, &KrSessionList::SlotGetSessions);
+}
+
+QHash<int, QByteArray> KrSessionList::roleNames() const
+{
+    return {{NameRole, "name"},
+            {AccessCodeRole, "accessCode"},
+            {SeatCountRole, "seatCount"},
+            {IsRecordingRole, "isRecording"},
+            {ModeratorCountRole, "moderatorCount"},
+            {IsVisibleRole, "isVisible"},
+            {IsOpenRole, "isOpen"},
+            {IsConnectedRole, "isConnected"}};
+}
+
+QVariant KrSessionList::itemData(const KrSessionItem &item, int role) const
+{
+    switch (role) {
+    case NameRole: return item.name;
+    case AccessCodeRole: return item.accessCode;
+    case SeatCountRole: return item.seatCount;
+    case IsRecordingRole: return item.isRecording;
+    case ModeratorCountRole: return item.moderatorCount;
+    case IsVisibleRole: return item.isVisible;
+    case IsOpenRole: return item.isOpen;
+    case IsConnectedRole: return item.isConnected;
+    case HasVoipRole: return item.hasVoip;
+    default: return QVariant();
+    }
+}
+
+int KrSessionList::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows.size(); }
+int KrSessionList::rowCount() const { return m_rows.size(); }
+
+QString KrSessionList::currentAccessCode() const
+{
+    if (m_currentIndex >= 0 && m_currentIndex < m_rows.size())
+        return m_rows.at(m_currentIndex).accessCode;
+    return m_currentAccessCode;
+}
+
+int KrSessionList::indexOfAccessCode(const QString &accessCode) const
+{
+    return indexOf(m_rows, [&](const KrSessionItem &i) { return i.accessCode == accessCode; });
+}
+
+void KrSessionList::addItem(const KrSessionItem &item)
+{
+    if (indexOfAccessCode(item.accessCode) < 0)
+        appendRow(item);
+}
+
+void KrSessionList::SlotSessionAdded(const QString &name, const QString &accessCode, int seatCount,
+                                     bool isRecording, int moderatorCount, bool bOpen, bool bHasVoip)
+{
+    addItem({name, accessCode, seatCount, isRecording, moderatorCount, bOpen, false, false, bHasVoip});
+}
+
+void KrSessionList::SlotSessionRemoved(const QString &accessCode)
+{
+    const int row = indexOfAccessCode(accessCode);
+    if (row >= 0)
+        removeRowAt(row);
+    if (KrSessionOptions *facade = m_host ? m_host->sessionOptions() : nullptr)
+        facade->emitSessionRemoved();
+}
+
+void KrSessionList::SlotSessionUpdated(const QString &name, const QString &accessCode, int seatCount,
+                                       bool isRecording, int moderatorCount, bool bOpen, bool bHasVoip)
+{
+    const int row = indexOfAccessCode(accessCode);
+    if (row < 0)
+        return;
+    m_rows[row] = {name, accessCode, seatCount, isRecording, moderatorCount, bOpen, false, false, bHasVoip};
+    rowChanged(row);
+}
+
+void KrSessionList::SlotClearList()
+{
+    m_requestOutstanding = false;
+    resetRows();
+}
+
+void KrSessionList::clearSessionList() { SlotClearList(); }
+
+void KrSessionList::SlotListLoaded() { emit listLoaded(); }
+
+void KrSessionList::updateSessionList()
+{
+    KrServiceLink *service = m_host ? m_host->service() : nullptr;
+    if (m_requestOutstanding || !service || !service->account().validated)
+        return;
+    service->getMeetings();
+    m_requestOutstanding = true;
+}
+
+void KrSessionList::SlotGetSessions(bool bSuccess, const CPlannedSessionVector &rSessions)
+{
+    if (!bSuccess) {
+        SlotClearList();
+        return;
+    }
+    m_lastSessions = rSessions;
+    m_requestOutstanding = false;
+    // One reset for the whole reply instead of one insertion per room.
+    beginResetModel();
+    m_rows.clear();
+    QSet<QString> codes;
+    QString newRoom;
+    KrServiceLink *service = m_host ? m_host->service() : nullptr;
+    for (const CPlannedSession &s : rSessions) {
+        bool ok = false;
+        int moderators = s.curMod.toInt(&ok, 10);
+        if (!ok)
+            moderators = 0;
+        const KrSessionItem item{s.n, s.p, s.curSeat, s.curRec, moderators, s.open, false, false, s.v};
+        if (!codes.contains(item.accessCode)) {
+            codes.insert(item.accessCode);
+            m_rows.append(item);
+        }
+        if (service && !service->createdMeetingName().isEmpty() && item.name == service->createdMeetingName()) {
+            service->setCreatedMeetingName(QString());
+            newRoom = item.accessCode;
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
+                      QStringLiteral("CorvaView"))
+                .setValue(QStringLiteral("qml_last_session_on_startup"), 1);
+        }
+    }
+    endResetModel();
+    if (!newRoom.isEmpty())
+        setCurrentRoomAccessCode(newRoom);
+    emit listLoaded();
+    if (!newRoom.isEmpty()) {
+        setCurrentRoomAccessCode(newRoom);
+        const int row = indexOfAccessCode(newRoom);
+        if (row >= 0)
+            rowChanged(row);
+        if (KrSessionOptions *facade = m_host ? m_host->sessionOptions() : nullptr)
+            facade->emitSessionAdded();
+    }
+    m_requestOutstanding = false;
+}
+
+void KrSessionList::setCurrentIndex(int i)
+{
+    m_currentIndex = i;
+    if (i >= 0 && i < m_rows.size())
+        m_currentAccessCode = m_rows.at(i).accessCode;
+}
+
+const KrSessionItem *KrSessionList::currentItem() const
+{
+    if (m_currentIndex < 0 || m_currentIndex >= m_rows.size())
+        return nullptr;
+    return &m_rows.at(m_currentIndex);
+}
+
+void KrSessionList::setCurrentRoomAccessCode(const QString &accessCode)
+{
+    m_currentAccessCode = accessCode;
+    const int row = indexOfAccessCode(accessCode);
+    if (row >= 0)
+        m_currentIndex = row;
+}
+
+bool KrSessionList::isTQAccount() const { return Skin::accountSkin() == QLatin1String("tq"); }
+
+bool KrSessionList::hideList() { return m_host && m_host->scheduleInitialDial(); }
+
+void KrSessionList::setIsVisible(int index, bool isVisible)
+{
+    if (index < 0 || index >= m_rows.size())
+        return;
+    m_rows[index].isVisible = isVisible;
+    rowChanged(index);
+}
+
+QString KrSessionList::getAccessCode(int index) const
+{
+    return index >= 0 && index < m_rows.size() ? m_rows.at(index).accessCode : QString();
+}
+
+void KrSessionList::checkConnectedSession()
+{
+    KrSharingLink *sharing = m_host ? m_host->sharingClient() : nullptr;
+    KrSessionOptions *facade = m_host ? m_host->sessionOptions() : nullptr;
+    const QString code = sharing ? sharing->sessionAccessCode() : QString();
+    const bool inProgress = facade && facade->isSessionInProgress();
+    for (int i = 0; i < m_rows.size(); ++i) {
+        m_rows[i].isConnected = sharing && inProgress && m_rows.at(i).accessCode == code;
+        rowChanged(i);
+    }
+}
+
+} // namespace KR

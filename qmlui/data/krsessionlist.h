@@ -1,0 +1,95 @@
+#pragma once
+// KrSessionList: the user's rooms (planned meetings) for the scene's room list. Rows come one by
+// one from the planned-meeting table or all at once from the "getMeetings" reply; the model also
+// keeps the current room (an index and an access code), each row's join-button visibility and the
+// flag that marks the meeting in progress.
+
+#include <QtCore/QPointer>
+
+#include "qmlui/data/krrowmodel.h"
+#include "service/cplannedsession.h"
+
+namespace KR {
+
+class KrSceneHost;
+
+struct KrSessionItem
+{
+    QString name;
+    QString accessCode; // the row's key
+    int seatCount = 0;
+    bool isRecording = false;
+    int moderatorCount = 0;
+    bool isOpen = false;
+    bool isVisible = false; // the join button shows
+    bool isConnected = false; // the meeting in progress
+    bool hasVoip = false;
+};
+
+class KrSessionList : public KrRowModel<KrSessionItem>
+{
+    Q_OBJECT
+public:
+    enum Roles {
+        NameRole = 33,
+        AccessCodeRole,
+        SeatCountRole,
+        IsRecordingRole,
+        ModeratorCountRole,
+        IsVisibleRole,
+        IsOpenRole,
+        IsConnectedRole,
+        HasVoipRole // readable by number only: it has no name
+    };
+
+    explicit KrSessionList(QObject *parent = nullptr);
+
+    void init();
+    QHash<int, QByteArray> roleNames() const override;
+
+    // The current row's access code when the index is within the rows, else the stored code.
+    QString currentAccessCode() const;
+    int indexOfAccessCode(const QString &accessCode) const;
+    const KrSessionItem &itemAt(int index) const { return m_rows.at(index); }
+
+signals:
+    void listLoaded();
+
+public slots:
+    int rowCount(const QModelIndex &parent) const override;
+    int rowCount() const;
+    void clearSessionList();
+    void setCurrentIndex(int i);
+    const KR::KrSessionItem *currentItem() const;
+    void updateSessionList();
+    void setCurrentRoomAccessCode(const QString &accessCode);
+    int getCurrentIndex() const { return m_currentIndex; }
+    QString getCurrentAccessCode() const { return m_currentAccessCode; }
+    bool isTQAccount() const;
+    bool hideList();
+    void setIsVisible(int index, bool isVisible);
+    QString getAccessCode(int index) const;
+    void checkConnectedSession();
+    void SlotSessionAdded(const QString &name, const QString &accessCode, int seatCount, bool isRecording,
+                          int moderatorCount, bool bOpen, bool bHasVoip);
+    void SlotSessionRemoved(const QString &accessCode);
+    void SlotSessionUpdated(const QString &name, const QString &accessCode, int seatCount, bool isRecording,
+                            int moderatorCount, bool bOpen, bool bHasVoip);
+    void SlotClearList();
+    void SlotListLoaded();
+    void SlotGetSessions(bool bSuccess, const CPlannedSessionVector &rSessions);
+
+protected:
+    QVariant itemData(const KrSessionItem &item, int role) const override;
+
+private:
+    void addItem(const KrSessionItem &item);
+
+    QPointer<KrSceneHost> m_host;
+    int m_currentIndex = -1;
+    CPlannedSessionVector m_lastSessions;
+    bool m_requestOutstanding = false;
+    QString m_currentAccessCode;
+};
+
+} // namespace KR

@@ -1,0 +1,661 @@
+#include "qmlui/data/krsessionoptions.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
+#include "app/startup/krstate.h"
+#include "panels/participants/cparticipant.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "qmlui/data/krparticipantlist.h"
+#include "qmlui/data/krrecorderlink.h"
+#include "qmlui/data/krscenehost.h"
+#include "qmlui/data/krservicelink.h"
+#include "qmlui/data/krsessionlist.h"
+#include "qmlui/data/krsharinglink.h"
+#include "telephony/tqphone.h"
+
+namespace KR {
+
+KrSessionOptions::KrSessionOptions(QObject *parent) : QObject(parent)
+{
+    m_host = KrSceneHost::instance();
+    if (m_host) {
+        m_host->registerSessionOptions(this);
+        m_roomList = m_host->roomList();
+        m_participants = m_host->participants();
+        KrSceneHost *h = m_host;
+        connect(h, &KrSceneHost::SignalConnectedCall, this, &KrSessionOptions::SlotConnectedCall);
+        connect(h, &KrSceneHost::SignalLocalMuted, this, &KrSessionOptions::SlotLocalMutedChanged);
+        connect(h, &KrSceneHost::SignalControlRejected, this, &KrSessionOptions::SlotControlRejected);
+        connect(h, &KrSceneHost::SignalControlAccepted, this, &KrSessionOptions::SlotControlAccepted);
+        connect(h, &KrSceneHost::SignalControlGranted, this, &KrSessionOptions::SlotControlGranted);
+        connect(h, &KrSceneHost::SignalRequestedPresentation, this, &KrSessionOptions::SlotRequestedPresentation);
+        connect(h, &KrSceneHost::SignalLocalParticipantHandGranted, this,
+                &KrSessionOptions::SlotLocalParticipantHandGrandted);
+        connect(h, &KrSceneHost::SignalLocalParticipantHandRaised, this,
+                &KrSessionOptions::SlotLocalParticipantHandRaised);
+        connect(h, &KrSceneHost::SignalConnectFail, this, &KrSessionOptions::SlotConnectFail);
+        if (KrSharingLink *s = h->sharingClient()) {
+            connect(s, &KrSharingLink::SignalDisplayChanged, this, &KrSessionOptions::SlotDisplayChanged);
+            connect(s, &KrSharingLink::SignalPausePresentation, this, &KrSessionOptions::SlotPresentationPaused);
+            connect(s, &KrSharingLink::SignalPresentationGranted, this, &KrSessionOptions::SlotPresentationGranted);
+            connect(s, &KrSharingLink::SignalMyStatusPresenter, this, &KrSessionOptions::SlotMyStatusPresenter);
+            connect(s, &KrSharingLink::SignalLocalIsModeratorChanged, this,
+                    &KrSessionOptions::SlotLocalIsModeratorChanged);
+        }
+        if (QObject *wb = h->whiteboardWindow()) {
+            connect(wb, SIGNAL(SignalPresenterChanged(bool)), this, SLOT(SlotWbPresenterChanged(bool)),
+                    Qt::QueuedConnection);
+            connect(wb, SIGNAL(SignalWhiteboardPresentationStarted(bool)), this,
+                    SLOT(SlotWbPresentationStarted(bool)));
+            connect(wb, SIGNAL(SignalPresentationPausedChanged()), this, SIGNAL(wbSharingPausedChanged()));
+        }
+        if (KrServiceLink *x = h->service()) {
+            connect(x, &KrServiceLink::SignalXpsLock, this, &KrSessionOptions::SlotXpsLockChanged);
+            connect(x, &KrServiceLink::SignalXpsUnLock, this, &KrSessionOptions::SlotXpsUnlockChanged);
+        }
+        if (KrRecorderLink *recorder = h->recordDialog())
+            connect(recorder, &KrRecorderLink::SignalRecordStartConfirmedChanged, this,
+                    &KrSessionOptions::isRecordingSessionChanged);
+        if (m_participants)
+            connect(m_participants, &KrParticipantList::presenterChanged, this, &KrSessionOptions::presenterChanged);
+    }
+    m_myVoipMuted = false;
+    emit myVoipMuteChanged();
+}
+
+KrSessionOptions::~KrSessionOptions() = default;
+
+KrSharingLink *KrSessionOptions::sharing() const { return m_host ? m_host->sharingClient() : nullptr; }
+
+// --- Properties and getters -----------------------------------------------------------------------
+
+bool KrSessionOptions::isPresenter() const { return m_host && m_host->isLocalPresenter(); }
+bool KrSessionOptions::isWbSharingPaused() const { return m_host && m_host->isWbPresentationPaused(); }
+bool KrSessionOptions::hasPresenter() const { return m_host && m_host->hasPresenter(); }
+bool KrSessionOptions::isRecordingSession() const { return m_host && m_host->isRecordingSession(); }
+
+bool KrSessionOptions::canRecord() const
+{
+    KrServiceLink *x = m_host ? m_host->service() : nullptr;
+    return x && x->account().premium;
+}
+
+bool KrSessionOptions::canMic() const
+{
+    KrServiceLink *x = m_host ? m_host->service() : nullptr;
+    return x && x->account().voipEnabled && sharing() && sharing()->activeSession().v;
+}
+
+int KrSessionOptions::rowCount() const { return m_roomList ? m_roomList->rowCount() : 0; }
+
+bool KrSessionOptions::isLocalParticipantHost() { return sharing() && sharing()->isLocalHost(); }
+
+bool KrSessionOptions::isModeratorFull()
+{
+    ParticipantListDockWidget *dock = m_host ? m_host->participantListDock() : nullptr;
+    if (dock && dock->localParticipant())
+        return dock->localParticipant()->attribute(Moderator);
+    return sharing() && sharing()->activeSession().mod;
+}
+
+bool KrSessionOptions::isModeratorLimited() { return sharing() && sharing()->activeSession().modLim; }
+bool KrSessionOptions::isValidatedGuest() { return sharing() && sharing()->activeSession().valGuest; }
+bool KrSessionOptions::isAutoRecorded() { return sharing() && sharing()->activeSession().ar; }
+
+bool KrSessionOptions::isHandRaiseGranted()
+{
+    ParticipantListDockWidget *dock = m_host ? m_host->participantListDock() : nullptr;
+    return dock && dock->localParticipant() && dock->localParticipant()->attribute(HandRaiseAccepted);
+}
+
+bool KrSessionOptions::isPresentationPaused()
+{
+    KrSharingLink *s = sharing();
+    if (!s)
+        return false;
+    if (isPresenter())
+        return s->queryIsPresenting();
+    return s->remoteDisplayUnknown();
+}
+
+bool KrSessionOptions::isWbPresenterLocal()
+{
+    ParticipantListDockWidget *dock = m_host ? m_host->participantListDock() : nullptr;
+    return dock && dock->localParticipant() &&
+           dock->localParticipant()->callGuid().toUpper() == m_host->wbPresenterCallGuid();
+}
+
+bool KrSessionOptions::isSessionLocked() { return sharing() && sharing()->isSessionLocked(); }
+bool KrSessionOptions::isGuestParticipantListAllowed() { return m_host && m_host->isGuestParticipantListAllowed(); }
+
+bool KrSessionOptions::isCurrentSessionOpen()
+{
+    if (!sharing() || !m_roomList)
+        return false;
+    const int row = m_roomList->indexOfAccessCode(sharing()->activeSession().pin);
+    if (row < 0 || row >= m_roomList->rowCount())
+        return false;
+    return m_roomList->itemAt(row).isOpen;
+}
+
+QString KrSessionOptions::currentAccessCode() { return sharing() ? sharing()->activeSession().pin : QString(); }
+QString KrSessionOptions::currentSessionName() { return sharing() ? sharing()->activeSession().title : QString(); }
+QString KrSessionOptions::currentPresenterName() { return m_participants ? m_participants->currentPresenter() : QString(); }
+QString KrSessionOptions::lastDialedNumber() { return m_host ? m_host->lastDialedNumber() : QString(); }
+
+bool KrSessionOptions::GetRecLimitControls()
+{
+    return m_inProgress && sharing() && sharing()->activeSession().recLimitControl;
+}
+
+// --- Joining and leaving --------------------------------------------------------------------------
+
+bool KrSessionOptions::askDisconnectAndDial()
+{
+    if (Kr::confirmYesNo(tr("Disconnect and dial the selected room?"), m_host->dialogParent()))
+        return true;
+    m_host->enableLoginInputs();
+    return false;
+}
+
+void KrSessionOptions::startSession(const QString &code)
+{
+    if (!m_host)
+        return;
+    if (!m_host->isConnectedCall()) {
+        m_host->dial(code, true, true, true);
+        return;
+    }
+    if (!askDisconnectAndDial())
+        return;
+    m_host->hangUp(-1, false);
+    m_host->dial(code, true, true, true);
+    m_host->refreshWebView();
+}
+
+void KrSessionOptions::startGuestSession(const QString &code, const QString &name, const QString &email,
+                                         const QString &)
+{
+    startGuestSession(code, name, email);
+}
+
+void KrSessionOptions::startGuestSession(const QString &code, const QString &name, const QString &email)
+{
+    if (!m_host)
+        return;
+    QString dial = code;
+    const int rs = code.indexOf(QLatin1String("rs"));
+    if (rs > 5) {
+        dial = code.left(rs);
+        m_host->enableAutoRemote(dial);
+    }
+    if (m_host->isConnectedCall()) {
+        if (!askDisconnectAndDial())
+            return;
+        m_host->hangUp(-1, false);
+    }
+    m_host->setPendingDial(dial);
+    KrState::setAccountAlias(name);
+    KrState::setAccountEmail(email);
+    m_host->dialNow();
+}
+
+void KrSessionOptions::leaveSession()
+{
+    if (m_host)
+        m_host->actionDisconnect();
+}
+
+void KrSessionOptions::endSession(bool end)
+{
+    if (m_host)
+        m_host->actionDisconnectAll(end);
+}
+
+void KrSessionOptions::endSession() { endSession(true); }
+
+void KrSessionOptions::leaveSessionPromptForEnd()
+{
+    if (!m_host)
+        return;
+    const CActiveSession session = sharing() ? sharing()->activeSession() : CActiveSession();
+    if (isPlaybackCode(session.pin)) {
+        QMessageBox box(QMessageBox::Question, QString(), tr("Would you like to end the playback?"), QMessageBox::NoButton,
+                        m_host->dialogParent());
+        QPushButton *no = box.addButton(tr("No"), QMessageBox::RejectRole);
+        QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::NoRole);
+        box.setDefaultButton(no);
+        Kr::dialogSeam()->exec(&box);
+        if (box.clickedButton() == yes)
+            m_host->actionDisconnect();
+        return;
+    }
+    if (!isLocalParticipantHost() && !isModeratorFull()) {
+        m_host->actionDisconnect();
+        return;
+    }
+    if (session.modLim) {
+        m_host->actionDisconnect();
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, QString(),
+                    tr("Would you like to end the meeting as well (this will disconnect everyone)?"),
+                    QMessageBox::NoButton, m_host->dialogParent());
+    QPushButton *stay = box.addButton(tr("Don't Leave"), QMessageBox::RejectRole);
+    QPushButton *leave = box.addButton(tr("Leave"), QMessageBox::NoRole);
+    QPushButton *end = box.addButton(tr("Leave and End Meeting"), QMessageBox::YesRole);
+    box.setDefaultButton(stay);
+    Kr::dialogSeam()->exec(&box);
+    if (box.clickedButton() == end) {
+        if (KrServiceLink *x = m_host->service())
+            x->closeSession();
+        m_host->hangUp(-1, false);
+    } else if (box.clickedButton() == leave) {
+        m_host->actionDisconnect();
+    }
+}
+
+// --- Presenter, controller, moderators ------------------------------------------------------------
+
+void KrSessionOptions::makePresenter(const QString &callGuid)
+{
+    const long hr = m_participants ? m_participants->makePresenter(callGuid, true) : -1;
+    m_presenterCallGuid = hr == 0 ? callGuid : QString();
+}
+
+void KrSessionOptions::stopCurrentPresenter()
+{
+    if (m_host)
+        m_host->actionStopPresentation();
+    if (m_participants)
+        m_participants->stopCurrentPresenter();
+    if (KrSharingLink *s = sharing())
+        s->grantPresentation(m_presenterCallGuid.toUpper(), false);
+}
+
+void KrSessionOptions::makeController(const QString &callGuid)
+{
+    m_controllerCallGuid = callGuid.toUpper();
+    KrSharingLink *s = sharing();
+    if (!s)
+        return;
+    if (isPresenter())
+        s->grantControl(m_controllerCallGuid, true);
+    else
+        s->sendClientCommand(s->presenterCallGuid(), QStringLiteral("remotecontrol"), m_controllerCallGuid);
+}
+
+void KrSessionOptions::stopCurrentController()
+{
+    if (KrSharingLink *s = sharing())
+        s->sendClientCommand(s->presenterCallGuid(), QStringLiteral("revokecontrol"), s->controllerCallGuid());
+    hideRemoteSupportBar();
+}
+
+void KrSessionOptions::hideRemoteSupportBar()
+{
+    if (m_remoteSupportBar)
+        m_remoteSupportBar->hide();
+}
+
+void KrSessionOptions::SlotControlGranted(bool granted)
+{
+    if (!m_host || !isPresenter() || !granted) {
+        hideRemoteSupportBar();
+        return;
+    }
+    if (!m_remoteSupportBar) {
+        auto *bar = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                             Qt::CustomizeWindowHint);
+        m_remoteSupportBar.reset(bar);
+        bar->setFixedSize(176, 26);
+        bar->setAttribute(Qt::WA_TranslucentBackground);
+        auto *layout = new QVBoxLayout(bar);
+        layout->setSpacing(0);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *button = new QPushButton(QIcon(QStringLiteral(":/Images/Resources/media_stop_red.png")),
+                                       tr("Stop Remote Support"), bar);
+        button->setToolTip(tr("Click to Stop Remote Support"));
+        layout->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this] {
+            stopCurrentController();
+            stopCurrentPresenter();
+        });
+    }
+    m_remoteSupportBar->move(2, 1);
+    m_remoteSupportBar->show();
+}
+
+void KrSessionOptions::grantModeratorRights(const QString &clientGuid)
+{
+    KrSharingLink *s = sharing();
+    if (s && s->isLocalHost())
+        s->addModerator(clientGuid);
+}
+
+void KrSessionOptions::removeModeratorRights(const QString &clientGuid)
+{
+    KrSharingLink *s = sharing();
+    if (s && s->isLocalHost())
+        s->removeModerator(clientGuid);
+}
+
+// --- Hand raising and voice -----------------------------------------------------------------------
+
+void KrSessionOptions::raiseHand()
+{
+    m_handRaised = true;
+    emit raiseHandChanged();
+    KrSharingLink *s = sharing();
+    if (!s)
+        return;
+    s->grantMedia(s->localCallGuid(), KrSharingLink::MediaHand, false);
+    ParticipantListDockWidget *dock = m_host->participantListDock();
+    if (dock && dock->localParticipant())
+        dock->localParticipant()->setAttribute(HandRaiseAccepted, false); // no dock notification
+    s->sendClientCommand(QString(), QStringLiteral("hand"), QStringLiteral("done"));
+    s->requestMedia(KrSharingLink::MediaHand, true);
+}
+
+void KrSessionOptions::lowerHand()
+{
+    m_handRaised = false;
+    emit raiseHandChanged();
+    if (KrSharingLink *s = sharing())
+        s->requestMedia(KrSharingLink::MediaHand, false);
+}
+
+void KrSessionOptions::SlotLocalParticipantHandRaised(bool raised)
+{
+    m_handRaised = raised;
+    emit raiseHandChanged();
+}
+
+void KrSessionOptions::SlotLocalParticipantHandGrandted(bool granted)
+{
+    if (KrSharingLink *s = sharing())
+        s->grantMedia(s->localCallGuid(), KrSharingLink::MediaHand, granted);
+    emit raiseHandGrantedChanged();
+}
+
+void KrSessionOptions::muteMyVoip()
+{
+    if (m_host)
+        m_host->applyLocalParticipantMute(true);
+}
+
+void KrSessionOptions::unmuteMyVoip()
+{
+    if (m_host)
+        m_host->applyLocalParticipantMute(false);
+}
+
+void KrSessionOptions::muteSpeakers(bool mute)
+{
+    if (tqphone *phone = tqphone::existing())
+        phone->setRingerMute(mute);
+}
+
+void KrSessionOptions::SlotLocalMutedChanged(bool muted)
+{
+    if (muted == m_myVoipMuted)
+        return;
+    m_myVoipMuted = muted;
+    emit myVoipMuteChanged();
+}
+
+// --- Meeting lock ---------------------------------------------------------------------------------
+
+void KrSessionOptions::lockSession()
+{
+    const int answer = Kr::confirmDialog(tr("Are you sure you want to lock this meeting?  Anyone that gets "
+                                            "disconnected will not be able to re-enter once the meeting is locked."),
+                                         m_host ? m_host->dialogParent() : nullptr, true,
+                                         QMessageBox::Yes | QMessageBox::No);
+    KrServiceLink *x = m_host ? m_host->service() : nullptr;
+    if (answer == QMessageBox::Yes && x)
+        x->lock();
+    else if (answer != QMessageBox::Yes)
+        emit unlockSessionComplete(); // the scene resets its lock button
+}
+
+void KrSessionOptions::unlockSession()
+{
+    if (KrServiceLink *x = m_host ? m_host->service() : nullptr)
+        x->unlock();
+}
+
+void KrSessionOptions::toggleLockSession()
+{
+    if (isSessionLocked())
+        unlockSession();
+    else
+        lockSession();
+}
+
+void KrSessionOptions::SlotXpsLockChanged(bool, const QString &)
+{
+    emit sessionLockedChanged();
+    emit lockSessionComplete();
+}
+
+void KrSessionOptions::SlotXpsUnlockChanged(bool, const QString &)
+{
+    emit sessionLockedChanged();
+    emit unlockSessionComplete();
+}
+
+// --- Screen sharing -------------------------------------------------------------------------------
+
+void KrSessionOptions::startSharing(bool)
+{
+    if (!m_host)
+        return;
+    if (m_host->isConnectedCall()) {
+        QTimer::singleShot(300, m_host, &KrSceneHost::actionStartPresentation);
+        disconnect(m_host, &KrSceneHost::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::startSharing));
+        return;
+    }
+    if (!m_roomList || m_roomList->rowCount() == 0)
+        return;
+    if (!m_roomList->currentItem())
+        m_roomList->setCurrentIndex(0);
+    if (const KrSessionItem *room = m_roomList->currentItem())
+        startSession(room->accessCode);
+    // Once, however often the button is pressed before the call is up.
+    connect(m_host, &KrSceneHost::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::startSharing),
+            Qt::UniqueConnection);
+}
+
+void KrSessionOptions::startSharing() { startSharing(false); }
+
+void KrSessionOptions::pauseSharing(bool)
+{
+    if (!m_host)
+        return;
+    if (m_host->isConnectedCall()) {
+        KrSharingLink *s = sharing();
+        if (m_presentationGranted && s && s->queryIsPresenting()) {
+            m_host->actionPausePresentation();
+            emit presentationPaused();
+        } else {
+            m_host->actionStartPresentation();
+            emit presentationResume();
+        }
+        disconnect(m_host, &KrSceneHost::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::pauseSharing));
+        return;
+    }
+    if (!m_roomList || !m_roomList->currentItem())
+        return;
+    startSession(m_roomList->currentItem()->accessCode);
+    connect(m_host, &KrSceneHost::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::pauseSharing),
+            Qt::UniqueConnection);
+}
+
+void KrSessionOptions::pauseSharing() { pauseSharing(false); }
+void KrSessionOptions::resumeSharing(bool) { pauseSharing(false); }
+void KrSessionOptions::resumeSharing() { pauseSharing(false); }
+
+void KrSessionOptions::stopSharing(bool)
+{
+    if (m_host)
+        m_host->actionStopPresentation();
+}
+
+void KrSessionOptions::stopSharing() { stopSharing(false); }
+
+void KrSessionOptions::showSharingDialog(bool)
+{
+    if (!m_host || !m_host->isConnectedCall())
+        return;
+    disconnect(m_host, &KrSceneHost::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::showSharingDialog));
+    if (KrSharingLink *s = sharing()) {
+        s->justShowShareDialog(true);
+        s->justShowShareDialog(false);
+    }
+}
+
+void KrSessionOptions::showSharingDialog() { showSharingDialog(false); }
+
+void KrSessionOptions::sendFloater(int kind) { emit showFloaterBox(kind); }
+
+void KrSessionOptions::emitConnectedChanged()
+{
+    emit connectedChanged();
+    SlotConnectedCall(false);
+}
+
+void KrSessionOptions::emitEnableJoinButton(bool enabled)
+{
+    m_offlineMode = !enabled;
+    emit offlineModeChanged();
+}
+
+// --- Events ---------------------------------------------------------------------------------------
+
+void KrSessionOptions::SlotConnectedCall(bool)
+{
+    if (!m_host)
+        return;
+    m_host->enableLoginInputs();
+    KrSharingLink *s = sharing();
+    m_inProgress = s && s->isInCall();
+    if (m_inProgress) {
+        m_presentationGranted = false;
+        emit presenterChanged();
+        m_host->hideLoginAfterLoginIfRequested();
+        m_host->closeSplashScreen();
+    }
+    m_host->showAllWindows();
+    if (!m_host->audioTuningWizardVisible())
+        emit connectedChanged();
+    if (m_inProgress) {
+        const CActiveSession session = s->activeSession();
+        if (!session.host && session.moj != m_myVoipMuted) {
+            m_myVoipMuted = session.moj;
+            emit myVoipMuteChanged();
+        }
+    } else {
+        m_wbShowing = false;
+        if (m_wbSharing) {
+            m_wbSharing = false;
+            m_wbPresenterName.clear();
+            m_wbPresenterCallGuid.clear();
+            if (ParticipantListDockWidget *dock = m_host->participantListDock())
+                dock->setHighlightedParticipant(nullptr);
+            emit wbSharingChanged();
+            emit sharedScreenSplitChanged();
+        }
+        m_presentationGranted = false;
+        emit presenterChanged();
+        m_handRaised = false;
+        emit raiseHandChanged();
+    }
+    emit sessionLockedChanged();
+    hideRemoteSupportBar();
+}
+
+void KrSessionOptions::SlotDisplayChanged(quint32, quint32, quint32) { emit presentationResume(); }
+void KrSessionOptions::SlotPresentationPaused() { emit presentationPaused(); }
+void KrSessionOptions::SlotLocalIsModeratorChanged() { emit isModeratorChanged(); }
+void KrSessionOptions::SlotControlRejected() { emit remoteControlRejected(); }
+void KrSessionOptions::SlotControlAccepted() { emit remoteControlAccepted(); }
+
+void KrSessionOptions::SlotPresentationGranted(const QString &callGuid, bool granted)
+{
+    if (granted) {
+        m_presenterCallGuid = callGuid;
+        if (m_host && !isPresenter())
+            m_host->switchToNormalWindowMode();
+    }
+    m_presentationGranted = granted;
+    emit presenterChanged();
+}
+
+void KrSessionOptions::SlotRequestedPresentation(bool requested)
+{
+    if (!requested && (!m_host || !isPresenter()))
+        emit presenterChanged();
+}
+
+void KrSessionOptions::SlotMyStatusPresenter(bool presenter, bool presenting, bool presentingDesktop)
+{
+    if (!presenter)
+        return;
+    if (presenting || presentingDesktop)
+        emit presentationResume();
+    else
+        emit presentationPaused();
+}
+
+void KrSessionOptions::SlotWbPresenterChanged(bool present)
+{
+    if (!present)
+        m_wbShowing = false;
+    if (present == m_wbSharing)
+        return;
+    m_wbSharing = present;
+    ParticipantListDockWidget *dock = m_host ? m_host->participantListDock() : nullptr;
+    if (present) {
+        CParticipant *p = nullptr;
+        if (dock && m_host)
+            dock->findParticipantByCallGuid(m_host->wbPresenterCallGuid(), &p);
+        if (p) {
+            m_wbPresenterName = p->displayName();
+            m_wbPresenterCallGuid = p->callGuid();
+            dock->setHighlightedParticipant(p);
+            if (p != dock->localParticipant())
+                m_host->switchToNormalWindowMode();
+        }
+    } else {
+        m_wbPresenterName.clear();
+        m_wbPresenterCallGuid.clear();
+        if (dock)
+            dock->setHighlightedParticipant(nullptr);
+    }
+    emit wbSharingChanged();
+    emit sharedScreenSplitChanged();
+}
+
+void KrSessionOptions::SlotWbPresentationStarted(bool started)
+{
+    m_wbShowing = started;
+    SlotWbPresenterChanged(started);
+}
+
+void KrSessionOptions::SlotConnectFail(int code, const QString &message)
+{
+    if (m_host)
+        m_host->enableLoginInputs();
+    m_errorCode = code;
+    m_errorMessage = message;
+    emit connectError();
+    emit connectedChanged();
+}
+
+} // namespace KR

@@ -1,0 +1,114 @@
+#include "qmlui/data/krvipparticipantlist.h"
+
+#include "panels/participants/cparticipant.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "qmlui/data/krscenehost.h"
+
+namespace KR {
+
+KrVipParticipantList::KrVipParticipantList(QObject *parent) : KrParticipantRows(parent) {}
+
+void KrVipParticipantList::init()
+{
+    m_host = KrSceneHost::instance();
+    if (!m_host)
+        return;
+    m_dock = m_host->participantListDock();
+    if (m_dock) {
+        connect(m_dock, &ParticipantListDockWidget::SignalLocalParticipantEnter, this,
+                &KrVipParticipantList::SlotParticipantAdded);
+        connect(m_dock, &ParticipantListDockWidget::SignalParticipantEnter, this,
+                &KrVipParticipantList::SlotParticipantAdded);
+        connect(m_dock, &ParticipantListDockWidget::SignalParticipantLeave, this,
+                &KrVipParticipantList::SlotParticipantRemoved);
+        connect(m_dock, &ParticipantListDockWidget::SignalParticipantUpdate, this,
+                &KrVipParticipantList::SlotParticipantUpdated);
+    }
+    connect(m_host, &KrSceneHost::SignalConnectedCall, this, &KrVipParticipantList::SlotClearList);
+}
+
+QHash<int, QByteArray> KrVipParticipantList::roleNames() const
+{
+    return {{NameRole, "name"}, {RoleRole, "role"},
+            {TimeRole, "time"}, {GuidRole, "guid"},
+            {IsModeratorRole, "isModerator"}, {IsHandRaisedRole, "isHandRaised"}};
+}
+
+QVariant KrVipParticipantList::itemData(const KrParticipantItem &item, int role) const
+{
+    switch (role) {
+    case NameRole: return item.name;
+    case RoleRole: return item.role;
+    case TimeRole: return item.time;
+    case GuidRole: return item.guid;
+    case IsModeratorRole: return item.isModerator;
+    case IsHandRaisedRole: return item.isHandRaised;
+    default: return QVariant();
+    }
+}
+
+void KrVipParticipantList::SlotParticipantAdded(CParticipant *p)
+{
+    if (!p || KrParticipantItem::isChatPseudoParticipant(p))
+        return;
+    addItem(KrParticipantItem::from(p));
+}
+
+void KrVipParticipantList::addItem(const KrParticipantItem &item)
+{
+    if (fullIndex(item.guid) < 0)
+        m_all.append(item);
+    runSearch(m_searchText); // settles the shown rows: short-listed, or matching the search
+}
+
+void KrVipParticipantList::removeGuid(const QString &guid)
+{
+    const int at = fullIndex(guid);
+    if (at < 0)
+        return;
+    m_all.remove(at);
+    const int row = shownIndex(guid);
+    if (row >= 0)
+        removeRowAt(row);
+}
+
+void KrVipParticipantList::SlotParticipantRemoved(CParticipant *p)
+{
+    if (p)
+        removeGuid(p->callGuid());
+}
+
+void KrVipParticipantList::SlotParticipantUpdated(CParticipant *p)
+{
+    if (!p || KrParticipantItem::isChatPseudoParticipant(p))
+        return;
+    const KrParticipantItem item = KrParticipantItem::from(p);
+    const int at = fullIndex(item.guid);
+    if (at < 0) {
+        addItem(item);
+        return;
+    }
+    if (!item.isVip) {
+        removeGuid(item.guid); // back with its next update that carries a short-list flag
+        return;
+    }
+    m_all[at] = item;
+    const int row = shownIndex(item.guid);
+    if (row >= 0) {
+        if (m_rows[row].mergeKeepingSelection(item))
+            rowChanged(row);
+    } else {
+        addItem(item);
+    }
+}
+
+void KrVipParticipantList::SlotClearList(bool b)
+{
+    if (!b)
+        clearAll();
+}
+
+void KrVipParticipantList::findParticipants(const QString &searchStr) { runSearch(searchStr); }
+void KrVipParticipantList::stopFindingParticipants() { stopSearch(); }
+
+} // namespace KR

@@ -1,0 +1,49 @@
+#pragma once
+// KrVipParticipantList: the short list of participants that matter when handing over the
+// presentation or control: moderators, presenters, sharers and raised or accepted hands. A search
+// looks through every participant it holds, short-listed or not.
+
+#include <QtCore/QPointer>
+
+#include "qmlui/data/krparticipantrows.h"
+
+class CParticipant;
+class ParticipantListDockWidget;
+
+namespace KR {
+
+class KrSceneHost;
+
+class KrVipParticipantList : public KrParticipantRows
+{
+    Q_OBJECT
+public:
+    enum Roles { NameRole = 33, RoleRole, TimeRole, GuidRole, IsModeratorRole, IsHandRaisedRole };
+
+    explicit KrVipParticipantList(QObject *parent = nullptr);
+
+    void init();
+    QHash<int, QByteArray> roleNames() const override;
+
+public slots:
+    void findParticipants(const QString &searchStr);
+    void stopFindingParticipants();
+    void SlotParticipantAdded(CParticipant *p);
+    void SlotParticipantRemoved(CParticipant *p);
+    void SlotParticipantUpdated(CParticipant *p);
+    void SlotClearList(bool b);
+
+protected:
+    QVariant itemData(const KrParticipantItem &item, int role) const override;
+    bool showsAllWithoutSearch() const override { return false; }
+    bool shownWithoutSearch(const KrParticipantItem &item) const override { return item.isVip; }
+
+private:
+    void addItem(const KrParticipantItem &item);
+    void removeGuid(const QString &guid);
+
+    QPointer<KrSceneHost> m_host;
+    QPointer<ParticipantListDockWidget> m_dock;
+};
+
+} // namespace KR

@@ -1,0 +1,28 @@
+#pragma once
+// KrXpsLink: the scene's web-service link over the client's one web-service client (Xps).
+
+#include "qmlui/data/krservicelink.h"
+
+namespace KR {
+
+class KrXpsLink : public KrServiceLink
+{
+    Q_OBJECT
+public:
+    explicit KrXpsLink(QObject *parent = nullptr);
+
+    CAccountInfo account() const override;
+    long lock() override;
+    long unlock() override;
+    long closeSession() override;
+    long getMeetings() override;
+    QString createdMeetingName() const override;
+    void setCreatedMeetingName(const QString &name) override;
+    long deleteRecording(const CRecordedSession &recording) override;
+    long undeleteRecording(const CRecordedSession &recording) override;
+    long shareRecording(const QString &accessCode, const QString &key, bool share) override;
+    long getRecordings(const QString &accessCode) override;
+    QString webHost() const override;
+};
+
+} // namespace KR

@@ -1,0 +1,355 @@
+// The session, account and recording facades against a fake main window, sharing client, web
+// service, recorder and preferences dialog; questions are answered through the dialog seam.
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+#include <memory>
+
+#include "app/core/krsecretstore.h"
+#include "app/core/pref.h"
+#include "fakescene.h"
+#include "qmlui/data/kraccountinfo.h"
+#include "qmlui/data/krrecordedvideolist.h"
+#include "qmlui/data/krrecordingoptions.h"
+#include "qmlui/data/krsessionlist.h"
+#include "qmlui/data/krsessionoptions.h"
+
+namespace {
+class MemorySecrets : public KrSecretStore
+{
+public:
+    QMap<QString, QString> secrets;
+    bool isAvailable() override { return true; }
+    bool write(const QString &name, const QString &secret) override
+    {
+        secrets[name] = secret;
+        return true;
+    }
+    QString read(const QString &name, bool *ok) override
+    {
+        *ok = secrets.contains(name);
+        return secrets.value(name);
+    }
+    bool remove(const QString &name) override { return secrets.remove(name) > 0; }
+};
+
+class FakeViewer : public QObject
+{
+    Q_OBJECT
+signals:
+    void SignalPlaybackResume();
+};
+
+const QString kHand = QString::number(KrSharingLink::MediaHand, 16);
+} // namespace
+
+class TestSceneFacades : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeHost> host;
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(Kr::initSettings(), KR_S_OK);
+        QCOMPARE(KrSharingLink::MediaHand, 0x444E4148u); // "HAND" in memory order
+    }
+    void init() { host = std::make_unique<FakeHost>(); }
+
+    void guestJoin_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("nine digits and rs") << "123456789rs" << false << ""
+                                            << QStringList{"autoRemote:123456789", "pending:123456789", "dialNow"};
+        QTest::newRow("rs early") << "12rs345678" << false << "" << QStringList{"pending:12rs345678", "dialNow"};
+        QTest::newRow("in a call, yes") << "555" << true << "Yes"
+                                        << QStringList{"ask:Disconnect and dial the selected room?", "hangUp:-1:0",
+                                                       "pending:555", "dialNow"};
+        QTest::newRow("in a call, no") << "555" << true << "No"
+                                       << QStringList{"ask:Disconnect and dial the selected room?",
+                                                      "enableLoginInputs"};
+    }
+
+    void guestJoin()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, connected);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, calls);
+        KrSessionOptions facade;
+        host->connected = connected;
+        host->seam.answers = QStringList{answer};
+        host->log.take();
+        facade.startGuestSession(code, QStringLiteral("Guest"), QStringLiteral("g@example.org"), QStringLiteral("x"));
+        QCOMPARE(host->log.take(), calls);
+    }
+
+    void joinLeaveAndEnd()
+    {
+        KrSessionOptions facade;
+        host->log.take();
+        facade.startSession(QStringLiteral("111"));
+        QCOMPARE(host->log.take(), QStringList{"dial:111:111"});
+        host->connected = true;
+        host->seam.answers = QStringList{"Yes"};
+        facade.startSession(QStringLiteral("222"));
+        QCOMPARE(host->log.take(), (QStringList{"ask:Disconnect and dial the selected room?", "hangUp:-1:0",
+                                                "dial:222:111", "refreshWebView"}));
+        facade.leaveSession();
+        facade.endSession();
+        QCOMPARE(host->log.take(), (QStringList{"disconnect", "disconnectAll:1"}));
+    }
+
+    void leavePrompts_data()
+    {
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<bool>("host");
+        QTest::addColumn<bool>("modLim");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("calls");
+        const QString playback = QStringLiteral("ask:Would you like to end the playback?");
+        const QString end = QStringLiteral("ask:Would you like to end the meeting as well (this will disconnect "
+                                           "everyone)?");
+        QTest::newRow("playback, yes") << "12345678" << true << false << "Yes" << QStringList{playback, "disconnect"};
+        QTest::newRow("playback, no") << "12345678" << true << false << "No" << QStringList{playback};
+        QTest::newRow("guest") << "123456789" << false << false << "" << QStringList{"disconnect"};
+        QTest::newRow("limited moderator") << "123456789" << true << true << "" << QStringList{"disconnect"};
+        QTest::newRow("host ends") << "123456789" << true << false << "Leave and End Meeting"
+                                   << QStringList{end, "xps:closeSession", "hangUp:-1:0"};
+        QTest::newRow("host leaves") << "123456789" << true << false << "Leave" << QStringList{end, "disconnect"};
+        QTest::newRow("host stays") << "123456789" << true << false << "Don't Leave" << QStringList{end};
+        QTest::newRow("box closed") << "123456789" << true << false << "" << QStringList{end};
+    }
+
+    void leavePrompts()
+    {
+        QFETCH(QString, pin);
+        QFETCH(bool, host);
+        QFETCH(bool, modLim);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, calls);
+        KrSessionOptions facade;
+        this->host->sharing.session.pin = pin;
+        this->host->sharing.host = host;
+        this->host->sharing.session.modLim = modLim;
+        this->host->seam.answers = QStringList{answer};
+        this->host->log.take();
+        facade.leaveSessionPromptForEnd();
+        QCOMPARE(this->host->log.take(), calls);
+    }
+
+    void handRaiseAndLower()
+    {
+        KrSessionOptions facade;
+        QSignalSpy hand(&facade, &KrSessionOptions::raiseHandChanged);
+        host->log.take();
+        facade.raiseHand();
+        QVERIFY(facade.isHandRaised());
+        QCOMPARE(host->log.take(), (QStringList{"grantMedia:{LOCAL}:" + kHand + ":0", "command::hand:done",
+                                                "requestMedia:" + kHand + ":1"}));
+        facade.lowerHand();
+        QVERIFY(!facade.isHandRaised());
+        QCOMPARE(host->log.take(), QStringList{"requestMedia:" + kHand + ":0"});
+        emit host->SignalLocalParticipantHandRaised(true);
+        QVERIFY(facade.isHandRaised());
+        QSignalSpy granted(&facade, &KrSessionOptions::raiseHandGrantedChanged);
+        emit host->SignalLocalParticipantHandGranted(true);
+        QCOMPARE(host->log.take(), QStringList{"grantMedia:{LOCAL}:" + kHand + ":1"});
+        QCOMPARE(granted.count(), 1);
+        QCOMPARE(hand.count(), 3);
+    }
+
+    void lockAndUnlock()
+    {
+        KrSessionOptions facade;
+        QSignalSpy unlocked(&facade, &KrSessionOptions::unlockSessionComplete);
+        QSignalSpy lockedDone(&facade, &KrSessionOptions::lockSessionComplete);
+        QSignalSpy lockState(&facade, &KrSessionOptions::sessionLockedChanged);
+        host->log.take();
+        host->seam.answers = QStringList{"No"};
+        facade.toggleLockSession();
+        QCOMPARE(host->log.take().filter(QStringLiteral("xps:")), QStringList());
+        QCOMPARE(unlocked.count(), 1);
+        host->seam.answers = QStringList{"Yes"};
+        facade.lockSession();
+        QCOMPARE(host->log.take().last(), QStringLiteral("xps:lock"));
+        emit host->service.SignalXpsLock(true, QStringLiteral("111"));
+        QCOMPARE(lockState.count(), 1);
+        QCOMPARE(lockedDone.count(), 1);
+        host->sharing.locked = true;
+        facade.toggleLockSession();
+        QCOMPARE(host->log.take(), QStringList{"xps:unlock"});
+        emit host->service.SignalXpsUnLock(false, QString());
+        QCOMPARE(unlocked.count(), 2);
+    }
+
+    void startSharingJoinsThenPresentsOnce()
+    {
+        KrSessionList rooms;
+        host->setRoomList(&rooms);
+        KrSessionOptions facade;
+        host->log.take();
+        facade.startSharing();
+        QCOMPARE(host->log.take(), QStringList());
+        rooms.SlotSessionAdded("A", "111", 0, false, 0, true, false);
+        rooms.SlotSessionAdded("B", "222", 0, false, 0, true, false);
+        facade.startSharing();
+        facade.startSharing(); // pressed again before the call is up
+        QCOMPARE(rooms.getCurrentIndex(), 0);
+        QCOMPARE(host->log.take(), (QStringList{"dial:111:111", "dial:111:111"}));
+        host->connected = true;
+        emit host->SignalConnectedCall(true);
+        QTest::qWait(400);
+        emit host->SignalConnectedCall(true); // the connection is gone after the first
+        QTest::qWait(400);
+        QCOMPARE(host->log.take().filter(QStringLiteral("Presentation")), QStringList{"startPresentation"});
+    }
+
+    void connectedCallUpdatesState()
+    {
+        KrSessionOptions facade;
+        QSignalSpy connected(&facade, &KrSessionOptions::connectedChanged);
+        QSignalSpy muted(&facade, &KrSessionOptions::myVoipMuteChanged);
+        host->sharing.inCall = true;
+        host->sharing.session.moj = true;
+        host->wizardVisible = true;
+        emit host->SignalConnectedCall(true);
+        QVERIFY(facade.isSessionInProgress());
+        QVERIFY(facade.isMyVoipMuted());
+        QCOMPARE(connected.count(), 0); // quiet while the tuning wizard shows
+        QCOMPARE(muted.count(), 1);
+        host->wizardVisible = false;
+        host->sharing.inCall = false;
+        facade.raiseHand();
+        emit host->SignalConnectedCall(false);
+        QVERIFY(!facade.isSessionInProgress());
+        QVERIFY(!facade.isHandRaised());
+        QCOMPARE(connected.count(), 1);
+
+        QSignalSpy error(&facade, &KrSessionOptions::connectError);
+        emit host->SignalConnectFail(805, QStringLiteral("No server"));
+        QCOMPARE(facade.errorCode(), 805);
+        QCOMPARE(facade.errorMessage(), QStringLiteral("No server"));
+        QCOMPARE(error.count(), 1);
+        QCOMPARE(connected.count(), 2);
+
+        QSignalSpy wb(&facade, &KrSessionOptions::wbSharingChanged);
+        facade.SlotWbPresenterChanged(true);
+        facade.SlotWbPresenterChanged(true);
+        QCOMPARE(wb.count(), 1);
+    }
+
+    void accountValidation()
+    {
+        MemorySecrets secrets;
+        Kr::setSecretStore(&secrets);
+        host->setupDialog.profiles = QStringList{"ann"};
+        KrAccountInfo account;
+        account.setProperty("userName", QStringLiteral("bob"));
+        account.setProperty("password", QStringLiteral("s3cret"));
+        account.setProperty("authServer", QStringLiteral("https://web.example"));
+        QCOMPARE(account.property("userName").toString(), QString()); // the record's, until refreshed
+        QCOMPARE(account.property("password").toString(), QString()); // never readable
+        host->log.take();
+        account.validateAccount();
+        QCOMPARE(host->log.take(), (QStringList{"setup:hold:1", "setup:server:https://web.example", "setup:ensure:bob",
+                                                "setup:hold:0", "setup:validate:hold=0"}));
+        QCOMPARE(Kr::settingString(QStringLiteral("pref_acctUsername")), QStringLiteral("bob"));
+        QVERIFY(secrets.secrets.values().contains(QStringLiteral("s3cret")));
+        QVERIFY(Kr::settingString(QStringLiteral("pref_acctPassword")) != QStringLiteral("s3cret"));
+        account.setUserName(QStringLiteral("ann"));
+        account.validateAccount();
+        QVERIFY(host->log.take().contains(QStringLiteral("setup:select:0")));
+        Kr::setSecretStore(nullptr);
+
+        QSignalSpy wb(&account, &KrAccountInfo::canWbChanged);
+        QSignalSpy fail(&account, &KrAccountInfo::validateFail);
+        emit host->SignalValidateFail();
+        QCOMPARE(fail.count(), 1);
+        QCOMPARE(wb.count(), 0); // the right was false already
+        host->service.accountRecord.username = QStringLiteral("bob");
+        host->service.accountRecord.ge = true;
+        emit host->SignalValidateSuccess();
+        QVERIFY(account.isValidated());
+        QCOMPARE(account.userName(), QStringLiteral("bob"));
+        QCOMPARE(wb.count(), 1);
+        account.setCanWhiteboard(true);
+        QCOMPARE(wb.count(), 1);
+        QVERIFY(host->log.take().contains(QStringLiteral("closeLogin")));
+        emit host->SignalValidateFail();
+        QVERIFY(!account.isValidated());
+        QCOMPARE(wb.count(), 2);
+
+        account.setDisplayName(QString());
+        QCOMPARE(account.account().fixedAlias, QString());
+        account.setDisplayName(QStringLiteral("Bobby"));
+        QCOMPARE(account.account().fixedAlias, QStringLiteral("Bobby"));
+        QCOMPARE(Kr::settingString(QStringLiteral("pref_acctAlias")), QStringLiteral("Bobby"));
+    }
+
+    void profileSwitchFailureShowsTheProfileAgain()
+    {
+        const QVariantMap ann{{"username", "ann"}, {"password", "pw"}, {"server", "https://a.example"}};
+        Kr::setSetting(QStringLiteral("_accountProfiles"), QVariantList{ann});
+        KrAccountInfo account;
+        QSignalSpy refreshed(&account, &KrAccountInfo::infoUpdatedBeforeValidate);
+        emit host->SignalAccountInfoClearFailSwitch();
+        QCOMPARE(account.userName(), QStringLiteral("ann"));
+        QCOMPARE(account.authServer(), QStringLiteral("https://a.example"));
+        host->setupDialog.current = 3; // outside the list
+        emit host->SignalAccountInfoClearFailSwitch();
+        QCOMPARE(account.userName(), QString());
+        QCOMPARE(account.authServer(), QStringLiteral("https://a.example"));
+        QCOMPARE(refreshed.count(), 2);
+    }
+
+    void recordingFacadeDrivesTheRecorder()
+    {
+        KrRecordedVideoList recordings;
+        host->setRecordedVideos(&recordings);
+        recordings.init();
+        FakeViewer viewer;
+        host->setSharedScreenViewer(&viewer);
+        KrRecordingOptions facade;
+        QCOMPARE(host->recordingOptions(), &facade);
+        QSignalSpy playing(&facade, &KrRecordingOptions::isPlayingRecordingChanged);
+        host->log.take();
+
+        facade.pausePlayback(); // without a call: the recorder only
+        QVERIFY(facade.isPlaybackPaused());
+        QCOMPARE(host->log.take(), QStringList{"recorderPause:1"});
+        facade.SlotIsPlayingRecordingChanged(false);
+        QVERIFY(facade.isPlaybackPaused());
+        host->connected = true;
+        facade.resumePlayback();
+        QCOMPARE(host->log.take(), (QStringList{"recorderPause:0", "rec:startGo"}));
+
+        emit host->SignalQmlViewFinishedLoaded();
+        facade.initializeViewerConnections();
+        emit viewer.SignalPlaybackResume();
+        QCOMPARE(playing.count(), 1);
+        QVERIFY(facade.isPlayingRecording());
+        emit viewer.SignalPlaybackResume(); // already playing: still announced, once per resume
+        QCOMPARE(playing.count(), 2);
+
+        host->log.take();
+        facade.stopRecording();
+        QVERIFY(!facade.isPlayingRecording());
+        QVERIFY(recordings.stopAlreadyRequested());
+        QVERIFY(host->log.take().contains(QStringLiteral("rec:stopRecording")));
+        emit host->recorder.SignalIsPlayingRecordingChanged(true);
+        QVERIFY(facade.isPlayingRecording());
+        QVERIFY(!facade.isPlaybackPaused());
+        facade.gotoBeginning();
+        facade.nextSection();
+        QCOMPARE(host->log.take(), (QStringList{"rec:gotoBegin", "rec:stepForward"}));
+    }
+};
+
+QTEST_MAIN(TestSceneFacades)
+#include "tst_scenefacades.moc"
