@@ -66,6 +66,13 @@ KrWidgetHost::~KrWidgetHost()
     hostsByWindow().remove(m_view->quickWindow());
     delete m_view;
     m_view = nullptr;
+    // The hosted widgets belong to their owners: never delete them with the surface.
+    for (const QPointer<QWidget> &w : qAsConst(m_adopted)) {
+        if (w && w->parentWidget() == this) {
+            w->hide();
+            w->setParent(nullptr);
+        }
+    }
 }
 
 KrWidgetHost *KrWidgetHost::forWindow(QQuickWindow *window)
@@ -147,6 +154,9 @@ void KrWidgetHost::adoptWidget(QWidget *widget)
     widget->hide();
     widget->setParent(this);
     m_stackOrder.clear();
+    m_adopted.removeAll(nullptr);
+    if (!m_adopted.contains(widget))
+        m_adopted.append(widget);
 }
 
 void KrWidgetHost::synchronize()

@@ -73,5 +73,6 @@ private:
     QList<KrProxyItem *> m_items;
     QList<KrOverlay *> m_overlays;
     QList<QWidget *> m_stackOrder;
+    QList<QPointer<QWidget>> m_adopted;
     bool m_dying = false;
 };

@@ -27,6 +27,7 @@ void KrWidgetRegistry::registerWidget(const QString &name, QWidget *widget)
     KrWidgetHolder *current = e.holders.isEmpty() ? nullptr : e.holders.last();
     if (old && current)
         current->releaseWidget(old);
+    park(old);
     e.widget = widget;
     if (widget && current)
         current->embedWidget(widget);

@@ -136,8 +136,8 @@ private slots:
         tip.showFloatingToolTip(10, 0, item);
         QCOMPARE(tip.window()->pos(), QPoint(300, 200));
         main.widget.show();
-        main.widget.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main.widget));
+        QApplication::setActiveWindow(&main.widget);
+        QVERIFY(main.widget.isActiveWindow());
         tip.showFloatingToolTip(10, 0, item);
         QCOMPARE(tip.window()->pos(), main.widget.mapToGlobal(QPoint(-2, -16)) + QPoint(10 + 10, 80 + 22));
 

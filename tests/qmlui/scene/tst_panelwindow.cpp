@@ -24,14 +24,15 @@ private slots:
         view.showWithDrag(true);
         view.setGeometry(100, 100, 200, 150);
         QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QPoint start = view.pos();
         QWidget *scene = view.view();
         QTest::mousePress(scene, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QMouseEvent jitter(QEvent::MouseMove, QPoint(13, 7), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(scene, &jitter);
-        QCOMPARE(view.pos(), QPoint(100, 100));
+        QCOMPARE(view.pos(), start);
         QMouseEvent drag(QEvent::MouseMove, QPoint(14, 10), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(scene, &drag);
-        QCOMPARE(view.pos(), QPoint(104, 100));
+        QCOMPARE(view.pos(), start + QPoint(4, 0));
         QTest::mouseRelease(scene, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
 
         // Without drag the scene gets the move and the window stays.
@@ -39,18 +40,19 @@ private slots:
         QTest::mousePress(scene, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QMouseEvent move(QEvent::MouseMove, QPoint(40, 40), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(scene, &move);
-        QCOMPARE(view.pos(), QPoint(104, 100));
+        QCOMPARE(view.pos(), start + QPoint(4, 0));
     }
 
     void cornerOffEveryScreenComesBackAtItsHeight()
     {
         KrDeclarativeView view;
         showAt(&view, QRect(50, 50, 200, 120));
-        QSignalSpy moved(&view, &KrDeclarativeView::SignalMoved);
+        int moved = 0;
+        connect(&view, &KrDeclarativeView::SignalMoved, this, [&moved] { ++moved; });
         const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
         view.move(desktop.right() + 100, 40);
         QCOMPARE(view.pos(), QPoint(0, 120));
-        QVERIFY(moved.count() >= 1);
+        QVERIFY(moved >= 1);
         // The desktop's own edge counts as inside.
         view.move(desktop.right(), desktop.bottom());
         QCOMPARE(view.pos(), QPoint(desktop.right(), desktop.bottom()));
@@ -62,7 +64,7 @@ private slots:
         showAt(&target, QRect(500, 400, 280, 80));
         showAt(&panel, QRect(10, 10, 300, 100));
         panel.attachTo(&target, true, true, false);
-        QCOMPARE(panel.pos(), QPoint(500, 400 - panel.frameGeometry().height()));
+        QCOMPARE(panel.pos(), target.pos() - QPoint(0, panel.frameGeometry().height()));
         QCOMPARE(panel.width(), 280);
         QCOMPARE(target.attachedView(), &panel);
         QVERIFY(panel.isDockedAbove());
@@ -77,11 +79,12 @@ private slots:
         panel.attachTo(&other, true, false, true);
         QVERIFY(!target.attachedView());
         QCOMPARE(other.attachedView(), &panel);
-        QCOMPARE(panel.pos(), QPoint(100, 100 + other.frameGeometry().height()));
+        const QPoint under = other.pos() + QPoint(0, other.frameGeometry().height());
+        QCOMPARE(panel.pos(), under);
         QVERIFY(panel.isDockedBelow() && !panel.isDockedAbove());
         QCOMPARE(panel.width(), 280);
         target.move(600, 500);
-        QCOMPARE(panel.pos(), QPoint(100, 100 + other.frameGeometry().height()));
+        QCOMPARE(panel.pos(), under);
     }
 
     void droppedOnAnotherPanelsEdgeItSnaps()
@@ -94,13 +97,13 @@ private slots:
         // Drag so that the panel's bottom edge ends 8 pixels above the other's top, 15 to the right.
         QWidget *scene = panel.view();
         QTest::mousePress(scene, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
-        const QPoint delta = QPoint(315, 292 - panel.frameGeometry().height()) - panel.pos();
+        const QPoint delta = below.pos() + QPoint(15, -8 - panel.frameGeometry().height()) - panel.pos();
         QMouseEvent drag(QEvent::MouseMove, QPoint(50, 50) + delta, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(scene, &drag);
         QTest::mouseRelease(scene, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50) + delta);
         QTRY_VERIFY(panel.isDockedAbove());
         QCOMPARE(panel.dockTarget(), &below);
-        QCOMPARE(panel.pos(), QPoint(300, 300 - panel.frameGeometry().height()));
+        QCOMPARE(panel.pos(), below.pos() - QPoint(0, panel.frameGeometry().height()));
     }
 
     void farFromOtherPanelsItStaysWhereDropped()
@@ -110,13 +113,14 @@ private slots:
         showAt(&panel, QRect(10, 10, 200, 100));
         panel.addSnapCandidates({&other});
         panel.showWithDrag(true);
+        const QPoint start = panel.pos();
         QTest::mousePress(panel.view(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
         QMouseEvent drag(QEvent::MouseMove, QPoint(90, 50), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(panel.view(), &drag);
         QTest::mouseRelease(panel.view(), Qt::LeftButton, Qt::NoModifier, QPoint(90, 50));
         QTest::qWait(20);
         QVERIFY(!panel.dockTarget());
-        QCOMPARE(panel.pos(), QPoint(50, 10));
+        QCOMPARE(panel.pos(), start + QPoint(40, 0));
     }
 
     void resizeAndCloseAreReported()

@@ -128,7 +128,8 @@ private slots:
         });
         m_scroll.setCheckable(true);
         m_combo.addItems({QStringLiteral("Public Chat"), QString(), QStringLiteral("Ann")});
-        for (auto it = widgets().cbegin(); it != widgets().cend(); ++it)
+        const auto all = widgets();
+        for (auto it = all.cbegin(); it != all.cend(); ++it)
             KrWidgetRegistry::instance()->registerWidget(it.key(), it.value());
         m_host.reset(new KrWidgetHost);
         QVERIFY(loadScene(m_host.get(), QStringLiteral("qrc:/test/proxyscene.qml"), QSize(700, 500)));
@@ -137,7 +138,8 @@ private slots:
     void cleanupTestCase()
     {
         m_host.reset();
-        for (auto it = widgets().cbegin(); it != widgets().cend(); ++it)
+        const auto all = widgets();
+        for (auto it = all.cbegin(); it != all.cend(); ++it)
             KrWidgetRegistry::instance()->registerWidget(it.key(), nullptr);
         KrSceneContext *context = KrSceneContext::instance();
         context->setMainWindow(nullptr);

@@ -2,6 +2,7 @@
 // button's menu appear where the widget is on screen, not where the scene would put a proxy.
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -44,11 +45,19 @@ private slots:
         QVERIFY(list->geometry().bottom() >= comboOnScreen.y());
         combo.hidePopup();
 
+        // The button runs its menu modally: look at it from inside that loop, then close it.
+        QRect shownAt;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, &menu, [&] {
+            if (menu.isVisible()) {
+                shownAt = menu.geometry();
+                menu.close();
+            }
+        });
+        probe.start(20);
         QTimer::singleShot(0, &button, &QPushButton::showMenu);
-        QTRY_VERIFY(menu.isVisible());
-        const QPoint below = button.mapToGlobal(QPoint(0, button.height()));
-        QCOMPARE(menu.geometry().topLeft(), below);
-        menu.close();
+        QTRY_VERIFY(shownAt.isValid());
+        QCOMPARE(shownAt.topLeft(), button.mapToGlobal(QPoint(0, button.height())));
 
         KrWidgetRegistry::instance()->registerWidget(QStringLiteral("combo"), nullptr);
         KrWidgetRegistry::instance()->registerWidget(QStringLiteral("menuButton"), nullptr);
