@@ -22,12 +22,6 @@ void KrChatComboBox::SlotComboBoxIndexChanged(const QString &strChatTo)
         emit currentIndexChanged();
 }
 
-void KrChatComboBox::SlotComboBoxItemSelected(QAction *action)
-{
-    if (auto *box = qobject_cast<QComboBox *>(widget()); box && action)
-        box->setCurrentIndex(action->data().toInt());
-}
-
 void KrChatComboBox::widgetEmbedded(QWidget *widget)
 {
     widget->setAttribute(Qt::WA_NoSystemBackground);

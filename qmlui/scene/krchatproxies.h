@@ -6,8 +6,6 @@
 
 #include "qmlui/scene/krproxyitem.h"
 
-class QAction;
-
 class KrChatComboBox : public KrProxyItem
 {
     Q_OBJECT
@@ -22,7 +20,6 @@ public slots:
     void SlotTextChatUndocked();
 private slots:
     void SlotComboBoxIndexChanged(const QString &strChatTo);
-    void SlotComboBoxItemSelected(QAction *action);
 protected:
     void widgetEmbedded(QWidget *widget) override;
     void widgetReleased(QWidget *widget) override;

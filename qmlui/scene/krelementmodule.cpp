@@ -1,7 +1,11 @@
 #include "qmlui/scene/krelementmodule.h"
 
 #include <QtCore/QHash>
+#include <QtGui/QOffscreenSurface>
+#include <QtGui/QOpenGLContext>
+#include <QtGui/QOpenGLFunctions>
 #include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
 
 #include "qmlui/scene/kraudiosliders.h"
 #include "qmlui/scene/krchatproxies.h"
@@ -118,6 +122,8 @@ void KrElementModule::registerTypes()
         return;
     registered = true;
     initSceneResources();
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !hasHardwareOpenGL())
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     // The base item's revision carries activeFocusOnTab, which the scene sets on host items.
     qmlRegisterRevision<QQuickItem, 1>(uri, 1, 0);
     for (const TypeEntry &entry : table) {
@@ -125,6 +131,22 @@ void KrElementModule::registerTypes()
         registrar(entry.name);
     }
     qmlRegisterType<KrOverlay>("KrSceneHost", 1, 0, "Overlay");
+}
+
+bool KrElementModule::hasHardwareOpenGL()
+{
+    QOpenGLContext context;
+    if (!context.create())
+        return false;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid() || !context.makeCurrent(&surface))
+        return false;
+    const auto *renderer = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
+    const QByteArray name = QByteArray(renderer ? renderer : "").toLower();
+    context.doneCurrent();
+    return !name.isEmpty() && !name.contains("llvmpipe") && !name.contains("softpipe") && !name.contains("software");
 }
 
 bool KrElementModule::isRegistered()

@@ -27,8 +27,13 @@ const QStringList &typeNames();
 // Provides the class of a type; false when the name is not a type of the module, the types are
 // already registered, or another class was provided first.
 bool provide(const QString &qmlName, Registrar registrar);
-// Registers every type once; later calls do nothing.
+// Registers every type once; later calls do nothing. Before the first scene exists it also picks
+// the scene graph: the software one unless a hardware OpenGL renderer is present (with OpenGL on a
+// software rasteriser every widget repaint would compose the whole window). QT_QUICK_BACKEND, when
+// set, decides instead.
 void registerTypes();
+// True when OpenGL renders on a GPU (not a software rasteriser, not unavailable).
+bool hasHardwareOpenGL();
 bool isRegistered();
 
 } // namespace KrElementModule
