@@ -1,0 +1,99 @@
+#pragma once
+// The host items of the chat dock's widgets in the scene and in the undocked text-chat panel: the
+// recipient box, the "to" label, the text view, the input, the auto-scroll button and the send
+// button. The undocked panel's items take the widgets from the side panel's items; when the panel
+// closes the widgets return to them with their text, selection and caret.
+
+#include "qmlui/scene/krproxyitem.h"
+
+class KrChatComboBox : public KrProxyItem
+{
+    Q_OBJECT
+public:
+    QString widgetName() const override { return QStringLiteral("chatToComboBox"); }
+    using KrProxyItem::KrProxyItem;
+signals:
+    // The recipient changed to a non-empty text.
+    void currentIndexChanged();
+public slots:
+    // The combo box follows the item by itself; kept for the window manager's signal.
+    void SlotTextChatUndocked();
+private slots:
+    void SlotComboBoxIndexChanged(const QString &strChatTo);
+protected:
+    void widgetEmbedded(QWidget *widget) override;
+    void widgetReleased(QWidget *widget) override;
+};
+
+class KrChatToLabel : public KrProxyItem
+{
+    Q_OBJECT
+public:
+    QString widgetName() const override { return QStringLiteral("chatToLabel"); }
+    using KrProxyItem::KrProxyItem;
+};
+
+// Font operations shared by the text view and the input items: only the point size changes.
+class KrChatFontItem : public KrProxyItem
+{
+    Q_OBJECT
+public:
+    using KrProxyItem::KrProxyItem;
+public slots:
+    void increaseFontSize(int value);
+    void decreaseFontSize(int value);
+    int getFontSize();
+    void setFontSize(int value);
+};
+
+class KrChatTextBrowserWidget : public KrChatFontItem
+{
+    Q_OBJECT
+public:
+    QString widgetName() const override { return QStringLiteral("chatTextBrowser"); }
+    using KrChatFontItem::KrChatFontItem;
+public slots:
+    // The scene lays itself out every frame; kept for callers.
+    void SlotResizeNow() {}
+};
+
+class KrChatInputWidget : public KrChatFontItem
+{
+    Q_OBJECT
+    // Read: the input's maximum height (0 without a widget); write: minimum and maximum height.
+    Q_PROPERTY(qreal height READ inputHeight WRITE setInputHeight)
+public:
+    QString widgetName() const override { return QStringLiteral("chatInputWidget"); }
+    explicit KrChatInputWidget(QQuickItem *parent = nullptr);
+    qreal inputHeight() const;
+    void setInputHeight(qreal height);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+protected:
+    void widgetEmbedded(QWidget *widget) override;
+    void widgetReleased(QWidget *widget) override;
+private:
+    int m_requestedHeight = -1;
+};
+
+class KrChatScrollButton : public KrProxyItem
+{
+    Q_OBJECT
+public:
+    QString widgetName() const override { return QStringLiteral("chatScrollButton"); }
+    using KrProxyItem::KrProxyItem;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+public slots:
+    bool isToggled();
+protected:
+    void widgetEmbedded(QWidget *widget) override;
+    void widgetReleased(QWidget *widget) override;
+};
+
+// The send button is the chat dock's own button: a click sends the typed text.
+class KrChatButton : public KrProxyItem
+{
+    Q_OBJECT
+public:
+    QString widgetName() const override { return QStringLiteral("chatSendButton"); }
+    using KrProxyItem::KrProxyItem;
+};

@@ -1,0 +1,204 @@
+#pragma once
+// KrWindowManager: the scene's facade for the client's windows. It owns the three panel windows
+// into which the text chat, the participant list and the hand-raise list undock, the feedback
+// window and the always-on-top mini tool bar window; it switches between the normal window mode
+// and the mini-tool-bar mode, shows and hides everything together, exposes the main window's
+// geometry to the scene, coalesces the whiteboard's slide and workbook change signals and shows
+// tool tips. The main window is reached through IKrSceneMainWindow (KrSceneContext).
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+
+#include <memory>
+
+#include "qmlui/scene/krdeclarativeview.h"
+
+class QQuickItem;
+class QVBoxLayout;
+class QWidget;
+
+class KrWindowManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qreal height READ height WRITE setHeight NOTIFY heightChanged)
+    Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY widthChanged)
+    Q_PROPERTY(qreal minimumWidth READ minimumWidth WRITE setMinimumWidth)
+    Q_PROPERTY(qreal minimumHeight READ minimumHeight WRITE setMinimumHeight)
+    Q_PROPERTY(qreal x READ x WRITE setX)
+    Q_PROPERTY(qreal y READ y WRITE setY)
+    Q_PROPERTY(bool annotationToolBarIsVisible READ annotationToolBarIsVisible NOTIFY annotationToolBarIsVisibleChanged)
+    Q_PROPERTY(bool isPreferencesDialogVisible READ isPreferencesDialogVisible NOTIFY preferencesDialogVisibleChanged)
+public:
+    enum Panel { TextChatPanel, ParticipantPanel, HandRaisePanel };
+
+    explicit KrWindowManager(QObject *parent = nullptr);
+    ~KrWindowManager() override;
+
+    qreal height() const;
+    void setHeight(qreal h);
+    qreal width() const;
+    void setWidth(qreal w);
+    qreal minimumWidth() const;
+    void setMinimumWidth(qreal w);
+    qreal minimumHeight() const;
+    void setMinimumHeight(qreal h);
+    qreal x() const;
+    void setX(qreal x);
+    qreal y() const;
+    void setY(qreal y);
+    bool annotationToolBarIsVisible() const { return m_annotationToolBarVisible; }
+    bool isPreferencesDialogVisible() const { return m_preferencesVisible; }
+
+    KrDeclarativeView *panelWindow(Panel panel) const;
+    KrDeclarativeView *miniToolBarWindow() const { return m_miniToolBar; }
+    QWidget *feedbackWindow() const { return m_feedback; }
+
+    // The annotation tool bar was shown or hidden (panels stay on top while it shows).
+    void setAnnotationToolBarVisible(bool visible);
+    void setPreferencesDialogVisible(bool visible);
+    void keepPanelsOnTop();
+    void restorePanelFlags();
+    void setPanelsStayOnTop(bool onTop);
+    void detachUndockedPanels();
+    void setUseWebWb(bool use);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void widthChanged();
+    void heightChanged();
+    void sizeChanged();
+    void annotationToolBarIsVisibleChanged();
+    void undockedTextChatPanelClosed();
+    void undockedParticipantsPanelClosed();
+    void undockedHandRaisePanelClosed();
+    void preferencesDialogVisibleChanged();
+    void currentHostWhiteBoardSlideChanged();
+    void currentWbWorkbookChanged();
+    void participantPanelMoved();
+    void participantPanelResized();
+    void handRaisePanelMoved();
+    void handRaisePanelResized();
+    void textChatPanelMoved();
+    void textChatPanelResized();
+    void feedbackPanelMoved();
+    void feedbackPanelResized();
+    void windowModeChanged();
+    void miniToolBarMoved();
+    void miniToolBarClosed();
+    void speakerPhoneIconChanged();
+    void isSpeakerPhoneConfiguredAndVoipEnabledChanged();
+    void startPresentationMenuTriggered();
+    void showWhiteBoardTab();
+    void setWebWbVisible();
+
+public slots:
+    void undockTextChatPanel();
+    void undockParticipantPanel();
+    void undockHandRaisePanel();
+    void hideUndockedChatPanel();
+    void hideUndockedParticipantPanel();
+    void hideUndockedHandRaisePanel();
+    void undockFeedbackPanel();
+    void hideUndockedFeedbackPanel();
+    bool isChatPanelUndocked();
+    bool isParticipantPanelUndocked();
+    bool isHandRaisePanelUndocked();
+    bool isFeedbackPanelUndocked();
+
+    int handRaisePanelX();
+    int handRaisePanelY();
+    int handRaisePanelW();
+    int handRaisePanelH();
+    int textChatPanelX();
+    int textChatPanelY();
+    int textChatPanelW();
+    int textChatPanelH();
+    int participantPanelX();
+    int participantPanelY();
+    int participantPanelW();
+    int participantPanelH();
+    int miniToolBarX();
+    int miniToolBarY();
+    int feedbackPanelX();
+    int feedbackPanelY();
+    int feedbackPanelW();
+    int feedbackPanelH();
+
+    void setHandRaisePanelPos(int x, int y);
+    void setParticipantPanelPos(int x, int y);
+    void setTextChatPanelPos(int x, int y);
+    void setFeedbackPanelPos(int x, int y);
+    void setMiniToolBarPos(int x, int y);
+    void setHandRaisePanelSize(int w, int h);
+    void setParticipantPanelSize(int w, int h);
+    void setTextChatPanelSize(int w, int h);
+    void setFeedbackPanelSize(int w, int h);
+    void setMiniToolBarSize(int w, int h);
+    void restoreParticipantView(int x, int y, int w, int h);
+    void restoreTextChatView(int x, int y, int w, int h);
+    void restoreHandRaiseView(int x, int y, int w, int h);
+    void restoreFeedbackView(int x, int y, int w, int h);
+    void restoreUndockPanelsDefaults();
+
+    void switchToMiniToolbarMode();
+    void switchToNormalWindowMode();
+    bool isMiniToolbarMode() { return m_miniMode; }
+    bool isNormalWindowMode() { return !m_miniMode; }
+    Q_INVOKABLE void dockPanelsOnMiniToolBar();
+    void showAll();
+    void hideAll();
+    void raiseDockWidgets();
+    void repaintView();
+    void SlotEmitResizeEvent() { emit sizeChanged(); }
+
+    void showToolTip(const QString &text);
+    void showToolTip(int x, int y, const QString &text);
+    void showToolTip(int x, int y, const QString &text, bool global);
+    void showToolTip(int x, int y, const QString &text, QObject *item);
+    void enableToolTips(bool enable);
+    int top();
+    int left();
+    bool useWebWb() { return m_useWebWb; }
+
+    // The whiteboard window's change announcements (coalesced over 50 ms).
+    void SlotCurrentHostWhiteBoardSlideChanged();
+    void SlotCurrentWorkbookChanged();
+
+private slots:
+    void SlotQmlFinishedLoaded();
+    void SlotMiniToolBarClosed();
+    void SlotTq4Deactivated();
+
+private:
+    struct PanelState
+    {
+        KrDeclarativeView *window = nullptr;
+        bool undocked = false;
+        unsigned savedFlags = 0;
+    };
+    KrDeclarativeView *createPanelWindow(Panel panel);
+    void undockPanel(Panel panel);
+    void dockPanel(Panel panel);
+    void placePanel(Panel panel, int x, int y);
+    void sizePanel(Panel panel, int w, int h);
+    void restorePanel(Panel panel, int x, int y, int w, int h);
+    void chainOnMiniToolBar(bool below);
+    bool canShowToolTip() const;
+    void showToolTipAt(const QPoint &global, const QString &text);
+    QWidget *mainWidget() const;
+
+    PanelState m_panels[3];
+    QPointer<KrDeclarativeView> m_miniToolBar;
+    QWidget *m_feedback = nullptr;
+    QVBoxLayout *m_feedbackLayout = nullptr;
+    class FeedbackHolder;
+    std::unique_ptr<FeedbackHolder> m_feedbackHolder;
+    QTimer m_slideChangeTimer;
+    QTimer m_workbookChangeTimer;
+    bool m_annotationToolBarVisible = false;
+    bool m_preferencesVisible = false;
+    bool m_useWebWb = false;
+    bool m_miniMode = false;
+};

@@ -1,0 +1,217 @@
+// The window manager: panels undock into their own windows and dock back with their widgets,
+// placement avoids other panels, changes coalesce, modes switch and it owns its windows.
+
+#include <QtTest/QtTest>
+
+#include <memory>
+
+#include "fakemainwindow.h"
+#include "panels/chat/krtextedit.h"
+#include "qmlui/scene/krdeclarativeview.h"
+#include "qmlui/scene/krscenecontext.h"
+#include "qmlui/scene/krwidgetregistry.h"
+#include "qmlui/scene/krwindowmanager.h"
+#include "scenehelpers.h"
+
+class TestWindowManager : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeMainWindow> m_main;
+
+private slots:
+    void init()
+    {
+        registerSceneTypes();
+        m_main = std::make_unique<FakeMainWindow>();
+        m_main->widget.resize(900, 700);
+        KrSceneContext::instance()->setMainWindow(m_main.get());
+    }
+
+    void cleanup()
+    {
+        KrSceneContext::instance()->setMainWindow(nullptr);
+        m_main.reset();
+    }
+
+    void ownsThreeHiddenPanelWindowsWithDefaults()
+    {
+        QPointer<KrDeclarativeView> chat;
+        {
+            KrWindowManager wm;
+            chat = wm.panelWindow(KrWindowManager::TextChatPanel);
+            QVERIFY(chat && !chat->isVisible());
+            QCOMPARE(chat->parentWidget(), &m_main->widget);
+            QCOMPARE(wm.handRaisePanelW(), 240);
+            QCOMPARE(wm.textChatPanelY(), 240);
+            QCOMPARE(wm.participantPanelY(), 480);
+            QVERIFY(!wm.isChatPanelUndocked());
+            QCOMPARE(KrSceneContext::instance()->windowManager(), &wm);
+        }
+        QVERIFY(!chat);
+        QVERIFY(!KrSceneContext::instance()->windowManager());
+    }
+
+    void placementAvoidsTheOtherPanels_data()
+    {
+        QTest::addColumn<QPoint>("participant");
+        QTest::addColumn<QPoint>("handRaise");
+        QTest::addColumn<QPoint>("requested");
+        QTest::addColumn<QPoint>("placed");
+        QTest::newRow("default spot, two shifts") << QPoint(200, 200) << QPoint(225, 225) << QPoint(-1, -1) << QPoint(250, 250);
+        QTest::newRow("one near, one shift") << QPoint(205, 195) << QPoint(400, 400) << QPoint(-1, -1) << QPoint(225, 225);
+        QTest::newRow("ten away is free") << QPoint(110, 100) << QPoint(400, 400) << QPoint(100, 100) << QPoint(100, 100);
+        QTest::newRow("nine away shifts") << QPoint(109, 91) << QPoint(400, 400) << QPoint(100, 100) << QPoint(125, 125);
+    }
+
+    void placementAvoidsTheOtherPanels()
+    {
+        QFETCH(QPoint, participant);
+        QFETCH(QPoint, handRaise);
+        QFETCH(QPoint, requested);
+        QFETCH(QPoint, placed);
+        KrWindowManager wm;
+        wm.panelWindow(KrWindowManager::ParticipantPanel)->move(participant);
+        wm.panelWindow(KrWindowManager::HandRaisePanel)->move(handRaise);
+        wm.setTextChatPanelPos(requested.x(), requested.y());
+        QCOMPARE(wm.panelWindow(KrWindowManager::TextChatPanel)->pos(), placed);
+    }
+
+    void restoreClampsAndSizesOnlyPositiveSizes()
+    {
+        KrWindowManager wm;
+        wm.restoreParticipantView(-20, 30, 0, 300);
+        QCOMPARE(wm.participantPanelX(), 0);
+        QCOMPARE(wm.participantPanelY(), 30);
+        QCOMPARE(wm.participantPanelW(), 240);
+        wm.restoreParticipantView(10, 10, 260, 300);
+        QCOMPARE(wm.participantPanelW(), 260);
+        QCOMPARE(wm.participantPanelH(), 300);
+    }
+
+    void slideChangesWithin50msGiveOneSignal()
+    {
+        KrWindowManager wm;
+        QSignalSpy slide(&wm, &KrWindowManager::currentHostWhiteBoardSlideChanged);
+        QSignalSpy workbook(&wm, &KrWindowManager::currentWbWorkbookChanged);
+        for (int i = 0; i < 5; ++i)
+            wm.SlotCurrentHostWhiteBoardSlideChanged();
+        wm.SlotCurrentWorkbookChanged();
+        QTRY_COMPARE(slide.count(), 1);
+        QTest::qWait(80);
+        QCOMPARE(slide.count(), 1);
+        QCOMPARE(workbook.count(), 1);
+    }
+
+    void undockingTheChatAndBackKeepsTextAndCaret()
+    {
+        KrTextEdit input;
+        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("chatInputWidget"), &input);
+        KrWidgetHost mainScene;
+        QVERIFY(loadScene(&mainScene, QStringLiteral("qrc:/test/chatscene.qml"), QSize(400, 300)));
+        input.setPlainText(QStringLiteral("half typed line"));
+        QTextCursor caret = input.textCursor();
+        caret.setPosition(4);
+        input.setTextCursor(caret);
+
+        KrWindowManager wm;
+        QSignalSpy closed(&wm, &KrWindowManager::undockedTextChatPanelClosed);
+        wm.undockTextChatPanel();
+        KrDeclarativeView *panel = wm.panelWindow(KrWindowManager::TextChatPanel);
+        QCOMPARE(panel->status(), QQuickWidget::Ready);
+        QVERIFY(panel->isVisible() && panel->isDragEnabled());
+        QVERIFY(wm.isChatPanelUndocked());
+        QCOMPARE(input.parentWidget(), panel);
+        QTRY_VERIFY(input.isVisible());
+        QCOMPARE(input.toPlainText(), QStringLiteral("half typed line"));
+        QCOMPARE(input.textCursor().position(), 4);
+
+        // Typing in the panel, then closing it: the input goes back with what was typed.
+        input.setFocus();
+        QTest::keyClicks(&input, QStringLiteral("X"));
+        panel->close();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!wm.isChatPanelUndocked());
+        QCOMPARE(input.parentWidget(), &mainScene);
+        waitFrame(&mainScene);
+        QVERIFY(input.isVisible());
+        QCOMPARE(input.toPlainText(), QStringLiteral("halfX typed line"));
+        QCOMPARE(input.textCursor().position(), 5);
+        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("chatInputWidget"), nullptr);
+    }
+
+    void miniToolBarModeAndBack()
+    {
+        KrWindowManager wm;
+        m_main->widget.show();
+        emit KrSceneContext::instance()->SignalQmlViewFinishedLoaded();
+        KrDeclarativeView *mini = wm.miniToolBarWindow();
+        QVERIFY(mini);
+        QCOMPARE(mini->status(), QQuickWidget::Ready);
+        QVERIFY(!mini->isVisible());
+
+        QSignalSpy mode(&wm, &KrWindowManager::windowModeChanged);
+        QSignalSpy closed(&wm, &KrWindowManager::miniToolBarClosed);
+        wm.switchToMiniToolbarMode();
+        QVERIFY(wm.isMiniToolbarMode());
+        QCOMPARE(mode.count(), 1);
+        QVERIFY(!m_main->widget.isVisible());
+        QVERIFY(mini->isVisible());
+        QVERIFY(m_main->calls.contains(QStringLiteral("hideLoginIfRequested")));
+
+        wm.switchToNormalWindowMode();
+        QVERIFY(wm.isNormalWindowMode());
+        QCOMPARE(mode.count(), 2);
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(m_main->widget.isVisible());
+        QVERIFY(!mini->isVisible());
+        QVERIFY(m_main->calls.contains(QStringLiteral("hideLogin")));
+    }
+
+    void showAllWhileTheTunerIsOpenChangesNothing()
+    {
+        KrWindowManager wm;
+        m_main->tunerVisible = true;
+        m_main->widget.hide();
+        wm.showAll();
+        QVERIFY(!m_main->widget.isVisible());
+        QVERIFY(m_main->calls.isEmpty());
+    }
+
+    void signedOutShowAllShowsTheLoginWindow()
+    {
+        KrWindowManager wm;
+        m_main->showMain = false;
+        m_main->widget.show();
+        wm.showAll();
+        QVERIFY(!m_main->widget.isVisible());
+        QCOMPARE(m_main->calls, QStringList{QStringLiteral("showLogin")});
+    }
+
+    void mainWindowGeometryThroughTheFacade()
+    {
+        KrWindowManager wm;
+        wm.setHeight(500);
+        QCOMPARE(m_main->widget.height(), 520);
+        QCOMPARE(wm.height(), 500.0);
+        wm.setMinimumWidth(800);
+        QCOMPARE(m_main->widget.minimumWidth(), 800);
+        QCOMPARE(m_main->widget.maximumWidth(), 1666666);
+        wm.enableToolTips(false);
+        QCOMPARE(m_main->calls.last(), QStringLiteral("toolTipsDisabled 1"));
+    }
+
+    void panelsStayOnTopWhileAnnotating()
+    {
+        KrWindowManager wm;
+        KrDeclarativeView *chat = wm.panelWindow(KrWindowManager::TextChatPanel);
+        wm.setAnnotationToolBarVisible(true);
+        QVERIFY(chat->windowFlags() & Qt::WindowStaysOnTopHint);
+        wm.setAnnotationToolBarVisible(false);
+        QVERIFY(!(chat->windowFlags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(m_main->calls.contains(QStringLiteral("restore")));
+    }
+};
+
+QTEST_MAIN(TestWindowManager)
+#include "tst_windowmanager.moc"
