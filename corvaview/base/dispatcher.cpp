@@ -52,6 +52,7 @@ long Dispatcher::Insert(unsigned cookie, IBaseObject *sink)
 {
     LockGuard guard(this);
     m_sinks[cookie] = sink;
+    m_version.fetch_add(1, std::memory_order_release);
     return KR_S_OK;
 }
 
@@ -64,6 +65,7 @@ IBaseObject *Dispatcher::Take(unsigned cookie, bool *found)
         return nullptr;
     IBaseObject *sink = it->second;
     m_sinks.erase(it);
+    m_version.fetch_add(1, std::memory_order_release);
     return sink;
 }
 

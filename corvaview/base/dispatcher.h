@@ -3,8 +3,10 @@
 
 #include "corvaview/base/refcountobject.h"
 #include "corvaview/base/refptr.h"
+#include <atomic>
 #include <map>
 #include <type_traits>
+#include <vector>
 
 namespace KR {
 
@@ -51,6 +53,66 @@ public:
         return hr;
     }
 
+    // Raises a run of events of one kind to the same sinks (the packets a stream reads in one
+    // pass): the sinks are queried for the event interface once, and again only after a sink
+    // was advised or unadvised, rather than once per event. Each Raise answers as Dispatcher::
+    // Raise does, for an owner the caller holds. The batch holds its sinks until it ends.
+    template <class Sink>
+    class Batch
+    {
+    public:
+        Batch(Dispatcher *dispatcher, const QUuid &iid) : m_dispatcher(dispatcher), m_iid(iid) {}
+
+        template <class Fn>
+        long Raise(Fn &&fn)
+        {
+            if (!m_dispatcher)
+                return KR_E_FAIL;
+            const unsigned version = m_dispatcher->m_version.load(std::memory_order_acquire);
+            if (!m_queried || version != m_version)
+                Query(version);
+            for (const RefPtr<Sink> &sink : m_sinks) {
+                if constexpr (std::is_void_v<decltype(fn(sink.get()))>) {
+                    fn(sink.get());
+                } else {
+                    const long hr = fn(sink.get());
+                    if (KR_FAILED(hr))
+                        return hr;
+                }
+            }
+            return m_queryResult;
+        }
+
+    private:
+        void Query(unsigned version)
+        {
+            m_sinks.clear();
+            m_queried = true;
+            m_version = version;
+            m_queryResult = KR_S_OK;
+            unsigned count = 1;
+            for (unsigned i = 0; i < count; ++i) {
+                void *event = nullptr;
+                const long hr = m_dispatcher->QuerySink(i, m_iid, &event, i == 0 ? &count : nullptr);
+                if (count == 0)
+                    break;
+                if (KR_FAILED(hr)) {
+                    // The sinks before it still get the events; the raise then answers this.
+                    m_queryResult = hr;
+                    break;
+                }
+                m_sinks.push_back(RefPtr<Sink>::adopt(static_cast<Sink *>(event)));
+            }
+        }
+
+        Dispatcher *m_dispatcher;
+        QUuid m_iid;
+        std::vector<RefPtr<Sink>> m_sinks;
+        bool m_queried = false;
+        unsigned m_version = 0;
+        long m_queryResult = KR_S_OK;
+    };
+
 private:
     friend class EventSource;
     // Under one hold of the lock: the number of sinks (when count is given) and the index-th
@@ -62,6 +124,8 @@ private:
     IBaseObject *Take(unsigned cookie, bool *found);
 
     std::map<unsigned, IBaseObject *> m_sinks;
+    // Changes with every sink advised or unadvised.
+    std::atomic<unsigned> m_version{0};
 };
 
 } // namespace KR

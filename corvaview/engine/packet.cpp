@@ -36,23 +36,26 @@ long Packet::QueryInterface(const GUID &iid, void **out)
 
 unsigned Packet::AddRef()
 {
-    const int previous = m_refCount.fetchAndAddRelaxed(1);
-    if (previous == 0 && m_pool)
-        m_pool->AddRef();
-    return unsigned(previous);
+    return unsigned(m_refCount.fetchAndAddRelaxed(1));
 }
 
 unsigned Packet::Release()
 {
-    const int previous = m_refCount.fetchAndSubOrdered(1);
+    // The holder of the only reference shares the packet with nobody who could add or drop one
+    // meanwhile: it lets go without an atomic exchange (most packets have one holder at the end).
+    int previous = m_refCount.loadAcquire();
+    if (previous == 1)
+        m_refCount.storeRelaxed(0);
+    else
+        previous = m_refCount.fetchAndSubOrdered(1);
     if (previous == 1) {
         if (m_buffer && m_used > 0)
             std::memset(m_buffer, 0, size_t(qMin(m_used, m_capacity)));
-        if (m_pool) {
-            PacketAllocator *pool = m_pool;
-            pool->Recycle(this);
+        // The pool is held while any of its packets is in use; the packet may be gone once it
+        // is back in the pool.
+        PacketAllocator *pool = m_pool;
+        if (pool && pool->Recycle(this))
             pool->Release();
-        }
     }
     return unsigned(previous);
 }

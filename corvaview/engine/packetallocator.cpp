@@ -73,7 +73,12 @@ long PacketAllocator::Allocate(IPacket **packet)
             return hr;
     }
     Packet *taken = PopFree();
-    taken->AddRef();
+    // The first packet in use takes the pool's reference for all of them (counted here, under
+    // the lock, rather than by every packet).
+    if (m_created - m_freeCount == 1)
+        AddRef();
+    // A free packet is nobody else's: its first reference needs no atomic exchange.
+    taken->m_refCount.storeRelaxed(1);
     *packet = taken;
     return KR_S_OK;
 }
@@ -107,16 +112,17 @@ void PacketAllocator::DestroyHeapIfUnused()
         m_heap.reset();
 }
 
-void PacketAllocator::Recycle(Packet *packet)
+bool PacketAllocator::Recycle(Packet *packet)
 {
     LockGuard guard(&m_poolLock);
     if (m_shutDown) {
         delete packet;
         --m_created;
         DestroyHeapIfUnused();
-        return;
+    } else {
+        PushFree(packet);
     }
-    PushFree(packet);
+    return m_created == m_freeCount;
 }
 
 void PacketAllocator::PushFree(Packet *packet)

@@ -1,7 +1,8 @@
 #pragma once
 // PacketAllocator: the pool of packets of one network manager. It grows in batches of 20 up to
 // its limit (500); released packets return to the free list and are reused oldest first.
-// Every packet in use holds a reference on the pool.
+// While any packet is in use the pool holds a reference on itself, so the packets out there keep
+// it alive.
 
 #include "corvaview/base/refcountobject.h"
 #include "corvaview/base/simplelock.h"
@@ -28,8 +29,9 @@ public:
     // Buffer service for the packets.
     void *AllocBuffer(int size);
     void Free(void *buffer);
-    // A released packet comes back.
-    void Recycle(Packet *packet);
+    // A released packet comes back. True when it was the last one in use: the caller then lets
+    // go of the reference the packets held on the pool (after this returns, not inside it).
+    bool Recycle(Packet *packet);
 
     int CreatedCount();
     int FreeCount();

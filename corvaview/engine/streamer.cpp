@@ -1,6 +1,7 @@
 #include "corvaview/engine/streamer.h"
 #include "corvaview/base/dispatcher.h"
 #include "corvaview/base/lockguard.h"
+#include "corvaview/base/refptr.h"
 #include "corvaview/engine/deleteonownthread.h"
 #include "corvaview/engine/engineiids.h"
 #include "corvaview/engine/ipacket.h"
@@ -12,6 +13,7 @@
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtCore/QtEndian>
+#include <climits>
 #include <cstring>
 
 namespace KR {
@@ -123,12 +125,9 @@ long Streamer::Start()
         Close();
         return hr;
     }
-    {
-        LockGuard guard(&m_queueLock);
-        m_sendWindow.Reset();
-        m_unreportedBytes = 0;
-        PendingChanged();
-    }
+    m_sendWindow.Reset();
+    m_unreportedBytes.store(0, std::memory_order_relaxed);
+    m_pendingBytes.store(0, std::memory_order_relaxed);
     m_open.store(true, std::memory_order_release);
     // Bytes, or the end, that came before the stream existed have been signalled already.
     if (m_socket->bytesAvailable() > 0)
@@ -141,12 +140,7 @@ long Streamer::Start()
 long Streamer::Close()
 {
     m_open.store(false, std::memory_order_release);
-    {
-        LockGuard guard(&m_queueLock);
-        m_sendWindow.Reset();
-        m_unreportedBytes = 0;
-        PendingChanged();
-    }
+    m_sendWindow.Reset();
     if (m_socket) {
         // No signal of the socket reaches the stream any more.
         m_socket->disconnect(this);
@@ -170,10 +164,10 @@ long Streamer::Close()
         for (IPacket *packet : m_queue)
             packet->Release();
         m_queue.clear();
-        m_queuedPackets = 0;
-        m_queuedBytes = 0;
-        PendingChanged();
+        m_queuedPackets.store(0, std::memory_order_relaxed);
     }
+    m_unreportedBytes.store(0, std::memory_order_relaxed);
+    m_pendingBytes.store(0, std::memory_order_relaxed);
     if (m_pool) {
         m_pool->Release();
         m_pool = nullptr;
@@ -209,19 +203,37 @@ long Streamer::Send(IPacket *packet)
     uchar *data = nullptr;
     int length = 0;
     packet->GetData(&data, &length);
-    {
-        LockGuard guard(&m_queueLock);
-        packet->AddRef();
-        m_queue.push_back(packet);
-        ++m_queuedPackets;
-        m_queuedBytes += qMax(0, length);
-        PendingChanged();
-    }
+    packet->AddRef();
+    m_pendingBytes.fetch_add(qMax(0, length), std::memory_order_relaxed);
     if (QThread::currentThread() != thread()) {
+        Enqueue(packet);
         SchedulePump();
         return KR_S_FALSE;
     }
+    // On the stream's own thread the pump runs at once; the socket's progress runs it again.
+    const qint64 backlog = m_socket ? m_socket->bytesToWrite() : 0;
+    if (backlog >= kSocketBacklog) {
+        // The socket holds all it may: the pump would take nothing from the queue now.
+        Enqueue(packet);
+        return KR_S_FALSE;
+    }
+    if (m_queuedPackets.load(std::memory_order_acquire) == 0) {
+        // Nothing waits before it: the packet goes to the pump without passing through the queue.
+        LockGuard guard(&m_sendLock);
+        if (!m_outPacket && m_sending.empty() && IsOpen()) {
+            m_sending.push_back(packet);
+            return Pump();
+        }
+    }
+    Enqueue(packet);
     return Pump();
+}
+
+void Streamer::Enqueue(IPacket *packet)
+{
+    LockGuard guard(&m_queueLock);
+    m_queue.push_back(packet);
+    m_queuedPackets.store(m_queuedPackets.load(std::memory_order_relaxed) + 1, std::memory_order_release);
 }
 
 void Streamer::SchedulePump()
@@ -260,8 +272,7 @@ long Streamer::GetQueuedPackets(int *count)
 {
     if (!count)
         return KR_E_POINTER;
-    LockGuard guard(&m_queueLock);
-    *count = m_queuedPackets;
+    *count = m_queuedPackets.load(std::memory_order_relaxed);
     return KR_S_OK;
 }
 
@@ -269,14 +280,9 @@ long Streamer::GetPendingBytes(int *bytes)
 {
     if (!bytes)
         return KR_E_POINTER;
-    // Asked before every packet a sender makes: read without the queue lock.
-    *bytes = int(quint32(m_pendingBytes.load(std::memory_order_relaxed)));
+    // Asked before every packet a sender makes: read without a lock.
+    *bytes = int(qBound<qint64>(0, m_pendingBytes.load(std::memory_order_relaxed), INT_MAX));
     return KR_S_OK;
-}
-
-void Streamer::PendingChanged()
-{
-    m_pendingBytes.store(m_unreportedBytes + quint64(m_queuedBytes), std::memory_order_relaxed);
 }
 
 long Streamer::GetSendRate(int *rate)
@@ -333,6 +339,7 @@ long Streamer::ReadPass()
     bool broken = false, readFailed = false;
     qint64 received = 0;
     {
+        Dispatcher::Batch<IStreamEvents> listeners(m_streamMap, IID_IStreamEvents);
         LockGuard guard(&m_receiveLock);
         if (m_staging.empty())
             m_staging.resize(kStagingSize);
@@ -374,11 +381,14 @@ long Streamer::ReadPass()
                     m_inPacket = nullptr;
                     m_inBuffer = nullptr;
                     m_inCapacity = 0;
-                    hr = RaisePacket(packet);
+                    hr = listeners.Raise([packet](IStreamEvents *sink) { sink->OnStreamPacket(packet); });
+                    // The next buffer is taken before this one goes back: while the stream reads,
+                    // the pool always has a packet in use and keeps its own reference.
+                    const long prepared = KR_SUCCEEDED(hr) && IsOpen() ? PrepareIncoming() : KR_S_OK;
                     packet->Release();
                     if (KR_FAILED(hr) || !IsOpen())
                         break;
-                    hr = PrepareIncoming();
+                    hr = prepared;
                     continue; // a failure is retried at the top of the loop
                 }
             }
@@ -435,45 +445,29 @@ long Streamer::Pump()
     // and one of them may let go of the stream: it is held from then on.
     RefPtr<Streamer> held;
     long hr = KR_S_FALSE;
-    qint64 written = 0, dropped = 0, windowBytes = 0;
-    // Bytes handed to the socket count as pending until it reports them written. They are
-    // counted before a flush, which may report them at once, and at the latest when the pump
-    // next looks at the queue.
-    const auto settleLocked = [&] {
-        if (written > 0 || dropped > 0) {
-            m_queuedBytes -= written + dropped;
-            m_unreportedBytes += quint64(written);
-            PendingChanged();
-        }
-        windowBytes += written;
-        written = dropped = 0;
-    };
-    const auto settle = [&] {
-        if (written > 0 || dropped > 0) {
-            LockGuard queue(&m_queueLock);
-            settleLocked();
-        }
-    };
+    qint64 windowBytes = 0;
     {
         LockGuard guard(&m_sendLock);
         while (IsOpen() && m_socket) {
             if (!m_outPacket) {
-                if (m_sending.empty()) {
-                    // Waiting for the socket to make progress keeps the queue (and its statistics)
-                    // meaningful: packets are taken only while the socket holds less than its backlog.
-                    qint64 room = kSocketBacklog - m_socket->bytesToWrite();
+                // Waiting for the socket to make progress keeps the queue (and its statistics)
+                // meaningful: packets are taken only while the socket holds less than its backlog.
+                qint64 room = 0;
+                if (m_sending.empty() && m_queuedPackets.load(std::memory_order_acquire) > 0
+                    && (room = kSocketBacklog - m_socket->bytesToWrite()) > 0) {
                     LockGuard queue(&m_queueLock);
-                    settleLocked();
+                    int queued = m_queuedPackets.load(std::memory_order_relaxed);
                     while (room > 0 && !m_queue.empty()) {
                         IPacket *packet = m_queue.front();
                         m_queue.pop_front();
-                        --m_queuedPackets;
+                        --queued;
                         uchar *data = nullptr;
                         int length = 0;
                         packet->GetData(&data, &length);
                         room -= qMax(1, length);
                         m_sending.push_back(packet);
                     }
+                    m_queuedPackets.store(queued, std::memory_order_relaxed);
                 }
                 if (m_sending.empty()) {
                     hr = KR_S_FALSE;
@@ -484,7 +478,7 @@ long Streamer::Pump()
                 uchar *data = nullptr;
                 int length = 0;
                 if (packet->GetData(&data, &length) != KR_S_OK || !data || length <= 0) {
-                    dropped += qMax(0, length);
+                    m_pendingBytes.fetch_sub(qMax(0, length), std::memory_order_relaxed);
                     packet->Release();
                     continue;
                 }
@@ -501,7 +495,10 @@ long Streamer::Pump()
                 break;
             }
             hr = KR_S_OK;
-            written += n;
+            // Bytes handed to the socket stay pending until it reports them written (a flush may
+            // report them at once).
+            m_unreportedBytes.store(m_unreportedBytes.load(std::memory_order_relaxed) + n, std::memory_order_relaxed);
+            windowBytes += n;
             m_outOffset += int(n);
             if (m_outOffset < m_outLength)
                 continue;
@@ -510,14 +507,12 @@ long Streamer::Pump()
             // Inside the socket's own bytesWritten the socket is draining already, and what a
             // flush wrote there would never be reported (the socket does not signal recursively).
             if (flush && !m_inBytesWritten) {
-                settle();
                 if (!held)
                     held.reset(this);
                 m_socket->flush();
             }
         }
     }
-    settle();
     // The clock is read when the socket reports progress rather than once per packet sent: a
     // window is at least a second long, and every write is followed by such a report.
     m_unwindowedBytes += windowBytes;
@@ -548,12 +543,14 @@ void Streamer::SlotSocketReadyRead()
 
 void Streamer::SlotSocketBytesWritten(qint64 bytes)
 {
-    {
-        LockGuard guard(&m_queueLock);
-        m_unreportedBytes -= qMin<quint64>(m_unreportedBytes, quint64(qMax<qint64>(0, bytes)));
-        PendingChanged();
-    }
+    const qint64 unreported = m_unreportedBytes.load(std::memory_order_relaxed);
+    const qint64 reported = qBound<qint64>(0, bytes, unreported);
+    m_unreportedBytes.store(unreported - reported, std::memory_order_relaxed);
+    m_pendingBytes.fetch_sub(reported, std::memory_order_relaxed);
     if (IsOpen()) {
+        // A failure the pump reports may let a listener drop the last reference: the flag is
+        // set back on a stream that still exists.
+        const RefPtr<Streamer> held(this);
         const bool outer = m_inBytesWritten;
         m_inBytesWritten = true;
         Pump();
@@ -631,13 +628,6 @@ void Streamer::RaiseStatus(int status)
 {
     Dispatcher::Raise<IStreamEvents>(BaseObject(), m_streamMap, IID_IStreamEvents,
                                      [status](IStreamEvents *sink) { sink->OnStreamStatus(status); });
-}
-
-long Streamer::RaisePacket(IPacket *packet)
-{
-    // The read pass holds the stream already: no owner reference per packet.
-    return Dispatcher::Raise<IStreamEvents>(nullptr, m_streamMap, IID_IStreamEvents,
-                                            [packet](IStreamEvents *sink) { sink->OnStreamPacket(packet); });
 }
 
 } // namespace KR

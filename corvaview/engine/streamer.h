@@ -83,10 +83,8 @@ private:
     void Fail(int status);
     void EndOfSocket();
     void RaiseStatus(int status);
-    long RaisePacket(IPacket *packet);
     void ReleaseOutgoing();
-    // With m_queueLock held, after the queue's or the socket's byte count changed.
-    void PendingChanged();
+    void Enqueue(IPacket *packet);
     bool FromOwnSocket() const;
 
     IPacketAllocator *m_pool = nullptr;
@@ -97,7 +95,6 @@ private:
     std::atomic<bool> m_open{false};
     bool m_readSuspended = false;
     bool m_certificateRefused = false;
-    // m_queueLock also guards the byte counts of the queue and of the socket.
     SimpleLock m_sendLock, m_receiveLock, m_queueLock;
     std::deque<IPacket *> m_queue;
     // Taken from the queue by the pump, not yet begun.
@@ -108,11 +105,12 @@ private:
     int m_outLength = 0;
     int m_outOffset = 0;
     bool m_outFlush = false;
-    int m_queuedPackets = 0;
-    qint64 m_queuedBytes = 0;
-    quint64 m_unreportedBytes = 0;
-    // Their sum, for readers that take no lock.
-    std::atomic<quint64> m_pendingBytes{0};
+    // Changed under m_queueLock, read without it.
+    std::atomic<int> m_queuedPackets{0};
+    // Bytes sent and not yet handed to the socket, plus bytes handed to the socket and not yet
+    // reported written by it (m_unreportedBytes, changed by the stream's thread).
+    std::atomic<qint64> m_pendingBytes{0};
+    std::atomic<qint64> m_unreportedBytes{0};
     QAtomicInt m_pumpPosted{0};
     // Set while the socket's bytesWritten runs the pump (on the stream's thread).
     bool m_inBytesWritten = false;

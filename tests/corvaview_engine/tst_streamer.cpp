@@ -277,6 +277,56 @@ private slots:
         QCOMPARE(m_sink->statuses.size(), 1);
     }
 
+    void listenerMayDropTheStreamWhenAWriteFailsOnProgress()
+    {
+        // The socket breaks while it reports progress, with packets still queued: the pump run
+        // from that report fails, and the listener told so lets go of the stream's last
+        // reference. Nothing may touch the stream after that (the sanitizer build would see it).
+        struct Dropper : CountingStreamSink {
+            Streamer *stream = nullptr;
+            long OnStreamStatus(int status) override
+            {
+                CountingStreamSink::OnStreamStatus(status);
+                if (stream)
+                    std::exchange(stream, nullptr)->Release();
+                return KR_S_OK;
+            }
+        };
+        auto *socket = new QSslSocket;
+        socket->connectToHost(QHostAddress::LocalHost, m_server->serverPort());
+        QVERIFY(socket->waitForConnected(5000));
+        QVERIFY(m_server->waitForNewConnection(5000));
+        QTcpSocket *peer = m_server->nextPendingConnection();
+        // Connected before the stream's own handler, so it runs first.
+        connect(socket, &QIODevice::bytesWritten, socket, [socket] { socket->abort(); });
+        auto *stream = new Streamer;
+        stream->AddRef();
+        stream->SetContext(m_context);
+        stream->SetSocket(socket, true);
+        Dropper dropper;
+        dropper.AddRef();
+        unsigned cookie = 0;
+        QCOMPARE(AdviseSink(stream->BaseObject(), static_cast<RefCountObject *>(&dropper), IID_IStreamEvents, &cookie),
+                 KR_S_OK);
+        QCOMPARE(stream->Start(), KR_S_OK);
+        // More than the socket may hold at once: the rest waits for the socket's progress.
+        for (int i = 0; i < 40; ++i) {
+            IPacket *packet = nullptr;
+            PacketWriter writer;
+            QCOMPARE(writer.Begin(m_pool, 16, 0x0C), KR_S_OK);
+            writer.PutBytes(QByteArray(4000, char(i)));
+            QCOMPARE(writer.Finish(&packet), KR_S_OK);
+            QVERIFY(KR_SUCCEEDED(stream->Send(packet)));
+            packet->Release();
+        }
+        dropper.stream = stream; // the test's reference goes to the listener
+        QTRY_COMPARE(dropper.statuses, QList<int>({IStreamEvents::StreamFailed}));
+        QVERIFY(!dropper.stream);
+        // Only the fixture's stream still holds a packet (the one it reads into).
+        QTRY_COMPARE(m_pool->InUseCount(), 1);
+        delete peer;
+    }
+
     void exhaustedPoolPausesReadingOnly()
     {
         m_pool->SetLimit(20);
