@@ -1,4 +1,4 @@
-// bench_capture_grab: the cost per frame of grabbing a 1920 x 1080 screen (a private Xvfb at
+// bench_capture_grab: the CPU cost per frame (this thread and the X server) of grabbing a 1920 x 1080 screen (a private Xvfb at
 // depth 24, MIT-SHM) and finding its changed tiles, with nothing changed, one small change and
 // everything changed, beside a memcpy + crc32 of the same frame in the same run; then the
 // engine's whole cycle (with the encoding of what changed) and the latency from a screen change
@@ -16,11 +16,9 @@
 #include "corvaview/capture/idecoder.h"
 #include "corvaview/capture/renderthread.h"
 #include "corvaview/capture/tile.h"
-#include "corvaview/engine/engineiids.h"
-#include "corvaview/engine/inetworkstream.h"
-#include "corvaview/engine/inetworkstreamstatistics.h"
 #include "corvaview/engine/ipacket.h"
 #include "corvaview/engine/packetallocator.h"
+#include "tests/support/streamloopback.h" // before X11 headers, whose macros clash with its names
 #include "tests/support/privatedisplay.h"
 
 #include <QtCore/QElapsedTimer>
@@ -30,6 +28,7 @@
 #include <X11/Xutil.h>
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <vector>
 #include <zlib.h>
 
@@ -37,7 +36,26 @@ using namespace KR;
 
 namespace {
 
-const int kWidth = 1920, kHeight = 1080, kRounds = 15;
+const int kWidth = 1920, kHeight = 1080, kRounds = 31;
+
+// CPU time in ms of this thread and of the X server together: a grab's work is mostly the
+// server's, and CPU time, unlike the clock, does not count the turns other programs take.
+struct CpuClock {
+    pid_t server = -1;
+    double now() const
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        double ms = double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+        if (FILE *f = std::fopen(QByteArray("/proc/" + QByteArray::number(server) + "/schedstat").constData(), "r")) {
+            unsigned long long ns = 0;
+            if (std::fscanf(f, "%llu", &ns) == 1)
+                ms += double(ns) / 1e6;
+            std::fclose(f);
+        }
+        return ms;
+    }
+};
 
 double median(std::vector<double> v)
 {
@@ -113,48 +131,6 @@ struct CountingSink : ICaptureEvent {
     }
 };
 
-// The call's data stream for the latency run: every packet goes straight to the render thread.
-class LoopbackCall : public RefCountObject, public INetworkStream, public INetworkStreamStatistics
-{
-public:
-    explicit LoopbackCall(RenderThread *render, const QUuid &id)
-        : RefCountObject(QStringLiteral("LoopbackCall")), m_render(render), m_id(id.toRfc4122())
-    {
-    }
-    long QueryInterface(const GUID &iid, void **out) override
-    {
-        if (iid == IID_INetworkStream)
-            *out = static_cast<INetworkStream *>(this);
-        else if (iid == IID_INetworkStreamStatistics)
-            *out = static_cast<INetworkStreamStatistics *>(this);
-        else
-            return RefCountObject::QueryInterface(iid, out);
-        AddRef();
-        return KR_S_OK;
-    }
-    KR_FORWARD_REFCOUNT
-    long Start() override { return 0; }
-    long Close() override { return 0; }
-    long ResumeReading(bool) override { return 0; }
-    long StartClientEncryption(int) override { return 0; }
-    long Send(IPacket *packet) override
-    {
-        uchar *data = nullptr;
-        int length = 0;
-        packet->GetData(&data, &length);
-        std::memcpy(data + 6, m_id.constData(), 16);
-        return m_render->Enqueue(packet);
-    }
-    long GetQueuedPackets(int *count) override { return *count = 0; }
-    long GetPendingBytes(int *bytes) override { return *bytes = 0; }
-    long GetSendRate(int *rate) override { return *rate = 0; }
-    long GetReceiveRate(int *rate) override { return *rate = 0; }
-
-private:
-    RenderThread *m_render;
-    QByteArray m_id;
-};
-
 struct Viewer : IRemoteDrawEvent, IDecoderError {
     QRect watched;
     bool seen = false;
@@ -188,6 +164,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
     DesktopGeometry::UpdateDesktopGeometry(-1, nullptr);
+    const CpuClock cpu{xvfb.pid()};
     TestScreen screen;
     screen.paint(0);
 
@@ -212,19 +189,16 @@ int main(int argc, char *argv[])
                 display->BitsPerPixel, display->FrameBytes,
                 static_cast<CaptureMirror *>(capture)->UsedSharedMemory() ? "yes" : "no");
 
-    // The reference: memcpy + crc32 of the same frame.
+    // The reference: memcpy + crc32 of the same frame, measured in every round right before the
+    // grab, so that a busy spell of the machine weighs on both sides of the ratio.
     std::vector<uchar> copy(display->FrameBytes);
-    std::vector<double> reference;
-    for (int i = 0; i < kRounds; ++i) {
-        QElapsedTimer t;
-        t.start();
+    auto reference = [&] {
+        const double start = cpu.now();
         std::memcpy(copy.data(), display->Buffer, display->FrameBytes);
         volatile uLong c = crc32(crc32(0L, Z_NULL, 0), copy.data(), uInt(copy.size()));
         (void)c;
-        reference.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    const double referenceMs = median(reference);
-    std::printf("memcpy + crc32:                    %7.2f ms\n", referenceMs);
+        return cpu.now() - start;
+    };
 
     struct Scenario {
         const char *name;
@@ -238,23 +212,25 @@ int main(int argc, char *argv[])
     double worstRatio = 0;
     int seed = 1;
     for (const Scenario &s : scenarios) {
-        std::vector<double> grab, detect;
+        std::vector<double> grab, detect, ref, ratio;
         int changed = 0;
         for (int i = 0; i < kRounds; ++i) {
             if (!s.change.isNull())
                 screen.paint(seed++, s.change);
-            QElapsedTimer t;
-            t.start();
+            ref.push_back(reference());
+            double start = cpu.now();
             source->CaptureFrame(&display, &rect);
-            grab.push_back(double(t.nsecsElapsed()) / 1e6);
-            t.restart();
+            grab.push_back(cpu.now() - start);
+            start = cpu.now();
             changed = detector.changed(*display);
-            detect.push_back(double(t.nsecsElapsed()) / 1e6);
+            detect.push_back(cpu.now() - start);
+            ratio.push_back((grab.back() + detect.back()) / ref.back());
         }
-        const double total = median(grab) + median(detect);
-        worstRatio = std::max(worstRatio, total / referenceMs);
-        std::printf("%-20s grab %7.2f ms + detection %6.2f ms = %7.2f ms (%d tiles changed)\n", s.name, median(grab),
-                    median(detect), total, changed);
+        worstRatio = std::max(worstRatio, median(ratio));
+        std::printf("%-20s grab %6.2f ms + detection %6.2f ms = %6.2f ms (%4d tiles changed); "
+                    "memcpy + crc32 %6.2f ms; ratio %.2f\n",
+                    s.name, median(grab), median(detect), median(grab) + median(detect), changed, median(ref),
+                    median(ratio));
     }
     capture->Uninit();
     source->Release();
@@ -291,17 +267,18 @@ int main(int argc, char *argv[])
         render.SetOwner(&viewer, &viewer);
         render.SetPresenterCall(call);
         render.Start();
-        auto *pool = new PacketAllocator;
-        pool->AddRef();
-        auto *loopback = new LoopbackCall(&render, call);
-        loopback->AddRef();
+        StreamLoopback streams(call);
+        if (!streams.open([&render](IPacket *packet) { render.Enqueue(packet); })) {
+            std::printf("no loopback connection\n");
+            return 1;
+        }
         Owner owner;
         auto *thread = new CaptureThread;
         thread->AddRef();
         thread->SetQuality(8);
         thread->SetEventSink(&owner);
-        thread->SetPacketSource(static_cast<IPacketAllocator *>(pool));
-        thread->SetCall(static_cast<INetworkStream *>(loopback));
+        thread->SetPacketSource(streams.pool());
+        thread->SetCall(streams.presenter());
         thread->StartPresenting();
         QElapsedTimer wait;
         wait.start();
@@ -318,15 +295,14 @@ int main(int argc, char *argv[])
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             latency.push_back(double(t.elapsed()));
         }
-        std::printf("screen change to decoded tile (loopback, paced): median %.0f ms, min %.0f ms, max %.0f ms\n",
+        std::printf("screen change to decoded tile (capture thread, Streamers over TCP loopback, render thread;"
+                    " paced): median %.0f ms, min %.0f ms, max %.0f ms\n",
                     median(latency), *std::min_element(latency.begin(), latency.end()),
                     *std::max_element(latency.begin(), latency.end()));
         thread->StopPresenting();
         thread->Shutdown();
         thread->Release();
         render.Stop();
-        loopback->Release();
-        pool->Release();
     }
 
     std::printf("ratio of grab + change detection to memcpy + crc32 (worst case): %.2f\n", worstRatio);

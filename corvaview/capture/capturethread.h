@@ -77,6 +77,9 @@ public:
     CaptureEngine *Engine() const { return m_engine; }
     // The delay of the next capture after a frame of that many tiles.
     static int PacingDelay(int tilesSent);
+    // SlotResized's work: when the rectangle differs from the one being captured, the geometry
+    // is taken again and capture restarts, presenting again when it was. S_FALSE otherwise.
+    long RestartOnGeometry(const QRect &rect);
 
 public slots:
     void SlotTimeout();
@@ -102,7 +105,6 @@ private:
     long SendRegion(const QRect &rect);
     long SendEnd();
     long SendTile(Tile *tile);
-    long RestartOnGeometry(const QRect &rect);
     long restartThread();
     void releaseCall();
     ScreenStreamWriter *writer();

@@ -24,21 +24,32 @@ long Monitors::Refresh()
     const QList<QScreen *> screens = QGuiApplication::screens();
     if (!primary || screens.isEmpty())
         return KR_S_OK;
-    const QRect primaryRect = primary->geometry();
-    for (int i = 0; i < screens.size(); ++i) {
+    QList<QRect> rects;
+    for (QScreen *screen : screens)
+        rects << screen->geometry();
+    for (int i : SharableScreens(rects, int(screens.indexOf(primary)))) {
         QScreen *screen = screens.at(i);
-        const QRect rect = screen->geometry();
-        if (screen != primary && rect.intersects(primaryRect))
-            continue;
         auto *monitor = new Monitor;
         monitor->Name = QStringLiteral("Monitor #%1").arg(i + 1);
-        monitor->ScreenRect = rect;
+        monitor->ScreenRect = rects.at(i);
         monitor->WorkRect = screen->availableGeometry();
         monitor->Primary = screen == primary;
         monitor->Shared = true;
         m_monitors << monitor;
     }
     return KR_S_OK;
+}
+
+QList<int> Monitors::SharableScreens(const QList<QRect> &screens, int primary)
+{
+    QList<int> out;
+    if (primary < 0 || primary >= screens.size())
+        return out;
+    for (int i = 0; i < screens.size(); ++i) {
+        if (i == primary || !screens.at(i).intersects(screens.at(primary)))
+            out << i;
+    }
+    return out;
 }
 
 } // namespace KR

@@ -6,6 +6,7 @@
 #include "corvaview/capture/monitor.h"
 #include "platform/krresult.h"
 #include <QtCore/QList>
+#include <QtCore/QRect>
 #include <memory>
 
 namespace KR {
@@ -22,6 +23,10 @@ public:
     long Clear();
 
     const QList<Monitor *> &List() const { return m_monitors; }
+
+    // The indexes of the screens offered: the primary screen, and every other screen whose
+    // rectangle does not meet the primary's, in screen order.
+    static QList<int> SharableScreens(const QList<QRect> &screens, int primary);
 
 private:
     CaptureConfig *m_config;

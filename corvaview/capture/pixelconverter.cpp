@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace KR {
 
 namespace {
@@ -66,17 +70,20 @@ inline void readRgb(const uchar *s, int bits, int *red, int *green, int *blue)
     }
 }
 
-// 32 to 24 bits, the conversion of every grabbed frame: four pixels (16 bytes) at a time into
-// three words, the ignored bytes left out.
-void packTo24(quint32 width, const uchar *s, uchar *d)
+// 32 to 24 bits, the conversion of every grabbed frame. Eight pixels (32 bytes) at a time into
+// three 64-bit words, the ignored bytes left out; the rest one pixel at a time.
+void packTo24Words(quint32 width, const uchar *s, uchar *d)
 {
     quint32 x = 0;
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    for (; x + 4 <= width; x += 4, s += 16, d += 12) {
-        quint32 p[4];
+    for (; x + 8 <= width; x += 8, s += 32, d += 24) {
+        quint32 p[8];
         std::memcpy(p, s, sizeof p);
-        const quint32 words[3] = {(p[0] & 0xFFFFFF) | (p[1] << 24), ((p[1] >> 8) & 0xFFFF) | (p[2] << 16),
-                                  ((p[2] >> 16) & 0xFF) | (p[3] << 8)};
+        const quint64 words[3] = {
+            quint64(p[0] & 0xFFFFFF) | quint64(p[1] & 0xFFFFFF) << 24 | quint64(p[2] & 0xFFFF) << 48,
+            quint64((p[2] >> 16) & 0xFF) | quint64(p[3] & 0xFFFFFF) << 8 | quint64(p[4] & 0xFFFFFF) << 32
+                | quint64(p[5] & 0xFF) << 56,
+            quint64((p[5] >> 8) & 0xFFFF) | quint64(p[6] & 0xFFFFFF) << 16 | quint64(p[7] & 0xFFFFFF) << 40};
         std::memcpy(d, words, sizeof words);
     }
 #endif
@@ -85,6 +92,46 @@ void packTo24(quint32 width, const uchar *s, uchar *d)
         d[1] = s[1];
         d[2] = s[2];
     }
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same with SSSE3 byte shuffles, sixteen pixels at a time: about twice as fast again, and a
+// 1920 x 1080 frame is converted every second while sharing.
+__attribute__((target("ssse3"))) void packTo24Shuffle(quint32 width, const uchar *s, uchar *d)
+{
+    const __m128i keep = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    quint32 x = 0;
+    for (; x + 16 <= width; x += 16, s += 64, d += 48) {
+        const __m128i a = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(s)), keep);
+        const __m128i b = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(s + 16)), keep);
+        const __m128i c = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(s + 32)), keep);
+        const __m128i e = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(s + 48)), keep);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d), _mm_or_si128(a, _mm_slli_si128(b, 12)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + 16), _mm_or_si128(_mm_srli_si128(b, 4), _mm_slli_si128(c, 8)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + 32), _mm_or_si128(_mm_srli_si128(c, 8), _mm_slli_si128(e, 4)));
+    }
+    packTo24Words(width - x, s, d);
+}
+
+bool hasShuffle()
+{
+    static const bool yes = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("ssse3") != 0;
+    }();
+    return yes;
+}
+#endif
+
+void packTo24(quint32 width, const uchar *s, uchar *d)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    if (hasShuffle()) {
+        packTo24Shuffle(width, s, d);
+        return;
+    }
+#endif
+    packTo24Words(width, s, d);
 }
 
 void toWide(quint32 width, const uchar *s, int sourceBits, uchar *d, int destinationBits)

@@ -5,6 +5,7 @@
 #include "corvaview/capture/capturebase.h"
 #include "corvaview/capture/capturefactory.h"
 #include "corvaview/capture/captureiids.h"
+#include "corvaview/capture/desktopgeometry.h"
 #include <cstring>
 #include "corvaview/capture/pixelconverter.h"
 #include <QtCore/QAtomicInt>
@@ -50,13 +51,17 @@ public:
     long CaptureFrame(KR::DisplayContext **display, QRect *rect) override
     {
         frames.fetchAndAddRelaxed(1);
+        // The shared area of the picture, as a grab of the screen takes it.
         const QImage screen = Screen();
-        if (quint32(screen.width()) != m_display.Width || quint32(screen.height()) != m_display.Height)
+        const QRect area(KR::DesktopGeometry::GetDesktopLeft(), KR::DesktopGeometry::GetDesktopTop(),
+                         int(m_display.Width), int(m_display.Height));
+        if (area.isEmpty() || !screen.rect().contains(area))
             return KR_E_FAIL;
         long hr = m_display.AllocateBuffer();
         if (KR_FAILED(hr))
             return hr;
-        hr = KR::PixelConverter::ConvertPixels(m_display.Width, m_display.Height, screen.constBits(), 32,
+        const uchar *pixels = screen.constScanLine(area.top()) + area.left() * 4;
+        hr = KR::PixelConverter::ConvertPixels(m_display.Width, m_display.Height, pixels, 32,
                                                quint32(screen.bytesPerLine()), m_display.Buffer,
                                                int(m_display.BitsPerPixel),
                                                KR::PixelConverter::RowBytes(m_display.Width, int(m_display.BitsPerPixel)));

@@ -11,6 +11,7 @@
 #include "corvaview/engine/ipacket.h"
 #include "corvaview/engine/packetallocator.h"
 #include "imagecapture.h"
+#include "tests/support/streamloopback.h"
 #include <QtGui/QPainter>
 
 using namespace KR;
@@ -164,6 +165,20 @@ struct Presenter {
     }
 };
 
+// The frame a viewer should paint: the picture at the presenter's depth of 16 bits, widened.
+QImage AtDepth16(const QImage &picture)
+{
+    const quint32 w = quint32(picture.width()), h = quint32(picture.height());
+    QByteArray frame16(int(PixelConverter::RowBytes(w, 16) * h), 0);
+    QImage expected(picture.size(), QImage::Format_RGB32);
+    PixelConverter::ConvertPixels(w, h, picture.constBits(), 32, quint32(picture.bytesPerLine()),
+                                  reinterpret_cast<uchar *>(frame16.data()), 16, PixelConverter::RowBytes(w, 16));
+    PixelConverter::ConvertPixels(w, h, reinterpret_cast<const uchar *>(frame16.constData()), 16,
+                                  PixelConverter::RowBytes(w, 16), expected.bits(), 32,
+                                  quint32(expected.bytesPerLine()));
+    return expected;
+}
+
 } // namespace
 
 class TestCaptureThread : public QObject
@@ -181,6 +196,8 @@ private slots:
         ImageCapture::SetScreen(TestPattern(desktop.width(), desktop.height()));
     }
     void init() { ImageCapture::failInit = 0; }
+    // A test that changed the shared area leaves the whole desktop behind, whatever its outcome.
+    void cleanup() { DesktopGeometry::UpdateDesktopGeometry(-1, nullptr); }
 
     void pacingDelay_data()
     {
@@ -265,23 +282,87 @@ private slots:
         QVERIFY(ImageCapture::frames.loadRelaxed() >= framesBefore + 2);
 
         // What the viewer painted equals the presenter's frame at its depth.
-        const quint32 w = quint32(changed.width()), h = quint32(changed.height());
-        QByteArray frame16(int(PixelConverter::RowBytes(w, 16) * h), 0);
-        QImage expected(changed.size(), QImage::Format_RGB32);
-        QCOMPARE(PixelConverter::ConvertPixels(w, h, changed.constBits(), 32, quint32(changed.bytesPerLine()),
-                                               reinterpret_cast<uchar *>(frame16.data()), 16,
-                                               PixelConverter::RowBytes(w, 16)),
-                 KR_S_OK);
-        QCOMPARE(PixelConverter::ConvertPixels(w, h, reinterpret_cast<const uchar *>(frame16.constData()), 16,
-                                               PixelConverter::RowBytes(w, 16), expected.bits(), 32,
-                                               quint32(expected.bytesPerLine())),
-                 KR_S_OK);
-        QCOMPARE(viewer.canvas.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(viewer.canvas.convertToFormat(QImage::Format_RGB32), AtDepth16(changed));
 
         QCOMPARE(p.thread->StopPresenting(), KR_S_OK);
         QCOMPARE(p.call->kinds().last(), 12);
         QTRY_VERIFY(viewer.events.contains("end"));
         QVERIFY(!p.thread->IsRunning());
+        render.Stop();
+    }
+
+    // A changed desktop rectangle stops the capture and starts it again at the new size; the
+    // viewer is told the end of the old picture, then the new display, and paints the new area.
+    void geometryChangeRestartsCaptureAtTheNewSize()
+    {
+        Viewer viewer;
+        RenderThread render;
+        render.SetOwner(&viewer, &viewer);
+        render.SetPresenterCall(kPresenterCall);
+        QCOMPARE(render.Start(), KR_S_OK);
+        Presenter p;
+        p.call->render = &render;
+        QRect desktop;
+        DesktopGeometry::GetDesktopRect(&desktop);
+        QCOMPARE(p.thread->RestartOnGeometry(QRect(0, 0, 100, 100)), KR_S_FALSE); // not running
+        QCOMPARE(p.thread->StartPresenting(), KR_S_OK);
+        QTRY_COMPARE_WITH_TIMEOUT(viewer.lastTiles, 1, 5000);
+        QCOMPARE(p.thread->RestartOnGeometry(desktop), KR_S_FALSE); // unchanged
+
+        const QRect area(40, 30, 200, 120);
+        p.thread->AddSharedRegion(area);
+        const int sent = p.call->packets.size();
+        QCOMPARE(p.thread->RestartOnGeometry(area), KR_S_OK);
+        QVERIFY(p.thread->IsRunning());
+        QVERIFY(p.thread->IsPresenting());
+        QTRY_COMPARE_WITH_TIMEOUT(viewer.lastTiles, 2, 6000);
+        QCOMPARE(p.call->kinds().mid(sent, 3), QList<int>({12, 10, 11}));
+        QCOMPARE(viewer.canvas.size(), area.size());
+        QCOMPARE(viewer.canvas, AtDepth16(ImageCapture::Screen().copy(area)));
+
+        QVERIFY(KR_SUCCEEDED(p.thread->StopPresenting()));
+        render.Stop();
+    }
+
+    // The same path over the real transport: the capture thread's packets go through a Streamer,
+    // a TCP connection and the viewer's Streamer to the render thread, paced by the real send
+    // queue; every frame the viewer paints equals the presenter's picture.
+    void loopbackThroughRealStreamsReproducesEveryFrame()
+    {
+        ImageCapture::SetScreen(TestPattern(ImageCapture::Screen().width(), ImageCapture::Screen().height()));
+        Viewer viewer;
+        RenderThread render;
+        render.SetOwner(&viewer, &viewer);
+        render.SetPresenterCall(kPresenterCall);
+        QCOMPARE(render.Start(), KR_S_OK);
+        StreamLoopback streams(kPresenterCall);
+        QVERIFY(streams.open([&render](IPacket *packet) { render.Enqueue(packet); }));
+        Owner owner;
+        auto *thread = new CaptureThread;
+        thread->AddRef();
+        thread->SetColorDepth(16);
+        thread->SetEventSink(&owner);
+        thread->SetPacketSource(streams.pool());
+        thread->SetCall(streams.presenter());
+        QCOMPARE(thread->StartPresenting(), KR_S_OK);
+
+        QTRY_COMPARE_WITH_TIMEOUT(viewer.lastTiles, 1, 10000);
+        QCOMPARE(viewer.tiles, 1024);
+        QCOMPARE(viewer.events.mid(0, 2), QStringList({"display", "roi"}));
+        QCOMPARE(viewer.canvas, AtDepth16(ImageCapture::Screen()));
+        for (int seed : {2, 4}) {
+            const QImage changed = TestPattern(ImageCapture::Screen().width(), ImageCapture::Screen().height(), seed);
+            const int framesSeen = viewer.lastTiles;
+            ImageCapture::SetScreen(changed);
+            QTRY_COMPARE_WITH_TIMEOUT(viewer.lastTiles, framesSeen + 1, 10000);
+            QCOMPARE(viewer.canvas, AtDepth16(changed));
+        }
+        QVERIFY(!viewer.events.contains("corrupt"));
+
+        QVERIFY(KR_SUCCEEDED(thread->StopPresenting()));
+        QTRY_VERIFY(viewer.events.contains("end"));
+        thread->Shutdown();
+        thread->Release();
         render.Stop();
     }
 

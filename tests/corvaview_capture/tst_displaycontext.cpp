@@ -3,6 +3,7 @@
 #include "corvaview/capture/desktopgeometry.h"
 #include "corvaview/capture/displaycontext.h"
 #include "corvaview/capture/fixedpalettes.h"
+#include "corvaview/capture/monitors.h"
 #include "corvaview/capture/pixelconverter.h"
 
 using namespace KR;
@@ -153,6 +154,13 @@ private slots:
         QTest::newRow("16 red to 24") << hex("7C 00") << 16 << 24 << hex("00 18 E0");
         QTest::newRow("16 green to 32") << hex("E0 03") << 16 << 32 << hex("00 F8 00 FF");
         QTest::newRow("32 to 24 drops the fourth byte") << hex("01 02 03 04") << 32 << 24 << hex("01 02 03");
+        QByteArray wide, packed; // 45 pixels: blocks of 16 and of 8 pixels, then single ones
+        for (int i = 0; i < 45 * 4; ++i) {
+            wide += char(i * 7 + 1);
+            if (i % 4 != 3)
+                packed += char(i * 7 + 1);
+        }
+        QTest::newRow("32 to 24, 45 pixels") << wide << 32 << 24 << packed;
         QTest::newRow("24 to 32") << hex("01 02 03") << 24 << 32 << hex("01 02 03 FF");
         QTest::newRow("8 to 32 is blue green red") << hex("09") << 8 << 32 << hex("F0 CA A6 FF");
         QTest::newRow("8 to 24 is red green blue") << hex("09") << 8 << 24 << hex("A6 CA F0");
@@ -234,6 +242,28 @@ private slots:
         // Rectangles past the frame are clipped.
         QCOMPARE(display.FillRegion(QString(), QRegion(-5, -5, 100, 100), 0x010203), KR_S_OK);
         QCOMPARE(display.Buffer[display.BufferBytes - 1], uchar(1));
+    }
+
+    // Screens that show the primary's picture, wholly or in part, are not offered.
+    void monitorsLeaveOutScreensThatMeetThePrimary_data()
+    {
+        QTest::addColumn<QList<QRect>>("screens");
+        QTest::addColumn<int>("primary");
+        QTest::addColumn<QList<int>>("listed");
+        const QRect main(0, 0, 1920, 1080);
+        QTest::newRow("side by side") << QList<QRect>{main, QRect(1920, 0, 1280, 1024)} << 0 << QList<int>{0, 1};
+        QTest::newRow("mirror") << QList<QRect>{main, main} << 0 << QList<int>{0};
+        QTest::newRow("partly over the primary") << QList<QRect>{main, QRect(1900, 0, 1280, 1024)} << 0
+                                                 << QList<int>{0};
+        QTest::newRow("primary second, mirrored by the first")
+            << QList<QRect>{main, main, QRect(-1280, 0, 1280, 1024)} << 1 << QList<int>{1, 2};
+        QTest::newRow("no primary") << QList<QRect>{main} << -1 << QList<int>{};
+    }
+    void monitorsLeaveOutScreensThatMeetThePrimary()
+    {
+        QFETCH(QList<QRect>, screens);
+        QFETCH(int, primary);
+        QTEST(Monitors::SharableScreens(screens, primary), "listed");
     }
 
     void desktopGeometryFollowsScreensAndRegions()

@@ -70,6 +70,8 @@ public:
         }
     }
     ~PrivateDisplay() { stop(); }
+    // The server's process, for benchmarks that count its CPU time with their own.
+    pid_t pid() const { return m_pid; }
 
 private:
     pid_t m_pid = -1;
