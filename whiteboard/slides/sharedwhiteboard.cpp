@@ -140,6 +140,18 @@ void SharedWhiteBoard::sendCommand(int workbookId, int slideId, int itemId, int 
         out->sendUndoIndex(quint16(workbookId), quint16(slideId), stackPos, true);
 }
 
+void SharedWhiteBoard::sendGenericCommand(const QVariantMap &map)
+{
+    WbNetworkImpl *sender = connectedSender();
+    if (!sender || !isPresenter())
+        return;
+    GraphicsScene *current = currentScene();
+    if (isPresentationPaused() && current)
+        current->pauseQueue()->sendGeneric(map);
+    else
+        sender->sendGeneric(map);
+}
+
 bool SharedWhiteBoard::sendImageData(quint16 workbookId, quint16 imageId, const QString &name,
                                      const QByteArray &bytes)
 {

@@ -97,6 +97,9 @@ public:
     // while it is connected; an undo-index message (stackPos, true) follows when truncated.
     void sendCommand(int workbookId, int slideId, int itemId, int stackPos, const QVariantMap &map,
                      bool truncated);
+    // A generic map (kind 7) from the presenter: into the current slide's pause queue while
+    // paused, else to the active sender while it is connected.
+    void sendGenericCommand(const QVariantMap &map);
     // Kind 5: true exactly when it was handed to a sender or to the current slide's pause queue.
     bool sendImageData(quint16 workbookId, quint16 imageId, const QString &name, const QByteArray &bytes);
     // Kind 8: true exactly when it was handed to a sender or to the slide's pause queue.
