@@ -52,7 +52,7 @@ quint16 SipPeers::freePort()
 
 bool SipPeers::havePrograms(QString *missing)
 {
-    for (const char *p : {"kamailio", "sipp", "pulseaudio"}) {
+    for (const char *p : {"kamailio", "sipp", "pulseaudio", "linphonec"}) {
         if (QStandardPaths::findExecutable(QLatin1String(p)).isEmpty() &&
             !QFile::exists(QStringLiteral("/usr/sbin/") + QLatin1String(p))) {
             *missing = QLatin1String(p);
@@ -94,9 +94,19 @@ QString PeerProcess::output()
     return m_output;
 }
 
-bool PeerProcess::waitForOutput(const QString &text, int timeoutMs)
+bool PeerProcess::waitForOutput(const QString &text, int timeoutMs, int from)
 {
-    return waitUntil([&] { return output().contains(text); }, timeoutMs);
+    QElapsedTimer t;
+    t.start();
+    while (output().indexOf(text, from) < 0) {
+        const qint64 left = timeoutMs - t.elapsed();
+        if (left <= 0)
+            return false;
+        QCoreApplication::processEvents();
+        if (!m_process.waitForReadyRead(int(qMin<qint64>(left, 10))) && !running())
+            return output().indexOf(text, from) >= 0;
+    }
+    return true;
 }
 
 bool PeerProcess::waitForExit(int timeoutMs)
@@ -127,6 +137,9 @@ bool Kamailio::start(const QMap<QString, QString> &users)
         "loadmodule \"maxfwd.so\"\nloadmodule \"usrloc.so\"\nloadmodule \"registrar.so\"\nloadmodule \"auth.so\"\n"
         "loadmodule \"siputils.so\"\nloadmodule \"textops.so\"\n"
         "modparam(\"usrloc\", \"db_mode\", 0)\n"
+        // No GRUUs: one names the registrar's host without its port, so a phone answering with it
+        // as its contact would get its ACK and BYE sent to port 5060.
+        "modparam(\"registrar\", \"gruu_enabled\", 0)\n"
         "request_route {\n"
         "  if (!mf_process_maxfwd_header(\"10\")) { sl_send_reply(\"483\", \"Too Many Hops\"); exit; }\n"
         "  if (has_totag()) {\n"
@@ -199,6 +212,47 @@ QString Sipp::messages() const
 {
     QFile f(m_dir.filePath(QStringLiteral("messages.log")));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+bool Linphonec::start(bool autoAnswer, const QString &user, const QString &password, quint16 registrarPort)
+{
+    m_port = SipPeers::freePort();
+    const quint16 rtpPort = SipPeers::freePort();
+    // Without its database folder the phone stops short of opening its SIP port.
+    QDir(m_dir.path()).mkpath(QStringLiteral(".local/share/linphone"));
+    QByteArray rc = "[sip]\nsip_port=" + QByteArray::number(m_port) +
+                    "\nsip_tcp_port=0\nsip_tls_port=0\nguess_hostname=0\nipv6_enabled=0\nbind_address=127.0.0.1\n" +
+                    (user.isEmpty() ? QByteArray() : QByteArray("default_proxy=0\n")) +
+                    "[rtp]\naudio_rtp_port=" + QByteArray::number(rtpPort) +
+                    "\n[sound]\nechocancellation=0\n[video]\ncapture=0\ndisplay=0\n";
+    if (!user.isEmpty()) {
+        const QByteArray registrar = "127.0.0.1:" + QByteArray::number(registrarPort);
+        // No realm: the credential answers the realm the registrar names.
+        rc += "[proxy_0]\nreg_proxy=sip:" + registrar + "\nreg_identity=sip:" + user.toUtf8() + '@' +
+              registrar + "\nreg_expires=300\nreg_sendregister=1\npublish=0\n"
+              "[auth_info_0]\nusername=" + user.toUtf8() + "\npasswd=" + password.toUtf8() + '\n';
+    }
+    writeFile(m_dir.filePath(QStringLiteral("linphonerc")), rc);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_dir.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral(".local/share")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral(".config")));
+    QStringList args{QStringLiteral("-c"), m_dir.filePath(QStringLiteral("linphonerc"))};
+    if (autoAnswer)
+        args << QStringLiteral("-a");
+    if (!m_process.start(QStringLiteral("/usr/bin/linphonec"), args, m_dir.path(), env)
+        || !m_process.waitForOutput(QStringLiteral("linphonec>"), 10000))
+        return false;
+    if (user.isEmpty())
+        return true;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const int from = m_process.output().size();
+        m_process.write(QStringLiteral("status register"));
+        if (m_process.waitForOutput(QStringLiteral("registered, identity="), 200, from))
+            return true;
+    }
+    qWarning("linphonec did not register: %s", qPrintable(m_process.output()));
+    return false;
 }
 
 bool PulseServer::start()

@@ -167,6 +167,41 @@ private slots:
         QCOMPARE(ringing.last().at(1).toBool(), false);
     }
 
+    void dialsALinphoneCalleeThroughTheRegistrar()
+    {
+        Linphonec callee;
+        QVERIFY(callee.start(true, QStringLiteral("bob"), kBobPassword, m_kamailio.port()));
+        QSignalSpy connected(m_engine.get(), &voip::SignalVoipConnected);
+        QSignalSpy disconnected(m_engine.get(), &voip::SignalVoipDisconnected);
+        QVERIFY(m_engine->SlotVoipDial(QStringLiteral("Alice"), QStringLiteral("bob"), local(m_kamailio.port()), 0, 1,
+                                       false) >= 0);
+        QVERIFY2(connected.wait(10000), qPrintable(callee.output()));
+        QCOMPARE(connected.first().at(1).toBool(), true);
+        QVERIFY(callee.waitForOutput(QStringLiteral("connected."), 5000));
+        m_engine->SlotVoipHangUp(-1);
+        QVERIFY2(callee.waitForOutput(QStringLiteral("ended"), 5000), qPrintable(callee.output()));
+        QTRY_COMPARE_WITH_TIMEOUT(disconnected.size(), 1, 3000);
+        QCOMPARE(disconnected.first().at(1).toBool(), true);
+    }
+
+    void aRegisteredAccountIsReachedThroughTheRegistrar()
+    {
+        QCOMPARE(m_engine->setRegistration(true), 0);
+        bool registered = false;
+        QTRY_VERIFY_WITH_TIMEOUT(m_engine->isRegistered(&registered) == 0, 5000);
+        Linphonec caller;
+        QVERIFY(caller.start(false));
+        QSignalSpy ringing(m_engine.get(), &voip::SignalVoipInRinging);
+        QSignalSpy connected(m_engine.get(), &voip::SignalVoipConnected);
+        caller.command(QStringLiteral("call sip:alice@") + local(m_kamailio.port()));
+        QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 8000);
+        m_engine->SlotVoipAccept(ringing.first().at(0).toInt(), -1, QString());
+        QVERIFY(connected.wait(5000));
+        QVERIFY(caller.waitForOutput(QStringLiteral("connected."), 5000));
+        caller.command(QStringLiteral("terminate"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_engine->isCallActive(-1), 5000);
+    }
+
     void rejectsAnIncomingCallWithBusyEverywhere()
     {
         Sipp caller;
