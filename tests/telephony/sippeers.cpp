@@ -4,6 +4,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QUdpSocket>
@@ -262,6 +263,10 @@ bool PulseServer::start()
                               "load-module module-null-sink sink_name=kr_speaker sink_properties=device.description=KrSpeaker\n"
                               "load-module module-null-sink sink_name=kr_ringer sink_properties=device.description=KrRinger\n"
                               "load-module module-null-source source_name=kr_mic description=KrMic\n"
+                              "load-module module-null-sink sink_name=kr_line sink_properties=device.description=KrLine\n"
+                              // The line's monitor as a source of its own: monitors are not offered as microphones.
+                              "load-module module-remap-source master=kr_line.monitor source_name=kr_line_in "
+                              "source_properties=device.description=KrLineIn\n"
                               "set-default-sink kr_speaker\nset-default-source kr_mic\n";
     writeFile(m_dir.filePath(QStringLiteral("pa.pa")), script);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -279,4 +284,39 @@ bool PulseServer::start()
         return false;
     qputenv("PULSE_SERVER", server().toUtf8());
     return m_process.running();
+}
+
+QStringList PulseServer::playbackSinks()
+{
+    const auto pactl = [](const QStringList &args) {
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/pactl"), args);
+        p.waitForFinished(5000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    QMap<QString, QString> sinkNames; // index to name
+    for (const QString &line : pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() > 1)
+            sinkNames.insert(fields[0], fields[1]);
+    }
+    // Each "Sink Input #n" block names its sink and the process that plays.
+    QStringList sinks;
+    const QString own = QStringLiteral("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
+    const QString all = pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    for (const QString &block : all.split(QStringLiteral("Sink Input #"), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch sink = QRegularExpression(QStringLiteral("\\n\\s*Sink: (\\d+)")).match(block);
+        if (block.contains(own) && sink.hasMatch())
+            sinks << sinkNames.value(sink.captured(1));
+    }
+    return sinks;
+}
+
+bool PulseServer::playNoise()
+{
+    return m_noise.start(QStringLiteral("/usr/bin/pacat"),
+                         {QStringLiteral("--playback"), QStringLiteral("--device=kr_line"), QStringLiteral("--raw"),
+                          QStringLiteral("--format=s16le"), QStringLiteral("--rate=8000"), QStringLiteral("--channels=1"),
+                          QStringLiteral("/dev/urandom")});
 }

@@ -103,12 +103,18 @@ private:
 class PulseServer
 {
 public:
-    // Starts the daemon with two null sinks (speaker and ringer; their monitors are the sources)
-    // and points this process's PulseAudio clients at it.
+    // Starts the daemon with three null sinks (speaker, ringer and a line), a silent microphone as
+    // the default and one that hears the line ("KrLineIn"), and points this process's PulseAudio
+    // clients at it.
     bool start();
+    // Plays noise into the line, so that KrLineIn hears something.
+    bool playNoise();
+    // Names of the sinks this process plays to now, from the server's own list.
+    static QStringList playbackSinks();
     QString server() const { return QStringLiteral("unix:") + m_dir.path() + QStringLiteral("/native"); }
 
 private:
     QTemporaryDir m_dir;
     PeerProcess m_process;
+    PeerProcess m_noise;
 };

@@ -1,6 +1,7 @@
 // The SIP engine against real peers on loopback: kamailio as registrar and proxy, sipp scenarios,
 // and a private PulseAudio with virtual devices.
 
+#include <QtNetwork/QNetworkDatagram>
 #include <QtNetwork/QUdpSocket>
 #include <QtTest/QtTest>
 
@@ -21,6 +22,43 @@ class TestEngine : public sipx
 public:
     void dropMicrophone() { m_mic.chosenIndex = -1; }
 };
+
+// Mean magnitude of the next second of PCMU audio that reaches rtp (-1 when it does not come within
+// 8 s: the sound server may hand the microphone over in blocks of up to two seconds).
+double rtpLevel(QUdpSocket &rtp)
+{
+    while (rtp.hasPendingDatagrams()) // only what is sent from now on
+        rtp.receiveDatagram();
+    qint64 sum = 0;
+    qint64 samples = 0;
+    QElapsedTimer t;
+    t.start();
+    while (samples < 8000 && t.elapsed() < 8000) {
+        QTest::qWait(20);
+        while (rtp.hasPendingDatagrams()) {
+            const QByteArray d = rtp.receiveDatagram().data();
+            if (d.size() <= 12 || (quint8(d[1]) & 0x7f) != 0)
+                continue;
+            for (int i = 12; i < d.size(); ++i) {
+                // G.711 mu-law expansion
+                const quint8 u = quint8(~quint8(d[i]));
+                sum += ((((u & 0x0f) << 3) + 0x84) << ((u & 0x70) >> 4)) - 0x84;
+                ++samples;
+            }
+        }
+    }
+    return samples >= 8000 ? double(sum) / samples : -1;
+}
+
+// The engine's name of a device of the test's sound server.
+QString deviceNamed(const QStringList &names, const char *description)
+{
+    for (const QString &name : names) {
+        if (name.endsWith(QLatin1String(description)))
+            return name;
+    }
+    return QString();
+}
 
 QString local(quint16 port) { return QStringLiteral("127.0.0.1:%1").arg(port); }
 QString uas(quint16 port) { return QStringLiteral("127.0.0.2:%1").arg(port); }
@@ -180,7 +218,8 @@ private slots:
         QVERIFY(callee.waitForOutput(QStringLiteral("connected."), 5000));
         m_engine->SlotVoipHangUp(-1);
         QVERIFY2(callee.waitForOutput(QStringLiteral("ended"), 5000), qPrintable(callee.output()));
-        QTRY_COMPARE_WITH_TIMEOUT(disconnected.size(), 1, 3000);
+        QTest::qWait(300);
+        QCOMPARE(disconnected.size(), 1); // reported by the hang-up, not again by the stack
         QCOMPARE(disconnected.first().at(1).toBool(), true);
     }
 
@@ -337,6 +376,44 @@ private slots:
         QVERIFY(callee.startUas(SipScenarios::answerCall(rtp.localPort(), true, 0)));
         QVERIFY(dialSipp(callee) >= 0);
         QVERIFY(callee.messages().contains(QStringLiteral("a=recvonly")));
+        m_engine->SlotVoipHangUp(-1);
+        QVERIFY(callee.waitForExit(5000));
+    }
+
+    void microphoneMuteSilencesWhatTheCallSends()
+    {
+        QVERIFY(m_pulse.playNoise());
+        QCOMPARE(m_engine->selectMic(deviceNamed(m_engine->micDeviceNames(), "KrLineIn"), false), 0);
+        QUdpSocket rtp;
+        QVERIFY(rtp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        Sipp callee;
+        QVERIFY(callee.startUas(SipScenarios::answerCall(rtp.localPort(), true, 0)));
+        QVERIFY(dialSipp(callee) >= 0); // dialled unmuted
+        const double open = rtpLevel(rtp);
+        QVERIFY2(open > 1000, qPrintable(QString::number(open)));
+        m_engine->SlotVoipSetMicMute(true);
+        const double muted = rtpLevel(rtp);
+        QVERIFY2(muted >= 0 && muted < 50, qPrintable(QString::number(muted))); // silence, still sent
+        m_engine->SlotVoipSetMicMute(false);
+        const double reopened = rtpLevel(rtp);
+        QVERIFY2(reopened > 1000, qPrintable(QString::number(reopened)));
+        m_engine->SlotVoipHangUp(-1);
+        QVERIFY(callee.waitForExit(5000));
+    }
+
+    void speakerphoneMovesARunningCallToTheRingerDevice()
+    {
+        const QStringList speakers = m_engine->speakerDeviceNames();
+        QVERIFY(m_engine->selectSpeaker(deviceNamed(speakers, "KrSpeaker"), false) >= 0);
+        QCOMPARE(m_engine->selectRinger(deviceNamed(speakers, "KrRinger"), false), 0);
+        QUdpSocket rtp;
+        QVERIFY(rtp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        Sipp callee;
+        QVERIFY(callee.startUas(SipScenarios::answerCall(rtp.localPort(), true, 0)));
+        QVERIFY(dialSipp(callee) >= 0);
+        QTRY_COMPARE_WITH_TIMEOUT(PulseServer::playbackSinks(), QStringList{QStringLiteral("kr_speaker")}, 5000);
+        QCOMPARE(m_engine->setSpeakerphoneMode(true), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(PulseServer::playbackSinks(), QStringList{QStringLiteral("kr_ringer")}, 5000);
         m_engine->SlotVoipHangUp(-1);
         QVERIFY(callee.waitForExit(5000));
     }
