@@ -254,6 +254,25 @@ private slots:
         QVERIFY(caller.messages().contains(QStringLiteral("SIP/2.0 600")));
     }
 
+    void ringToneChangedWhileRingingPlaysTheNewTone()
+    {
+        Sipp caller;
+        QSignalSpy ringing(m_engine.get(), &voip::SignalVoipInRinging);
+        QVERIFY(caller.startUac(SipScenarios::placeCall(600, 0), local(quint16(m_engine->sipPort())),
+                                QStringLiteral("alice")));
+        QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 5000); // ringing here now
+        const int call = ringing.first().at(0).toInt();
+        QTest::qWait(200);
+        // The old tone is rebuilt while its sound plays: the sound must stop first (the sanitizer
+        // build sees a read of the freed tone otherwise).
+        Kr::setSetting(QStringLiteral("custom_ringTone"), QStringLiteral("x:d=4,o=5,b=120:c,e,g"));
+        QVERIFY(m_engine->startRing(call, 0, false, true, 0, true) >= 0);
+        QTest::qWait(300);
+        Kr::removeSetting(QStringLiteral("custom_ringTone"));
+        m_engine->SlotVoipReject(call);
+        QVERIFY(caller.waitForExit(5000));
+    }
+
     void secondIncomingCallGetsBusyEverywhere()
     {
         Sipp first;
@@ -456,6 +475,9 @@ private slots:
             m_engine->SlotVoipSetSpeakerGain(out);
             QCOMPARE(m_engine->getSpeakerGain(&out), 0);
         }
+        QCOMPARE(out, readBack);
+        m_engine->SlotVoipSetRingerGain(level);
+        QCOMPARE(m_engine->getRingerGain(&out), 0);
         QCOMPARE(out, readBack);
     }
 
