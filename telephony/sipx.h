@@ -172,6 +172,7 @@ protected:
     std::unique_ptr<CallRecord> m_pendingCall;
     QHash<int, _LinphoneCall *> m_calls;
     QSet<int> m_declinedCalls;
+    QSet<int> m_endReported; // calls hung up here whose end the stack has yet to report
     int m_nextCallId = 0;
     bool m_micMuted = true;
     bool m_speakerMuted = true;

@@ -101,6 +101,21 @@ int sipx::applyDevices(bool force)
             linphone_core_set_playback_device(m_core, speakerName.toUtf8().constData());
             linphone_core_set_ringer_device(m_core, speakerName.toUtf8().constData());
         }
+        // A running call takes the new devices too (the speakerphone switch happens during calls).
+        if (LinphoneCall *call = linphone_core_get_current_call(m_core)) {
+            bctbx_list_t *list = linphone_core_get_extended_audio_devices(m_core);
+            for (bctbx_list_t *it = list; it; it = bctbx_list_next(it)) {
+                auto *device = static_cast<LinphoneAudioDevice *>(bctbx_list_get_data(it));
+                const QString id = QString::fromUtf8(linphone_audio_device_get_id(device));
+                if (speakerId >= 0 && id == speakerName
+                    && (linphone_audio_device_get_capabilities(device) & LinphoneAudioDeviceCapabilityPlay))
+                    linphone_call_set_output_audio_device(call, device);
+                if (micId >= 0 && id == micName
+                    && (linphone_audio_device_get_capabilities(device) & LinphoneAudioDeviceCapabilityRecord))
+                    linphone_call_set_input_audio_device(call, device);
+            }
+            bctbx_list_free_with_data(list, (bctbx_list_free_func)linphone_audio_device_unref);
+        }
     }
     if (speakerId == -1)
         Kr::productInfoDialog(QStringLiteral("E3010600: ") +

@@ -257,7 +257,9 @@ void sipx::handleCallEvent(int kind, const SipxCallInfo &info, const QString &te
         return;
     case sipxevent::Disconnected: {
         KrLog::log(QStringLiteral("VoIP: Call %1 Local Hangup").arg(m_currentCallId), 0);
-        if (!outgoing && !m_hungUpAll) {
+        if (m_endReported.remove(info.id)) {
+            // Hung up here: its end was reported by the hang-up already.
+        } else if (!outgoing && !m_hungUpAll) {
             emit SignalVoipInRinging(m_currentCallId, false, QString(), QString(), QString(), QString());
         } else {
             emit SignalVoipDisconnected(m_currentCallId, outgoing);
@@ -272,6 +274,7 @@ void sipx::handleCallEvent(int kind, const SipxCallInfo &info, const QString &te
             requestRestart();
         else
             SlotVoipHangUp(-1);
+        m_endReported.remove(info.id); // the stack reports a call's end once
         m_hungUpAll = false;
         return;
     }
@@ -385,6 +388,9 @@ int sipx::SlotVoipHangUp(int)
     const bool hadPending = bool(m_pendingCall);
     if (m_pendingCall) {
         std::unique_ptr<CallRecord> pending = std::move(m_pendingCall);
+        // The stack reports the end of this call afterwards; that report must not repeat this one.
+        if (callById(pending->callId))
+            m_endReported.insert(pending->callId);
         emit SignalVoipDisconnected(m_currentCallId, pending->outgoing);
     }
     m_currentCallId = -1;

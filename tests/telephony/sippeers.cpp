@@ -4,6 +4,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QUdpSocket>
@@ -52,7 +53,7 @@ quint16 SipPeers::freePort()
 
 bool SipPeers::havePrograms(QString *missing)
 {
-    for (const char *p : {"kamailio", "sipp", "pulseaudio"}) {
+    for (const char *p : {"kamailio", "sipp", "pulseaudio", "linphonec"}) {
         if (QStandardPaths::findExecutable(QLatin1String(p)).isEmpty() &&
             !QFile::exists(QStringLiteral("/usr/sbin/") + QLatin1String(p))) {
             *missing = QLatin1String(p);
@@ -94,9 +95,19 @@ QString PeerProcess::output()
     return m_output;
 }
 
-bool PeerProcess::waitForOutput(const QString &text, int timeoutMs)
+bool PeerProcess::waitForOutput(const QString &text, int timeoutMs, int from)
 {
-    return waitUntil([&] { return output().contains(text); }, timeoutMs);
+    QElapsedTimer t;
+    t.start();
+    while (output().indexOf(text, from) < 0) {
+        const qint64 left = timeoutMs - t.elapsed();
+        if (left <= 0)
+            return false;
+        QCoreApplication::processEvents();
+        if (!m_process.waitForReadyRead(int(qMin<qint64>(left, 10))) && !running())
+            return output().indexOf(text, from) >= 0;
+    }
+    return true;
 }
 
 bool PeerProcess::waitForExit(int timeoutMs)
@@ -127,6 +138,9 @@ bool Kamailio::start(const QMap<QString, QString> &users)
         "loadmodule \"maxfwd.so\"\nloadmodule \"usrloc.so\"\nloadmodule \"registrar.so\"\nloadmodule \"auth.so\"\n"
         "loadmodule \"siputils.so\"\nloadmodule \"textops.so\"\n"
         "modparam(\"usrloc\", \"db_mode\", 0)\n"
+        // No GRUUs: one names the registrar's host without its port, so a phone answering with it
+        // as its contact would get its ACK and BYE sent to port 5060.
+        "modparam(\"registrar\", \"gruu_enabled\", 0)\n"
         "request_route {\n"
         "  if (!mf_process_maxfwd_header(\"10\")) { sl_send_reply(\"483\", \"Too Many Hops\"); exit; }\n"
         "  if (has_totag()) {\n"
@@ -201,6 +215,47 @@ QString Sipp::messages() const
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+bool Linphonec::start(bool autoAnswer, const QString &user, const QString &password, quint16 registrarPort)
+{
+    m_port = SipPeers::freePort();
+    const quint16 rtpPort = SipPeers::freePort();
+    // Without its database folder the phone stops short of opening its SIP port.
+    QDir(m_dir.path()).mkpath(QStringLiteral(".local/share/linphone"));
+    QByteArray rc = "[sip]\nsip_port=" + QByteArray::number(m_port) +
+                    "\nsip_tcp_port=0\nsip_tls_port=0\nguess_hostname=0\nipv6_enabled=0\nbind_address=127.0.0.1\n" +
+                    (user.isEmpty() ? QByteArray() : QByteArray("default_proxy=0\n")) +
+                    "[rtp]\naudio_rtp_port=" + QByteArray::number(rtpPort) +
+                    "\n[sound]\nechocancellation=0\n[video]\ncapture=0\ndisplay=0\n";
+    if (!user.isEmpty()) {
+        const QByteArray registrar = "127.0.0.1:" + QByteArray::number(registrarPort);
+        // No realm: the credential answers the realm the registrar names.
+        rc += "[proxy_0]\nreg_proxy=sip:" + registrar + "\nreg_identity=sip:" + user.toUtf8() + '@' +
+              registrar + "\nreg_expires=300\nreg_sendregister=1\npublish=0\n"
+              "[auth_info_0]\nusername=" + user.toUtf8() + "\npasswd=" + password.toUtf8() + '\n';
+    }
+    writeFile(m_dir.filePath(QStringLiteral("linphonerc")), rc);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_dir.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral(".local/share")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral(".config")));
+    QStringList args{QStringLiteral("-c"), m_dir.filePath(QStringLiteral("linphonerc"))};
+    if (autoAnswer)
+        args << QStringLiteral("-a");
+    if (!m_process.start(QStringLiteral("/usr/bin/linphonec"), args, m_dir.path(), env)
+        || !m_process.waitForOutput(QStringLiteral("linphonec>"), 10000))
+        return false;
+    if (user.isEmpty())
+        return true;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const int from = m_process.output().size();
+        m_process.write(QStringLiteral("status register"));
+        if (m_process.waitForOutput(QStringLiteral("registered, identity="), 200, from))
+            return true;
+    }
+    qWarning("linphonec did not register: %s", qPrintable(m_process.output()));
+    return false;
+}
+
 bool PulseServer::start()
 {
     const QByteArray script = "load-module module-native-protocol-unix auth-anonymous=1 socket=" +
@@ -208,6 +263,10 @@ bool PulseServer::start()
                               "load-module module-null-sink sink_name=kr_speaker sink_properties=device.description=KrSpeaker\n"
                               "load-module module-null-sink sink_name=kr_ringer sink_properties=device.description=KrRinger\n"
                               "load-module module-null-source source_name=kr_mic description=KrMic\n"
+                              "load-module module-null-sink sink_name=kr_line sink_properties=device.description=KrLine\n"
+                              // The line's monitor as a source of its own: monitors are not offered as microphones.
+                              "load-module module-remap-source master=kr_line.monitor source_name=kr_line_in "
+                              "source_properties=device.description=KrLineIn\n"
                               "set-default-sink kr_speaker\nset-default-source kr_mic\n";
     writeFile(m_dir.filePath(QStringLiteral("pa.pa")), script);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -225,4 +284,39 @@ bool PulseServer::start()
         return false;
     qputenv("PULSE_SERVER", server().toUtf8());
     return m_process.running();
+}
+
+QStringList PulseServer::playbackSinks()
+{
+    const auto pactl = [](const QStringList &args) {
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/pactl"), args);
+        p.waitForFinished(5000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    QMap<QString, QString> sinkNames; // index to name
+    for (const QString &line : pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() > 1)
+            sinkNames.insert(fields[0], fields[1]);
+    }
+    // Each "Sink Input #n" block names its sink and the process that plays.
+    QStringList sinks;
+    const QString own = QStringLiteral("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
+    const QString all = pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    for (const QString &block : all.split(QStringLiteral("Sink Input #"), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch sink = QRegularExpression(QStringLiteral("\\n\\s*Sink: (\\d+)")).match(block);
+        if (block.contains(own) && sink.hasMatch())
+            sinks << sinkNames.value(sink.captured(1));
+    }
+    return sinks;
+}
+
+bool PulseServer::playNoise()
+{
+    return m_noise.start(QStringLiteral("/usr/bin/pacat"),
+                         {QStringLiteral("--playback"), QStringLiteral("--device=kr_line"), QStringLiteral("--raw"),
+                          QStringLiteral("--format=s16le"), QStringLiteral("--rate=8000"), QStringLiteral("--channels=1"),
+                          QStringLiteral("/dev/urandom")});
 }

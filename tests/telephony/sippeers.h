@@ -1,7 +1,7 @@
 #pragma once
 // The SIP test peers, each a Debian program started by the test on 127.0.0.1 with free ports and
 // killed when the object goes: kamailio as registrar and proxy with digest authentication, sipp
-// scenarios and a private PulseAudio with virtual devices.
+// scenarios, linphone-cli as a second phone and a private PulseAudio with virtual devices.
 
 #include <QtCore/QMap>
 #include <QtCore/QProcess>
@@ -27,12 +27,14 @@ public:
     bool start(const QString &program, const QStringList &args, const QString &workDir = QString(),
                const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
     void stop();
-    bool waitForOutput(const QString &text, int timeoutMs);
+    // Waits for text in the output at or after position from; reads as soon as the child writes.
+    bool waitForOutput(const QString &text, int timeoutMs, int from = 0);
     bool waitForExit(int timeoutMs);
     int exitCode() const { return m_process.exitCode(); }
     QString output();
     void write(const QString &line);
     bool running() const { return m_process.state() == QProcess::Running; }
+    qint64 pid() const { return m_process.processId(); }
 
 private:
     PeerChild m_process;
@@ -74,15 +76,45 @@ private:
     quint16 m_port = 0;
 };
 
+// linphone-cli as a second phone, driven by commands on its standard input, with a folder of its
+// own as home so nothing of the user's is read or written.
+class Linphonec
+{
+public:
+    // With a user it registers at the registrar on 127.0.0.1:registrarPort first and start() waits
+    // for the registrar's answer; autoAnswer takes every incoming call.
+    bool start(bool autoAnswer, const QString &user = QString(), const QString &password = QString(),
+               quint16 registrarPort = 0);
+    quint16 port() const { return m_port; }
+    void command(const QString &line) { m_process.write(line); }
+    bool waitForOutput(const QString &text, int timeoutMs, int from = 0)
+    {
+        return m_process.waitForOutput(text, timeoutMs, from);
+    }
+    QString output() { return m_process.output(); }
+    qint64 pid() const { return m_process.pid(); }
+
+private:
+    QTemporaryDir m_dir;
+    PeerProcess m_process;
+    quint16 m_port = 0;
+};
+
 class PulseServer
 {
 public:
-    // Starts the daemon with two null sinks (speaker and ringer; their monitors are the sources)
-    // and points this process's PulseAudio clients at it.
+    // Starts the daemon with three null sinks (speaker, ringer and a line), a silent microphone as
+    // the default and one that hears the line ("KrLineIn"), and points this process's PulseAudio
+    // clients at it.
     bool start();
+    // Plays noise into the line, so that KrLineIn hears something.
+    bool playNoise();
+    // Names of the sinks this process plays to now, from the server's own list.
+    static QStringList playbackSinks();
     QString server() const { return QStringLiteral("unix:") + m_dir.path() + QStringLiteral("/native"); }
 
 private:
     QTemporaryDir m_dir;
     PeerProcess m_process;
+    PeerProcess m_noise;
 };

@@ -1,6 +1,7 @@
 // The SIP engine against real peers on loopback: kamailio as registrar and proxy, sipp scenarios,
 // and a private PulseAudio with virtual devices.
 
+#include <QtNetwork/QNetworkDatagram>
 #include <QtNetwork/QUdpSocket>
 #include <QtTest/QtTest>
 
@@ -21,6 +22,43 @@ class TestEngine : public sipx
 public:
     void dropMicrophone() { m_mic.chosenIndex = -1; }
 };
+
+// Mean magnitude of the next second of PCMU audio that reaches rtp (-1 when it does not come within
+// 8 s: the sound server may hand the microphone over in blocks of up to two seconds).
+double rtpLevel(QUdpSocket &rtp)
+{
+    while (rtp.hasPendingDatagrams()) // only what is sent from now on
+        rtp.receiveDatagram();
+    qint64 sum = 0;
+    qint64 samples = 0;
+    QElapsedTimer t;
+    t.start();
+    while (samples < 8000 && t.elapsed() < 8000) {
+        QTest::qWait(20);
+        while (rtp.hasPendingDatagrams()) {
+            const QByteArray d = rtp.receiveDatagram().data();
+            if (d.size() <= 12 || (quint8(d[1]) & 0x7f) != 0)
+                continue;
+            for (int i = 12; i < d.size(); ++i) {
+                // G.711 mu-law expansion
+                const quint8 u = quint8(~quint8(d[i]));
+                sum += ((((u & 0x0f) << 3) + 0x84) << ((u & 0x70) >> 4)) - 0x84;
+                ++samples;
+            }
+        }
+    }
+    return samples >= 8000 ? double(sum) / samples : -1;
+}
+
+// The engine's name of a device of the test's sound server.
+QString deviceNamed(const QStringList &names, const char *description)
+{
+    for (const QString &name : names) {
+        if (name.endsWith(QLatin1String(description)))
+            return name;
+    }
+    return QString();
+}
 
 QString local(quint16 port) { return QStringLiteral("127.0.0.1:%1").arg(port); }
 QString uas(quint16 port) { return QStringLiteral("127.0.0.2:%1").arg(port); }
@@ -167,6 +205,42 @@ private slots:
         QCOMPARE(ringing.last().at(1).toBool(), false);
     }
 
+    void dialsALinphoneCalleeThroughTheRegistrar()
+    {
+        Linphonec callee;
+        QVERIFY(callee.start(true, QStringLiteral("bob"), kBobPassword, m_kamailio.port()));
+        QSignalSpy connected(m_engine.get(), &voip::SignalVoipConnected);
+        QSignalSpy disconnected(m_engine.get(), &voip::SignalVoipDisconnected);
+        QVERIFY(m_engine->SlotVoipDial(QStringLiteral("Alice"), QStringLiteral("bob"), local(m_kamailio.port()), 0, 1,
+                                       false) >= 0);
+        QVERIFY2(connected.wait(10000), qPrintable(callee.output()));
+        QCOMPARE(connected.first().at(1).toBool(), true);
+        QVERIFY(callee.waitForOutput(QStringLiteral("connected."), 5000));
+        m_engine->SlotVoipHangUp(-1);
+        QVERIFY2(callee.waitForOutput(QStringLiteral("ended"), 5000), qPrintable(callee.output()));
+        QTest::qWait(300);
+        QCOMPARE(disconnected.size(), 1); // reported by the hang-up, not again by the stack
+        QCOMPARE(disconnected.first().at(1).toBool(), true);
+    }
+
+    void aRegisteredAccountIsReachedThroughTheRegistrar()
+    {
+        QCOMPARE(m_engine->setRegistration(true), 0);
+        bool registered = false;
+        QTRY_VERIFY_WITH_TIMEOUT(m_engine->isRegistered(&registered) == 0, 5000);
+        Linphonec caller;
+        QVERIFY(caller.start(false));
+        QSignalSpy ringing(m_engine.get(), &voip::SignalVoipInRinging);
+        QSignalSpy connected(m_engine.get(), &voip::SignalVoipConnected);
+        caller.command(QStringLiteral("call sip:alice@") + local(m_kamailio.port()));
+        QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 8000);
+        m_engine->SlotVoipAccept(ringing.first().at(0).toInt(), -1, QString());
+        QVERIFY(connected.wait(5000));
+        QVERIFY(caller.waitForOutput(QStringLiteral("connected."), 5000));
+        caller.command(QStringLiteral("terminate"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_engine->isCallActive(-1), 5000);
+    }
+
     void rejectsAnIncomingCallWithBusyEverywhere()
     {
         Sipp caller;
@@ -178,6 +252,25 @@ private slots:
         QVERIFY(caller.waitForExit(5000));
         QVERIFY2(caller.exitCode() == 0, qPrintable(caller.messages()));
         QVERIFY(caller.messages().contains(QStringLiteral("SIP/2.0 600")));
+    }
+
+    void ringToneChangedWhileRingingPlaysTheNewTone()
+    {
+        Sipp caller;
+        QSignalSpy ringing(m_engine.get(), &voip::SignalVoipInRinging);
+        QVERIFY(caller.startUac(SipScenarios::placeCall(600, 0), local(quint16(m_engine->sipPort())),
+                                QStringLiteral("alice")));
+        QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 5000); // ringing here now
+        const int call = ringing.first().at(0).toInt();
+        QTest::qWait(200);
+        // The old tone is rebuilt while its sound plays: the sound must stop first (the sanitizer
+        // build sees a read of the freed tone otherwise).
+        Kr::setSetting(QStringLiteral("custom_ringTone"), QStringLiteral("x:d=4,o=5,b=120:c,e,g"));
+        QVERIFY(m_engine->startRing(call, 0, false, true, 0, true) >= 0);
+        QTest::qWait(300);
+        Kr::removeSetting(QStringLiteral("custom_ringTone"));
+        m_engine->SlotVoipReject(call);
+        QVERIFY(caller.waitForExit(5000));
     }
 
     void secondIncomingCallGetsBusyEverywhere()
@@ -306,6 +399,44 @@ private slots:
         QVERIFY(callee.waitForExit(5000));
     }
 
+    void microphoneMuteSilencesWhatTheCallSends()
+    {
+        QVERIFY(m_pulse.playNoise());
+        QCOMPARE(m_engine->selectMic(deviceNamed(m_engine->micDeviceNames(), "KrLineIn"), false), 0);
+        QUdpSocket rtp;
+        QVERIFY(rtp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        Sipp callee;
+        QVERIFY(callee.startUas(SipScenarios::answerCall(rtp.localPort(), true, 0)));
+        QVERIFY(dialSipp(callee) >= 0); // dialled unmuted
+        const double open = rtpLevel(rtp);
+        QVERIFY2(open > 1000, qPrintable(QString::number(open)));
+        m_engine->SlotVoipSetMicMute(true);
+        const double muted = rtpLevel(rtp);
+        QVERIFY2(muted >= 0 && muted < 50, qPrintable(QString::number(muted))); // silence, still sent
+        m_engine->SlotVoipSetMicMute(false);
+        const double reopened = rtpLevel(rtp);
+        QVERIFY2(reopened > 1000, qPrintable(QString::number(reopened)));
+        m_engine->SlotVoipHangUp(-1);
+        QVERIFY(callee.waitForExit(5000));
+    }
+
+    void speakerphoneMovesARunningCallToTheRingerDevice()
+    {
+        const QStringList speakers = m_engine->speakerDeviceNames();
+        QVERIFY(m_engine->selectSpeaker(deviceNamed(speakers, "KrSpeaker"), false) >= 0);
+        QCOMPARE(m_engine->selectRinger(deviceNamed(speakers, "KrRinger"), false), 0);
+        QUdpSocket rtp;
+        QVERIFY(rtp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        Sipp callee;
+        QVERIFY(callee.startUas(SipScenarios::answerCall(rtp.localPort(), true, 0)));
+        QVERIFY(dialSipp(callee) >= 0);
+        QTRY_COMPARE_WITH_TIMEOUT(PulseServer::playbackSinks(), QStringList{QStringLiteral("kr_speaker")}, 5000);
+        QCOMPARE(m_engine->setSpeakerphoneMode(true), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(PulseServer::playbackSinks(), QStringList{QStringLiteral("kr_ringer")}, 5000);
+        m_engine->SlotVoipHangUp(-1);
+        QVERIFY(callee.waitForExit(5000));
+    }
+
     void devicesOfTheSoundServerAreListed()
     {
         const QStringList mics = m_engine->micDeviceNames();
@@ -344,6 +475,9 @@ private slots:
             m_engine->SlotVoipSetSpeakerGain(out);
             QCOMPARE(m_engine->getSpeakerGain(&out), 0);
         }
+        QCOMPARE(out, readBack);
+        m_engine->SlotVoipSetRingerGain(level);
+        QCOMPARE(m_engine->getRingerGain(&out), 0);
         QCOMPARE(out, readBack);
     }
 
