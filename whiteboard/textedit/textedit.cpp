@@ -83,6 +83,8 @@ TextEdit::TextEdit(QWidget *parent, TextEditing *document, const QString &text)
     m_miniToolbar->setAttribute(Qt::WA_MacAlwaysShowToolWindow);
 
     m_content = new TextEditContent(this);
+    // The slide sizes the editor to the text; the field must not hold it larger.
+    m_content->setMinimumSize(1, 1);
     grid->addWidget(m_content, 0, 0);
     setFocusProxy(m_content);
 
@@ -341,10 +343,14 @@ void TextEdit::textColor(QColor colour)
 
 void TextEdit::setTextColor(QColor colour, bool selectAll)
 {
+    // The colour a turn starts with is part of filling the editor: it makes nothing dirty.
+    const bool wasLoading = m_loading;
+    m_loading = true;
     m_miniToolbar->setTextColor(colour);
     textColor(colour);
     if (selectAll)
         m_content->selectAll();
+    m_loading = wasLoading;
 }
 
 void TextEdit::colorChanged(QColor colour)
