@@ -276,7 +276,10 @@ void Setup::registerPreferences()
         }
     };
     registerRows(first);
-    // A stored "Save Logs to File" is kept: the start-up log and crash reports rely on the file.
+    // "Save Logs to File" starts unticked at every start (written before the key is registered, so
+    // it reaches the store). KR_SAVE_LOGS lets a run that is watched through its log file (the
+    // start-up tests) keep the file from its first line.
+    Pref::set(key("pref_saveLogs"), qEnvironmentVariableIsSet("KR_SAVE_LOGS"), false);
     Pref::bind(key("pref_saveLogs"), false, m_ui->chkSaveLogs, 0);
     // The resolved server goes to the store before its preference reads it.
     Pref::set(key("custom_webserver_url"), getWebServerUrlString(), false);

@@ -188,8 +188,7 @@ private slots:
         const QStringList reports = CrashReport::pendingReports(m_folder);
         QCOMPARE(reports.size(), 1);
 
-        store()->setValue(QStringLiteral("pref_saveLogs"), true);
-        store()->sync();
+        qputenv("KR_SAVE_LOGS", "1"); // the stored choice is reset at each start
         const QString logs = m_folder + QStringLiteral("/logs");
         QDir(logs).removeRecursively();
         QProcess client;
@@ -208,8 +207,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(logged(), 30000);
         client.kill();
         client.waitForFinished(10000);
-        store()->remove(QStringLiteral("pref_saveLogs"));
-        store()->sync();
+        qunsetenv("KR_SAVE_LOGS");
     }
 
     void programWithoutCrashReportingLeavesNone()

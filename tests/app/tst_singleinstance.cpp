@@ -58,7 +58,7 @@ class TestSingleInstance : public QObject
     static void setSettings(bool singleInstance)
     {
         QCOMPARE(Kr::initSettings(), 0L);
-        Kr::setSetting(QStringLiteral("pref_saveLogs"), true);
+        qputenv("KR_SAVE_LOGS", "1"); // the started clients log to their file
         Kr::setSetting(QStringLiteral("custom_singleInstanceRunning"), singleInstance);
         Kr::closeSettings();
     }

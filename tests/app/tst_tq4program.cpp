@@ -21,7 +21,7 @@ private slots:
 
     void cleanup()
     {
-        store()->remove(QStringLiteral("pref_saveLogs"));
+        qunsetenv("KR_SAVE_LOGS");
         store()->remove(QStringLiteral("custom_singleInstanceRunning"));
         store()->remove(QStringLiteral("custom_dataIp"));
         store()->sync();
@@ -101,8 +101,7 @@ private slots:
     // A full run: the client starts, logs to its file and, asked to end, shuts down with exit code 0.
     void runsLogsAndEnds()
     {
-        store()->setValue(QStringLiteral("pref_saveLogs"), true);
-        store()->sync();
+        qputenv("KR_SAVE_LOGS", "1"); // the stored choice is reset at each start
         const QDir logs(QDir::homePath() + QStringLiteral("/Documents/tq5/logs"));
         const QStringList before = logs.entryList(QDir::Files);
         const QString entry = KrWin::protocolDesktopFile(QStringLiteral("corvaview"));

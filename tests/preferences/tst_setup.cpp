@@ -218,11 +218,15 @@ private slots:
         }
         const QString guid = Setup::loginGuid();
         const int key = Setup::loginKey();
-        // The next start keeps the identity.
+        QCOMPARE(Kr::settingsStore()->value(QStringLiteral("pref_saveLogs")), QVariant(false));
+        // The next start keeps the identity, and a ticked "Save Logs to File" starts unticked again.
         Pref::clearAll();
+        Kr::setSetting(QStringLiteral("pref_saveLogs"), true);
         Setup again;
         QCOMPARE(Setup::loginGuid(), guid);
         QCOMPARE(Setup::loginKey(), key);
+        QVERIFY(!Pref::getBool(QStringLiteral("pref_saveLogs")));
+        QVERIFY(!again.findChild<QCheckBox *>(QStringLiteral("chkSaveLogs"))->isChecked());
         // The settings file is its owner's alone.
         QCOMPARE(QFileInfo(Kr::settingsStore()->fileName()).permissions() & 0x0077, QFileDevice::Permissions());
     }
