@@ -85,8 +85,14 @@ Document::Document(SharedWhiteBoard *window, IKR_Workbook *workbook, int slideId
 Document::~Document()
 {
     m_textTimer.stop();
-    disconnect(m_textEditor, nullptr, this, nullptr);
-    delete m_textEditor;
+    if (m_textEditor) {
+        disconnect(m_textEditor, nullptr, this, nullptr);
+        // A new text still in the editor never reached the slide: nothing else owns it.
+        Text *pending = m_textEditor->textItem();
+        if (pending && m_textEditor->isNew() && !pending->scene())
+            delete pending;
+        delete m_textEditor;
+    }
     if (UndoStack *stack = getUndoStack())
         stack->clear();
     deleteItemHandles();

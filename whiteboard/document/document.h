@@ -6,7 +6,9 @@
 
 #include "whiteboard/items/textediting.h"
 #include "whiteboard/slides/graphicsscene.h"
+#include "whiteboard/textedit/textedit.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPolygon>
@@ -24,7 +26,6 @@ class ItemHandle;
 class Line;
 class Polygon;
 class Text;
-class TextEdit;
 
 class Document : public GraphicsScene, public TextEditing
 {
@@ -182,7 +183,8 @@ private:
     QLineF m_lineBeforeDrag;
     QPolygonF m_polygonBeforeDrag;
     QPointF m_positionAfterRotation;
-    TextEdit *m_textEditor;
+    // A child of the window's owner widget, which may go first.
+    QPointer<TextEdit> m_textEditor;
     int m_polygonSides = 3;
     QPointF m_grabOffset;
     QRectF m_textFrame;

@@ -67,7 +67,7 @@ void Document::textToolPress(QGraphicsSceneMouseEvent *event)
 void Document::openTextEditor(Item *item, bool isNew)
 {
     auto *text = dynamic_cast<Text *>(item);
-    if (!text || text->isUrlLink())
+    if (!text || text->isUrlLink() || !m_textEditor)
         return;
     SharedWhiteBoard *window = sharedWhiteBoard();
     const QFont font = window ? window->defaultTextFont() : QFont(QStringLiteral("Courier New"), 10);
@@ -90,7 +90,7 @@ void Document::openTextEditor(Item *item, bool isNew)
 
 bool Document::textEditClosed(int result)
 {
-    if (!m_textEditor->isVisible())
+    if (!m_textEditor || !m_textEditor->isVisible())
         return false;
     m_textEditorOpen = false;
     scheduleLiveText();
