@@ -10,10 +10,12 @@
 #include "app/core/krlog.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QSettings>
 #include <QtGui/QImageReader>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QWidget>
 
 namespace KR {
 
@@ -55,6 +57,60 @@ void SharedWhiteBoard::updateActions()
 void SharedWhiteBoard::SlotEmitDebugLogMessage(const QString &text, bool debug)
 {
     KrLog::log(text, debug ? 99 : 0);
+}
+
+QWidget *SharedWhiteBoard::ownerWidget() const
+{
+    return nullptr;
+}
+
+QWidget *SharedWhiteBoard::client() const
+{
+    return nullptr;
+}
+
+void SharedWhiteBoard::openUrl(const QString &, bool) {}
+void SharedWhiteBoard::selectShape() {}
+void SharedWhiteBoard::pickPrimaryGridColor(int, int) {}
+void SharedWhiteBoard::pickSecondaryGridColor(int, int) {}
+void SharedWhiteBoard::setColorKeyHintsVisible(bool) {}
+void SharedWhiteBoard::setLineWidthGuard(bool) {}
+void SharedWhiteBoard::stepLineWidth(int) {}
+void SharedWhiteBoard::setFontControlsEnabled(bool) {}
+void SharedWhiteBoard::setPointerMode(int) {}
+
+QFont SharedWhiteBoard::defaultTextFont() const
+{
+    if (!m_defaultFontRead) {
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
+                           QStringLiteral("CorvaView"));
+        QFont font;
+        if (!font.fromString(settings.value(QStringLiteral("wb_DefaultTextFont")).toString()))
+            font = QFont(QStringLiteral("Courier New"), 10);
+        m_defaultTextFont = font;
+        m_defaultFontRead = true;
+    }
+    return m_defaultTextFont;
+}
+
+void SharedWhiteBoard::setDefaultTextFont(const QFont &font)
+{
+    m_defaultTextFont = font;
+    m_defaultFontRead = true;
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
+                       QStringLiteral("CorvaView"));
+    settings.setValue(QStringLiteral("wb_DefaultTextFont"), font.toString());
+}
+
+float SharedWhiteBoard::scaleFactorForDpi(qreal dpi)
+{
+    if (dpi <= 96)
+        return 1.0f;
+    if (dpi <= 120)
+        return 1.25f;
+    if (dpi <= 144)
+        return 1.5f;
+    return 2.0f;
 }
 
 void SharedWhiteBoard::setZoomBox(QComboBox *box)

@@ -10,12 +10,14 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSize>
 #include <QtCore/QVariant>
+#include <QtGui/QFont>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QUndoGroup>
 #include <memory>
 
 class QPixmap;
+class QWidget;
 
 namespace KR {
 
@@ -46,6 +48,47 @@ public:
     virtual void updateActions();
     // The whiteboard's log: debug lines and the others; the window hands them to the client.
     virtual void SlotEmitDebugLogMessage(const QString &text, bool debug);
+
+    // --- What the slides' drawing, text and keys ask of the window; by default nothing ---
+    // The widget that owns the window: parent of the slides' text editors.
+    virtual QWidget *ownerWidget() const;
+    // The window's client object, activated when a text editor closes.
+    virtual QWidget *client() const;
+    // Opens an address, for everyone or only here.
+    virtual void openUrl(const QString &url, bool forEveryone);
+    // The window's select action.
+    virtual void selectShape();
+    // Pick from the colour picker's grid by column n (0 has a meaning of its own) and row.
+    virtual void pickPrimaryGridColor(int n, int row);
+    virtual void pickSecondaryGridColor(int n, int row);
+    // true puts the digit labels on the grid's first row, false on its second.
+    virtual void setColorKeyHintsVisible(bool firstRow);
+    // While set, the window ignores changes of its line-width control.
+    virtual void setLineWidthGuard(bool on);
+    virtual void stepLineWidth(int step);
+    virtual void setFontControlsEnabled(bool on);
+    // 0 the pointer follows the mouse, 1 click to point, 2 none.
+    virtual void setPointerMode(int mode);
+
+    // Default font of new texts: read from the settings on first use, stored there when set.
+    QFont defaultTextFont() const;
+    void setDefaultTextFont(const QFont &font);
+    // Text rendering divides point sizes by it (1.0 up to 96 dots per inch).
+    float scaleFactor() const { return m_scaleFactor; }
+    void setScaleFactor(float factor) { m_scaleFactor = factor; }
+    // The factor for a screen's logical dots per inch: up to 96 gives 1.0, up to 120 1.25, up to
+    // 144 1.5, above that 2.0.
+    static float scaleFactorForDpi(qreal dpi);
+    // Lines of "pattern<TAB>replacement" applied to link addresses added to a slide.
+    QString urlSubstitutions() const { return m_urlSubstitutions; }
+    void setUrlSubstitutions(const QString &text) { m_urlSubstitutions = text; }
+    // The bar shown over link texts; not owned, null for none.
+    QWidget *urlMiniToolbar() const { return m_urlMiniToolbar; }
+    void setUrlMiniToolbar(QWidget *bar) { m_urlMiniToolbar = bar; }
+    bool pointersLocked() const { return m_pointersLocked; }
+    void setPointersLocked(bool on) { m_pointersLocked = on; }
+    bool isTakingSnapshot() const { return m_takingSnapshot; }
+    void setTakingSnapshot(bool on) { m_takingSnapshot = on; }
 
     // --- Window-wide state ---
     bool isPresenter() const { return m_presenter; }
@@ -121,6 +164,13 @@ private:
     QPointer<QAbstractItemView> m_historyView;
     QPointer<QAbstractItemView> m_customHistoryView;
     QPointer<QComboBox> m_zoomBox;
+    mutable bool m_defaultFontRead = false;
+    mutable QFont m_defaultTextFont;
+    float m_scaleFactor = 1.0f;
+    QString m_urlSubstitutions;
+    QPointer<QWidget> m_urlMiniToolbar;
+    bool m_pointersLocked = false;
+    bool m_takingSnapshot = false;
 };
 
 } // namespace KR

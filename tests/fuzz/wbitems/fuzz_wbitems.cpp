@@ -13,6 +13,7 @@
 #include "whiteboard/shapes/image.h"
 #include "whiteboard/shapes/line.h"
 #include "whiteboard/shapes/polygon.h"
+#include "whiteboard/shapes/text.h"
 #include "whiteboard/slides/addshapecommand.h"
 #include "whiteboard/slides/graphicsscene.h"
 #include "whiteboard/slides/ikr_workbook.h"
@@ -29,6 +30,7 @@
 #include "whiteboard/slides/setshaperectcommand.h"
 #include "whiteboard/slides/setshaperotateanglecommand.h"
 #include "whiteboard/slides/setshapestylecommand.h"
+#include "whiteboard/slides/setshapetextcommand.h"
 #include "whiteboard/slides/setshapezordercommand.h"
 #include "whiteboard/slides/sharedwhiteboard.h"
 #include "whiteboard/slides/undostack.h"
@@ -82,7 +84,7 @@ struct Receiver : IKR_WhiteboardNetworkCallback
     Book book;
     Slide *slide = nullptr;
 
-    DocumentItem *newItem(int type, int itemId)
+    Item *newItem(int type, int itemId)
     {
         switch (type) {
         case Ellipse::TypeId:
@@ -99,6 +101,8 @@ struct Receiver : IKR_WhiteboardNetworkCallback
             return new Polygon(itemId, Item::FilledStyle, nullptr, QPolygonF());
         case HighLighter::TypeId:
             return new HighLighter(itemId, Item::HighlighterBrushStyle, nullptr, QPainterPath());
+        case Text::TypeId:
+            return new Text(itemId, QString(), nullptr);
         default:
             return nullptr;
         }
@@ -106,7 +110,7 @@ struct Receiver : IKR_WhiteboardNetworkCallback
 
     void add(qint32 itemId, qint32 stackPos, const QVariantMap &map)
     {
-        DocumentItem *item = newItem(map.value(key("type")).toInt(), itemId);
+        Item *item = newItem(map.value(key("type")).toInt(), itemId);
         if (!item) {
             new UnknownCommand(slide, itemId, false, stackPos, map);
             return;
@@ -135,6 +139,10 @@ struct Receiver : IKR_WhiteboardNetworkCallback
         switch (id) {
         case 2:
             new RemoveShapeCommand(slide, item, false, stackPos);
+            break;
+        case 3:
+            new SetShapeTextCommand(slide, item, v("oldHtml").toString(), v("newHtml").toString(),
+                                    v("oldTextImage").toByteArray(), v("newTextImage").toByteArray(), false, stackPos);
             break;
         case 4:
             new SetShapeLineCommand(slide, item, v("oldLine").toLineF(), v("newLine").toLineF(), false, stackPos);

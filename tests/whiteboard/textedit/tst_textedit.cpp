@@ -1,0 +1,181 @@
+// The text editor: paste inserts plain text (escaped, line ends and tabs turned into HTML)
+// formatted as the bar says, the keys that accept or break lines, live text only for real
+// changes, sizes, highlighting that toggles, placement of the bar, and the start of a turn.
+
+#include "whiteboard/items/textediting.h"
+#include "whiteboard/minitoolbars/textminitoolbar.h"
+#include "whiteboard/shapes/text.h"
+#include "whiteboard/textedit/textedit.h"
+#include "whiteboard/textedit/texteditcontent.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
+#include <QtTest/QtTest>
+#include <QtWidgets/QPushButton>
+
+using namespace KR;
+
+namespace {
+class FakeSlide : public TextEditing
+{
+public:
+    void openTextEditor(Item *, bool) override {}
+    void setEditedTextId(int) override {}
+    void showUrlMiniToolbar(Item *) override {}
+    void urlMiniToolbarButtonPressed(int) override {}
+    void scheduleLiveText() override { ++liveText; }
+    QPoint slideToScreen(const QPoint &p) const override { return p; }
+    int liveText = 0;
+};
+
+QTextCharFormat formatAt(TextEdit &editor, int position)
+{
+    QTextCursor c(editor.content()->document());
+    c.setPosition(position);
+    c.setPosition(position + 1, QTextCursor::KeepAnchor);
+    return c.charFormat();
+}
+
+void paste(TextEdit &editor, const QString &text)
+{
+    QMimeData data;
+    data.setText(text);
+    editor.SlotInsertFromMimeData(&data);
+}
+} // namespace
+
+class TestTextEdit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pasteTurnsPlainTextIntoFormattedHtml()
+    {
+        FakeSlide slide;
+        TextEdit editor(nullptr, &slide, QString());
+        editor.content()->clear();
+        editor.miniToolbar()->findChild<QPushButton *>(QStringLiteral("bold"))->setChecked(true);
+        editor.miniToolbar()->findChild<QPushButton *>(QStringLiteral("subscript"))->setChecked(true);
+        paste(editor, QStringLiteral("a\tb\r\nc\r\nd"));
+        const QString nbsp4(4, QChar(0xA0));
+        QCOMPARE(editor.content()->document()->toRawText(),
+                 QStringLiteral("a") + nbsp4 + QStringLiteral("b\u2028c\u2028d"));
+        const QTextCharFormat f = formatAt(editor, 0);
+        QCOMPARE(f.fontWeight(), 75);
+        QCOMPARE(f.fontPointSize(), 10.0);
+        QCOMPARE(f.verticalAlignment(), QTextCharFormat::AlignSubScript);
+    }
+
+    void pastedMarkupStaysText()
+    {
+        FakeSlide slide;
+        TextEdit editor(nullptr, &slide, QString());
+        editor.content()->clear();
+        const QString text = QStringLiteral("<b>x</b> &amp; a &lt; b <img src=\"file:///etc/hostname\">");
+        paste(editor, text);
+        QCOMPARE(editor.plainText(), text);
+    }
+
+    void returnKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<bool>("accepts");
+        QTest::newRow("shift return") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("return") << int(Qt::Key_Return) << 0 << false;
+        QTest::newRow("ctrl return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+    }
+    void returnKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(bool, accepts);
+        FakeSlide slide;
+        TextEdit editor(nullptr, &slide, QString());
+        editor.content()->setPlainText(QStringLiteral("ab"));
+        QSignalSpy finished(&editor, &QDialog::finished);
+        QTest::keyClick(editor.content(), Qt::Key(key), Qt::KeyboardModifiers(mods));
+        QCOMPARE(finished.count(), accepts ? 1 : 0);
+        if (accepts)
+            QCOMPARE(finished.first().first().toInt(), 1);
+        if (!accepts && mods == 0)
+            QCOMPARE(editor.content()->document()->blockCount(), 2);
+    }
+
+    void liveTextOnlyForRealChanges()
+    {
+        FakeSlide slide;
+        TextEdit editor(nullptr, &slide, QString());
+        editor.content()->setPlainText(QStringLiteral("Enter Text"));
+        QVERIFY(editor.isDirty());
+        QCOMPARE(slide.liveText, 0);
+        editor.content()->insertPlainText(QStringLiteral("."));
+        QVERIFY(slide.liveText > 0);
+    }
+
+    void sizesBelowOneAreIgnored()
+    {
+        FakeSlide slide;
+        TextEdit editor(nullptr, &slide, QString());
+        editor.content()->setPlainText(QStringLiteral("abc"));
+        editor.content()->selectAll();
+        editor.textSize(0);
+        QVERIFY(!formatAt(editor, 1).hasProperty(QTextFormat::FontPointSize));
+        editor.textSize(12);
+        QCOMPARE(formatAt(editor, 1).fontPointSize(), 12.0);
+    }
+
+    void typingEndsTheHighlighterMode()
+    {
+        FakeSlide slide;
+        TextEdit editor(nullptr, &slide, QString());
+        editor.content()->setPlainText(QStringLiteral("hello"));
+        editor.miniToolbar()->setHighlighterChecked(true);
+        QVERIFY(editor.isHighlighting());
+        QTest::keyClick(editor.content(), Qt::Key_End);
+        QVERIFY(!editor.isHighlighting());
+    }
+
+    void theBarFollowsTheDialog()
+    {
+        FakeSlide slide;
+        TextEdit editor(nullptr, &slide, QString());
+        editor.setGeometry(100, 100, 200, 80);
+        editor.show();
+        const QPoint bar = editor.miniToolbar()->pos();
+        editor.move(editor.pos() + QPoint(30, 7));
+        QCOMPARE(editor.miniToolbar()->pos(), bar + QPoint(30, 7));
+        QVERIFY(!editor.isDirty());
+        editor.resize(250, 90);
+        QVERIFY(editor.isDirty());
+        editor.hide();
+        QVERIFY(!editor.miniToolbar()->isVisible());
+        QVERIFY(!editor.isDirty());
+    }
+
+    void aTurnStarts()
+    {
+        FakeSlide slide;
+        TextEdit editor(nullptr, &slide, QString());
+        Text text(1, QString(), nullptr);
+        editor.setTextItem(&text);
+        editor.setIsNew(true);
+        editor.startEditing(Text::placeholderHtml(), true, QFont(QStringLiteral("Arial"), 14), Qt::AlignRight);
+        QCOMPARE(editor.content()->textCursor().selectedText(), QStringLiteral("Enter Text"));
+        QCOMPARE(formatAt(editor, 2).fontPointSize(), 14.0);
+        QCOMPARE(editor.miniToolbar()->fontFamily(), QStringLiteral("Arial"));
+        QVERIFY(editor.content()->document()->firstBlock().blockFormat().alignment().testFlag(Qt::AlignRight));
+        QVERIFY(!editor.isDirty());
+
+        editor.hide();
+        editor.setIsNew(false);
+        editor.startEditing(QStringLiteral("existing"), false, QFont(), Qt::AlignLeft);
+        QVERIFY(!editor.content()->textCursor().hasSelection());
+        QCOMPARE(editor.content()->textCursor().position(), 8);
+        QCOMPARE(editor.initialHtml(), QStringLiteral("existing"));
+    }
+};
+
+QTEST_MAIN(TestTextEdit)
+#include "tst_textedit.moc"

@@ -1,0 +1,200 @@
+#pragma once
+// Document: the scene of a normal slide, the one the user draws on. Mouse gestures become new
+// items, shown by a preview while the gesture lasts; every finished gesture pushes one undo
+// command that is sent to the participants. It carries the selection handles (move, resize,
+// rotate, reshape), the keys of the slide, and the slide's text editor.
+
+#include "whiteboard/items/textediting.h"
+#include "whiteboard/slides/graphicsscene.h"
+#include "whiteboard/textedit/textedit.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QPainterPath>
+#include <QtGui/QPolygon>
+
+class QKeyEvent;
+
+namespace KR {
+
+class ArrowLine;
+class Brush;
+class Ellipse;
+class HighLighter;
+class Image;
+class ItemHandle;
+class Line;
+class Polygon;
+class Text;
+
+class Document : public GraphicsScene, public TextEditing
+{
+    Q_OBJECT
+public:
+    // Units of the grid that positions snap to.
+    static constexpr int Grid = 10;
+
+    Document(SharedWhiteBoard *window, IKR_Workbook *workbook, int slideId);
+    ~Document() override;
+
+    int slideKind() const override { return 0; }
+
+    void setTool(int tool, int style);
+    int tool() const { return m_tool; }
+    int style() const { return m_style; }
+    void setSelectionMode(bool on);
+    // The slide's view when it has exactly one, else null.
+    GraphicsView *view() const;
+    void setPolygonSides(int sides) { m_polygonSides = sides; }
+    int polygonSides() const { return m_polygonSides; }
+    void setPointPolygon(const QPolygon &points);
+    QPolygon pointPolygon() const { return m_points; }
+    void finishPointPolygon();
+    void setTextAlignment(Qt::Alignment alignment) { m_textAlignment = alignment; }
+    Qt::Alignment textAlignment() const { return m_textAlignment; }
+    int penWidth() const { return m_penWidth; }
+    double opacity() const { return m_opacity; }
+    void setOpacity(double opacity) { m_opacity = opacity; }
+    bool altPressed() const { return m_altPressed; }
+    void setAltPressed(bool on) { m_altPressed = on; }
+    bool isTextEditorOpen() const { return m_textEditorOpen; }
+    TextEdit *textEditor() const { return m_textEditor; }
+    int pointerMode() const { return m_pointerMode; }
+    void setPointerMode(int mode) { m_pointerMode = mode; }
+    QRectF textFrame() const { return m_textFrame; }
+    QString viewerSlideName() const { return m_viewerSlideName; }
+    void setViewerSlideName(const QString &name) { m_viewerSlideName = name; }
+    QString viewerWorkbookName() const { return m_viewerWorkbookName; }
+    void setViewerWorkbookName(const QString &name) { m_viewerWorkbookName = name; }
+    int liveTextItemId() const { return m_liveTextItemId; }
+
+    // Shape factories: a new item with the slide's next id and z value; nothing is added.
+    Ellipse *newEllipse(const QRectF &rect, const QBrush &brush, const QPen &pen, double opacity);
+    Line *newLine(const QLineF &line, const QPen &pen, double opacity);
+    ArrowLine *newArrowLine(const QLineF &line, const QPen &pen, double opacity);
+    HighLighter *newHighLighter(const QPainterPath &path, const QPen &pen, double opacity);
+    Polygon *newPolygon(const QPolygonF &polygon, const QBrush &brush, const QPen &pen, double opacity);
+    Brush *newBrush(const QPainterPath &path, const QBrush &brush, const QPen &pen, double opacity);
+    Text *createTextItem(const QString &html, double opacity);
+    Image *newImage(const QPixmap &pixmap, double opacity, int imageId);
+    Image *newImageShape(const QPixmap &pixmap, int imageId);
+
+    void addShape(Item *item) override;
+    void setShapePen(Item *item, const QPen &pen) override;
+    void setShapeOpacity(Item *item, qreal opacity) override;
+    void setItemHandles() override;
+    void hideItemHandles() override;
+    void createItemHandles() override;
+    void deleteItemHandles() override;
+    // Previews and handles are no items of the slide.
+    Item *itemFromGraphicsItem(QGraphicsItem *graphicsItem) const override;
+
+    // TextEditing
+    void openTextEditor(Item *text, bool isNew) override;
+    void setEditedTextId(int itemId) override { m_liveTextItemId = itemId; }
+    void showUrlMiniToolbar(Item *text) override;
+    void urlMiniToolbarButtonPressed(int button) override { SlotUrlMiniToolbarButtonPressed(button); }
+    void scheduleLiveText() override;
+    QPoint slideToScreen(const QPoint &slidePoint) const override;
+
+    // The PC keyboard scan code of a key event (1 is Escape, 2 to 11 the digit row), read from
+    // the XKB key code that Qt reports on Linux; -1 when the event carries none.
+    static int pcScanCode(const QKeyEvent *event);
+
+    ItemHandle *rotationHandle() const { return m_rotationHandle; }
+    // The resize handle with that id, the rotation handle, else null.
+    ItemHandle *handle(int handleId) const;
+    QList<ItemHandle *> vertexHandles() const { return m_vertexHandles; }
+
+public slots:
+    // Returns true when it closed the editor with a result.
+    bool textEditClosed(int result);
+    void handleClicked(QGraphicsSceneMouseEvent *event);
+    void handleMoved(QGraphicsSceneMouseEvent *event);
+    void handleReleased(QGraphicsSceneMouseEvent *event);
+    void SlotUrlMiniToolbarButtonPressed(int button);
+
+protected:
+    void drawForeground(QPainter *painter, const QRectF &exposed) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent *event) override;
+    // Sends the local pointer; the pointer itself is drawn by the slide.
+    virtual void updatePointer(const QPointF &pos);
+
+private:
+    void beginShape(int tool, const QPoint &p);
+    void finishShape();
+    void finishTextFrame();
+    // The link dialog; false when cancelled.
+    bool runUrlDialog(QString *text, QString *url);
+    void addStrokePoint(const QPoint &p, Item *item);
+    void pointPolygonMove(QGraphicsSceneMouseEvent *event);
+    void textToolPress(QGraphicsSceneMouseEvent *event);
+    void storeOldPositions();
+    void pushMoves();
+    void putOnSlide(QGraphicsItem *preview);
+    void takeOffSlide(QGraphicsItem *preview);
+    bool isPreview(const QGraphicsItem *item) const;
+    bool isOnSlide(const QGraphicsItem *item) const;
+    Item *singleSelectedItem() const;
+    ItemHandle *handleOfSender() const;
+    QPoint snapped(const QPointF &p) const;
+    void arrowKey(QKeyEvent *event);
+    void widthKey(QKeyEvent *event);
+    void colourKey(QKeyEvent *event);
+    void returnKey(QKeyEvent *event);
+    void escapeKey();
+    void placeTextFrame(const QPoint &p);
+
+    QPolygon m_points;
+    QPoint m_pressPoint;
+    bool m_leftDrawing = false;
+    bool m_rightHighlighting = false;
+    bool m_handleDragging = false;
+    bool m_doubleClicked = false;
+    bool m_gestureCancelled = false;
+    bool m_keysMoved = false;
+    bool m_keysResized = false;
+    bool m_altPressed = false;
+    bool m_pressOutside = false;
+    bool m_textEditorOpen = false;
+    int m_tool = Item::SelectTool;
+    int m_style = -1;
+    int m_penWidth = 2;
+    double m_opacity = 1.0;
+    Polygon *m_polygonPreview;
+    Brush *m_brushPreview;
+    QPainterPath m_strokePath;
+    bool m_strokeStart = true;
+    Ellipse *m_ellipsePreview;
+    ArrowLine *m_arrowPreview;
+    HighLighter *m_highlighterPreview;
+    QRectF m_rectBeforeDrag;
+    double m_angleBeforeDrag = 0;
+    ItemHandle *m_rotationHandle;
+    QList<ItemHandle *> m_resizeHandles;
+    QList<ItemHandle *> m_vertexHandles;
+    QLineF m_lineBeforeDrag;
+    QPolygonF m_polygonBeforeDrag;
+    QPointF m_positionAfterRotation;
+    // A child of the window's owner widget, which may go first.
+    QPointer<TextEdit> m_textEditor;
+    int m_polygonSides = 3;
+    QPointF m_grabOffset;
+    QRectF m_textFrame;
+    Qt::Alignment m_textAlignment;
+    int m_pointerMode = 2;
+    QPointF m_localPointerPos;
+    QTimer m_textTimer;
+    QString m_viewerSlideName;
+    QString m_viewerWorkbookName;
+    int m_liveTextItemId = -1;
+};
+
+} // namespace KR

@@ -1,0 +1,10 @@
+#include "safetextdocument.h"
+
+namespace KR {
+
+QVariant SafeTextDocument::loadResource(int, const QUrl &)
+{
+    return QVariant();
+}
+
+} // namespace KR

@@ -1,0 +1,24 @@
+#include "safetextedit.h"
+
+#include "safetextdocument.h"
+
+namespace KR {
+
+SafeTextEdit::SafeTextEdit(QWidget *parent)
+    : QTextEdit(parent)
+{
+    setDocument(new SafeTextDocument(this));
+}
+
+SafeTextEdit::SafeTextEdit(const QString &html, QWidget *parent)
+    : SafeTextEdit(parent)
+{
+    setHtml(html);
+}
+
+QVariant SafeTextEdit::loadResource(int, const QUrl &)
+{
+    return QVariant();
+}
+
+} // namespace KR

@@ -1,0 +1,543 @@
+#include "textedit.h"
+
+#include "texteditcontent.h"
+
+#include "whiteboard/items/textediting.h"
+#include "whiteboard/minitoolbars/textminitoolbar.h"
+#include "whiteboard/shapes/safetextedit.h"
+#include "whiteboard/shapes/text.h"
+
+#include <QtCore/QMimeData>
+#include <QtCore/QSettings>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QMoveEvent>
+#include <QtGui/QTextCursor>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QShortcut>
+
+namespace KR {
+
+namespace {
+QTextCharFormat::VerticalAlignment verticalOf(bool superscript, bool subscript)
+{
+    if (superscript)
+        return QTextCharFormat::AlignSuperScript;
+    if (subscript)
+        return QTextCharFormat::AlignSubScript;
+    return QTextCharFormat::AlignNormal;
+}
+} // namespace
+
+TextEdit::TextEdit(QWidget *parent, TextEditing *document, const QString &text)
+    : QDialog(parent)
+    , m_document(document)
+{
+    setObjectName(QStringLiteral("TextEdit"));
+    setWindowModality(Qt::NonModal);
+    setModal(false);
+    resize(218, 107);
+    setAcceptDrops(false);
+    setWindowIcon(QIcon(QStringLiteral(":/wb/Resources/quillmark-new-logo.png")));
+    setAutoFillBackground(true);
+    setSizeGripEnabled(true);
+    setWindowTitle(tr("Text Editor"));
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 6, 6);
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFixedSize(60, 26);
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setFrameShadow(QFrame::Raised);
+    auto *buttons = new QHBoxLayout(frame);
+    buttons->setSpacing(0);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    auto *cancel = new QPushButton(frame);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    cancel->setIcon(QIcon(QStringLiteral(":/wb/Resources/exit-wb.png")));
+    cancel->setIconSize(QSize(20, 20));
+    cancel->setFlat(true);
+    cancel->setAutoDefault(true);
+    cancel->setToolTip(tr("Cancel"));
+    auto *done = new QPushButton(frame);
+    done->setObjectName(QStringLiteral("acceptButton"));
+    done->setIcon(QIcon(QStringLiteral(":/wb/Resources/filesave.png")));
+    done->setIconSize(QSize(20, 20));
+    done->setFlat(true);
+    done->setDefault(false);
+    done->setToolTip(tr("Done"));
+    buttons->addWidget(cancel);
+    buttons->addWidget(done);
+    grid->addWidget(frame, 1, 0);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    m_miniToolbar = new TextMiniToolbar(this);
+    const Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::BypassGraphicsProxyWidget;
+    setParent(parent, flags);
+    m_miniToolbar->setParent(parent, flags);
+    setAttribute(Qt::WA_MacAlwaysShowToolWindow);
+    m_miniToolbar->setAttribute(Qt::WA_MacAlwaysShowToolWindow);
+
+    m_content = new TextEditContent(this);
+    // The slide sizes the editor to the text; the field must not hold it larger.
+    m_content->setMinimumSize(1, 1);
+    grid->addWidget(m_content, 0, 0);
+    setFocusProxy(m_content);
+
+    connect(done, &QPushButton::clicked, this, &TextEdit::accept);
+    connect(cancel, &QPushButton::clicked, this, &TextEdit::reject);
+    connect(m_miniToolbar, &TextMiniToolbar::boldChanged, this, &TextEdit::textBold);
+    connect(m_miniToolbar, &TextMiniToolbar::italicChanged, this, &TextEdit::textItalic);
+    connect(m_miniToolbar, &TextMiniToolbar::strikeoutChanged, this, &TextEdit::textStrikeout);
+    connect(m_miniToolbar, &TextMiniToolbar::superscriptChanged, this, &TextEdit::textSuperscript);
+    connect(m_miniToolbar, &TextMiniToolbar::subscriptChanged, this, &TextEdit::textSubscript);
+    connect(m_miniToolbar, &TextMiniToolbar::underlineChanged, this, &TextEdit::textUnderline);
+    connect(m_miniToolbar, &TextMiniToolbar::highlighterChanged, this, &TextEdit::textHighlight);
+    connect(m_miniToolbar, &TextMiniToolbar::fontFamilyChanged, this, &TextEdit::textFamily);
+    connect(m_miniToolbar, &TextMiniToolbar::fontSizeComboboxChanged, this, &TextEdit::textSize);
+    connect(m_miniToolbar, QOverload<Qt::Alignment>::of(&TextMiniToolbar::alignmentChanged), this,
+            &TextEdit::textAlign);
+    connect(m_content, &QTextEdit::currentCharFormatChanged, this, &TextEdit::currentCharFormatChanged);
+    connect(m_content, &QTextEdit::cursorPositionChanged, this, &TextEdit::cursorPositionChanged);
+    connect(m_content, &TextEditContent::accepted, this, &TextEdit::accept);
+    connect(m_miniToolbar, &TextMiniToolbar::foregroundColorChanged, this, &TextEdit::textColor);
+    connect(m_miniToolbar, &TextMiniToolbar::backgroundColorChanged, this, &TextEdit::highlighterColorChanged);
+    connect(m_content, &QTextEdit::selectionChanged, this, &TextEdit::setDirty);
+    connect(m_content, &QTextEdit::textChanged, this, &TextEdit::setDirty);
+
+    m_content->setHtml(text);
+    m_content->selectAll();
+    m_loading = false;
+
+    m_boldShortcut = new QShortcut(QKeySequence::Bold, this, nullptr, nullptr, Qt::WindowShortcut);
+    m_italicShortcut = new QShortcut(QKeySequence::Italic, this, nullptr, nullptr, Qt::WindowShortcut);
+    m_underlineShortcut = new QShortcut(QKeySequence::Underline, this, nullptr, nullptr, Qt::WindowShortcut);
+    connect(m_boldShortcut, &QShortcut::activated, this, &TextEdit::boldShortCut);
+    connect(m_italicShortcut, &QShortcut::activated, this, &TextEdit::italicShortCut);
+    connect(m_underlineShortcut, &QShortcut::activated, this, &TextEdit::underlineShortCut);
+
+    textBackgroundColor(m_highlighterColour);
+    backgroundColorChanged(m_highlighterColour);
+
+    connect(m_content, &TextEditContent::highlighting, this, &TextEdit::textHighlight);
+    connect(m_content, &TextEditContent::SignalInsertFromMimeData, this, &TextEdit::SlotInsertFromMimeData);
+}
+
+TextEdit::~TextEdit()
+{
+    // The bar is a window of the editor's parent: it goes with the editor.
+    delete m_miniToolbar;
+}
+
+// --- A turn ---
+
+void TextEdit::startEditing(const QString &html, bool selectAll, const QFont &font, Qt::Alignment alignment)
+{
+    m_loading = true;
+    m_miniToolbar->setHighlighterChecked(false);
+    activateWindow();
+    setFocus();
+    m_content->setFocus();
+    m_content->setHtml(html);
+    QTextCursor cursor(m_content->document());
+    if (selectAll)
+        cursor.select(QTextCursor::Document);
+    else
+        cursor.setPosition(m_content->toPlainText().size());
+    m_content->setTextCursor(cursor);
+    if (m_isNew) {
+        SafeTextEdit scratch(html);
+        scratch.selectAll();
+        scratch.setAlignment(alignment);
+        QTextCharFormat format;
+        format.setFont(font);
+        QTextCursor all = scratch.textCursor();
+        all.mergeCharFormat(format);
+        scratch.mergeCurrentCharFormat(format);
+        m_content->setHtml(scratch.toHtml());
+        currentCharFormatChanged(scratch.textCursor().charFormat());
+        QTextCursor whole(m_content->document());
+        whole.select(QTextCursor::Document);
+        m_content->setTextCursor(whole);
+        alignmentChanged(alignment);
+    } else {
+        currentCharFormatChanged(m_content->textCursor().charFormat());
+    }
+    m_content->setFocus();
+    m_loading = false;
+    m_initialTextWidth = m_textItem ? m_textItem->textWidth() : 0;
+    m_initialHtml = html;
+    if (m_textItem && m_textItem->tabSpacing() == -1)
+        applyDefaultTabStop(font);
+    show();
+    activateWindow();
+}
+
+void TextEdit::applyDefaultTabStop(const QFont &font)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
+                       QStringLiteral("CorvaView"));
+    const int n = settings.value(QStringLiteral("wb_DefaultTabSpacing"), 8).toInt();
+    m_content->setTabStopDistance(QFontMetrics(font).horizontalAdvance(QLatin1Char(' ')) * n);
+}
+
+void TextEdit::setTabStopWidth(int width)
+{
+    m_content->setTabStopDistance(width);
+}
+
+int TextEdit::tabStopWidth() const
+{
+    return int(m_content->tabStopDistance());
+}
+
+QFont TextEdit::currentFont() const
+{
+    return m_content->currentFont();
+}
+
+QString TextEdit::plainText() const
+{
+    return m_content->toPlainText();
+}
+
+QString TextEdit::html() const
+{
+    return m_content->toHtml();
+}
+
+double TextEdit::contentWidth() const
+{
+    return m_content->width();
+}
+
+QSizeF TextEdit::documentSize() const
+{
+    return m_content->document()->size();
+}
+
+void TextEdit::setContentSize(const QRect &rect)
+{
+    m_content->setMinimumSize(rect.size());
+    m_content->setMaximumSize(rect.size());
+    m_content->setGeometry(0, 0, rect.width(), rect.height());
+}
+
+void TextEdit::selectAll()
+{
+    m_content->selectAll();
+}
+
+// --- Formatting ---
+
+void TextEdit::mergeFormat(const QTextCharFormat &format)
+{
+    QTextCursor cursor = m_content->textCursor();
+    cursor.mergeCharFormat(format);
+    m_content->mergeCurrentCharFormat(format);
+}
+
+void TextEdit::refocus()
+{
+    activateWindow();
+    setFocus();
+}
+
+void TextEdit::textBold(bool on)
+{
+    QTextCharFormat format;
+    format.setFontWeight(on ? 75 : 50);
+    mergeFormat(format);
+    refocus();
+}
+
+void TextEdit::textItalic(bool on)
+{
+    QTextCharFormat format;
+    format.setFontItalic(on);
+    mergeFormat(format);
+    refocus();
+}
+
+void TextEdit::textUnderline(bool on)
+{
+    QTextCharFormat format;
+    format.setFontUnderline(on);
+    mergeFormat(format);
+    refocus();
+}
+
+void TextEdit::textStrikeout(bool on)
+{
+    QTextCharFormat format;
+    format.setFontStrikeOut(on);
+    mergeFormat(format);
+    refocus();
+}
+
+void TextEdit::textSuperscript(bool on)
+{
+    QTextCharFormat format;
+    format.setVerticalAlignment(on ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignNormal);
+    mergeFormat(format);
+    refocus();
+}
+
+void TextEdit::textSubscript(bool on)
+{
+    QTextCharFormat format;
+    format.setVerticalAlignment(on ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignNormal);
+    mergeFormat(format);
+    refocus();
+}
+
+void TextEdit::textFamily(QString family)
+{
+    QTextCharFormat format;
+    format.setFontFamily(family);
+    mergeFormat(format);
+    refocus();
+}
+
+void TextEdit::textSize(int size)
+{
+    if (size < 1)
+        return;
+    QTextCharFormat format;
+    format.setFontPointSize(size);
+    mergeFormat(format);
+    refocus();
+}
+
+void TextEdit::boldShortCut()
+{
+    textBold(!m_miniToolbar->isBold());
+}
+
+void TextEdit::italicShortCut()
+{
+    textItalic(!m_miniToolbar->isItalic());
+}
+
+void TextEdit::underlineShortCut()
+{
+    textUnderline(!m_miniToolbar->isUnderline());
+}
+
+void TextEdit::textColor(QColor colour)
+{
+    if (!colour.isValid())
+        return;
+    QTextCharFormat format;
+    format.setForeground(QBrush(colour, Qt::SolidPattern));
+    mergeFormat(format);
+    m_content->mergeCurrentCharFormat(format);
+    colorChanged(colour);
+    m_content->setTextCursor(m_content->textCursor());
+    refocus();
+}
+
+void TextEdit::setTextColor(QColor colour, bool selectAll)
+{
+    // The colour a turn starts with is part of filling the editor: it makes nothing dirty.
+    const bool wasLoading = m_loading;
+    m_loading = true;
+    m_miniToolbar->setTextColor(colour);
+    textColor(colour);
+    if (selectAll)
+        m_content->selectAll();
+    m_loading = wasLoading;
+}
+
+void TextEdit::colorChanged(QColor colour)
+{
+    m_miniToolbar->setTextColor(colour);
+}
+
+void TextEdit::textHighlight(bool on)
+{
+    m_highlighting = on;
+    if (on) {
+        textBackgroundColor(m_highlighterColour);
+    } else {
+        textBackgroundColor(QColor(Qt::transparent));
+        m_miniToolbar->setHighlighterChecked(false);
+    }
+    refocus();
+}
+
+void TextEdit::textBackgroundColor(QColor colour)
+{
+    if (!colour.isValid() || !m_highlighting)
+        return;
+    QTextCharFormat format;
+    if (colour == QColor(Qt::transparent)) {
+        format.setBackground(Qt::NoBrush);
+    } else if (m_content->currentCharFormat().background().color() == colour) {
+        format.setBackground(Qt::NoBrush);
+    } else {
+        format.setBackground(QBrush(colour, Qt::SolidPattern));
+        m_highlighterColour = colour;
+    }
+    mergeFormat(format);
+    QTextCursor cursor = m_content->textCursor();
+    cursor.clearSelection();
+    m_content->setTextCursor(cursor);
+    refocus();
+}
+
+void TextEdit::highlighterColorChanged(QColor colour)
+{
+    m_highlighterColour = colour;
+    refocus();
+}
+
+void TextEdit::backgroundColorChanged(QColor colour)
+{
+    m_miniToolbar->setHighlighterColor(colour);
+}
+
+void TextEdit::cursorPositionChanged()
+{
+    if (m_highlighting) {
+        textBackgroundColor(m_miniToolbar->highlighterColor());
+    } else if (m_content->document()->isEmpty()) {
+        QTextCharFormat format;
+        format.setBackground(Qt::NoBrush);
+        mergeFormat(format);
+    }
+    alignmentChanged(m_content->alignment());
+}
+
+void TextEdit::currentCharFormatChanged(const QTextCharFormat &format)
+{
+    if (m_content->document()->isEmpty()) {
+        QFont font(format.fontFamily(), m_miniToolbar->fontSize(), m_miniToolbar->isBold() ? 75 : -1,
+                   m_miniToolbar->isItalic());
+        m_miniToolbar->setVerticalAlignment(format.verticalAlignment());
+        fontChanged(font);
+    } else {
+        m_miniToolbar->setVerticalAlignment(format.verticalAlignment());
+        fontChanged(format.font());
+        colorChanged(format.foreground().color());
+    }
+}
+
+QTextCharFormat TextEdit::toolbarFormat() const
+{
+    QTextCharFormat format;
+    format.setFontPointSize(m_miniToolbar->fontSize());
+    format.setFontWeight(m_miniToolbar->isBold() ? 75 : 50);
+    format.setFontItalic(m_miniToolbar->isItalic());
+    format.setFontStrikeOut(m_miniToolbar->isStrikeout());
+    format.setFontUnderline(m_miniToolbar->isUnderline());
+    format.setVerticalAlignment(verticalOf(m_miniToolbar->isSuperscript(), m_miniToolbar->isSubscript()));
+    return format;
+}
+
+void TextEdit::fontChanged(QFont font)
+{
+    if (m_miniToolbar->setCurrentFont(font))
+        return;
+    QTextCharFormat format = toolbarFormat();
+    format.setFontFamily(m_miniToolbar->fontFamily());
+    if (m_highlighting)
+        format.setBackground(QBrush(m_miniToolbar->highlighterColor(), Qt::SolidPattern));
+    format.setForeground(QBrush(m_miniToolbar->textColor(), Qt::SolidPattern));
+    mergeFormat(format);
+}
+
+void TextEdit::alignmentChanged(Qt::Alignment alignment)
+{
+    m_miniToolbar->setAlignment(alignment);
+}
+
+void TextEdit::textAlign(Qt::Alignment alignment)
+{
+    m_content->setAlignment(alignment);
+    m_alignmentChanged = true;
+    refocus();
+}
+
+void TextEdit::setDirty()
+{
+    if (m_loading)
+        return;
+    m_dirty = true;
+    if (m_content->toPlainText() != QLatin1String("Enter Text") && m_document)
+        m_document->scheduleLiveText();
+}
+
+void TextEdit::SlotInsertFromMimeData(const QMimeData *source)
+{
+    if (!source || !source->hasText())
+        return;
+    QTextCharFormat format = toolbarFormat();
+    format.setFont(m_miniToolbar->currentFont());
+    format.setFontPointSize(m_miniToolbar->fontSize());
+    format.setFontWeight(m_miniToolbar->isBold() ? 75 : 50);
+    // The whole text is escaped, ampersands included: pasted text is text, never markup.
+    QString html = source->text().toHtmlEscaped();
+    html.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    html.replace(QLatin1String("\n"), QLatin1String("<br/>"));
+    html.replace(QLatin1String("\t"), QLatin1String("&nbsp;&nbsp;&nbsp;&nbsp;"));
+    SafeTextEdit scratch(html);
+    scratch.selectAll();
+    QTextCursor all = scratch.textCursor();
+    all.mergeCharFormat(format);
+    scratch.mergeCurrentCharFormat(format);
+    QTextCursor cursor = m_content->textCursor();
+    cursor.insertHtml(scratch.toHtml());
+    m_content->setTextCursor(cursor);
+}
+
+// --- Closing and placement ---
+
+void TextEdit::accept()
+{
+    emit finished(1);
+    hide();
+}
+
+void TextEdit::reject()
+{
+    emit finished(0);
+    hide();
+}
+
+void TextEdit::showEvent(QShowEvent *event)
+{
+    if (m_document)
+        move(m_document->slideToScreen(pos()));
+    QDialog::showEvent(event);
+    m_miniToolbar->show();
+    m_miniToolbar->move(pos() - QPoint(0, m_miniToolbar->frameGeometry().height()));
+}
+
+void TextEdit::moveEvent(QMoveEvent *event)
+{
+    m_miniToolbar->move(m_miniToolbar->pos() + event->pos() - event->oldPos());
+    QDialog::moveEvent(event);
+}
+
+void TextEdit::resizeEvent(QResizeEvent *event)
+{
+    m_miniToolbar->move(pos() - QPoint(0, m_miniToolbar->height()));
+    QDialog::resizeEvent(event);
+    if (!m_loading && isVisible())
+        m_dirty = true;
+}
+
+void TextEdit::hideEvent(QHideEvent *event)
+{
+    m_miniToolbar->hide();
+    m_dirty = false;
+    m_initialTextWidth = 0;
+    QDialog::hideEvent(event);
+}
+
+} // namespace KR
