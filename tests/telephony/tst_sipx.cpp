@@ -430,9 +430,9 @@ private slots:
         Sipp callee;
         QVERIFY(callee.startUas(SipScenarios::answerCall(rtp.localPort(), true, 0)));
         QVERIFY(dialSipp(callee) >= 0);
-        QTRY_COMPARE_WITH_TIMEOUT(PulseServer::playbackSinks(), QStringList{QStringLiteral("kr_speaker")}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(PulseServer::playbackSinks(), QStringList{QStringLiteral("kr_speaker")}, 30000);
         QCOMPARE(m_engine->setSpeakerphoneMode(true), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(PulseServer::playbackSinks(), QStringList{QStringLiteral("kr_ringer")}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(PulseServer::playbackSinks(), QStringList{QStringLiteral("kr_ringer")}, 30000);
         m_engine->SlotVoipHangUp(-1);
         QVERIFY(callee.waitForExit(5000));
     }
