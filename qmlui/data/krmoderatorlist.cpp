@@ -12,22 +12,8 @@ KrModeratorList::KrModeratorList(QObject *parent) : KrParticipantRows(parent) {}
 
 void KrModeratorList::init()
 {
-    m_host = KrSceneHost::instance();
-    if (!m_host)
-        return;
-    m_dock = m_host->participantListDock();
-    m_participants = m_host->participants();
-    if (m_dock) {
-        connect(m_dock, &ParticipantListDockWidget::SignalLocalParticipantEnter, this,
-                &KrModeratorList::SlotParticipantAdded);
-        connect(m_dock, &ParticipantListDockWidget::SignalParticipantEnter, this,
-                &KrModeratorList::SlotParticipantAdded);
-        connect(m_dock, &ParticipantListDockWidget::SignalParticipantLeave, this,
-                &KrModeratorList::SlotParticipantRemoved);
-        connect(m_dock, &ParticipantListDockWidget::SignalParticipantUpdate, this,
-                &KrModeratorList::SlotParticipantUpdated);
-    }
-    connect(m_host, &KrSceneHost::SignalConnectedCall, this, &KrModeratorList::SlotClearList);
+    if (followDock(this))
+        m_participants = m_host->participants();
 }
 
 QHash<int, QByteArray> KrModeratorList::roleNames() const
@@ -147,49 +133,26 @@ void KrModeratorList::grantSelectedItemsModeratorRights(bool b)
 
 void KrModeratorList::addTempModerator(const QString &callGuid)
 {
-    if (!isHost())
-        return;
-    const QString clientGuid = clientGuidOf(callGuid);
-    if (clientGuid.isEmpty())
-        return;
-    if (!m_pendingModerators.contains(clientGuid))
-        m_pendingModerators.append(clientGuid);
-    m_pendingNonModerators.removeAll(clientGuid);
+    if (isHost())
+        m_pending.grant(clientGuidOf(callGuid));
 }
 
 void KrModeratorList::removeTempModerator(const QString &callGuid)
 {
-    if (!isHost())
-        return;
-    const QString clientGuid = clientGuidOf(callGuid);
-    if (clientGuid.isEmpty())
-        return;
-    if (!m_pendingNonModerators.contains(clientGuid))
-        m_pendingNonModerators.append(clientGuid);
-    m_pendingModerators.removeAll(clientGuid);
+    if (isHost())
+        m_pending.revoke(clientGuidOf(callGuid));
 }
 
 void KrModeratorList::clearModeratorList()
 {
-    if (!isHost())
-        return;
-    m_pendingModerators.clear();
-    m_pendingNonModerators.clear();
+    if (isHost())
+        m_pending.clear();
 }
 
 void KrModeratorList::applyModeratorRights()
 {
-    if (!isHost())
-        return;
-    const QString local = sharing()->localClientGuid();
-    for (const QString &g : qAsConst(m_pendingModerators)) {
-        if (!local.contains(g, Qt::CaseInsensitive))
-            sharing()->addModerator(g);
-    }
-    for (const QString &g : qAsConst(m_pendingNonModerators)) {
-        if (!local.contains(g, Qt::CaseInsensitive))
-            sharing()->removeModerator(g);
-    }
+    if (isHost())
+        m_pending.apply(sharing());
 }
 
 bool KrModeratorList::isTempModerator(const QString &callGuid)
@@ -197,7 +160,7 @@ bool KrModeratorList::isTempModerator(const QString &callGuid)
     const QString clientGuid = clientGuidOf(callGuid);
     if (isHost() && callGuid == sharing()->localCallGuid())
         return true; // the host counts as moderator
-    return m_pendingModerators.contains(clientGuid, Qt::CaseInsensitive);
+    return m_pending.granted(clientGuid);
 }
 
 } // namespace KR

@@ -7,6 +7,7 @@
 #include <QtCore/QStringList>
 
 #include "qmlui/data/krparticipantrows.h"
+#include "qmlui/data/krpendingmoderators.h"
 
 class CParticipant;
 class ParticipantListDockWidget;
@@ -54,11 +55,8 @@ private:
     QString clientGuidOf(const QString &callGuid) const;
     KrSharingLink *sharing() const;
 
-    QPointer<KrSceneHost> m_host;
     QPointer<KrParticipantList> m_participants;
-    QPointer<ParticipantListDockWidget> m_dock;
-    QStringList m_pendingModerators;
-    QStringList m_pendingNonModerators;
+    KrPendingModerators m_pending;
 };
 
 } // namespace KR

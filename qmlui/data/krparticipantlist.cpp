@@ -17,21 +17,7 @@ KrParticipantList::~KrParticipantList() = default;
 
 void KrParticipantList::init()
 {
-    m_host = KrSceneHost::instance();
-    if (!m_host)
-        return;
-    m_dock = m_host->participantListDock();
-    if (m_dock) {
-        connect(m_dock, &ParticipantListDockWidget::SignalLocalParticipantEnter, this,
-                &KrParticipantList::SlotParticipantAdded);
-        connect(m_dock, &ParticipantListDockWidget::SignalParticipantEnter, this,
-                &KrParticipantList::SlotParticipantAdded);
-        connect(m_dock, &ParticipantListDockWidget::SignalParticipantLeave, this,
-                &KrParticipantList::SlotParticipantRemoved);
-        connect(m_dock, &ParticipantListDockWidget::SignalParticipantUpdate, this,
-                &KrParticipantList::SlotParticipantUpdated);
-    }
-    connect(m_host, &KrSceneHost::SignalConnectedCall, this, &KrParticipantList::SlotClearList);
+    followDock(this);
 }
 
 QHash<int, QByteArray> KrParticipantList::roleNames() const
@@ -211,58 +197,34 @@ QString KrParticipantList::clientGuidOfShown(const QString &callGuid) const
 
 void KrParticipantList::addTempModerator(const QString &callGuid)
 {
-    if (!mayEditModerators())
-        return;
-    const QString clientGuid = clientGuidOfShown(callGuid);
-    if (clientGuid.isEmpty())
-        return;
-    if (!m_pendingModerators.contains(clientGuid))
-        m_pendingModerators.append(clientGuid);
-    m_pendingNonModerators.removeAll(clientGuid);
+    if (mayEditModerators())
+        m_pending.grant(clientGuidOfShown(callGuid));
 }
 
 void KrParticipantList::removeTempModerator(const QString &callGuid)
 {
-    if (!mayEditModerators())
-        return;
-    const QString clientGuid = clientGuidOfShown(callGuid);
-    if (clientGuid.isEmpty())
-        return;
-    if (!m_pendingNonModerators.contains(clientGuid))
-        m_pendingNonModerators.append(clientGuid);
-    m_pendingModerators.removeAll(clientGuid);
+    if (mayEditModerators())
+        m_pending.revoke(clientGuidOfShown(callGuid));
 }
 
 void KrParticipantList::clearModeratorList()
 {
-    if (!mayEditModerators())
-        return;
-    m_pendingModerators.clear();
-    m_pendingNonModerators.clear();
+    if (mayEditModerators())
+        m_pending.clear();
 }
 
 void KrParticipantList::applyModeratorRights()
 {
-    if (!mayEditModerators())
-        return;
-    // The local user's own rights are never changed from here.
-    const QString local = sharing()->localClientGuid();
-    for (const QString &g : qAsConst(m_pendingModerators)) {
-        if (!local.contains(g, Qt::CaseInsensitive))
-            sharing()->addModerator(g);
-    }
-    for (const QString &g : qAsConst(m_pendingNonModerators)) {
-        if (!local.contains(g, Qt::CaseInsensitive))
-            sharing()->removeModerator(g);
-    }
+    if (mayEditModerators())
+        m_pending.apply(sharing());
 }
 
 bool KrParticipantList::isTempModerator(const QString &callGuid)
 {
     const QString clientGuid = clientGuidOfShown(callGuid);
-    if (m_pendingModerators.contains(clientGuid, Qt::CaseInsensitive))
+    if (m_pending.granted(clientGuid))
         return true;
-    if (m_pendingNonModerators.contains(clientGuid, Qt::CaseInsensitive))
+    if (m_pending.revoked(clientGuid))
         return false;
     if (m_host && m_dock && m_host->isConnectedCall()) {
         CParticipant *p = nullptr;

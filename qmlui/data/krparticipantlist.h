@@ -8,6 +8,7 @@
 #include <QtCore/QStringList>
 
 #include "qmlui/data/krparticipantrows.h"
+#include "qmlui/data/krpendingmoderators.h"
 
 class CParticipant;
 class ParticipantListDockWidget;
@@ -82,10 +83,7 @@ private:
     void setPresenter(const QString &name, const QString &guid);
     KrSharingLink *sharing() const;
 
-    QPointer<KrSceneHost> m_host;
-    QPointer<ParticipantListDockWidget> m_dock;
-    QStringList m_pendingModerators;
-    QStringList m_pendingNonModerators;
+    KrPendingModerators m_pending;
     QString m_currentPresenter;
     QString m_presenterGuid; // call GUID of the current presenter
 };

@@ -2,8 +2,12 @@
 // KrParticipantRows: what the participant, moderator and VIP models share: the full list of every
 // participant they hold, the shown rows, and the text search over names and role texts.
 
+#include "panels/participants/participantlistdockwidget.h"
 #include "qmlui/data/krparticipantitem.h"
 #include "qmlui/data/krrowmodel.h"
+#include "qmlui/data/krscenehost.h"
+
+#include <QtCore/QPointer>
 
 namespace KR {
 
@@ -13,6 +17,29 @@ public:
     using KrRowModel::KrRowModel;
 
 protected:
+    // Follows the participant dock of the scene's host: entries, leaves and updates go to the
+    // model's slots and a new call clears the model. False without a host.
+    template <class Model>
+    bool followDock(Model *model)
+    {
+        m_host = KrSceneHost::instance();
+        if (!m_host)
+            return false;
+        m_dock = m_host->participantListDock();
+        if (m_dock) {
+            QObject::connect(m_dock, &ParticipantListDockWidget::SignalLocalParticipantEnter, model,
+                             &Model::SlotParticipantAdded);
+            QObject::connect(m_dock, &ParticipantListDockWidget::SignalParticipantEnter, model,
+                             &Model::SlotParticipantAdded);
+            QObject::connect(m_dock, &ParticipantListDockWidget::SignalParticipantLeave, model,
+                             &Model::SlotParticipantRemoved);
+            QObject::connect(m_dock, &ParticipantListDockWidget::SignalParticipantUpdate, model,
+                             &Model::SlotParticipantUpdated);
+        }
+        QObject::connect(m_host, &KrSceneHost::SignalConnectedCall, model, &Model::SlotClearList);
+        return true;
+    }
+
     // Which items the empty search shows (all unless a model says otherwise).
     virtual bool showsAllWithoutSearch() const { return true; }
     virtual bool shownWithoutSearch(const KrParticipantItem &item) const
@@ -84,6 +111,8 @@ protected:
         }
     }
 
+    QPointer<KrSceneHost> m_host;
+    QPointer<ParticipantListDockWidget> m_dock;
     QVector<KrParticipantItem> m_all;
     bool m_searching = false;
     QString m_searchText;

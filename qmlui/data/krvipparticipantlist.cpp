@@ -10,21 +10,7 @@ KrVipParticipantList::KrVipParticipantList(QObject *parent) : KrParticipantRows(
 
 void KrVipParticipantList::init()
 {
-    m_host = KrSceneHost::instance();
-    if (!m_host)
-        return;
-    m_dock = m_host->participantListDock();
-    if (m_dock) {
-        connect(m_dock, &ParticipantListDockWidget::SignalLocalParticipantEnter, this,
-                &KrVipParticipantList::SlotParticipantAdded);
-        connect(m_dock, &ParticipantListDockWidget::SignalParticipantEnter, this,
-                &KrVipParticipantList::SlotParticipantAdded);
-        connect(m_dock, &ParticipantListDockWidget::SignalParticipantLeave, this,
-                &KrVipParticipantList::SlotParticipantRemoved);
-        connect(m_dock, &ParticipantListDockWidget::SignalParticipantUpdate, this,
-                &KrVipParticipantList::SlotParticipantUpdated);
-    }
-    connect(m_host, &KrSceneHost::SignalConnectedCall, this, &KrVipParticipantList::SlotClearList);
+    followDock(this);
 }
 
 QHash<int, QByteArray> KrVipParticipantList::roleNames() const

@@ -42,8 +42,6 @@ private:
     void addItem(const KrParticipantItem &item);
     void removeGuid(const QString &guid);
 
-    QPointer<KrSceneHost> m_host;
-    QPointer<ParticipantListDockWidget> m_dock;
 };
 
 } // namespace KR
