@@ -121,7 +121,11 @@ KrWindowManager::~KrWindowManager()
         delete panel.window;
         panel.window = nullptr;
     }
-    delete m_miniToolBar.data();
+    if (m_miniToolBar) {
+        // Its destruction sends it events that must not reach the filter of a half-destroyed view.
+        m_miniToolBar->removeEventFilter(this);
+        delete m_miniToolBar.data();
+    }
     if (m_feedbackHolder->m_claimed)
         KrWidgetRegistry::instance()->unclaim(feedbackName(), m_feedbackHolder.get());
     delete m_feedback;
