@@ -169,8 +169,9 @@ private slots:
         // 1: done, the engine was running already.
         QCOMPARE(m_engine->SlotVoipDial(QStringLiteral("Alice"), QStringLiteral("meeting"), uas(sipp.port()), 0, 1,
                                         false), 1);
-        // Generous: a loaded machine may lose the first datagrams to a peer still starting.
-        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 15000);
+        // Generous: a loaded machine may lose the first datagrams to a peer still starting, and the
+        // stack then waits for its transaction timer (32 s).
+        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 40000);
         QCOMPARE(errors.first().at(1).toString(),
                  QString(QStringLiteral("There was an error connecting to the voice server: ") + text));
         QTest::qWait(300);
