@@ -55,17 +55,6 @@ void KrModeratorList::addItem(const KrParticipantItem &item)
     runSearch(m_searchText);
 }
 
-void KrModeratorList::removeGuid(const QString &guid)
-{
-    const int at = fullIndex(guid);
-    if (at < 0)
-        return;
-    m_all.remove(at);
-    const int row = shownIndex(guid);
-    if (row >= 0)
-        removeRowAt(row);
-}
-
 void KrModeratorList::SlotParticipantRemoved(CParticipant *p)
 {
     if (p)

@@ -50,7 +50,6 @@ protected:
 
 private:
     void addItem(const KrParticipantItem &item);
-    void removeGuid(const QString &guid);
     bool isHost() const;
     QString clientGuidOf(const QString &callGuid) const;
     KrSharingLink *sharing() const;

@@ -86,6 +86,17 @@ protected:
         runSearch(QString());
         m_searchText = text; // the next announcement filters with it again
     }
+    // Drops the participant from the full list and, when shown, its row.
+    void removeGuid(const QString &guid)
+    {
+        const int at = fullIndex(guid);
+        if (at < 0)
+            return;
+        m_all.remove(at);
+        const int row = shownIndex(guid);
+        if (row >= 0)
+            removeRowAt(row);
+    }
     void clearAll()
     {
         resetRows();

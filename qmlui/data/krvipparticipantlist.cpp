@@ -47,17 +47,6 @@ void KrVipParticipantList::addItem(const KrParticipantItem &item)
     runSearch(m_searchText); // settles the shown rows: short-listed, or matching the search
 }
 
-void KrVipParticipantList::removeGuid(const QString &guid)
-{
-    const int at = fullIndex(guid);
-    if (at < 0)
-        return;
-    m_all.remove(at);
-    const int row = shownIndex(guid);
-    if (row >= 0)
-        removeRowAt(row);
-}
-
 void KrVipParticipantList::SlotParticipantRemoved(CParticipant *p)
 {
     if (p)

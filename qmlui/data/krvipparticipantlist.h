@@ -40,7 +40,6 @@ protected:
 
 private:
     void addItem(const KrParticipantItem &item);
-    void removeGuid(const QString &guid);
 
 };
 
