@@ -3,15 +3,13 @@
 // after the capture delay (the main window hides its own windows meanwhile) every screen is
 // captured and the images are handed back with SignalCaptureConfirm.
 
-#include "sharingclient/annotation/cannotationengine.h"
+#include "sharingclient/annotation/capturesource.h"
 
 #include <QtCore/QObject>
 
 #include <memory>
 
 namespace Annotation {
-
-class CaptureSource;
 
 class ScreenCapturer : public QObject
 {
