@@ -154,6 +154,27 @@ private slots:
         QCOMPARE(toolbar.primaryCanvas()->backgroundKind(), int(WhiteBoard::BackgroundNone));
     }
 
+    void drawOnScreenHidesThenClearsAndCapturesAnew()
+    {
+        AnnotationToolbar toolbar(m_engine.get());
+        WhiteBoard *primary = toolbar.primaryCanvas();
+        primary->SlotBackgroundPlain();
+        drag(primary, QPoint(10, 10), QPoint(100, 100));
+        QTRY_VERIFY(toolbar.canvas(1)->isVisible());
+        QSignalSpy capture(&toolbar, &AnnotationToolbar::SignalCaptureRequest);
+        QSignalSpy hideMain(&toolbar, &AnnotationToolbar::SignalHideTq4Now);
+        button(toolbar, "ToggleScreenBoardButton")->click();
+        QVERIFY(!primary->isVisible());
+        QVERIFY(!toolbar.canvas(1)->isVisible());
+        QCOMPARE(primary->shapes()->size(), 1);
+        QCOMPARE(hideMain.count(), 0);
+        button(toolbar, "ToggleScreenBoardButton")->click();
+        QCOMPARE(hideMain.count(), 1);
+        QVERIFY(primary->shapes()->isEmpty());
+        QVERIFY(primary->isWaitingForCapture());
+        QTRY_COMPARE(capture.count(), 1);
+    }
+
     void toolsAreDisabledWhileTheCanvasIsHidden()
     {
         AnnotationToolbar toolbar(m_engine.get());
