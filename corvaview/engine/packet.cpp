@@ -107,6 +107,22 @@ bool Packet::Fill(const uchar *data, int length)
     return true;
 }
 
+uchar *Packet::WriteBuffer(int *size)
+{
+    if (!m_buffer || !m_capacity || !size)
+        return nullptr;
+    m_used = 0;
+    *size = qMin(m_capacity, kWriteSize);
+    return m_buffer;
+}
+
+void Packet::Written(int length)
+{
+    if (m_releasedBytes > length)
+        std::memset(m_buffer + qMax(0, length), 0, size_t(m_releasedBytes - qMax(0, length)));
+    m_releasedBytes = 0;
+}
+
 long Packet::GetWriteBuffer(uchar **data, int *size)
 {
     return Buffer(data, size, kWriteSize);

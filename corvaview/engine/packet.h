@@ -38,6 +38,11 @@ public:
     // bytes of data, the rest reading as zero as usual. False without a buffer or when the data
     // does not fit.
     bool Fill(const uchar *data, int length);
+    // For a writer that fills the buffer from its start, instead of GetWriteBuffer: the buffer as
+    // the last user left it (null without one) and GetWriteBuffer's size; Written(length) then
+    // zeroes what the writer did not overwrite, before the packet goes anywhere.
+    uchar *WriteBuffer(int *size);
+    void Written(int length);
 
 private:
     friend class PacketAllocator;
