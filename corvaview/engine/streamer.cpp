@@ -217,8 +217,15 @@ long Streamer::Send(IPacket *packet)
     packet->GetData(&data, &length);
     packet->AddRef();
     m_pendingBytes.fetch_add(qMax(0, length), std::memory_order_relaxed);
+    // Closed from another thread since the check above.
+    const auto refused = [this, packet, length] {
+        m_pendingBytes.fetch_sub(qMax(0, length), std::memory_order_relaxed);
+        packet->Release();
+        return KR_E_FAIL;
+    };
     if (QThread::currentThread() != thread()) {
-        Enqueue(packet);
+        if (!Enqueue(packet))
+            return refused();
         SchedulePump();
         return KR_S_FALSE;
     }
@@ -227,8 +234,7 @@ long Streamer::Send(IPacket *packet)
     const qint64 backlog = socket ? socket->bytesToWrite() : 0;
     if (backlog >= kSocketBacklog) {
         // The socket holds all it may: the pump would take nothing from the queue now.
-        Enqueue(packet);
-        return KR_S_FALSE;
+        return Enqueue(packet) ? KR_S_FALSE : refused();
     }
     if (m_queuedPackets.load(std::memory_order_acquire) == 0) {
         // Nothing waits before it: the packet goes to the pump without passing through the queue.
@@ -238,15 +244,20 @@ long Streamer::Send(IPacket *packet)
             return Pump();
         }
     }
-    Enqueue(packet);
+    if (!Enqueue(packet))
+        return refused();
     return Pump();
 }
 
-void Streamer::Enqueue(IPacket *packet)
+bool Streamer::Enqueue(IPacket *packet)
 {
     LockGuard guard(&m_queueLock);
+    // Close empties the queue under this lock after it has marked the stream closed.
+    if (!IsOpen())
+        return false;
     m_queue.push_back(packet);
     m_queuedPackets.store(m_queuedPackets.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+    return true;
 }
 
 void Streamer::SchedulePump()

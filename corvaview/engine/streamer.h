@@ -85,7 +85,8 @@ private:
     void EndOfSocket();
     void RaiseStatus(int status);
     void ReleaseOutgoing();
-    void Enqueue(IPacket *packet);
+    // False when the stream has closed meanwhile: the packet is not taken.
+    bool Enqueue(IPacket *packet);
     bool FromOwnSocket() const;
 
     // The socket, null once closed. Close may run on any thread: it lets go of the socket under
