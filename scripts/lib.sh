@@ -1,7 +1,8 @@
 # Shared by scripts/run and scripts/test. Source it; do not run it.
 
 KR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-KR_JOBS=$(nproc 2>/dev/null || echo 2)
+# Parallel jobs of the build and the tests: KR_JOBS when set (on a shared machine), else one a core.
+KR_JOBS=${KR_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # kr_install_packages LIST_FILE...: installs the Debian packages named in the lists when any is missing.
 kr_install_packages() {

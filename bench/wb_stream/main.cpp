@@ -2,7 +2,8 @@
 // whiteboard stream, and the same maps with QDataStream and CBOR, in one run. Prints MB/s of
 // each (over each format's own output) and, on the last line, how many times longer the other
 // two take than the whiteboard stream (best of several rounds taken in turns; above 1 = the
-// stream is faster).
+// stream is faster). Times are the thread's processor time: on a machine shared with other work,
+// elapsed time mostly says how often the thread waited for a processor.
 
 #include "whiteboard/network/ikr_whiteboardnetworkcallback.h"
 #include "whiteboard/network/wbsave2array.h"
@@ -12,11 +13,11 @@
 #include <QtCore/QCborValue>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QLineF>
 #include <QtCore/QRectF>
 #include <QtGui/QColor>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <malloc.h>
 #include <vector>
@@ -86,12 +87,18 @@ struct Codec
     std::function<void(const QByteArray &)> decode;
 };
 
+double threadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
 double seconds(const std::function<void()> &work)
 {
-    QElapsedTimer t;
-    t.start();
+    const double start = threadSeconds();
     work();
-    return t.nsecsElapsed() / 1e9;
+    return threadSeconds() - start;
 }
 
 // Times the codecs' encodes and decodes in turns, round after round, so that a busy moment of

@@ -49,8 +49,8 @@ unsigned Packet::Release()
     else
         previous = m_refCount.fetchAndSubOrdered(1);
     if (previous == 1) {
-        if (m_buffer && m_used > 0)
-            std::memset(m_buffer, 0, size_t(qMin(m_used, m_capacity)));
+        if (m_buffer && m_used > m_releasedBytes)
+            m_releasedBytes = qMin(m_used, m_capacity);
         // The pool is held while any of its packets is in use; the packet may be gone once it
         // is back in the pool.
         PacketAllocator *pool = m_pool;
@@ -66,6 +66,7 @@ long Packet::GetId(QUuid *id)
         return KR_E_UNEXPECTED;
     if (!id)
         return KR_E_POINTER;
+    ZeroReleasedBytes();
     *id = QUuid::fromRfc4122(QByteArray::fromRawData(reinterpret_cast<const char *>(m_buffer + 6), 16));
     return KR_S_OK;
 }
@@ -76,6 +77,7 @@ long Packet::GetType(int *type)
         return KR_E_UNEXPECTED;
     if (!type)
         return KR_E_POINTER;
+    ZeroReleasedBytes();
     *type = m_buffer[2];
     return KR_S_OK;
 }
@@ -86,10 +88,39 @@ long Packet::Buffer(uchar **data, int *size, int limit)
         return KR_E_UNEXPECTED;
     if (!data || !size)
         return KR_E_POINTER;
+    ZeroReleasedBytes();
     m_used = 0;
     *data = m_buffer;
     *size = qMin(m_capacity, limit);
     return KR_S_OK;
+}
+
+bool Packet::Fill(const uchar *data, int length)
+{
+    if (!m_buffer || !m_capacity || !data || length < 0 || length > m_capacity)
+        return false;
+    std::memcpy(m_buffer, data, size_t(length));
+    if (m_releasedBytes > length)
+        std::memset(m_buffer + length, 0, size_t(m_releasedBytes - length));
+    m_releasedBytes = 0;
+    m_used = 0;
+    return true;
+}
+
+uchar *Packet::WriteBuffer(int *size)
+{
+    if (!m_buffer || !m_capacity || !size)
+        return nullptr;
+    m_used = 0;
+    *size = qMin(m_capacity, kWriteSize);
+    return m_buffer;
+}
+
+void Packet::Written(int length)
+{
+    if (m_releasedBytes > length)
+        std::memset(m_buffer + qMax(0, length), 0, size_t(m_releasedBytes - qMax(0, length)));
+    m_releasedBytes = 0;
 }
 
 long Packet::GetWriteBuffer(uchar **data, int *size)
@@ -108,6 +139,7 @@ long Packet::GetData(uchar **data, int *length)
         return KR_E_POINTER;
     if (!data || !length)
         return KR_E_POINTER;
+    ZeroReleasedBytes();
     const int total = (int(m_buffer[4]) << 8) | int(m_buffer[5]);
     *data = m_buffer;
     *length = total;

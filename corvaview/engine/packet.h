@@ -5,6 +5,7 @@
 #include "corvaview/base/debugobject.h"
 #include "corvaview/engine/ipacket.h"
 #include <QtCore/QAtomicInt>
+#include <cstring>
 
 namespace KR {
 
@@ -33,10 +34,29 @@ public:
 
     int Capacity() const { return m_capacity; }
     int UsedLength() const { return m_used; }
+    // For the framing reader, instead of GetReadBuffer and a copy: the buffer becomes the length
+    // bytes of data, the rest reading as zero as usual. False without a buffer or when the data
+    // does not fit.
+    bool Fill(const uchar *data, int length);
+    // For a writer that fills the buffer from its start, instead of GetWriteBuffer: the buffer as
+    // the last user left it (null without one) and GetWriteBuffer's size; Written(length) then
+    // zeroes what the writer did not overwrite, before the packet goes anywhere.
+    uchar *WriteBuffer(int *size);
+    void Written(int length);
 
 private:
     friend class PacketAllocator;
     long Buffer(uchar **data, int *size, int limit);
+    // A released packet's used bytes read as zero to its next user. They are zeroed when the next
+    // user first looks at the buffer rather than on release, so that one who overwrites them
+    // anyway (the framing reader, through Fill) zeroes only what it leaves.
+    void ZeroReleasedBytes()
+    {
+        if (m_releasedBytes > 0) {
+            std::memset(m_buffer, 0, size_t(m_releasedBytes));
+            m_releasedBytes = 0;
+        }
+    }
 
     PacketAllocator *m_pool;
     // The next packet of the pool's free list while this one is free.
@@ -45,6 +65,8 @@ private:
     uchar *m_buffer = nullptr;
     int m_capacity = 0;
     int m_used = 0;
+    // The first bytes of the buffer, left by the last user, that read as zero.
+    int m_releasedBytes = 0;
     bool m_flush = false;
 };
 

@@ -2,9 +2,11 @@
 #include "platform/krresult.h"
 #include "corvaview/engine/ipacket.h"
 #include "corvaview/engine/ipacketallocator.h"
+#include "corvaview/engine/packet.h"
 #include "corvaview/engine/packetformat.h"
 #include <QtCore/QtEndian>
 #include <cstring>
+#include <typeinfo>
 
 namespace KR {
 
@@ -15,6 +17,7 @@ PacketWriter::~PacketWriter() = default;
 long PacketWriter::Begin(IPacketAllocator *pool, int type, int flags, const QUuid *target)
 {
     m_packet.reset();
+    m_own = nullptr;
     m_position = 0;
     m_overflow = false;
     m_hasTarget = target && !target->isNull();
@@ -23,9 +26,16 @@ long PacketWriter::Begin(IPacketAllocator *pool, int type, int flags, const QUui
     long hr = pool->Allocate(m_packet.put());
     if (KR_FAILED(hr))
         return hr;
-    hr = m_packet->GetWriteBuffer(&m_data, &m_size);
+    if (typeid(*m_packet.get()) == typeid(Packet)) {
+        m_own = static_cast<Packet *>(m_packet.get());
+        m_data = m_own->WriteBuffer(&m_size);
+        hr = m_data ? KR_S_OK : KR_E_UNEXPECTED;
+    } else {
+        hr = m_packet->GetWriteBuffer(&m_data, &m_size);
+    }
     if (KR_FAILED(hr)) {
         m_packet.reset();
+        m_own = nullptr;
         return hr;
     }
     if (m_hasTarget)
@@ -106,9 +116,13 @@ long PacketWriter::Finish(IPacket **out)
         return KR_E_UNEXPECTED;
     if (m_overflow || m_position > PacketFormat::MaxWriteLength) {
         m_packet.reset();
+        m_own = nullptr;
         return KR_E_UNEXPECTED;
     }
     qToBigEndian(quint16(m_position), m_data + 4);
+    if (m_own)
+        m_own->Written(m_position);
+    m_own = nullptr;
     *out = m_packet.detach();
     return KR_S_OK;
 }

@@ -10,6 +10,7 @@ namespace KR {
 
 class IPacket;
 class IPacketAllocator;
+class Packet;
 
 class PacketWriter
 {
@@ -41,6 +42,9 @@ private:
     bool Room(int size);
 
     RefPtr<IPacket> m_packet;
+    // The same packet when it is one of the engine's own: it then zeroes only what the message
+    // leaves of its last user's bytes.
+    Packet *m_own = nullptr;
     uchar *m_data = nullptr;
     int m_size = 0;
     int m_position = 0;

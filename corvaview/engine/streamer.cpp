@@ -8,6 +8,8 @@
 #include "corvaview/engine/ipacketallocator.h"
 #include "corvaview/engine/istreamevents.h"
 #include "corvaview/engine/networkcontext.h"
+#include "corvaview/engine/packet.h"
+#include "corvaview/engine/packetallocator.h"
 #include "corvaview/engine/packetformat.h"
 #include "corvaview/engine/tlssettings.h"
 #include <QtCore/QThread>
@@ -74,11 +76,12 @@ long Streamer::SetContext(NetworkContext *context)
 
 long Streamer::SetSocket(QSslSocket *socket, bool control)
 {
-    if (!socket || socket == m_socket)
+    QSslSocket *previous = Socket();
+    if (!socket || socket == previous)
         return KR_E_POINTER;
-    if (m_socket)
-        m_socket->deleteLater();
-    m_socket = socket;
+    if (previous)
+        previous->deleteLater();
+    m_socket.store(socket, std::memory_order_release);
     m_control = control;
     return KR_S_OK;
 }
@@ -94,7 +97,8 @@ long Streamer::Start()
         m_pool->Release();
         m_pool = nullptr;
     }
-    if (!m_socket) {
+    QSslSocket *socket = Socket();
+    if (!socket) {
         Close();
         return KR_E_UNEXPECTED;
     }
@@ -104,19 +108,20 @@ long Streamer::Start()
         Close();
         return hr;
     }
+    m_ownPool = dynamic_cast<PacketAllocator *>(m_pool) != nullptr;
     // Progress and arrivals are handled on the stream's thread in the order the socket signals
     // them. When the socket signals on that thread already, posting each signal to the stream
     // would only add an event (and a wake-up of the event loop) per signal, so they are handled
     // as they are signalled; from any other thread they are queued.
-    connect(m_socket, &QIODevice::bytesWritten, this, &Streamer::SlotSocketBytesWritten, Qt::AutoConnection);
-    connect(m_socket, &QIODevice::readyRead, this, &Streamer::SlotSocketReadyRead, Qt::AutoConnection);
-    connect(m_socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose, Qt::QueuedConnection);
-    connect(m_socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected, Qt::QueuedConnection);
-    connect(m_socket, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), this,
+    connect(socket, &QIODevice::bytesWritten, this, &Streamer::SlotSocketBytesWritten, Qt::AutoConnection);
+    connect(socket, &QIODevice::readyRead, this, &Streamer::SlotSocketReadyRead, Qt::AutoConnection);
+    connect(socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose, Qt::QueuedConnection);
+    connect(socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected, Qt::QueuedConnection);
+    connect(socket, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), this,
             &Streamer::SlotSocketSslErrors, Qt::DirectConnection);
-    connect(m_socket, &QSslSocket::peerVerifyError, this, &Streamer::SlotSocketPeerVerifyError, Qt::DirectConnection);
-    connect(this, &Streamer::SignalEncryptClient, m_socket, &QSslSocket::startClientEncryption, Qt::QueuedConnection);
-    connect(this, &Streamer::SignalEncryptServer, m_socket, &QSslSocket::startServerEncryption, Qt::QueuedConnection);
+    connect(socket, &QSslSocket::peerVerifyError, this, &Streamer::SlotSocketPeerVerifyError, Qt::DirectConnection);
+    connect(this, &Streamer::SignalEncryptClient, socket, &QSslSocket::startClientEncryption, Qt::QueuedConnection);
+    connect(this, &Streamer::SignalEncryptServer, socket, &QSslSocket::startServerEncryption, Qt::QueuedConnection);
     {
         LockGuard guard(&m_receiveLock);
         hr = PrepareIncoming();
@@ -130,9 +135,9 @@ long Streamer::Start()
     m_pendingBytes.store(0, std::memory_order_relaxed);
     m_open.store(true, std::memory_order_release);
     // Bytes, or the end, that came before the stream existed have been signalled already.
-    if (m_socket->bytesAvailable() > 0)
+    if (socket->bytesAvailable() > 0)
         QMetaObject::invokeMethod(this, &Streamer::SlotSocketReadyRead, Qt::QueuedConnection);
-    if (m_socket->state() == QAbstractSocket::UnconnectedState)
+    if (socket->state() == QAbstractSocket::UnconnectedState)
         QMetaObject::invokeMethod(this, &Streamer::SlotSocketDisconnected, Qt::QueuedConnection);
     return KR_S_OK;
 }
@@ -140,49 +145,56 @@ long Streamer::Start()
 long Streamer::Close()
 {
     m_open.store(false, std::memory_order_release);
-    m_sendWindow.Reset();
-    if (m_socket) {
-        // No signal of the socket reaches the stream any more.
-        m_socket->disconnect(this);
-        disconnect(this, nullptr, m_socket, nullptr);
-    }
+    QSslSocket *socket = nullptr;
     {
-        LockGuard guard(&m_sendLock);
-        ReleaseOutgoing();
+        // The read pass and the pump use the socket and the pool under their locks (taken in this
+        // order): whichever thread closes, it lets go of them under both.
+        LockGuard receive(&m_receiveLock);
+        LockGuard send(&m_sendLock);
+        socket = m_socket.exchange(nullptr, std::memory_order_acq_rel);
+        if (socket) {
+            // No signal of the socket reaches the stream any more.
+            socket->disconnect(this);
+            disconnect(this, nullptr, socket, nullptr);
+        }
+        m_sendWindow.Reset();
         m_unwindowedBytes = 0;
+        ReleaseOutgoing();
         for (IPacket *packet : m_sending)
             packet->Release();
         m_sending.clear();
-    }
-    {
-        LockGuard guard(&m_receiveLock);
         ReleaseIncoming();
         m_stagedBegin = m_stagedEnd = 0;
+        {
+            LockGuard queue(&m_queueLock);
+            for (IPacket *packet : m_queue)
+                packet->Release();
+            m_queue.clear();
+            m_queuedPackets.store(0, std::memory_order_relaxed);
+        }
+        m_unreportedBytes.store(0, std::memory_order_relaxed);
+        m_pendingBytes.store(0, std::memory_order_relaxed);
+        if (m_pool) {
+            m_pool->Release();
+            m_pool = nullptr;
+        }
     }
-    {
-        LockGuard guard(&m_queueLock);
-        for (IPacket *packet : m_queue)
-            packet->Release();
-        m_queue.clear();
-        m_queuedPackets.store(0, std::memory_order_relaxed);
-    }
-    m_unreportedBytes.store(0, std::memory_order_relaxed);
-    m_pendingBytes.store(0, std::memory_order_relaxed);
-    if (m_pool) {
-        m_pool->Release();
-        m_pool = nullptr;
-    }
-    if (m_socket) {
+    if (socket) {
         // What was handed to the socket still leaves before the socket closes; it then deletes
-        // itself from the event loop (Close may run inside one of the socket's own signals).
-        QSslSocket *socket = m_socket;
-        m_socket = nullptr;
-        connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
-        socket->disconnectFromHost();
-        if (socket->state() == QAbstractSocket::UnconnectedState)
-            socket->deleteLater();
+        // itself from the event loop (Close may run inside one of the socket's own signals). A
+        // socket is used on its own thread only: from another one this is posted there.
+        const auto closeSocket = [socket] {
+            QObject::connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+            socket->disconnectFromHost();
+            if (socket->state() == QAbstractSocket::UnconnectedState)
+                socket->deleteLater();
+            else
+                QTimer::singleShot(kLingerMs, socket, &QObject::deleteLater);
+        };
+        if (socket->thread() == QThread::currentThread())
+            closeSocket();
         else
-            QTimer::singleShot(kLingerMs, socket, &QObject::deleteLater);
+            QMetaObject::invokeMethod(socket, closeSocket, Qt::QueuedConnection);
     }
     return KR_S_OK;
 }
@@ -205,17 +217,24 @@ long Streamer::Send(IPacket *packet)
     packet->GetData(&data, &length);
     packet->AddRef();
     m_pendingBytes.fetch_add(qMax(0, length), std::memory_order_relaxed);
+    // Closed from another thread since the check above.
+    const auto refused = [this, packet, length] {
+        m_pendingBytes.fetch_sub(qMax(0, length), std::memory_order_relaxed);
+        packet->Release();
+        return KR_E_FAIL;
+    };
     if (QThread::currentThread() != thread()) {
-        Enqueue(packet);
+        if (!Enqueue(packet))
+            return refused();
         SchedulePump();
         return KR_S_FALSE;
     }
     // On the stream's own thread the pump runs at once; the socket's progress runs it again.
-    const qint64 backlog = m_socket ? m_socket->bytesToWrite() : 0;
+    QSslSocket *socket = Socket();
+    const qint64 backlog = socket ? socket->bytesToWrite() : 0;
     if (backlog >= kSocketBacklog) {
         // The socket holds all it may: the pump would take nothing from the queue now.
-        Enqueue(packet);
-        return KR_S_FALSE;
+        return Enqueue(packet) ? KR_S_FALSE : refused();
     }
     if (m_queuedPackets.load(std::memory_order_acquire) == 0) {
         // Nothing waits before it: the packet goes to the pump without passing through the queue.
@@ -225,15 +244,20 @@ long Streamer::Send(IPacket *packet)
             return Pump();
         }
     }
-    Enqueue(packet);
+    if (!Enqueue(packet))
+        return refused();
     return Pump();
 }
 
-void Streamer::Enqueue(IPacket *packet)
+bool Streamer::Enqueue(IPacket *packet)
 {
     LockGuard guard(&m_queueLock);
+    // Close empties the queue under this lock after it has marked the stream closed.
+    if (!IsOpen())
+        return false;
     m_queue.push_back(packet);
     m_queuedPackets.store(m_queuedPackets.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+    return true;
 }
 
 void Streamer::SchedulePump()
@@ -255,16 +279,17 @@ void Streamer::SchedulePump()
 
 long Streamer::StartClientEncryption(int)
 {
-    if (!QSslSocket::supportsSsl() || !m_socket) {
+    QSslSocket *socket = Socket();
+    if (!QSslSocket::supportsSsl() || !socket) {
         if (IsOpen())
             RaiseStatus(IStreamEvents::TlsUnavailable);
         return KR_E_FAIL;
     }
-    connect(m_socket, &QSslSocket::modeChanged, this, &Streamer::SlotSocketModeChanged, Qt::QueuedConnection);
-    connect(m_socket, &QSslSocket::encrypted, this, &Streamer::SlotSocketEncrypted, Qt::QueuedConnection);
-    m_socket->setSslConfiguration(TlsSettings::ClientConfiguration());
+    connect(socket, &QSslSocket::modeChanged, this, &Streamer::SlotSocketModeChanged, Qt::QueuedConnection);
+    connect(socket, &QSslSocket::encrypted, this, &Streamer::SlotSocketEncrypted, Qt::QueuedConnection);
+    socket->setSslConfiguration(TlsSettings::ClientConfiguration());
     m_certificateRefused = false;
-    m_socket->startClientEncryption();
+    socket->startClientEncryption();
     return KR_S_OK;
 }
 
@@ -308,6 +333,7 @@ void Streamer::ReleaseIncoming()
     if (m_inPacket)
         m_inPacket->Release();
     m_inPacket = nullptr;
+    m_inFill = nullptr;
     m_inBuffer = nullptr;
     m_inCapacity = 0;
 }
@@ -321,6 +347,18 @@ long Streamer::PrepareIncoming()
     long hr = m_pool->Allocate(&packet);
     if (KR_FAILED(hr))
         return hr;
+    if (m_ownPool) {
+        // Its packets are Packets; one without a buffer fails as GetReadBuffer would.
+        auto *own = static_cast<Packet *>(packet);
+        if (own->Capacity() <= 0) {
+            packet->Release();
+            return KR_E_UNEXPECTED;
+        }
+        m_inPacket = packet;
+        m_inFill = own;
+        m_inCapacity = own->Capacity();
+        return KR_S_OK;
+    }
     hr = packet->GetReadBuffer(&m_inBuffer, &m_inCapacity);
     if (KR_FAILED(hr)) {
         packet->Release();
@@ -373,12 +411,16 @@ long Streamer::ReadPass()
                 }
                 if (staged >= total) {
                     // A whole packet: hand it on, then start the next one.
-                    std::memcpy(m_inBuffer, next, size_t(total));
+                    if (m_inFill)
+                        m_inFill->Fill(next, total);
+                    else
+                        std::memcpy(m_inBuffer, next, size_t(total));
                     m_stagedBegin += total;
                     // The stream's reference goes with the packet: a listener that closes the
                     // stream meanwhile cannot take the packet from under the others.
                     IPacket *packet = m_inPacket;
                     m_inPacket = nullptr;
+                    m_inFill = nullptr;
                     m_inBuffer = nullptr;
                     m_inCapacity = 0;
                     hr = listeners.Raise([packet](IStreamEvents *sink) { sink->OnStreamPacket(packet); });
@@ -399,9 +441,10 @@ long Streamer::ReadPass()
                 m_stagedBegin = 0;
                 m_stagedEnd = staged;
             }
-            const qint64 n = m_socket ? m_socket->read(reinterpret_cast<char *>(m_staging.data()) + m_stagedEnd,
-                                                       qint64(m_staging.size()) - m_stagedEnd)
-                                      : -1;
+            QSslSocket *socket = Socket();
+            const qint64 n = socket ? socket->read(reinterpret_cast<char *>(m_staging.data()) + m_stagedEnd,
+                                                   qint64(m_staging.size()) - m_stagedEnd)
+                                    : -1;
             if (n <= 0) {
                 hr = n < 0 ? KR_E_FAIL : KR_S_FALSE;
                 broken = readFailed = n < 0;
@@ -414,7 +457,8 @@ long Streamer::ReadPass()
     if (received > 0)
         m_receiveWindow.Add(received, m_clock.elapsed());
     if (broken && IsOpen()) {
-        if (readFailed && m_socket && m_socket->state() != QAbstractSocket::ConnectedState) {
+        QSslSocket *socket = Socket();
+        if (readFailed && socket && socket->state() != QAbstractSocket::ConnectedState) {
             // The read ran into the end of a socket that has closed: every packet that came
             // before the end has been delivered, and the end is the peer's ordinary close.
             EndOfSocket();
@@ -448,13 +492,14 @@ long Streamer::Pump()
     qint64 windowBytes = 0;
     {
         LockGuard guard(&m_sendLock);
-        while (IsOpen() && m_socket) {
+        QSslSocket *socket = nullptr;
+        while (IsOpen() && (socket = Socket())) {
             if (!m_outPacket) {
                 // Waiting for the socket to make progress keeps the queue (and its statistics)
                 // meaningful: packets are taken only while the socket holds less than its backlog.
                 qint64 room = 0;
                 if (m_sending.empty() && m_queuedPackets.load(std::memory_order_acquire) > 0
-                    && (room = kSocketBacklog - m_socket->bytesToWrite()) > 0) {
+                    && (room = kSocketBacklog - socket->bytesToWrite()) > 0) {
                     LockGuard queue(&m_queueLock);
                     int queued = m_queuedPackets.load(std::memory_order_relaxed);
                     while (room > 0 && !m_queue.empty()) {
@@ -488,8 +533,8 @@ long Streamer::Pump()
                 m_outOffset = 0;
                 packet->GetFlush(&m_outFlush);
             }
-            const qint64 n = m_socket->write(reinterpret_cast<const char *>(m_outData + m_outOffset),
-                                             m_outLength - m_outOffset);
+            const qint64 n = socket->write(reinterpret_cast<const char *>(m_outData + m_outOffset),
+                                           m_outLength - m_outOffset);
             if (n <= 0) {
                 hr = n < 0 ? KR_E_FAIL : KR_S_FALSE;
                 break;
@@ -509,16 +554,16 @@ long Streamer::Pump()
             if (flush && !m_inBytesWritten) {
                 if (!held)
                     held.reset(this);
-                m_socket->flush();
+                socket->flush();
             }
         }
-    }
-    // The clock is read when the socket reports progress rather than once per packet sent: a
-    // window is at least a second long, and every write is followed by such a report.
-    m_unwindowedBytes += windowBytes;
-    if (m_inBytesWritten && m_unwindowedBytes > 0) {
-        m_sendWindow.Add(m_unwindowedBytes, m_clock.elapsed());
-        m_unwindowedBytes = 0;
+        // The clock is read when the socket reports progress rather than once per packet sent: a
+        // window is at least a second long, and every write is followed by such a report.
+        m_unwindowedBytes += windowBytes;
+        if (m_inBytesWritten && m_unwindowedBytes > 0) {
+            m_sendWindow.Add(m_unwindowedBytes, m_clock.elapsed());
+            m_unwindowedBytes = 0;
+        }
     }
     if (KR_FAILED(hr) || (hr == KR_S_FALSE && m_outPacket)) {
         // Part of a packet could not be handed to the socket: the peer would lose its place
@@ -561,7 +606,8 @@ void Streamer::SlotSocketBytesWritten(qint64 bytes)
 bool Streamer::FromOwnSocket() const
 {
     // Signals a socket queued before Close (or before it was replaced) are stale.
-    return m_socket && (!sender() || sender() == m_socket);
+    QSslSocket *socket = Socket();
+    return socket && (!sender() || sender() == socket);
 }
 
 void Streamer::SlotSocketEncrypted()
@@ -578,9 +624,9 @@ void Streamer::SlotSocketAboutToClose()
 {
     if (!FromOwnSocket())
         return;
-    if (m_socket) {
-        disconnect(m_socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose);
-        disconnect(m_socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected);
+    if (QSslSocket *socket = Socket()) {
+        disconnect(socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose);
+        disconnect(socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected);
     }
 }
 
@@ -588,9 +634,9 @@ void Streamer::SlotSocketDisconnected()
 {
     if (!FromOwnSocket())
         return;
-    if (m_socket) {
-        disconnect(m_socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose);
-        disconnect(m_socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected);
+    if (QSslSocket *socket = Socket()) {
+        disconnect(socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose);
+        disconnect(socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected);
     }
     EndOfSocket();
 }

@@ -25,6 +25,7 @@ namespace KR {
 class Dispatcher;
 class IPacket;
 class IPacketAllocator;
+class Packet;
 class NetworkContext;
 
 class Streamer : public QObject, public EventContainer, public INetworkStream, public INetworkStreamStatistics
@@ -84,12 +85,18 @@ private:
     void EndOfSocket();
     void RaiseStatus(int status);
     void ReleaseOutgoing();
-    void Enqueue(IPacket *packet);
+    // False when the stream has closed meanwhile: the packet is not taken.
+    bool Enqueue(IPacket *packet);
     bool FromOwnSocket() const;
+
+    // The socket, null once closed. Close may run on any thread: it lets go of the socket under
+    // the receive and send locks; outside them the stream's own thread reads it once and uses what
+    // it read (a socket let go of is torn down later on that thread's event loop).
+    QSslSocket *Socket() const { return m_socket.load(std::memory_order_acquire); }
 
     IPacketAllocator *m_pool = nullptr;
     NetworkContext *m_context = nullptr;
-    QSslSocket *m_socket = nullptr;
+    std::atomic<QSslSocket *> m_socket{nullptr};
     bool m_control = false;
     Dispatcher *m_streamMap = nullptr;
     std::atomic<bool> m_open{false};
@@ -114,10 +121,15 @@ private:
     QAtomicInt m_pumpPosted{0};
     // Set while the socket's bytesWritten runs the pump (on the stream's thread).
     bool m_inBytesWritten = false;
-    // The buffer of the next packet to be delivered.
+    // The next packet to be delivered. A packet of the engine's own pool is filled by the packet
+    // itself (m_inFill), which spares zeroing what the copy overwrites; otherwise the bytes go to
+    // the buffer it lent (m_inBuffer).
     IPacket *m_inPacket = nullptr;
+    Packet *m_inFill = nullptr;
     uchar *m_inBuffer = nullptr;
     int m_inCapacity = 0;
+    // Whether the pool is the engine's own (found at Start).
+    bool m_ownPool = false;
     // Bytes read from the socket and not yet delivered: [m_stagedBegin, m_stagedEnd).
     std::vector<uchar> m_staging;
     int m_stagedBegin = 0;

@@ -3,6 +3,7 @@
 #include "corvaview/engine/engineiids.h"
 #include "corvaview/engine/packet.h"
 #include "corvaview/engine/packetallocator.h"
+#include "corvaview/engine/packetwriter.h"
 #include <atomic>
 
 using namespace KR;
@@ -192,6 +193,63 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<char *>(bytes), 5120), QByteArray(5120, '\0'));
         again->Release();
         releaseAll(older);
+    }
+
+    void releasedBytesReadAsZeroWhateverTheNextUse_data()
+    {
+        QTest::addColumn<QString>("use");
+        QTest::newRow("header read") << "header";
+        QTest::newRow("message writer") << "writer";
+        QTest::newRow("framing reader") << "fill";
+        QTest::newRow("read buffer") << "read";
+    }
+    void releasedBytesReadAsZeroWhateverTheNextUse()
+    {
+        // A packet that carried 5120 bytes comes back; whoever takes it next sees zeros beyond
+        // what it writes itself, however it takes the buffer.
+        QFETCH(QString, use);
+        Pool p;
+        QList<IPacket *> others = allocate(p.pool, 19);
+        IPacket *packet = nullptr;
+        QCOMPARE(p.pool->Allocate(&packet), KR_S_OK);
+        uchar *data = nullptr;
+        int size = 0;
+        QCOMPARE(packet->GetReadBuffer(&data, &size), KR_S_OK);
+        std::memset(data, 0xAA, size_t(size));
+        data[4] = 0x14;
+        data[5] = 0x00; // 5120
+        int length = 0;
+        QCOMPARE(packet->GetData(&data, &length), KR_S_OK);
+        packet->Release();
+
+        IPacket *again = nullptr;
+        QCOMPARE(p.pool->Allocate(&again), KR_S_OK);
+        QCOMPARE(again, packet);
+        QByteArray expected(5120, '\0');
+        if (use == "header") {
+            QCOMPARE(again->GetData(&data, &length), KR_S_OK);
+            QCOMPARE(length, 0);
+            int type = -1;
+            QCOMPARE(again->GetType(&type), KR_S_OK);
+            QCOMPARE(type, 0);
+        } else if (use == "writer") {
+            again->Release();
+            PacketWriter writer;
+            QCOMPARE(writer.Begin(p.pool, 16, 0x0C), KR_S_OK);
+            writer.PutBytes(QByteArray(10, 'w'));
+            QCOMPARE(writer.Finish(&again), KR_S_OK);
+            QCOMPARE(again, packet);
+            expected.replace(0, 32, QByteArray::fromHex("524b100c0020") + QByteArray(16, '\0') + QByteArray(10, 'w'));
+        } else if (use == "fill") {
+            const QByteArray bytes = QByteArray::fromHex("524b110c0018") + QByteArray(18, 'f');
+            QVERIFY(static_cast<Packet *>(again)->Fill(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size()));
+            QVERIFY(!static_cast<Packet *>(again)->Fill(reinterpret_cast<const uchar *>(bytes.constData()), 5121));
+            expected.replace(0, bytes.size(), bytes);
+        }
+        QCOMPARE(again->GetReadBuffer(&data, &size), KR_S_OK);
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(data), 5120), expected);
+        again->Release();
+        releaseAll(others);
     }
 
     void twoThreadsAllocateAndRelease()

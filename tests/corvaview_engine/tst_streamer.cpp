@@ -260,6 +260,56 @@ private slots:
         QTRY_VERIFY((received += m_peer->readAll()).size() == 4096);
     }
 
+    void closeFromAnotherThreadWhileSending()
+    {
+        // The stream's thread keeps sending (every packet flushed, so the pump writes on the
+        // socket) while another thread closes the stream. The socket must be let go of without
+        // racing the pump and torn down on its own thread: a socket used from another thread
+        // makes Qt warn, and races inside it.
+        static QAtomicInt crossThreadWarnings;
+        crossThreadWarnings.storeRelaxed(0);
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (text.contains(QLatin1String("another thread")) || text.contains(QLatin1String("different thread")))
+                crossThreadWarnings.ref();
+            previous(type, context, text);
+        });
+        QAtomicInt sent;
+        QThread *closer = QThread::create([this, &sent] {
+            while (sent.loadAcquire() < 50)
+                QThread::yieldCurrentThread();
+            m_stream->Close();
+        });
+        closer->start();
+        QByteArray received;
+        for (int i = 0; m_stream->IsOpen() && i < 200000; ++i) {
+            IPacket *packet = nullptr;
+            PacketWriter writer;
+            QCOMPARE(writer.Begin(m_pool, 16, 0x0C), KR_S_OK);
+            writer.PutBytes(QByteArray(1000, char(i)));
+            QCOMPARE(writer.Finish(&packet), KR_S_OK);
+            packet->SetFlush(true);
+            m_stream->Send(packet);
+            packet->Release();
+            sent.ref();
+            if (i % 16 == 0) {
+                QCoreApplication::processEvents();
+                received += m_peer->readAll();
+            }
+        }
+        QVERIFY(closer->wait(5000));
+        delete closer;
+        QVERIFY(!m_stream->IsOpen());
+        // The socket goes on its own thread; what it was handed still reaches the peer whole.
+        QTRY_VERIFY(m_socket.isNull());
+        QTRY_COMPARE(m_peer->state(), QAbstractSocket::UnconnectedState);
+        received += m_peer->readAll();
+        QCOMPARE(received.size() % 1022, 0);
+        QCOMPARE(m_pool->InUseCount(), 0);
+        qInstallMessageHandler(previous);
+        QCOMPARE(crossThreadWarnings.loadRelaxed(), 0);
+    }
+
     void writeFailureClosesTheStream()
     {
         // The socket goes away under the stream: the packet cannot be written whole, so the

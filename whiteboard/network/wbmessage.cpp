@@ -39,6 +39,18 @@ char *WbMessage::grow(qint64 n)
     return p;
 }
 
+void WbMessage::reserve(qint64 payloadBytes)
+{
+    const qint64 size = 8 + payloadBytes;
+    if (payloadBytes <= 0 || size <= m_out.size() || size > std::numeric_limits<int>::max() - 64)
+        return;
+    QByteArray room(int(size), Qt::Uninitialized);
+    if (!m_out.isEmpty())
+        std::memcpy(room.data(), m_out.constData(), size_t(m_fill));
+    m_out.swap(room);
+    m_finished = false;
+}
+
 void WbMessage::writeBigEndian(quint64 v, int n)
 {
     char *p = grow(n);

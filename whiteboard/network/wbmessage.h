@@ -64,6 +64,9 @@ public:
     // A C string would silently become a bool; write a QString or QByteArray instead.
     WbMessage &write(const char *) = delete;
 
+    // Makes room for a payload of exactly this many bytes in one allocation, filled by the writes
+    // that follow (nothing is zeroed first): for a message whose size is known up front.
+    void reserve(qint64 payloadBytes);
     QByteArray finish() const;
     qint64 payloadLength() const { return m_fill - 8; }
 

@@ -103,8 +103,11 @@ bool WbNetworkImpl::sendUndoIndex(quint16 workbookId, quint16 slideId, qint32 in
 
 bool WbNetworkImpl::sendImageData(quint16 workbookId, quint16 imageId, const QString &name, const QByteArray &bytes)
 {
+    const QByteArray utf8Name = name.toUtf8();
     WbMessage m;
-    m.write(quint8(ImageData)).write(workbookId).write(imageId).write(name).write(bytes);
+    // A picture runs to megabytes and its size is known: one buffer of that size, written once.
+    m.reserve(1 + 2 + 2 + 8 + qint64(utf8Name.size()) + 8 + qint64(bytes.size()));
+    m.write(quint8(ImageData)).write(workbookId).write(imageId).write(utf8Name).write(bytes);
     // Image data belongs to the workbook, so only a hold on the workbook's own key keeps it.
     sendOrHold(workbookId, quint16(0xFFFF), m.finish());
     return true;
@@ -165,6 +168,10 @@ QString WbNetworkImpl::holdKey(quint16 workbookId, quint16 slideId)
 
 void WbNetworkImpl::sendOrHold(quint16 workbookId, quint16 slideId, const QByteArray &block)
 {
+    if (m_holds.isEmpty()) {
+        sink(block);
+        return;
+    }
     auto it = m_holds.find(holdKey(workbookId, slideId));
     if (it != m_holds.end())
         it.value().append(block);

@@ -44,6 +44,7 @@ private slots:
     void scalarNeverSplitAcrossChunks();
     void longByteArraySpansChunksContiguously();
     void finishTwiceGivesSameBytes();
+    void reservedRoomChangesNoByte();
     void taggedValuesRoundTrip();
     void shortDataReadsAsZero();
     void unknownTagReadsEmptyString();
@@ -176,6 +177,30 @@ void TestWbMessage::finishTwiceGivesSameBytes()
     const QByteArray first = m.finish();
     QCOMPARE(m.finish(), first);
     QCOMPARE(qint64(first.size()), 8 + m.payloadLength());
+}
+
+void TestWbMessage::reservedRoomChangesNoByte()
+{
+    const QByteArray blob(3000, 'b');
+    WbMessage plain;
+    plain.write(quint8(5)).write(blob).write(quint16(0xBEEF));
+    const QByteArray expected = plain.finish();
+    // Room for exactly the payload, too little, and made again after a finish: the same bytes.
+    for (qint64 room : {qint64(1 + 8 + 3000 + 2), qint64(100)}) {
+        WbMessage m;
+        m.reserve(room);
+        m.write(quint8(5)).write(blob).write(quint16(0xBEEF));
+        QCOMPARE(m.finish(), expected);
+    }
+    WbMessage m;
+    m.write(quint8(5));
+    QCOMPARE(m.finish().size(), 8 + 1);
+    m.reserve(1 + 8 + 3000 + 2);
+    QCOMPARE(m.finish().size(), 8 + 1);
+    m.write(blob);
+    QCOMPARE(m.finish().size(), 8 + 1 + 8 + 3000);
+    m.write(quint16(0xBEEF));
+    QCOMPARE(m.finish(), expected);
 }
 
 void TestWbMessage::taggedValuesRoundTrip()
