@@ -4,6 +4,7 @@
 
 #include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/slides/graphicsscene.h"
+#include "whiteboard/slides/graphicsview.h"
 #include "whiteboard/slides/sharedwhiteboard.h"
 #include "whiteboard/workbook/workbook.h"
 
