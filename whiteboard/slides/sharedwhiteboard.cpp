@@ -78,6 +78,16 @@ void SharedWhiteBoard::setLineWidthGuard(bool) {}
 void SharedWhiteBoard::stepLineWidth(int) {}
 void SharedWhiteBoard::setFontControlsEnabled(bool) {}
 void SharedWhiteBoard::setPointerMode(int) {}
+void SharedWhiteBoard::tabChanged(IKR_Workbook *, GraphicsScene *) {}
+void SharedWhiteBoard::sendRemoveSlide(int, int) {}
+void SharedWhiteBoard::duplicateSlide(int, int, int, int, const QString &, int) {}
+void SharedWhiteBoard::setWorkbookName(IKR_Workbook *) {}
+void SharedWhiteBoard::setSlideName(int, int, const QString &, bool) {}
+
+QString SharedWhiteBoard::currentWorkbookName() const
+{
+    return QString();
+}
 
 void SharedWhiteBoard::applyCallState(quint32) {}
 void SharedWhiteBoard::handleHelloAnswer(const QVariantMap &) {}

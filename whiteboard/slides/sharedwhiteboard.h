@@ -157,6 +157,22 @@ public:
     bool useCloudImageStorage() const { return m_useCloudImageStorage; }
     void setUseCloudImageStorage(bool on) { m_useCloudImageStorage = on; }
 
+    // --- What a workbook asks of the window; by default nothing ---
+    // A normal slide of a workbook became its current tab.
+    virtual void tabChanged(IKR_Workbook *workbook, GraphicsScene *document);
+    // Tells the participants that a slide (slideId -1: the whole workbook) is gone; only while
+    // presenting and connected.
+    virtual void sendRemoveSlide(int workbookId, int slideId);
+    // Copies a slide, into newWorkbookId (-1 the same workbook), up to an undo index (-1 all).
+    virtual void duplicateSlide(int workbookId, int slideId, int newWorkbookId, int undoIndex,
+                                const QString &newName, int currentUndoIndex);
+    // The workbook's tab text shows its name and unsaved-changes mark anew.
+    virtual void setWorkbookName(IKR_Workbook *workbook);
+    // The tab text of a slide of a workbook.
+    virtual void setSlideName(int workbookId, int slideId, const QString &name, bool markModified);
+    // The current workbook's tab text ("*" at its end for unsaved changes).
+    virtual QString currentWorkbookName() const;
+
     // Default font of new texts: read from the settings on first use, stored there when set.
     QFont defaultTextFont() const;
     void setDefaultTextFont(const QFont &font);
