@@ -535,8 +535,12 @@ private slots:
         video(ItemId, QStringLiteral("delete"));
         QVERIFY(viewerSlide->itemById(ItemId)); // not a movie: refused
         QVERIFY(window->debugLog.last().contains("not a movie"));
+        media->calls.clear();
         video(6, QStringLiteral("play,15000"));
-        QCOMPARE(media->calls, (QStringList{"play", "seek 15000"}));
+        video(6, QStringLiteral("seek,0"));
+        video(6, QStringLiteral("stop,0"));
+        video(6, QStringLiteral("rewind"));
+        QCOMPARE(media->calls, (QStringList{"play", "seek 15000", "seek 0", "stop", "seek 0"}));
         video(6, QStringLiteral("delete"));
         QVERIFY(!viewerSlide->itemById(6));
         UndoStack *stack = viewerSlide->getUndoStack();
