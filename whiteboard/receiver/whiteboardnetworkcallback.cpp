@@ -456,15 +456,25 @@ void WhiteboardNetworkCallback::applyCommand(Document *slide, int commandId, int
     using namespace CommandKey;
     AbstractCommand *command = nullptr;
     Text *text = item && item->type() == Item::TextItem ? dynamic_cast<Text *>(item) : nullptr;
-    bool takesTextImages = false;
+    // The sender's renderings of a text: the old one for undo, the new one shown at once.
+    const auto takeTextImages = [&](auto *c) {
+        if (map.contains(oldTextImage()))
+            c->setOldTextImage(map.value(oldTextImage()).toByteArray());
+        if (map.contains(newTextImage())) {
+            const QByteArray png = map.value(newTextImage()).toByteArray();
+            if (text)
+                text->setTextImage(png);
+            c->setNewTextImage(png);
+        }
+        return c;
+    };
     switch (commandId) {
     case RemoveShapeCommandId:
         command = new RemoveShapeCommand(slide, item, send, stackPos);
         break;
     case SetShapeTextCommandId:
-        command = new SetShapeTextCommand(slide, item, map.value(oldHtml()).toString(), map.value(newHtml()).toString(),
-                                          send, stackPos);
-        takesTextImages = true;
+        command = takeTextImages(new SetShapeTextCommand(slide, item, map.value(oldHtml()).toString(),
+                                                         map.value(newHtml()).toString(), send, stackPos));
         if (text && map.contains(urlLink()))
             text->setUrlLink(map.value(urlLink()).toString());
         break;
@@ -475,7 +485,8 @@ void WhiteboardNetworkCallback::applyCommand(Document *slide, int commandId, int
     case SetShapeRectCommandId:
         command = new SetShapeRectCommand(slide, item, map.value(oldRect()).toRectF(), map.value(newRect()).toRectF(),
                                           send, stackPos);
-        takesTextImages = text != nullptr;
+        if (text)
+            takeTextImages(static_cast<SetShapeRectCommand *>(command));
         break;
     case SetShapeOpacityCommandId:
         command = new SetShapeOpacityCommand(slide, item, map.value(oldOpacity()).toReal(),
@@ -511,7 +522,8 @@ void WhiteboardNetworkCallback::applyCommand(Document *slide, int commandId, int
     case SetShapePenCommandId:
         command = new SetShapePenCommand(slide, item, penOf(map, oldWidth(), oldColor()),
                                          penOf(map, newWidth(), newColor()), send, stackPos);
-        takesTextImages = text != nullptr;
+        if (text)
+            takeTextImages(static_cast<SetShapePenCommand *>(command));
         break;
     case SetShapeBrushCommandId:
         command = new SetShapeBrushCommand(slide, item, brushOf(map, oldStyle(), oldColor()),
@@ -534,30 +546,6 @@ void WhiteboardNetworkCallback::applyCommand(Document *slide, int commandId, int
     }
     if (!command)
         return;
-    if (takesTextImages) {
-        const QByteArray oldImage = map.value(oldTextImage()).toByteArray();
-        const QByteArray newImage = map.value(newTextImage()).toByteArray();
-        const bool hasOld = map.contains(oldTextImage());
-        const bool hasNew = map.contains(newTextImage());
-        if (auto *c = dynamic_cast<SetShapeTextCommand *>(command)) {
-            if (hasOld)
-                c->setOldTextImage(oldImage);
-            if (hasNew)
-                c->setNewTextImage(newImage);
-        } else if (auto *c = dynamic_cast<SetShapeRectCommand *>(command)) {
-            if (hasOld)
-                c->setOldTextImage(oldImage);
-            if (hasNew)
-                c->setNewTextImage(newImage);
-        } else if (auto *c = dynamic_cast<SetShapePenCommand *>(command)) {
-            if (hasOld)
-                c->setOldTextImage(oldImage);
-            if (hasNew)
-                c->setNewTextImage(newImage);
-        }
-        if (hasNew && text)
-            text->setTextImage(newImage);
-    }
     if (keepsMap(*rule, map))
         command->setParameterMap(map);
 }
