@@ -7,6 +7,7 @@
 #include "whiteboard/network/wbids.h"
 #include "whiteboard/shapes/arrowline.h"
 #include "whiteboard/shapes/brush.h"
+#include "whiteboard/shapes/documentitem.h"
 #include "whiteboard/shapes/ellipse.h"
 #include "whiteboard/shapes/highlighter.h"
 #include "whiteboard/shapes/image.h"
@@ -44,6 +45,7 @@
 #include "app/core/krdialogseam.h"
 
 #include <QtCore/QUrl>
+#include <cmath>
 #include <QtGui/QColor>
 #include <QtGui/QPen>
 #include <QtWidgets/QMessageBox>
@@ -220,6 +222,18 @@ bool keepsMap(const CommandRule &rule, const QVariantMap &map)
             return true;
     }
     return false;
+}
+
+// A position a participant sent, usable on a slide: finite and within the coordinates items take.
+bool onSlide(const QPointF &p)
+{
+    const auto ok = [](qreal v) { return std::isfinite(v) && qAbs(v) <= DocumentItem::MaxCoordinate; };
+    return ok(p.x()) && ok(p.y());
+}
+
+bool onSlide(const QRectF &r)
+{
+    return onSlide(r.topLeft()) && onSlide(QPointF(r.width(), r.height()));
 }
 
 } // namespace
@@ -852,6 +866,10 @@ void WhiteboardNetworkCallback::onPointer(quint16 workbookId, quint16 slideId, q
         return;
     }
     const QPointF position = map.value(QStringLiteral("p")).toPointF();
+    if (!onSlide(position)) {
+        log(QStringLiteral("pointer %1 dropped: position off any slide").arg(pointerId));
+        return;
+    }
     const QString name = map.value(QStringLiteral("name")).toString();
     const QString idText = map.value(QStringLiteral("pointerIdStr")).toString();
     if (Document *slide = document(WbIds::viewerWorkbookId(workbookId), slideNumber)) {
@@ -883,13 +901,18 @@ void WhiteboardNetworkCallback::onLiveText(quint16 workbookId, quint16 slideId, 
     const int textItemId = qint8(number);
     const int viewerId = WbIds::viewerWorkbookId(workbookId);
     const QPointF position = map.value(QStringLiteral("p")).toPointF();
+    const QRectF editorRect = map.value(QStringLiteral("r")).toRectF();
+    if (!onSlide(position) || !onSlide(editorRect)) {
+        log(QStringLiteral("live text dropped: place off any slide"));
+        return;
+    }
     const QString name = map.value(QStringLiteral("name")).toString();
     const QString idText = map.value(QStringLiteral("pointerIdStr")).toString();
     if (document(viewerId, slideNumber)) {
         const QString tabKey = QStringLiteral("tabspacing");
         const double tabSpacing = map.contains(tabKey) ? map.value(tabKey).toReal() : 8.0;
         m_whiteBoard->showLiveText(viewerId, slideNumber, textItemId, position, name, visible, idText,
-                                   map.value(QStringLiteral("pr")).toBool(), map.value(QStringLiteral("r")).toRectF(),
+                                   map.value(QStringLiteral("pr")).toBool(), editorRect,
                                    map.value(QStringLiteral("h")).toString(), tabSpacing);
     } else if (document(wb, slideNumber)) {
         m_whiteBoard->updatePointer(wb, slideNumber, textItemId, position, name, visible, idText, false);

@@ -17,6 +17,7 @@
 #include "app/core/krdialogseam.h"
 
 #include <QtNetwork/QNetworkProxy>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QWidget>

@@ -594,6 +594,14 @@ private slots:
         QVERIFY(!window->pointers().value("u9").isPresenter());
         remote->onPointer(8, 8, 9, true, {{"p", QPointF(1, 1)}, {"pointerIdStr", "u10"}});
         QVERIFY(!window->pointers().contains("u10"));
+        // Positions no slide has are dropped before anything rounds them.
+        for (const QPointF &p : {QPointF(-1e236, 0), QPointF(qInf(), 1), QPointF(1, qQNaN())}) {
+            remote->onPointer(Book, Slide, 0, true, {{"p", p}});
+            remote->onLiveText(Book, Slide, 0, true, {{"p", QPointF(1, 1)}, {"r", QRectF(p, QSizeF(1, 1))}});
+        }
+        QCOMPARE(viewerSlide->pointerPos(), QPointF(11, 20));
+        QVERIFY(window->calls.filter("liveText").isEmpty());
+        QCOMPARE(window->debugLog.filter("off any slide").size(), 6);
     }
 
     void liveText()
