@@ -101,14 +101,14 @@ public:
     // One picture per slide, in tab position order.
     QList<QPixmap> slidePixmaps() const;
     // The stored picture of an image id; a null pixmap when there is none.
-    QPixmap imagePixmap(int imageId) const;
+    QPixmap imagePixmap(int imageId) const override;
     // Gives every slide newRect as an undoable change, after asking when shapes would be hidden.
     void resizeAllSlides(const QRectF &oldRect, const QRectF &newRect);
     // After a workbook was read or received: every slide takes its stored info, the tabs are
     // rebuilt in position order, and the workbook takes the name.
     void applySlideInfos(const QString &name);
     // Reloads missing pictures from the image store once control returns to the event loop.
-    void updateImagesFromCache() { emit updateImagesFromCacheSignal(); }
+    void updateImagesFromCache() override { emit updateImagesFromCacheSignal(); }
 
     // Writing: the workbook info and every slide's info, the workbook info alone, one slide's
     // info, every slide's history. compressed leaves out what the undo history no longer needs,

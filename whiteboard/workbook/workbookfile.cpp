@@ -3,12 +3,14 @@
 #include "workbook.h"
 
 #include "whiteboard/network/wbmessagekind.h"
+#include "whiteboard/receiver/whiteboardnetworkcallback.h"
 #include "whiteboard/network/wbsave2file.h"
 #include "whiteboard/slides/graphicsscene.h"
 #include "whiteboard/slides/graphicsview.h"
 #include "whiteboard/slides/sharedwhiteboard.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 #include <QtCore/QtEndian>
 
@@ -106,6 +108,48 @@ bool WorkbookFile::save(SharedWhiteBoard *owner, Workbook *book, const QString &
     return fail(error, QObject::tr("Cannot write %1: %2").arg(path, reason));
 }
 
+Workbook *WorkbookFile::open(SharedWhiteBoard *owner, const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(error, QObject::tr("Cannot open %1: %2").arg(path, file.errorString()));
+        return nullptr;
+    }
+    return open(owner, &file, path, error);
+}
+
+Workbook *WorkbookFile::open(SharedWhiteBoard *owner, QIODevice *file, const QString &name, QString *error)
+{
+    if (!owner) {
+        fail(error, QObject::tr("There is no whiteboard to open %1 in").arg(name));
+        return nullptr;
+    }
+    // A local receiver without a workbook makes one for the file's workbook info and gives the
+    // slides the ids the file names.
+    WhiteboardNetworkCallback receiver(owner, false, -1, -1);
+    const bool wasLoading = owner->isLoadingFile();
+    owner->setLoadingFile(true);
+    Workbook *book = nullptr;
+    if (read(owner, file, &receiver, error)) {
+        book = dynamic_cast<Workbook *>(owner->workbook(receiver.workbookId()));
+        if (book) {
+            book->applySlideInfos(name);
+            book->setName(QFileInfo(name).fileName());
+            // The pictures come after the histories: shapes made before their bytes take them now.
+            book->updateImagesFromCacheSlot();
+        } else {
+            fail(error, formatError(QObject::tr("the file holds no workbook")));
+        }
+    }
+    owner->setLoadingFile(wasLoading);
+    if (!book)
+        return nullptr;
+    const int current = owner->workbookInfo().value(QStringLiteral("slideIndex"), -1).toInt();
+    if (GraphicsScene *scene = book->sceneById(current))
+        book->setCurrentSlideIndex(book->indexOf(scene->firstView()));
+    return book;
+}
+
 bool WorkbookFile::check(QIODevice *file, QString *error)
 {
     const QByteArray head = magic();
@@ -150,11 +194,17 @@ bool WorkbookFile::read(SharedWhiteBoard *owner, const QString &path, IKR_Whiteb
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(error, QObject::tr("Cannot open %1: %2").arg(path, file.errorString()));
-    if (!check(&file, error))
+    return read(owner, &file, receiver, error);
+}
+
+bool WorkbookFile::read(SharedWhiteBoard *owner, QIODevice *file, IKR_WhiteboardNetworkCallback *receiver,
+                        QString *error)
+{
+    if (!file->seek(0) || !check(file, error))
         return false;
     WbSave2File stream(owner, nullptr);
     stream.setReadCallback(receiver);
-    stream.read(&file);
+    stream.read(file);
     return true;
 }
 

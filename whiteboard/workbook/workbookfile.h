@@ -27,12 +27,23 @@ public:
     static bool save(SharedWhiteBoard *owner, Workbook *book, const QString &path, bool compressed,
                      const QString &clientInfo, QString *error);
 
+    // Opens a workbook file into a new workbook of the window, the way the window does: the
+    // file is checked, read through a local receiver, the slides take their info and tab order,
+    // the workbook is named after the file and shows the slide the file names. Null with the
+    // reason in error for a broken file (nothing of it is applied then).
+    static Workbook *open(SharedWhiteBoard *owner, const QString &path, QString *error);
+    // The same from an open device; name stands for the file's path.
+    static Workbook *open(SharedWhiteBoard *owner, QIODevice *file, const QString &name, QString *error);
+
     // Checks a workbook file: the magic, whole messages back to back up to the end, the first
     // one the workbook info. False with the reason in error.
     static bool check(QIODevice *file, QString *error);
     // Checks the file, then hands every message to the receiver in file order. Nothing is handed
     // over from a broken file.
     static bool read(SharedWhiteBoard *owner, const QString &path, IKR_WhiteboardNetworkCallback *receiver,
+                     QString *error);
+    // The same from an open device, read from its start.
+    static bool read(SharedWhiteBoard *owner, QIODevice *file, IKR_WhiteboardNetworkCallback *receiver,
                      QString *error);
 };
 

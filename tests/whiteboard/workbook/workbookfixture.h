@@ -57,6 +57,28 @@ public:
     }
     QString currentWorkbookName() const override { return currentName; }
 
+    // What the receiver asks when a file or a presenter brings a workbook. The file's own slides
+    // follow, so the new workbook starts without one.
+    int newWorkbook(bool, int, const QString &, bool, bool, bool) override
+    {
+        return newWorkbook(-1, false, false)->id();
+    }
+    void showViewerWorkbook(bool visible, int workbookId) override
+    {
+        if (visible && !book(workbookId))
+            newWorkbook(workbookId, true, false);
+    }
+    KR::GraphicsScene *addSlide(bool, int workbookId, int slideId, int kind) override
+    {
+        KR::Workbook *b = book(workbookId);
+        if (!b || b->sceneById(slideId))
+            return nullptr;
+        KR::GraphicsScene *slide = b->addSlide(slideId, kind);
+        if (slide)
+            slide->setSceneRect(QRectF(QPointF(0, 0), defaultCanvasSize()));
+        return slide;
+    }
+
     std::map<int, std::unique_ptr<KR::Workbook>> books;
     KR::Workbook *current = nullptr;
     QList<QPair<int, int>> removals;
