@@ -1,0 +1,202 @@
+// A presenter and a viewer whiteboard joined through the meeting's message stream: what the
+// presenter does on its slide arrives on the viewer's copy.
+
+#include "receiverfixture.h"
+
+#include "whiteboard/network/wbids.h"
+#include "whiteboard/network/wbnetworking.h"
+#include "whiteboard/shapes/polygon.h"
+#include "whiteboard/slides/addshapecommand.h"
+#include "whiteboard/slides/moveshapecommand.h"
+#include "whiteboard/workbook/workbook.h"
+
+#include <QtTest/QtTest>
+
+using namespace KR;
+
+namespace {
+
+// A window of real workbooks by id, made and removed as the receiver asks.
+class BookWindow : public SharedWhiteBoard
+{
+public:
+    ~BookWindow() override { books.clear(); }
+
+    Workbook *makeBook(int id, bool viewer)
+    {
+        auto book = std::make_unique<Workbook>(nullptr, this, id, QStringLiteral("workbook"), viewer);
+        Workbook *raw = book.get();
+        books[id] = std::move(book);
+        return raw;
+    }
+    Workbook *book(int id) const
+    {
+        auto it = books.find(id);
+        return it == books.end() ? nullptr : it->second.get();
+    }
+    Document *doc(int workbookId, int slideId) const
+    {
+        Workbook *b = book(workbookId);
+        return b ? b->documentById(slideId) : nullptr;
+    }
+
+    IKR_Workbook *workbook(int id) const override { return book(id); }
+    GraphicsScene *scene(int workbookId, int slideId) const override
+    {
+        Workbook *b = book(workbookId);
+        return b ? b->sceneById(slideId) : nullptr;
+    }
+    GraphicsScene *currentScene() const override { return scene(current.first, current.second); }
+    WbNetworkImpl *activeNetwork() const override { return network; }
+    void setCurrentDocument(int workbookId, int slideId) override { current = {workbookId, slideId}; }
+    void showViewerWorkbook(bool visible, int id) override
+    {
+        if (!visible)
+            books.erase(id);
+        else if (!book(id))
+            makeBook(id, true);
+    }
+    GraphicsScene *addSlide(bool, int workbookId, int slideId, int kind) override
+    {
+        Workbook *b = book(workbookId);
+        return b && !b->sceneById(slideId) ? b->addSlide(slideId, kind) : nullptr;
+    }
+    void removeViewerWorkbooks() override
+    {
+        for (auto it = books.begin(); it != books.end();)
+            it = WbIds::isViewerWorkbookId(it->first) ? books.erase(it) : std::next(it);
+    }
+    void showLiveText(int workbookId, int slideId, int, const QPointF &, const QString &, bool editorOpen,
+                      const QString &, bool, const QRectF &, const QString &html, double) override
+    {
+        liveText << QStringLiteral("%1 %2 %3 %4").arg(workbookId).arg(slideId).arg(editorOpen).arg(html.contains("typed"));
+    }
+
+    std::map<int, std::unique_ptr<Workbook>> books;
+    std::pair<int, int> current{-100, -100};
+    WbNetworkImpl *network = nullptr;
+    QStringList liveText;
+};
+
+// One participant: its window, its network receiver and its meeting sender.
+struct Participant {
+    explicit Participant(bool presenter)
+        : receiver(&window, true, -1, -1)
+        , network(&window, &receiver)
+    {
+        window.network = &network;
+        window.setPresenter(presenter);
+        window.setInCall(true);
+        network.setCallState(true, false, true, presenter);
+    }
+    BookWindow window;
+    WhiteboardNetworkCallback receiver;
+    WbNetworking network;
+};
+
+// The meeting between them: every packet the presenter sends reaches each connected viewer.
+void join(Participant &from, Participant &to)
+{
+    QObject::connect(&from.network, &WbNetworking::SignalWhiteboardPacketSend, &to.network,
+                     [&to](const QByteArray &bytes, bool) { to.network.packetReceived(1, bytes); });
+}
+
+Polygon *triangle(Document *slide)
+{
+    auto *p = new Polygon(-1, Item::FilledStyle, slide, QPolygonF({QPointF(0, 0), QPointF(40, 0), QPointF(0, 30)}));
+    p->setPos(QPointF(10, 10));
+    return p;
+}
+
+} // namespace
+
+class TestWbExchange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Document::setClock([] { return qint64(0); }); }
+    void cleanupTestCase() { Document::setClock(nullptr); }
+
+    void viewerFollowsThePresenter()
+    {
+        Participant presenter(true);
+        Participant viewer(false);
+        join(presenter, viewer);
+        const int bookId = 3;
+        Workbook *book = presenter.window.makeBook(bookId, false);
+        auto *slide = qobject_cast<Document *>(book->addSlide(1));
+        QVERIFY(slide);
+        presenter.window.setCurrentDocument(bookId, 1);
+
+        // Sharing starts with the workbook's and the slide's info.
+        book->sendWorkbookInfo(&presenter.network, QString(), QString(), true);
+        book->sendSlideInfo(&presenter.network, slide, true);
+        Document *copy = viewer.window.doc(viewerId(bookId), 1);
+        QVERIFY(copy);
+        QVERIFY(viewer.window.book(viewerId(bookId))->isSharedWorkbook());
+        QCOMPARE(viewer.window.current, std::make_pair(viewerId(bookId), 1));
+
+        // Drawing and moving.
+        Polygon *shape = triangle(slide);
+        new AddShapeCommand(slide, shape, true, -1);
+        new MoveShapeCommand(slide, shape, shape->pos(), QPointF(60, 70), true, -1);
+        Item *mirrored = copy->itemById(shape->id());
+        QVERIFY(mirrored);
+        QCOMPARE(mirrored->pos(), QPointF(60, 70));
+        QCOMPARE(mirrored->outlinePolygon(), shape->outlinePolygon());
+        QCOMPARE(copy->getUndoStack()->count(), 2);
+
+        // Undo on the presenter's side travels as the undo index.
+        slide->getUndoStack()->setIndex(1);
+        presenter.network.sendUndoIndex(bookId, 1, 1, false);
+        QCOMPARE(mirrored->pos(), QPointF(10, 10));
+        slide->getUndoStack()->setIndex(2);
+        presenter.network.sendUndoIndex(bookId, 1, 2, false);
+
+        // The presenter's pointer: the viewer's slide shows it.
+        presenter.window.setLocalUser(0, QStringLiteral("p0"));
+        Document::resetSendTimes();
+        slide->setPointerActive(0, 0);
+        slide->updatePointer(QPointF(33, 44));
+        QCOMPARE(copy->pointerMode(), 0);
+        QCOMPARE(copy->pointerPos(), QPointF(33, 44));
+
+        // Live text while the presenter types.
+        slide->textEditor()->startEditing(QStringLiteral("typed"), false, QFont(), Qt::AlignLeft);
+        slide->scheduleLiveText();
+        QCOMPARE(viewer.window.liveText, QStringList{QStringLiteral("%1 1 0 1").arg(viewerId(bookId))});
+
+        // A paused presentation keeps its changes until it resumes, then they arrive at once.
+        presenter.window.setPresentationPaused(true);
+        new MoveShapeCommand(slide, shape, shape->pos(), QPointF(5, 5), true, -1);
+        QCOMPARE(mirrored->pos(), QPointF(60, 70));
+        presenter.window.setPresentationPaused(false);
+        presenter.network.sink(slide->pauseQueue()->takeData());
+        QCOMPARE(mirrored->pos(), QPointF(5, 5));
+        QCOMPARE(copy->getUndoStack()->count(), 3);
+
+        // A late joiner gets the workbook, the slide and its history, undone commands included.
+        slide->getUndoStack()->setIndex(2);
+        presenter.network.sendUndoIndex(bookId, 1, 2, false);
+        Participant late(false);
+        WbSave2Array replay(&presenter.window);
+        book->saveAdditionalInfo(&replay, bookId, QString(), QString(), true);
+        book->saveSlides(&replay, false, bookId, false);
+        late.network.packetReceived(1, replay.takeData());
+        Document *lateCopy = late.window.doc(viewerId(bookId), 1);
+        QVERIFY(lateCopy);
+        QCOMPARE(lateCopy->getUndoStack()->count(), 3);
+        QCOMPARE(lateCopy->getUndoStack()->index(), 2);
+        QCOMPARE(lateCopy->itemById(shape->id())->pos(), QPointF(60, 70));
+        lateCopy->getUndoStack()->setIndex(3);
+        QCOMPARE(lateCopy->itemById(shape->id())->pos(), QPointF(5, 5));
+
+        // The presenter stops sharing: the viewer's copies go.
+        presenter.network.sendCurrentSlide(0xFFFF, 0xFFFF, false);
+        QVERIFY(!viewer.window.book(viewerId(bookId)));
+    }
+};
+
+QTEST_MAIN(TestWbExchange)
+#include "tst_wbexchange.moc"
