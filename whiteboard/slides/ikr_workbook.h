@@ -18,6 +18,9 @@ public:
     // Image id to slide id for every picture a slide uses: its background and the pictures of
     // the image items its add commands created (undone ones included).
     virtual QMultiMap<int, int> imageUsage() const = 0;
+    // Marks the workbook as changed since it was saved (or not); a workbook that keeps no such
+    // mark ignores it.
+    virtual void setModified(bool) {}
 
 protected:
     ~IKR_Workbook() = default;
