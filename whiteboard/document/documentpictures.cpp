@@ -121,8 +121,6 @@ void Document::addDroppedText(const QString &text, bool html, const QPointF &dro
 
 void Document::addImageShape(const QPixmap &picture, bool select, const QString &filePath, const QPointF &position)
 {
-    if (picture.isNull())
-        return;
     QRectF target;
     const QSize slide = sceneRect().size().toSize();
     if (picture.width() > slide.width() || picture.height() > slide.height()) {
