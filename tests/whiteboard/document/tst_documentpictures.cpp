@@ -342,6 +342,25 @@ private slots:
         QVERIFY(!bar.isVisible());
     }
 
+    void ctrlClickOnALinkOpensItForEveryone()
+    {
+        UrlMiniToolbar bar;
+        DocumentFixture f;
+        f.window.setUrlMiniToolbar(&bar);
+        f.window.setPresenter(true);
+        Text *text = f.doc.createTextItem(QStringLiteral("a link"), 1.0);
+        text->setUrlLink(QStringLiteral("https://docs.test/b"));
+        text->setIsUrlLink(true, &f.doc);
+        text->setPos(QPointF(50, 50));
+        new AddShapeCommand(&f.doc, text, false, -1);
+        f.mouse(QEvent::GraphicsSceneMousePress, {55, 56}, {55, 56}, Qt::LeftButton, Qt::LeftButton,
+                Qt::ControlModifier);
+        f.mouse(QEvent::GraphicsSceneMouseRelease, {55, 56}, {55, 56}, Qt::LeftButton, Qt::NoButton,
+                Qt::ControlModifier);
+        QCOMPARE(f.window.calls, QStringList{QStringLiteral("open https://docs.test/b 1")});
+        QVERIFY(!bar.isVisible());
+    }
+
     void linkBarForgetsATextThatIsGone()
     {
         UrlMiniToolbar bar;
