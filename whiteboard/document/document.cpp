@@ -1,8 +1,10 @@
 #include "document.h"
+#include "picturenetwork.h"
 
 #include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/minitoolbars/dialogurltext.h"
 #include "whiteboard/network/wbnetworkimpl.h"
+#include "whiteboard/minitoolbars/urlminitoolbar.h"
 #include "whiteboard/shapes/arrowline.h"
 #include "whiteboard/shapes/brush.h"
 #include "whiteboard/shapes/ellipse.h"
@@ -50,6 +52,10 @@ Document::Document(SharedWhiteBoard *window, IKR_Workbook *workbook, int slideId
     connect(&m_textTimer, &QTimer::timeout, this, &Document::textTimerTimeout);
     m_textEditor = new TextEdit(window ? window->ownerWidget() : nullptr, this, QString());
     connect(m_textEditor, &QDialog::finished, this, &Document::textEditClosed);
+    if (auto *bar = qobject_cast<UrlMiniToolbar *>(window ? window->urlMiniToolbar() : nullptr))
+        connect(bar, &UrlMiniToolbar::buttonPressed, this, &Document::SlotUrlMiniToolbarButtonPressed);
+    if (UndoStack *stack = getUndoStack())
+        connect(stack->qUndoStack(), &QUndoStack::indexChanged, this, &Document::undoStackIndexChanged);
 
     m_polygonPreview = new Polygon(-1, Item::OutlineStyle, nullptr, QPolygonF());
     m_polygonPreview->setZValue(9999);
@@ -91,6 +97,11 @@ Document::~Document()
 {
     m_textTimer.stop();
     m_pointerTimer.stop();
+    // Downloads in flight end here, without reaching a slide that is half gone.
+    if (m_pictureNetwork) {
+        disconnect(m_pictureNetwork, nullptr, this, nullptr);
+        delete m_pictureNetwork;
+    }
     if (m_textEditor) {
         disconnect(m_textEditor, nullptr, this, nullptr);
         // A new text still in the editor never reached the slide: nothing else owns it.
@@ -422,35 +433,6 @@ QPoint Document::slideToScreen(const QPoint &slidePoint) const
     if (!v || !v->viewport())
         return slidePoint;
     return v->viewport()->mapToGlobal(v->mapFromScene(QPointF(slidePoint)));
-}
-
-void Document::showUrlMiniToolbar(Item *text)
-{
-    SharedWhiteBoard *window = sharedWhiteBoard();
-    QWidget *bar = window ? window->urlMiniToolbar() : nullptr;
-    auto *g = dynamic_cast<QGraphicsItem *>(text);
-    if (!bar || !g)
-        return;
-    bar->move(slideToScreen(g->scenePos().toPoint()) - QPoint(0, 35));
-    bar->show();
-    bar->raise();
-}
-
-void Document::SlotUrlMiniToolbarButtonPressed(int button)
-{
-    SharedWhiteBoard *window = sharedWhiteBoard();
-    Text *text = nullptr;
-    for (QGraphicsItem *g : selectedItems()) {
-        if ((text = dynamic_cast<Text *>(g)) && text->isUrlLink())
-            break;
-        text = nullptr;
-    }
-    if (!window || !text)
-        return;
-    if (button == 2)
-        text->editUrlLink();
-    else
-        window->openUrl(text->urlLink(), button == 0);
 }
 
 // --- Drawing tools ---

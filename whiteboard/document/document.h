@@ -14,7 +14,10 @@
 #include <QtGui/QPolygon>
 #include <functional>
 
+class QAuthenticator;
 class QKeyEvent;
+class QNetworkReply;
+class QSslError;
 
 namespace KR {
 
@@ -25,6 +28,7 @@ class HighLighter;
 class Image;
 class ItemHandle;
 class Line;
+class PictureNetwork;
 class Polygon;
 class Text;
 
@@ -99,6 +103,28 @@ public:
     Image *newImage(const QPixmap &pixmap, double opacity, int imageId);
     Image *newImageShape(const QPixmap &pixmap, int imageId);
 
+    // --- Pictures and texts from outside the drawing tools ---
+    // A picture shape joins the slide as a sent undo step; a picture larger than the slide asks
+    // whether the slide grows to it or the picture shrinks to the slide. An empty path stores the
+    // picture itself in the image store, else the file's bytes. A null position leaves the
+    // picture at the slide's origin.
+    void addImageShape(const QPixmap &picture, bool select, const QString &filePath = QString(),
+                       const QPointF &position = QPointF());
+    // Downloads the picture of the picture shape with that item id (-1: the slide's background)
+    // from its cloud address, unless it is already there. Only web addresses are requested.
+    void fetchImage(int itemId, const QString &url, const QString &expiry);
+    // Hides the text editor and the link bar.
+    void hideFloatingWidgets();
+    // Pictures of this slide waiting for a storage slot (item ids, -1 the background).
+    QList<int> pendingUploads() const { return m_pendingUploads; }
+    void setPendingUploads(const QList<int> &ids) { m_pendingUploads = ids; }
+    void addPendingUpload(int itemId);
+    // The network of this slide's downloads; made on first use.
+    PictureNetwork *pictureNetwork();
+
+    void restoreItemHandles() override;
+    // Nothing while a gesture's preview is on the slide.
+    void selectAll() override;
     void addShape(Item *item) override;
     void setShapePen(Item *item, const QPen &pen) override;
     void setShapeOpacity(Item *item, qreal opacity) override;
@@ -135,6 +161,11 @@ public slots:
     void handleMoved(QGraphicsSceneMouseEvent *event);
     void handleReleased(QGraphicsSceneMouseEvent *event);
     void SlotUrlMiniToolbarButtonPressed(int button);
+    void slotCurrentToolChanged(KR::Item::EItem tool, KR::Item::EItemStyle style) override;
+    void SlotNAMFinished(QNetworkReply *reply);
+    void handleSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+    void authenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator);
+    void undoStackIndexChanged(int index);
 
 protected:
     void drawForeground(QPainter *painter, const QRectF &exposed) override;
@@ -146,6 +177,7 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void dragEnterEvent(QGraphicsSceneDragDropEvent *event) override;
     void dragMoveEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent *event) override;
 
 private:
     void beginShape(int tool, const QPoint &p);
@@ -171,6 +203,11 @@ private:
     void returnKey(QKeyEvent *event);
     void escapeKey();
     void placeTextFrame(const QPoint &p);
+    void addDroppedText(const QString &text, bool html, const QPointF &dropPoint);
+    void requestPicture(const QUrl &url, int itemId, const QString &address, const QString &expiry, int hops);
+    void pictureArrived(QNetworkReply *reply, const QPixmap &picture);
+    Image *imageOfAddCommand(int itemId, bool withPicture) const;
+    void debugLog(const QString &text) const;
 
     QPolygon m_points;
     QPoint m_pressPoint;
@@ -217,6 +254,8 @@ private:
     QString m_viewerSlideName;
     QString m_viewerWorkbookName;
     int m_liveTextItemId = -1;
+    QList<int> m_pendingUploads;
+    PictureNetwork *m_pictureNetwork = nullptr;
 };
 
 } // namespace KR

@@ -1,5 +1,7 @@
 #include "urlminitoolbar.h"
 
+#include "whiteboard/items/item.h"
+
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 
@@ -22,6 +24,12 @@ UrlMiniToolbar::UrlMiniToolbar(QWidget *parent)
     connect(m_everyone, &QPushButton::clicked, this, [this] { emit buttonPressed(LaunchForEveryone); });
     connect(me, &QPushButton::clicked, this, [this] { emit buttonPressed(LaunchForMe); });
     connect(edit, &QPushButton::clicked, this, [this] { emit buttonPressed(Edit); });
+}
+
+void UrlMiniToolbar::setTextItem(Item *text)
+{
+    m_textItem = text;
+    m_textObject = dynamic_cast<QObject *>(text);
 }
 
 void UrlMiniToolbar::setLaunchForEveryoneEnabled(bool on)

@@ -2,6 +2,7 @@
 // UrlMiniToolbar: the small bar the slide shows over a link text, with "Launch For Everyone",
 // "Launch For Me" and "Edit". It remembers the text it stands over and reports its buttons.
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 class QPushButton;
@@ -18,9 +19,9 @@ public:
 
     explicit UrlMiniToolbar(QWidget *parent = nullptr);
 
-    // The text item the bar stands over; not owned, null before the first.
-    void setTextItem(Item *text) { m_textItem = text; }
-    Item *textItem() const { return m_textItem; }
+    // The text item the bar stands over; not owned, null before the first and once it is gone.
+    void setTextItem(Item *text);
+    Item *textItem() const { return m_textObject ? m_textItem : nullptr; }
     void setLaunchForEveryoneEnabled(bool on);
 
 signals:
@@ -28,6 +29,8 @@ signals:
 
 private:
     Item *m_textItem = nullptr;
+    // The text is a graphics text object: the bar notices when it goes.
+    QPointer<QObject> m_textObject;
     QPushButton *m_everyone;
 };
 

@@ -1,6 +1,5 @@
 #include "whiteboardnetworkcallback.h"
 
-#include "wbpicturefetcher.h"
 
 #include "whiteboard/document/document.h"
 #include "whiteboard/media/movie.h"
@@ -327,8 +326,8 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
             return;
         if (!isWebAddress(url))
             log(QStringLiteral("background picture address refused: not a web address"));
-        else if (m_fetcher)
-            m_fetcher->fetchImage(slide, itemId, url, expiry);
+        else
+            slide->fetchImage(itemId, url, expiry);
         return;
     }
     default:
@@ -398,8 +397,8 @@ void WhiteboardNetworkCallback::imageSteps(Document *slide, Item *item, int item
         } else if (!m_whiteBoard->isLoadingFile()) {
             if (!image->imageUrl().isEmpty() && !isWebAddress(image->imageUrl()))
                 log(QStringLiteral("picture address refused: not a web address"));
-            else if (m_fetcher)
-                m_fetcher->fetchImage(slide, itemId, image->imageUrl(), image->imageExpiry());
+            else
+                slide->fetchImage(itemId, image->imageUrl(), image->imageExpiry());
         }
     } else {
         const QByteArray bytes = map.take(pasted).toByteArray();

@@ -17,7 +17,6 @@ class Document;
 class GraphicsScene;
 class Item;
 class SharedWhiteBoard;
-class WbPictureFetcher;
 
 class WhiteboardNetworkCallback : public IKR_WhiteboardNetworkCallback
 {
@@ -33,8 +32,6 @@ public:
     int workbookId() const { return m_workbookId; }
     int slideId() const { return m_slideId; }
     bool isRemote() const { return m_remote; }
-    // Downloads pictures that are neither in the image store nor already delivered; not owned.
-    void setPictureFetcher(WbPictureFetcher *fetcher) { m_fetcher = fetcher; }
 
     void onCallState(quint32 state) override;
     void onHello(const QVariantMap &map) override;
@@ -71,7 +68,6 @@ private:
     int m_workbookId;
     int m_slideId;
     int m_lastStackPosition = -1;
-    WbPictureFetcher *m_fetcher = nullptr;
 };
 
 } // namespace KR

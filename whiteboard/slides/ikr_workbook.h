@@ -30,6 +30,9 @@ public:
     }
     // New pictures arrived: slides and items still waiting for theirs take them.
     virtual void updateImagesFromCache() {}
+    // Marks the workbook as changed since it was saved (or not); a workbook that keeps no such
+    // mark ignores it.
+    virtual void setModified(bool) {}
 
 protected:
     ~IKR_Workbook() = default;

@@ -191,6 +191,12 @@ void SharedWhiteBoard::updatePointer(int workbookId, int slideId, int pointerId,
     if (GraphicsScene *current = currentScene())
         current->update();
 }
+void SharedWhiteBoard::captureScreen() {}
+void SharedWhiteBoard::addImage() {}
+void SharedWhiteBoard::backgroundFromURL(bool) {}
+void SharedWhiteBoard::setPropertiesFromItemType(int, int, int, int) {}
+void SharedWhiteBoard::setPropertiesFromItemStyle(int) {}
+void SharedWhiteBoard::sendPointerClickMode(bool) {}
 
 QFont SharedWhiteBoard::defaultTextFont() const
 {
@@ -287,6 +293,18 @@ int SharedWhiteBoard::addPictureFromFile(int workbookId, int slideId, const QStr
     file.seek(0);
     const QString format = QString::fromLatin1(QImageReader::imageFormat(&file));
     return wb->imageStore()->addImageBytes(this, slideId, bytes, format);
+}
+
+void SharedWhiteBoard::setAuthentication(const QString &user, const QString &password)
+{
+    m_authUser = user;
+    m_authPassword = password;
+}
+
+void SharedWhiteBoard::addStorageHost(const QString &host)
+{
+    if (!host.isEmpty() && !m_storageHosts.contains(host, Qt::CaseInsensitive))
+        m_storageHosts << host.toLower();
 }
 
 WbNetworkImpl *SharedWhiteBoard::connectedSender() const

@@ -10,6 +10,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
 #include <QtCore/QSize>
+#include <QtCore/QStringList>
 #include <QtCore/QVariant>
 #include <QtGui/QFont>
 #include <QtWidgets/QAbstractItemView>
@@ -70,6 +71,18 @@ public:
     virtual void setFontControlsEnabled(bool on);
     // 0 the pointer follows the mouse, 1 click to point, 2 none.
     virtual void setPointerMode(int mode);
+    // A tool of the tool bar that is no drawing tool: the screen capture, the image file dialog,
+    // a picture from a link (as a background or as a picture shape).
+    virtual void captureScreen();
+    virtual void addImage();
+    virtual void backgroundFromURL(bool background);
+    // The property controls and cursor follow a tool choice; the fill-style control a style.
+    virtual void setPropertiesFromItemType(int tool, int previousTool, int style, int previousStyle);
+    virtual void setPropertiesFromItemStyle(int style);
+    // Pointing: tells the participants to clear the pointers ("cp"), clears them here, stops.
+    virtual void sendPointerClickMode(bool clear);
+    virtual void clearPointers(bool all);
+    virtual void stopPointing();
 
     // --- What the message receiver asks of the window; by default nothing happens ---
     // The call state (one flag a byte: connected, moderator, presenter, someone presents) and
@@ -104,8 +117,6 @@ public:
                                         const QString &workbookName);
     // Asks the presenter for the pointer settings (a kind-2 "gpp" message).
     virtual void requestPointerSettings();
-    virtual void clearPointers(bool all);
-    virtual void stopPointing();
     virtual void setPointerNamesShown(bool shown);
     // Shows (editor open) or takes away the window's live copy of the presenter's text.
     virtual void showLiveText(int workbookId, int slideId, int textItemId, const QPointF &position,
@@ -237,6 +248,17 @@ public:
     // unreadable or empty file, or an unknown workbook.
     int addPicture(int workbookId, int slideId, const QPixmap &picture);
     int addPictureFromFile(int workbookId, int slideId, const QString &path);
+    // The user name and password of HTTP authentication for picture transfers.
+    QString authUser() const { return m_authUser; }
+    QString authPassword() const { return m_authPassword; }
+    void setAuthentication(const QString &user, const QString &password);
+    // Hosts of the meeting's cloud storage, as the service named them in its upload slots: the
+    // only servers that get the credentials, and only over https.
+    QStringList storageHosts() const { return m_storageHosts; }
+    void addStorageHost(const QString &host);
+    // Set while the pictures of a whole workbook are being uploaded.
+    bool isUploadingWorkbook() const { return m_uploadingWorkbook; }
+    void setUploadingWorkbook(bool on) { m_uploadingWorkbook = on; }
 
     // --- Sending (only the presenter sends) ---
     // A slide's command: into the slide's pause queue while paused, else to the active sender
@@ -286,6 +308,10 @@ private:
     bool m_sharedSlideReceived = false;
     QPointF m_pasteOffset;
     bool m_useCloudImageStorage = false;
+    QString m_authUser;
+    QString m_authPassword;
+    QStringList m_storageHosts;
+    bool m_uploadingWorkbook = false;
 };
 
 } // namespace KR

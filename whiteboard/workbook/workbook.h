@@ -82,7 +82,7 @@ public:
     void setSlideName(int slideId, const QString &name, bool markModified);
 
     // Ignored while the window reads a workbook file.
-    void setModified(bool modified);
+    void setModified(bool modified) override;
     void markModified() { m_modified = true; }
     // Always false for a viewer workbook.
     bool isModified() const { return !m_viewer && m_modified; }

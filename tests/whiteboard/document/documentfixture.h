@@ -25,8 +25,22 @@ public:
     void stepLineWidth(int step) override { calls << QStringLiteral("step %1").arg(step); }
     void selectShape() override { calls << QStringLiteral("select"); }
     void setFontControlsEnabled(bool on) override { calls << QStringLiteral("fonts %1").arg(on); }
+    void openUrl(const QString &url, bool everyone) override { calls << QStringLiteral("open %1 %2").arg(url).arg(everyone); }
+    void captureScreen() override { calls << QStringLiteral("capture"); }
+    void addImage() override { calls << QStringLiteral("image dialog"); }
+    void backgroundFromURL(bool background) override { calls << QStringLiteral("from link %1").arg(background); }
+    void setPropertiesFromItemType(int tool, int previousTool, int style, int previousStyle) override
+    {
+        calls << QStringLiteral("properties %1 %2 %3 %4").arg(tool).arg(previousTool).arg(style).arg(previousStyle);
+    }
+    void setPropertiesFromItemStyle(int style) override { calls << QStringLiteral("style %1").arg(style); }
+    void sendPointerClickMode(bool clear) override { calls << QStringLiteral("cp %1").arg(clear); }
+    void clearPointers(bool all) override { calls << QStringLiteral("clear pointers %1").arg(all); }
+    void stopPointing() override { calls << QStringLiteral("stop pointing"); }
+    void SlotEmitDebugLogMessage(const QString &text, bool) override { log << text; }
 
     QStringList calls;
+    QStringList log;
 };
 
 struct DocumentFixture {

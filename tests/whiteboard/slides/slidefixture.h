@@ -95,8 +95,10 @@ public:
     KR::WbImageStore *imageStore() override { return &m_store; }
     bool isSharedWorkbook() const override { return shared; }
     QMultiMap<int, int> imageUsage() const override { return usage; }
+    void setModified(bool on) override { modified = on; }
 
     bool shared = false;
+    bool modified = false;
     QMultiMap<int, int> usage;
 
 private:

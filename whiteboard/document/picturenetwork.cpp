@@ -1,0 +1,99 @@
+#include "picturenetwork.h"
+
+#include "service/krsocket.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
+#include <QtNetwork/QNetworkDiskCache>
+#include <QtNetwork/QNetworkReply>
+
+namespace KR {
+
+PictureNetwork::PictureNetwork(const QString &cacheFolder, QObject *parent)
+    : QNetworkAccessManager(parent)
+{
+    setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    if (!cacheFolder.isEmpty()) {
+        auto *cache = new QNetworkDiskCache(this);
+        cache->setCacheDirectory(cacheFolder);
+        setCache(cache);
+    }
+}
+
+QString PictureNetwork::defaultCacheFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/tq5/storage/wb");
+}
+
+bool PictureNetwork::isWebUrl(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+bool PictureNetwork::isRedirectStatus(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+QUrl PictureNetwork::redirectTarget(const QNetworkReply *reply)
+{
+    if (!reply || !isRedirectStatus(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()))
+        return QUrl();
+    const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (target.isEmpty() || !target.isValid())
+        return QUrl();
+    const QUrl resolved = reply->url().resolved(target);
+    return isWebUrl(resolved) ? resolved : QUrl();
+}
+
+bool PictureNetwork::mayAuthenticate(const QUrl &url, const QStringList &storageHosts)
+{
+    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && !url.host().isEmpty()
+           && storageHosts.contains(url.host(), Qt::CaseInsensitive);
+}
+
+QNetworkRequest PictureNetwork::pictureRequest(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setSslConfiguration(KrSocket::tlsConfiguration());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    return request;
+}
+
+QNetworkReply *PictureNetwork::getPicture(const QUrl &url)
+{
+    if (!isWebUrl(url))
+        return nullptr;
+    QNetworkRequest request = pictureRequest(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+    QNetworkReply *reply = get(request);
+    capSize(reply);
+    return reply;
+}
+
+QNetworkReply *PictureNetwork::postBody(const QNetworkRequest &request, const QByteArray &body)
+{
+    if (!isWebUrl(request.url()))
+        return nullptr;
+    QNetworkReply *reply = post(request, body);
+    capSize(reply);
+    return reply;
+}
+
+void PictureNetwork::capSize(QNetworkReply *reply)
+{
+    // An announced length above the cap ends the transfer at once; a reply without one when it
+    // passes the cap.
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > MaxReplyBytes)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > MaxReplyBytes || total > MaxReplyBytes)
+            reply->abort();
+    });
+}
+
+} // namespace KR
