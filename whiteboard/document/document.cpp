@@ -2,6 +2,7 @@
 
 #include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/minitoolbars/dialogurltext.h"
+#include "whiteboard/network/wbnetworkimpl.h"
 #include "whiteboard/shapes/arrowline.h"
 #include "whiteboard/shapes/brush.h"
 #include "whiteboard/shapes/ellipse.h"
@@ -20,6 +21,7 @@
 #include "whiteboard/slides/wbimagestore.h"
 #include "whiteboard/textedit/textedit.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QMimeData>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
@@ -43,6 +45,9 @@ Document::Document(SharedWhiteBoard *window, IKR_Workbook *workbook, int slideId
     : GraphicsScene(window, workbook, slideId, QRectF())
 {
     m_textTimer.setSingleShot(true);
+    m_pointerTimer.setSingleShot(true);
+    connect(&m_pointerTimer, &QTimer::timeout, this, &Document::pointerTimerTimeout);
+    connect(&m_textTimer, &QTimer::timeout, this, &Document::textTimerTimeout);
     m_textEditor = new TextEdit(window ? window->ownerWidget() : nullptr, this, QString());
     connect(m_textEditor, &QDialog::finished, this, &Document::textEditClosed);
 
@@ -85,6 +90,7 @@ Document::Document(SharedWhiteBoard *window, IKR_Workbook *workbook, int slideId
 Document::~Document()
 {
     m_textTimer.stop();
+    m_pointerTimer.stop();
     if (m_textEditor) {
         disconnect(m_textEditor, nullptr, this, nullptr);
         // A new text still in the editor never reached the slide: nothing else owns it.
@@ -298,12 +304,116 @@ void Document::setShapeOpacity(Item *item, qreal opacity)
     item->setOpacity(opacity);
 }
 
-void Document::updatePointer(const QPointF &) {}
+// --- Pointer and live text to the participants ---
+
+namespace {
+std::function<qint64()> &clockFunction()
+{
+    static std::function<qint64()> clock;
+    return clock;
+}
+
+qint64 now()
+{
+    if (clockFunction())
+        return clockFunction()();
+    static QElapsedTimer elapsed;
+    if (!elapsed.isValid())
+        elapsed.start();
+    return elapsed.elapsed();
+}
+
+// Shared by every slide of the process: moves on one slide also pace another's. -1: never sent.
+qint64 s_lastPointerSent = -1;
+qint64 s_lastLiveTextSent = -1;
+} // namespace
+
+void Document::setClock(std::function<qint64()> clock)
+{
+    clockFunction() = std::move(clock);
+}
+
+void Document::resetSendTimes()
+{
+    s_lastPointerSent = -1;
+    s_lastLiveTextSent = -1;
+}
+
+void Document::setPointerActive(int mode, int)
+{
+    if (mode == m_pointerMode)
+        return;
+    m_pointerMode = mode;
+    update();
+}
+
+void Document::updatePointer(const QPointF &pos)
+{
+    m_pointerTimer.stop();
+    const bool moved = qAbs(pos.x() - m_pointerPos.x()) > 1e-12 || qAbs(pos.y() - m_pointerPos.y()) > 1e-12;
+    const bool sendNow = s_lastPointerSent < 0 || (moved && now() - s_lastPointerSent > PointerInterval);
+    m_pointerPos = pos;
+    if (sendNow)
+        pointerTimerTimeout();
+    else
+        m_pointerTimer.start(PointerInterval);
+}
+
+void Document::pointerTimerTimeout()
+{
+    SharedWhiteBoard *window = sharedWhiteBoard();
+    if (!window || (m_pointerMode != 0 && m_pointerMode != 1))
+        return;
+    if (!window->isPointerVisible() && !window->isPresenter())
+        return;
+    s_lastPointerSent = now();
+    QVariantMap map{{QStringLiteral("p"), m_pointerPos},
+                    {QStringLiteral("name"), window->pointerName()},
+                    {QStringLiteral("pointerIdStr"), window->localUserIdString()}};
+    if (window->isPresenter())
+        map.insert(QStringLiteral("pr"), true);
+    if (WbNetworkImpl *network = window->activeNetwork()) {
+        window->updatePointer(workbookId(), sceneId(), window->localUserId(), m_pointerPos, QString(), true,
+                              window->localUserIdString(), false);
+        network->sendPointer(quint16(workbookId()), quint16(sceneId()), quint8(window->localUserId()), true, map);
+    }
+    update();
+}
 
 void Document::scheduleLiveText()
 {
-    if (!m_textTimer.isActive())
-        m_textTimer.start(300);
+    SharedWhiteBoard *window = sharedWhiteBoard();
+    if (!window)
+        return;
+    const bool shared = workbook() && workbook()->isSharedWorkbook();
+    if (!shared && !window->isPresenter() && !window->isPresentationPaused())
+        return;
+    m_textTimer.stop();
+    if (s_lastLiveTextSent < 0 || now() - s_lastLiveTextSent > LiveTextInterval)
+        textTimerTimeout();
+    else
+        m_textTimer.start(LiveTextInterval);
+}
+
+void Document::textTimerTimeout()
+{
+    SharedWhiteBoard *window = sharedWhiteBoard();
+    if (!window || !window->isPresenter() || window->isPresentationPaused())
+        return;
+    s_lastLiveTextSent = now();
+    QVariantMap map{{QStringLiteral("p"), m_pressPoint},
+                    {QStringLiteral("pr"), true},
+                    {QStringLiteral("name"), window->pointerName()},
+                    {QStringLiteral("pointerIdStr"), window->localUserIdString()}};
+    if (m_textEditor) {
+        map.insert(QStringLiteral("r"), QRectF(m_textEditor->geometry()));
+        map.insert(QStringLiteral("h"), m_textEditor->html());
+        map.insert(QStringLiteral("tabspacing"), m_textEditor->tabStopWidth());
+    }
+    if (WbNetworkImpl *network = window->activeNetwork())
+        network->sendLiveText(quint16(workbookId()), quint16(sceneId()), quint8(m_liveTextItemId), m_textEditorOpen,
+                              map);
+    update();
 }
 
 QPoint Document::slideToScreen(const QPoint &slidePoint) const

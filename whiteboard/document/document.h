@@ -12,6 +12,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPolygon>
+#include <functional>
 
 class QKeyEvent;
 
@@ -61,6 +62,25 @@ public:
     TextEdit *textEditor() const { return m_textEditor; }
     int pointerMode() const { return m_pointerMode; }
     void setPointerMode(int mode) { m_pointerMode = mode; }
+    // Stores the pointer mode (0 follows the mouse, 1 click to point, 2 hidden and not sent) and
+    // repaints the slide when it changed. The second argument is not used.
+    void setPointerActive(int mode, int unused);
+    // Sends the local pointer, paced; the pointer itself is drawn by the slide.
+    virtual void updatePointer(const QPointF &pos);
+    QPointF pointerPos() const { return m_pointerPos; }
+    void setPointerPos(const QPoint &pos) { m_pointerPos = pos; }
+    // Whether a pointer or a live text waits for its timer.
+    bool isPointerPending() const { return m_pointerTimer.isActive(); }
+    bool isLiveTextPending() const { return m_textTimer.isActive(); }
+    // The clock (milliseconds, monotonic) that paces pointers and live text; tests give their
+    // own. Null restores the real one.
+    static void setClock(std::function<qint64()> clock);
+    // Forgets when the last pointer and live text went out (for every slide of the process).
+    static void resetSendTimes();
+    // A burst of pointer moves goes out at most once per PointerInterval, and live text once per
+    // LiveTextInterval; the last of each is always sent when its timer runs out.
+    static constexpr int PointerInterval = 100;
+    static constexpr int LiveTextInterval = 300;
     QRectF textFrame() const { return m_textFrame; }
     QString viewerSlideName() const { return m_viewerSlideName; }
     void setViewerSlideName(const QString &name) { m_viewerSlideName = name; }
@@ -109,6 +129,8 @@ public:
 public slots:
     // Returns true when it closed the editor with a result.
     bool textEditClosed(int result);
+    void pointerTimerTimeout();
+    void textTimerTimeout();
     void handleClicked(QGraphicsSceneMouseEvent *event);
     void handleMoved(QGraphicsSceneMouseEvent *event);
     void handleReleased(QGraphicsSceneMouseEvent *event);
@@ -124,8 +146,6 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void dragEnterEvent(QGraphicsSceneDragDropEvent *event) override;
     void dragMoveEvent(QGraphicsSceneDragDropEvent *event) override;
-    // Sends the local pointer; the pointer itself is drawn by the slide.
-    virtual void updatePointer(const QPointF &pos);
 
 private:
     void beginShape(int tool, const QPoint &p);
@@ -192,6 +212,8 @@ private:
     int m_pointerMode = 2;
     QPointF m_localPointerPos;
     QTimer m_textTimer;
+    QTimer m_pointerTimer;
+    QPointF m_pointerPos;
     QString m_viewerSlideName;
     QString m_viewerWorkbookName;
     int m_liveTextItemId = -1;

@@ -30,6 +30,9 @@ public:
     int stackPos() const { return m_stackPos; }
     int setStackPos(int stackPos) { return m_stackPos = stackPos; }
     void setId(int commandId) { m_commandId = commandId; }
+    // What the command sends, for writing it again (a slide's history).
+    QVariantMap messageMap() const { return commandMap(); }
+    int messageItem() const { return messageItemId(); }
 
 protected:
     // The last step of every command's constructor: pushes the command on its slide's stack (so

@@ -579,11 +579,12 @@ void GraphicsScene::drawForeground(QPainter *painter, const QRectF &exposed)
     if (showPointers) {
         const QMap<QString, ItemInfo> pointers = m_owner->pointers();
         for (const ItemInfo &p : pointers) {
-            if (p.pos == QPointF(0, 0))
+            const QPointF at = p.position();
+            if (at == QPointF(0, 0))
                 continue;
-            painter->drawImage(QRectF(p.pos, p.pos + QPointF(24, 24)), m_pointerImage);
+            painter->drawImage(QRectF(at, at + QPointF(24, 24)), m_pointerImage);
             if (m_owner->showPointerNames())
-                painter->drawText(p.pos + QPointF(0, 30), p.name);
+                painter->drawText(at + QPointF(0, 30), p.name());
         }
     }
     painter->restore();

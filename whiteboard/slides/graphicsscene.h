@@ -8,6 +8,7 @@
 #include "whiteboard/items/item.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QVector>
 #include <QtGui/QBrush>
 #include <QtGui/QImage>
 #include <QtGui/QPen>
@@ -20,6 +21,7 @@ class GraphicsView;
 class IKR_Workbook;
 class SharedWhiteBoard;
 class UndoStack;
+class WbNetworkImpl;
 class WbSave2Array;
 
 class GraphicsScene : public QGraphicsScene, private ItemWatcher
@@ -148,6 +150,18 @@ public:
     // The slide as PNG bytes, no larger than 64 by 64.
     QByteArray getThumbnailArray();
 
+    // The slide's undo history as command messages (every command, undone ones too), then its
+    // undo index. Every command is written with its old and new values, so that undo works after
+    // a reload. compressed leaves out what the history no longer needs: removed shapes with all
+    // their commands, and moves, rect and pen changes (the shape's own map carries them); the
+    // commands written are numbered from 1 without gaps. The answer is that of the last command
+    // sent (true when none).
+    bool writeHistory(WbNetworkImpl *sink, quint16 workbookId, bool compressed);
+    // An undo index of the stack (or a history mode) counted in the commands writeHistory writes.
+    int writtenUndoIndex(int index, bool compressed);
+    // Applies the stored slide info map: tab position, slide rect, name, undo index, history mode.
+    void applySlideInfo(int workbookId);
+
 public slots:
     void sceneRectChanged(const QRectF &rect);
     virtual void slotCurrentToolChanged(KR::Item::EItem tool, KR::Item::EItemStyle style);
@@ -158,6 +172,8 @@ protected:
     void wheelEvent(QGraphicsSceneWheelEvent *event) override;
 
 private:
+    // For each command of the stack: whether writeHistory writes it.
+    QVector<bool> historyPlan(bool compressed);
     QPixmap preparedBackground(const QPixmap &picture, const QSize &slideSize, Qt::TransformationMode scaledMode) const;
     QPixmap decodeBackground() const;
     void forgetItem(Item *item) override;

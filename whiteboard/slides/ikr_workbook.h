@@ -2,7 +2,11 @@
 // IKR_Workbook: what a slide and the image store use of the workbook that holds them. The
 // workbook (a tab widget of slide views) builds on the slides, so they reach it through this.
 
+#include "wbimagestore.h"
+
 #include <QtCore/QMultiMap>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
 
 namespace KR {
 
@@ -18,6 +22,14 @@ public:
     // Image id to slide id for every picture a slide uses: its background and the pictures of
     // the image items its add commands created (undone ones included).
     virtual QMultiMap<int, int> imageUsage() const = 0;
+    // The stored picture with that id; a null pixmap when the store has none.
+    virtual QPixmap imagePixmap(int imageId) const
+    {
+        WbImageStore *store = const_cast<IKR_Workbook *>(this)->imageStore();
+        return store ? QPixmap::fromImage(store->picture(imageId)) : QPixmap();
+    }
+    // New pictures arrived: slides and items still waiting for theirs take them.
+    virtual void updateImagesFromCache() {}
 
 protected:
     ~IKR_Workbook() = default;

@@ -78,6 +78,119 @@ void SharedWhiteBoard::setLineWidthGuard(bool) {}
 void SharedWhiteBoard::stepLineWidth(int) {}
 void SharedWhiteBoard::setFontControlsEnabled(bool) {}
 void SharedWhiteBoard::setPointerMode(int) {}
+void SharedWhiteBoard::tabChanged(IKR_Workbook *, GraphicsScene *) {}
+void SharedWhiteBoard::sendRemoveSlide(int, int) {}
+void SharedWhiteBoard::duplicateSlide(int, int, int, int, const QString &, int) {}
+void SharedWhiteBoard::setWorkbookName(IKR_Workbook *) {}
+void SharedWhiteBoard::setSlideName(int, int, const QString &, bool) {}
+
+QString SharedWhiteBoard::currentWorkbookName() const
+{
+    return QString();
+}
+
+void SharedWhiteBoard::applyCallState(quint32) {}
+void SharedWhiteBoard::handleHelloAnswer(const QVariantMap &) {}
+void SharedWhiteBoard::setGuestPointersAllowed(bool) {}
+void SharedWhiteBoard::setCurrentDocument(int, int) {}
+void SharedWhiteBoard::setHistoryVisibility(bool) {}
+void SharedWhiteBoard::emitPresenterChanged(bool) {}
+void SharedWhiteBoard::SignalWhiteboardPresentationStarted(bool) {}
+void SharedWhiteBoard::SignalWhiteBoardForceGrantPresentation() {}
+void SharedWhiteBoard::showViewerWorkbook(bool, int) {}
+void SharedWhiteBoard::removeViewerWorkbook(int) {}
+void SharedWhiteBoard::removeViewerWorkbooks() {}
+void SharedWhiteBoard::removeViewerSlide(int, int) {}
+void SharedWhiteBoard::setViewerSlideName(const QString &) {}
+void SharedWhiteBoard::setViewerWorkbookName(const QString &) {}
+void SharedWhiteBoard::duplicateSharedSlide(const QString &, const QString &) {}
+void SharedWhiteBoard::duplicateSharedSlideAt(int, int, const QString &, const QString &) {}
+void SharedWhiteBoard::clearPointers(bool) {}
+void SharedWhiteBoard::stopPointing() {}
+void SharedWhiteBoard::setPointerNamesShown(bool shown)
+{
+    m_showPointerNames = shown;
+}
+void SharedWhiteBoard::showLiveText(int, int, int, const QPointF &, const QString &, bool, const QString &, bool,
+                                    const QRectF &, const QString &, double)
+{
+}
+
+int SharedWhiteBoard::newWorkbook(bool, int, const QString &, bool, bool, bool)
+{
+    return -1;
+}
+
+GraphicsScene *SharedWhiteBoard::addSlide(bool, int, int, int)
+{
+    return nullptr;
+}
+
+bool SharedWhiteBoard::confirmOpenUrl(const QString &)
+{
+    // Without a window to ask in, nobody agreed.
+    return false;
+}
+
+void SharedWhiteBoard::requestPointerSettings()
+{
+    if (WbNetworkImpl *sender = connectedSender()) {
+        sender->sendPointer(quint16(-1), quint16(-1), quint8(-1), false,
+                            {{QStringLiteral("gpp"), true}, {QStringLiteral("pr"), isPresenter()}});
+    }
+}
+
+void SharedWhiteBoard::sendPointerNamesShown(bool shown)
+{
+    if (WbNetworkImpl *sender = connectedSender())
+        sender->sendPointer(quint16(-1), quint16(-1), 0, false, {{QStringLiteral("pn"), shown}});
+}
+
+void SharedWhiteBoard::sendPointersLocked(bool locked)
+{
+    if (WbNetworkImpl *sender = connectedSender())
+        sender->sendPointer(quint16(-1), quint16(-1), 0, false, {{QStringLiteral("lp"), locked}});
+}
+
+void SharedWhiteBoard::sendCurrentSlide(int workbookId, int slideId, bool flag)
+{
+    if (WbNetworkImpl *sender = connectedSender())
+        sender->sendCurrentSlide(quint16(workbookId), quint16(slideId), flag);
+}
+
+QString SharedWhiteBoard::pointerName() const
+{
+    return m_inCall ? m_localDisplayName : QStringLiteral("Stand Alone");
+}
+
+void SharedWhiteBoard::updatePointer(int workbookId, int slideId, int pointerId, const QPointF &position,
+                                     const QString &name, bool visible, const QString &pointerIdStr, bool presenter)
+{
+    if (!visible) {
+        m_pointers.remove(pointerIdStr);
+    } else if (m_pointers.contains(pointerIdStr)) {
+        ItemInfo &entry = m_pointers[pointerIdStr];
+        entry.setPosition(position);
+        entry.setName(name);
+        if (m_relayPointers && (!entry.isRelayed() || entry.lastRelayedPosition() != position) && isPresenter()) {
+            if (WbNetworkImpl *sender = connectedSender()) {
+                QVariantMap map{{QStringLiteral("p"), position},
+                                {QStringLiteral("name"), name},
+                                {QStringLiteral("pointerIdStr"), pointerIdStr}};
+                map.insert(QStringLiteral("pr"), true);
+                sender->sendPointer(quint16(workbookId), quint16(slideId), quint8(pointerId), visible, map);
+            }
+        }
+        entry.setLastRelayedPosition(position);
+        entry.setRelayed(true);
+    } else {
+        ItemInfo entry(pointerId, pointerIdStr, position, name, workbookId, slideId);
+        entry.setPresenter(presenter);
+        m_pointers.insert(pointerIdStr, entry);
+    }
+    if (GraphicsScene *current = currentScene())
+        current->update();
+}
 
 QFont SharedWhiteBoard::defaultTextFont() const
 {

@@ -8,6 +8,7 @@
 
 #include <QtCore/QMap>
 #include <QtCore/QPointer>
+#include <QtCore/QRectF>
 #include <QtCore/QSize>
 #include <QtCore/QVariant>
 #include <QtGui/QFont>
@@ -69,6 +70,108 @@ public:
     virtual void setFontControlsEnabled(bool on);
     // 0 the pointer follows the mouse, 1 click to point, 2 none.
     virtual void setPointerMode(int mode);
+
+    // --- What the message receiver asks of the window; by default nothing happens ---
+    // The call state (one flag a byte: connected, moderator, presenter, someone presents) and
+    // the answer to our hello, passed on unchanged.
+    virtual void applyCallState(quint32 state);
+    virtual void handleHelloAnswer(const QVariantMap &answer);
+    virtual void setGuestPointersAllowed(bool allowed);
+    // Brings the workbook to the front at the slide (-1: the workbook's current one).
+    virtual void setCurrentDocument(int workbookId, int slideId);
+    virtual void setHistoryVisibility(bool visible);
+    virtual void emitPresenterChanged(bool on);
+    // To the client: a presentation started (true) or stopped; the presenter hands over.
+    virtual void SignalWhiteboardPresentationStarted(bool started);
+    virtual void SignalWhiteBoardForceGrantPresentation();
+    // Creates (visible) or removes the read-only workbook mirroring a presenter's workbook.
+    virtual void showViewerWorkbook(bool visible, int workbookId);
+    virtual void removeViewerWorkbook(int workbookId);
+    // Every viewer workbook; the presenter stopped sharing.
+    virtual void removeViewerWorkbooks();
+    virtual void removeViewerSlide(int workbookId, int slideId);
+    virtual void setViewerSlideName(const QString &name);
+    virtual void setViewerWorkbookName(const QString &name);
+    // A new workbook tab; answers its id (-1 when none was made).
+    virtual int newWorkbook(bool propagate, int workbookId, const QString &name, bool enable, bool addScene,
+                            bool notifyWorkbookBar);
+    // Makes the slide when the workbook has none with that id; null when it exists already or
+    // the workbook does not (kind 0 normal, 1 diagram).
+    virtual GraphicsScene *addSlide(bool propagate, int workbookId, int slideId, int kind);
+    // A copy of the viewer workbook's current slide, or of a given one, into a new workbook.
+    virtual void duplicateSharedSlide(const QString &slideName, const QString &workbookName);
+    virtual void duplicateSharedSlideAt(int viewerWorkbookId, int slideId, const QString &slideName,
+                                        const QString &workbookName);
+    // Asks the presenter for the pointer settings (a kind-2 "gpp" message).
+    virtual void requestPointerSettings();
+    virtual void clearPointers(bool all);
+    virtual void stopPointing();
+    virtual void setPointerNamesShown(bool shown);
+    // Shows (editor open) or takes away the window's live copy of the presenter's text.
+    virtual void showLiveText(int workbookId, int slideId, int textItemId, const QPointF &position,
+                              const QString &name, bool editorOpen, const QString &pointerIdStr, bool presenter,
+                              const QRectF &editorRect, const QString &html, double tabSpacing);
+    // Asks the user whether a participant's address may open here; true to open it.
+    virtual bool confirmOpenUrl(const QString &url);
+
+    // The pointer table's update: visible false removes the entry; an existing entry takes the
+    // position and name and, while pointers are relayed to others and this participant presents,
+    // goes to the participants when its position changed since its last relay; a new entry is
+    // added unrelayed. The current slide is repainted.
+    void updatePointer(int workbookId, int slideId, int pointerId, const QPointF &position, const QString &name,
+                       bool visible, const QString &pointerIdStr, bool presenter);
+    // Kind-2 settings messages: "pn" (names shown) and "lp" (pointers locked).
+    void sendPointerNamesShown(bool shown);
+    void sendPointersLocked(bool locked);
+    // Kind 3 to the participants; (-2, -2, flag) carries whether guests may show pointers.
+    void sendCurrentSlide(int workbookId, int slideId, bool flag);
+    bool relayPointers() const { return m_relayPointers; }
+    void setRelayPointers(bool on) { m_relayPointers = on; }
+    bool isPointerVisible() const { return m_pointerVisible; }
+    void setPointerVisible(bool on) { m_pointerVisible = on; }
+    // "Stand Alone" without a call, else the local display name.
+    QString pointerName() const;
+    void setLocalDisplayName(const QString &name) { m_localDisplayName = name; }
+    int localUserId() const { return m_localUserId; }
+    QString localUserIdString() const { return m_localUserIdString; }
+    void setLocalUser(int id, const QString &idText)
+    {
+        m_localUserId = id;
+        m_localUserIdString = idText;
+    }
+    QString localCallId() const { return m_localCallId; }
+    void setLocalCallId(const QString &id) { m_localCallId = id; }
+    bool isInCall() const { return m_inCall; }
+    void setInCall(bool on) { m_inCall = on; }
+    // While set, a change of a slide's undo index is not sent to the participants.
+    bool isApplyingUndoIndex() const { return m_applyingUndoIndex; }
+    void setApplyingUndoIndex(bool on) { m_applyingUndoIndex = on; }
+    QVariantMap workbookInfo() const { return m_workbookInfo; }
+    void setWorkbookInfo(const QVariantMap &info) { m_workbookInfo = info; }
+    bool sharedSlideReceived() const { return m_sharedSlideReceived; }
+    void setSharedSlideReceived(bool on) { m_sharedSlideReceived = on; }
+    // Added to the position of every pasted shape.
+    QPointF pasteOffset() const { return m_pasteOffset; }
+    void setPasteOffset(const QPointF &offset) { m_pasteOffset = offset; }
+    // Background pictures are fetched from cloud storage even while a file is read.
+    bool useCloudImageStorage() const { return m_useCloudImageStorage; }
+    void setUseCloudImageStorage(bool on) { m_useCloudImageStorage = on; }
+
+    // --- What a workbook asks of the window; by default nothing ---
+    // A normal slide of a workbook became its current tab.
+    virtual void tabChanged(IKR_Workbook *workbook, GraphicsScene *document);
+    // Tells the participants that a slide (slideId -1: the whole workbook) is gone; only while
+    // presenting and connected.
+    virtual void sendRemoveSlide(int workbookId, int slideId);
+    // Copies a slide, into newWorkbookId (-1 the same workbook), up to an undo index (-1 all).
+    virtual void duplicateSlide(int workbookId, int slideId, int newWorkbookId, int undoIndex,
+                                const QString &newName, int currentUndoIndex);
+    // The workbook's tab text shows its name and unsaved-changes mark anew.
+    virtual void setWorkbookName(IKR_Workbook *workbook);
+    // The tab text of a slide of a workbook.
+    virtual void setSlideName(int workbookId, int slideId, const QString &name, bool markModified);
+    // The current workbook's tab text ("*" at its end for unsaved changes).
+    virtual QString currentWorkbookName() const;
 
     // Default font of new texts: read from the settings on first use, stored there when set.
     QFont defaultTextFont() const;
@@ -171,6 +274,18 @@ private:
     QPointer<QWidget> m_urlMiniToolbar;
     bool m_pointersLocked = false;
     bool m_takingSnapshot = false;
+    bool m_relayPointers = false;
+    bool m_pointerVisible = false;
+    QString m_localDisplayName;
+    int m_localUserId = 0;
+    QString m_localUserIdString;
+    QString m_localCallId;
+    bool m_inCall = false;
+    bool m_applyingUndoIndex = false;
+    QVariantMap m_workbookInfo;
+    bool m_sharedSlideReceived = false;
+    QPointF m_pasteOffset;
+    bool m_useCloudImageStorage = false;
 };
 
 } // namespace KR

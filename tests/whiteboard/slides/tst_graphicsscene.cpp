@@ -459,8 +459,8 @@ void TestGraphicsScene::pointersAreDrawnForThePresenterOnly()
 {
     TestWhiteBoard wb;
     TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 100, 100));
-    wb.setPointer(QStringLiteral("a"), ItemInfo{QStringLiteral("Ann"), QPointF(40, 40)});
-    wb.setPointer(QStringLiteral("b"), ItemInfo{QStringLiteral("Bob"), QPointF(0, 0)});
+    wb.setPointer(QStringLiteral("a"), ItemInfo(1, QStringLiteral("a"), QPointF(40, 40), QStringLiteral("Ann"), 3, 0));
+    wb.setPointer(QStringLiteral("b"), ItemInfo(2, QStringLiteral("b"), QPointF(0, 0), QStringLiteral("Bob"), 3, 0));
     // A pointer picture that cannot be missed.
     QImage pointer(24, 24, QImage::Format_ARGB32);
     pointer.fill(Qt::magenta);

@@ -1,0 +1,263 @@
+// A slide's history and the info maps as they reach a receiver: what is written for each
+// command, in which order, and what a compressed history leaves out and renumbers.
+
+#include "../network/wbrecorder.h"
+#include "workbookfixture.h"
+
+#include "whiteboard/document/document.h"
+#include "whiteboard/network/wbsave2array.h"
+#include "whiteboard/shapes/ellipse.h"
+#include "whiteboard/shapes/image.h"
+#include "whiteboard/shapes/text.h"
+#include "whiteboard/slides/addshapecommand.h"
+#include "whiteboard/slides/graphicsview.h"
+#include "whiteboard/slides/moveshapecommand.h"
+#include "whiteboard/slides/removeshapecommand.h"
+#include "whiteboard/slides/setbackgroundimagecommand.h"
+#include "whiteboard/slides/setbackgroundrectcommand.h"
+#include "whiteboard/slides/setshapebrushcommand.h"
+#include "whiteboard/slides/setshapeopacitycommand.h"
+#include "whiteboard/slides/setshapetextcommand.h"
+#include "whiteboard/slides/setshapezordercommand.h"
+#include "whiteboard/slides/undostack.h"
+#include "whiteboard/slides/unknowncommand.h"
+
+#include <QtTest/QtTest>
+
+using namespace KR;
+
+namespace {
+
+// What a writer hands a sender, decoded again.
+QList<QVariantList> decoded(WbSave2Array &sink)
+{
+    WbRecorder recorder;
+    WbSave2Array reader(nullptr, sink.data());
+    reader.setReadCallback(&recorder);
+    reader.read();
+    return recorder.calls;
+}
+
+QList<QVariantList> history(GraphicsScene *slide, bool compressed)
+{
+    WbSave2Array sink(nullptr);
+    slide->writeHistory(&sink, 0, compressed);
+    return decoded(sink);
+}
+
+QVariantMap mapOf(const QVariantList &call)
+{
+    return call.last().toMap();
+}
+
+} // namespace
+
+class TestSlideHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyCommandIsWrittenWithItsOldValues()
+    {
+        WorkbookWindow window;
+        Document *doc = window.newWorkbook(0)->documentById(0);
+        Ellipse *shape = doc->newEllipse(QRectF(0, 0, 40, 30), QBrush(Qt::red), QPen(Qt::black), 1.0);
+        new AddShapeCommand(doc, shape, false, -1);
+        new SetShapeOpacityCommand(doc, shape, 1.0, 0.5, false, -1);
+        new SetShapeZOrderCommand(doc, shape, 1.0, 4.0, false, -1);
+        new SetShapeBrushCommand(doc, shape, QBrush(Qt::red), QBrush(Qt::blue, Qt::Dense3Pattern), false, -1);
+        new MoveShapeCommand(doc, shape, QPointF(0, 0), QPointF(5, 6), false, -1);
+
+        const QList<QVariantList> calls = history(doc, false);
+        QCOMPARE(calls.size(), 6);
+        const QStringList expectedOld[] = {{},
+                                           {"oldOpacity", "newOpacity"},
+                                           {"oldZValue", "newZValue"},
+                                           {"oldStyle", "newStyle", "oldColor", "newColor"},
+                                           {"oldPos", "newPos"}};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(calls.at(i).at(0).toString(), QStringLiteral("command"));
+            QCOMPARE(calls.at(i).at(3).toInt(), shape->id());
+            QCOMPARE(calls.at(i).at(4).toInt(), i + 1);
+            for (const QString &key : expectedOld[i])
+                QVERIFY2(mapOf(calls.at(i)).contains(key), qPrintable(key));
+        }
+        QCOMPARE(mapOf(calls.at(1)).value("oldOpacity").toDouble(), 1.0);
+        QCOMPARE(mapOf(calls.at(3)).value("oldColor").value<QColor>(), QColor(Qt::red));
+        QCOMPARE(calls.at(5), (QVariantList{"undoIndex", 0, 0, 5, false}));
+    }
+
+    void textEditsCarryTheirHtmlWhoeverWrites()
+    {
+        WorkbookWindow window;
+        window.setModerator(false);
+        Document *doc = window.newWorkbook(0)->documentById(0);
+        Text *text = doc->createTextItem(QStringLiteral("<p>one</p>"), 1.0);
+        new AddShapeCommand(doc, text, false, -1);
+        new SetShapeTextCommand(doc, text, QStringLiteral("<p>one</p>"), QStringLiteral("<p>two</p>"), false, -1);
+
+        const QVariantMap map = mapOf(history(doc, false).at(1));
+        QCOMPARE(map.value("commandId").toInt(), 3);
+        QVERIFY(map.value("oldHtml").toString().contains("one"));
+        QVERIFY(map.value("newHtml").toString().contains("two"));
+        QVERIFY(!map.value("oldTextImage").toByteArray().isEmpty());
+        QVERIFY(!map.value("newTextImage").toByteArray().isEmpty());
+    }
+
+    void undoneCommandsAreWrittenAndTheIndexSaysWhere()
+    {
+        WorkbookWindow window;
+        Document *doc = window.newWorkbook(0)->documentById(0);
+        Ellipse *shape = doc->newEllipse(QRectF(0, 0, 40, 30), QBrush(Qt::red), QPen(Qt::black), 1.0);
+        new AddShapeCommand(doc, shape, false, -1);
+        new SetShapeOpacityCommand(doc, shape, 1.0, 0.5, false, -1);
+        new SetShapeOpacityCommand(doc, shape, 0.5, 0.2, false, -1);
+        doc->getUndoStack()->setIndex(1);
+
+        const QList<QVariantList> calls = history(doc, false);
+        QCOMPARE(calls.size(), 4);
+        QCOMPARE(calls.at(2).at(4).toInt(), 3);
+        QCOMPARE(calls.last(), (QVariantList{"undoIndex", 0, 0, 1, false}));
+    }
+
+    void emptySlideWritesItsIndexAndBackgroundAddress()
+    {
+        WorkbookWindow window;
+        Document *doc = window.newWorkbook(0)->documentById(0);
+        QCOMPARE(history(doc, false), (QList<QVariantList>{{"undoIndex", 0, 0, 0, false}}));
+
+        doc->setBackgroundImageUrl(QStringLiteral("https://store.example/b.png"));
+        doc->setBackgroundImageExpiry(QStringLiteral("2030-01-01"));
+        const QList<QVariantList> calls = history(doc, true);
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls.at(0).mid(0, 5), (QVariantList{"command", 0, 0, -1, 0}));
+        QCOMPARE(mapOf(calls.at(0)),
+                 (QVariantMap{{"commandId", 20}, {"iurl", "https://store.example/b.png"}, {"iex", "2030-01-01"}}));
+    }
+
+    void picturesAreLinkedBeforeTheirShapeAndAfterTheirBackground()
+    {
+        WorkbookWindow window;
+        Workbook *book = window.newWorkbook(0);
+        Document *doc = book->documentById(0);
+        QImage red(4, 4, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        const int id = book->imageStore()->addPixmap(nullptr, 0, QPixmap::fromImage(red));
+        new AddShapeCommand(doc, doc->newImageShape(QPixmap::fromImage(red), id), false, -1);
+        new SetBackgroundImageCommand(doc, id, false, -1, false);
+
+        const QStringList names = [&] {
+            QStringList out;
+            for (const QVariantList &c : history(doc, false))
+                out << c.first().toString();
+            return out;
+        }();
+        QCOMPARE(names, (QStringList{"imageLink", "command", "command", "imageLink", "undoIndex"}));
+    }
+
+    void compressedHistoryLeavesOutAndRenumbers()
+    {
+        WorkbookWindow window;
+        Workbook *book = window.newWorkbook(0);
+        Document *doc = book->documentById(0);
+        Ellipse *gone = doc->newEllipse(QRectF(0, 0, 10, 10), QBrush(Qt::red), QPen(Qt::black), 1.0);
+        new AddShapeCommand(doc, gone, false, -1);                                      // 1 left out
+        new MoveShapeCommand(doc, gone, QPointF(0, 0), QPointF(5, 5), false, -1);       // 2 left out
+        new RemoveShapeCommand(doc, gone, false, -1);                                   // 3 left out
+        Ellipse *kept = doc->newEllipse(QRectF(0, 0, 20, 20), QBrush(Qt::red), QPen(Qt::black), 1.0);
+        new AddShapeCommand(doc, kept, false, -1);                                      // 4 -> 1
+        new MoveShapeCommand(doc, kept, QPointF(0, 0), QPointF(7, 7), false, -1);       // 5 left out
+        new SetBackgroundRectCommand(doc, doc->sceneRect(), QRectF(0, 0, 900, 700), false, -1); // 6 -> 2
+        new SetShapeOpacityCommand(doc, kept, 1.0, 0.4, false, -1);                     // 7 -> 3
+        new UnknownCommand(doc, 99, false, -1, {{"commandId", 12}, {"x", 1}});          // 8 -> 4
+        new SetShapeOpacityCommand(doc, kept, 0.4, 0.3, false, -1);                     // 9 -> 5, undone
+        doc->getUndoStack()->setIndex(8);
+        doc->getUndoStack()->setHistoryMode(5);
+
+        const QList<QVariantList> calls = history(doc, true);
+        QList<int> positions;
+        QList<int> ids;
+        for (const QVariantList &c : calls) {
+            if (c.first() == "command") {
+                positions << c.at(4).toInt();
+                ids << mapOf(c).value("commandId").toInt();
+            }
+        }
+        QCOMPARE(positions, (QList<int>{1, 2, 3, 4, 5}));
+        QCOMPARE(ids, (QList<int>{1, 18, 6, 12, 6}));
+        // The kept shape's own map carries where the left-out move put it.
+        QCOMPARE(mapOf(calls.first()).value("p").toPointF(), QPointF(7, 7));
+        QCOMPARE(calls.last(), (QVariantList{"undoIndex", 0, 0, 4, false}));
+
+        // The slide info counts the same way.
+        WbSave2Array sink(nullptr);
+        book->saveAdditionalInfo(&sink, 0, QStringLiteral("f.krd"), QStringLiteral("client"), true, true);
+        const QVariantMap info = mapOf(decoded(sink).at(1));
+        QCOMPARE(info.value("undoIndex").toInt(), 4);
+        QCOMPARE(info.value("undoIndexLimit").toInt(), 1);
+        // Uncompressed, nothing moves.
+        QCOMPARE(history(doc, false).last(), (QVariantList{"undoIndex", 0, 0, 8, false}));
+    }
+
+    void infoMaps()
+    {
+        WorkbookWindow window;
+        Workbook *book = window.newWorkbook(2);
+        book->addSlide(-1);
+        for (GraphicsView *view : book->slideViews())
+            view->graphicsScene()->setSceneRect(0, 0, 320, 240);
+        qunsetenv("USERNAME");
+        const QByteArray user = qgetenv("USER");
+        qunsetenv("USER");
+        WbSave2Array sink(nullptr);
+        book->saveAdditionalInfo(&sink, 0, QStringLiteral("a.krd"), QStringLiteral("client 1"), true);
+        qputenv("USER", "ann");
+        book->sendWorkbookInfo(&sink, QStringLiteral("a.krd"), QStringLiteral("client 1"), true);
+        if (!user.isEmpty())
+            qputenv("USER", user);
+        window.currentName = QStringLiteral("Plans*");
+        book->sendSlideInfo(&sink, book->sceneById(0), true);
+
+        const QList<QVariantList> calls = decoded(sink);
+        QCOMPARE(calls.size(), 5);
+        const QVariantMap workbookInfo = mapOf(calls.at(0));
+        QCOMPARE(calls.at(0).mid(0, 3), (QVariantList{"info", 0, 0xFFFF}));
+        QCOMPARE(workbookInfo.value("slideIndex").toInt(), 1);
+        QCOMPARE(workbookInfo.value("fileName").toString(), QStringLiteral("a.krd"));
+        QVERIFY(!workbookInfo.contains("owner"));
+        QCOMPARE(mapOf(calls.at(3)).value("owner").toString(), QStringLiteral("ann"));
+        QCOMPARE(calls.at(3).at(1).toInt(), 2);
+        const QVariantMap slide0 = mapOf(calls.at(1));
+        QCOMPARE(slide0.value("name").toString(), QStringLiteral("slide1"));
+        QCOMPARE(slide0.value("position").toInt(), 0);
+        QCOMPARE(mapOf(calls.at(2)).value("position").toInt(), 1);
+        QVERIFY(!slide0.value("thumbnail").toByteArray().isEmpty());
+        const QVariantMap sent = mapOf(calls.at(4));
+        QCOMPARE(sent.value("workbookName").toString(), QStringLiteral("Plans"));
+        QCOMPARE(sent.value("slideName").toString(), QStringLiteral("slide2"));
+        QCOMPARE(sent.value("name").toString(), QStringLiteral("slide1"));
+    }
+
+    void slideInfoIsAppliedInPositionOrder()
+    {
+        WorkbookWindow window;
+        Workbook *book = window.newWorkbook(0);
+        Document *doc = book->documentById(0);
+        new AddShapeCommand(doc, doc->newEllipse(QRectF(0, 0, 9, 9), QBrush(), QPen(), 1.0), false, -1);
+        book->addSlide(-1);
+        book->sceneById(0)->setSlideInfo({{"position", 1}, {"name", "Second"}, {"slideRect", QRectF(0, 0, 300, 200)},
+                                          {"undoIndexLimit", 0}});
+        book->sceneById(1)->setSlideInfo({{"position", 0}, {"name", "First"}});
+        book->applySlideInfos(QStringLiteral("/tmp/w.krd"));
+        QCOMPARE(book->slideTabText(0), QStringLiteral("First"));
+        QCOMPARE(book->slideTabText(1), QStringLiteral("Second"));
+        QCOMPARE(book->sceneById(0)->sceneRect(), QRectF(0, 0, 300, 200));
+        // No undo index in the map moves the stack to 0.
+        QCOMPARE(doc->getUndoStack()->index(), 0);
+        QCOMPARE(doc->getUndoStack()->historyMode(), 0);
+        QCOMPARE(book->name(), QStringLiteral("/tmp/w.krd"));
+    }
+};
+
+QTEST_MAIN(TestSlideHistory)
+#include "tst_slidehistory.moc"

@@ -1,0 +1,7 @@
+#include "wbpastecallback.h"
+
+namespace KR {
+
+WbPasteCallback::~WbPasteCallback() = default;
+
+} // namespace KR

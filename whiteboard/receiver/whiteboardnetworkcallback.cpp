@@ -1,0 +1,911 @@
+#include "whiteboardnetworkcallback.h"
+
+#include "wbpicturefetcher.h"
+
+#include "whiteboard/document/document.h"
+#include "whiteboard/media/movie.h"
+#include "whiteboard/network/wbids.h"
+#include "whiteboard/shapes/arrowline.h"
+#include "whiteboard/shapes/brush.h"
+#include "whiteboard/shapes/ellipse.h"
+#include "whiteboard/shapes/highlighter.h"
+#include "whiteboard/shapes/image.h"
+#include "whiteboard/shapes/line.h"
+#include "whiteboard/shapes/polygon.h"
+#include "whiteboard/shapes/text.h"
+#include "whiteboard/slides/addshapecommand.h"
+#include "whiteboard/slides/commandid.h"
+#include "whiteboard/slides/commandkeys.h"
+#include "whiteboard/slides/ikr_workbook.h"
+#include "whiteboard/slides/mirrorshapehorizontalcommand.h"
+#include "whiteboard/slides/mirrorshapeverticalcommand.h"
+#include "whiteboard/slides/moveshapecommand.h"
+#include "whiteboard/slides/removeshapecommand.h"
+#include "whiteboard/slides/setbackgroundimagecommand.h"
+#include "whiteboard/slides/setbackgroundimagestylecommand.h"
+#include "whiteboard/slides/setbackgroundrectcommand.h"
+#include "whiteboard/slides/setshapebrushcommand.h"
+#include "whiteboard/slides/setshapeclosedcommand.h"
+#include "whiteboard/slides/setshapelinecommand.h"
+#include "whiteboard/slides/setshapeopacitycommand.h"
+#include "whiteboard/slides/setshapepencommand.h"
+#include "whiteboard/slides/setshapepolygoncommand.h"
+#include "whiteboard/slides/setshaperectcommand.h"
+#include "whiteboard/slides/setshaperotateanglecommand.h"
+#include "whiteboard/slides/setshapestylecommand.h"
+#include "whiteboard/slides/setshapetextcommand.h"
+#include "whiteboard/slides/setshapezordercommand.h"
+#include "whiteboard/slides/sharedwhiteboard.h"
+#include "whiteboard/slides/undostack.h"
+#include "whiteboard/slides/unknowncommand.h"
+#include "whiteboard/slides/wbimagestore.h"
+
+#include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
+
+#include <QtCore/QUrl>
+#include <QtGui/QColor>
+#include <QtGui/QPen>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+namespace KR {
+
+namespace {
+
+QString key(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+// Whether a received value reads as the type the command needs. A point list must be a list
+// whose every element is a point.
+bool readable(const QVariant &value, int type)
+{
+    if (!value.isValid())
+        return false;
+    if (type == QMetaType::QVariantList) {
+        if (value.userType() != QMetaType::QVariantList)
+            return false;
+        const QVariantList list = value.toList();
+        for (const QVariant &element : list) {
+            if (!readable(element, QMetaType::QPointF))
+                return false;
+        }
+        return true;
+    }
+    QVariant copy = value;
+    return copy.convert(type);
+}
+
+QPolygonF polygonOf(const QVariant &value)
+{
+    QPolygonF polygon;
+    const QVariantList list = value.toList();
+    for (const QVariant &element : list)
+        polygon.append(element.toPointF());
+    return polygon;
+}
+
+QPen penOf(const QVariantMap &map, const QString &width, const QString &color)
+{
+    QPen pen;
+    pen.setWidth(map.value(width).toInt());
+    pen.setColor(map.value(color).value<QColor>());
+    return pen;
+}
+
+QBrush brushOf(const QVariantMap &map, const QString &style, const QString &color)
+{
+    QBrush brush;
+    brush.setStyle(Qt::BrushStyle(map.value(style).toInt()));
+    brush.setColor(map.value(color).value<QColor>());
+    return brush;
+}
+
+struct KeyRule
+{
+    const char *key;
+    int type;
+    // The value the command applies: without it the command cannot be built. Old values may be
+    // missing in what older writers stored; present ones must still be readable.
+    bool required;
+};
+
+struct CommandRule
+{
+    int commandId;
+    bool needsItem;
+    // Keys that, all present in a map of at most this many entries, leave the map unkept.
+    int keptUnlessAtMost;
+    std::initializer_list<KeyRule> keys;
+};
+
+// Per command id: what it needs and reads. Text items only take their renderings with these.
+const CommandRule kRules[] = {
+    {RemoveShapeCommandId, true, -1, {}},
+    {SetShapeTextCommandId,
+     true,
+     4,
+     {{"oldHtml", QMetaType::QString, false},
+      {"newHtml", QMetaType::QString, true},
+      {"oldTextImage", QMetaType::QByteArray, false},
+      {"newTextImage", QMetaType::QByteArray, false},
+      {"urlLink", QMetaType::QString, false}}},
+    {SetShapeLineCommandId, true, 2, {{"oldLine", QMetaType::QLineF, false}, {"newLine", QMetaType::QLineF, true}}},
+    {SetShapeRectCommandId, true, 2, {{"oldRect", QMetaType::QRectF, false}, {"newRect", QMetaType::QRectF, true}}},
+    {SetShapeOpacityCommandId,
+     true,
+     2,
+     {{"oldOpacity", QMetaType::Double, false}, {"newOpacity", QMetaType::Double, true}}},
+    {SetShapePolygonCommandId,
+     true,
+     2,
+     {{"oldPoly", QMetaType::QVariantList, false}, {"newPoly", QMetaType::QVariantList, true}}},
+    {SetBackgroundImageCommandId, false, 1, {{"ck", QMetaType::Int, true}}},
+    {SetBackgroundImageStyleCommandId, false, 1, {{"newStyle", QMetaType::Int, true}}},
+    {SetShapeRotateAngleCommandId,
+     true,
+     4,
+     {{"oldAngle", QMetaType::Double, false},
+      {"oldPos", QMetaType::QPointF, false},
+      {"newAngle", QMetaType::Double, true},
+      {"newPos", QMetaType::QPointF, true}}},
+    {SetShapeZOrderCommandId,
+     true,
+     2,
+     {{"oldZValue", QMetaType::Double, false}, {"newZValue", QMetaType::Double, true}}},
+    {MoveShapeCommandId, true, 2, {{"oldPos", QMetaType::QPointF, false}, {"newPos", QMetaType::QPointF, true}}},
+    {SetShapeClosedCommandId, true, 1, {{"newClosed", QMetaType::Bool, true}}},
+    {SetShapePenCommandId,
+     true,
+     4,
+     {{"oldWidth", QMetaType::Int, false},
+      {"oldColor", QMetaType::QColor, false},
+      {"newWidth", QMetaType::Int, true},
+      {"newColor", QMetaType::QColor, true}}},
+    {SetShapeBrushCommandId,
+     true,
+     4,
+     {{"oldStyle", QMetaType::Int, false},
+      {"oldColor", QMetaType::QColor, false},
+      {"newStyle", QMetaType::Int, true},
+      {"newColor", QMetaType::QColor, true}}},
+    {MirrorShapeHorizontalCommandId, true, -1, {}},
+    {MirrorShapeVerticalCommandId, true, -1, {}},
+    {SetBackgroundRectCommandId,
+     false,
+     2,
+     {{"oldRect", QMetaType::QRectF, false}, {"newRect", QMetaType::QRectF, true}}},
+    {SetShapeStyleCommandId, true, 2, {{"oldStyle", QMetaType::Int, false}, {"newStyle", QMetaType::Int, true}}},
+};
+
+const CommandRule *ruleFor(int commandId)
+{
+    for (const CommandRule &rule : kRules) {
+        if (rule.commandId == commandId)
+            return &rule;
+    }
+    return nullptr;
+}
+
+// The first key that the command needs and the map lacks, or that it cannot read; empty when
+// the map is good.
+QString badKey(const CommandRule &rule, const QVariantMap &map)
+{
+    for (const KeyRule &k : rule.keys) {
+        const auto it = map.constFind(key(k.key));
+        if (it == map.constEnd()) {
+            if (k.required)
+                return key(k.key);
+        } else if (!readable(it.value(), k.type)) {
+            return key(k.key);
+        }
+    }
+    return QString();
+}
+
+// Unkept only when every named key is there and nothing else besides.
+bool keepsMap(const CommandRule &rule, const QVariantMap &map)
+{
+    if (rule.keptUnlessAtMost < 0)
+        return false;
+    if (map.size() > rule.keptUnlessAtMost)
+        return true;
+    for (const KeyRule &k : rule.keys) {
+        // The text command's renderings and link are read when present but not part of the rule.
+        if (rule.commandId == SetShapeTextCommandId && qstrcmp(k.key, "oldHtml") && qstrcmp(k.key, "newHtml"))
+            continue;
+        if (!map.contains(key(k.key)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+WhiteboardNetworkCallback::WhiteboardNetworkCallback(SharedWhiteBoard *whiteBoard, bool remote, int workbookId,
+                                                     int slideId)
+    : m_whiteBoard(whiteBoard)
+    , m_remote(remote)
+    , m_workbookId(workbookId)
+    , m_slideId(slideId)
+{
+}
+
+WhiteboardNetworkCallback::~WhiteboardNetworkCallback() = default;
+
+bool WhiteboardNetworkCallback::isWebAddress(const QString &url)
+{
+    const QUrl parsed(url.trimmed(), QUrl::StrictMode);
+    const QString scheme = parsed.scheme().toLower();
+    return parsed.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        && !parsed.host().isEmpty();
+}
+
+void WhiteboardNetworkCallback::log(const QString &text) const
+{
+    if (m_whiteBoard)
+        m_whiteBoard->SlotEmitDebugLogMessage(QStringLiteral("WB receiver: ") + text, true);
+}
+
+int WhiteboardNetworkCallback::targetWorkbookId(quint16 wireWorkbookId) const
+{
+    return m_remote ? WbIds::viewerWorkbookId(wireWorkbookId) : m_workbookId;
+}
+
+Document *WhiteboardNetworkCallback::document(int workbookId, int slideId) const
+{
+    return m_whiteBoard ? qobject_cast<Document *>(m_whiteBoard->scene(workbookId, slideId)) : nullptr;
+}
+
+// --- Commands ---
+
+void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, qint32 itemId, qint32 stackPos,
+                                          const QVariantMap &map)
+{
+    if (m_lastStackPosition >= 0 && stackPos > m_lastStackPosition)
+        return;
+    if (!m_whiteBoard)
+        return;
+    QVariantMap copy = map;
+    const int commandId = copy.value(CommandKey::commandId()).toInt();
+    const int wb = WbIds::toSigned(workbookId);
+    const int slideNumber = WbIds::toSigned(slideId);
+    bool send = false;
+    Document *slide = nullptr;
+    if (m_remote || m_workbookId <= -1) {
+        slide = document(WbIds::viewerWorkbookId(workbookId), slideNumber);
+    } else {
+        send = true;
+        if (m_slideId == -1)
+            m_slideId = slideNumber;
+        if (m_whiteBoard->isLoadingFile()) {
+            send = false;
+            slide = document(m_workbookId, slideNumber);
+        } else if (wb == -1 && slideNumber == -1 && itemId == -1 && stackPos == -1) {
+            // A copied shape: every further paste of it lands a little lower and further right.
+            slide = document(m_workbookId, m_slideId);
+            copy.insert(QStringLiteral("p"), copy.value(QStringLiteral("p")).toPointF() + m_whiteBoard->pasteOffset());
+        } else {
+            slide = document(m_workbookId, m_slideId);
+        }
+    }
+    if (!slide) {
+        log(QStringLiteral("command %1 for workbook %2 slide %3 dropped: no such slide").arg(commandId).arg(wb).arg(slideNumber));
+        return;
+    }
+
+    switch (commandId) {
+    case 0:
+        return;
+    case AddShapeCommandId:
+        addShape(slide, itemId, stackPos, copy, send);
+        return;
+    case BackgroundImageAddressId: {
+        if (!map.contains(CommandKey::imageUrl()))
+            return;
+        const QString url = map.value(CommandKey::imageUrl()).toString();
+        const QString expiry = map.value(CommandKey::imageExpiry()).toString();
+        slide->setBackgroundImageUrl(url);
+        slide->setBackgroundImageExpiry(expiry);
+        if (m_whiteBoard->isLoadingFile() && !m_whiteBoard->useCloudImageStorage())
+            return;
+        if (!isWebAddress(url))
+            log(QStringLiteral("background picture address refused: not a web address"));
+        else if (m_fetcher)
+            m_fetcher->fetchImage(slide, itemId, url, expiry);
+        return;
+    }
+    default:
+        applyCommand(slide, commandId, itemId, stackPos, map, send);
+    }
+}
+
+void WhiteboardNetworkCallback::addShape(Document *slide, int itemId, int stackPos, QVariantMap &map, bool send)
+{
+    const int type = map.value(QStringLiteral("type")).toInt();
+    Item *item = nullptr;
+    switch (type) {
+    case Item::EllipseItem:
+        item = new Ellipse(itemId, Item::EItemStyle(-1), slide, QRectF());
+        break;
+    case Item::ImageItem:
+        item = new Image(itemId, QPixmap(), -1, slide);
+        break;
+    case Item::TextItem:
+        item = new Text(itemId, QString(), slide);
+        break;
+    case Item::LineItem:
+        item = new Line(itemId, Item::LineStyle, slide, QLineF());
+        break;
+    case Item::ArrowLineItem:
+        item = new ArrowLine(itemId, Item::ArrowStyle, slide);
+        break;
+    case Item::BrushItem:
+        item = new Brush(itemId, Item::EItemStyle(-1), slide, QPainterPath());
+        break;
+    case Item::PolygonItem:
+        item = new Polygon(itemId, Item::EItemStyle(-1), slide, QPolygonF());
+        break;
+    case Item::HighLighterItem:
+        item = new HighLighter(itemId, Item::EItemStyle(-1), slide, QPainterPath());
+        break;
+    case Item::MovieItem:
+        item = new Movie(itemId, slide, QString());
+        break;
+    default:
+        log(QStringLiteral("shape of type %1 not added").arg(type));
+        return;
+    }
+    item->load(map);
+    if (type == Item::TextItem)
+        static_cast<Text *>(item)->setWhiteBoard(m_whiteBoard);
+    else if (type == Item::MovieItem)
+        static_cast<Movie *>(item)->setToolBarVisible(false);
+    else if (type == Item::ImageItem)
+        imageSteps(slide, item, itemId, stackPos, map);
+    // Pushed on the slide's stack, which owns the item from here on.
+    new AddShapeCommand(slide, item, send, stackPos);
+}
+
+void WhiteboardNetworkCallback::imageSteps(Document *slide, Item *item, int itemId, int stackPos, QVariantMap &map)
+{
+    auto *image = static_cast<Image *>(item);
+    IKR_Workbook *book = m_whiteBoard->workbook(slide->workbookId());
+    WbImageStore *store = book ? book->imageStore() : nullptr;
+    const QString pasted = QStringLiteral("_tempDataCopyPaste");
+    if (!map.contains(pasted)) {
+        if (!m_remote && store)
+            store->setImageLink(m_whiteBoard, image->imageId(), slide->sceneId(), true);
+        const QPixmap picture = book ? book->imagePixmap(image->imageId()) : QPixmap();
+        if (!picture.isNull() && image->imageUrl().isEmpty()) {
+            image->setPixmap(picture);
+        } else if (!m_whiteBoard->isLoadingFile()) {
+            if (!image->imageUrl().isEmpty() && !isWebAddress(image->imageUrl()))
+                log(QStringLiteral("picture address refused: not a web address"));
+            else if (m_fetcher)
+                m_fetcher->fetchImage(slide, itemId, image->imageUrl(), image->imageExpiry());
+        }
+    } else {
+        const QByteArray bytes = map.take(pasted).toByteArray();
+        if (store) {
+            const int imageId = store->addImageBytes(m_whiteBoard, slide->sceneId(), bytes, QStringLiteral("png"));
+            image->setImageId(imageId);
+        }
+        QRectF target;
+        const QRect imageRect = image->rect().toRect();
+        const QSize slideSize = slide->sceneRect().size().toSize();
+        if (imageRect.width() > slideSize.width() || imageRect.height() > slideSize.height()) {
+            QMessageBox box(QMessageBox::Question, QObject::tr("Slide not large enough"),
+                            QObject::tr("The pasted contents are larger than the slide.\nDo you want to resize the "
+                                        "slide to fit the contents\nor scale the contents to fit the slide?"),
+                            QMessageBox::NoButton, m_whiteBoard->ownerWidget());
+            QPushButton *resize = box.addButton(QObject::tr("Resize Slide"), QMessageBox::AcceptRole);
+            QPushButton *scale = box.addButton(QObject::tr("Scale Contents"), QMessageBox::RejectRole);
+            box.setDefaultButton(resize);
+            box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
+            Kr::dialogSeam()->exec(&box);
+            if (box.clickedButton() == resize)
+                new SetBackgroundRectCommand(slide, slide->sceneRect(), QRectF(QPointF(0, 0), QSizeF(imageRect.size())),
+                                             true, -1);
+            else if (box.clickedButton() == scale)
+                target = slide->sceneRect();
+        }
+        if (target.isNull())
+            target = imageRect;
+        image->setRect(target);
+    }
+    m_whiteBoard->SlotEmitDebugLogMessage(
+        QStringLiteral("WB Image created image object on stack - imageId: %1, stackPos: %2, workbookId:%3, slideId: %4")
+            .arg(image->imageId())
+            .arg(stackPos)
+            .arg(slide->workbookId())
+            .arg(slide->sceneId()),
+        false);
+}
+
+void WhiteboardNetworkCallback::applyCommand(Document *slide, int commandId, int itemId, int stackPos,
+                                             const QVariantMap &map, bool send)
+{
+    Item *item = slide->itemById(itemId);
+    const CommandRule *rule = ruleFor(commandId);
+    if (!item && itemId != -1) {
+        // Holds the place, so that later commands land at the sender's positions.
+        new UnknownCommand(slide, itemId, send, stackPos, map);
+        return;
+    }
+    if (!rule) {
+        new UnknownCommand(slide, itemId, send, stackPos, map);
+        return;
+    }
+    if (rule->needsItem && !item) {
+        log(QStringLiteral("command %1 without an item ignored").arg(commandId));
+        return;
+    }
+    const QString bad = badKey(*rule, map);
+    if (!bad.isEmpty()) {
+        log(QStringLiteral("command %1 for item %2 not applied: \"%3\" missing or unreadable")
+                .arg(commandId)
+                .arg(itemId)
+                .arg(bad));
+        new UnknownCommand(slide, itemId, send, stackPos, map);
+        return;
+    }
+
+    using namespace CommandKey;
+    AbstractCommand *command = nullptr;
+    Text *text = item && item->type() == Item::TextItem ? dynamic_cast<Text *>(item) : nullptr;
+    bool takesTextImages = false;
+    switch (commandId) {
+    case RemoveShapeCommandId:
+        command = new RemoveShapeCommand(slide, item, send, stackPos);
+        break;
+    case SetShapeTextCommandId:
+        command = new SetShapeTextCommand(slide, item, map.value(oldHtml()).toString(), map.value(newHtml()).toString(),
+                                          send, stackPos);
+        takesTextImages = true;
+        if (text && map.contains(urlLink()))
+            text->setUrlLink(map.value(urlLink()).toString());
+        break;
+    case SetShapeLineCommandId:
+        command = new SetShapeLineCommand(slide, item, map.value(oldLine()).toLineF(), map.value(newLine()).toLineF(),
+                                          send, stackPos);
+        break;
+    case SetShapeRectCommandId:
+        command = new SetShapeRectCommand(slide, item, map.value(oldRect()).toRectF(), map.value(newRect()).toRectF(),
+                                          send, stackPos);
+        takesTextImages = text != nullptr;
+        break;
+    case SetShapeOpacityCommandId:
+        command = new SetShapeOpacityCommand(slide, item, map.value(oldOpacity()).toReal(),
+                                             map.value(newOpacity()).toReal(), send, stackPos);
+        break;
+    case SetShapePolygonCommandId:
+        command = new SetShapePolygonCommand(slide, item, polygonOf(map.value(oldPoly())),
+                                             polygonOf(map.value(newPoly())), send, stackPos);
+        break;
+    case SetBackgroundImageCommandId:
+        command = new SetBackgroundImageCommand(slide, map.value(backgroundImageId()).toInt(), send, stackPos, false);
+        break;
+    case SetBackgroundImageStyleCommandId:
+        command = new SetBackgroundImageStyleCommand(slide, map.value(newStyle()).toInt(), send, stackPos);
+        slide->update();
+        break;
+    case SetShapeRotateAngleCommandId:
+        command = new SetShapeRotateAngleCommand(slide, item, map.value(oldAngle()).toReal(),
+                                                 map.value(newAngle()).toReal(), map.value(oldPos()).toPointF(),
+                                                 map.value(newPos()).toPointF(), send, stackPos);
+        break;
+    case SetShapeZOrderCommandId:
+        command = new SetShapeZOrderCommand(slide, item, map.value(oldZValue()).toReal(),
+                                            map.value(newZValue()).toReal(), send, stackPos);
+        break;
+    case MoveShapeCommandId:
+        command = new MoveShapeCommand(slide, item, map.value(oldPos()).toPointF(), map.value(newPos()).toPointF(),
+                                       send, stackPos);
+        break;
+    case SetShapeClosedCommandId:
+        command = new SetShapeClosedCommand(slide, item, map.value(newClosed()).toBool(), send, stackPos);
+        break;
+    case SetShapePenCommandId:
+        command = new SetShapePenCommand(slide, item, penOf(map, oldWidth(), oldColor()),
+                                         penOf(map, newWidth(), newColor()), send, stackPos);
+        takesTextImages = text != nullptr;
+        break;
+    case SetShapeBrushCommandId:
+        command = new SetShapeBrushCommand(slide, item, brushOf(map, oldStyle(), oldColor()),
+                                           brushOf(map, newStyle(), newColor()), send, stackPos);
+        break;
+    case MirrorShapeHorizontalCommandId:
+        command = new MirrorShapeHorizontalCommand(slide, item, send, stackPos);
+        break;
+    case MirrorShapeVerticalCommandId:
+        command = new MirrorShapeVerticalCommand(slide, item, send, stackPos);
+        break;
+    case SetBackgroundRectCommandId:
+        command = new SetBackgroundRectCommand(slide, map.value(oldRect()).toRectF(), map.value(newRect()).toRectF(),
+                                               send, stackPos);
+        break;
+    case SetShapeStyleCommandId:
+        command = new SetShapeStyleCommand(slide, item, map.value(oldStyle()).toInt(), map.value(newStyle()).toInt(),
+                                           send, stackPos);
+        break;
+    }
+    if (!command)
+        return;
+    if (takesTextImages) {
+        const QByteArray oldImage = map.value(oldTextImage()).toByteArray();
+        const QByteArray newImage = map.value(newTextImage()).toByteArray();
+        const bool hasOld = map.contains(oldTextImage());
+        const bool hasNew = map.contains(newTextImage());
+        if (auto *c = dynamic_cast<SetShapeTextCommand *>(command)) {
+            if (hasOld)
+                c->setOldTextImage(oldImage);
+            if (hasNew)
+                c->setNewTextImage(newImage);
+        } else if (auto *c = dynamic_cast<SetShapeRectCommand *>(command)) {
+            if (hasOld)
+                c->setOldTextImage(oldImage);
+            if (hasNew)
+                c->setNewTextImage(newImage);
+        } else if (auto *c = dynamic_cast<SetShapePenCommand *>(command)) {
+            if (hasOld)
+                c->setOldTextImage(oldImage);
+            if (hasNew)
+                c->setNewTextImage(newImage);
+        }
+        if (hasNew && text)
+            text->setTextImage(newImage);
+    }
+    if (keepsMap(*rule, map))
+        command->setParameterMap(map);
+}
+
+// --- Call state, slides, workbooks, pictures and presentation ---
+
+void WhiteboardNetworkCallback::onCallState(quint32 state)
+{
+    if (m_whiteBoard)
+        m_whiteBoard->applyCallState(state);
+}
+
+void WhiteboardNetworkCallback::onHello(const QVariantMap &map)
+{
+    if (m_whiteBoard)
+        m_whiteBoard->handleHelloAnswer(map);
+}
+
+void WhiteboardNetworkCallback::onHold(quint16, quint16, bool) {}
+
+void WhiteboardNetworkCallback::onCurrentSlide(quint16 workbookId, quint16 slideId, bool flag)
+{
+    if (!m_whiteBoard)
+        return;
+    const int wb = WbIds::toSigned(workbookId);
+    const int slideNumber = WbIds::toSigned(slideId);
+    if (wb == -2 && slideNumber == -2) {
+        m_whiteBoard->setGuestPointersAllowed(flag);
+        return;
+    }
+    if (wb == -1 && slideNumber == -1) {
+        m_whiteBoard->removeViewerWorkbooks();
+        return;
+    }
+    if (!m_remote) {
+        m_whiteBoard->setCurrentDocument(m_workbookId, -1);
+        return;
+    }
+    if (Document *slide = document(WbIds::viewerWorkbookId(workbookId), slideNumber)) {
+        m_whiteBoard->setCurrentDocument(slide->workbookId(), slide->sceneId());
+        slide->setPointerActive(2, 0);
+        m_whiteBoard->setHistoryVisibility(false);
+    } else {
+        // The presenter points at this participant's own workbook.
+        m_whiteBoard->setCurrentDocument(wb, slideNumber);
+    }
+    m_whiteBoard->emitPresenterChanged(true);
+}
+
+void WhiteboardNetworkCallback::onRemove(quint16 workbookId, quint16 slideId)
+{
+    if (!m_whiteBoard)
+        return;
+    const int viewerId = WbIds::viewerWorkbookId(workbookId);
+    const int wb = WbIds::toSigned(workbookId);
+    const int slideNumber = WbIds::toSigned(slideId);
+    if (viewerId >= 0 && slideNumber >= 0)
+        m_whiteBoard->removeViewerSlide(viewerId, slideNumber);
+    else if (viewerId >= 0 && slideNumber == -1)
+        m_whiteBoard->removeViewerWorkbook(viewerId);
+    else if (wb == -1 && slideNumber == -1)
+        m_whiteBoard->removeViewerWorkbooks();
+}
+
+void WhiteboardNetworkCallback::onUndoIndex(quint16 workbookId, quint16 slideId, qint32 index, bool flag)
+{
+    if (!m_whiteBoard || m_whiteBoard->isLoadingFile())
+        return;
+    const int viewerId = WbIds::viewerWorkbookId(workbookId);
+    const int slideNumber = WbIds::toSigned(slideId);
+    Document *slide = document(viewerId, slideNumber);
+    if (!slide) {
+        log(QStringLiteral("undo index for workbook %1 slide %2 dropped: no such slide").arg(viewerId).arg(slideNumber));
+        return;
+    }
+    UndoStack *stack = slide->getUndoStack();
+    if (flag && index == 0) {
+        stack->clear();
+        slide->loadBackgroundImage(-1);
+        return;
+    }
+    if (index < 0) {
+        log(QStringLiteral("undo index %1 ignored").arg(index));
+        return;
+    }
+    // Beyond the end (the sender has commands this slide could not rebuild): as far as it goes.
+    if (index > stack->count())
+        log(QStringLiteral("undo index %1 beyond the slide's %2 commands").arg(index).arg(stack->count()));
+    m_whiteBoard->setApplyingUndoIndex(true);
+    stack->setIndex(index);
+    m_whiteBoard->setCurrentDocument(viewerId, slideNumber);
+    m_whiteBoard->setApplyingUndoIndex(false);
+}
+
+void WhiteboardNetworkCallback::onImageData(quint16 workbookId, quint16 imageId, const QString &name,
+                                            const QByteArray &bytes)
+{
+    if (!m_whiteBoard)
+        return;
+    const int image = WbIds::toSigned(imageId);
+    m_whiteBoard->SlotEmitDebugLogMessage(QStringLiteral("WB Image received - workbookId:%1 imageId:%2 imageSize:%3")
+                                              .arg(WbIds::viewerWorkbookId(workbookId))
+                                              .arg(image)
+                                              .arg(bytes.size()),
+                                          false);
+    if (bytes.isEmpty())
+        return;
+    if (image < 0 || image > WbImageStore::MaxImageId) {
+        log(QStringLiteral("picture with image id %1 dropped").arg(image));
+        return;
+    }
+    IKR_Workbook *book = m_whiteBoard->workbook(targetWorkbookId(workbookId));
+    if (!book || !book->imageStore())
+        return;
+    book->imageStore()->storeImageData(image, bytes, name);
+    book->updateImagesFromCache();
+}
+
+void WhiteboardNetworkCallback::onImageLink(quint16 workbookId, quint16 slideId, quint16 imageId, bool linked)
+{
+    if (!m_whiteBoard)
+        return;
+    IKR_Workbook *book = m_whiteBoard->workbook(targetWorkbookId(workbookId));
+    if (!book)
+        return;
+    const int slideNumber = WbIds::toSigned(slideId);
+    const int image = WbIds::toSigned(imageId);
+    m_whiteBoard->SlotEmitDebugLogMessage(QStringLiteral("WB Image link: workbook=%1 slide=%2 imageId=%3 isLinked=%4")
+                                              .arg(book->id())
+                                              .arg(slideNumber)
+                                              .arg(image)
+                                              .arg(linked ? 1 : 0),
+                                          false);
+    if (WbImageStore *store = book->imageStore())
+        store->setImageLink(nullptr, image, slideNumber, linked);
+    book->updateImagesFromCache();
+}
+
+void WhiteboardNetworkCallback::onInfo(quint16 workbookId, quint16 slideId, const QVariantMap &map)
+{
+    if (!m_whiteBoard)
+        return;
+    const int wb = WbIds::toSigned(workbookId);
+    const int slideNumber = WbIds::toSigned(slideId);
+    const QString state = QStringLiteral("wb_presentation_state");
+    if (wb == -1 && slideNumber == -1 && map.contains(state)) {
+        const QString text = map.value(state).toString();
+        if (text == QLatin1String("wb_presentation_started"))
+            m_whiteBoard->SignalWhiteboardPresentationStarted(true);
+        else if (text == QLatin1String("wb_presentation_stopped"))
+            m_whiteBoard->SignalWhiteboardPresentationStarted(false);
+        return;
+    }
+    bool isNumber = false;
+    int kind = map.value(QStringLiteral("type")).toInt(&isNumber);
+    if (!isNumber)
+        kind = 0;
+    const QString slideName = QStringLiteral("slideName");
+    const QString workbookName = QStringLiteral("workbookName");
+    const auto passNames = [&] {
+        if (map.contains(slideName))
+            m_whiteBoard->setViewerSlideName(map.value(slideName).toString());
+        if (map.contains(workbookName))
+            m_whiteBoard->setViewerWorkbookName(map.value(workbookName).toString());
+    };
+    const int viewerId = WbIds::viewerWorkbookId(workbookId);
+
+    if (slideNumber == -1) {
+        m_whiteBoard->setWorkbookInfo(map);
+        if (m_remote) {
+            if (!m_whiteBoard->workbook(viewerId))
+                m_whiteBoard->showViewerWorkbook(true, viewerId);
+            passNames();
+        } else {
+            m_workbookId = m_whiteBoard->newWorkbook(false, -1, QStringLiteral("workbook"), true, true, true);
+        }
+        return;
+    }
+
+    if (!m_remote) {
+        if (m_workbookId < 0)
+            return;
+        GraphicsScene *scene = m_whiteBoard->scene(m_workbookId, slideNumber);
+        if (!scene)
+            scene = m_whiteBoard->addSlide(false, m_workbookId, slideNumber, kind);
+        if (scene)
+            scene->setSlideInfo(map);
+        return;
+    }
+    if (m_whiteBoard->isPresenter())
+        return;
+    GraphicsScene *scene = m_whiteBoard->addSlide(false, viewerId, slideNumber, kind);
+    if (!scene) {
+        m_whiteBoard->showViewerWorkbook(true, viewerId);
+        scene = m_whiteBoard->addSlide(false, viewerId, slideNumber, kind);
+    }
+    if (scene) {
+        const QRectF rect = map.value(QStringLiteral("slideRect")).toRectF();
+        if (!rect.isNull())
+            scene->setBackgroundRect(rect);
+        m_whiteBoard->setCurrentDocument(viewerId, slideNumber);
+        m_whiteBoard->requestPointerSettings();
+        passNames();
+    }
+    m_whiteBoard->SignalWhiteboardPresentationStarted(true);
+    m_whiteBoard->emitPresenterChanged(true);
+}
+
+void WhiteboardNetworkCallback::onGeneric(const QVariantMap &map)
+{
+    if (!m_whiteBoard)
+        return;
+    if (map.contains(QStringLiteral("openUrl"))) {
+        openUrl(map);
+    } else if (map.contains(QStringLiteral("dupplicateSharedSlide"))) {
+        const QString target = map.value(QStringLiteral("dupplicateSharedSlide")).toString();
+        const QString slideName = map.value(QStringLiteral("slideName")).toString();
+        const QString workbookName = map.value(QStringLiteral("workbookName")).toString();
+        m_whiteBoard->setSharedSlideReceived(true);
+        const QString callId = m_whiteBoard->localCallId().toUpper();
+        const bool forMe = target.isEmpty() || (!callId.isEmpty() && target.toUpper().contains(callId));
+        const QString workbookKey = QStringLiteral("workbookId");
+        const QString slideKey = QStringLiteral("slideId");
+        if (forMe) {
+            if (map.contains(workbookKey) && map.contains(slideKey))
+                m_whiteBoard->duplicateSharedSlideAt(map.value(workbookKey).toInt() ^ WbIds::ViewerWorkbookBit,
+                                                     map.value(slideKey).toInt(), slideName, workbookName);
+            else
+                m_whiteBoard->duplicateSharedSlide(slideName, workbookName);
+        } else if (target.contains(QLatin1String("all"))) {
+            m_whiteBoard->duplicateSharedSlide(slideName, workbookName);
+        }
+        if (map.value(QStringLiteral("grantPresentation")).toBool())
+            m_whiteBoard->SignalWhiteBoardForceGrantPresentation();
+    } else if (map.contains(QStringLiteral("videoCommand"))) {
+        videoCommand(map);
+    }
+}
+
+void WhiteboardNetworkCallback::openUrl(const QVariantMap &map)
+{
+    const QString url = map.value(QStringLiteral("openUrl")).toString().trimmed();
+    // A participant's address never opens a local file or another program's scheme, and opens
+    // only when the user agrees.
+    if (!isWebAddress(url)) {
+        log(QStringLiteral("address from a participant refused: not a web address"));
+        return;
+    }
+    if (!m_whiteBoard->confirmOpenUrl(url)) {
+        log(QStringLiteral("address from a participant not opened: the user declined"));
+        return;
+    }
+    m_whiteBoard->openUrl(url, false);
+}
+
+void WhiteboardNetworkCallback::videoCommand(const QVariantMap &map)
+{
+    const int workbookId = map.value(QStringLiteral("workbookId")).toInt() ^ WbIds::ViewerWorkbookBit;
+    const int sceneId = map.value(QStringLiteral("sceneId")).toInt();
+    const int itemId = map.value(QStringLiteral("itemId")).toInt();
+    GraphicsScene *scene = m_whiteBoard->scene(workbookId, sceneId);
+    Item *item = scene ? scene->itemById(itemId) : nullptr;
+    if (!item) {
+        log(QStringLiteral("movie command for item %1 dropped: no such item").arg(itemId));
+        return;
+    }
+    if (item->type() != Movie::TypeId) {
+        log(QStringLiteral("movie command for item %1 refused: not a movie").arg(itemId));
+        return;
+    }
+    const QString command = map.value(QStringLiteral("videoCommand")).toString();
+    if (Movie::applyVideoCommand(item, command))
+        return;
+    if (command.contains(QLatin1String("delete"))) {
+        // The add command of the slide's stack owns the movie: take it off the slide through
+        // a command, so that nothing is left pointing at a freed item.
+        new RemoveShapeCommand(scene, item, false, -1);
+    }
+}
+
+// --- Pointers and live text ---
+
+void WhiteboardNetworkCallback::onPointer(quint16 workbookId, quint16 slideId, quint8 number, bool visible,
+                                          const QVariantMap &map)
+{
+    if (!m_whiteBoard)
+        return;
+    const int wb = WbIds::toSigned(workbookId);
+    const int slideNumber = WbIds::toSigned(slideId);
+    const int pointerId = qint8(number);
+    if (wb == -1 && slideNumber == -1 && !visible) {
+        if (map.contains(QStringLiteral("gpp"))) {
+            m_whiteBoard->sendCurrentSlide(-2, -2, m_whiteBoard->isPointerVisible() && m_whiteBoard->isPointerOn());
+            m_whiteBoard->sendPointerNamesShown(m_whiteBoard->showPointerNames());
+            m_whiteBoard->sendPointersLocked(m_whiteBoard->pointersLocked());
+        } else if (map.contains(QStringLiteral("cp"))) {
+            m_whiteBoard->clearPointers(map.value(QStringLiteral("cp")).toBool());
+            m_whiteBoard->stopPointing();
+        } else if (map.contains(QStringLiteral("lp"))) {
+            m_whiteBoard->setPointersLocked(map.value(QStringLiteral("lp")).toBool());
+        } else if (map.contains(QStringLiteral("pn"))) {
+            m_whiteBoard->setPointerNamesShown(map.value(QStringLiteral("pn")).toBool());
+        }
+        return;
+    }
+    const QPointF position = map.value(QStringLiteral("p")).toPointF();
+    const QString name = map.value(QStringLiteral("name")).toString();
+    const QString idText = map.value(QStringLiteral("pointerIdStr")).toString();
+    if (Document *slide = document(WbIds::viewerWorkbookId(workbookId), slideNumber)) {
+        if (pointerId != 0) {
+            m_whiteBoard->updatePointer(wb, slideNumber, pointerId, position, name, visible, idText,
+                                        map.value(QStringLiteral("pr")).toBool());
+        } else if (visible) {
+            slide->setPointerActive(0, 0);
+            slide->setPointerPos(position.toPoint());
+            slide->update();
+        } else {
+            slide->setPointerActive(2, 0);
+            slide->update();
+        }
+    } else if (document(wb, slideNumber)) {
+        m_whiteBoard->updatePointer(wb, slideNumber, pointerId, position, name, visible, idText, false);
+    }
+}
+
+void WhiteboardNetworkCallback::onLiveText(quint16 workbookId, quint16 slideId, quint8 number, bool visible,
+                                           const QVariantMap &map)
+{
+    if (!m_whiteBoard)
+        return;
+    const int wb = WbIds::toSigned(workbookId);
+    const int slideNumber = WbIds::toSigned(slideId);
+    if (wb == -1 && slideNumber == -1 && !visible && map.contains(QStringLiteral("gpp")))
+        return;
+    const int textItemId = qint8(number);
+    const int viewerId = WbIds::viewerWorkbookId(workbookId);
+    const QPointF position = map.value(QStringLiteral("p")).toPointF();
+    const QString name = map.value(QStringLiteral("name")).toString();
+    const QString idText = map.value(QStringLiteral("pointerIdStr")).toString();
+    if (document(viewerId, slideNumber)) {
+        const QString tabKey = QStringLiteral("tabspacing");
+        const double tabSpacing = map.contains(tabKey) ? map.value(tabKey).toReal() : 8.0;
+        m_whiteBoard->showLiveText(viewerId, slideNumber, textItemId, position, name, visible, idText,
+                                   map.value(QStringLiteral("pr")).toBool(), map.value(QStringLiteral("r")).toRectF(),
+                                   map.value(QStringLiteral("h")).toString(), tabSpacing);
+    } else if (document(wb, slideNumber)) {
+        m_whiteBoard->updatePointer(wb, slideNumber, textItemId, position, name, visible, idText, false);
+    }
+}
+
+} // namespace KR

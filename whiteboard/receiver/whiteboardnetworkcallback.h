@@ -1,0 +1,77 @@
+#pragma once
+// WhiteboardNetworkCallback: applies decoded whiteboard messages. One class serves the meeting
+// (remote: a presenter's workbooks are kept as viewer workbooks), the workbook file reader, a
+// paste of copied shapes and a slide duplication (local: everything goes into one target
+// workbook, and pasted or duplicated shapes are sent on as new commands).
+//
+// Outside data arrives here: every id, key and value is checked before it is used, and a message
+// that names nothing this participant has, or carries values that cannot be read, is logged and
+// changes nothing. A command that cannot be applied still holds its place on the undo stack, so
+// that the stack positions of later commands stay aligned with the sender's.
+
+#include "whiteboard/network/ikr_whiteboardnetworkcallback.h"
+
+namespace KR {
+
+class Document;
+class GraphicsScene;
+class Item;
+class SharedWhiteBoard;
+class WbPictureFetcher;
+
+class WhiteboardNetworkCallback : public IKR_WhiteboardNetworkCallback
+{
+public:
+    WhiteboardNetworkCallback(SharedWhiteBoard *whiteBoard, bool remote, int workbookId, int slideId);
+    virtual ~WhiteboardNetworkCallback();
+    WhiteboardNetworkCallback(const WhiteboardNetworkCallback &) = delete;
+    WhiteboardNetworkCallback &operator=(const WhiteboardNetworkCallback &) = delete;
+
+    // Commands whose stack position is greater are ignored (0 or more); -1 applies every one.
+    void setLastStackPosition(int position) { m_lastStackPosition = position; }
+    int lastStackPosition() const { return m_lastStackPosition; }
+    int workbookId() const { return m_workbookId; }
+    int slideId() const { return m_slideId; }
+    bool isRemote() const { return m_remote; }
+    // Downloads pictures that are neither in the image store nor already delivered; not owned.
+    void setPictureFetcher(WbPictureFetcher *fetcher) { m_fetcher = fetcher; }
+
+    void onCallState(quint32 state) override;
+    void onHello(const QVariantMap &map) override;
+    void onCommand(quint16 workbookId, quint16 slideId, qint32 itemId, qint32 stackPos,
+                   const QVariantMap &map) override;
+    void onPointer(quint16 workbookId, quint16 slideId, quint8 number, bool visible, const QVariantMap &map) override;
+    void onLiveText(quint16 workbookId, quint16 slideId, quint8 number, bool visible,
+                    const QVariantMap &map) override;
+    void onCurrentSlide(quint16 workbookId, quint16 slideId, bool flag) override;
+    void onRemove(quint16 workbookId, quint16 slideId) override;
+    void onUndoIndex(quint16 workbookId, quint16 slideId, qint32 index, bool flag) override;
+    void onImageData(quint16 workbookId, quint16 imageId, const QString &name, const QByteArray &bytes) override;
+    void onInfo(quint16 workbookId, quint16 slideId, const QVariantMap &map) override;
+    void onGeneric(const QVariantMap &map) override;
+    void onImageLink(quint16 workbookId, quint16 slideId, quint16 imageId, bool linked) override;
+    void onHold(quint16 workbookId, quint16 slideId, bool hold) override;
+
+    // Addresses a participant may ask us to open: http and https with a host.
+    static bool isWebAddress(const QString &url);
+
+private:
+    // The workbook id messages address: the viewer id (remote) or the target workbook (local).
+    int targetWorkbookId(quint16 wireWorkbookId) const;
+    Document *document(int workbookId, int slideId) const;
+    void addShape(Document *slide, int itemId, int stackPos, QVariantMap &map, bool send);
+    void imageSteps(Document *slide, Item *image, int itemId, int stackPos, QVariantMap &map);
+    void applyCommand(Document *slide, int commandId, int itemId, int stackPos, const QVariantMap &map, bool send);
+    void videoCommand(const QVariantMap &map);
+    void openUrl(const QVariantMap &map);
+    void log(const QString &text) const;
+
+    SharedWhiteBoard *m_whiteBoard;
+    bool m_remote;
+    int m_workbookId;
+    int m_slideId;
+    int m_lastStackPosition = -1;
+    WbPictureFetcher *m_fetcher = nullptr;
+};
+
+} // namespace KR

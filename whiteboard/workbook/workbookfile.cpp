@@ -1,0 +1,161 @@
+#include "workbookfile.h"
+
+#include "workbook.h"
+
+#include "whiteboard/network/wbmessagekind.h"
+#include "whiteboard/network/wbsave2file.h"
+#include "whiteboard/slides/graphicsscene.h"
+#include "whiteboard/slides/graphicsview.h"
+#include "whiteboard/slides/sharedwhiteboard.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+#include <QtCore/QtEndian>
+
+namespace KR {
+
+namespace {
+
+constexpr int HeaderSize = 8;
+// Kind, workbook id and slide id open every info message.
+constexpr int InfoIdsSize = 5;
+
+QString formatError(const QString &detail)
+{
+    QString text = QStringLiteral("E1010006: ") + QObject::tr("The target file isn't in the correct format");
+    if (!detail.isEmpty())
+        text += QStringLiteral(" (") + detail + QLatin1Char(')');
+    return text;
+}
+
+bool fail(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+// Marks the owner as writing a file for as long as it lives.
+class Serializing
+{
+public:
+    explicit Serializing(SharedWhiteBoard *owner)
+        : m_owner(owner)
+        , m_was(owner && owner->isSerializing())
+    {
+        if (m_owner)
+            m_owner->setSerializing(true);
+    }
+    ~Serializing()
+    {
+        if (m_owner)
+            m_owner->setSerializing(m_was);
+    }
+
+private:
+    SharedWhiteBoard *m_owner;
+    bool m_was;
+};
+
+} // namespace
+
+bool WorkbookFile::save(SharedWhiteBoard *owner, Workbook *book, const QString &path, bool compressed,
+                        const QString &clientInfo, QString *error)
+{
+    if (!book)
+        return fail(error, QObject::tr("There is no workbook to save"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, QObject::tr("Cannot write %1: %2").arg(path, file.errorString()));
+
+    // What a successful save changes on the workbook, put back when it fails.
+    const bool wasModified = book->isModified();
+    QList<QPair<GraphicsScene *, int>> savedIndexes;
+    for (GraphicsView *view : book->slideViews()) {
+        if (GraphicsScene *scene = view->graphicsScene())
+            savedIndexes << qMakePair(scene, scene->savedUndoIndex());
+    }
+
+    bool ok;
+    {
+        Serializing serializing(owner);
+        book->clearSelections();
+        WbSave2File sink(owner, &file);
+        const QByteArray head = magic();
+        ok = file.write(head) == head.size();
+        if (ok) {
+            book->saveAdditionalInfo(&sink, 0, path, clientInfo, true, compressed);
+            sink.sendGeneric(QVariantMap());
+            book->saveSlides(&sink, false, 0, compressed);
+            sink.sendGeneric(QVariantMap());
+            GraphicsScene *current = book->currentScene();
+            sink.sendCurrentSlide(0, quint16(current ? current->sceneId() : -1), false);
+            book->imageStore()->saveImages(owner, &sink);
+            ok = !sink.hasWriteError();
+        }
+    }
+    if (ok && file.commit())
+        return true;
+
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    for (const auto &saved : savedIndexes)
+        saved.first->setSavedUndoIndex(saved.second);
+    if (wasModified)
+        book->setModified(true);
+    return fail(error, QObject::tr("Cannot write %1: %2").arg(path, reason));
+}
+
+bool WorkbookFile::check(QIODevice *file, QString *error)
+{
+    const QByteArray head = magic();
+    if (file->read(head.size()) != head)
+        return fail(error, formatError(QString()));
+    const qint64 size = file->size();
+    qint64 pos = head.size();
+    if (pos == size)
+        return fail(error, formatError(QObject::tr("the file holds no workbook")));
+    bool first = true;
+    while (pos < size) {
+        if (!file->seek(pos))
+            return fail(error, formatError(QObject::tr("unreadable at byte %1").arg(pos)));
+        const QByteArray header = file->read(HeaderSize);
+        if (header.size() < HeaderSize)
+            return fail(error, formatError(QObject::tr("the file ends inside a message header")));
+        const qint64 length = qFromBigEndian<qint64>(header.constData());
+        const qint64 left = size - pos - HeaderSize;
+        if (length <= 0)
+            return fail(error, formatError(QObject::tr("a message at byte %1 is empty").arg(pos)));
+        if (length > left)
+            return fail(error, formatError(QObject::tr("a message at byte %1 claims %2 bytes, %3 are left")
+                                               .arg(pos)
+                                               .arg(length)
+                                               .arg(left)));
+        if (first) {
+            const QByteArray ids = file->read(InfoIdsSize);
+            const bool info = length >= InfoIdsSize && ids.size() == InfoIdsSize && quint8(ids.at(0)) == Info
+                && quint8(ids.at(3)) == 0xFF && quint8(ids.at(4)) == 0xFF;
+            if (!info)
+                return fail(error, formatError(QObject::tr("the file does not start with the workbook info")));
+            first = false;
+        }
+        pos += HeaderSize + length;
+    }
+    return file->seek(head.size()) || fail(error, formatError(QString()));
+}
+
+bool WorkbookFile::read(SharedWhiteBoard *owner, const QString &path, IKR_WhiteboardNetworkCallback *receiver,
+                        QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(error, QObject::tr("Cannot open %1: %2").arg(path, file.errorString()));
+    if (!check(&file, error))
+        return false;
+    WbSave2File stream(owner, nullptr);
+    stream.setReadCallback(receiver);
+    stream.read(&file);
+    return true;
+}
+
+} // namespace KR

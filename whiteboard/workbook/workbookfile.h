@@ -1,0 +1,39 @@
+#pragma once
+// WorkbookFile: ".krd" workbook files. A file is the seven bytes "KRWBV1:" followed by a message
+// stream: the workbook and slide info, an empty generic map, every slide's history, another
+// empty generic map, the current slide, and the pictures the slides use. Saving writes a
+// temporary file and puts it in place only when every byte was written, so a failed or killed
+// save leaves the previous file as it was. Reading checks the whole file's framing first, so a
+// broken file is refused with a clear error before anything of it is applied.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+class QIODevice;
+
+namespace KR {
+
+class IKR_WhiteboardNetworkCallback;
+class SharedWhiteBoard;
+class Workbook;
+
+class WorkbookFile
+{
+public:
+    static QByteArray magic() { return QByteArrayLiteral("KRWBV1:"); }
+
+    // Writes the workbook to path; false with the reason in error when anything failed (the file
+    // at path is then untouched, and the workbook keeps its unsaved-changes state).
+    static bool save(SharedWhiteBoard *owner, Workbook *book, const QString &path, bool compressed,
+                     const QString &clientInfo, QString *error);
+
+    // Checks a workbook file: the magic, whole messages back to back up to the end, the first
+    // one the workbook info. False with the reason in error.
+    static bool check(QIODevice *file, QString *error);
+    // Checks the file, then hands every message to the receiver in file order. Nothing is handed
+    // over from a broken file.
+    static bool read(SharedWhiteBoard *owner, const QString &path, IKR_WhiteboardNetworkCallback *receiver,
+                     QString *error);
+};
+
+} // namespace KR
