@@ -1,9 +1,9 @@
-// Dragging part of a large diagram: 500 activities joined by 1,000 connectors, 50 of them
-// selected and dragged with the mouse through the slide's view. Every move reroutes the
-// connectors of the dragged items and repaints what changed. Reported: ms per mouse move, with
-// the repaint the move causes, for the slide as built and with the whole scene repainted on every
-// move (as a handle update that repaints everything would); last line: ms per move over one
-// 60 Hz frame (16 ms).
+// Dragging part of a large diagram: 500 activities on a grid joined by 1,000 connectors between
+// near neighbours, 50 of them selected and dragged with the mouse through the slide's view.
+// Every move reroutes the connectors of the dragged items and repaints what changed. Reported:
+// ms per mouse move, with the repaint the move causes, for the slide as built and with the whole
+// scene repainted on every move (as a handle update that repaints everything would); last line:
+// ms per move over one 60 Hz frame (16 ms).
 
 #include "whiteboard/bpmn/activityrect.h"
 #include "whiteboard/bpmn/bpmnscene.h"
@@ -102,12 +102,16 @@ int main(int argc, char **argv)
                             -1);
     }
     scene.slotCurrentToolChanged(Item::ConnectorShapeItem, Item::SequenceFlowStyle);
+    // As in a drawn process, each flow joins an item to one of its neighbours on the grid (up to
+    // two places away), picked at random with a fixed seed.
     QRandomGenerator random(42);
     int joined = 0;
     while (joined < kConnectors) {
         const int a = random.bounded(kItems);
-        const int b = random.bounded(kItems);
-        if (a == b)
+        const int col = a % kColumns + random.bounded(-2, 3);
+        const int row = a / kColumns + random.bounded(-2, 3);
+        const int b = row * kColumns + col;
+        if (col < 0 || col >= kColumns || row < 0 || b >= kItems || a == b)
             continue;
         // Below the label, on the body.
         scene.createConnector(centreOf(a) + QPointF(0, 12), centreOf(b) + QPointF(0, 12));
