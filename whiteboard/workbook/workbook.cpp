@@ -44,6 +44,13 @@ int warning(QWidget *parent, const QString &title, const QString &text, QMessage
 
 } // namespace
 
+QString Workbook::diagramNotKeptText(const QString &slideName)
+{
+    return tr("The BPMN slide \"%1\" holds a diagram, which workbook files and slide copies cannot keep. "
+              "Remove the slide, or its diagram, and try again.")
+        .arg(slideName);
+}
+
 void Workbook::setSlideMaker(int kind, SlideMaker maker)
 {
     slideMakers().insert(kind, std::move(maker));
@@ -469,7 +476,7 @@ QVariantMap Workbook::slideInfoMap(GraphicsScene *scene, bool compressed)
     const int index = indexOf(view);
     UndoStack *stack = scene->getUndoStack();
     const int mode = stack->historyMode();
-    return {
+    QVariantMap info{
         {QStringLiteral("name"), tabText(index)},
         {QStringLiteral("thumbnail"), scene->getThumbnailArray()},
         {QStringLiteral("undoIndex"), scene->writtenUndoIndex(stack->index(), compressed)},
@@ -477,6 +484,11 @@ QVariantMap Workbook::slideInfoMap(GraphicsScene *scene, bool compressed)
         {QStringLiteral("position"), index},
         {QStringLiteral("slideRect"), scene->sceneRect()},
     };
+    // The kind, as the slide's announcement carries it, so that a diagram slide comes back as
+    // one; normal slides leave it out as they always did.
+    if (scene->slideKind() != NormalSlide)
+        info.insert(QStringLiteral("type"), scene->slideKind());
+    return info;
 }
 
 void Workbook::saveAdditionalInfo(WbNetworkImpl *sink, quint16 workbookId, const QString &fileName,
@@ -610,6 +622,12 @@ void Workbook::duplicateSlideAction()
     GraphicsScene *scene = sceneAt(m_contextTabIndex);
     if (m_contextTabIndex < 0 || !scene)
         return;
+    // A copy is a normal slide rebuilt from the history, which cannot rebuild a diagram.
+    if (scene->slideKind() == DiagramSlide && !scene->getUndoStack()->isEmpty()) {
+        warning(m_owner ? m_owner->ownerWidget() : nullptr, tr("Duplicate Slide"),
+                diagramNotKeptText(tabText(m_contextTabIndex)), QMessageBox::Ok);
+        return;
+    }
     if (m_owner)
         m_owner->duplicateSlide(m_id, scene->sceneId(), -1, -1, QString(), -1);
     setModified(true);

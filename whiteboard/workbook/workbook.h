@@ -40,6 +40,9 @@ public:
     using SlideMaker = std::function<GraphicsView *(SharedWhiteBoard *owner, Workbook *workbook, int slideId)>;
     static void setSlideMaker(int kind, SlideMaker maker);
 
+    // Why a diagram slide that holds items is neither saved nor duplicated.
+    static QString diagramNotKeptText(const QString &slideName);
+
     Workbook(QWidget *parent, SharedWhiteBoard *owner, int id, const QString &name, bool viewer);
     ~Workbook() override;
 

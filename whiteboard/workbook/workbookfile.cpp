@@ -8,6 +8,7 @@
 #include "whiteboard/slides/graphicsscene.h"
 #include "whiteboard/slides/graphicsview.h"
 #include "whiteboard/slides/sharedwhiteboard.h"
+#include "whiteboard/slides/undostack.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -66,6 +67,13 @@ bool WorkbookFile::save(SharedWhiteBoard *owner, Workbook *book, const QString &
 {
     if (!book)
         return fail(error, QObject::tr("There is no workbook to save"));
+    // A diagram's items and connectors cannot be stored the way other slides' shapes are:
+    // refused rather than reopened as an empty slide.
+    for (GraphicsView *view : book->slideViews()) {
+        GraphicsScene *scene = view->graphicsScene();
+        if (scene && scene->slideKind() == Workbook::DiagramSlide && !scene->getUndoStack()->isEmpty())
+            return fail(error, Workbook::diagramNotKeptText(view->name()));
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, QObject::tr("Cannot write %1: %2").arg(path, file.errorString()));

@@ -1,0 +1,94 @@
+#include "eventcircle.h"
+
+#include "whiteboard/shapes/itemkeys.h"
+
+#include <QtGui/QPainter>
+
+namespace KR {
+
+EventCircle::EventCircle(int id, EItemStyle style, GraphicsScene *scene, const QRectF &rect)
+    : BpmnItem(id, style, scene)
+{
+    EventCircle::setRect(rect);
+}
+
+Item *EventCircle::clone() const
+{
+    auto *copy = new EventCircle(id(), style(), nullptr, QRectF());
+    copy->setBrush(brush());
+    copy->setPen(pen());
+    copy->m_rect = m_rect;
+    copy->setPos(pos());
+    copy->setRotation(rotation());
+    copy->setOpacity(opacity());
+    copy->setZValue(zValue());
+    copy->setStyle(style());
+    return copy;
+}
+
+void EventCircle::setRect(const QRectF &rect)
+{
+    prepareGeometryChange();
+    m_rect = rect.normalized();
+    updateConnectors();
+}
+
+QRectF EventCircle::selectionRect() const
+{
+    const double h = pen().widthF() / 2;
+    return m_rect.adjusted(-h, -h, h, h);
+}
+
+QRectF EventCircle::boundingRect() const
+{
+    const double w = pen().widthF();
+    return m_rect.adjusted(-w, -w, w, w);
+}
+
+QPainterPath EventCircle::shape() const
+{
+    QPainterPath circle;
+    circle.addEllipse(m_rect);
+    return circle;
+}
+
+QVariantMap EventCircle::save() const
+{
+    QVariantMap map = commonSaveMap();
+    map.insert(ItemKey::rect(), m_rect);
+    return map;
+}
+
+void EventCircle::load(const QVariantMap &map)
+{
+    loadPenAndBrush(map);
+    setOpacity(realFrom(map.value(ItemKey::opacity())));
+    setPos(pointFrom(map.value(ItemKey::pos())));
+    prepareGeometryChange();
+    m_rect = rectFrom(map.value(ItemKey::rect()));
+    setRotation(realFrom(map.value(ItemKey::rotation())));
+    setZValue(realFrom(map.value(ItemKey::zValue())));
+    setStyle(EItemStyle(map.value(ItemKey::style()).toInt()));
+}
+
+QPen EventCircle::drawingPen() const
+{
+    QPen p = pen();
+    if (style() == EndEventStyle)
+        p.setWidth(p.width() * 2);
+    return p;
+}
+
+void EventCircle::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(drawingPen());
+    painter->setBrush(Qt::NoBrush);
+    painter->setOpacity(opacity());
+    painter->drawEllipse(m_rect);
+    if (style() == IntermediateEventStyle)
+        painter->drawEllipse(m_rect.adjusted(InnerInset, InnerInset, -InnerInset, -InnerInset));
+    paintSelectionFrame(painter);
+}
+
+} // namespace KR

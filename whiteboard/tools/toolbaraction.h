@@ -1,0 +1,21 @@
+#pragma once
+// ToolBarAction: an action of a tool bar's drop-down menu that carries the variant it stands for
+// (an item style id); its text is also its tool tip.
+
+#include <QtWidgets/QAction>
+
+namespace KR {
+
+class ToolBarAction : public QAction
+{
+    Q_OBJECT
+public:
+    ToolBarAction(const QIcon &icon, const QString &text, int toolId, QObject *parent, bool checkable);
+
+    int toolId() const { return m_toolId; }
+
+private:
+    int m_toolId;
+};
+
+} // namespace KR

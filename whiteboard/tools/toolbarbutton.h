@@ -1,0 +1,21 @@
+#pragma once
+// ToolBarButton: a checkable tool button of a whiteboard tool bar. It shows only its icon, uses
+// its text as tool tip, and carries the tool it stands for (an item kind or tool id).
+
+#include <QtWidgets/QToolButton>
+
+namespace KR {
+
+class ToolBarButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    ToolBarButton(const QIcon &icon, const QString &text, int toolId, QWidget *parent);
+
+    int toolId() const { return m_toolId; }
+
+private:
+    int m_toolId;
+};
+
+} // namespace KR
