@@ -117,7 +117,9 @@ long CorvaViewClient::bindLibrary()
 {
     // The main window connects SEventStopPresentation itself.
     connectSelf();
-    if (QDesktopWidget *desktop = QApplication::desktop()) {
+    // Screens are watched where there is a widget application (not in a console-only process).
+    if (QDesktopWidget *desktop = qobject_cast<QApplication *>(QCoreApplication::instance()) ? QApplication::desktop()
+                                                                                           : nullptr) {
         connect(desktop, SIGNAL(resized(int)), this, SLOT(SlotScreensChanged(int)));
         connect(desktop, SIGNAL(screenCountChanged(int)), this, SLOT(SlotScreensChanged(int)));
         connect(desktop, SIGNAL(workAreaResized(int)), this, SLOT(SlotScreensChanged(int)));
