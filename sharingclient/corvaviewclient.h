@@ -348,7 +348,6 @@ private:
     void refreshPresenting();
     void emitActiveSession();
     long sendCommandText(const QString &call, const QString &text);
-    long requestSession();
     static QUuid callId(const QString &call);
     static bool prefBool(const QString &key, bool def);
 
