@@ -2,25 +2,36 @@
 #include "corvaview/corvaview.h"
 #include "platform/krresult.h"
 #include <QtGui/QGuiApplication>
-#include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 #include <exception>
 
-extern "C" const char *CorvaViewVersion()
+long CorvaViewCreate(QWidget *parent, ICorvaView *&view, ICorvaViewEvents *events)
 {
-    return "4.0.0";
+    Q_UNUSED(parent);
+    Q_UNUSED(view);
+    Q_UNUSED(events);
+    return KR_E_NOTIMPL;
 }
 
-extern "C" long CorvaViewCaptureDesktop(int screen, QImage &image)
+long CorvaViewDestroy(ICorvaView *&view)
+{
+    if (!view)
+        return KR_E_FAIL;
+    view->Release();
+    view = nullptr;
+    return KR_S_OK;
+}
+
+long CorvaViewCaptureDesktop(int screen, QPixmap &out)
 {
     try {
-        QImage grabbed;
+        QPixmap grabbed;
         const QList<QScreen *> screens =
             qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::screens() : QList<QScreen *>();
         if (screen >= 0 && screen < screens.size())
-            grabbed = screens.at(screen)->grabWindow(0).toImage();
-        image = grabbed;
+            grabbed = screens.at(screen)->grabWindow(0);
+        out = grabbed;
         return KR_S_OK;
     } catch (...) {
         return KR_E_FAIL;

@@ -229,12 +229,12 @@ private slots:
 
     void captureDesktopReturnsTheScreen()
     {
-        QImage image(3, 3, QImage::Format_RGB32);
-        QCOMPARE(CorvaViewCaptureDesktop(0, image), KR_S_OK);
-        QCOMPARE(image.size(), QSize(640, 480));
-        QCOMPARE(image.convertToFormat(QImage::Format_RGB32), m_pattern);
-        QCOMPARE(CorvaViewCaptureDesktop(1, image), KR_S_OK);
-        QVERIFY(image.isNull());
+        QPixmap pixmap(3, 3);
+        QCOMPARE(CorvaViewCaptureDesktop(0, pixmap), KR_S_OK);
+        QCOMPARE(pixmap.size(), QSize(640, 480));
+        QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_RGB32), m_pattern);
+        QCOMPARE(CorvaViewCaptureDesktop(1, pixmap), KR_S_OK);
+        QVERIFY(pixmap.isNull());
     }
 
     // Under a window manager: a shared application's window partly covered by another

@@ -65,6 +65,27 @@ private slots:
                                                    .arg(foreign.size())
                                                    .arg(foreign.mid(0, 10).join(QLatin1Char(' ')))));
     }
+
+    // Exactly the three entry points, under their C++ names with these signatures.
+    void sharingLibraryExportsExactlyItsEntryPoints()
+    {
+        QProcess nm;
+        nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), QStringLiteral("-C"),
+                                        QStringLiteral(KR_CORVAVIEW_LIBRARY)});
+        QVERIFY(nm.waitForFinished(30000));
+        QCOMPARE(nm.exitCode(), 0);
+        QStringList functions;
+        for (const QByteArray &line : nm.readAllStandardOutput().split('\n')) {
+            // "<address> <kind> <name>": T is code in the text section.
+            const int first = line.indexOf(' ');
+            if (first >= 0 && line.mid(first + 1, 2) == "T ")
+                functions << QString::fromLatin1(line.mid(first + 3));
+        }
+        functions.sort();
+        QCOMPARE(functions, QStringList({QStringLiteral("CorvaViewCaptureDesktop(int, QPixmap&)"),
+                                         QStringLiteral("CorvaViewCreate(QWidget*, ICorvaView*&, ICorvaViewEvents*)"),
+                                         QStringLiteral("CorvaViewDestroy(ICorvaView*&)")}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestExports)
