@@ -14,6 +14,7 @@
 #include "corvaview/ui/screenregionwidget.h"
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QRegion>
 #include <QtGui/QScreen>
 
 namespace KR {
@@ -165,7 +166,8 @@ long CPresentation::StartPresentation(bool share)
             m_overlay.SetSharedAndHiddenAreas(shared, hidden);
         } else {
             QRect screen;
-            DesktopGeometry::GetScreenGeometry(&screen, nullptr, m_capture->GetScreenId());
+            QRegion area;
+            DesktopGeometry::GetScreenGeometry(&screen, &area, m_capture->GetScreenId());
             m_overlay.SetHiddenAreas(screen, hidden);
         }
         if (!m_chooser || m_capture->GetOutline())
