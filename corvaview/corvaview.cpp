@@ -1,17 +1,29 @@
 #define CORVAVIEW_LIBRARY
 #include "corvaview/corvaview.h"
+#include "corvaview/corvaviewlib.h"
 #include "platform/krresult.h"
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 #include <exception>
+#include <new>
 
 long CorvaViewCreate(QWidget *parent, ICorvaView *&view, ICorvaViewEvents *events)
 {
-    Q_UNUSED(parent);
-    Q_UNUSED(view);
-    Q_UNUSED(events);
-    return KR_E_NOTIMPL;
+    auto *lib = new (std::nothrow) KR::CorvaViewLib(parent, QStringLiteral("KR CV"));
+    if (!lib)
+        return KR_E_OUTOFMEMORY;
+    lib->AddRef();
+    long hr = lib->CreatePresentation();
+    if (KR_FAILED(hr)) {
+        lib->Release();
+        return hr;
+    }
+    hr = lib->QueryInterface(IID_ICorvaView, reinterpret_cast<void **>(&view));
+    if (events)
+        events->EventViewerInit(lib->Viewer());
+    lib->Release();
+    return hr;
 }
 
 long CorvaViewDestroy(ICorvaView *&view)

@@ -68,6 +68,8 @@ public:
     long CaptureLater(int milliseconds) override;
     long RequestSnapshot() override;
 
+    // The back end's screens and share targets, for the share settings dialog; null before Init.
+    ICaptureSource *Source() const { return m_source; }
     // Posts one of the EngineEvent kinds with a delay (the capture thread's commands).
     long PostEvent(int type, int delay);
     // One capture cycle: grab, describe, send the changed tiles; asks for the next capture in

@@ -743,7 +743,15 @@ long Call::ChannelOpened()
     }
     if (m_control)
         m_control->ResumeReading(false);
-    return SetState(m_encrypted ? InCallEncrypted : InCall);
+    const RefPtr<IBaseObject> self(BaseObject());
+    const long hr = SetState(m_encrypted ? InCallEncrypted : InCall);
+    // What arrived while the channel opened (the participants already in the session among it)
+    // follows the state change, rather than waiting for the next packet, which may never come.
+    if (m_state == InCall || m_state == InCallEncrypted) {
+        DrainQueue(&m_controlQueue, true);
+        DrainQueue(&m_dataQueue, false);
+    }
+    return hr;
 }
 
 void Call::DeleteModeration()

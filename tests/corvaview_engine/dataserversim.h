@@ -17,6 +17,8 @@ public:
     QStringList lines() { return m_process.lines(); }
     // A command on the simulator's standard input ("GRANT <call id> KMRP 0").
     bool command(const QString &line) { return m_process.writeLine(line); }
+    // Ends the simulator: every connection to it closes.
+    void stop() { m_process.stop(); }
 
     quint16 port = 0;
 

@@ -231,7 +231,8 @@ private slots:
         QVERIFY(dynamic_cast<ModerationSlave *>(call->GetModeration()));
         call->OnControlPacket(chat(QStringLiteral("three")).get());
         call->OnDataPacket(chat(QStringLiteral("frame 2")).get());
-        QCOMPARE(texts, QStringList({"0:one", "0:two", "0:three", "1:frame", "1:frame 2"}));
+        // What waited is delivered as the call comes up, each connection in its order.
+        QCOMPARE(texts, QStringList({"0:one", "0:two", "1:frame", "0:three", "1:frame 2"}));
         QCOMPARE(call->Send(2, chat(QStringLiteral("x")).get()), KR_E_UNEXPECTED);
         UnadviseSink(call->BaseObject(), IID_INetworkCallNotification, &cookie);
         call->HangUp();

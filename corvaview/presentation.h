@@ -1,0 +1,265 @@
+#pragma once
+// CPresentation: the engine object behind ICorvaView. It owns the library's workers (the network
+// manager with the chat and whiteboard channels, the capture and rendering threads, the input
+// manager, the viewer, the desktop overlay and the share settings dialog), keeps the call settings
+// the client sets, turns the client's calls into work for those objects and their notifications
+// into ICorvaViewEvents callbacks on its one event sink.
+
+#include "corvaview/base/refcountobject.h"
+#include "corvaview/capture/capturethread.h"
+#include "corvaview/capture/icaptureevent.h"
+#include "corvaview/capture/idecoder.h"
+#include "corvaview/capture/renderthread.h"
+#include "corvaview/captureinputscope.h"
+#include "corvaview/engine/chatmgr.h"
+#include "corvaview/engine/ichannelevents.h"
+#include "corvaview/engine/inetworkmgr.h"
+#include "corvaview/engine/inputmgr.h"
+#include "corvaview/engine/networkthread.h"
+#include "corvaview/engine/whiteboardmgr.h"
+#include "corvaview/icorvaview.h"
+#include "corvaview/ui/desktopoverlay.h"
+#include "corvaview/ui/iviewerowner.h"
+#include <QtCore/QSize>
+#include <QtCore/QUuid>
+#include <QtNetwork/QNetworkProxy>
+#include <QtWidgets/QWidget>
+#include <functional>
+
+class QTimer;
+
+namespace KR {
+
+class CAppChooser;
+class ICaptureSource;
+class INetworkModeration;
+class NetworkMgr;
+class INetworkCall;
+class KrViewer;
+class ScreenRegionWidget;
+
+class CPresentation : public QWidget,
+                      public RefCountObject,
+                      public ICorvaView,
+                      public INetworkNotification,
+                      public IChatEvents,
+                      public IWhiteboardEvents,
+                      public IDecoderError,
+                      public ICaptureEvent,
+                      public IRemoteDrawEvent,
+                      public IViewerOwner,
+                      public IViewerEventSink,
+                      public IInputEventSink
+{
+    Q_OBJECT
+
+public:
+    // Terminal types of participants: a recorder, and a kind kept but read nowhere.
+    enum : int { TerminalRecorder = 3, TerminalTypeFour = 4 };
+    enum : int { KeepAliveMs = 30000, EndOfPresentationDelayMs = 2000 };
+
+    CPresentation(QWidget *parent, const QString &name);
+    ~CPresentation() override;
+
+    long QueryInterface(const GUID &iid, void **out) override;
+    KR_FORWARD_REFCOUNT
+
+    // Recomputes the desktop geometry when asked, then restarts the capture thread.
+    virtual long RestartCapture(bool refreshGeometry);
+    virtual long OnMyStatusPresenter(bool presenter, bool presenting, bool desktop);
+
+    KrViewer *Viewer() const { return m_viewer; }
+
+    // ICorvaView
+    long Start() override;
+    long Stop() override;
+    long RestartCapture() override;
+    long SetEventSink(ICorvaViewEvents *sink) override;
+    long GetProductVersion(QString &out) override;
+    long GetUserName(QString &out) override;
+    long SetUserName(const QString &name) override;
+    long GetPassword(QString &out) override;
+    long SetPassword(const QString &phrase) override;
+    long GetProductName(QString &out) override;
+    long SetProductName(const QString &name) override;
+    long GetTitle(QString &out) override;
+    long SetTitle(const QString &title) override;
+    long GetServerAddress(QString &out) override;
+    long SetServerAddress(const QString &host) override;
+    long GetServerPort(unsigned short &out) override;
+    long SetServerPort(unsigned short port) override;
+    long GetUseSsl(bool &out) override;
+    long SetUseSsl(bool on) override;
+    long GetProxy(int &type, QString &host, unsigned short &port, QString &user, QString &password) override;
+    long SetProxy(int type, const QString &host, unsigned short port, const QString &user,
+                  const QString &password) override;
+    long Connect() override;
+    long Listen(bool on) override;
+    long WaitForCall(bool on) override;
+    long HangUp() override;
+    long GetSessionGuid(QUuid &out) override;
+    long SetSessionGuid(const QUuid &id) override;
+    long GetClientGuid(QUuid &out) override;
+    long SetClientGuid(const QUuid &id) override;
+    long IsConnected(bool &out) override;
+    long IsCreated(bool &out) override;
+    long IsPresenter(bool &out) override;
+    long IsPresenting(bool &out) override;
+    long GetReservedFlag(bool &out) override;
+    long IsControlGranted(bool &out) override;
+    long Reserved2(int &a, int &b) override;
+    long SetViewerSize(int width, int height) override;
+    long GetPresentationVisible(bool &visible, bool &minimized) override;
+    long ShowPresentation(bool show) override;
+    long GetColorDepth(int &out) override;
+    long SetColorDepth(int bits) override;
+    long IsScaled(bool &out) override;
+    long SetScaled(bool on) override;
+    long CanPresent(bool &out) override;
+    long IsOsSupported(bool &out) override;
+    long IsMirrorDriverInstalled(bool &out) override;
+    long CanInstallDriver(bool &out) override;
+    long GetShareClipboard(bool &out) override;
+    long SetShareClipboard(bool on) override;
+    long GetAutoRecord(bool &out) override;
+    long SetAutoRecord(bool on) override;
+    long GetAllowRecord(bool &out) override;
+    long SetAllowRecord(bool on) override;
+    long IsFullScreen(bool &out) override;
+    long SetFullScreen(bool on) override;
+    long GetDesktopSize(int &width, int &height) override;
+    long Reserved3() override;
+    long ShowShareDialog(bool autoShare) override;
+    long StartPresentation(bool share) override;
+    long StopPresentation() override;
+    long StartControl() override;
+    long StopControl() override;
+    long RequestPresentation(bool on) override;
+    long GrantPresentation(const QUuid &call, bool on) override;
+    long RequestControl(bool on) override;
+    long GrantControl(const QUuid &call, bool on) override;
+    long RequestMedia(unsigned int tag, bool on) override;
+    long GrantMedia(const QUuid &call, unsigned int tag, bool on) override;
+    long SendChat(const QUuid &call, const QString &text) override;
+    long SendWhiteboardData(const QUuid &call, const QByteArray &data, bool hello) override;
+    long SendCommand(const QUuid &call, const QString &text) override;
+    long SetViewerToolTip(const QString &text) override;
+    long GetUseGip(bool &out) override;
+    long SetUseGip(bool on) override;
+    long GetUseJp2k(bool &out) override;
+    long SetUseJp2k(bool on) override;
+    long GetUseDriver(bool &out) override;
+    long SetUseDriver(bool on) override;
+    long GetGipTolerance(int &out) override;
+    long SetGipTolerance(int tolerance) override;
+    long GetQualityMask(int &out) override;
+    long SetQualityMask(int mask) override;
+    long GetQuality(int &out) override;
+    long SetQuality(int quality) override;
+    long GetHideMe(bool &out) override;
+    long SetHideMe(bool on) override;
+    long SetAutoRemote(bool on) override;
+    long RequestLocalSnapshot() override;
+    long IsWindowShared(WId window, bool &out) override;
+    long ShareWindow(WId window, bool on) override;
+    long IsWindowHidden(WId window, bool &out) override;
+    long HideWindow(WId window, bool on) override;
+    long GetFullFrameInterval(int &out) override;
+    long SetFullFrameInterval(int frames) override;
+    long GetWasRecorded(bool &out) override;
+    long SetWasRecorded(bool on) override;
+    long SetPlaybackDuration(long long length) override;
+    long RecorderDedicated(bool on) override;
+    long RecorderPlay(bool fromStart) override;
+    long RecorderPause(bool pause) override;
+    long RecorderPlayFast(bool fast) override;
+    long RecorderJumpTo(int position) override;
+    long RecorderJump(bool forward) override;
+    long RecorderGetDuration() override;
+    long RecorderPlayChat(bool on) override;
+
+    // INetworkNotification, on the thread that created this object.
+    long OnIncomingCall(const QUuid &call, const QString &name) override;
+    long OnCallState(int state, int reason) override;
+    long OnChannelData(int channel, IPacket *packet) override;
+    long OnRightRequested(const QUuid &call, unsigned tag, bool on) override;
+    long OnRightGranted(const QUuid &call, unsigned tag, bool on) override;
+    long OnRateControl(unsigned rate) override;
+    long OnParticipantEnter(const QUuid &call, const QUuid &client, int terminalType, const QString &name) override;
+    long OnParticipantLeave(const QUuid &call) override;
+
+    // IChatEvents, IWhiteboardEvents
+    long OnChat(const QUuid &sender, const QString &text, bool isPrivate) override;
+    long OnWhiteboardData(const QUuid &sender, int channel, const QByteArray &data, bool isPrivate) override;
+
+    // IDecoderError, ICaptureEvent (the capture notices arrive on the capture thread)
+    long UnrecognizedMedia() override;
+    long CorruptMedia(const QString &text) override;
+    long ReBootRequired(const QString &text) override;
+    long DriverDisabled(const QString &text) override;
+    long DriverNotFound(const QString &text) override;
+    long UsingDriver(bool on) override;
+    long LocalBitmap(const QImage &image) override;
+    long DisplayInfo(const DisplayContext *) override { return KR_S_FALSE; }
+    long RegionOfInterest(const QRect &) override { return KR_S_FALSE; }
+    long TileReady(Tile *) override { return KR_S_FALSE; }
+
+    // IRemoteDrawEvent: every drawing notice goes on to the viewer.
+    long EventRemoteDisplay(const QSize &size, int bitsPerPixel, int columns, int rows, int tileWidth, int tileHeight,
+                            int lastColumnWidth, int lastRowHeight) override;
+    long EventRemoteROI(const QRect &rect) override;
+    long EventRemoteEnd() override;
+    long EventRemoteTile(int number, const QRect &rect, bool last, const QImage &image, int encodedSize) override;
+
+    // IViewerEventSink, IInputEventSink: what the viewer and the input manager report.
+    void EventLog(const QString &text) override;
+    void EventPresentationVisible(bool visible, bool minimized) override;
+
+public slots:
+    void SlotTimeOut();
+    void SlotTq4AppInitialized() {}
+    void autoShare();
+    void SlotStartPresentation();
+    void SlotAppChooserRejected();
+    void SlotScreenLayoutChanged();
+
+private:
+    ICaptureSource *captureSource() const;
+    long SetKeepAliveInterval(int ms);
+    long OnConnected(bool encrypted);
+    long SendRecorderCommand(const QString &text, bool resetsChat);
+    long WithModeration(const std::function<long(INetworkModeration *)> &operation);
+    void UnadviseAll();
+    void AttachChannels(INetworkCall *call, bool *attached);
+    void DetachChannels();
+
+    ICorvaViewEvents *m_sink = nullptr;
+    int m_showAnswer = 0;
+    QString m_serverAddress = QStringLiteral("localhost");
+    unsigned short m_serverPort = 443;
+    bool m_useSsl = false;
+    QNetworkProxy m_proxy;
+    QUuid m_clientId, m_sessionId, m_callId, m_recorderCall, m_terminalFourCall;
+    bool m_connected = false, m_encrypted = false, m_wasRecorded = false;
+    QString m_passPhrase, m_userName = QStringLiteral("Unknown"), m_productName, m_title;
+    bool m_created = true, m_presenter = false, m_presenting = false, m_reserved = false, m_controlGranted = false;
+    NetworkMgr *m_network = nullptr;
+    ChatMgr *m_chat;
+    WhiteboardMgr *m_whiteboard;
+    NetworkThread *m_networkThread;
+    CaptureThread *m_capture;
+    RenderThread m_render;
+    CaptureInputScope m_inputScope;
+    InputMgr m_input;
+    unsigned m_networkCookie = 0, m_chatCookie = 0, m_whiteboardCookie = 0;
+    KrViewer *m_viewer = nullptr;
+    bool m_fullScreen = false;
+    QSize m_remoteSize;
+    QTimer *m_keepAlive = nullptr;
+    int m_keepAliveMs = 0;
+    CAppChooser *m_chooser = nullptr;
+    ScreenRegionWidget *m_regionEditor = nullptr;
+    DesktopOverlay m_overlay;
+};
+
+} // namespace KR
