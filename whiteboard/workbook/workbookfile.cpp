@@ -80,6 +80,7 @@ bool WorkbookFile::save(SharedWhiteBoard *owner, Workbook *book, const QString &
 
     // What a successful save changes on the workbook, put back when it fails.
     const bool wasModified = book->isModified();
+    const QString oldFileName = book->fileName();
     QList<QPair<GraphicsScene *, int>> savedIndexes;
     for (GraphicsView *view : book->slideViews()) {
         if (GraphicsScene *scene = view->graphicsScene())
@@ -111,6 +112,7 @@ bool WorkbookFile::save(SharedWhiteBoard *owner, Workbook *book, const QString &
     file.cancelWriting();
     for (const auto &saved : savedIndexes)
         saved.first->setSavedUndoIndex(saved.second);
+    book->setFileName(oldFileName);
     if (wasModified)
         book->setModified(true);
     return fail(error, QObject::tr("Cannot write %1: %2").arg(path, reason));

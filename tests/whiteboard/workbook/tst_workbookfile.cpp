@@ -154,6 +154,7 @@ private slots:
         QVERIFY(!error.isEmpty());
         QCOMPARE(fileBytes(file), old);
         QVERIFY(book->isModified());
+        QVERIFY(book->fileName().isEmpty());
         QCOMPARE(QDir(m_dir.path()).entryList({"full.krd*"}, QDir::Files), QStringList{"full.krd"});
     }
 
