@@ -12,6 +12,9 @@
 #include "corvaview/engine/packetallocator.h"
 #include "corvaview/engine/packetformat.h"
 #include "corvaview/engine/tlssettings.h"
+#include <QtCore/QCoreApplication>
+#include <QtCore/QMutex>
+#include <QtCore/QPointer>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtCore/QtEndian>
@@ -25,6 +28,38 @@ namespace {
 constexpr int kStagingSize = 64 * 1024;
 constexpr int kRetryMs = 20;
 constexpr int kLingerMs = 5000;
+
+// Sockets that still send their last bytes after their stream closed belong to no stream any
+// more. The application takes them when it ends, as its event loop, which would free them, is
+// gone by then.
+QMutex g_lingerLock;
+QList<QPointer<QSslSocket>> g_lingering;
+
+void CloseLingeringSockets()
+{
+    QList<QPointer<QSslSocket>> sockets;
+    {
+        QMutexLocker guard(&g_lingerLock);
+        sockets.swap(g_lingering);
+    }
+    for (const QPointer<QSslSocket> &socket : sockets)
+        if (socket && socket->thread() == QThread::currentThread())
+            delete socket.data();
+}
+
+void Linger(QSslSocket *socket)
+{
+    QMutexLocker guard(&g_lingerLock);
+    if (g_lingering.isEmpty())
+        qAddPostRoutine(CloseLingeringSockets);
+    g_lingering.removeAll(nullptr);
+    g_lingering.append(socket);
+    // The timer goes with the socket, whichever ends the wait.
+    auto *timer = new QTimer(socket);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, socket, &QObject::deleteLater);
+    timer->start(kLingerMs);
+}
 } // namespace
 
 Streamer::Streamer(const QString &name) : QObject(nullptr), EventContainer(name)
@@ -189,7 +224,7 @@ long Streamer::Close()
             if (socket->state() == QAbstractSocket::UnconnectedState)
                 socket->deleteLater();
             else
-                QTimer::singleShot(kLingerMs, socket, &QObject::deleteLater);
+                Linger(socket);
         };
         if (socket->thread() == QThread::currentThread())
             closeSocket();
