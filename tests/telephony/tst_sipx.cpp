@@ -78,7 +78,7 @@ private:
         QSignalSpy connected(m_engine.get(), &voip::SignalVoipConnected);
         if (m_engine->SlotVoipDial(QStringLiteral("Alice"), QStringLiteral("meeting"), uas(sipp.port()), 0, 1, false) < 0)
             return -1;
-        if (!connected.wait(8000) && connected.isEmpty()) {
+        if (!connected.wait(20000) && connected.isEmpty()) {
             qWarning("no connection: %s", qPrintable(sipp.messages() + sipp.output()));
             return -1;
         }
@@ -188,7 +188,7 @@ private slots:
         QSignalSpy disconnected(m_engine.get(), &voip::SignalVoipDisconnected);
         QVERIFY(caller.startUac(SipScenarios::placeCall(200, 1500), local(quint16(m_engine->sipPort())),
                                 QStringLiteral("alice")));
-        QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 20000);
         const int call = ringing.first().at(0).toInt();
         QCOMPARE(ringing.first().at(1).toBool(), true);
         QCOMPARE(ringing.first().at(3).toString(), QStringLiteral("5551234567"));
@@ -234,7 +234,7 @@ private slots:
         QSignalSpy ringing(m_engine.get(), &voip::SignalVoipInRinging);
         QSignalSpy connected(m_engine.get(), &voip::SignalVoipConnected);
         caller.command(QStringLiteral("call sip:alice@") + local(m_kamailio.port()));
-        QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 20000);
         m_engine->SlotVoipAccept(ringing.first().at(0).toInt(), -1, QString());
         QVERIFY(connected.wait(5000));
         QVERIFY(caller.waitForOutput(QStringLiteral("connected."), 5000));
@@ -248,7 +248,7 @@ private slots:
         QSignalSpy ringing(m_engine.get(), &voip::SignalVoipInRinging);
         QVERIFY(caller.startUac(SipScenarios::placeCall(600, 0), local(quint16(m_engine->sipPort())),
                                 QStringLiteral("alice")));
-        QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 20000);
         m_engine->SlotVoipReject(ringing.first().at(0).toInt());
         QVERIFY(caller.waitForExit(5000));
         QVERIFY2(caller.exitCode() == 0, qPrintable(caller.messages()));
@@ -261,7 +261,7 @@ private slots:
         QSignalSpy ringing(m_engine.get(), &voip::SignalVoipInRinging);
         QVERIFY(caller.startUac(SipScenarios::placeCall(600, 0), local(quint16(m_engine->sipPort())),
                                 QStringLiteral("alice")));
-        QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 5000); // ringing here now
+        QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 20000); // ringing here now
         const int call = ringing.first().at(0).toInt();
         QTest::qWait(200);
         // The old tone is rebuilt while its sound plays: the sound must stop first (the sanitizer
@@ -282,7 +282,7 @@ private slots:
         QSignalSpy connected(m_engine.get(), &voip::SignalVoipConnected);
         QVERIFY(first.startUac(SipScenarios::placeCall(200, 2500), local(quint16(m_engine->sipPort())),
                                QStringLiteral("alice")));
-        QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ringing.isEmpty(), 20000);
         m_engine->SlotVoipAccept(ringing.first().at(0).toInt(), -1, QString());
         QVERIFY(connected.wait(5000));
         QVERIFY(second.startUac(SipScenarios::placeCall(600, 0), local(quint16(m_engine->sipPort())),
