@@ -180,22 +180,31 @@ bool Kamailio::start(const QMap<QString, QString> &users)
 
 bool Sipp::run(const QString &scenarioXml, const QStringList &args, const QString &address)
 {
-    m_port = SipPeers::freePort();
     writeFile(m_dir.filePath(QStringLiteral("scenario.xml")), scenarioXml.toUtf8());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TERM"), QStringLiteral("dumb"));
-    QStringList all{QStringLiteral("-sf"), m_dir.filePath(QStringLiteral("scenario.xml")), QStringLiteral("-i"),
-                    address, QStringLiteral("-p"), QString::number(m_port), QStringLiteral("-m"),
-                    QStringLiteral("1"), QStringLiteral("-nostdin"), QStringLiteral("-trace_msg"),
-                    QStringLiteral("-message_file"), m_dir.filePath(QStringLiteral("messages.log")),
-                    QStringLiteral("-timeout"), QStringLiteral("30s"), QStringLiteral("-mi"), address};
-    all += args;
-    if (!m_process.start(QStringLiteral("/usr/bin/sipp"), all, m_dir.path(), env))
-        return false;
-    return waitUntil([&] {
-        QUdpSocket probe;
-        return !probe.bind(QHostAddress(address), m_port, QAbstractSocket::DontShareAddress) || !m_process.running();
-    }, 5000);
+    // The probe below holds the port for a moment while it checks; sipp binding in that moment
+    // gives up with "Address already in use", so it is started again on a new port.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_port = SipPeers::freePort();
+        QStringList all{QStringLiteral("-sf"), m_dir.filePath(QStringLiteral("scenario.xml")), QStringLiteral("-i"),
+                        address, QStringLiteral("-p"), QString::number(m_port), QStringLiteral("-m"),
+                        QStringLiteral("1"), QStringLiteral("-nostdin"), QStringLiteral("-trace_msg"),
+                        QStringLiteral("-message_file"), m_dir.filePath(QStringLiteral("messages.log")),
+                        QStringLiteral("-timeout"), QStringLiteral("30s"), QStringLiteral("-mi"), address};
+        all += args;
+        const int before = m_process.output().size();
+        if (!m_process.start(QStringLiteral("/usr/bin/sipp"), all, m_dir.path(), env))
+            return false;
+        const bool up = waitUntil([&] {
+            QUdpSocket probe;
+            return !probe.bind(QHostAddress(address), m_port, QAbstractSocket::DontShareAddress) || !m_process.running();
+        }, 5000);
+        if (m_process.running() || !m_process.output().mid(before).contains(QStringLiteral("Address already in use")))
+            return up;
+        m_process.stop();
+    }
+    return false;
 }
 
 bool Sipp::startUas(const QString &scenarioXml, const QStringList &extra)

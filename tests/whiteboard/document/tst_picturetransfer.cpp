@@ -14,6 +14,7 @@
 #include "whiteboard/shapes/image.h"
 #include "whiteboard/slides/addshapecommand.h"
 
+#include <algorithm>
 #include <QtCore/QBuffer>
 #include <QtCore/QStandardPaths>
 #include <QtNetwork/QNetworkReply>
@@ -484,7 +485,12 @@ private slots:
 
         QSignalSpy progress(&upload, &WbImageUpload::SignalImagesUploadProgress);
         window.setPresenter(true);
-        upload.SlotUploadVerified(true, checks.first().at(1).toMap());
+        // The two uploads answer in either order: verify the picture item's (id 0).
+        const auto itemCheck = std::find_if(checks.cbegin(), checks.cend(), [](const QList<QVariant> &c) {
+            return c.at(1).toMap().value(QStringLiteral("itemId")).toInt() == 0;
+        });
+        QVERIFY(itemCheck != checks.cend());
+        upload.SlotUploadVerified(true, itemCheck->at(1).toMap());
         QCOMPARE(progress.first(), (QList<QVariant>{1, 2}));
         WbRecorder r;
         WbSave2Array reader(nullptr, window.sender.data());
