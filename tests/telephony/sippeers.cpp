@@ -121,6 +121,25 @@ void PeerProcess::write(const QString &line)
     m_process.waitForBytesWritten(1000);
 }
 
+namespace {
+// Whether some socket is bound to the UDP port, read from the kernel's table: binding a probe to
+// find out would hold the port for a moment, and a peer binding it in that moment gives up.
+bool udpPortBound(quint16 port)
+{
+    QFile table(QStringLiteral("/proc/net/udp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray suffix = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    table.readLine();
+    while (!table.atEnd()) {
+        const QList<QByteArray> fields = table.readLine().simplified().split(' ');
+        if (fields.size() > 1 && fields.at(1).endsWith(suffix))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 bool Kamailio::start(const QMap<QString, QString> &users)
 {
     m_port = SipPeers::freePort();
@@ -170,8 +189,7 @@ bool Kamailio::start(const QMap<QString, QString> &users)
         return false;
     // Ready once the port is taken.
     const bool up = waitUntil([&] {
-        QUdpSocket probe;
-        return !probe.bind(QHostAddress(QHostAddress::LocalHost), m_port, QAbstractSocket::DontShareAddress) || !m_process.running();
+        return udpPortBound(m_port) || !m_process.running();
     }, 5000) && m_process.running();
     if (!up)
         qWarning("kamailio: %s", qPrintable(m_process.output()));
@@ -180,31 +198,21 @@ bool Kamailio::start(const QMap<QString, QString> &users)
 
 bool Sipp::run(const QString &scenarioXml, const QStringList &args, const QString &address)
 {
+    m_port = SipPeers::freePort();
     writeFile(m_dir.filePath(QStringLiteral("scenario.xml")), scenarioXml.toUtf8());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TERM"), QStringLiteral("dumb"));
-    // The probe below holds the port for a moment while it checks; sipp binding in that moment
-    // gives up with "Address already in use", so it is started again on a new port.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        m_port = SipPeers::freePort();
-        QStringList all{QStringLiteral("-sf"), m_dir.filePath(QStringLiteral("scenario.xml")), QStringLiteral("-i"),
-                        address, QStringLiteral("-p"), QString::number(m_port), QStringLiteral("-m"),
-                        QStringLiteral("1"), QStringLiteral("-nostdin"), QStringLiteral("-trace_msg"),
-                        QStringLiteral("-message_file"), m_dir.filePath(QStringLiteral("messages.log")),
-                        QStringLiteral("-timeout"), QStringLiteral("30s"), QStringLiteral("-mi"), address};
-        all += args;
-        const int before = m_process.output().size();
-        if (!m_process.start(QStringLiteral("/usr/bin/sipp"), all, m_dir.path(), env))
-            return false;
-        const bool up = waitUntil([&] {
-            QUdpSocket probe;
-            return !probe.bind(QHostAddress(address), m_port, QAbstractSocket::DontShareAddress) || !m_process.running();
-        }, 5000);
-        if (m_process.running() || !m_process.output().mid(before).contains(QStringLiteral("Address already in use")))
-            return up;
-        m_process.stop();
-    }
-    return false;
+    QStringList all{QStringLiteral("-sf"), m_dir.filePath(QStringLiteral("scenario.xml")), QStringLiteral("-i"),
+                    address, QStringLiteral("-p"), QString::number(m_port), QStringLiteral("-m"),
+                    QStringLiteral("1"), QStringLiteral("-nostdin"), QStringLiteral("-trace_msg"),
+                    QStringLiteral("-message_file"), m_dir.filePath(QStringLiteral("messages.log")),
+                    QStringLiteral("-timeout"), QStringLiteral("30s"), QStringLiteral("-mi"), address};
+    all += args;
+    if (!m_process.start(QStringLiteral("/usr/bin/sipp"), all, m_dir.path(), env))
+        return false;
+    return waitUntil([&] {
+        return udpPortBound(m_port) || !m_process.running();
+    }, 5000);
 }
 
 bool Sipp::startUas(const QString &scenarioXml, const QStringList &extra)
