@@ -98,8 +98,10 @@ void Document::setItemHandles()
 
 void Document::hideItemHandles()
 {
-    for (ItemHandle *h : m_resizeHandles + QList<ItemHandle *>{m_rotationHandle})
+    // Called on every shape added: walks the handles without building a list of them.
+    for (ItemHandle *h : qAsConst(m_resizeHandles))
         h->setRect(QRectF());
+    m_rotationHandle->setRect(QRectF());
     m_rotationHandle->setAnchorPoint(QPointF(0, 0));
 }
 

@@ -2,6 +2,8 @@
 
 #include "itemkeys.h"
 
+#include "whiteboard/items/recentvalues.h"
+
 #include "whiteboard/slides/graphicsscene.h"
 
 #include <QtCore/QTimerEvent>
@@ -33,15 +35,39 @@ bool isNormalSlide(GraphicsScene *scene)
 {
     return scene && scene->slideKind() == 0;
 }
+
+// A pen's width or a brush's style with its colour. Equal only when alike in every field:
+// QColor's own comparison lets HSL colours differ a little.
+struct PenKey
+{
+    int number = 0;
+    QColor color;
+    bool operator==(const PenKey &other) const
+    {
+        return number == other.number && color.spec() != QColor::Hsl && color == other.color;
+    }
+};
 } // namespace
+
+// A workbook may hold tens of thousands of shapes: the values every new shape starts with are
+// made once and shared, not allocated again for each.
+const QVector<qreal> &DocumentItem::selectionDashPattern()
+{
+    static const QVector<qreal> pattern{4, 4};
+    return pattern;
+}
 
 DocumentItem::DocumentItem(int id, EItemStyle style, GraphicsScene *document)
     : m_style(style)
 {
+    static const QPen startPen(QBrush(Qt::black), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    static const QBrush startBrush(Qt::white, Qt::SolidPattern);
+    static const QVariant origin(QPointF(0, 0));
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
-    QAbstractGraphicsShapeItem::setPen(QPen(QBrush(Qt::black), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QAbstractGraphicsShapeItem::setBrush(QBrush(Qt::white, Qt::SolidPattern));
-    DocumentItem::setPos(QPointF(0, 0));
+    QAbstractGraphicsShapeItem::setPen(startPen);
+    QAbstractGraphicsShapeItem::setBrush(startBrush);
+    setOldPos(origin);
+    QGraphicsItem::setPos(QPointF(0, 0));
     setId(id == NoId && document ? document->newItemId() : id);
 }
 
@@ -274,20 +300,31 @@ QVariantList DocumentItem::pointList(const QPolygonF &points)
 
 QPen DocumentItem::penFrom(const QVariantMap &map)
 {
-    QPen pen;
-    pen.setWidth(map.value(ItemKey::penWidth()).toInt());
-    pen.setColor(map.value(ItemKey::penColor()).value<QColor>());
-    return pen;
+    const int width = map.value(ItemKey::penWidth()).toInt();
+    const QColor color = map.value(ItemKey::penColor()).value<QColor>();
+    thread_local RecentValues<PenKey, QPen> pens;
+    return pens.value(PenKey{width, color}, [&] {
+        QPen pen;
+        pen.setWidth(width);
+        pen.setColor(color);
+        return pen;
+    });
 }
 
 QBrush DocumentItem::brushFrom(const QVariantMap &map)
 {
-    QBrush brush;
-    brush.setColor(map.value(ItemKey::brushColor()).value<QColor>());
-    const int style = map.value(ItemKey::brushStyle()).toInt();
+    const QColor color = map.value(ItemKey::brushColor()).value<QColor>();
+    int style = map.value(ItemKey::brushStyle()).toInt();
     // Styles beyond Qt's own would make painting read past its tables.
-    brush.setStyle(style >= Qt::NoBrush && style <= Qt::ConicalGradientPattern ? Qt::BrushStyle(style) : Qt::NoBrush);
-    return brush;
+    if (style < Qt::NoBrush || style > Qt::ConicalGradientPattern)
+        style = Qt::NoBrush;
+    thread_local RecentValues<PenKey, QBrush> brushes;
+    return brushes.value(PenKey{style, color}, [&] {
+        QBrush brush;
+        brush.setColor(color);
+        brush.setStyle(Qt::BrushStyle(style));
+        return brush;
+    });
 }
 
 } // namespace KR

@@ -143,9 +143,11 @@ protected:
     void centreTransformOrigin() { setTransformOriginPoint(rect().center()); }
 
 private:
+    static const QVector<qreal> &selectionDashPattern();
+
     QVariant m_oldPos;
     int m_selectionTimerId = -1;
-    QVector<qreal> m_dashPattern{4, 4};
+    QVector<qreal> m_dashPattern = selectionDashPattern();
     int m_dashPhase = 0;
     int m_dashOffset = 0;
     EItemStyle m_style;

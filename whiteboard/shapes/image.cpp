@@ -22,6 +22,9 @@ Image::Image(int id, const QPixmap &picture, int imageId, GraphicsScene *documen
 
 void Image::setPixmap(const QPixmap &picture)
 {
+    // Off a slide the size stays that of the picture replaced.
+    if (!scene())
+        imageSize();
     prepareGeometryChange();
     if (m_pictureRect.isNull() && !picture.isNull())
         m_pictureRect = QRectF(picture.rect());
@@ -39,11 +42,21 @@ void Image::setPixmap(const QPixmap &picture)
                 .arg(slide->sceneId()),
             true);
     }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG", -1);
-    m_imageSize = png.size();
+    // Encoding a large picture takes long, and only uploads and saves ask for the size.
+    m_imageSizePending = true;
+}
+
+int Image::imageSize() const
+{
+    if (m_imageSizePending) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        m_picture.save(&buffer, "PNG", -1);
+        m_imageSize = png.size();
+        m_imageSizePending = false;
+    }
+    return m_imageSize;
 }
 
 Item *Image::clone() const
@@ -55,7 +68,7 @@ Item *Image::clone() const
     copy->setRect(m_rect);
     copy->setZValue(zValue());
     copy->setImageUrl(m_imageUrl);
-    copy->m_imageSize = m_imageSize;
+    copy->m_imageSize = imageSize();
     return copy;
 }
 
@@ -94,7 +107,7 @@ QVariantMap Image::save() const
         {ItemKey::zValue(), zValue()},
         {ItemKey::imageUrl(), m_imageUrl},
         {ItemKey::imageExpiry(), m_imageExpiry},
-        {ItemKey::imageSize(), m_imageSize},
+        {ItemKey::imageSize(), imageSize()},
     };
 }
 
@@ -112,6 +125,7 @@ void Image::load(const QVariantMap &map)
     setImageUrl(map.value(ItemKey::imageUrl()).toString());
     setImageExpiry(map.value(ItemKey::imageExpiry()).toString());
     m_imageSize = map.value(ItemKey::imageSize()).toInt();
+    m_imageSizePending = false;
 }
 
 QPolygonF Image::outlinePolygon() const

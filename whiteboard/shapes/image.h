@@ -29,7 +29,8 @@ public:
     void setImageUrl(const QString &url) { m_imageUrl = url; }
     QString imageExpiry() const { return m_imageExpiry; }
     void setImageExpiry(const QString &expiry) { m_imageExpiry = expiry; }
-    int imageSize() const { return m_imageSize; }
+    // The size of the picture as PNG, measured when first asked after a change on a slide.
+    int imageSize() const;
 
     Item *clone() const override;
     QString typeName() const override { return QStringLiteral("Image"); }
@@ -65,7 +66,8 @@ private:
     int m_imageId;
     QString m_imageUrl{QLatin1String("")};
     QString m_imageExpiry;
-    int m_imageSize = 0;
+    mutable int m_imageSize = 0;
+    mutable bool m_imageSizePending = false;
 };
 
 } // namespace KR

@@ -4,6 +4,7 @@
 #include "sharedwhiteboard.h"
 
 #include "whiteboard/items/item.h"
+#include "whiteboard/items/recentvalues.h"
 #include "whiteboard/items/textshape.h"
 
 #include <QtCore/QCoreApplication>
@@ -15,7 +16,12 @@ ShapeCommand::ShapeCommand(GraphicsScene *scene, Item *item, int commandId, cons
     : AbstractCommand(scene, item ? item->id() : -1, commandId, stackPos, parent)
     , m_item(item)
 {
-    setText(QCoreApplication::translate("QObject", text).arg(item ? item->typeName() : QString()));
+    // Loading a workbook makes a command for each of its many shapes, named with a handful of
+    // texts: equal texts share one string.
+    const QString format = QCoreApplication::translate("QObject", text);
+    const QString name = item ? item->typeName() : QString();
+    thread_local RecentValues<QPair<QString, QString>, QString> texts;
+    setText(texts.value(qMakePair(format, name), [&] { return format.arg(name); }));
 }
 
 int ShapeCommand::messageItemId() const

@@ -7,9 +7,13 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QThread>
 #include <QtGui/QImage>
 #include <QtGui/QImageReader>
 #include <QtGui/QPixmap>
+
+#include <memory>
+#include <vector>
 
 namespace KR {
 
@@ -41,6 +45,39 @@ QImage WbImageStore::picture(int imageId) const
 {
     auto it = m_images.constFind(imageId);
     return it == m_images.constEnd() ? QImage() : decodePicture(it->bytes);
+}
+
+QHash<int, QImage> WbImageStore::pictures(const QList<int> &imageIds) const
+{
+    QVector<int> ids;
+    QVector<QByteArray> bytes;
+    for (int id : imageIds) {
+        auto it = m_images.constFind(id);
+        if (it != m_images.constEnd() && !ids.contains(id)) {
+            ids << id;
+            bytes << it->bytes;
+        }
+    }
+    QVector<QImage> images(ids.size());
+    QAtomicInt next(0);
+    // Each worker takes the next picture not yet taken; decodePicture touches nothing shared.
+    const auto decodeSome = [&] {
+        for (int i = next.fetchAndAddRelaxed(1); i < bytes.size(); i = next.fetchAndAddRelaxed(1))
+            images[i] = decodePicture(bytes.at(i));
+    };
+    std::vector<std::unique_ptr<QThread>> helpers;
+    const int helperCount = qMin(QThread::idealThreadCount(), ids.size()) - 1;
+    for (int i = 0; i < helperCount; ++i) {
+        helpers.emplace_back(QThread::create(decodeSome));
+        helpers.back()->start();
+    }
+    decodeSome();
+    for (const auto &helper : helpers)
+        helper->wait();
+    QHash<int, QImage> decoded;
+    for (int i = 0; i < ids.size(); ++i)
+        decoded.insert(ids.at(i), images.at(i));
+    return decoded;
 }
 
 int WbImageStore::newImageId() const

@@ -5,11 +5,12 @@
 // writes never depends on hashing.
 
 #include <QtCore/QByteArray>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QString>
+#include <QtGui/QImage>
 
-class QImage;
 class QPixmap;
 
 namespace KR {
@@ -55,6 +56,9 @@ public:
     WbImageEntry entry(int imageId) const;
     // The stored picture decoded (decodePicture); a null image for an unknown id.
     QImage picture(int imageId) const;
+    // The stored pictures of these ids decoded, several at a time (a large picture takes long to
+    // decode); unknown ids are left out.
+    QHash<int, QImage> pictures(const QList<int> &imageIds) const;
     bool contains(int imageId) const { return m_images.contains(imageId); }
     int count() const { return m_images.size(); }
     int findIdentical(const QByteArray &bytes, const QString &name) const;

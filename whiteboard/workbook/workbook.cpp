@@ -390,6 +390,11 @@ QList<QPixmap> Workbook::slidePixmaps() const
 
 QPixmap Workbook::imagePixmap(int imageId) const
 {
+    return imagePixmap(imageId, nullptr);
+}
+
+QPixmap Workbook::imagePixmap(int imageId, QHash<int, QImage> *decodedAhead) const
+{
     const bool found = m_imageStore.contains(imageId);
     if (m_owner) {
         m_owner->SlotEmitDebugLogMessage(
@@ -399,8 +404,13 @@ QPixmap Workbook::imagePixmap(int imageId) const
                 .arg(found ? QStringLiteral("true") : QStringLiteral("false")),
             false);
     }
+    if (!found)
+        return QPixmap();
+    // Taken, not copied: a picture used again is decoded again.
+    if (decodedAhead && decodedAhead->contains(imageId))
+        return QPixmap::fromImage(decodedAhead->take(imageId));
     // Decoded with the store's size check: the bytes may have come from a participant or a file.
-    return found ? QPixmap::fromImage(m_imageStore.picture(imageId)) : QPixmap();
+    return QPixmap::fromImage(m_imageStore.picture(imageId));
 }
 
 void Workbook::resizeAllSlides(const QRectF &oldRect, const QRectF &newRect)
@@ -635,13 +645,32 @@ void Workbook::duplicateSlideAction()
 
 void Workbook::updateImagesFromCacheSlot()
 {
+    // The pictures this walk will want, decoded together first.
+    QList<int> wanted;
+    for (GraphicsView *view : slideViews()) {
+        GraphicsScene *scene = view->graphicsScene();
+        if (!scene)
+            continue;
+        if (!scene->hasBackgroundPixmap() && scene->backgroundImageId() >= 0)
+            wanted << scene->backgroundImageId();
+        UndoStack *stack = scene->getUndoStack();
+        for (int i = 0; i < stack->count(); ++i) {
+            if (stack->command(i)->id() != AddShapeCommandId)
+                continue;
+            auto *add = dynamic_cast<const AddShapeCommand *>(stack->command(i));
+            auto *image = add ? dynamic_cast<Image *>(add->item()) : nullptr;
+            if (image && image->pixmap().isNull())
+                wanted << image->imageId();
+        }
+    }
+    QHash<int, QImage> decoded = m_imageStore.pictures(wanted);
     for (GraphicsView *view : slideViews()) {
         GraphicsScene *scene = view->graphicsScene();
         if (!scene)
             continue;
         const int backgroundId = scene->backgroundImageId();
         if (!scene->hasBackgroundPixmap() && backgroundId >= 0) {
-            const QPixmap picture = imagePixmap(backgroundId);
+            const QPixmap picture = imagePixmap(backgroundId, &decoded);
             if (!picture.isNull()) {
                 scene->setBackgroundPixmap(picture);
                 scene->loadBackgroundImage(backgroundId);
@@ -654,7 +683,7 @@ void Workbook::updateImagesFromCacheSlot()
             auto *add = dynamic_cast<const AddShapeCommand *>(stack->command(i));
             auto *image = add ? dynamic_cast<Image *>(add->item()) : nullptr;
             if (image && image->pixmap().isNull()) {
-                const QPixmap picture = imagePixmap(image->imageId());
+                const QPixmap picture = imagePixmap(image->imageId(), &decoded);
                 if (!picture.isNull())
                     image->setPixmap(picture);
             }

@@ -143,6 +143,8 @@ private:
     QVariantMap slideInfoMap(GraphicsScene *scene, bool compressed);
     GraphicsView *viewAt(int index) const;
     GraphicsScene *sceneOf(QWidget *view) const;
+    // imagePixmap, taking the picture from decodedAhead when it is there.
+    QPixmap imagePixmap(int imageId, QHash<int, QImage> *decodedAhead) const;
 
     SharedWhiteBoard *m_owner;
     int m_id;

@@ -121,6 +121,23 @@ void TestImage::onASlideThePictureIsMeasuredAndLogged()
     QCOMPARE(board.lines.first(),
              QVariantList(
                  {"WB Image updated with image data - imageId:12, image size:64x48, workbookId:3, slideId:4", true}));
+
+    // The size is that of the last picture set on the slide, whenever it is asked: a picture
+    // set after the item left the slide, or a size loaded from a map, does not take its place
+    // unmeasured.
+    const QPixmap onSlide = filled(40, 30, Qt::red);
+    image->setPixmap(onSlide);
+    image->removeFromScene(slide);
+    image->setPixmap(filled(200, 100, Qt::blue));
+    QCOMPARE(image->imageSize(), png(onSlide.toImage()).size());
+    image->addToDocument(slide);
+    image->setPixmap(picture);
+    QVariantMap map = image->save();
+    QCOMPARE(map.value("isize").toInt(), png(picture.toImage()).size());
+    image->setPixmap(onSlide);
+    map.insert("isize", 77);
+    image->load(map);
+    QCOMPARE(image->imageSize(), 77);
 }
 
 void TestImage::mirroringFlipsThePictureAndTurnsTheRotation()
