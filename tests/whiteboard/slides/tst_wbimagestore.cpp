@@ -36,6 +36,7 @@ private slots:
     void savingWritesUsedPicturesAndUnlinksStaleOnes();
     void slideImagesToAnotherSenderComeInPairs();
     void removeAndClearForgetLinks();
+    void picturesDecodedTogetherMatchThoseDecodedOneByOne();
 };
 
 void TestWbImageStore::identicalPictureIsStoredOnceAndLinkedPerSlide()
@@ -199,6 +200,27 @@ void TestWbImageStore::removeAndClearForgetLinks()
     store->clear();
     QCOMPARE(store->count(), 0);
     QVERIFY(store->links(id).isEmpty());
+}
+
+void TestWbImageStore::picturesDecodedTogetherMatchThoseDecodedOneByOne()
+{
+    TestWhiteBoard wb;
+    WbImageStore *store = wb.book.imageStore();
+    QList<int> ids;
+    for (int i = 0; i < 12; ++i) {
+        QImage image(20 + i, 10, QImage::Format_RGB32);
+        image.fill(qRgb(i * 20, 0, 255 - i * 20));
+        ids << store->addPixmap(&wb, 1, QPixmap::fromImage(image));
+    }
+    // Bytes that hold no picture decode to a null image, as one by one.
+    ids << store->addImageBytes(&wb, 1, kPng, QStringLiteral("png"));
+    const QHash<int, QImage> decoded = store->pictures(ids + QList<int>{ids.first(), 31000});
+    QCOMPARE(decoded.size(), ids.size());
+    for (int id : ids)
+        QCOMPARE(decoded.value(id), store->picture(id));
+    QVERIFY(decoded.value(ids.last()).isNull());
+    QCOMPARE(decoded.value(ids.first()).size(), QSize(20, 10));
+    QVERIFY(store->pictures({}).isEmpty());
 }
 
 QTEST_MAIN(TestWbImageStore)
