@@ -23,6 +23,21 @@ constexpr int HeaderSize = 8;
 // Kind, workbook id and slide id open every info message.
 constexpr int InfoIdsSize = 5;
 
+// Gaps up to this are read through rather than sought over.
+constexpr qint64 ReadThroughSize = 64 * 1024;
+
+// Brings the device to pos. A seek is a system call each, and a file holds tens of thousands of
+// short messages: a short gap ahead is read through the device's buffer instead.
+bool advanceTo(QIODevice *file, qint64 pos, QByteArray *scratch)
+{
+    const qint64 gap = pos - file->pos();
+    if (gap < 0 || gap > ReadThroughSize)
+        return file->seek(pos);
+    if (scratch->size() < gap)
+        scratch->resize(int(ReadThroughSize));
+    return file->read(scratch->data(), gap) == gap;
+}
+
 QString formatError(const QString &detail)
 {
     QString text = QStringLiteral("E1010006: ") + QObject::tr("The target file isn't in the correct format");
@@ -170,8 +185,9 @@ bool WorkbookFile::check(QIODevice *file, QString *error)
     if (pos == size)
         return fail(error, formatError(QObject::tr("the file holds no workbook")));
     bool first = true;
+    QByteArray scratch;
     while (pos < size) {
-        if (!file->seek(pos))
+        if (!advanceTo(file, pos, &scratch))
             return fail(error, formatError(QObject::tr("unreadable at byte %1").arg(pos)));
         const QByteArray header = file->read(HeaderSize);
         if (header.size() < HeaderSize)

@@ -211,6 +211,10 @@ private slots:
                                           << QStringLiteral("header");
         QTest::newRow("truncated payload") << QByteArray("KRWBV1:") + info + generic.left(generic.size() - 1)
                                            << QStringLiteral("left");
+        // Past a long message the walk seeks instead of reading through.
+        QTest::newRow("truncated header after a long message")
+            << QByteArray("KRWBV1:") + info + framed(QByteArray(100000, '\x07')) + generic + QByteArray(5, '\0')
+            << QStringLiteral("header");
         QTest::newRow("first record not workbook info")
             << QByteArray("KRWBV1:") + generic + info << QStringLiteral("workbook info");
         QTest::newRow("first record slide info")
