@@ -50,8 +50,6 @@ Document::Document(SharedWhiteBoard *window, IKR_Workbook *workbook, int slideId
     m_pointerTimer.setSingleShot(true);
     connect(&m_pointerTimer, &QTimer::timeout, this, &Document::pointerTimerTimeout);
     connect(&m_textTimer, &QTimer::timeout, this, &Document::textTimerTimeout);
-    m_textEditor = new TextEdit(window ? window->ownerWidget() : nullptr, this, QString());
-    connect(m_textEditor, &QDialog::finished, this, &Document::textEditClosed);
     if (auto *bar = qobject_cast<UrlMiniToolbar *>(window ? window->urlMiniToolbar() : nullptr))
         connect(bar, &UrlMiniToolbar::buttonPressed, this, &Document::SlotUrlMiniToolbarButtonPressed);
     if (UndoStack *stack = getUndoStack())
@@ -406,6 +404,17 @@ void Document::scheduleLiveText()
         m_textTimer.start(LiveTextInterval);
 }
 
+TextEdit *Document::textEditor()
+{
+    if (!m_textEditorMade) {
+        m_textEditorMade = true;
+        SharedWhiteBoard *window = sharedWhiteBoard();
+        m_textEditor = new TextEdit(window ? window->ownerWidget() : nullptr, this, QString());
+        connect(m_textEditor, &QDialog::finished, this, &Document::textEditClosed);
+    }
+    return m_textEditor;
+}
+
 void Document::textTimerTimeout()
 {
     SharedWhiteBoard *window = sharedWhiteBoard();
@@ -416,10 +425,10 @@ void Document::textTimerTimeout()
                     {QStringLiteral("pr"), true},
                     {QStringLiteral("name"), window->pointerName()},
                     {QStringLiteral("pointerIdStr"), window->localUserIdString()}};
-    if (m_textEditor) {
-        map.insert(QStringLiteral("r"), QRectF(m_textEditor->geometry()));
-        map.insert(QStringLiteral("h"), m_textEditor->html());
-        map.insert(QStringLiteral("tabspacing"), m_textEditor->tabStopWidth());
+    if (TextEdit *editor = textEditor()) {
+        map.insert(QStringLiteral("r"), QRectF(editor->geometry()));
+        map.insert(QStringLiteral("h"), editor->html());
+        map.insert(QStringLiteral("tabspacing"), editor->tabStopWidth());
     }
     if (WbNetworkImpl *network = window->activeNetwork())
         network->sendLiveText(quint16(workbookId()), quint16(sceneId()), quint8(m_liveTextItemId), m_textEditorOpen,

@@ -63,7 +63,8 @@ public:
     bool altPressed() const { return m_altPressed; }
     void setAltPressed(bool on) { m_altPressed = on; }
     bool isTextEditorOpen() const { return m_textEditorOpen; }
-    TextEdit *textEditor() const { return m_textEditor; }
+    // Made when first asked for: one slide is edited at a time, and a workbook has many.
+    TextEdit *textEditor();
     int pointerMode() const { return m_pointerMode; }
     void setPointerMode(int mode) { m_pointerMode = mode; }
     // Stores the pointer mode (0 follows the mouse, 1 click to point, 2 hidden and not sent) and
@@ -241,7 +242,9 @@ private:
     QPolygonF m_polygonBeforeDrag;
     QPointF m_positionAfterRotation;
     // A child of the window's owner widget, which may go first.
+    // Null until made, and again once its window went with the window that holds it.
     QPointer<TextEdit> m_textEditor;
+    bool m_textEditorMade = false;
     int m_polygonSides = 3;
     QPointF m_grabOffset;
     QRectF m_textFrame;

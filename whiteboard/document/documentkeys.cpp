@@ -67,7 +67,7 @@ void Document::textToolPress(QGraphicsSceneMouseEvent *event)
 void Document::openTextEditor(Item *item, bool isNew)
 {
     auto *text = dynamic_cast<Text *>(item);
-    if (!text || text->isUrlLink() || !m_textEditor)
+    if (!text || text->isUrlLink() || !textEditor())
         return;
     SharedWhiteBoard *window = sharedWhiteBoard();
     const QFont font = window ? window->defaultTextFont() : QFont(QStringLiteral("Courier New"), 10);
