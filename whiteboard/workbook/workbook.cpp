@@ -645,47 +645,44 @@ void Workbook::duplicateSlideAction()
 
 void Workbook::updateImagesFromCacheSlot()
 {
-    // The pictures this walk will want, decoded together first.
+    // What lacks its picture, slide by slide (a null image stands for the slide's background),
+    // found in one walk; the pictures it wants are then decoded together.
+    QVector<QPair<GraphicsScene *, Image *>> lacking;
     QList<int> wanted;
     for (GraphicsView *view : slideViews()) {
         GraphicsScene *scene = view->graphicsScene();
         if (!scene)
             continue;
-        if (!scene->hasBackgroundPixmap() && scene->backgroundImageId() >= 0)
+        if (!scene->hasBackgroundPixmap() && scene->backgroundImageId() >= 0) {
+            lacking << qMakePair(scene, static_cast<Image *>(nullptr));
             wanted << scene->backgroundImageId();
+        }
         UndoStack *stack = scene->getUndoStack();
         for (int i = 0; i < stack->count(); ++i) {
             if (stack->command(i)->id() != AddShapeCommandId)
                 continue;
             auto *add = dynamic_cast<const AddShapeCommand *>(stack->command(i));
-            auto *image = add ? dynamic_cast<Image *>(add->item()) : nullptr;
-            if (image && image->pixmap().isNull())
+            Item *item = add ? add->item() : nullptr;
+            auto *image = item && item->type() == Item::ImageItem ? dynamic_cast<Image *>(item) : nullptr;
+            if (image && image->pixmap().isNull()) {
+                lacking << qMakePair(scene, image);
                 wanted << image->imageId();
+            }
         }
     }
     QHash<int, QImage> decoded = m_imageStore.pictures(wanted);
-    for (GraphicsView *view : slideViews()) {
-        GraphicsScene *scene = view->graphicsScene();
-        if (!scene)
-            continue;
-        const int backgroundId = scene->backgroundImageId();
-        if (!scene->hasBackgroundPixmap() && backgroundId >= 0) {
+    for (const auto &entry : qAsConst(lacking)) {
+        GraphicsScene *scene = entry.first;
+        if (Image *image = entry.second) {
+            const QPixmap picture = imagePixmap(image->imageId(), &decoded);
+            if (!picture.isNull())
+                image->setPixmap(picture);
+        } else {
+            const int backgroundId = scene->backgroundImageId();
             const QPixmap picture = imagePixmap(backgroundId, &decoded);
             if (!picture.isNull()) {
                 scene->setBackgroundPixmap(picture);
                 scene->loadBackgroundImage(backgroundId);
-            }
-        }
-        UndoStack *stack = scene->getUndoStack();
-        for (int i = 0; i < stack->count(); ++i) {
-            if (stack->command(i)->id() != AddShapeCommandId)
-                continue;
-            auto *add = dynamic_cast<const AddShapeCommand *>(stack->command(i));
-            auto *image = add ? dynamic_cast<Image *>(add->item()) : nullptr;
-            if (image && image->pixmap().isNull()) {
-                const QPixmap picture = imagePixmap(image->imageId(), &decoded);
-                if (!picture.isNull())
-                    image->setPixmap(picture);
             }
         }
     }
