@@ -241,8 +241,7 @@ private:
     QLineF m_lineBeforeDrag;
     QPolygonF m_polygonBeforeDrag;
     QPointF m_positionAfterRotation;
-    // A child of the window's owner widget, which may go first.
-    // Null until made, and again once its window went with the window that holds it.
+    // A child of the window's owner widget, which may go first; null until textEditor() makes it.
     QPointer<TextEdit> m_textEditor;
     bool m_textEditorMade = false;
     int m_polygonSides = 3;

@@ -7,6 +7,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QSet>
 #include <QtCore/QThread>
 #include <QtGui/QImage>
 #include <QtGui/QImageReader>
@@ -51,19 +52,22 @@ QHash<int, QImage> WbImageStore::pictures(const QList<int> &imageIds) const
 {
     QVector<int> ids;
     QVector<QByteArray> bytes;
+    QSet<int> seen;
     for (int id : imageIds) {
         auto it = m_images.constFind(id);
-        if (it != m_images.constEnd() && !ids.contains(id)) {
+        if (it != m_images.constEnd() && !seen.contains(id)) {
+            seen.insert(id);
             ids << id;
             bytes << it->bytes;
         }
     }
     QVector<QImage> images(ids.size());
+    QImage *results = images.data();
     QAtomicInt next(0);
     // Each worker takes the next picture not yet taken; decodePicture touches nothing shared.
     const auto decodeSome = [&] {
         for (int i = next.fetchAndAddRelaxed(1); i < bytes.size(); i = next.fetchAndAddRelaxed(1))
-            images[i] = decodePicture(bytes.at(i));
+            results[i] = decodePicture(bytes.at(i));
     };
     std::vector<std::unique_ptr<QThread>> helpers;
     const int helperCount = qMin(QThread::idealThreadCount(), ids.size()) - 1;
