@@ -113,7 +113,7 @@ private slots:
         KrStateEngine::destroyInstance();
     }
 
-    void twoClientsShareRemoteControlAndRecord()
+    void twoClientsJoinedByAccessCodeShareControlAndRecord()
     {
         DataServerSim dataServer;
         QVERIFY(dataServer.start({QStringLiteral("--recorder"), QStringLiteral("Rec")}));
@@ -148,7 +148,6 @@ private slots:
 
         QWidget *viewer = bob.viewer();
         QVERIFY(viewer);
-        QVERIFY2(g_brokenConnections.isEmpty(), qPrintable(g_brokenConnections.join(QLatin1Char('\n'))));
         QVERIFY(KR_SUCCEEDED(bob.client->SetScaled(false)));
         viewer->window()->move(kViewerAt);
         viewer->window()->resize(kScreenWidth - kViewerAt.x(), kScreenHeight);
@@ -221,6 +220,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(dataServer.lines().filter(jump).size(), 1, 20000);
 
         QVERIFY(KR_SUCCEEDED(ann.client->SlotStopPresentation()));
+        QVERIFY2(g_brokenConnections.isEmpty(), qPrintable(g_brokenConnections.join(QLatin1Char('\n'))));
     }
 };
 
