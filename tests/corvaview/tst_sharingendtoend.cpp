@@ -10,9 +10,9 @@
 // presents a test pattern in the left part of the screen, Bob shows what he receives in his
 // viewer in the right part. What Bob's viewer paints is read back off the screen.
 
-namespace {
-
 using namespace SharingPattern;
+
+namespace {
 
 struct Client {
     RecordingEvents events;
