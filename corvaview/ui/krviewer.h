@@ -74,7 +74,6 @@ public:
     ~KrViewer() override;
 
     long SetEventSink(IViewerEventSink *sink);
-    long SetConnected(bool connected, bool force);
     long SetTitle(const QString &title);
     long SetToolTip(const QString &text);
     long SetCursorVisible(bool visible);
@@ -82,7 +81,6 @@ public:
     long SetViewerVisible(bool visible);
     long SetRemoteControlEnabled(bool enabled);
     long SetPresenting(bool presenting);
-    long SetWasRecorded(bool recorded, bool force);
     long SetPlaybackDuration(qint64 seconds);
     long SetPanEnabled(bool enabled, bool force);
     long SetCursorPollInterval(int ms);
@@ -167,7 +165,10 @@ signals:
     void SignalGotTile();
 
 public slots:
+    // Slots by name too: the client's recording controls reach them through its signals.
+    long SetConnected(bool connected, bool force);
     void SetConnected(bool connected) { SetConnected(connected, false); }
+    long SetWasRecorded(bool recorded, bool force);
     void SetWasRecorded(bool recorded) { SetWasRecorded(recorded, false); }
     void SlotSetViewerVisible() { SetViewerVisible(true); }
     void SlotPrintOk() {}
