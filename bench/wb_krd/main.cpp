@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 
 using namespace KR;
 
@@ -108,11 +107,17 @@ struct Discard : IKR_WhiteboardNetworkCallback
     void onHold(quint16, quint16, bool) override { ++messages; }
 };
 
+// The peak resident size of this process's own memory. (getrusage's maximum is no use here: it
+// keeps the parent's size from before the child's exec.)
 long peakKb()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
 }
 
 int measureOne(const QString &mode, const QString &path)

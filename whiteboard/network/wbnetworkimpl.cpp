@@ -285,7 +285,11 @@ void WbNetworkImpl::readStream(WbMessage &decoder, QIODevice *device)
 {
     if (!device)
         return;
-    while (device->bytesAvailable() >= decoder.wantedLength()) {
+    // A file's size is asked once: asking a file for what is left costs a system call, twice
+    // for every message it holds.
+    const qint64 end = device->isSequential() ? -1 : device->size();
+    const auto available = [device, end] { return end < 0 ? device->bytesAvailable() : end - device->pos(); };
+    while (available() >= decoder.wantedLength()) {
         if (decoder.feed(device)) {
             dispatch(decoder);
             decoder.release();
