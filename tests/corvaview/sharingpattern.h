@@ -4,8 +4,11 @@
 // with the pattern.
 
 #include "corvaview/corvaview.h"
+#include <QtCore/QElapsedTimer>
+#include <QtGui/QCursor>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
+#include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 #include <algorithm>
 
@@ -71,6 +74,36 @@ inline bool showsPattern(const QImage &painted, const QImage &wanted)
                 return false;
         }
     return true;
+}
+
+// Puts the changed pattern on the presenter's screen and waits until the viewer paints it: the
+// milliseconds from the change to the painted image, or -1 when it never came.
+inline qint64 paintLatency(PatternWindow &window, QWidget *viewer, const QImage &changed)
+{
+    QElapsedTimer clock;
+    clock.start();
+    window.image = changed;
+    window.repaint();
+    if (!QTest::qWaitFor([&] { return showsPattern(paintedPattern(viewer), changed); }, 30000))
+        return -1;
+    return clock.elapsed();
+}
+
+// Moves and clicks the pointer in the viewer of a controller until the presenter's pointer is
+// at the target; whether it got there. The injected position may round by a pixel on its way
+// through the absolute scale.
+inline bool presenterPointerFollows(QWidget *viewer, const QPoint &target)
+{
+    const auto atTarget = [&] { return (QCursor::pos() - target).manhattanLength() <= 2; };
+    for (int i = 0; i < 10 && !atTarget(); ++i) {
+        QTest::mouseMove(viewer, target);
+        QTest::mouseClick(viewer, Qt::LeftButton, Qt::NoModifier, target);
+        if (QTest::qWaitFor(atTarget, 2000))
+            break;
+    }
+    if (!atTarget())
+        qWarning("pointer at %d,%d, not at %d,%d", QCursor::pos().x(), QCursor::pos().y(), target.x(), target.y());
+    return atTarget();
 }
 
 } // namespace SharingPattern

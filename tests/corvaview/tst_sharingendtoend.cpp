@@ -4,7 +4,6 @@
 #include "recordingevents.h"
 #include "sharingpattern.h"
 #include "tests/support/privatedisplay.h"
-#include <QtGui/QCursor>
 
 // Two users of the library on one private display, through the data-server simulator: Ann
 // presents a test pattern in the left part of the screen, Bob shows what he receives in his
@@ -79,14 +78,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(showsPattern(paintedPattern(viewer), window.image), 20000);
 
         // A change on Ann's screen, until Bob's viewer paints it.
-        const QImage changed = pattern(Qt::darkGreen);
-        QElapsedTimer clock;
-        clock.start();
-        window.image = changed;
-        window.repaint();
-        QTRY_VERIFY_WITH_TIMEOUT(showsPattern(paintedPattern(viewer), changed), 20000);
-        qInfo("latency from a change on the presenter's screen to the viewer's painted image: %lld ms",
-              clock.elapsed());
+        const qint64 latency = paintLatency(window, viewer, pattern(Qt::darkGreen));
+        QVERIFY(latency >= 0);
+        qInfo("latency from a change on the presenter's screen to the viewer's painted image: %lld ms", latency);
 
         // Ann grants Bob remote control; his pointer in the viewer moves hers.
         QVERIFY(KR_SUCCEEDED(bob.view->RequestControl(true)));
@@ -94,16 +88,7 @@ private slots:
         QVERIFY(KR_SUCCEEDED(ann.view->GrantControl(bob.events.callId, true)));
         QTRY_COMPARE(bob.events.count(QStringLiteral("EventControlGranted mine 1")), 1);
         QCOMPARE(bob.view->StartControl(), KR_S_OK);
-        const QPoint target(150, 100);
-        // The injected position may round by a pixel on its way through the absolute scale.
-        const auto atTarget = [&] { return (QCursor::pos() - target).manhattanLength() <= 2; };
-        for (int i = 0; i < 10 && !atTarget(); ++i) {
-            QTest::mouseMove(viewer, target);
-            QTest::qWait(100);
-            QTest::mouseClick(viewer, Qt::LeftButton, Qt::NoModifier, target);
-            QTest::qWait(200);
-        }
-        QTRY_VERIFY2(atTarget(), qPrintable(QStringLiteral("pointer at %1,%2").arg(QCursor::pos().x()).arg(QCursor::pos().y())));
+        QVERIFY(presenterPointerFollows(viewer, QPoint(150, 100)));
 
         // Recorder commands reach the recorder terminal.
         QTRY_COMPARE(bob.events.count(QStringLiteral("EventParticipantEnter 3 Rec")), 1);

@@ -5,7 +5,6 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 #include <QtCore/QRegularExpression>
-#include <QtGui/QCursor>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -175,14 +174,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(showsPattern(paintedPattern(viewer), window.image), 30000);
 
         // A change on Ann's screen, until Bob's viewer paints it.
-        const QImage changed = pattern(Qt::darkGreen);
-        QElapsedTimer clock;
-        clock.start();
-        window.image = changed;
-        window.repaint();
-        QTRY_VERIFY_WITH_TIMEOUT(showsPattern(paintedPattern(viewer), changed), 30000);
-        qInfo("latency from a change on the presenter's screen to the viewer's painted image: %lld ms",
-              clock.elapsed());
+        const qint64 latency = paintLatency(window, viewer, pattern(Qt::darkGreen));
+        QVERIFY(latency >= 0);
+        qInfo("latency from a change on the presenter's screen to the viewer's painted image: %lld ms", latency);
 
         // Ann grants Bob remote control when he asks; his pointer in the viewer moves hers.
         QSignalSpy annRequests(ann.client.get(), &CorvaViewClient::SignalControlRequested);
@@ -193,17 +187,7 @@ private slots:
         QVERIFY(KR_SUCCEEDED(ann.client->GrantControl(bob.client->localCallGuid(), true)));
         QTRY_VERIFY_WITH_TIMEOUT(bob.client->controlGrantedToMe(), 20000);
         QCOMPARE(bob.client->StartControl(), long(KR_S_OK));
-        const QPoint target(150, 100);
-        // The injected position may round by a pixel on its way through the absolute scale.
-        const auto atTarget = [&] { return (QCursor::pos() - target).manhattanLength() <= 2; };
-        for (int i = 0; i < 10 && !atTarget(); ++i) {
-            QTest::mouseMove(viewer, target);
-            QTest::mouseClick(viewer, Qt::LeftButton, Qt::NoModifier, target);
-            if (QTest::qWaitFor(atTarget, 2000))
-                break;
-        }
-        const QPoint at = QCursor::pos();
-        QVERIFY2(atTarget(), qPrintable(QStringLiteral("pointer at %1,%2").arg(at.x()).arg(at.y())));
+        QVERIFY(presenterPointerFollows(viewer, QPoint(150, 100)));
 
         // Recorder commands reach the recorder terminal, which the server announced to Bob.
         const auto recorderAnnounced = [&] {
