@@ -122,6 +122,10 @@ void DocumentItem::mirrorVertical()
 
 void DocumentItem::setRotation(double degrees)
 {
+    // Most shapes are never turned: an unturned shape needs no transform record, which Qt makes
+    // on the first origin or angle set, with a geometry change each.
+    if (degrees == 0 && rotation() == 0)
+        return;
     setTransformOriginPoint(rect().center());
     QGraphicsItem::setRotation(degrees);
 }
