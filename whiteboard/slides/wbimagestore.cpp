@@ -6,13 +6,16 @@
 #include "whiteboard/network/wbnetworkimpl.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QMutex>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QSet>
 #include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <QtGui/QImage>
 #include <QtGui/QImageReader>
 #include <QtGui/QPixmap>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -48,15 +51,73 @@ QImage WbImageStore::picture(int imageId) const
     return it == m_images.constEnd() ? QImage() : decodePicture(it->bytes);
 }
 
-QHash<int, QImage> WbImageStore::pictures(const QList<int> &imageIds) const
+struct WbPicturesAhead::Private
 {
+    struct Job
+    {
+        QByteArray bytes;
+        std::shared_future<QImage> image;
+    };
+    QMutex mutex;
+    QHash<int, Job> jobs;
+    QThreadPool pool;
+};
+
+WbPicturesAhead::WbPicturesAhead()
+    : d(std::make_unique<Private>())
+{
+    // Whoever waits for the pictures is busy meanwhile, often with a reader thread beside it.
+    d->pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 2));
+}
+
+WbPicturesAhead::~WbPicturesAhead()
+{
+    d->pool.clear();
+    d->pool.waitForDone();
+}
+
+void WbPicturesAhead::start(int imageId, const QByteArray &bytes)
+{
+    auto task = std::make_shared<std::packaged_task<QImage()>>([bytes] { return WbImageStore::decodePicture(bytes); });
+    Private::Job job{bytes, task->get_future().share()};
+    {
+        QMutexLocker lock(&d->mutex);
+        d->jobs.insert(imageId, job);
+    }
+    d->pool.start([task] { (*task)(); });
+}
+
+bool WbPicturesAhead::take(int imageId, const QByteArray &bytes, QImage *image)
+{
+    Private::Job job;
+    {
+        QMutexLocker lock(&d->mutex);
+        auto it = d->jobs.find(imageId);
+        // The same bytes are nearly always the very same array, shared.
+        if (it == d->jobs.end() || (it->bytes.constData() != bytes.constData() && it->bytes != bytes))
+            return false;
+        job = it.value();
+        d->jobs.erase(it);
+    }
+    *image = job.image.get();
+    return true;
+}
+
+QHash<int, QImage> WbImageStore::pictures(const QList<int> &imageIds, WbPicturesAhead *ahead) const
+{
+    QHash<int, QImage> decoded;
     QVector<int> ids;
     QVector<QByteArray> bytes;
     QSet<int> seen;
     for (int id : imageIds) {
         auto it = m_images.constFind(id);
-        if (it != m_images.constEnd() && !seen.contains(id)) {
-            seen.insert(id);
+        if (it == m_images.constEnd() || seen.contains(id))
+            continue;
+        seen.insert(id);
+        QImage image;
+        if (ahead && ahead->take(id, it->bytes, &image)) {
+            decoded.insert(id, image);
+        } else {
             ids << id;
             bytes << it->bytes;
         }
@@ -78,7 +139,6 @@ QHash<int, QImage> WbImageStore::pictures(const QList<int> &imageIds) const
     decodeSome();
     for (const auto &helper : helpers)
         helper->wait();
-    QHash<int, QImage> decoded;
     for (int i = 0; i < ids.size(); ++i)
         decoded.insert(ids.at(i), images.at(i));
     return decoded;

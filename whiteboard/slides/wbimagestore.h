@@ -11,6 +11,8 @@
 #include <QtCore/QString>
 #include <QtGui/QImage>
 
+#include <memory>
+
 class QPixmap;
 
 namespace KR {
@@ -27,6 +29,29 @@ struct WbImageEntry
     QByteArray bytes;
     // Handed to a sender for the participants.
     bool sent = false;
+};
+
+// Pictures decoded on worker threads while the caller goes on with something else (a workbook
+// file's pictures come after all of its shapes), for the image store to take instead of decoding
+// them again. Safe to use from several threads.
+class WbPicturesAhead
+{
+public:
+    WbPicturesAhead();
+    // Drops what has not started and waits for what has.
+    ~WbPicturesAhead();
+    WbPicturesAhead(const WbPicturesAhead &) = delete;
+    WbPicturesAhead &operator=(const WbPicturesAhead &) = delete;
+
+    // Starts decoding (WbImageStore::decodePicture); a later start for an id replaces the earlier.
+    void start(int imageId, const QByteArray &bytes);
+    // The picture decoded from exactly these bytes, waited for if still being decoded, and
+    // forgotten here; false when none was started for them.
+    bool take(int imageId, const QByteArray &bytes, QImage *image);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 class WbImageStore
@@ -57,8 +82,9 @@ public:
     // The stored picture decoded (decodePicture); a null image for an unknown id.
     QImage picture(int imageId) const;
     // The stored pictures of these ids decoded, several at a time (a large picture takes long to
-    // decode); unknown ids are left out.
-    QHash<int, QImage> pictures(const QList<int> &imageIds) const;
+    // decode); unknown ids are left out. Pictures that ahead decoded from the stored bytes are
+    // taken from it.
+    QHash<int, QImage> pictures(const QList<int> &imageIds, WbPicturesAhead *ahead = nullptr) const;
     bool contains(int imageId) const { return m_images.contains(imageId); }
     int count() const { return m_images.size(); }
     int findIdentical(const QByteArray &bytes, const QString &name) const;

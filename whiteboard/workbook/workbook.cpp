@@ -645,6 +645,11 @@ void Workbook::duplicateSlideAction()
 
 void Workbook::updateImagesFromCacheSlot()
 {
+    updateImages(nullptr);
+}
+
+void Workbook::updateImages(WbPicturesAhead *ahead)
+{
     // What lacks its picture, slide by slide (a null image stands for the slide's background),
     // found in one walk; the pictures it wants are then decoded together.
     QVector<QPair<GraphicsScene *, Image *>> lacking;
@@ -670,7 +675,7 @@ void Workbook::updateImagesFromCacheSlot()
             }
         }
     }
-    QHash<int, QImage> decoded = m_imageStore.pictures(wanted);
+    QHash<int, QImage> decoded = m_imageStore.pictures(wanted, ahead);
     for (const auto &entry : qAsConst(lacking)) {
         GraphicsScene *scene = entry.first;
         if (Image *image = entry.second) {

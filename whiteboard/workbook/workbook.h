@@ -112,6 +112,9 @@ public:
     void applySlideInfos(const QString &name);
     // Reloads missing pictures from the image store once control returns to the event loop.
     void updateImagesFromCache() override { emit updateImagesFromCacheSignal(); }
+    // Gives every shape and slide that lacks its picture the one stored, now; pictures that
+    // ahead decoded from the stored bytes are taken from it.
+    void updateImages(WbPicturesAhead *ahead);
 
     // Writing: the workbook info and every slide's info, the workbook info alone, one slide's
     // info, every slide's history. compressed leaves out what the undo history no longer needs,

@@ -3,8 +3,9 @@
 #include "workbook.h"
 
 #include "whiteboard/network/wbmessagekind.h"
-#include "whiteboard/receiver/whiteboardnetworkcallback.h"
+#include "whiteboard/network/wbreadahead.h"
 #include "whiteboard/network/wbsave2file.h"
+#include "whiteboard/receiver/whiteboardnetworkcallback.h"
 #include "whiteboard/slides/graphicsscene.h"
 #include "whiteboard/slides/graphicsview.h"
 #include "whiteboard/slides/sharedwhiteboard.h"
@@ -155,13 +156,14 @@ Workbook *WorkbookFile::open(SharedWhiteBoard *owner, QIODevice *file, const QSt
     const bool wasLoading = owner->isLoadingFile();
     owner->setLoadingFile(true);
     Workbook *book = nullptr;
-    if (read(owner, file, &receiver, error)) {
+    WbPicturesAhead pictures;
+    if (read(owner, file, &receiver, error, &pictures)) {
         book = dynamic_cast<Workbook *>(owner->workbook(receiver.workbookId()));
         if (book) {
             book->applySlideInfos(name);
             book->setName(QFileInfo(name).fileName());
             // The pictures come after the histories: shapes made before their bytes take them now.
-            book->updateImagesFromCacheSlot();
+            book->updateImages(&pictures);
         } else {
             fail(error, formatError(QObject::tr("the file holds no workbook")));
         }
@@ -224,13 +226,21 @@ bool WorkbookFile::read(SharedWhiteBoard *owner, const QString &path, IKR_Whiteb
 }
 
 bool WorkbookFile::read(SharedWhiteBoard *owner, QIODevice *file, IKR_WhiteboardNetworkCallback *receiver,
-                        QString *error)
+                        QString *error, WbPicturesAhead *pictures)
 {
+    Q_UNUSED(owner)
     if (!file->seek(0) || !check(file, error))
         return false;
-    WbSave2File stream(owner, nullptr);
-    stream.setReadCallback(receiver);
-    stream.read(file);
+    // A file's pictures come after all of its shapes: decoded beside the slides being built,
+    // they are ready by the time the shapes ask for them.
+    WbReadAhead::PictureTap tap;
+    if (pictures) {
+        tap = [pictures](quint16 imageId, const QByteArray &bytes) {
+            if (imageId <= WbImageStore::MaxImageId)
+                pictures->start(imageId, bytes);
+        };
+    }
+    WbReadAhead::read(file, receiver, tap);
     return true;
 }
 

@@ -15,6 +15,7 @@ namespace KR {
 
 class IKR_WhiteboardNetworkCallback;
 class SharedWhiteBoard;
+class WbPicturesAhead;
 class Workbook;
 
 class WorkbookFile
@@ -42,9 +43,10 @@ public:
     // over from a broken file.
     static bool read(SharedWhiteBoard *owner, const QString &path, IKR_WhiteboardNetworkCallback *receiver,
                      QString *error);
-    // The same from an open device, read from its start.
+    // The same from an open device, read from its start. With pictures, each picture starts
+    // decoding there as soon as it is read.
     static bool read(SharedWhiteBoard *owner, QIODevice *file, IKR_WhiteboardNetworkCallback *receiver,
-                     QString *error);
+                     QString *error, WbPicturesAhead *pictures = nullptr);
 };
 
 } // namespace KR

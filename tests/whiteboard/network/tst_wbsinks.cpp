@@ -1,11 +1,13 @@
 // The four sinks: byte array, file, network (packets, call state, hello) and none, and the
-// reading side of a stream: partial, coalesced and broken input.
+// reading side of a stream: partial, coalesced and broken input, read in place, from a device and
+// decoded ahead on a thread of its own.
 
 #include "wbrecorder.h"
 
 #include "whiteboard/network/wbmessage.h"
 #include "whiteboard/network/wbnetworking.h"
 #include "whiteboard/network/wbpeer2peer.h"
+#include "whiteboard/network/wbreadahead.h"
 #include "whiteboard/network/wbsave2array.h"
 #include "whiteboard/network/wbsave2file.h"
 
@@ -78,6 +80,24 @@ QByteArray everyKindStream(QList<QVariantList> *expected)
     return out.takeData();
 }
 
+QList<QVariantList> readAhead(QByteArray bytes, QList<QVariantList> *pictures = nullptr, qint64 from = 0)
+{
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    device.seek(from);
+    WbRecorder r;
+    const QThread *receiving = QThread::currentThread();
+    bool elsewhere = true;
+    WbReadAhead::read(&device, &r, [&](quint16 id, const QByteArray &picture) {
+        elsewhere = elsewhere && QThread::currentThread() != receiving;
+        if (pictures)
+            *pictures << QVariantList{id, picture};
+    });
+    if (!elsewhere)
+        r.calls << QVariantList{"picture seen on the receiving thread"};
+    return r.calls;
+}
+
 QList<QVariantList> readArray(const QByteArray &data)
 {
     WbSave2Array in(nullptr, data);
@@ -129,6 +149,7 @@ private slots:
     void fileWriteFailureIsReported();
     void malformedStreams_data();
     void malformedStreams();
+    void readAheadKeepsOrderAcrossBatches();
     void callStatePacking_data();
     void callStatePacking();
     void networkSendsOnlyWhileConnected();
@@ -318,12 +339,38 @@ void TestWbSinks::malformedStreams()
     file.setReadCallback(&r);
     file.read(&device);
     QCOMPARE(r.calls, calls);
+    QCOMPARE(readAhead(stream), calls);
 
     // The packet path survives the same bytes (it keeps less of them).
     FakeHost host;
     host.net.packetReceived(0, stream);
     host.net.packetReceived(0, kRemove34);
     QVERIFY(host.calls.size() <= calls.size() + 1);
+}
+
+void TestWbSinks::readAheadKeepsOrderAcrossBatches()
+{
+    // Enough messages and picture bytes to fill many batches, after a prefix the reader starts
+    // behind (a file's magic), and a broken header at the end that stops the reading.
+    WbSave2Array out(nullptr);
+    QList<QVariantList> expected;
+    QList<QVariantList> expectedPictures;
+    const QByteArray big(5 << 20, 'p');
+    for (int round = 0; round < 300; ++round) {
+        expected += sendEveryKind(out);
+        expectedPictures << QVariantList{6, QByteArray("\x89PNG\r\n", 6)};
+        if (round % 100 == 7) {
+            out.sendImageData(2, quint16(round), QStringLiteral("png"), big);
+            expected << QVariantList{"imageData", 2, round, QStringLiteral("png"), big};
+            expectedPictures << QVariantList{round, big};
+        }
+    }
+    const QByteArray stream = "MAGIC" + out.takeData() + hexBytes("7fffffffffffffff") + kRemove12;
+    QList<QVariantList> pictures;
+    const QList<QVariantList> calls = readAhead(stream, &pictures, 5);
+    QCOMPARE(calls.size(), expected.size());
+    QCOMPARE(calls, expected);
+    QCOMPARE(pictures, expectedPictures);
 }
 
 void TestWbSinks::callStatePacking_data()

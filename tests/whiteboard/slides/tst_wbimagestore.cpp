@@ -37,6 +37,7 @@ private slots:
     void slideImagesToAnotherSenderComeInPairs();
     void removeAndClearForgetLinks();
     void picturesDecodedTogetherMatchThoseDecodedOneByOne();
+    void picturesDecodedAheadServeOnlyTheirOwnBytes();
 };
 
 void TestWbImageStore::identicalPictureIsStoredOnceAndLinkedPerSlide()
@@ -221,6 +222,44 @@ void TestWbImageStore::picturesDecodedTogetherMatchThoseDecodedOneByOne()
     QVERIFY(decoded.value(ids.last()).isNull());
     QCOMPARE(decoded.value(ids.first()).size(), QSize(20, 10));
     QVERIFY(store->pictures({}).isEmpty());
+}
+
+void TestWbImageStore::picturesDecodedAheadServeOnlyTheirOwnBytes()
+{
+    TestWhiteBoard wb;
+    WbImageStore *store = wb.book.imageStore();
+    QImage red(30, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage blue(8, 8, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const int redId = store->addPixmap(&wb, 1, QPixmap::fromImage(red));
+    const int blueId = store->addPixmap(&wb, 1, QPixmap::fromImage(blue));
+    const QByteArray redBytes = store->entry(redId).bytes;
+    const QByteArray blueBytes = store->entry(blueId).bytes;
+
+    {
+        WbPicturesAhead ahead;
+        ahead.start(redId, QByteArray(redBytes.constData(), redBytes.size())); // equal bytes, own copy
+        ahead.start(blueId, redBytes);                                         // not what the store holds
+        ahead.start(777, kPng);                                                // an id the store lacks
+        const QHash<int, QImage> decoded = store->pictures({redId, blueId, 777}, &ahead);
+        QCOMPARE(decoded.size(), 2);
+        QCOMPARE(decoded.value(redId), store->picture(redId));
+        QCOMPARE(decoded.value(blueId), store->picture(blueId)); // decoded from the stored bytes
+        QImage taken;
+        QVERIFY(!ahead.take(redId, redBytes, &taken));           // taken once
+        QVERIFY(ahead.take(777, kPng, &taken));
+        QVERIFY(taken.isNull());                                 // undecodable: a null picture, as one by one
+        // A later start for an id replaces the earlier one.
+        ahead.start(blueId, redBytes);
+        ahead.start(blueId, blueBytes);
+        QVERIFY(!ahead.take(blueId, redBytes, &taken));
+        QVERIFY(ahead.take(blueId, blueBytes, &taken));
+        QCOMPARE(taken, store->picture(blueId));
+        // Dropped untaken: the destructor waits for what is under way.
+        for (int i = 0; i < 50; ++i)
+            ahead.start(i, redBytes);
+    }
 }
 
 QTEST_MAIN(TestWbImageStore)

@@ -1,0 +1,306 @@
+#include "wbreadahead.h"
+
+#include "ikr_whiteboardnetworkcallback.h"
+#include "wbsave2file.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace KR {
+namespace {
+
+// One receiver call, kept until the receiving thread makes it.
+struct Call
+{
+    enum Kind : quint8 {
+        CallState,
+        Hello,
+        Command,
+        Pointer,
+        LiveText,
+        CurrentSlide,
+        Remove,
+        UndoIndex,
+        ImageData,
+        Info,
+        Generic,
+        ImageLink,
+        Hold
+    };
+    explicit Call(Kind k)
+        : kind(k)
+    {
+    }
+
+    Kind kind;
+    bool flag = false;
+    quint8 number = 0;
+    quint16 workbookId = 0;
+    quint16 slideId = 0; // the image id of picture data
+    quint16 imageId = 0;
+    qint32 itemId = 0; // the index of an undo index
+    qint32 stackPos = 0;
+    quint32 state = 0;
+    QString name;
+    QByteArray bytes;
+    QVariantMap map;
+
+    void deliver(IKR_WhiteboardNetworkCallback *to) const
+    {
+        switch (kind) {
+        case CallState: to->onCallState(state); break;
+        case Hello: to->onHello(map); break;
+        case Command: to->onCommand(workbookId, slideId, itemId, stackPos, map); break;
+        case Pointer: to->onPointer(workbookId, slideId, number, flag, map); break;
+        case LiveText: to->onLiveText(workbookId, slideId, number, flag, map); break;
+        case CurrentSlide: to->onCurrentSlide(workbookId, slideId, flag); break;
+        case Remove: to->onRemove(workbookId, slideId); break;
+        case UndoIndex: to->onUndoIndex(workbookId, slideId, itemId, flag); break;
+        case ImageData: to->onImageData(workbookId, slideId, name, bytes); break;
+        case Info: to->onInfo(workbookId, slideId, map); break;
+        case Generic: to->onGeneric(map); break;
+        case ImageLink: to->onImageLink(workbookId, slideId, imageId, flag); break;
+        case Hold: to->onHold(workbookId, slideId, flag); break;
+        }
+    }
+};
+
+using Batch = std::vector<Call>;
+
+// Calls go over in batches, so that the threads meet once per batch rather than per message. The
+// decoder waits while enough is queued: a file decoded far ahead would only hold memory.
+constexpr size_t BatchCalls = 256;
+constexpr qint64 BatchBytes = 4 << 20;
+constexpr size_t MaxQueuedBatches = 8;
+
+class Queue
+{
+public:
+    // Answers false once the reader has stopped taking batches.
+    bool put(Batch &&batch)
+    {
+        std::deque<Batch> spent;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_closed || m_batches.size() < MaxQueuedBatches; });
+        if (m_closed)
+            return false;
+        m_batches.push_back(std::move(batch));
+        m_changed.notify_all();
+        spent.swap(m_spent);
+        lock.unlock();
+        // Freed here, where they were made: the decoder's allocator gets its memory back.
+        return true;
+    }
+    void giveBack(Batch &&batch)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_closed)
+            m_spent.push_back(std::move(batch));
+    }
+    // Answers false once the decoder has finished and everything was taken.
+    bool take(Batch *batch)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_finished || !m_batches.empty(); });
+        if (m_batches.empty())
+            return false;
+        *batch = std::move(m_batches.front());
+        m_batches.pop_front();
+        m_changed.notify_all();
+        return true;
+    }
+    void finish()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_finished = true;
+        m_changed.notify_all();
+    }
+    void close()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_closed = true;
+        m_batches.clear();
+        m_spent.clear();
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Batch> m_batches;
+    std::deque<Batch> m_spent;
+    bool m_finished = false;
+    bool m_closed = false;
+};
+
+// The decoding thread's receiver: keeps each call for the other thread.
+class Recorder : public IKR_WhiteboardNetworkCallback
+{
+public:
+    Recorder(Queue *queue, const WbReadAhead::PictureTap &tap)
+        : m_queue(queue)
+        , m_tap(tap)
+    {
+    }
+
+    void flush()
+    {
+        if (!m_batch.empty() && m_open)
+            m_open = m_queue->put(std::move(m_batch));
+        m_batch.clear();
+        m_bytes = 0;
+    }
+
+    void onCallState(quint32 state) override
+    {
+        Call c = make(Call::CallState);
+        c.state = state;
+        add(std::move(c));
+    }
+    void onHello(const QVariantMap &map) override
+    {
+        Call c = make(Call::Hello);
+        c.map = map;
+        add(std::move(c));
+    }
+    void onCommand(quint16 workbookId, quint16 slideId, qint32 itemId, qint32 stackPos,
+                   const QVariantMap &map) override
+    {
+        Call c = make(Call::Command, workbookId, slideId);
+        c.itemId = itemId;
+        c.stackPos = stackPos;
+        c.map = map;
+        add(std::move(c));
+    }
+    void onPointer(quint16 workbookId, quint16 slideId, quint8 number, bool visible, const QVariantMap &map) override
+    {
+        add(marker(Call::Pointer, workbookId, slideId, number, visible, map));
+    }
+    void onLiveText(quint16 workbookId, quint16 slideId, quint8 number, bool visible, const QVariantMap &map) override
+    {
+        add(marker(Call::LiveText, workbookId, slideId, number, visible, map));
+    }
+    void onCurrentSlide(quint16 workbookId, quint16 slideId, bool flag) override
+    {
+        Call c = make(Call::CurrentSlide, workbookId, slideId);
+        c.flag = flag;
+        add(std::move(c));
+    }
+    void onRemove(quint16 workbookId, quint16 slideId) override { add(make(Call::Remove, workbookId, slideId)); }
+    void onUndoIndex(quint16 workbookId, quint16 slideId, qint32 index, bool flag) override
+    {
+        Call c = make(Call::UndoIndex, workbookId, slideId);
+        c.itemId = index;
+        c.flag = flag;
+        add(std::move(c));
+    }
+    void onImageData(quint16 workbookId, quint16 imageId, const QString &name, const QByteArray &bytes) override
+    {
+        if (m_tap && m_open)
+            m_tap(imageId, bytes);
+        Call c = make(Call::ImageData, workbookId, imageId);
+        c.name = name;
+        c.bytes = bytes;
+        m_bytes += bytes.size();
+        add(std::move(c));
+    }
+    void onInfo(quint16 workbookId, quint16 slideId, const QVariantMap &map) override
+    {
+        Call c = make(Call::Info, workbookId, slideId);
+        c.map = map;
+        add(std::move(c));
+    }
+    void onGeneric(const QVariantMap &map) override
+    {
+        Call c = make(Call::Generic);
+        c.map = map;
+        add(std::move(c));
+    }
+    void onImageLink(quint16 workbookId, quint16 slideId, quint16 imageId, bool linked) override
+    {
+        Call c = make(Call::ImageLink, workbookId, slideId);
+        c.imageId = imageId;
+        c.flag = linked;
+        add(std::move(c));
+    }
+    void onHold(quint16 workbookId, quint16 slideId, bool hold) override
+    {
+        Call c = make(Call::Hold, workbookId, slideId);
+        c.flag = hold;
+        add(std::move(c));
+    }
+
+private:
+    static Call make(Call::Kind kind, quint16 workbookId = 0, quint16 slideId = 0)
+    {
+        Call c(kind);
+        c.workbookId = workbookId;
+        c.slideId = slideId;
+        return c;
+    }
+    static Call marker(Call::Kind kind, quint16 workbookId, quint16 slideId, quint8 number, bool visible,
+                       const QVariantMap &map)
+    {
+        Call c = make(kind, workbookId, slideId);
+        c.number = number;
+        c.flag = visible;
+        c.map = map;
+        return c;
+    }
+    void add(Call &&call)
+    {
+        if (!m_open)
+            return; // the reader stopped: the rest of the file is only read through
+        m_batch.push_back(std::move(call));
+        if (m_batch.size() >= BatchCalls || m_bytes >= BatchBytes)
+            flush();
+    }
+
+    Queue *m_queue;
+    const WbReadAhead::PictureTap &m_tap;
+    Batch m_batch;
+    qint64 m_bytes = 0;
+    bool m_open = true;
+};
+
+} // namespace
+
+void WbReadAhead::read(QIODevice *device, IKR_WhiteboardNetworkCallback *receiver, const PictureTap &tap)
+{
+    if (!device || !receiver)
+        return;
+    Queue queue;
+    std::thread decoder([device, &queue, &tap] {
+        Recorder recorder(&queue, tap);
+        {
+            WbSave2File stream(nullptr, nullptr);
+            stream.setReadCallback(&recorder);
+            stream.read(device);
+        }
+        recorder.flush();
+        queue.finish();
+    });
+    // However this thread leaves, the decoder is stopped and joined before the queue goes.
+    struct Join
+    {
+        Queue &queue;
+        std::thread &thread;
+        ~Join()
+        {
+            queue.close();
+            thread.join();
+        }
+    } join{queue, decoder};
+    Batch batch;
+    while (queue.take(&batch)) {
+        for (const Call &call : batch)
+            call.deliver(receiver);
+        queue.giveBack(std::move(batch));
+        batch = Batch();
+    }
+}
+
+} // namespace KR
