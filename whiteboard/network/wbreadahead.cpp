@@ -74,7 +74,7 @@ using Batch = std::vector<Call>;
 // decoder waits while enough is queued: a file decoded far ahead would only hold memory.
 constexpr size_t BatchCalls = 256;
 constexpr qint64 BatchBytes = 4 << 20;
-constexpr size_t MaxQueuedBatches = 8;
+constexpr size_t MaxQueuedBatches = 16;
 
 class Queue
 {
