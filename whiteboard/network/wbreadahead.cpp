@@ -3,10 +3,12 @@
 #include "ikr_whiteboardnetworkcallback.h"
 #include "wbsave2file.h"
 
+#include <QtCore/QThread>
+
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace KR {
@@ -82,6 +84,8 @@ public:
     // Answers false once the reader has stopped taking batches.
     bool put(Batch &&batch)
     {
+        // What the receiver is done with is freed on this thread, where it was made, once the
+        // lock is let go: the decoder's allocator gets its memory back to use again.
         std::deque<Batch> spent;
         std::unique_lock<std::mutex> lock(m_mutex);
         m_changed.wait(lock, [this] { return m_closed || m_batches.size() < MaxQueuedBatches; });
@@ -91,7 +95,6 @@ public:
         m_changed.notify_all();
         spent.swap(m_spent);
         lock.unlock();
-        // Freed here, where they were made: the decoder's allocator gets its memory back.
         return true;
     }
     void giveBack(Batch &&batch)
@@ -273,7 +276,9 @@ void WbReadAhead::read(QIODevice *device, IKR_WhiteboardNetworkCallback *receive
     if (!device || !receiver)
         return;
     Queue queue;
-    std::thread decoder([device, &queue, &tap] {
+    // A thread of Qt's own: the decoder makes Qt objects, and the picture tap may start more
+    // threads from it.
+    std::unique_ptr<QThread> decoder(QThread::create([device, &queue, &tap] {
         Recorder recorder(&queue, tap);
         {
             WbSave2File stream(nullptr, nullptr);
@@ -282,18 +287,26 @@ void WbReadAhead::read(QIODevice *device, IKR_WhiteboardNetworkCallback *receive
         }
         recorder.flush();
         queue.finish();
-    });
-    // However this thread leaves, the decoder is stopped and joined before the queue goes.
+    }));
+    decoder->start();
+    if (!decoder->isRunning() && !decoder->isFinished()) {
+        // No thread to be had: the same read, one message after the other.
+        WbSave2File stream(nullptr, nullptr);
+        stream.setReadCallback(receiver);
+        stream.read(device);
+        return;
+    }
+    // However this thread leaves, the decoder is stopped and waited for before the queue goes.
     struct Join
     {
         Queue &queue;
-        std::thread &thread;
+        QThread &thread;
         ~Join()
         {
             queue.close();
-            thread.join();
+            thread.wait();
         }
-    } join{queue, decoder};
+    } join{queue, *decoder};
     Batch batch;
     while (queue.take(&batch)) {
         for (const Call &call : batch)
