@@ -49,13 +49,19 @@ struct Call
     QString name;
     QByteArray bytes;
     QVariantMap map;
+    std::shared_ptr<void> made; // what the helper made of a command ahead
 
-    void deliver(IKR_WhiteboardNetworkCallback *to) const
+    void deliver(IKR_WhiteboardNetworkCallback *to, WbReadAhead::Helper *helper)
     {
         switch (kind) {
         case CallState: to->onCallState(state); break;
         case Hello: to->onHello(map); break;
-        case Command: to->onCommand(workbookId, slideId, itemId, stackPos, map); break;
+        case Command:
+            if (made)
+                helper->deliverPrepared(std::move(made), workbookId, slideId, itemId, stackPos, map);
+            else
+                to->onCommand(workbookId, slideId, itemId, stackPos, map);
+            break;
         case Pointer: to->onPointer(workbookId, slideId, number, flag, map); break;
         case LiveText: to->onLiveText(workbookId, slideId, number, flag, map); break;
         case CurrentSlide: to->onCurrentSlide(workbookId, slideId, flag); break;
@@ -103,12 +109,12 @@ public:
         if (!m_closed)
             m_spent.push_back(std::move(batch));
     }
-    // Answers false once the decoder has finished and everything was taken.
+    // Answers false once the decoder has finished and everything was taken, or the queue closed.
     bool take(Batch *batch)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_finished || !m_batches.empty(); });
-        if (m_batches.empty())
+        m_changed.wait(lock, [this] { return m_closed || m_finished || !m_batches.empty(); });
+        if (m_closed || m_batches.empty())
             return false;
         *batch = std::move(m_batches.front());
         m_batches.pop_front();
@@ -143,17 +149,19 @@ private:
 class Recorder : public IKR_WhiteboardNetworkCallback
 {
 public:
-    Recorder(Queue *queue, const WbReadAhead::PictureTap &tap)
+    Recorder(Queue *queue, WbReadAhead::Helper *helper)
         : m_queue(queue)
-        , m_tap(tap)
+        , m_helper(helper)
     {
+        m_batch.reserve(BatchCalls);
     }
 
     void flush()
     {
         if (!m_batch.empty() && m_open)
             m_open = m_queue->put(std::move(m_batch));
-        m_batch.clear();
+        m_batch = Batch();
+        m_batch.reserve(BatchCalls);
         m_bytes = 0;
     }
 
@@ -202,8 +210,8 @@ public:
     }
     void onImageData(quint16 workbookId, quint16 imageId, const QString &name, const QByteArray &bytes) override
     {
-        if (m_tap && m_open)
-            m_tap(imageId, bytes);
+        if (m_helper && m_open)
+            m_helper->pictureRead(imageId, bytes);
         Call c = make(Call::ImageData, workbookId, imageId);
         c.name = name;
         c.bytes = bytes;
@@ -263,7 +271,7 @@ private:
     }
 
     Queue *m_queue;
-    const WbReadAhead::PictureTap &m_tap;
+    WbReadAhead::Helper *m_helper;
     Batch m_batch;
     qint64 m_bytes = 0;
     bool m_open = true;
@@ -271,47 +279,79 @@ private:
 
 } // namespace
 
-void WbReadAhead::read(QIODevice *device, IKR_WhiteboardNetworkCallback *receiver, const PictureTap &tap)
+void WbReadAhead::Helper::pictureRead(quint16, const QByteArray &) {}
+
+std::shared_ptr<void> WbReadAhead::Helper::prepareCommand(quint16, quint16, qint32, qint32, const QVariantMap &)
+{
+    return nullptr;
+}
+
+void WbReadAhead::read(QIODevice *device, IKR_WhiteboardNetworkCallback *receiver, Helper *helper)
 {
     if (!device || !receiver)
         return;
-    Queue queue;
-    // A thread of Qt's own: the decoder makes Qt objects, and the picture tap may start more
-    // threads from it.
-    std::unique_ptr<QThread> decoder(QThread::create([device, &queue, &tap] {
-        Recorder recorder(&queue, tap);
+    // Decoded calls go from the decoder to the preparer, which has the helper make what it can
+    // of the commands, and on to this thread; what this thread is done with goes back to the
+    // decoder to be freed where it was made.
+    Queue decoded;
+    Queue prepared;
+    // Threads of Qt's own: the decoder and the helper make Qt objects, and the helper may start
+    // more threads from them.
+    std::unique_ptr<QThread> decoder(QThread::create([device, &decoded, helper] {
+        Recorder recorder(&decoded, helper);
         {
             WbSave2File stream(nullptr, nullptr);
             stream.setReadCallback(&recorder);
             stream.read(device);
         }
         recorder.flush();
-        queue.finish();
+        decoded.finish();
     }));
-    decoder->start();
-    if (!decoder->isRunning() && !decoder->isFinished()) {
-        // No thread to be had: the same read, one message after the other.
+    std::unique_ptr<QThread> preparer(QThread::create([&decoded, &prepared, helper] {
+        Batch batch;
+        while (decoded.take(&batch)) {
+            for (Call &call : batch) {
+                if (call.kind == Call::Command && helper)
+                    call.made = helper->prepareCommand(call.workbookId, call.slideId, call.itemId, call.stackPos,
+                                                       call.map);
+            }
+            if (!prepared.put(std::move(batch)))
+                break;
+            batch = Batch();
+        }
+        prepared.finish();
+    }));
+    const auto started = [](QThread &t) { return t.isRunning() || t.isFinished(); };
+    // However this thread leaves, the threads are stopped and waited for before the queues go.
+    struct Join
+    {
+        Queue &decoded;
+        Queue &prepared;
+        QThread &decoder;
+        QThread &preparer;
+        ~Join()
+        {
+            prepared.close();
+            decoded.close();
+            preparer.wait();
+            decoder.wait();
+        }
+    } join{decoded, prepared, *decoder, *preparer};
+    preparer->start();
+    if (started(*preparer))
+        decoder->start();
+    if (!started(*decoder)) {
+        // No threads to be had (nothing was read yet): the same read, one message after the other.
         WbSave2File stream(nullptr, nullptr);
         stream.setReadCallback(receiver);
         stream.read(device);
         return;
     }
-    // However this thread leaves, the decoder is stopped and waited for before the queue goes.
-    struct Join
-    {
-        Queue &queue;
-        QThread &thread;
-        ~Join()
-        {
-            queue.close();
-            thread.wait();
-        }
-    } join{queue, *decoder};
     Batch batch;
-    while (queue.take(&batch)) {
-        for (const Call &call : batch)
-            call.deliver(receiver);
-        queue.giveBack(std::move(batch));
+    while (prepared.take(&batch)) {
+        for (Call &call : batch)
+            call.deliver(receiver, helper);
+        decoded.giveBack(std::move(batch));
         batch = Batch();
     }
 }

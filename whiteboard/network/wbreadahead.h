@@ -4,11 +4,10 @@
 // workbook then builds its slides while the rest of the file is being decoded, instead of after
 // each message in turn.
 
-#include <QtCore/QtGlobal>
+#include <QtCore/QVariant>
 
-#include <functional>
+#include <memory>
 
-class QByteArray;
 class QIODevice;
 
 namespace KR {
@@ -17,14 +16,26 @@ class IKR_WhiteboardNetworkCallback;
 
 namespace WbReadAhead {
 
-// Sees each picture on the decoding thread as soon as it is decoded, well before the receiver
-// gets it: a chance to start work on it.
-using PictureTap = std::function<void(quint16 imageId, const QByteArray &bytes)>;
+// Work the decoding thread may do for the receiver, ahead of it.
+class Helper
+{
+public:
+    virtual ~Helper() = default;
+    // Decoding thread: each picture as soon as it is decoded, well before the receiver gets it.
+    virtual void pictureRead(quint16 imageId, const QByteArray &bytes);
+    // Decoding thread: what can be made of a command ahead; null for nothing.
+    virtual std::shared_ptr<void> prepareCommand(quint16 workbookId, quint16 slideId, qint32 itemId,
+                                                 qint32 stackPos, const QVariantMap &map);
+    // Receiving thread, in place of the receiver's onCommand for a command that something was
+    // made for: made is what prepareCommand answered.
+    virtual void deliverPrepared(std::shared_ptr<void> made, quint16 workbookId, quint16 slideId, qint32 itemId,
+                                 qint32 stackPos, const QVariantMap &map) = 0;
+};
 
 // Delivers every whole message the device holds from its current position, as the stream reader
 // would, and returns once all of them were delivered. The device must not be touched by anyone
 // else until then; the receiver is called on the calling thread only.
-void read(QIODevice *device, IKR_WhiteboardNetworkCallback *receiver, const PictureTap &tap = PictureTap());
+void read(QIODevice *device, IKR_WhiteboardNetworkCallback *receiver, Helper *helper = nullptr);
 
 } // namespace WbReadAhead
 } // namespace KR

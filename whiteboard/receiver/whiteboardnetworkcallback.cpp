@@ -277,6 +277,12 @@ Document *WhiteboardNetworkCallback::document(int workbookId, int slideId) const
 void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, qint32 itemId, qint32 stackPos,
                                           const QVariantMap &map)
 {
+    onCommand(workbookId, slideId, itemId, stackPos, map, nullptr);
+}
+
+void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, qint32 itemId, qint32 stackPos,
+                                          const QVariantMap &map, std::unique_ptr<Item> madeAhead)
+{
     if (m_lastStackPosition >= 0 && stackPos > m_lastStackPosition)
         return;
     if (!m_whiteBoard)
@@ -300,6 +306,7 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
             // A copied shape: every further paste of it lands a little lower and further right.
             slide = document(m_workbookId, m_slideId);
             copy.insert(QStringLiteral("p"), copy.value(QStringLiteral("p")).toPointF() + m_whiteBoard->pasteOffset());
+            madeAhead.reset(); // made from the values before the offset
         } else {
             slide = document(m_workbookId, m_slideId);
         }
@@ -313,7 +320,7 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
     case 0:
         return;
     case AddShapeCommandId:
-        addShape(slide, itemId, stackPos, copy, send);
+        addShape(slide, itemId, stackPos, copy, send, std::move(madeAhead));
         return;
     case BackgroundImageAddressId: {
         if (!map.contains(CommandKey::imageUrl()))
@@ -335,43 +342,74 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
     }
 }
 
-void WhiteboardNetworkCallback::addShape(Document *slide, int itemId, int stackPos, QVariantMap &map, bool send)
+namespace {
+
+// A new shape of a type, without its values; null for a type that makes none.
+Item *newShape(int type, int itemId, Document *slide)
 {
-    const int type = map.value(QStringLiteral("type")).toInt();
-    Item *item = nullptr;
     switch (type) {
     case Item::EllipseItem:
-        item = new Ellipse(itemId, Item::EItemStyle(-1), slide, QRectF());
-        break;
+        return new Ellipse(itemId, Item::EItemStyle(-1), slide, QRectF());
     case Item::ImageItem:
-        item = new Image(itemId, QPixmap(), -1, slide);
-        break;
+        return new Image(itemId, QPixmap(), -1, slide);
     case Item::TextItem:
-        item = new Text(itemId, QString(), slide);
-        break;
+        return new Text(itemId, QString(), slide);
     case Item::LineItem:
-        item = new Line(itemId, Item::LineStyle, slide, QLineF());
-        break;
+        return new Line(itemId, Item::LineStyle, slide, QLineF());
     case Item::ArrowLineItem:
-        item = new ArrowLine(itemId, Item::ArrowStyle, slide);
-        break;
+        return new ArrowLine(itemId, Item::ArrowStyle, slide);
     case Item::BrushItem:
-        item = new Brush(itemId, Item::EItemStyle(-1), slide, QPainterPath());
-        break;
+        return new Brush(itemId, Item::EItemStyle(-1), slide, QPainterPath());
     case Item::PolygonItem:
-        item = new Polygon(itemId, Item::EItemStyle(-1), slide, QPolygonF());
-        break;
+        return new Polygon(itemId, Item::EItemStyle(-1), slide, QPolygonF());
     case Item::HighLighterItem:
-        item = new HighLighter(itemId, Item::EItemStyle(-1), slide, QPainterPath());
-        break;
+        return new HighLighter(itemId, Item::EItemStyle(-1), slide, QPainterPath());
     case Item::MovieItem:
-        item = new Movie(itemId, slide, QString());
+        return new Movie(itemId, slide, QString());
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<Item> WhiteboardNetworkCallback::makeShapeAhead(qint32 itemId, const QVariantMap &map, QThread *thread)
+{
+    if (itemId == Item::NoId || map.value(CommandKey::commandId()).toInt() != AddShapeCommandId)
+        return nullptr;
+    // Plain shapes only: their values are all they need, and they are no widgets.
+    const int type = map.value(QStringLiteral("type")).toInt();
+    switch (type) {
+    case Item::EllipseItem:
+    case Item::LineItem:
+    case Item::ArrowLineItem:
+    case Item::BrushItem:
+    case Item::PolygonItem:
+    case Item::HighLighterItem:
         break;
     default:
-        log(QStringLiteral("shape of type %1 not added").arg(type));
-        return;
+        return nullptr;
     }
+    std::unique_ptr<Item> item(newShape(type, itemId, nullptr));
     item->load(map);
+    if (auto *object = dynamic_cast<QObject *>(item.get()))
+        object->moveToThread(thread);
+    return item;
+}
+
+void WhiteboardNetworkCallback::addShape(Document *slide, int itemId, int stackPos, QVariantMap &map, bool send,
+                                         std::unique_ptr<Item> madeAhead)
+{
+    const int type = map.value(QStringLiteral("type")).toInt();
+    Item *item = madeAhead && madeAhead->type() == type ? madeAhead.release() : nullptr;
+    if (!item) {
+        item = newShape(type, itemId, slide);
+        if (!item) {
+            log(QStringLiteral("shape of type %1 not added").arg(type));
+            return;
+        }
+        item->load(map);
+    }
     if (type == Item::TextItem)
         static_cast<Text *>(item)->setWhiteBoard(m_whiteBoard);
     else if (type == Item::MovieItem)

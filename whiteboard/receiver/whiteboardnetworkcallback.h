@@ -11,6 +11,10 @@
 
 #include "whiteboard/network/ikr_whiteboardnetworkcallback.h"
 
+#include <memory>
+
+class QThread;
+
 namespace KR {
 
 class Document;
@@ -52,11 +56,21 @@ public:
     // Addresses a participant may ask us to open: http and https with a host.
     static bool isWebAddress(const QString &url);
 
+    // The shape an add-shape command makes, made and loaded from its values on any thread and
+    // handed to thread; null for a command that makes none this way (other commands, shapes that
+    // need their slide or the GUI thread: texts, pictures, movies; a shape without its id).
+    static std::unique_ptr<Item> makeShapeAhead(qint32 itemId, const QVariantMap &map, QThread *thread);
+    // onCommand for a command whose shape was made ahead (makeShapeAhead): the command goes the
+    // same way, with that shape in place of a new one.
+    void onCommand(quint16 workbookId, quint16 slideId, qint32 itemId, qint32 stackPos, const QVariantMap &map,
+                   std::unique_ptr<Item> madeAhead);
+
 private:
     // The workbook id messages address: the viewer id (remote) or the target workbook (local).
     int targetWorkbookId(quint16 wireWorkbookId) const;
     Document *document(int workbookId, int slideId) const;
-    void addShape(Document *slide, int itemId, int stackPos, QVariantMap &map, bool send);
+    void addShape(Document *slide, int itemId, int stackPos, QVariantMap &map, bool send,
+                  std::unique_ptr<Item> madeAhead);
     void imageSteps(Document *slide, Item *image, int itemId, int stackPos, QVariantMap &map);
     void applyCommand(Document *slide, int commandId, int itemId, int stackPos, const QVariantMap &map, bool send);
     void videoCommand(const QVariantMap &map);

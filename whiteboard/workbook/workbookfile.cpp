@@ -14,6 +14,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
+#include <QtCore/QThread>
 #include <QtCore/QtEndian>
 
 namespace KR {
@@ -225,22 +226,56 @@ bool WorkbookFile::read(SharedWhiteBoard *owner, const QString &path, IKR_Whiteb
     return read(owner, &file, receiver, error);
 }
 
+namespace {
+
+// What the file's decoding thread does ahead of the slides being built: a file's pictures come
+// after all of its shapes, so each starts decoding as soon as it is read; plain shapes are made
+// there too, and the building thread only puts them on their slides.
+class ReadHelper : public WbReadAhead::Helper
+{
+public:
+    ReadHelper(WbPicturesAhead *pictures, WhiteboardNetworkCallback *receiver)
+        : m_pictures(pictures)
+        , m_receiver(receiver)
+        , m_thread(QThread::currentThread())
+    {
+    }
+    void pictureRead(quint16 imageId, const QByteArray &bytes) override
+    {
+        if (m_pictures && imageId <= WbImageStore::MaxImageId)
+            m_pictures->start(imageId, bytes);
+    }
+    std::shared_ptr<void> prepareCommand(quint16, quint16, qint32 itemId, qint32, const QVariantMap &map) override
+    {
+        std::unique_ptr<Item> shape =
+            m_receiver ? WhiteboardNetworkCallback::makeShapeAhead(itemId, map, m_thread) : nullptr;
+        if (!shape)
+            return nullptr;
+        return std::make_shared<std::unique_ptr<Item>>(std::move(shape));
+    }
+    void deliverPrepared(std::shared_ptr<void> made, quint16 workbookId, quint16 slideId, qint32 itemId,
+                         qint32 stackPos, const QVariantMap &map) override
+    {
+        auto shape = std::static_pointer_cast<std::unique_ptr<Item>>(made);
+        m_receiver->onCommand(workbookId, slideId, itemId, stackPos, map, std::move(*shape));
+    }
+
+private:
+    WbPicturesAhead *m_pictures;
+    WhiteboardNetworkCallback *m_receiver;
+    QThread *m_thread;
+};
+
+} // namespace
+
 bool WorkbookFile::read(SharedWhiteBoard *owner, QIODevice *file, IKR_WhiteboardNetworkCallback *receiver,
                         QString *error, WbPicturesAhead *pictures)
 {
     Q_UNUSED(owner)
     if (!file->seek(0) || !check(file, error))
         return false;
-    // A file's pictures come after all of its shapes: decoded beside the slides being built,
-    // they are ready by the time the shapes ask for them.
-    WbReadAhead::PictureTap tap;
-    if (pictures) {
-        tap = [pictures](quint16 imageId, const QByteArray &bytes) {
-            if (imageId <= WbImageStore::MaxImageId)
-                pictures->start(imageId, bytes);
-        };
-    }
-    WbReadAhead::read(file, receiver, tap);
+    ReadHelper helper(pictures, dynamic_cast<WhiteboardNetworkCallback *>(receiver));
+    WbReadAhead::read(file, receiver, &helper);
     return true;
 }
 

@@ -80,21 +80,47 @@ QByteArray everyKindStream(QList<QVariantList> *expected)
     return out.takeData();
 }
 
-QList<QVariantList> readAhead(QByteArray bytes, QList<QVariantList> *pictures = nullptr, qint64 from = 0)
+// Records what the read-ahead's helper sees; commands with an even item id get something made
+// for them, delivered in the command's place.
+struct AheadRecorder : WbReadAhead::Helper
+{
+    WbRecorder *receiver = nullptr;
+    const QThread *receiving = QThread::currentThread();
+    QList<QVariantList> pictures;
+    bool offReceivingThread = true;
+    bool prepareEven = false;
+
+    void pictureRead(quint16 id, const QByteArray &picture) override
+    {
+        offReceivingThread = offReceivingThread && QThread::currentThread() != receiving;
+        pictures << QVariantList{id, picture};
+    }
+    std::shared_ptr<void> prepareCommand(quint16, quint16, qint32 item, qint32, const QVariantMap &) override
+    {
+        offReceivingThread = offReceivingThread && QThread::currentThread() != receiving;
+        return prepareEven && item % 2 == 0 ? std::make_shared<qint32>(item * 10) : nullptr;
+    }
+    void deliverPrepared(std::shared_ptr<void> made, quint16 wb, quint16 slide, qint32 item, qint32 pos,
+                         const QVariantMap &map) override
+    {
+        QVERIFY(QThread::currentThread() == receiving);
+        receiver->calls << QVariantList{"prepared", wb, slide, item, pos, map, *static_cast<qint32 *>(made.get())};
+    }
+};
+
+QList<QVariantList> readAhead(QByteArray bytes, AheadRecorder *helper = nullptr, qint64 from = 0)
 {
     QBuffer device(&bytes);
     device.open(QIODevice::ReadOnly);
     device.seek(from);
     WbRecorder r;
-    const QThread *receiving = QThread::currentThread();
-    bool elsewhere = true;
-    WbReadAhead::read(&device, &r, [&](quint16 id, const QByteArray &picture) {
-        elsewhere = elsewhere && QThread::currentThread() != receiving;
-        if (pictures)
-            *pictures << QVariantList{id, picture};
-    });
-    if (!elsewhere)
-        r.calls << QVariantList{"picture seen on the receiving thread"};
+    AheadRecorder own;
+    if (!helper)
+        helper = &own;
+    helper->receiver = &r;
+    WbReadAhead::read(&device, &r, helper);
+    if (!helper->offReceivingThread)
+        r.calls << QVariantList{"helper called on the receiving thread"};
     return r.calls;
 }
 
@@ -359,6 +385,12 @@ void TestWbSinks::readAheadKeepsOrderAcrossBatches()
     for (int round = 0; round < 300; ++round) {
         expected += sendEveryKind(out);
         expectedPictures << QVariantList{6, QByteArray("\x89PNG\r\n", 6)};
+        const QVariantMap map{{QStringLiteral("n"), round}};
+        out.sendCommand(4, 5, round, 3, map);
+        if (round % 2 == 0)
+            expected << QVariantList{"prepared", 4, 5, round, 3, map, round * 10};
+        else
+            expected << QVariantList{"command", 4, 5, round, 3, map};
         if (round % 100 == 7) {
             out.sendImageData(2, quint16(round), QStringLiteral("png"), big);
             expected << QVariantList{"imageData", 2, round, QStringLiteral("png"), big};
@@ -366,11 +398,12 @@ void TestWbSinks::readAheadKeepsOrderAcrossBatches()
         }
     }
     const QByteArray stream = "MAGIC" + out.takeData() + hexBytes("7fffffffffffffff") + kRemove12;
-    QList<QVariantList> pictures;
-    const QList<QVariantList> calls = readAhead(stream, &pictures, 5);
+    AheadRecorder helper;
+    helper.prepareEven = true;
+    const QList<QVariantList> calls = readAhead(stream, &helper, 5);
     QCOMPARE(calls.size(), expected.size());
     QCOMPARE(calls, expected);
-    QCOMPARE(pictures, expectedPictures);
+    QCOMPARE(helper.pictures, expectedPictures);
 }
 
 void TestWbSinks::callStatePacking_data()

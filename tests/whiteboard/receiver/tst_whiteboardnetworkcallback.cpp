@@ -3,7 +3,9 @@
 #include "receiverfixture.h"
 
 #include "whiteboard/media/movie.h"
+#include "whiteboard/shapes/ellipse.h"
 #include "whiteboard/shapes/image.h"
+#include "whiteboard/shapes/line.h"
 #include "whiteboard/shapes/polygon.h"
 #include "whiteboard/shapes/text.h"
 #include "whiteboard/slides/unknowncommand.h"
@@ -251,6 +253,60 @@ private slots:
             QCOMPARE(window->debugLog.size(), 1);
             QVERIFY2(window->debugLog.first().contains(logged), qPrintable(window->debugLog.first()));
         }
+    }
+
+    void shapesMadeAheadOnAnotherThread()
+    {
+        // What a file's decoding thread makes of add-shape commands: plain shapes, equal to the
+        // ones the receiver makes itself, owned by the building thread.
+        Ellipse ellipse(-1, Item::FilledStyle, nullptr, QRectF(1, 2, 30, 20));
+        ellipse.setPen(QPen(Qt::blue, 3));
+        Line line(-1, Item::LineStyle, nullptr, QLineF(0, 0, 50, 25));
+        line.setRotation(30);
+        QVariantMap ellipseMap = ellipse.save();
+        ellipseMap.insert(QStringLiteral("commandId"), 1);
+        QVariantMap lineMap = line.save();
+        lineMap.insert(QStringLiteral("commandId"), 1);
+        QVariantMap notAdd = polygonMap();
+        notAdd.insert(QStringLiteral("commandId"), 12);
+        const QList<QPair<QVariantMap, qint32>> made{{polygonMap(), 7}, {ellipseMap, 8}, {lineMap, 9}};
+        const QList<QPair<QVariantMap, qint32>> none{
+            {textMap(QStringLiteral("<p>t</p>")), 10}, {polygonMap(), Item::NoId}, {notAdd, 11}};
+
+        QThread *building = QThread::currentThread();
+        std::vector<std::unique_ptr<Item>> madeAhead;
+        bool noneMade = true;
+        std::unique_ptr<QThread> other(QThread::create([&] {
+            for (const auto &c : made)
+                madeAhead.push_back(WhiteboardNetworkCallback::makeShapeAhead(c.second, c.first, building));
+            for (const auto &c : none)
+                noneMade = noneMade && !WhiteboardNetworkCallback::makeShapeAhead(c.second, c.first, building);
+        }));
+        other->start();
+        QVERIFY(other->wait(10000));
+        QVERIFY(noneMade);
+
+        for (int i = 0; i < made.size(); ++i) {
+            Item *shape = madeAhead.at(i).get();
+            QVERIFY(shape);
+            QCOMPARE(dynamic_cast<QObject *>(shape)->thread(), building);
+            remote->onCommand(Book, Slide, made.at(i).second, -1, made.at(i).first, std::move(madeAhead[i]));
+            QCOMPARE(viewerSlide->itemById(made.at(i).second), shape); // that very shape, on the slide
+            remote->onCommand(Book, Slide, 100 + i, -1, made.at(i).first);
+            QCOMPARE(shape->save(), viewerSlide->itemById(100 + i)->save());
+        }
+        UndoStack *stack = viewerSlide->getUndoStack();
+        QCOMPARE(stack->count(), 6);
+        stack->setIndex(4); // the last line undone: made ahead or not, it leaves the slide
+        QVERIFY(!viewerSlide->itemById(9));
+        stack->setIndex(6);
+        QVERIFY(viewerSlide->itemById(9));
+
+        // A shape made ahead for a command that is dropped goes with it.
+        std::unique_ptr<Item> orphan = WhiteboardNetworkCallback::makeShapeAhead(20, polygonMap(), building);
+        QPointer<QObject> watch(dynamic_cast<QObject *>(orphan.get()));
+        remote->onCommand(Book, Slide + 5, 20, -1, polygonMap(), std::move(orphan));
+        QVERIFY(watch.isNull());
     }
 
     void stackPositionsBeyondTheLastOneAreIgnored()
