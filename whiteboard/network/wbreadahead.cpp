@@ -90,8 +90,8 @@ public:
     // Answers false once the reader has stopped taking batches.
     bool put(Batch &&batch)
     {
-        // What the receiver is done with is freed on this thread, where it was made, once the
-        // lock is let go: the decoder's allocator gets its memory back to use again.
+        // What the receiver gave back is freed on this thread (the decoder's, where it was made)
+        // once the lock is let go: the decoder's allocator gets its memory back to use again.
         std::deque<Batch> spent;
         std::unique_lock<std::mutex> lock(m_mutex);
         m_changed.wait(lock, [this] { return m_closed || m_batches.size() < MaxQueuedBatches; });

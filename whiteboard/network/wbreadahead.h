@@ -1,8 +1,8 @@
 #pragma once
-// WbReadAhead: reads a message stream from a device with the decoding on a worker thread, while
-// the calling thread hands the decoded messages to the receiver in their order. Opening a large
-// workbook then builds its slides while the rest of the file is being decoded, instead of after
-// each message in turn.
+// WbReadAhead: reads a message stream from a device with the decoding on a thread of its own,
+// while the calling thread hands the decoded messages to the receiver in their order; a helper
+// may have work done on them in between, on a third thread. Opening a large workbook then builds
+// its slides while the rest of the file is being decoded, instead of after each message in turn.
 
 #include <QtCore/QVariant>
 
@@ -16,14 +16,16 @@ class IKR_WhiteboardNetworkCallback;
 
 namespace WbReadAhead {
 
-// Work the decoding thread may do for the receiver, ahead of it.
+// Work the reader's own threads may do for the receiver, ahead of it. pictureRead and
+// prepareCommand are called on two different threads, at the same time.
 class Helper
 {
 public:
     virtual ~Helper() = default;
     // Decoding thread: each picture as soon as it is decoded, well before the receiver gets it.
     virtual void pictureRead(quint16 imageId, const QByteArray &bytes);
-    // Decoding thread: what can be made of a command ahead; null for nothing.
+    // Preparing thread, between the decoder and the receiver: what can be made of a command
+    // ahead; null for nothing.
     virtual std::shared_ptr<void> prepareCommand(quint16 workbookId, quint16 slideId, qint32 itemId,
                                                  qint32 stackPos, const QVariantMap &map);
     // Receiving thread, in place of the receiver's onCommand for a command that something was

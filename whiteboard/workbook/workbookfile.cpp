@@ -228,9 +228,9 @@ bool WorkbookFile::read(SharedWhiteBoard *owner, const QString &path, IKR_Whiteb
 
 namespace {
 
-// What the file's decoding thread does ahead of the slides being built: a file's pictures come
-// after all of its shapes, so each starts decoding as soon as it is read; plain shapes are made
-// there too, and the building thread only puts them on their slides.
+// What the reader's threads do ahead of the slides being built: a file's pictures come after all
+// of its shapes, so each starts decoding as soon as it is read; plain shapes are made and loaded
+// on the preparing thread, and the building thread only puts them on their slides.
 class ReadHelper : public WbReadAhead::Helper
 {
 public:

@@ -18,6 +18,8 @@
 #include <QtGui/QColor>
 #include <QtTest/QtTest>
 
+#include <atomic>
+
 using namespace KR;
 
 namespace {
@@ -87,17 +89,20 @@ struct AheadRecorder : WbReadAhead::Helper
     WbRecorder *receiver = nullptr;
     const QThread *receiving = QThread::currentThread();
     QList<QVariantList> pictures;
-    bool offReceivingThread = true;
+    // The two are called on two threads at once.
+    std::atomic<bool> offReceivingThread{true};
     bool prepareEven = false;
 
     void pictureRead(quint16 id, const QByteArray &picture) override
     {
-        offReceivingThread = offReceivingThread && QThread::currentThread() != receiving;
+        if (QThread::currentThread() == receiving)
+            offReceivingThread = false;
         pictures << QVariantList{id, picture};
     }
     std::shared_ptr<void> prepareCommand(quint16, quint16, qint32 item, qint32, const QVariantMap &) override
     {
-        offReceivingThread = offReceivingThread && QThread::currentThread() != receiving;
+        if (QThread::currentThread() == receiving)
+            offReceivingThread = false;
         return prepareEven && item % 2 == 0 ? std::make_shared<qint32>(item * 10) : nullptr;
     }
     void deliverPrepared(std::shared_ptr<void> made, quint16 wb, quint16 slide, qint32 item, qint32 pos,
