@@ -5,9 +5,11 @@ option(KR_WERROR "Treat warnings as errors" OFF)
 
 find_program(KR_CCACHE ccache)
 if(KR_CCACHE)
-  # Precompiled headers need these for ccache to hit.
+  # Precompiled headers need the sloppiness for ccache to hit; the base folder makes paths relative
+  # to the source root, so a second clone or worktree builds from the same cache.
   set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
-      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime" ${KR_CCACHE})
+      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" ${KR_CCACHE})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_C_COMPILER_LAUNCHER})
 endif()
 
