@@ -1,7 +1,7 @@
 #include <QtTest/QtTest>
 #include "corvaview/corvaview.h"
 #include "recordingevents.h"
-#include "../corvaview_engine/dataserversim.h"
+#include "engine/dataserversim.h"
 
 namespace {
 

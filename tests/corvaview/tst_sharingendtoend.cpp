@@ -1,5 +1,5 @@
 #include <QtTest/QtTest>
-#include "../corvaview_engine/dataserversim.h"
+#include "engine/dataserversim.h"
 #include "corvaview/corvaview.h"
 #include "recordingevents.h"
 #include "sharingpattern.h"

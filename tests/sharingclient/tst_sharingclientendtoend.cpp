@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "../corvaview/sharingpattern.h"
-#include "../corvaview_engine/dataserversim.h"
+#include "../corvaview/engine/dataserversim.h"
 #include "app/core/kr.h"
 #include "app/startup/krstateengine.h"
 #include "service/krconnection.h"

@@ -4,7 +4,7 @@
 #include "corvaview/ui/cursorprobe.h"
 #include "corvaview/ui/desktopinjector.h"
 #include "corvaview/ui/krviewer.h"
-#include "../corvaview_engine/capturingcall.h"
+#include "../engine/capturingcall.h"
 #include "fakeowner.h"
 #include <QtTest/QtTest>
 
