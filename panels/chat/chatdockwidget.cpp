@@ -138,14 +138,15 @@ void ChatDockWidget::showHistory(const QString &history)
 {
     // One paragraph per line, as lines are shown when they arrive: a whole history in one
     // paragraph (its lines joined by breaks) costs the text layout time that grows with the
-    // square of its length, minutes for a few megabytes.
-    m_view->clear();
-    QTextCursor cursor(m_view->document());
+    // square of its length, minutes for a few megabytes. The paragraphs go in with one parse:
+    // a cursor insertion per line pays a document fragment and an edit step each.
     const QStringList pieces = history.split(kLineEnd);
     const int count = history.endsWith(kLineEnd) ? pieces.size() - 1 : pieces.size();
+    static const QString open = QStringLiteral("<p style=\"margin:0\">");
+    static const QString close = QStringLiteral("</p>");
+    QString html;
+    html.reserve(history.size() + count * (open.size() + close.size()));
     QString line;
-    bool first = true;
-    cursor.beginEditBlock();
     for (int i = 0; i < count; ++i) {
         line += pieces.at(i);
         // A break inside a message stays inside its line.
@@ -153,13 +154,10 @@ void ChatDockWidget::showHistory(const QString &history)
             line += kLineEnd;
             continue;
         }
-        if (!first)
-            cursor.insertBlock();
-        cursor.insertHtml(line);
-        first = false;
+        html += open + line + close;
         line.clear();
     }
-    cursor.endEditBlock();
+    m_view->setHtml(html);
 }
 
 void ChatDockWidget::clearView()
@@ -317,6 +315,11 @@ long ChatDockWidget::setChatRules(bool privateToGuests, bool publicAllowed)
         m_participants->reannounceParticipants();
     if (m_recipients && previous >= 0 && previous < m_recipients->count())
         m_recipients->setCurrentIndex(previous);
+    // The open conversation stays, but what may be written in it changes with the rules.
+    CParticipant *p = nullptr;
+    if (!m_current.isEmpty() && m_participants && m_participants->findParticipantByName(m_current, &p) < 0)
+        p = nullptr;
+    updateInputState(m_current, p);
     return 0;
 }
 
