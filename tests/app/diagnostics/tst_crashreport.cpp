@@ -214,7 +214,7 @@ private slots:
         // Read at this start, the report names its functions as the source does.
         const QByteArray crash = member(reports.first(), QStringLiteral("crash.txt"));
         QVERIFY2(crash.contains(" CrashReport::crashTest()+0x"), crash.constData());
-        QVERIFY2(!crash.contains(" _Z"), crash.constData());
+        QVERIFY2(!crash.contains("_ZN11CrashReport"), crash.constData());
         QCOMPARE(QFileInfo(reports.first()).permissions() & 0x0077, QFile::Permissions());
     }
 

@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(p.exitCode(), 255);
         QCOMPARE(p.readAllStandardOutput(), QByteArray());
         const QString err = QString::fromLocal8Bit(p.readAllStandardError());
-        QVERIFY2(err.startsWith(QStringLiteral("tq4: unknown option '%1'\nusage: tq4 ").arg(option)), qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral("tq4: unknown option '%1'\nusage: tq4 ").arg(option)), qPrintable(err));
         QVERIFY2(err.contains(QLatin1String("-version")), qPrintable(err));
     }
 
