@@ -10,12 +10,12 @@
 
 #include <cstdio>
 
-#include "qmlui/scene/krdeclarativeview.h"
-#include "qmlui/data/krscene.h"
 #include "qmlui/data/kraccountinfo.h"
 #include "qmlui/data/krrecordingoptions.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "qmlui/data/krtranslator.h"
+#include "qmlui/scene/krdeclarativeview.h"
 #include "qmlui/scene/krscenenames.h"
 #include "qmlui/scene/krwidgetholder.h"
 #include "qmlui/scene/krwidgetregistry.h"

@@ -157,6 +157,31 @@ private slots:
         QCOMPARE(hand.count(), 3);
     }
 
+    void followsTheWhiteboardWindow()
+    {
+        KrSessionOptions facade;
+        QSignalSpy sharing(&facade, &KrSessionOptions::wbSharingChanged);
+        QSignalSpy paused(&facade, &KrSessionOptions::wbSharingPausedChanged);
+        host->wb.paused = true;
+        QVERIFY(facade.isWbSharingPaused());
+        emit host->wb.SignalPresentationPausedChanged();
+        QCOMPARE(paused.count(), 1);
+
+        // A presenter change arrives queued; the start of a presentation at once, and shows it.
+        emit host->wb.SignalPresenterChanged(true);
+        QVERIFY(!facade.isWbSharing());
+        QTRY_VERIFY(facade.isWbSharing());
+        QVERIFY(!facade.isWbShowing());
+        emit host->wb.SignalWhiteboardPresentationStarted(false);
+        QVERIFY(!facade.isWbSharing());
+        emit host->wb.SignalWhiteboardPresentationStarted(true);
+        QVERIFY(facade.isWbSharing() && facade.isWbShowing());
+        QCOMPARE(sharing.count(), 3);
+
+        host->hasWhiteboard = false; // no whiteboard window: never paused
+        QVERIFY(!facade.isWbSharingPaused());
+    }
+
     void lockAndUnlock()
     {
         KrSessionOptions facade;
