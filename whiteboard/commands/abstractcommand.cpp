@@ -1,8 +1,8 @@
 #include "abstractcommand.h"
 
-#include "graphicsscene.h"
-#include "sharedwhiteboard.h"
-#include "undostack.h"
+#include "whiteboard/scene/graphicsscene.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
+#include "whiteboard/scene/undostack.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -2,8 +2,8 @@
 
 #include "commandid.h"
 #include "commandkeys.h"
-#include "graphicsscene.h"
-#include "undostack.h"
+#include "whiteboard/scene/graphicsscene.h"
+#include "whiteboard/scene/undostack.h"
 
 namespace KR {
 

@@ -2,8 +2,8 @@
 
 #include "commandid.h"
 #include "commandkeys.h"
-#include "graphicsscene.h"
-#include "sharedwhiteboard.h"
+#include "whiteboard/scene/graphicsscene.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
 
 #include <QtCore/QCoreApplication>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include "commandid.h"
 #include "commandkeys.h"
-#include "graphicsscene.h"
+#include "whiteboard/scene/graphicsscene.h"
 
 namespace KR {
 

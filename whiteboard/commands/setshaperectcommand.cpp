@@ -2,7 +2,7 @@
 
 #include "commandid.h"
 #include "commandkeys.h"
-#include "graphicsscene.h"
+#include "whiteboard/scene/graphicsscene.h"
 
 #include "whiteboard/items/item.h"
 #include "whiteboard/items/textshape.h"

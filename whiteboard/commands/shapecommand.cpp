@@ -1,7 +1,7 @@
 #include "shapecommand.h"
 
-#include "graphicsscene.h"
-#include "sharedwhiteboard.h"
+#include "whiteboard/scene/graphicsscene.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
 
 #include "whiteboard/items/item.h"
 #include "whiteboard/items/recentvalues.h"

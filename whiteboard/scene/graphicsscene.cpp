@@ -2,9 +2,9 @@
 
 #include "graphicsview.h"
 #include "ikr_workbook.h"
-#include "setbackgroundimagecommand.h"
-#include "setbackgroundimagestylecommand.h"
-#include "setbackgroundrectcommand.h"
+#include "whiteboard/commands/setbackgroundimagecommand.h"
+#include "whiteboard/commands/setbackgroundimagestylecommand.h"
+#include "whiteboard/commands/setbackgroundrectcommand.h"
 #include "sharedwhiteboard.h"
 #include "undostack.h"
 #include "wbimagestore.h"

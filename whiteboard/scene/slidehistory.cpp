@@ -1,14 +1,14 @@
 // A slide's history and info: what GraphicsScene writes to replay the slide elsewhere, and how it
 // takes the info map a workbook file or a presenter sent.
 
-#include "addshapecommand.h"
-#include "commandid.h"
-#include "commandkeys.h"
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/commands/commandid.h"
+#include "whiteboard/commands/commandkeys.h"
 #include "graphicsscene.h"
 #include "graphicsview.h"
 #include "sharedwhiteboard.h"
 #include "undostack.h"
-#include "unknowncommand.h"
+#include "whiteboard/commands/unknowncommand.h"
 
 #include "whiteboard/items/item.h"
 #include "whiteboard/network/wbnetworkimpl.h"

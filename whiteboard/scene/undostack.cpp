@@ -1,6 +1,6 @@
 #include "undostack.h"
 
-#include "abstractcommand.h"
+#include "whiteboard/commands/abstractcommand.h"
 #include "graphicsscene.h"
 #include "hiddenundoitemslistmodel.h"
 #include "sharedwhiteboard.h"

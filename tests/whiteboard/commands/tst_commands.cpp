@@ -3,13 +3,13 @@
 // undo and redo.
 
 #include "../network/wbrecorder.h"
-#include "slidefixture.h"
+#include "../scene/slidefixture.h"
 
-#include "whiteboard/slides/setbackgroundimagecommand.h"
-#include "whiteboard/slides/setbackgroundimagestylecommand.h"
-#include "whiteboard/slides/setbackgroundrectcommand.h"
-#include "whiteboard/slides/undostack.h"
-#include "whiteboard/slides/unknowncommand.h"
+#include "whiteboard/commands/setbackgroundimagecommand.h"
+#include "whiteboard/commands/setbackgroundimagestylecommand.h"
+#include "whiteboard/commands/setbackgroundrectcommand.h"
+#include "whiteboard/scene/undostack.h"
+#include "whiteboard/commands/unknowncommand.h"
 
 #include <QtTest/QtTest>
 

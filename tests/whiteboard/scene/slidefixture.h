@@ -4,11 +4,11 @@
 
 #include "whiteboard/items/item.h"
 #include "whiteboard/network/wbsave2array.h"
-#include "whiteboard/slides/abstractcommand.h"
-#include "whiteboard/slides/graphicsscene.h"
-#include "whiteboard/slides/ikr_workbook.h"
-#include "whiteboard/slides/sharedwhiteboard.h"
-#include "whiteboard/slides/wbimagestore.h"
+#include "whiteboard/commands/abstractcommand.h"
+#include "whiteboard/scene/graphicsscene.h"
+#include "whiteboard/scene/ikr_workbook.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
+#include "whiteboard/scene/wbimagestore.h"
 
 #include <QtWidgets/QGraphicsRectItem>
 #include <memory>

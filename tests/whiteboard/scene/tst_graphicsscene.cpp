@@ -3,8 +3,8 @@
 
 #include "slidefixture.h"
 
-#include "whiteboard/slides/graphicsview.h"
-#include "whiteboard/slides/undostack.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/undostack.h"
 
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"

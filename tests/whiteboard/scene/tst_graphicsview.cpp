@@ -3,8 +3,8 @@
 
 #include "slidefixture.h"
 
-#include "whiteboard/slides/documentview.h"
-#include "whiteboard/slides/graphicsview.h"
+#include "whiteboard/scene/documentview.h"
+#include "whiteboard/scene/graphicsview.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QGraphicsSceneMouseEvent>

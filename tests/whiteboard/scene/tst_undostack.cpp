@@ -2,9 +2,9 @@
 
 #include "slidefixture.h"
 
-#include "whiteboard/slides/hiddenundoitemslistmodel.h"
-#include "whiteboard/slides/undostack.h"
-#include "whiteboard/slides/undoview.h"
+#include "whiteboard/scene/hiddenundoitemslistmodel.h"
+#include "whiteboard/scene/undostack.h"
+#include "whiteboard/scene/undoview.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QListView>
