@@ -129,8 +129,15 @@ QMultiMap<int, int> Workbook::imageUsage() const
 
 GraphicsScene *Workbook::addSlide(int slideId, int kind)
 {
-    const int base = qMax(maxSlideId(), m_highestSlideId);
-    const int id = slideId == -1 ? base + 1 : slideId;
+    if (m_slides.size() >= MaxSlides) {
+        if (m_owner)
+            m_owner->SlotEmitDebugLogMessage(
+                QStringLiteral("workbook %1 holds %2 slides: slide %3 refused").arg(m_id).arg(MaxSlides).arg(slideId),
+                false);
+        return nullptr;
+    }
+    // Every slide came through here, so the highest id ever given is the highest id held or above.
+    const int id = slideId == -1 ? m_highestSlideId + 1 : slideId;
     GraphicsView *view = nullptr;
     if (kind == NormalSlide) {
         auto *document = new Document(m_owner, this, id);
