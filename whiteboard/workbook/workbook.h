@@ -62,7 +62,8 @@ public:
     QMenu *contextMenu() const { return m_contextMenu; }
 
     // A new slide of a kind under an id (-1: one above every id this workbook ever gave); null
-    // for an unknown kind or once the workbook holds MaxSlides. It becomes the current tab.
+    // for an unknown kind or once the workbook holds MaxSlides. It becomes the current tab
+    // unless the window is reading a file (the file names the slide it shows).
     GraphicsScene *addSlide(int slideId, int kind = NormalSlide);
     void removeSlide(int slideId);
     // Removes the tab and the slide; nothing is sent and the modified flag stays.
