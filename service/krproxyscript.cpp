@@ -240,8 +240,11 @@ void runScript(const QString &source, const QString &url, const QString &host, W
     natives->setParent(&engine);
     {
         QMutexLocker locker(&watchdog.lock);
-        if (watchdog.expired)
+        // The time ran out before the engine was ready (a busy machine): nothing ran.
+        if (watchdog.expired) {
+            o.error = QStringLiteral("time limit exceeded");
             return;
+        }
         watchdog.engine = &engine;
     }
     QJSValue global = engine.globalObject();

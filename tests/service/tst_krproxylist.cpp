@@ -355,29 +355,35 @@ private slots:
     void autoConfigFailures_data()
     {
         QTest::addColumn<QByteArray>("script");
-        QTest::newRow("thrown text") << QByteArray("function FindProxyForURL(u, h) { throw 'PROXY evil:1'; }");
-        QTest::newRow("thrown at load") << QByteArray("function FindProxyForURL(u, h) { return 'DIRECT'; }\nthrow 'x';");
-        QTest::newRow("no entry point") << QByteArray("function findProxy(u, h) { return 'DIRECT'; }");
-        QTest::newRow("entry point not callable") << QByteArray("var FindProxyForURL = 'DIRECT';");
-        QTest::newRow("number") << QByteArray("function FindProxyForURL(u, h) { return 8080; }");
-        QTest::newRow("text object") << QByteArray("function FindProxyForURL(u, h) { return new String('DIRECT'); }");
-        QTest::newRow("syntax error") << QByteArray("function FindProxyForURL(u, h) { return 'DIRECT';");
-        QTest::newRow("not UTF-8") << QByteArray("function FindProxyForURL(u, h) { return '\xff\xfe'; } \xc0");
-        QTest::newRow("endless recursion") << QByteArray("function f(n) { return f(n + 1); }\n"
-                                                         "function FindProxyForURL(u, h) { return f(0); }");
-        QTest::newRow("endless at load") << QByteArray("for (;;) {}\nfunction FindProxyForURL(u, h) { return 'DIRECT'; }");
-        QTest::newRow("endless, caught") << QByteArray("function FindProxyForURL(u, h) {\n"
-                                                       "  for (;;) { try { for (;;) {} } catch (e) {} }\n}");
+        QTest::addColumn<int>("timeLimitMs");
+        // The time runs out before the engine is ready: nothing runs, and the error says why.
+        QTest::newRow("no time at all") << QByteArray("function FindProxyForURL(u, h) { return 'DIRECT'; }") << 0;
+        const struct { const char *tag, *script; } rows[] = {
+            {"thrown text", "function FindProxyForURL(u, h) { throw 'PROXY evil:1'; }"},
+            {"thrown at load", "function FindProxyForURL(u, h) { return 'DIRECT'; }\nthrow 'x';"},
+            {"no entry point", "function findProxy(u, h) { return 'DIRECT'; }"},
+            {"entry point not callable", "var FindProxyForURL = 'DIRECT';"},
+            {"number", "function FindProxyForURL(u, h) { return 8080; }"},
+            {"text object", "function FindProxyForURL(u, h) { return new String('DIRECT'); }"},
+            {"syntax error", "function FindProxyForURL(u, h) { return 'DIRECT';"},
+            {"not UTF-8", "function FindProxyForURL(u, h) { return '\xff\xfe'; } \xc0"},
+            {"endless recursion", "function f(n) { return f(n + 1); }\nfunction FindProxyForURL(u, h) { return f(0); }"},
+            {"endless at load", "for (;;) {}\nfunction FindProxyForURL(u, h) { return 'DIRECT'; }"},
+            {"endless, caught", "function FindProxyForURL(u, h) {\n  for (;;) { try { for (;;) {} } catch (e) {} }\n}"},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.tag) << QByteArray(row.script) << 500;
         for (const char *outside : {"Qt.quit()", "console.log('x')", "qsTr('x')", "require('fs')"})
-            QTest::newRow(outside) << QByteArray("function FindProxyForURL(u, h) { ") + outside + "; return 'DIRECT'; }";
+            QTest::newRow(outside) << QByteArray("function FindProxyForURL(u, h) { ") + outside + "; return 'DIRECT'; }" << 500;
     }
     void autoConfigFailures()
     {
         QFETCH(QByteArray, script);
+        QFETCH(int, timeLimitMs);
         QString answer, error;
         QElapsedTimer t;
         t.start();
-        const bool ok = KrProxyScript::evaluate(script, "http://x", "x", &answer, &error, 500);
+        const bool ok = KrProxyScript::evaluate(script, "http://x", "x", &answer, &error, timeLimitMs);
         QVERIFY2(!ok, qPrintable(answer));
         QVERIFY(answer.isEmpty());
         QVERIFY(!error.isEmpty());
