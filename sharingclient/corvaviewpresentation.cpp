@@ -1,6 +1,6 @@
 // Presentation, remote control and media rights, moderation, and the meeting's chat, command
 // and whiteboard traffic. GUI thread only.
-#include "sharingclient/corvaviewclient.h"
+#include "sharingclient/corvaviewpresentation.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -11,20 +11,124 @@
 #include "app/core/krdialogseam.h"
 #include "app/core/krlog.h"
 #include "app/startup/krstateengine.h"
+#include "corvaview/base/krsleep.h"
+#include "corvaview/icorvaview.h"
 #include "platform/krresult.h"
 #include "sharingclient/corvapresenter.h"
+#include "sharingclient/corvaviewcallstate.h"
+#include "sharingclient/corvaviewclienthost.h"
 
-long CorvaViewClient::prepareToPresent()
+CorvaViewPresentation::CorvaViewPresentation(CorvaViewCallState &state, CorvaPresenter *presenter, QObject *parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_presenter(presenter)
+{
+    watchScreens();
+}
+
+CorvaViewPresentation::~CorvaViewPresentation() { deleteSharingOptionWidgets(); }
+
+void CorvaViewPresentation::reset()
+{
+    m_presenterCallGuid.clear();
+    m_controlCallGuid.clear();
+    m_lastStatusText = QLatin1String("");
+    m_controlGrantedToMe = false;
+    m_isLocalPresenter = false;
+    m_isPresenting = false;
+    m_isPresentingDesktop = false;
+    m_controlGrantedToSomeone = false;
+    m_presentationGranted = false;
+    m_driverInstallRequested = false;
+    m_presentationVisible = false;
+    m_presentationMinimized = false;
+    m_remoteWidth = m_remoteHeight = m_remoteBpp = 0;
+}
+
+void CorvaViewPresentation::clearRights()
+{
+    m_presenterCallGuid.clear();
+    m_controlCallGuid.clear();
+    m_controlGrantedToMe = m_isLocalPresenter = m_controlGrantedToSomeone = m_presentationGranted = false;
+}
+
+// A change of the screens while presenting stops the presentation. Screens are watched where
+// there is a GUI application (not in a console-only process).
+void CorvaViewPresentation::watchScreens()
+{
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (!app)
+        return;
+    const auto count = [] { return QGuiApplication::screens().size(); };
+    connect(app, &QGuiApplication::screenAdded, this, [this, count](QScreen *screen) {
+        watchScreen(screen);
+        SlotScreensChanged(count());
+    });
+    connect(app, &QGuiApplication::screenRemoved, this, [this, count] { SlotScreensChanged(count()); });
+    for (QScreen *screen : QGuiApplication::screens())
+        watchScreen(screen);
+}
+
+void CorvaViewPresentation::watchScreen(QScreen *screen)
+{
+    const auto changed = [this, screen] { SlotScreensChanged(QGuiApplication::screens().indexOf(screen)); };
+    connect(screen, &QScreen::geometryChanged, this, changed);
+    connect(screen, &QScreen::availableGeometryChanged, this, changed);
+}
+
+bool CorvaViewPresentation::isLocalModerator() const { return m_state.isLocalModerator; }
+
+QString CorvaViewPresentation::presenterCallGuid() const
+{
+    return m_presentationGranted ? m_presenterCallGuid : QString();
+}
+
+void CorvaViewPresentation::refreshPresenting()
+{
+    if (!m_state.view)
+        return;
+    bool presenting = false;
+    m_state.view->IsPresenting(presenting);
+    m_isPresenting = presenting;
+}
+
+long CorvaViewPresentation::updatePresentationInformation()
+{
+    refreshPresenting();
+    emit SignalPresentationInformation(m_state.dataCallStarted && m_state.dataConnected, m_presentationGranted,
+                                       m_isLocalPresenter, m_isPresenting);
+    return 0;
+}
+
+bool CorvaViewPresentation::restartView()
+{
+    m_state.stateEngine->resetMediaNotices();
+    if (!m_state.view)
+        return false;
+    KR::KRSleep(2000);
+    return m_state.view && m_state.view->RestartCapture() == KR_S_OK;
+}
+
+bool CorvaViewPresentation::CanPresent()
+{
+    bool answer = false;
+    if (m_state.view)
+        m_state.view->CanPresent(answer);
+    m_canPresentCache = answer;
+    return answer;
+}
+
+long CorvaViewPresentation::prepareToPresent()
 {
     m_screensChangedHandled = false;
-    if (m_view)
-        m_view->ShowPresentation(false);
+    if (m_state.view)
+        m_state.view->ShowPresentation(false);
     if (m_presentCheckPassed)
         return 1;
     m_presentCheckPassed = true;
     m_canPresentCache = CanPresent();
     if (m_canPresentCache) {
-        if (!m_stateEngine->hasDriverProblem())
+        if (!m_state.stateEngine->hasDriverProblem())
             return 1;
         restartView();
         return 0;
@@ -37,14 +141,14 @@ long CorvaViewClient::prepareToPresent()
     return KR_E_FAIL;
 }
 
-long CorvaViewClient::SlotStartPresentation(bool autoShare)
+long CorvaViewPresentation::SlotStartPresentation(bool autoShare)
 {
     long hr = prepareToPresent();
     if (KR_SUCCEEDED(hr)) {
-        if (!m_view) {
+        if (!m_state.view) {
             hr = KR_E_FAIL;
         } else {
-            hr = m_view->StartPresentation(autoShare);
+            hr = m_state.view->StartPresentation(autoShare);
             refreshPresenting();
         }
     }
@@ -52,43 +156,43 @@ long CorvaViewClient::SlotStartPresentation(bool autoShare)
     return hr;
 }
 
-long CorvaViewClient::JustStartPresentation()
+long CorvaViewPresentation::JustStartPresentation()
 {
     m_screensChangedHandled = false;
-    if (m_view)
-        m_view->StartPresentation(false);
+    if (m_state.view)
+        m_state.view->StartPresentation(false);
     return 0;
 }
 
-long CorvaViewClient::SlotStopPresentation()
+long CorvaViewPresentation::SlotStopPresentation()
 {
-    const long hr = m_view ? m_view->StopPresentation() : KR_E_FAIL;
-    QEventMyStatusPresenter(false, false, false);
+    const long hr = m_state.view ? m_state.view->StopPresentation() : KR_E_FAIL;
+    onMyStatusPresenter(false, false, false);
     updatePresentationInformation();
     return hr;
 }
 
-long CorvaViewClient::withdrawPresentation()
+long CorvaViewPresentation::withdrawPresentation()
 {
-    if (m_view)
-        m_view->StopPresentation();
-    QEventMyStatusPresenter(false, false, false);
+    if (m_state.view)
+        m_state.view->StopPresentation();
+    onMyStatusPresenter(false, false, false);
     updatePresentationInformation();
-    const long hr = m_view ? m_view->RequestPresentation(false) : KR_E_FAIL;
-    updatePresentationInformation();
-    return hr;
-}
-
-long CorvaViewClient::requestPresentation()
-{
-    const long hr = m_view ? m_view->RequestPresentation(true) : KR_E_FAIL;
+    const long hr = m_state.view ? m_state.view->RequestPresentation(false) : KR_E_FAIL;
     updatePresentationInformation();
     return hr;
 }
 
-long CorvaViewClient::SlotGrantPresentation(const QString &call, bool grant)
+long CorvaViewPresentation::requestPresentation()
 {
-    if (call == m_localCallGuid) {
+    const long hr = m_state.view ? m_state.view->RequestPresentation(true) : KR_E_FAIL;
+    updatePresentationInformation();
+    return hr;
+}
+
+long CorvaViewPresentation::SlotGrantPresentation(const QString &call, bool grant)
+{
+    if (call == m_state.localCallGuid) {
         if (!grant) {
             if (!m_isLocalPresenter)
                 withdrawPresentation();
@@ -96,38 +200,38 @@ long CorvaViewClient::SlotGrantPresentation(const QString &call, bool grant)
         }
     } else if (grant) {
         // Reported at once; the library's confirmation repeats it.
-        QEventPresentationGranted(call, true);
+        onPresentationGranted(call, true);
     }
-    if (!m_view)
+    if (!m_state.view)
         return KR_E_FAIL;
-    return m_view->GrantPresentation(callId(call), grant);
+    return m_state.view->GrantPresentation(CorvaViewCallState::callId(call), grant);
 }
 
-void CorvaViewClient::QEventPresentationGranted(const QString &call, bool granted)
+void CorvaViewPresentation::onPresentationGranted(const QString &call, bool granted)
 {
     m_presenterCallGuid = granted ? call : QString();
     m_presentationGranted = granted;
-    m_isLocalPresenter = granted && call == m_localCallGuid;
+    m_isLocalPresenter = granted && call == m_state.localCallGuid;
     if (!m_isLocalPresenter)
         m_isPresenting = false;
     if (m_isLocalPresenter)
         SlotSharingOptionsPinned(true);
     else
         deleteSharingOptionWidgets();
-    m_host->setParticipantAttributeByGuid(call, CorvaViewClientHost::AttributePresenter, granted);
+    m_state.host->setParticipantAttributeByGuid(call, CorvaViewClientHost::AttributePresenter, granted);
     emit SignalPresentationGranted(call, granted);
     updatePresentationInformation();
-    if (!(m_presentationGranted && !m_isLocalPresenter) && m_view)
-        m_view->ShowPresentation(false);
+    if (!(m_presentationGranted && !m_isLocalPresenter) && m_state.view)
+        m_state.view->ShowPresentation(false);
 }
 
-void CorvaViewClient::QEventStopPresentation()
+void CorvaViewPresentation::onStopPresentation()
 {
     if (m_isLocalPresenter)
-        SlotGrantPresentation(m_localCallGuid, false);
+        SlotGrantPresentation(m_state.localCallGuid, false);
 }
 
-void CorvaViewClient::QEventMyStatusPresenter(bool presenter, bool presenting, bool desktop)
+void CorvaViewPresentation::onMyStatusPresenter(bool presenter, bool presenting, bool desktop)
 {
     if (presenting == m_isPresenting && desktop == m_isPresentingDesktop)
         return;
@@ -137,13 +241,14 @@ void CorvaViewClient::QEventMyStatusPresenter(bool presenter, bool presenting, b
     if (presenting || desktop) {
         const QList<QScreen *> screens = QGuiApplication::screens();
         for (QScreen *screen : screens) {
-            QWidget *panel = m_host->createSharingOptionsPanel(m_parentWidget);
+            QWidget *panel = m_state.host->createSharingOptionsPanel(m_state.parentWidget);
             if (!panel)
                 break;
             const QRect area = screen->geometry();
             panel->move(area.left() + (area.width() - panel->width()) / 2, area.top());
             panel->raise();
             panel->show();
+            // The panels are the host's widgets, known only by their signals' names.
             connect(panel, SIGNAL(SignalShowSharingOptions()), this, SLOT(JustShowShareDialog()),
                     Qt::QueuedConnection);
             connect(panel, SIGNAL(SignalPinned(bool)), this, SLOT(SlotSharingOptionsPinned(bool)),
@@ -154,39 +259,100 @@ void CorvaViewClient::QEventMyStatusPresenter(bool presenter, bool presenting, b
     emit SignalMyStatusPresenter(presenter, presenting, desktop);
 }
 
-void CorvaViewClient::deleteSharingOptionWidgets()
+void CorvaViewPresentation::deleteSharingOptionWidgets()
 {
     for (const QPointer<QWidget> &panel : qAsConst(m_sharingOptionWidgets))
         delete panel.data();
     m_sharingOptionWidgets.clear();
 }
 
-long CorvaViewClient::JustShowShareDialog() { return JustShowShareDialog(false); }
+void CorvaViewPresentation::onDisplayChanged(quint32 width, quint32 height, quint32 bpp)
+{
+    if (width == m_remoteWidth && height == m_remoteHeight && bpp == m_remoteBpp)
+        return;
+    m_remoteWidth = width;
+    m_remoteHeight = height;
+    m_remoteBpp = bpp;
+    updatePresentationInformation();
+    if (m_state.view)
+        m_state.view->ShowPresentation(true);
+    emit SignalDisplayChanged(width, height, bpp);
+}
 
-long CorvaViewClient::JustShowShareDialog(bool autoShare)
+void CorvaViewPresentation::onROIChanged(qint32 left, qint32 top, qint32 right, qint32 bottom)
+{
+    updatePresentationInformation();
+    emit SignalROIChanged(left, top, right, bottom);
+}
+
+void CorvaViewPresentation::onPresentationVisible(bool visible, bool minimized)
+{
+    if (visible == m_presentationVisible && minimized == m_presentationMinimized)
+        return;
+    m_presentationVisible = visible;
+    m_presentationMinimized = minimized;
+    emit SignalPresentationVisible(visible, minimized);
+}
+
+void CorvaViewPresentation::onControlGranted(const QString &call, bool granted)
+{
+    m_controlGrantedToSomeone = granted;
+    m_controlGrantedToMe = granted && call == m_state.localCallGuid;
+    m_controlCallGuid = granted ? call : QString();
+    emit SignalControlGranted(call, granted);
+}
+
+void CorvaViewPresentation::onMediaGranted(const QString &call, quint32 fourCC, bool granted)
+{
+    emit SignalMediaGranted(call, fourCC, granted);
+}
+
+void CorvaViewPresentation::onEndOfPresentation()
+{
+    m_remoteWidth = m_remoteHeight = m_remoteBpp = 0;
+    if (m_state.view)
+        m_state.view->ShowPresentation(false);
+    emit SignalPausePresentation();
+}
+
+void CorvaViewPresentation::onDisconnected()
+{
+    if (m_state.view)
+        m_state.view->ShowPresentation(false);
+    m_presenterCallGuid.clear();
+    m_controlCallGuid.clear();
+    m_state.isLocalModerator = false;
+    m_presentationGranted = m_isLocalPresenter = m_isPresenting = m_isPresentingDesktop = false;
+    m_presentationVisible = m_presentationMinimized = m_controlGrantedToSomeone = m_controlGrantedToMe = false;
+}
+
+long CorvaViewPresentation::JustShowShareDialog() { return JustShowShareDialog(false); }
+
+long CorvaViewPresentation::JustShowShareDialog(bool autoShare)
 {
     const long check = prepareToPresent();
     if (KR_FAILED(check))
         return check;
+    ICorvaView *view = m_state.view;
     long hr = KR_E_FAIL;
-    if (m_view) {
+    if (view) {
         if (m_isLocalPresenter && m_presentationGranted) {
-            m_view->StartPresentation(false);
-            hr = m_view->ShowShareDialog(autoShare);
-        } else if ((m_isLocalModerator || m_session.modLim) && !m_presentationGranted) {
-            SlotGrantPresentation(m_localCallGuid, true);
-            hr = m_view->ShowShareDialog(autoShare);
+            view->StartPresentation(false);
+            hr = view->ShowShareDialog(autoShare);
+        } else if ((m_state.isLocalModerator || m_state.session.modLim) && !m_presentationGranted) {
+            SlotGrantPresentation(m_state.localCallGuid, true);
+            hr = view->ShowShareDialog(autoShare);
         } else {
-            m_view->RequestPresentation(true);
+            view->RequestPresentation(true);
             updatePresentationInformation();
-            m_view->StartPresentation(false);
-            hr = m_view->ShowShareDialog(autoShare);
+            view->StartPresentation(false);
+            hr = view->ShowShareDialog(autoShare);
         }
     }
     refreshPresenting();
-    const bool shift = m_host->isShiftHeld();
+    const bool shift = m_state.host->isShiftHeld();
     if (!shift)
-        m_host->switchToMiniToolbarMode();
+        m_state.host->switchToMiniToolbarMode();
     updatePresentationInformation();
     if (!autoShare && !shift)
         emit SignalHideAllTq4Windows();
@@ -194,7 +360,7 @@ long CorvaViewClient::JustShowShareDialog(bool autoShare)
     return hr;
 }
 
-long CorvaViewClient::SlotShowShareDialog()
+long CorvaViewPresentation::SlotShowShareDialog()
 {
     const long check = prepareToPresent();
     m_screensChangedHandled = false;
@@ -202,50 +368,50 @@ long CorvaViewClient::SlotShowShareDialog()
         updatePresentationInformation();
         return check;
     }
-    if (m_isLocalPresenter && m_view) {
+    if (m_isLocalPresenter && m_state.view) {
         // The own right is given up only when starting the presentation failed.
-        const long started = m_view->StartPresentation(false);
+        const long started = m_state.view->StartPresentation(false);
         if (KR_SUCCEEDED(started)) {
             refreshPresenting();
-            if (m_isPresenting && !m_host->isShiftHeld())
-                m_host->switchToMiniToolbarMode();
+            if (m_isPresenting && !m_state.host->isShiftHeld())
+                m_state.host->switchToMiniToolbarMode();
             updatePresentationInformation();
             return 0;
         }
-        SlotGrantPresentation(m_localCallGuid, false);
+        SlotGrantPresentation(m_state.localCallGuid, false);
         updatePresentationInformation();
         return started;
     }
-    if ((m_isLocalModerator || m_session.modLim) && !m_presentationGranted)
-        SlotGrantPresentation(m_localCallGuid, true);
+    if ((m_state.isLocalModerator || m_state.session.modLim) && !m_presentationGranted)
+        SlotGrantPresentation(m_state.localCallGuid, true);
     else
         requestPresentation();
     updatePresentationInformation();
     return check;
 }
 
-long CorvaViewClient::SlotExecAutoShare()
+long CorvaViewPresentation::SlotExecAutoShare()
 {
     if (m_presenterCallGuid.isEmpty()) {
-        SlotGrantPresentation(m_localCallGuid, true);
+        SlotGrantPresentation(m_state.localCallGuid, true);
         return KR_E_FAIL;
     }
     QString name = tr("Someone else");
     QString found;
-    const long lookup = m_host->findParticipantByCallGuid(m_presenterCallGuid, &found);
+    const long lookup = m_state.host->findParticipantByCallGuid(m_presenterCallGuid, &found);
     if (KR_SUCCEEDED(lookup) && !found.isEmpty())
         name = found;
-    if (m_localCallGuid.toUpper() != m_presenterCallGuid
+    if (m_state.localCallGuid.toUpper() != m_presenterCallGuid
         && Kr::confirmYesNo(tr("%1 is already presenting.  Do you want to present instead?").arg(name),
-                            m_parentWidget)) {
+                            m_state.parentWidget)) {
         const QString presenter = m_presenterCallGuid;
         SlotGrantPresentation(presenter, false);
-        SlotGrantPresentation(m_localCallGuid, true);
+        SlotGrantPresentation(m_state.localCallGuid, true);
     }
     return lookup;
 }
 
-void CorvaViewClient::SlotScreensChanged(int screen)
+void CorvaViewPresentation::SlotScreensChanged(int screen)
 {
     if (!m_isLocalPresenter || m_screensChangedHandled)
         return;
@@ -253,139 +419,144 @@ void CorvaViewClient::SlotScreensChanged(int screen)
     deleteSharingOptionWidgets();
     m_screensChangedHandled = true;
     SlotStopPresentation();
-    SlotGrantPresentation(m_localCallGuid.toUpper(), false);
+    SlotGrantPresentation(m_state.localCallGuid.toUpper(), false);
     QMessageBox box(QMessageBox::Information, tr("Screen Sharing Stopped"),
                     tr("Screen Sharing has been stopped because your display configuration has changed. Changes to "
                        "display configuration must be made prior to screen share. Please try again."),
-                    QMessageBox::Ok, m_parentWidget,
+                    QMessageBox::Ok, m_state.parentWidget,
                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
     Kr::dialogSeam()->exec(&box);
 }
 
-void CorvaViewClient::SlotSharingOptionsPinned(bool pinned)
+void CorvaViewPresentation::SlotSharingOptionsPinned(bool pinned)
 {
     QObject *origin = sender();
     for (const QPointer<QWidget> &panel : qAsConst(m_sharingOptionWidgets)) {
         if (panel && panel != origin)
-            m_host->setSharingOptionsPanelPinned(panel, pinned);
+            m_state.host->setSharingOptionsPanelPinned(panel, pinned);
     }
 }
 
-void CorvaViewClient::setSharingOptionsText(const QString &text)
+void CorvaViewPresentation::setSharingOptionsText(const QString &text)
 {
     for (const QPointer<QWidget> &panel : qAsConst(m_sharingOptionWidgets)) {
         if (panel)
-            m_host->setSharingOptionsPanelText(panel, text);
+            m_state.host->setSharingOptionsPanelText(panel, text);
     }
 }
 
-long CorvaViewClient::GrantControl(const QString &call, bool grant)
+long CorvaViewPresentation::GrantControl(const QString &call, bool grant)
 {
     if (grant && !m_controlCallGuid.isEmpty()) {
         const QString holder = m_controlCallGuid; // cleared by the revocation
         GrantControl(holder, false);
     }
     m_controlCallGuid = grant ? call : QString();
-    if (!m_view)
+    if (!m_state.view)
         return KR_E_FAIL;
-    return m_view->GrantControl(callId(call), grant);
+    return m_state.view->GrantControl(CorvaViewCallState::callId(call), grant);
 }
 
-long CorvaViewClient::RequestControl(bool request) { return m_view ? m_view->RequestControl(request) : KR_E_FAIL; }
-long CorvaViewClient::StartControl() { return m_view ? m_view->StartControl() : KR_E_FAIL; }
-long CorvaViewClient::StopControl() { return m_view ? m_view->StopControl() : KR_E_FAIL; }
-
-long CorvaViewClient::RequestMedia(kruint32 fourCC, bool request)
+long CorvaViewPresentation::RequestControl(bool request)
 {
-    return m_view ? m_view->RequestMedia(fourCC, request) : KR_E_FAIL;
+    return m_state.view ? m_state.view->RequestControl(request) : KR_E_FAIL;
 }
 
-long CorvaViewClient::GrantMedia(const QString &call, kruint32 fourCC, bool grant)
+long CorvaViewPresentation::StartControl() { return m_state.view ? m_state.view->StartControl() : KR_E_FAIL; }
+long CorvaViewPresentation::StopControl() { return m_state.view ? m_state.view->StopControl() : KR_E_FAIL; }
+
+long CorvaViewPresentation::RequestMedia(quint32 fourCC, bool request)
 {
-    const long hr = m_view ? m_view->GrantMedia(callId(call), fourCC, grant) : KR_E_FAIL;
-    if (call == m_localCallGuid) {
+    return m_state.view ? m_state.view->RequestMedia(fourCC, request) : KR_E_FAIL;
+}
+
+long CorvaViewPresentation::GrantMedia(const QString &call, quint32 fourCC, bool grant)
+{
+    const long hr =
+        m_state.view ? m_state.view->GrantMedia(CorvaViewCallState::callId(call), fourCC, grant) : KR_E_FAIL;
+    if (call == m_state.localCallGuid) {
         RequestMedia(fourCC, grant);
         if (!grant)
-            QEventMediaGranted(call, fourCC, false);
+            onMediaGranted(call, fourCC, false);
     }
     return hr;
 }
 
-long CorvaViewClient::AddModerator(const QString &client)
+long CorvaViewPresentation::AddModerator(const QString &client)
 {
-    return m_xps->addModerator(client.isEmpty() ? m_clientGuid : client, m_sessionGuid, this);
+    return m_state.xps->addModerator(client.isEmpty() ? m_state.clientGuid : client, m_state.sessionGuid, this);
 }
 
-long CorvaViewClient::RemoveModerator(const QString &client)
+long CorvaViewPresentation::RemoveModerator(const QString &client)
 {
-    return m_xps->removeModerator(client.isEmpty() ? m_clientGuid : client, m_sessionGuid, this);
+    return m_state.xps->removeModerator(client.isEmpty() ? m_state.clientGuid : client, m_state.sessionGuid, this);
 }
 
-long CorvaViewClient::SlotXpsModeratorStatus(const bool ok, const QString &client, const bool moderator)
+long CorvaViewPresentation::SlotXpsModeratorStatus(const bool ok, const QString &client, const bool moderator)
 {
     if (!ok)
         return KR_E_FAIL;
-    if (!client.isEmpty() && client.compare(m_clientGuid, Qt::CaseInsensitive) != 0) {
+    if (!client.isEmpty() && client.compare(m_state.clientGuid, Qt::CaseInsensitive) != 0) {
         QString call;
-        const long lookup = m_host->findParticipantByClientGuid(client, &call);
+        const long lookup = m_state.host->findParticipantByClientGuid(client, &call);
         if (KR_FAILED(lookup))
             return lookup;
-        m_host->setParticipantAttributeByGuid(call, CorvaViewClientHost::AttributeModerator, moderator);
+        m_state.host->setParticipantAttributeByGuid(call, CorvaViewClientHost::AttributeModerator, moderator);
         SendClientCommand(call, QStringLiteral("moderator"),
                           moderator ? QStringLiteral("true") : QStringLiteral("false"));
         return lookup;
     }
-    m_isLocalModerator = moderator;
-    if (m_host->setLocalParticipantAttribute(CorvaViewClientHost::AttributeModerator, moderator))
+    m_state.isLocalModerator = moderator;
+    if (m_state.host->setLocalParticipantAttribute(CorvaViewClientHost::AttributeModerator, moderator))
         emit SignalLocalIsModeratorChanged();
     updatePresentationInformation();
     return KR_E_FAIL;
 }
 
-long CorvaViewClient::SlotSendChat(const QString &call, const QString &text)
+long CorvaViewPresentation::SlotSendChat(const QString &call, const QString &text)
 {
-    if (!m_dataConnected || !m_view)
+    if (!m_state.dataConnected || !m_state.view)
         return KR_E_FAIL;
-    return m_view->SendChat(callId(call), text);
+    return m_state.view->SendChat(CorvaViewCallState::callId(call), text);
 }
 
-long CorvaViewClient::SlotSendCommand(const QString &call, const QString &text)
+long CorvaViewPresentation::SlotSendCommand(const QString &call, const QString &text)
 {
-    if (!m_dataConnected || !m_view)
+    if (!m_state.dataConnected || !m_state.view)
         return KR_E_FAIL;
-    return m_view->SendCommand(callId(call), text);
+    return m_state.view->SendCommand(CorvaViewCallState::callId(call), text);
 }
 
-long CorvaViewClient::SlotSendWhiteboardData(const QUuid &call, const QByteArray &data, bool hello)
+long CorvaViewPresentation::SlotSendWhiteboardData(const QUuid &call, const QByteArray &data, bool hello)
 {
-    if (!m_dataConnected || !m_view)
+    if (!m_state.dataConnected || !m_state.view)
         return KR_E_FAIL;
-    return m_view->SendWhiteboardData(call, data, hello);
+    return m_state.view->SendWhiteboardData(call, data, hello);
 }
 
-long CorvaViewClient::sendCommandText(const QString &call, const QString &text)
+long CorvaViewPresentation::sendCommandText(const QString &call, const QString &text)
 {
-    return m_view ? m_view->SendCommand(callId(call), text) : KR_E_FAIL;
+    return m_state.view ? m_state.view->SendCommand(CorvaViewCallState::callId(call), text) : KR_E_FAIL;
 }
 
-long CorvaViewClient::SendClientCommand(const QString &call, const QString &name, const QString &value)
+long CorvaViewPresentation::SendClientCommand(const QString &call, const QString &name, const QString &value)
 {
     return sendCommandText(call, QStringLiteral("c:") + name + QLatin1Char(':') + value);
 }
 
-long CorvaViewClient::SendClientCommand(const QString &call, const QString &name, int value)
+long CorvaViewPresentation::SendClientCommand(const QString &call, const QString &name, int value)
 {
     return SendClientCommand(call, name, QString::number(value));
 }
 
-long CorvaViewClient::SendVersionCommand(const QString &call)
+long CorvaViewPresentation::SendVersionCommand(const QString &call)
 {
     return sendCommandText(call, QStringLiteral("v:5.0.62.20:") + Kr::osVersionText() + QStringLiteral("::"));
 }
 
-long CorvaViewClient::SendStatusCommand(const QString &call, const QString &text)
+long CorvaViewPresentation::SendStatusCommand(const QString &call, const QString &text)
 {
-    if (!m_view || text.isEmpty())
+    if (!m_state.view || text.isEmpty())
         return KR_E_FAIL;
     if (call.isEmpty()) {
         if (text == m_lastStatusText)
@@ -395,17 +566,19 @@ long CorvaViewClient::SendStatusCommand(const QString &call, const QString &text
     return sendCommandText(call, QStringLiteral("s:") + text);
 }
 
-long CorvaViewClient::SlotHangUp()
+long CorvaViewPresentation::SlotHangUp()
 {
-    if (m_view)
-        m_view->StopPresentation();
-    QEventMyStatusPresenter(false, false, false);
+    if (m_state.view)
+        m_state.view->StopPresentation();
+    onMyStatusPresenter(false, false, false);
     updatePresentationInformation();
     m_presentCheckPassed = false;
     m_presenterCallGuid.clear();
     m_controlCallGuid.clear();
-    m_isLocalModerator = m_presentationGranted = m_isLocalPresenter = m_isPresenting = m_isPresentingDesktop = false;
-    m_presentationVisible = m_presentationMinimized = m_dataConnected = m_encrypted = m_isHost = false;
-    m_accountType = AccountUnknown;
-    return m_view ? m_view->HangUp() : KR_E_FAIL;
+    m_state.isLocalModerator = m_presentationGranted = m_isLocalPresenter = m_isPresenting = false;
+    m_isPresentingDesktop = false;
+    m_presentationVisible = m_presentationMinimized = m_state.dataConnected = m_state.encrypted = false;
+    m_state.isHost = false;
+    m_state.accountType = AccountUnknown;
+    return m_state.view ? m_state.view->HangUp() : KR_E_FAIL;
 }
