@@ -248,11 +248,15 @@ void CorvaViewPresentation::onMyStatusPresenter(bool presenter, bool presenting,
             panel->move(area.left() + (area.width() - panel->width()) / 2, area.top());
             panel->raise();
             panel->show();
-            // The panels are the host's widgets, known only by their signals' names.
-            connect(panel, SIGNAL(SignalShowSharingOptions()), this, SLOT(JustShowShareDialog()),
-                    Qt::QueuedConnection);
-            connect(panel, SIGNAL(SignalPinned(bool)), this, SLOT(SlotSharingOptionsPinned(bool)),
-                    Qt::DirectConnection);
+            // The dialog opens from the event loop, after the panel's own handling is done.
+            const QPointer<QWidget> origin(panel);
+            m_state.host->connectSharingOptionsPanel(
+                panel,
+                [this] {
+                    QMetaObject::invokeMethod(
+                        this, [this] { JustShowShareDialog(); }, Qt::QueuedConnection);
+                },
+                [this, origin](bool pinned) { pinSharingOptionPanels(origin, pinned); });
             m_sharingOptionWidgets.append(panel);
         }
     }
@@ -428,11 +432,12 @@ void CorvaViewPresentation::SlotScreensChanged(int screen)
     Kr::dialogSeam()->exec(&box);
 }
 
-void CorvaViewPresentation::SlotSharingOptionsPinned(bool pinned)
+void CorvaViewPresentation::SlotSharingOptionsPinned(bool pinned) { pinSharingOptionPanels(sender(), pinned); }
+
+void CorvaViewPresentation::pinSharingOptionPanels(const QObject *origin, bool pinned)
 {
-    QObject *origin = sender();
     for (const QPointer<QWidget> &panel : qAsConst(m_sharingOptionWidgets)) {
-        if (panel && panel != origin)
+        if (panel && panel.data() != origin)
             m_state.host->setSharingOptionsPanelPinned(panel, pinned);
     }
 }

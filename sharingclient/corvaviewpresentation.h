@@ -111,6 +111,8 @@ public slots:
     long SlotHangUp();
 
 private:
+    // Pins or unpins every panel but the one the user changed.
+    void pinSharingOptionPanels(const QObject *origin, bool pinned);
     void watchScreens();
     void watchScreen(QScreen *screen);
     void refreshPresenting();
