@@ -7,10 +7,10 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "app/core/krlog.h"
-#include "whiteboard/slides/graphicsscene.h"
-#include "whiteboard/slides/graphicsview.h"
-#include "whiteboard/slides/ikr_workbook.h"
-#include "whiteboard/slides/sharedwhiteboard.h"
+#include "whiteboard/scene/graphicsscene.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/ikr_workbook.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>

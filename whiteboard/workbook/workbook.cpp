@@ -4,13 +4,13 @@
 #include "whiteboard/document/document.h"
 #include "whiteboard/network/wbnetworkimpl.h"
 #include "whiteboard/shapes/image.h"
-#include "whiteboard/slides/addshapecommand.h"
-#include "whiteboard/slides/commandid.h"
-#include "whiteboard/slides/documentview.h"
-#include "whiteboard/slides/graphicsscene.h"
-#include "whiteboard/slides/setbackgroundrectcommand.h"
-#include "whiteboard/slides/sharedwhiteboard.h"
-#include "whiteboard/slides/undostack.h"
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/commands/commandid.h"
+#include "whiteboard/scene/documentview.h"
+#include "whiteboard/scene/graphicsscene.h"
+#include "whiteboard/commands/setbackgroundrectcommand.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
+#include "whiteboard/scene/undostack.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QMap>

@@ -5,8 +5,8 @@
 // slides and image items, and writes its workbook and slide info and every slide's history into
 // a message sender. A viewer workbook mirrors a remote presenter and cannot be edited.
 
-#include "whiteboard/slides/ikr_workbook.h"
-#include "whiteboard/slides/wbimagestore.h"
+#include "whiteboard/scene/ikr_workbook.h"
+#include "whiteboard/scene/wbimagestore.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QRectF>

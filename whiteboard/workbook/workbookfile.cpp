@@ -6,10 +6,10 @@
 #include "whiteboard/network/wbreadahead.h"
 #include "whiteboard/network/wbsave2file.h"
 #include "whiteboard/receiver/whiteboardnetworkcallback.h"
-#include "whiteboard/slides/graphicsscene.h"
-#include "whiteboard/slides/graphicsview.h"
-#include "whiteboard/slides/sharedwhiteboard.h"
-#include "whiteboard/slides/undostack.h"
+#include "whiteboard/scene/graphicsscene.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
+#include "whiteboard/scene/undostack.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>

@@ -7,8 +7,8 @@
 #include "app/core/krdialogseam.h"
 #include "whiteboard/minitoolbars/urlminitoolbar.h"
 #include "whiteboard/shapes/image.h"
-#include "whiteboard/slides/addshapecommand.h"
-#include "whiteboard/slides/commandid.h"
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/commands/commandid.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QCursor>

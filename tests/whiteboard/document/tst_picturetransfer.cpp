@@ -12,7 +12,7 @@
 #include "whiteboard/document/picturenetwork.h"
 #include "whiteboard/document/wbimageupload.h"
 #include "whiteboard/shapes/image.h"
-#include "whiteboard/slides/addshapecommand.h"
+#include "whiteboard/commands/addshapecommand.h"
 
 #include <algorithm>
 #include <QtCore/QBuffer>

@@ -8,7 +8,7 @@
 #include "whiteboard/shapes/line.h"
 #include "whiteboard/shapes/polygon.h"
 #include "whiteboard/shapes/text.h"
-#include "whiteboard/slides/unknowncommand.h"
+#include "whiteboard/commands/unknowncommand.h"
 
 #include "../network/wbrecorder.h"
 

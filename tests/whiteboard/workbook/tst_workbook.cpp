@@ -5,8 +5,8 @@
 
 #include "whiteboard/document/document.h"
 #include "whiteboard/shapes/ellipse.h"
-#include "whiteboard/slides/graphicsview.h"
-#include "whiteboard/slides/undostack.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/undostack.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QMenu>

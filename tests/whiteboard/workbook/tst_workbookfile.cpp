@@ -7,8 +7,8 @@
 
 #include "whiteboard/document/document.h"
 #include "whiteboard/shapes/ellipse.h"
-#include "whiteboard/slides/addshapecommand.h"
-#include "whiteboard/slides/setshapeopacitycommand.h"
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/commands/setshapeopacitycommand.h"
 #include "whiteboard/workbook/workbookfile.h"
 
 #include <QtCore/QJsonArray>
