@@ -1,6 +1,7 @@
 #include "corvaview/engine/whiteboardmgr.h"
 #include "corvaview/base/dispatcher.h"
 #include "corvaview/base/krsleep.h"
+#include "corvaview/base/refptr.h"
 #include "corvaview/engine/inetworkcall.h"
 #include "corvaview/engine/ipacket.h"
 #include "corvaview/engine/ipacketallocator.h"
@@ -63,12 +64,11 @@ long WhiteboardMgr::SendData(const QUuid &target, const QByteArray &data, bool g
         return hr;
     writer.PutU32(PacketFormat::TagWhiteboard);
     writer.PutBytes(data);
-    IPacket *packet = nullptr;
-    hr = writer.Finish(&packet);
+    RefPtr<IPacket> packet;
+    hr = writer.Finish(packet.put());
     if (KR_FAILED(hr))
         return hr;
-    hr = m_sender->Send(INetworkPacketSender::Control, packet);
-    packet->Release();
+    hr = m_sender->Send(INetworkPacketSender::Control, packet.get());
     return hr;
 }
 
@@ -104,13 +104,12 @@ long WhiteboardMgr::SendFragments(const QUuid *target, const QByteArray &data)
         if (first)
             writer.PutU64(quint64(qint64(data.size())));
         writer.PutBytes(data.constData() + offset, chunk);
-        IPacket *packet = nullptr;
-        hr = writer.Finish(&packet);
+        RefPtr<IPacket> packet;
+        hr = writer.Finish(packet.put());
         if (KR_FAILED(hr))
             return hr;
         packet->SetFlush(true);
-        hr = m_sender->Send(INetworkPacketSender::Data, packet);
-        packet->Release();
+        hr = m_sender->Send(INetworkPacketSender::Data, packet.get());
         if (KR_FAILED(hr))
             return hr;
         offset += chunk;
