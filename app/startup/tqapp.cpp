@@ -6,7 +6,7 @@
 #include "app/core/kr.h"
 #include "app/core/krwin.h"
 #include "app/instance/qtlocalpeer.h"
-#include "app/startup/krmainwindowops.h"
+#include "app/startup/itqapphost.h"
 #include "platform/krresult.h"
 #include "app/startup/krstate.h"
 #include "app/startup/krstateengine.h"
@@ -115,9 +115,9 @@ QWidget *tqApp::mainWindow() const
     return m_mainWindow.data();
 }
 
-KrMainWindowOps *tqApp::mainWindowOps() const
+ITqAppHost *tqApp::mainWindowOps() const
 {
-    return dynamic_cast<KrMainWindowOps *>(m_mainWindow.data());
+    return dynamic_cast<ITqAppHost *>(m_mainWindow.data());
 }
 
 long tqApp::dockAppBar(QWidget *widget, int edge, QRect &rect)
@@ -183,7 +183,7 @@ bool tqApp::loadTranslation(const QString &requested)
 
 bool tqApp::querySessionEnd()
 {
-    KrMainWindowOps *ops = mainWindowOps();
+    ITqAppHost *ops = mainWindowOps();
     if (!ops)
         return true;
     return ops->confirmDisconnect(QCoreApplication::translate("tqApp", "Disconnect from Call and Close Application?"),
@@ -202,7 +202,7 @@ void tqApp::commitData(QSessionManager &manager)
 
 bool tqApp::isInCall() const
 {
-    if (KrMainWindowOps *ops = mainWindowOps())
+    if (ITqAppHost *ops = mainWindowOps())
         return ops->isInCall();
     KrStateEngine *engine = KrStateEngine::existing();
     return engine && engine->event() && engine->isConnected(-1);
@@ -217,7 +217,7 @@ void tqApp::sessionEnded(const QString &reason)
 
 long tqApp::querySuspend()
 {
-    KrMainWindowOps *ops = mainWindowOps();
+    ITqAppHost *ops = mainWindowOps();
     const bool yes = !ops || ops->confirmDisconnect(
         QCoreApplication::translate("tqApp", "Disconnect from Call and Suspend?"), false);
     return yes ? 1 : BroadcastQueryDeny;
@@ -232,7 +232,7 @@ void tqApp::handleMessage(const QString &message)
 {
     // The uninstaller asks a running client to leave with this text.
     if (message == QLatin1String("c:exit")) {
-        if (KrMainWindowOps *ops = mainWindowOps())
+        if (ITqAppHost *ops = mainWindowOps())
             ops->SlotActionExit();
         else
             exitApplication(QStringLiteral("c:exit"));
