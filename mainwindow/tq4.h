@@ -27,6 +27,7 @@ public:
     // ITqAppHost: the call state comes from the state store.
     bool confirmDisconnect(const QString &question, bool closing) override;
     bool isInCall() const override;
+    void endCallForExit() override;
 
 public slots:
     void SlotBrowserDial(const QString &text);

@@ -9,8 +9,8 @@
 #include "whiteboard/bpmn/bpmnscene.h"
 #include "whiteboard/bpmn/bpmntoolbar.h"
 #include "whiteboard/bpmn/bpmnview.h"
-#include "whiteboard/slides/addshapecommand.h"
-#include "whiteboard/slides/sharedwhiteboard.h"
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QRandomGenerator>

@@ -15,7 +15,7 @@
 #include "whiteboard/shapes/image.h"
 #include "whiteboard/shapes/line.h"
 #include "whiteboard/shapes/text.h"
-#include "whiteboard/slides/addshapecommand.h"
+#include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/workbook/workbookfile.h"
 
 #include <QtCore/QElapsedTimer>

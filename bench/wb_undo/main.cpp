@@ -3,11 +3,11 @@
 // with plain commands of the same texts, in one run. Prints the best time of several rounds of
 // each and, on the last line, how many times longer the slide's stack takes (goal: at most 2).
 
-#include "whiteboard/slides/abstractcommand.h"
-#include "whiteboard/slides/graphicsscene.h"
-#include "whiteboard/slides/hiddenundoitemslistmodel.h"
-#include "whiteboard/slides/sharedwhiteboard.h"
-#include "whiteboard/slides/undostack.h"
+#include "whiteboard/commands/abstractcommand.h"
+#include "whiteboard/scene/graphicsscene.h"
+#include "whiteboard/scene/hiddenundoitemslistmodel.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
+#include "whiteboard/scene/undostack.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>

@@ -4,7 +4,7 @@
 #include "diagramtextitem.h"
 
 #include "whiteboard/shapes/itemkeys.h"
-#include "whiteboard/slides/graphicsscene.h"
+#include "whiteboard/scene/graphicsscene.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -9,9 +9,9 @@
 #include "gatewaydiamond.h"
 
 #include "whiteboard/shapes/itemhandle.h"
-#include "whiteboard/slides/addshapecommand.h"
-#include "whiteboard/slides/moveshapecommand.h"
-#include "whiteboard/slides/setshaperectcommand.h"
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/commands/moveshapecommand.h"
+#include "whiteboard/commands/setshaperectcommand.h"
 
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QGraphicsLineItem>

@@ -4,7 +4,7 @@
 // with the select tool move the selection and resize the one selected item with eight handles.
 // Every creation, move and resize is an undo command of the slide, sent to the participants.
 
-#include "whiteboard/slides/graphicsscene.h"
+#include "whiteboard/scene/graphicsscene.h"
 
 #include <QtCore/QPointer>
 #include <array>

@@ -4,7 +4,7 @@
 #include "bpmntoolbar.h"
 #include "bpmnview.h"
 
-#include "whiteboard/slides/sharedwhiteboard.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
 #include "whiteboard/workbook/workbook.h"
 
 #include <QtCore/QPointer>

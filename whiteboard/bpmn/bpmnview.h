@@ -3,7 +3,7 @@
 // the current one) the slide's "Diagrams" tool bar is shown over the top-left of the view's host;
 // hidden with it.
 
-#include "whiteboard/slides/graphicsview.h"
+#include "whiteboard/scene/graphicsview.h"
 
 namespace KR {
 

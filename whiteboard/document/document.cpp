@@ -14,13 +14,13 @@
 #include "whiteboard/shapes/line.h"
 #include "whiteboard/shapes/polygon.h"
 #include "whiteboard/shapes/text.h"
-#include "whiteboard/slides/addshapecommand.h"
-#include "whiteboard/slides/graphicsview.h"
-#include "whiteboard/slides/ikr_workbook.h"
-#include "whiteboard/slides/moveshapecommand.h"
-#include "whiteboard/slides/sharedwhiteboard.h"
-#include "whiteboard/slides/undostack.h"
-#include "whiteboard/slides/wbimagestore.h"
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/ikr_workbook.h"
+#include "whiteboard/commands/moveshapecommand.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
+#include "whiteboard/scene/undostack.h"
+#include "whiteboard/scene/wbimagestore.h"
 #include "whiteboard/textedit/textedit.h"
 
 #include <QtCore/QElapsedTimer>
@@ -291,8 +291,16 @@ void Document::addShape(Item *item)
     if (item->type() == Item::ImageItem) {
         auto *image = dynamic_cast<Image *>(item);
         WbImageStore *store = workbook() ? workbook()->imageStore() : nullptr;
-        if (image && store)
-            image->setPixmap(QPixmap::fromImage(store->picture(image->imageId())));
+        // A picture is decoded once: an image put back (redo, undo of a removal) keeps its own,
+        // and a file's pictures are decoded ahead and handed out once it is read.
+        SharedWhiteBoard *window = sharedWhiteBoard();
+        const bool reading = window && window->isLoadingFile();
+        if (image && store) {
+            QPixmap picture = image->pixmap();
+            if (picture.isNull() && !reading)
+                picture = QPixmap::fromImage(store->picture(image->imageId()));
+            image->setPixmap(picture);
+        }
     }
 }
 

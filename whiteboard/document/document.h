@@ -5,7 +5,7 @@
 // rotate, reshape), the keys of the slide, and the slide's text editor.
 
 #include "whiteboard/items/textediting.h"
-#include "whiteboard/slides/graphicsscene.h"
+#include "whiteboard/scene/graphicsscene.h"
 #include "whiteboard/textedit/textedit.h"
 
 #include <QtCore/QPointer>

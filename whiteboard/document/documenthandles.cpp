@@ -6,12 +6,12 @@
 #include "whiteboard/items/polygonshape.h"
 #include "whiteboard/shapes/itemhandle.h"
 #include "whiteboard/shapes/polygon.h"
-#include "whiteboard/slides/graphicsview.h"
-#include "whiteboard/slides/setshapelinecommand.h"
-#include "whiteboard/slides/setshapepolygoncommand.h"
-#include "whiteboard/slides/setshaperectcommand.h"
-#include "whiteboard/slides/setshaperotateanglecommand.h"
-#include "whiteboard/slides/sharedwhiteboard.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/commands/setshapelinecommand.h"
+#include "whiteboard/commands/setshapepolygoncommand.h"
+#include "whiteboard/commands/setshaperectcommand.h"
+#include "whiteboard/commands/setshaperotateanglecommand.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QGraphicsSceneMouseEvent>

@@ -4,10 +4,10 @@
 #include "picturenetwork.h"
 
 #include "whiteboard/shapes/image.h"
-#include "whiteboard/slides/addshapecommand.h"
-#include "whiteboard/slides/commandid.h"
-#include "whiteboard/slides/sharedwhiteboard.h"
-#include "whiteboard/slides/undostack.h"
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/commands/commandid.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
+#include "whiteboard/scene/undostack.h"
 
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"

@@ -7,10 +7,10 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "app/core/krlog.h"
-#include "whiteboard/slides/graphicsscene.h"
-#include "whiteboard/slides/graphicsview.h"
-#include "whiteboard/slides/ikr_workbook.h"
-#include "whiteboard/slides/sharedwhiteboard.h"
+#include "whiteboard/scene/graphicsscene.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/ikr_workbook.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -331,7 +331,9 @@ void Movie::addToDocument(QGraphicsScene *scene)
 
 void Movie::removeFromScene(QGraphicsScene *scene)
 {
-    if (!scene)
+    // A movie a participant deleted has left its slide already, while its add command still
+    // owns it and may take it off again.
+    if (!scene || QGraphicsItem::scene() != scene)
         return;
     scene->removeItem(this);
     m_media->pause();

@@ -13,32 +13,32 @@
 #include "whiteboard/shapes/line.h"
 #include "whiteboard/shapes/polygon.h"
 #include "whiteboard/shapes/text.h"
-#include "whiteboard/slides/addshapecommand.h"
-#include "whiteboard/slides/commandid.h"
-#include "whiteboard/slides/commandkeys.h"
-#include "whiteboard/slides/ikr_workbook.h"
-#include "whiteboard/slides/mirrorshapehorizontalcommand.h"
-#include "whiteboard/slides/mirrorshapeverticalcommand.h"
-#include "whiteboard/slides/moveshapecommand.h"
-#include "whiteboard/slides/removeshapecommand.h"
-#include "whiteboard/slides/setbackgroundimagecommand.h"
-#include "whiteboard/slides/setbackgroundimagestylecommand.h"
-#include "whiteboard/slides/setbackgroundrectcommand.h"
-#include "whiteboard/slides/setshapebrushcommand.h"
-#include "whiteboard/slides/setshapeclosedcommand.h"
-#include "whiteboard/slides/setshapelinecommand.h"
-#include "whiteboard/slides/setshapeopacitycommand.h"
-#include "whiteboard/slides/setshapepencommand.h"
-#include "whiteboard/slides/setshapepolygoncommand.h"
-#include "whiteboard/slides/setshaperectcommand.h"
-#include "whiteboard/slides/setshaperotateanglecommand.h"
-#include "whiteboard/slides/setshapestylecommand.h"
-#include "whiteboard/slides/setshapetextcommand.h"
-#include "whiteboard/slides/setshapezordercommand.h"
-#include "whiteboard/slides/sharedwhiteboard.h"
-#include "whiteboard/slides/undostack.h"
-#include "whiteboard/slides/unknowncommand.h"
-#include "whiteboard/slides/wbimagestore.h"
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/commands/commandid.h"
+#include "whiteboard/commands/commandkeys.h"
+#include "whiteboard/scene/ikr_workbook.h"
+#include "whiteboard/commands/mirrorshapehorizontalcommand.h"
+#include "whiteboard/commands/mirrorshapeverticalcommand.h"
+#include "whiteboard/commands/moveshapecommand.h"
+#include "whiteboard/commands/removeshapecommand.h"
+#include "whiteboard/commands/setbackgroundimagecommand.h"
+#include "whiteboard/commands/setbackgroundimagestylecommand.h"
+#include "whiteboard/commands/setbackgroundrectcommand.h"
+#include "whiteboard/commands/setshapebrushcommand.h"
+#include "whiteboard/commands/setshapeclosedcommand.h"
+#include "whiteboard/commands/setshapelinecommand.h"
+#include "whiteboard/commands/setshapeopacitycommand.h"
+#include "whiteboard/commands/setshapepencommand.h"
+#include "whiteboard/commands/setshapepolygoncommand.h"
+#include "whiteboard/commands/setshaperectcommand.h"
+#include "whiteboard/commands/setshaperotateanglecommand.h"
+#include "whiteboard/commands/setshapestylecommand.h"
+#include "whiteboard/commands/setshapetextcommand.h"
+#include "whiteboard/commands/setshapezordercommand.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
+#include "whiteboard/scene/undostack.h"
+#include "whiteboard/commands/unknowncommand.h"
+#include "whiteboard/scene/wbimagestore.h"
 
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
@@ -76,7 +76,15 @@ bool readable(const QVariant &value, int type)
         return true;
     }
     QVariant copy = value;
-    return copy.convert(type);
+    if (!copy.convert(type))
+        return false;
+    if (type != QMetaType::QRectF)
+        return true;
+    // A rect is refused before anything converts it further: a number that is no number, or one
+    // beyond the coordinates items take, has no defined whole-pixel value.
+    const auto onSlide = [](qreal v) { return std::isfinite(v) && qAbs(v) <= DocumentItem::MaxCoordinate; };
+    const QRectF r = copy.toRectF();
+    return onSlide(r.left()) && onSlide(r.top()) && onSlide(r.right()) && onSlide(r.bottom());
 }
 
 QPolygonF polygonOf(const QVariant &value)
@@ -711,7 +719,33 @@ void WhiteboardNetworkCallback::onImageData(quint16 workbookId, quint16 imageId,
     IKR_Workbook *book = m_whiteBoard->workbook(targetWorkbookId(workbookId));
     if (!book || !book->imageStore())
         return;
-    book->imageStore()->storeImageData(image, bytes, name);
+    WbImageStore *store = book->imageStore();
+    // Each picture decodes to its header's size: what this sender's workbooks would hold together
+    // is checked before it is kept, so a few megabytes of messages never take gigabytes.
+    qint64 held = 0;
+    m_pictureWorkbooks.insert(book->id());
+    for (auto it = m_pictureWorkbooks.begin(); it != m_pictureWorkbooks.end();) {
+        IKR_Workbook *other = m_whiteBoard->workbook(*it);
+        if (!other || !other->imageStore()) {
+            it = m_pictureWorkbooks.erase(it);
+            continue;
+        }
+        held += other->imageStore()->pixels();
+        ++it;
+    }
+    const qint64 pixels = WbImageStore::declaredPixels(bytes);
+    const qint64 replaced = store->contains(image) ? store->entry(image).pixels : 0;
+    if (held - replaced + pixels > MaxSenderPixels || !store->storeImageData(image, bytes, name)) {
+        ++m_refusedPictures;
+        m_whiteBoard->SlotEmitDebugLogMessage(
+            QStringLiteral("WB Image refused - imageId:%1 of %2 x 1000000 pixels: the pictures would take more than "
+                           "%3 x 1000000 pixels")
+                .arg(image)
+                .arg(pixels / 1000000)
+                .arg(MaxSenderPixels / 1000000),
+            false);
+        return;
+    }
     book->updateImagesFromCache();
 }
 
@@ -871,9 +905,11 @@ void WhiteboardNetworkCallback::videoCommand(const QVariantMap &map)
     if (Movie::applyVideoCommand(item, command))
         return;
     if (command.contains(QLatin1String("delete"))) {
-        // The add command of the slide's stack owns the movie: take it off the slide through
-        // a command, so that nothing is left pointing at a freed item.
-        new RemoveShapeCommand(scene, item, false, -1);
+        // The sender's stack gets no command for this, so neither does ours: the later undo
+        // indexes of the slide stay aligned. The movie only leaves the slide; its add command
+        // still owns it, so nothing is left pointing at a freed item.
+        Movie::applyVideoCommand(item, QStringLiteral("stop,0"));
+        scene->removeShape(item);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "whiteboard/items/recentvalues.h"
 
-#include "whiteboard/slides/graphicsscene.h"
+#include "whiteboard/scene/graphicsscene.h"
 
 #include <QtCore/QTimerEvent>
 #include <QtGui/QPainter>

@@ -2,8 +2,8 @@
 
 #include "itemkeys.h"
 
-#include "whiteboard/slides/graphicsscene.h"
-#include "whiteboard/slides/sharedwhiteboard.h"
+#include "whiteboard/scene/graphicsscene.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QPainter>

@@ -7,10 +7,10 @@
 #include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/items/textediting.h"
 #include "whiteboard/minitoolbars/dialogurltext.h"
-#include "whiteboard/slides/graphicsscene.h"
-#include "whiteboard/slides/graphicsview.h"
-#include "whiteboard/slides/setshapetextcommand.h"
-#include "whiteboard/slides/sharedwhiteboard.h"
+#include "whiteboard/scene/graphicsscene.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/commands/setshapetextcommand.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QRegExp>
@@ -381,8 +381,12 @@ void Text::removeFromScene(QGraphicsScene *scene)
 
 void Text::setRect(const QRectF &rect)
 {
+    // Only a width a text can take is converted to whole pixels; anything else leaves it as it is.
+    const double width = rect.width();
+    if (!qIsFinite(width) || qAbs(width) > kMaxTextWidth)
+        return;
     prepareGeometryChange();
-    setTextWidth(int(rect.width()));
+    setTextWidth(int(width));
 }
 
 QList<QRectF> Text::handleRects() const

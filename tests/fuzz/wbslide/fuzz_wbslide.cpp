@@ -5,15 +5,15 @@
 
 #include "whiteboard/network/ikr_whiteboardnetworkcallback.h"
 #include "whiteboard/network/wbsave2array.h"
-#include "whiteboard/slides/graphicsscene.h"
-#include "whiteboard/slides/ikr_workbook.h"
-#include "whiteboard/slides/setbackgroundimagecommand.h"
-#include "whiteboard/slides/setbackgroundimagestylecommand.h"
-#include "whiteboard/slides/setbackgroundrectcommand.h"
-#include "whiteboard/slides/sharedwhiteboard.h"
-#include "whiteboard/slides/undostack.h"
-#include "whiteboard/slides/unknowncommand.h"
-#include "whiteboard/slides/wbimagestore.h"
+#include "whiteboard/scene/graphicsscene.h"
+#include "whiteboard/scene/ikr_workbook.h"
+#include "whiteboard/commands/setbackgroundimagecommand.h"
+#include "whiteboard/commands/setbackgroundimagestylecommand.h"
+#include "whiteboard/commands/setbackgroundrectcommand.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
+#include "whiteboard/scene/undostack.h"
+#include "whiteboard/commands/unknowncommand.h"
+#include "whiteboard/scene/wbimagestore.h"
 
 #include <QtWidgets/QApplication>
 #include <cstdint>

@@ -4,13 +4,13 @@
 // read back from the window's capturing sender.
 
 #include "../network/wbrecorder.h"
-#include "../slides/slidefixture.h"
+#include "../scene/slidefixture.h"
 
 #include "whiteboard/bpmn/bpmnscene.h"
 #include "whiteboard/bpmn/bpmntoolbar.h"
 #include "whiteboard/bpmn/bpmnview.h"
-#include "whiteboard/slides/shapecommand.h"
-#include "whiteboard/slides/undostack.h"
+#include "whiteboard/commands/shapecommand.h"
+#include "whiteboard/scene/undostack.h"
 #include "whiteboard/tools/toolbaraction.h"
 #include "whiteboard/tools/toolbarbutton.h"
 

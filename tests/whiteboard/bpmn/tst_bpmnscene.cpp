@@ -12,7 +12,7 @@
 #include "whiteboard/bpmn/eventcircle.h"
 #include "whiteboard/bpmn/gatewaydiamond.h"
 #include "whiteboard/shapes/itemhandle.h"
-#include "whiteboard/slides/commandid.h"
+#include "whiteboard/commands/commandid.h"
 
 #include <QtTest/QtTest>
 

@@ -10,7 +10,7 @@
 #include "whiteboard/bpmn/bpmntoolbar.h"
 #include "whiteboard/bpmn/bpmnview.h"
 #include "whiteboard/bpmn/eventcircle.h"
-#include "whiteboard/slides/addshapecommand.h"
+#include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/tools/toolbarbutton.h"
 #include "whiteboard/workbook/workbookfile.h"
 

@@ -2,12 +2,12 @@
 // A window that records what the slide asks of it, a slide of 400 x 300 on it, and helpers that
 // send the slide mouse and key events as a view would.
 
-#include "../slides/slidefixture.h"
+#include "../scene/slidefixture.h"
 
 #include "whiteboard/document/document.h"
 #include "whiteboard/shapes/text.h"
-#include "whiteboard/slides/shapecommand.h"
-#include "whiteboard/slides/undostack.h"
+#include "whiteboard/commands/shapecommand.h"
+#include "whiteboard/scene/undostack.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>

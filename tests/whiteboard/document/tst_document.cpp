@@ -10,9 +10,9 @@
 #include "whiteboard/shapes/highlighter.h"
 #include "whiteboard/shapes/line.h"
 #include "whiteboard/shapes/polygon.h"
-#include "whiteboard/slides/addshapecommand.h"
-#include "whiteboard/slides/commandid.h"
-#include "whiteboard/slides/removeshapecommand.h"
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/commands/commandid.h"
+#include "whiteboard/commands/removeshapecommand.h"
 
 #include <QtTest/QtTest>
 

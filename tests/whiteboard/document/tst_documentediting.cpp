@@ -7,8 +7,8 @@
 
 #include "whiteboard/shapes/ellipse.h"
 #include "whiteboard/shapes/itemhandle.h"
-#include "whiteboard/slides/commandid.h"
-#include "whiteboard/slides/setshapepencommand.h"
+#include "whiteboard/commands/commandid.h"
+#include "whiteboard/commands/setshapepencommand.h"
 #include "whiteboard/textedit/textedit.h"
 #include "whiteboard/textedit/texteditcontent.h"
 

@@ -2,13 +2,13 @@
 // jump), peers' commands, where each kind of source goes, geometry and the state table.
 
 #include "../network/wbrecorder.h"
-#include "../slides/slidefixture.h"
+#include "../scene/slidefixture.h"
 
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "whiteboard/media/movie.h"
 #include "whiteboard/media/wbyoutubedownloader.h"
-#include "whiteboard/slides/graphicsview.h"
+#include "whiteboard/scene/graphicsview.h"
 
 #include <QtCore/QTemporaryFile>
 #include <QtTest/QtTest>

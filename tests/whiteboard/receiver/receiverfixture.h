@@ -2,12 +2,12 @@
 // A whiteboard window with real slides in any number of workbooks that records what the receiver
 // asks of it, and a receiver test dialog seam that answers question boxes with a chosen button.
 
-#include "../slides/slidefixture.h"
+#include "../scene/slidefixture.h"
 
 #include "whiteboard/document/document.h"
 #include "whiteboard/receiver/wbpastecallback.h"
 #include "whiteboard/receiver/whiteboardnetworkcallback.h"
-#include "whiteboard/slides/undostack.h"
+#include "whiteboard/scene/undostack.h"
 
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"

@@ -6,8 +6,8 @@
 #include "whiteboard/network/wbids.h"
 #include "whiteboard/network/wbnetworking.h"
 #include "whiteboard/shapes/polygon.h"
-#include "whiteboard/slides/addshapecommand.h"
-#include "whiteboard/slides/moveshapecommand.h"
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/commands/moveshapecommand.h"
 #include "whiteboard/workbook/workbook.h"
 
 #include <QtTest/QtTest>

@@ -1,7 +1,7 @@
 // The shape base (defaults, old position, handle squares, mirroring by rotation, joining a slide,
 // the hit outline, fitting point sets, the selection animation) and the item handles.
 
-#include "../slides/slidefixture.h"
+#include "../scene/slidefixture.h"
 
 #include "whiteboard/shapes/documentitem.h"
 #include "whiteboard/shapes/itemhandle.h"

@@ -1,10 +1,10 @@
 // The picture item: its rect and picture, the PNG size and log line once on a slide, mirroring,
 // clones, its save map, and pictures decoded from what participants send only within bounds.
 
-#include "../slides/slidefixture.h"
+#include "../scene/slidefixture.h"
 #include "shapefixture.h"
 
-#include "whiteboard/slides/wbimagestore.h"
+#include "whiteboard/scene/wbimagestore.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QtEndian>

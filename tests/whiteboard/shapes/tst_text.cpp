@@ -2,11 +2,11 @@
 // its sizes, link addresses rewritten on the slide, width from a rect, whole-text colours, the
 // message map both ways, clones, and HTML that never reads a local file.
 
-#include "../slides/slidefixture.h"
+#include "../scene/slidefixture.h"
 #include "shapefixture.h"
 
 #include "whiteboard/shapes/text.h"
-#include "whiteboard/slides/graphicsview.h"
+#include "whiteboard/scene/graphicsview.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>

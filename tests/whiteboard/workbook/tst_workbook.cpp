@@ -5,8 +5,8 @@
 
 #include "whiteboard/document/document.h"
 #include "whiteboard/shapes/ellipse.h"
-#include "whiteboard/slides/graphicsview.h"
-#include "whiteboard/slides/undostack.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/undostack.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QMenu>
@@ -61,6 +61,21 @@ private slots:
         QVERIFY(book->addSlide(-1, 7) == nullptr);
         QCOMPARE(book->sceneById(9)->workbook(), static_cast<IKR_Workbook *>(book));
         QVERIFY(book->documentById(2));
+    }
+
+    void aWorkbookHoldsAtMostMaxSlides()
+    {
+        WorkbookWindow window;
+        Workbook *book = window.newWorkbook(0);
+        for (int i = 1; i < Workbook::MaxSlides; ++i)
+            QVERIFY(book->addSlide(-1));
+        QCOMPARE(book->count(), Workbook::MaxSlides);
+        QVERIFY(!book->addSlide(-1));
+        QVERIFY(!book->addSlide(5000));
+        QCOMPARE(book->count(), Workbook::MaxSlides);
+        // Room made is room again, and ids still never come back.
+        book->removeSlide(3);
+        QCOMPARE(book->addSlide(-1)->sceneId(), Workbook::MaxSlides);
     }
 
     void deleteAsksFirstAndSendsTheRemoval()

@@ -7,8 +7,8 @@
 
 #include "whiteboard/document/document.h"
 #include "whiteboard/shapes/ellipse.h"
-#include "whiteboard/slides/addshapecommand.h"
-#include "whiteboard/slides/setshapeopacitycommand.h"
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/commands/setshapeopacitycommand.h"
 #include "whiteboard/workbook/workbookfile.h"
 
 #include <QtCore/QJsonArray>
@@ -225,6 +225,14 @@ private slots:
             << QByteArray("KRWBV1:") + info + QByteArray::fromHex("ffffffffffffff00 07") << QStringLiteral("empty");
         QTest::newRow("zero header length")
             << QByteArray("KRWBV1:") + info + QByteArray(8, '\0') << QStringLiteral("empty");
+        QByteArray slides;
+        for (int id = 0; id <= Workbook::MaxSlides; ++id) {
+            QByteArray payload = QByteArray::fromHex("06 0000 0000 0000");
+            qToBigEndian<quint16>(quint16(id), payload.data() + 3);
+            slides += framed(payload);
+        }
+        QTest::newRow("more slides than a workbook holds") << QByteArray("KRWBV1:") + info + slides
+                                                           << QStringLiteral("more than 1000 slides");
     }
     void brokenFilesAreRefusedWithAClearError()
     {

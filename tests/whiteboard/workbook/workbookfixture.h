@@ -3,9 +3,9 @@
 // and a dialog seam that answers every dialog at once from a queue.
 
 #include "whiteboard/colorpicker/wbdialogseam.h"
-#include "whiteboard/slides/graphicsscene.h"
-#include "whiteboard/slides/graphicsview.h"
-#include "whiteboard/slides/sharedwhiteboard.h"
+#include "whiteboard/scene/graphicsscene.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
 #include "whiteboard/workbook/workbook.h"
 
 #include <QtWidgets/QDialog>

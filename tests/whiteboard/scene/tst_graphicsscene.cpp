@@ -1,0 +1,528 @@
+// The slide scene: ids and the id index, background styles and pictures, zoom limits and the
+// zoom box, grid snapping, contents rect, thumbnails and what is painted.
+
+#include "slidefixture.h"
+
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/undostack.h"
+
+#include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
+
+#include <QtCore/QBuffer>
+#include <cmath>
+#include <limits>
+#include <QtGui/QPainter>
+#include <QtTest/QtTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGraphicsSceneWheelEvent>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+using namespace KR;
+
+namespace {
+// Clicks the button with the given text, or closes the box when there is none.
+struct ClickingSeam : KrDialogSeam
+{
+    QString answer;
+    int asked = 0;
+    int exec(QMessageBox *box) override
+    {
+        ++asked;
+        for (QAbstractButton *b : box->buttons()) {
+            if (b->text() == answer)
+                b->click();
+        }
+        return 0;
+    }
+    void show(QMessageBox *) override {}
+};
+
+QByteArray pngOf(const QSize &size, const QColor &colour)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return bytes;
+}
+
+QImage paintBackground(GraphicsScene &slide, const QSize &size)
+{
+    QImage out(size, QImage::Format_ARGB32);
+    out.fill(Qt::white);
+    QPainter painter(&out);
+    slide.render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
+    return out;
+}
+
+void wheel(GraphicsScene &slide, int delta, Qt::KeyboardModifiers modifiers)
+{
+    QGraphicsSceneWheelEvent event(QEvent::GraphicsSceneWheel);
+    event.setDelta(delta);
+    event.setModifiers(modifiers);
+    event.setScenePos(QPointF(10, 10));
+    event.ignore();
+    QCoreApplication::sendEvent(&slide, &event);
+}
+} // namespace
+
+class TestGraphicsScene : public QObject
+{
+    Q_OBJECT
+private slots:
+    void itemIdsCountFromZeroAndKeepGivenOnes();
+    void itemByIdFollowsRemovalsDeletionsAndIdChanges();
+    void itemsAddedOutsideAddShapeAreFound();
+    void backgroundStyleNamesRoundTrip();
+    void backgroundPicturePaintsByStyle_data();
+    void backgroundPicturePaintsByStyle();
+    void undecodablePictureKeepsTheOldOneOnlyWithACloudAddress();
+    void hugeSlideKeepsTheBackgroundBounded();
+    void slideRectMustBeASlide_data();
+    void slideRectMustBeASlide();
+    void zoomStaysWithinLimits_data();
+    void zoomStaysWithinLimits();
+    void ctrlWheelStepsTheZoomBox_data();
+    void ctrlWheelStepsTheZoomBox();
+    void wheelWithoutCtrlAloneGoesToTheBase();
+    void snapToGridRoundsHalfUpAndTowardsZero_data();
+    void snapToGridRoundsHalfUpAndTowardsZero();
+    void contentsRectCoversEveryItem();
+    void thumbnailFitsIn64KeepingTheAspect();
+    void largePictureAsksBeforeBecomingTheBackground_data();
+    void largePictureAsksBeforeBecomingTheBackground();
+    void pointersAreDrawnForThePresenterOnly();
+    void gridLinesStopShortOfTheEdges();
+    void slidesOfTwoWindowsUndoApart();
+};
+
+void TestGraphicsScene::itemIdsCountFromZeroAndKeepGivenOnes()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0);
+    QCOMPARE(slide->newItemId(), 0);
+    QCOMPARE(slide->newItemId(), 1);
+
+    auto *given = new TestItem(5);
+    slide->addShape(given);
+    QCOMPARE(given->id(), 5);
+    auto *fresh = new TestItem;
+    slide->addShape(fresh);
+    QCOMPARE(fresh->id(), 2);
+    slide->setLastItemId(10);
+    QCOMPARE(slide->newItemId(), 11);
+}
+
+void TestGraphicsScene::itemByIdFollowsRemovalsDeletionsAndIdChanges()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0);
+    auto *a = new TestItem(1);
+    auto *b = new TestItem(2);
+    slide->addShape(a);
+    slide->addShape(b);
+    QCOMPARE(slide->itemById(1), a);
+    QCOMPARE(slide->itemById(2), b);
+    QCOMPARE(slide->itemById(3), nullptr);
+
+    slide->removeShape(a);
+    QCOMPARE(slide->itemById(1), nullptr);
+    slide->addShape(a);
+    QCOMPARE(slide->itemById(1), a);
+
+    a->setId(7);
+    QCOMPARE(slide->itemById(1), nullptr);
+    QCOMPARE(slide->itemById(7), a);
+
+    delete b; // leaves the scene and the index
+    QCOMPARE(slide->itemById(2), nullptr);
+    QCOMPARE(slide->indexOfItem(7), 0);
+    QCOMPARE(slide->indexOfItem(2), -1);
+
+    // An item removed, then deleted outside the scene, leaves nothing dangling.
+    slide->removeShape(a);
+    delete a;
+    QCOMPARE(slide->itemById(7), nullptr);
+
+    // An item that moves to another slide and dies there leaves nothing dangling here.
+    TestSlide *other = wb.addSlide(1);
+    auto *mover = new TestItem(9);
+    slide->addShape(mover);
+    QCOMPARE(slide->itemById(9), mover);
+    other->addShape(mover);
+    QCOMPARE(other->itemById(9), mover);
+    delete mover;
+    QCOMPARE(slide->itemById(9), nullptr);
+    QCOMPARE(other->itemById(9), nullptr);
+}
+
+void TestGraphicsScene::itemsAddedOutsideAddShapeAreFound()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0);
+    auto *direct = new TestItem(4);
+    slide->addItem(direct);
+    slide->addRect(0, 0, 5, 5); // not an item: a handle or a preview
+    QCOMPARE(slide->itemById(4), direct);
+    QCOMPARE(slide->itemFromGraphicsItem(nullptr), nullptr);
+    int nonItems = 0;
+    for (QGraphicsItem *g : slide->items())
+        nonItems += slide->itemFromGraphicsItem(g) ? 0 : 1;
+    QCOMPARE(nonItems, 1);
+    // The scene goes first here; the item must not tell a scene that is gone.
+    wb.slides.clear();
+}
+
+void TestGraphicsScene::backgroundStyleNamesRoundTrip()
+{
+    const QStringList names{"Stretched", "Tiled", "Centered", "Scaled", "Not Scaled"};
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(GraphicsScene::backgroundStyleName(i), names.at(i));
+        QCOMPARE(GraphicsScene::backgroundStyleFromName(names.at(i)), i);
+    }
+    QCOMPARE(GraphicsScene::backgroundStyleName(5), QString());
+    QCOMPARE(GraphicsScene::backgroundStyleName(-1), QString());
+    QCOMPARE(GraphicsScene::backgroundStyleFromName(QStringLiteral("Fancy")), 3);
+}
+
+void TestGraphicsScene::backgroundPicturePaintsByStyle_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QPoint>("red");   // a pixel the picture covers
+    QTest::addColumn<QPoint>("white"); // a pixel it leaves
+    QTest::addColumn<QSize>("pixmapSize");
+    // A 20 x 10 picture on a 100 x 50 slide.
+    QTest::newRow("stretched") << 0 << QPoint(90, 45) << QPoint(-1, -1) << QSize(100, 50);
+    QTest::newRow("tiled") << 1 << QPoint(95, 45) << QPoint(-1, -1) << QSize(20, 10);
+    QTest::newRow("centered") << 2 << QPoint(50, 25) << QPoint(5, 5) << QSize(20, 10);
+    QTest::newRow("scaled") << 3 << QPoint(50, 25) << QPoint(-1, -1) << QSize(100, 50);
+    QTest::newRow("not scaled") << 4 << QPoint(5, 5) << QPoint(50, 25) << QSize(20, 10);
+    QTest::newRow("unknown style") << 7 << QPoint(-1, -1) << QPoint(5, 5) << QSize(20, 10);
+}
+
+void TestGraphicsScene::backgroundPicturePaintsByStyle()
+{
+    QFETCH(int, style);
+    QFETCH(QPoint, red);
+    QFETCH(QPoint, white);
+    QFETCH(QSize, pixmapSize);
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 100, 50));
+    wb.book.imageStore()->storeImageData(9, pngOf(QSize(20, 10), Qt::red), QStringLiteral("png"));
+    slide->setBackgroundImageStyle(style);
+    slide->loadBackgroundImage(9);
+    QCOMPARE(slide->backgroundImageId(), 9);
+    QCOMPARE(slide->backgroundPixmap().size(), pixmapSize);
+    const QImage painted = paintBackground(*slide, QSize(100, 50));
+    if (red.x() >= 0)
+        QCOMPARE(painted.pixelColor(red), QColor(Qt::red));
+    if (white.x() >= 0)
+        QCOMPARE(painted.pixelColor(white), QColor(Qt::white));
+    QVERIFY(wb.viewUpdates > 0);
+
+    slide->clearBackgroundImage();
+    QCOMPARE(slide->backgroundImageId(), -1);
+    QVERIFY(!slide->hasBackgroundPixmap());
+}
+
+void TestGraphicsScene::undecodablePictureKeepsTheOldOneOnlyWithACloudAddress()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0);
+    wb.book.imageStore()->storeImageData(1, pngOf(QSize(4, 4), Qt::blue), QStringLiteral("png"));
+    wb.book.imageStore()->storeImageData(2, QByteArray("not a picture"), QStringLiteral("png"));
+    slide->loadBackgroundImage(1);
+    QVERIFY(slide->hasBackgroundPixmap());
+    slide->setBackgroundImageUrl(QStringLiteral("https://storage.example/2.png"));
+    slide->loadBackgroundImage(2);
+    QVERIFY(slide->hasBackgroundPixmap()); // waiting for the cloud copy
+    slide->setBackgroundImageUrl(QString());
+    slide->loadBackgroundImage(2);
+    QVERIFY(!slide->hasBackgroundPixmap());
+    QCOMPARE(slide->backgroundImageId(), 2);
+}
+
+void TestGraphicsScene::hugeSlideKeepsTheBackgroundBounded()
+{
+    // Slide rects come from the participants; a stretched picture stays within bounds.
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 1000000, 50));
+    wb.book.imageStore()->storeImageData(1, pngOf(QSize(2, 2), Qt::red), QStringLiteral("png"));
+    slide->setBackgroundImageStyle(GraphicsScene::Stretched);
+    slide->loadBackgroundImage(1);
+    QCOMPARE(slide->backgroundPixmap().size(), QSize(GraphicsScene::MaxBackgroundSide, 50));
+}
+
+void TestGraphicsScene::slideRectMustBeASlide_data()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("ordinary") << QRectF(0, 0, 640, 480) << true;
+    QTest::newRow("empty") << QRectF(0, 0, 0, 0) << true;
+    QTest::newRow("infinite") << QRectF(0, 0, inf, 480) << false;
+    QTest::newRow("not a number") << QRectF(0, std::nan(""), 640, 480) << false;
+    QTest::newRow("astronomic") << QRectF(0, 0, 4e233, 480) << false;
+    QTest::newRow("negative size") << QRectF(0, 0, -5, 480) << false;
+}
+
+void TestGraphicsScene::slideRectMustBeASlide()
+{
+    QFETCH(QRectF, rect);
+    QFETCH(bool, taken);
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
+    wb.book.imageStore()->storeImageData(1, pngOf(QSize(2, 2), Qt::red), QStringLiteral("png"));
+    slide->setBackgroundImageStyle(GraphicsScene::Scaled);
+    slide->loadBackgroundImage(1);
+    slide->setBackgroundRect(rect);
+    QCOMPARE(slide->sceneRect(), taken ? rect : QRectF(0, 0, 400, 300));
+}
+
+void TestGraphicsScene::zoomStaysWithinLimits_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("one") << 1.0 << 1.0;
+    QTest::newRow("below the least") << 0.1 << 1.0;
+    QTest::newRow("the least") << 0.15 << 0.15;
+    QTest::newRow("double") << 2.0 << 2.0;
+    QTest::newRow("the most") << 400.0 << 400.0;
+    QTest::newRow("above the most") << 400.5 << 1.0;
+}
+
+void TestGraphicsScene::zoomStaysWithinLimits()
+{
+    QFETCH(double, factor);
+    QFETCH(double, zoom);
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0);
+    GraphicsView view(&wb, &wb.book, slide, QStringLiteral("slide"));
+    slide->setZoom(3); // something to reset
+    slide->setZoom(factor);
+    QCOMPARE(slide->zoom(), zoom);
+    QCOMPARE(view.transform(), QTransform::fromScale(zoom, zoom));
+    QCOMPARE(view.sceneRect(), slide->sceneRect());
+}
+
+void TestGraphicsScene::ctrlWheelStepsTheZoomBox_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("forward") << "100%" << 120 << "150%";
+    QTest::newRow("backward") << "100%" << -120 << "50%";
+    QTest::newRow("forward at the most") << "200%" << 120 << "200%";
+    QTest::newRow("backward at the least") << "25%" << -120 << "25%";
+}
+
+void TestGraphicsScene::ctrlWheelStepsTheZoomBox()
+{
+    QFETCH(QString, current);
+    QFETCH(int, delta);
+    QFETCH(QString, chosen);
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0);
+    GraphicsView view(&wb, &wb.book, slide, QStringLiteral("slide"));
+    QComboBox box;
+    for (int p : {25, 50, 100, 150, 200})
+        box.addItem(QStringLiteral("%1%").arg(p), p);
+    for (const char *fit : {"Width", "Height", "Window"})
+        box.addItem(QString::fromLatin1(fit));
+    box.setCurrentIndex(box.findText(current));
+    wb.setZoomBox(&box);
+    QObject::connect(&box, QOverload<int>::of(&QComboBox::currentIndexChanged), slide,
+                     [&](int i) { slide->setZoom(box.itemData(i).toInt() / 100.0); });
+
+    wheel(*slide, delta, Qt::ControlModifier);
+    QCOMPARE(box.currentText(), chosen);
+    QCOMPARE(box.count(), 8);
+    QCOMPARE(box.itemText(5), QStringLiteral("Width"));
+    QCOMPARE(box.itemText(6), QStringLiteral("Height"));
+    QCOMPARE(box.itemText(7), QStringLiteral("Window"));
+    QVERIFY(!box.itemData(7).isValid());
+    if (chosen != current)
+        QCOMPARE(slide->zoom(), chosen.chopped(1).toInt() / 100.0);
+}
+
+void TestGraphicsScene::wheelWithoutCtrlAloneGoesToTheBase()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0);
+    QComboBox box;
+    box.addItem(QStringLiteral("100%"), 100);
+    box.addItem(QStringLiteral("200%"), 200);
+    wb.setZoomBox(&box);
+    for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::NoModifier),
+                                    Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}) {
+        wheel(*slide, 120, m);
+        QCOMPARE(box.currentIndex(), 0);
+        QCOMPARE(box.count(), 2);
+    }
+}
+
+void TestGraphicsScene::snapToGridRoundsHalfUpAndTowardsZero_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("snapped");
+    QTest::newRow("below half") << 14 << 10;
+    QTest::newRow("half") << 15 << 20;
+    QTest::newRow("on the line") << 30 << 30;
+    QTest::newRow("negative") << -7 << 0;
+    QTest::newRow("negative far") << -17 << -10;
+}
+
+void TestGraphicsScene::snapToGridRoundsHalfUpAndTowardsZero()
+{
+    QFETCH(int, value);
+    QFETCH(int, snapped);
+    QCOMPARE(GraphicsScene::snapToGrid(value, 10), snapped);
+}
+
+void TestGraphicsScene::contentsRectCoversEveryItem()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0);
+    QCOMPARE(slide->contentsRect(), QRect(0, 0, 24, 16));
+    auto *item = new TestItem(1, QRectF(0, 0, 100, 40));
+    slide->addShape(item);
+    item->setPos(QPointF(50, 10));
+    const QRect r = item->boundingRect().toRect();
+    QCOMPARE(slide->contentsRect(), QRect(0, 0, r.right() + 50, r.bottom() + 10));
+}
+
+void TestGraphicsScene::thumbnailFitsIn64KeepingTheAspect()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 1000, 500));
+    QCOMPARE(slide->renderToPixmap().size(), QSize(1000, 500));
+    QImage thumb;
+    QVERIFY(thumb.loadFromData(slide->getThumbnailArray(), "png"));
+    QCOMPARE(thumb.size(), QSize(64, 32));
+}
+
+void TestGraphicsScene::largePictureAsksBeforeBecomingTheBackground_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QRectF>("slideRect");
+    QTest::addColumn<int>("style");
+    QTest::newRow("as large as the slide") << QSize(400, 300) << "" << false
+                                           << QStringList{"Set slide's background"} << QRectF(0, 0, 400, 300) << 4;
+    QTest::newRow("wider, enlarge") << QSize(401, 300) << "Enlarge Slide" << true
+                                    << QStringList{"Set document's rect", "Set slide's background"}
+                                    << QRectF(0, 0, 401, 300) << 4;
+    QTest::newRow("taller, scale") << QSize(400, 301) << "Scale Contents" << true
+                                   << QStringList{"Set slide's backgroundStyle", "Set slide's background"}
+                                   << QRectF(0, 0, 400, 300) << 3;
+    QTest::newRow("taller, closed") << QSize(400, 301) << "" << true << QStringList{"Set slide's background"}
+                                    << QRectF(0, 0, 400, 300) << 4;
+}
+
+void TestGraphicsScene::largePictureAsksBeforeBecomingTheBackground()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QString, answer);
+    QFETCH(bool, asked);
+    QFETCH(QStringList, commands);
+    QFETCH(QRectF, slideRect);
+    QFETCH(int, style);
+    ClickingSeam seam;
+    seam.answer = answer;
+    Kr::setDialogSeam(&seam);
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
+    QPixmap pixmap(picture);
+    pixmap.fill(Qt::green);
+    slide->setBackgroundImage(pixmap, QString());
+    Kr::setDialogSeam(nullptr);
+
+    QCOMPARE(seam.asked, asked ? 1 : 0);
+    QStringList texts;
+    for (int i = 0; i < slide->getUndoStack()->count(); ++i)
+        texts << slide->getUndoStack()->command(i)->text();
+    QCOMPARE(texts, commands);
+    QCOMPARE(slide->sceneRect(), slideRect);
+    QCOMPARE(slide->backgroundStyle(), style);
+    QVERIFY(slide->backgroundImageId() >= 0);
+    QVERIFY(wb.book.imageStore()->isLinked(slide->backgroundImageId(), 0));
+    QVERIFY(slide->hasBackgroundPixmap());
+}
+
+void TestGraphicsScene::pointersAreDrawnForThePresenterOnly()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 100, 100));
+    wb.setPointer(QStringLiteral("a"), ItemInfo(1, QStringLiteral("a"), QPointF(40, 40), QStringLiteral("Ann"), 3, 0));
+    wb.setPointer(QStringLiteral("b"), ItemInfo(2, QStringLiteral("b"), QPointF(0, 0), QStringLiteral("Bob"), 3, 0));
+    // A pointer picture that cannot be missed.
+    QImage pointer(24, 24, QImage::Format_ARGB32);
+    pointer.fill(Qt::magenta);
+    slide->setPointerImage(pointer);
+    const auto drawn = [&](QPoint at) {
+        QImage out(100, 100, QImage::Format_ARGB32);
+        out.fill(Qt::white);
+        QPainter p(&out);
+        slide->render(&p, QRectF(0, 0, 100, 100), QRectF(0, 0, 100, 100));
+        return out.pixelColor(at) != QColor(Qt::white);
+    };
+    QVERIFY(!drawn(QPoint(50, 50)));
+    wb.setPresenter(true);
+    QVERIFY(drawn(QPoint(50, 50)));
+    QVERIFY(!drawn(QPoint(10, 10))); // the (0, 0) entry is not shown
+}
+
+void TestGraphicsScene::gridLinesStopShortOfTheEdges()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 100, 100));
+    slide->setGridVisible(true);
+    QImage out(120, 120, QImage::Format_ARGB32);
+    out.fill(Qt::white);
+    {
+        QPainter p(&out);
+        slide->render(&p, QRectF(0, 0, 100, 100), QRectF(0, 0, 100, 100));
+    }
+    // Dotted lines: look for any mark in a column or row.
+    const auto columnMarked = [&](int x) {
+        for (int y = 0; y < 90; ++y) {
+            if (out.pixelColor(x, y) != QColor(Qt::white))
+                return true;
+        }
+        return false;
+    };
+    const auto rowMarked = [&](int y) {
+        for (int x = 0; x < 90; ++x) {
+            if (out.pixelColor(x, y) != QColor(Qt::white))
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(columnMarked(0));
+    QVERIFY(columnMarked(90));
+    QVERIFY(!columnMarked(95));
+    QVERIFY(rowMarked(90));
+    QVERIFY(!columnMarked(5));
+}
+
+void TestGraphicsScene::slidesOfTwoWindowsUndoApart()
+{
+    TestWhiteBoard first;
+    TestWhiteBoard second;
+    TestSlide *a = first.addSlide(0);
+    TestSlide *b = second.addSlide(0);
+    a->getUndoStack()->setActive();
+    b->getUndoStack()->setActive();
+    QCOMPARE(first.undoGroup()->activeStack(), a->getUndoStack()->qUndoStack());
+    QCOMPARE(second.undoGroup()->activeStack(), b->getUndoStack()->qUndoStack());
+    QCOMPARE(first.undoGroup()->stacks().size(), 1);
+}
+
+QTEST_MAIN(TestGraphicsScene)
+#include "tst_graphicsscene.moc"

@@ -1,0 +1,668 @@
+#include "graphicsscene.h"
+
+#include "graphicsview.h"
+#include "ikr_workbook.h"
+#include "whiteboard/commands/setbackgroundimagecommand.h"
+#include "whiteboard/commands/setbackgroundimagestylecommand.h"
+#include "whiteboard/commands/setbackgroundrectcommand.h"
+#include "sharedwhiteboard.h"
+#include "undostack.h"
+#include "wbimagestore.h"
+
+#include "whiteboard/items/lineshape.h"
+#include "whiteboard/items/polygonshape.h"
+#include "whiteboard/items/textshape.h"
+#include "whiteboard/network/wbsave2array.h"
+
+#include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
+
+#include <QtCore/QBuffer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsItem>
+#include <QtWidgets/QGraphicsSceneWheelEvent>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+namespace KR {
+
+namespace {
+const char *const kStyleNames[] = {"Stretched", "Tiled", "Centered", "Scaled", "Not Scaled"};
+
+QGraphicsItem *graphicsOf(Item *item)
+{
+    return dynamic_cast<QGraphicsItem *>(item);
+}
+
+// Slide coordinates beyond this are no slide; rects come from the participants.
+constexpr double kMaxSlideCoordinate = 1 << 24;
+
+bool isUsableSlideRect(const QRectF &r)
+{
+    const double values[] = {r.left(), r.top(), r.right(), r.bottom()};
+    for (double v : values) {
+        if (!qIsFinite(v) || qAbs(v) > kMaxSlideCoordinate)
+            return false;
+    }
+    return r.width() >= 0 && r.height() >= 0;
+}
+
+// Whole pixels of a slide size, truncated; sizes that are no slide size count as empty.
+QSize pixelSize(const QSizeF &size)
+{
+    const auto whole = [](double v) { return qIsFinite(v) && v > 0 ? int(qMin(v, kMaxSlideCoordinate)) : 0; };
+    return QSize(whole(size.width()), whole(size.height()));
+}
+} // namespace
+
+GraphicsScene::GraphicsScene(SharedWhiteBoard *owner, IKR_Workbook *workbook, int sceneId, const QRectF &sceneRect)
+    : QGraphicsScene(sceneRect)
+    , m_owner(owner)
+    , m_workbook(workbook)
+    , m_pauseQueue(new WbSave2Array(owner))
+    , m_sceneId(sceneId)
+    , m_undoStack(new UndoStack(owner ? owner->undoGroup() : nullptr))
+    , m_currentPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+    , m_currentBrush(Qt::NoBrush)
+    , m_pointerImage(QStringLiteral(":/wb/Resources/pointer-up-left.png"))
+{
+    connect(this, &QGraphicsScene::sceneRectChanged, this, &GraphicsScene::sceneRectChanged);
+    m_undoStack->setScene(this);
+}
+
+GraphicsScene::~GraphicsScene()
+{
+    delete m_pauseQueue;
+    m_pauseQueue = nullptr;
+    // The commands may delete their items, which tell the index; then the items left in the
+    // scene are deleted by the base, after the index is gone, so they must not tell it.
+    delete m_undoStack;
+    m_undoStack = nullptr;
+    for (auto it = m_indexKeyOf.constBegin(); it != m_indexKeyOf.constEnd(); ++it)
+        it.key()->setWatcher(nullptr);
+    m_idIndex.clear();
+    m_indexKeyOf.clear();
+}
+
+int GraphicsScene::workbookId() const
+{
+    return m_workbook ? m_workbook->id() : -1;
+}
+
+GraphicsView *GraphicsScene::firstView() const
+{
+    const QList<QGraphicsView *> all = views();
+    return all.isEmpty() ? nullptr : qobject_cast<GraphicsView *>(all.first());
+}
+
+QSize GraphicsScene::defaultCanvasSize() const
+{
+    return m_owner ? m_owner->defaultCanvasSize() : QSize();
+}
+
+void GraphicsScene::setDefaultCanvasSize(const QSize &size)
+{
+    if (m_owner)
+        m_owner->setDefaultCanvasSize(size);
+}
+
+// --- The id index ---
+
+void GraphicsScene::forgetItem(Item *item)
+{
+    eraseFromIndex(item);
+}
+
+void GraphicsScene::eraseFromIndex(Item *item) const
+{
+    auto key = m_indexKeyOf.find(item);
+    if (key == m_indexKeyOf.end())
+        return;
+    auto it = m_idIndex.find(key.value());
+    if (it != m_idIndex.end() && it.value() == item)
+        m_idIndex.erase(it);
+    m_indexKeyOf.erase(key);
+}
+
+void GraphicsScene::indexItem(Item *item) const
+{
+    // An item is indexed by one slide at a time: the slide it came from forgets it.
+    if (item->watcher() && item->watcher() != this)
+        item->watcher()->forgetItem(item);
+    eraseFromIndex(item); // under an id it had before
+    Item *&slot = m_idIndex[item->id()];
+    if (slot && slot != item) {
+        m_indexKeyOf.remove(slot);
+        slot->setWatcher(nullptr);
+    }
+    slot = item;
+    m_indexKeyOf.insert(item, item->id());
+    item->setWatcher(const_cast<GraphicsScene *>(this));
+}
+
+void GraphicsScene::unindexItem(Item *item) const
+{
+    if (item->watcher() != this)
+        return;
+    eraseFromIndex(item);
+    item->setWatcher(nullptr);
+}
+
+Item *GraphicsScene::findAndIndex(int itemId) const
+{
+    // Items can join the scene without addShape (tools, the base class); walking the stacking
+    // order once finds them and indexes every item met, topmost first for a repeated id.
+    Item *found = nullptr;
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *g : all) {
+        Item *item = itemFromGraphicsItem(g);
+        if (!item)
+            continue;
+        if (!m_idIndex.contains(item->id()) || graphicsOf(m_idIndex.value(item->id()))->scene() != this)
+            indexItem(item);
+        if (!found && item->id() == itemId)
+            found = item;
+    }
+    return found;
+}
+
+Item *GraphicsScene::itemById(int itemId) const
+{
+    auto it = m_idIndex.constFind(itemId);
+    if (it != m_idIndex.constEnd()) {
+        Item *item = it.value();
+        QGraphicsItem *g = graphicsOf(item);
+        if (item->id() == itemId && g && g->scene() == this)
+            return item;
+        unindexItem(item);
+    }
+    return findAndIndex(itemId);
+}
+
+int GraphicsScene::indexOfItem(int itemId) const
+{
+    const QList<QGraphicsItem *> all = items();
+    for (int i = 0; i < all.size(); ++i) {
+        Item *item = itemFromGraphicsItem(all.at(i));
+        if (item && item->id() == itemId)
+            return i;
+    }
+    return -1;
+}
+
+Item *GraphicsScene::itemFromGraphicsItem(QGraphicsItem *graphicsItem) const
+{
+    return graphicsItem ? dynamic_cast<Item *>(graphicsItem) : nullptr;
+}
+
+// --- Undoable changes ---
+
+void GraphicsScene::addShape(Item *item)
+{
+    if (!item)
+        return;
+    item->addToDocument(this);
+    QGraphicsItem *g = graphicsOf(item);
+    if (g && g->scene() == this)
+        indexItem(item);
+}
+
+void GraphicsScene::removeShape(Item *item)
+{
+    if (!item)
+        return;
+    unindexItem(item);
+    item->removeFromScene(this);
+    hideItemHandles();
+    update();
+}
+
+void GraphicsScene::setShapeRect(Item *item, const QRectF &rect)
+{
+    if (item)
+        item->setRect(rect);
+}
+
+void GraphicsScene::setShapeText(Item *item, const QString &html)
+{
+    if (TextShape *text = item && item->type() == Item::TextItem ? dynamic_cast<TextShape *>(item) : nullptr)
+        text->setHtmlAndRender(html);
+}
+
+void GraphicsScene::setShapePen(Item *item, const QPen &pen)
+{
+    if (!item)
+        return;
+    item->setPen(pen);
+    setItemHandles();
+}
+
+void GraphicsScene::setShapeBrush(Item *item, const QBrush &brush)
+{
+    if (item)
+        item->setBrush(brush);
+}
+
+void GraphicsScene::setShapeOpacity(Item *item, qreal opacity)
+{
+    if (item)
+        item->setOpacity(opacity);
+}
+
+void GraphicsScene::setShapePolygon(Item *item, const QPolygonF &polygon)
+{
+    auto *shape = item && item->type() == Item::PolygonItem ? dynamic_cast<PolygonShape *>(item) : nullptr;
+    if (!shape)
+        return;
+    shape->setPolygon(polygon);
+    setItemHandles();
+}
+
+void GraphicsScene::setShapeLine(Item *item, const QLineF &line)
+{
+    const bool isLine = item && (item->type() == Item::LineItem || item->type() == Item::ArrowLineItem);
+    if (auto *shape = isLine ? dynamic_cast<LineShape *>(item) : nullptr)
+        shape->setLine(line);
+    setItemHandles();
+}
+
+void GraphicsScene::setShapeRotateAngle(Item *item, qreal angle, QPointF pos)
+{
+    if (item) {
+        item->setRotation(angle);
+        item->setPos(pos);
+    }
+    setItemHandles();
+    update();
+}
+
+void GraphicsScene::setShapeZOrder(Item *item, qreal z)
+{
+    if (item)
+        item->setZValue(z);
+}
+
+void GraphicsScene::moveShape(Item *item, QPointF pos)
+{
+    if (!item)
+        return;
+    item->setPos(pos);
+    setItemHandles();
+}
+
+void GraphicsScene::setShapeStyle(Item *item, int style)
+{
+    if (item)
+        item->setStyle(Item::EItemStyle(style));
+}
+
+void GraphicsScene::setShapeClosed(Item *item, bool closed)
+{
+    auto *shape = item && item->type() == Item::PolygonItem ? dynamic_cast<PolygonShape *>(item) : nullptr;
+    if (!shape)
+        return;
+    shape->setClosed(closed);
+    if (QGraphicsItem *g = graphicsOf(item))
+        g->update();
+}
+
+void GraphicsScene::mirrorShapeHorizontal(Item *item)
+{
+    if (item)
+        item->mirrorHorizontal();
+}
+
+void GraphicsScene::mirrorShapeVertical(Item *item)
+{
+    if (item)
+        item->mirrorVertical();
+}
+
+void GraphicsScene::restoreItemHandles() {}
+void GraphicsScene::setItemHandles() {}
+void GraphicsScene::deleteItemHandles() {}
+void GraphicsScene::createItemHandles() {}
+void GraphicsScene::hideItemHandles() {}
+
+void GraphicsScene::selectAll()
+{
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *g : all)
+        g->setSelected(true);
+}
+
+// --- Background ---
+
+QString GraphicsScene::backgroundStyleName(int style)
+{
+    return style >= Stretched && style <= NotScaled ? QString::fromLatin1(kStyleNames[style]) : QString();
+}
+
+int GraphicsScene::backgroundStyleFromName(const QString &name)
+{
+    for (int style = Stretched; style <= NotScaled; ++style) {
+        if (name == QLatin1String(kStyleNames[style]))
+            return style;
+    }
+    return Scaled;
+}
+
+QPixmap GraphicsScene::decodeBackground() const
+{
+    WbImageStore *store = m_workbook ? m_workbook->imageStore() : nullptr;
+    return store ? QPixmap::fromImage(store->picture(m_backgroundImageId)) : QPixmap();
+}
+
+QPixmap GraphicsScene::preparedBackground(const QPixmap &picture, const QSize &slideSize,
+                                          Qt::TransformationMode scaledMode) const
+{
+    // The slide rect comes from the participants too: a slide absurdly large must not make every
+    // client scale a picture to gigabytes.
+    const QSize target = slideSize.boundedTo(QSize(MaxBackgroundSide, MaxBackgroundSide));
+    if (picture.isNull() || target.isEmpty())
+        return picture;
+    switch (m_backgroundStyle) {
+    case Scaled:
+        return picture.scaled(target, Qt::KeepAspectRatio, scaledMode);
+    case Stretched:
+        return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    default:
+        return picture;
+    }
+}
+
+void GraphicsScene::loadBackgroundImage(int imageId)
+{
+    m_backgroundImageId = imageId;
+    const QPixmap picture = decodeBackground();
+    if (!picture.isNull()) {
+        m_backgroundPixmap = preparedBackground(picture, pixelSize(sceneRect().size()), Qt::SmoothTransformation);
+    } else if (m_backgroundImageUrl.isEmpty()) {
+        m_backgroundPixmap = QPixmap();
+    }
+    // With a cloud address the old picture stays until the new one arrives.
+    update();
+    if (m_owner)
+        m_owner->RequestQmlViewUpdate();
+}
+
+void GraphicsScene::setBackgroundImageStyle(int style)
+{
+    m_backgroundStyle = style;
+    loadBackgroundImage(m_backgroundImageId);
+    update();
+}
+
+void GraphicsScene::setBackgroundRect(QRectF rect)
+{
+    if (!isUsableSlideRect(rect))
+        return;
+    loadBackgroundImage(m_backgroundImageId);
+    setSceneRect(rect);
+}
+
+void GraphicsScene::sceneRectChanged(const QRectF &rect)
+{
+    if (m_backgroundImageId >= 0) {
+        if (m_workbook) {
+            const QPixmap picture = decodeBackground();
+            m_backgroundPixmap = preparedBackground(picture, pixelSize(rect.size()), Qt::FastTransformation);
+        }
+        update();
+    }
+    if (GraphicsView *view = firstView())
+        view->setSceneRect(rect);
+}
+
+void GraphicsScene::setBackgroundImage(const QPixmap &picture, const QString &path)
+{
+    const QSize slide = pixelSize(sceneRect().size());
+    if (picture.width() > slide.width() || picture.height() > slide.height()) {
+        QMessageBox box(QMessageBox::Question, tr("Slide not large enough"),
+                        tr("The pasted contents are larger than the slide.\n Do you want to enlarge the slide to "
+                           "fit the contents\n or scale the contents to fit the slide?"),
+                        QMessageBox::NoButton);
+        QPushButton *enlarge = box.addButton(tr("Enlarge Slide"), QMessageBox::AcceptRole);
+        QPushButton *scale = box.addButton(tr("Scale Contents"), QMessageBox::RejectRole);
+        box.setDefaultButton(enlarge);
+        box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
+        Kr::dialogSeam()->exec(&box);
+        if (box.clickedButton() == enlarge)
+            new SetBackgroundRectCommand(this, sceneRect(), QRectF(QPointF(0, 0), picture.size()), true, -1);
+        else if (box.clickedButton() == scale)
+            new SetBackgroundImageStyleCommand(this, Scaled, true, -1);
+    }
+    int imageId = -1;
+    if (m_owner) {
+        imageId = path.isEmpty() ? m_owner->addPicture(workbookId(), m_sceneId, picture)
+                                 : m_owner->addPictureFromFile(workbookId(), m_sceneId, path);
+    }
+    new SetBackgroundImageCommand(this, imageId, true, -1, true);
+    if (m_owner)
+        m_owner->updateActions();
+}
+
+// --- View state ---
+
+void GraphicsScene::setSnapToGrid(bool on)
+{
+    m_snapToGrid = on;
+    update();
+}
+
+void GraphicsScene::setGridVisible(bool on)
+{
+    m_gridVisible = on;
+    update();
+}
+
+void GraphicsScene::setToolBrush(const QBrush &brush, int style)
+{
+    m_currentBrush = brush;
+    m_currentBrushStyle = style;
+}
+
+void GraphicsScene::setCurrentTool(int tool, int style)
+{
+    m_currentTool = tool;
+    m_currentToolStyle = style;
+}
+
+int GraphicsScene::snapToGrid(int value, int grid)
+{
+    if (grid <= 0)
+        return value;
+    const int r = value % grid;
+    if (r >= grid / 2)
+        value += 5;
+    return grid * (value / grid);
+}
+
+void GraphicsScene::setZoom(qreal factor)
+{
+    GraphicsView *view = firstView();
+    const bool scaled = factor != 1 && factor >= MinZoom && factor <= MaxZoom;
+    if (view) {
+        view->resetTransform();
+        if (scaled)
+            view->scale(factor, factor);
+    }
+    m_zoom = scaled ? factor : 1.0;
+    if (view) {
+        view->setSceneRect(sceneRect());
+        view->centerOn(0, 0);
+    }
+}
+
+void GraphicsScene::slotCurrentToolChanged(Item::EItem tool, Item::EItemStyle)
+{
+    if (GraphicsView *view = firstView()) {
+        if (tool == Item::SelectTool) {
+            view->setDragMode(QGraphicsView::RubberBandDrag);
+        } else {
+            view->setDragMode(QGraphicsView::NoDrag);
+            clearSelection();
+        }
+    }
+    if (m_owner)
+        m_owner->RequestQmlViewUpdate();
+}
+
+// --- Painting and rendering ---
+
+void GraphicsScene::drawBackground(QPainter *painter, const QRectF &)
+{
+    if (m_backgroundPixmap.isNull())
+        return;
+    const QRectF slide = sceneRect();
+    const QSizeF size = m_backgroundPixmap.size();
+    switch (m_backgroundStyle) {
+    case Stretched:
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter->drawPixmap(slide, m_backgroundPixmap, QRectF(QPointF(0, 0), size));
+        painter->restore();
+        break;
+    case Tiled:
+        painter->drawTiledPixmap(slide, m_backgroundPixmap);
+        break;
+    case Centered:
+    case Scaled: {
+        const QPointF c = slide.center();
+        painter->drawPixmap(qRound(c.x() - size.width() / 2), qRound(c.y() - size.height() / 2), m_backgroundPixmap);
+        break;
+    }
+    case NotScaled:
+        painter->drawPixmap(int(slide.left()), int(slide.top()), m_backgroundPixmap);
+        break;
+    default:
+        break;
+    }
+}
+
+void GraphicsScene::drawForeground(QPainter *painter, const QRectF &exposed)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    const QRectF slide = sceneRect();
+    if (m_gridVisible) {
+        painter->setOpacity(0.65);
+        painter->setPen(QPen(m_snapToGrid ? Qt::green : Qt::gray, 0, Qt::DotLine));
+        const QSize slideSize = pixelSize(sceneRect().size());
+        const int w = slideSize.width();
+        const int h = slideSize.height();
+        for (int x = 0; x <= w - 6; x += 10)
+            painter->drawLine(x, 0, x, h - 7);
+        for (int y = 0; y <= h - 6; y += 10)
+            painter->drawLine(0, y, w - 6, y);
+    }
+    painter->setOpacity(1);
+    painter->setBrush(Qt::lightGray);
+    painter->setPen(Qt::lightGray);
+    painter->drawRect(QRectF(slide.topRight(), exposed.bottomRight()));
+    painter->drawRect(QRectF(slide.bottomLeft(), exposed.bottomRight()));
+
+    const QPointF tr = slide.topRight();
+    const QPointF br = slide.bottomRight();
+    const QPointF bl = slide.bottomLeft();
+    painter->setPen(QPen(QColor(50, 50, 50), 1.5));
+    painter->drawLine(tr, br);
+    painter->drawLine(bl, br);
+    painter->setPen(QPen(QColor(100, 100, 100), 1));
+    painter->drawLine(tr + QPointF(1.5, 3.5), br + QPointF(1.5, 1.5));
+    painter->drawLine(bl + QPointF(3.5, 1.5), br + QPointF(1.5, 1.5));
+    painter->setPen(QPen(QColor(150, 150, 150), 1));
+    painter->drawLine(tr + QPointF(2.5, 3.5), br + QPointF(2.5, 2.5));
+    painter->drawLine(bl + QPointF(3.5, 2.5), br + QPointF(2.5, 2.5));
+
+    const bool showPointers = m_owner && (m_owner->isPresenter() || (m_workbook && m_workbook->isSharedWorkbook()));
+    if (showPointers) {
+        const QMap<QString, ItemInfo> pointers = m_owner->pointers();
+        for (const ItemInfo &p : pointers) {
+            const QPointF at = p.position();
+            if (at == QPointF(0, 0))
+                continue;
+            painter->drawImage(QRectF(at, at + QPointF(24, 24)), m_pointerImage);
+            if (m_owner->showPointerNames())
+                painter->drawText(at + QPointF(0, 30), p.name());
+        }
+    }
+    painter->restore();
+}
+
+void GraphicsScene::wheelEvent(QGraphicsSceneWheelEvent *event)
+{
+    if (event->modifiers() != Qt::ControlModifier || !m_owner) {
+        QGraphicsScene::wheelEvent(event);
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        m_owner->removeLastZoomItem();
+    QString text = m_owner->zoomText();
+    text.remove(QLatin1Char('%'));
+    bool ok = false;
+    int current = text.toInt(&ok, 10);
+    if (!ok)
+        current = 0;
+    const int count = m_owner->zoomCount();
+    int index = 3;
+    if (event->delta() > 0) {
+        for (int i = 0; i < count; ++i) {
+            index = i;
+            if (m_owner->zoomItemData(i).toInt() > current)
+                break;
+        }
+    } else if (event->delta() < 0) {
+        for (int i = count - 1; i >= 0; --i) {
+            index = i;
+            if (m_owner->zoomItemData(i).toInt() < current)
+                break;
+        }
+    }
+    m_owner->setZoomIndex(index);
+    if (GraphicsView *view = firstView())
+        view->centerOn(event->scenePos());
+    m_owner->addZoomItem(tr("Width"), QVariant());
+    m_owner->addZoomItem(tr("Height"), QVariant());
+    m_owner->addZoomItem(tr("Window"), QVariant());
+    event->accept();
+}
+
+QRect GraphicsScene::contentsRect() const
+{
+    int right = 24;
+    int bottom = 16;
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *g : all) {
+        const QRect r = g->boundingRect().toRect();
+        right = qMax(right, r.right() + int(g->pos().x()));
+        bottom = qMax(bottom, r.bottom() + int(g->pos().y()));
+    }
+    return QRect(0, 0, right, bottom);
+}
+
+QPixmap GraphicsScene::renderToPixmap()
+{
+    QPixmap pixmap(pixelSize(sceneRect().size()));
+    if (pixmap.isNull())
+        return pixmap;
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    render(&painter, QRectF(pixmap.rect()), sceneRect(), Qt::KeepAspectRatio);
+    return pixmap;
+}
+
+QByteArray GraphicsScene::getThumbnailArray()
+{
+    QByteArray bytes;
+    const QPixmap pixmap = renderToPixmap();
+    if (pixmap.isNull())
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    pixmap.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(&buffer, "png");
+    return bytes;
+}
+
+} // namespace KR

@@ -1,0 +1,172 @@
+// A slide's history and info: what GraphicsScene writes to replay the slide elsewhere, and how it
+// takes the info map a workbook file or a presenter sent.
+
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/commands/commandid.h"
+#include "whiteboard/commands/commandkeys.h"
+#include "graphicsscene.h"
+#include "graphicsview.h"
+#include "sharedwhiteboard.h"
+#include "undostack.h"
+#include "whiteboard/commands/unknowncommand.h"
+
+#include "whiteboard/items/item.h"
+#include "whiteboard/network/wbnetworkimpl.h"
+
+#include <QtWidgets/QGraphicsItem>
+
+namespace KR {
+
+namespace {
+
+constexpr int TextType = 4;
+constexpr int ImageType = 3;
+
+const AbstractCommand *commandAt(UndoStack *stack, int i)
+{
+    return static_cast<const AbstractCommand *>(stack->command(i));
+}
+
+Item *itemOf(const AbstractCommand *command)
+{
+    auto *shape = dynamic_cast<const ShapeCommand *>(command);
+    return shape ? shape->item() : nullptr;
+}
+
+// Moves, rects and pens are carried by the shape's own map in a compressed history.
+bool alwaysLeftOutWhenCompressed(int commandId)
+{
+    return commandId == MoveShapeCommandId || commandId == SetShapeRectCommandId || commandId == SetShapePenCommandId;
+}
+
+bool isSlideCommand(int commandId)
+{
+    return commandId == SetBackgroundImageCommandId || commandId == SetBackgroundImageStyleCommandId
+        || commandId == SetBackgroundRectCommandId;
+}
+
+} // namespace
+
+QVector<bool> GraphicsScene::historyPlan(bool compressed)
+{
+    const int count = m_undoStack->count();
+    QVector<bool> written(count, true);
+    for (int i = 0; i < count; ++i) {
+        const AbstractCommand *command = commandAt(m_undoStack, i);
+        if (dynamic_cast<const UnknownCommand *>(command))
+            continue;
+        const int id = command->id();
+        Item *item = itemOf(command);
+        if (id == AddShapeCommandId) {
+            if (!item) {
+                written[i] = false;
+                continue;
+            }
+            // The mark on the item tells its later commands.
+            const bool omitted = compressed && !dynamic_cast<QGraphicsItem *>(item)->scene();
+            item->setOmittedFromHistory(omitted);
+            written[i] = !omitted;
+        } else if (id == SetShapeTextCommandId && (!item || item->type() != TextType)) {
+            written[i] = false;
+        } else if (id < AddShapeCommandId || id > SetShapeStyleCommandId || isSlideCommand(id)) {
+            written[i] = true;
+        } else if (compressed) {
+            written[i] = !alwaysLeftOutWhenCompressed(id) && !(item && item->isOmittedFromHistory());
+        }
+    }
+    return written;
+}
+
+int GraphicsScene::writtenUndoIndex(int index, bool compressed)
+{
+    const QVector<bool> written = historyPlan(compressed);
+    int kept = 0;
+    for (int i = 0; i < index && i < written.size(); ++i)
+        kept += written.at(i) ? 1 : 0;
+    return index < 0 ? index : kept;
+}
+
+bool GraphicsScene::writeHistory(WbNetworkImpl *sink, quint16 workbookId, bool compressed)
+{
+    const auto debug = [this](const QString &text) {
+        if (m_owner)
+            m_owner->SlotEmitDebugLogMessage(text, true);
+    };
+    debug(QStringLiteral("workbook saving: sheet id = %1").arg(m_sceneId));
+    const QVector<bool> written = historyPlan(compressed);
+    const quint16 slide = quint16(m_sceneId);
+    bool result = true;
+    int position = 0;
+    for (int i = 0; i < written.size(); ++i) {
+        if (!written.at(i))
+            continue;
+        const AbstractCommand *command = commandAt(m_undoStack, i);
+        const int id = command->id();
+        ++position;
+        debug(QStringLiteral("workbook saving: command id: %1, stack pos: %2").arg(id).arg(position));
+        if (dynamic_cast<const UnknownCommand *>(command)) {
+            result = sink->sendCommand(workbookId, slide, command->itemId(), position, command->parameterMap());
+            continue;
+        }
+        if (id == AddShapeCommandId) {
+            debug(QStringLiteral("workbook saving: entering AddShapeCommand, item is null: false"));
+            const QVariantMap map = command->messageMap();
+            Item *item = itemOf(command);
+            if (item->type() == ImageType) {
+                debug(QStringLiteral("workbook saving: entering LinkImageToSlide"));
+                sink->sendImageLink(workbookId, slide, quint16(map.value(CommandKey::backgroundImageId()).toInt()),
+                                    true);
+            }
+            result = sink->sendCommand(workbookId, slide, command->messageItem(), position, map);
+            continue;
+        }
+        QVariantMap map = command->parameterMap();
+        const QVariantMap own = command->messageMap();
+        for (auto it = own.constBegin(); it != own.constEnd(); ++it)
+            map.insert(it.key(), it.value());
+        const bool slideCommand = isSlideCommand(id);
+        const quint16 commandSlide = slideCommand && command->scene() ? quint16(command->scene()->sceneId()) : slide;
+        result = sink->sendCommand(workbookId, commandSlide, slideCommand ? -1 : command->messageItem(), position, map);
+        if (id == SetBackgroundImageCommandId) {
+            const int imageId = map.value(CommandKey::backgroundImageId()).toInt();
+            // Clearing the background uses no picture.
+            if (imageId >= 0)
+                sink->sendImageLink(workbookId, commandSlide, quint16(imageId), true);
+        }
+    }
+    if (!m_backgroundImageUrl.isEmpty()) {
+        const QVariantMap address{{CommandKey::commandId(), int(BackgroundImageAddressId)},
+                                  {CommandKey::imageUrl(), m_backgroundImageUrl},
+                                  {CommandKey::imageExpiry(), m_backgroundImageExpiry}};
+        result = sink->sendCommand(workbookId, slide, -1, position, address);
+    }
+    debug(QStringLiteral("workbook saving: entering MoveToStackPosition"));
+    sink->sendUndoIndex(workbookId, slide, writtenUndoIndex(m_undoStack->index(), compressed), false);
+    return result;
+}
+
+void GraphicsScene::applySlideInfo(int workbookId)
+{
+    const QVariantMap &info = m_slideInfo;
+    GraphicsView *view = firstView();
+    if (view)
+        view->setPosition(info.value(QStringLiteral("position"), 0).toInt());
+    const QRectF rect = info.value(QStringLiteral("slideRect")).toRectF();
+    if (!rect.isNull())
+        setBackgroundRect(rect);
+    if (info.contains(QStringLiteral("name"))) {
+        const QString name = info.value(QStringLiteral("name")).toString();
+        if (view)
+            view->setName(name);
+        if (m_owner)
+            m_owner->setSlideName(workbookId, m_sceneId, name, true);
+    }
+    const int undoIndex = info.value(QStringLiteral("undoIndex"), 0).toInt();
+    if (undoIndex >= 0) {
+        m_undoStack->setIndex(undoIndex);
+        m_savedUndoIndex = m_undoStack->index();
+    }
+    m_undoStack->setHistoryMode(info.value(QStringLiteral("undoIndexLimit"), -1).toInt());
+}
+
+} // namespace KR
