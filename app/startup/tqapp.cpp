@@ -252,7 +252,7 @@ void tqApp::exitApplication(const QString &reason)
 void tqApp::terminate()
 {
     // Whoever sent the signal waits for the end: a call is left as it is, not asked about.
-    KrMainWindowOps *ops = mainWindowOps();
+    ITqAppHost *ops = mainWindowOps();
     if (ops && ops->isInCall()) {
         KrLog::log(QStringLiteral("App: SIGTERM during a call: leaving it"), 0);
         ops->endCallForExit();
