@@ -63,11 +63,9 @@ void tq4::Initialize(const QString &message, const QStringList &arguments, bool 
     QCoreApplication::setApplicationName(QStringLiteral("TQ5"));
     m_initialMessage = message;
     m_restarted = restarted;
-    if (m_app) {
+    // The application's messages reach the window through the hub's wiring (wiring/).
+    if (m_app)
         m_app->setMainWindow(this);
-        connect(m_app, &QtSingleApplication::messageReceived, this, &tq4::SlotBrowserDial);
-        connect(m_app, &tqApp::SignalTq4Exit, this, &tq4::SlotActionExit);
-    }
     // Links and workbooks open in this client; Uninstall learns from the record what to remove.
     KrWin::registerProtocol(QStringLiteral("corvaview"), QStringLiteral("CorvaView Dialer"), KrState::exePath());
     KrWin::registerUninstall(QStringLiteral("corvaview"), KrState::exeDir(), KrState::exeName(),

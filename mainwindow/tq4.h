@@ -1,14 +1,15 @@
 #pragma once
-// tq4: the client's main window and hub. This holds what start-up, the log and the application
-// core call; the window's form, docks and meeting logic join later.
+// tq4: the client's main window: its form, actions, menus and window states, and what start-up,
+// the log and the application core call. The meeting's state and logic live in meeting/, the
+// adaptors for other libraries in hosts/, the connects in wiring/; MainWindowParts builds them.
 
 #include <QtWidgets/QMainWindow>
 
-#include "app/startup/krmainwindowops.h"
+#include "app/startup/itqapphost.h"
 
 class tqApp;
 
-class tq4 : public QMainWindow, public KrMainWindowOps
+class tq4 : public QMainWindow, public ITqAppHost
 {
     Q_OBJECT
 public:
@@ -23,7 +24,7 @@ public:
     // The multi-line system-information text that heads every log.
     static QString SystemInformationText(const QString &lineEnd);
 
-    // KrMainWindowOps: the call state comes from the state store.
+    // ITqAppHost: the call state comes from the state store.
     bool confirmDisconnect(const QString &question, bool closing) override;
     bool isInCall() const override;
     void endCallForExit() override;

@@ -9,21 +9,18 @@
 #include "app/diagnostics/crashreport.h"
 #include "app/diagnostics/crashreportarchive.h"
 #include "app/core/logwindow.h"
-#include "app/core/pref.h"
 #include "app/core/skin.h"
 #include "app/startup/tqapp.h"
+#include "app/core/krresult.h"
 #include "mainwindow/clientversion.h"
-#include "mainwindow/tq4.h"
+#include "mainwindow/hosts/hosts.h"
+#include "mainwindow/mainwindowparts.h"
 #include "panels/krprogressbar.h"
 #include "panels/krstyle.h"
-#include "preferences/isetupmainwindow.h"
 #include "preferences/setup.h"
-#include "preferences/updater/krupdater.h"
-#include "preferences/updater/krupdaterhost.h"
 #include "service/krconnection.h"
 #include "service/krproxylist.h"
 #include "service/xps.h"
-#include "service/xpshost.h"
 #include "telephony/tqphone.h"
 
 #include <QtCore/QCoreApplication>
@@ -96,51 +93,18 @@ void installStateHooks()
     };
 }
 
-// What the updater asks of the main window.
-class MainWindowUpdaterHost : public KrUpdaterHost
-{
-public:
-    QString clientVersion() override { return ClientVersion(); }
-    bool isInCall() override
-    {
-        const tq4 *window = tq4::existing();
-        return window && window->isInCall();
-    }
-    bool promptDisconnectAndClose() override
-    {
-        tq4 *window = tq4::existing();
-        return !window
-            || window->confirmDisconnect(
-                QCoreApplication::translate("tq4", "Disconnect from Call and Close Application?"), true);
-    }
-    QWidget *mainWindow() override { return tq4::existing(); }
-};
-
-// The versions the web service names decide whether an update is required.
-class ClientXpsHost : public XpsHost
-{
-public:
-    void setServerVersions(const QString &minimum, const QString &recommended) override
-    {
-        KrUpdater::instance()->setVersionRequirements(minimum, recommended);
-    }
-};
-
-// The preferences ask the updater after a validation; the main window's other parts join later.
-class SetupUpdaterWindow : public ISetupMainWindow
-{
-public:
-    bool isUpdateRequired() override { return KrUpdater::instance()->isUpdateRequired(); }
-    void checkForUpdate() override { KrUpdater::instance()->checkForUpdate(false); }
-};
-
-MainWindowUpdaterHost g_updaterHost;
 ClientXpsHost g_xpsHost;
-SetupUpdaterWindow g_setupWindow;
+// Everything of the main window's life, from createMainWindow to deleteMainWindow.
+std::unique_ptr<MainWindowParts> g_parts;
 
 void installLogProgressWindow()
 {
-    LogWindow::setProgressWindowFactory([]() -> QObject * { return new KrProgressBar(nullptr); });
+    LogWindow::setProgressWindowFactory([](LogWindow *log) -> QObject * {
+        auto *bar = new KrProgressBar(nullptr);
+        QObject::connect(bar, &KrProgressBar::SignalFileComplete, log, &LogWindow::SlotFileComplete,
+                         Qt::QueuedConnection);
+        return bar;
+    });
 }
 
 } // namespace
@@ -168,39 +132,24 @@ int main(int argc, char *argv[])
     s.setThreadName = [](const char *name) { KrWin::setThreadName(name); };
     s.createPhone = [] { return tqphone::instance() != nullptr; };
     s.createMainWindow = [] {
-        tq4 *window = tq4::FactoryCreate(g_app.get());
-        if (!window)
+        KrResult<std::unique_ptr<MainWindowParts>> parts =
+            MainWindowParts::build({g_app.get(), KrProxyList::instance()});
+        if (!parts) {
+            KrLog::log(QStringLiteral("tq4: no main window: %1").arg(parts.errorText()), 0);
             return false;
-        // The preferences dialog registers every preference with its default; it lives as long
-        // as the window and asks for proxy credentials on a 407.
-        auto *setup = new Setup(window);
-        setup->setMainWindow(&g_setupWindow);
-        setup->initializeDialog();
-        setup->loadAccountProfiles();
-        QObject::connect(KrProxyList::instance(), &KrProxyList::SignalPromptForCredentials, setup,
-                         &Setup::SlotPromptForCredentials);
-        QObject::connect(setup, &Setup::SignalPromptHasNewCredentials, KrProxyList::instance(),
-                         &KrProxyList::SlotPromptHasNewCredentials);
+        }
+        g_parts = std::move(parts).value();
         return true;
     };
     s.installStyle = [] { QApplication::setStyle(new KrStyle); };
     s.initializeMainWindow = [](const QString &message, const QStringList &arguments, bool restarted) {
-        tq4::existing()->Initialize(message, arguments, restarted);
-        KrUpdater::setHost(&g_updaterHost);
-        KrUpdater::instance()->initialize();
-        KrUpdater::instance()->createCheckTimer();
+        g_parts->initialize(message, arguments, restarted);
         // After the log window has opened its file (queued by the initialisation).
         QTimer::singleShot(0, &attachLogToCrashReports);
     };
     s.exec = [] { return QApplication::exec(); };
 
-    s.deleteMainWindow = [] {
-        KrUpdater::deleteInstance();
-        KrUpdater::setHost(nullptr);
-        delete tq4::existing();
-        // The preference registrations belong to the preferences dialog, which leaves with the window.
-        Pref::clearAll();
-    };
+    s.deleteMainWindow = [] { g_parts.reset(); };
     s.deletePhone = [] { delete tqphone::existing(); };
     s.deleteProxyList = [] { delete KrProxyList::instance(); };
     s.destroyApplication = [] { g_app.reset(); };

@@ -71,13 +71,8 @@ LogWindow::LogWindow(QWidget *parent)
         Kr::makePrivateFile(logs.filePath(name));
     connect(this, &LogWindow::SignalAddMessage, this, &LogWindow::SlotAddMessage, Qt::QueuedConnection);
     connect(m_ui->btnClear, &QPushButton::clicked, this, &LogWindow::SlotPressedClear, Qt::QueuedConnection);
-    if (g_progressFactory) {
-        m_progress.reset(g_progressFactory());
-        // The progress window belongs to a later subsystem: joined by signature.
-        if (m_progress && m_progress->metaObject()->indexOfSignal("SignalFileComplete(bool,QString,QString,bool)") >= 0)
-            connect(m_progress.get(), SIGNAL(SignalFileComplete(bool, QString, QString, bool)), this,
-                    SLOT(SlotFileComplete(bool, QString, QString, bool)), Qt::QueuedConnection);
-    }
+    if (g_progressFactory)
+        m_progress.reset(g_progressFactory(this));
 }
 
 LogWindow::~LogWindow()

@@ -32,8 +32,10 @@ public:
     using InfoProvider = std::function<QString(const QString &lineEnd)>;
     using Uploader = std::function<void(const LogUpload &)>;
     using Clock = std::function<QDateTime()>;
-    // Makes the window's own transfer progress window (a top-level window without owner).
-    using ProgressFactory = std::function<QObject *()>;
+    // Makes the window's own transfer progress window (a top-level window without owner) for that
+    // log window, and joins the end of a transfer to its SlotFileComplete (queued): the factory
+    // knows the progress window's class, this library does not.
+    using ProgressFactory = std::function<QObject *(LogWindow *log)>;
 
     static LogWindow *instance(QWidget *parent = nullptr);
     // The existing window or null; never creates one.

@@ -2,7 +2,7 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "app/core/krlog.h"
-#include "app/desktop/krtraymainwindow.h"
+#include "app/desktop/isystemtrayhost.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QAction>
@@ -75,18 +75,10 @@ QAction *KrSystemTray::addEntry(const char *text, void (KrSystemTray::*slot)())
     return action;
 }
 
-int KrSystemTray::attach(QObject *mainWindow)
+int KrSystemTray::attachTo(QObject *mainObject, ISystemTrayHost *mainWindow)
 {
-    KrTrayMainWindow *ops = qobject_cast<KrTrayMainWindow *>(mainWindow);
-    if (!ops)
-        return -1;
-    m_mainObject = mainWindow;
-    m_mainWindow = ops;
-    connect(mainWindow, SIGNAL(SignalIsMinimized(bool)), this, SLOT(slotTq4IsMinimized(bool)));
-    connect(mainWindow, SIGNAL(SignalConnectedCall(bool)), this, SLOT(slotTq4ConnectedCall(bool)));
-    connect(mainWindow, SIGNAL(SignalMyStatusPresenter(bool, bool, bool)), this,
-            SLOT(slotTq4MyStatusPresenter(bool, bool, bool)));
-    connect(mainWindow, SIGNAL(SignalAccountValidation(bool, bool)), this, SLOT(slotTq4AccountValidation(bool, bool)));
+    m_mainObject = mainObject;
+    m_mainWindow = mainWindow;
     slotTq4IsMinimized(m_mainWindow->isMinimizedToTray());
     slotTq4ConnectedCall(m_mainWindow->IsConnectedCall());
     return 0;

@@ -6,7 +6,10 @@
 #include <QtWidgets/QSystemTrayIcon>
 #include <QtWidgets/QWidget>
 
-class KrTrayMainWindow;
+#include <type_traits>
+
+#include "app/desktop/isystemtrayhost.h"
+
 class QAction;
 class QMenu;
 
@@ -17,8 +20,12 @@ public:
     explicit KrSystemTray(QWidget *mainWindow);
     ~KrSystemTray() override;
 
-    // mainWindow implements KrTrayMainWindow; answers 0, or -1 when it does not.
-    int attach(QObject *mainWindow);
+    // The main window: a QObject implementing ISystemTrayHost, whose class declares the signals
+    // SignalIsMinimized(bool), SignalConnectedCall(bool), SignalMyStatusPresenter(bool, bool, bool)
+    // and SignalAccountValidation(bool, bool). The caller knows that class, so the compiler checks
+    // the connections. Answers 0, or -1 without a window.
+    template<class Window>
+    int attach(Window *mainWindow);
     void detach();
 
     int showMessage(QSystemTrayIcon::MessageIcon icon, int seconds, const QString &title, const QString &text);
@@ -54,10 +61,11 @@ public slots:
     void slotActionPresentationResume();
 
 private:
+    int attachTo(QObject *mainObject, ISystemTrayHost *mainWindow);
     QAction *addEntry(const char *text, void (KrSystemTray::*slot)());
 
     QObject *m_mainObject = nullptr;
-    KrTrayMainWindow *m_mainWindow = nullptr;
+    ISystemTrayHost *m_mainWindow = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QMenu *m_menu = nullptr;
     QMenu *m_hostMenu = nullptr;
@@ -73,3 +81,18 @@ private:
     QAction *m_presentationResume = nullptr;
     QAction *m_exit = nullptr;
 };
+
+template<class Window>
+int KrSystemTray::attach(Window *mainWindow)
+{
+    static_assert(std::is_base_of<QObject, Window>::value && std::is_base_of<ISystemTrayHost, Window>::value,
+                  "the tray's main window is a QObject implementing ISystemTrayHost");
+    if (!mainWindow)
+        return -1;
+    connect(mainWindow, &Window::SignalIsMinimized, this, &KrSystemTray::slotTq4IsMinimized);
+    connect(mainWindow, &Window::SignalConnectedCall, this, &KrSystemTray::slotTq4ConnectedCall);
+    connect(mainWindow, &Window::SignalMyStatusPresenter, this,
+            QOverload<bool, bool, bool>::of(&KrSystemTray::slotTq4MyStatusPresenter));
+    connect(mainWindow, &Window::SignalAccountValidation, this, &KrSystemTray::slotTq4AccountValidation);
+    return attachTo(mainWindow, mainWindow);
+}

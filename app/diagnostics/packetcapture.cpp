@@ -45,7 +45,7 @@ long PacketCapture::loadLibrary()
 }
 
 long PacketCapture::start(const QHostAddress &localAddress, const QString &filter, const QString &captureFile,
-                          kruint32 packetLimit, QObject *receiver)
+                          kruint32 packetLimit, IPacketCaptureReceiver *receiver)
 {
     if (isRunning()) {
         fail(QStringLiteral("a capture is already running"));
@@ -56,6 +56,7 @@ long PacketCapture::start(const QHostAddress &localAddress, const QString &filte
     m_captureFile = captureFile;
     m_limit = packetLimit;
     m_receiver = receiver;
+    m_receiverContext = receiver ? receiver->packetCaptureContext() : nullptr;
     const long result = loadLibrary();
     if (result >= 0)
         QThread::start();
@@ -108,23 +109,22 @@ void PacketCapture::run()
 
 void PacketCapture::connectReceiver(bool on)
 {
-    QObject *receiver = m_receiver.data();
-    if (!receiver)
+    for (const QMetaObject::Connection &c : qAsConst(m_receiverConnections))
+        disconnect(c);
+    m_receiverConnections.clear();
+    QObject *context = m_receiverContext.data();
+    if (!on || !context || !m_receiver)
         return;
-    if (on) {
-        connect(this, SIGNAL(SignalPacketCaptureStart(kruint32)), receiver, SLOT(SlotPacketCaptureStart(kruint32)),
-                Qt::QueuedConnection);
-        connect(this, SIGNAL(SignalPacketCaptureStop(kruint32, kruint32)), receiver,
-                SLOT(SlotPacketCaptureStop(kruint32, kruint32)), Qt::QueuedConnection);
-        connect(this, SIGNAL(SignalPacketCaptureProgress(kruint32)), receiver,
-                SLOT(SlotPacketCaptureProgress(kruint32)), Qt::QueuedConnection);
-    } else {
-        disconnect(this, SIGNAL(SignalPacketCaptureStart(kruint32)), receiver, SLOT(SlotPacketCaptureStart(kruint32)));
-        disconnect(this, SIGNAL(SignalPacketCaptureStop(kruint32, kruint32)), receiver,
-                   SLOT(SlotPacketCaptureStop(kruint32, kruint32)));
-        disconnect(this, SIGNAL(SignalPacketCaptureProgress(kruint32)), receiver,
-                   SLOT(SlotPacketCaptureProgress(kruint32)));
-    }
+    IPacketCaptureReceiver *r = m_receiver;
+    m_receiverConnections << connect(
+        this, &PacketCapture::SignalPacketCaptureStart, context, [r](kruint32 limit) { r->SlotPacketCaptureStart(limit); },
+        Qt::QueuedConnection);
+    m_receiverConnections << connect(
+        this, &PacketCapture::SignalPacketCaptureStop, context,
+        [r](kruint32 limit, kruint32 count) { r->SlotPacketCaptureStop(limit, count); }, Qt::QueuedConnection);
+    m_receiverConnections << connect(
+        this, &PacketCapture::SignalPacketCaptureProgress, context,
+        [r](kruint32 count) { r->SlotPacketCaptureProgress(count); }, Qt::QueuedConnection);
 }
 
 long PacketCapture::capture()

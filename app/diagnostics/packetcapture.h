@@ -1,10 +1,10 @@
 #pragma once
 // PacketCapture: records the traffic of the network device that holds the client's local address
 // into a capture file, on its own thread, through the packet-capture library loaded at run time.
-// Start, progress and stop reach a receiver's slots SlotPacketCaptureStart(kruint32),
-// SlotPacketCaptureProgress(kruint32) and SlotPacketCaptureStop(kruint32, kruint32), queued.
+// Start, progress and stop reach the receiver (IPacketCaptureReceiver), queued to its thread.
 // Capturing needs root or CAP_NET_RAW; without it the device does not open and lastError() says so.
 
+#include "app/diagnostics/ipacketcapturereceiver.h"
 #include "app/diagnostics/libpcap.h"
 
 #include <QtCore/QMutex>
@@ -13,8 +13,6 @@
 #include <QtNetwork/QHostAddress>
 
 #include <atomic>
-
-using kruint32 = quint32;
 
 class PacketCapture : public QThread, public LibPCap
 {
@@ -29,7 +27,7 @@ public:
     // Stores the arguments, loads the library and starts the capture thread; answers what
     // loadLibrary answered (E_FAIL also while a capture still runs). A limit of 0 captures until stopped.
     long start(const QHostAddress &localAddress, const QString &filter, const QString &captureFile,
-               kruint32 packetLimit, QObject *receiver);
+               kruint32 packetLimit, IPacketCaptureReceiver *receiver);
     // Stops a running capture, waits for its thread and unloads the library: 0 when it was
     // unloaded, 1 when it was not loaded.
     long unloadLibrary();
@@ -65,7 +63,10 @@ private:
     QString m_captureFile;
     std::atomic<kruint32> m_count{0};
     kruint32 m_limit = 500;
-    QPointer<QObject> m_receiver;
+    // Set by start() before the thread runs; used by the capture thread only.
+    IPacketCaptureReceiver *m_receiver = nullptr;
+    QPointer<QObject> m_receiverContext;
+    QList<QMetaObject::Connection> m_receiverConnections;
     mutable QMutex m_lock; // guards the two handles against a stop from another thread, and the error
     pcap_t *m_capture = nullptr;
     pcap_dumper_t *m_dump = nullptr;

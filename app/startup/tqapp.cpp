@@ -6,7 +6,7 @@
 #include "app/core/kr.h"
 #include "app/core/krwin.h"
 #include "app/instance/qtlocalpeer.h"
-#include "app/startup/krmainwindowops.h"
+#include "app/startup/itqapphost.h"
 #include "platform/krresult.h"
 #include "app/startup/krstate.h"
 #include "app/startup/krstateengine.h"
@@ -136,9 +136,9 @@ QWidget *tqApp::mainWindow() const
     return m_mainWindow.data();
 }
 
-KrMainWindowOps *tqApp::mainWindowOps() const
+ITqAppHost *tqApp::mainWindowOps() const
 {
-    return dynamic_cast<KrMainWindowOps *>(m_mainWindow.data());
+    return dynamic_cast<ITqAppHost *>(m_mainWindow.data());
 }
 
 long tqApp::dockAppBar(QWidget *widget, int edge, QRect &rect)
@@ -204,7 +204,7 @@ bool tqApp::loadTranslation(const QString &requested)
 
 bool tqApp::querySessionEnd()
 {
-    KrMainWindowOps *ops = mainWindowOps();
+    ITqAppHost *ops = mainWindowOps();
     if (!ops)
         return true;
     return ops->confirmDisconnect(QCoreApplication::translate("tqApp", "Disconnect from Call and Close Application?"),
@@ -223,7 +223,7 @@ void tqApp::commitData(QSessionManager &manager)
 
 bool tqApp::isInCall() const
 {
-    if (KrMainWindowOps *ops = mainWindowOps())
+    if (ITqAppHost *ops = mainWindowOps())
         return ops->isInCall();
     KrStateEngine *engine = KrStateEngine::existing();
     return engine && engine->event() && engine->isConnected(-1);
@@ -238,7 +238,7 @@ void tqApp::sessionEnded(const QString &reason)
 
 long tqApp::querySuspend()
 {
-    KrMainWindowOps *ops = mainWindowOps();
+    ITqAppHost *ops = mainWindowOps();
     const bool yes = !ops || ops->confirmDisconnect(
         QCoreApplication::translate("tqApp", "Disconnect from Call and Suspend?"), false);
     return yes ? 1 : BroadcastQueryDeny;
@@ -252,7 +252,7 @@ void tqApp::exitApplication(const QString &reason)
 void tqApp::terminate()
 {
     // Whoever sent the signal waits for the end: a call is left as it is, not asked about.
-    KrMainWindowOps *ops = mainWindowOps();
+    ITqAppHost *ops = mainWindowOps();
     if (ops && ops->isInCall()) {
         KrLog::log(QStringLiteral("App: SIGTERM during a call: leaving it"), 0);
         ops->endCallForExit();
@@ -264,7 +264,7 @@ void tqApp::handleMessage(const QString &message)
 {
     // The uninstaller asks a running client to leave with this text.
     if (message == QLatin1String("c:exit")) {
-        if (KrMainWindowOps *ops = mainWindowOps())
+        if (ITqAppHost *ops = mainWindowOps())
             ops->SlotActionExit();
         else
             exitApplication(QStringLiteral("c:exit"));

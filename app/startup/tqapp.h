@@ -15,7 +15,7 @@
 
 class HotKeyMgr;
 class KrDesktopEvents;
-class KrMainWindowOps;
+class ITqAppHost;
 class QSessionManager;
 
 class tqApp : public QtSingleApplication, public CAppBar
@@ -29,7 +29,7 @@ public:
     tqApp(int &argc, char **argv);
     ~tqApp() override;
 
-    // The main window may implement KrMainWindowOps; it is asked for confirmations and exit.
+    // The main window may implement ITqAppHost; it is asked for confirmations and exit.
     long setMainWindow(QWidget *mainWindow);
     int clearMainWindow();
     QWidget *mainWindow() const;
@@ -73,7 +73,7 @@ private:
     void registerMetaTypes();
     void exitApplication(const QString &reason);
     void commitData(QSessionManager &manager);
-    KrMainWindowOps *mainWindowOps() const;
+    ITqAppHost *mainWindowOps() const;
 
     QTimer m_deviceChangeTimer;
     QPointer<QWidget> m_mainWindow;

@@ -39,6 +39,21 @@ public:
     bool canPresent() const override { return true; }
     CActiveSession activeSession() const override { return {}; }
     long four11Lookup(const QString &, bool, const QString &, QObject *) override { return 0; }
+    bool isLocalPresenter() const override { return false; }
+    bool isPresentationGranted() const override { return false; }
+    QString localCallGuid() const override { return {}; }
+    QString presenterCallGuid() const override { return {}; }
+    void setParticipantMuted(CParticipant *, bool) override {}
+    void startPresentation() override {}
+    void stopPresentation() override {}
+    void grantControl(const QString &, bool) override {}
+    void grantPresentation(const QString &, bool) override {}
+    void grantMedia(const QString &, quint32, bool) override {}
+    void setShareClipboard(bool) override {}
+    void sendClientCommand(const QString &, const QString &, const QString &) override {}
+    void addModerator(const QString &) override {}
+    void removeModerator(const QString &) override {}
+    void zap(const QString &) override {}
 };
 
 QString guid(int n) { return QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0')); }

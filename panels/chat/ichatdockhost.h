@@ -1,27 +1,23 @@
 #pragma once
-// IChatDockHost: what the chat dock needs of the main window, the sharing client, the session
-// facade, the undocked chat panel and the notifier.
+// IChatDockHost: what the chat dock needs beyond the shared roles and chat sending: the local
+// commands, the session facade, the undocked chat panel and the notifier.
 
 #include <QtCore/QString>
 
-#include "service/cactivesession.h"
+#include "panels/chat/ichatsender.h"
+#include "panels/imeetingroles.h"
 
-class IChatDockHost
+class IChatDockHost : public virtual IMeetingRoles, public virtual IChatSender
 {
 public:
-    virtual ~IChatDockHost() = default;
-
     // --- Main window ---
-    // An empty call GUID sends to everyone.
-    virtual void sendChat(const QString &callGuid, const QString &text) = 0;
     // Runs a local command; negative on failure; the reply may stay empty.
     virtual long runLocalCommand(const QString &callGuid, const QString &command, QString *reply) = 0;
     // With an empty call GUID the reply is shown in the local chat.
     virtual void sendCommandReply(const QString &callGuid, const QString &reply) = 0;
     virtual bool isMainWindowActive() const = 0;
 
-    // --- Sharing client and session facade ---
-    virtual CActiveSession activeSession() const = 0;
+    // --- Session facade ---
     virtual bool isCurrentSessionOpen() const = 0;
 
     // --- Undocked text-chat panel ---

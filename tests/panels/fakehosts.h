@@ -10,6 +10,7 @@
 #include "panels/participants/iparticipantdockhost.h"
 #include "panels/participants/iparticipantmenuhost.h"
 
+// Serves both docks and the menu: each shared capability is answered once.
 class FakeMeeting : public IParticipantDockHost, public IParticipantMenuHost
 {
 public:
@@ -23,7 +24,17 @@ public:
     bool micMuted = true;
     QWidget parent;
 
-    // IParticipantDockHost
+    // IMeetingRoles
+    bool isLocalModerator() const override { return moderator; }
+    bool isLocalHost() const override { return host; }
+    bool canPresent() const override { return mayPresent; }
+    CActiveSession activeSession() const override { return session; }
+    bool isLocalPresenter() const override { return presenter; }
+    bool isPresentationGranted() const override { return granted; }
+    QString localCallGuid() const override { return QStringLiteral("{LOCAL}"); }
+    QString presenterCallGuid() const override { return QStringLiteral("{PRESENTER}"); }
+
+    // ILocalCall, IChatSender
     void sendStatus(const QString &target) override { calls << QStringLiteral("status:") + target; }
     bool isMicMuted() const override { return micMuted; }
     void setPhoneMuted(bool muted) override
@@ -31,42 +42,38 @@ public:
         micMuted = muted;
         calls << QStringLiteral("phoneMuted:%1").arg(muted);
     }
-    void muteParticipant(CParticipant *p, bool muted) override
-    {
-        calls << QStringLiteral("mute:%1:%2").arg(p->displayName()).arg(muted);
-    }
     void sendChat(const QString &callGuid, const QString &text) override
     {
         calls << QStringLiteral("chat:%1:%2").arg(callGuid, text);
     }
+
+    // IParticipantDockHost's own
     void setWhiteboardLocalUser(const QString &name, const QString &guid) override
     {
         calls << QStringLiteral("wbLocal:%1:%2").arg(name, guid);
     }
     void flagWhiteboard(bool flag) override { calls << QStringLiteral("wbFlag:%1").arg(flag); }
     void removeRemotePointer(const QString &guid) override { calls << QStringLiteral("wbPointer:") + guid; }
-    bool isLocalModerator() const override { return moderator; }
-    bool isLocalHost() const override { return host; }
-    bool canPresent() const override { return mayPresent; }
-    CActiveSession activeSession() const override { return session; }
     long four11Lookup(const QString &number, bool quick, const QString &context, QObject *) override
     {
         calls << QStringLiteral("four11:%1:%2:%3").arg(number).arg(quick).arg(context);
         return 0;
     }
 
-    // IParticipantMenuHost
+    // IParticipantMenuHost's own
     QWidget *menuParent() override { return &parent; }
+
+    // IParticipantActions
+    void muteParticipant(CParticipant *p, bool muted) override
+    {
+        calls << QStringLiteral("mute:%1:%2").arg(p->displayName()).arg(muted);
+    }
     void setParticipantMuted(CParticipant *p, bool muted) override
     {
         calls << QStringLiteral("setMuted:%1:%2").arg(p->displayName()).arg(muted);
     }
     void startPresentation() override { calls << QStringLiteral("startPresentation"); }
     void stopPresentation() override { calls << QStringLiteral("stopPresentation"); }
-    bool isLocalPresenter() const override { return presenter; }
-    bool isPresentationGranted() const override { return granted; }
-    QString localCallGuid() const override { return QStringLiteral("{LOCAL}"); }
-    QString presenterCallGuid() const override { return QStringLiteral("{PRESENTER}"); }
     void grantControl(const QString &guid, bool grant) override
     {
         calls << QStringLiteral("grantControl:%1:%2").arg(guid).arg(grant);

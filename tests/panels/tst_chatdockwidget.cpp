@@ -44,6 +44,14 @@ public:
     }
     bool isMainWindowActive() const override { return active; }
     CActiveSession activeSession() const override { return session; }
+    // The dock asks roles of the participant records, not of its host.
+    bool isLocalModerator() const override { return false; }
+    bool isLocalHost() const override { return false; }
+    bool isLocalPresenter() const override { return false; }
+    bool isPresentationGranted() const override { return false; }
+    bool canPresent() const override { return false; }
+    QString localCallGuid() const override { return {}; }
+    QString presenterCallGuid() const override { return {}; }
     bool isCurrentSessionOpen() const override { return open; }
     void setChatPanelDragEnabled(bool on) override { calls << QStringLiteral("drag:%1").arg(on); }
     void textChatReceived() override { calls << QStringLiteral("notify"); }

@@ -336,7 +336,11 @@ private slots:
     void ownProgressWindow()
     {
         FakeProgress *fake = nullptr;
-        LogWindow::setProgressWindowFactory([&fake]() -> QObject * { return fake = new FakeProgress; });
+        LogWindow::setProgressWindowFactory([&fake](LogWindow *log) -> QObject * {
+            fake = new FakeProgress;
+            connect(fake, &FakeProgress::SignalFileComplete, log, &LogWindow::SlotFileComplete, Qt::QueuedConnection);
+            return fake;
+        });
         LogWindow *w = freshWindow();
         LogWindow::setProgressWindowFactory(nullptr);
         QVERIFY(fake);

@@ -2,7 +2,7 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "app/desktop/krsystemtray.h"
-#include "app/desktop/krtraymainwindow.h"
+#include "app/desktop/isystemtrayhost.h"
 
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
@@ -18,10 +18,10 @@
 extern char **environ;
 
 // The main window as the tray sees it: its state, and a record of what the tray asked of it.
-class FakeMainWindow : public QWidget, public KrTrayMainWindow
+class FakeMainWindow : public QWidget, public ISystemTrayHost
 {
     Q_OBJECT
-    Q_INTERFACES(KrTrayMainWindow)
+    Q_INTERFACES(ISystemTrayHost)
 public:
     bool minimized = false, connected = false, moderator = false, presenter = false, presenting = false;
     QList<QPair<QString, QString>> planned;

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 // What the diagnostics dialog receives from a capture.
-class CaptureReceiver : public QObject
+class CaptureReceiver : public QObject, public IPacketCaptureReceiver
 {
     Q_OBJECT
 public:
@@ -20,10 +20,10 @@ public:
     QList<QPair<kruint32, kruint32>> stops;
     QList<kruint32> progress;
 
-public slots:
-    void SlotPacketCaptureStart(const kruint32 limit) { starts << limit; }
-    void SlotPacketCaptureStop(const kruint32 limit, const kruint32 count) { stops << qMakePair(limit, count); }
-    void SlotPacketCaptureProgress(const kruint32 count) { progress << count; }
+    QObject *packetCaptureContext() override { return this; }
+    void SlotPacketCaptureStart(const kruint32 limit) override { starts << limit; }
+    void SlotPacketCaptureStop(const kruint32 limit, const kruint32 count) override { stops << qMakePair(limit, count); }
+    void SlotPacketCaptureProgress(const kruint32 count) override { progress << count; }
 };
 
 namespace {

@@ -3,7 +3,7 @@
 #include "app/desktop/hotkeymgr.h"
 #include "app/core/kr.h"
 #include "app/desktop/krdesktopevents.h"
-#include "app/startup/krmainwindowops.h"
+#include "app/startup/itqapphost.h"
 #include "platform/krresult.h"
 #include "app/startup/krstate.h"
 #include "app/instance/qtlocalpeer.h"
@@ -14,7 +14,7 @@
 #include <csignal>
 
 namespace {
-class FakeMainWindow : public QWidget, public KrMainWindowOps
+class FakeMainWindow : public QWidget, public ITqAppHost
 {
 public:
     bool confirmDisconnect(const QString &question, bool closing) override

@@ -1,13 +1,13 @@
 #pragma once
-// KrMainWindowOps: what the application object asks of the main window. The main window derives
+// ITqAppHost: what the application object asks of the main window. The main window derives
 // from it; without it the application object answers on its own (confirm yes, exit directly).
 
 #include <QtCore/QString>
 
-class KrMainWindowOps
+class ITqAppHost
 {
 public:
-    virtual ~KrMainWindowOps() = default;
+    virtual ~ITqAppHost() = default;
     // Asks the user whether to leave the call; true for yes (also when no call runs).
     virtual bool confirmDisconnect(const QString &question, bool closing) = 0;
     // Leaves the client the way its Exit action does.

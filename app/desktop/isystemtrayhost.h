@@ -1,18 +1,18 @@
 #pragma once
-// KrTrayMainWindow: what the system tray asks of the main window. The main window implements it
-// and declares Q_INTERFACES(KrTrayMainWindow); its signals SignalIsMinimized(bool),
-// SignalConnectedCall(bool), SignalMyStatusPresenter(bool,bool,bool) and
-// SignalAccountValidation(bool,bool) keep the tray's menu in step.
+// ISystemTrayHost: what the system tray asks of the main window. The main window implements it;
+// its signals SignalIsMinimized(bool), SignalConnectedCall(bool),
+// SignalMyStatusPresenter(bool,bool,bool) and SignalAccountValidation(bool,bool) keep the tray's
+// menu in step (KrSystemTray::attach connects them, checked against the window's class).
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPair>
 #include <QtCore/QString>
 
-class KrTrayMainWindow
+class ISystemTrayHost
 {
 public:
-    virtual ~KrTrayMainWindow() = default;
+    virtual ~ISystemTrayHost() = default;
 
     virtual bool isMinimizedToTray() const = 0;
     virtual bool IsConnectedCall() const = 0;
@@ -38,5 +38,5 @@ public:
     virtual void showNewUpdate() = 0;
 };
 
-#define KrTrayMainWindow_iid "com.quillmark.tq4.KrTrayMainWindow"
-Q_DECLARE_INTERFACE(KrTrayMainWindow, KrTrayMainWindow_iid)
+#define ISystemTrayHost_iid "com.quillmark.tq4.ISystemTrayHost"
+Q_DECLARE_INTERFACE(ISystemTrayHost, ISystemTrayHost_iid)

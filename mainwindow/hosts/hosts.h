@@ -1,0 +1,30 @@
+#pragma once
+// The hub's adaptors: one per seam a lower library defines, each stateless, forwarding to the
+// meeting state (meeting/) or to a subsystem object it was handed by constructor. A lower library
+// never includes mainwindow/; it declares what it needs (I<Consumer>Host, pure virtual) and one of
+// these answers it.
+//
+// Seam (defined by)                       Adaptor                  Owner
+// ---------------------------------------- ------------------------ ------------------------------
+// KrUpdaterHost (preferences/updater)      MainWindowUpdaterHost    MainWindowParts
+// ISetupMainWindow (preferences)           SetupUpdaterWindow       MainWindowParts
+// XpsHost (service)                        ClientXpsHost            tq4/main.cpp: the web-service
+//                                                                   client outlives the window
+// ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts
+// KrStateHooks, KrStartupServices          start-up bags, filled    tq4/main.cpp
+//   (app/startup)                          in tq4/main.cpp
+//
+// Not adapted yet (no consumer is built into the hub so far), with the issue that adapts them;
+// their role and session questions go to MeetingSession:
+// IParticipantDockHost, IParticipantMenuHost (panels/participants),
+//   IChatDockHost (panels/chat), sharing the capabilities IMeetingRoles,
+//   ILocalCall, IChatSender, IParticipantActions .............. issue 41 (hub), 42 (rights, chat)
+// ISystemTrayHost (app/desktop) ............................... issue 41
+// IKrSceneMainWindow, KrSceneContext (qmlui/scene),
+//   KR::KrSceneHost and its links (qmlui/data) ................ issue 41, 46 (main scene)
+// CorvaViewClientHost (sharingclient) ......................... issue 41, 43 (voice)
+// SharedWhiteBoard (whiteboard) ............................... issue 47 (whiteboard window)
+
+#include "mainwindow/hosts/clientxpshost.h"
+#include "mainwindow/hosts/mainwindowupdaterhost.h"
+#include "mainwindow/hosts/setupupdaterwindow.h"

@@ -1,0 +1,64 @@
+#pragma once
+// MeetingSession: the meeting as the local user is in it: the active session, whether a call is
+// up, the local user's roles and call GUIDs, the presenter, the microphone. Several consumers ask
+// these same questions (the docks' and menu's roles, the scene, the sharing link, the whiteboard,
+// the tray, the updater); the hub answers all of them from here, so each is answered once.
+//
+// The hub's controllers and wiring set the state; consumers read it through their host adaptors
+// and follow the change signals. A setter emits its signal only when the value changed, except
+// setActiveSession, which always announces the session it was given.
+//
+// Threads: GUI thread only; sources on other threads reach the setters by queued connection.
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include "service/cactivesession.h"
+
+class MeetingSession : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MeetingSession(QObject *parent = nullptr);
+    ~MeetingSession() override;
+
+    CActiveSession activeSession() const { return m_activeSession; }
+    // A data call is connected or a voice call is active.
+    bool isInCall() const { return m_inCall; }
+    bool isLocalModerator() const { return m_localModerator; }
+    bool isLocalHost() const { return m_localHost; }
+    bool isLocalPresenter() const { return m_localPresenter; }
+    QString localCallGuid() const { return m_localCallGuid; }
+    // Empty while nobody presents.
+    QString presenterCallGuid() const { return m_presenterCallGuid; }
+    bool isMicMuted() const { return m_micMuted; }
+
+    void setActiveSession(const CActiveSession &session);
+    void setInCall(bool inCall);
+    void setLocalModerator(bool moderator);
+    void setLocalHost(bool host);
+    void setLocalPresenter(bool presenter);
+    void setLocalCallGuid(const QString &callGuid);
+    void setPresenterCallGuid(const QString &callGuid);
+    void setMicMuted(bool muted);
+
+signals:
+    void activeSessionChanged(const CActiveSession &session);
+    void inCallChanged(bool inCall);
+    void localModeratorChanged(bool moderator);
+    void localHostChanged(bool host);
+    void localPresenterChanged(bool presenter);
+    void localCallGuidChanged(const QString &callGuid);
+    void presenterCallGuidChanged(const QString &callGuid);
+    void micMutedChanged(bool muted);
+
+private:
+    CActiveSession m_activeSession;
+    bool m_inCall = false;
+    bool m_localModerator = false;
+    bool m_localHost = false;
+    bool m_localPresenter = false;
+    QString m_localCallGuid;
+    QString m_presenterCallGuid;
+    bool m_micMuted = false;
+};

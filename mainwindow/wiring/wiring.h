@@ -1,0 +1,14 @@
+#pragma once
+// The hub's connections, one function (and file) per neighbour, each over the parts it joins.
+// New-syntax connects only; a part that goes takes its connections along.
+
+class MainWindowParts;
+
+namespace HubWiring {
+// The application object: a second start's message and the exit request reach the window.
+void application(MainWindowParts &parts);
+// The proxy list asks the preferences dialog for credentials and takes its answer.
+void proxyList(MainWindowParts &parts);
+// The state store's call state feeds the meeting state (queued: the store has its own thread).
+void stateStore(MainWindowParts &parts);
+} // namespace HubWiring
