@@ -351,7 +351,37 @@ long CPresentation::SetViewerToolTip(const QString &text)
     return m_viewer->SetToolTip(text);
 }
 
-// Capture settings.
+// Capture settings. Those backed by one setting of the capture configuration come from its
+// table; the others check their values first.
+
+#define KR_PRESENTATION_SET_Ok(view, Name, type)                                                                     \
+    long CPresentation::Set##view(type value)                                                                          \
+    {                                                                                                                  \
+        m_capture->Set##Name(value);                                                                                   \
+        return KR_S_OK;                                                                                                \
+    }
+#define KR_PRESENTATION_SET_Config(view, Name, type)                                                                 \
+    long CPresentation::Set##view(type value) { return m_capture->Set##Name(value); }
+#define KR_PRESENTATION_VIEW_None(view, Name, type)
+#define KR_PRESENTATION_VIEW(view, Name, type, viewSet)                                                              \
+    long CPresentation::Get##view(type &out)                                                                           \
+    {                                                                                                                  \
+        out = m_capture->Get##Name();                                                                                  \
+        return KR_S_OK;                                                                                                \
+    }                                                                                                                  \
+    KR_PRESENTATION_SET_##viewSet(view, Name, type)
+#define KR_PRESENTATION_VIEW_Ok(view, Name, type) KR_PRESENTATION_VIEW(view, Name, type, Ok)
+#define KR_PRESENTATION_VIEW_Config(view, Name, type) KR_PRESENTATION_VIEW(view, Name, type, Config)
+#define KR_PRESENTATION_SETTING(Name, member, type, initial, get, set, copy, view, viewSet)                          \
+    KR_PRESENTATION_VIEW_##viewSet(view, Name, type)
+KR_CAPTURE_SETTINGS(KR_PRESENTATION_SETTING)
+#undef KR_PRESENTATION_SETTING
+#undef KR_PRESENTATION_VIEW_Config
+#undef KR_PRESENTATION_VIEW_Ok
+#undef KR_PRESENTATION_VIEW
+#undef KR_PRESENTATION_VIEW_None
+#undef KR_PRESENTATION_SET_Config
+#undef KR_PRESENTATION_SET_Ok
 
 long CPresentation::GetColorDepth(int &out)
 {
@@ -367,17 +397,6 @@ long CPresentation::SetColorDepth(int bits)
     return KR_S_OK;
 }
 
-long CPresentation::GetQualityMask(int &out)
-{
-    out = m_capture->GetQualityMask();
-    return KR_S_OK;
-}
-
-long CPresentation::SetQualityMask(int mask)
-{
-    return m_capture->SetQualityMask(mask);
-}
-
 long CPresentation::GetQuality(int &out)
 {
     out = m_capture->GetQuality();
@@ -389,101 +408,6 @@ long CPresentation::SetQuality(int quality)
     if (quality != 1 && quality != 2 && quality != 4 && quality != 8)
         return KR_E_INVALIDARG;
     m_capture->SetQuality(quality);
-    return KR_S_OK;
-}
-
-long CPresentation::GetUseGip(bool &out)
-{
-    out = m_capture->GetUseGip();
-    return KR_S_OK;
-}
-
-long CPresentation::SetUseGip(bool on)
-{
-    m_capture->SetUseGip(on);
-    return KR_S_OK;
-}
-
-long CPresentation::GetUseJp2k(bool &out)
-{
-    out = m_capture->GetUseJp2k();
-    return KR_S_OK;
-}
-
-long CPresentation::SetUseJp2k(bool on)
-{
-    m_capture->SetUseJp2k(on);
-    return KR_S_OK;
-}
-
-long CPresentation::GetUseDriver(bool &out)
-{
-    out = m_capture->GetUseDriver();
-    return KR_S_OK;
-}
-
-long CPresentation::SetUseDriver(bool on)
-{
-    return m_capture->SetUseDriver(on);
-}
-
-long CPresentation::GetGipTolerance(int &out)
-{
-    out = m_capture->GetGipTolerance();
-    return KR_S_OK;
-}
-
-long CPresentation::SetGipTolerance(int tolerance)
-{
-    m_capture->SetGipTolerance(tolerance);
-    return KR_S_OK;
-}
-
-long CPresentation::GetShareClipboard(bool &out)
-{
-    out = m_capture->GetClipboard();
-    return KR_S_OK;
-}
-
-long CPresentation::SetShareClipboard(bool on)
-{
-    m_capture->SetClipboard(on);
-    return KR_S_OK;
-}
-
-long CPresentation::GetAutoRecord(bool &out)
-{
-    out = m_capture->GetAutoRecord();
-    return KR_S_OK;
-}
-
-long CPresentation::SetAutoRecord(bool on)
-{
-    m_capture->SetAutoRecord(on);
-    return KR_S_OK;
-}
-
-long CPresentation::GetAllowRecord(bool &out)
-{
-    out = m_capture->GetAllowRecord();
-    return KR_S_OK;
-}
-
-long CPresentation::SetAllowRecord(bool on)
-{
-    m_capture->SetAllowRecord(on);
-    return KR_S_OK;
-}
-
-long CPresentation::GetFullFrameInterval(int &out)
-{
-    out = m_capture->GetFullFrameInterval();
-    return KR_S_OK;
-}
-
-long CPresentation::SetFullFrameInterval(int frames)
-{
-    m_capture->SetFullFrameInterval(frames);
     return KR_S_OK;
 }
 

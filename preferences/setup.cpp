@@ -39,11 +39,6 @@
 
 namespace {
 
-const char kShortcutName[] = "TQ5";
-const char kLegacyShortcutName[] = "TQ4";
-const char kProtocol[] = "corvaview";
-const char kProtocolDescription[] = "CorvaView Dialer";
-
 // Host names of the service; each can be changed through its setting. The file and test servers
 // have the defaults the web-service client reads them with.
 const char kFileServerHost[] = "files.dunmere.com";
@@ -52,7 +47,6 @@ const char kVoiceServerHost[] = "voice.dunmere.com";
 const char kCalleridLookup[] = "http://lookup.dunmere.com/?number=%1";
 const char kCrashEmail[] = "crash@dunmere.com";
 
-QString g_programPath;
 Setup *g_setup = nullptr;
 
 QString key(const char *k) { return QString::fromLatin1(k); }
@@ -95,7 +89,6 @@ Setup::Setup(QWidget *parent)
     f.setPointSize(8);
     setFont(f);
     setMinimumHeight(525);
-    QMetaObject::connectSlotsByName(this);
 
     m_locationServers.insert(0, m_defaultLocation);
     m_locationKeys.insert(0, m_defaultLocation.name);
@@ -531,25 +524,6 @@ void Setup::hideEvent(QHideEvent *event)
     emit SignalVisibilityChanged();
 }
 
-void Setup::SlotSystemInfo()
-{
-    const QString text = m_window->systemInformationText();
-    if (!text.isEmpty())
-        Kr::infoDialog(tr("System Info"), text, this);
-}
-
-void Setup::SlotAudioControlPanel()
-{
-    if (QStandardPaths::findExecutable(QStringLiteral("pavucontrol")).isEmpty()) {
-        Kr::infoDialog(QString(),
-                       tr("No sound control panel is installed. Install \"pavucontrol\" to choose and test "
-                          "the sound devices."),
-                       this);
-        return;
-    }
-    KrWin::openRecordingDevices();
-}
-
 // --- Accessors ---
 
 bool Setup::useGip() { return Kr::settingBool(key("pref_useGip2"), true); }
@@ -596,213 +570,6 @@ QUrl Setup::fileServerUrl()
 {
     const QString host = getFileServerDns().isEmpty() ? getFileServerIp() : getFileServerDns();
     return QUrl(QStringLiteral("http://%1:%2").arg(host).arg(getFileServerPort()));
-}
-
-
-int Setup::setAudioInLatency(int ms, bool save) { return Pref::set(key("pref_audioInlatency"), ms, save); }
-int Setup::setAudioOutLatency(int ms, bool save) { return Pref::set(key("pref_audioOutlatency"), ms, save); }
-
-void Setup::updateIncomingCallRegistration()
-{
-    const bool registers = m_ui->chkInComingCalls->isChecked() && Pref::getBool(key("pref_voipRegister"))
-        && KrState::isFirstInstance() && !currentAccount().st;
-    if (m_phone)
-        m_phone->setNoRegister(!registers);
-}
-
-void Setup::setDebugLogging(bool on)
-{
-    Pref::set(key("custom_debug"), on, true);
-    Pref::set(key("custom_debug_to_log"), on, true);
-    if (m_phone)
-        m_phone->setDebugLogging(on);
-}
-
-qint64 Setup::uploadSpeedKbps() const { return m_uploadSpeed * 8 / 1024; }
-
-int Setup::speedClass(int index) const
-{
-    switch (index) {
-    case 1:
-        return SpeedSlow;
-    case 2:
-        return SpeedMedium;
-    case 3:
-        return SpeedFast;
-    default:
-        break;
-    }
-    const qint64 kbps = uploadSpeedKbps();
-    if (kbps == 0 || kbps >= (qint64(1) << 32))
-        return SpeedFast;
-    if (kbps < 56)
-        return SpeedSlow;
-    if (kbps < 128)
-        return SpeedMedium;
-    return SpeedFast;
-}
-
-Setup::ESpeed Setup::networkSpeed() const { return ESpeed(speedClass(Pref::getInt(key("pref_networkSpeedIndex")))); }
-
-void Setup::scheduleNetworkInit(bool pending, int ms)
-{
-    m_networkInitPending = pending;
-    QTimer::singleShot(ms, this, &Setup::SlotNetworkInit);
-}
-
-void Setup::splitProxyAddress(QString &text, int &port)
-{
-    text.remove(QLatin1Char('/'));
-    text.remove(QLatin1Char('\\'));
-    if (text.startsWith(QLatin1String("https:"), Qt::CaseInsensitive))
-        text.remove(0, 6);
-    if (text.startsWith(QLatin1String("http:"), Qt::CaseInsensitive))
-        text.remove(0, 5);
-    const int colon = text.indexOf(QLatin1Char(':'));
-    if (colon >= 0) {
-        bool ok = false;
-        const int n = text.mid(colon + 1).toInt(&ok, 10);
-        port = ok ? n : 0;
-        text.truncate(colon);
-    }
-}
-
-void Setup::applyProxySettings()
-{
-    QString http = Pref::getString(key("pref_proxyHttpAddress"), false);
-    int httpPort = Pref::getInt(key("pref_proxyHttpPort"), false);
-    QString https = Pref::getString(key("pref_proxyHttpsAddress"), false);
-    int httpsPort = Pref::getInt(key("pref_proxyHttpsPort"), false);
-    splitProxyAddress(http, httpPort);
-    splitProxyAddress(https, httpsPort);
-    const int mode = Pref::getInt(key("pref_proxyConfig"), false);
-    KrLog::log(QStringLiteral("(%1)  http://%2:%3  https://%4:%5").arg(mode).arg(http).arg(httpPort).arg(https).arg(httpsPort),
-               0);
-    KrProxyList::setSpecific(mode, http, httpPort, https, httpsPort);
-    emit SignalNewProxy();
-}
-
-void Setup::loadProxySettings()
-{
-    int mode = 0;
-    if (KR_SUCCEEDED(KrProxyList::proxyMode(&mode)))
-        Pref::set(key("pref_proxyConfig"), mode, false);
-    const char *hosts[] = {"pref_proxyHttpAddress", "pref_proxyHttpsAddress"};
-    const char *ports[] = {"pref_proxyHttpPort", "pref_proxyHttpsPort"};
-    for (int i = 0; i < 2; ++i) {
-        KrProxyInfo *info = nullptr;
-        if (KR_SUCCEEDED(KrProxyList::specificProxy(i == 1, &info)) && info) {
-            Pref::set(key(hosts[i]), info->effectiveHost(), false);
-            Pref::set(key(ports[i]), int(info->effectivePort()), false);
-        }
-    }
-    emit SignalNewProxy();
-}
-
-QString Setup::programPath()
-{
-    return g_programPath.isEmpty() ? QCoreApplication::applicationFilePath() : g_programPath;
-}
-
-void Setup::setProgramPath(const QString &path) { g_programPath = path; }
-
-int Setup::applyShortcutLinks()
-{
-    const QString program = programPath();
-    const QString name = key(kShortcutName);
-    KrWin::setStartupLink(name, program, Pref::getBool(key("pref_link_autoStart"), false));
-    KrWin::setDesktopLink(name, program, Pref::getBool(key("pref_link_autoDesktop2"), false), false);
-    KrWin::setProgramsLink(name, program, Pref::getBool(key("pref_link_autoPrograms"), false));
-    KrWin::registerProtocol(key(kProtocol), key(kProtocolDescription), program);
-    return 0;
-}
-
-int Setup::removeLegacyShortcuts()
-{
-    const QString program = programPath();
-    const QString name = key(kLegacyShortcutName);
-    KrWin::setStartupLink(name, program, false);
-    KrWin::setDesktopLink(name, program, false, false);
-    KrWin::setDesktopLink(name, program, false, true);
-    KrWin::setProgramsLink(name, program, false);
-    KrWin::unregisterProtocol(key(kProtocol));
-    return 0;
-}
-
-void Setup::setDefaultShortcutLinks()
-{
-    Pref::set(key("pref_link_autoDesktop2"), true, true);
-    Pref::set(key("pref_link_autoPrograms"), true, true);
-    applyShortcutLinks();
-}
-
-void Setup::on_radioUdpPortRandom_toggled(bool checked)
-{
-    if (checked)
-        Pref::set(key("pref_voipPort"), 0, false);
-}
-
-void Setup::on_radioUdpPortSpecific_toggled(bool checked)
-{
-    if (checked)
-        Pref::set(key("pref_voipPort"), 4444, false);
-}
-
-void Setup::on_radioCloseExit_toggled(bool checked)
-{
-    if (checked)
-        Pref::set(key("pref_closeOption"), 1, false);
-}
-
-void Setup::on_radioCloseHide_toggled(bool checked)
-{
-    if (checked)
-        Pref::set(key("pref_closeOption"), 0, false);
-}
-
-void Setup::on_cmbProxyType_currentIndexChanged(int index)
-{
-    for (QLineEdit *e : {m_ui->editProxyHttpAddress, m_ui->editProxyHttpPort, m_ui->editProxyHttpsAddress,
-                         m_ui->editProxyHttpsPort})
-        e->setEnabled(index == 2);
-}
-
-void Setup::SlotAdvancedAccount()
-{
-    QLineEdit *e = m_ui->editAuthenticationServer;
-    if (e->isEnabled()) {
-        e->setEnabled(false);
-        e->deselect();
-    } else {
-        e->setEnabled(true);
-        e->selectAll();
-        e->setFocus();
-    }
-}
-
-void Setup::SlotManageOnline() { Xps::instance()->openAccountPage(); }
-
-void Setup::SlotSslAvailable(bool available)
-{
-    m_sslAvailable = available;
-    if (!available && m_ui->chkEncrypt->isChecked())
-        m_ui->chkEncrypt->click();
-    m_ui->chkEncrypt->setEnabled(available);
-}
-
-void Setup::SlotCaptureDelayChanged(int ms)
-{
-    Pref::set(key("pref_captureDelay"), ms, true);
-    m_ui->lblDelay->setText(tr("(%1ms)").arg(ms));
-}
-
-void Setup::SlotLogLevelChanged(const QString &text)
-{
-    const bool all = text == SetupForm::tr("All");
-    const bool wasOn = Pref::getBool(key("custom_debug_to_log"));
-    if (all != wasOn && isVisible())
-        m_ui->lblLogDetails->setText(tr("Log Details (Restart Required)"));
-    setDebugLogging(all);
 }
 
 int Setup::currentProfileIndex() const { return m_ui->selectProfile->currentIndex(); }

@@ -1,4 +1,5 @@
-// Account validation, the connectivity test, proxy credentials and the user's details.
+// Account validation, the connectivity test, proxy credentials, the user's details and the
+// registration for incoming calls.
 
 #include "preferences/setup.h"
 
@@ -7,6 +8,7 @@
 #include "app/core/logwindow.h"
 #include "app/core/pref.h"
 #include "app/core/skin.h"
+#include "app/startup/krstate.h"
 #include "preferences/isetupmainwindow.h"
 #include "preferences/isetupphone.h"
 #include "preferences/setupform.h"
@@ -369,3 +371,26 @@ long Setup::sendMyInfo()
 }
 
 void Setup::SlotXpsSetMyInfo(bool) { LogWindow::refreshInfoLater(); }
+
+void Setup::updateIncomingCallRegistration()
+{
+    const bool registers = m_ui->chkInComingCalls->isChecked() && Pref::getBool(key("pref_voipRegister"))
+        && KrState::isFirstInstance() && !currentAccount().st;
+    if (m_phone)
+        m_phone->setNoRegister(!registers);
+}
+
+void Setup::SlotAdvancedAccount()
+{
+    QLineEdit *e = m_ui->editAuthenticationServer;
+    if (e->isEnabled()) {
+        e->setEnabled(false);
+        e->deselect();
+    } else {
+        e->setEnabled(true);
+        e->selectAll();
+        e->setFocus();
+    }
+}
+
+void Setup::SlotManageOnline() { Xps::instance()->openAccountPage(); }

@@ -5,11 +5,13 @@
 
 #include "app/core/callback.h"
 #include "app/core/kr.h"
+#include "app/core/krwin.h"
 #include "app/core/pref.h"
 #include "preferences/isetupmainwindow.h"
 #include "preferences/isetupphone.h"
 #include "preferences/setupform.h"
 
+#include <QtCore/QStandardPaths>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -228,3 +230,26 @@ int Setup::updateIncomingCallWidgets()
     updateIncomingCallRegistration();
     return applyAudioDevices();
 }
+
+void Setup::SlotSystemInfo()
+{
+    const QString text = m_window->systemInformationText();
+    if (!text.isEmpty())
+        Kr::infoDialog(tr("System Info"), text, this);
+}
+
+void Setup::SlotAudioControlPanel()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pavucontrol")).isEmpty()) {
+        Kr::infoDialog(QString(),
+                       tr("No sound control panel is installed. Install \"pavucontrol\" to choose and test "
+                          "the sound devices."),
+                       this);
+        return;
+    }
+    KrWin::openRecordingDevices();
+}
+
+int Setup::setAudioInLatency(int ms, bool save) { return Pref::set(key("pref_audioInlatency"), ms, save); }
+
+int Setup::setAudioOutLatency(int ms, bool save) { return Pref::set(key("pref_audioOutlatency"), ms, save); }

@@ -1,5 +1,5 @@
-// Where the web server is, the data-server locations the service lists, network initialisation
-// and the measured upload speed.
+// Where the web server is, the data-server locations the service lists, network initialisation,
+// the measured upload speed, the proxy settings and the voice port.
 
 #include "preferences/setup.h"
 
@@ -10,12 +10,15 @@
 #include "app/core/skin.h"
 #include "preferences/setupform.h"
 #include "platform/krresult.h"
+#include "service/krproxyinfo.h"
+#include "service/krproxylist.h"
 #include "service/xps.h"
 
 #include <QtCore/QTimer>
 #include <QtCore/QUrlQuery>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
 
 namespace {
 QString key(const char *k) { return QString::fromLatin1(k); }
@@ -170,4 +173,104 @@ void Setup::SlotUploadSpeed(qint64 bytesPerSecond)
         sendMyInfo();
     }
     KrLog::log(QStringLiteral("Setup: Network Upload Speed Detected at approx %1 kbps").arg(uploadSpeedKbps()), 0);
+}
+
+void Setup::on_radioUdpPortRandom_toggled(bool checked)
+{
+    if (checked)
+        Pref::set(key("pref_voipPort"), 0, false);
+}
+
+void Setup::on_radioUdpPortSpecific_toggled(bool checked)
+{
+    if (checked)
+        Pref::set(key("pref_voipPort"), 4444, false);
+}
+
+void Setup::on_cmbProxyType_currentIndexChanged(int index)
+{
+    for (QLineEdit *e : {m_ui->editProxyHttpAddress, m_ui->editProxyHttpPort, m_ui->editProxyHttpsAddress,
+                         m_ui->editProxyHttpsPort})
+        e->setEnabled(index == 2);
+}
+
+qint64 Setup::uploadSpeedKbps() const { return m_uploadSpeed * 8 / 1024; }
+
+int Setup::speedClass(int index) const
+{
+    switch (index) {
+    case 1:
+        return SpeedSlow;
+    case 2:
+        return SpeedMedium;
+    case 3:
+        return SpeedFast;
+    default:
+        break;
+    }
+    const qint64 kbps = uploadSpeedKbps();
+    if (kbps == 0 || kbps >= (qint64(1) << 32))
+        return SpeedFast;
+    if (kbps < 56)
+        return SpeedSlow;
+    if (kbps < 128)
+        return SpeedMedium;
+    return SpeedFast;
+}
+
+Setup::ESpeed Setup::networkSpeed() const { return ESpeed(speedClass(Pref::getInt(key("pref_networkSpeedIndex")))); }
+
+void Setup::scheduleNetworkInit(bool pending, int ms)
+{
+    m_networkInitPending = pending;
+    QTimer::singleShot(ms, this, &Setup::SlotNetworkInit);
+}
+
+void Setup::splitProxyAddress(QString &text, int &port)
+{
+    text.remove(QLatin1Char('/'));
+    text.remove(QLatin1Char('\\'));
+    if (text.startsWith(QLatin1String("https:"), Qt::CaseInsensitive))
+        text.remove(0, 6);
+    if (text.startsWith(QLatin1String("http:"), Qt::CaseInsensitive))
+        text.remove(0, 5);
+    const int colon = text.indexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+        bool ok = false;
+        const int n = text.mid(colon + 1).toInt(&ok, 10);
+        port = ok ? n : 0;
+        text.truncate(colon);
+    }
+}
+
+void Setup::applyProxySettings()
+{
+    QString http = Pref::getString(key("pref_proxyHttpAddress"), false);
+    int httpPort = Pref::getInt(key("pref_proxyHttpPort"), false);
+    QString https = Pref::getString(key("pref_proxyHttpsAddress"), false);
+    int httpsPort = Pref::getInt(key("pref_proxyHttpsPort"), false);
+    splitProxyAddress(http, httpPort);
+    splitProxyAddress(https, httpsPort);
+    const int mode = Pref::getInt(key("pref_proxyConfig"), false);
+    KrLog::log(QStringLiteral("(%1)  http://%2:%3  https://%4:%5").arg(mode).arg(http).arg(httpPort).arg(https).arg(httpsPort),
+               0);
+    KrProxyList::setSpecific(mode, http, httpPort, https, httpsPort);
+    emit SignalNewProxy();
+}
+
+void Setup::loadProxySettings()
+{
+    int mode = 0;
+    if (KR_SUCCEEDED(KrProxyList::proxyMode(&mode)))
+        Pref::set(key("pref_proxyConfig"), mode, false);
+    const char *hosts[] = {"pref_proxyHttpAddress", "pref_proxyHttpsAddress"};
+    const char *ports[] = {"pref_proxyHttpPort", "pref_proxyHttpsPort"};
+    for (int i = 0; i < 2; ++i) {
+        KrProxyInfo *info = nullptr;
+        if (KR_SUCCEEDED(KrProxyList::specificProxy(i == 1, &info)) && info) {
+            Pref::set(key(hosts[i]), info->effectiveHost(), false);
+            Pref::set(key(ports[i]), int(info->effectivePort()), false);
+        }
+    }
+    emit SignalNewProxy();
 }

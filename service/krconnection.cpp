@@ -7,7 +7,6 @@
 #include <QtCore/QMutex>
 #include <QtCore/QSaveFile>
 #include <QtCore/QScopedValueRollback>
-#include <QtCore/QTextCodec>
 #include <QtCore/QTimer>
 
 #include "app/core/kr.h"
@@ -132,7 +131,7 @@ QString KrConnection::userAgent()
 }
 
 KrConnection *KrConnection::create(QObject *owner, const QString &host, int port, bool https, bool raw,
-                                   IConnectionNotify *notify, const QVariant &data)
+                                   IConnectionNotify *notify, const QVariant &data, ConnectOwner connectOwner)
 {
     deleteRetired();
     const bool secure = https || raw;
@@ -154,13 +153,7 @@ KrConnection *KrConnection::create(QObject *owner, const QString &host, int port
     if (!c)
         return nullptr;
     if (owner)
-        connect(c,
-                SIGNAL(SignalConnectionResponse(const KrConnection *, const QString &, const int, const QString &,
-                                                const int, QObject *, const QVariant &)),
-                owner,
-                SLOT(SlotConnectionResponse(const KrConnection *, const QString &, const int, const QString &,
-                                            const int, QObject *, const QVariant &)),
-                Qt::DirectConnection);
+        connectOwner(c, owner);
     {
         Pool &p = pool();
         QMutexLocker locker(&p.lock);
@@ -567,6 +560,33 @@ long KrConnection::readTunnelReply()
     return KR_S_FALSE;
 }
 
+// The body arrives in pieces that may cut a character in two: the bytes of an unfinished
+// character wait for the next piece. A byte order mark counts only at the very start.
+QString KrConnection::decodeUtf8Chunk(const char *data, qint64 length)
+{
+    QByteArray bytes = m_utf8Tail;
+    bytes.append(data, int(length));
+    m_utf8Tail.clear();
+    const int size = bytes.size();
+    for (int back = 1; back <= 3 && back <= size; ++back) {
+        const uchar c = uchar(bytes.at(size - back));
+        if ((c & 0xC0) == 0x80)
+            continue;
+        const int needed = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        if (needed > back) {
+            m_utf8Tail = bytes.right(back);
+            bytes.chop(back);
+        }
+        break;
+    }
+    QString text = QString::fromUtf8(bytes);
+    if (m_utf8Started && bytes.startsWith("\xef\xbb\xbf"))
+        text.prepend(QChar(0xFEFF));
+    if (!bytes.isEmpty())
+        m_utf8Started = true;
+    return text;
+}
+
 void KrConnection::takeBodyBytes(const char *data, qint64 length)
 {
     if (length <= 0)
@@ -580,9 +600,7 @@ void KrConnection::takeBodyBytes(const char *data, qint64 length)
             m_cancel = true;
         }
     } else {
-        if (!m_decoder)
-            m_decoder.reset(QTextCodec::codecForName("UTF-8")->makeDecoder());
-        m_body += m_decoder->toUnicode(data, int(length));
+        m_body += decodeUtf8Chunk(data, length);
         if (m_body.size() > kMaxBodyChars) {
             KrLog::log(QStringLiteral("Connecting: reply from '%1' too large").arg(m_description), 1);
             m_cancel = true;
@@ -782,7 +800,8 @@ void KrConnection::SlotConnected()
     m_bytesReceived = 0;
     m_headersComplete = false;
     m_body.clear();
-    m_decoder.reset();
+    m_utf8Tail.clear();
+    m_utf8Started = false;
     m_headerBuffer.clear();
     m_status = 0;
     m_contentLength = 0;

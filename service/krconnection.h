@@ -2,7 +2,7 @@
 // KrConnection: one HTTP/1.0 exchange with the service's web server (GET, multipart upload of a
 // file, JSON POST, download into a file), or one raw TCP path (CONNECT through a proxy) whose
 // bytes the owner reads and writes itself. Runs on the main thread's event loop. The owner gets
-// the result in one SignalConnectionResponse; it must have the slot
+// the result in one SignalConnectionResponse, connected directly to its slot
 //   SlotConnectionResponse(const KrConnection *, const QString &, const int, const QString &,
 //                          const int, QObject *, const QVariant &)
 
@@ -20,7 +20,6 @@
 
 class QFileDevice;
 class QTimer;
-class QTextDecoder;
 class KrSocket;
 class IConnectionNotify;
 class IProgressUpdate;
@@ -37,8 +36,15 @@ public:
         CommandJson = int(XpsCommand::SendEvent),
     };
 
-    static KrConnection *create(QObject *owner, const QString &host, int port, bool https, bool raw,
-                                IConnectionNotify *notify, const QVariant &data);
+    template<class Owner>
+    static KrConnection *create(Owner *owner, const QString &host, int port, bool https, bool raw,
+                                IConnectionNotify *notify, const QVariant &data)
+    {
+        return create(owner, host, port, https, raw, notify, data, [](KrConnection *c, QObject *o) {
+            connect(c, &KrConnection::SignalConnectionResponse, static_cast<Owner *>(o), &Owner::SlotConnectionResponse,
+                    Qt::DirectConnection);
+        });
+    }
     ~KrConnection() override;
 
     long connectToServer(QObject *owner, IConnectionNotify *notify, const QVariant &data);
@@ -104,6 +110,10 @@ public slots:
     void SlotDisconnected();
 
 private:
+    // Connects the owner's slot before the connection starts, so that an early answer reaches it.
+    using ConnectOwner = void (*)(KrConnection *connection, QObject *owner);
+    static KrConnection *create(QObject *owner, const QString &host, int port, bool https, bool raw,
+                                IConnectionNotify *notify, const QVariant &data, ConnectOwner connectOwner);
     KrConnection(QObject *owner, const QString &host, quint16 port, bool https, bool raw, const QString &proxyHost,
                  quint16 proxyPort, const QString &proxyKey, IConnectionNotify *notify, const QVariant &data);
     KrProxyInfo *currentProxyEntry();
@@ -114,6 +124,7 @@ private:
     long readReply(bool draining);
     void parseHeaders(const QByteArray &headerBytes);
     void takeBodyBytes(const char *data, qint64 length);
+    QString decodeUtf8Chunk(const char *data, qint64 length);
     void endConnection();
     void closeSocket();
     void prepareTransfer(const QString &path, int command, const QString &localFile, IProgressUpdate *progress,
@@ -159,7 +170,8 @@ private:
     bool m_downloadFailed = false;
     QByteArray m_headerBuffer;
     QString m_body;
-    std::unique_ptr<QTextDecoder> m_decoder;
+    QByteArray m_utf8Tail; // bytes of a character that the next piece of the body finishes
+    bool m_utf8Started = false;
     qint64 m_bytesReceived = 0;
     bool m_headersComplete = false;
     int m_status = -1;

@@ -478,14 +478,11 @@ long KrProxyList::load(int mode)
     return KR_S_OK;
 }
 
-long KrProxyList::connectListener(QObject *listener)
+long KrProxyList::connectListener(std::nullptr_t) { return KR_E_INVALIDARG; }
+
+long KrProxyList::announceUpdate()
 {
-    if (!listener)
-        return KR_E_INVALIDARG;
-    KrProxyList *list = instance();
-    if (!connect(list, SIGNAL(SignalNetworkProxyUpdated()), listener, SLOT(SlotNetworkProxyUpdated()), Qt::QueuedConnection))
-        return KR_E_FAIL;
-    emit list->SignalNetworkProxyUpdated();
+    emit instance()->SignalNetworkProxyUpdated();
     return KR_S_OK;
 }
 

@@ -7,6 +7,8 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
+#include <cstddef>
+
 class KrProxyInfo;
 
 class KrProxyList : public QObject
@@ -27,7 +29,18 @@ public:
     static long accept(bool accept);
     static long save();
     static long load(int mode);
-    static long connectListener(QObject *listener);
+    // The listener's slot SlotNetworkProxyUpdated() is called, queued, now and after every change
+    // of the proxy settings. KR_E_INVALIDARG without a listener.
+    template<class Listener>
+    static long connectListener(Listener *listener)
+    {
+        if (!listener)
+            return connectListener(nullptr);
+        connect(instance(), &KrProxyList::SignalNetworkProxyUpdated, listener, &Listener::SlotNetworkProxyUpdated,
+                Qt::QueuedConnection);
+        return announceUpdate();
+    }
+    static long connectListener(std::nullptr_t);
     static long detectProxies(const QString &host);
     // Adds the candidates of a proxy script's answer ("PROXY host:port; SOCKS host; DIRECT") for
     // one kind of exchange, DIRECT last when the answer does not name it. Reachable for the fuzz
@@ -57,4 +70,5 @@ public slots:
 
 private:
     explicit KrProxyList(QObject *parent = nullptr);
+    static long announceUpdate();
 };

@@ -2,6 +2,7 @@
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
+#include <QtCore/QMutex>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
@@ -11,8 +12,8 @@
 #include <QtNetwork/QNetworkInterface>
 #include <QtNetwork/QNetworkProxy>
 #include <QtNetwork/QNetworkReply>
-#include <QtScript/QScriptEngine>
-#include <QtScript/QScriptValueIterator>
+#include <QtQml/QJSEngine>
+#include <QtQml/QJSValue>
 
 #include "service/krsocket.h"
 
@@ -114,11 +115,15 @@ function dateRange() {
 }
 )JS";
 
+KrProxyScript::Resolver g_resolver = nullptr;
+
 QString resolveIpv4(const QString &host)
 {
     QHostAddress literal;
     if (literal.setAddress(host))
         return literal.protocol() == QAbstractSocket::IPv4Protocol ? literal.toString() : QString();
+    if (g_resolver)
+        return g_resolver(host);
     const QHostInfo info = QHostInfo::fromName(host);
     for (const QHostAddress &a : info.addresses())
         if (a.protocol() == QAbstractSocket::IPv4Protocol)
@@ -126,24 +131,52 @@ QString resolveIpv4(const QString &host)
     return QString();
 }
 
-QScriptValue nativeDnsResolve(QScriptContext *context, QScriptEngine *engine)
+// The two helpers that need the machine. The script never sees this object: the installer below
+// keeps it in a closure and hands the script only plain functions.
+class NativeHelpers : public QObject
 {
-    if (context->argumentCount() < 1)
-        return engine->nullValue();
-    const QString address = resolveIpv4(context->argument(0).toString());
-    return address.isEmpty() ? engine->nullValue() : QScriptValue(address);
-}
+    Q_OBJECT
+public:
+    // An empty text stands for "cannot be resolved".
+    Q_INVOKABLE QString dnsResolve(const QString &host) const { return resolveIpv4(host); }
+    Q_INVOKABLE QString myIpAddress() const
+    {
+        const QString own = resolveIpv4(QHostInfo::localHostName());
+        if (!own.isEmpty() && !QHostAddress(own).isLoopback())
+            return own;
+        for (const QHostAddress &a : QNetworkInterface::allAddresses())
+            if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback())
+                return a.toString();
+        return QStringLiteral("127.0.0.1");
+    }
+};
 
-QScriptValue nativeMyIpAddress(QScriptContext *, QScriptEngine *)
-{
-    const QString own = resolveIpv4(QHostInfo::localHostName());
-    if (!own.isEmpty() && !QHostAddress(own).isLoopback())
-        return QScriptValue(own);
-    for (const QHostAddress &a : QNetworkInterface::allAddresses())
-        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback())
-            return QScriptValue(a.toString());
-    return QScriptValue(QStringLiteral("127.0.0.1"));
-}
+const char kInstallNatives[] = R"JS(
+(function (native) {
+    return {
+        dnsResolve: function (host) { var a = native.dnsResolve(String(host)); return a === '' ? null : a; },
+        myIpAddress: function () { return native.myIpAddress(); }
+    };
+})
+)JS";
+
+// Runs the script's own text in the global scope (an indirect eval) and calls FindProxyForURL,
+// catching what either throws, whatever its type: a thrown text must not read as an answer.
+const char kRunScript[] = R"JS(
+(function (source) {
+    try { (0, eval)(source); } catch (e) { return { ok: false, value: String(e) }; }
+    return { ok: true };
+})
+)JS";
+const char kCallFind[] = R"JS(
+(function (url, host) {
+    if (typeof FindProxyForURL !== 'function')
+        return { ok: false, value: 'the script has no FindProxyForURL' };
+    var answer;
+    try { answer = FindProxyForURL(url, host); } catch (e) { return { ok: false, value: String(e) }; }
+    return { ok: true, value: answer };
+})
+)JS";
 
 struct Outcome
 {
@@ -153,9 +186,21 @@ struct Outcome
     QByteArray bytes;
 };
 
-// Runs 'work' on a short-lived worker thread and waits for it at most 'waitMs'. A worker that
-// overruns (a resolver that hangs) is left to finish on its own and then deletes itself.
-bool runBounded(const QString &name, std::function<void(Outcome &)> work, int waitMs, Outcome *out)
+// Shared by the worker that runs a script and the caller that watches the clock: the caller
+// interrupts the engine when the time is up (QJSEngine::setInterrupted is safe from any thread);
+// the lock keeps the engine from going away meanwhile.
+struct Watchdog
+{
+    QMutex lock;
+    QJSEngine *engine = nullptr;
+    bool expired = false;
+};
+
+// Runs 'work' on a short-lived worker thread and waits for it at most 'waitMs'; then asks
+// 'onTimeout' to stop it and waits 'graceMs' more. A worker that still runs (a resolver that
+// hangs) is left to finish on its own and then deletes itself.
+bool runBounded(const QString &name, std::function<void(Outcome &)> work, int waitMs, Outcome *out,
+                const std::function<void()> &onTimeout = {}, int graceMs = 0)
 {
     auto outcome = std::make_shared<Outcome>();
     QThread *thread = QThread::create([outcome, work]() { work(*outcome); });
@@ -163,59 +208,96 @@ bool runBounded(const QString &name, std::function<void(Outcome &)> work, int wa
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
     if (!thread->wait(waitMs)) {
-        out->error = QStringLiteral("time limit exceeded");
-        return false;
+        if (onTimeout)
+            onTimeout();
+        if (!onTimeout || !thread->wait(graceMs)) {
+            out->error = QStringLiteral("time limit exceeded");
+            return false;
+        }
     }
     *out = *outcome;
     return out->ok;
 }
 
+bool failed(const QJSValue &value, QString *error)
+{
+    if (value.isError()) {
+        *error = value.toString();
+        return true;
+    }
+    if (!value.property(QStringLiteral("ok")).toBool()) {
+        *error = value.property(QStringLiteral("value")).toString();
+        return true;
+    }
+    return false;
+}
+
+void runScript(const QString &source, const QString &url, const QString &host, Watchdog &watchdog, Outcome &o)
+{
+    QJSEngine engine;
+    // A child of the engine: the engine's collector leaves objects that have a parent alone.
+    auto *natives = new NativeHelpers;
+    natives->setParent(&engine);
+    {
+        QMutexLocker locker(&watchdog.lock);
+        // The time ran out before the engine was ready (a busy machine): nothing ran.
+        if (watchdog.expired) {
+            o.error = QStringLiteral("time limit exceeded");
+            return;
+        }
+        watchdog.engine = &engine;
+    }
+    QJSValue global = engine.globalObject();
+    // Only the language's own objects: drop the engine's extras (printing, collection).
+    for (const char *extra : {"print", "gc", "console"})
+        global.deleteProperty(QLatin1String(extra));
+    const QJSValue installed = engine.evaluate(QString::fromLatin1(kInstallNatives)).call({engine.newQObject(natives)});
+    for (const char *name : {"dnsResolve", "myIpAddress"})
+        global.setProperty(QLatin1String(name), installed.property(QLatin1String(name)));
+    engine.evaluate(QString::fromLatin1(kHelpers));
+    const QJSValue run = engine.evaluate(QString::fromLatin1(kRunScript)).call({source});
+    QString error;
+    if (!failed(run, &error)) {
+        const QJSValue found = engine.evaluate(QString::fromLatin1(kCallFind)).call({url, host});
+        if (!failed(found, &error)) {
+            const QJSValue answer = found.property(QStringLiteral("value"));
+            if (answer.isString()) {
+                o.answer = answer.toString().left(1023);
+                o.ok = true;
+            } else {
+                error = QStringLiteral("FindProxyForURL did not answer a text");
+            }
+        }
+    }
+    QMutexLocker locker(&watchdog.lock);
+    watchdog.engine = nullptr;
+    if (watchdog.expired) {
+        o.ok = false;
+        o.answer.clear();
+        o.error = QStringLiteral("time limit exceeded");
+    } else if (!o.ok) {
+        o.error = error;
+    }
+}
+
 } // namespace
+
+void KrProxyScript::setResolver(Resolver resolver) { g_resolver = resolver; }
 
 bool KrProxyScript::evaluate(const QByteArray &script, const QString &url, const QString &host, QString *answer,
                              QString *error, int timeLimitMs)
 {
     const QString source = QString::fromUtf8(script);
-    auto work = [source, url, host, timeLimitMs](Outcome &o) {
-        QScriptEngine engine;
-        QScriptValue global = engine.globalObject();
-        // Only the language's own objects: drop the engine's extras (printing, collection, version).
-        for (const char *extra : {"print", "gc", "version"})
-            global.setProperty(QLatin1String(extra), QScriptValue());
-        global.setProperty(QStringLiteral("dnsResolve"), engine.newFunction(nativeDnsResolve, 1));
-        global.setProperty(QStringLiteral("myIpAddress"), engine.newFunction(nativeMyIpAddress, 0));
-        engine.setProcessEventsInterval(20);
-        QTimer limit;
-        limit.setSingleShot(true);
-        QObject::connect(&limit, &QTimer::timeout, [&engine]() {
-            engine.abortEvaluation(engine.currentContext()->throwError(QStringLiteral("time limit exceeded")));
-        });
-        limit.start(timeLimitMs);
-        engine.evaluate(QString::fromLatin1(kHelpers));
-        engine.evaluate(source);
-        if (engine.hasUncaughtException()) {
-            o.error = engine.uncaughtException().toString();
-            return;
-        }
-        QScriptValue fn = global.property(QStringLiteral("FindProxyForURL"));
-        if (!fn.isFunction()) {
-            o.error = QStringLiteral("the script has no FindProxyForURL");
-            return;
-        }
-        const QScriptValue result = fn.call(global, QScriptValueList() << url << host);
-        if (engine.hasUncaughtException()) {
-            o.error = engine.uncaughtException().toString();
-            return;
-        }
-        if (!result.isString()) {
-            o.error = QStringLiteral("FindProxyForURL did not answer a text");
-            return;
-        }
-        o.answer = result.toString().left(1023);
-        o.ok = true;
+    auto watchdog = std::make_shared<Watchdog>();
+    auto work = [source, url, host, watchdog](Outcome &o) { runScript(source, url, host, *watchdog, o); };
+    const auto interrupt = [watchdog]() {
+        QMutexLocker locker(&watchdog->lock);
+        watchdog->expired = true;
+        if (watchdog->engine)
+            watchdog->engine->setInterrupted(true);
     };
     Outcome o;
-    const bool ok = runBounded(QStringLiteral("KR Proxy Script Thread"), work, timeLimitMs + 2000, &o);
+    const bool ok = runBounded(QStringLiteral("KR Proxy Script Thread"), work, timeLimitMs, &o, interrupt, 2000);
     if (answer)
         *answer = o.answer;
     if (error)
@@ -288,3 +370,5 @@ bool KrProxyScript::fetch(const QString &scriptUrl, QByteArray *script, QString 
         *error = o.error;
     return ok;
 }
+
+#include "krproxyscript.moc"

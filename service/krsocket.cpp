@@ -35,7 +35,7 @@ Shared &shared()
 }
 } // namespace
 
-KrSocket::KrSocket(QObject *owner, const QString &host, quint16 port, bool tls)
+KrSocket::KrSocket(const QString &host, quint16 port, bool tls, QObject *owner)
     : m_owner(owner), m_connectTimer(new QTimer(this)), m_host(host), m_port(port), m_tls(tls)
 {
     m_name = QStringLiteral("(%1://%2:%3)").arg(tls ? QStringLiteral("ssl") : QStringLiteral("tcp"), host).arg(port);
@@ -46,12 +46,6 @@ KrSocket::KrSocket(QObject *owner, const QString &host, quint16 port, bool tls)
         qRegisterMetaType<QList<QSslError>>("QList<QSslError>");
         qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
         qRegisterMetaType<QNetworkProxy>("QNetworkProxy");
-        connect(this, SIGNAL(SignalConnected()), owner, SLOT(SlotConnected()), Qt::QueuedConnection);
-        connect(this, SIGNAL(SignalDisconnected()), owner, SLOT(SlotDisconnected()), Qt::QueuedConnection);
-        connect(this, SIGNAL(SignalError(QAbstractSocket::SocketError)), owner,
-                SLOT(SlotError(QAbstractSocket::SocketError)), Qt::QueuedConnection);
-        connect(this, SIGNAL(SignalReadyRead()), owner, SLOT(SlotReadyRead()), Qt::QueuedConnection);
-        connect(this, SIGNAL(SignalReadyWrite()), owner, SLOT(SlotReadyWrite()), Qt::QueuedConnection);
     }
 }
 

@@ -17,7 +17,19 @@ class KrSocket : public QObject
 {
     Q_OBJECT
 public:
-    KrSocket(QObject *owner, const QString &host, quint16 port, bool tls);
+    // The owner's slots SlotConnected(), SlotDisconnected(), SlotError(QAbstractSocket::SocketError),
+    // SlotReadyRead() and SlotReadyWrite() receive the five signals, queued.
+    template<class Owner>
+    KrSocket(Owner *owner, const QString &host, quint16 port, bool tls) : KrSocket(host, port, tls, owner)
+    {
+        if (!owner)
+            return;
+        connect(this, &KrSocket::SignalConnected, owner, &Owner::SlotConnected, Qt::QueuedConnection);
+        connect(this, &KrSocket::SignalDisconnected, owner, &Owner::SlotDisconnected, Qt::QueuedConnection);
+        connect(this, &KrSocket::SignalError, owner, &Owner::SlotError, Qt::QueuedConnection);
+        connect(this, &KrSocket::SignalReadyRead, owner, &Owner::SlotReadyRead, Qt::QueuedConnection);
+        connect(this, &KrSocket::SignalReadyWrite, owner, &Owner::SlotReadyWrite, Qt::QueuedConnection);
+    }
     ~KrSocket() override;
 
     long connectToHost();
@@ -57,6 +69,7 @@ public slots:
     void SlotTimeout();
 
 private:
+    KrSocket(const QString &host, quint16 port, bool tls, QObject *owner);
     void configureTls();
     void logCipher();
 

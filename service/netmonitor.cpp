@@ -8,12 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-NetMonitor::NetMonitor(QObject *owner) : KR::RefCountObject(QString())
+NetMonitor::NetMonitor() : KR::RefCountObject(QString())
 {
     setObjectName(QStringLiteral("QThread: NetMonitor"));
-    if (owner)
-        connect(this, SIGNAL(SignalInternetAvailable(bool)), owner, SLOT(SlotInternetAvailable(bool)),
-                Qt::QueuedConnection);
 }
 
 NetMonitor::~NetMonitor()

@@ -12,8 +12,15 @@ class NetMonitor : public QThread, public KR::RefCountObject
 {
     Q_OBJECT
 public:
+    NetMonitor();
     // The owner's slot SlotInternetAvailable(bool) receives every report, queued.
-    explicit NetMonitor(QObject *owner = nullptr);
+    template<class Owner>
+    explicit NetMonitor(Owner *owner) : NetMonitor()
+    {
+        if (owner)
+            connect(this, &NetMonitor::SignalInternetAvailable, owner, &Owner::SlotInternetAvailable,
+                    Qt::QueuedConnection);
+    }
     // Stops the thread and waits for it.
     ~NetMonitor() override;
 

@@ -41,6 +41,10 @@ long CorvaViewClientHost::setParticipantAttributeByGuid(const QString &, Partici
 bool CorvaViewClientHost::setLocalParticipantAttribute(ParticipantAttribute, bool) { return false; }
 
 QWidget *CorvaViewClientHost::createSharingOptionsPanel(QWidget *) { return nullptr; }
+void CorvaViewClientHost::connectSharingOptionsPanel(QWidget *, const std::function<void()> &,
+                                                     const std::function<void(bool)> &)
+{
+}
 void CorvaViewClientHost::setSharingOptionsPanelPinned(QWidget *, bool) {}
 void CorvaViewClientHost::setSharingOptionsPanelText(QWidget *panel, const QString &text)
 {

@@ -6,6 +6,8 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+
 class QWidget;
 class Xps;
 
@@ -57,9 +59,12 @@ public:
     // Sets an attribute of the local participant; false when the list does not hold it.
     virtual bool setLocalParticipantAttribute(ParticipantAttribute attribute, bool on);
 
-    // Sharing-option panels shown on each screen while presenting. A panel signals
-    // SignalShowSharingOptions() and SignalPinned(bool). Null: no panels.
+    // Sharing-option panels shown on each screen while presenting. Null: no panels.
     virtual QWidget *createSharingOptionsPanel(QWidget *parent);
+    // Calls showOptions when the user asks the panel for the share dialog and pinned when the
+    // user pins or unpins it, for as long as the panel lives.
+    virtual void connectSharingOptionsPanel(QWidget *panel, const std::function<void()> &showOptions,
+                                            const std::function<void(bool pinned)> &pinned);
     virtual void setSharingOptionsPanelPinned(QWidget *panel, bool pinned);
     virtual void setSharingOptionsPanelText(QWidget *panel, const QString &text);
 

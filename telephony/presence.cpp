@@ -78,18 +78,6 @@ void Presence::setTimingForTest(int firstPollMs, int retryMs)
     g_retryMs = retryMs;
 }
 
-void Presence::connectToWindow(QObject *window)
-{
-    connect(window, SIGNAL(SignalPresenceLogin(QString)), this, SLOT(SlotPresenceLogin(QString)));
-    connect(window, SIGNAL(SignalPresenceClearLogin()), this, SLOT(SlotPresenceClearLogin()));
-    connect(window, SIGNAL(SignalPresenceRunning(bool)), this, SLOT(SlotPresenceRunning(bool)));
-    connect(window, SIGNAL(SignalPresenceCallStatus(QString,bool,bool,bool)), this,
-            SLOT(SlotPresenceCallStatus(QString,bool,bool,bool)));
-    connect(window, SIGNAL(SignalPresenceAtKeyboard(bool)), this, SLOT(SlotPresenceAtKeyboard(bool)));
-    connect(this, SIGNAL(SignalNewLoginLocation(QString)), window, SLOT(SlotNewLoginLocation(QString)));
-    connect(this, SIGNAL(SignalQueueInfo(QString)), window, SLOT(SlotQueueInfo(QString)));
-}
-
 void Presence::SlotPresenceClearLogin()
 {
     login().email.clear();

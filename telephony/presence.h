@@ -26,7 +26,19 @@ public:
     // request (15000 ms, doubling up to the polling interval).
     static void setTimingForTest(int firstPollMs, int retryMs);
 
-    void connectToWindow(QObject *window);
+    // The window's presence signals drive this client; its reports reach the window's slots
+    // SlotNewLoginLocation(QString) and SlotQueueInfo(QString).
+    template<class Window>
+    void connectToWindow(Window *window)
+    {
+        connect(window, &Window::SignalPresenceLogin, this, &Presence::SlotPresenceLogin);
+        connect(window, &Window::SignalPresenceClearLogin, this, &Presence::SlotPresenceClearLogin);
+        connect(window, &Window::SignalPresenceRunning, this, &Presence::SlotPresenceRunning);
+        connect(window, &Window::SignalPresenceCallStatus, this, &Presence::SlotPresenceCallStatus);
+        connect(window, &Window::SignalPresenceAtKeyboard, this, &Presence::SlotPresenceAtKeyboard);
+        connect(this, &Presence::SignalNewLoginLocation, window, &Window::SlotNewLoginLocation);
+        connect(this, &Presence::SignalQueueInfo, window, &Window::SlotQueueInfo);
+    }
     // A good reply's body: its events are processed and the next poll is scheduled. A body that is
     // too large, too deeply nested or not XML counts as one without events.
     void handleReplyBody(const QByteArray &body);

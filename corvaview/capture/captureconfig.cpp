@@ -62,31 +62,9 @@ void CaptureConfig::ResetToDefaults()
     LockGuard guard(this);
     m_listener = nullptr;
     m_ownProcessId = quint32(QCoreApplication::applicationPid());
-    m_quality = 4;
-    m_maxQuality = 4;
-    m_minQuality = 2;
-    m_qualityMask = 14;
-    m_gipPalette = -1;
-    m_colorDepth = 24;
-    m_requestedColorDepth = 24;
-    m_gipDepth = 24;
-    m_gipBits = 8;
-    m_gipTolerance = 2;
-    m_useGip = false;
-    m_useJp2k = false;
-    m_useDriver = true;
-    m_shareDesktop = true;
-    m_hideMe = false;
-    m_outline = true;
-    m_clipboard = true;
-    m_autoRecord = false;
-    m_allowRecord = false;
-    m_pinned = true;
-    m_restartNeeded = false;
-    m_shareDesktopChanged = false;
-    m_autoRemote = false;
-    m_fullFrameInterval = 0;
-    m_screenId = -1;
+#define KR_CAPTURE_RESET(Name, member, type, initial, get, set, copy, view, viewSet) member = initial;
+    KR_CAPTURE_SETTINGS(KR_CAPTURE_RESET)
+#undef KR_CAPTURE_RESET
     m_sharedProcesses.clear();
     m_hiddenProcesses.clear();
     m_sharedWindows.clear();
@@ -114,30 +92,15 @@ void CaptureConfig::CopyFrom(const CaptureConfig &other)
         LockGuard mine(this);
         m_listener = source.m_listener;
         m_ownProcessId = source.m_ownProcessId;
-        m_quality = source.m_quality;
-        m_minQuality = source.m_minQuality;
-        m_maxQuality = source.m_maxQuality;
-        m_qualityMask = source.m_qualityMask;
-        m_gipPalette = source.m_gipPalette;
-        m_colorDepth = source.m_colorDepth;
-        m_requestedColorDepth = source.m_requestedColorDepth;
-        m_gipDepth = source.m_gipDepth;
-        m_gipBits = source.m_gipBits;
-        m_gipTolerance = source.m_gipTolerance;
-        m_useGip = source.m_useGip;
-        m_useJp2k = source.m_useJp2k;
-        m_useDriver = source.m_useDriver;
-        m_shareDesktop = source.m_shareDesktop;
-        m_hideMe = false;
-        m_outline = source.m_outline;
-        m_clipboard = source.m_clipboard;
-        m_autoRecord = source.m_autoRecord;
-        m_allowRecord = source.m_allowRecord;
-        m_pinned = source.m_pinned;
-        m_restartNeeded = source.m_restartNeeded;
-        m_shareDesktopChanged = source.m_shareDesktopChanged;
-        m_fullFrameInterval = source.m_fullFrameInterval;
-        m_screenId = source.m_screenId;
+#define KR_CAPTURE_COPY_Copy(member) member = source.member;
+#define KR_CAPTURE_COPY_Keep(member)
+#define KR_CAPTURE_COPY_Off(member) member = false;
+#define KR_CAPTURE_COPY(Name, member, type, initial, get, set, copy, view, viewSet) KR_CAPTURE_COPY_##copy(member)
+        KR_CAPTURE_SETTINGS(KR_CAPTURE_COPY)
+#undef KR_CAPTURE_COPY
+#undef KR_CAPTURE_COPY_Off
+#undef KR_CAPTURE_COPY_Keep
+#undef KR_CAPTURE_COPY_Copy
         m_sharedRegions = sharedRegions;
         m_hiddenRegions = hiddenRegions;
         m_sharedProcesses = sharedProcesses;
@@ -157,41 +120,46 @@ long CaptureConfig::SetWindowListener(IWindowSetListener *listener)
     return KR_S_OK;
 }
 
-long CaptureConfig::setAndValidate(int *field, int value)
-{
-    LockGuard guard(this);
-    *field = value;
-    return Validate();
-}
-
-long CaptureConfig::setBool(bool *field, bool on)
-{
-    LockGuard guard(this);
-    *field = on;
-    return KR_S_OK;
-}
-
-bool CaptureConfig::getBool(const bool *field)
-{
-    LockGuard guard(this);
-    return *field;
-}
-
 int CaptureConfig::getInt(const int *field)
 {
     LockGuard guard(this);
     return *field;
 }
 
-long CaptureConfig::SetRequestedColorDepth(int depth) { return setAndValidate(&m_requestedColorDepth, depth); }
-int CaptureConfig::GetRequestedColorDepth() { return getInt(&m_requestedColorDepth); }
-long CaptureConfig::SetMaxQuality(int quality) { return setAndValidate(&m_maxQuality, quality); }
-int CaptureConfig::GetMaxQuality() { return getInt(&m_maxQuality); }
-long CaptureConfig::SetMinQuality(int quality) { return setAndValidate(&m_minQuality, quality); }
-int CaptureConfig::GetMinQuality() { return getInt(&m_minQuality); }
-long CaptureConfig::SetQualityMask(int mask) { return setAndValidate(&m_qualityMask, mask); }
-int CaptureConfig::GetQualityMask() { return getInt(&m_qualityMask); }
-long CaptureConfig::SetQuality(int quality) { return setAndValidate(&m_quality, quality); }
+// The Plain and Validate rows of the settings table.
+#define KR_CAPTURE_GET_Plain(Name, member, type)                                                                     \
+    type CaptureConfig::Get##Name()                                                                                    \
+    {                                                                                                                  \
+        LockGuard guard(this);                                                                                         \
+        return member;                                                                                                 \
+    }
+#define KR_CAPTURE_GET_Own(Name, member, type)
+#define KR_CAPTURE_SET_Plain(Name, member, type)                                                                     \
+    long CaptureConfig::Set##Name(type value)                                                                          \
+    {                                                                                                                  \
+        LockGuard guard(this);                                                                                         \
+        member = value;                                                                                                \
+        return KR_S_OK;                                                                                                \
+    }
+#define KR_CAPTURE_SET_Validate(Name, member, type)                                                                  \
+    long CaptureConfig::Set##Name(type value)                                                                          \
+    {                                                                                                                  \
+        LockGuard guard(this);                                                                                         \
+        member = value;                                                                                                \
+        return Validate();                                                                                             \
+    }
+#define KR_CAPTURE_SET_Own(Name, member, type)
+#define KR_CAPTURE_SET_None(Name, member, type)
+#define KR_CAPTURE_ACCESSORS(Name, member, type, initial, get, set, copy, view, viewSet)                            \
+    KR_CAPTURE_GET_##get(Name, member, type) KR_CAPTURE_SET_##set(Name, member, type)
+KR_CAPTURE_SETTINGS(KR_CAPTURE_ACCESSORS)
+#undef KR_CAPTURE_ACCESSORS
+#undef KR_CAPTURE_SET_None
+#undef KR_CAPTURE_SET_Own
+#undef KR_CAPTURE_SET_Validate
+#undef KR_CAPTURE_SET_Plain
+#undef KR_CAPTURE_GET_Own
+#undef KR_CAPTURE_GET_Plain
 
 int CaptureConfig::GetQuality()
 {
@@ -208,51 +176,6 @@ long CaptureConfig::SetColorDepth(int depth)
     m_colorDepth = depth;
     return Validate();
 }
-
-int CaptureConfig::GetColorDepth() { return getInt(&m_colorDepth); }
-long CaptureConfig::SetGipDepth(int depth) { return setAndValidate(&m_gipDepth, depth); }
-int CaptureConfig::GetGipDepth() { return getInt(&m_gipDepth); }
-long CaptureConfig::SetGipBits(int bits) { return setAndValidate(&m_gipBits, bits); }
-int CaptureConfig::GetGipBits() { return getInt(&m_gipBits); }
-long CaptureConfig::SetGipPalette(int palette) { return setAndValidate(&m_gipPalette, palette); }
-int CaptureConfig::GetGipPalette() { return getInt(&m_gipPalette); }
-long CaptureConfig::SetGipTolerance(int tolerance) { return setAndValidate(&m_gipTolerance, tolerance); }
-int CaptureConfig::GetGipTolerance() { return getInt(&m_gipTolerance); }
-
-long CaptureConfig::SetUseGip(bool on)
-{
-    LockGuard guard(this);
-    m_useGip = on;
-    return Validate();
-}
-
-bool CaptureConfig::GetUseGip() { return getBool(&m_useGip); }
-int CaptureConfig::GetScreenId() { return getInt(&m_screenId); }
-
-long CaptureConfig::SetScreenId(int screen)
-{
-    LockGuard guard(this);
-    m_screenId = screen;
-    return KR_S_OK;
-}
-
-long CaptureConfig::SetUseJp2k(bool on)
-{
-    LockGuard guard(this);
-    m_useJp2k = on;
-    return Validate();
-}
-
-bool CaptureConfig::GetUseJp2k() { return getBool(&m_useJp2k); }
-
-long CaptureConfig::SetUseDriver(bool on)
-{
-    LockGuard guard(this);
-    m_useDriver = on;
-    return Validate();
-}
-
-bool CaptureConfig::GetUseDriver() { return getBool(&m_useDriver); }
 
 long CaptureConfig::ApplyShareDesktop(bool on)
 {
@@ -282,8 +205,6 @@ long CaptureConfig::ApplyShareDesktop(bool on)
         UnhideProcess(own);
     return KR_S_OK;
 }
-
-bool CaptureConfig::GetShareDesktop() { return getBool(&m_shareDesktop); }
 
 long CaptureConfig::SetHideMe(bool)
 {
@@ -330,32 +251,6 @@ long CaptureConfig::IsWindowHidden(quintptr window, bool *hidden)
         *hidden = IsWindowInHiddenSet(window) == KR_S_OK;
     return KR_S_OK;
 }
-
-long CaptureConfig::SetFullFrameInterval(int frames)
-{
-    LockGuard guard(this);
-    m_fullFrameInterval = frames;
-    return KR_S_OK;
-}
-
-int CaptureConfig::GetFullFrameInterval() { return getInt(&m_fullFrameInterval); }
-long CaptureConfig::SetOutline(bool on) { return setBool(&m_outline, on); }
-bool CaptureConfig::GetOutline() { return getBool(&m_outline); }
-long CaptureConfig::SetClipboard(bool on) { return setBool(&m_clipboard, on); }
-bool CaptureConfig::GetClipboard() { return getBool(&m_clipboard); }
-long CaptureConfig::SetAllowRecord(bool on) { return setBool(&m_allowRecord, on); }
-bool CaptureConfig::GetAllowRecord() { return getBool(&m_allowRecord); }
-long CaptureConfig::SetAutoRecord(bool on) { return setBool(&m_autoRecord, on); }
-bool CaptureConfig::GetAutoRecord() { return getBool(&m_autoRecord); }
-long CaptureConfig::SetPinned(bool on) { return setBool(&m_pinned, on); }
-bool CaptureConfig::GetPinned() { return getBool(&m_pinned); }
-long CaptureConfig::SetRestartNeeded(bool on) { return setBool(&m_restartNeeded, on); }
-bool CaptureConfig::GetRestartNeeded() { return getBool(&m_restartNeeded); }
-long CaptureConfig::SetShareDesktopChanged(bool on) { return setBool(&m_shareDesktopChanged, on); }
-bool CaptureConfig::GetShareDesktopChanged() { return getBool(&m_shareDesktopChanged); }
-
-void CaptureConfig::SetAutoRemote(bool on) { setBool(&m_autoRemote, on); }
-bool CaptureConfig::GetAutoRemote() { return getBool(&m_autoRemote); }
 
 long CaptureConfig::NormalizeQuality()
 {

@@ -10,6 +10,7 @@
 
 #include "corvaview/base/debugobject.h"
 #include "corvaview/base/simplelock.h"
+#include "corvaview/capture/capturesettings.h"
 #include <QtCore/QRect>
 #include <QtCore/QSet>
 #include <QtCore/QString>
@@ -47,61 +48,30 @@ public:
     void CopyFrom(const CaptureConfig &other);
     long SetWindowListener(IWindowSetListener *listener);
 
-    virtual long SetRequestedColorDepth(int depth);
-    virtual int GetRequestedColorDepth();
-    virtual long SetMaxQuality(int quality);
-    virtual int GetMaxQuality();
-    virtual long SetMinQuality(int quality);
-    virtual int GetMinQuality();
-    virtual long SetQualityMask(int mask);
-    virtual int GetQualityMask();
-    virtual long SetQuality(int quality);
-    // 1 while AutoRemote is on, else Quality.
-    virtual int GetQuality();
-    // S_FALSE when unchanged; else RestartNeeded and Validate, which may recompute the depth.
-    virtual long SetColorDepth(int depth);
-    virtual int GetColorDepth();
-    virtual long SetGipDepth(int depth);
-    virtual int GetGipDepth();
-    virtual long SetGipBits(int bits);
-    virtual int GetGipBits();
-    virtual long SetGipPalette(int palette);
-    virtual int GetGipPalette();
-    virtual long SetGipTolerance(int tolerance);
-    virtual int GetGipTolerance();
-    virtual long SetUseGip(bool on);
-    virtual bool GetUseGip();
-    virtual int GetScreenId();
-    virtual long SetScreenId(int screen);
-    virtual long SetUseJp2k(bool on);
-    virtual bool GetUseJp2k();
-    virtual long SetUseDriver(bool on);
-    virtual bool GetUseDriver();
+    // The settings of the table, Get<Name> and Set<Name> (no setter for ShareDesktop: see
+    // ApplyShareDesktop). GetQuality answers 1 while AutoRemote (set by the presentation) is on.
+    // SetColorDepth answers S_FALSE when unchanged, else marks a restart as needed and validates,
+    // which may recompute the depth. The own windows are never hidden: HideMe stays off whatever
+    // is asked.
+#define KR_CAPTURE_DECLARE_SET_Plain(Name, type) virtual long Set##Name(type value);
+#define KR_CAPTURE_DECLARE_SET_Validate(Name, type) virtual long Set##Name(type value);
+#define KR_CAPTURE_DECLARE_SET_Own(Name, type) virtual long Set##Name(type value);
+#define KR_CAPTURE_DECLARE_SET_None(Name, type)
+#define KR_CAPTURE_DECLARE(Name, member, type, initial, get, set, copy, view, viewSet)                              \
+    virtual type Get##Name();                                                                                          \
+    KR_CAPTURE_DECLARE_SET_##set(Name, type)
+    KR_CAPTURE_SETTINGS(KR_CAPTURE_DECLARE)
+#undef KR_CAPTURE_DECLARE
+#undef KR_CAPTURE_DECLARE_SET_None
+#undef KR_CAPTURE_DECLARE_SET_Own
+#undef KR_CAPTURE_DECLARE_SET_Validate
+#undef KR_CAPTURE_DECLARE_SET_Plain
+
     virtual long ApplyShareDesktop(bool on);
-    virtual bool GetShareDesktop();
-    // The own windows are never hidden: HideMe stays off whatever is asked.
-    virtual long SetHideMe(bool on);
-    virtual bool GetHideMe();
     virtual long ShareWindow(quintptr window, bool on);
     virtual long IsWindowShared(quintptr window, bool *shared);
     virtual long HideWindow(quintptr window, bool on);
     virtual long IsWindowHidden(quintptr window, bool *hidden);
-    virtual long SetFullFrameInterval(int frames);
-    virtual int GetFullFrameInterval();
-    virtual long SetOutline(bool on);
-    virtual bool GetOutline();
-    virtual long SetClipboard(bool on);
-    virtual bool GetClipboard();
-    virtual long SetAllowRecord(bool on);
-    virtual bool GetAllowRecord();
-    virtual long SetAutoRecord(bool on);
-    virtual bool GetAutoRecord();
-    virtual long SetPinned(bool on);
-    virtual bool GetPinned();
-    virtual long SetRestartNeeded(bool on);
-    virtual bool GetRestartNeeded();
-    virtual long SetShareDesktopChanged(bool on);
-    virtual bool GetShareDesktopChanged();
     virtual long NormalizeQuality();
     virtual long Validate();
     virtual long IsSharingAnything(bool *anything);
@@ -150,19 +120,12 @@ public:
     virtual long Load();
     virtual long Save();
 
-    // Set by the presentation: GetQuality answers 1 while it is on.
-    void SetAutoRemote(bool on);
-    bool GetAutoRemote();
-
     // The text "left,top,width,height" that names a region.
     static QString RegionKey(const QRect &rect);
 
 private:
     enum class ListenerCall { Shared, Unshared, Hidden, Unhidden };
     void notify(ListenerCall call, quintptr window);
-    long setAndValidate(int *field, int value);
-    long setBool(bool *field, bool on);
-    bool getBool(const bool *field);
     int getInt(const int *field);
 
     ProcessSet m_sharedProcesses;
@@ -172,31 +135,9 @@ private:
 
     IWindowSetListener *m_listener = nullptr;
     quint32 m_ownProcessId = 0;
-    int m_quality = 4;
-    int m_maxQuality = 4;
-    int m_minQuality = 2;
-    int m_qualityMask = 14;
-    int m_gipPalette = -1;
-    int m_colorDepth = 24;
-    int m_requestedColorDepth = 24;
-    int m_gipDepth = 24;
-    int m_gipBits = 8;
-    int m_gipTolerance = 2;
-    bool m_useGip = false;
-    bool m_useJp2k = false;
-    bool m_useDriver = true;
-    bool m_shareDesktop = true;
-    bool m_hideMe = false;
-    bool m_outline = true;
-    bool m_clipboard = true;
-    bool m_autoRecord = false;
-    bool m_allowRecord = false;
-    bool m_pinned = true;
-    bool m_restartNeeded = false;
-    bool m_shareDesktopChanged = false;
-    bool m_autoRemote = false;
-    int m_fullFrameInterval = 0;
-    int m_screenId = -1;
+#define KR_CAPTURE_MEMBER(Name, member, type, initial, get, set, copy, view, viewSet) type member = initial;
+    KR_CAPTURE_SETTINGS(KR_CAPTURE_MEMBER)
+#undef KR_CAPTURE_MEMBER
 
     RegionSet m_sharedRegions;
     RegionSet m_hiddenRegions;

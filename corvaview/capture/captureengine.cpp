@@ -1,6 +1,7 @@
 #include "corvaview/capture/captureengine.h"
-#include "corvaview/capture/capturefactory.h"
+#include "corvaview/base/refptr.h"
 #include "corvaview/capture/captureconfig.h"
+#include "corvaview/capture/capturefactory.h"
 #include "corvaview/capture/captureiids.h"
 #include "corvaview/capture/desktopgeometry.h"
 #include "corvaview/capture/displaycontext.h"
@@ -80,19 +81,18 @@ long CaptureEngine::Init(quint32 columns, quint32 rows, quint32 width, quint32 h
     Uninit();
     if (!m_backEnd && m_sink) {
         int gridColumns = int(columns), gridRows = int(rows);
-        long hr = CaptureFactory::CreateCapture(m_config, m_sink, &m_backEnd, &m_usingDriver, &gridColumns, &gridRows);
+        long hr = CaptureFactory::CreateCapture(m_config, m_sink, m_backEnd.put(), &m_usingDriver, &gridColumns, &gridRows);
         if (KR_FAILED(hr) || !m_backEnd) {
             releaseBackEnd();
             return KR_FAILED(hr) ? hr : KR_E_FAIL;
         }
-        hr = m_backEnd->QueryInterface(IID_ICaptureSource, reinterpret_cast<void **>(&m_source));
+        hr = m_backEnd->QueryInterface(IID_ICaptureSource, reinterpret_cast<void **>(m_source.put()));
         if (KR_FAILED(hr)) {
-            m_source = nullptr;
+            m_source.detach(); // a failed query hands out no reference
             releaseBackEnd();
             return hr;
         }
-        m_tilePool = new TileAllocator(qMax(1, gridColumns * gridRows), QStringLiteral("TileAllocator"));
-        m_tilePool->AddRef();
+        m_tilePool.reset(new TileAllocator(qMax(1, gridColumns * gridRows), QStringLiteral("TileAllocator")));
     }
     if (!m_backEnd)
         return KR_E_UNEXPECTED;
@@ -107,18 +107,9 @@ long CaptureEngine::Init(quint32 columns, quint32 rows, quint32 width, quint32 h
 
 void CaptureEngine::releaseBackEnd()
 {
-    if (m_source) {
-        m_source->Release();
-        m_source = nullptr;
-    }
-    if (m_backEnd) {
-        m_backEnd->Release();
-        m_backEnd = nullptr;
-    }
-    if (m_tilePool) {
-        m_tilePool->Release();
-        m_tilePool = nullptr;
-    }
+    m_source.reset();
+    m_backEnd.reset();
+    m_tilePool.reset();
 }
 
 long CaptureEngine::Uninit()
@@ -296,7 +287,7 @@ long CaptureEngine::SendChangedTiles(DisplayContext *display)
 
     hr = KR_E_UNEXPECTED;
     bool first = true;
-    Tile *pending = nullptr;
+    RefPtr<Tile> pending;
     quint64 rawTotal = 0, encodedTotal = 0;
     for (quint32 row = 0; row < display->TileRows; ++row) {
         for (quint32 column = 0; column < display->TileColumns; ++column) {
@@ -322,8 +313,8 @@ long CaptureEngine::SendChangedTiles(DisplayContext *display)
             if (unchanged && !fullRefresh)
                 continue;
 
-            Tile *tile = nullptr;
-            hr = m_tilePool->GetTile(&tile);
+            RefPtr<Tile> tile;
+            hr = m_tilePool->GetTile(tile.put());
             if (KR_FAILED(hr) || !tile)
                 continue;
             tile->Reserve(budget);
@@ -336,7 +327,6 @@ long CaptureEngine::SendChangedTiles(DisplayContext *display)
             if (KR_FAILED(hr)) {
                 // Not sent: the tile keeps the checksum it had when it was last sent, so it goes
                 // out again with the next frame that examines it.
-                tile->Release();
                 continue;
             }
             m_tileCrc[g] = m_tileImage.crc;
@@ -347,17 +337,14 @@ long CaptureEngine::SendChangedTiles(DisplayContext *display)
             ++m_tilesSent;
             first = false;
             // Each tile goes out one step late, so the frame's final tile can carry the last flag.
-            if (pending) {
-                m_sink->TileReady(pending);
-                pending->Release();
-            }
-            pending = tile;
+            if (pending)
+                m_sink->TileReady(pending.get());
+            pending = std::move(tile);
         }
     }
     if (pending) {
         pending->SetLast(true);
-        m_sink->TileReady(pending);
-        pending->Release();
+        m_sink->TileReady(pending.get());
     }
     Q_UNUSED(rawTotal);
     Q_UNUSED(encodedTotal);

@@ -6,6 +6,7 @@
 // there; CaptureLater and RequestSnapshot may be called from any thread.
 
 #include "corvaview/base/refcountobject.h"
+#include "corvaview/base/refptr.h"
 #include "corvaview/capture/bytebuffer.h"
 #include "corvaview/capture/icapture.h"
 #include "corvaview/capture/tileimage.h"
@@ -69,7 +70,7 @@ public:
     long RequestSnapshot() override;
 
     // The back end's screens and share targets, for the share settings dialog; null before Init.
-    ICaptureSource *Source() const { return m_source; }
+    ICaptureSource *Source() const { return m_source.get(); }
     // Posts one of the EngineEvent kinds with a delay (the capture thread's commands).
     long PostEvent(int type, int delay);
     // One capture cycle: grab, describe, send the changed tiles; asks for the next capture in
@@ -98,9 +99,9 @@ private:
 
     CaptureConfig *m_config;
     ICaptureEvent *m_sink;
-    ICapture *m_backEnd = nullptr;
-    ICaptureSource *m_source = nullptr;
-    TileAllocator *m_tilePool = nullptr;
+    RefPtr<ICapture> m_backEnd;
+    RefPtr<ICaptureSource> m_source;
+    RefPtr<TileAllocator> m_tilePool;
     bool m_running = false;
     bool m_forceAll = true;
     int m_tilesSent = 0;

@@ -1,4 +1,5 @@
 #include "corvaview/capture/capturemirror.h"
+#include "corvaview/base/refptr.h"
 #include "corvaview/capture/captureconfig.h"
 #include "corvaview/capture/captureiids.h"
 #include "corvaview/capture/desktopgeometry.h"
@@ -78,13 +79,10 @@ long CaptureMirror::Create(CaptureConfig *config, ICaptureEvent *sink, ICapture 
 {
     if (!out)
         return KR_E_POINTER;
-    auto *capture = new (std::nothrow) CaptureMirror(config, sink, columns, rows);
+    const RefPtr<CaptureMirror> capture(new (std::nothrow) CaptureMirror(config, sink, columns, rows));
     if (!capture)
         return KR_E_OUTOFMEMORY;
-    capture->AddRef();
-    const long hr = capture->QueryInterface(IID_ICapture, reinterpret_cast<void **>(out));
-    capture->Release();
-    return hr;
+    return capture->QueryInterface(IID_ICapture, reinterpret_cast<void **>(out));
 }
 
 CaptureMirror::CaptureMirror(CaptureConfig *config, ICaptureEvent *sink, int *columns, int *rows)

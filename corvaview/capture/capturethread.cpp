@@ -1,5 +1,6 @@
 #include "corvaview/capture/capturethread.h"
 #include "corvaview/base/krsleep.h"
+#include "corvaview/base/refptr.h"
 #include "corvaview/base/threaddebugname.h"
 #include "corvaview/capture/captureengine.h"
 #include "corvaview/capture/captureiids.h"
@@ -27,15 +28,6 @@ public:
     int delay;
 };
 
-template <typename T>
-void releaseAndClear(T *&pointer)
-{
-    if (pointer) {
-        pointer->Release();
-        pointer = nullptr;
-    }
-}
-
 } // namespace
 
 CaptureThread::CaptureThread() : RefCountObject(QStringLiteral("KR CV Capture Thread"))
@@ -62,8 +54,8 @@ CaptureThread::~CaptureThread()
 {
     SetCall(nullptr);
     StopThread();
-    releaseAndClear(m_packetPool);
-    releaseAndClear(m_packetSource);
+    m_packetPool.reset();
+    m_packetSource.reset();
 }
 
 long CaptureThread::QueryInterface(const GUID &iid, void **out)
@@ -96,42 +88,38 @@ long CaptureThread::SetEventSink(ICaptureEvent *sink)
 
 long CaptureThread::SetPacketSource(IBaseObject *source)
 {
-    if (source)
-        source->AddRef();
-    releaseAndClear(m_packetSource);
-    m_packetSource = source;
-    releaseAndClear(m_packetPool);
+    m_packetSource.reset(source);
+    m_packetPool.reset();
     m_writer.reset();
     if (!source)
         return KR_S_FALSE;
-    return source->QueryInterface(IID_IPacketAllocator, reinterpret_cast<void **>(&m_packetPool));
+    return source->QueryInterface(IID_IPacketAllocator, reinterpret_cast<void **>(m_packetPool.put()));
 }
 
 void CaptureThread::releaseCall()
 {
     m_writer.reset();
-    releaseAndClear(m_sender);
-    releaseAndClear(m_streamStatus);
-    releaseAndClear(m_callHeld);
+    m_sender.reset();
+    m_streamStatus.reset();
+    m_callHeld.reset();
 }
 
 long CaptureThread::SetCall(IBaseObject *call)
 {
-    if (call && call == m_callHeld)
+    if (call && call == m_callHeld.get())
         return KR_S_FALSE;
     releaseCall();
     if (!call)
         return KR_S_FALSE;
-    call->AddRef();
-    m_callHeld = call;
-    long hr = call->QueryInterface(IID_INetworkStream, reinterpret_cast<void **>(&m_sender));
+    m_callHeld.reset(call);
+    long hr = call->QueryInterface(IID_INetworkStream, reinterpret_cast<void **>(m_sender.put()));
     if (KR_FAILED(hr)) {
-        m_sender = nullptr;
+        m_sender.detach(); // a failed query hands out no reference
         return hr;
     }
-    hr = call->QueryInterface(IID_INetworkStreamStatistics, reinterpret_cast<void **>(&m_streamStatus));
+    hr = call->QueryInterface(IID_INetworkStreamStatistics, reinterpret_cast<void **>(m_streamStatus.put()));
     if (KR_FAILED(hr))
-        m_streamStatus = nullptr;
+        m_streamStatus.detach(); // a failed query hands out no reference
     return hr;
 }
 
@@ -176,11 +164,10 @@ void CaptureThread::run()
         DesktopGeometry::GetDesktopRect(&m_captureRect);
         rect = m_captureRect;
     }
-    auto *engine = new CaptureEngine(this, this);
-    engine->AddRef();
+    RefPtr<CaptureEngine> engine(new CaptureEngine(this, this));
     {
         QMutexLocker locker(&m_queueLock);
-        m_engine = engine;
+        m_engine = engine.get();
     }
     const long hr = engine->Init(0, 0, quint32(qMax(0, rect.width())), quint32(qMax(0, rect.height())));
     if (KR_SUCCEEDED(hr)) {
@@ -200,7 +187,7 @@ void CaptureThread::run()
         QMutexLocker locker(&m_queueLock);
         m_engine = nullptr;
     }
-    engine->Release();
+    engine.reset();
     m_running = false;
     if (KR_FAILED(hr)) {
         QMutexLocker locker(&m_startLock);
@@ -311,8 +298,8 @@ long CaptureThread::Shutdown()
     StopThread();
     if (!m_packetPool)
         return KR_S_FALSE;
-    releaseAndClear(m_packetPool);
-    releaseAndClear(m_packetSource);
+    m_packetPool.reset();
+    m_packetSource.reset();
     return KR_S_OK;
 }
 
@@ -514,8 +501,7 @@ long CaptureThread::TileReady(Tile *tile)
 {
     if (!tile)
         return KR_E_UNEXPECTED;
-    tile->AddRef();
-    return queue({2, tile, QRect()});
+    return queue({2, RefPtr<Tile>(tile), QRect()});
 }
 
 // Packet writing, on the main thread.
@@ -527,21 +513,22 @@ long CaptureThread::ProcessQueue()
         return KR_S_FALSE;
     long hr = KR_S_FALSE;
     while (!m_queue.empty()) {
-        const Command command = m_queue.front();
-        m_queue.pop_front();
-        locker.unlock();
-        switch (command.kind) {
-        case 0:
-            hr = SendDisplayInfo();
-            break;
-        case 1:
-            hr = SendRegion(command.rect);
-            break;
-        default:
-            hr = SendTile(command.tile);
-            command.tile->Release();
-            break;
-        }
+        {
+            const Command command = std::move(m_queue.front());
+            m_queue.pop_front();
+            locker.unlock();
+            switch (command.kind) {
+            case 0:
+                hr = SendDisplayInfo();
+                break;
+            case 1:
+                hr = SendRegion(command.rect);
+                break;
+            default:
+                hr = SendTile(command.tile.get());
+                break;
+            }
+        } // the tile goes before the lock is taken again
         locker.relock();
     }
     return hr;
@@ -554,9 +541,7 @@ long CaptureThread::ClearQueue()
         QMutexLocker locker(&m_queueLock);
         dropped.swap(m_queue);
     }
-    for (const Command &command : dropped)
-        if (command.tile)
-            command.tile->Release();
+    // The tiles left are released when dropped goes, outside the lock.
     return dropped.empty() ? KR_S_FALSE : KR_S_OK;
 }
 
@@ -565,8 +550,8 @@ ScreenStreamWriter *CaptureThread::writer()
     if (!m_packetPool || !m_sender)
         return nullptr;
     if (!m_writer) {
-        INetworkStream *sender = m_sender;
-        m_writer = std::make_unique<ScreenStreamWriter>(m_packetPool,
+        INetworkStream *sender = m_sender.get();
+        m_writer = std::make_unique<ScreenStreamWriter>(m_packetPool.get(),
                                                         [sender](IPacket *packet, bool) { return sender->Send(packet); });
     }
     return m_writer.get();

@@ -8,6 +8,7 @@
 // and all packet writing run there. The object is the engine's configuration as well.
 
 #include "corvaview/base/refcountobject.h"
+#include "corvaview/base/refptr.h"
 #include "corvaview/capture/captureconfig.h"
 #include "corvaview/capture/displaycontext.h"
 #include "corvaview/capture/icaptureevent.h"
@@ -92,7 +93,7 @@ protected:
 private:
     struct Command {
         int kind; // 0 display description, 1 region, 2 tile
-        Tile *tile;
+        RefPtr<Tile> tile;
         QRect rect;
     };
     enum StartState { StartPending, StartDone, StartFailed };
@@ -110,11 +111,11 @@ private:
     ScreenStreamWriter *writer();
 
     ICaptureEvent *m_ownerSink = nullptr;
-    IBaseObject *m_packetSource = nullptr;
-    IPacketAllocator *m_packetPool = nullptr;
-    IBaseObject *m_callHeld = nullptr;
-    INetworkStream *m_sender = nullptr;
-    INetworkStreamStatistics *m_streamStatus = nullptr;
+    RefPtr<IBaseObject> m_packetSource;
+    RefPtr<IPacketAllocator> m_packetPool;
+    RefPtr<IBaseObject> m_callHeld;
+    RefPtr<INetworkStream> m_sender;
+    RefPtr<INetworkStreamStatistics> m_streamStatus;
     QTimer *m_timer = nullptr;
     std::atomic<bool> m_running{false};
     bool m_initialised = false;

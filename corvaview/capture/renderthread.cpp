@@ -1,4 +1,5 @@
 #include "corvaview/capture/renderthread.h"
+#include "corvaview/base/refptr.h"
 #include "corvaview/base/threaddebugname.h"
 #include "corvaview/capture/fullframezipdecoder.h"
 #include "corvaview/engine/ipacket.h"
@@ -62,13 +63,12 @@ long RenderThread::Stop()
     m_running = false;
     quit();
     wait();
-    std::deque<IPacket *> dropped;
+    // The packets left are released here, outside the lock.
+    std::deque<RefPtr<IPacket>> dropped;
     {
         QMutexLocker locker(&m_lock);
         dropped.swap(m_queue);
     }
-    for (IPacket *packet : dropped)
-        packet->Release();
     return KR_S_OK;
 }
 
@@ -83,8 +83,7 @@ long RenderThread::Enqueue(IPacket *packet)
         QMutexLocker locker(&m_lock);
         if (m_presenterCall.isNull() || sender != m_presenterCall)
             return KR_E_FAIL;
-        packet->AddRef();
-        m_queue.push_back(packet);
+        m_queue.push_back(RefPtr<IPacket>(packet));
     }
     QCoreApplication::postEvent(this, new QEvent(QEvent::Type(EventProcess)));
     return KR_S_OK;
@@ -118,17 +117,18 @@ long RenderThread::ProcessPackets()
     FullFrameZipDecoder *decoder = m_decoder;
     long hr = KR_S_FALSE;
     while (!m_queue.empty()) {
-        IPacket *packet = m_queue.front();
-        m_queue.pop_front();
-        locker.unlock();
-        uchar *data = nullptr;
-        int length = 0;
-        hr = packet->GetData(&data, &length);
-        if (KR_SUCCEEDED(hr) && data && length >= HeaderBytes && data[2] == PacketFormat::ChannelData)
-            hr = decoder->Decode(data + HeaderBytes, quint32(length - HeaderBytes), data[3]);
-        else
-            hr = KR_E_FAIL;
-        packet->Release();
+        {
+            const RefPtr<IPacket> packet = std::move(m_queue.front());
+            m_queue.pop_front();
+            locker.unlock();
+            uchar *data = nullptr;
+            int length = 0;
+            hr = packet->GetData(&data, &length);
+            if (KR_SUCCEEDED(hr) && data && length >= HeaderBytes && data[2] == PacketFormat::ChannelData)
+                hr = decoder->Decode(data + HeaderBytes, quint32(length - HeaderBytes), data[3]);
+            else
+                hr = KR_E_FAIL;
+        } // the packet goes before the lock is taken again
         locker.relock();
     }
     return hr;

@@ -6,6 +6,7 @@
 // arrive before the decoder exists wait for it.
 
 #include "corvaview/base/debugobject.h"
+#include "corvaview/base/refptr.h"
 #include "platform/krresult.h"
 #include <QtCore/QMutex>
 #include <QtCore/QThread>
@@ -54,7 +55,7 @@ private:
     IRemoteDrawEvent *m_draw = nullptr;
     IDecoderError *m_errors = nullptr;
     QMutex m_lock; // the queue, the presenter id and the decoder pointer
-    std::deque<IPacket *> m_queue;
+    std::deque<RefPtr<IPacket>> m_queue;
     QUuid m_presenterCall;
     FullFrameZipDecoder *m_decoder = nullptr;
     QMutex m_decodeLock; // held while a packet is decoded and while the decoder goes away

@@ -1,4 +1,5 @@
 #include "corvaview/capture/screenstreamwriter.h"
+#include "corvaview/base/refptr.h"
 #include "corvaview/capture/displaycontext.h"
 #include "corvaview/capture/tile.h"
 #include "corvaview/engine/ipacket.h"
@@ -34,29 +35,23 @@ void writeHeader(uchar *p, int flags)
 
 ScreenStreamWriter::ScreenStreamWriter(IPacketAllocator *pool, Send send) : m_pool(pool), m_send(std::move(send)) {}
 
-ScreenStreamWriter::~ScreenStreamWriter()
-{
-    if (m_packet)
-        m_packet->Release();
-}
+ScreenStreamWriter::~ScreenStreamWriter() = default;
 
 long ScreenStreamWriter::open()
 {
     if (!m_pool)
         return KR_E_POINTER;
-    IPacket *packet = nullptr;
-    long hr = m_pool->Allocate(&packet);
+    RefPtr<IPacket> packet;
+    long hr = m_pool->Allocate(packet.put());
     if (KR_FAILED(hr))
         return hr;
     uchar *data = nullptr;
     int size = 0;
     hr = packet->GetWriteBuffer(&data, &size);
-    if (KR_FAILED(hr) || !data || size <= HeaderBytes + ItemHeadBytes) {
-        packet->Release();
+    if (KR_FAILED(hr) || !data || size <= HeaderBytes + ItemHeadBytes)
         return KR_FAILED(hr) ? hr : KR_E_FAIL;
-    }
     writeHeader(data, 0);
-    m_packet = packet;
+    m_packet = std::move(packet);
     m_data = data;
     m_used = HeaderBytes;
     m_remaining = qMin(size, int(PacketFormat::MaxWriteLength)) - HeaderBytes;
@@ -66,15 +61,12 @@ long ScreenStreamWriter::open()
 long ScreenStreamWriter::sendOpen(bool mark)
 {
     putU16(m_data + 4, quint32(m_used));
-    IPacket *packet = m_packet;
-    m_packet = nullptr;
+    const RefPtr<IPacket> packet = std::move(m_packet);
     m_data = nullptr;
     m_used = 0;
     m_remaining = 0;
     packet->SetFlush(mark);
-    const long hr = m_send ? m_send(packet, mark) : KR_E_POINTER;
-    packet->Release();
-    return hr;
+    return m_send ? m_send(packet.get(), mark) : KR_E_POINTER;
 }
 
 long ScreenStreamWriter::WriteTile(int number, int codec, const uchar *data, int length, bool last)
@@ -144,24 +136,20 @@ long ScreenStreamWriter::sendMessage(const uchar *body, int length, bool mark)
 {
     if (!m_pool)
         return KR_E_POINTER;
-    IPacket *packet = nullptr;
-    long hr = m_pool->Allocate(&packet);
+    RefPtr<IPacket> packet;
+    long hr = m_pool->Allocate(packet.put());
     if (KR_FAILED(hr))
         return hr;
     uchar *data = nullptr;
     int size = 0;
     hr = packet->GetWriteBuffer(&data, &size);
-    if (KR_FAILED(hr) || size < HeaderBytes + length) {
-        packet->Release();
+    if (KR_FAILED(hr) || size < HeaderBytes + length)
         return KR_FAILED(hr) ? hr : KR_E_FAIL;
-    }
     writeHeader(data, PacketFormat::FlagFirst | PacketFormat::FlagLast);
     std::memcpy(data + HeaderBytes, body, size_t(length));
     putU16(data + 4, quint32(HeaderBytes + length));
     packet->SetFlush(mark);
-    hr = m_send ? m_send(packet, mark) : KR_E_POINTER;
-    packet->Release();
-    return hr;
+    return m_send ? m_send(packet.get(), mark) : KR_E_POINTER;
 }
 
 long ScreenStreamWriter::WriteDisplayInfo(const DisplayContext &display)

@@ -5,6 +5,7 @@
 // that follow. Flag 0x04 marks a packet that starts with an item head, 0x08 one that ends
 // exactly at the end of an item's data. The final packet of a frame goes out marked.
 
+#include "corvaview/base/refptr.h"
 #include <QtCore/QRect>
 #include <functional>
 
@@ -49,7 +50,7 @@ private:
 
     IPacketAllocator *m_pool;
     Send m_send;
-    IPacket *m_packet = nullptr;
+    RefPtr<IPacket> m_packet;
     uchar *m_data = nullptr;
     int m_used = 0;
     int m_remaining = 0;

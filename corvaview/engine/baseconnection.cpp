@@ -73,11 +73,9 @@ long BaseConnection::GetAddress(INetworkAddress **address)
 {
     if (!address)
         return KR_E_POINTER;
-    *address = m_address.get();
-    if (!m_address)
-        return KR_E_FAIL;
-    m_address->AddRef();
-    return KR_S_OK;
+    // A copy of the holder hands its reference on.
+    *address = decltype(m_address)(m_address).detach();
+    return *address ? KR_S_OK : KR_E_FAIL;
 }
 
 long BaseConnection::GetState(int *state, int *reason)

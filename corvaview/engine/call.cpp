@@ -2,6 +2,7 @@
 #include "corvaview/base/advisesink.h"
 #include "corvaview/base/dispatcher.h"
 #include "corvaview/base/lockguard.h"
+#include "corvaview/base/refptr.h"
 #include "corvaview/engine/clientconnection.h"
 #include "corvaview/engine/engineiids.h"
 #include "corvaview/engine/iconnection.h"
@@ -97,12 +98,11 @@ private:
 
 namespace {
 
-void releaseAll(QList<IPacket *> *queue)
+void releaseAll(QList<RefPtr<IPacket>> *queue)
 {
-    const QList<IPacket *> packets = std::move(*queue);
+    // Emptied before the packets go, so that a release reaching back finds the queue empty.
+    const QList<RefPtr<IPacket>> packets = std::move(*queue);
     queue->clear();
-    for (IPacket *packet : packets)
-        packet->Release();
 }
 
 } // namespace
@@ -260,11 +260,9 @@ long Call::GetRemoteAddress(INetworkAddress **address)
 {
     if (!address)
         return KR_E_POINTER;
-    *address = m_address.get();
-    if (!m_address)
-        return KR_E_FAIL;
-    m_address->AddRef();
-    return KR_S_OK;
+    // A copy of the holder hands its reference on.
+    *address = decltype(m_address)(m_address).detach();
+    return *address ? KR_S_OK : KR_E_FAIL;
 }
 
 long Call::GetState(int *state, int *reason)
@@ -364,12 +362,11 @@ long Call::SendKeepAlive()
 {
     if (!m_pool)
         return KR_E_UNEXPECTED;
-    IPacket *packet = nullptr;
-    long hr = PacketFormat::BuildKeepAlive(m_pool.get(), &packet);
+    RefPtr<IPacket> packet;
+    long hr = PacketFormat::BuildKeepAlive(m_pool.get(), packet.put());
     if (KR_FAILED(hr))
         return hr;
-    hr = Send(Data, packet);
-    packet->Release();
+    hr = Send(Data, packet.get());
     return hr;
 }
 
@@ -517,13 +514,12 @@ long Call::SendSetup(bool withPassPhrase)
     m_local.GetSessionId(&session);
     m_local.GetTerminalType(&type);
     m_local.GetName(&name);
-    IPacket *packet = nullptr;
+    RefPtr<IPacket> packet;
     long hr = PacketFormat::BuildCallSetup(m_pool.get(), client, session, type, name,
-                                           withPassPhrase ? m_passPhrase : QString(), m_useTls, &packet);
+                                           withPassPhrase ? m_passPhrase : QString(), m_useTls, packet.put());
     if (KR_FAILED(hr))
         return hr;
-    hr = Send(Control, packet);
-    packet->Release();
+    hr = Send(Control, packet.get());
     return hr;
 }
 
@@ -531,12 +527,11 @@ long Call::SendChannelOpen(int channel)
 {
     if (!m_pool)
         return KR_E_UNEXPECTED;
-    IPacket *packet = nullptr;
-    long hr = PacketFormat::BuildChannelOpen(m_pool.get(), channel, &packet);
+    RefPtr<IPacket> packet;
+    long hr = PacketFormat::BuildChannelOpen(m_pool.get(), channel, packet.put());
     if (KR_FAILED(hr))
         return hr;
-    hr = Send(channel, packet);
-    packet->Release();
+    hr = Send(channel, packet.get());
     return hr;
 }
 
@@ -681,15 +676,14 @@ long Call::DeliverControl(IPacket *packet)
     return hr;
 }
 
-long Call::DrainQueue(QList<IPacket *> *queue, bool control)
+long Call::DrainQueue(QList<RefPtr<IPacket>> *queue, bool control)
 {
     while (!queue->isEmpty()) {
-        IPacket *packet = queue->takeFirst();
+        const RefPtr<IPacket> packet = queue->takeFirst();
         if (control)
-            DeliverControl(packet);
+            DeliverControl(packet.get());
         else
-            RaiseChannelData(Data, packet);
-        packet->Release();
+            RaiseChannelData(Data, packet.get());
     }
     return KR_S_OK;
 }
@@ -705,8 +699,7 @@ long Call::OnControlPacket(IPacket *packet)
         DrainQueue(&m_controlQueue, true);
         return DeliverControl(packet);
     }
-    packet->AddRef();
-    m_controlQueue.append(packet);
+    m_controlQueue.append(RefPtr<IPacket>(packet));
     return KR_S_FALSE;
 }
 
@@ -721,8 +714,7 @@ long Call::OnDataPacket(IPacket *packet)
         DrainQueue(&m_dataQueue, false);
         return RaiseChannelData(Data, packet);
     }
-    packet->AddRef();
-    m_dataQueue.append(packet);
+    m_dataQueue.append(RefPtr<IPacket>(packet));
     return KR_S_FALSE;
 }
 

@@ -9,6 +9,7 @@
 #include "corvaview/base/refptr.h"
 #include "corvaview/engine/endpointdescriptor.h"
 #include "corvaview/engine/inetworkcall.h"
+#include "corvaview/engine/ipacket.h"
 #include <QtCore/QList>
 #include <QtNetwork/QNetworkProxy>
 #include <memory>
@@ -106,7 +107,7 @@ private:
     // The packet goes to the moderation; S_FALSE when it travels on as channel data.
     long DispatchModeration(IPacket *packet);
     long DeliverControl(IPacket *packet);
-    long DrainQueue(QList<IPacket *> *queue, bool control);
+    long DrainQueue(QList<RefPtr<IPacket>> *queue, bool control);
     void DeleteModeration();
     void ReleaseConnections();
     long Statistics(INetworkStreamStatistics *statistics, int *queued, int *pending);
@@ -139,8 +140,8 @@ private:
     RefPtr<CallConnectionSink> m_dataSink;
     Dispatcher *m_callMap = nullptr;
     Dispatcher *m_moderationMap = nullptr;
-    QList<IPacket *> m_controlQueue;
-    QList<IPacket *> m_dataQueue;
+    QList<RefPtr<IPacket>> m_controlQueue;
+    QList<RefPtr<IPacket>> m_dataQueue;
 };
 
 } // namespace KR

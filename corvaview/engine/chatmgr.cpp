@@ -1,5 +1,6 @@
 #include "corvaview/engine/chatmgr.h"
 #include "corvaview/base/dispatcher.h"
+#include "corvaview/base/refptr.h"
 #include "corvaview/engine/inetworkcall.h"
 #include "corvaview/engine/ipacket.h"
 #include "corvaview/engine/networkiids.h"
@@ -37,12 +38,11 @@ long ChatMgr::SendChat(const QUuid &target, const QString &text, bool isPrivate)
     if (!m_sender || !m_pool)
         return KR_E_FAIL;
     const bool directed = isPrivate && !target.isNull();
-    IPacket *packet = nullptr;
-    long hr = PacketFormat::BuildChat(m_pool.get(), text, directed ? &target : nullptr, &packet);
+    RefPtr<IPacket> packet;
+    long hr = PacketFormat::BuildChat(m_pool.get(), text, directed ? &target : nullptr, packet.put());
     if (KR_FAILED(hr))
         return hr;
-    hr = m_sender->Send(INetworkPacketSender::Control, packet);
-    packet->Release();
+    hr = m_sender->Send(INetworkPacketSender::Control, packet.get());
     return hr;
 }
 
@@ -50,12 +50,11 @@ long ChatMgr::SendKeepAlive()
 {
     if (!m_sender || !m_pool)
         return KR_E_FAIL;
-    IPacket *packet = nullptr;
-    long hr = PacketFormat::BuildKeepAlive(m_pool.get(), &packet);
+    RefPtr<IPacket> packet;
+    long hr = PacketFormat::BuildKeepAlive(m_pool.get(), packet.put());
     if (KR_FAILED(hr))
         return hr;
-    hr = m_sender->Send(INetworkPacketSender::Control, packet);
-    packet->Release();
+    hr = m_sender->Send(INetworkPacketSender::Control, packet.get());
     return hr;
 }
 

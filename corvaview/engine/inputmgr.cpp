@@ -1,5 +1,6 @@
 #include "corvaview/engine/inputmgr.h"
 #include "corvaview/base/logger.h"
+#include "corvaview/base/refptr.h"
 #include "corvaview/engine/iinputhandler.h"
 #include "corvaview/engine/inetworkcall.h"
 #include "corvaview/engine/ipacket.h"
@@ -145,12 +146,11 @@ long InputMgr::SendToPresenter(int subType, const QByteArray &fields)
     writer.PutU32(PacketFormat::TagInput);
     writer.PutU8(quint8(subType));
     writer.PutBytes(fields);
-    IPacket *packet = nullptr;
-    hr = writer.Finish(&packet);
+    RefPtr<IPacket> packet;
+    hr = writer.Finish(packet.put());
     if (KR_FAILED(hr))
         return hr;
-    hr = m_sender->Send(INetworkPacketSender::Control, packet);
-    packet->Release();
+    hr = m_sender->Send(INetworkPacketSender::Control, packet.get());
     return hr;
 }
 
@@ -218,12 +218,11 @@ long InputMgr::SendPointerPosition(int kind, int x, int y)
     writer.PutU8(quint8(kind));
     writer.PutU16(quint16(x - origin.x()));
     writer.PutU16(quint16(y - origin.y()));
-    IPacket *packet = nullptr;
-    hr = writer.Finish(&packet);
+    RefPtr<IPacket> packet;
+    hr = writer.Finish(packet.put());
     if (KR_FAILED(hr))
         return hr;
-    hr = m_sender->Send(INetworkPacketSender::Control, packet);
-    packet->Release();
+    hr = m_sender->Send(INetworkPacketSender::Control, packet.get());
     if (KR_SUCCEEDED(hr)) {
         m_pointerResend = false;
         m_pointerKind = kind;
@@ -256,12 +255,11 @@ long InputMgr::SendClipboardText(const QString &text)
     writer.PutU32(1);
     writer.PutU16(quint16(bytes.size()));
     writer.PutBytes(bytes);
-    IPacket *packet = nullptr;
-    hr = writer.Finish(&packet);
+    RefPtr<IPacket> packet;
+    hr = writer.Finish(packet.put());
     if (KR_FAILED(hr))
         return hr;
-    hr = m_sender->Send(INetworkPacketSender::Control, packet);
-    packet->Release();
+    hr = m_sender->Send(INetworkPacketSender::Control, packet.get());
     return hr;
 }
 

@@ -206,19 +206,16 @@ long Listener::Accept(INetworkCall **out)
     m_caller.GetSessionId(&session);
     m_context->GetDescriptor()->SetSessionId(session);
     m_call->SetLocalDescriptor(*m_context->GetDescriptor());
-    IPacket *answer = nullptr;
-    long hr = BuildAnswer(PacketFormat::Accepted, m_call->LocalDescriptor(), &answer);
+    RefPtr<IPacket> answer;
+    long hr = BuildAnswer(PacketFormat::Accepted, m_call->LocalDescriptor(), answer.put());
     if (KR_FAILED(hr))
         return hr;
     const RefPtr<IConnection> connection = m_connection;
-    hr = connection->Send(answer);
-    answer->Release();
+    hr = connection->Send(answer.get());
     // The call holds the control connection from now on.
     HandOffConnection();
-    if (out) {
-        *out = static_cast<INetworkCall *>(m_call.get());
-        m_call->AddRef();
-    }
+    if (out)
+        *out = static_cast<INetworkCall *>(RefPtr<Call>(m_call).detach());
     return hr;
 }
 
@@ -226,12 +223,10 @@ long Listener::Reject()
 {
     long hr = KR_E_UNEXPECTED;
     if (m_connection) {
-        IPacket *answer = nullptr;
-        hr = BuildAnswer(PacketFormat::Refused, *m_context->GetDescriptor(), &answer);
-        if (KR_SUCCEEDED(hr)) {
-            hr = m_connection->Send(answer);
-            answer->Release();
-        }
+        RefPtr<IPacket> answer;
+        hr = BuildAnswer(PacketFormat::Refused, *m_context->GetDescriptor(), answer.put());
+        if (KR_SUCCEEDED(hr))
+            hr = m_connection->Send(answer.get());
         // Closed once the next caller comes or the listener stops, so the answer can leave first.
         m_refused.append(m_connection);
         HandOffConnection();
@@ -244,14 +239,12 @@ long Listener::SendChannelAnswer(int code)
 {
     RefPtr<IPacketAllocator> pool;
     long hr = m_context ? m_context->GetAllocator(pool.put()) : KR_E_UNEXPECTED;
-    IPacket *answer = nullptr;
+    RefPtr<IPacket> answer;
     if (KR_SUCCEEDED(hr))
-        hr = PacketFormat::BuildChannelAnswer(pool.get(), code, &answer);
+        hr = PacketFormat::BuildChannelAnswer(pool.get(), code, answer.put());
     if (KR_FAILED(hr))
         return hr;
-    hr = m_connection->Send(answer);
-    answer->Release();
-    return hr;
+    return m_connection->Send(answer.get());
 }
 
 long Listener::OnChannelOpen(const QUuid &call, int)

@@ -1,5 +1,6 @@
 #include "corvaview/engine/moderation.h"
 #include "corvaview/base/logger.h"
+#include "corvaview/base/refptr.h"
 #include "corvaview/engine/call.h"
 #include "corvaview/engine/inetworkcall.h"
 #include "corvaview/engine/ipacket.h"
@@ -149,9 +150,7 @@ long Moderation::SetPresenter(const QUuid &id)
 
 long Moderation::SendPacket(IPacket *packet)
 {
-    const long hr = m_call ? m_call->Send(INetworkPacketSender::Control, packet) : KR_E_UNEXPECTED;
-    packet->Release();
-    return hr;
+    return m_call ? m_call->Send(INetworkPacketSender::Control, packet) : KR_E_UNEXPECTED;
 }
 
 long Moderation::SendRightRequest(const QUuid &target, unsigned tag, bool request)
@@ -165,9 +164,9 @@ long Moderation::SendRightRequest(const QUuid &target, unsigned tag, bool reques
         return hr;
     writer.PutU32(tag);
     writer.PutU16(request ? 0 : 1);
-    IPacket *packet = nullptr;
-    hr = writer.Finish(&packet);
-    return KR_FAILED(hr) ? hr : SendPacket(packet);
+    RefPtr<IPacket> packet;
+    hr = writer.Finish(packet.put());
+    return KR_FAILED(hr) ? hr : SendPacket(packet.get());
 }
 
 long Moderation::SendRightGrant(const QUuid &subject, unsigned tag, bool revoke, bool directed)
@@ -184,9 +183,9 @@ long Moderation::SendRightGrant(const QUuid &subject, unsigned tag, bool revoke,
     writer.PutId(subject);
     writer.PutU32(tag);
     writer.PutU16(revoke ? 1 : 0);
-    IPacket *packet = nullptr;
-    hr = writer.Finish(&packet);
-    return KR_FAILED(hr) ? hr : SendPacket(packet);
+    RefPtr<IPacket> packet;
+    hr = writer.Finish(packet.put());
+    return KR_FAILED(hr) ? hr : SendPacket(packet.get());
 }
 
 long Moderation::SendParticipantEnter(const QUuid &client, int terminalType)
@@ -204,9 +203,9 @@ long Moderation::SendParticipantEnter(const QUuid &client, int terminalType)
     writer.PutU16(quint16(terminalType));
     writer.PutU16(quint16(bytes.size()));
     writer.PutBytes(bytes);
-    IPacket *packet = nullptr;
-    hr = writer.Finish(&packet);
-    return KR_FAILED(hr) ? hr : SendPacket(packet);
+    RefPtr<IPacket> packet;
+    hr = writer.Finish(packet.put());
+    return KR_FAILED(hr) ? hr : SendPacket(packet.get());
 }
 
 } // namespace KR

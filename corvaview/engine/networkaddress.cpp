@@ -122,7 +122,7 @@ long NetworkAddress::Lookup()
         return KR_S_OK;
     }
     AddRef();
-    const int id = QHostInfo::lookupHost(m_hostName, this, SLOT(SlotHostInfo(QHostInfo)));
+    const int id = QHostInfo::lookupHost(m_hostName, this, &NetworkAddress::SlotHostInfo);
     if (id == -1) {
         Release();
         return KR_E_OUTOFMEMORY;

@@ -15,11 +15,9 @@ long NetworkContext::GetAllocator(IPacketAllocator **out)
 {
     if (!out)
         return KR_E_POINTER;
-    *out = m_allocator.get();
-    if (!m_allocator)
-        return KR_E_FAIL;
-    m_allocator->AddRef();
-    return KR_S_OK;
+    // A copy of the holder hands its reference on.
+    *out = decltype(m_allocator)(m_allocator).detach();
+    return *out ? KR_S_OK : KR_E_FAIL;
 }
 
 long NetworkContext::SetAllocator(IPacketAllocator *allocator)

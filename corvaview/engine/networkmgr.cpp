@@ -180,11 +180,9 @@ long NetworkMgr::GetCall(INetworkCall **call)
 {
     if (!call)
         return KR_E_POINTER;
-    *call = m_call.get();
-    if (!m_call)
-        return KR_E_UNEXPECTED;
-    m_call->AddRef();
-    return KR_S_OK;
+    // A copy of the holder hands its reference on.
+    *call = decltype(m_call)(m_call).detach();
+    return *call ? KR_S_OK : KR_E_UNEXPECTED;
 }
 
 template <class Fn>

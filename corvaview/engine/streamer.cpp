@@ -128,22 +128,19 @@ bool Streamer::IsOpen()
 
 long Streamer::Start()
 {
-    if (m_pool) {
-        m_pool->Release();
-        m_pool = nullptr;
-    }
+    m_pool.reset();
     QSslSocket *socket = Socket();
     if (!socket) {
         Close();
         return KR_E_UNEXPECTED;
     }
-    long hr = m_context ? m_context->GetAllocator(&m_pool) : KR_E_FAIL;
+    long hr = m_context ? m_context->GetAllocator(m_pool.put()) : KR_E_FAIL;
     if (KR_FAILED(hr)) {
-        m_pool = nullptr;
+        m_pool.detach(); // a failed call hands out no reference
         Close();
         return hr;
     }
-    m_ownPool = dynamic_cast<PacketAllocator *>(m_pool) != nullptr;
+    m_ownPool = dynamic_cast<PacketAllocator *>(m_pool.get()) != nullptr;
     // Progress and arrivals are handled on the stream's thread in the order the socket signals
     // them. When the socket signals on that thread already, posting each signal to the stream
     // would only add an event (and a wake-up of the event loop) per signal, so they are handled
@@ -209,10 +206,7 @@ long Streamer::Close()
         }
         m_unreportedBytes.store(0, std::memory_order_relaxed);
         m_pendingBytes.store(0, std::memory_order_relaxed);
-        if (m_pool) {
-            m_pool->Release();
-            m_pool = nullptr;
-        }
+        m_pool.reset();
     }
     if (socket) {
         // What was handed to the socket still leaves before the socket closes; it then deletes
@@ -299,14 +293,13 @@ void Streamer::SchedulePump()
 {
     // One posted pump at a time is enough: it writes everything queued so far, in order.
     if (m_pumpPosted.testAndSetOrdered(0, 1)) {
-        AddRef();
+        // The posted pump holds the stream until it has run.
         QMetaObject::invokeMethod(
             this,
-            [this] {
+            [this, held = RefPtr<Streamer>(this)] {
                 m_pumpPosted.storeRelease(0);
                 if (IsOpen())
                     Pump();
-                Release();
             },
             Qt::QueuedConnection);
     }
@@ -365,9 +358,7 @@ long Streamer::GetReceiveRate(int *rate)
 
 void Streamer::ReleaseIncoming()
 {
-    if (m_inPacket)
-        m_inPacket->Release();
-    m_inPacket = nullptr;
+    m_inPacket.reset();
     m_inFill = nullptr;
     m_inBuffer = nullptr;
     m_inCapacity = 0;
@@ -378,36 +369,34 @@ long Streamer::PrepareIncoming()
     if (!m_pool)
         return KR_E_FAIL;
     ReleaseIncoming();
-    IPacket *packet = nullptr;
-    long hr = m_pool->Allocate(&packet);
+    RefPtr<IPacket> packet;
+    long hr = m_pool->Allocate(packet.put());
     if (KR_FAILED(hr))
         return hr;
     if (m_ownPool) {
         // Its packets are Packets; one without a buffer fails as GetReadBuffer would.
-        auto *own = static_cast<Packet *>(packet);
-        if (own->Capacity() <= 0) {
-            packet->Release();
+        auto *own = static_cast<Packet *>(packet.get());
+        if (own->Capacity() <= 0)
             return KR_E_UNEXPECTED;
-        }
-        m_inPacket = packet;
+        m_inPacket = std::move(packet);
         m_inFill = own;
         m_inCapacity = own->Capacity();
         return KR_S_OK;
     }
     hr = packet->GetReadBuffer(&m_inBuffer, &m_inCapacity);
     if (KR_FAILED(hr)) {
-        packet->Release();
         m_inBuffer = nullptr;
         m_inCapacity = 0;
         return hr;
     }
-    m_inPacket = packet;
+    m_inPacket = std::move(packet);
     return KR_S_OK;
 }
 
 long Streamer::ReadPass()
 {
-    AddRef();
+    // A listener may let go of the stream while a packet is delivered.
+    const RefPtr<Streamer> held(this);
     long hr = KR_S_OK;
     bool broken = false, readFailed = false;
     qint64 received = 0;
@@ -423,11 +412,9 @@ long Streamer::ReadPass()
                 if (KR_FAILED(hr)) {
                     if (!m_retryPosted) {
                         m_retryPosted = true;
-                        AddRef();
-                        QTimer::singleShot(kRetryMs, this, [this] {
+                        QTimer::singleShot(kRetryMs, this, [this, held = RefPtr<Streamer>(this)] {
                             m_retryPosted = false;
                             SlotSocketReadyRead();
-                            Release();
                         });
                     }
                     break;
@@ -453,16 +440,14 @@ long Streamer::ReadPass()
                     m_stagedBegin += total;
                     // The stream's reference goes with the packet: a listener that closes the
                     // stream meanwhile cannot take the packet from under the others.
-                    IPacket *packet = m_inPacket;
-                    m_inPacket = nullptr;
+                    const RefPtr<IPacket> packet = std::move(m_inPacket);
                     m_inFill = nullptr;
                     m_inBuffer = nullptr;
                     m_inCapacity = 0;
-                    hr = listeners.Raise([packet](IStreamEvents *sink) { sink->OnStreamPacket(packet); });
+                    hr = listeners.Raise([p = packet.get()](IStreamEvents *sink) { sink->OnStreamPacket(p); });
                     // The next buffer is taken before this one goes back: while the stream reads,
                     // the pool always has a packet in use and keeps its own reference.
                     const long prepared = KR_SUCCEEDED(hr) && IsOpen() ? PrepareIncoming() : KR_S_OK;
-                    packet->Release();
                     if (KR_FAILED(hr) || !IsOpen())
                         break;
                     hr = prepared;
@@ -502,7 +487,6 @@ long Streamer::ReadPass()
             Fail(IStreamEvents::StreamFailed);
         }
     }
-    Release();
     return hr;
 }
 
@@ -510,9 +494,7 @@ long Streamer::ReadPass()
 
 void Streamer::ReleaseOutgoing()
 {
-    if (m_outPacket)
-        m_outPacket->Release();
-    m_outPacket = nullptr;
+    m_outPacket.reset();
     m_outData = nullptr;
     m_outLength = m_outOffset = 0;
     m_outFlush = false;
@@ -553,20 +535,20 @@ long Streamer::Pump()
                     hr = KR_S_FALSE;
                     break;
                 }
-                IPacket *packet = m_sending.front();
+                // The queue's reference goes with the packet.
+                RefPtr<IPacket> packet = RefPtr<IPacket>::adopt(m_sending.front());
                 m_sending.pop_front();
                 uchar *data = nullptr;
                 int length = 0;
                 if (packet->GetData(&data, &length) != KR_S_OK || !data || length <= 0) {
                     m_pendingBytes.fetch_sub(qMax(0, length), std::memory_order_relaxed);
-                    packet->Release();
                     continue;
                 }
-                m_outPacket = packet;
+                m_outPacket = std::move(packet);
                 m_outData = data;
                 m_outLength = length;
                 m_outOffset = 0;
-                packet->GetFlush(&m_outFlush);
+                m_outPacket->GetFlush(&m_outFlush);
             }
             const qint64 n = socket->write(reinterpret_cast<const char *>(m_outData + m_outOffset),
                                            m_outLength - m_outOffset);

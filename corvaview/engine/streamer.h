@@ -8,6 +8,7 @@
 // a disconnection (or a refused certificate) closes it too.
 
 #include "corvaview/base/eventcontainer.h"
+#include "corvaview/base/refptr.h"
 #include "corvaview/engine/inetworkstream.h"
 #include "corvaview/engine/inetworkstreamstatistics.h"
 #include "corvaview/engine/ratewindow.h"
@@ -94,7 +95,7 @@ private:
     // it read (a socket let go of is torn down later on that thread's event loop).
     QSslSocket *Socket() const { return m_socket.load(std::memory_order_acquire); }
 
-    IPacketAllocator *m_pool = nullptr;
+    RefPtr<IPacketAllocator> m_pool;
     NetworkContext *m_context = nullptr;
     std::atomic<QSslSocket *> m_socket{nullptr};
     bool m_control = false;
@@ -107,7 +108,7 @@ private:
     // Taken from the queue by the pump, not yet begun.
     std::deque<IPacket *> m_sending;
     // The packet being written.
-    IPacket *m_outPacket = nullptr;
+    RefPtr<IPacket> m_outPacket;
     const uchar *m_outData = nullptr;
     int m_outLength = 0;
     int m_outOffset = 0;
@@ -124,7 +125,7 @@ private:
     // The next packet to be delivered. A packet of the engine's own pool is filled by the packet
     // itself (m_inFill), which spares zeroing what the copy overwrites; otherwise the bytes go to
     // the buffer it lent (m_inBuffer).
-    IPacket *m_inPacket = nullptr;
+    RefPtr<IPacket> m_inPacket;
     Packet *m_inFill = nullptr;
     uchar *m_inBuffer = nullptr;
     int m_inCapacity = 0;

@@ -1,6 +1,7 @@
 #include "corvaview/engine/whiteboardmgr.h"
 #include "corvaview/base/dispatcher.h"
 #include "corvaview/base/krsleep.h"
+#include "corvaview/base/refptr.h"
 #include "corvaview/engine/inetworkcall.h"
 #include "corvaview/engine/ipacket.h"
 #include "corvaview/engine/ipacketallocator.h"
@@ -8,11 +9,19 @@
 #include "corvaview/engine/packetformat.h"
 #include "corvaview/engine/packetreader.h"
 #include "corvaview/engine/packetwriter.h"
+#include <QtCore/QElapsedTimer>
+#include <utility>
 
 namespace KR {
 
 WhiteboardMgr::WhiteboardMgr(const QString &name) : ChannelMgr(name)
 {
+    m_clock = [] {
+        static QElapsedTimer timer;
+        if (!timer.isValid())
+            timer.start();
+        return timer.elapsed();
+    };
     AddConnectionPoint(IID_IWhiteboardEvents, &m_whiteboardMap, QStringLiteral("WhiteboardMgr.m_pWhiteboardMap"));
 }
 
@@ -55,12 +64,11 @@ long WhiteboardMgr::SendData(const QUuid &target, const QByteArray &data, bool g
         return hr;
     writer.PutU32(PacketFormat::TagWhiteboard);
     writer.PutBytes(data);
-    IPacket *packet = nullptr;
-    hr = writer.Finish(&packet);
+    RefPtr<IPacket> packet;
+    hr = writer.Finish(packet.put());
     if (KR_FAILED(hr))
         return hr;
-    hr = m_sender->Send(INetworkPacketSender::Control, packet);
-    packet->Release();
+    hr = m_sender->Send(INetworkPacketSender::Control, packet.get());
     return hr;
 }
 
@@ -96,13 +104,12 @@ long WhiteboardMgr::SendFragments(const QUuid *target, const QByteArray &data)
         if (first)
             writer.PutU64(quint64(qint64(data.size())));
         writer.PutBytes(data.constData() + offset, chunk);
-        IPacket *packet = nullptr;
-        hr = writer.Finish(&packet);
+        RefPtr<IPacket> packet;
+        hr = writer.Finish(packet.put());
         if (KR_FAILED(hr))
             return hr;
         packet->SetFlush(true);
-        hr = m_sender->Send(INetworkPacketSender::Data, packet);
-        packet->Release();
+        hr = m_sender->Send(INetworkPacketSender::Data, packet.get());
         if (KR_FAILED(hr))
             return hr;
         offset += chunk;
@@ -130,19 +137,28 @@ long WhiteboardMgr::OnPacket(int channel, IPacket *packet)
     if (type != PacketFormat::ChannelFragment)
         return KR_S_FALSE;
     QByteArray data;
+    const qint64 now = m_clock();
     if (reader.HasFlag(PacketFormat::FlagFirst)) {
         quint64 total = 0;
         if (!reader.U64(tagAt + 4, &total) || !reader.Bytes(tagAt + 12, reader.Length() - tagAt - 12, &data))
             return KR_S_FALSE;
-        const quint32 expected = quint32(total);
         // A new first fragment replaces whatever the sender left unfinished.
         m_incoming.remove(sender);
-        if (expected == 0 || expected > kMaxMessageBytes || m_incoming.size() >= kMaxSenders)
+        if (total == 0 || total > kMaxMessageBytes)
             return KR_S_FALSE;
+        MakeRoom(now, qint64(data.size()));
         Reassembly &message = m_incoming[sender];
-        message.expected = expected;
+        message.expected = quint32(total);
+        message.lastFragmentMs = now;
     } else if (!reader.Bytes(tagAt + 4, reader.Length() - tagAt - 4, &data)) {
         return KR_S_FALSE;
+    } else {
+        // The sender's own message counts as fresh before room is made for its bytes.
+        auto own = m_incoming.find(sender);
+        if (own == m_incoming.end())
+            return KR_S_FALSE;
+        own->lastFragmentMs = now;
+        MakeRoom(now, qint64(data.size()));
     }
     auto it = m_incoming.find(sender);
     if (it == m_incoming.end())
@@ -153,12 +169,43 @@ long WhiteboardMgr::OnPacket(int channel, IPacket *packet)
         return KR_S_FALSE;
     }
     it->buffer += data;
+    ++it->fragments;
     if (quint32(it->buffer.size()) != it->expected)
         return KR_S_OK;
     const QByteArray whole = std::move(it->buffer);
     m_incoming.erase(it);
     OnWhiteboardData(sender, channel, whole, isPrivate);
     return KR_S_OK;
+}
+
+qint64 WhiteboardMgr::PendingBytes() const
+{
+    qint64 bytes = 0;
+    for (const Reassembly &message : m_incoming)
+        bytes += message.buffer.size();
+    return bytes;
+}
+
+void WhiteboardMgr::MakeRoom(qint64 now, qint64 bytes)
+{
+    for (auto it = m_incoming.begin(); it != m_incoming.end();) {
+        if (now - it->lastFragmentMs > kFragmentTimeoutMs)
+            it = m_incoming.erase(it);
+        else
+            ++it;
+    }
+    // The table is small (kMaxSenders), so a walk per eviction is cheap.
+    while (!m_incoming.isEmpty() && (m_incoming.size() >= kMaxSenders || PendingBytes() + bytes > kMaxPendingBytes)) {
+        // A flood of first fragments under made-up ids goes before a message that is arriving.
+        const auto rank = [](const Reassembly &m) { return std::make_pair(m.fragments > 1, m.lastFragmentMs); };
+        auto oldest = m_incoming.begin();
+        for (auto it = m_incoming.begin(); it != m_incoming.end(); ++it) {
+            // Ties go to the lower id, so the choice never depends on the hash's order.
+            if (rank(*it) < rank(*oldest) || (rank(*it) == rank(*oldest) && it.key() < oldest.key()))
+                oldest = it;
+        }
+        m_incoming.erase(oldest);
+    }
 }
 
 long WhiteboardMgr::OnWhiteboardData(const QUuid &sender, int channel, const QByteArray &data, bool isPrivate)

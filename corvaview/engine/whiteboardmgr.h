@@ -1,11 +1,14 @@
 #pragma once
 // WhiteboardMgr: sends whiteboard data on the "KRWB" channel of the attached call, in fragments
 // on the data connection when it does not fit one packet, and puts received fragments together
-// again, one message per sender at a time.
+// again, one message per sender at a time. Unfinished messages expire, and when the table or
+// its byte budget is full the one that waited longest without progress makes room, so no
+// sender's backlog refuses another's message.
 
 #include "corvaview/engine/channelmgr.h"
 #include "corvaview/engine/ichannelevents.h"
 #include <QtCore/QHash>
+#include <functional>
 
 namespace KR {
 
@@ -21,6 +24,10 @@ public:
     static constexpr quint32 kMaxMessageBytes = 32 * 1024 * 1024;
     // Senders whose messages are put together at the same time.
     static constexpr int kMaxSenders = 64;
+    // Bytes held by all unfinished messages together.
+    static constexpr qint64 kMaxPendingBytes = 64 * 1024 * 1024;
+    // An unfinished message without a fragment for this long is dropped.
+    static constexpr qint64 kFragmentTimeoutMs = 60 * 1000;
     // Flow control: a fragment waits while the pool has less than this percentage free.
     static constexpr int kMinFreePercent = 30;
 
@@ -38,17 +45,27 @@ public:
 
     // Messages being put together (for tests).
     int PendingMessages() const { return m_incoming.size(); }
+    // The monotonic clock in milliseconds the expiry reads (tests set their own).
+    void SetClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
 
 private:
     struct Reassembly {
         QByteArray buffer;
         quint32 expected = 0;
+        qint64 lastFragmentMs = 0;
+        int fragments = 0;
     };
     long SendFragments(const QUuid *target, const QByteArray &data);
     long WaitForPool();
+    // Drops the messages that waited too long, then, while there is no room for one more message
+    // of that size, the one that waited longest, those that never got past their first fragment
+    // before any that did.
+    void MakeRoom(qint64 now, qint64 bytes);
+    qint64 PendingBytes() const;
 
     Dispatcher *m_whiteboardMap = nullptr;
     QHash<QUuid, Reassembly> m_incoming;
+    std::function<qint64()> m_clock;
 };
 
 } // namespace KR

@@ -1,6 +1,8 @@
 #pragma once
-// An ICorvaViewEvents that writes every callback down as one line ("EventConnected" and its
-// arguments), for tests that compare what the library raised.
+// An ICorvaViewEvents that writes every callback of the library's list down as one line: its
+// name and its arguments, each as text (a call id as "mine" when it is the call's own id, else
+// "other"; a text in brackets; a flag as 0 or 1), for tests that compare what the library raised.
+// The log is not written down.
 
 #include "corvaview/icorvaview.h"
 #include <QtCore/QMutex>
@@ -31,74 +33,65 @@ public:
         m_lines.clear();
     }
 
-    QWidget *viewer = nullptr;
-    QUuid callId;
-    QUuid lastRequester;
-    int queryAnswer = 0;
+    QWidget *viewer = nullptr; // the viewer handed over
+    QUuid callId;               // the own call, from EventConnected
+    QUuid lastRequester;        // the last call that asked for a right
+    int queryAnswer = 0;        // what EventQueryShowPresentation answers
 
-    void EventDisplayChanged(quint32 w, quint32 h, quint32 bpp) override { add(QStringLiteral("EventDisplayChanged %1x%2 %3").arg(w).arg(h).arg(bpp)); }
-    void EventROIChanged(qint32 l, qint32 t, qint32 r, qint32 b) override { add(QStringLiteral("EventROIChanged %1 %2 %3 %4").arg(l).arg(t).arg(r).arg(b)); }
-    void EventIncoming(const QUuid &, const QString &name) override { add(QStringLiteral("EventIncoming ") + name); }
-    void EventResolving() override { add(QStringLiteral("EventResolving")); }
-    void EventConnecting() override { add(QStringLiteral("EventConnecting")); }
-    void EventConnected(const QUuid &call, bool encrypted) override
+#define KR_RECORD_EVENT(handOver, relay, name, params, args)                                                          \
+    void name params override { Line {this, QStringLiteral(#name)} args; }
+    KR_ICORVAVIEW_EVENTS(KR_RECORD_EVENT)
+#undef KR_RECORD_EVENT
+
+private:
+    struct Line
     {
-        callId = call;
-        add(QStringLiteral("EventConnected %1").arg(int(encrypted)));
-    }
-    void EventDisconnected() override { add(QStringLiteral("EventDisconnected")); }
-    void EventSharingSettingsClosed() override { add(QStringLiteral("EventSharingSettingsClosed")); }
-    void EventStopPresentation() override { add(QStringLiteral("EventStopPresentation")); }
-    void EventConnectionFailed(int code) override { add(QStringLiteral("EventConnectionFailed %1").arg(code)); }
-    void EventPresentationRequested(const QUuid &call, bool on) override
+        RecordingEvents *owner;
+        QString name;
+        template <typename... A>
+        void operator()(const A &...values) const
+        {
+            owner->take(name, values...);
+            if (name == QLatin1String("EventLog"))
+                return;
+            QStringList words {name};
+            for (const QString &word : {owner->text(values)...})
+                if (!word.isNull())
+                    words << word;
+            owner->add(words.join(QLatin1Char(' ')));
+        }
+        void operator()() const { owner->add(name); }
+    };
+
+    // What a test reads besides the lines.
+    void take(const QString &name, const QUuid &call, bool)
     {
-        lastRequester = call;
-        add(QStringLiteral("EventPresentationRequested %1").arg(int(on)));
+        if (name == QLatin1String("EventConnected"))
+            callId = call;
+        else if (name.endsWith(QLatin1String("Requested")))
+            lastRequester = call;
     }
-    void EventControlRequested(const QUuid &call, bool on) override
-    {
-        lastRequester = call;
-        add(QStringLiteral("EventControlRequested %1").arg(int(on)));
-    }
-    void EventMediaRequested(const QUuid &, quint32 tag, bool on) override { add(QStringLiteral("EventMediaRequested %1 %2").arg(tag, 0, 16).arg(int(on))); }
-    void EventMyStatusPresenter(bool a, bool b, bool c) override { add(QStringLiteral("EventMyStatusPresenter %1 %2 %3").arg(int(a)).arg(int(b)).arg(int(c))); }
-    void EventPresentationVisible(bool v, bool m) override { add(QStringLiteral("EventPresentationVisible %1 %2").arg(int(v)).arg(int(m))); }
-    void EventPresentationGranted(const QUuid &call, bool on) override { add(QStringLiteral("EventPresentationGranted %1 %2").arg(mine(call)).arg(int(on))); }
-    void EventControlGranted(const QUuid &call, bool on) override { add(QStringLiteral("EventControlGranted %1 %2").arg(mine(call)).arg(int(on))); }
-    void EventMediaGranted(const QUuid &, quint32 tag, bool on) override { add(QStringLiteral("EventMediaGranted %1 %2").arg(tag, 0, 16).arg(int(on))); }
-    void EventRateControl(quint32 rate) override { add(QStringLiteral("EventRateControl %1").arg(rate)); }
-    void EventParticipantEnter(const QUuid &, const QUuid &, int type, const QString &name) override { add(QStringLiteral("EventParticipantEnter %1 %2").arg(type).arg(name)); }
-    void EventParticipantLeave(const QUuid &) override { add(QStringLiteral("EventParticipantLeave")); }
-    void EventServerCommandReceived(const QString &text, bool p) override { add(QStringLiteral("EventServerCommandReceived %1 %2").arg(text).arg(int(p))); }
-    void EventChatReceived(const QUuid &, const QString &text, bool p) override { add(QStringLiteral("EventChatReceived [%1] %2").arg(text).arg(int(p))); }
-    void EventWhiteboardDataReceived(const QUuid &, quint32, const QByteArray &data, bool p) override { add(QStringLiteral("EventWhiteboardDataReceived %1 %2").arg(QString::fromLatin1(data)).arg(int(p))); }
-    void EventClientCommandReceived(const QUuid &, const QString &text, bool p) override { add(QStringLiteral("EventClientCommandReceived [%1] %2").arg(text).arg(int(p))); }
-    void EventEndOfPresentation() override { add(QStringLiteral("EventEndOfPresentation")); }
-    void EventPausePresentation() override { add(QStringLiteral("EventPausePresentation")); }
-    void EventQueryShowPresentation(int *answer) override
+    void take(const QString &, int *answer)
     {
         if (answer)
             *answer = queryAnswer;
-        add(QStringLiteral("EventQueryShowPresentation"));
     }
-    void EventUnrecognizedMedia() override { add(QStringLiteral("EventUnrecognizedMedia")); }
-    void EventCorruptMedia(const QString &text) override { add(QStringLiteral("EventCorruptMedia ") + text); }
-    void EventReBootRequired(const QString &text) override { add(QStringLiteral("EventReBootRequired ") + text); }
-    void EventDriverDisabled(const QString &text) override { add(QStringLiteral("EventDriverDisabled ") + text); }
-    void EventDriverNotFound(const QString &text) override { add(QStringLiteral("EventDriverNotFound ") + text); }
-    void EventUsingDriver(bool on) override { add(QStringLiteral("EventUsingDriver %1").arg(int(on))); }
-    void EventLocalBitmap(const QImage &image) override { add(QStringLiteral("EventLocalBitmap %1x%2").arg(image.width()).arg(image.height())); }
-    void EventTryCloseWindow() override { add(QStringLiteral("EventTryCloseWindow")); }
-    void EventChatReset() override { add(QStringLiteral("EventChatReset")); }
-    void EventLog(const QString &) override {}
-    void EventViewerInit(QWidget *widget) override
+    void take(const QString &, QWidget *widget) { viewer = widget; }
+    template <typename... A>
+    void take(const QString &, const A &...)
     {
-        viewer = widget;
-        add(QStringLiteral("EventViewerInit %1").arg(widget ? "viewer" : "null"));
     }
 
-private:
-    QString mine(const QUuid &call) const { return call == callId ? QStringLiteral("mine") : QStringLiteral("other"); }
+    QString text(bool on) const { return QString::number(int(on)); }
+    QString text(int n) const { return QString::number(n); }
+    QString text(quint32 n) const { return QString::number(n); }
+    QString text(const QString &s) const { return QLatin1Char('[') + s + QLatin1Char(']'); }
+    QString text(const QUuid &call) const { return call == callId ? QStringLiteral("mine") : QStringLiteral("other"); }
+    QString text(const QByteArray &data) const { return QString::fromLatin1(data); }
+    QString text(const QImage &image) const { return QStringLiteral("%1x%2").arg(image.width()).arg(image.height()); }
+    QString text(int *) const { return QString(); }
+    QString text(QWidget *widget) const { return widget ? QStringLiteral("viewer") : QStringLiteral("null"); }
+
     void add(const QString &line)
     {
         QMutexLocker locker(&m_lock);

@@ -1,4 +1,5 @@
 #include <QtTest/QtTest>
+#include <cstring>
 #include "corvaview/corvaview.h"
 #include "recordingevents.h"
 #include "engine/dataserversim.h"
@@ -43,6 +44,79 @@ QStringList recorderTexts(DataServerSim &sim)
     return texts;
 }
 
+
+// The vtable slot a pointer to a virtual member function names (Itanium C++ ABI: one more than the
+// slot's byte offset); -1 for a pointer to a non-virtual function.
+template <typename F>
+std::ptrdiff_t slotOf(F member)
+{
+    struct Representation {
+        std::ptrdiff_t pointer;
+        std::ptrdiff_t adjustment;
+    };
+    static_assert(sizeof(F) == sizeof(Representation), "not an Itanium pointer to member function");
+    Representation r;
+    std::memcpy(&r, &member, sizeof r);
+    return (r.pointer & 1) ? (r.pointer - 1) / std::ptrdiff_t(sizeof(void *)) : -1;
+}
+
+// The published slot order of both interfaces, written down on its own so that a reordered or
+// inserted row of the interfaces' list shows here.
+#define KR_SLOT(interface, name) qMakePair(QByteArray(#name), slotOf(&interface::name))
+QList<QPair<QByteArray, std::ptrdiff_t>> viewSlots()
+{
+#define V(name) KR_SLOT(ICorvaView, name)
+    return {V(Start), V(Stop), V(RestartCapture), V(SetEventSink), V(GetProductVersion), V(GetUserName),
+            V(SetUserName), V(GetPassword), V(SetPassword), V(GetProductName), V(SetProductName), V(GetTitle),
+            V(SetTitle), V(GetServerAddress), V(SetServerAddress), V(GetServerPort), V(SetServerPort), V(GetUseSsl),
+            V(SetUseSsl), V(GetProxy), V(SetProxy), V(Connect), V(Listen), V(WaitForCall), V(HangUp),
+            V(GetSessionGuid), V(SetSessionGuid), V(GetClientGuid), V(SetClientGuid), V(IsConnected), V(IsCreated),
+            V(IsPresenter), V(IsPresenting), V(GetReservedFlag), V(IsControlGranted), V(Reserved2), V(SetViewerSize),
+            V(GetPresentationVisible), V(ShowPresentation), V(GetColorDepth), V(SetColorDepth), V(IsScaled),
+            V(SetScaled), V(CanPresent), V(IsOsSupported), V(IsMirrorDriverInstalled), V(CanInstallDriver),
+            V(GetShareClipboard), V(SetShareClipboard), V(GetAutoRecord), V(SetAutoRecord), V(GetAllowRecord),
+            V(SetAllowRecord), V(IsFullScreen), V(SetFullScreen), V(GetDesktopSize), V(Reserved3), V(ShowShareDialog),
+            V(StartPresentation), V(StopPresentation), V(StartControl), V(StopControl), V(RequestPresentation),
+            V(GrantPresentation), V(RequestControl), V(GrantControl), V(RequestMedia), V(GrantMedia), V(SendChat),
+            V(SendWhiteboardData), V(SendCommand), V(SetViewerToolTip), V(GetUseGip), V(SetUseGip), V(GetUseJp2k),
+            V(SetUseJp2k), V(GetUseDriver), V(SetUseDriver), V(GetGipTolerance), V(SetGipTolerance),
+            V(GetQualityMask), V(SetQualityMask), V(GetQuality), V(SetQuality), V(GetHideMe), V(SetHideMe),
+            V(SetAutoRemote), V(RequestLocalSnapshot), V(IsWindowShared), V(ShareWindow), V(IsWindowHidden),
+            V(HideWindow), V(GetFullFrameInterval), V(SetFullFrameInterval), V(GetWasRecorded), V(SetWasRecorded),
+            V(SetPlaybackDuration), V(RecorderDedicated), V(RecorderPlay), V(RecorderPause), V(RecorderPlayFast),
+            V(RecorderJumpTo), V(RecorderJump), V(RecorderGetDuration), V(RecorderPlayChat)};
+#undef V
+}
+
+QList<QPair<QByteArray, std::ptrdiff_t>> eventSlots()
+{
+#define E(name) KR_SLOT(ICorvaViewEvents, name)
+    return {E(EventDisplayChanged), E(EventROIChanged), E(EventIncoming), E(EventResolving), E(EventConnecting),
+            E(EventConnected), E(EventDisconnected), E(EventSharingSettingsClosed), E(EventStopPresentation),
+            E(EventConnectionFailed), E(EventPresentationRequested), E(EventControlRequested),
+            E(EventMediaRequested), E(EventMyStatusPresenter), E(EventPresentationVisible),
+            E(EventPresentationGranted), E(EventControlGranted), E(EventMediaGranted), E(EventRateControl),
+            E(EventParticipantEnter), E(EventParticipantLeave), E(EventServerCommandReceived), E(EventChatReceived),
+            E(EventWhiteboardDataReceived), E(EventClientCommandReceived), E(EventEndOfPresentation),
+            E(EventPausePresentation), E(EventQueryShowPresentation), E(EventUnrecognizedMedia),
+            E(EventCorruptMedia), E(EventReBootRequired), E(EventDriverDisabled), E(EventDriverNotFound),
+            E(EventUsingDriver), E(EventLocalBitmap), E(EventTryCloseWindow), E(EventChatReset), E(EventLog),
+            E(EventViewerInit)};
+#undef E
+}
+#undef KR_SLOT
+
+// The names whose slots do not follow one another from the first one on.
+QStringList outOfOrder(const QList<QPair<QByteArray, std::ptrdiff_t>> &order)
+{
+    QStringList wrong;
+    for (int i = 0; i < order.size(); ++i) {
+        if (order.at(i).second < 0 || order.at(i).second != order.first().second + i)
+            wrong << QString::fromLatin1(order.at(i).first);
+    }
+    return wrong;
+}
+
 } // namespace
 
 class TestCorvaView : public QObject
@@ -50,6 +124,16 @@ class TestCorvaView : public QObject
     Q_OBJECT
 
 private slots:
+    // The binary interface: both interfaces keep every slot where it was published, right after
+    // the slots of their base (three for ICorvaView, none for the events).
+    void interfaceSlotsKeepTheirPublishedOrder()
+    {
+        QCOMPARE(outOfOrder(viewSlots()), QStringList());
+        QCOMPARE(viewSlots().first().second, slotOf(&KR::IBaseObject::Release) + 1);
+        QCOMPARE(outOfOrder(eventSlots()), QStringList());
+        QCOMPARE(eventSlots().first().second, std::ptrdiff_t(0));
+    }
+
     void createHandsOutTheViewerAndOneReference()
     {
         RecordingEvents events;
@@ -153,8 +237,8 @@ private slots:
         Client c;
         QVERIFY(c.create());
         QVERIFY(c.connect(sim.port, QStringLiteral("Ann")));
-        QTRY_COMPARE(c.events.count(QStringLiteral("EventConnected 0")), 1);
-        QTRY_COMPARE(c.events.count(QStringLiteral("EventParticipantEnter 3 Rec")), 1);
+        QTRY_COMPARE(c.events.count(QStringLiteral("EventConnected mine 0")), 1);
+        QTRY_COMPARE(c.events.count(QStringLiteral("EventParticipantEnter other other 3 [Rec]")), 1);
         bool connected = false;
         QCOMPARE(c.view->IsConnected(connected), KR_S_OK);
         QVERIFY(connected);
@@ -193,7 +277,7 @@ private slots:
         Client c;
         QVERIFY(c.create());
         QVERIFY(c.connect(sim.port, QStringLiteral("Ann")));
-        QTRY_COMPARE(c.events.count(QStringLiteral("EventConnected 0")), 1);
+        QTRY_COMPARE(c.events.count(QStringLiteral("EventConnected mine 0")), 1);
         sim.stop();
         QTRY_COMPARE(c.events.count(QStringLiteral("EventDisconnected")), 1);
         QTest::qWait(300);
@@ -229,7 +313,7 @@ private slots:
         QVERIFY(!presenter);
 
         QVERIFY(KR_SUCCEEDED(bob.view->RequestControl(true)));
-        QTRY_COMPARE(ann.events.count(QStringLiteral("EventControlRequested 1")), 1);
+        QTRY_COMPARE(ann.events.count(QStringLiteral("EventControlRequested other 1")), 1);
         QCOMPARE(ann.events.lastRequester, bob.events.callId);
         QVERIFY(KR_SUCCEEDED(ann.view->GrantControl(bob.events.callId, true)));
         QTRY_COMPARE(bob.events.count(QStringLiteral("EventControlGranted mine 1")), 1);
@@ -241,8 +325,8 @@ private slots:
 
         QVERIFY(KR_SUCCEEDED(ann.view->SendChat(QUuid(), QStringLiteral(" two spaces"))));
         QVERIFY(KR_SUCCEEDED(ann.view->SendCommand(bob.events.callId, QStringLiteral("cmd:1"))));
-        QTRY_COMPARE(bob.events.count(QStringLiteral("EventChatReceived [ two spaces] 0")), 1);
-        QTRY_COMPARE(bob.events.count(QStringLiteral("EventClientCommandReceived [cmd:1] 1")), 1);
+        QTRY_COMPARE(bob.events.count(QStringLiteral("EventChatReceived other [ two spaces] 0")), 1);
+        QTRY_COMPARE(bob.events.count(QStringLiteral("EventClientCommandReceived other [cmd:1] 1")), 1);
 
         // Losing the presentation right takes the presenter state away.
         sim.command(QStringLiteral("GRANT %1 KMRP 1").arg(ann.events.callId.toString(QUuid::WithoutBraces)));

@@ -84,14 +84,14 @@ private slots:
 
         // Ann grants Bob remote control; his pointer in the viewer moves hers.
         QVERIFY(KR_SUCCEEDED(bob.view->RequestControl(true)));
-        QTRY_COMPARE(ann.events.count(QStringLiteral("EventControlRequested 1")), 1);
+        QTRY_COMPARE(ann.events.count(QStringLiteral("EventControlRequested other 1")), 1);
         QVERIFY(KR_SUCCEEDED(ann.view->GrantControl(bob.events.callId, true)));
         QTRY_COMPARE(bob.events.count(QStringLiteral("EventControlGranted mine 1")), 1);
         QCOMPARE(bob.view->StartControl(), KR_S_OK);
         QVERIFY(presenterPointerFollows(viewer, QPoint(150, 100)));
 
         // Recorder commands reach the recorder terminal.
-        QTRY_COMPARE(bob.events.count(QStringLiteral("EventParticipantEnter 3 Rec")), 1);
+        QTRY_COMPARE(bob.events.count(QStringLiteral("EventParticipantEnter other other 3 [Rec]")), 1);
         QVERIFY(KR_SUCCEEDED(bob.view->RecorderPlay(true)));
         QVERIFY(KR_SUCCEEDED(bob.view->RecorderJumpTo(42)));
         QVERIFY(sim.waitFor(QStringLiteral("RECORDER")));

@@ -4,6 +4,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
+#include <QtNetwork/QHostInfo>
 #include <QtTest/QtTest>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -17,6 +18,15 @@
 #include "service/proxylogindialog.h"
 #include "tests/support/testcertificates.h"
 #include "tests/support/webservicesim.h"
+
+namespace {
+QString standInResolver(const QString &host)
+{
+    if (host == QHostInfo::localHostName())
+        return QStringLiteral("10.9.8.7");
+    return host == QLatin1String("intranet.corp.example") ? QStringLiteral("10.1.2.3") : QString();
+}
+} // namespace
 
 class TestKrProxyList : public QObject
 {
@@ -258,6 +268,126 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("pacuser@127.0.0.1")));
         QVERIFY(log.contains(QStringLiteral("ScriptDownload return code")));
         QVERIFY(!log.contains(QStringLiteral("pac-secret")));
+    }
+
+    // Each standard helper answers as auto-config scripts expect; names resolve through a stand-in
+    // resolver so that nothing leaves the machine.
+    void autoConfigHelpers_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("expected");
+        const struct { const char *expression, *expected; } rows[] = {
+            {"isPlainHostName('www')", "true"},
+            {"isPlainHostName('www.corp.example')", "false"},
+            {"dnsDomainIs('www.corp.example', '.corp.example')", "true"},
+            {"dnsDomainIs('corp.example', '.corp.example')", "false"},
+            {"localHostOrDomainIs('www', 'www.corp.example')", "true"},
+            {"localHostOrDomainIs('www.corp.example', 'www.corp.example')", "true"},
+            {"localHostOrDomainIs('www.other.example', 'www.corp.example')", "false"},
+            {"dnsDomainLevels('www')", "0"},
+            {"dnsDomainLevels('a.b.example')", "2"},
+            {"dnsResolve('intranet.corp.example')", "10.1.2.3"},
+            {"dnsResolve('192.0.2.7')", "192.0.2.7"},
+            {"dnsResolve('nowhere.invalid')", "null"},
+            {"dnsResolve('::1')", "null"},
+            {"isResolvable('intranet.corp.example')", "true"},
+            {"isResolvable('nowhere.invalid')", "false"},
+            {"myIpAddress()", "10.9.8.7"},
+            {"isInNet('intranet.corp.example', '10.0.0.0', '255.0.0.0')", "true"},
+            {"isInNet('10.1.2.3', '10.1.3.0', '255.255.255.0')", "false"},
+            {"isInNet('10.1.2.3', '10.1.0.0', '255.255.0.0')", "true"},
+            {"isInNet('nowhere.invalid', '10.0.0.0', '255.0.0.0')", "false"},
+            {"isInNet('192.168.1.300', '192.168.1.0', '255.255.255.0')", "false"},
+            {"shExpMatch('http://a.example/x.pac', '*.pac')", "true"},
+            {"shExpMatch('a.example', 'a?example')", "true"},
+            {"shExpMatch('aXexample', 'a.example')", "false"},
+            {"shExpMatch('a+b(c)', 'a+b(c)')", "true"},
+            {"weekdayRange('SUN', 'SAT')", "true"},
+            {"weekdayRange('XYZ')", "false"},
+            {"timeRange(0, 23)", "true"},
+            {"timeRange(0, 0, 23, 59)", "true"},
+            {"timeRange(1, 2, 3)", "false"},
+            {"dateRange('JAN', 'DEC')", "true"},
+            {"dateRange(1, 31)", "true"},
+            {"typeof native + typeof NativeHelpers", "undefinedundefined"},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.expression) << QString::fromLatin1(row.expression) << QString::fromLatin1(row.expected);
+        // The clock helpers against today, in GMT: the range that holds today and the one that
+        // leaves it out.
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const char *days[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
+        const char *months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+        const int day = now.date().dayOfWeek() % 7;
+        const auto clock = [](const QString &expression, const char *expected) {
+            QTest::newRow(qPrintable(QStringLiteral("today: ") + expression)) << expression << QString::fromLatin1(expected);
+        };
+        clock(QStringLiteral("weekdayRange('%1', 'GMT')").arg(days[day]), "true");
+        clock(QStringLiteral("weekdayRange('%1', '%2', 'GMT')").arg(days[(day + 1) % 7], days[(day + 6) % 7]), "false");
+        clock(QStringLiteral("timeRange(%1, 'GMT')").arg(now.time().hour()), "true");
+        clock(QStringLiteral("timeRange(%1, %2, 'GMT')").arg((now.time().hour() + 1) % 24).arg((now.time().hour() + 23) % 24),
+              "false");
+        clock(QStringLiteral("dateRange(%1, 'GMT')").arg(now.date().day()), "true");
+        clock(QStringLiteral("dateRange('%1', 'GMT')").arg(months[now.date().month() - 1]), "true");
+        clock(QStringLiteral("dateRange(%1, 'GMT')").arg(now.date().year()), "true");
+        clock(QStringLiteral("dateRange(%1, 'GMT')").arg(now.date().year() + 1), "false");
+    }
+    void autoConfigHelpers()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, expected);
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        KrProxyScript::setResolver(&standInResolver);
+        QString answer, error;
+        const bool ok = KrProxyScript::evaluate(
+            QStringLiteral("function FindProxyForURL(url, host) { return String(%1); }").arg(expression).toUtf8(),
+            QStringLiteral("http://x/"), QStringLiteral("x"), &answer, &error);
+        KrProxyScript::setResolver(nullptr);
+        QVERIFY2(ok, qPrintable(error));
+        if (QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("today"))
+            && before.toString(QStringLiteral("yyyyMMddhh")) != QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddhh")))
+            QSKIP("the hour turned while the script ran");
+        QCOMPARE(answer, expected);
+    }
+
+    // Scripts that must end in an error, never in an answer or a hang: whatever they throw, run
+    // for ever (also inside try/catch) or reach for objects outside the language.
+    void autoConfigFailures_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<int>("timeLimitMs");
+        // The time runs out before the engine is ready: nothing runs, and the error says why.
+        QTest::newRow("no time at all") << QByteArray("function FindProxyForURL(u, h) { return 'DIRECT'; }") << 0;
+        const struct { const char *tag, *script; } rows[] = {
+            {"thrown text", "function FindProxyForURL(u, h) { throw 'PROXY evil:1'; }"},
+            {"thrown at load", "function FindProxyForURL(u, h) { return 'DIRECT'; }\nthrow 'x';"},
+            {"no entry point", "function findProxy(u, h) { return 'DIRECT'; }"},
+            {"entry point not callable", "var FindProxyForURL = 'DIRECT';"},
+            {"number", "function FindProxyForURL(u, h) { return 8080; }"},
+            {"text object", "function FindProxyForURL(u, h) { return new String('DIRECT'); }"},
+            {"syntax error", "function FindProxyForURL(u, h) { return 'DIRECT';"},
+            {"not UTF-8", "function FindProxyForURL(u, h) { return '\xff\xfe'; } \xc0"},
+            {"endless recursion", "function f(n) { return f(n + 1); }\nfunction FindProxyForURL(u, h) { return f(0); }"},
+            {"endless at load", "for (;;) {}\nfunction FindProxyForURL(u, h) { return 'DIRECT'; }"},
+            {"endless, caught", "function FindProxyForURL(u, h) {\n  for (;;) { try { for (;;) {} } catch (e) {} }\n}"},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.tag) << QByteArray(row.script) << 500;
+        for (const char *outside : {"Qt.quit()", "console.log('x')", "qsTr('x')", "require('fs')"})
+            QTest::newRow(outside) << QByteArray("function FindProxyForURL(u, h) { ") + outside + "; return 'DIRECT'; }" << 500;
+    }
+    void autoConfigFailures()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(int, timeLimitMs);
+        QString answer, error;
+        QElapsedTimer t;
+        t.start();
+        const bool ok = KrProxyScript::evaluate(script, "http://x", "x", &answer, &error, timeLimitMs);
+        QVERIFY2(!ok, qPrintable(answer));
+        QVERIFY(answer.isEmpty());
+        QVERIFY(!error.isEmpty());
+        QVERIFY(t.elapsed() < 2500);
     }
 
     // The script is fetched over https like any connection: the server is verified against the

@@ -79,6 +79,13 @@ public:
         panels << panel;
         return panel;
     }
+    void connectSharingOptionsPanel(QWidget *panel, const std::function<void()> &showOptions,
+                                    const std::function<void(bool)> &pinned) override
+    {
+        auto *testPanel = static_cast<TestPanel *>(panel);
+        QObject::connect(testPanel, &TestPanel::SignalShowSharingOptions, testPanel, showOptions);
+        QObject::connect(testPanel, &TestPanel::SignalPinned, testPanel, pinned);
+    }
     void setSharingOptionsPanelPinned(QWidget *panel, bool pinned) override
     {
         static_cast<TestPanel *>(panel)->pinned = pinned;

@@ -161,7 +161,7 @@ void TestCorvaPresenter::installerOutcomeReported()
 void TestCorvaPresenter::presentationCheckStartsPresentationAfterInstall()
 {
     m_runner->block = true;
-    QCOMPARE(m_client->SlotStartPresentation(false), KR_E_FAIL); // cannot present: the installer starts
+    QCOMPARE(m_client->presentation()->SlotStartPresentation(false), KR_E_FAIL); // cannot present: the installer starts
     QTRY_COMPARE(m_runner->runs.size(), 1);
     m_fake->answers.insert(QStringLiteral("CanPresent"), true); // the driver is in place now
     m_fake->clearCalls();

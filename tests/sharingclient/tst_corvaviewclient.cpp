@@ -151,11 +151,11 @@ void TestCorvaViewClient::fire(const std::function<void(ICorvaViewEvents *)> &f)
 // A data call to the test server, connected with kLocal as the own call.
 void TestCorvaViewClient::connectCall()
 {
-    QSignalSpy connected(m_client, &CorvaViewClient::SignalConnected);
-    QVERIFY(KR_SUCCEEDED(m_client->dialLocalTest()));
+    QSignalSpy connected(m_client->call(), &CorvaViewCall::SignalConnected);
+    QVERIFY(KR_SUCCEEDED(m_client->call()->dialLocalTest()));
     fire([](ICorvaViewEvents *e) { e->EventConnected(QUuid(kLocal), true); });
     QVERIFY(connected.wait(2000));
-    QCOMPARE(m_client->localCallGuid(), kLocal);
+    QCOMPARE(m_client->call()->localCallGuid(), kLocal);
     m_fake->clearCalls();
     m_host->events.clear();
 }
@@ -182,9 +182,9 @@ void TestCorvaViewClient::callbacksFromWorkerThreadArriveOnGuiThreadInOrder()
             [&](const QString &, quint32 channel, const QByteArray &data, bool) {
                 note(QStringLiteral("wb %1 %2").arg(channel).arg(QString::fromLatin1(data)));
             });
-    connect(m_client, &CorvaViewClient::SignalMediaGranted, this,
+    connect(m_client->presentation(), &CorvaViewPresentation::SignalMediaGranted, this,
             [&](const QString &call, kruint32 tag, bool g) { note(QStringLiteral("media %1 %2 %3").arg(call).arg(tag).arg(g)); });
-    connect(m_client, &CorvaViewClient::SignalLockStatus, this, [&](bool l) { note(QStringLiteral("lock %1").arg(l)); });
+    connect(m_client->call(), &CorvaViewCall::SignalLockStatus, this, [&](bool l) { note(QStringLiteral("lock %1").arg(l)); });
     connect(m_client, &CorvaViewClient::SignalRateControl, this, [&](kruint32 r) { note(QStringLiteral("rate %1").arg(r)); });
     connect(m_client, &CorvaViewClient::SignalParticipantLeave, this,
             [&](const QString &call) { note(QStringLiteral("leave %1").arg(call)); });
@@ -245,7 +245,7 @@ void TestCorvaViewClient::serverCommands()
     QFETCH(QString, text);
     QFETCH(int, lock);
     QFETCH(bool, relayed);
-    QSignalSpy locks(m_client, &CorvaViewClient::SignalLockStatus);
+    QSignalSpy locks(m_client->call(), &CorvaViewCall::SignalLockStatus);
     QSignalSpy commands(m_client, &CorvaViewClient::SignalServerCommandReceived);
     QSignalSpy done(m_client, &CorvaViewClient::SignalRateControl);
     fire([&](ICorvaViewEvents *e) {
@@ -261,8 +261,8 @@ void TestCorvaViewClient::serverCommands()
 
 void TestCorvaViewClient::displaySizeReportedOncePerChange()
 {
-    QSignalSpy sizes(m_client, &CorvaViewClient::SignalDisplayChanged);
-    QSignalSpy paused(m_client, &CorvaViewClient::SignalPausePresentation);
+    QSignalSpy sizes(m_client->presentation(), &CorvaViewPresentation::SignalDisplayChanged);
+    QSignalSpy paused(m_client->presentation(), &CorvaViewPresentation::SignalPausePresentation);
     fire([](ICorvaViewEvents *e) {
         e->EventDisplayChanged(1280, 1024, 32);
         e->EventDisplayChanged(1280, 1024, 32);
@@ -291,7 +291,7 @@ void TestCorvaViewClient::connectionFailureCarriesMappedResult()
     QFETCH(int, code);
     QFETCH(int, result);
     QFETCH(QString, text);
-    QSignalSpy failed(m_client, &CorvaViewClient::SignalConnectionFailed);
+    QSignalSpy failed(m_client->call(), &CorvaViewCall::SignalConnectionFailed);
     fire([code](ICorvaViewEvents *e) { e->EventConnectionFailed(code); });
     QVERIFY(failed.wait(2000));
     QCOMPARE(int(failed.at(0).at(0).value<ETq4Result>()), result);
@@ -305,18 +305,18 @@ void TestCorvaViewClient::disconnectResetsRightsAndState()
         e->EventPresentationGranted(QUuid(kOther), true);
         e->EventControlGranted(QUuid(kLocal), true);
     });
-    QTRY_VERIFY(m_client->controlGrantedToMe());
-    QVERIFY(m_client->presentationGranted());
-    QVERIFY(m_client->isInCall());
-    QSignalSpy disconnected(m_client, &CorvaViewClient::SignalDisconnected);
+    QTRY_VERIFY(m_client->presentation()->controlGrantedToMe());
+    QVERIFY(m_client->presentation()->presentationGranted());
+    QVERIFY(m_client->call()->isInCall());
+    QSignalSpy disconnected(m_client->call(), &CorvaViewCall::SignalDisconnected);
     QSignalSpy data(KrStateEngine::instance()->event(), &KrEvent::SignalConnectedData);
     fire([](ICorvaViewEvents *e) { e->EventDisconnected(); });
     QVERIFY(disconnected.wait(2000));
-    QVERIFY(!m_client->isInCall());
-    QVERIFY(!m_client->presentationGranted() && !m_client->controlGrantedToMe()
-            && !m_client->controlGrantedToSomeone() && !m_client->isLocalModerator());
-    QVERIFY(m_client->presenterCallGuid().isEmpty());
-    QVERIFY(m_client->localCallGuid().isEmpty());
+    QVERIFY(!m_client->call()->isInCall());
+    QVERIFY(!m_client->presentation()->presentationGranted() && !m_client->presentation()->controlGrantedToMe()
+            && !m_client->presentation()->controlGrantedToSomeone() && !m_client->presentation()->isLocalModerator());
+    QVERIFY(m_client->presentation()->presenterCallGuid().isEmpty());
+    QVERIFY(m_client->call()->localCallGuid().isEmpty());
     QTRY_VERIFY(!data.isEmpty());
     QCOMPARE(data.last().at(0).toBool(), false);
 }
@@ -371,7 +371,7 @@ void TestCorvaViewClient::resultTexts()
 {
     QFETCH(int, result);
     QFETCH(QString, text);
-    QCOMPARE(m_client->resultText(ETq4Result(result)), text);
+    QCOMPARE(m_client->call()->resultText(ETq4Result(result)), text);
 }
 
 void TestCorvaViewClient::libraryCodesMap_data()
@@ -390,7 +390,7 @@ void TestCorvaViewClient::libraryCodesMap()
 {
     QFETCH(int, code);
     QFETCH(int, result);
-    QCOMPARE(int(CorvaViewClient::mapLibraryResult(code)), result);
+    QCOMPARE(int(CorvaViewCall::mapLibraryResult(code)), result);
 }
 
 void TestCorvaViewClient::dialStrings_data()
@@ -435,7 +435,7 @@ void TestCorvaViewClient::dialStrings()
     QFETCH(QString, display);
     QString outNumber = QStringLiteral("untouched");
     QString outDisplay = QStringLiteral("untouched");
-    QCOMPARE(m_client->HandleDialString(input, outNumber, outDisplay, digitsOnly), hr);
+    QCOMPARE(m_client->call()->HandleDialString(input, outNumber, outDisplay, digitsOnly), hr);
     QCOMPARE(outNumber, number);
     QCOMPARE(outDisplay, display);
 }
@@ -466,7 +466,7 @@ void TestCorvaViewClient::joinUrls()
     Xps *xps = Xps::instance();
     const QUrl before = xps->webServerUrl();
     xps->setWebServerUrl(QUrl(server));
-    QCOMPARE(m_client->MeetingJoinUrl(member, support, false, code), link);
+    QCOMPARE(m_client->call()->MeetingJoinUrl(member, support, false, code), link);
     xps->setWebServerUrl(before);
 }
 
@@ -487,7 +487,7 @@ void TestCorvaViewClient::foreignOrMalformedJoinLinksAreRefused()
     QFETCH(QString, text);
     QFETCH(bool, asked);
     m_answers.answer = QMessageBox::No;
-    QCOMPARE(m_client->SlotCheckForSessionInformation(text), 1L);
+    QCOMPARE(m_client->call()->SlotCheckForSessionInformation(text), 1L);
     QCOMPARE(m_answers.texts.size(), asked ? 1 : 0);
     if (asked)
         QVERIFY(m_answers.texts.at(0).contains(QStringLiteral("123")));
@@ -529,10 +529,10 @@ void TestCorvaViewClient::withoutLibraryEveryWrapperGivesItsAnswer()
     const QList<long> failing {c->SetTitle(QStringLiteral("t")), c->SetViewerSize(800, 600), c->SlotShowPresentation(true),
                                c->SetScaled(true), c->SetShareClipboard(true), c->SetAllowRecord(true),
                                c->SetUseGip(true), c->SetUseJp2k(true), c->SetUseDriver(true), c->SetGipTolerance(1),
-                               c->SetQuality(2), c->SetHideMe(true), c->SetAutoRemote(true), c->StartControl(),
-                               c->StopControl(), c->RequestControl(true), c->HangUpIfConnected(),
-                               c->SlotSendChat(QString(), QStringLiteral("x")), c->SendVersionCommand(QString()),
-                               c->SlotHangUp()};
+                               c->SetQuality(2), c->SetHideMe(true), c->SetAutoRemote(true), c->presentation()->StartControl(),
+                               c->presentation()->StopControl(), c->presentation()->RequestControl(true), c->HangUpIfConnected(),
+                               c->presentation()->SlotSendChat(QString(), QStringLiteral("x")), c->presentation()->SendVersionCommand(QString()),
+                               c->presentation()->SlotHangUp()};
     for (long hr : failing)
         QCOMPARE(hr, KR_E_FAIL);
     const QList<long> unexpected {c->SetPlaybackDuration(5), c->RecorderPlay(true), c->RecorderPause(true),
@@ -581,45 +581,46 @@ void TestCorvaViewClient::teardownInOrderAndTwice()
 void TestCorvaViewClient::grantToAnotherCallReportedAtOnce()
 {
     connectCall();
-    QSignalSpy granted(m_client, &CorvaViewClient::SignalPresentationGranted);
-    QVERIFY(KR_SUCCEEDED(m_client->SlotGrantPresentation(kOther, true)));
+    QSignalSpy granted(m_client->presentation(), &CorvaViewPresentation::SignalPresentationGranted);
+    QVERIFY(KR_SUCCEEDED(m_client->presentation()->SlotGrantPresentation(kOther, true)));
     QCOMPARE(granted.size(), 1);
-    QCOMPARE(m_client->presenterCallGuid(), kOther);
+    QCOMPARE(m_client->presentation()->presenterCallGuid(), kOther);
     QCOMPARE(m_fake->callsOf({QStringLiteral("GrantPresentation")}),
              QStringList {QStringLiteral("GrantPresentation(%1,true)").arg(kOther)});
     QCOMPARE(m_host->events, QStringList {QStringLiteral("attribute(%1,3,1)").arg(kOther)});
     // The library's confirmation repeats it.
     fire([](ICorvaViewEvents *e) { e->EventPresentationGranted(QUuid(kOther), true); });
     QTRY_COMPARE(granted.size(), 2);
-    QVERIFY(!m_client->isLocalPresenter());
+    QVERIFY(!m_client->presentation()->isLocalPresenter());
     // Revoked: the presenter is gone even though the member was set before.
     fire([](ICorvaViewEvents *e) { e->EventPresentationGranted(QUuid(kOther), false); });
     QTRY_COMPARE(granted.size(), 3);
-    QVERIFY(m_client->presenterCallGuid().isEmpty());
+    QVERIFY(m_client->presentation()->presenterCallGuid().isEmpty());
 }
 
 void TestCorvaViewClient::revokingOwnPresentation()
 {
     connectCall();
     // Not presenting: the own request is withdrawn first.
-    m_client->SlotGrantPresentation(kLocal, false);
+    m_client->presentation()->SlotGrantPresentation(kLocal, false);
     QCOMPARE(m_fake->callsOf({QStringLiteral("StopPresentation"), QStringLiteral("RequestPresentation"),
                               QStringLiteral("GrantPresentation")}),
              (QStringList {QStringLiteral("StopPresentation"), QStringLiteral("RequestPresentation(false)"),
                            QStringLiteral("StopPresentation"), QStringLiteral("GrantPresentation(%1,false)").arg(kLocal)}));
     // Presenting: stopped and revoked, no request to withdraw.
     fire([](ICorvaViewEvents *e) { e->EventPresentationGranted(QUuid(kLocal), true); });
-    QTRY_VERIFY(m_client->isLocalPresenter());
+    QTRY_VERIFY(m_client->presentation()->isLocalPresenter());
     m_fake->clearCalls();
-    m_client->SlotGrantPresentation(kLocal, false);
+    m_client->presentation()->SlotGrantPresentation(kLocal, false);
     QCOMPARE(m_fake->callsOf({QStringLiteral("StopPresentation"), QStringLiteral("RequestPresentation"),
                               QStringLiteral("GrantPresentation")}),
              (QStringList {QStringLiteral("StopPresentation"), QStringLiteral("GrantPresentation(%1,false)").arg(kLocal)}));
     // The library stopping the presentation of the local presenter gives the right back.
     m_fake->clearCalls();
-    connect(m_client, &CorvaViewClient::SEventStopPresentation, m_client, &CorvaViewClient::QEventStopPresentation);
+    connect(m_client, &CorvaViewClient::SignalStopPresentation, m_client->presentation(),
+            &CorvaViewPresentation::onStopPresentation);
     fire([](ICorvaViewEvents *e) { e->EventPresentationGranted(QUuid(kLocal), true); });
-    QTRY_VERIFY(m_client->isLocalPresenter());
+    QTRY_VERIFY(m_client->presentation()->isLocalPresenter());
     fire([](ICorvaViewEvents *e) { e->EventStopPresentation(); });
     QTRY_COMPARE(m_fake->callsOf({QStringLiteral("GrantPresentation")}),
                  QStringList {QStringLiteral("GrantPresentation(%1,false)").arg(kLocal)});
@@ -628,13 +629,13 @@ void TestCorvaViewClient::revokingOwnPresentation()
 void TestCorvaViewClient::presenterStatusAndPanels()
 {
     m_fake->answers.insert(QStringLiteral("IsPresenting"), true);
-    QSignalSpy status(m_client, &CorvaViewClient::SignalMyStatusPresenter);
-    m_client->QEventMyStatusPresenter(true, true, false);
+    QSignalSpy status(m_client->presentation(), &CorvaViewPresentation::SignalMyStatusPresenter);
+    m_client->presentation()->onMyStatusPresenter(true, true, false);
     QCOMPARE(status.size(), 1);
     const int screens = QGuiApplication::screens().size();
     QCOMPARE(m_host->panels.size(), screens);
     // Only the presenter flag changed: nothing happens.
-    m_client->QEventMyStatusPresenter(false, true, false);
+    m_client->presentation()->onMyStatusPresenter(false, true, false);
     QCOMPARE(status.size(), 1);
     QCOMPARE(m_host->panels.size(), screens);
     // A pinned panel pins the others.
@@ -650,7 +651,7 @@ void TestCorvaViewClient::presenterStatusAndPanels()
     QVERIFY(m_fake->callsOf({QStringLiteral("ShowShareDialog")}).isEmpty());
     QTRY_COMPARE(m_fake->callsOf({QStringLiteral("ShowShareDialog")}).size(), 1);
     // Stopping removes the panels.
-    m_client->QEventMyStatusPresenter(false, false, false);
+    m_client->presentation()->onMyStatusPresenter(false, false, false);
     QCOMPARE(status.size(), 2);
     for (const auto &panel : qAsConst(m_host->panels))
         QVERIFY(!panel);
@@ -659,11 +660,11 @@ void TestCorvaViewClient::presenterStatusAndPanels()
 void TestCorvaViewClient::statusTextDeduplicatedOnlyForEverybody()
 {
     connectCall();
-    QCOMPARE(m_client->SendStatusCommand(QString(), QStringLiteral("away")), KR_S_OK);
-    QCOMPARE(m_client->SendStatusCommand(QString(), QStringLiteral("away")), KR_S_FALSE);
-    QCOMPARE(m_client->SendStatusCommand(kOther, QStringLiteral("away")), KR_S_OK);
-    QCOMPARE(m_client->SendStatusCommand(kOther, QStringLiteral("away")), KR_S_OK);
-    QCOMPARE(m_client->SendStatusCommand(QString(), QString()), KR_E_FAIL);
+    QCOMPARE(m_client->presentation()->SendStatusCommand(QString(), QStringLiteral("away")), KR_S_OK);
+    QCOMPARE(m_client->presentation()->SendStatusCommand(QString(), QStringLiteral("away")), KR_S_FALSE);
+    QCOMPARE(m_client->presentation()->SendStatusCommand(kOther, QStringLiteral("away")), KR_S_OK);
+    QCOMPARE(m_client->presentation()->SendStatusCommand(kOther, QStringLiteral("away")), KR_S_OK);
+    QCOMPARE(m_client->presentation()->SendStatusCommand(QString(), QString()), KR_E_FAIL);
     QCOMPARE(m_fake->callsOf({QStringLiteral("SendCommand")}),
              (QStringList {QStringLiteral("SendCommand(null,s:away)"), QStringLiteral("SendCommand(%1,s:away)").arg(kOther),
                            QStringLiteral("SendCommand(%1,s:away)").arg(kOther)}));
@@ -672,18 +673,18 @@ void TestCorvaViewClient::statusTextDeduplicatedOnlyForEverybody()
 void TestCorvaViewClient::controlGrantRevokesPreviousHolder()
 {
     connectCall();
-    m_client->GrantControl(kOther, true);
-    m_client->GrantControl(kThird, true);
-    m_client->GrantControl(kThird, true);
-    m_client->GrantControl(kThird, false);
+    m_client->presentation()->GrantControl(kOther, true);
+    m_client->presentation()->GrantControl(kThird, true);
+    m_client->presentation()->GrantControl(kThird, true);
+    m_client->presentation()->GrantControl(kThird, false);
     QCOMPARE(m_fake->callsOf({QStringLiteral("GrantControl")}),
              (QStringList {QStringLiteral("GrantControl(%1,true)").arg(kOther), QStringLiteral("GrantControl(%1,false)").arg(kOther),
                            QStringLiteral("GrantControl(%1,true)").arg(kThird), QStringLiteral("GrantControl(%1,false)").arg(kThird),
                            QStringLiteral("GrantControl(%1,true)").arg(kThird), QStringLiteral("GrantControl(%1,false)").arg(kThird)}));
     // A media right revoked from the own call is reported at once.
-    QSignalSpy media(m_client, &CorvaViewClient::SignalMediaGranted);
+    QSignalSpy media(m_client->presentation(), &CorvaViewPresentation::SignalMediaGranted);
     m_fake->clearCalls();
-    m_client->GrantMedia(kLocal, 0x4B4D4F49, false);
+    m_client->presentation()->GrantMedia(kLocal, 0x4B4D4F49, false);
     QCOMPARE(media.size(), 1);
     QCOMPARE(m_fake->calls(), (QStringList {QStringLiteral("GrantMedia(%1,%2,false)").arg(kLocal).arg(0x4B4D4F49),
                                             QStringLiteral("RequestMedia(%1,false)").arg(0x4B4D4F49)}));
@@ -694,28 +695,28 @@ void TestCorvaViewClient::moderatorStatusSendsClientCommand()
     connectCall();
     const QString client = QStringLiteral("{44444444-0000-0000-0000-000000000004}");
     m_host->callsByClient.insert(client, kOther);
-    QCOMPARE(m_client->SlotXpsModeratorStatus(true, client, true), 0L);
-    QCOMPARE(m_client->SlotXpsModeratorStatus(true, client, false), 0L);
+    QCOMPARE(m_client->presentation()->SlotXpsModeratorStatus(true, client, true), 0L);
+    QCOMPARE(m_client->presentation()->SlotXpsModeratorStatus(true, client, false), 0L);
     QCOMPARE(m_fake->callsOf({QStringLiteral("SendCommand")}),
              (QStringList {QStringLiteral("SendCommand(%1,c:moderator:true)").arg(kOther),
                            QStringLiteral("SendCommand(%1,c:moderator:false)").arg(kOther)}));
     QVERIFY(m_host->events.contains(QStringLiteral("attribute(%1,4,1)").arg(kOther)));
     // Unknown client: the lookup's failure, nothing sent.
     m_fake->clearCalls();
-    QCOMPARE(m_client->SlotXpsModeratorStatus(true, QStringLiteral("{55555555-0000-0000-0000-000000000005}"), true),
+    QCOMPARE(m_client->presentation()->SlotXpsModeratorStatus(true, QStringLiteral("{55555555-0000-0000-0000-000000000005}"), true),
              KR_E_FAIL);
     QVERIFY(m_fake->calls().isEmpty());
     // The own client: the local flag and its signal.
-    QSignalSpy changed(m_client, &CorvaViewClient::SignalLocalIsModeratorChanged);
-    QCOMPARE(m_client->SlotXpsModeratorStatus(true, QString(), false), KR_E_FAIL);
-    QVERIFY(!m_client->isLocalModerator());
+    QSignalSpy changed(m_client->presentation(), &CorvaViewPresentation::SignalLocalIsModeratorChanged);
+    QCOMPARE(m_client->presentation()->SlotXpsModeratorStatus(true, QString(), false), KR_E_FAIL);
+    QVERIFY(!m_client->presentation()->isLocalModerator());
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(m_client->SlotXpsModeratorStatus(false, QString(), true), KR_E_FAIL);
-    QVERIFY(!m_client->isLocalModerator());
+    QCOMPARE(m_client->presentation()->SlotXpsModeratorStatus(false, QString(), true), KR_E_FAIL);
+    QVERIFY(!m_client->presentation()->isLocalModerator());
     // Commands as the receivers expect them.
     m_fake->clearCalls();
-    m_client->SendClientCommand(kOther, QStringLiteral("mute"), 1);
-    m_client->SendVersionCommand(kOther);
+    m_client->presentation()->SendClientCommand(kOther, QStringLiteral("mute"), 1);
+    m_client->presentation()->SendVersionCommand(kOther);
     QCOMPARE(m_fake->calls(), (QStringList {QStringLiteral("SendCommand(%1,c:mute:1)").arg(kOther),
                                             QStringLiteral("SendCommand(%1,v:5.0.62.20:%2::)").arg(kOther, Kr::osVersionText())}));
 }
@@ -724,26 +725,26 @@ void TestCorvaViewClient::showShareDialogGivesUpRightOnlyWhenStartFails()
 {
     connectCall();
     fire([](ICorvaViewEvents *e) { e->EventPresentationGranted(QUuid(kLocal), true); });
-    QTRY_VERIFY(m_client->isLocalPresenter());
+    QTRY_VERIFY(m_client->presentation()->isLocalPresenter());
     m_fake->answers.insert(QStringLiteral("IsPresenting"), true);
     m_fake->clearCalls();
-    QCOMPARE(m_client->SlotShowShareDialog(), 0L);
+    QCOMPARE(m_client->presentation()->SlotShowShareDialog(), 0L);
     QVERIFY(m_fake->callsOf({QStringLiteral("GrantPresentation")}).isEmpty());
     QVERIFY(m_fake->callsOf({QStringLiteral("Reserved3")}).isEmpty());
     QVERIFY(m_host->events.contains(QStringLiteral("miniToolbar")));
 
     m_fake->results.insert(QStringLiteral("StartPresentation"), KR_E_FAIL);
     m_fake->clearCalls();
-    QCOMPARE(m_client->SlotShowShareDialog(), KR_E_FAIL);
+    QCOMPARE(m_client->presentation()->SlotShowShareDialog(), KR_E_FAIL);
     QCOMPARE(m_fake->callsOf({QStringLiteral("GrantPresentation")}),
              QStringList {QStringLiteral("GrantPresentation(%1,false)").arg(kLocal)});
 
     // A moderator while nobody presents takes the right; the dialog's answer is passed on.
     fire([](ICorvaViewEvents *e) { e->EventPresentationGranted(QUuid(kLocal), false); });
-    QTRY_VERIFY(!m_client->presentationGranted());
+    QTRY_VERIFY(!m_client->presentation()->presentationGranted());
     m_fake->results.insert(QStringLiteral("ShowShareDialog"), KR_S_FALSE);
     m_fake->clearCalls();
-    QCOMPARE(m_client->JustShowShareDialog(true), KR_S_FALSE);
+    QCOMPARE(m_client->presentation()->JustShowShareDialog(true), KR_S_FALSE);
     QCOMPARE(m_fake->callsOf({QStringLiteral("GrantPresentation"), QStringLiteral("ShowShareDialog")}),
              (QStringList {QStringLiteral("GrantPresentation(%1,true)").arg(kLocal), QStringLiteral("ShowShareDialog(true)")}));
 }
@@ -752,10 +753,10 @@ void TestCorvaViewClient::screenChangeStopsPresentationOnce()
 {
     connectCall();
     fire([](ICorvaViewEvents *e) { e->EventPresentationGranted(QUuid(kLocal), true); });
-    QTRY_VERIFY(m_client->isLocalPresenter());
+    QTRY_VERIFY(m_client->presentation()->isLocalPresenter());
     m_fake->clearCalls();
-    m_client->SlotScreensChanged(1);
-    m_client->SlotScreensChanged(1);
+    m_client->presentation()->SlotScreensChanged(1);
+    m_client->presentation()->SlotScreensChanged(1);
     QCOMPARE(m_fake->callsOf({QStringLiteral("StopPresentation"), QStringLiteral("GrantPresentation")}),
              (QStringList {QStringLiteral("StopPresentation"), QStringLiteral("StopPresentation"),
                            QStringLiteral("GrantPresentation(%1,false)").arg(kLocal)}));
@@ -767,22 +768,22 @@ void TestCorvaViewClient::autoShareAsksOnlyWhenSomeoneElsePresents()
 {
     connectCall();
     // Nobody presents: the host takes the right without a question.
-    QCOMPARE(m_client->SlotExecAutoShare(), KR_E_FAIL);
+    QCOMPARE(m_client->presentation()->SlotExecAutoShare(), KR_E_FAIL);
     QCOMPARE(m_fake->callsOf({QStringLiteral("GrantPresentation")}),
              QStringList {QStringLiteral("GrantPresentation(%1,true)").arg(kLocal)});
     // The local user already presents: no question either.
     fire([](ICorvaViewEvents *e) { e->EventPresentationGranted(QUuid(kLocal), true); });
-    QTRY_VERIFY(m_client->isLocalPresenter());
+    QTRY_VERIFY(m_client->presentation()->isLocalPresenter());
     m_fake->clearCalls();
-    m_client->SlotExecAutoShare();
+    m_client->presentation()->SlotExecAutoShare();
     QVERIFY(m_answers.texts.isEmpty());
     QVERIFY(m_fake->callsOf({QStringLiteral("GrantPresentation")}).isEmpty());
     // Someone else presents: asked with the presenter's name, and on yes the right moves.
     fire([](ICorvaViewEvents *e) { e->EventPresentationGranted(QUuid(kOther), true); });
-    QTRY_COMPARE(m_client->presenterCallGuid(), kOther);
+    QTRY_COMPARE(m_client->presentation()->presenterCallGuid(), kOther);
     m_host->participantsByCall.insert(kOther, QStringLiteral("Bea"));
     m_fake->clearCalls();
-    QCOMPARE(m_client->SlotExecAutoShare(), 0L);
+    QCOMPARE(m_client->presentation()->SlotExecAutoShare(), 0L);
     QCOMPARE(m_answers.texts, QStringList {QStringLiteral("Bea is already presenting.  Do you want to present instead?")});
     QCOMPARE(m_fake->callsOf({QStringLiteral("GrantPresentation")}),
              (QStringList {QStringLiteral("GrantPresentation(%1,false)").arg(kOther),
@@ -793,11 +794,11 @@ void TestCorvaViewClient::hangUpClearsRights()
 {
     connectCall();
     fire([](ICorvaViewEvents *e) { e->EventPresentationGranted(QUuid(kLocal), true); });
-    QTRY_VERIFY(m_client->isLocalPresenter());
+    QTRY_VERIFY(m_client->presentation()->isLocalPresenter());
     m_fake->clearCalls();
-    QCOMPARE(m_client->SlotHangUp(), KR_S_OK);
+    QCOMPARE(m_client->presentation()->SlotHangUp(), KR_S_OK);
     QCOMPARE(m_fake->calls(), (QStringList {QStringLiteral("StopPresentation"), QStringLiteral("HangUp")}));
-    QVERIFY(!m_client->isLocalPresenter() && !m_client->presentationGranted() && !m_client->isLocalModerator());
+    QVERIFY(!m_client->presentation()->isLocalPresenter() && !m_client->presentation()->presentationGranted() && !m_client->presentation()->isLocalModerator());
     QCOMPARE(m_client->HangUpIfConnected(), KR_E_FAIL);
 }
 

@@ -135,7 +135,7 @@ void TestCorvaViewClientJoin::init()
     seams.presenter = m_presenter;
     seams.library = fakeLibrary(m_fake, m_viewer);
     m_client = new CorvaViewClient(nullptr, seams);
-    m_client->setCallTimeout(1000);
+    m_client->call()->setCallTimeout(1000);
     QCoreApplication::processEvents();
     m_fake->clearCalls();
     QFile::remove(QDir(m_sim.dir()).filePath(QStringLiteral("log.jsonl")));
@@ -172,8 +172,8 @@ void TestCorvaViewClientJoin::waitForConnect()
 
 void TestCorvaViewClientJoin::joinHandsParametersInOrderThenConnects()
 {
-    QSignalSpy active(m_client, &CorvaViewClient::SignalActiveSession);
-    QVERIFY(KR_SUCCEEDED(m_client->SlotCallNow(QStringLiteral("111"), false)));
+    QSignalSpy active(m_client->call(), &CorvaViewCall::SignalActiveSession);
+    QVERIFY(KR_SUCCEEDED(m_client->call()->SlotCallNow(QStringLiteral("111"), false)));
     waitForConnect();
     QCOMPARE(m_fake->calls(),
              (QStringList {QStringLiteral("SetServerAddress(127.0.0.1)"), QStringLiteral("SetServerPort(4433)"),
@@ -187,36 +187,36 @@ void TestCorvaViewClientJoin::joinHandsParametersInOrderThenConnects()
     QCOMPARE(lookups().at(0).value(QStringLiteral("query")).toObject().value(QStringLiteral("pin")).toString(),
              QStringLiteral("111"));
     QVERIFY(!lookups().at(0).value(QStringLiteral("query")).toObject().contains(QStringLiteral("otp")));
-    QCOMPARE(m_client->session().title, QStringLiteral("Weekly"));
+    QCOMPARE(m_client->call()->session().title, QStringLiteral("Weekly"));
 
-    QSignalSpy connected(m_client, &CorvaViewClient::SignalConnected);
+    QSignalSpy connected(m_client->call(), &CorvaViewCall::SignalConnected);
     m_fake->fireFromThread([](ICorvaViewEvents *e) { e->EventConnected(QUuid(kCall), false); });
     QVERIFY(connected.wait(2000));
-    QVERIFY(m_client->isInCall());
-    QCOMPARE(m_client->localCallGuid(), kCall.toUpper());
+    QVERIFY(m_client->call()->isInCall());
+    QCOMPARE(m_client->call()->localCallGuid(), kCall.toUpper());
 
     // The disconnect from the library's thread: the session record is empty by the time the
     // main window hears of it, and it was cleared on the GUI thread.
     bool emptyAtSignal = false;
     QThread *thread = nullptr;
-    connect(m_client, &CorvaViewClient::SignalDisconnected, this, [&] {
-        emptyAtSignal = m_client->session().title.isEmpty() && m_client->session().pin.isEmpty();
+    connect(m_client->call(), &CorvaViewCall::SignalDisconnected, this, [&] {
+        emptyAtSignal = m_client->call()->session().title.isEmpty() && m_client->call()->session().pin.isEmpty();
         thread = QThread::currentThread();
     });
-    QSignalSpy disconnected(m_client, &CorvaViewClient::SignalDisconnected);
+    QSignalSpy disconnected(m_client->call(), &CorvaViewCall::SignalDisconnected);
     m_fake->fireFromThread([](ICorvaViewEvents *e) { e->EventDisconnected(); });
     QVERIFY(disconnected.wait(2000));
     QVERIFY(emptyAtSignal);
     QCOMPARE(thread, QCoreApplication::instance()->thread());
-    QVERIFY(!m_client->isInCall());
+    QVERIFY(!m_client->call()->isInCall());
 }
 
 void TestCorvaViewClientJoin::secondJoinRefusedWhileLookupPendingAndLateAnswerIgnored()
 {
-    QSignalSpy failed(m_client, &CorvaViewClient::SignalConnectionFailed);
-    QVERIFY(KR_SUCCEEDED(m_client->SlotCallNow(QStringLiteral("222"), false)));
-    QCOMPARE(m_client->SlotCallNow(QStringLiteral("222"), false), KR_E_FAIL);
-    QCOMPARE(m_client->SlotCallNow(QStringLiteral("111"), false), KR_E_FAIL);
+    QSignalSpy failed(m_client->call(), &CorvaViewCall::SignalConnectionFailed);
+    QVERIFY(KR_SUCCEEDED(m_client->call()->SlotCallNow(QStringLiteral("222"), false)));
+    QCOMPARE(m_client->call()->SlotCallNow(QStringLiteral("222"), false), KR_E_FAIL);
+    QCOMPARE(m_client->call()->SlotCallNow(QStringLiteral("111"), false), KR_E_FAIL);
     // The service stalls past the time-out: 700, once.
     QVERIFY(failed.wait(3000));
     QCOMPARE(int(failed.at(0).at(0).value<ETq4Result>()), 700);
@@ -230,9 +230,9 @@ void TestCorvaViewClientJoin::secondJoinRefusedWhileLookupPendingAndLateAnswerIg
 
 void TestCorvaViewClientJoin::timeOutHangsUpConnectInProgress()
 {
-    QSignalSpy failed(m_client, &CorvaViewClient::SignalConnectionFailed);
-    QSignalSpy connected(m_client, &CorvaViewClient::SignalConnected);
-    QVERIFY(KR_SUCCEEDED(m_client->SlotCallNow(QStringLiteral("111"), false)));
+    QSignalSpy failed(m_client->call(), &CorvaViewCall::SignalConnectionFailed);
+    QSignalSpy connected(m_client->call(), &CorvaViewCall::SignalConnected);
+    QVERIFY(KR_SUCCEEDED(m_client->call()->SlotCallNow(QStringLiteral("111"), false)));
     waitForConnect();
     // A connect still in progress when the time-out fires.
     QVERIFY(failed.wait(3000));
@@ -242,18 +242,18 @@ void TestCorvaViewClientJoin::timeOutHangsUpConnectInProgress()
     m_fake->fireFromThread([](ICorvaViewEvents *e) { e->EventConnected(QUuid(kCall), false); });
     QTRY_COMPARE(m_fake->callsOf({QStringLiteral("HangUp")}).size(), 2);
     QCOMPARE(connected.size(), 0);
-    QVERIFY(!m_client->isInCall());
+    QVERIFY(!m_client->call()->isInCall());
     // A new join is possible again.
-    QVERIFY(KR_SUCCEEDED(m_client->SlotCallNow(QStringLiteral("111"), false)));
+    QVERIFY(KR_SUCCEEDED(m_client->call()->SlotCallNow(QStringLiteral("111"), false)));
 }
 
 void TestCorvaViewClientJoin::oneTimePasswordSentOnceAndNeverLogged()
 {
     QString number;
     QString display;
-    QCOMPARE(m_client->HandleDialString(QStringLiteral("corvaview:333;pw-secret"), number, display, false), 0L);
-    QSignalSpy failed(m_client, &CorvaViewClient::SignalConnectionFailed);
-    QVERIFY(KR_SUCCEEDED(m_client->SlotCallNow(QStringLiteral("333"), false)));
+    QCOMPARE(m_client->call()->HandleDialString(QStringLiteral("corvaview:333;pw-secret"), number, display, false), 0L);
+    QSignalSpy failed(m_client->call(), &CorvaViewCall::SignalConnectionFailed);
+    QVERIFY(KR_SUCCEEDED(m_client->call()->SlotCallNow(QStringLiteral("333"), false)));
     QVERIFY(failed.wait(8000));
     QCOMPARE(int(failed.at(0).at(0).value<ETq4Result>()), 707);
     QCOMPARE(failed.at(0).at(1).toString(), QStringLiteral("Invalid one-time password"));
@@ -261,7 +261,7 @@ void TestCorvaViewClientJoin::oneTimePasswordSentOnceAndNeverLogged()
     QCOMPARE(lookups(QStringLiteral("333")).at(0).value(QStringLiteral("query")).toObject().value(QStringLiteral("otp")).toString(),
              QStringLiteral("pw-secret"));
     // Used once: the next lookup goes without it.
-    QVERIFY(KR_SUCCEEDED(m_client->SlotCallNow(QStringLiteral("333"), false)));
+    QVERIFY(KR_SUCCEEDED(m_client->call()->SlotCallNow(QStringLiteral("333"), false)));
     QVERIFY(failed.wait(8000));
     QCOMPARE(lookups(QStringLiteral("333")).size(), 2);
     QVERIFY(!lookups(QStringLiteral("333")).at(1).value(QStringLiteral("query")).toObject().contains(QStringLiteral("otp")));
@@ -274,39 +274,39 @@ void TestCorvaViewClientJoin::oneTimePasswordSentOnceAndNeverLogged()
 void TestCorvaViewClientJoin::joinLinkOfTheServiceAskedThenJoined()
 {
     const QString link = QStringLiteral("http://127.0.0.1:%1/join?p=111&guest").arg(m_sim.port());
-    QCOMPARE(m_client->SlotCheckForSessionInformation(link), 0L);
+    QCOMPARE(m_client->call()->SlotCheckForSessionInformation(link), 0L);
     QCOMPARE(m_answers.texts.size(), 1);
     waitForConnect();
     QCOMPARE(lookups(QStringLiteral("111")).size(), 1);
     QCOMPARE(lookups(QStringLiteral("111")).at(0).value(QStringLiteral("query")).toObject().value(QStringLiteral("pin")).toString(),
              QStringLiteral("111"));
     // Not while connecting.
-    QCOMPARE(m_client->SlotCheckForSessionInformation(link), 1L);
+    QCOMPARE(m_client->call()->SlotCheckForSessionInformation(link), 1L);
 }
 
 void TestCorvaViewClientJoin::updateRequiredRefusesWithoutLookup()
 {
     m_host->updateRequired = true;
-    QSignalSpy failed(m_client, &CorvaViewClient::SignalConnectionFailed);
-    QCOMPARE(m_client->SlotCallNow(QStringLiteral("111"), false), KR_E_FAIL);
+    QSignalSpy failed(m_client->call(), &CorvaViewCall::SignalConnectionFailed);
+    QCOMPARE(m_client->call()->SlotCallNow(QStringLiteral("111"), false), KR_E_FAIL);
     QVERIFY(failed.wait(2000));
     QCOMPARE(int(failed.at(0).at(0).value<ETq4Result>()), 901);
-    QCOMPARE(m_client->SlotCallNow(QString(), false), KR_E_FAIL);
+    QCOMPARE(m_client->call()->SlotCallNow(QString(), false), KR_E_FAIL);
     QTest::qWait(200);
     QCOMPARE(lookups(QStringLiteral("111")).size(), 0);
 }
 
 void TestCorvaViewClientJoin::nameResolutionFailureUsesIpAddressOnce()
 {
-    m_client->resultText(Tq4DnsFailed);
-    QVERIFY(KR_SUCCEEDED(m_client->SlotCallNow(QStringLiteral("111"), false)));
+    m_client->call()->resultText(Tq4DnsFailed);
+    QVERIFY(KR_SUCCEEDED(m_client->call()->SlotCallNow(QStringLiteral("111"), false)));
     waitForConnect();
     QCOMPARE(m_fake->callsOf({QStringLiteral("SetServerAddress")}), QStringList {QStringLiteral("SetServerAddress(127.0.0.9)")});
     // Given up; the next call goes to the host name again.
-    QSignalSpy failed(m_client, &CorvaViewClient::SignalConnectionFailed);
+    QSignalSpy failed(m_client->call(), &CorvaViewCall::SignalConnectionFailed);
     m_fake->fireFromThread([](ICorvaViewEvents *e) { e->EventConnectionFailed(200); });
     QVERIFY(failed.wait(2000));
-    const long hr = m_client->SlotCallNow(QStringLiteral("111"), false);
+    const long hr = m_client->call()->SlotCallNow(QStringLiteral("111"), false);
     QVERIFY2(KR_SUCCEEDED(hr), qPrintable(QString::number(hr, 16)));
     m_fake->clearCalls();
     waitForConnect();
@@ -315,8 +315,8 @@ void TestCorvaViewClientJoin::nameResolutionFailureUsesIpAddressOnce()
 
 void TestCorvaViewClientJoin::sessionWithoutDataServer()
 {
-    QSignalSpy failed(m_client, &CorvaViewClient::SignalConnectionFailed);
-    QVERIFY(KR_SUCCEEDED(m_client->SlotCallNow(QStringLiteral("444"), false)));
+    QSignalSpy failed(m_client->call(), &CorvaViewCall::SignalConnectionFailed);
+    QVERIFY(KR_SUCCEEDED(m_client->call()->SlotCallNow(QStringLiteral("444"), false)));
     QVERIFY(failed.wait(8000));
     QCOMPARE(int(failed.at(0).at(0).value<ETq4Result>()), 706);
     QCOMPARE(failed.at(0).at(1).toString(), QStringLiteral("Data: Error: No Data Server Specified!"));
@@ -325,13 +325,13 @@ void TestCorvaViewClientJoin::sessionWithoutDataServer()
 
 void TestCorvaViewClientJoin::pointToPointVoiceStartsNoDataCall()
 {
-    QSignalSpy active(m_client, &CorvaViewClient::SignalActiveSession);
-    QVERIFY(KR_SUCCEEDED(m_client->SlotCallNow(QStringLiteral("555"), true)));
+    QSignalSpy active(m_client->call(), &CorvaViewCall::SignalActiveSession);
+    QVERIFY(KR_SUCCEEDED(m_client->call()->SlotCallNow(QStringLiteral("555"), true)));
     QVERIFY(active.wait(8000));
     QCOMPARE(m_host->events, QStringList {QStringLiteral("dial(,9955,10.0.0.5,2,0)")});
     QTest::qWait(1500); // past the call time-out, which the voice call stopped
     QVERIFY(m_fake->calls().isEmpty());
-    QVERIFY(m_client->isInCall() == false);
+    QVERIFY(m_client->call()->isInCall() == false);
 }
 
 QTEST_MAIN(TestCorvaViewClientJoin)

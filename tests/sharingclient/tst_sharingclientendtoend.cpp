@@ -73,10 +73,10 @@ struct Participant
         seams.presenter = &presenter;
         client = std::make_unique<CorvaViewClient>(nullptr, seams);
         // Generous on a loaded machine; a join that times out fails the test anyway.
-        client->setCallTimeout(60000);
+        client->call()->setCallTimeout(60000);
     }
     // The call id as the data server writes it.
-    QString callId() const { return QUuid(client->localCallGuid()).toString(QUuid::WithoutBraces); }
+    QString callId() const { return QUuid(client->call()->localCallGuid()).toString(QUuid::WithoutBraces); }
     QWidget *viewer() const { return qobject_cast<QWidget *>(client->viewerWidget()); }
 };
 
@@ -131,12 +131,12 @@ private slots:
         // Both join by the access code, one after the other (the service answers in that order).
         Participant ann, bob;
         QSignalSpy bobSees(bob.client.get(), &CorvaViewClient::SignalParticipantEnter);
-        QVERIFY(KR_SUCCEEDED(ann.client->SlotCallNow(kAccessCode, false)));
-        QTRY_VERIFY_WITH_TIMEOUT(ann.client->isInCall(), 30000);
-        QCOMPARE(ann.client->session().alias, QStringLiteral("Ann"));
-        QVERIFY(KR_SUCCEEDED(bob.client->SlotCallNow(kAccessCode, false)));
-        QTRY_VERIFY_WITH_TIMEOUT(bob.client->isInCall(), 30000);
-        QCOMPARE(bob.client->session().alias, QStringLiteral("Bob"));
+        QVERIFY(KR_SUCCEEDED(ann.client->call()->SlotCallNow(kAccessCode, false)));
+        QTRY_VERIFY_WITH_TIMEOUT(ann.client->call()->isInCall(), 30000);
+        QCOMPARE(ann.client->call()->session().alias, QStringLiteral("Ann"));
+        QVERIFY(KR_SUCCEEDED(bob.client->call()->SlotCallNow(kAccessCode, false)));
+        QTRY_VERIFY_WITH_TIMEOUT(bob.client->call()->isInCall(), 30000);
+        QCOMPARE(bob.client->call()->session().alias, QStringLiteral("Bob"));
         int lookups = 0;
         for (const QJsonObject &request : service.requests())
             lookups += request.value(QStringLiteral("query")).toObject().value(QStringLiteral("command")).toString()
@@ -154,16 +154,16 @@ private slots:
         viewer->show();
 
         // The server gives Ann the presentation right; she shares her desktop.
-        QSignalSpy bobDisplay(bob.client.get(), &CorvaViewClient::SignalDisplayChanged);
+        QSignalSpy bobDisplay(bob.client->presentation(), &CorvaViewPresentation::SignalDisplayChanged);
         dataServer.command(QStringLiteral("GRANT %1 KMRP 0").arg(ann.callId()));
-        QTRY_VERIFY_WITH_TIMEOUT(ann.client->isLocalPresenter(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(bob.client->presentationGranted() && !bob.client->isLocalPresenter(), 20000);
-        QCOMPARE(bob.client->presenterCallGuid(), ann.client->localCallGuid());
+        QTRY_VERIFY_WITH_TIMEOUT(ann.client->presentation()->isLocalPresenter(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(bob.client->presentation()->presentationGranted() && !bob.client->presentation()->isLocalPresenter(), 20000);
+        QCOMPARE(bob.client->presentation()->presenterCallGuid(), ann.client->call()->localCallGuid());
         QVERIFY(KR_SUCCEEDED(ann.client->SetQuality(8)));
         QSignalSpy annSettingsClosed(ann.client.get(), &CorvaViewClient::SignalSharingSettingsClosed);
-        QSignalSpy annInformation(ann.client.get(), &CorvaViewClient::SignalPresentationInformation);
+        QSignalSpy annInformation(ann.client->presentation(), &CorvaViewPresentation::SignalPresentationInformation);
         // The share settings, accepted at once.
-        QCOMPARE(ann.client->JustShowShareDialog(true), long(KR_S_OK));
+        QCOMPARE(ann.client->presentation()->JustShowShareDialog(true), long(KR_S_OK));
         QTRY_COMPARE_WITH_TIMEOUT(annSettingsClosed.size(), 1, 20000);
         QVERIFY(!annInformation.isEmpty());
         QVERIFY2(annInformation.last().at(3).toBool(), "Ann is not presenting");
@@ -180,13 +180,13 @@ private slots:
 
         // Ann grants Bob remote control when he asks; his pointer in the viewer moves hers.
         QSignalSpy annRequests(ann.client.get(), &CorvaViewClient::SignalControlRequested);
-        QVERIFY(KR_SUCCEEDED(bob.client->RequestControl(true)));
+        QVERIFY(KR_SUCCEEDED(bob.client->presentation()->RequestControl(true)));
         QTRY_VERIFY_WITH_TIMEOUT(!annRequests.isEmpty(), 20000);
-        QCOMPARE(annRequests.last().at(0).toString(), bob.client->localCallGuid());
+        QCOMPARE(annRequests.last().at(0).toString(), bob.client->call()->localCallGuid());
         QVERIFY(annRequests.last().at(1).toBool());
-        QVERIFY(KR_SUCCEEDED(ann.client->GrantControl(bob.client->localCallGuid(), true)));
-        QTRY_VERIFY_WITH_TIMEOUT(bob.client->controlGrantedToMe(), 20000);
-        QCOMPARE(bob.client->StartControl(), long(KR_S_OK));
+        QVERIFY(KR_SUCCEEDED(ann.client->presentation()->GrantControl(bob.client->call()->localCallGuid(), true)));
+        QTRY_VERIFY_WITH_TIMEOUT(bob.client->presentation()->controlGrantedToMe(), 20000);
+        QCOMPARE(bob.client->presentation()->StartControl(), long(KR_S_OK));
         QVERIFY(presenterPointerFollows(viewer, QPoint(150, 100)));
 
         // Recorder commands reach the recorder terminal, which the server announced to Bob.
@@ -203,7 +203,7 @@ private slots:
         const QString jump = QStringLiteral("text=recorder:jumpto:42");
         QTRY_COMPARE_WITH_TIMEOUT(dataServer.lines().filter(jump).size(), 1, 20000);
 
-        QVERIFY(KR_SUCCEEDED(ann.client->SlotStopPresentation()));
+        QVERIFY(KR_SUCCEEDED(ann.client->presentation()->SlotStopPresentation()));
         QVERIFY2(g_brokenConnections.isEmpty(), qPrintable(g_brokenConnections.join(QLatin1Char('\n'))));
     }
 };

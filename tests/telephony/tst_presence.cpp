@@ -33,6 +33,23 @@ QString events(const QString &inner) { return QStringLiteral("<rsp>%1</rsp>").ar
 QString target(const QJsonObject &request) { return request.value(QStringLiteral("target")).toString(); }
 } // namespace
 
+// Stands for the main window: the presence signals it sends and the reports it takes.
+class PresenceWindow : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList locations, queues;
+signals:
+    void SignalPresenceLogin(QString location);
+    void SignalPresenceClearLogin();
+    void SignalPresenceRunning(bool running);
+    void SignalPresenceCallStatus(QString text, bool voice, bool data, bool incoming);
+    void SignalPresenceAtKeyboard(bool present);
+public slots:
+    void SlotNewLoginLocation(QString location) { locations << location; }
+    void SlotQueueInfo(QString text) { queues << text; }
+};
+
 class TestPresence : public QObject
 {
     Q_OBJECT
@@ -77,6 +94,23 @@ private slots:
         QVERIFY(head.contains("X-Quillmark-pAssword: pw&1\r\n"));
         QVERIFY(head.contains("User-Agent: CorvaView/5\r\n"));
         QVERIFY(r.value(QStringLiteral("tls")).toBool());
+    }
+
+    // The window drives the client through its signals and hears its reports in its slots.
+    void windowWiring()
+    {
+        m_sim.setRules({rule(QStringLiteral("presence.login"), events(QString()))});
+        Presence p;
+        PresenceWindow window;
+        p.connectToWindow(&window);
+        const int before = requestsFor(QStringLiteral("presence.login")).size();
+        emit window.SignalPresenceLogin(QStringLiteral("Lab"));
+        QTRY_VERIFY_WITH_TIMEOUT(requestsFor(QStringLiteral("presence.login")).size() > before, 5000);
+        QVERIFY(target(requestsFor(QStringLiteral("presence.login")).last()).endsWith(QLatin1String("&loc=Lab")));
+        p.handleReplyBody(events(QStringLiteral("<r><seq>1</seq><newLoginLocation><tq4>other</tq4><loc>Office</loc>"
+                                                "</newLoginLocation><myQueues/></r>")).toUtf8());
+        QCOMPARE(window.locations, QStringList{QStringLiteral("Office")});
+        QCOMPARE(window.queues.size(), 1);
     }
 
     void eventsAreTakenInSequenceOnly()

@@ -26,6 +26,7 @@
 #include "whiteboard/scene/graphicsscene.h"
 
 #include <QtGui/QColor>
+#include <cmath>
 
 namespace KR {
 
@@ -53,7 +54,15 @@ bool readable(const QVariant &value, int type)
         return true;
     }
     QVariant copy = value;
-    return copy.convert(type);
+    if (!copy.convert(type))
+        return false;
+    if (type != QMetaType::QRectF)
+        return true;
+    // A rect is refused before anything converts it further: a number that is no number, or one
+    // beyond the coordinates items take, has no defined whole-pixel value.
+    const auto onSlide = [](qreal v) { return std::isfinite(v) && qAbs(v) <= kMaxCommandCoordinate; };
+    const QRectF r = copy.toRectF();
+    return onSlide(r.left()) && onSlide(r.top()) && onSlide(r.right()) && onSlide(r.bottom());
 }
 
 QPolygonF polygonOf(const QVariant &value)

@@ -24,6 +24,9 @@ class AbstractCommand;
 class GraphicsScene;
 class Item;
 
+// Rect values are refused beyond the coordinates items take (DocumentItem::MaxCoordinate).
+constexpr double kMaxCommandCoordinate = 1 << 24;
+
 // What a key of a received message must be.
 struct CommandKeyRule
 {

@@ -291,8 +291,16 @@ void Document::addShape(Item *item)
     if (item->type() == Item::ImageItem) {
         auto *image = dynamic_cast<Image *>(item);
         WbImageStore *store = workbook() ? workbook()->imageStore() : nullptr;
-        if (image && store)
-            image->setPixmap(QPixmap::fromImage(store->picture(image->imageId())));
+        // A picture is decoded once: an image put back (redo, undo of a removal) keeps its own,
+        // and a file's pictures are decoded ahead and handed out once it is read.
+        SharedWhiteBoard *window = sharedWhiteBoard();
+        const bool reading = window && window->isLoadingFile();
+        if (image && store) {
+            QPixmap picture = image->pixmap();
+            if (picture.isNull() && !reading)
+                picture = QPixmap::fromImage(store->picture(image->imageId()));
+            image->setPixmap(picture);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "whiteboard/shapes/image.h"
 #include "whiteboard/shapes/itemhandle.h"
 #include "whiteboard/shapes/polygon.h"
+#include "whiteboard/shapes/safetextdocument.h"
 #include "whiteboard/shapes/text.h"
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/scene/ikr_workbook.h"
@@ -24,7 +25,6 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QCursor>
 #include <QtGui/QImage>
-#include <QtGui/QTextDocument>
 #include <QtNetwork/QAuthenticator>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QSslError>
@@ -108,7 +108,8 @@ void Document::addDroppedText(const QString &text, bool html, const QPointF &dro
 {
     Text *item = createTextItem(text, 1.0);
     item->setPos(dropPoint - item->rect().center());
-    QTextDocument measure;
+    // The dropped HTML is outside data: measured without reading what it names.
+    SafeTextDocument measure;
     if (html)
         measure.setHtml(text);
     else
@@ -243,6 +244,11 @@ void Document::SlotNAMFinished(QNetworkReply *reply)
         const int hops = reply->property(HopsProperty).toInt() + 1;
         if (target.isEmpty())
             return;
+        if (!PictureNetwork::mayRedirect(reply->url(), target)) {
+            debugLog(QStringLiteral("WB download image redirect refused for: %1  to: %2")
+                         .arg(reply->property(UrlProperty).toString(), target.toString()));
+            return;
+        }
         if (hops > PictureNetwork::MaxRedirects) {
             debugLog(QStringLiteral("WB download image gave up after %1 redirects for: %2")
                          .arg(PictureNetwork::MaxRedirects)

@@ -2,8 +2,11 @@
 
 #include "service/krsocket.h"
 
+#include "app/core/kr.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QStandardPaths>
+#include <QtNetwork/QHostAddress>
 #include <QtNetwork/QNetworkDiskCache>
 #include <QtNetwork/QNetworkReply>
 
@@ -13,7 +16,8 @@ PictureNetwork::PictureNetwork(const QString &cacheFolder, QObject *parent)
     : QNetworkAccessManager(parent)
 {
     setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    if (!cacheFolder.isEmpty()) {
+    // Cached pictures are meeting content: the folder is the owner's alone.
+    if (!cacheFolder.isEmpty() && Kr::makePrivateDir(cacheFolder)) {
         auto *cache = new QNetworkDiskCache(this);
         cache->setCacheDirectory(cacheFolder);
         setCache(cache);
@@ -46,6 +50,36 @@ QUrl PictureNetwork::redirectTarget(const QNetworkReply *reply)
         return QUrl();
     const QUrl resolved = reply->url().resolved(target);
     return isWebUrl(resolved) ? resolved : QUrl();
+}
+
+bool PictureNetwork::isLocalNetworkHost(const QUrl &url)
+{
+    const QString host = url.host().toLower();
+    if (host == QLatin1String("localhost") || host.endsWith(QLatin1String(".localhost")))
+        return true;
+    QHostAddress address;
+    if (!address.setAddress(host))
+        return false;
+    bool mapped = false;
+    const quint32 v4mapped = address.toIPv4Address(&mapped);
+    if (address.protocol() == QAbstractSocket::IPv4Protocol || mapped) {
+        const quint32 a = address.protocol() == QAbstractSocket::IPv4Protocol ? address.toIPv4Address() : v4mapped;
+        const auto in = [a](quint32 net, int bits) { return (a >> (32 - bits)) == (net >> (32 - bits)); };
+        return in(0x00000000, 8) || in(0x0a000000, 8) || in(0x7f000000, 8) || in(0x64400000, 10)
+               || in(0xa9fe0000, 16) || in(0xac100000, 12) || in(0xc0a80000, 16);
+    }
+    const Q_IPV6ADDR v6 = address.toIPv6Address();
+    // Loopback, unspecified, unique local (fc00::/7), link-local (fe80::/10) and site-local (fec0::/10).
+    return address.isLoopback() || address == QHostAddress(QHostAddress::AnyIPv6) || (v6[0] & 0xfe) == 0xfc
+           || (v6[0] == 0xfe && (v6[1] & 0x80) == 0x80);
+}
+
+bool PictureNetwork::mayRedirect(const QUrl &from, const QUrl &to)
+{
+    if (from.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+        && to.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
+        return false;
+    return !isLocalNetworkHost(to) || isLocalNetworkHost(from);
 }
 
 bool PictureNetwork::mayAuthenticate(const QUrl &url, const QStringList &storageHosts)

@@ -331,7 +331,9 @@ void Movie::addToDocument(QGraphicsScene *scene)
 
 void Movie::removeFromScene(QGraphicsScene *scene)
 {
-    if (!scene)
+    // A movie a participant deleted has left its slide already, while its add command still
+    // owns it and may take it off again.
+    if (!scene || QGraphicsItem::scene() != scene)
         return;
     scene->removeItem(this);
     m_media->pause();

@@ -339,6 +339,7 @@ QPointF WbMessage::readPointF()
 void WbMessage::abandonPayload(const QString &why)
 {
     logError(why);
+    m_malformed = true;
     m_reader.clear();
 }
 
@@ -349,8 +350,10 @@ QByteArray WbMessage::readByteArray()
         abandonPayload(QStringLiteral("byte array of length %1 in a message; rest of the message dropped").arg(length));
         return QByteArray();
     }
-    if (m_reader.remaining() < length)
+    if (m_reader.remaining() < length) {
+        m_malformed = true;
         return QByteArray();
+    }
     return m_reader.take(length);
 }
 
@@ -362,11 +365,13 @@ QString WbMessage::readString()
 
 QVariant WbMessage::readVariant()
 {
+    m_malformed = false;
     return readVariantAt(0);
 }
 
 QVariantList WbMessage::readVariantList()
 {
+    m_malformed = false;
     return readListAt(1);
 }
 
@@ -394,6 +399,8 @@ QVariant WbMessage::readVariantAt(int depth)
     case TagList:
         return QVariant(readListAt(depth + 1));
     default:
+        // The value's size is unknown, so nothing after it can be read.
+        m_malformed = true;
         return QVariant(QString());
     }
 }
@@ -411,17 +418,23 @@ QVariantList WbMessage::readListAt(int depth)
     // few bytes cannot make the reader build tens of thousands of empty values.
     for (int i = 0; i < count && !m_reader.atEnd(); ++i)
         out.append(readVariantAt(depth));
+    if (out.size() < count)
+        m_malformed = true;
     return out;
 }
 
 QVariantMap WbMessage::readVariantMap()
 {
+    m_malformed = false;
     const int count = readU16();
     QVariantMap out;
-    for (int i = 0; i < count && !m_reader.atEnd(); ++i) {
+    int read = 0;
+    for (; read < count && !m_reader.atEnd(); ++read) {
         const QString key = readString();
         out.insert(key, readVariantAt(0));
     }
+    if (read < count)
+        m_malformed = true;
     return out;
 }
 

@@ -98,6 +98,10 @@ public:
     QVariant readVariant();
     QVariantList readVariantList();
     QVariantMap readVariantMap();
+    // Whether the last map or list read announced more entries than its message holds, held a
+    // value of no known kind, or a byte array longer than what was left: the message was framed
+    // well but its map is not what its sender wrote.
+    bool readMalformed() const { return m_malformed; }
 
     // Read position and size of the payload being decoded.
     qint64 readPosition() const { return m_reader.pos; }
@@ -123,6 +127,7 @@ private:
     qint64 m_pending = 0;
     WbMessageReader m_reader;
     bool m_headerRejected = false;
+    bool m_malformed = false;
 };
 
 } // namespace KR

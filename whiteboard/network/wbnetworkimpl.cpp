@@ -179,6 +179,17 @@ void WbNetworkImpl::sendOrHold(quint16 workbookId, quint16 slideId, const QByteA
         sink(block);
 }
 
+namespace {
+
+// A map that is not what its sender wrote is never applied in part.
+bool refuseMalformed(int kind)
+{
+    KrLog::log(QStringLiteral("Whiteboard: message of kind %1 with a malformed map refused").arg(kind), 0);
+    return false;
+}
+
+} // namespace
+
 bool WbNetworkImpl::dispatch(WbMessage &m)
 {
     const int kind = qint8(m.readU8());
@@ -196,6 +207,8 @@ bool WbNetworkImpl::dispatch(WbMessage &m)
     switch (kind) {
     case Hello: {
         const QVariantMap map = m.readVariantMap();
+        if (m.readMalformed())
+            return refuseMalformed(kind);
         cb->onHello(map);
         break;
     }
@@ -205,6 +218,8 @@ bool WbNetworkImpl::dispatch(WbMessage &m)
         const qint32 item = m.readI32();
         const qint32 pos = m.readI32();
         const QVariantMap map = m.readVariantMap();
+        if (m.readMalformed())
+            return refuseMalformed(kind);
         cb->onCommand(wb, slide, item, pos, map);
         break;
     }
@@ -215,6 +230,8 @@ bool WbNetworkImpl::dispatch(WbMessage &m)
         const quint8 number = m.readU8();
         const bool visible = m.readBool();
         const QVariantMap map = m.readVariantMap();
+        if (m.readMalformed())
+            return refuseMalformed(kind);
         if (kind == Pointer)
             cb->onPointer(wb, slide, number, visible, map);
         else
@@ -248,11 +265,15 @@ bool WbNetworkImpl::dispatch(WbMessage &m)
         const quint16 wb = m.readU16();
         const quint16 slide = m.readU16();
         const QVariantMap map = m.readVariantMap();
+        if (m.readMalformed())
+            return refuseMalformed(kind);
         cb->onInfo(wb, slide, map);
         break;
     }
     case Generic: {
         const QVariantMap map = m.readVariantMap();
+        if (m.readMalformed())
+            return refuseMalformed(kind);
         cb->onGeneric(map);
         break;
     }

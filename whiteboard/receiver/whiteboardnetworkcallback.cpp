@@ -36,6 +36,8 @@
 
 namespace KR {
 
+static_assert(kMaxCommandCoordinate == DocumentItem::MaxCoordinate, "commands refuse what items cannot take");
+
 namespace {
 
 // A position a participant sent, usable on a slide: finite and within the coordinates items take.
@@ -448,7 +450,33 @@ void WhiteboardNetworkCallback::onImageData(quint16 workbookId, quint16 imageId,
     IKR_Workbook *book = m_whiteBoard->workbook(targetWorkbookId(workbookId));
     if (!book || !book->imageStore())
         return;
-    book->imageStore()->storeImageData(image, bytes, name);
+    WbImageStore *store = book->imageStore();
+    // Each picture decodes to its header's size: what this sender's workbooks would hold together
+    // is checked before it is kept, so a few megabytes of messages never take gigabytes.
+    qint64 held = 0;
+    m_pictureWorkbooks.insert(book->id());
+    for (auto it = m_pictureWorkbooks.begin(); it != m_pictureWorkbooks.end();) {
+        IKR_Workbook *other = m_whiteBoard->workbook(*it);
+        if (!other || !other->imageStore()) {
+            it = m_pictureWorkbooks.erase(it);
+            continue;
+        }
+        held += other->imageStore()->pixels();
+        ++it;
+    }
+    const qint64 pixels = WbImageStore::declaredPixels(bytes);
+    const qint64 replaced = store->contains(image) ? store->entry(image).pixels : 0;
+    if (held - replaced + pixels > MaxSenderPixels || !store->storeImageData(image, bytes, name)) {
+        ++m_refusedPictures;
+        m_whiteBoard->SlotEmitDebugLogMessage(
+            QStringLiteral("WB Image refused - imageId:%1 of %2 x 1000000 pixels: the pictures would take more than "
+                           "%3 x 1000000 pixels")
+                .arg(image)
+                .arg(pixels / 1000000)
+                .arg(MaxSenderPixels / 1000000),
+            false);
+        return;
+    }
     book->updateImagesFromCache();
 }
 
@@ -608,9 +636,11 @@ void WhiteboardNetworkCallback::videoCommand(const QVariantMap &map)
     if (Movie::applyVideoCommand(item, command))
         return;
     if (command.contains(QLatin1String("delete"))) {
-        // The add command of the slide's stack owns the movie: take it off the slide through
-        // a command, so that nothing is left pointing at a freed item.
-        pushCommand(std::make_unique<RemoveShapeCommand>(scene, item, false, -1));
+        // The sender's stack gets no command for this, so neither does ours: the later undo
+        // indexes of the slide stay aligned. The movie only leaves the slide; its add command
+        // still owns it, so nothing is left pointing at a freed item.
+        Movie::applyVideoCommand(item, QStringLiteral("stop,0"));
+        scene->removeShape(item);
     }
 }
 

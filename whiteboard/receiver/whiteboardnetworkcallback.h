@@ -10,7 +10,9 @@
 // that the stack positions of later commands stay aligned with the sender's.
 
 #include "whiteboard/network/ikr_whiteboardnetworkcallback.h"
+#include "whiteboard/scene/wbimagestore.h"
 
+#include <QtCore/QSet>
 #include <memory>
 
 class QThread;
@@ -36,6 +38,11 @@ public:
     int workbookId() const { return m_workbookId; }
     int slideId() const { return m_slideId; }
     bool isRemote() const { return m_remote; }
+    // The pixels the pictures of every workbook this receiver stored pictures in decode to, at
+    // most: a participant (or a file) gets no more than one workbook's budget.
+    static constexpr qint64 MaxSenderPixels = WbImageStore::MaxWorkbookPixels;
+    // Pictures refused for the pixel budgets so far.
+    int refusedPictures() const { return m_refusedPictures; }
 
     void onCallState(quint32 state) override;
     void onHello(const QVariantMap &map) override;
@@ -82,6 +89,8 @@ private:
     int m_workbookId;
     int m_slideId;
     int m_lastStackPosition = -1;
+    QSet<int> m_pictureWorkbooks;
+    int m_refusedPictures = 0;
 };
 
 } // namespace KR

@@ -45,6 +45,16 @@ QImage WbImageStore::decodePicture(const QByteArray &bytes)
     return image;
 }
 
+qint64 WbImageStore::declaredPixels(const QByteArray &bytes)
+{
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    return size.isValid() && !size.isEmpty() ? qint64(size.width()) * size.height() : 0;
+}
+
 QImage WbImageStore::picture(int imageId) const
 {
     auto it = m_images.constFind(imageId);
@@ -57,9 +67,12 @@ struct WbPicturesAhead::Private
     {
         QByteArray bytes;
         std::shared_future<QImage> image;
+        qint64 pixels = 0;
     };
     QMutex mutex;
     QHash<int, Job> jobs;
+    // Announced by the pictures started and not yet taken.
+    qint64 pixels = 0;
     QThreadPool pool;
 };
 
@@ -76,15 +89,25 @@ WbPicturesAhead::~WbPicturesAhead()
     d->pool.waitForDone();
 }
 
-void WbPicturesAhead::start(int imageId, const QByteArray &bytes)
+bool WbPicturesAhead::start(int imageId, const QByteArray &bytes)
 {
+    // Decoded pictures wait here until taken: what is held stays within one workbook's budget.
+    const qint64 pixels = WbImageStore::declaredPixels(bytes);
+    {
+        QMutexLocker lock(&d->mutex);
+        const qint64 others = d->pixels - d->jobs.value(imageId).pixels;
+        if (others + pixels > WbImageStore::MaxWorkbookPixels)
+            return false;
+        d->pixels = others + pixels;
+    }
     auto task = std::make_shared<std::packaged_task<QImage()>>([bytes] { return WbImageStore::decodePicture(bytes); });
-    Private::Job job{bytes, task->get_future().share()};
+    Private::Job job{bytes, task->get_future().share(), pixels};
     {
         QMutexLocker lock(&d->mutex);
         d->jobs.insert(imageId, job);
     }
     d->pool.start([task] { (*task)(); });
+    return true;
 }
 
 bool WbPicturesAhead::take(int imageId, const QByteArray &bytes, QImage *image)
@@ -97,6 +120,7 @@ bool WbPicturesAhead::take(int imageId, const QByteArray &bytes, QImage *image)
         if (it == d->jobs.end() || (it->bytes.constData() != bytes.constData() && it->bytes != bytes))
             return false;
         job = it.value();
+        d->pixels -= job.pixels;
         d->jobs.erase(it);
     }
     *image = job.image.get();
@@ -173,13 +197,16 @@ int WbImageStore::addImageBytes(SharedWhiteBoard *owner, int slideId, const QByt
 {
     int id = findIdentical(bytes, name);
     if (id < 0) {
+        const qint64 pixels = declaredPixels(bytes);
         id = newImageId();
-        if (id < 0)
+        if (id < 0 || m_pixels + pixels > MaxWorkbookPixels)
             return -1;
         WbImageEntry &e = m_images[id];
         e.id = id;
         e.name = name;
         e.bytes = bytes;
+        e.pixels = pixels;
+        m_pixels += pixels;
         offer(owner, e);
     }
     setImageLink(owner, id, slideId, true);
@@ -195,13 +222,19 @@ int WbImageStore::addPixmap(SharedWhiteBoard *owner, int slideId, const QPixmap 
     return addImageBytes(owner, slideId, bytes, QStringLiteral("png"));
 }
 
-void WbImageStore::storeImageData(int imageId, const QByteArray &bytes, const QString &name)
+bool WbImageStore::storeImageData(int imageId, const QByteArray &bytes, const QString &name)
 {
     WbImageEntry e;
     e.id = imageId;
     e.name = name;
     e.bytes = bytes;
+    e.pixels = declaredPixels(bytes);
+    const qint64 others = m_pixels - m_images.value(imageId).pixels;
+    if (others + e.pixels > MaxWorkbookPixels)
+        return false;
     m_images.insert(imageId, e);
+    m_pixels = others + e.pixels;
+    return true;
 }
 
 WbImageEntry WbImageStore::entry(int imageId) const
@@ -222,6 +255,7 @@ int WbImageStore::findIdentical(const QByteArray &bytes, const QString &name) co
 int WbImageStore::removeImage(int imageId)
 {
     m_links.remove(imageId);
+    m_pixels -= m_images.value(imageId).pixels;
     return m_images.remove(imageId);
 }
 
@@ -229,6 +263,7 @@ void WbImageStore::clear()
 {
     m_images.clear();
     m_links.clear();
+    m_pixels = 0;
 }
 
 void WbImageStore::resetSent()

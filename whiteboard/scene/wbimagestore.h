@@ -29,6 +29,8 @@ struct WbImageEntry
     QByteArray bytes;
     // Handed to a sender for the participants.
     bool sent = false;
+    // The pixels the bytes decode to, as their header tells (0 when it tells none).
+    qint64 pixels = 0;
 };
 
 // Pictures decoded on worker threads while the caller goes on with something else (a workbook
@@ -44,7 +46,9 @@ public:
     WbPicturesAhead &operator=(const WbPicturesAhead &) = delete;
 
     // Starts decoding (WbImageStore::decodePicture); a later start for an id replaces the earlier.
-    void start(int imageId, const QByteArray &bytes);
+    // Pictures beyond a workbook's pixel budget (WbImageStore::MaxWorkbookPixels) are not
+    // started: the store refuses them anyway. False when not started.
+    bool start(int imageId, const QByteArray &bytes);
     // The picture decoded from exactly these bytes, waited for if still being decoded, and
     // forgotten here; false when none was started for them.
     bool take(int imageId, const QByteArray &bytes, QImage *image);
@@ -62,10 +66,14 @@ public:
     // Pictures come from the participants: a few bytes may announce gigabytes of pixels, so a
     // picture is decoded only when it tells its size first and that size is at most this.
     static constexpr qint64 MaxPicturePixels = qint64(8192) * 8192;
+    // The pixels all pictures of a workbook decode to together (4 bytes each once decoded).
+    static constexpr qint64 MaxWorkbookPixels = 4 * MaxPicturePixels;
 
     // The picture the bytes hold; a null image when they hold none, do not tell its size before
     // decoding, or tell a size above MaxPicturePixels.
     static QImage decodePicture(const QByteArray &bytes);
+    // The pixels the bytes' header announces without decoding them; 0 when it tells no size.
+    static qint64 declaredPixels(const QByteArray &bytes);
 
     WbImageStore(IKR_Workbook *workbook, int workbookId);
     ~WbImageStore();
@@ -73,11 +81,15 @@ public:
     WbImageStore &operator=(const WbImageStore &) = delete;
 
     // Stores a picture for a slide, or finds the identical one already stored, links it to the
-    // slide and answers its id; -1 when the store has no free id left.
+    // slide and answers its id; -1 when the store has no free id left or the picture would take
+    // the workbook's pictures beyond MaxWorkbookPixels.
     int addImageBytes(SharedWhiteBoard *owner, int slideId, const QByteArray &bytes, const QString &name);
     int addPixmap(SharedWhiteBoard *owner, int slideId, const QPixmap &pixmap);
-    // A received picture: replaces whatever the id held.
-    void storeImageData(int imageId, const QByteArray &bytes, const QString &name);
+    // A received picture: replaces whatever the id held. False, with nothing changed, when it
+    // would take the workbook's pictures beyond MaxWorkbookPixels.
+    bool storeImageData(int imageId, const QByteArray &bytes, const QString &name);
+    // The pixels of every stored picture together.
+    qint64 pixels() const { return m_pixels; }
     WbImageEntry entry(int imageId) const;
     // The stored picture decoded (decodePicture); a null image for an unknown id.
     QImage picture(int imageId) const;
@@ -116,6 +128,7 @@ private:
 
     QMap<int, WbImageEntry> m_images;
     QMap<int, QList<int>> m_links;
+    qint64 m_pixels = 0;
     int m_workbookId;
     IKR_Workbook *m_workbook;
 };

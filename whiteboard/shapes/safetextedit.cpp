@@ -16,9 +16,9 @@ SafeTextEdit::SafeTextEdit(const QString &html, QWidget *parent)
     setHtml(html);
 }
 
-QVariant SafeTextEdit::loadResource(int, const QUrl &)
+QVariant SafeTextEdit::loadResource(int type, const QUrl &)
 {
-    return QVariant();
+    return SafeTextDocument::unknownResource(type);
 }
 
 } // namespace KR

@@ -383,8 +383,12 @@ void Text::removeFromScene(QGraphicsScene *scene)
 
 void Text::setRect(const QRectF &rect)
 {
+    // Only a width a text can take is converted to whole pixels; anything else leaves it as it is.
+    const double width = rect.width();
+    if (!qIsFinite(width) || qAbs(width) > kMaxTextWidth)
+        return;
     prepareGeometryChange();
-    setTextWidth(int(rect.width()));
+    setTextWidth(int(width));
 }
 
 QList<QRectF> Text::handleRects() const

@@ -31,6 +31,31 @@ QHash<int, Workbook::SlideMaker> &slideMakers()
     return makers;
 }
 
+// Turns the workbook's updates off for as long as it lives: each change of the current tab
+// otherwise turns them off and on again over every slide's widgets.
+class UpdatesHeld
+{
+public:
+    explicit UpdatesHeld(QWidget *widget)
+        : m_widget(widget)
+        , m_were(widget->updatesEnabled())
+    {
+        if (m_were)
+            m_widget->setUpdatesEnabled(false);
+    }
+    ~UpdatesHeld()
+    {
+        if (m_were)
+            m_widget->setUpdatesEnabled(true);
+    }
+    UpdatesHeld(const UpdatesHeld &) = delete;
+    UpdatesHeld &operator=(const UpdatesHeld &) = delete;
+
+private:
+    QWidget *m_widget;
+    bool m_were;
+};
+
 int runDialog(QDialog *dialog)
 {
     return WbDialogSeam::instance()->exec(dialog);
@@ -129,8 +154,15 @@ QMultiMap<int, int> Workbook::imageUsage() const
 
 GraphicsScene *Workbook::addSlide(int slideId, int kind)
 {
-    const int base = qMax(maxSlideId(), m_highestSlideId);
-    const int id = slideId == -1 ? base + 1 : slideId;
+    if (m_slides.size() >= MaxSlides) {
+        if (m_owner)
+            m_owner->SlotEmitDebugLogMessage(
+                QStringLiteral("workbook %1 holds %2 slides: slide %3 refused").arg(m_id).arg(MaxSlides).arg(slideId),
+                false);
+        return nullptr;
+    }
+    // Every slide came through here, so the highest id ever given is the highest id held or above.
+    const int id = slideId == -1 ? m_highestSlideId + 1 : slideId;
     GraphicsView *view = nullptr;
     if (kind == NormalSlide) {
         auto *document = new Document(m_owner, this, id);
@@ -150,7 +182,10 @@ GraphicsScene *Workbook::addSlide(int slideId, int kind)
     const QString text = view->name() + QString::number(id + 1);
     const int index = addTab(view, text);
     view->setPosition(index);
-    setCurrentIndex(index);
+    // Making a tab current walks every slide's widgets (the stack turns their updates off and on):
+    // a file's slides are not made current one by one, the file names the slide it shows.
+    if (!m_owner || !m_owner->isLoadingFile())
+        setCurrentIndex(index);
     view->setName(text);
     m_slides.insert(id, view);
     if (m_viewer)
@@ -356,8 +391,9 @@ void Workbook::showSharedSlide(int workbookId, int slideId)
 
 void Workbook::rebuildTabs()
 {
+    const UpdatesHeld held(this);
     while (count() > 0)
-        removeTab(0);
+        removeTab(count() - 1);
     for (GraphicsView *view : slideViews())
         addTab(view, view->name());
 }
@@ -454,10 +490,13 @@ void Workbook::applySlideInfos(const QString &name)
         m_fileName = name;
         byPosition.insert(view->position(), view);
     }
-    while (count() > 0)
-        removeTab(0);
-    for (GraphicsView *view : byPosition)
-        addTab(view, view->name());
+    {
+        const UpdatesHeld held(this);
+        while (count() > 0)
+            removeTab(count() - 1);
+        for (GraphicsView *view : byPosition)
+            addTab(view, view->name());
+    }
     m_name = name;
 }
 

@@ -34,6 +34,8 @@ public:
     enum { NormalSlide = 0, DiagramSlide = 1 };
     // Workbooks that mirror a remote presenter have ids from here on.
     static constexpr int ViewerIdBit = 0x10000000;
+    // Slides a workbook holds at most, whether made here, read from a file or announced by a peer.
+    static constexpr int MaxSlides = 1000;
 
     // Makes the scene and view of a slide kind other than a normal slide; the view's scene is the
     // slide. Registered by the library that builds that kind.
@@ -60,7 +62,8 @@ public:
     QMenu *contextMenu() const { return m_contextMenu; }
 
     // A new slide of a kind under an id (-1: one above every id this workbook ever gave); null
-    // for an unknown kind. It becomes the current tab.
+    // for an unknown kind or once the workbook holds MaxSlides. It becomes the current tab
+    // unless the window is reading a file (the file names the slide it shows).
     GraphicsScene *addSlide(int slideId, int kind = NormalSlide);
     void removeSlide(int slideId);
     // Removes the tab and the slide; nothing is sent and the modified flag stays.

@@ -2,6 +2,7 @@
 
 #include "workbook.h"
 
+#include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/network/wbmessagekind.h"
 #include "whiteboard/network/wbreadahead.h"
 #include "whiteboard/network/wbsave2file.h"
@@ -16,6 +17,7 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QThread>
 #include <QtCore/QtEndian>
+#include <QtWidgets/QMessageBox>
 
 namespace KR {
 
@@ -172,6 +174,16 @@ Workbook *WorkbookFile::open(SharedWhiteBoard *owner, QIODevice *file, const QSt
     owner->setLoadingFile(wasLoading);
     if (!book)
         return nullptr;
+    if (receiver.refusedPictures() > 0) {
+        QMessageBox box(QMessageBox::Warning, QObject::tr("Pictures left out"),
+                        QObject::tr("%n picture(s) of %1 were left out: the workbook's pictures would take more "
+                                    "memory than a workbook may use.",
+                                    nullptr, receiver.refusedPictures())
+                            .arg(QFileInfo(name).fileName()),
+                        QMessageBox::Ok, owner->ownerWidget());
+        box.setTextFormat(Qt::PlainText);
+        WbDialogSeam::instance()->exec(&box);
+    }
     const int current = owner->workbookInfo().value(QStringLiteral("slideIndex"), -1).toInt();
     if (GraphicsScene *scene = book->sceneById(current))
         book->setCurrentSlideIndex(book->indexOf(scene->firstView()));
@@ -188,6 +200,7 @@ bool WorkbookFile::check(QIODevice *file, QString *error)
     if (pos == size)
         return fail(error, formatError(QObject::tr("the file holds no workbook")));
     bool first = true;
+    int slides = 0;
     QByteArray scratch;
     while (pos < size) {
         if (!advanceTo(file, pos, &scratch))
@@ -204,13 +217,16 @@ bool WorkbookFile::check(QIODevice *file, QString *error)
                                                .arg(pos)
                                                .arg(length)
                                                .arg(left)));
+        const QByteArray ids = length >= InfoIdsSize ? file->read(InfoIdsSize) : QByteArray();
+        const bool info = ids.size() == InfoIdsSize && quint8(ids.at(0)) == Info;
+        const bool workbookInfo = info && quint8(ids.at(3)) == 0xFF && quint8(ids.at(4)) == 0xFF;
         if (first) {
-            const QByteArray ids = file->read(InfoIdsSize);
-            const bool info = length >= InfoIdsSize && ids.size() == InfoIdsSize && quint8(ids.at(0)) == Info
-                && quint8(ids.at(3)) == 0xFF && quint8(ids.at(4)) == 0xFF;
-            if (!info)
+            if (!workbookInfo)
                 return fail(error, formatError(QObject::tr("the file does not start with the workbook info")));
             first = false;
+        } else if (info && !workbookInfo && ++slides > Workbook::MaxSlides) {
+            // Refused before any slide is built, rather than cut short.
+            return fail(error, formatError(QObject::tr("more than %1 slides").arg(Workbook::MaxSlides)));
         }
         pos += HeaderSize + length;
     }

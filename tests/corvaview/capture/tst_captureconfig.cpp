@@ -115,6 +115,64 @@ private slots:
         QVERIFY(config.GetRestartNeeded());
     }
 
+    // The dialog works on a copy: every setting comes along except the presentation's remote
+    // mode (which stays as the copy had it) and HideMe (always off).
+    void copyTakesEverySettingButAutoRemote()
+    {
+        CaptureConfig source;
+        source.SetRequestedColorDepth(16);
+        source.SetQualityMask(6);
+        source.SetQuality(2);
+        source.SetUseDriver(false);
+        source.SetUseJp2k(true);
+        source.SetOutline(false);
+        source.SetClipboard(false);
+        source.SetAutoRecord(true);
+        source.SetAllowRecord(true);
+        source.SetPinned(false);
+        source.SetRestartNeeded(true);
+        source.SetShareDesktopChanged(true);
+        source.SetFullFrameInterval(7);
+        source.SetScreenId(1);
+        source.SetAutoRemote(true);
+        CaptureConfig copy;
+        copy.CopyFrom(source);
+        QVERIFY(!copy.GetAutoRemote());
+        QVERIFY(!copy.GetHideMe());
+        source.SetAutoRemote(false);
+        const QList<QPair<const char *, std::function<QVariant(CaptureConfig &)>>> settings {
+            {"Quality", [](CaptureConfig &c) { return QVariant(c.GetQuality()); }},
+            {"MaxQuality", [](CaptureConfig &c) { return QVariant(c.GetMaxQuality()); }},
+            {"MinQuality", [](CaptureConfig &c) { return QVariant(c.GetMinQuality()); }},
+            {"QualityMask", [](CaptureConfig &c) { return QVariant(c.GetQualityMask()); }},
+            {"GipPalette", [](CaptureConfig &c) { return QVariant(c.GetGipPalette()); }},
+            {"ColorDepth", [](CaptureConfig &c) { return QVariant(c.GetColorDepth()); }},
+            {"RequestedColorDepth", [](CaptureConfig &c) { return QVariant(c.GetRequestedColorDepth()); }},
+            {"GipDepth", [](CaptureConfig &c) { return QVariant(c.GetGipDepth()); }},
+            {"GipBits", [](CaptureConfig &c) { return QVariant(c.GetGipBits()); }},
+            {"GipTolerance", [](CaptureConfig &c) { return QVariant(c.GetGipTolerance()); }},
+            {"UseGip", [](CaptureConfig &c) { return QVariant(c.GetUseGip()); }},
+            {"UseJp2k", [](CaptureConfig &c) { return QVariant(c.GetUseJp2k()); }},
+            {"UseDriver", [](CaptureConfig &c) { return QVariant(c.GetUseDriver()); }},
+            {"ShareDesktop", [](CaptureConfig &c) { return QVariant(c.GetShareDesktop()); }},
+            {"Outline", [](CaptureConfig &c) { return QVariant(c.GetOutline()); }},
+            {"Clipboard", [](CaptureConfig &c) { return QVariant(c.GetClipboard()); }},
+            {"AutoRecord", [](CaptureConfig &c) { return QVariant(c.GetAutoRecord()); }},
+            {"AllowRecord", [](CaptureConfig &c) { return QVariant(c.GetAllowRecord()); }},
+            {"Pinned", [](CaptureConfig &c) { return QVariant(c.GetPinned()); }},
+            {"RestartNeeded", [](CaptureConfig &c) { return QVariant(c.GetRestartNeeded()); }},
+            {"ShareDesktopChanged", [](CaptureConfig &c) { return QVariant(c.GetShareDesktopChanged()); }},
+            {"FullFrameInterval", [](CaptureConfig &c) { return QVariant(c.GetFullFrameInterval()); }},
+            {"ScreenId", [](CaptureConfig &c) { return QVariant(c.GetScreenId()); }},
+        };
+        QStringList differing;
+        for (const auto &setting : settings) {
+            if (setting.second(copy) != setting.second(source))
+                differing << QLatin1String(setting.first);
+        }
+        QCOMPARE(differing, QStringList());
+    }
+
     void storedSettingsLoadAndSave()
     {
         {

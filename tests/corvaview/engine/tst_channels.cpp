@@ -260,6 +260,55 @@ private slots:
         UnadviseSink(receiver->BaseObject(), IID_IWhiteboardEvents, &cookie);
     }
 
+    // Unfinished messages of made-up senders neither refuse nor outlive a real sender's message:
+    // a flood of first fragments makes room, the oldest going first, a message already arriving
+    // last; whatever waits past the timeout is dropped.
+    void unfinishedMessagesNeverBlockOthers()
+    {
+        const RefPtr<CapturingCall> call(new CapturingCall);
+        const RefPtr<WhiteboardMgr> sender(new WhiteboardMgr);
+        attach(sender.get(), call.get());
+        const QByteArray data = pattern(10000, 'c');
+        sender->SendData(QUuid(), data, false, false);
+        QCOMPARE(call->sent.size(), 3);
+
+        const RefPtr<WhiteboardMgr> receiver(new WhiteboardMgr);
+        qint64 now = 1000;
+        receiver->SetClock([&now] { return now; });
+        const RefPtr<ChannelRecorder> recorder(new ChannelRecorder);
+        unsigned cookie = listen(receiver->BaseObject(), recorder.get(), IID_IWhiteboardEvents);
+        const auto feed = [&](int index, const QUuid &from) {
+            receiver->OnPacket(1, packetOf(call->sent.value(index).second, from).get());
+        };
+        const auto flood = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                ++now;
+                feed(0, QUuid::createUuid());
+            }
+        };
+
+        const QUuid ann = QUuid::createUuid(), bob = QUuid::createUuid();
+        flood(WhiteboardMgr::kMaxSenders * 2);
+        QCOMPARE(receiver->PendingMessages(), WhiteboardMgr::kMaxSenders);
+        feed(0, ann);
+        feed(1, ann);
+        flood(WhiteboardMgr::kMaxSenders * 2);
+        feed(2, ann);
+        QCOMPARE(recorder->boards.size(), 1);
+        QCOMPARE(recorder->boards[0].sender, ann);
+        QVERIFY(recorder->boards[0].data == data);
+
+        // Past the timeout every unfinished message is gone, and a late fragment delivers nothing.
+        feed(0, bob);
+        feed(1, bob);
+        now += WhiteboardMgr::kFragmentTimeoutMs + 1;
+        feed(0, QUuid::createUuid());
+        QCOMPARE(receiver->PendingMessages(), 1);
+        feed(2, bob);
+        QCOMPARE(recorder->boards.size(), 1);
+        UnadviseSink(receiver->BaseObject(), IID_IWhiteboardEvents, &cookie);
+    }
+
     // Chat, whiteboard data and recorder commands between clients through the simulator.
     void channelsTravelThroughTheServer()
     {

@@ -3,9 +3,9 @@
 //   1  what the proxy script's FindProxyForURL answers ("PROXY a:1; SOCKS b; DIRECT")
 //   2  the desktop's settings: the contents of KDE's kioslaverc
 //   3, 4, 5  http_proxy, https_proxy and no_proxy of the environment
-// The answer goes to its reader directly: a script engine, or GNOME's settings program, costs a
-// quarter of a second a start, which would leave a few inputs a second. Each input starts with no
-// proxy entries, an empty settings store and nothing else set.
+// The answer goes to its reader directly: the scripts themselves have a target of their own
+// (proxyscript), and GNOME's settings program costs a quarter of a second a start. Each input
+// starts with no proxy entries, an empty settings store and nothing else set.
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

@@ -55,12 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     switch (data[0] % 3) {
     case 0:
     case 1:
-        if (KR_SUCCEEDED(g_client->HandleDialString(text, number, display, data[0] % 3 == 1)))
-            g_client->MeetingJoinUrl(data[0] & 0x10, data[0] & 0x20, false, number);
+        if (KR_SUCCEEDED(g_client->call()->HandleDialString(text, number, display, data[0] % 3 == 1)))
+            g_client->call()->MeetingJoinUrl(data[0] & 0x10, data[0] & 0x20, false, number);
         break;
     default:
-        g_client->SlotCheckForSessionInformation(text);
-        g_client->MeetingJoinUrl(true, false, false, text);
+        g_client->call()->SlotCheckForSessionInformation(text);
+        g_client->call()->MeetingJoinUrl(true, false, false, text);
         break;
     }
     return 0;

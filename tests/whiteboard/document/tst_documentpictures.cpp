@@ -10,7 +10,11 @@
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/commands/commandid.h"
 
+#include "../../support/openwatch.h"
+
 #include <QtCore/QMimeData>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QPainter>
 #include <QtGui/QCursor>
 #include <QtTest/QtTest>
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
@@ -159,6 +163,29 @@ private slots:
             QCOMPARE(text->textWidth(), 400.0);
         else
             QCOMPARE(text->textWidth(), -1.0);
+    }
+
+    // Dropped HTML is outside data: a picture it names is never read from disk, neither while
+    // the drop is measured nor when the new text is drawn.
+    void droppedHtmlOpensNoLocalFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("secret.png"));
+        QImage red(40, 40, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(path));
+        OpenWatch watch(dir.path());
+        QVERIFY(watch.isValid());
+        DocumentFixture f;
+        auto *data = new QMimeData;
+        data->setHtml(QStringLiteral("<p>x<img src=\"%1\"></p>").arg(path));
+        QVERIFY(drop(f.doc, data, {200, 150}));
+        delete data;
+        QImage shown(400, 300, QImage::Format_ARGB32);
+        QPainter painter(&shown);
+        f.doc.render(&painter);
+        painter.end();
+        QCOMPARE(watch.opened(), QStringList());
     }
 
     void droppedImageLandsCentred()

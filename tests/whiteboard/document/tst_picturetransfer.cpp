@@ -15,7 +15,9 @@
 #include "whiteboard/commands/addshapecommand.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <QtCore/QBuffer>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QStandardPaths>
 #include <QtNetwork/QNetworkReply>
 #include <QtTest/QtTest>
@@ -252,6 +254,67 @@ private slots:
         } else {
             QVERIFY(window.log.last().contains(QLatin1String("gave up after 5 redirects")));
         }
+    }
+
+    void redirectPolicy_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("follows");
+        QTest::newRow("https to https") << "https://a.test/p" << "https://b.test/p" << true;
+        QTest::newRow("http to https") << "http://a.test/p" << "https://b.test/p" << true;
+        QTest::newRow("http to http") << "http://a.test/p" << "http://b.test/p" << true;
+        QTest::newRow("https down to http") << "https://a.test/p" << "http://a.test/p" << false;
+        QTest::newRow("public to loopback") << "https://a.test/p" << "https://127.0.0.1/p" << false;
+        QTest::newRow("public to loopback /8") << "https://a.test/p" << "https://127.8.0.1/p" << false;
+        QTest::newRow("public to localhost") << "https://a.test/p" << "https://LocalHost:8080/p" << false;
+        QTest::newRow("public to 10/8") << "https://a.test/p" << "https://10.1.2.3/p" << false;
+        QTest::newRow("public to 172.16/12") << "https://a.test/p" << "https://172.31.0.1/p" << false;
+        QTest::newRow("public to 192.168/16") << "https://a.test/p" << "https://192.168.1.1/p" << false;
+        QTest::newRow("public to link-local") << "https://a.test/p" << "https://169.254.169.254/p" << false;
+        QTest::newRow("public to 0.0.0.0") << "https://a.test/p" << "https://0.0.0.0/p" << false;
+        QTest::newRow("public to ::1") << "https://a.test/p" << "https://[::1]/p" << false;
+        QTest::newRow("public to fd00::") << "https://a.test/p" << "https://[fd00::1]/p" << false;
+        QTest::newRow("public to fe80::") << "https://a.test/p" << "https://[fe80::1]/p" << false;
+        QTest::newRow("public to mapped loopback") << "https://a.test/p" << "https://[::ffff:127.0.0.1]/p" << false;
+        QTest::newRow("public to 172.32 (public)") << "https://a.test/p" << "https://172.32.0.1/p" << true;
+        QTest::newRow("loopback to loopback") << "https://localhost/p" << "https://127.0.0.1/q" << true;
+        QTest::newRow("private to public") << "https://10.0.0.1/p" << "https://a.test/p" << true;
+    }
+    void redirectPolicy()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, follows);
+        QCOMPARE(PictureNetwork::mayRedirect(QUrl(from), QUrl(to)), follows);
+    }
+
+    // A picture address over https never ends up fetched over plain http.
+    void redirectDownToHttpIsRefused()
+    {
+        const QString path = QStringLiteral("/down/picture");
+        m_tls.setRules({rule(onPath(QStringLiteral("/down/start")),
+                             redirectReply(302, QStringLiteral("http://localhost:%1%2").arg(m_plain.port()).arg(path)))});
+        m_plain.setRules({rule(onPath(path), pictureReply())});
+        PictureWhiteBoard window;
+        Document *doc = window.addDocument(1);
+        Image *image = emptyPicture(doc);
+        doc->fetchImage(image->id(), tlsUrl(QStringLiteral("/down/start")), Expiry);
+        QVERIFY(settled(doc));
+        QVERIFY(image->pixmap().isNull());
+        QCOMPARE(requestsTo(m_plain, path), 0);
+        QVERIFY(window.log.last().contains(QLatin1String("redirect refused")));
+    }
+
+    void pictureCacheIsTheOwnersAlone()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("cache/wb"));
+        PictureNetwork network(folder);
+        QVERIFY(network.cache());
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, mode_t(0700));
     }
 
     void redirectLoopEnds()

@@ -75,6 +75,8 @@ private slots:
     void dispatchRejectsUnknownKinds_data();
     void dispatchRejectsUnknownKinds();
     void dispatchShortPayloadReadsZero();
+    void dispatchRefusesMalformedMaps_data();
+    void dispatchRefusesMalformedMaps();
 };
 
 void TestWbNetworkImpl::kindBytes_data()
@@ -270,6 +272,42 @@ void TestWbNetworkImpl::dispatchShortPayloadReadsZero()
     QCOMPARE(dispatchAll(s, hexBytes("0000000000000003 09 0004")), QList<bool>{true});
     QCOMPARE(dispatchAll(s, hexBytes("0000000000000002 01 ff")), QList<bool>{true});
     QCOMPARE(r.calls, (QList<QVariantList>{{"remove", 4, 0}, {"command", 0xFF00, 0, 0, 0, QVariantMap()}}));
+}
+
+void TestWbNetworkImpl::dispatchRefusesMalformedMaps_data()
+{
+    // Well-framed messages whose map is not what was written: the bytes at an offset of the
+    // sender's block are replaced.
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+    // Command: length 8, kind 1, ids 4, item 4, position 4; the map's count at 21, the key's
+    // length at 23, "commandId" at 31, the value's tag at 40.
+    QTest::newRow("command map counts more entries than it holds") << int(OpCommand) << 21 << hexBytes("0002");
+    QTest::newRow("command value of no known kind") << int(OpCommand) << 40 << hexBytes("2a");
+    // Live text: length 8, kind 1, ids 4, number 1, visible 1; count at 15, key length at 17,
+    // "h" at 25, tag at 26, the string's length at 27.
+    QTest::newRow("live text string longer than what is left")
+        << int(OpLiveText) << 27 << hexBytes("0000000000000064");
+    QTest::newRow("live text count beyond the data") << int(OpLiveText) << 15 << hexBytes("ffff");
+}
+
+void TestWbNetworkImpl::dispatchRefusesMalformedMaps()
+{
+    QFETCH(int, op);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
+    CollectingSender s;
+    QVERIFY(send(s, op));
+    QByteArray block = s.blocks.last();
+    block.replace(offset, bytes.size(), bytes);
+    WbRecorder r;
+    s.setReadCallback(&r);
+    QCOMPARE(dispatchAll(s, block), QList<bool>{false});
+    QVERIFY(r.calls.isEmpty());
+    // The block as written still goes through.
+    QCOMPARE(dispatchAll(s, s.blocks.last()), QList<bool>{true});
+    QCOMPARE(r.calls.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestWbNetworkImpl)

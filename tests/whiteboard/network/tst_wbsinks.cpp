@@ -329,9 +329,10 @@ void TestWbSinks::malformedStreams_data()
     QTest::newRow("length beyond data waits") << hexBytes("0000000010000000 09") << QList<QVariantList>();
     QTest::newRow("unknown kind skipped") << hexBytes("0000000000000002 0c 00") + kRemove12 << one;
     QTest::newRow("kind 255 skipped") << hexBytes("0000000000000001 ff") + kRemove12 << one;
-    QTest::newRow("unknown tag reads empty text")
-        << hexBytes("0000000000000018 07 0002 0000000000000001 61 c8 0000000000000001 62 0301")
-        << QList<QVariantList>{{"generic", QVariantMap{{"a", QString()}, {"b", true}}}};
+    // A map that is not what its sender wrote is refused whole, and the stream goes on.
+    QTest::newRow("unknown tag refuses the map")
+        << hexBytes("0000000000000018 07 0002 0000000000000001 61 c8 0000000000000001 62 0301") + kRemove12
+        << one;
     QTest::newRow("byte array over 200 MiB")
         << hexBytes("0000000000000019 05 0001 0002 000000000c800000 00000000 0000000000000000") + kRemove12
         << QList<QVariantList>{{"imageData", 1, 2, QString(), QByteArray()}, {"remove", 1, 2}};
@@ -344,14 +345,8 @@ void TestWbSinks::malformedStreams_data()
     QByteArray deepStream = hexBytes("0000000000000000") + deep;
     deepStream[7] = char(deep.size() & 0xFF);
     deepStream[6] = char(deep.size() >> 8);
-    QVariant nested = QVariantList();
-    for (int i = 0; i < WbMessage::MaxNestingDepth; ++i)
-        nested = QVariantList{nested};
-    QTest::newRow("deep nesting") << deepStream + kRemove12
-                                  << QList<QVariantList>{{"generic", QVariantMap{{"a", nested}}}, {"remove", 1, 2}};
-    QTest::newRow("count beyond data")
-        << hexBytes("0000000000000003 07 ffff") + kRemove12
-        << QList<QVariantList>{{"generic", QVariantMap()}, {"remove", 1, 2}};
+    QTest::newRow("deep nesting refuses the map") << deepStream + kRemove12 << one;
+    QTest::newRow("count beyond data refuses the map") << hexBytes("0000000000000003 07 ffff") + kRemove12 << one;
 }
 
 void TestWbSinks::malformedStreams()

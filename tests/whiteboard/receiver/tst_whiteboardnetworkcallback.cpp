@@ -11,8 +11,13 @@
 #include "whiteboard/commands/unknowncommand.h"
 
 #include "../network/wbrecorder.h"
+#include "../../support/openwatch.h"
 
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QPainter>
 #include <QtTest/QtTest>
+#include <cmath>
+#include <limits>
 
 using namespace KR;
 
@@ -597,14 +602,23 @@ private slots:
         video(6, QStringLiteral("stop,0"));
         video(6, QStringLiteral("rewind"));
         QCOMPARE(media->calls, (QStringList{"play", "seek 15000", "seek 0", "stop", "seek 0"}));
+        media->calls.clear();
         video(6, QStringLiteral("delete"));
         QVERIFY(!viewerSlide->itemById(6));
+        QVERIFY2(media->calls.startsWith(QStringLiteral("stop")), qPrintable(media->calls.join(QLatin1Char(','))));
+        // The sender's stack has no command for the delete, so ours has none either: its next
+        // command lands at the same index on both, and the sender's undo index means the same.
         UndoStack *stack = viewerSlide->getUndoStack();
+        QCOMPARE(stack->count(), 2);
+        remote->onCommand(Book, Slide, ItemId, 3, {{"commandId", 12}, {"oldPos", QPointF(10, 10)}, {"newPos", QPointF(1, 1)}});
         QCOMPARE(stack->count(), 3);
-        QCOMPARE(stack->command(2)->id(), 2);
-        // The movie is still owned by its add command: undo brings it back, and nothing is freed twice.
-        stack->setIndex(2);
-        QVERIFY(viewerSlide->itemById(6));
+        QCOMPARE(stack->index(), 3);
+        remote->onUndoIndex(Book, Slide, 2, false);
+        QCOMPARE(stack->index(), 2);
+        QCOMPARE(viewerSlide->itemById(ItemId)->pos(), QPointF(10, 10));
+        // The movie is still owned by its add command: undoing past it and back frees nothing twice.
+        stack->setIndex(0);
+        stack->setIndex(3);
         video(42, QStringLiteral("play,0"));
         QVERIFY(window->debugLog.last().contains("no such item"));
         Movie::setMediaFactory(nullptr);
@@ -684,6 +698,109 @@ private slots:
         QVERIFY(once > 0);
         remote->onPointer(Book, Slide, 7, true, at);
         QCOMPARE(sender.data().size(), once);
+    }
+
+    // Pictures that would take a sender's workbooks beyond one workbook's pixel budget are
+    // refused and logged; a replaced picture gives back what it held.
+    void picturesStayWithinThePixelBudget()
+    {
+        const auto pngOf = [](const QImage &image) {
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "png");
+            return png;
+        };
+        QImage blank(8192, 8192, QImage::Format_Mono);
+        blank.fill(0);
+        const QByteArray big = pngOf(blank);
+        const QByteArray small = pngOf(QImage(8, 8, QImage::Format_Mono));
+        const int fit = int(WbImageStore::MaxWorkbookPixels / (qint64(8192) * 8192));
+        WbImageStore *store = window->workbook(viewerId(Book))->imageStore();
+        for (int id = 1; id <= fit + 1; ++id)
+            remote->onImageData(Book, quint16(id), QStringLiteral("p.png"), big);
+        QCOMPARE(store->count(), fit);
+        QCOMPARE(window->log.filter(QStringLiteral("WB Image refused - imageId:%1 ").arg(fit + 1)).size(), 1);
+
+        // Another workbook of the same sender shares the budget.
+        window->makeSlide(viewerId(Book + 1), Slide, true);
+        WbImageStore *other = window->workbook(viewerId(Book + 1))->imageStore();
+        remote->onImageData(Book + 1, 1, QStringLiteral("p.png"), big);
+        QCOMPARE(other->count(), 0);
+        remote->onImageData(Book, 1, QStringLiteral("s.png"), small);
+        remote->onImageData(Book, 2, QStringLiteral("s.png"), small);
+        QCOMPARE(store->count(), fit);
+        remote->onImageData(Book + 1, 1, QStringLiteral("p.png"), big);
+        QCOMPARE(other->count(), 1);
+    }
+
+    // Text from a participant never has a local file read: a picture it names is drawn as a
+    // placeholder, whether the text arrives new or as a change.
+    void outsideTextOpensNoLocalFile_data()
+    {
+        QTest::addColumn<bool>("asChange");
+        QTest::newRow("new text") << false;
+        QTest::newRow("changed text") << true;
+    }
+    void outsideTextOpensNoLocalFile()
+    {
+        QFETCH(bool, asChange);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("secret.png"));
+        QImage red(40, 40, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(path));
+        OpenWatch watch(dir.path());
+        QVERIFY(watch.isValid());
+        const QString html = QStringLiteral("<p>x<img src=\"%1\"></p>").arg(path);
+        if (asChange) {
+            remote->onCommand(Book, Slide, ItemId, 1, textMap(QStringLiteral("<p>x</p>")));
+            remote->onCommand(Book, Slide, ItemId, 2,
+                              {{"commandId", 3}, {"oldHtml", "<p>x</p>"}, {"newHtml", html}});
+        } else {
+            remote->onCommand(Book, Slide, ItemId, 1, textMap(html));
+        }
+        auto *text = dynamic_cast<Text *>(viewerSlide->itemById(ItemId));
+        QVERIFY(text);
+        QImage shown(400, 300, QImage::Format_ARGB32);
+        shown.fill(Qt::white);
+        QPainter painter(&shown);
+        viewerSlide->render(&painter);
+        painter.end();
+        QCOMPARE(watch.opened(), QStringList());
+    }
+
+    // Rects beyond what a slide holds are refused before anything converts them: the command
+    // only holds its place, and the text or slide keeps its size.
+    void rectsBeyondTheSlideAreRefused_data()
+    {
+        QTest::addColumn<int>("commandId");
+        QTest::addColumn<QRectF>("rect");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("text 1e300 wide") << 5 << QRectF(0, 0, 1e300, 10);
+        QTest::newRow("text infinite") << 5 << QRectF(0, 0, inf, 10);
+        QTest::newRow("text NaN") << 5 << QRectF(0, 0, std::nan(""), 10);
+        QTest::newRow("text past the coordinates") << 5 << QRectF(0, 0, 3e9, 10);
+        QTest::newRow("slide 1e300 wide") << 18 << QRectF(0, 0, 1e300, 10);
+        QTest::newRow("slide NaN") << 18 << QRectF(std::nan(""), 0, 10, 10);
+    }
+    void rectsBeyondTheSlideAreRefused()
+    {
+        QFETCH(int, commandId);
+        QFETCH(QRectF, rect);
+        remote->onCommand(Book, Slide, ItemId, 1, textMap(QStringLiteral("<p>some text</p>")));
+        auto *text = dynamic_cast<Text *>(viewerSlide->itemById(ItemId));
+        QVERIFY(text);
+        const qreal width = text->textWidth();
+        const QRectF slide = viewerSlide->sceneRect();
+        remote->onCommand(Book, Slide, commandId == 5 ? ItemId : -1, 2,
+                          {{"commandId", commandId}, {"oldRect", QRectF(0, 0, 10, 10)}, {"newRect", rect}});
+        UndoStack *stack = viewerSlide->getUndoStack();
+        QCOMPARE(stack->count(), 2);
+        QVERIFY(dynamic_cast<const UnknownCommand *>(stack->command(1)));
+        QCOMPARE(text->textWidth(), width);
+        QCOMPARE(viewerSlide->sceneRect(), slide);
+        QCOMPARE(window->debugLog.filter(QStringLiteral("\"newRect\"")).size(), 1);
     }
 
     void callStateAndHelloPassThrough()

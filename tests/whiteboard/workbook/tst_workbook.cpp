@@ -63,6 +63,21 @@ private slots:
         QVERIFY(book->documentById(2));
     }
 
+    void aWorkbookHoldsAtMostMaxSlides()
+    {
+        WorkbookWindow window;
+        Workbook *book = window.newWorkbook(0);
+        for (int i = 1; i < Workbook::MaxSlides; ++i)
+            QVERIFY(book->addSlide(-1));
+        QCOMPARE(book->count(), Workbook::MaxSlides);
+        QVERIFY(!book->addSlide(-1));
+        QVERIFY(!book->addSlide(5000));
+        QCOMPARE(book->count(), Workbook::MaxSlides);
+        // Room made is room again, and ids still never come back.
+        book->removeSlide(3);
+        QCOMPARE(book->addSlide(-1)->sceneId(), Workbook::MaxSlides);
+    }
+
     void deleteAsksFirstAndSendsTheRemoval()
     {
         AnswerSeam seam;

@@ -225,6 +225,14 @@ private slots:
             << QByteArray("KRWBV1:") + info + QByteArray::fromHex("ffffffffffffff00 07") << QStringLiteral("empty");
         QTest::newRow("zero header length")
             << QByteArray("KRWBV1:") + info + QByteArray(8, '\0') << QStringLiteral("empty");
+        QByteArray slides;
+        for (int id = 0; id <= Workbook::MaxSlides; ++id) {
+            QByteArray payload = QByteArray::fromHex("06 0000 0000 0000");
+            qToBigEndian<quint16>(quint16(id), payload.data() + 3);
+            slides += framed(payload);
+        }
+        QTest::newRow("more slides than a workbook holds") << QByteArray("KRWBV1:") + info + slides
+                                                           << QStringLiteral("more than 1000 slides");
     }
     void brokenFilesAreRefusedWithAClearError()
     {

@@ -21,9 +21,11 @@
 #include "whiteboard/commands/setshapezordercommand.h"
 #include "whiteboard/scene/undostack.h"
 #include "whiteboard/network/wbsave2array.h"
+#include "whiteboard/network/wbsave2file.h"
 #include "whiteboard/receiver/whiteboardnetworkcallback.h"
 #include "whiteboard/workbook/workbookfile.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
@@ -319,6 +321,39 @@ private slots:
         QCOMPARE(item->opacity(), 0.25);
         slide->getUndoStack()->setIndex(1);
         QCOMPARE(item->opacity(), 1.0);
+    }
+
+    // A few megabytes of file announce gigabytes of pixels: pictures beyond the workbook's
+    // budget are left out, and the user is told.
+    void picturesBeyondThePixelBudgetAreLeftOut()
+    {
+        QImage blank(8192, 8192, QImage::Format_Mono);
+        blank.fill(0);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && blank.save(&buffer, "png"));
+        const int fit = int(WbImageStore::MaxWorkbookPixels / (qint64(8192) * 8192));
+        const QString file = path("pixels.krd");
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(WorkbookFile::magic());
+            WbSave2File sink(nullptr, &out);
+            sink.sendInfo(0, 0xFFFF, {{QStringLiteral("slideIndex"), 0}});
+            sink.sendInfo(0, 0, {{QStringLiteral("name"), QStringLiteral("slide1")}});
+            sink.sendGeneric(QVariantMap());
+            sink.sendGeneric(QVariantMap());
+            for (int id = 0; id <= fit; ++id)
+                QVERIFY(sink.sendImageData(0, quint16(id), QStringLiteral("png"), png));
+        }
+        AnswerSeam seam;
+        WorkbookWindow reader;
+        QString error;
+        Workbook *read = WorkbookFile::open(&reader, file, &error);
+        QVERIFY2(read, qPrintable(error));
+        QCOMPARE(read->imageStore()->count(), fit);
+        QVERIFY(read->imageStore()->pixels() <= WbImageStore::MaxWorkbookPixels);
+        QCOMPARE(seam.titles, QStringList{QStringLiteral("Pictures left out")});
     }
 
     void aBrokenFileBuildsNothing()

@@ -1,8 +1,8 @@
 // Result codes of a join and of the data call, and their coded messages. The codes before the
 // texts are never translated.
-#include "sharingclient/corvaviewclient.h"
+#include "sharingclient/corvaviewcall.h"
 
-ETq4Result CorvaViewClient::mapLibraryResult(int code)
+ETq4Result CorvaViewCall::mapLibraryResult(int code)
 {
     if (code >= 100 && code <= 110)
         return ETq4Result(Tq4DnsFailed + (code - 100));
@@ -11,7 +11,7 @@ ETq4Result CorvaViewClient::mapLibraryResult(int code)
     return Tq4Unknown;
 }
 
-QString CorvaViewClient::resultText(ETq4Result result)
+QString CorvaViewCall::resultText(ETq4Result result)
 {
     const QString please = tr("Please try again");
     const auto withPlease = [&please](const char *code, const QString &text) {

@@ -1,0 +1,111 @@
+#pragma once
+// CorvaViewCall: the join part of the sharing client. From an access code to a running meeting:
+// the session lookup at the web service, the data call through the library and the voice legs
+// that go with it, the call time-out, the failures and their coded messages, the end of the
+// call, and the dial-string and join-link helpers. It reads and changes the call state it
+// shares with the presentation part, and tells that part when roles come and go.
+// CorvaViewClient owns both and hands it the library's events (the on... handlers). GUI thread
+// only.
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QTimer>
+
+#include "service/cactivesession.h"
+#include "service/caccountinfo.h"
+#include "service/xps.h"
+#include "service/xpsrecords.h"
+#include "sharingclient/etq4result.h"
+
+struct CorvaViewCallState;
+class CorvaViewPresentation;
+
+typedef int ESpeed;
+
+class CorvaViewCall : public QObject
+{
+    Q_OBJECT
+public:
+    CorvaViewCall(CorvaViewCallState &state, CorvaViewPresentation &presentation, QObject *parent = nullptr);
+    ~CorvaViewCall() override;
+
+    // Call time-out in milliseconds (30000); tests shorten it.
+    void setCallTimeout(int milliseconds);
+
+    // Forgets the call: its own state, the shared call state and the presentation's rights.
+    long resetCallState();
+    bool isInCall() const;
+    QString localCallGuid() const;
+    const CActiveSession &session() const;
+
+    static ETq4Result mapLibraryResult(int code);
+    // The coded, translated message of a result. Asking for 800 (name resolution failed) makes
+    // the next data call connect to the session's IP address.
+    QString resultText(ETq4Result result);
+
+    long startSession();
+    long startDataCall();
+    long startPointToPointVoice();
+    long startConferenceVoice(ESpeed speed);
+    long startVoiceOnlyCall();
+    bool canAddVoice() const;
+    long SetPin(const QString &accessCode, bool voice);
+    long HandleDialString(const QString &input, QString &number, QString &display, bool digitsOnly);
+    QString MeetingJoinUrl(bool member, bool support, bool, const QString &accessCode = QString());
+    long dialLocalTest();
+
+    // The library's events that concern the call (GUI thread).
+    void onConnected(const QString &call, bool encrypted);
+    void onLibraryConnectionFailed(int code);
+    void onConnectionFailed(ETq4Result result, const QString &text);
+    void onDisconnected();
+    // Meeting-wide commands of the server that the call answers itself ("zap", "lock",
+    // "unlock"): true when the command was one of them.
+    bool takeServerCommand(const QString &text);
+
+signals:
+    void SignalConnected(const QString &call, bool encrypted);
+    void SignalDisconnected();
+    void SignalConnectionFailed(ETq4Result result, const QString &text);
+    void SignalLockStatus(bool locked);
+    void SignalActiveSession(EAccountType type, bool host, bool moderator, bool pointToPoint, bool voice,
+                             bool dataCall, bool l, bool pr, bool pu, ESpeed speed);
+
+public slots:
+    long SlotCallNow(const QString &accessCode, bool useAudio);
+    // The web service's answer to the session lookup (reached by its name).
+    long SlotXpsSessionGuid(const Xps::EXpsRsp code, const QString &errorText, const CActiveSession &session);
+    void SlotCallTimedOut();
+    long SlotAddVoiceToDataCall();
+    long SlotCheckForSessionInformation(const QString &text);
+
+private:
+    // A failure found here is reported as the library's are: later, from the event loop.
+    void postConnectionFailed(ETq4Result result, const QString &text);
+    void emitActiveSession();
+    static bool prefBool(const QString &key, bool def);
+
+    CorvaViewCallState &m_state;
+    CorvaViewPresentation &m_presentation;
+    int m_callTimeoutMs = 30000;
+    CAccountInfo m_accountAtStart;
+    CActiveSession m_lastSessionReply;
+    bool m_voiceInCall = false;
+    bool m_sessionFlagL = false;
+    bool m_sessionFlagPr = false;
+    bool m_sessionFlagPu = false;
+    ESpeed m_speed = 2;
+    QTimer m_callTimer;
+    bool m_useIpAddress = false;
+    bool m_sessionRequestPending = false;
+    bool m_outgoingFlag = true;
+    bool m_dataConnecting = false;
+    bool m_voiceDialled = false;
+    bool m_meetingLocked = false;
+    bool m_pointToPoint = false;
+    bool m_recordedSession = false;
+    bool m_useAudio = true;
+    QString m_voiceServer;
+    QString m_accessCode;
+    QString m_oneTimePassword;
+};
