@@ -98,8 +98,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < kItems; ++i) {
         QRectF r(QPointF(), kItemSize);
         r.moveCenter(centreOf(i));
-        new AddShapeCommand(&scene, new ActivityRect(scene.newItemId(), Item::TaskActivityStyle, &scene, r), false,
-                            -1);
+        pushCommand(std::make_unique<AddShapeCommand>(
+            &scene, new ActivityRect(scene.newItemId(), Item::TaskActivityStyle, &scene, r), false, -1));
     }
     scene.slotCurrentToolChanged(Item::ConnectorShapeItem, Item::SequenceFlowStyle);
     // As in a drawn process, each flow joins an item to one of its neighbours on the grid (up to

@@ -67,17 +67,17 @@ bool buildFile(const QString &path)
             const QPointF at(i % 1000, (i * 7) % 700);
             Item *shape = i % 2 ? static_cast<Item *>(doc->newLine(QLineF(at, at + QPointF(30, 12)), QPen(Qt::red), 1.0))
                                 : doc->newEllipse(QRectF(at, QSizeF(25, 15)), QBrush(Qt::yellow), QPen(Qt::blue), 1.0);
-            new AddShapeCommand(doc, shape, false, -1);
+            pushCommand(std::make_unique<AddShapeCommand>(doc, shape, false, -1));
         }
         for (int i = 0; i < kTexts / kSlides; ++i, ++texts) {
             Text *text = doc->createTextItem(QStringLiteral("<p>Text number %1 on the slide</p>").arg(texts), 1.0);
             text->setPos(QPointF(40 + i * 20, 40 + i * 30));
-            new AddShapeCommand(doc, text, false, -1);
+            pushCommand(std::make_unique<AddShapeCommand>(doc, text, false, -1));
         }
         if (pictures < kPictures) {
             const QPixmap picture = noisePicture(quint32(pictures + 1));
             const int id = book->imageStore()->addPixmap(nullptr, doc->sceneId(), picture);
-            new AddShapeCommand(doc, doc->newImageShape(picture, id), false, -1);
+            pushCommand(std::make_unique<AddShapeCommand>(doc, doc->newImageShape(picture, id), false, -1));
             ++pictures;
         }
     }

@@ -38,7 +38,7 @@ public:
         : AbstractCommand(scene, -1, 99, -1)
     {
         setText(text);
-        pushAndSend(false);
+        setSendOnPush(false);
     }
 
 protected:
@@ -73,7 +73,7 @@ qint64 slideRound(int pushes, bool walk)
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < pushes; ++i)
-        new Command(&slide, QStringLiteral("Move Polygon"));
+        pushCommand(std::make_unique<Command>(&slide, QStringLiteral("Move Polygon")));
     if (walk) {
         stack->setIndex(0);
         stack->setIndex(stack->count());

@@ -151,7 +151,7 @@ void BpmnScene::createItem(int tool, int style, const QPointF &scenePoint)
         return;
     }
     m_itemInCreation = item;
-    new AddShapeCommand(this, item, true, -1);
+    pushCommand(std::make_unique<AddShapeCommand>(this, item, true, -1));
 }
 
 void BpmnScene::createConnector(const QPointF &start, const QPointF &end)
@@ -178,7 +178,7 @@ void BpmnScene::createConnector(const QPointF &start, const QPointF &end)
     auto *connector = new ConnectorShape(newItemId(), Item::EItemStyle(currentToolStyle()), from, to, this);
     from->addConnector(connector);
     to->addConnector(connector);
-    new AddShapeCommand(this, connector, true, -1);
+    pushCommand(std::make_unique<AddShapeCommand>(this, connector, true, -1));
     connector->updatePosition();
 }
 
@@ -236,7 +236,7 @@ void BpmnScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
             const QPointF before = item->oldPos().toPointF();
             const QPointF after = item->pos();
             if (before != after)
-                new MoveShapeCommand(this, item, before, after, true, -1);
+                pushCommand(std::make_unique<MoveShapeCommand>(this, item, before, after, true, -1));
         }
     } else if (m_itemInCreation) {
         const QRectF drawn = m_itemInCreation->rect().normalized();
@@ -368,7 +368,7 @@ void BpmnScene::handleReleased(QGraphicsSceneMouseEvent *)
     if (actingHandle(&item, &g)) {
         const QRectF now = item->rect();
         if (m_handleStartRect.width() != now.width() || m_handleStartRect.height() != now.height())
-            new SetShapeRectCommand(this, item, m_handleStartRect, now, true, -1);
+            pushCommand(std::make_unique<SetShapeRectCommand>(this, item, m_handleStartRect, now, true, -1));
     }
     m_handleStartRect = QRectF();
     m_handleGrabOffset = QPointF();

@@ -1,7 +1,7 @@
 #include "abstractcommand.h"
 
 #include "whiteboard/scene/graphicsscene.h"
-#include "whiteboard/scene/sharedwhiteboard.h"
+#include "whiteboard/scene/iwboutgoing.h"
 #include "whiteboard/scene/undostack.h"
 
 #include <QtCore/QCoreApplication>
@@ -31,18 +31,22 @@ void AbstractCommand::redo()
 {
 }
 
-void AbstractCommand::pushAndSend(bool send)
+AbstractCommand *AbstractCommand::push(std::unique_ptr<AbstractCommand> command)
 {
-    Q_ASSERT(m_scene);
-    UndoStack *stack = m_scene->getUndoStack();
+    AbstractCommand *c = command.get();
+    GraphicsScene *scene = c->m_scene;
+    Q_ASSERT(scene);
+    UndoStack *stack = scene->getUndoStack();
     const int countBefore = stack->count();
-    stack->push(this);
-    if (!send)
-        return;
-    const bool truncated = m_stackPos < countBefore;
-    if (SharedWhiteBoard *owner = m_scene->sharedWhiteBoard())
-        owner->sendCommand(m_scene->workbookId(), m_scene->sceneId(), messageItemId(), m_stackPos, commandMap(),
-                           truncated);
+    stack->push(std::move(command));
+    if (c->m_send) {
+        const bool truncated = c->m_stackPos < countBefore;
+        if (IWbOutgoing *out = scene->outgoing())
+            out->sendCommand(scene->workbookId(), scene->sceneId(), c->messageItemId(), c->m_stackPos,
+                             c->commandMap(), truncated);
+    }
+    c->pushed();
+    return c;
 }
 
 } // namespace KR

@@ -1,10 +1,11 @@
 #pragma once
-// AbstractCommand: the base of every undo command of a slide. A command pushes itself on the
-// slide's undo stack when it is built (which applies it) and, for a local change, hands its
-// message map to the window for the participants.
+// AbstractCommand: the base of every undo command of a slide. A command is built, then handed to
+// pushCommand(), which applies it on its slide's undo stack (the stack owns it from then on) and,
+// for a local change, hands its message map to the window for the participants.
 
 #include <QtCore/QVariant>
 #include <QtWidgets/QUndoCommand>
+#include <memory>
 
 namespace KR {
 
@@ -34,12 +35,19 @@ public:
     QVariantMap messageMap() const { return commandMap(); }
     int messageItem() const { return messageItemId(); }
 
+    // Pushes the command on its slide's stack, which applies and owns it, and, when the command
+    // was built to be sent, hands commandMap() to the window, followed by an undo-index message
+    // when the push discarded undone commands. The scene must not be null. Returns the command,
+    // now owned by the stack. Callers use pushCommand(), which keeps the command's type.
+    static AbstractCommand *push(std::unique_ptr<AbstractCommand> command);
+
 protected:
-    // The last step of every command's constructor: pushes the command on its slide's stack (so
-    // it is applied and owned by the stack) and, when send is true, hands commandMap() to the
-    // window, followed by an undo-index message when the push discarded undone commands. The
-    // scene must not be null.
-    void pushAndSend(bool send);
+    // Set by every command's constructor: whether the push sends the command to the participants
+    // (a local change) or not (a received or replayed one).
+    void setSendOnPush(bool send) { m_send = send; }
+    bool sendsOnPush() const { return m_send; }
+    // The last step of a push, after the command's own message: for what follows it.
+    virtual void pushed() {}
     // The message map the command sends.
     virtual QVariantMap commandMap() const = 0;
     // The item id the message names, read after the push (an item gets its id when added).
@@ -51,6 +59,17 @@ private:
     int m_commandId;
     QVariantMap m_parameterMap;
     int m_stackPos;
+    bool m_send = false;
 };
+
+// Pushes a command just built (see AbstractCommand::push) and answers it with its own type, for
+// the steps that follow the push; the slide's stack owns it.
+template <class Command>
+Command *pushCommand(std::unique_ptr<Command> command)
+{
+    Command *pushed = command.get();
+    AbstractCommand::push(std::move(command));
+    return pushed;
+}
 
 } // namespace KR

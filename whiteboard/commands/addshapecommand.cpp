@@ -11,7 +11,7 @@ namespace KR {
 AddShapeCommand::AddShapeCommand(GraphicsScene *scene, Item *item, bool send, int stackPos, QUndoCommand *parent)
     : ShapeCommand(scene, item, AddShapeCommandId, "Add %1", stackPos, parent)
 {
-    pushAndSend(send);
+    setSendOnPush(send);
 }
 
 AddShapeCommand::~AddShapeCommand()

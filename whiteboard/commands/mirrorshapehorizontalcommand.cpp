@@ -11,7 +11,7 @@ MirrorShapeHorizontalCommand::MirrorShapeHorizontalCommand(GraphicsScene *scene,
                                                            QUndoCommand *parent)
     : ShapeCommand(scene, item, MirrorShapeHorizontalCommandId, "Mirror %1 horizontally", stackPos, parent)
 {
-    pushAndSend(send);
+    setSendOnPush(send);
 }
 
 void MirrorShapeHorizontalCommand::undo()

@@ -11,7 +11,7 @@ MirrorShapeVerticalCommand::MirrorShapeVerticalCommand(GraphicsScene *scene, Ite
                                                        QUndoCommand *parent)
     : ShapeCommand(scene, item, MirrorShapeVerticalCommandId, "Mirror %1 vertically", stackPos, parent)
 {
-    pushAndSend(send);
+    setSendOnPush(send);
 }
 
 void MirrorShapeVerticalCommand::undo()

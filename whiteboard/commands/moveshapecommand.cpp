@@ -12,7 +12,7 @@ MoveShapeCommand::MoveShapeCommand(GraphicsScene *scene, Item *item, const QPoin
     , m_old(oldValue)
     , m_new(newValue)
 {
-    pushAndSend(send);
+    setSendOnPush(send);
 }
 
 void MoveShapeCommand::undo()

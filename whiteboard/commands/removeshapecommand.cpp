@@ -9,7 +9,7 @@ namespace KR {
 RemoveShapeCommand::RemoveShapeCommand(GraphicsScene *scene, Item *item, bool send, int stackPos, QUndoCommand *parent)
     : ShapeCommand(scene, item, RemoveShapeCommandId, "Remove %1", stackPos, parent)
 {
-    pushAndSend(send);
+    setSendOnPush(send);
 }
 
 void RemoveShapeCommand::undo()

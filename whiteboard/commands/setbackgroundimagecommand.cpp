@@ -3,7 +3,7 @@
 #include "commandid.h"
 #include "commandkeys.h"
 #include "whiteboard/scene/graphicsscene.h"
-#include "whiteboard/scene/sharedwhiteboard.h"
+#include "whiteboard/scene/iwboutgoing.h"
 
 #include <QtCore/QCoreApplication>
 #include <limits>
@@ -21,9 +21,17 @@ SetBackgroundImageCommand::SetBackgroundImageCommand(GraphicsScene *scene, int i
     if (imageId == -1 && stackPos == -1)
         scene->setBackgroundImageUrl(QString());
     m_oldImageId = scene->backgroundImageId();
-    pushAndSend(send);
-    if (send && sendAddress && scene->backgroundImageUrl().isEmpty()) {
-        if (SharedWhiteBoard *owner = scene->sharedWhiteBoard()) {
+    setSendOnPush(send);
+    m_sendAddress = sendAddress;
+}
+
+// A local new background without a cloud address tells the participants it has none, right after
+// the command itself.
+void SetBackgroundImageCommand::pushed()
+{
+    GraphicsScene *scene = this->scene();
+    if (sendsOnPush() && m_sendAddress && scene->backgroundImageUrl().isEmpty()) {
+        if (IWbOutgoing *out = scene->outgoing()) {
             const QVariantMap address{
                 {CommandKey::commandId(), int(BackgroundImageAddressId)},
                 {CommandKey::imageUrl(), scene->backgroundImageUrl()},
@@ -31,8 +39,8 @@ SetBackgroundImageCommand::SetBackgroundImageCommand(GraphicsScene *scene, int i
             };
             // Replayed commands bring their position from outside: no overflow below the least.
             const int pos = AbstractCommand::stackPos();
-            owner->sendCommand(scene->workbookId(), scene->sceneId(), -1,
-                               pos > std::numeric_limits<int>::min() ? pos - 1 : pos, address, false);
+            out->sendCommand(scene->workbookId(), scene->sceneId(), -1,
+                             pos > std::numeric_limits<int>::min() ? pos - 1 : pos, address, false);
         }
     }
 }

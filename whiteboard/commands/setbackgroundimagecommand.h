@@ -21,10 +21,12 @@ public:
 
 protected:
     QVariantMap commandMap() const override;
+    void pushed() override;
 
 private:
     int m_oldImageId;
     int m_newImageId;
+    bool m_sendAddress = false;
 };
 
 } // namespace KR

@@ -15,7 +15,7 @@ SetBackgroundImageStyleCommand::SetBackgroundImageStyleCommand(GraphicsScene *sc
     , m_newStyle(style)
 {
     setText(QCoreApplication::translate("QObject", "Set slide's backgroundStyle"));
-    pushAndSend(send);
+    setSendOnPush(send);
 }
 
 void SetBackgroundImageStyleCommand::undo()

@@ -15,7 +15,7 @@ SetBackgroundRectCommand::SetBackgroundRectCommand(GraphicsScene *scene, const Q
     , m_newRect(newRect)
 {
     setText(QCoreApplication::translate("QObject", "Set document's rect"));
-    pushAndSend(send);
+    setSendOnPush(send);
 }
 
 void SetBackgroundRectCommand::undo()

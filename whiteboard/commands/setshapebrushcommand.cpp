@@ -12,7 +12,7 @@ SetShapeBrushCommand::SetShapeBrushCommand(GraphicsScene *scene, Item *item, con
     , m_old(oldValue)
     , m_new(newValue)
 {
-    pushAndSend(send);
+    setSendOnPush(send);
 }
 
 void SetShapeBrushCommand::undo()

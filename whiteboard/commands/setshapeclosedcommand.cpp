@@ -12,7 +12,7 @@ SetShapeClosedCommand::SetShapeClosedCommand(GraphicsScene *scene, Item *item, b
     , m_old(!closed)
     , m_new(closed)
 {
-    pushAndSend(send);
+    setSendOnPush(send);
 }
 
 void SetShapeClosedCommand::undo()

@@ -12,7 +12,7 @@ SetShapeLineCommand::SetShapeLineCommand(GraphicsScene *scene, Item *item, const
     , m_old(oldValue)
     , m_new(newValue)
 {
-    pushAndSend(send);
+    setSendOnPush(send);
 }
 
 void SetShapeLineCommand::undo()

@@ -12,7 +12,7 @@ SetShapeOpacityCommand::SetShapeOpacityCommand(GraphicsScene *scene, Item *item,
     , m_old(oldValue)
     , m_new(newValue)
 {
-    pushAndSend(send);
+    setSendOnPush(send);
 }
 
 void SetShapeOpacityCommand::undo()

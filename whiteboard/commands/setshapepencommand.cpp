@@ -15,7 +15,7 @@ SetShapePenCommand::SetShapePenCommand(GraphicsScene *scene, Item *item, const Q
     , m_old(oldPen)
     , m_new(newPen)
 {
-    pushAndSend(send);
+    setSendOnPush(send);
 }
 
 void SetShapePenCommand::undo()

@@ -9,7 +9,7 @@
 
 namespace KR {
 
-class SetShapePenCommand : public ShapeCommand
+class SetShapePenCommand : public ShapeCommand, public TextImages
 {
 public:
     SetShapePenCommand(GraphicsScene *scene, Item *item, const QPen &oldPen, const QPen &newPen, bool send,
@@ -17,8 +17,6 @@ public:
 
     void undo() override;
     void redo() override;
-    void setOldTextImage(const QByteArray &png) { m_oldTextImage = png; }
-    void setNewTextImage(const QByteArray &png) { m_newTextImage = png; }
 
 protected:
     QVariantMap commandMap() const override;
@@ -26,8 +24,6 @@ protected:
 private:
     QPen m_old;
     QPen m_new;
-    QByteArray m_oldTextImage;
-    QByteArray m_newTextImage;
 };
 
 } // namespace KR

@@ -12,7 +12,7 @@ SetShapePolygonCommand::SetShapePolygonCommand(GraphicsScene *scene, Item *item,
     , m_old(oldValue)
     , m_new(newValue)
 {
-    pushAndSend(send);
+    setSendOnPush(send);
 }
 
 void SetShapePolygonCommand::undo()

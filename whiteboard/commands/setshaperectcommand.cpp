@@ -15,7 +15,7 @@ SetShapeRectCommand::SetShapeRectCommand(GraphicsScene *scene, Item *item, const
     , m_old(oldRect)
     , m_new(newRect)
 {
-    pushAndSend(send);
+    setSendOnPush(send);
 }
 
 void SetShapeRectCommand::undo()

@@ -9,7 +9,7 @@
 
 namespace KR {
 
-class SetShapeRectCommand : public ShapeCommand
+class SetShapeRectCommand : public ShapeCommand, public TextImages
 {
 public:
     SetShapeRectCommand(GraphicsScene *scene, Item *item, const QRectF &oldRect, const QRectF &newRect, bool send,
@@ -17,8 +17,6 @@ public:
 
     void undo() override;
     void redo() override;
-    void setOldTextImage(const QByteArray &png) { m_oldTextImage = png; }
-    void setNewTextImage(const QByteArray &png) { m_newTextImage = png; }
 
 protected:
     QVariantMap commandMap() const override;
@@ -26,8 +24,6 @@ protected:
 private:
     QRectF m_old;
     QRectF m_new;
-    QByteArray m_oldTextImage;
-    QByteArray m_newTextImage;
 };
 
 } // namespace KR

@@ -15,7 +15,7 @@ SetShapeRotateAngleCommand::SetShapeRotateAngleCommand(GraphicsScene *scene, Ite
     , m_oldPos(oldPos)
     , m_newPos(newPos)
 {
-    pushAndSend(send);
+    setSendOnPush(send);
 }
 
 void SetShapeRotateAngleCommand::undo()

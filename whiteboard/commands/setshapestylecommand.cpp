@@ -12,7 +12,7 @@ SetShapeStyleCommand::SetShapeStyleCommand(GraphicsScene *scene, Item *item, int
     , m_old(oldValue)
     , m_new(newValue)
 {
-    pushAndSend(send);
+    setSendOnPush(send);
 }
 
 void SetShapeStyleCommand::undo()

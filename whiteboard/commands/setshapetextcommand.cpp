@@ -19,10 +19,10 @@ SetShapeTextCommand::SetShapeTextCommand(GraphicsScene *scene, Item *item, const
     : ShapeCommand(scene, item, SetShapeTextCommandId, "Set %1's text", stackPos, parent)
     , m_oldHtml(oldHtml)
     , m_newHtml(newHtml)
-    , m_oldTextImage(oldTextImage)
-    , m_newTextImage(newTextImage)
 {
-    pushAndSend(send);
+    m_oldTextImage = oldTextImage;
+    m_newTextImage = newTextImage;
+    setSendOnPush(send);
 }
 
 void SetShapeTextCommand::undo()

@@ -10,7 +10,7 @@
 
 namespace KR {
 
-class SetShapeTextCommand : public ShapeCommand
+class SetShapeTextCommand : public ShapeCommand, public TextImages
 {
 public:
     SetShapeTextCommand(GraphicsScene *scene, Item *item, const QString &oldHtml, const QString &newHtml, bool send,
@@ -24,8 +24,6 @@ public:
     void redo() override;
     QString oldHtml() const { return m_oldHtml; }
     QString newHtml() const { return m_newHtml; }
-    void setOldTextImage(const QByteArray &png) { m_oldTextImage = png; }
-    void setNewTextImage(const QByteArray &png) { m_newTextImage = png; }
 
 protected:
     QVariantMap commandMap() const override;
@@ -33,8 +31,6 @@ protected:
 private:
     QString m_oldHtml;
     QString m_newHtml;
-    QByteArray m_oldTextImage;
-    QByteArray m_newTextImage;
 };
 
 } // namespace KR

@@ -12,7 +12,7 @@ SetShapeZOrderCommand::SetShapeZOrderCommand(GraphicsScene *scene, Item *item, q
     , m_old(oldValue)
     , m_new(newValue)
 {
-    pushAndSend(send);
+    setSendOnPush(send);
 }
 
 void SetShapeZOrderCommand::undo()

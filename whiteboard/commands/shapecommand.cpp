@@ -1,7 +1,7 @@
 #include "shapecommand.h"
 
 #include "whiteboard/scene/graphicsscene.h"
-#include "whiteboard/scene/sharedwhiteboard.h"
+#include "whiteboard/scene/iwbcallroles.h"
 
 #include "whiteboard/items/item.h"
 #include "whiteboard/items/recentvalues.h"
@@ -44,8 +44,8 @@ void ShapeCommand::applyTextImage(const QByteArray &image)
         scene()->update(QRectF());
         return;
     }
-    SharedWhiteBoard *owner = scene()->sharedWhiteBoard();
-    if (!owner || !owner->isLoadingFile())
+    IWbCallRoles *roles = scene()->callRoles();
+    if (!roles || !roles->isLoadingFile())
         text->setHtmlAndRender(text->toHtml());
 }
 

@@ -5,6 +5,8 @@
 
 #include "abstractcommand.h"
 
+#include <QtCore/QByteArray>
+
 namespace KR {
 
 class Item;
@@ -28,6 +30,22 @@ protected:
 
 private:
     Item *m_item;
+};
+
+// The renderings of a text item before and after a change, as a participant sent them with it:
+// the text, rect and pen changes keep them, so that a text looks the same on every screen. A
+// message's renderings are taken after the push, which shows the item's own rendering first.
+class TextImages
+{
+public:
+    void setOldTextImage(const QByteArray &png) { m_oldTextImage = png; }
+    void setNewTextImage(const QByteArray &png) { m_newTextImage = png; }
+
+protected:
+    ~TextImages() = default;
+
+    QByteArray m_oldTextImage;
+    QByteArray m_newTextImage;
 };
 
 } // namespace KR

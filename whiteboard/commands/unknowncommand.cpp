@@ -12,7 +12,7 @@ UnknownCommand::UnknownCommand(GraphicsScene *scene, int itemId, bool send, int 
 {
     setId(map.value(CommandKey::commandId()).toInt());
     setText(QCoreApplication::translate("QObject", "Unknown Command"));
-    pushAndSend(send);
+    setSendOnPush(send);
 }
 
 } // namespace KR

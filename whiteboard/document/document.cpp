@@ -562,7 +562,7 @@ void Document::finishShape()
         if (bounds.width() > 1.0 && bounds.height() > 1.0) {
             Polygon *p = newPolygon(m_polygonPreview->polygon(), brush, pen, m_polygonPreview->opacity());
             p->setClosed(true);
-            new AddShapeCommand(this, p, true, -1);
+            pushCommand(std::make_unique<AddShapeCommand>(this, p, true, -1));
             takeOffSlide(m_polygonPreview);
         }
         break;
@@ -570,7 +570,8 @@ void Document::finishShape()
     case Item::EllipseItem: {
         const QRectF r = m_ellipsePreview->rect().normalized();
         if (r.width() > 1.0 && r.height() > 1.0) {
-            new AddShapeCommand(this, newEllipse(r, brush, pen, m_ellipsePreview->opacity()), true, -1);
+            pushCommand(std::make_unique<AddShapeCommand>(this, newEllipse(r, brush, pen, m_ellipsePreview->opacity()),
+                                                          true, -1));
             takeOffSlide(m_ellipsePreview);
         }
         break;
@@ -582,7 +583,8 @@ void Document::finishShape()
         if (m_style == Item::ArrowStyle) {
             const QLineF line = m_arrowPreview->line();
             if (line.length() > 1.0) {
-                new AddShapeCommand(this, newArrowLine(line, pen, m_arrowPreview->opacity()), true, -1);
+                pushCommand(std::make_unique<AddShapeCommand>(this, newArrowLine(line, pen, m_arrowPreview->opacity()),
+                                                              true, -1));
                 takeOffSlide(m_arrowPreview);
             }
         } else if (m_style == Item::LineStyle || m_style == Item::DashedLineStyle) {
@@ -590,13 +592,14 @@ void Document::finishShape()
             if (ends.size() >= 2 && QLineF(ends.at(0), ends.at(1)).length() > 1.0) {
                 Line *l = newLine(QLineF(ends.at(0), ends.at(1)), pen, m_polygonPreview->opacity());
                 l->setStyle(Item::EItemStyle(m_style));
-                new AddShapeCommand(this, l, true, -1);
+                pushCommand(std::make_unique<AddShapeCommand>(this, l, true, -1));
                 takeOffSlide(m_polygonPreview);
             }
         }
         break;
     case Item::BrushItem:
-        new AddShapeCommand(this, newBrush(m_brushPreview->path(), brush, pen, m_brushPreview->opacity()), true, -1);
+        pushCommand(std::make_unique<AddShapeCommand>(
+            this, newBrush(m_brushPreview->path(), brush, pen, m_brushPreview->opacity()), true, -1));
         m_brushPreview->setPath(QPainterPath());
         takeOffSlide(m_brushPreview);
         break;
@@ -617,7 +620,7 @@ void Document::finishShape()
             if (m_style == Item::HighlighterBrushStyle)
                 h->setBrush(Qt::NoBrush);
             h->setStyle(Item::EItemStyle(m_style));
-            new AddShapeCommand(this, h, true, -1);
+            pushCommand(std::make_unique<AddShapeCommand>(this, h, true, -1));
         }
         if (isOnSlide(m_highlighterPreview)) {
             m_highlighterPreview->setPath(QPainterPath());
@@ -651,7 +654,7 @@ void Document::finishPointPolygon()
         if (points.size() > 1) {
             Polygon *p = newPolygon(QPolygonF(points), currentBrush(), pen, m_polygonPreview->opacity());
             p->setClosed(closed);
-            new AddShapeCommand(this, p, true, -1);
+            pushCommand(std::make_unique<AddShapeCommand>(this, p, true, -1));
         }
     }
     takeOffSlide(m_polygonPreview);
@@ -705,7 +708,7 @@ void Document::finishTextFrame()
             text->setUrlLink(address);
             text->setIsUrlLink(true, this);
             text->setTextWidth(width);
-            new AddShapeCommand(this, text, true, -1);
+            pushCommand(std::make_unique<AddShapeCommand>(this, text, true, -1));
             text->setTextWidth(width);
             added = true;
         }
@@ -910,7 +913,7 @@ void Document::pushMoves()
         const QPointF old = stored.canConvert<QPointF>() ? stored.toPointF() : QPointF(0, 0);
         const QPointF now = item->pos();
         if (!qFuzzyCompare(old.x() + 1, now.x() + 1) || !qFuzzyCompare(old.y() + 1, now.y() + 1))
-            new MoveShapeCommand(this, item, old, now, true, -1);
+            pushCommand(std::make_unique<MoveShapeCommand>(this, item, old, now, true, -1));
     }
 }
 

@@ -277,20 +277,22 @@ void Document::handleReleased(QGraphicsSceneMouseEvent *)
         const int id = h->handleId();
         if (id == ItemHandle::RotationHandle) {
             if (item->rotation() != m_angleBeforeDrag)
-                new SetShapeRotateAngleCommand(this, item, m_angleBeforeDrag, item->rotation(), m_positionAfterRotation,
-                                               item->pos(), true, -1);
+                pushCommand(std::make_unique<SetShapeRotateAngleCommand>(
+                    this, item, m_angleBeforeDrag, item->rotation(), m_positionAfterRotation, item->pos(), true, -1));
         } else if (id == ItemHandle::VertexHandle) {
             if (isLineType(item->type())) {
                 if (auto *shape = dynamic_cast<LineShape *>(item))
-                    new SetShapeLineCommand(this, item, m_lineBeforeDrag, shape->line(), true, -1);
+                    pushCommand(
+                        std::make_unique<SetShapeLineCommand>(this, item, m_lineBeforeDrag, shape->line(), true, -1));
             } else if (item->type() == Item::PolygonItem) {
                 if (auto *shape = dynamic_cast<PolygonShape *>(item))
-                    new SetShapePolygonCommand(this, item, m_polygonBeforeDrag, shape->polygon(), true, -1);
+                    pushCommand(std::make_unique<SetShapePolygonCommand>(this, item, m_polygonBeforeDrag,
+                                                                         shape->polygon(), true, -1));
             }
         } else {
             const QRectF now = item->rect();
             if (now.width() != m_rectBeforeDrag.width() || now.height() != m_rectBeforeDrag.height())
-                new SetShapeRectCommand(this, item, m_rectBeforeDrag, now, true, -1);
+                pushCommand(std::make_unique<SetShapeRectCommand>(this, item, m_rectBeforeDrag, now, true, -1));
         }
     }
     m_rectBeforeDrag = QRectF();

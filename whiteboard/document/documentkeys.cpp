@@ -108,7 +108,7 @@ bool Document::textEditClosed(int result)
             if (m_textEditor->isNew())
                 delete text;
             else
-                new RemoveShapeCommand(this, text, true, -1);
+                pushCommand(std::make_unique<RemoveShapeCommand>(this, text, true, -1));
             m_textEditor->setTextItem(nullptr);
             m_textEditor->hide();
             closed = true;
@@ -121,18 +121,18 @@ bool Document::textEditClosed(int result)
             text->setTextWidth(m_textEditor->contentWidth());
             text->applyDefaultTabSpacing(m_textEditor->currentFont());
             text->setHtmlAndRender(html);
-            new AddShapeCommand(this, text, true, -1);
+            pushCommand(std::make_unique<AddShapeCommand>(this, text, true, -1));
             m_textEditor->hide();
             closed = true;
         } else {
             const QString html = m_textEditor->html();
             if (html != m_textEditor->initialHtml())
-                new SetShapeTextCommand(this, text, text->toHtml(), html, true, -1);
+                pushCommand(std::make_unique<SetShapeTextCommand>(this, text, text->toHtml(), html, true, -1));
             QRectF before = text->rect();
             before.setWidth(m_textEditor->initialTextWidth());
             QRectF after = text->rect();
             after.setWidth(m_textEditor->contentWidth());
-            new SetShapeRectCommand(this, text, before, after, true, -1);
+            pushCommand(std::make_unique<SetShapeRectCommand>(this, text, before, after, true, -1));
             m_textEditor->hide();
             closed = true;
         }
@@ -337,7 +337,7 @@ void Document::keyReleaseEvent(QKeyEvent *event)
                     continue;
                 QPen before = item->pen();
                 before.setWidth(item->oldPos().toInt());
-                new SetShapePenCommand(this, item, before, item->pen(), true, -1);
+                pushCommand(std::make_unique<SetShapePenCommand>(this, item, before, item->pen(), true, -1));
             }
         }
     }

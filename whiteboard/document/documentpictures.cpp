@@ -117,7 +117,7 @@ void Document::addDroppedText(const QString &text, bool html, const QPointF &dro
     const qreal natural = measure.idealWidth();
     if (sceneRect().width() < natural)
         item->setTextWidth(sceneRect().width());
-    new AddShapeCommand(this, item, true, -1);
+    pushCommand(std::make_unique<AddShapeCommand>(this, item, true, -1));
 }
 
 void Document::addImageShape(const QPixmap &picture, bool select, const QString &filePath, const QPointF &position)
@@ -136,8 +136,8 @@ void Document::addImageShape(const QPixmap &picture, bool select, const QString 
         box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
         Kr::dialogSeam()->exec(&box);
         if (box.clickedButton() == resize) {
-            new SetBackgroundRectCommand(this, sceneRect(), QRectF(0, 0, picture.width(), picture.height()), true,
-                                         -1);
+            pushCommand(std::make_unique<SetBackgroundRectCommand>(
+                this, sceneRect(), QRectF(0, 0, picture.width(), picture.height()), true, -1));
         } else if (box.clickedButton() == scale) {
             QSize fitted = picture.size();
             fitted.scale(slide, Qt::KeepAspectRatio);
@@ -157,7 +157,7 @@ void Document::addImageShape(const QPixmap &picture, bool select, const QString 
     image->setImageId(imageId);
     image->setRect(target);
     image->setOpacity(1.0);
-    new AddShapeCommand(this, image, true, -1);
+    pushCommand(std::make_unique<AddShapeCommand>(this, image, true, -1));
     if (select) {
         clearSelection();
         image->setSelected(true);

@@ -1,9 +1,21 @@
 #include "whiteboardnetworkcallback.h"
 
 
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/commands/commandid.h"
+#include "whiteboard/commands/commandkeys.h"
+#include "whiteboard/commands/commandtable.h"
+#include "whiteboard/commands/removeshapecommand.h"
+#include "whiteboard/commands/setbackgroundrectcommand.h"
+#include "whiteboard/commands/shapecommand.h"
+#include "whiteboard/commands/unknowncommand.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/media/movie.h"
 #include "whiteboard/network/wbids.h"
+#include "whiteboard/scene/ikr_workbook.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
+#include "whiteboard/scene/undostack.h"
+#include "whiteboard/scene/wbimagestore.h"
 #include "whiteboard/shapes/arrowline.h"
 #include "whiteboard/shapes/brush.h"
 #include "whiteboard/shapes/documentitem.h"
@@ -13,223 +25,20 @@
 #include "whiteboard/shapes/line.h"
 #include "whiteboard/shapes/polygon.h"
 #include "whiteboard/shapes/text.h"
-#include "whiteboard/commands/addshapecommand.h"
-#include "whiteboard/commands/commandid.h"
-#include "whiteboard/commands/commandkeys.h"
-#include "whiteboard/scene/ikr_workbook.h"
-#include "whiteboard/commands/mirrorshapehorizontalcommand.h"
-#include "whiteboard/commands/mirrorshapeverticalcommand.h"
-#include "whiteboard/commands/moveshapecommand.h"
-#include "whiteboard/commands/removeshapecommand.h"
-#include "whiteboard/commands/setbackgroundimagecommand.h"
-#include "whiteboard/commands/setbackgroundimagestylecommand.h"
-#include "whiteboard/commands/setbackgroundrectcommand.h"
-#include "whiteboard/commands/setshapebrushcommand.h"
-#include "whiteboard/commands/setshapeclosedcommand.h"
-#include "whiteboard/commands/setshapelinecommand.h"
-#include "whiteboard/commands/setshapeopacitycommand.h"
-#include "whiteboard/commands/setshapepencommand.h"
-#include "whiteboard/commands/setshapepolygoncommand.h"
-#include "whiteboard/commands/setshaperectcommand.h"
-#include "whiteboard/commands/setshaperotateanglecommand.h"
-#include "whiteboard/commands/setshapestylecommand.h"
-#include "whiteboard/commands/setshapetextcommand.h"
-#include "whiteboard/commands/setshapezordercommand.h"
-#include "whiteboard/scene/sharedwhiteboard.h"
-#include "whiteboard/scene/undostack.h"
-#include "whiteboard/commands/unknowncommand.h"
-#include "whiteboard/scene/wbimagestore.h"
 
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 
 #include <QtCore/QUrl>
 #include <cmath>
-#include <QtGui/QColor>
-#include <QtGui/QPen>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
 namespace KR {
 
+static_assert(kMaxCommandCoordinate == DocumentItem::MaxCoordinate, "commands refuse what items cannot take");
+
 namespace {
-
-QString key(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
-// Whether a received value reads as the type the command needs. A point list must be a list
-// whose every element is a point.
-bool readable(const QVariant &value, int type)
-{
-    if (!value.isValid())
-        return false;
-    if (type == QMetaType::QVariantList) {
-        if (value.userType() != QMetaType::QVariantList)
-            return false;
-        const QVariantList list = value.toList();
-        for (const QVariant &element : list) {
-            if (!readable(element, QMetaType::QPointF))
-                return false;
-        }
-        return true;
-    }
-    QVariant copy = value;
-    if (!copy.convert(type))
-        return false;
-    if (type != QMetaType::QRectF)
-        return true;
-    // A rect is refused before anything converts it further: a number that is no number, or one
-    // beyond the coordinates items take, has no defined whole-pixel value.
-    const auto onSlide = [](qreal v) { return std::isfinite(v) && qAbs(v) <= DocumentItem::MaxCoordinate; };
-    const QRectF r = copy.toRectF();
-    return onSlide(r.left()) && onSlide(r.top()) && onSlide(r.right()) && onSlide(r.bottom());
-}
-
-QPolygonF polygonOf(const QVariant &value)
-{
-    QPolygonF polygon;
-    const QVariantList list = value.toList();
-    for (const QVariant &element : list)
-        polygon.append(element.toPointF());
-    return polygon;
-}
-
-QPen penOf(const QVariantMap &map, const QString &width, const QString &color)
-{
-    QPen pen;
-    pen.setWidth(map.value(width).toInt());
-    pen.setColor(map.value(color).value<QColor>());
-    return pen;
-}
-
-QBrush brushOf(const QVariantMap &map, const QString &style, const QString &color)
-{
-    QBrush brush;
-    brush.setStyle(Qt::BrushStyle(map.value(style).toInt()));
-    brush.setColor(map.value(color).value<QColor>());
-    return brush;
-}
-
-struct KeyRule
-{
-    const char *key;
-    int type;
-    // The value the command applies: without it the command cannot be built. Old values may be
-    // missing in what older writers stored; present ones must still be readable.
-    bool required;
-};
-
-struct CommandRule
-{
-    int commandId;
-    bool needsItem;
-    // Keys that, all present in a map of at most this many entries, leave the map unkept.
-    int keptUnlessAtMost;
-    std::initializer_list<KeyRule> keys;
-};
-
-// Per command id: what it needs and reads. Text items only take their renderings with these.
-const CommandRule kRules[] = {
-    {RemoveShapeCommandId, true, -1, {}},
-    {SetShapeTextCommandId,
-     true,
-     4,
-     {{"oldHtml", QMetaType::QString, false},
-      {"newHtml", QMetaType::QString, true},
-      {"oldTextImage", QMetaType::QByteArray, false},
-      {"newTextImage", QMetaType::QByteArray, false},
-      {"urlLink", QMetaType::QString, false}}},
-    {SetShapeLineCommandId, true, 2, {{"oldLine", QMetaType::QLineF, false}, {"newLine", QMetaType::QLineF, true}}},
-    {SetShapeRectCommandId, true, 2, {{"oldRect", QMetaType::QRectF, false}, {"newRect", QMetaType::QRectF, true}}},
-    {SetShapeOpacityCommandId,
-     true,
-     2,
-     {{"oldOpacity", QMetaType::Double, false}, {"newOpacity", QMetaType::Double, true}}},
-    {SetShapePolygonCommandId,
-     true,
-     2,
-     {{"oldPoly", QMetaType::QVariantList, false}, {"newPoly", QMetaType::QVariantList, true}}},
-    {SetBackgroundImageCommandId, false, 1, {{"ck", QMetaType::Int, true}}},
-    {SetBackgroundImageStyleCommandId, false, 1, {{"newStyle", QMetaType::Int, true}}},
-    {SetShapeRotateAngleCommandId,
-     true,
-     4,
-     {{"oldAngle", QMetaType::Double, false},
-      {"oldPos", QMetaType::QPointF, false},
-      {"newAngle", QMetaType::Double, true},
-      {"newPos", QMetaType::QPointF, true}}},
-    {SetShapeZOrderCommandId,
-     true,
-     2,
-     {{"oldZValue", QMetaType::Double, false}, {"newZValue", QMetaType::Double, true}}},
-    {MoveShapeCommandId, true, 2, {{"oldPos", QMetaType::QPointF, false}, {"newPos", QMetaType::QPointF, true}}},
-    {SetShapeClosedCommandId, true, 1, {{"newClosed", QMetaType::Bool, true}}},
-    {SetShapePenCommandId,
-     true,
-     4,
-     {{"oldWidth", QMetaType::Int, false},
-      {"oldColor", QMetaType::QColor, false},
-      {"newWidth", QMetaType::Int, true},
-      {"newColor", QMetaType::QColor, true}}},
-    {SetShapeBrushCommandId,
-     true,
-     4,
-     {{"oldStyle", QMetaType::Int, false},
-      {"oldColor", QMetaType::QColor, false},
-      {"newStyle", QMetaType::Int, true},
-      {"newColor", QMetaType::QColor, true}}},
-    {MirrorShapeHorizontalCommandId, true, -1, {}},
-    {MirrorShapeVerticalCommandId, true, -1, {}},
-    {SetBackgroundRectCommandId,
-     false,
-     2,
-     {{"oldRect", QMetaType::QRectF, false}, {"newRect", QMetaType::QRectF, true}}},
-    {SetShapeStyleCommandId, true, 2, {{"oldStyle", QMetaType::Int, false}, {"newStyle", QMetaType::Int, true}}},
-};
-
-const CommandRule *ruleFor(int commandId)
-{
-    for (const CommandRule &rule : kRules) {
-        if (rule.commandId == commandId)
-            return &rule;
-    }
-    return nullptr;
-}
-
-// The first key that the command needs and the map lacks, or that it cannot read; empty when
-// the map is good.
-QString badKey(const CommandRule &rule, const QVariantMap &map)
-{
-    for (const KeyRule &k : rule.keys) {
-        const auto it = map.constFind(key(k.key));
-        if (it == map.constEnd()) {
-            if (k.required)
-                return key(k.key);
-        } else if (!readable(it.value(), k.type)) {
-            return key(k.key);
-        }
-    }
-    return QString();
-}
-
-// Unkept only when every named key is there and nothing else besides.
-bool keepsMap(const CommandRule &rule, const QVariantMap &map)
-{
-    if (rule.keptUnlessAtMost < 0)
-        return false;
-    if (map.size() > rule.keptUnlessAtMost)
-        return true;
-    for (const KeyRule &k : rule.keys) {
-        // The text command's renderings and link are read when present but not part of the rule.
-        if (rule.commandId == SetShapeTextCommandId && qstrcmp(k.key, "oldHtml") && qstrcmp(k.key, "newHtml"))
-            continue;
-        if (!map.contains(key(k.key)))
-            return true;
-    }
-    return false;
-}
 
 // A position a participant sent, usable on a slide: finite and within the coordinates items take.
 bool onSlide(const QPointF &p)
@@ -425,7 +234,7 @@ void WhiteboardNetworkCallback::addShape(Document *slide, int itemId, int stackP
     else if (type == Item::ImageItem)
         imageSteps(slide, item, itemId, stackPos, map);
     // Pushed on the slide's stack, which owns the item from here on.
-    new AddShapeCommand(slide, item, send, stackPos);
+    pushCommand(std::make_unique<AddShapeCommand>(slide, item, send, stackPos));
 }
 
 void WhiteboardNetworkCallback::imageSteps(Document *slide, Item *item, int itemId, int stackPos, QVariantMap &map)
@@ -466,8 +275,8 @@ void WhiteboardNetworkCallback::imageSteps(Document *slide, Item *item, int item
             box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
             Kr::dialogSeam()->exec(&box);
             if (box.clickedButton() == resize)
-                new SetBackgroundRectCommand(slide, slide->sceneRect(), QRectF(QPointF(0, 0), QSizeF(imageRect.size())),
-                                             true, -1);
+                pushCommand(std::make_unique<SetBackgroundRectCommand>(
+                    slide, slide->sceneRect(), QRectF(QPointF(0, 0), QSizeF(imageRect.size())), true, -1));
             else if (box.clickedButton() == scale)
                 target = slide->sceneRect();
         }
@@ -488,124 +297,46 @@ void WhiteboardNetworkCallback::applyCommand(Document *slide, int commandId, int
                                              const QVariantMap &map, bool send)
 {
     Item *item = slide->itemById(itemId);
-    const CommandRule *rule = ruleFor(commandId);
+    const CommandRow *row = commandRow(commandId);
     if (!item && itemId != -1) {
         // Holds the place, so that later commands land at the sender's positions.
-        new UnknownCommand(slide, itemId, send, stackPos, map);
+        pushCommand(std::make_unique<UnknownCommand>(slide, itemId, send, stackPos, map));
         return;
     }
-    if (!rule) {
-        new UnknownCommand(slide, itemId, send, stackPos, map);
+    if (!row || !row->make) {
+        pushCommand(std::make_unique<UnknownCommand>(slide, itemId, send, stackPos, map));
         return;
     }
-    if (rule->needsItem && !item) {
+    if (row->needsItem && !item) {
         log(QStringLiteral("command %1 without an item ignored").arg(commandId));
         return;
     }
-    const QString bad = badKey(*rule, map);
+    const QString bad = row->badKey(map);
     if (!bad.isEmpty()) {
         log(QStringLiteral("command %1 for item %2 not applied: \"%3\" missing or unreadable")
                 .arg(commandId)
                 .arg(itemId)
                 .arg(bad));
-        new UnknownCommand(slide, itemId, send, stackPos, map);
+        pushCommand(std::make_unique<UnknownCommand>(slide, itemId, send, stackPos, map));
         return;
     }
 
-    using namespace CommandKey;
-    AbstractCommand *command = nullptr;
-    Text *text = item && item->type() == Item::TextItem ? dynamic_cast<Text *>(item) : nullptr;
+    AbstractCommand *command = pushCommand(row->make(CommandArgs{slide, item, map, send, stackPos}));
     // The sender's renderings of a text: the old one for undo, the new one shown at once.
-    const auto takeTextImages = [&](auto *c) {
-        if (map.contains(oldTextImage()))
-            c->setOldTextImage(map.value(oldTextImage()).toByteArray());
-        if (map.contains(newTextImage())) {
-            const QByteArray png = map.value(newTextImage()).toByteArray();
-            if (text)
-                text->setTextImage(png);
-            c->setNewTextImage(png);
+    Text *text = item && item->type() == Item::TextItem ? dynamic_cast<Text *>(item) : nullptr;
+    auto *images = dynamic_cast<TextImages *>(command);
+    if (text && images) {
+        if (map.contains(CommandKey::oldTextImage()))
+            images->setOldTextImage(map.value(CommandKey::oldTextImage()).toByteArray());
+        if (map.contains(CommandKey::newTextImage())) {
+            const QByteArray png = map.value(CommandKey::newTextImage()).toByteArray();
+            text->setTextImage(png);
+            images->setNewTextImage(png);
         }
-        return c;
-    };
-    switch (commandId) {
-    case RemoveShapeCommandId:
-        command = new RemoveShapeCommand(slide, item, send, stackPos);
-        break;
-    case SetShapeTextCommandId:
-        command = takeTextImages(new SetShapeTextCommand(slide, item, map.value(oldHtml()).toString(),
-                                                         map.value(newHtml()).toString(), send, stackPos));
-        if (text && map.contains(urlLink()))
-            text->setUrlLink(map.value(urlLink()).toString());
-        break;
-    case SetShapeLineCommandId:
-        command = new SetShapeLineCommand(slide, item, map.value(oldLine()).toLineF(), map.value(newLine()).toLineF(),
-                                          send, stackPos);
-        break;
-    case SetShapeRectCommandId:
-        command = new SetShapeRectCommand(slide, item, map.value(oldRect()).toRectF(), map.value(newRect()).toRectF(),
-                                          send, stackPos);
-        if (text)
-            takeTextImages(static_cast<SetShapeRectCommand *>(command));
-        break;
-    case SetShapeOpacityCommandId:
-        command = new SetShapeOpacityCommand(slide, item, map.value(oldOpacity()).toReal(),
-                                             map.value(newOpacity()).toReal(), send, stackPos);
-        break;
-    case SetShapePolygonCommandId:
-        command = new SetShapePolygonCommand(slide, item, polygonOf(map.value(oldPoly())),
-                                             polygonOf(map.value(newPoly())), send, stackPos);
-        break;
-    case SetBackgroundImageCommandId:
-        command = new SetBackgroundImageCommand(slide, map.value(backgroundImageId()).toInt(), send, stackPos, false);
-        break;
-    case SetBackgroundImageStyleCommandId:
-        command = new SetBackgroundImageStyleCommand(slide, map.value(newStyle()).toInt(), send, stackPos);
-        slide->update();
-        break;
-    case SetShapeRotateAngleCommandId:
-        command = new SetShapeRotateAngleCommand(slide, item, map.value(oldAngle()).toReal(),
-                                                 map.value(newAngle()).toReal(), map.value(oldPos()).toPointF(),
-                                                 map.value(newPos()).toPointF(), send, stackPos);
-        break;
-    case SetShapeZOrderCommandId:
-        command = new SetShapeZOrderCommand(slide, item, map.value(oldZValue()).toReal(),
-                                            map.value(newZValue()).toReal(), send, stackPos);
-        break;
-    case MoveShapeCommandId:
-        command = new MoveShapeCommand(slide, item, map.value(oldPos()).toPointF(), map.value(newPos()).toPointF(),
-                                       send, stackPos);
-        break;
-    case SetShapeClosedCommandId:
-        command = new SetShapeClosedCommand(slide, item, map.value(newClosed()).toBool(), send, stackPos);
-        break;
-    case SetShapePenCommandId:
-        command = new SetShapePenCommand(slide, item, penOf(map, oldWidth(), oldColor()),
-                                         penOf(map, newWidth(), newColor()), send, stackPos);
-        if (text)
-            takeTextImages(static_cast<SetShapePenCommand *>(command));
-        break;
-    case SetShapeBrushCommandId:
-        command = new SetShapeBrushCommand(slide, item, brushOf(map, oldStyle(), oldColor()),
-                                           brushOf(map, newStyle(), newColor()), send, stackPos);
-        break;
-    case MirrorShapeHorizontalCommandId:
-        command = new MirrorShapeHorizontalCommand(slide, item, send, stackPos);
-        break;
-    case MirrorShapeVerticalCommandId:
-        command = new MirrorShapeVerticalCommand(slide, item, send, stackPos);
-        break;
-    case SetBackgroundRectCommandId:
-        command = new SetBackgroundRectCommand(slide, map.value(oldRect()).toRectF(), map.value(newRect()).toRectF(),
-                                               send, stackPos);
-        break;
-    case SetShapeStyleCommandId:
-        command = new SetShapeStyleCommand(slide, item, map.value(oldStyle()).toInt(), map.value(newStyle()).toInt(),
-                                           send, stackPos);
-        break;
     }
-    if (!command)
-        return;
-    if (keepsMap(*rule, map))
+    if (text && commandId == SetShapeTextCommandId && map.contains(CommandKey::urlLink()))
+        text->setUrlLink(map.value(CommandKey::urlLink()).toString());
+    if (row->keepsMap(map))
         command->setParameterMap(map);
 }
 

@@ -10,7 +10,7 @@
 // that the stack positions of later commands stay aligned with the sender's.
 
 #include "whiteboard/network/ikr_whiteboardnetworkcallback.h"
-#include "whiteboard/slides/wbimagestore.h"
+#include "whiteboard/scene/wbimagestore.h"
 
 #include <QtCore/QSet>
 #include <memory>

@@ -2,13 +2,13 @@
 
 #include "graphicsview.h"
 #include "ikr_workbook.h"
-#include "whiteboard/commands/setbackgroundimagecommand.h"
-#include "whiteboard/commands/setbackgroundimagestylecommand.h"
-#include "whiteboard/commands/setbackgroundrectcommand.h"
 #include "sharedwhiteboard.h"
 #include "undostack.h"
 #include "wbimagestore.h"
 
+#include "whiteboard/commands/setbackgroundimagecommand.h"
+#include "whiteboard/commands/setbackgroundimagestylecommand.h"
+#include "whiteboard/commands/setbackgroundrectcommand.h"
 #include "whiteboard/items/lineshape.h"
 #include "whiteboard/items/polygonshape.h"
 #include "whiteboard/items/textshape.h"
@@ -54,6 +54,21 @@ QSize pixelSize(const QSizeF &size)
     return QSize(whole(size.width()), whole(size.height()));
 }
 } // namespace
+
+IWbUndoHistory *GraphicsScene::undoHistory() const
+{
+    return m_owner;
+}
+
+IWbCallRoles *GraphicsScene::callRoles() const
+{
+    return m_owner;
+}
+
+IWbOutgoing *GraphicsScene::outgoing() const
+{
+    return m_owner;
+}
 
 GraphicsScene::GraphicsScene(SharedWhiteBoard *owner, IKR_Workbook *workbook, int sceneId, const QRectF &sceneRect)
     : QGraphicsScene(sceneRect)
@@ -428,16 +443,17 @@ void GraphicsScene::setBackgroundImage(const QPixmap &picture, const QString &pa
         box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
         Kr::dialogSeam()->exec(&box);
         if (box.clickedButton() == enlarge)
-            new SetBackgroundRectCommand(this, sceneRect(), QRectF(QPointF(0, 0), picture.size()), true, -1);
+            pushCommand(std::make_unique<SetBackgroundRectCommand>(this, sceneRect(),
+                                                                   QRectF(QPointF(0, 0), picture.size()), true, -1));
         else if (box.clickedButton() == scale)
-            new SetBackgroundImageStyleCommand(this, Scaled, true, -1);
+            pushCommand(std::make_unique<SetBackgroundImageStyleCommand>(this, Scaled, true, -1));
     }
     int imageId = -1;
     if (m_owner) {
         imageId = path.isEmpty() ? m_owner->addPicture(workbookId(), m_sceneId, picture)
                                  : m_owner->addPictureFromFile(workbookId(), m_sceneId, path);
     }
-    new SetBackgroundImageCommand(this, imageId, true, -1, true);
+    pushCommand(std::make_unique<SetBackgroundImageCommand>(this, imageId, true, -1, true));
     if (m_owner)
         m_owner->updateActions();
 }

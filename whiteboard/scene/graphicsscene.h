@@ -19,6 +19,9 @@ namespace KR {
 
 class GraphicsView;
 class IKR_Workbook;
+class IWbCallRoles;
+class IWbOutgoing;
+class IWbUndoHistory;
 class SharedWhiteBoard;
 class UndoStack;
 class WbNetworkImpl;
@@ -75,6 +78,10 @@ public:
     virtual Item *itemFromGraphicsItem(QGraphicsItem *graphicsItem) const;
 
     SharedWhiteBoard *sharedWhiteBoard() const { return m_owner; }
+    // The parts of the window that the slide's undo stack and commands use; null without a window.
+    IWbUndoHistory *undoHistory() const;
+    IWbCallRoles *callRoles() const;
+    IWbOutgoing *outgoing() const;
     IKR_Workbook *workbook() const { return m_workbook; }
     // -1 without a workbook.
     int workbookId() const;

@@ -3,8 +3,17 @@
 // window: its undo group, the window-wide state (call roles, pause, file reading, pointers, zoom
 // box, history views) and the ways out to the participants. The window derives from it and
 // answers the look-ups of workbooks, slides and senders; this class holds the rest.
+//
+// What it offers falls into four interfaces, and code that needs only one of them takes that one:
+// IWbUndoHistory (the undo group and history views), IWbCallRoles (the local participant's part
+// in the call), IWbOutgoing (the ways out to the participants) and IWbViews (finding workbooks and
+// slides, and what shows them). The whiteboard window implements them through this class.
 
 #include "iteminfo.h"
+#include "iwbcallroles.h"
+#include "iwboutgoing.h"
+#include "iwbundohistory.h"
+#include "iwbviews.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QPointer>
@@ -27,7 +36,7 @@ class GraphicsScene;
 class IKR_Workbook;
 class WbNetworkImpl;
 
-class SharedWhiteBoard
+class SharedWhiteBoard : public IWbUndoHistory, public IWbCallRoles, public IWbOutgoing, public IWbViews
 {
 public:
     SharedWhiteBoard();

@@ -1,13 +1,15 @@
 // A slide's history and info: what GraphicsScene writes to replay the slide elsewhere, and how it
 // takes the info map a workbook file or a presenter sent.
 
-#include "whiteboard/commands/addshapecommand.h"
-#include "whiteboard/commands/commandid.h"
-#include "whiteboard/commands/commandkeys.h"
 #include "graphicsscene.h"
 #include "graphicsview.h"
 #include "sharedwhiteboard.h"
 #include "undostack.h"
+
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/commands/commandid.h"
+#include "whiteboard/commands/commandkeys.h"
+#include "whiteboard/commands/commandtable.h"
 #include "whiteboard/commands/unknowncommand.h"
 
 #include "whiteboard/items/item.h"
@@ -33,16 +35,11 @@ Item *itemOf(const AbstractCommand *command)
     return shape ? shape->item() : nullptr;
 }
 
-// Moves, rects and pens are carried by the shape's own map in a compressed history.
-bool alwaysLeftOutWhenCompressed(int commandId)
-{
-    return commandId == MoveShapeCommandId || commandId == SetShapeRectCommandId || commandId == SetShapePenCommandId;
-}
-
+// A command on the slide itself (its background), not on an item.
 bool isSlideCommand(int commandId)
 {
-    return commandId == SetBackgroundImageCommandId || commandId == SetBackgroundImageStyleCommandId
-        || commandId == SetBackgroundRectCommandId;
+    const CommandRow *row = commandRow(commandId);
+    return row && row->make && !row->needsItem;
 }
 
 } // namespace
@@ -57,6 +54,7 @@ QVector<bool> GraphicsScene::historyPlan(bool compressed)
             continue;
         const int id = command->id();
         Item *item = itemOf(command);
+        const CommandRow *row = commandRow(id);
         if (id == AddShapeCommandId) {
             if (!item) {
                 written[i] = false;
@@ -68,10 +66,11 @@ QVector<bool> GraphicsScene::historyPlan(bool compressed)
             written[i] = !omitted;
         } else if (id == SetShapeTextCommandId && (!item || item->type() != TextType)) {
             written[i] = false;
-        } else if (id < AddShapeCommandId || id > SetShapeStyleCommandId || isSlideCommand(id)) {
+        } else if (!row || !row->needsItem) {
+            // Slide commands, and ids the table does not know, are always written.
             written[i] = true;
         } else if (compressed) {
-            written[i] = !alwaysLeftOutWhenCompressed(id) && !(item && item->isOmittedFromHistory());
+            written[i] = !row->leftOutWhenCompressed && !(item && item->isOmittedFromHistory());
         }
     }
     return written;

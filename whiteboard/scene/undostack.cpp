@@ -3,7 +3,7 @@
 #include "whiteboard/commands/abstractcommand.h"
 #include "graphicsscene.h"
 #include "hiddenundoitemslistmodel.h"
-#include "sharedwhiteboard.h"
+#include "iwbundohistory.h"
 
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QUndoGroup>
@@ -26,7 +26,7 @@ UndoStack::~UndoStack()
         m_hiddenModel->setUndoStack(nullptr);
 }
 
-void UndoStack::push(AbstractCommand *command)
+void UndoStack::push(std::unique_ptr<AbstractCommand> command)
 {
     m_pushing = true;
     int p = command->stackPos();
@@ -36,7 +36,7 @@ void UndoStack::push(AbstractCommand *command)
         p = command->setStackPos(idx + 1);
     if (p > idx + 1 && p < cnt)
         m_stack.setIndex(p - 1);
-    m_stack.push(command);
+    m_stack.push(command.release());
     m_pushing = false;
     emit SignalAddedCommandToStack(p);
 }
@@ -50,7 +50,7 @@ void UndoStack::setActive()
 void UndoStack::setScene(GraphicsScene *scene)
 {
     m_scene = scene;
-    SharedWhiteBoard *owner = scene ? scene->sharedWhiteBoard() : nullptr;
+    IWbUndoHistory *owner = scene ? scene->undoHistory() : nullptr;
     if (QAbstractItemView *view = owner ? owner->historyView() : nullptr) {
         m_standardModel = view->model();
         m_standardSelection = view->selectionModel();
@@ -60,7 +60,7 @@ void UndoStack::setScene(GraphicsScene *scene)
 void UndoStack::setHistoryMode(int n)
 {
     m_historyMode = n;
-    SharedWhiteBoard *owner = m_scene ? m_scene->sharedWhiteBoard() : nullptr;
+    IWbUndoHistory *owner = m_scene ? m_scene->undoHistory() : nullptr;
     if (n > -1) {
         m_currentView = owner ? owner->customHistoryView() : nullptr;
         if (!m_hiddenModel)

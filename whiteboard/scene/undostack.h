@@ -10,6 +10,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QUndoGroup>
 #include <QtWidgets/QUndoStack>
+#include <memory>
 
 
 namespace KR {
@@ -26,10 +27,11 @@ public:
     explicit UndoStack(QUndoGroup *group);
     ~UndoStack() override;
 
-    // Applies the command and takes it. A command without a position (-1) goes on top and gets
+    // Applies the command and takes it (AbstractCommand::push is the way in: it also sends). A
+    // command without a position (-1) goes on top and gets
     // index + 1; one whose position lies above index + 1 and below the count first redoes the
     // stack to just below that position, so that it lands where its sender had it.
-    void push(AbstractCommand *command);
+    void push(std::unique_ptr<AbstractCommand> command);
     int index() const { return m_stack.index(); }
     int count() const { return m_stack.count(); }
     void setIndex(int index) { m_stack.setIndex(index); }

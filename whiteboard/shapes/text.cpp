@@ -13,7 +13,7 @@
 #include "whiteboard/scene/sharedwhiteboard.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QRegExp>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QUrl>
@@ -193,11 +193,13 @@ void Text::setHtmlAndRender(const QString &html)
         return;
     }
     QString reduced = html;
-    QRegExp sizes(QStringLiteral("font[-]size[:](.*)pt"), Qt::CaseInsensitive);
-    sizes.setMinimal(true);
+    static const QRegularExpression sizes(QStringLiteral("font[-]size[:](.*?)pt"),
+                                          QRegularExpression::CaseInsensitiveOption
+                                              | QRegularExpression::DotMatchesEverythingOption);
     int pos = 0;
-    while ((pos = sizes.indexIn(html, pos)) != -1) {
-        const QString captured = sizes.cap(1);
+    for (QRegularExpressionMatch match = sizes.match(html); match.hasMatch(); match = sizes.match(html, pos)) {
+        pos = match.capturedStart();
+        const QString captured = match.captured(1);
         const float v = captured.toFloat() / factor;
         reduced.replace(QStringLiteral("font-size:%1pt").arg(captured),
                         QStringLiteral("font-size:%1pt").arg(QString::number(v, 'f', 2)));
@@ -287,7 +289,7 @@ void Text::editUrlLink()
     const QString newHtml = formattedHtml(dialog.text(), linkFormat(QFont(QStringLiteral("Courier New"), 14)));
     m_urlLink = dialog.url();
     if (GraphicsScene *s = slide())
-        new SetShapeTextCommand(s, this, toHtml(), newHtml, true, -1);
+        pushCommand(std::make_unique<SetShapeTextCommand>(s, this, toHtml(), newHtml, true, -1));
 }
 
 void Text::showUrlMiniToolbar()
@@ -365,7 +367,7 @@ void Text::addToDocument(QGraphicsScene *scene)
         const QStringList fields = line.split(QLatin1Char('\t'));
         if (fields.size() < 2)
             continue;
-        const QRegExp pattern(QLatin1Char('(') + fields.at(0).trimmed() + QLatin1Char(')'), Qt::CaseSensitive);
+        const QRegularExpression pattern(QLatin1Char('(') + fields.at(0).trimmed() + QLatin1Char(')'));
         if (pattern.isValid())
             link.replace(pattern, fields.at(1).trimmed());
     }

@@ -476,7 +476,7 @@ void Workbook::resizeAllSlides(const QRectF &oldRect, const QRectF &newRect)
         GraphicsScene *scene = view->graphicsScene();
         if (!scene)
             continue;
-        new SetBackgroundRectCommand(scene, oldRect, newRect, true, -1);
+        pushCommand(std::make_unique<SetBackgroundRectCommand>(scene, oldRect, newRect, true, -1));
         scene->loadBackgroundImage(scene->backgroundImageId());
     }
 }

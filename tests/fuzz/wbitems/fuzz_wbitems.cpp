@@ -15,23 +15,10 @@
 #include "whiteboard/shapes/polygon.h"
 #include "whiteboard/shapes/text.h"
 #include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/commands/commandtable.h"
+#include "whiteboard/commands/shapecommand.h"
 #include "whiteboard/scene/graphicsscene.h"
 #include "whiteboard/scene/ikr_workbook.h"
-#include "whiteboard/commands/mirrorshapehorizontalcommand.h"
-#include "whiteboard/commands/mirrorshapeverticalcommand.h"
-#include "whiteboard/commands/moveshapecommand.h"
-#include "whiteboard/commands/removeshapecommand.h"
-#include "whiteboard/commands/setshapebrushcommand.h"
-#include "whiteboard/commands/setshapeclosedcommand.h"
-#include "whiteboard/commands/setshapelinecommand.h"
-#include "whiteboard/commands/setshapeopacitycommand.h"
-#include "whiteboard/commands/setshapepencommand.h"
-#include "whiteboard/commands/setshapepolygoncommand.h"
-#include "whiteboard/commands/setshaperectcommand.h"
-#include "whiteboard/commands/setshaperotateanglecommand.h"
-#include "whiteboard/commands/setshapestylecommand.h"
-#include "whiteboard/commands/setshapetextcommand.h"
-#include "whiteboard/commands/setshapezordercommand.h"
 #include "whiteboard/scene/sharedwhiteboard.h"
 #include "whiteboard/scene/undostack.h"
 #include "whiteboard/commands/unknowncommand.h"
@@ -71,14 +58,6 @@ QString key(const char *k)
     return QString::fromLatin1(k);
 }
 
-QPolygonF polygonFrom(const QVariant &value)
-{
-    QPolygonF polygon;
-    for (const QVariant &p : value.toList())
-        polygon << p.toPointF();
-    return polygon;
-}
-
 struct Receiver : IKR_WhiteboardNetworkCallback
 {
     Book book;
@@ -112,13 +91,13 @@ struct Receiver : IKR_WhiteboardNetworkCallback
     {
         Item *item = newItem(map.value(key("type")).toInt(), itemId);
         if (!item) {
-            new UnknownCommand(slide, itemId, false, stackPos, map);
+            pushCommand(std::make_unique<UnknownCommand>(slide, itemId, false, stackPos, map));
             return;
         }
         item->load(map);
         if (auto *image = dynamic_cast<Image *>(item))
             image->setPixmap(QPixmap::fromImage(book.imageStore()->picture(image->imageId())));
-        new AddShapeCommand(slide, item, false, stackPos);
+        pushCommand(std::make_unique<AddShapeCommand>(slide, item, false, stackPos));
     }
 
     void onCallState(quint32) override {}
@@ -132,66 +111,21 @@ struct Receiver : IKR_WhiteboardNetworkCallback
         }
         Item *item = slide->itemById(itemId);
         if (!item) {
-            new UnknownCommand(slide, itemId, false, stackPos, map);
+            pushCommand(std::make_unique<UnknownCommand>(slide, itemId, false, stackPos, map));
             return;
         }
-        const auto v = [&map](const char *k) { return map.value(key(k)); };
-        switch (id) {
-        case 2:
-            new RemoveShapeCommand(slide, item, false, stackPos);
-            break;
-        case 3:
-            new SetShapeTextCommand(slide, item, v("oldHtml").toString(), v("newHtml").toString(),
-                                    v("oldTextImage").toByteArray(), v("newTextImage").toByteArray(), false, stackPos);
-            break;
-        case 4:
-            new SetShapeLineCommand(slide, item, v("oldLine").toLineF(), v("newLine").toLineF(), false, stackPos);
-            break;
-        case 5:
-            new SetShapeRectCommand(slide, item, v("oldRect").toRectF(), v("newRect").toRectF(), false, stackPos);
-            break;
-        case 6:
-            new SetShapeOpacityCommand(slide, item, v("oldOpacity").toReal(), v("newOpacity").toReal(), false,
-                                       stackPos);
-            break;
-        case 7:
-            new SetShapePolygonCommand(slide, item, polygonFrom(v("oldPoly")), polygonFrom(v("newPoly")), false,
-                                       stackPos);
-            break;
-        case 10:
-            new SetShapeRotateAngleCommand(slide, item, v("oldAngle").toReal(), v("newAngle").toReal(),
-                                           v("oldPos").toPointF(), v("newPos").toPointF(), false, stackPos);
-            break;
-        case 11:
-            new SetShapeZOrderCommand(slide, item, v("oldZValue").toReal(), v("newZValue").toReal(), false, stackPos);
-            break;
-        case 12:
-            new MoveShapeCommand(slide, item, v("oldPos").toPointF(), v("newPos").toPointF(), false, stackPos);
-            break;
-        case 13:
-            new SetShapeClosedCommand(slide, item, v("newClosed").toBool(), false, stackPos);
-            break;
-        case 14:
-            new SetShapePenCommand(slide, item, QPen(v("oldColor").value<QColor>(), v("oldWidth").toInt()),
-                                   QPen(v("newColor").value<QColor>(), v("newWidth").toInt()), false, stackPos);
-            break;
-        case 15:
-            new SetShapeBrushCommand(slide, item, QBrush(v("oldColor").value<QColor>()),
-                                     QBrush(v("newColor").value<QColor>()), false, stackPos);
-            break;
-        case 16:
-            new MirrorShapeHorizontalCommand(slide, item, false, stackPos);
-            break;
-        case 17:
-            new MirrorShapeVerticalCommand(slide, item, false, stackPos);
-            break;
-        case 19:
-            new SetShapeStyleCommand(slide, item, v("oldStyle").toInt(), v("newStyle").toInt(), false, stackPos);
-            break;
-        default:
-            new UnknownCommand(slide, itemId, false, stackPos, map);
-            break;
+        // Item commands straight from the table, without the receiver's checks of the values.
+        const CommandRow *row = commandRow(id);
+        if (!row || !row->make || !row->needsItem) {
+            pushCommand(std::make_unique<UnknownCommand>(slide, itemId, false, stackPos, map));
+            return;
         }
+        std::unique_ptr<AbstractCommand> command = row->make(CommandArgs{slide, item, map, false, stackPos});
+        if (auto *images = dynamic_cast<TextImages *>(command.get())) {
+            images->setOldTextImage(map.value(key("oldTextImage")).toByteArray());
+            images->setNewTextImage(map.value(key("newTextImage")).toByteArray());
+        }
+        pushCommand(std::move(command));
     }
     void onPointer(quint16, quint16, quint8, bool, const QVariantMap &) override {}
     void onLiveText(quint16, quint16, quint8, bool, const QVariantMap &) override {}

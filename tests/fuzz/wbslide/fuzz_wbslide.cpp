@@ -55,17 +55,19 @@ struct Receiver : IKR_WhiteboardNetworkCallback
     {
         switch (map.value(QStringLiteral("commandId")).toInt()) {
         case 8:
-            new SetBackgroundImageCommand(slide, map.value(QStringLiteral("ck")).toInt(), false, stackPos, false);
+            pushCommand(std::make_unique<SetBackgroundImageCommand>(slide, map.value(QStringLiteral("ck")).toInt(),
+                                                                    false, stackPos, false));
             break;
         case 9:
-            new SetBackgroundImageStyleCommand(slide, map.value(QStringLiteral("newStyle")).toInt(), false, stackPos);
+            pushCommand(std::make_unique<SetBackgroundImageStyleCommand>(
+                slide, map.value(QStringLiteral("newStyle")).toInt(), false, stackPos));
             break;
         case 18:
-            new SetBackgroundRectCommand(slide, slide->sceneRect(), map.value(QStringLiteral("newRect")).toRectF(),
-                                         false, stackPos);
+            pushCommand(std::make_unique<SetBackgroundRectCommand>(
+                slide, slide->sceneRect(), map.value(QStringLiteral("newRect")).toRectF(), false, stackPos));
             break;
         default:
-            new UnknownCommand(slide, itemId, false, stackPos, map);
+            pushCommand(std::make_unique<UnknownCommand>(slide, itemId, false, stackPos, map));
             break;
         }
     }

@@ -33,9 +33,9 @@ private:
     }
     static void drawEvent(BpmnScene *scene)
     {
-        new AddShapeCommand(scene, new EventCircle(scene->newItemId(), Item::StartEventStyle, scene,
-                                                   QRectF(10, 10, 75, 75)),
-                            false, -1);
+        pushCommand(std::make_unique<AddShapeCommand>(
+            scene, new EventCircle(scene->newItemId(), Item::StartEventStyle, scene, QRectF(10, 10, 75, 75)), false,
+            -1));
     }
 
 private slots:

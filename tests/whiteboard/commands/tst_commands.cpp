@@ -97,16 +97,18 @@ void TestCommands::messagesMatchTheFieldTables()
     TestSlide *slide = wb.addSlide(1, QRectF(0, 0, 400, 300));
     switch (which) {
     case 18:
-        new SetBackgroundRectCommand(slide, slide->sceneRect(), QRectF(0, 0, 800, 600), true, -1);
+        pushCommand(
+            std::make_unique<SetBackgroundRectCommand>(slide, slide->sceneRect(), QRectF(0, 0, 800, 600), true, -1));
         break;
     case 8:
-        new SetBackgroundImageCommand(slide, 5, true, -1, true);
+        pushCommand(std::make_unique<SetBackgroundImageCommand>(slide, 5, true, -1, true));
         break;
     case 9:
-        new SetBackgroundImageStyleCommand(slide, 3, true, -1);
+        pushCommand(std::make_unique<SetBackgroundImageStyleCommand>(slide, 3, true, -1));
         break;
     default:
-        new UnknownCommand(slide, 7, true, -1, {{"commandId", 25}, {"x", QStringLiteral("y")}});
+        pushCommand(
+            std::make_unique<UnknownCommand>(slide, 7, true, -1, QVariantMap{{"commandId", 25}, {"x", QStringLiteral("y")}}));
         break;
     }
     QCOMPARE(wb.sender.data().toHex(' '), expected.toHex(' '));
@@ -118,10 +120,10 @@ void TestCommands::pushOverUndoneCommandsIsFollowedByAnUndoIndex()
     wb.setPresenter(true);
     TestSlide *slide = wb.addSlide(1);
     for (int i = 0; i < 5; ++i)
-        new LoggingCommand(slide, QStringLiteral("c%1").arg(i), nullptr);
+        pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("c%1").arg(i), nullptr));
     slide->getUndoStack()->setIndex(3);
-    new LoggingCommand(slide, QStringLiteral("over"), nullptr, true);
-    new LoggingCommand(slide, QStringLiteral("top"), nullptr, true);
+    pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("over"), nullptr, true));
+    pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("top"), nullptr, true));
     const QVariantMap over{{"commandId", qlonglong(99)}, {"n", QStringLiteral("over")}};
     const QVariantMap top{{"commandId", qlonglong(99)}, {"n", QStringLiteral("top")}};
     QCOMPARE(decode(wb.sender.data()), (QList<QVariantList>{
@@ -135,14 +137,14 @@ void TestCommands::onlyThePresenterSendsAndPausedSlidesQueue()
 {
     TestWhiteBoard wb;
     TestSlide *slide = wb.addSlide(1);
-    new LoggingCommand(slide, QStringLiteral("viewer"), nullptr, true);
+    pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("viewer"), nullptr, true));
     wb.setPresenter(true);
     wb.sender.connected = false;
-    new LoggingCommand(slide, QStringLiteral("unconnected"), nullptr, true);
+    pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("unconnected"), nullptr, true));
     QVERIFY(wb.sender.data().isEmpty());
 
     wb.setPresentationPaused(true);
-    new LoggingCommand(slide, QStringLiteral("paused"), nullptr, true);
+    pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("paused"), nullptr, true));
     QVERIFY(wb.sender.data().isEmpty());
     const QList<QVariantList> queued = decode(slide->pauseQueue()->data());
     QCOMPARE(queued.size(), 1);
@@ -153,7 +155,7 @@ void TestCommands::onlyThePresenterSendsAndPausedSlidesQueue()
     TestSlide stray(&wb, &wb.book, 9, QRectF(0, 0, 10, 10));
     wb.setPresentationPaused(false);
     wb.sender.connected = true;
-    new LoggingCommand(&stray, QStringLiteral("stray"), nullptr, true);
+    pushCommand(std::make_unique<LoggingCommand>(&stray, QStringLiteral("stray"), nullptr, true));
     QVERIFY(wb.sender.data().isEmpty());
 }
 
@@ -162,7 +164,7 @@ void TestCommands::unsentCommandsStillApply()
     TestWhiteBoard wb;
     wb.setPresenter(true);
     TestSlide *slide = wb.addSlide(1, QRectF(0, 0, 400, 300));
-    new SetBackgroundRectCommand(slide, slide->sceneRect(), QRectF(0, 0, 50, 60), false, -1);
+    pushCommand(std::make_unique<SetBackgroundRectCommand>(slide, slide->sceneRect(), QRectF(0, 0, 50, 60), false, -1));
     QCOMPARE(slide->sceneRect(), QRectF(0, 0, 50, 60));
     QVERIFY(wb.sender.data().isEmpty());
 }
@@ -172,7 +174,7 @@ void TestCommands::unknownCommandKeepsAndResendsItsMap()
     TestWhiteBoard wb;
     TestSlide *slide = wb.addSlide(1);
     const QVariantMap received{{"commandId", qlonglong(25)}, {"extra", 1.5}};
-    auto *unknown = new UnknownCommand(slide, 4, false, 1, received);
+    auto *unknown = pushCommand(std::make_unique<UnknownCommand>(slide, 4, false, 1, received));
     QCOMPARE(unknown->id(), 25);
     QCOMPARE(unknown->text(), QStringLiteral("Unknown Command"));
     QCOMPARE(unknown->parameterMap(), received);
@@ -181,7 +183,7 @@ void TestCommands::unknownCommandKeepsAndResendsItsMap()
     slide->getUndoStack()->setIndex(1);
     QCOMPARE(slide->getUndoStack()->count(), 1);
 
-    auto *bare = new UnknownCommand(slide, -1, false, -1, {{"x", 1}});
+    auto *bare = pushCommand(std::make_unique<UnknownCommand>(slide, -1, false, -1, QVariantMap{{"x", 1}}));
     QCOMPARE(bare->id(), 0);
     QCOMPARE(bare->stackPos(), 2);
 }
@@ -193,9 +195,10 @@ void TestCommands::slideCommandsUndoAndRedo()
     UndoStack *stack = slide->getUndoStack();
     wb.book.imageStore()->storeImageData(2, QByteArray(), QStringLiteral("png"));
 
-    auto *rect = new SetBackgroundRectCommand(slide, slide->sceneRect(), QRectF(0, 0, 640, 480), false, -1);
-    auto *style = new SetBackgroundImageStyleCommand(slide, 1, false, -1);
-    auto *image = new SetBackgroundImageCommand(slide, 2, false, -1, false);
+    auto *rect = pushCommand(
+        std::make_unique<SetBackgroundRectCommand>(slide, slide->sceneRect(), QRectF(0, 0, 640, 480), false, -1));
+    auto *style = pushCommand(std::make_unique<SetBackgroundImageStyleCommand>(slide, 1, false, -1));
+    auto *image = pushCommand(std::make_unique<SetBackgroundImageCommand>(slide, 2, false, -1, false));
     QCOMPARE(rect->text(), QStringLiteral("Set document's rect"));
     QCOMPARE(style->text(), QStringLiteral("Set slide's backgroundStyle"));
     QCOMPARE(image->text(), QStringLiteral("Set slide's background"));
@@ -222,9 +225,9 @@ void TestCommands::localBackgroundRemovalForgetsTheAddress()
     TestWhiteBoard wb;
     TestSlide *slide = wb.addSlide(1);
     slide->setBackgroundImageUrl(QStringLiteral("https://storage.example/a.png"));
-    new SetBackgroundImageCommand(slide, -1, false, 4, false); // received: keeps the address
+    pushCommand(std::make_unique<SetBackgroundImageCommand>(slide, -1, false, 4, false)); // received: keeps the address
     QCOMPARE(slide->backgroundImageUrl(), QStringLiteral("https://storage.example/a.png"));
-    new SetBackgroundImageCommand(slide, -1, true, -1, false);
+    pushCommand(std::make_unique<SetBackgroundImageCommand>(slide, -1, true, -1, false));
     QCOMPARE(slide->backgroundImageUrl(), QString());
 }
 

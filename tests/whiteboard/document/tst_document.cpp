@@ -207,10 +207,10 @@ private slots:
     {
         DocumentFixture f;
         auto *high = new Ellipse(7, Item::FilledStyle, nullptr, QRectF(0, 0, 10, 10));
-        new AddShapeCommand(&f.doc, high, false, -1);
+        pushCommand(std::make_unique<AddShapeCommand>(&f.doc, high, false, -1));
         auto *low = new Ellipse(3, Item::FilledStyle, nullptr, QRectF(0, 0, 10, 10));
-        new AddShapeCommand(&f.doc, low, false, -1);
-        new RemoveShapeCommand(&f.doc, low, false, -1);
+        pushCommand(std::make_unique<AddShapeCommand>(&f.doc, low, false, -1));
+        pushCommand(std::make_unique<RemoveShapeCommand>(&f.doc, low, false, -1));
         f.stack()->setIndex(2); // the removal undone: the older item comes back
         QCOMPARE(f.doc.newItemId(), 9);
     }

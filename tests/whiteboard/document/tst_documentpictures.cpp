@@ -347,7 +347,7 @@ private slots:
         text->setUrlLink(QStringLiteral("https://docs.test/a"));
         text->setIsUrlLink(true, &f.doc);
         text->setPos(QPointF(50, 50));
-        new AddShapeCommand(&f.doc, text, false, -1);
+        pushCommand(std::make_unique<AddShapeCommand>(&f.doc, text, false, -1));
         QCursor::setPos(500, 400);
         // A press 5 right and 6 down of the text's corner.
         f.mouse(QEvent::GraphicsSceneMousePress, {55, 56}, {55, 56}, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -379,7 +379,7 @@ private slots:
         text->setUrlLink(QStringLiteral("https://docs.test/b"));
         text->setIsUrlLink(true, &f.doc);
         text->setPos(QPointF(50, 50));
-        new AddShapeCommand(&f.doc, text, false, -1);
+        pushCommand(std::make_unique<AddShapeCommand>(&f.doc, text, false, -1));
         f.mouse(QEvent::GraphicsSceneMousePress, {55, 56}, {55, 56}, Qt::LeftButton, Qt::LeftButton,
                 Qt::ControlModifier);
         f.mouse(QEvent::GraphicsSceneMouseRelease, {55, 56}, {55, 56}, Qt::LeftButton, Qt::NoButton,

@@ -114,7 +114,7 @@ Image *emptyPicture(Document *doc)
 {
     Image *image = doc->newImageShape(QPixmap(), -1);
     image->setRect(QRectF(0, 0, 8, 6));
-    new AddShapeCommand(doc, image, false, -1);
+    pushCommand(std::make_unique<AddShapeCommand>(doc, image, false, -1));
     return image;
 }
 
@@ -342,7 +342,7 @@ private slots:
         QCOMPARE(doc->backgroundImageUrl(), url);
         QCOMPARE(doc->backgroundImageExpiry(), Expiry);
         Image *loaded = doc->newImageShape(picture(4, 4), -1);
-        new AddShapeCommand(doc, loaded, false, -1);
+        pushCommand(std::make_unique<AddShapeCommand>(doc, loaded, false, -1));
         loaded->setPixmap(picture(4, 4));
         doc->fetchImage(loaded->id(), url, Expiry);
         QVERIFY(settled(doc));

@@ -139,8 +139,8 @@ private slots:
 
         // Drawing and moving.
         Polygon *shape = triangle(slide);
-        new AddShapeCommand(slide, shape, true, -1);
-        new MoveShapeCommand(slide, shape, shape->pos(), QPointF(60, 70), true, -1);
+        pushCommand(std::make_unique<AddShapeCommand>(slide, shape, true, -1));
+        pushCommand(std::make_unique<MoveShapeCommand>(slide, shape, shape->pos(), QPointF(60, 70), true, -1));
         Item *mirrored = copy->itemById(shape->id());
         QVERIFY(mirrored);
         QCOMPARE(mirrored->pos(), QPointF(60, 70));
@@ -169,7 +169,7 @@ private slots:
 
         // A paused presentation keeps its changes until it resumes, then they arrive at once.
         presenter.window.setPresentationPaused(true);
-        new MoveShapeCommand(slide, shape, shape->pos(), QPointF(5, 5), true, -1);
+        pushCommand(std::make_unique<MoveShapeCommand>(slide, shape, shape->pos(), QPointF(5, 5), true, -1));
         QCOMPARE(mirrored->pos(), QPointF(60, 70));
         presenter.window.setPresentationPaused(false);
         presenter.network.sink(slide->pauseQueue()->takeData());

@@ -170,7 +170,7 @@ public:
         , m_log(log)
     {
         setText(name);
-        pushAndSend(send);
+        setSendOnPush(send);
     }
     void redo() override
     {

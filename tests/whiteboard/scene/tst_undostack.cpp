@@ -16,7 +16,7 @@ namespace {
 void fill(TestSlide *slide, int count, int index, QStringList *log = nullptr)
 {
     for (int i = 1; i <= count; ++i)
-        new LoggingCommand(slide, QStringLiteral("c%1").arg(i), log);
+        pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("c%1").arg(i), log));
     slide->getUndoStack()->setIndex(index);
 }
 
@@ -85,7 +85,7 @@ void TestUndoStack::pushHonoursTheStackPosition()
     fill(slide, count, index, &log);
     log.clear();
     QSignalSpy added(stack, &UndoStack::SignalAddedCommandToStack);
-    auto *command = new LoggingCommand(slide, QStringLiteral("new"), &log, false, stackPos);
+    auto *command = pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("new"), &log, false, stackPos));
     QCOMPARE(log, logAfterFill);
     QCOMPARE(added.size(), 1);
     QCOMPARE(added.first().first().toInt(), signalled);
@@ -113,7 +113,7 @@ void TestUndoStack::signalComesAfterRedoAndOnlyThePushIsPushing()
         log << QStringLiteral("added %1").arg(p);
         QVERIFY(!stack->isPushing());
     });
-    new LoggingCommand(slide, QStringLiteral("a"), &log);
+    pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("a"), &log));
     stack->setIndex(0);
     QCOMPARE(log, (QStringList{"redo a", "added 1", "undo a"}));
     QCOMPARE(pushingOnIndexChange, (QList<bool>{true, false}));
@@ -162,7 +162,7 @@ void TestUndoStack::hiddenHistoryFollowsPushesUndoAndClear()
     int n = 0;
     const auto step = [&](int undoTo) {
         stack->setIndex(undoTo);
-        new LoggingCommand(slide, QStringLiteral("p%1").arg(++n), nullptr);
+        pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("p%1").arg(++n), nullptr));
         QCoreApplication::processEvents();
         QCOMPARE(rows(model), rebuilt());
         const QList<int> selected = model->rowCount() ? QList<int>{stack->index() - 2} : QList<int>();
@@ -179,7 +179,7 @@ void TestUndoStack::hiddenHistoryFollowsPushesUndoAndClear()
     // Several pushes between two visits of the event loop.
     stack->setIndex(1);
     for (const char *name : {"q1", "q2", "q3"})
-        new LoggingCommand(slide, QString::fromLatin1(name), nullptr);
+        pushCommand(std::make_unique<LoggingCommand>(slide, QString::fromLatin1(name), nullptr));
     stack->setIndex(3);
     QCoreApplication::processEvents();
     QCOMPARE(rows(model), (QStringList{"Begin Edit", "q2", "q3"}));
@@ -198,7 +198,7 @@ void TestUndoStack::historyModeZeroListsNothing()
     fill(slide, 3, 3);
     slide->getUndoStack()->setHistoryMode(0);
     QCOMPARE(custom.model()->rowCount(), 0);
-    new LoggingCommand(slide, QStringLiteral("more"), nullptr);
+    pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("more"), nullptr));
     QCoreApplication::processEvents();
     QCOMPARE(custom.model()->rowCount(), 0);
 }

@@ -107,7 +107,7 @@ struct Fixture
     // The item joins the slide through an add command, as every item does; nothing is sent.
     template <typename T> T *added(T *item)
     {
-        new AddShapeCommand(slide, item, false, -1);
+        pushCommand(std::make_unique<AddShapeCommand>(slide, item, false, -1));
         return item;
     }
     // The maps of the command messages sent since the last call, with their item ids.
@@ -183,63 +183,64 @@ void TestShapeCommands::everyCommandUndoesRedoesAndSendsItsMap()
     switch (id) {
     case 2:
         state = [&] { return QVariant(ellipse->scene() != nullptr); };
-        new RemoveShapeCommand(f.slide, ellipse, true, -1);
+        pushCommand(std::make_unique<RemoveShapeCommand>(f.slide, ellipse, true, -1));
         break;
     case 4: {
         target = line;
         state = [&] { return QVariant(line->line()); };
         const QLineF to(5, 5, 50, 60);
         expected.insert({{"oldLine", line->line()}, {"newLine", to}});
-        new SetShapeLineCommand(f.slide, line, line->line(), to, true, -1);
+        pushCommand(std::make_unique<SetShapeLineCommand>(f.slide, line, line->line(), to, true, -1));
         break;
     }
     case 5: {
         state = [&] { return QVariant(ellipse->rect()); };
         const QRectF to(0, 0, 80, 30);
         expected.insert({{"oldRect", ellipse->rect()}, {"newRect", to}});
-        new SetShapeRectCommand(f.slide, ellipse, ellipse->rect(), to, true, -1);
+        pushCommand(std::make_unique<SetShapeRectCommand>(f.slide, ellipse, ellipse->rect(), to, true, -1));
         break;
     }
     case 6:
         state = [&] { return QVariant(ellipse->opacity()); };
         expected.insert({{"oldOpacity", 1.0}, {"newOpacity", 0.25}});
-        new SetShapeOpacityCommand(f.slide, ellipse, 1.0, 0.25, true, -1);
+        pushCommand(std::make_unique<SetShapeOpacityCommand>(f.slide, ellipse, 1.0, 0.25, true, -1));
         break;
     case 7: {
         target = polygon;
         state = [&] { return QVariant::fromValue(polygon->polygon()); };
         const QPolygonF to(QVector<QPointF>{{1, 1}, {20, 1}, {20, 20}, {1, 20}});
         expected.insert({{"oldPoly", points(polygon->polygon())}, {"newPoly", points(to)}});
-        new SetShapePolygonCommand(f.slide, polygon, polygon->polygon(), to, true, -1);
+        pushCommand(std::make_unique<SetShapePolygonCommand>(f.slide, polygon, polygon->polygon(), to, true, -1));
         break;
     }
     case 10:
         state = [&] { return QVariantList{ellipse->rotation(), ellipse->pos()}; };
         expected.insert({{"oldAngle", 0.0}, {"newAngle", 45.0}, {"oldPos", QPointF(0, 0)}, {"newPos", QPointF(3, 4)}});
-        new SetShapeRotateAngleCommand(f.slide, ellipse, 0, 45, QPointF(0, 0), QPointF(3, 4), true, -1);
+        pushCommand(std::make_unique<SetShapeRotateAngleCommand>(f.slide, ellipse, 0, 45, QPointF(0, 0), QPointF(3, 4),
+                                                                 true, -1));
         break;
     case 11:
         state = [&] { return QVariant(ellipse->zValue()); };
         expected.insert({{"oldZValue", 0.0}, {"newZValue", 7.0}});
-        new SetShapeZOrderCommand(f.slide, ellipse, 0, 7, true, -1);
+        pushCommand(std::make_unique<SetShapeZOrderCommand>(f.slide, ellipse, 0, 7, true, -1));
         break;
     case 12:
         state = [&] { return QVariant(ellipse->pos()); };
         expected.insert({{"oldPos", QPointF(0, 0)}, {"newPos", QPointF(30, 40)}});
-        new MoveShapeCommand(f.slide, ellipse, QPointF(0, 0), QPointF(30, 40), true, -1);
+        pushCommand(std::make_unique<MoveShapeCommand>(f.slide, ellipse, QPointF(0, 0), QPointF(30, 40), true, -1));
         break;
     case 13:
         target = polygon;
         state = [&] { return QVariant(polygon->isClosed()); };
         expected.insert("newClosed", true);
-        new SetShapeClosedCommand(f.slide, polygon, true, true, -1);
+        pushCommand(std::make_unique<SetShapeClosedCommand>(f.slide, polygon, true, true, -1));
         break;
     case 14: {
         state = [&] { return QVariant(ellipse->pen()); };
         const QPen to(QColor(Qt::red), 6);
         expected.insert(
             {{"oldWidth", 2}, {"newWidth", 6}, {"oldColor", QColor(Qt::black)}, {"newColor", QColor(Qt::red)}});
-        new SetShapePenCommand(f.slide, ellipse, ellipse->pen(), to, true, -1);
+        pushCommand(std::make_unique<SetShapePenCommand>(f.slide, ellipse, ellipse->pen(), to, true, -1));
         break;
     }
     case 15: {
@@ -249,7 +250,7 @@ void TestShapeCommands::everyCommandUndoesRedoesAndSendsItsMap()
                          {"newStyle", int(Qt::Dense4Pattern)},
                          {"oldColor", QColor(Qt::white)},
                          {"newColor", QColor(Qt::blue)}});
-        new SetShapeBrushCommand(f.slide, ellipse, ellipse->brush(), to, true, -1);
+        pushCommand(std::make_unique<SetShapeBrushCommand>(f.slide, ellipse, ellipse->brush(), to, true, -1));
         break;
     }
     case 16:
@@ -259,14 +260,14 @@ void TestShapeCommands::everyCommandUndoesRedoesAndSendsItsMap()
         // Four adds before it: the slide's undo index right after the mirror is 4.
         expected.insert("undoIndex", 4);
         if (id == 16)
-            new MirrorShapeHorizontalCommand(f.slide, polygon, true, -1);
+            pushCommand(std::make_unique<MirrorShapeHorizontalCommand>(f.slide, polygon, true, -1));
         else
-            new MirrorShapeVerticalCommand(f.slide, polygon, true, -1);
+            pushCommand(std::make_unique<MirrorShapeVerticalCommand>(f.slide, polygon, true, -1));
         break;
     case 19:
         state = [&] { return QVariant(int(ellipse->style())); };
         expected.insert({{"oldStyle", 0}, {"newStyle", 2}});
-        new SetShapeStyleCommand(f.slide, ellipse, 0, 2, true, -1);
+        pushCommand(std::make_unique<SetShapeStyleCommand>(f.slide, ellipse, 0, 2, true, -1));
         break;
     }
     // Pushing applied the change.
@@ -295,7 +296,7 @@ void TestShapeCommands::addSendsTheWholeItemUnderItsNewId()
     Fixture f;
     f.added(new Ellipse(-1, Item::FilledStyle, nullptr, QRectF()));
     auto *polygon = new Polygon(-1, Item::OutlineStyle, nullptr, QPolygonF(QVector<QPointF>{{0, 0}, {5, 5}}));
-    new AddShapeCommand(f.slide, polygon, true, -1);
+    pushCommand(std::make_unique<AddShapeCommand>(f.slide, polygon, true, -1));
     QCOMPARE(polygon->id(), 1);
     QCOMPARE(polygon->scene(), f.slide);
     QCOMPARE(f.slide->itemById(1), polygon);
@@ -322,28 +323,28 @@ void TestShapeCommands::addCommandsOwnTheirItemsExactlyOnce()
         // Undone and then discarded by a later push: the item goes with its command.
         auto *undone = f.added(new CountedEllipse(&gone));
         f.stack()->qUndoStack()->undo();
-        new MoveShapeCommand(f.slide, nullptr, QPointF(), QPointF(1, 1), false, -1);
+        pushCommand(std::make_unique<MoveShapeCommand>(f.slide, nullptr, QPointF(), QPointF(1, 1), false, -1));
         QCOMPARE(gone, 1);
 
         // Added and removed, then the stack cleared: once, by the add command.
         auto *removed = f.added(new CountedEllipse(&gone));
-        new RemoveShapeCommand(f.slide, removed, false, -1);
+        pushCommand(std::make_unique<RemoveShapeCommand>(f.slide, removed, false, -1));
         f.stack()->clear();
         QCOMPARE(gone, 2);
 
         // Add and remove both undone and discarded together.
         auto *both = f.added(new CountedEllipse(&gone));
-        new RemoveShapeCommand(f.slide, both, false, -1);
+        pushCommand(std::make_unique<RemoveShapeCommand>(f.slide, both, false, -1));
         f.stack()->qUndoStack()->undo();
         f.stack()->qUndoStack()->undo();
-        new MoveShapeCommand(f.slide, nullptr, QPointF(), QPointF(1, 1), false, -1);
+        pushCommand(std::make_unique<MoveShapeCommand>(f.slide, nullptr, QPointF(), QPointF(1, 1), false, -1));
         QCOMPARE(gone, 3);
 
         // A removal discarded while its add stays: the item lives on, back on the slide.
         auto *kept = f.added(new CountedEllipse(&gone));
-        new RemoveShapeCommand(f.slide, kept, false, -1);
+        pushCommand(std::make_unique<RemoveShapeCommand>(f.slide, kept, false, -1));
         f.stack()->qUndoStack()->undo();
-        new MoveShapeCommand(f.slide, kept, QPointF(), QPointF(2, 2), false, -1);
+        pushCommand(std::make_unique<MoveShapeCommand>(f.slide, kept, QPointF(), QPointF(2, 2), false, -1));
         QCOMPARE(gone, 3);
         QCOMPARE(kept->scene(), f.slide);
         QCOMPARE(kept->pos(), QPointF(2, 2));
@@ -352,7 +353,7 @@ void TestShapeCommands::addCommandsOwnTheirItemsExactlyOnce()
         // One more on the slide and one off it when the slide goes.
         f.added(new CountedEllipse(&gone));
         auto *off = f.added(new CountedEllipse(&gone));
-        new RemoveShapeCommand(f.slide, off, false, -1);
+        pushCommand(std::make_unique<RemoveShapeCommand>(f.slide, off, false, -1));
     }
     QCOMPARE(gone, 6);
 }
@@ -362,11 +363,12 @@ void TestShapeCommands::commandsOnAMissingItemChangeNothing()
     Fixture f;
     auto *line = f.added(new Line(-1, Item::LineStyle, nullptr, QLineF(0, 0, 10, 10)));
     // Commands for another kind of item are pushed all the same and change nothing.
-    new SetShapeClosedCommand(f.slide, line, true, false, -1);
-    new SetShapePolygonCommand(f.slide, line, QPolygonF(), QPolygonF(QRectF(0, 0, 1, 1)), false, -1);
-    new SetShapeTextCommand(f.slide, line, "a", "b", false, -1);
-    new MoveShapeCommand(f.slide, nullptr, QPointF(), QPointF(1, 1), false, -1);
-    new SetShapeRectCommand(f.slide, nullptr, QRectF(), QRectF(0, 0, 1, 1), false, -1);
+    pushCommand(std::make_unique<SetShapeClosedCommand>(f.slide, line, true, false, -1));
+    pushCommand(
+        std::make_unique<SetShapePolygonCommand>(f.slide, line, QPolygonF(), QPolygonF(QRectF(0, 0, 1, 1)), false, -1));
+    pushCommand(std::make_unique<SetShapeTextCommand>(f.slide, line, "a", "b", false, -1));
+    pushCommand(std::make_unique<MoveShapeCommand>(f.slide, nullptr, QPointF(), QPointF(1, 1), false, -1));
+    pushCommand(std::make_unique<SetShapeRectCommand>(f.slide, nullptr, QRectF(), QRectF(0, 0, 1, 1), false, -1));
     QCOMPARE(f.stack()->count(), 6);
     QCOMPARE(line->line(), QLineF(0, 0, 10, 10));
     f.stack()->setIndex(1);
@@ -381,7 +383,7 @@ void TestShapeCommands::textShowsReceivedRenderingsAndRendersItselfOtherwise()
     text->link = "https://example.org";
 
     // A local change renders the text from its HTML.
-    new SetShapeTextCommand(f.slide, text, "<p>old</p>", "<p>new</p>", true, -1);
+    pushCommand(std::make_unique<SetShapeTextCommand>(f.slide, text, "<p>old</p>", "<p>new</p>", true, -1));
     QCOMPARE(text->toHtml(), QString("<p>new</p>"));
     QCOMPARE(text->textImage(), QByteArray("<p>new</p> w2 r100"));
     const QVariantMap map = f.sent().value(0).second;
@@ -396,7 +398,8 @@ void TestShapeCommands::textShowsReceivedRenderingsAndRendersItselfOtherwise()
 
     // Received renderings win, both ways, and are not sent again.
     f.stack()->qUndoStack()->redo();
-    new SetShapeTextCommand(f.slide, text, "<p>new</p>", "<p>third</p>", "PNG-A", "PNG-B", false, -1);
+    pushCommand(std::make_unique<SetShapeTextCommand>(f.slide, text, "<p>new</p>", "<p>third</p>", "PNG-A", "PNG-B",
+                                                      false, -1));
     QCOMPARE(text->textImage(), QByteArray("PNG-B"));
     f.stack()->qUndoStack()->undo();
     QCOMPARE(text->textImage(), QByteArray("PNG-A"));
@@ -406,7 +409,7 @@ void TestShapeCommands::textShowsReceivedRenderingsAndRendersItselfOtherwise()
     f.stack()->qUndoStack()->redo();
     f.board.setLoadingFile(true);
     const int renders = text->renders;
-    new SetShapeRectCommand(f.slide, text, text->rect(), QRectF(0, 0, 300, 20), false, -1);
+    pushCommand(std::make_unique<SetShapeRectCommand>(f.slide, text, text->rect(), QRectF(0, 0, 300, 20), false, -1));
     QCOMPARE(text->renders, renders);
     QCOMPARE(text->textImage(), QByteArray("PNG-B"));
     f.board.setLoadingFile(false);
@@ -418,13 +421,14 @@ void TestShapeCommands::textRectAndPenMessagesCarryBothRenderings()
 {
     Fixture f;
     auto *text = f.added(new FakeText("t"));
-    new SetShapeRectCommand(f.slide, text, QRectF(0, 0, 100, 20), QRectF(0, 0, 250, 20), true, -1);
+    pushCommand(
+        std::make_unique<SetShapeRectCommand>(f.slide, text, QRectF(0, 0, 100, 20), QRectF(0, 0, 250, 20), true, -1));
     QVariantMap map = f.sent().value(0).second;
     QCOMPARE(map.value("oldTextImage").toByteArray(), QByteArray("t w2 r100"));
     QCOMPARE(map.value("newTextImage").toByteArray(), QByteArray("t w2 r250"));
     QCOMPARE(text->rect(), QRectF(0, 0, 250, 20));
 
-    new SetShapePenCommand(f.slide, text, text->pen(), QPen(Qt::red, 5), true, -1);
+    pushCommand(std::make_unique<SetShapePenCommand>(f.slide, text, text->pen(), QPen(Qt::red, 5), true, -1));
     map = f.sent().value(0).second;
     QCOMPARE(map.value("oldTextImage").toByteArray(), QByteArray("t w2 r250"));
     QCOMPARE(map.value("newTextImage").toByteArray(), QByteArray("t w5 r250"));
@@ -433,7 +437,8 @@ void TestShapeCommands::textRectAndPenMessagesCarryBothRenderings()
 
     // Not a text: no renderings in the message.
     auto *ellipse = f.added(new Ellipse(-1, Item::FilledStyle, nullptr, QRectF(0, 0, 10, 10)));
-    new SetShapeRectCommand(f.slide, ellipse, ellipse->rect(), QRectF(0, 0, 20, 20), true, -1);
+    pushCommand(
+        std::make_unique<SetShapeRectCommand>(f.slide, ellipse, ellipse->rect(), QRectF(0, 0, 20, 20), true, -1));
     QVERIFY(!f.sent().value(0).second.contains("oldTextImage"));
 }
 

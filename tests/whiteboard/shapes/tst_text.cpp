@@ -113,6 +113,12 @@ private slots:
                                 << "x-aaa-y-aaa";
         QTest::newRow("second line") << "zzz\tq\naaa\tc"
                                      << "x-c-y-c";
+        QTest::newRow("back reference") << "a(a+)\tZ\\2"
+                                        << "x-Zaa-y-Zaa";
+        QTest::newRow("character class") << "[a]{2}\tb"
+                                         << "x-ba-y-ba";
+        QTest::newRow("bad pattern ignored") << "a(\tq\naaa\tc"
+                                             << "x-c-y-c";
     }
     void linkAddressesAreRewrittenOnTheSlide()
     {

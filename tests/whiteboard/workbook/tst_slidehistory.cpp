@@ -62,11 +62,12 @@ private slots:
         WorkbookWindow window;
         Document *doc = window.newWorkbook(0)->documentById(0);
         Ellipse *shape = doc->newEllipse(QRectF(0, 0, 40, 30), QBrush(Qt::red), QPen(Qt::black), 1.0);
-        new AddShapeCommand(doc, shape, false, -1);
-        new SetShapeOpacityCommand(doc, shape, 1.0, 0.5, false, -1);
-        new SetShapeZOrderCommand(doc, shape, 1.0, 4.0, false, -1);
-        new SetShapeBrushCommand(doc, shape, QBrush(Qt::red), QBrush(Qt::blue, Qt::Dense3Pattern), false, -1);
-        new MoveShapeCommand(doc, shape, QPointF(0, 0), QPointF(5, 6), false, -1);
+        pushCommand(std::make_unique<AddShapeCommand>(doc, shape, false, -1));
+        pushCommand(std::make_unique<SetShapeOpacityCommand>(doc, shape, 1.0, 0.5, false, -1));
+        pushCommand(std::make_unique<SetShapeZOrderCommand>(doc, shape, 1.0, 4.0, false, -1));
+        pushCommand(std::make_unique<SetShapeBrushCommand>(doc, shape, QBrush(Qt::red),
+                                                           QBrush(Qt::blue, Qt::Dense3Pattern), false, -1));
+        pushCommand(std::make_unique<MoveShapeCommand>(doc, shape, QPointF(0, 0), QPointF(5, 6), false, -1));
 
         const QList<QVariantList> calls = history(doc, false);
         QCOMPARE(calls.size(), 6);
@@ -93,8 +94,9 @@ private slots:
         window.setModerator(false);
         Document *doc = window.newWorkbook(0)->documentById(0);
         Text *text = doc->createTextItem(QStringLiteral("<p>one</p>"), 1.0);
-        new AddShapeCommand(doc, text, false, -1);
-        new SetShapeTextCommand(doc, text, QStringLiteral("<p>one</p>"), QStringLiteral("<p>two</p>"), false, -1);
+        pushCommand(std::make_unique<AddShapeCommand>(doc, text, false, -1));
+        pushCommand(std::make_unique<SetShapeTextCommand>(doc, text, QStringLiteral("<p>one</p>"),
+                                                          QStringLiteral("<p>two</p>"), false, -1));
 
         const QVariantMap map = mapOf(history(doc, false).at(1));
         QCOMPARE(map.value("commandId").toInt(), 3);
@@ -109,9 +111,9 @@ private slots:
         WorkbookWindow window;
         Document *doc = window.newWorkbook(0)->documentById(0);
         Ellipse *shape = doc->newEllipse(QRectF(0, 0, 40, 30), QBrush(Qt::red), QPen(Qt::black), 1.0);
-        new AddShapeCommand(doc, shape, false, -1);
-        new SetShapeOpacityCommand(doc, shape, 1.0, 0.5, false, -1);
-        new SetShapeOpacityCommand(doc, shape, 0.5, 0.2, false, -1);
+        pushCommand(std::make_unique<AddShapeCommand>(doc, shape, false, -1));
+        pushCommand(std::make_unique<SetShapeOpacityCommand>(doc, shape, 1.0, 0.5, false, -1));
+        pushCommand(std::make_unique<SetShapeOpacityCommand>(doc, shape, 0.5, 0.2, false, -1));
         doc->getUndoStack()->setIndex(1);
 
         const QList<QVariantList> calls = history(doc, false);
@@ -143,8 +145,8 @@ private slots:
         QImage red(4, 4, QImage::Format_ARGB32);
         red.fill(Qt::red);
         const int id = book->imageStore()->addPixmap(nullptr, 0, QPixmap::fromImage(red));
-        new AddShapeCommand(doc, doc->newImageShape(QPixmap::fromImage(red), id), false, -1);
-        new SetBackgroundImageCommand(doc, id, false, -1, false);
+        pushCommand(std::make_unique<AddShapeCommand>(doc, doc->newImageShape(QPixmap::fromImage(red), id), false, -1));
+        pushCommand(std::make_unique<SetBackgroundImageCommand>(doc, id, false, -1, false));
 
         const QStringList names = [&] {
             QStringList out;
@@ -161,16 +163,19 @@ private slots:
         Workbook *book = window.newWorkbook(0);
         Document *doc = book->documentById(0);
         Ellipse *gone = doc->newEllipse(QRectF(0, 0, 10, 10), QBrush(Qt::red), QPen(Qt::black), 1.0);
-        new AddShapeCommand(doc, gone, false, -1);                                      // 1 left out
-        new MoveShapeCommand(doc, gone, QPointF(0, 0), QPointF(5, 5), false, -1);       // 2 left out
-        new RemoveShapeCommand(doc, gone, false, -1);                                   // 3 left out
+        pushCommand(std::make_unique<AddShapeCommand>(doc, gone, false, -1)); // 1 left out
+        pushCommand(
+            std::make_unique<MoveShapeCommand>(doc, gone, QPointF(0, 0), QPointF(5, 5), false, -1)); // 2 left out
+        pushCommand(std::make_unique<RemoveShapeCommand>(doc, gone, false, -1));                     // 3 left out
         Ellipse *kept = doc->newEllipse(QRectF(0, 0, 20, 20), QBrush(Qt::red), QPen(Qt::black), 1.0);
-        new AddShapeCommand(doc, kept, false, -1);                                      // 4 -> 1
-        new MoveShapeCommand(doc, kept, QPointF(0, 0), QPointF(7, 7), false, -1);       // 5 left out
-        new SetBackgroundRectCommand(doc, doc->sceneRect(), QRectF(0, 0, 900, 700), false, -1); // 6 -> 2
-        new SetShapeOpacityCommand(doc, kept, 1.0, 0.4, false, -1);                     // 7 -> 3
-        new UnknownCommand(doc, 99, false, -1, {{"commandId", 12}, {"x", 1}});          // 8 -> 4
-        new SetShapeOpacityCommand(doc, kept, 0.4, 0.3, false, -1);                     // 9 -> 5, undone
+        pushCommand(std::make_unique<AddShapeCommand>(doc, kept, false, -1)); // 4 -> 1
+        pushCommand(
+            std::make_unique<MoveShapeCommand>(doc, kept, QPointF(0, 0), QPointF(7, 7), false, -1)); // 5 left out
+        pushCommand(std::make_unique<SetBackgroundRectCommand>(doc, doc->sceneRect(), QRectF(0, 0, 900, 700), false,
+                                                               -1));                                      // 6 -> 2
+        pushCommand(std::make_unique<SetShapeOpacityCommand>(doc, kept, 1.0, 0.4, false, -1));            // 7 -> 3
+        pushCommand(std::make_unique<UnknownCommand>(doc, 99, false, -1, QVariantMap{{"commandId", 12}, {"x", 1}})); // 8 -> 4
+        pushCommand(std::make_unique<SetShapeOpacityCommand>(doc, kept, 0.4, 0.3, false, -1)); // 9 -> 5, undone
         doc->getUndoStack()->setIndex(8);
         doc->getUndoStack()->setHistoryMode(5);
 
@@ -243,7 +248,8 @@ private slots:
         WorkbookWindow window;
         Workbook *book = window.newWorkbook(0);
         Document *doc = book->documentById(0);
-        new AddShapeCommand(doc, doc->newEllipse(QRectF(0, 0, 9, 9), QBrush(), QPen(), 1.0), false, -1);
+        pushCommand(std::make_unique<AddShapeCommand>(doc, doc->newEllipse(QRectF(0, 0, 9, 9), QBrush(), QPen(), 1.0),
+                                                      false, -1));
         book->addSlide(-1);
         book->sceneById(0)->setSlideInfo({{"position", 1}, {"name", "Second"}, {"slideRect", QRectF(0, 0, 300, 200)},
                                           {"undoIndexLimit", 0}});

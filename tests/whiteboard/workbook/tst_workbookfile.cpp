@@ -35,8 +35,8 @@ Workbook *fillWorkbook(WorkbookWindow &window, int id, int slides, int shapes)
         doc->setSceneRect(0, 0, 640, 480);
         for (int i = 0; i < shapes; ++i) {
             Ellipse *e = doc->newEllipse(QRectF(i, i, 30, 20), QBrush(Qt::yellow), QPen(Qt::blue), 1.0);
-            new AddShapeCommand(doc, e, false, -1);
-            new SetShapeOpacityCommand(doc, e, 1.0, 0.5, false, -1);
+            pushCommand(std::make_unique<AddShapeCommand>(doc, e, false, -1));
+            pushCommand(std::make_unique<SetShapeOpacityCommand>(doc, e, 1.0, 0.5, false, -1));
         }
     }
     QImage picture(16, 16, QImage::Format_ARGB32);

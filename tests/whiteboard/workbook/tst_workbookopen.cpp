@@ -112,30 +112,33 @@ private:
         two->setSceneRect(0, 0, 800, 600);
 
         Ellipse *e = one->newEllipse(QRectF(10, 10, 60, 40), QBrush(Qt::yellow), QPen(Qt::blue), 1.0);
-        new AddShapeCommand(one, e, false, -1);
-        new SetShapeOpacityCommand(one, e, 1.0, 0.6, false, -1);
-        new SetShapeBrushCommand(one, e, QBrush(Qt::yellow), QBrush(Qt::green, Qt::Dense4Pattern), false, -1);
-        new SetShapeZOrderCommand(one, e, e->zValue(), 9.0, false, -1);
+        pushCommand(std::make_unique<AddShapeCommand>(one, e, false, -1));
+        pushCommand(std::make_unique<SetShapeOpacityCommand>(one, e, 1.0, 0.6, false, -1));
+        pushCommand(std::make_unique<SetShapeBrushCommand>(one, e, QBrush(Qt::yellow),
+                                                           QBrush(Qt::green, Qt::Dense4Pattern), false, -1));
+        pushCommand(std::make_unique<SetShapeZOrderCommand>(one, e, e->zValue(), 9.0, false, -1));
         Text *t = one->createTextItem(QStringLiteral("<p>first</p>"), 1.0);
-        new AddShapeCommand(one, t, false, -1);
-        new SetShapeTextCommand(one, t, QStringLiteral("<p>first</p>"), QStringLiteral("<p>second</p>"), false, -1);
+        pushCommand(std::make_unique<AddShapeCommand>(one, t, false, -1));
+        pushCommand(std::make_unique<SetShapeTextCommand>(one, t, QStringLiteral("<p>first</p>"),
+                                                          QStringLiteral("<p>second</p>"), false, -1));
         const int picId = book->imageStore()->addPixmap(nullptr, 0, picture(Qt::red, 12));
-        new AddShapeCommand(one, one->newImageShape(picture(Qt::red, 12), picId), false, -1);
+        pushCommand(std::make_unique<AddShapeCommand>(one, one->newImageShape(picture(Qt::red, 12), picId), false, -1));
         const int bgId = book->imageStore()->addPixmap(nullptr, 0, picture(Qt::blue, 20));
-        new SetBackgroundImageCommand(one, bgId, false, -1, false);
+        pushCommand(std::make_unique<SetBackgroundImageCommand>(one, bgId, false, -1, false));
         Line *l = one->newLine(QLineF(0, 0, 50, 50), QPen(Qt::black), 1.0);
-        new AddShapeCommand(one, l, false, -1);
-        new MoveShapeCommand(one, l, QPointF(0, 0), QPointF(30, 30), false, -1);
+        pushCommand(std::make_unique<AddShapeCommand>(one, l, false, -1));
+        pushCommand(std::make_unique<MoveShapeCommand>(one, l, QPointF(0, 0), QPointF(30, 30), false, -1));
         one->getUndoStack()->setIndex(one->getUndoStack()->count() - 1); // the move is undone
 
         QPolygonF triangle;
         triangle << QPointF(0, 0) << QPointF(40, 0) << QPointF(20, 30);
         Polygon *p = two->newPolygon(triangle, QBrush(Qt::cyan), QPen(Qt::red), 1.0);
-        new AddShapeCommand(two, p, false, -1);
-        new SetShapePolygonCommand(two, p, triangle, QPolygonF(triangle).translated(5, 5), false, -1);
+        pushCommand(std::make_unique<AddShapeCommand>(two, p, false, -1));
+        pushCommand(std::make_unique<SetShapePolygonCommand>(two, p, triangle, QPolygonF(triangle).translated(5, 5),
+                                                             false, -1));
         Ellipse *gone = two->newEllipse(QRectF(0, 0, 5, 5), QBrush(Qt::red), QPen(Qt::red), 1.0);
-        new AddShapeCommand(two, gone, false, -1);
-        new RemoveShapeCommand(two, gone, false, -1);
+        pushCommand(std::make_unique<AddShapeCommand>(two, gone, false, -1));
+        pushCommand(std::make_unique<RemoveShapeCommand>(two, gone, false, -1));
         book->setSlideName(1, QStringLiteral("Results"), true);
         book->moveSlideView(book->slideViews().at(1), 0);
         book->setCurrentSlideIndex(0); // "Results", slide 1
