@@ -75,7 +75,7 @@ void tq4::Initialize(const QString &message, const QStringList &arguments, bool 
     LogWindow::refreshInfoLater();
     KrStateEngine::instance()->replayState();
     KrLog::log(QStringLiteral("tq4: Initialize '%1' restarted %2")
-                       .arg(message, restarted ? QStringLiteral("true") : QStringLiteral("false")),
+                       .arg(KrLog::dialStringForLog(message), restarted ? QStringLiteral("true") : QStringLiteral("false")),
                    0);
     if (startMinimized())
         showMinimized();
@@ -130,6 +130,15 @@ bool tq4::confirmDisconnect(const QString &question, bool closing)
 }
 
 bool tq4::isInCall() const { return KrStateEngine::instance()->isConnected(-1); }
+
+void tq4::endCallForExit()
+{
+    // Hung up now rather than when the engine goes at shutdown; the settings are written as a
+    // confirmed disconnect writes them.
+    if (tqphone *phone = tqphone::existing())
+        phone->hangUp(-1);
+    Kr::syncSettings();
+}
 
 void tq4::SlotActionExit()
 {

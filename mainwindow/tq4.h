@@ -26,6 +26,7 @@ public:
     // KrMainWindowOps: the call state comes from the state store.
     bool confirmDisconnect(const QString &question, bool closing) override;
     bool isInCall() const override;
+    void endCallForExit() override;
 
 public slots:
     void SlotBrowserDial(const QString &text);

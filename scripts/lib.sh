@@ -23,7 +23,9 @@ kr_install_packages() {
 # With KR_TARGETS set (a list of target names), builds only those and what they need.
 kr_build() {
   local dir=$1 type=$2; shift 2
+  echo "Configuring a $type build in ${dir#"$KR_ROOT"/} (the first time takes a minute or so)..."
   cmake -S "$KR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+  echo "Building ${KR_TARGETS:-everything} with $KR_JOBS jobs..."
   cmake --build "$dir" -j "$KR_JOBS" ${KR_TARGETS:+--target $KR_TARGETS}
 }
 

@@ -405,7 +405,7 @@ bool Xps::promptEnroll(bool forced)
     m_enrollPromptShown = true;
     host()->errorDialog(
         QStringLiteral("E0010104: ")
-        + QStringLiteral("%1<br><br>%2<br>%3")
+        + QStringLiteral("%1\n\n%2\n%3")
               .arg(tr("Your account is not active."), tr("Please click OK to open a browser to:"), page));
     host()->openUrl(QStringLiteral("%1?tq4=true").arg(page) + QStringLiteral("&locale=")
                     + percentEncode(host()->language()) + QStringLiteral("&eMail=")

@@ -7,6 +7,7 @@
 #include "app/core/krlog.h"
 #include "app/core/krwin.h"
 #include "app/diagnostics/crashreport.h"
+#include "app/diagnostics/crashreportarchive.h"
 #include "app/core/logwindow.h"
 #include "app/core/pref.h"
 #include "app/core/skin.h"
@@ -59,6 +60,9 @@ void attachLogToCrashReports()
     if (!log.isEmpty())
         reporter->addFile(log, QStringLiteral("Log"));
     const QStringList pending = CrashReport::pendingReports(Kr::userDataDir());
+    // The faulting process wrote its backtrace with the linker's names; they are made readable now.
+    for (const QString &report : pending)
+        CrashReportArchive::demangleReport(report);
     if (!pending.isEmpty())
         KrLog::log(QStringLiteral("CrashReport: %1 report(s) found: %2")
                        .arg(pending.size())

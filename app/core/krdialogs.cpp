@@ -13,6 +13,8 @@
 
 #include <memory>
 
+// Every box shows its text as plain text: texts carry names, codes and addresses from peers and
+// links, and rich text would load the pictures they name.
 namespace {
 
 const char kWindowIcon[] = ":/Images/Resources/quillmark-new-logo.png";
@@ -28,9 +30,14 @@ bool hasScreen()
 class MessageBoxSeam : public KrDialogSeam
 {
 public:
-    int exec(QMessageBox *box) override { return hasScreen() ? box->exec() : int(QMessageBox::NoButton); }
+    int exec(QMessageBox *box) override
+    {
+        box->setTextFormat(Qt::PlainText);
+        return hasScreen() ? box->exec() : int(QMessageBox::NoButton);
+    }
     void show(QMessageBox *box) override
     {
+        box->setTextFormat(Qt::PlainText);
         box->show();
         box->setFocus();
     }
@@ -44,6 +51,7 @@ QStringList g_blockedErrors;
 int runBox(QMessageBox::Icon icon, const QString &title, const QString &text, QWidget *parent)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
     return Kr::dialogSeam()->exec(&box);
 }
 
@@ -87,6 +95,7 @@ int Kr::confirmDialog(const QString &text, QWidget *parent, bool modal, int butt
     KrLog::log(QStringLiteral("Gui: Confirm Dialog: %1").arg(text), 3);
     QMessageBox box(parent);
     box.setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setIcon(QMessageBox::Question);
     box.setModal(modal);
@@ -110,7 +119,7 @@ QMessageBox *Kr::showMessageBox(const QString &title, const QString &text, QWidg
 {
     auto *box = new QMessageBox(QMessageBox::Icon(icon), title, text, QMessageBox::StandardButtons(buttons), parent,
                                 Qt::Dialog);
-    box->setTextFormat(Qt::AutoText);
+    box->setTextFormat(Qt::PlainText);
     box->setWindowModality(applicationModal ? Qt::ApplicationModal : Qt::NonModal);
     box->setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
     dialogSeam()->show(box);

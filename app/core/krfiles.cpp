@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -43,9 +44,16 @@ int Kr::deleteFile(const QString &path)
 
 bool Kr::makePrivateDir(const QString &path)
 {
-    return QDir().mkpath(path)
-        && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
-                                           | QFile::WriteUser | QFile::ExeUser);
+    if (!QDir().mkpath(path))
+        return false;
+    // The mode is set on the folder itself, never through a link planted in its place: such a
+    // link is refused before anything touches what it points at.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fchmod(fd, S_IRWXU) == 0;
+    ::close(fd);
+    return ok;
 }
 
 bool Kr::makePrivateFile(const QString &path)

@@ -1,6 +1,7 @@
 #include "app/core/krlog.h"
 
 #include <QtCore/QReadWriteLock>
+#include <QtCore/QRegularExpression>
 
 namespace {
 // Held for reading while a line is handed over, from any thread, and for writing while the receiver
@@ -20,4 +21,14 @@ void KrLog::setReceiver(Receiver receiver)
 {
     QWriteLocker hold(&g_lock);
     g_receiver = std::move(receiver);
+}
+
+QString KrLog::dialStringForLog(const QString &dialString)
+{
+    // The options follow the password after ':', '|' or '?'; a quote or blank ends a dial string
+    // inside a longer text.
+    static const QRegularExpression password(QStringLiteral(";[^:|?\\s'\"]+"));
+    QString out = dialString;
+    out.replace(password, QStringLiteral(";***"));
+    return out;
 }

@@ -18,4 +18,8 @@ public:
     // Subscribes the one receiver (null unsubscribes). It returns once no thread is still handing a
     // line to the previous receiver, so a receiver that unsubscribes may then be freed.
     static void setReceiver(Receiver receiver);
+
+    // A dial string as it may be logged: the one-time password of the "code;password" form (up to
+    // the options that follow it) becomes "***"; everything else stays as given.
+    static QString dialStringForLog(const QString &dialString);
 };

@@ -6,10 +6,33 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
 #include <QtCore/QTimer>
+#include <QtCore/QUrlQuery>
 
 namespace {
 QMutex s_openerLock;
 ThreadExec::Opener s_opener;
+// A mail address from a chat line or a page: the mail program gets the address, a subject and a
+// body. Other fields ("attach", "cc" and the like) would have it attach local files or write to
+// more people than shown.
+QUrl mailTarget(const QUrl &url)
+{
+    QStringList keys;
+    QStringList kept;
+    const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyEncoded);
+    for (const auto &item : items) {
+        const QString key = item.first.toLower();
+        if ((key == QLatin1String("subject") || key == QLatin1String("body")) && !keys.contains(key)) {
+            keys << key;
+            kept << key + QLatin1Char('=') + item.second;
+        }
+    }
+    QUrl mail;
+    mail.setScheme(QStringLiteral("mailto"));
+    mail.setPath(url.path(QUrl::FullyEncoded), QUrl::TolerantMode);
+    if (!kept.isEmpty())
+        mail.setQuery(kept.join(QLatin1Char('&')), QUrl::StrictMode);
+    return mail;
+}
 } // namespace
 
 ThreadExec::ThreadExec(const QString &path, bool flag, QObject *parent)
@@ -35,7 +58,7 @@ QUrl ThreadExec::target(const QString &path)
     if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
         return url.host().isEmpty() ? QUrl() : url;
     if (url.isValid() && scheme == QLatin1String("mailto"))
-        return url;
+        return mailTarget(url);
     QString local;
     if (url.isValid() && scheme == QLatin1String("file"))
         local = url.toLocalFile();

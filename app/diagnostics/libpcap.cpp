@@ -13,7 +13,7 @@ bool LibPCap::Load(const QString &libraryName)
     bind(m_pcap_open_live, "pcap_open_live");
     bind(m_pcap_compile, "pcap_compile");
     bind(m_pcap_setfilter, "pcap_setfilter");
-    bind(m_pcap_dump_open, "pcap_dump_open");
+    bind(m_pcap_dump_fopen, "pcap_dump_fopen");
     bind(m_pcap_loop, "pcap_loop");
     bind(m_pcap_dump, "pcap_dump");
     bind(m_pcap_breakloop, "pcap_breakloop");
@@ -31,7 +31,7 @@ bool LibPCap::Unload()
     m_pcap_open_live = nullptr;
     m_pcap_compile = nullptr;
     m_pcap_setfilter = nullptr;
-    m_pcap_dump_open = nullptr;
+    m_pcap_dump_fopen = nullptr;
     m_pcap_loop = nullptr;
     m_pcap_dump = nullptr;
     m_pcap_breakloop = nullptr;

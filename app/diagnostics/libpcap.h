@@ -21,7 +21,7 @@ protected:
     decltype(&::pcap_open_live) m_pcap_open_live = nullptr;
     decltype(&::pcap_compile) m_pcap_compile = nullptr;
     decltype(&::pcap_setfilter) m_pcap_setfilter = nullptr;
-    decltype(&::pcap_dump_open) m_pcap_dump_open = nullptr;
+    decltype(&::pcap_dump_fopen) m_pcap_dump_fopen = nullptr;
     decltype(&::pcap_loop) m_pcap_loop = nullptr;
     decltype(&::pcap_dump) m_pcap_dump = nullptr;
     decltype(&::pcap_breakloop) m_pcap_breakloop = nullptr;

@@ -6,7 +6,10 @@
 #include <QtCore/QFile>
 #include <QtNetwork/QNetworkInterface>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 #include <netinet/in.h>
 
 namespace {
@@ -134,7 +137,7 @@ long PacketCapture::capture()
         connectReceiver(false);
         return KR_E_FAIL;
     }
-    if (!m_pcap_open_live || !m_pcap_dump_open || !m_pcap_loop || !m_pcap_dump || !m_pcap_dump_close || !m_pcap_close) {
+    if (!m_pcap_open_live || !m_pcap_dump_fopen || !m_pcap_loop || !m_pcap_dump || !m_pcap_dump_close || !m_pcap_close) {
         fail(QStringLiteral("the capture library lacks an entry point"));
         connectReceiver(false);
         return 0;
@@ -172,16 +175,27 @@ long PacketCapture::capture()
         }
     }
 
-    if (QFile::exists(m_captureFile))
-        QFile::remove(m_captureFile);
-    pcap_dumper_t *dump = m_pcap_dump_open(device, QFile::encodeName(m_captureFile).constData());
+    QFile::remove(m_captureFile); // an earlier capture, or a link left in its place
+    // Captured traffic is for its owner only, from the moment the file exists.
+    pcap_dumper_t *dump = nullptr;
+    const int fd = ::open(QFile::encodeName(m_captureFile).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        if (FILE *out = ::fdopen(fd, "wb")) {
+            dump = m_pcap_dump_fopen(device, out);
+            if (!dump)
+                ::fclose(out);
+        } else {
+            ::close(fd);
+        }
+        if (!dump)
+            QFile::remove(m_captureFile);
+    }
     {
         QMutexLocker guard(&m_lock);
         m_dump = dump;
     }
     if (dump) {
-        // Captured traffic is for its owner only.
-        QFile::setPermissions(m_captureFile, QFile::ReadOwner | QFile::WriteOwner);
         emit SignalPacketCaptureStart(m_limit);
         m_pcap_loop(device, int(m_limit), &PacketCapture::onPacket, reinterpret_cast<u_char *>(this));
         emit SignalPacketCaptureStop(m_limit, m_count);

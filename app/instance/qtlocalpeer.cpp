@@ -243,7 +243,9 @@ void QtLocalPeer::readPending(QLocalSocket *socket)
     socket->disconnectFromServer();
     if (socket->state() == QLocalSocket::UnconnectedState)
         socket->deleteLater();
-    emit messageReceived(text);
+    // Delivered from the event loop, not from inside the socket's signal: a receiver may run a
+    // modal box whose own loop frees the socket while this call is still on the stack.
+    QMetaObject::invokeMethod(this, [this, text] { emit messageReceived(text); }, Qt::QueuedConnection);
 }
 
 void QtLocalPeer::dropPending(QLocalSocket *socket, const QString &why)

@@ -14,4 +14,7 @@ public:
     virtual void SlotActionExit() = 0;
     // A data or voice call is in progress.
     virtual bool isInCall() const = 0;
+    // The client is told to end (SIGTERM) during a call and nobody may be there to answer: leave
+    // the call and keep what an autosave would keep, without asking.
+    virtual void endCallForExit() {}
 };

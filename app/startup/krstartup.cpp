@@ -106,6 +106,10 @@ int KrStartup::run(int argc, char **argv, const KrStartupServices &s)
     call(s.initializeMainWindow, message, arguments, restarted);
 
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // An exit asked for while a start-up box ran its own loop (SIGTERM, for one) closed only that
+    // box; the main loop would start afresh and never hear of it.
+    if (!KrState::isApplicationRunning())
+        return shutdown(s, Stage::MainWindow, 0);
     const int exitCode = s.exec ? s.exec() : 0;
     return shutdown(s, Stage::MainWindow, exitCode);
 }

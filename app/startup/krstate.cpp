@@ -32,6 +32,7 @@ struct StartState
     bool upgrade = false;
     bool installDriver = false;
     bool fromLink = false;
+    QStringList unknownOptions;
 };
 
 StartState g_state;
@@ -91,6 +92,20 @@ bool dottedNumber(const QString &text, qint32 &number)
     }
     number = qint32(sum);
     return true;
+}
+
+// An option nobody knows (a typing error, "--help", "-h"): say so where the one who typed it looks.
+void printUsage(const QStringList &unknown)
+{
+    QByteArray out;
+    for (const QString &option : unknown)
+        out += "tq4: unknown option '" + option.toLocal8Bit() + "'\n";
+    out += "usage: tq4 [option...] [corvaview:<number>[|<letters>] | <workbook>.krd]\n"
+           "options: -open -version -help -install -uninstall -dump -crash -testsvr\n"
+           "         -dataip|<address> -dataguid|<guid> -upgrade -installdriver -runAsAdmin -runAsUser\n"
+           "-help lists the letters a dial may carry.\n";
+    std::fwrite(out.constData(), 1, size_t(out.size()), stderr);
+    std::fflush(stderr);
 }
 
 void defaultShowMessage(const QString &text)
@@ -193,8 +208,8 @@ void KrState::showMessageWithoutApp(const QString &text)
 
 bool KrState::preStart(const QStringList &arguments)
 {
+    // Taken as the system gave it: a backslash is an ordinary character of a folder's name here.
     QString program = arguments.value(0);
-    program.replace(QLatin1Char('\\'), QLatin1Char('/'));
     // Started through PATH the shell passes the bare name; the program lies where the kernel found it.
     if (!program.contains(QLatin1Char('/')))
         program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
@@ -214,6 +229,7 @@ bool KrState::preStart(const QStringList &arguments)
 
     bool anyTrue = false;
     bool anyFalse = false;
+    g_state.unknownOptions.clear();
     QString dialArgument;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &arg = arguments.at(i);
@@ -226,6 +242,8 @@ bool KrState::preStart(const QStringList &arguments)
             dialArgument = arg;
         }
     }
+    if (!g_state.unknownOptions.isEmpty())
+        printUsage(g_state.unknownOptions);
     if (arguments.size() > 1 && anyFalse && !anyTrue)
         return false;
 
@@ -336,6 +354,8 @@ bool KrState::handleOption(const QString &option)
     } else if (is("help")) {
         showMessageWithoutApp(tr("corvaview:<number>|<options><br />\r\n<br />\r\nWhere options are:<br />\r\n%1")
                                   .arg(Options::helpText()));
+    } else {
+        g_state.unknownOptions << QLatin1Char('-') + option;
     }
     return false;
 }

@@ -23,6 +23,19 @@ const char kAppId[] = "CorvaView Client";
 const char kTitle[] = "corvaviewMainApplicationWindowTitle";
 QString s_language = QStringLiteral("en");
 
+// The value types signals name by "krhandle" (4 bytes) and "kruid" (16 bytes, two 8-byte halves),
+// and the stand-in for enumerations this library cannot see.
+struct KrHandleValue
+{
+    quint32 value = 0;
+};
+struct KrUidValue
+{
+    quint64 first = 0;
+    quint64 second = 0;
+};
+enum KrEnumValue : qint32 {};
+
 // A running instance we may not reach runs with higher rights: start an elevated copy that takes
 // over this start's role.
 bool relaunchElevated()
@@ -43,8 +56,7 @@ tqApp::tqApp(int &argc, char **argv) : QtSingleApplication(QLatin1String(kAppId)
     installEventFilter(this);
     connect(this, &QGuiApplication::commitDataRequest, this, &tqApp::commitData, Qt::DirectConnection);
     m_desktopEvents = new KrDesktopEvents(this);
-    connect(m_desktopEvents, &KrDesktopEvents::terminateRequested, this,
-            [this] { exitApplication(QStringLiteral("SIGTERM")); });
+    connect(m_desktopEvents, &KrDesktopEvents::terminateRequested, this, &tqApp::terminate);
     connect(m_desktopEvents, &KrDesktopEvents::soundDeviceChanged, this, &tqApp::MediaDeviceChanged);
     connect(m_desktopEvents, &KrDesktopEvents::prepareForSleep, this, [this](bool sleeping) {
         // The system sleeps whatever the answer; the question only lets the user leave the call first.
@@ -79,6 +91,15 @@ void tqApp::registerMetaTypes()
     qRegisterMetaType<qint64>("krint64");
     qRegisterMetaType<quint64>("kruint64");
     qRegisterMetaType<QRect>("QRect");
+    qRegisterMetaType<KrHandleValue>("krhandle");
+    qRegisterMetaType<KrUidValue>("kruid");
+    // Enumerations of later libraries, named here so that queued signals carry them before those
+    // libraries register them; a 4-byte enumeration matches what they register later.
+    qRegisterMetaType<KrEnumValue>("ETerminalType");
+    qRegisterMetaType<KrEnumValue>("ETq4Result");
+    // Qt Multimedia may have named it already: its own type stays.
+    if (QMetaType::type("QAudio::State") == QMetaType::UnknownType)
+        qRegisterMetaType<KrEnumValue>("QAudio::State");
 }
 
 long tqApp::setMainWindow(QWidget *mainWindow)
@@ -228,6 +249,17 @@ void tqApp::exitApplication(const QString &reason)
     KrState::ExitApplication(reason);
 }
 
+void tqApp::terminate()
+{
+    // Whoever sent the signal waits for the end: a call is left as it is, not asked about.
+    KrMainWindowOps *ops = mainWindowOps();
+    if (ops && ops->isInCall()) {
+        KrLog::log(QStringLiteral("App: SIGTERM during a call: leaving it"), 0);
+        ops->endCallForExit();
+    }
+    exitApplication(QStringLiteral("SIGTERM"));
+}
+
 void tqApp::handleMessage(const QString &message)
 {
     // The uninstaller asks a running client to leave with this text.
@@ -238,7 +270,7 @@ void tqApp::handleMessage(const QString &message)
             exitApplication(QStringLiteral("c:exit"));
         return;
     }
-    KrLog::log(QStringLiteral("App: message from a later start: '%1'").arg(message), 3);
+    KrLog::log(QStringLiteral("App: message from a later start: '%1'").arg(KrLog::dialStringForLog(message)), 3);
     QtSingleApplication::handleMessage(message);
 }
 

@@ -45,6 +45,7 @@ public:
     // Desktop events (also driven by tests): each returns what the desktop is answered.
     bool querySessionEnd();   // true: the session may end
     void sessionEnded(const QString &reason);
+    void terminate();         // SIGTERM: ends the client, a call included, without a question
     long querySuspend();      // 1 or BroadcastQueryDeny
     bool isInCall() const;
     QWidget *titleWindow() const { return m_titleWindow.get(); }

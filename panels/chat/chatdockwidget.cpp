@@ -138,28 +138,35 @@ void ChatDockWidget::showHistory(const QString &history)
 {
     // One paragraph per line, as lines are shown when they arrive: a whole history in one
     // paragraph (its lines joined by breaks) costs the text layout time that grows with the
-    // square of its length, minutes for a few megabytes.
-    m_view->clear();
-    QTextCursor cursor(m_view->document());
-    const QStringList pieces = history.split(kLineEnd);
-    const int count = history.endsWith(kLineEnd) ? pieces.size() - 1 : pieces.size();
-    QString line;
-    bool first = true;
-    cursor.beginEditBlock();
-    for (int i = 0; i < count; ++i) {
-        line += pieces.at(i);
+    // square of its length, minutes for a few megabytes. The paragraphs go in with one parse
+    // (a cursor insertion per line pays a document fragment and an edit step each), written
+    // straight from the history without a copy per line.
+    static const QString open = QStringLiteral("<p style=\"margin:0\">");
+    static const QString close = QStringLiteral("</p>");
+    static const QString fontOpen = QStringLiteral("<font");
+    static const QString fontClose = QStringLiteral("</font>");
+    const int size = history.size();
+    QString html;
+    html.reserve(size + size / 4 + open.size() + close.size());
+    int start = 0; // where the current line begins
+    int from = 0;  // where its end is looked for
+    while (start < size) {
+        int end = history.indexOf(kLineEnd, from);
+        if (end < 0)
+            end = size;
+        const QStringRef line = history.midRef(start, end - start);
         // A break inside a message stays inside its line.
-        if (line.count(QLatin1String("<font")) > line.count(QLatin1String("</font>")) && i + 1 < count) {
-            line += kLineEnd;
+        if (end + kLineEnd.size() < size && line.count(fontOpen) > line.count(fontClose)) {
+            from = end + kLineEnd.size();
             continue;
         }
-        if (!first)
-            cursor.insertBlock();
-        cursor.insertHtml(line);
-        first = false;
-        line.clear();
+        html += open;
+        html += line;
+        html += close;
+        start = end + kLineEnd.size();
+        from = start;
     }
-    cursor.endEditBlock();
+    m_view->setHtml(html);
 }
 
 void ChatDockWidget::clearView()
@@ -317,6 +324,11 @@ long ChatDockWidget::setChatRules(bool privateToGuests, bool publicAllowed)
         m_participants->reannounceParticipants();
     if (m_recipients && previous >= 0 && previous < m_recipients->count())
         m_recipients->setCurrentIndex(previous);
+    // The open conversation stays, but what may be written in it changes with the rules.
+    CParticipant *p = nullptr;
+    if (!m_current.isEmpty() && m_participants && m_participants->findParticipantByName(m_current, &p) < 0)
+        p = nullptr;
+    updateInputState(m_current, p);
     return 0;
 }
 

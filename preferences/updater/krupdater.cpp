@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
@@ -29,6 +30,13 @@ KrUpdaterHost *g_host = nullptr;
 
 const char kModule[] = "tq5";
 const char kProduct[] = "TQ5";
+
+// The offered address as logged: its query (and fragment) may carry a download token.
+QString addressForLog(const QString &url)
+{
+    const int cut = url.indexOf(QRegularExpression(QStringLiteral("[?#]")));
+    return cut < 0 ? url : url.left(cut);
+}
 
 // Any character but an ASCII digit separates two parts of a version.
 int separatorAt(const QString &text, int from)
@@ -237,7 +245,7 @@ void KrUpdater::SlotXpsModuleInfo(const bool bSuccess, const CFileInfo &fileInfo
         m_received = 0;
         m_cancelled = false;
         KrLog::log(QStringLiteral("Updater: New %1 Update Available: %2 '%3' at %4 %5 bytes")
-                       .arg(QLatin1String(kProduct), fileInfo.version, fileInfo.filename, fileInfo.url)
+                       .arg(QLatin1String(kProduct), fileInfo.version, fileInfo.filename, addressForLog(fileInfo.url))
                        .arg(fileInfo.size),
                    0);
         if (m_interactive || m_updateRequired)
@@ -384,14 +392,14 @@ void KrUpdater::refuseDownload(const QString &why)
 // own transport and proxies; a plain http address is refused, never tried.
 void KrUpdater::startDownload(const QString &target, const QString &url)
 {
-    KrLog::log(QStringLiteral("Updater: Starting Download of %1 to %2").arg(url, target), 3);
+    KrLog::log(QStringLiteral("Updater: Starting Download of %1 to %2").arg(addressForLog(url), target), 3);
     const QUrl u(url, QUrl::StrictMode);
     if (!u.isValid() || u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 || u.host().isEmpty()) {
-        refuseDownload(QStringLiteral("'%1' is not an https address").arg(url));
+        refuseDownload(QStringLiteral("'%1' is not an https address").arg(addressForLog(url)));
         return;
     }
     if (m_expectedSize <= 0) {
-        refuseDownload(QStringLiteral("no size announced for '%1'").arg(url));
+        refuseDownload(QStringLiteral("no size announced for '%1'").arg(addressForLog(url)));
         return;
     }
     m_received = 0;
@@ -471,7 +479,7 @@ void KrUpdater::SlotConnectionResponse(const KrConnection *connection, const QSt
     const bool shortOrLong = m_received > m_expectedSize
         || ((answered || status == -1) && m_received > 0 && m_received < m_expectedSize);
     KrLog::log(QStringLiteral("Updater: FAILED Downloading New Update from '%1': status %2, %3 of %4 bytes")
-                   .arg(url)
+                   .arg(addressForLog(url))
                    .arg(status)
                    .arg(m_received)
                    .arg(m_expectedSize),

@@ -4,7 +4,7 @@
 #include "app/core/pref.h"
 #include "app/core/skin.h"
 #include "qmlui/data/kraccountsetuplink.h"
-#include "qmlui/data/krscenehost.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/data/krservicelink.h"
 
 
@@ -12,20 +12,19 @@ namespace KR {
 
 KrAccountInfo::KrAccountInfo(QObject *parent) : QObject(parent)
 {
-    m_host = KrSceneHost::instance();
-    if (!m_host)
+    if (!sceneHost())
         return;
-    connect(m_host, &KrSceneHost::SignalAccountInfoBeforeValidation, this,
+    connect(KrScene::instance(), &KrScene::SignalAccountInfoBeforeValidation, this,
             &KrAccountInfo::SlotInfoLoadedBeforeValidation);
-    connect(m_host, &KrSceneHost::SignalValidateFail, this, &KrAccountInfo::SlotValidateFailed);
-    connect(m_host, &KrSceneHost::SignalValidateSuccess, this, &KrAccountInfo::SlotValidateSuccess);
-    connect(m_host, &KrSceneHost::SignalAccountInfoClearFailSwitch, this,
+    connect(KrScene::instance(), &KrScene::SignalValidateFail, this, &KrAccountInfo::SlotValidateFailed);
+    connect(KrScene::instance(), &KrScene::SignalValidateSuccess, this, &KrAccountInfo::SlotValidateSuccess);
+    connect(KrScene::instance(), &KrScene::SignalAccountInfoClearFailSwitch, this,
             &KrAccountInfo::SlotProfileSwitchValidateFail);
 }
 
 CAccountInfo KrAccountInfo::serviceAccount() const
 {
-    KrServiceLink *x = m_host ? m_host->service() : nullptr;
+    KrServiceLink *x = sceneHost() ? sceneHost()->service() : nullptr;
     return x ? x->account() : CAccountInfo();
 }
 
@@ -45,13 +44,13 @@ void KrAccountInfo::setDisplayName(const QString &name)
 
 bool KrAccountInfo::canWb() const
 {
-    return skinAllowsWhiteboard() || serviceAccount().wb || (m_host && m_host->whiteboardAllowed());
+    return skinAllowsWhiteboard() || serviceAccount().wb || (sceneHost() && sceneHost()->whiteboardAllowed());
 }
 
 void KrAccountInfo::setCanWb(bool allowed)
 {
-    if (m_host)
-        m_host->setWhiteboardAllowed(allowed);
+    if (sceneHost())
+        sceneHost()->setWhiteboardAllowed(allowed);
 }
 
 void KrAccountInfo::setCanWhiteboard(bool allowed)
@@ -64,13 +63,13 @@ void KrAccountInfo::setCanWhiteboard(bool allowed)
 
 void KrAccountInfo::applyAuthServer()
 {
-    if (KrAccountSetupLink *setup = m_host ? m_host->setup() : nullptr)
+    if (KrAccountSetupLink *setup = sceneHost() ? sceneHost()->setup() : nullptr)
         setup->setCustomWebServerUrl(m_enteredServer);
 }
 
 void KrAccountInfo::validateAccount()
 {
-    KrAccountSetupLink *setup = m_host ? m_host->setup() : nullptr;
+    KrAccountSetupLink *setup = sceneHost() ? sceneHost()->setup() : nullptr;
     if (!setup)
         return;
     setup->setHoldValidation(true);
@@ -89,21 +88,21 @@ void KrAccountInfo::validateAccount()
 
 void KrAccountInfo::clearAccount()
 {
-    if (KrAccountSetupLink *setup = m_host ? m_host->setup() : nullptr)
+    if (KrAccountSetupLink *setup = sceneHost() ? sceneHost()->setup() : nullptr)
         setup->clearAccount();
     emit clearInfo();
 }
 
 void KrAccountInfo::logout()
 {
-    if (m_host)
-        m_host->actionLogout();
+    if (sceneHost())
+        sceneHost()->actionLogout();
 }
 
 void KrAccountInfo::showJoinMeeting()
 {
-    if (m_host)
-        m_host->showJoinMeeting();
+    if (sceneHost())
+        sceneHost()->showJoinMeeting();
 }
 
 bool KrAccountInfo::isTQAccount() { return Skin::accountSkin() == QLatin1String("tq"); }
@@ -118,9 +117,9 @@ void KrAccountInfo::SlotInfoLoadedBeforeValidation()
 
 void KrAccountInfo::SlotValidateSuccess()
 {
-    if (m_host) {
-        m_host->closeLogin();
-        m_host->showAllWindows();
+    if (sceneHost()) {
+        sceneHost()->closeLogin();
+        sceneHost()->showAllWindows();
     }
     m_validated = true;
     m_account = serviceAccount();
@@ -133,14 +132,14 @@ void KrAccountInfo::SlotValidateFailed()
     m_validated = false;
     emit validateFail();
     setCanWhiteboard(false);
-    if (KrAccountSetupLink *setup = m_host ? m_host->setup() : nullptr)
+    if (KrAccountSetupLink *setup = sceneHost() ? sceneHost()->setup() : nullptr)
         setup->updateAccountControls();
 }
 
 void KrAccountInfo::SlotProfileSwitchValidateFail()
 {
     const QVariantList profiles = Kr::settingValue(QStringLiteral("_accountProfiles")).toList();
-    KrAccountSetupLink *setup = m_host ? m_host->setup() : nullptr;
+    KrAccountSetupLink *setup = sceneHost() ? sceneHost()->setup() : nullptr;
     const int index = setup ? setup->currentProfileIndex() : -1;
     QString user, password, server;
     if (index >= 0 && index < profiles.size()) {

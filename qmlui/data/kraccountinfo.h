@@ -11,7 +11,6 @@
 
 namespace KR {
 
-class KrSceneHost;
 
 class KrAccountInfo : public QObject
 {
@@ -68,7 +67,6 @@ private:
     static bool skinAllowsWhiteboard();
 
     CAccountInfo m_account;
-    QPointer<KrSceneHost> m_host;
     bool m_wbRight = false;
     bool m_validated = false;
     QString m_enteredUserName;

@@ -3,7 +3,7 @@
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h" // completes the hand-raise dock's header
 #include "qmlui/data/krnotifications.h"
-#include "qmlui/data/krscenehost.h"
+#include "qmlui/data/krscene.h"
 
 namespace KR {
 
@@ -11,16 +11,15 @@ KrHandRaiseList::KrHandRaiseList(QObject *parent) : KrRowModel(parent) {}
 
 void KrHandRaiseList::init()
 {
-    m_host = KrSceneHost::instance();
-    if (!m_host)
+    if (!sceneHost())
         return;
-    m_dock = m_host->handRaiseDock();
+    m_dock = sceneHost()->handRaiseDock();
     if (m_dock) {
         connect(m_dock, &HandRaiseDockWidget::SignalParticipantAdded, this, &KrHandRaiseList::SlotHandRaiseItemAdded);
         connect(m_dock, &HandRaiseDockWidget::SignalParticipantRemoved, this,
                 &KrHandRaiseList::SlotHandRaiseItemRemoved);
     }
-    connect(m_host, &KrSceneHost::SignalConnectedCall, this, &KrHandRaiseList::SlotClearList);
+    connect(KrScene::instance(), &KrScene::SignalConnectedCall, this, &KrHandRaiseList::SlotClearList);
 }
 
 QHash<int, QByteArray> KrHandRaiseList::roleNames() const
@@ -47,7 +46,7 @@ void KrHandRaiseList::SlotHandRaiseItemAdded(CParticipant *p)
     if (indexOf(m_rows, [&](const KrHandRaiseItem &i) { return i.guid == item.guid; }) >= 0)
         return; // the hand is already up: keep its place in the queue
     appendRow(item);
-    if (KrNotifications *hub = m_host ? m_host->notifications() : nullptr)
+    if (KrNotifications *hub = sceneHost() ? sceneHost()->notifications() : nullptr)
         hub->emitParticipantRaisedHand();
 }
 
@@ -59,7 +58,7 @@ void KrHandRaiseList::SlotHandRaiseItemRemoved(CParticipant *p)
     const int row = indexOf(m_rows, [&](const KrHandRaiseItem &i) { return i.guid == guid; });
     if (row >= 0)
         removeRowAt(row);
-    if (KrNotifications *hub = m_host ? m_host->notifications() : nullptr)
+    if (KrNotifications *hub = sceneHost() ? sceneHost()->notifications() : nullptr)
         hub->emitParticipantLoweredHand();
 }
 

@@ -12,7 +12,6 @@ class HandRaiseDockWidget;
 
 namespace KR {
 
-class KrSceneHost;
 
 struct KrHandRaiseItem
 {
@@ -42,7 +41,6 @@ protected:
     QVariant itemData(const KrHandRaiseItem &item, int role) const override;
 
 private:
-    QPointer<KrSceneHost> m_host;
     QPointer<HandRaiseDockWidget> m_dock;
 };
 

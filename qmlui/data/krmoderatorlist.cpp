@@ -3,7 +3,7 @@
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "qmlui/data/krparticipantlist.h"
-#include "qmlui/data/krscenehost.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/data/krsharinglink.h"
 
 namespace KR {
@@ -13,7 +13,7 @@ KrModeratorList::KrModeratorList(QObject *parent) : KrParticipantRows(parent) {}
 void KrModeratorList::init()
 {
     if (followDock(this))
-        m_participants = m_host->participants();
+        m_participants = sceneHost()->participants();
 }
 
 QHash<int, QByteArray> KrModeratorList::roleNames() const
@@ -36,7 +36,7 @@ QVariant KrModeratorList::itemData(const KrParticipantItem &item, int role) cons
     }
 }
 
-KrSharingLink *KrModeratorList::sharing() const { return m_host ? m_host->sharingClient() : nullptr; }
+KrSharingLink *KrModeratorList::sharing() const { return sceneHost() ? sceneHost()->sharingClient() : nullptr; }
 
 void KrModeratorList::SlotParticipantAdded(CParticipant *p)
 {

@@ -15,7 +15,6 @@ class ParticipantListDockWidget;
 namespace KR {
 
 class KrParticipantList;
-class KrSceneHost;
 class KrSharingLink;
 
 class KrModeratorList : public KrParticipantRows

@@ -6,7 +6,7 @@
 #include "panels/participants/participantlistdockwidget.h"
 #include "platform/krresult.h"
 #include "qmlui/data/krnotifications.h"
-#include "qmlui/data/krscenehost.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/data/krsharinglink.h"
 
 namespace KR {
@@ -43,7 +43,7 @@ QVariant KrParticipantList::itemData(const KrParticipantItem &item, int role) co
     }
 }
 
-KrSharingLink *KrParticipantList::sharing() const { return m_host ? m_host->sharingClient() : nullptr; }
+KrSharingLink *KrParticipantList::sharing() const { return sceneHost() ? sceneHost()->sharingClient() : nullptr; }
 
 void KrParticipantList::log(const KrParticipantItem &item, const QString &suffix) const
 {
@@ -79,7 +79,7 @@ void KrParticipantList::addItem(const KrParticipantItem &item)
             appendRow(item);
             emit participantCountChanged();
         }
-        if (KrNotifications *hub = m_host ? m_host->notifications() : nullptr)
+        if (KrNotifications *hub = sceneHost() ? sceneHost()->notifications() : nullptr)
             hub->emitParticipantJoined();
     } else {
         log(item, QStringLiteral(" found and not added."));
@@ -104,7 +104,7 @@ void KrParticipantList::SlotParticipantRemoved(CParticipant *p)
     }
     if (guid == m_presenterGuid)
         setPresenter(QString(), QString());
-    if (KrNotifications *hub = m_host ? m_host->notifications() : nullptr)
+    if (KrNotifications *hub = sceneHost() ? sceneHost()->notifications() : nullptr)
         hub->emitParticipantDisconnected();
 }
 
@@ -226,7 +226,7 @@ bool KrParticipantList::isTempModerator(const QString &callGuid)
         return true;
     if (m_pending.revoked(clientGuid))
         return false;
-    if (m_host && m_dock && m_host->isConnectedCall()) {
+    if (sceneHost() && m_dock && sceneHost()->isConnectedCall()) {
         CParticipant *p = nullptr;
         m_dock->findParticipantByCallGuid(callGuid, &p);
         return p && p->attribute(Moderator);

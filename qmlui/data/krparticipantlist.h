@@ -15,7 +15,6 @@ class ParticipantListDockWidget;
 
 namespace KR {
 
-class KrSceneHost;
 class KrSharingLink;
 
 class KrParticipantList : public KrParticipantRows

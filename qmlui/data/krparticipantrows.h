@@ -5,7 +5,7 @@
 #include "panels/participants/participantlistdockwidget.h"
 #include "qmlui/data/krparticipantitem.h"
 #include "qmlui/data/krrowmodel.h"
-#include "qmlui/data/krscenehost.h"
+#include "qmlui/data/krscene.h"
 
 #include <QtCore/QPointer>
 
@@ -22,10 +22,9 @@ protected:
     template <class Model>
     bool followDock(Model *model)
     {
-        m_host = KrSceneHost::instance();
-        if (!m_host)
+        if (!sceneHost())
             return false;
-        m_dock = m_host->participantListDock();
+        m_dock = sceneHost()->participantListDock();
         if (m_dock) {
             QObject::connect(m_dock, &ParticipantListDockWidget::SignalLocalParticipantEnter, model,
                              &Model::SlotParticipantAdded);
@@ -36,7 +35,7 @@ protected:
             QObject::connect(m_dock, &ParticipantListDockWidget::SignalParticipantUpdate, model,
                              &Model::SlotParticipantUpdated);
         }
-        QObject::connect(m_host, &KrSceneHost::SignalConnectedCall, model, &Model::SlotClearList);
+        QObject::connect(KrScene::instance(), &KrScene::SignalConnectedCall, model, &Model::SlotClearList);
         return true;
     }
 
@@ -122,7 +121,6 @@ protected:
         }
     }
 
-    QPointer<KrSceneHost> m_host;
     QPointer<ParticipantListDockWidget> m_dock;
     QVector<KrParticipantItem> m_all;
     bool m_searching = false;

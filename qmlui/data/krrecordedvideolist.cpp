@@ -9,7 +9,7 @@
 #include "app/core/pref.h"
 #include "qmlui/data/krparticipantlist.h"
 #include "qmlui/data/krrecorderlink.h"
-#include "qmlui/data/krscenehost.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/data/krservicelink.h"
 #include "qmlui/data/krsessionlist.h"
 #include "qmlui/data/krsessionoptions.h"
@@ -45,23 +45,20 @@ KrRecordedVideoList::KrRecordedVideoList(QObject *parent) : KrRowModel(parent) {
 
 void KrRecordedVideoList::init()
 {
-    m_host = KrSceneHost::instance();
-    if (!m_host)
+    if (!sceneHost())
         return;
-    if (QObject *view = m_host->recordedTableView()) {
-        connect(view, SIGNAL(SignalSessionAdded(const CRecordedSession *)), this,
-                SLOT(SlotSessionAdded(const CRecordedSession *)));
-        connect(view, SIGNAL(SignalSessionUpdated(const CRecordedSession *)), this,
-                SLOT(SlotSessionUpdated(const CRecordedSession *)));
-        connect(view, SIGNAL(SignalSessionRemoved(QString)), this, SLOT(SlotSessionRemoved(QString)));
-        connect(view, SIGNAL(SignalListLoaded()), this, SLOT(SlotListLoaded()));
+    if (KrRecorderLink *table = sceneHost()->recordDialog()) {
+        connect(table, &KrRecorderLink::SignalSessionAdded, this, &KrRecordedVideoList::SlotSessionAdded);
+        connect(table, &KrRecorderLink::SignalSessionUpdated, this, &KrRecordedVideoList::SlotSessionUpdated);
+        connect(table, &KrRecorderLink::SignalSessionRemoved, this, &KrRecordedVideoList::SlotSessionRemoved);
+        connect(table, &KrRecorderLink::SignalListLoaded, this, &KrRecordedVideoList::SlotListLoaded);
     }
-    connect(m_host, &KrSceneHost::SignalValidateSuccess, this, &KrRecordedVideoList::SlotRefreshList);
+    connect(KrScene::instance(), &KrScene::SignalValidateSuccess, this, &KrRecordedVideoList::SlotRefreshList);
     if (KrServiceLink *s = service()) {
         connect(s, &KrServiceLink::SignalXpsStartRecording, this, &KrRecordedVideoList::SlotStartRecording);
         connect(s, &KrServiceLink::SignalXpsStopRecording, this, &KrRecordedVideoList::SlotStopRecording);
     }
-    m_hasRecorder = m_host->sharingClient() && m_host->sharingClient()->hasRecorder();
+    m_hasRecorder = sceneHost()->sharingClient() && sceneHost()->sharingClient()->hasRecorder();
 }
 
 QHash<int, QByteArray> KrRecordedVideoList::roleNames() const
@@ -99,8 +96,8 @@ QVariant KrRecordedVideoList::itemData(const KrRecordedVideoItem &item, int role
     }
 }
 
-KrRecorderLink *KrRecordedVideoList::recorder() const { return m_host ? m_host->recordDialog() : nullptr; }
-KrServiceLink *KrRecordedVideoList::service() const { return m_host ? m_host->service() : nullptr; }
+KrRecorderLink *KrRecordedVideoList::recorder() const { return sceneHost() ? sceneHost()->recordDialog() : nullptr; }
+KrServiceLink *KrRecordedVideoList::service() const { return sceneHost() ? sceneHost()->service() : nullptr; }
 
 KrRecordedVideoItem KrRecordedVideoList::itemFrom(const CRecordedSession &s) const
 {
@@ -121,13 +118,13 @@ KrRecordedVideoItem KrRecordedVideoList::itemFrom(const CRecordedSession &s) con
 
 QString KrRecordedVideoList::currentRoomCode() const
 {
-    KrSessionList *rooms = m_host ? m_host->roomList() : nullptr;
+    KrSessionList *rooms = sceneHost() ? sceneHost()->roomList() : nullptr;
     return rooms ? rooms->currentAccessCode() : QString();
 }
 
 QString KrRecordedVideoList::meetingCode() const
 {
-    KrSharingLink *sharing = m_host ? m_host->sharingClient() : nullptr;
+    KrSharingLink *sharing = sceneHost() ? sceneHost()->sharingClient() : nullptr;
     const QString code = sharing ? sharing->sessionAccessCode() : QString();
     return code.isEmpty() ? currentRoomCode() : code;
 }
@@ -377,8 +374,8 @@ void KrRecordedVideoList::toggle(int i)
 {
     if (i < 0 || i >= m_rows.size())
         return;
-    const bool shift = m_host && m_host->shiftDown();
-    const bool ctrl = m_host && m_host->ctrlDown();
+    const bool shift = sceneHost() && sceneHost()->shiftDown();
+    const bool ctrl = sceneHost() && sceneHost()->ctrlDown();
     if (shift) {
         if (m_anchor == -1) {
             invert(i);
@@ -514,8 +511,8 @@ void KrRecordedVideoList::recordSession()
     if (KrRecorderLink *r = recorder())
         r->recordStart(true);
     // A user recording alone is heard.
-    KrParticipantList *participants = m_host ? m_host->participants() : nullptr;
-    KrSessionOptions *facade = m_host ? m_host->sessionOptions() : nullptr;
+    KrParticipantList *participants = sceneHost() ? sceneHost()->participants() : nullptr;
+    KrSessionOptions *facade = KrScene::instance()->sessionOptions();
     if (participants && facade && participants->count() == 1)
         facade->unmuteMyVoip();
 }
@@ -530,7 +527,7 @@ void KrRecordedVideoList::stopRecording()
             r->stopPlayback();
     } else if (Pref::getBool(QStringLiteral("pref_autoShareRecordings_tq5")) &&
                Kr::confirmYesNo(tr("Do you want to share the recording in this meeting?"),
-                                m_host ? m_host->dialogParent() : nullptr)) {
+                                sceneHost() ? sceneHost()->window() : nullptr)) {
         const KrRecordedVideoItem before = m_rows.at(m_currentIndex);
         shareRecordingTo(before.key, before.number, true);
         // The row keeps its shared mark as it was; only the number joins its shares.
@@ -543,11 +540,11 @@ void KrRecordedVideoList::stopRecording()
     }
     if (r)
         r->stopRecording();
-    if (KrSharingLink *sharing = m_host ? m_host->sharingClient() : nullptr)
+    if (KrSharingLink *sharing = sceneHost() ? sceneHost()->sharingClient() : nullptr)
         sharing->recorderPlay(false);
     if (r) {
         r->setViewerWasRecorded(false, false);
-        r->setViewerConnected(m_host && m_host->isConnectedCall(), true);
+        r->setViewerConnected(sceneHost() && sceneHost()->isConnectedCall(), true);
     }
 }
 
@@ -558,7 +555,7 @@ void KrRecordedVideoList::playCurrent()
         return;
     r->setSelectedKey(currentKey());
     r->playStart();
-    if (!m_host || !m_host->isConnectedCall())
+    if (!sceneHost() || !sceneHost()->isConnectedCall())
         return;
     if (r->playbackPaused()) {
         r->pausePlayback();
@@ -566,7 +563,7 @@ void KrRecordedVideoList::playCurrent()
     }
     r->setViewerWasRecorded(true, false);
     r->setViewerConnected(true, true);
-    if (KrSharingLink *sharing = m_host->sharingClient()) {
+    if (KrSharingLink *sharing = sceneHost()->sharingClient()) {
         sharing->recorderJumpTo(1);
         sharing->recorderPause(false);
     }
@@ -575,7 +572,7 @@ void KrRecordedVideoList::playCurrent()
 
 void KrRecordedVideoList::SlotDelayedPlayRecordingIntoSession()
 {
-    KrSharingLink *sharing = m_host ? m_host->sharingClient() : nullptr;
+    KrSharingLink *sharing = sceneHost() ? sceneHost()->sharingClient() : nullptr;
     KrRecorderLink *r = recorder();
     if (!m_hasRecorder || !sharing || !r)
         return;

@@ -13,7 +13,6 @@
 namespace KR {
 
 class KrRecorderLink;
-class KrSceneHost;
 class KrServiceLink;
 
 struct KrRecordedVideoItem
@@ -131,7 +130,6 @@ private:
     KrRecorderLink *recorder() const;
     KrServiceLink *service() const;
 
-    QPointer<KrSceneHost> m_host;
     QVector<KrRecordedVideoItem> m_all; // newest first as far as arrival allows
     int m_currentIndex = -1;
     int m_anchor = -1;

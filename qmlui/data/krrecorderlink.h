@@ -39,6 +39,12 @@ public:
 signals:
     void SignalIsPlayingRecordingChanged(bool playing);
     void SignalRecordStartConfirmedChanged();
+    // The recordings table's announcements: a recording listed, changed or removed (by key), and
+    // the end of a (re)load of the list. The recording is valid during the call only.
+    void SignalSessionAdded(const CRecordedSession *recording);
+    void SignalSessionUpdated(const CRecordedSession *recording);
+    void SignalSessionRemoved(const QString &key);
+    void SignalListLoaded();
 };
 
 } // namespace KR

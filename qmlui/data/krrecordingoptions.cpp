@@ -2,25 +2,25 @@
 
 #include "qmlui/data/krrecordedvideolist.h"
 #include "qmlui/data/krrecorderlink.h"
-#include "qmlui/data/krscenehost.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/data/krsharinglink.h"
+#include "qmlui/data/krviewerlink.h"
 
 namespace KR {
 
 KrRecordingOptions::KrRecordingOptions(QObject *parent) : QObject(parent)
 {
-    m_host = KrSceneHost::instance();
-    if (!m_host)
+    if (!sceneHost())
         return;
-    m_host->registerRecordingOptions(this);
-    connect(m_host, &KrSceneHost::SignalConnectedCall, this, &KrRecordingOptions::SlotConnectedChanged);
-    m_recordings = m_host->recordedVideos();
-    m_recorder = m_host->recordDialog();
+    KrScene::instance()->registerRecordingOptions(this);
+    connect(KrScene::instance(), &KrScene::SignalConnectedCall, this, &KrRecordingOptions::SlotConnectedChanged);
+    m_recordings = sceneHost()->recordedVideos();
+    m_recorder = sceneHost()->recordDialog();
     if (m_recorder)
         connect(m_recorder, &KrRecorderLink::SignalIsPlayingRecordingChanged, this,
                 &KrRecordingOptions::SlotIsPlayingRecordingChanged);
     // The viewer exists only once the scene is loaded.
-    connect(m_host, &KrSceneHost::SignalQmlViewFinishedLoaded, this, &KrRecordingOptions::initializeViewerConnections);
+    connect(KrScene::instance(), &KrScene::SignalQmlViewFinishedLoaded, this, &KrRecordingOptions::initializeViewerConnections);
 }
 
 void KrRecordingOptions::setPlaying(bool playing)
@@ -111,19 +111,19 @@ void KrRecordingOptions::stopRecording()
 
 void KrRecordingOptions::pausePlayback()
 {
-    if (KrSharingLink *s = m_host ? m_host->sharingClient() : nullptr)
+    if (KrSharingLink *s = sceneHost() ? sceneHost()->sharingClient() : nullptr)
         s->recorderPause(true);
     m_paused = true;
-    if (m_host && m_host->isConnectedCall() && m_recorder)
+    if (sceneHost() && sceneHost()->isConnectedCall() && m_recorder)
         m_recorder->pausePlayback();
 }
 
 void KrRecordingOptions::resumePlayback()
 {
-    if (KrSharingLink *s = m_host ? m_host->sharingClient() : nullptr)
+    if (KrSharingLink *s = sceneHost() ? sceneHost()->sharingClient() : nullptr)
         s->recorderPause(false);
     m_paused = false;
-    if (m_host && m_host->isConnectedCall() && m_recorder)
+    if (sceneHost() && sceneHost()->isConnectedCall() && m_recorder)
         m_recorder->playbackStartGo();
 }
 
@@ -149,17 +149,17 @@ void KrRecordingOptions::SlotPlaybackResumed()
     m_paused = false;
     m_playing = true;
     emit isPlayingRecordingChanged();
-    if (m_host && m_host->isConnectedCall() && m_recorder)
+    if (sceneHost() && sceneHost()->isConnectedCall() && m_recorder)
         m_recorder->playbackStartGo();
 }
 
 void KrRecordingOptions::initializeViewerConnections()
 {
-    QObject *viewer = m_host ? m_host->sharedScreenViewer() : nullptr;
+    KrViewerLink *viewer = sceneHost() ? sceneHost()->viewer() : nullptr;
     if (!viewer || m_viewerConnected)
         return;
     m_viewerConnected = true;
-    connect(viewer, SIGNAL(SignalPlaybackResume()), this, SLOT(SlotPlaybackResumed()));
+    connect(viewer, &KrViewerLink::SignalPlaybackResume, this, &KrRecordingOptions::SlotPlaybackResumed);
 }
 
 } // namespace KR

@@ -10,7 +10,6 @@ namespace KR {
 
 class KrRecordedVideoList;
 class KrRecorderLink;
-class KrSceneHost;
 
 class KrRecordingOptions : public QObject
 {
@@ -49,7 +48,6 @@ public slots:
 private:
     void setPlaying(bool playing);
 
-    QPointer<KrSceneHost> m_host;
     QPointer<KrRecordedVideoList> m_recordings;
     QPointer<KrRecorderLink> m_recorder;
     bool m_playing = false;

@@ -3,9 +3,10 @@
 #include <QtCore/QSettings>
 
 #include "app/core/skin.h"
-#include "qmlui/data/krscenehost.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/data/krservicelink.h"
 #include "qmlui/data/krsessionoptions.h"
+#include "qmlui/data/krsessiontablelink.h"
 #include "qmlui/data/krsharinglink.h"
 
 namespace KR {
@@ -14,20 +15,17 @@ KrSessionList::KrSessionList(QObject *parent) : KrRowModel(parent) {}
 
 void KrSessionList::init()
 {
-    m_host = KrSceneHost::instance();
-    if (!m_host)
+    if (!sceneHost())
         return;
-    if (QObject *view = m_host->sessionTableView()) {
-        connect(view, SIGNAL(SignalSessionAdded(QString, QString, int, bool, int, bool, bool)), this,
-                SLOT(SlotSessionAdded(QString, QString, int, bool, int, bool, bool)));
-        connect(view, SIGNAL(SignalSessionRemoved(QString)), this, SLOT(SlotSessionRemoved(QString)));
-        connect(view, SIGNAL(SignalSessionUpdated(QString, QString, int, bool, int, bool, bool)), this,
-                SLOT(SlotSessionUpdated(QString, QString, int, bool, int, bool, bool)));
-        connect(view, SIGNAL(SignalListLoadingFinished()), this, SLOT(SlotListLoaded()));
+    if (KrSessionTableLink *table = sceneHost()->sessionTable()) {
+        connect(table, &KrSessionTableLink::SignalSessionAdded, this, &KrSessionList::SlotSessionAdded);
+        connect(table, &KrSessionTableLink::SignalSessionRemoved, this, &KrSessionList::SlotSessionRemoved);
+        connect(table, &KrSessionTableLink::SignalSessionUpdated, this, &KrSessionList::SlotSessionUpdated);
+        connect(table, &KrSessionTableLink::SignalListLoadingFinished, this, &KrSessionList::SlotListLoaded);
     }
-    connect(m_host, &KrSceneHost::SignalValidateFail, this, &KrSessionList::SlotClearList);
-    connect(m_host, &KrSceneHost::SignalValidateSuccess, this, &KrSessionList::SlotClearList);
-    if (KrServiceLink *service = m_host->service())
+    connect(KrScene::instance(), &KrScene::SignalValidateFail, this, &KrSessionList::SlotClearList);
+    connect(KrScene::instance(), &KrScene::SignalValidateSuccess, this, &KrSessionList::SlotClearList);
+    if (KrServiceLink *service = sceneHost()->service())
         connect(service, &KrServiceLink::SignalXpsGetSessions, this, &KrSessionList::SlotGetSessions);
 }
 
@@ -91,7 +89,7 @@ void KrSessionList::SlotSessionRemoved(const QString &accessCode)
     const int row = indexOfAccessCode(accessCode);
     if (row >= 0)
         removeRowAt(row);
-    if (KrSessionOptions *facade = m_host ? m_host->sessionOptions() : nullptr)
+    if (KrSessionOptions *facade = KrScene::instance()->sessionOptions())
         facade->emitSessionRemoved();
 }
 
@@ -117,7 +115,7 @@ void KrSessionList::SlotListLoaded() { emit listLoaded(); }
 
 void KrSessionList::updateSessionList()
 {
-    KrServiceLink *service = m_host ? m_host->service() : nullptr;
+    KrServiceLink *service = sceneHost() ? sceneHost()->service() : nullptr;
     if (m_requestOutstanding || !service || !service->account().validated)
         return;
     service->getMeetings();
@@ -137,7 +135,7 @@ void KrSessionList::SlotGetSessions(bool bSuccess, const CPlannedSessionVector &
     m_rows.clear();
     QSet<QString> codes;
     QString newRoom;
-    KrServiceLink *service = m_host ? m_host->service() : nullptr;
+    KrServiceLink *service = sceneHost() ? sceneHost()->service() : nullptr;
     for (const CPlannedSession &s : rSessions) {
         bool ok = false;
         int moderators = s.curMod.toInt(&ok, 10);
@@ -165,7 +163,7 @@ void KrSessionList::SlotGetSessions(bool bSuccess, const CPlannedSessionVector &
         const int row = indexOfAccessCode(newRoom);
         if (row >= 0)
             rowChanged(row);
-        if (KrSessionOptions *facade = m_host ? m_host->sessionOptions() : nullptr)
+        if (KrSessionOptions *facade = KrScene::instance()->sessionOptions())
             facade->emitSessionAdded();
     }
     m_requestOutstanding = false;
@@ -195,7 +193,7 @@ void KrSessionList::setCurrentRoomAccessCode(const QString &accessCode)
 
 bool KrSessionList::isTQAccount() const { return Skin::accountSkin() == QLatin1String("tq"); }
 
-bool KrSessionList::hideList() { return m_host && m_host->scheduleInitialDial(); }
+bool KrSessionList::hideList() { return sceneHost() && sceneHost()->scheduleInitialDial(); }
 
 void KrSessionList::setIsVisible(int index, bool isVisible)
 {
@@ -212,8 +210,8 @@ QString KrSessionList::getAccessCode(int index) const
 
 void KrSessionList::checkConnectedSession()
 {
-    KrSharingLink *sharing = m_host ? m_host->sharingClient() : nullptr;
-    KrSessionOptions *facade = m_host ? m_host->sessionOptions() : nullptr;
+    KrSharingLink *sharing = sceneHost() ? sceneHost()->sharingClient() : nullptr;
+    KrSessionOptions *facade = KrScene::instance()->sessionOptions();
     const QString code = sharing ? sharing->sessionAccessCode() : QString();
     const bool inProgress = facade && facade->isSessionInProgress();
     for (int i = 0; i < m_rows.size(); ++i) {

@@ -11,7 +11,6 @@
 
 namespace KR {
 
-class KrSceneHost;
 
 struct KrSessionItem
 {
@@ -85,7 +84,6 @@ protected:
 private:
     void addItem(const KrSessionItem &item);
 
-    QPointer<KrSceneHost> m_host;
     int m_currentIndex = -1;
     CPlannedSessionVector m_lastSessions;
     bool m_requestOutstanding = false;

@@ -12,33 +12,34 @@
 #include "panels/participants/participantlistdockwidget.h"
 #include "qmlui/data/krparticipantlist.h"
 #include "qmlui/data/krrecorderlink.h"
-#include "qmlui/data/krscenehost.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/data/krservicelink.h"
 #include "qmlui/data/krsessionlist.h"
 #include "qmlui/data/krsharinglink.h"
+#include "qmlui/data/krwhiteboardlink.h"
 #include "telephony/tqphone.h"
 
 namespace KR {
 
 KrSessionOptions::KrSessionOptions(QObject *parent) : QObject(parent)
 {
-    m_host = KrSceneHost::instance();
-    if (m_host) {
-        m_host->registerSessionOptions(this);
-        m_roomList = m_host->roomList();
-        m_participants = m_host->participants();
-        KrSceneHost *h = m_host;
-        connect(h, &KrSceneHost::SignalConnectedCall, this, &KrSessionOptions::SlotConnectedCall);
-        connect(h, &KrSceneHost::SignalLocalMuted, this, &KrSessionOptions::SlotLocalMutedChanged);
-        connect(h, &KrSceneHost::SignalControlRejected, this, &KrSessionOptions::SlotControlRejected);
-        connect(h, &KrSceneHost::SignalControlAccepted, this, &KrSessionOptions::SlotControlAccepted);
-        connect(h, &KrSceneHost::SignalControlGranted, this, &KrSessionOptions::SlotControlGranted);
-        connect(h, &KrSceneHost::SignalRequestedPresentation, this, &KrSessionOptions::SlotRequestedPresentation);
-        connect(h, &KrSceneHost::SignalLocalParticipantHandGranted, this,
+    KrScene *scene = KrScene::instance();
+    IKrSceneHost *h = scene->host();
+    if (h) {
+        scene->registerSessionOptions(this);
+        m_roomList = h->roomList();
+        m_participants = h->participants();
+        connect(scene, &KrScene::SignalConnectedCall, this, &KrSessionOptions::SlotConnectedCall);
+        connect(scene, &KrScene::SignalLocalMuted, this, &KrSessionOptions::SlotLocalMutedChanged);
+        connect(scene, &KrScene::SignalControlRejected, this, &KrSessionOptions::SlotControlRejected);
+        connect(scene, &KrScene::SignalControlAccepted, this, &KrSessionOptions::SlotControlAccepted);
+        connect(scene, &KrScene::SignalControlGranted, this, &KrSessionOptions::SlotControlGranted);
+        connect(scene, &KrScene::SignalRequestedPresentation, this, &KrSessionOptions::SlotRequestedPresentation);
+        connect(scene, &KrScene::SignalLocalParticipantHandGranted, this,
                 &KrSessionOptions::SlotLocalParticipantHandGrandted);
-        connect(h, &KrSceneHost::SignalLocalParticipantHandRaised, this,
+        connect(scene, &KrScene::SignalLocalParticipantHandRaised, this,
                 &KrSessionOptions::SlotLocalParticipantHandRaised);
-        connect(h, &KrSceneHost::SignalConnectFail, this, &KrSessionOptions::SlotConnectFail);
+        connect(scene, &KrScene::SignalConnectFail, this, &KrSessionOptions::SlotConnectFail);
         if (KrSharingLink *s = h->sharingClient()) {
             connect(s, &KrSharingLink::SignalDisplayChanged, this, &KrSessionOptions::SlotDisplayChanged);
             connect(s, &KrSharingLink::SignalPausePresentation, this, &KrSessionOptions::SlotPresentationPaused);
@@ -47,12 +48,13 @@ KrSessionOptions::KrSessionOptions(QObject *parent) : QObject(parent)
             connect(s, &KrSharingLink::SignalLocalIsModeratorChanged, this,
                     &KrSessionOptions::SlotLocalIsModeratorChanged);
         }
-        if (QObject *wb = h->whiteboardWindow()) {
-            connect(wb, SIGNAL(SignalPresenterChanged(bool)), this, SLOT(SlotWbPresenterChanged(bool)),
+        if (KrWhiteboardLink *wb = h->whiteboard()) {
+            connect(wb, &KrWhiteboardLink::SignalPresenterChanged, this, &KrSessionOptions::SlotWbPresenterChanged,
                     Qt::QueuedConnection);
-            connect(wb, SIGNAL(SignalWhiteboardPresentationStarted(bool)), this,
-                    SLOT(SlotWbPresentationStarted(bool)));
-            connect(wb, SIGNAL(SignalPresentationPausedChanged()), this, SIGNAL(wbSharingPausedChanged()));
+            connect(wb, &KrWhiteboardLink::SignalWhiteboardPresentationStarted, this,
+                    &KrSessionOptions::SlotWbPresentationStarted);
+            connect(wb, &KrWhiteboardLink::SignalPresentationPausedChanged, this,
+                    &KrSessionOptions::wbSharingPausedChanged);
         }
         if (KrServiceLink *x = h->service()) {
             connect(x, &KrServiceLink::SignalXpsLock, this, &KrSessionOptions::SlotXpsLockChanged);
@@ -70,24 +72,34 @@ KrSessionOptions::KrSessionOptions(QObject *parent) : QObject(parent)
 
 KrSessionOptions::~KrSessionOptions() = default;
 
-KrSharingLink *KrSessionOptions::sharing() const { return m_host ? m_host->sharingClient() : nullptr; }
+KrSharingLink *KrSessionOptions::sharing() const { return sceneHost() ? sceneHost()->sharingClient() : nullptr; }
 
 // --- Properties and getters -----------------------------------------------------------------------
 
-bool KrSessionOptions::isPresenter() const { return m_host && m_host->isLocalPresenter(); }
-bool KrSessionOptions::isWbSharingPaused() const { return m_host && m_host->isWbPresentationPaused(); }
-bool KrSessionOptions::hasPresenter() const { return m_host && m_host->hasPresenter(); }
-bool KrSessionOptions::isRecordingSession() const { return m_host && m_host->isRecordingSession(); }
+bool KrSessionOptions::isPresenter() const { return sceneHost() && sceneHost()->isLocalPresenter(); }
+bool KrSessionOptions::isWbSharingPaused() const
+{
+    KrWhiteboardLink *wb = sceneHost() ? sceneHost()->whiteboard() : nullptr;
+    return wb && wb->isPresentationPaused();
+}
+
+QString KrSessionOptions::wbPresenterCallGuid() const
+{
+    KrWhiteboardLink *wb = sceneHost() ? sceneHost()->whiteboard() : nullptr;
+    return wb ? wb->presenterCallGuid() : QString();
+}
+bool KrSessionOptions::hasPresenter() const { return sceneHost() && sceneHost()->hasPresenter(); }
+bool KrSessionOptions::isRecordingSession() const { return sceneHost() && sceneHost()->isRecordingSession(); }
 
 bool KrSessionOptions::canRecord() const
 {
-    KrServiceLink *x = m_host ? m_host->service() : nullptr;
+    KrServiceLink *x = sceneHost() ? sceneHost()->service() : nullptr;
     return x && x->account().premium;
 }
 
 bool KrSessionOptions::canMic() const
 {
-    KrServiceLink *x = m_host ? m_host->service() : nullptr;
+    KrServiceLink *x = sceneHost() ? sceneHost()->service() : nullptr;
     return x && x->account().voipEnabled && sharing() && sharing()->activeSession().v;
 }
 
@@ -97,7 +109,7 @@ bool KrSessionOptions::isLocalParticipantHost() { return sharing() && sharing()-
 
 bool KrSessionOptions::isModeratorFull()
 {
-    ParticipantListDockWidget *dock = m_host ? m_host->participantListDock() : nullptr;
+    ParticipantListDockWidget *dock = sceneHost() ? sceneHost()->participantListDock() : nullptr;
     if (dock && dock->localParticipant())
         return dock->localParticipant()->attribute(Moderator);
     return sharing() && sharing()->activeSession().mod;
@@ -109,7 +121,7 @@ bool KrSessionOptions::isAutoRecorded() { return sharing() && sharing()->activeS
 
 bool KrSessionOptions::isHandRaiseGranted()
 {
-    ParticipantListDockWidget *dock = m_host ? m_host->participantListDock() : nullptr;
+    ParticipantListDockWidget *dock = sceneHost() ? sceneHost()->participantListDock() : nullptr;
     return dock && dock->localParticipant() && dock->localParticipant()->attribute(HandRaiseAccepted);
 }
 
@@ -125,13 +137,13 @@ bool KrSessionOptions::isPresentationPaused()
 
 bool KrSessionOptions::isWbPresenterLocal()
 {
-    ParticipantListDockWidget *dock = m_host ? m_host->participantListDock() : nullptr;
+    ParticipantListDockWidget *dock = sceneHost() ? sceneHost()->participantListDock() : nullptr;
     return dock && dock->localParticipant() &&
-           dock->localParticipant()->callGuid().toUpper() == m_host->wbPresenterCallGuid();
+           dock->localParticipant()->callGuid().toUpper() == wbPresenterCallGuid();
 }
 
 bool KrSessionOptions::isSessionLocked() { return sharing() && sharing()->isSessionLocked(); }
-bool KrSessionOptions::isGuestParticipantListAllowed() { return m_host && m_host->isGuestParticipantListAllowed(); }
+bool KrSessionOptions::isGuestParticipantListAllowed() { return sceneHost() && sceneHost()->isGuestParticipantListAllowed(); }
 
 bool KrSessionOptions::isCurrentSessionOpen()
 {
@@ -146,7 +158,7 @@ bool KrSessionOptions::isCurrentSessionOpen()
 QString KrSessionOptions::currentAccessCode() { return sharing() ? sharing()->activeSession().pin : QString(); }
 QString KrSessionOptions::currentSessionName() { return sharing() ? sharing()->activeSession().title : QString(); }
 QString KrSessionOptions::currentPresenterName() { return m_participants ? m_participants->currentPresenter() : QString(); }
-QString KrSessionOptions::lastDialedNumber() { return m_host ? m_host->lastDialedNumber() : QString(); }
+QString KrSessionOptions::lastDialedNumber() { return sceneHost() ? sceneHost()->lastDialedNumber() : QString(); }
 
 bool KrSessionOptions::GetRecLimitControls()
 {
@@ -157,25 +169,25 @@ bool KrSessionOptions::GetRecLimitControls()
 
 bool KrSessionOptions::askDisconnectAndDial()
 {
-    if (Kr::confirmYesNo(tr("Disconnect and dial the selected room?"), m_host->dialogParent()))
+    if (Kr::confirmYesNo(tr("Disconnect and dial the selected room?"), sceneHost()->window()))
         return true;
-    m_host->enableLoginInputs();
+    sceneHost()->enableLoginInputs();
     return false;
 }
 
 void KrSessionOptions::startSession(const QString &code)
 {
-    if (!m_host)
+    if (!sceneHost())
         return;
-    if (!m_host->isConnectedCall()) {
-        m_host->dial(code, true, true, true);
+    if (!sceneHost()->isConnectedCall()) {
+        sceneHost()->dial(code, true, true, true);
         return;
     }
     if (!askDisconnectAndDial())
         return;
-    m_host->hangUp(-1, false);
-    m_host->dial(code, true, true, true);
-    m_host->refreshWebView();
+    sceneHost()->hangUp(-1, false);
+    sceneHost()->dial(code, true, true, true);
+    sceneHost()->refreshWebView();
 }
 
 void KrSessionOptions::startGuestSession(const QString &code, const QString &name, const QString &email,
@@ -186,77 +198,77 @@ void KrSessionOptions::startGuestSession(const QString &code, const QString &nam
 
 void KrSessionOptions::startGuestSession(const QString &code, const QString &name, const QString &email)
 {
-    if (!m_host)
+    if (!sceneHost())
         return;
     QString dial = code;
     const int rs = code.indexOf(QLatin1String("rs"));
     if (rs > 5) {
         dial = code.left(rs);
-        m_host->enableAutoRemote(dial);
+        sceneHost()->enableAutoRemote(dial);
     }
-    if (m_host->isConnectedCall()) {
+    if (sceneHost()->isConnectedCall()) {
         if (!askDisconnectAndDial())
             return;
-        m_host->hangUp(-1, false);
+        sceneHost()->hangUp(-1, false);
     }
-    m_host->setPendingDial(dial);
+    sceneHost()->setPendingDial(dial);
     KrState::setAccountAlias(name);
     KrState::setAccountEmail(email);
-    m_host->dialNow();
+    sceneHost()->dialNow();
 }
 
 void KrSessionOptions::leaveSession()
 {
-    if (m_host)
-        m_host->actionDisconnect();
+    if (sceneHost())
+        sceneHost()->actionDisconnect();
 }
 
 void KrSessionOptions::endSession(bool end)
 {
-    if (m_host)
-        m_host->actionDisconnectAll(end);
+    if (sceneHost())
+        sceneHost()->actionDisconnectAll(end);
 }
 
 void KrSessionOptions::endSession() { endSession(true); }
 
 void KrSessionOptions::leaveSessionPromptForEnd()
 {
-    if (!m_host)
+    if (!sceneHost())
         return;
     const CActiveSession session = sharing() ? sharing()->activeSession() : CActiveSession();
     if (isPlaybackCode(session.pin)) {
         QMessageBox box(QMessageBox::Question, QString(), tr("Would you like to end the playback?"), QMessageBox::NoButton,
-                        m_host->dialogParent());
+                        sceneHost()->window());
         QPushButton *no = box.addButton(tr("No"), QMessageBox::RejectRole);
         QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::NoRole);
         box.setDefaultButton(no);
         Kr::dialogSeam()->exec(&box);
         if (box.clickedButton() == yes)
-            m_host->actionDisconnect();
+            sceneHost()->actionDisconnect();
         return;
     }
     if (!isLocalParticipantHost() && !isModeratorFull()) {
-        m_host->actionDisconnect();
+        sceneHost()->actionDisconnect();
         return;
     }
     if (session.modLim) {
-        m_host->actionDisconnect();
+        sceneHost()->actionDisconnect();
         return;
     }
     QMessageBox box(QMessageBox::Question, QString(),
                     tr("Would you like to end the meeting as well (this will disconnect everyone)?"),
-                    QMessageBox::NoButton, m_host->dialogParent());
+                    QMessageBox::NoButton, sceneHost()->window());
     QPushButton *stay = box.addButton(tr("Don't Leave"), QMessageBox::RejectRole);
     QPushButton *leave = box.addButton(tr("Leave"), QMessageBox::NoRole);
     QPushButton *end = box.addButton(tr("Leave and End Meeting"), QMessageBox::YesRole);
     box.setDefaultButton(stay);
     Kr::dialogSeam()->exec(&box);
     if (box.clickedButton() == end) {
-        if (KrServiceLink *x = m_host->service())
+        if (KrServiceLink *x = sceneHost()->service())
             x->closeSession();
-        m_host->hangUp(-1, false);
+        sceneHost()->hangUp(-1, false);
     } else if (box.clickedButton() == leave) {
-        m_host->actionDisconnect();
+        sceneHost()->actionDisconnect();
     }
 }
 
@@ -270,8 +282,8 @@ void KrSessionOptions::makePresenter(const QString &callGuid)
 
 void KrSessionOptions::stopCurrentPresenter()
 {
-    if (m_host)
-        m_host->actionStopPresentation();
+    if (sceneHost())
+        sceneHost()->actionStopPresentation();
     if (m_participants)
         m_participants->stopCurrentPresenter();
     if (KrSharingLink *s = sharing())
@@ -305,7 +317,7 @@ void KrSessionOptions::hideRemoteSupportBar()
 
 void KrSessionOptions::SlotControlGranted(bool granted)
 {
-    if (!m_host || !isPresenter() || !granted) {
+    if (!sceneHost() || !isPresenter() || !granted) {
         hideRemoteSupportBar();
         return;
     }
@@ -355,7 +367,7 @@ void KrSessionOptions::raiseHand()
     if (!s)
         return;
     s->grantMedia(s->localCallGuid(), KrSharingLink::MediaHand, false);
-    ParticipantListDockWidget *dock = m_host->participantListDock();
+    ParticipantListDockWidget *dock = sceneHost()->participantListDock();
     if (dock && dock->localParticipant())
         dock->localParticipant()->setAttribute(HandRaiseAccepted, false); // no dock notification
     s->sendClientCommand(QString(), QStringLiteral("hand"), QStringLiteral("done"));
@@ -385,14 +397,14 @@ void KrSessionOptions::SlotLocalParticipantHandGrandted(bool granted)
 
 void KrSessionOptions::muteMyVoip()
 {
-    if (m_host)
-        m_host->applyLocalParticipantMute(true);
+    if (sceneHost())
+        sceneHost()->setLocalParticipantMuted(true);
 }
 
 void KrSessionOptions::unmuteMyVoip()
 {
-    if (m_host)
-        m_host->applyLocalParticipantMute(false);
+    if (sceneHost())
+        sceneHost()->setLocalParticipantMuted(false);
 }
 
 void KrSessionOptions::muteSpeakers(bool mute)
@@ -415,9 +427,9 @@ void KrSessionOptions::lockSession()
 {
     const int answer = Kr::confirmDialog(tr("Are you sure you want to lock this meeting?  Anyone that gets "
                                             "disconnected will not be able to re-enter once the meeting is locked."),
-                                         m_host ? m_host->dialogParent() : nullptr, true,
+                                         sceneHost() ? sceneHost()->window() : nullptr, true,
                                          QMessageBox::Yes | QMessageBox::No);
-    KrServiceLink *x = m_host ? m_host->service() : nullptr;
+    KrServiceLink *x = sceneHost() ? sceneHost()->service() : nullptr;
     if (answer == QMessageBox::Yes && x)
         x->lock();
     else if (answer != QMessageBox::Yes)
@@ -426,7 +438,7 @@ void KrSessionOptions::lockSession()
 
 void KrSessionOptions::unlockSession()
 {
-    if (KrServiceLink *x = m_host ? m_host->service() : nullptr)
+    if (KrServiceLink *x = sceneHost() ? sceneHost()->service() : nullptr)
         x->unlock();
 }
 
@@ -454,11 +466,14 @@ void KrSessionOptions::SlotXpsUnlockChanged(bool, const QString &)
 
 void KrSessionOptions::startSharing(bool)
 {
-    if (!m_host)
+    if (!sceneHost())
         return;
-    if (m_host->isConnectedCall()) {
-        QTimer::singleShot(300, m_host, &KrSceneHost::actionStartPresentation);
-        disconnect(m_host, &KrSceneHost::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::startSharing));
+    if (sceneHost()->isConnectedCall()) {
+        QTimer::singleShot(300, this, [] {
+            if (IKrSceneHost *h = sceneHost())
+                h->actionStartPresentation();
+        });
+        disconnect(KrScene::instance(), &KrScene::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::startSharing));
         return;
     }
     if (!m_roomList || m_roomList->rowCount() == 0)
@@ -468,7 +483,7 @@ void KrSessionOptions::startSharing(bool)
     if (const KrSessionItem *room = m_roomList->currentItem())
         startSession(room->accessCode);
     // Once, however often the button is pressed before the call is up.
-    connect(m_host, &KrSceneHost::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::startSharing),
+    connect(KrScene::instance(), &KrScene::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::startSharing),
             Qt::UniqueConnection);
 }
 
@@ -476,24 +491,24 @@ void KrSessionOptions::startSharing() { startSharing(false); }
 
 void KrSessionOptions::pauseSharing(bool)
 {
-    if (!m_host)
+    if (!sceneHost())
         return;
-    if (m_host->isConnectedCall()) {
+    if (sceneHost()->isConnectedCall()) {
         KrSharingLink *s = sharing();
         if (m_presentationGranted && s && s->queryIsPresenting()) {
-            m_host->actionPausePresentation();
+            sceneHost()->actionPausePresentation();
             emit presentationPaused();
         } else {
-            m_host->actionStartPresentation();
+            sceneHost()->actionStartPresentation();
             emit presentationResume();
         }
-        disconnect(m_host, &KrSceneHost::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::pauseSharing));
+        disconnect(KrScene::instance(), &KrScene::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::pauseSharing));
         return;
     }
     if (!m_roomList || !m_roomList->currentItem())
         return;
     startSession(m_roomList->currentItem()->accessCode);
-    connect(m_host, &KrSceneHost::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::pauseSharing),
+    connect(KrScene::instance(), &KrScene::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::pauseSharing),
             Qt::UniqueConnection);
 }
 
@@ -503,17 +518,17 @@ void KrSessionOptions::resumeSharing() { pauseSharing(false); }
 
 void KrSessionOptions::stopSharing(bool)
 {
-    if (m_host)
-        m_host->actionStopPresentation();
+    if (sceneHost())
+        sceneHost()->actionStopPresentation();
 }
 
 void KrSessionOptions::stopSharing() { stopSharing(false); }
 
 void KrSessionOptions::showSharingDialog(bool)
 {
-    if (!m_host || !m_host->isConnectedCall())
+    if (!sceneHost() || !sceneHost()->isConnectedCall())
         return;
-    disconnect(m_host, &KrSceneHost::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::showSharingDialog));
+    disconnect(KrScene::instance(), &KrScene::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::showSharingDialog));
     if (KrSharingLink *s = sharing()) {
         s->justShowShareDialog(true);
         s->justShowShareDialog(false);
@@ -540,19 +555,19 @@ void KrSessionOptions::emitEnableJoinButton(bool enabled)
 
 void KrSessionOptions::SlotConnectedCall(bool)
 {
-    if (!m_host)
+    if (!sceneHost())
         return;
-    m_host->enableLoginInputs();
+    sceneHost()->enableLoginInputs();
     KrSharingLink *s = sharing();
     m_inProgress = s && s->isInCall();
     if (m_inProgress) {
         m_presentationGranted = false;
         emit presenterChanged();
-        m_host->hideLoginAfterLoginIfRequested();
-        m_host->closeSplashScreen();
+        sceneHost()->hideLoginAfterLoginIfRequested();
+        sceneHost()->closeSplashScreen();
     }
-    m_host->showAllWindows();
-    if (!m_host->audioTuningWizardVisible())
+    sceneHost()->showAllWindows();
+    if (!sceneHost()->isAudioTunerVisible())
         emit connectedChanged();
     if (m_inProgress) {
         const CActiveSession session = s->activeSession();
@@ -566,7 +581,7 @@ void KrSessionOptions::SlotConnectedCall(bool)
             m_wbSharing = false;
             m_wbPresenterName.clear();
             m_wbPresenterCallGuid.clear();
-            if (ParticipantListDockWidget *dock = m_host->participantListDock())
+            if (ParticipantListDockWidget *dock = sceneHost()->participantListDock())
                 dock->setHighlightedParticipant(nullptr);
             emit wbSharingChanged();
             emit sharedScreenSplitChanged();
@@ -590,8 +605,8 @@ void KrSessionOptions::SlotPresentationGranted(const QString &callGuid, bool gra
 {
     if (granted) {
         m_presenterCallGuid = callGuid;
-        if (m_host && !isPresenter())
-            m_host->switchToNormalWindowMode();
+        if (sceneHost() && !isPresenter())
+            sceneHost()->switchToNormalWindowMode();
     }
     m_presentationGranted = granted;
     emit presenterChanged();
@@ -599,7 +614,7 @@ void KrSessionOptions::SlotPresentationGranted(const QString &callGuid, bool gra
 
 void KrSessionOptions::SlotRequestedPresentation(bool requested)
 {
-    if (!requested && (!m_host || !isPresenter()))
+    if (!requested && (!sceneHost() || !isPresenter()))
         emit presenterChanged();
 }
 
@@ -620,17 +635,17 @@ void KrSessionOptions::SlotWbPresenterChanged(bool present)
     if (present == m_wbSharing)
         return;
     m_wbSharing = present;
-    ParticipantListDockWidget *dock = m_host ? m_host->participantListDock() : nullptr;
+    ParticipantListDockWidget *dock = sceneHost() ? sceneHost()->participantListDock() : nullptr;
     if (present) {
         CParticipant *p = nullptr;
-        if (dock && m_host)
-            dock->findParticipantByCallGuid(m_host->wbPresenterCallGuid(), &p);
+        if (dock && sceneHost())
+            dock->findParticipantByCallGuid(wbPresenterCallGuid(), &p);
         if (p) {
             m_wbPresenterName = p->displayName();
             m_wbPresenterCallGuid = p->callGuid();
             dock->setHighlightedParticipant(p);
             if (p != dock->localParticipant())
-                m_host->switchToNormalWindowMode();
+                sceneHost()->switchToNormalWindowMode();
         }
     } else {
         m_wbPresenterName.clear();
@@ -650,8 +665,8 @@ void KrSessionOptions::SlotWbPresentationStarted(bool started)
 
 void KrSessionOptions::SlotConnectFail(int code, const QString &message)
 {
-    if (m_host)
-        m_host->enableLoginInputs();
+    if (sceneHost())
+        sceneHost()->enableLoginInputs();
     m_errorCode = code;
     m_errorMessage = message;
     emit connectError();

@@ -14,7 +14,6 @@ class QWidget;
 namespace KR {
 
 class KrParticipantList;
-class KrSceneHost;
 class KrSessionList;
 class KrSharingLink;
 
@@ -60,6 +59,11 @@ public:
     void emitSessionLockedChanged() { emit sessionLockedChanged(); }
     void emitSessionAdded() { emit sessionAdded(); }
     void emitSessionRemoved() { emit sessionRemoved(); }
+    // The scene's hand-raise list re-announces a granted or withdrawn hand.
+    void emitRaiseHandChanged() { emit raiseHandChanged(); }
+    void emitRaiseHandGrantedChanged() { emit raiseHandGrantedChanged(); }
+    // The window manager shows the feedback in the scene again when its window closes.
+    void emitShowFeedback() { emit showFeedback(); }
     QWidget *remoteSupportBar() const { return m_remoteSupportBar.data(); }
 
 signals:
@@ -180,10 +184,11 @@ public slots:
 
 private:
     KrSharingLink *sharing() const;
+    // The whiteboard window's presenter (upper case); empty without a whiteboard.
+    QString wbPresenterCallGuid() const;
     bool askDisconnectAndDial();
     void hideRemoteSupportBar();
 
-    QPointer<KrSceneHost> m_host;
     QPointer<KrSessionList> m_roomList;
     bool m_wbSharing = false;
     bool m_wbShowing = false;

@@ -2,7 +2,7 @@
 
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
-#include "qmlui/data/krscenehost.h"
+#include "qmlui/data/krscene.h"
 
 namespace KR {
 

@@ -12,7 +12,6 @@ class ParticipantListDockWidget;
 
 namespace KR {
 
-class KrSceneHost;
 
 class KrVipParticipantList : public KrParticipantRows
 {

@@ -7,17 +7,27 @@
 
 #include "app/core/kr.h"
 #include "app/core/krwin.h"
-#include "qmlui/scene/ikrscenemainwindow.h"
-#include "qmlui/scene/kraudiocontrol.h"
-#include "qmlui/scene/krscenecontext.h"
+#include "qmlui/data/kraudiocontrol.h"
+#include "qmlui/data/krscene.h"
+#include "qmlui/data/krviewerlink.h"
 #include "qmlui/scene/krwidgetregistry.h"
+
+namespace {
+
+KrAudioControl *sceneAudio()
+{
+    KR::IKrSceneHost *host = KR::sceneHost();
+    return host ? host->audio() : nullptr;
+}
+
+} // namespace
 
 KrAudioSliderItem::KrAudioSliderItem(bool input, QQuickItem *parent)
     : KrProxyItem(parent), m_input(input), m_maxSize(input ? QSize() : QSize(100, 21))
 {
-    KrSceneContext *context = KrSceneContext::instance();
-    connect(context, &KrSceneContext::SignalAudioTunerOpened, this, &KrAudioSliderItem::tunerOpened);
-    connect(context, &KrSceneContext::SignalAudioTunerClosed, this, &KrAudioSliderItem::tunerClosed);
+    KR::KrScene *scene = KR::KrScene::instance();
+    connect(scene, &KR::KrScene::SignalAudioTunerOpened, this, &KrAudioSliderItem::tunerOpened);
+    connect(scene, &KR::KrScene::SignalAudioTunerClosed, this, &KrAudioSliderItem::tunerClosed);
 }
 
 KrAudioSliderItem::~KrAudioSliderItem()
@@ -30,7 +40,7 @@ QString KrAudioSliderItem::widgetName() const
     // While the wizard is open it shows its sliders itself.
     if (m_tunerOpen)
         return QString();
-    return m_input ? QStringLiteral("sliderMic") : QStringLiteral("sliderSpeaker");
+    return m_input ? KrSceneNames::widget(KrSceneWidget::SliderMic) : KrSceneNames::widget(KrSceneWidget::SliderSpeaker);
 }
 
 void KrAudioSliderItem::widgetEmbedded(QWidget *widget)
@@ -40,7 +50,7 @@ void KrAudioSliderItem::widgetEmbedded(QWidget *widget)
 
 bool KrAudioSliderItem::isMuted()
 {
-    KrAudioControl *audio = KrSceneContext::instance()->audio();
+    KrAudioControl *audio = sceneAudio();
     if (!audio)
         return false;
     return m_input ? audio->isMicMuted() : audio->isSpeakerMuted();
@@ -48,20 +58,18 @@ bool KrAudioSliderItem::isMuted()
 
 void KrAudioSliderItem::toggleMute()
 {
-    KrSceneContext *context = KrSceneContext::instance();
     if (m_input) {
         // The main window mutes the local participant and tells the others.
-        if (IKrSceneMainWindow *main = context->mainWindow())
+        if (KR::IKrSceneHost *main = KR::sceneHost())
             main->setLocalParticipantMuted(!main->isMicMuted());
-    } else if (KrAudioControl *audio = context->audio()) {
+    } else if (KrAudioControl *audio = sceneAudio()) {
         audio->setSpeakerMuted(!audio->isSpeakerMuted());
     }
 }
 
 void KrAudioSliderItem::showDevices(QObject *object)
 {
-    KrSceneContext *context = KrSceneContext::instance();
-    KrAudioControl *audio = context->audio();
+    KrAudioControl *audio = sceneAudio();
     if (!m_menu) {
         m_menu = new QMenu;
         connect(m_menu, &QMenu::triggered, this, &KrAudioSliderItem::changeDevice);
@@ -87,14 +95,15 @@ void KrAudioSliderItem::showDevices(QObject *object)
     if (!item)
         return;
     const QPoint p = item->mapToScene(QPointF(0, 0)).toPoint();
-    QWidget *main = context->mainWidget();
+    KR::KrScene *scene = KR::KrScene::instance();
+    QWidget *main = scene->mainWidget();
     const QPoint g = main ? main->mapToGlobal(QPoint(-2, -16)) : QPoint();
-    context->execMenu(m_menu, QPoint(p.x() + g.x() + 13, p.y() + g.y() + 58));
+    scene->execMenu(m_menu, QPoint(p.x() + g.x() + 13, p.y() + g.y() + 58));
 }
 
 void KrAudioSliderItem::changeDevice(QAction *device)
 {
-    KrAudioControl *audio = KrSceneContext::instance()->audio();
+    KrAudioControl *audio = sceneAudio();
     if (!audio || !device || device->data().isValid())
         return;
     if (m_input)
@@ -117,7 +126,7 @@ void KrAudioSliderItem::audioDevicesChanged()
         return;
     if (auto *slider = qobject_cast<QAbstractSlider *>(widget()))
         slider->setValue(gain);
-    if (KrAudioControl *audio = KrSceneContext::instance()->audio()) {
+    if (KrAudioControl *audio = sceneAudio()) {
         if (m_input)
             audio->setMicGain(gain);
         else
@@ -135,7 +144,7 @@ void KrAudioSliderItem::tunerOpened()
         slider->setMaximumSize(100, 21);
     }
     if (m_input) {
-        if (IKrSceneMainWindow *main = KrSceneContext::instance()->mainWindow())
+        if (KR::IKrSceneHost *main = KR::sceneHost())
             main->setAudioTunerOpen(true);
     }
 }
@@ -143,8 +152,8 @@ void KrAudioSliderItem::tunerOpened()
 void KrAudioSliderItem::tunerClosed()
 {
     if (m_input) {
-        if (IKrSceneMainWindow *main = KrSceneContext::instance()->mainWindow()) {
-            main->hangUpAll();
+        if (KR::IKrSceneHost *main = KR::sceneHost()) {
+            main->hangUp(-1, false); // every call, without asking about the recording
             main->setAudioTunerOpen(false);
         }
     }
@@ -160,13 +169,13 @@ void KrAudioSliderItem::tunerClosed()
 
 KrAudioInputSlider::KrAudioInputSlider(QQuickItem *parent) : KrAudioSliderItem(true, parent)
 {
-    connect(KrSceneContext::instance(), &KrSceneContext::SignalAudioDevicesChanged, this,
+    connect(KR::KrScene::instance(), &KR::KrScene::SignalAudioDevicesChanged, this,
             &KrAudioInputSlider::SlotAudioDevicesChanged);
 }
 
 bool KrAudioInputSlider::isAudioInputSliderSupported()
 {
-    KrAudioControl *audio = KrSceneContext::instance()->audio();
+    KrAudioControl *audio = sceneAudio();
     return audio && audio->canSetMicGain();
 }
 
@@ -183,13 +192,13 @@ void KrAudioInputSlider::SlotAudioDevicesChanged()
 
 KrAudioOutputSlider::KrAudioOutputSlider(QQuickItem *parent) : KrAudioSliderItem(false, parent)
 {
-    connect(KrSceneContext::instance(), &KrSceneContext::SignalAudioDevicesChanged, this,
+    connect(KR::KrScene::instance(), &KR::KrScene::SignalAudioDevicesChanged, this,
             &KrAudioOutputSlider::SlotAudioDevicesChanged);
 }
 
 bool KrAudioOutputSlider::isAudioOutputSliderSupported()
 {
-    KrAudioControl *audio = KrSceneContext::instance()->audio();
+    KrAudioControl *audio = sceneAudio();
     return audio && audio->canSetSpeakerGain();
 }
 
@@ -206,11 +215,9 @@ void KrAudioOutputSlider::SlotAudioDevicesChanged()
 
 KrRecordedVideoSlider::KrRecordedVideoSlider(QQuickItem *parent) : KrProxyItem(parent)
 {
-    KrSceneContext *context = KrSceneContext::instance();
-    connect(context, &KrSceneContext::SignalPlaybackStarted, this, &KrRecordedVideoSlider::SlotPlaybackStarted);
-    connect(context, &KrSceneContext::SignalQmlViewFinishedLoaded, this, &KrRecordedVideoSlider::initialize);
-    if (QObject *recorder = context->object(QStringLiteral("recordDialog")))
-        connect(recorder, SIGNAL(SignalPaused(bool)), this, SLOT(SlotPausedVideo(bool)));
+    KR::KrScene *scene = KR::KrScene::instance();
+    connect(scene, &KR::KrScene::SignalPlaybackStarted, this, &KrRecordedVideoSlider::SlotPlaybackStarted);
+    connect(scene, &KR::KrScene::SignalQmlViewFinishedLoaded, this, &KrRecordedVideoSlider::initialize);
     setEnabled(false);
     setObjectName(QStringLiteral("videoSliderProxy"));
 }
@@ -218,12 +225,14 @@ KrRecordedVideoSlider::KrRecordedVideoSlider(QQuickItem *parent) : KrProxyItem(p
 void KrRecordedVideoSlider::initialize()
 {
     if (!m_found) {
-        QObject *viewer = KrSceneContext::instance()->object(QStringLiteral("viewer"));
-        if (viewer) {
-            connect(viewer, SIGNAL(SignalShowSliderToolTip(QPoint, QString)), this,
-                    SLOT(SlotShowSliderToolTip(QPoint, QString)));
-            connect(viewer, SIGNAL(SignalPlayDurationChanged(QString)), this, SLOT(SlotPlayDurationChanged(QString)));
-            connect(viewer, SIGNAL(SignalPlayPositionChanged(QString)), this, SLOT(SlotPlayPositionChanged(QString)));
+        KR::IKrSceneHost *host = KR::sceneHost();
+        if (KR::KrViewerLink *viewer = host ? host->viewer() : nullptr) {
+            connect(viewer, &KR::KrViewerLink::SignalShowSliderToolTip, this,
+                    &KrRecordedVideoSlider::SlotShowSliderToolTip);
+            connect(viewer, &KR::KrViewerLink::SignalPlayDurationChanged, this,
+                    &KrRecordedVideoSlider::SlotPlayDurationChanged);
+            connect(viewer, &KR::KrViewerLink::SignalPlayPositionChanged, this,
+                    &KrRecordedVideoSlider::SlotPlayPositionChanged);
             m_found = true;
             claimWidget();
         }
@@ -251,18 +260,18 @@ void KrRecordedVideoSlider::SlotPlaybackStarted(bool b)
     }
 }
 
-void KrRecordedVideoSlider::SlotShowSliderToolTip(QPoint, QString text)
+void KrRecordedVideoSlider::SlotShowSliderToolTip(const QPoint &, const QString &text)
 {
     QToolTip::showText(QCursor::pos(), text);
 }
 
-void KrRecordedVideoSlider::SlotPlayPositionChanged(QString strPlayPosition)
+void KrRecordedVideoSlider::SlotPlayPositionChanged(const QString &strPlayPosition)
 {
     m_position = strPlayPosition;
     emit playPositionChanged();
 }
 
-void KrRecordedVideoSlider::SlotPlayDurationChanged(QString strPlayDuration)
+void KrRecordedVideoSlider::SlotPlayDurationChanged(const QString &strPlayDuration)
 {
     m_duration = strPlayDuration;
     emit playDurationChanged();

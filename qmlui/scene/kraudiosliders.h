@@ -8,6 +8,7 @@
 #include <QtWidgets/QMenu>
 
 #include "qmlui/scene/krproxyitem.h"
+#include "qmlui/scene/krscenenames.h"
 
 
 // What the two gain sliders share; input selects the microphone, else the speaker.
@@ -78,8 +79,8 @@ private slots:
     void SlotChangeAudioOutputDevice(QAction *device) { changeDevice(device); }
 };
 
-// The viewer ("viewer" in the scene context) and its slider ("playbackSlider" in the registry)
-// exist once a recording can be played; the item finds them when the scene has loaded.
+// The viewer (the main window's KR::KrViewerLink) and its slider (KrSceneWidget::PlaybackSlider in
+// the registry) exist once a recording can be played; the item finds them when the scene has loaded.
 class KrRecordedVideoSlider : public KrProxyItem
 {
     Q_OBJECT
@@ -87,7 +88,7 @@ class KrRecordedVideoSlider : public KrProxyItem
     Q_PROPERTY(QString playDuration READ playDuration NOTIFY playDurationChanged)
 public:
     explicit KrRecordedVideoSlider(QQuickItem *parent = nullptr);
-    QString widgetName() const override { return m_found ? QStringLiteral("playbackSlider") : QString(); }
+    QString widgetName() const override { return m_found ? KrSceneNames::widget(KrSceneWidget::PlaybackSlider) : QString(); }
     QString playPosition() const { return m_position; }
     QString playDuration() const { return m_duration; }
 
@@ -98,10 +99,9 @@ signals:
 private slots:
     void SlotPlaybackStarted(bool b);
     void initialize();
-    void SlotShowSliderToolTip(QPoint pos, QString text);
-    void SlotPausedVideo(bool b) { Q_UNUSED(b) }
-    void SlotPlayPositionChanged(QString strPlayPosition);
-    void SlotPlayDurationChanged(QString strPlayDuration);
+    void SlotShowSliderToolTip(const QPoint &pos, const QString &text);
+    void SlotPlayPositionChanged(const QString &strPlayPosition);
+    void SlotPlayDurationChanged(const QString &strPlayDuration);
 
 protected:
     void widgetEmbedded(QWidget *widget) override;

@@ -7,7 +7,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTextEdit>
 
-#include "qmlui/scene/krscenecontext.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/scene/krwidgethost.h"
 
 void KrChatComboBox::SlotTextChatUndocked()
@@ -109,7 +109,7 @@ bool KrChatInputWidget::eventFilter(QObject *watched, QEvent *event)
         actions.removeLast();
     QMenu menu;
     menu.addActions(actions);
-    KrSceneContext::instance()->execMenu(&menu, static_cast<QContextMenuEvent *>(event)->globalPos());
+    KR::KrScene::instance()->execMenu(&menu, static_cast<QContextMenuEvent *>(event)->globalPos());
     return true;
 }
 

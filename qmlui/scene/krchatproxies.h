@@ -5,12 +5,13 @@
 // closes the widgets return to them with their text, selection and caret.
 
 #include "qmlui/scene/krproxyitem.h"
+#include "qmlui/scene/krscenenames.h"
 
 class KrChatComboBox : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("chatToComboBox"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::ChatToComboBox); }
     using KrProxyItem::KrProxyItem;
 signals:
     // The recipient changed to a non-empty text.
@@ -29,7 +30,7 @@ class KrChatToLabel : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("chatToLabel"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::ChatToLabel); }
     using KrProxyItem::KrProxyItem;
 };
 
@@ -50,7 +51,7 @@ class KrChatTextBrowserWidget : public KrChatFontItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("chatTextBrowser"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::ChatTextBrowser); }
     using KrChatFontItem::KrChatFontItem;
 public slots:
     // The scene lays itself out every frame; kept for callers.
@@ -63,7 +64,7 @@ class KrChatInputWidget : public KrChatFontItem
     // Read: the input's maximum height (0 without a widget); write: minimum and maximum height.
     Q_PROPERTY(qreal height READ inputHeight WRITE setInputHeight)
 public:
-    QString widgetName() const override { return QStringLiteral("chatInputWidget"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::ChatInput); }
     explicit KrChatInputWidget(QQuickItem *parent = nullptr);
     qreal inputHeight() const;
     void setInputHeight(qreal height);
@@ -79,7 +80,7 @@ class KrChatScrollButton : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("chatScrollButton"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::ChatScrollButton); }
     using KrProxyItem::KrProxyItem;
     bool eventFilter(QObject *watched, QEvent *event) override;
 public slots:
@@ -94,6 +95,6 @@ class KrChatButton : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("chatSendButton"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::ChatSendButton); }
     using KrProxyItem::KrProxyItem;
 };

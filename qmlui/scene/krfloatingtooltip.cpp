@@ -5,15 +5,15 @@
 
 #include <cstdio>
 
-#include "qmlui/scene/krscenecontext.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/scene/krwidgethost.h"
 
 KrFloatingToolTip::KrFloatingToolTip(QObject *parent) : QObject(parent)
 {
-    KrSceneContext *context = KrSceneContext::instance();
-    connect(context, &KrSceneContext::SignalQmlViewFinishedLoaded, this, &KrFloatingToolTip::initialize);
-    connect(context, &KrSceneContext::SignalIsMinimized, this, qOverload<bool>(&KrFloatingToolTip::hide));
-    connect(context, &KrSceneContext::SignalWindowDeactivated, this, qOverload<>(&KrFloatingToolTip::hide));
+    KR::KrScene *scene = KR::KrScene::instance();
+    connect(scene, &KR::KrScene::SignalQmlViewFinishedLoaded, this, &KrFloatingToolTip::initialize);
+    connect(scene, &KR::KrScene::SignalIsMinimized, this, qOverload<bool>(&KrFloatingToolTip::hide));
+    connect(scene, &KR::KrScene::SignalWindowDeactivated, this, qOverload<>(&KrFloatingToolTip::hide));
 }
 
 KrFloatingToolTip::~KrFloatingToolTip()
@@ -26,7 +26,7 @@ void KrFloatingToolTip::initialize()
     // The newest scene gets the window; one window is enough for the run.
     if (m_window)
         return;
-    m_window = new KrWidgetHost(KrSceneContext::instance()->mainWidget(),
+    m_window = new KrWidgetHost(KR::KrScene::instance()->mainWidget(),
                                 Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     m_window->view()->installEventFilter(this);
     m_window->setMinimumSize(1, 1);
@@ -56,7 +56,7 @@ void KrFloatingToolTip::setText(const QString &text)
 
 void KrFloatingToolTip::activateMainWindow()
 {
-    if (QWidget *main = KrSceneContext::instance()->mainWidget())
+    if (QWidget *main = KR::KrScene::instance()->mainWidget())
         main->activateWindow();
 }
 
@@ -65,7 +65,7 @@ void KrFloatingToolTip::showFloatingToolTip(int x, int y, bool useGlobalCoordina
     if (m_window) {
         QPoint at(x, y);
         if (!useGlobalCoordinates) {
-            QWidget *main = KrSceneContext::instance()->mainWidget();
+            QWidget *main = KR::KrScene::instance()->mainWidget();
             at += main ? main->mapToGlobal(QPoint(-2, -16)) : QPoint(-2, -16);
         }
         m_window->move(at);
@@ -76,7 +76,7 @@ void KrFloatingToolTip::showFloatingToolTip(int x, int y, bool useGlobalCoordina
 
 void KrFloatingToolTip::showFloatingToolTip(int x, int y, QObject *obj)
 {
-    QWidget *main = KrSceneContext::instance()->mainWidget();
+    QWidget *main = KR::KrScene::instance()->mainWidget();
     if (!main || !main->isVisible() || !main->isActiveWindow())
         return;
     auto *item = qobject_cast<QQuickItem *>(obj);

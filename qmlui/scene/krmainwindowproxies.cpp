@@ -3,26 +3,12 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QWidget>
 
-#include "qmlui/scene/krscenecontext.h"
+#include "qmlui/data/krnotifications.h"
+#include "qmlui/data/krparticipantlist.h"
+#include "qmlui/data/krscene.h"
+#include "qmlui/data/krsessionoptions.h"
 #include "qmlui/scene/krtoolbarorientation.h"
 #include "qmlui/scene/krwidgetregistry.h"
-
-namespace {
-
-QObject *sceneObject(const char *name)
-{
-    return KrSceneContext::instance()->object(QString::fromLatin1(name));
-}
-
-bool callBool(QObject *target, const char *method)
-{
-    bool result = false;
-    if (target)
-        QMetaObject::invokeMethod(target, method, Qt::DirectConnection, Q_RETURN_ARG(bool, result));
-    return result;
-}
-
-} // namespace
 
 KrRecordedVideosListWidget::KrRecordedVideosListWidget(QQuickItem *parent) : KrProxyItem(parent)
 {
@@ -41,7 +27,7 @@ void KrRecordedVideosListWidget::geometryChanged(const QRectF &newGeometry, cons
 
 KrAudioTuningButton::KrAudioTuningButton(QQuickItem *parent) : KrProxyItem(parent)
 {
-    connect(KrSceneContext::instance(), &KrSceneContext::SignalAddedAudioTuningButton, this,
+    connect(KR::KrScene::instance(), &KR::KrScene::SignalAddedAudioTuningButton, this,
             &KrAudioTuningButton::SlotTakeAudioButton);
 }
 
@@ -52,21 +38,21 @@ void KrAudioTuningButton::SlotTakeAudioButton()
 
 KrParticipantListWidget::KrParticipantListWidget(QQuickItem *parent) : KrProxyItem(parent)
 {
-    if (QObject *model = sceneObject("participantModel"))
-        connect(model, SIGNAL(participantCountChanged()), this, SLOT(SlotParticipantCountChanged()));
+    if (KR::KrParticipantList *model = participantModel())
+        connect(model, &KR::KrParticipantList::participantCountChanged, this,
+                &KrParticipantListWidget::participantCountChanged);
+}
+
+KR::KrParticipantList *KrParticipantListWidget::participantModel()
+{
+    KR::IKrSceneHost *host = KR::sceneHost();
+    return host ? host->participants() : nullptr;
 }
 
 int KrParticipantListWidget::participantCount()
 {
-    int count = 0;
-    if (QObject *model = sceneObject("participantModel"))
-        QMetaObject::invokeMethod(model, "count", Qt::DirectConnection, Q_RETURN_ARG(int, count));
-    return count;
-}
-
-void KrParticipantListWidget::SlotParticipantCountChanged()
-{
-    emit participantCountChanged();
+    KR::KrParticipantList *model = participantModel();
+    return model ? model->count() : 0;
 }
 
 void KrParticipantListWidget::widgetEmbedded(QWidget *widget)
@@ -76,37 +62,41 @@ void KrParticipantListWidget::widgetEmbedded(QWidget *widget)
 
 KrHandRaiseListWidget::KrHandRaiseListWidget(QQuickItem *parent) : KrProxyItem(parent)
 {
-    connect(KrSceneContext::instance(), &KrSceneContext::SignalLocalParticipantHandGranted, this,
+    connect(KR::KrScene::instance(), &KR::KrScene::SignalLocalParticipantHandGranted, this,
             &KrHandRaiseListWidget::SlotLocalParticipantHandGranted);
 }
 
 void KrHandRaiseListWidget::raiseHand()
 {
-    if (QObject *options = sceneObject("sessionOptions"))
-        QMetaObject::invokeMethod(options, "raiseHand", Qt::DirectConnection);
+    if (KR::KrSessionOptions *options = KR::KrScene::instance()->sessionOptions())
+        options->raiseHand();
 }
 
 void KrHandRaiseListWidget::lowerHand()
 {
-    if (QObject *options = sceneObject("sessionOptions"))
-        QMetaObject::invokeMethod(options, "lowerHand", Qt::DirectConnection);
+    if (KR::KrSessionOptions *options = KR::KrScene::instance()->sessionOptions())
+        options->lowerHand();
 }
 
 bool KrHandRaiseListWidget::isHandRaised()
 {
-    return callBool(sceneObject("sessionOptions"), "isHandRaised");
+    KR::KrSessionOptions *options = KR::KrScene::instance()->sessionOptions();
+    return options && options->isHandRaised();
 }
 
 void KrHandRaiseListWidget::SlotLocalParticipantHandGranted(bool granted)
 {
-    QObject *hub = sceneObject("notifications");
+    KR::IKrSceneHost *host = KR::sceneHost();
+    KR::KrNotifications *hub = host ? host->notifications() : nullptr;
     if (!hub)
         return;
-    QMetaObject::invokeMethod(hub, granted ? "participantRaisedHand" : "participantLoweredHand",
-                              Qt::DirectConnection);
-    if (QObject *options = sceneObject("sessionOptions")) {
-        QMetaObject::invokeMethod(options, "raiseHandChanged", Qt::DirectConnection);
-        QMetaObject::invokeMethod(options, "raiseHandGrantedChanged", Qt::DirectConnection);
+    if (granted)
+        hub->emitParticipantRaisedHand();
+    else
+        hub->emitParticipantLoweredHand();
+    if (KR::KrSessionOptions *options = KR::KrScene::instance()->sessionOptions()) {
+        options->emitRaiseHandChanged();
+        options->emitRaiseHandGrantedChanged();
     }
 }
 

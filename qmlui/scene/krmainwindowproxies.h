@@ -1,15 +1,20 @@
 #pragma once
 // The host items of the main window's buttons, lists and phone (element module "KrProxyWidgets").
-// Each shows the widget registered under its fixed name; the main window registers its widgets
-// with KrWidgetRegistry under these names. Until a widget is registered the item stays empty.
+// Each shows the widget registered under its fixed name (krscenenames.h); the main window registers
+// its widgets with KrWidgetRegistry under these names. Until a widget is registered the item stays empty.
 
 #include "qmlui/scene/krproxyitem.h"
+#include "qmlui/scene/krscenenames.h"
+
+namespace KR {
+class KrParticipantList;
+}
 
 class KrAddSessionButton : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("addSessionButton"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::AddSessionButton); }
     using KrProxyItem::KrProxyItem;
 };
 
@@ -17,7 +22,7 @@ class KrJoinSessionButton : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("joinSessionButton"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::JoinSessionButton); }
     using KrProxyItem::KrProxyItem;
 };
 
@@ -25,7 +30,7 @@ class KrDisconnectButton : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("disconnectButton"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::DisconnectButton); }
     using KrProxyItem::KrProxyItem;
 };
 
@@ -33,7 +38,7 @@ class KrDisconnectAllButton : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("disconnectAllButton"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::DisconnectAllButton); }
     using KrProxyItem::KrProxyItem;
 };
 
@@ -41,7 +46,7 @@ class KrShareStartButton : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("shareStartButton"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::ShareStartButton); }
     using KrProxyItem::KrProxyItem;
 };
 
@@ -49,7 +54,7 @@ class KrShareResumeButton : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("shareResumeButton"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::ShareResumeButton); }
     using KrProxyItem::KrProxyItem;
 };
 
@@ -57,7 +62,7 @@ class KrSharePauseButton : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("sharePauseButton"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::SharePauseButton); }
     using KrProxyItem::KrProxyItem;
 };
 
@@ -65,7 +70,7 @@ class KrLockButton : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("lockButton"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::LockButton); }
     using KrProxyItem::KrProxyItem;
 };
 
@@ -73,7 +78,7 @@ class KrInviteButton : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("inviteButton"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::InviteButton); }
     using KrProxyItem::KrProxyItem;
 };
 
@@ -81,7 +86,7 @@ class KrHandRaiseCheckBox : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("handRaiseCheckBox"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::HandRaiseCheckBox); }
     using KrProxyItem::KrProxyItem;
 };
 
@@ -90,7 +95,7 @@ class KrRecordedVideosListWidget : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("recordingsListWidget"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::RecordingsList); }
     explicit KrRecordedVideosListWidget(QQuickItem *parent = nullptr);
 
 protected:
@@ -103,7 +108,7 @@ class KrMyRecordedVideosListWidget : public KrRecordedVideosListWidget
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("myRecordingsListWidget"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::MyRecordingsList); }
     using KrRecordedVideosListWidget::KrRecordedVideosListWidget;
 };
 
@@ -112,7 +117,7 @@ class KrAudioTuningButton : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("audioTuningButton"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::AudioTuningButton); }
     explicit KrAudioTuningButton(QQuickItem *parent = nullptr);
 public slots:
     void SlotTakeAudioButton();
@@ -122,24 +127,24 @@ class KrParticipantListWidget : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("participantListWidget"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::ParticipantList); }
     explicit KrParticipantListWidget(QQuickItem *parent = nullptr);
 signals:
     void participantCountChanged();
 public slots:
     // The full list's count (a search does not change it); 0 without a participant model.
     int participantCount();
-private slots:
-    void SlotParticipantCountChanged();
 protected:
     void widgetEmbedded(QWidget *widget) override;
+private:
+    static KR::KrParticipantList *participantModel();
 };
 
 class KrHandRaiseListWidget : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("handRaiseListView"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::HandRaiseList); }
     explicit KrHandRaiseListWidget(QQuickItem *parent = nullptr);
 signals:
     void raiseHandChanged();
@@ -155,7 +160,7 @@ class KrSessionListWidget : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("sessionTableView"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::SessionTable); }
     // The access code of the planned meeting last made current in the table (its "accessCode").
     Q_PROPERTY(QString accessCode READ accessCode)
 public:
@@ -167,7 +172,7 @@ class KrPhoneWidget : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("phoneWidget"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::Phone); }
     using KrProxyItem::KrProxyItem;
 public slots:
     void setPhoneVisible(bool visible);
@@ -178,7 +183,7 @@ class KrToolBarProxy : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("mainToolBar"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::MainToolBar); }
     Q_PROPERTY(QString orientation READ orientation WRITE setOrientation)
 public:
     using KrProxyItem::KrProxyItem;

@@ -1,7 +1,7 @@
 #pragma once
 // KrPhoneAudioControl: the audio sliders' operations on the telephony controller.
 
-#include "qmlui/scene/kraudiocontrol.h"
+#include "qmlui/data/kraudiocontrol.h"
 
 class tqphone;
 

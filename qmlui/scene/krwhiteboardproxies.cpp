@@ -1,13 +1,13 @@
 #include "qmlui/scene/krwhiteboardproxies.h"
 
-#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QToolBar>
 
-#include "qmlui/scene/krscenecontext.h"
+#include "qmlui/data/krscene.h"
+#include "qmlui/data/krwhiteboardlink.h"
 #include "qmlui/scene/krtoolbarorientation.h"
 
-KrWbToolBarItem::KrWbToolBarItem(const QString &name, const QString &orientation, QQuickItem *parent)
-    : KrProxyItem(parent), m_name(name), m_orientation(orientation)
+KrWbToolBarItem::KrWbToolBarItem(KrSceneWidget widget, const QString &orientation, QQuickItem *parent)
+    : KrProxyItem(parent), m_name(KrSceneNames::widget(widget)), m_orientation(orientation)
 {
 }
 
@@ -60,19 +60,19 @@ void KrWbToolBarItem::widgetEmbedded(QWidget *widget)
 
 WbHistoryWidget::WbHistoryWidget(QQuickItem *parent) : KrProxyItem(parent)
 {
-    KrSceneContext *context = KrSceneContext::instance();
-    connect(context, &KrSceneContext::SignalHistoryIsVisibleChanged, this, &WbHistoryWidget::SlotIsHistoryVisibleChanged);
-    connect(context, &KrSceneContext::SignalUseCustomHistoryView, this, &WbHistoryWidget::SlotUseCustomHistoryView);
+    KR::KrScene *scene = KR::KrScene::instance();
+    connect(scene, &KR::KrScene::SignalHistoryIsVisibleChanged, this, &WbHistoryWidget::SlotIsHistoryVisibleChanged);
+    connect(scene, &KR::KrScene::SignalUseCustomHistoryView, this, &WbHistoryWidget::SlotUseCustomHistoryView);
 }
 
 QString WbHistoryWidget::widgetName() const
 {
-    return m_useCustom ? QStringLiteral("wbCustomHistoryView") : QStringLiteral("wbHistoryWidget");
+    return KrSceneNames::widget(m_useCustom ? KrSceneWidget::WbCustomHistory : KrSceneWidget::WbHistory);
 }
 
 void WbHistoryWidget::closeHistory()
 {
-    emit KrSceneContext::instance()->SignalHideHistoryRequested();
+    emit KR::KrScene::instance()->SignalHideHistoryRequested();
 }
 
 void WbHistoryWidget::SlotIsHistoryVisibleChanged(bool b)
@@ -88,6 +88,7 @@ void WbHistoryWidget::SlotUseCustomHistoryView(bool bUseCustom)
     m_useCustom = bUseCustom;
     claimWidget();
     // The custom list is built from the undo stack when it is shown.
-    if (auto *view = qobject_cast<QAbstractItemView *>(widget()); view && bUseCustom && view->model())
-        QMetaObject::invokeMethod(view->model(), "rebuildRows", Qt::DirectConnection);
+    KR::IKrSceneHost *host = KR::sceneHost();
+    if (KR::KrWhiteboardLink *wb = host ? host->whiteboard() : nullptr; wb && bUseCustom && widget())
+        wb->rebuildCustomHistory();
 }

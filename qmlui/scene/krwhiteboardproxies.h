@@ -5,6 +5,7 @@
 // empty.
 
 #include "qmlui/scene/krproxyitem.h"
+#include "qmlui/scene/krscenenames.h"
 
 class QToolBar;
 
@@ -17,7 +18,7 @@ class KrWbToolBarItem : public KrProxyItem
     Q_PROPERTY(qreal height READ barHeight WRITE setBarHeight)
     Q_PROPERTY(qreal width READ barWidth WRITE setBarWidth)
 public:
-    KrWbToolBarItem(const QString &name, const QString &orientation, QQuickItem *parent);
+    KrWbToolBarItem(KrSceneWidget widget, const QString &orientation, QQuickItem *parent);
     QString widgetName() const override { return m_name; }
     QToolBar *toolBar() const;
 
@@ -42,56 +43,56 @@ class WbMainToolBar : public KrWbToolBarItem
 {
     Q_OBJECT
 public:
-    explicit WbMainToolBar(QQuickItem *parent = nullptr) : KrWbToolBarItem(QStringLiteral("wbMainToolBar"), QStringLiteral("hor"), parent) {}
+    explicit WbMainToolBar(QQuickItem *parent = nullptr) : KrWbToolBarItem(KrSceneWidget::WbMainToolBar, QStringLiteral("hor"), parent) {}
 };
 
 class WbEditToolBar : public KrWbToolBarItem
 {
     Q_OBJECT
 public:
-    explicit WbEditToolBar(QQuickItem *parent = nullptr) : KrWbToolBarItem(QStringLiteral("wbEditToolBar"), QStringLiteral("hor"), parent) {}
+    explicit WbEditToolBar(QQuickItem *parent = nullptr) : KrWbToolBarItem(KrSceneWidget::WbEditToolBar, QStringLiteral("hor"), parent) {}
 };
 
 class WbViewToolBar : public KrWbToolBarItem
 {
     Q_OBJECT
 public:
-    explicit WbViewToolBar(QQuickItem *parent = nullptr) : KrWbToolBarItem(QStringLiteral("wbViewToolBar"), QStringLiteral("hor"), parent) {}
+    explicit WbViewToolBar(QQuickItem *parent = nullptr) : KrWbToolBarItem(KrSceneWidget::WbViewToolBar, QStringLiteral("hor"), parent) {}
 };
 
 class WbShapeToolBar : public KrWbToolBarItem
 {
     Q_OBJECT
 public:
-    explicit WbShapeToolBar(QQuickItem *parent = nullptr) : KrWbToolBarItem(QStringLiteral("wbShapeToolBar"), QStringLiteral("hor"), parent) {}
+    explicit WbShapeToolBar(QQuickItem *parent = nullptr) : KrWbToolBarItem(KrSceneWidget::WbShapeToolBar, QStringLiteral("hor"), parent) {}
 };
 
 class WbColorToolBar : public KrWbToolBarItem
 {
     Q_OBJECT
 public:
-    explicit WbColorToolBar(QQuickItem *parent = nullptr) : KrWbToolBarItem(QStringLiteral("wbColorToolBar"), QStringLiteral("hor"), parent) {}
+    explicit WbColorToolBar(QQuickItem *parent = nullptr) : KrWbToolBarItem(KrSceneWidget::WbColorToolBar, QStringLiteral("hor"), parent) {}
 };
 
 class WbPropertiesToolBar : public KrWbToolBarItem
 {
     Q_OBJECT
 public:
-    explicit WbPropertiesToolBar(QQuickItem *parent = nullptr) : KrWbToolBarItem(QStringLiteral("wbPropertiesToolBar"), QStringLiteral("hor"), parent) {}
+    explicit WbPropertiesToolBar(QQuickItem *parent = nullptr) : KrWbToolBarItem(KrSceneWidget::WbPropertiesToolBar, QStringLiteral("hor"), parent) {}
 };
 
 class WbSessionToolBar : public KrWbToolBarItem
 {
     Q_OBJECT
 public:
-    explicit WbSessionToolBar(QQuickItem *parent = nullptr) : KrWbToolBarItem(QStringLiteral("wbSessionToolBar"), QStringLiteral("ver"), parent) {}
+    explicit WbSessionToolBar(QQuickItem *parent = nullptr) : KrWbToolBarItem(KrSceneWidget::WbSessionToolBar, QStringLiteral("ver"), parent) {}
 };
 
 class WbPaintToolBar : public KrWbToolBarItem
 {
     Q_OBJECT
 public:
-    explicit WbPaintToolBar(QQuickItem *parent = nullptr) : KrWbToolBarItem(QStringLiteral("wbPaintToolBar"), QStringLiteral("ver"), parent) {}
+    explicit WbPaintToolBar(QQuickItem *parent = nullptr) : KrWbToolBarItem(KrSceneWidget::WbPaintToolBar, QStringLiteral("ver"), parent) {}
 };
 
 // The history panel, or the custom history list while the whiteboard window asks for it.
@@ -117,7 +118,7 @@ class WbMenuBar : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("wbMenuBar"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::WbMenuBar); }
     using KrProxyItem::KrProxyItem;
 };
 
@@ -125,7 +126,7 @@ class WbWorkbookTabWidget : public KrProxyItem
 {
     Q_OBJECT
 public:
-    QString widgetName() const override { return QStringLiteral("wbWorkbookBar"); }
+    QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::WbWorkbookBar); }
     using KrProxyItem::KrProxyItem;
 public slots:
     void SlotSceneStartup() {}

@@ -10,9 +10,13 @@
 
 #include <cstdio>
 
-#include "qmlui/scene/ikrscenemainwindow.h"
+#include "qmlui/data/kraccountinfo.h"
+#include "qmlui/data/krrecordingoptions.h"
+#include "qmlui/data/krscene.h"
+#include "qmlui/data/krsessionoptions.h"
+#include "qmlui/data/krtranslator.h"
 #include "qmlui/scene/krdeclarativeview.h"
-#include "qmlui/scene/krscenecontext.h"
+#include "qmlui/scene/krscenenames.h"
 #include "qmlui/scene/krwidgetholder.h"
 #include "qmlui/scene/krwidgetregistry.h"
 
@@ -24,6 +28,10 @@ const char *const panelDocuments[] = {
     "qrc:/qml/qml/HandRaisePanel.qml",
 };
 
+// The secondary view of each panel, for its context objects.
+constexpr KrSceneView panelViews[3] = {KrSceneView::TextChatPanel, KrSceneView::ParticipantPanel,
+                                       KrSceneView::HandRaisePanel};
+
 // The windows a panel avoids when it is placed: the other two panels.
 constexpr KrWindowManager::Panel neighbours[3][2] = {
     {KrWindowManager::ParticipantPanel, KrWindowManager::HandRaisePanel},
@@ -33,7 +41,7 @@ constexpr KrWindowManager::Panel neighbours[3][2] = {
 
 QString feedbackName()
 {
-    return QStringLiteral("feedbackWebView");
+    return KrSceneNames::widget(KrSceneWidget::FeedbackWebView);
 }
 
 void printErrors(const KrWidgetHost *view)
@@ -90,11 +98,11 @@ private:
 
 KrWindowManager::KrWindowManager(QObject *parent) : QObject(parent)
 {
-    KrSceneContext *context = KrSceneContext::instance();
-    context->setWindowManager(this);
-    connect(context, &KrSceneContext::SignalWindowDeactivated, this, &KrWindowManager::SlotTq4Deactivated);
-    connect(context, &KrSceneContext::SignalQmlViewFinishedLoaded, this, &KrWindowManager::SlotQmlFinishedLoaded);
-    connect(context, &KrSceneContext::SignalAudioTunerClosed, this, &KrWindowManager::showAll);
+    KR::KrScene *scene = KR::KrScene::instance();
+    scene->setWindowManager(this);
+    connect(scene, &KR::KrScene::SignalWindowDeactivated, this, &KrWindowManager::SlotTq4Deactivated);
+    connect(scene, &KR::KrScene::SignalQmlViewFinishedLoaded, this, &KrWindowManager::SlotQmlFinishedLoaded);
+    connect(scene, &KR::KrScene::SignalAudioTunerClosed, this, &KrWindowManager::showAll);
 
     m_slideChangeTimer.setSingleShot(true);
     m_workbookChangeTimer.setSingleShot(true);
@@ -129,12 +137,39 @@ KrWindowManager::~KrWindowManager()
     if (m_feedbackHolder->m_claimed)
         KrWidgetRegistry::instance()->unclaim(feedbackName(), m_feedbackHolder.get());
     delete m_feedback;
-    KrSceneContext::instance()->setWindowManager(nullptr);
+    KR::KrScene::instance()->setWindowManager(nullptr);
 }
 
 QWidget *KrWindowManager::mainWidget() const
 {
-    return KrSceneContext::instance()->mainWidget();
+    return KR::KrScene::instance()->mainWidget();
+}
+
+QObject *KrWindowManager::contextObject(KrSceneObject id)
+{
+    KR::KrScene *scene = KR::KrScene::instance();
+    KR::IKrSceneHost *host = scene->host();
+    switch (id) {
+    case KrSceneObject::WindowManager: return this;
+    case KrSceneObject::SessionOptions: return scene->sessionOptions();
+    case KrSceneObject::RecordingOptions: return scene->recordingOptions();
+    case KrSceneObject::AccountInfo: return host ? host->accountInfo() : nullptr;
+    case KrSceneObject::Translator: return host ? host->translator() : nullptr;
+    default: return KrSceneNames::findInScene(host ? host->mainScene() : nullptr, id);
+    }
+}
+
+void KrWindowManager::setContextObjects(KrDeclarativeView *view, KrSceneView which)
+{
+    int count = 0;
+    const KrSceneNames::ObjectRow *rows = KrSceneNames::objectRows(&count);
+    for (int i = 0; i < count; ++i) {
+        if (!rows[i].views.testFlag(which))
+            continue;
+        QObject *object = contextObject(rows[i].id);
+        if (object || !rows[i].onlyWhenFound)
+            view->rootContext()->setContextProperty(QString::fromLatin1(rows[i].name), object);
+    }
 }
 
 KrDeclarativeView *KrWindowManager::createPanelWindow(Panel panel)
@@ -254,11 +289,7 @@ void KrWindowManager::undockPanel(Panel panel)
 {
     PanelState &state = m_panels[panel];
     KrDeclarativeView *view = state.window;
-    KrSceneContext *context = KrSceneContext::instance();
-    if (panel != HandRaisePanel)
-        view->rootContext()->setContextProperty(QStringLiteral("sessionOptions"),
-                                                context->object(QStringLiteral("sessionOptions")));
-    view->rootContext()->setContextProperty(QStringLiteral("translator"), context->object(QStringLiteral("translator")));
+    setContextObjects(view, panelViews[panel]);
     // The panel's document declares the host items that take the widgets out of the main scene.
     view->setSource(QUrl(QString::fromLatin1(panelDocuments[panel])));
     printErrors(view);
@@ -310,7 +341,7 @@ void KrWindowManager::undockFeedbackPanel()
         return;
     m_feedbackHolder->m_claimed = true;
     registry->claim(feedbackName(), m_feedbackHolder.get());
-    if (QObject *options = KrSceneContext::instance()->object(QStringLiteral("sessionOptions")))
+    if (QObject *options = KR::KrScene::instance()->sessionOptions())
         m_feedback->setWindowTitle(options->property("feedbackTitle").toString());
     m_feedback->show();
 }
@@ -446,7 +477,6 @@ void KrWindowManager::SlotQmlFinishedLoaded()
 {
     if (m_miniToolBar)
         return;
-    KrSceneContext *context = KrSceneContext::instance();
     m_miniToolBar = new KrDeclarativeView;
     QWidget *main = mainWidget();
     if (main)
@@ -461,13 +491,7 @@ void KrWindowManager::SlotQmlFinishedLoaded()
     connect(m_miniToolBar, &KrDeclarativeView::SignalMoved, this, &KrWindowManager::miniToolBarMoved);
     connect(m_miniToolBar, &KrDeclarativeView::SignalResized, this,
             [this] { m_miniToolBar->setFixedSize(m_miniToolBar->size()); });
-    QQmlContext *root = m_miniToolBar->rootContext();
-    root->setContextProperty(QStringLiteral("windowManager"), this);
-    for (const char *name : {"sessionOptions", "recordingOptions", "accountInfo", "translator", "accountDialog",
-                             "sharedScreen"})
-        root->setContextProperty(QString::fromLatin1(name), context->object(QString::fromLatin1(name)));
-    if (QObject *sidebar = context->object(QStringLiteral("sessionSidebar")))
-        root->setContextProperty(QStringLiteral("sessionSidebar"), sidebar);
+    setContextObjects(m_miniToolBar, KrSceneView::MiniToolBar);
     m_miniToolBar->setSource(QUrl(QStringLiteral("qrc:/qml/qml/MiniToolBar.qml")));
     printErrors(m_miniToolBar);
     m_miniToolBar->hide();
@@ -544,7 +568,7 @@ void KrWindowManager::dockPanelsOnMiniToolBar()
 
 void KrWindowManager::showAll()
 {
-    IKrSceneMainWindow *main = KrSceneContext::instance()->mainWindow();
+    KR::IKrSceneHost *main = KR::sceneHost();
     if (main && main->isAudioTunerVisible())
         return;
     QWidget *window = main ? main->window() : nullptr;
@@ -665,7 +689,7 @@ void KrWindowManager::restorePanelFlags()
         if (shown)
             panel.window->show();
     }
-    IKrSceneMainWindow *main = KrSceneContext::instance()->mainWindow();
+    KR::IKrSceneHost *main = KR::sceneHost();
     if (!m_annotationToolBarVisible && main)
         main->restoreFromMinimized();
 }
@@ -733,7 +757,7 @@ void KrWindowManager::showToolTip(int x, int y, const QString &text, QObject *it
 
 void KrWindowManager::enableToolTips(bool enable)
 {
-    if (IKrSceneMainWindow *main = KrSceneContext::instance()->mainWindow())
+    if (KR::IKrSceneHost *main = KR::sceneHost())
         main->setToolTipsDisabled(!enable);
 }
 
@@ -784,8 +808,8 @@ bool KrWindowManager::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Close:
             if (m_feedbackHolder->m_claimed) {
                 hideUndockedFeedbackPanel();
-                if (QObject *options = KrSceneContext::instance()->object(QStringLiteral("sessionOptions")))
-                    QMetaObject::invokeMethod(options, "showFeedback", Qt::DirectConnection);
+                if (KR::KrSessionOptions *options = KR::KrScene::instance()->sessionOptions())
+                    options->emitShowFeedback();
             }
             break;
         case QEvent::Move:

@@ -4,7 +4,7 @@
 // window and the always-on-top mini tool bar window; it switches between the normal window mode
 // and the mini-tool-bar mode, shows and hides everything together, exposes the main window's
 // geometry to the scene, coalesces the whiteboard's slide and workbook change signals and shows
-// tool tips. The main window is reached through IKrSceneMainWindow (KrSceneContext).
+// tool tips. The main window is reached through the scene's seam (KR::KrScene and its IKrSceneHost).
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "qmlui/scene/krdeclarativeview.h"
+#include "qmlui/scene/krscenenames.h"
 
 class QQuickItem;
 class QVBoxLayout;
@@ -178,6 +179,10 @@ private:
         bool undocked = false;
         unsigned savedFlags = 0;
     };
+    // The object under id for a secondary view's context (null when there is none).
+    QObject *contextObject(KrSceneObject id);
+    // Sets the context objects that the table gives to which on view.
+    void setContextObjects(KrDeclarativeView *view, KrSceneView which);
     KrDeclarativeView *createPanelWindow(Panel panel);
     void undockPanel(Panel panel);
     void dockPanel(Panel panel);

@@ -94,6 +94,7 @@ QAction *Environment::runMenu(QMenu *menu, const QPoint &pos)
 void Environment::reportError(QWidget *parent, const QString &title, const QString &text)
 {
     auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText); // file names and peers' texts
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
 }

@@ -187,11 +187,15 @@ private slots:
         QVERIFY(f.input.isEnabled());
         QCOMPARE(f.label.text(), QStringLiteral("Enter Chat Here:"));
         f.chat.setChatRules(false, false); // the rule changes while the input is open
+        QVERIFY(!f.input.isEnabled());
+        QCOMPARE(f.label.text(), QStringLiteral("Public Chat Not Allowed"));
         QCOMPARE(f.type(QStringLiteral("hello")), KR_E_FAIL);
         QCOMPARE(f.input.toPlainText(), QStringLiteral("hello"));
         QVERIFY(f.host.calls.filter(QStringLiteral("chat:")).isEmpty());
 
         f.chat.setChatRules(false, true);
+        QVERIFY(f.input.isEnabled());
+        QCOMPARE(f.label.text(), QStringLiteral("Enter Chat Here:"));
         QCOMPARE(f.type(QStringLiteral("  hello  ")), 0L);
         QCOMPARE(f.host.take(), QStringList({"chat::hello"}));
         QVERIFY(f.input.toPlainText().isEmpty());

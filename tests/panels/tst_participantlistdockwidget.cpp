@@ -1,5 +1,6 @@
 #include <QtTest/QtTest>
 
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QHeaderView>
 
 #include "app/core/kr.h"
@@ -22,6 +23,15 @@ CVoiceParticipant leg(const QString &name, const QString &id, const QString &cha
     v.c = channel;
     v.m = muted;
     return v;
+}
+// What a tool tip shows: rich text when Qt takes it for such, else the text as it is.
+QString shownToolTip(const QString &tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument doc;
+    doc.setHtml(tip);
+    return doc.toPlainText();
 }
 } // namespace
 
@@ -257,8 +267,13 @@ private slots:
         QCOMPARE(f.dock.SlotXpsFour11(true, QStringLiteral("SIP/1"), dir), 0L);
         QCOMPARE(p->displayName(), QStringLiteral("Anna Meier at Acme"));
         QCOMPARE(f.dock.model()->item(f.dock.rowOf(p), 1)->text(), p->displayName());
-        QCOMPARE(f.dock.model()->item(f.dock.rowOf(p), 1)->toolTip(),
+        QCOMPARE(shownToolTip(f.dock.model()->item(f.dock.rowOf(p), 1)->toolTip()),
                  QStringLiteral("company:'Acme'\nfirst name:'Anna'\nlast name:'Meier'"));
+        // Markup in a record is shown as written, never read as rich text.
+        dir.company = QStringLiteral("<img src=\"/dev/zero\"><b>Acme</b>");
+        QCOMPARE(f.dock.SlotXpsFour11(true, QStringLiteral("SIP/1"), dir), 0L);
+        QCOMPARE(shownToolTip(f.dock.model()->item(f.dock.rowOf(p), 1)->toolTip()),
+                 QStringLiteral("company:'<img src=\"/dev/zero\"><b>Acme</b>'\nfirst name:'Anna'\nlast name:'Meier'"));
         QCOMPARE(f.dock.SlotXpsFour11(true, QStringLiteral("SIP/9"), dir), KR_E_FAIL);
 
         // Losing the voice leg removes a participant without a data call.

@@ -24,6 +24,7 @@ public:
     {
         QCoreApplication::processEvents();
         shown << box->text();
+        formats << box->textFormat();
         flags = box->windowFlags();
         icon = box->icon();
         buttons = box->standardButtons();
@@ -32,9 +33,14 @@ public:
             onExec();
         return answer;
     }
-    void show(QMessageBox *box) override { shown << box->text(); }
+    void show(QMessageBox *box) override
+    {
+        shown << box->text();
+        formats << box->textFormat();
+    }
 
     QStringList shown;
+    QVector<Qt::TextFormat> formats;
     QString logAtShow;
     Qt::WindowFlags flags;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -195,6 +201,21 @@ private slots:
         QVERIFY2(dialogs->logAtShow.contains(line), qPrintable(dialogs->logAtShow));
     }
 
+    // Texts carry names and codes from peers and links: never read as rich text, whose pictures
+    // would be loaded (an endless file stalls the GUI).
+    void boxesShowPlainText()
+    {
+        dialogs->formats.clear();
+        const QString text = QStringLiteral("Join <img src=\"/dev/zero\"> now?");
+        Kr::infoDialog(QStringLiteral("T"), text);
+        Kr::errorDialog(text);
+        Kr::confirmYesNo(text);
+        std::unique_ptr<QMessageBox> box(Kr::showMessageBox(QStringLiteral("t"), text, nullptr, false,
+                                                            QMessageBox::Information, QMessageBox::Ok, false));
+        Kr::untrackDialog(box.get());
+        QCOMPARE(dialogs->formats, QVector<Qt::TextFormat>(4, Qt::PlainText));
+    }
+
     void confirmAnswers()
     {
         dialogs->answer = QMessageBox::No;
@@ -244,6 +265,29 @@ private slots:
         QCOMPARE(Kr::untrackDialog(&other), nullptr);
         Kr::closeTrackedDialog(box);
         QVERIFY(box.isNull());
+    }
+
+    // A private folder is the user's alone; a link planted in its place is refused and what it
+    // points at keeps its mode.
+    void makePrivateDirRefusesPlantedLinks()
+    {
+        QTemporaryDir tmp;
+        const QString own = tmp.path() + QStringLiteral("/own/logs");
+        QVERIFY(Kr::makePrivateDir(own));
+        QCOMPARE(QFile::permissions(own) & 0x0077, QFile::Permissions()); // nothing for group and others
+        QFile::setPermissions(own, QFile::permissions(own) | QFile::ReadOther | QFile::ExeOther);
+        QVERIFY(Kr::makePrivateDir(own)); // an existing folder is narrowed again
+        QCOMPARE(QFile::permissions(own) & 0x0077, QFile::Permissions());
+
+        const QString victim = tmp.path() + QStringLiteral("/victim");
+        QVERIFY(QDir().mkpath(victim));
+        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
+            | QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(victim, open));
+        const QString planted = tmp.path() + QStringLiteral("/planted");
+        QVERIFY(QFile::link(victim, planted));
+        QVERIFY(!Kr::makePrivateDir(planted));
+        QCOMPARE(QFile::permissions(victim) & 0x7077, open & 0x7077);
     }
 
     void deleteDirTreeKeepsLinkTargets()

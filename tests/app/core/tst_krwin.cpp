@@ -253,6 +253,33 @@ private slots:
         ThreadExec::setOpenerForTest(nullptr);
     }
 
+    // What the shell is given to open: web and mail addresses and existing files; a mail address
+    // keeps only its subject and body.
+    void shellTargets_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("web") << "https://example.org/a?b=1" << "https://example.org/a?b=1";
+        QTest::newRow("mail") << "mailto:ann@example.org" << "mailto:ann@example.org";
+        QTest::newRow("mail with subject and body") << "mailto:ann@example.org?subject=Hi%20there&body=a%26b"
+                                                    << "mailto:ann@example.org?subject=Hi%20there&body=a%26b";
+        QTest::newRow("mail with attachment") << "mailto:ann@example.org?subject=Hi&attach=/home/u/.ssh/id_rsa&body=x"
+                                              << "mailto:ann@example.org?subject=Hi&body=x";
+        QTest::newRow("mail with other fields only") << "mailto:ann@example.org?ATTACH=/etc/shadow&cc=b@example.org"
+                                                     << "mailto:ann@example.org";
+        QTest::newRow("mail, field names in capitals") << "mailto:ann@example.org?Subject=S&Attachment=f"
+                                                       << "mailto:ann@example.org?subject=S";
+        QTest::newRow("no host") << "https:///x" << "";
+        QTest::newRow("missing file") << "/nonexistent/file.txt" << "";
+        QTest::newRow("other scheme") << "ftp://example.org/x" << "";
+    }
+    void shellTargets()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, target);
+        QCOMPARE(QString::fromUtf8(ThreadExec::target(path).toEncoded()), target);
+    }
+
     void systemProbesAnswerForLinux()
     {
         QCOMPARE(KrWin::idleSeconds(), 0);

@@ -420,6 +420,25 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(texts(w->messages()).last(), logged);
     }
+
+    // The one-time password of a dial string ("code;password", options after it) never shows.
+    void dialStringForLog_data()
+    {
+        QTest::addColumn<QString>("dial");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("plain") << "corvaview:4711:d+" << "corvaview:4711:d+";
+        QTest::newRow("password") << "corvaview:4711;pw77" << "corvaview:4711;***";
+        QTest::newRow("password, then options") << "corvaview:4711;pw77:d+" << "corvaview:4711;***:d+";
+        QTest::newRow("link form") << "corvaview:4711;pw77|s" << "corvaview:4711;***|s";
+        QTest::newRow("password holding a semicolon") << "!4711;a;b?x" << "!4711;***?x";
+        QTest::newRow("empty password") << "corvaview:4711;" << "corvaview:4711;";
+    }
+    void dialStringForLog()
+    {
+        QFETCH(QString, dial);
+        QFETCH(QString, logged);
+        QCOMPARE(KrLog::dialStringForLog(dial), logged);
+    }
 };
 
 QTEST_MAIN(TestLogWindow)

@@ -7,6 +7,8 @@
 
 #include <QtWidgets/QMessageBox>
 
+#include <signal.h>
+
 namespace {
 
 QString binDir() { return qEnvironmentVariable("KR_BINARY_DIR") + QStringLiteral("/bin"); }
@@ -208,6 +210,46 @@ private slots:
         client.kill();
         client.waitForFinished(10000);
         qunsetenv("KR_SAVE_LOGS");
+
+        // Read at this start, the report names its functions as the source does.
+        const QByteArray crash = member(reports.first(), QStringLiteral("crash.txt"));
+        QVERIFY2(crash.contains(" CrashReport::crashTest()+0x"), crash.constData());
+        QVERIFY2(!crash.contains("_ZN11CrashReport"), crash.constData());
+        QCOMPARE(QFileInfo(reports.first()).permissions() & 0x0077, QFile::Permissions());
+    }
+
+    // A client that was handed a dial string with a one-time password faults: the log in its report
+    // names the meeting but not the password.
+    void reportOfClientWithOneTimePassword()
+    {
+        qputenv("KR_SAVE_LOGS", "1");
+        const QString logs = m_folder + QStringLiteral("/logs");
+        QDir(logs).removeRecursively();
+        QProcess client;
+        client.start(binDir() + QStringLiteral("/tq4"), {QStringLiteral("corvaview:4711;otp90210|m")});
+        QVERIFY(client.waitForStarted());
+        auto logged = [&] {
+            for (const QString &name : QDir(logs).entryList({QStringLiteral("*.log")}, QDir::Files)) {
+                QFile f(logs + QLatin1Char('/') + name);
+                if (f.open(QIODevice::ReadOnly) && f.readAll().contains("Initialize 'corvaview:4711;***:m'"))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(logged(), 30000);
+        QTest::qWait(500); // the log is added to the reporter once the window has initialised
+        ::kill(pid_t(client.processId()), SIGSEGV);
+        QVERIFY(client.waitForFinished(30000));
+        qunsetenv("KR_SAVE_LOGS");
+        QCOMPARE(client.exitStatus(), QProcess::CrashExit);
+
+        const QStringList reports = CrashReport::pendingReports(m_folder);
+        QCOMPARE(reports.size(), 1);
+        const QStringList names = members(reports.first());
+        QCOMPARE(names.size(), 2);
+        const QByteArray logCopy = member(reports.first(), names.at(1));
+        QVERIFY2(logCopy.contains("Initialize 'corvaview:4711;***:m'"), logCopy.constData());
+        QVERIFY(!logCopy.contains("otp90210"));
     }
 
     void programWithoutCrashReportingLeavesNone()

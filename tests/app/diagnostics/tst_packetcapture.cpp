@@ -5,7 +5,9 @@
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 
+#include <dlfcn.h>
 #include <linux/capability.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -57,6 +59,20 @@ int tcpdumpCount(const QString &file)
 }
 
 } // namespace
+
+// Capture files whose mode was changed while others could read them. Qt changes modes through
+// chmod, which this program's own definition stands in for.
+QStringList g_wideBeforeChmod;
+
+extern "C" __attribute__((visibility("default"))) int chmod(const char *path, mode_t mode)
+{
+    using Real = int (*)(const char *, mode_t);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "chmod"));
+    struct stat st;
+    if (path && QByteArray(path).endsWith(".cap") && ::stat(path, &st) == 0 && (st.st_mode & 077))
+        g_wideBeforeChmod << QString::fromLocal8Bit(path);
+    return real(path, mode);
+}
 
 // Packet capture on the loopback device while the client talks to a local web service.
 class TestPacketCapture : public QObject
@@ -116,7 +132,12 @@ private slots:
         PacketCapture capture;
         CaptureReceiver receiver;
         const QString path = file(QStringLiteral("limit.cap"));
+        // Created for its owner alone, whatever the umask: never narrowed after the fact.
+        const mode_t umaskBefore = ::umask(0);
         QCOMPARE(capture.start(QHostAddress::LocalHost, filter(), path, 500, &receiver), 0L);
+        QTRY_VERIFY_WITH_TIMEOUT(!receiver.starts.isEmpty() || !receiver.stops.isEmpty(), 20000);
+        ::umask(umaskBefore);
+        QCOMPARE(g_wideBeforeChmod, QStringList());
         QVERIFY(exchangeUntil([&] { return !receiver.stops.isEmpty(); }));
         QVERIFY(capture.wait(10000));
         QCOMPARE(receiver.starts, QList<kruint32>{500});

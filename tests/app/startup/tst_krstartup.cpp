@@ -160,6 +160,22 @@ private slots:
         QCOMPARE(m_events, events);
         QCOMPARE(!Kr::isSettingsOpen(), settingsClosed);
     }
+
+    // An exit asked for during start-up (SIGTERM while a start-up question ran its own loop) ends
+    // the client there: the main loop is never entered, shutdown runs and the code is 0.
+    void exitDuringStartUpSkipsTheMainLoop()
+    {
+        KrStartupServices s = recorders(false, true, true, 7);
+        s.initializeMainWindow = [this](const QString &, const QStringList &, bool) {
+            m_events << QStringLiteral("initialize");
+            KrState::ExitApplication(QStringLiteral("SIGTERM"));
+        };
+        QCOMPARE(run({}, s), 0);
+        QVERIFY(!m_events.contains(QStringLiteral("exec")));
+        QCOMPARE(m_events.mid(m_events.indexOf(QStringLiteral("initialize"))),
+                 (QStringList{"initialize", "delete main window", "delete phone", "delete proxy list",
+                              "destroy application", "delete xps", "delete state engine", "delete skin"}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestKrStartup)

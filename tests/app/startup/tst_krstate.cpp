@@ -449,6 +449,16 @@ private slots:
         QCOMPARE(KrState::exePath(), QCoreApplication::applicationFilePath());
     }
 
+    // A backslash is an ordinary character of a folder's name: the program's path keeps it.
+    void backslashInProgramFolderKept()
+    {
+        const QString folder = m_dir.path() + QStringLiteral("/a\\b");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(KrState::preStart({folder + QStringLiteral("/tq4")}));
+        QCOMPARE(KrState::exePath(), folder + QStringLiteral("/tq4"));
+        QCOMPARE(KrState::exeDir(), folder + QLatin1Char('/'));
+    }
+
     void firstInstanceWhileSignedIn()
     {
         QCOMPARE(KrState::setFirstInstance(false), false);

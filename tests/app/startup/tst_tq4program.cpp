@@ -8,6 +8,46 @@ class TestTq4Program : public QObject
 
     static QString program() { return qEnvironmentVariable("KR_BINARY_DIR") + QStringLiteral("/bin/tq4"); }
 
+    // An Exec value read as the desktop does: the string escapes first, then the quoted arguments
+    // (inside quotes a backslash takes the next character literally); "%%" is a literal percent.
+    static QStringList execArguments(const QString &value)
+    {
+        QString text;
+        for (int i = 0; i < value.size(); ++i) {
+            if (value.at(i) == QLatin1Char('\\') && i + 1 < value.size()) {
+                const QChar next = value.at(++i);
+                text += next == QLatin1Char('s') ? QChar(' ') : next == QLatin1Char('n') ? QChar('\n') : next;
+            } else {
+                text += value.at(i);
+            }
+        }
+        QStringList args;
+        QString arg;
+        bool quoted = false, any = false;
+        for (int i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (quoted && c == QLatin1Char('\\') && i + 1 < text.size()) {
+                arg += text.at(++i);
+            } else if (c == QLatin1Char('"')) {
+                quoted = !quoted;
+                any = true;
+            } else if (c == QLatin1Char(' ') && !quoted) {
+                if (any || !arg.isEmpty())
+                    args << arg;
+                arg.clear();
+                any = false;
+            } else if (c == QLatin1Char('%') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('%')) {
+                arg += c;
+                ++i;
+            } else {
+                arg += c;
+            }
+        }
+        if (any || !arg.isEmpty())
+            args << arg;
+        return args;
+    }
+
     static QSettings *store()
     {
         static QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
@@ -84,6 +124,28 @@ private slots:
         QCOMPARE(ip.isValid() ? ip.toString() : QStringLiteral("-"), dataIp);
     }
 
+    // An option nobody knows names itself and the usage on standard error, and ends the start.
+    void unknownOptionPrintsUsage_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("bogus") << "-bogus";
+        QTest::newRow("double dash help") << "--help";
+        QTest::newRow("h") << "-h";
+    }
+    void unknownOptionPrintsUsage()
+    {
+        QFETCH(QString, option);
+        QProcess p;
+        p.start(program(), {option});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 255);
+        QCOMPARE(p.readAllStandardOutput(), QByteArray());
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("tq4: unknown option '%1'\nusage: tq4 ").arg(option)), qPrintable(err));
+        QVERIFY2(err.contains(QLatin1String("-version")), qPrintable(err));
+    }
+
     // With an option that answers true the informational one is shown and start-up goes on.
     void openAndVersionGoesOn()
     {
@@ -144,6 +206,34 @@ private slots:
         QCOMPARE(installed.value(QStringLiteral("DisplayIcon")).toString(), folder + QStringLiteral("tq4"));
         QCOMPARE(installed.value(QStringLiteral("UninstallString")).toString(), folder + QStringLiteral("Uninstall"));
         QVERIFY(installed.value(QStringLiteral("Files")).toStringList().contains(entry));
+    }
+
+    // The link handler of a client in a folder whose name holds the characters the desktop entry
+    // quotes: the desktop reads its Exec line back to the program's own path.
+    void linkHandlerOfFolderWithSpecialCharacters()
+    {
+        const QString folder = QDir::homePath() + QStringLiteral("/odd \\ \"$x`%1");
+        QVERIFY(QDir().mkpath(folder));
+        const QString link = folder + QStringLiteral("/tq4");
+        QFile::remove(link);
+        QVERIFY(QFile::link(program(), link));
+        const QString entry = KrWin::protocolDesktopFile(QStringLiteral("corvaview"));
+        QFile::remove(entry);
+
+        QProcess p;
+        p.start(link, {QStringLiteral("-open")});
+        QVERIFY(p.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(entry).size() > 0, 30000);
+        p.terminate();
+        QVERIFY(p.waitForFinished(30000));
+
+        QFile f(entry);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QString exec;
+        for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("Exec=")))
+                exec = line.mid(5);
+        QCOMPARE(execArguments(exec), (QStringList{link, QStringLiteral("-link"), QStringLiteral("%u")}));
     }
 
     // The options install and uninstall register and remove the "corvaview" link handler, then stop.

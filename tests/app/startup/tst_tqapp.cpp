@@ -11,6 +11,8 @@
 #include "app/core/threadexec.h"
 #include "app/startup/tqapp.h"
 
+#include <csignal>
+
 namespace {
 class FakeMainWindow : public QWidget, public KrMainWindowOps
 {
@@ -22,10 +24,12 @@ public:
     }
     void SlotActionExit() override { ++exits; }
     bool isInCall() const override { return inCall; }
+    void endCallForExit() override { ++callsEnded; }
 
     bool answer = true;
     bool inCall = false;
     int exits = 0;
+    int callsEnded = 0;
     QStringList questions;
 };
 
@@ -73,6 +77,43 @@ private slots:
         QVERIFY(!app()->titleWindow()->isVisible());
         QVERIFY(QMetaType::type("kruint32") == QMetaType::UInt);
         QVERIFY(QMetaType::type("krint64") == QMetaType::LongLong);
+    }
+
+    // Signals of several libraries name these types; start-up registers them before any is queued.
+    void metaTypesByName_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("enumeration");
+        QTest::newRow("krhandle") << QByteArray("krhandle") << 4 << false;
+        QTest::newRow("kruid") << QByteArray("kruid") << 16 << false;
+        QTest::newRow("ETerminalType") << QByteArray("ETerminalType") << 4 << true;
+        QTest::newRow("ETq4Result") << QByteArray("ETq4Result") << 4 << true;
+        QTest::newRow("QAudio::State") << QByteArray("QAudio::State") << 4 << true;
+    }
+    void metaTypesByName()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, size);
+        QFETCH(bool, enumeration);
+        const int id = QMetaType::type(name.constData());
+        QVERIFY(id != QMetaType::UnknownType);
+        QCOMPARE(QMetaType::sizeOf(id), size);
+        QCOMPARE(bool(QMetaType::typeFlags(id) & QMetaType::IsEnumeration), enumeration);
+        // The value survives a copy, as a queued signal makes one.
+        QByteArray value(size, '\0');
+        for (int i = 0; i < size; ++i)
+            value[i] = char(0x11 * (i + 1));
+        void *copy = QMetaType::create(id, value.constData());
+        QCOMPARE(QByteArray(static_cast<const char *>(copy), size), value);
+        QMetaType::destroy(id, copy);
+    }
+    // The library that owns an enumeration registers it later under the same name.
+    void ownerRegistersTheEnumerationLater()
+    {
+        enum Owned : int { A, B };
+        const int before = QMetaType::type("ETerminalType");
+        QCOMPARE(qRegisterMetaType<Owned>("ETerminalType"), before);
     }
 
     // Runs before any first-instance registration: a second instance leaves the keys to the first.
@@ -271,6 +312,20 @@ private slots:
         window.inCall = false;
         app()->sessionEnded(QStringLiteral("test"));
         QVERIFY(!KrState::isApplicationRunning());
+    }
+
+    // SIGTERM during a call: nobody may be there to answer; the call is left and the client ends.
+    void sigtermEndsACallWithoutAQuestion()
+    {
+        FakeMainWindow window;
+        window.answer = false; // a question would keep the client
+        app()->setMainWindow(&window);
+        window.inCall = true;
+        QVERIFY(KrState::isApplicationRunning());
+        ::raise(SIGTERM);
+        QTRY_VERIFY(!KrState::isApplicationRunning());
+        QCOMPARE(window.callsEnded, 1);
+        QVERIFY(window.questions.isEmpty());
     }
 };
 

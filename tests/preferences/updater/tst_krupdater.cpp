@@ -225,13 +225,17 @@ private slots:
     // installer runs as this user with no arguments; the hourly check ended with the download.
     void downloadsChecksAndRunsTheInstaller()
     {
-        m_sim.setRules({ moduleRule(QStringLiteral("5.2"), packageUrl(), m_installer.size()), packageRule() });
+        // The offered address carries a token in its query: the log names the address without it.
+        const QString offered = packageUrl() + QStringLiteral("?sig=t0kenX&exp=1");
+        m_sim.setRules({ moduleRule(QStringLiteral("5.2"), offered, m_installer.size()), packageRule() });
         KrUpdater *u = KrUpdater::instance();
         u->createCheckTimer();
         QSignalSpy complete(u, &KrUpdater::SignalDownloadComplete);
         QVERIFY(offerAndStart(u));
         QVERIFY(complete.wait(15000));
         QCOMPARE(complete.at(0).at(0).toBool(), true);
+        QVERIFY2(g_log.filter(packageUrl()).size() >= 2, qPrintable(g_log.join('\n')));
+        QVERIFY2(g_log.filter(QStringLiteral("t0kenX")).isEmpty(), qPrintable(g_log.join('\n')));
         QVERIFY(!u->checkTimer());
         QVERIFY2(m_dialogs.texts.isEmpty(), qPrintable(m_dialogs.texts.join('\n')));
 

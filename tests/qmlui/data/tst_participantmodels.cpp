@@ -6,7 +6,7 @@
 #include <QtTest/QtTest>
 #include <memory>
 
-#include "fakescene.h"
+#include "../fakescene.h"
 #include "panels/participants/iparticipantdockhost.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "qmlui/data/krhandraiselist.h"
@@ -248,7 +248,7 @@ private slots:
     void moderatorModelFollowsTheModeratorFlag()
     {
         KrParticipantList participants;
-        host->setParticipants(&participants);
+        host->participantModel = &participants;
         KrModeratorList model;
         model.init();
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -318,7 +318,7 @@ private slots:
     void handRaiseRowsAreKeyedByCall()
     {
         KrNotifications hub;
-        host->setNotifications(&hub);
+        host->hub = &hub;
         KrHandRaiseList model;
         model.init();
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -343,7 +343,7 @@ private slots:
         model.SlotHandRaiseItemRemoved(unknown);
         QCOMPARE(model.rowCount(), 1);
         QCOMPARE(lowered.count(), 2);
-        emit host->SignalConnectedCall(false);
+        emit host->scene()->SignalConnectedCall(false);
         QCOMPARE(model.rowCount(), 0);
     }
 
@@ -352,13 +352,13 @@ private slots:
         ParticipantListDockWidget dock;
         DockHost dockHost;
         dock.setMainWindow(&dockHost);
-        host->setParticipantListDock(&dock);
+        host->participantDock = &dock;
         KrNotifications hub;
-        host->setNotifications(&hub);
+        host->hub = &hub;
         KrParticipantList participants;
         KrModeratorList moderators;
         KrVipParticipantList vips;
-        host->setParticipants(&participants);
+        host->participantModel = &participants;
         participants.init();
         moderators.init();
         vips.init();
@@ -383,7 +383,7 @@ private slots:
         QCOMPARE(participants.rowCount(), 6);
         QCOMPARE(moderators.rowCount(), 2);
         QCOMPARE(resets.count(), 0);
-        emit host->SignalConnectedCall(false);
+        emit host->scene()->SignalConnectedCall(false);
         QCOMPARE(participants.rowCount(), 0);
         QCOMPARE(moderators.rowCount(), 0);
         QCOMPARE(vips.rowCount(), 0);

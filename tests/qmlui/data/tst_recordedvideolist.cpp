@@ -5,7 +5,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 
-#include "fakescene.h"
+#include "../fakescene.h"
 #include "qmlui/data/krparticipantlist.h"
 #include "qmlui/data/krrecordedvideolist.h"
 #include "qmlui/data/krsessionlist.h"
@@ -14,16 +14,6 @@
 Q_DECLARE_METATYPE(const CRecordedSession *)
 
 namespace {
-class FakeTable : public QObject
-{
-    Q_OBJECT
-signals:
-    void SignalSessionAdded(const CRecordedSession *);
-    void SignalSessionUpdated(const CRecordedSession *);
-    void SignalSessionRemoved(QString);
-    void SignalListLoaded();
-};
-
 CRecordedSession rec(const QString &key, const QString &created, const QString &number, bool mine,
                      const QStringList &shares = {}, bool trash = false)
 {
@@ -54,7 +44,7 @@ class TestRecordedVideoList : public QObject
 
 private:
     FakeHost *host = nullptr;
-    FakeTable *table = nullptr;
+    KrRecorderLink *table = nullptr; // the recorder dialog with its recordings table
     KrSessionList *rooms = nullptr;
     KrRecordedVideoList *model = nullptr;
     QAbstractItemModelTester *tester = nullptr;
@@ -74,10 +64,9 @@ private slots:
     void init()
     {
         host = new FakeHost;
-        table = new FakeTable;
-        host->setRecordedTableView(table);
+        table = &host->recorder;
         rooms = new KrSessionList;
-        host->setRoomList(rooms);
+        host->rooms = rooms;
         model = new KrRecordedVideoList;
         model->init();
         tester = new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -87,7 +76,6 @@ private slots:
         delete tester;
         delete model;
         delete rooms;
-        delete table;
         delete host;
     }
 
@@ -162,11 +150,11 @@ private slots:
         QVERIFY(model->index(1, 0).data(KrRecordedVideoList::IsToggledRole).toBool());
         // The recording that starts is marked; the trash view stays the trash view.
         model->filterList(true);
-        emit host->service.SignalXpsStartRecording(true, rec("d", "", "111", true, {}, true));
+        emit host->xps.SignalXpsStartRecording(true, rec("d", "", "111", true, {}, true));
         QCOMPARE(keys(*model), QStringList{"d"});
         QVERIFY(model->index(0, 0).data(KrRecordedVideoList::IsRecordingRole).toBool());
         QVERIFY(model->recordingStarted());
-        emit host->service.SignalXpsStopRecording(true, rec("d", "", "111", true, {"9"}, true));
+        emit host->xps.SignalXpsStopRecording(true, rec("d", "", "111", true, {"9"}, true));
         QVERIFY(!model->index(0, 0).data(KrRecordedVideoList::IsRecordingRole).toBool());
         QVERIFY(model->recordingStopped());
         QCOMPARE(reset.count(), 0);
@@ -258,7 +246,7 @@ private slots:
         host->log.take();
         // Recording alone: the user is unmuted so that the recording hears them.
         KrParticipantList participants;
-        host->setParticipants(&participants);
+        host->participantModel = &participants;
         std::unique_ptr<CParticipant> me(makeParticipant(1, QStringLiteral("Me"), QStringLiteral("01")));
         participants.SlotParticipantAdded(me.get());
         KrSessionOptions facade;

@@ -7,7 +7,7 @@
 
 #include "app/core/krsecretstore.h"
 #include "app/core/pref.h"
-#include "fakescene.h"
+#include "../fakescene.h"
 #include "qmlui/data/kraccountinfo.h"
 #include "qmlui/data/krrecordedvideolist.h"
 #include "qmlui/data/krrecordingoptions.h"
@@ -31,13 +31,6 @@ public:
         return secrets.value(name);
     }
     bool remove(const QString &name) override { return secrets.remove(name) > 0; }
-};
-
-class FakeViewer : public QObject
-{
-    Q_OBJECT
-signals:
-    void SignalPlaybackResume();
 };
 
 const QString kHand = QString::number(KrSharingLink::MediaHand, 16);
@@ -155,13 +148,38 @@ private slots:
         facade.lowerHand();
         QVERIFY(!facade.isHandRaised());
         QCOMPARE(host->log.take(), QStringList{"requestMedia:" + kHand + ":0"});
-        emit host->SignalLocalParticipantHandRaised(true);
+        emit host->scene()->SignalLocalParticipantHandRaised(true);
         QVERIFY(facade.isHandRaised());
         QSignalSpy granted(&facade, &KrSessionOptions::raiseHandGrantedChanged);
-        emit host->SignalLocalParticipantHandGranted(true);
+        emit host->scene()->SignalLocalParticipantHandGranted(true);
         QCOMPARE(host->log.take(), QStringList{"grantMedia:{LOCAL}:" + kHand + ":1"});
         QCOMPARE(granted.count(), 1);
         QCOMPARE(hand.count(), 3);
+    }
+
+    void followsTheWhiteboardWindow()
+    {
+        KrSessionOptions facade;
+        QSignalSpy sharing(&facade, &KrSessionOptions::wbSharingChanged);
+        QSignalSpy paused(&facade, &KrSessionOptions::wbSharingPausedChanged);
+        host->wb.paused = true;
+        QVERIFY(facade.isWbSharingPaused());
+        emit host->wb.SignalPresentationPausedChanged();
+        QCOMPARE(paused.count(), 1);
+
+        // A presenter change arrives queued; the start of a presentation at once, and shows it.
+        emit host->wb.SignalPresenterChanged(true);
+        QVERIFY(!facade.isWbSharing());
+        QTRY_VERIFY(facade.isWbSharing());
+        QVERIFY(!facade.isWbShowing());
+        emit host->wb.SignalWhiteboardPresentationStarted(false);
+        QVERIFY(!facade.isWbSharing());
+        emit host->wb.SignalWhiteboardPresentationStarted(true);
+        QVERIFY(facade.isWbSharing() && facade.isWbShowing());
+        QCOMPARE(sharing.count(), 3);
+
+        host->hasWhiteboard = false; // no whiteboard window: never paused
+        QVERIFY(!facade.isWbSharingPaused());
     }
 
     void lockAndUnlock()
@@ -178,20 +196,20 @@ private slots:
         host->seam.answers = QStringList{"Yes"};
         facade.lockSession();
         QCOMPARE(host->log.take().last(), QStringLiteral("xps:lock"));
-        emit host->service.SignalXpsLock(true, QStringLiteral("111"));
+        emit host->xps.SignalXpsLock(true, QStringLiteral("111"));
         QCOMPARE(lockState.count(), 1);
         QCOMPARE(lockedDone.count(), 1);
         host->sharing.locked = true;
         facade.toggleLockSession();
         QCOMPARE(host->log.take(), QStringList{"xps:unlock"});
-        emit host->service.SignalXpsUnLock(false, QString());
+        emit host->xps.SignalXpsUnLock(false, QString());
         QCOMPARE(unlocked.count(), 2);
     }
 
     void startSharingJoinsThenPresentsOnce()
     {
         KrSessionList rooms;
-        host->setRoomList(&rooms);
+        host->rooms = &rooms;
         KrSessionOptions facade;
         host->log.take();
         facade.startSharing();
@@ -203,9 +221,9 @@ private slots:
         QCOMPARE(rooms.getCurrentIndex(), 0);
         QCOMPARE(host->log.take(), (QStringList{"dial:111:111", "dial:111:111"}));
         host->connected = true;
-        emit host->SignalConnectedCall(true);
+        emit host->scene()->SignalConnectedCall(true);
         QTest::qWait(400);
-        emit host->SignalConnectedCall(true); // the connection is gone after the first
+        emit host->scene()->SignalConnectedCall(true); // the connection is gone after the first
         QTest::qWait(400);
         QCOMPARE(host->log.take().filter(QStringLiteral("Presentation")), QStringList{"startPresentation"});
     }
@@ -217,22 +235,22 @@ private slots:
         QSignalSpy muted(&facade, &KrSessionOptions::myVoipMuteChanged);
         host->sharing.inCall = true;
         host->sharing.session.moj = true;
-        host->wizardVisible = true;
-        emit host->SignalConnectedCall(true);
+        host->tunerVisible = true;
+        emit host->scene()->SignalConnectedCall(true);
         QVERIFY(facade.isSessionInProgress());
         QVERIFY(facade.isMyVoipMuted());
         QCOMPARE(connected.count(), 0); // quiet while the tuning wizard shows
         QCOMPARE(muted.count(), 1);
-        host->wizardVisible = false;
+        host->tunerVisible = false;
         host->sharing.inCall = false;
         facade.raiseHand();
-        emit host->SignalConnectedCall(false);
+        emit host->scene()->SignalConnectedCall(false);
         QVERIFY(!facade.isSessionInProgress());
         QVERIFY(!facade.isHandRaised());
         QCOMPARE(connected.count(), 1);
 
         QSignalSpy error(&facade, &KrSessionOptions::connectError);
-        emit host->SignalConnectFail(805, QStringLiteral("No server"));
+        emit host->scene()->SignalConnectFail(805, QStringLiteral("No server"));
         QCOMPARE(facade.errorCode(), 805);
         QCOMPARE(facade.errorMessage(), QStringLiteral("No server"));
         QCOMPARE(error.count(), 1);
@@ -269,19 +287,19 @@ private slots:
 
         QSignalSpy wb(&account, &KrAccountInfo::canWbChanged);
         QSignalSpy fail(&account, &KrAccountInfo::validateFail);
-        emit host->SignalValidateFail();
+        emit host->scene()->SignalValidateFail();
         QCOMPARE(fail.count(), 1);
         QCOMPARE(wb.count(), 0); // the right was false already
-        host->service.accountRecord.username = QStringLiteral("bob");
-        host->service.accountRecord.ge = true;
-        emit host->SignalValidateSuccess();
+        host->xps.accountRecord.username = QStringLiteral("bob");
+        host->xps.accountRecord.ge = true;
+        emit host->scene()->SignalValidateSuccess();
         QVERIFY(account.isValidated());
         QCOMPARE(account.userName(), QStringLiteral("bob"));
         QCOMPARE(wb.count(), 1);
         account.setCanWhiteboard(true);
         QCOMPARE(wb.count(), 1);
         QVERIFY(host->log.take().contains(QStringLiteral("closeLogin")));
-        emit host->SignalValidateFail();
+        emit host->scene()->SignalValidateFail();
         QVERIFY(!account.isValidated());
         QCOMPARE(wb.count(), 2);
 
@@ -298,11 +316,11 @@ private slots:
         Kr::setSetting(QStringLiteral("_accountProfiles"), QVariantList{ann});
         KrAccountInfo account;
         QSignalSpy refreshed(&account, &KrAccountInfo::infoUpdatedBeforeValidate);
-        emit host->SignalAccountInfoClearFailSwitch();
+        emit host->scene()->SignalAccountInfoClearFailSwitch();
         QCOMPARE(account.userName(), QStringLiteral("ann"));
         QCOMPARE(account.authServer(), QStringLiteral("https://a.example"));
         host->setupDialog.current = 3; // outside the list
-        emit host->SignalAccountInfoClearFailSwitch();
+        emit host->scene()->SignalAccountInfoClearFailSwitch();
         QCOMPARE(account.userName(), QString());
         QCOMPARE(account.authServer(), QStringLiteral("https://a.example"));
         QCOMPARE(refreshed.count(), 2);
@@ -311,12 +329,11 @@ private slots:
     void recordingFacadeDrivesTheRecorder()
     {
         KrRecordedVideoList recordings;
-        host->setRecordedVideos(&recordings);
+        host->recordings = &recordings;
         recordings.init();
-        FakeViewer viewer;
-        host->setSharedScreenViewer(&viewer);
+        KrViewerLink &viewer = host->viewerLink;
         KrRecordingOptions facade;
-        QCOMPARE(host->recordingOptions(), &facade);
+        QCOMPARE(host->scene()->recordingOptions(), &facade);
         QSignalSpy playing(&facade, &KrRecordingOptions::isPlayingRecordingChanged);
         host->log.take();
 
@@ -329,7 +346,7 @@ private slots:
         facade.resumePlayback();
         QCOMPARE(host->log.take(), (QStringList{"recorderPause:0", "rec:startGo"}));
 
-        emit host->SignalQmlViewFinishedLoaded();
+        emit host->scene()->SignalQmlViewFinishedLoaded();
         facade.initializeViewerConnections();
         emit viewer.SignalPlaybackResume();
         QCOMPARE(playing.count(), 1);

@@ -7,22 +7,11 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 
-#include "fakescene.h"
+#include "../fakescene.h"
 #include "qmlui/data/krsessionlist.h"
 #include "qmlui/data/krsessionoptions.h"
 
 namespace {
-// Stands in for the planned-meeting table, whose signals the model connects by signature.
-class FakeTable : public QObject
-{
-    Q_OBJECT
-signals:
-    void SignalSessionAdded(QString, QString, int, bool, int, bool, bool);
-    void SignalSessionRemoved(QString);
-    void SignalSessionUpdated(QString, QString, int, bool, int, bool, bool);
-    void SignalListLoadingFinished();
-};
-
 CPlannedSession meeting(int n, const QString &curMod = QStringLiteral("1"))
 {
     CPlannedSession s;
@@ -53,8 +42,7 @@ private slots:
     void announcementsAndTheCurrentRoom()
     {
         FakeHost host;
-        FakeTable table;
-        host.setSessionTableView(&table);
+        KrSessionTableLink &table = host.table;
         KrSessionList model;
         model.init();
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -105,7 +93,7 @@ private slots:
         QSignalSpy loaded(&model, &KrSessionList::listLoaded);
         emit table.SignalListLoadingFinished();
         QCOMPARE(loaded.count(), 1);
-        emit host.SignalValidateSuccess();
+        emit host.scene()->SignalValidateSuccess();
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE(model.getCurrentAccessCode(), QStringLiteral("333")); // survives the clear
     }
@@ -113,8 +101,8 @@ private slots:
     void replyFillsTheList()
     {
         FakeHost host;
-        host.service.accountRecord.validated = true;
-        host.service.created = QStringLiteral("Room 4321");
+        host.xps.accountRecord.validated = true;
+        host.xps.created = QStringLiteral("Room 4321");
         KrSessionList model;
         model.init();
         KrSessionOptions facade;
@@ -132,7 +120,7 @@ private slots:
         reply.append(meeting(1)); // a repeated access code keeps the first
         QElapsedTimer t;
         t.start();
-        emit host.service.SignalXpsGetSessions(true, reply);
+        emit host.xps.SignalXpsGetSessions(true, reply);
         qInfo("5000-meeting reply: %.1f ms", t.nsecsElapsed() / 1e6);
         QCOMPARE(model.rowCount(), 5000);
         QCOMPARE(loaded.count(), 1);
@@ -149,15 +137,15 @@ private slots:
                      .toInt(),
                  1);
         model.updateSessionList();
-        emit host.service.SignalXpsGetSessions(true, reply);
+        emit host.xps.SignalXpsGetSessions(true, reply);
         QCOMPARE(added.count(), 1);
 
         // A failed reply empties the list and allows a new request; no listLoaded.
         host.log.take();
-        emit host.service.SignalXpsGetSessions(false, {});
+        emit host.xps.SignalXpsGetSessions(false, {});
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE(loaded.count(), 2);
-        host.service.accountRecord.validated = false;
+        host.xps.accountRecord.validated = false;
         model.updateSessionList();
         QCOMPARE(host.log.take(), QStringList());
     }

@@ -6,10 +6,9 @@
 
 #include <memory>
 
-#include "fakemainwindow.h"
+#include "../fakescene.h"
 #include "qmlui/scene/krcursorarea.h"
 #include "qmlui/scene/krfloatingtooltip.h"
-#include "qmlui/scene/krscenecontext.h"
 #include "scenehelpers.h"
 
 class TestCursorToolTip : public QObject
@@ -104,16 +103,15 @@ private slots:
     void floatingToolTipFollowsAndHidesOnClick()
     {
         registerSceneTypes();
-        FakeMainWindow main;
+        FakeHost main; // installed as the scene's host while it lives
         main.widget.setGeometry(100, 80, 400, 300);
-        KrSceneContext::instance()->setMainWindow(&main);
         KrFloatingToolTip tip;
         tip.setText(QStringLiteral("early"));
         QCOMPARE(tip.text(), QString());
         tip.showFloatingToolTip(); // before the scene loaded: nothing to show
         QVERIFY(!tip.window());
 
-        emit KrSceneContext::instance()->SignalQmlViewFinishedLoaded();
+        emit KrScene::instance()->SignalQmlViewFinishedLoaded();
         QVERIFY(tip.window());
         QCOMPARE(tip.window()->status(), QQuickWidget::Ready);
         tip.setText(QStringLiteral("Raise your hand"));
@@ -147,9 +145,8 @@ private slots:
         QVERIFY(!tip.window()->isVisible());
 
         tip.showFloatingToolTip(300, 200, true);
-        emit KrSceneContext::instance()->SignalIsMinimized(true);
+        emit KrScene::instance()->SignalIsMinimized(true);
         QVERIFY(!tip.window()->isVisible());
-        KrSceneContext::instance()->setMainWindow(nullptr);
     }
 };
 

@@ -1,5 +1,6 @@
 // The element module "KrProxyWidgets" 1.0: its 50 types in their order, each creatable by a
-// document, provided classes taking the place of placeholders (the first provider wins).
+// document, provided classes taking the place of placeholders (the first provider wins), and the
+// table of names its items share with the documents.
 
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
@@ -8,6 +9,8 @@
 
 #include "qmlui/scene/krelementmodule.h"
 #include "qmlui/scene/krmainwindowproxies.h"
+#include "qmlui/scene/krproxyitem.h"
+#include "qmlui/scene/krscenenames.h"
 
 // What a later library provides for one of the module's types.
 class ProvidedOptions : public QObject
@@ -28,10 +31,11 @@ class TestElementModule : public QObject
 {
     Q_OBJECT
 
-    QObject *create(QQmlEngine *engine, const QString &type)
+    QObject *create(QQmlEngine *engine, const QString &type, const QString &objectName = QString())
     {
         QQmlComponent component(engine);
-        component.setData(QStringLiteral("import KrProxyWidgets 1.0\n%1 {}\n").arg(type).toUtf8(), QUrl());
+        const QString body = objectName.isEmpty() ? QString() : QStringLiteral("objectName: \"%1\"").arg(objectName);
+        component.setData(QStringLiteral("import KrProxyWidgets 1.0\n%1 {%2}\n").arg(type, body).toUtf8(), QUrl());
         QObject *object = component.create();
         if (!object)
             qWarning("%s", qPrintable(component.errorString()));
@@ -92,6 +96,55 @@ private slots:
         QScopedPointer<QObject> object(create(&engine, type));
         QVERIFY(object);
         QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
+    }
+
+    void namesAreWrittenOnceAndLookedUpByTheirRows()
+    {
+        int count = 0;
+        const KrSceneNames::WidgetRow *widgets = KrSceneNames::widgetRows(&count);
+        QStringList seen;
+        for (int i = 0; i < count; ++i) {
+            const QString name = QString::fromLatin1(widgets[i].name);
+            QVERIFY2(!name.isEmpty() && !seen.contains(name), widgets[i].name);
+            QCOMPARE(KrSceneNames::widget(widgets[i].id), name);
+            seen << name;
+        }
+        const KrSceneNames::ObjectRow *objects = KrSceneNames::objectRows(&count);
+        seen.clear();
+        for (int i = 0; i < count; ++i) {
+            const QString name = QString::fromLatin1(objects[i].name);
+            QVERIFY2(!name.isEmpty() && !seen.contains(name), objects[i].name);
+            QCOMPARE(KrSceneNames::object(objects[i].id), name);
+            seen << name;
+        }
+        QCOMPARE(KrSceneNames::widget(KrSceneWidget(-1)), QString());
+    }
+
+    // Both ways: every widget an item of the module asks the registry for is in the table, and
+    // every row's element type asks for the row's widget.
+    void itemsAskForTheWidgetsOfTheTable()
+    {
+        QQmlEngine engine;
+        const QStringList table = KrSceneNames::widgetNames();
+        for (const QString &type : KrElementModule::typeNames()) {
+            QScopedPointer<QObject> object(create(&engine, type));
+            if (auto *item = qobject_cast<KrProxyItem *>(object.data())) {
+                const QString name = item->widgetName();
+                QVERIFY2(name.isEmpty() || table.contains(name), qPrintable(type + QLatin1Char(' ') + name));
+            }
+        }
+        int count = 0;
+        const KrSceneNames::WidgetRow *rows = KrSceneNames::widgetRows(&count);
+        for (int i = 0; i < count; ++i) {
+            if (!rows[i].elementType)
+                continue;
+            // Items named by their object names get the row's name from the document.
+            QScopedPointer<QObject> object(create(&engine, QString::fromLatin1(rows[i].elementType),
+                                                  QString::fromLatin1(rows[i].name)));
+            auto *item = qobject_cast<KrProxyItem *>(object.data());
+            QVERIFY2(item, rows[i].elementType);
+            QCOMPARE(item->widgetName(), QString::fromLatin1(rows[i].name));
+        }
     }
 
     void hostItemsTakeFocusOnTabWhenDeclared()

@@ -1,7 +1,7 @@
 // What the host items add to their widgets: the chat items' font, height, auto-scroll and menus,
 // the audio sliders against the telephony interface, the playback slider, the whiteboard tool
 // bars and history, the recordings list's minimum height, and the hand-raise and participant
-// items' calls into the session facade and the notification hub.
+// items' calls into the session facade, the participant model and the notification hub.
 
 #include <QtGui/QFont>
 #include <QtTest/QtTest>
@@ -15,14 +15,16 @@
 #include <memory>
 
 #include "app/core/kr.h"
-#include "fakemainwindow.h"
+#include "../fakescene.h"
 #include "panels/chat/krtextbrowser.h"
 #include "panels/chat/krtextedit.h"
-#include "qmlui/scene/kraudiocontrol.h"
+#include "qmlui/data/kraudiocontrol.h"
+#include "qmlui/data/krnotifications.h"
+#include "qmlui/data/krparticipantlist.h"
+#include "qmlui/data/krsessionoptions.h"
 #include "qmlui/scene/kraudiosliders.h"
 #include "qmlui/scene/krchatproxies.h"
 #include "qmlui/scene/krmainwindowproxies.h"
-#include "qmlui/scene/krscenecontext.h"
 #include "qmlui/scene/krwhiteboardproxies.h"
 #include "qmlui/scene/krwidgetregistry.h"
 #include "scenehelpers.h"
@@ -47,36 +49,18 @@ public:
     void setSpeakerDevice(const QString &name) override { calls << QStringLiteral("speaker ") + name; }
 };
 
-class FakeFacade : public QObject
-{
-    Q_OBJECT
-public:
-    QStringList calls;
-    int participants = 7;
-    Q_INVOKABLE void raiseHand() { calls << QStringLiteral("raise"); }
-    Q_INVOKABLE void lowerHand() { calls << QStringLiteral("lower"); }
-    Q_INVOKABLE bool isHandRaised() { return true; }
-    Q_INVOKABLE int count() { return participants; }
-signals:
-    void raiseHandChanged();
-    void raiseHandGrantedChanged();
-    void participantRaisedHand();
-    void participantLoweredHand();
-    void participantCountChanged();
-    // The viewer's playback reports.
-    void SignalShowSliderToolTip(QPoint pos, QString text);
-    void SignalPlayDurationChanged(QString duration);
-    void SignalPlayPositionChanged(QString position);
-};
+const QString kHand = QString::number(KrSharingLink::MediaHand, 16);
 
 class TestSceneProxies : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<KrWidgetHost> m_host;
-    FakeMainWindow m_main;
+    FakeHost m_main; // installed as the scene's host first: the facades below register with it
     FakeAudio m_audio;
-    FakeFacade m_facade;
+    KrSessionOptions m_options;
+    KrParticipantList m_participants;
+    KrNotifications m_hub;
     KrTextEdit m_input;
     KrTextBrowser m_browser;
     QToolButton m_scroll;
@@ -89,20 +73,26 @@ class TestSceneProxies : public QObject
     QListView m_customHistory;
     QListView m_recordings;
     QListView m_hands;
-    QListView m_participants;
+    QListView m_participantView;
     QList<QStringList> m_menus;
     QList<QPoint> m_menuPoints;
     QMenu *m_lastMenu = nullptr;
     const QHash<QString, QWidget *> widgets() const
     {
         auto self = const_cast<TestSceneProxies *>(this);
-        return {{"chatInputWidget", &self->m_input}, {"chatTextBrowser", &self->m_browser},
-                {"chatScrollButton", &self->m_scroll}, {"chatToComboBox", &self->m_combo},
-                {"sliderMic", &self->m_mic}, {"sliderSpeaker", &self->m_speaker},
-                {"playbackSlider", &self->m_playback}, {"wbMainToolBar", &self->m_mainBar},
-                {"wbHistoryWidget", &self->m_history}, {"wbCustomHistoryView", &self->m_customHistory},
-                {"recordingsListWidget", &self->m_recordings}, {"handRaiseListView", &self->m_hands},
-                {"participantListWidget", &self->m_participants}};
+        using W = KrSceneWidget;
+        const std::pair<W, QWidget *> all[] = {
+            {W::ChatInput, &self->m_input}, {W::ChatTextBrowser, &self->m_browser},
+            {W::ChatScrollButton, &self->m_scroll}, {W::ChatToComboBox, &self->m_combo},
+            {W::SliderMic, &self->m_mic}, {W::SliderSpeaker, &self->m_speaker},
+            {W::PlaybackSlider, &self->m_playback}, {W::WbMainToolBar, &self->m_mainBar},
+            {W::WbHistory, &self->m_history}, {W::WbCustomHistory, &self->m_customHistory},
+            {W::RecordingsList, &self->m_recordings}, {W::HandRaiseList, &self->m_hands},
+            {W::ParticipantList, &self->m_participantView}};
+        QHash<QString, QWidget *> byName;
+        for (const auto &entry : all)
+            byName.insert(KrSceneNames::widget(entry.first), entry.second);
+        return byName;
     }
 
     template<class T>
@@ -111,13 +101,10 @@ class TestSceneProxies : public QObject
 private slots:
     void initTestCase()
     {
-        KrSceneContext *context = KrSceneContext::instance();
-        context->setMainWindow(&m_main);
-        context->setAudio(&m_audio);
-        context->setObject(QStringLiteral("sessionOptions"), &m_facade);
-        context->setObject(QStringLiteral("participantModel"), &m_facade);
-        context->setObject(QStringLiteral("viewer"), &m_facade);
-        context->setMenuRunner([this](QMenu *menu, const QPoint &at) {
+        QCOMPARE(KrScene::instance()->sessionOptions(), &m_options);
+        m_main.audioControl = &m_audio;
+        m_main.participantModel = &m_participants;
+        KrScene::instance()->setMenuRunner([this](QMenu *menu, const QPoint &at) {
             QStringList texts;
             for (QAction *a : menu->actions())
                 texts << (a->isSeparator() ? QStringLiteral("--") : a->text() + (a->font().bold() ? "*" : ""));
@@ -141,10 +128,7 @@ private slots:
         const auto all = widgets();
         for (auto it = all.cbegin(); it != all.cend(); ++it)
             KrWidgetRegistry::instance()->registerWidget(it.key(), nullptr);
-        KrSceneContext *context = KrSceneContext::instance();
-        context->setMainWindow(nullptr);
-        context->setAudio(nullptr);
-        context->setMenuRunner(nullptr);
+        KrScene::instance()->setMenuRunner(nullptr);
     }
 
     void chatFontSizeChangesOnlyThePointSize()
@@ -214,13 +198,13 @@ private slots:
         m_mic.setValue(50);
         QSignalSpy changed(item<KrAudioInputSlider>("mic"), &KrAudioInputSlider::audioInputDeviceChanged);
         m_audio.calls.clear();
-        emit KrSceneContext::instance()->SignalAudioDevicesChanged();
+        emit KrScene::instance()->SignalAudioDevicesChanged();
         QCOMPARE(changed.count(), 1);
         QCOMPARE(m_mic.value(), 50);
         QVERIFY(m_audio.calls.isEmpty());
 
         Kr::setSetting(QStringLiteral("pref_mic_gain"), 0);
-        emit KrSceneContext::instance()->SignalAudioDevicesChanged();
+        emit KrScene::instance()->SignalAudioDevicesChanged();
         QCOMPARE(m_mic.value(), 0);
         QCOMPARE(m_audio.calls, QStringList{QStringLiteral("micGain 0")});
         Kr::closeSettings();
@@ -245,11 +229,11 @@ private slots:
 
     void mutesGoThroughTheMainWindowAndThePhone()
     {
-        m_main.calls.clear();
+        m_main.log.take();
         m_audio.calls.clear();
         item<KrAudioInputSlider>("mic")->toggleMute();
         item<KrAudioOutputSlider>("speaker")->toggleMute();
-        QCOMPARE(m_main.calls, QStringList{QStringLiteral("muted 1")});
+        QCOMPARE(m_main.log.take(), QStringList{QStringLiteral("localMute:1")});
         QCOMPARE(m_audio.calls, QStringList{QStringLiteral("speakerMuted 1")});
     }
 
@@ -259,39 +243,40 @@ private slots:
         auto *speaker = item<KrAudioOutputSlider>("speaker");
         mic->setMaxWidth(120);
         mic->setMaxHeight(30);
-        m_main.calls.clear();
-        emit KrSceneContext::instance()->SignalAudioTunerOpened();
+        m_main.log.take();
+        emit KrScene::instance()->SignalAudioTunerOpened();
         QVERIFY(!mic->widget() && !speaker->widget());
         QVERIFY(!m_mic.parentWidget());
         QCOMPARE(m_mic.maximumSize(), QSize(100, 21));
-        QCOMPARE(m_main.calls, QStringList{QStringLiteral("tunerOpen 1")});
+        QCOMPARE(m_main.log.calls, QStringList{QStringLiteral("tunerOpen:1")});
 
-        emit KrSceneContext::instance()->SignalAudioTunerClosed();
+        emit KrScene::instance()->SignalAudioTunerClosed();
         QCOMPARE(mic->widget(), &m_mic);
         QCOMPARE(speaker->widget(), &m_speaker);
         QCOMPARE(m_mic.maximumSize(), QSize(120, 30));
         QCOMPARE(m_speaker.maximumSize(), QSize(100, 21));
-        QCOMPARE(m_main.calls, (QStringList{"tunerOpen 1", "hangUpAll", "tunerOpen 0"}));
+        // Closing hangs up every call without asking about the recording.
+        QCOMPARE(m_main.log.take(), (QStringList{"tunerOpen:1", "hangUp:-1:0", "tunerOpen:0"}));
     }
 
     void playbackSliderFollowsPlayback()
     {
         auto *slider = item<KrRecordedVideoSlider>("videoSliderProxy");
         QVERIFY(slider && !slider->widget() && !slider->isEnabled());
-        emit KrSceneContext::instance()->SignalQmlViewFinishedLoaded();
+        emit KrScene::instance()->SignalQmlViewFinishedLoaded();
         QCOMPARE(slider->widget(), &m_playback);
         QVERIFY(!m_playback.isEnabled());
 
-        emit KrSceneContext::instance()->SignalPlaybackStarted(true);
+        emit KrScene::instance()->SignalPlaybackStarted(true);
         QVERIFY(slider->isEnabled() && m_playback.isEnabled());
         m_playback.setValue(40);
-        emit KrSceneContext::instance()->SignalPlaybackStarted(false);
+        emit KrScene::instance()->SignalPlaybackStarted(false);
         QCOMPARE(m_playback.value(), 0);
         QVERIFY(!slider->isEnabled() && !m_playback.isEnabled());
 
         QSignalSpy position(slider, &KrRecordedVideoSlider::playPositionChanged);
-        emit m_facade.SignalPlayPositionChanged(QStringLiteral("00:01:10"));
-        emit m_facade.SignalPlayDurationChanged(QStringLiteral("00:20:00"));
+        emit m_main.viewerLink.SignalPlayPositionChanged(QStringLiteral("00:01:10"));
+        emit m_main.viewerLink.SignalPlayDurationChanged(QStringLiteral("00:20:00"));
         QCOMPARE(position.count(), 1);
         QCOMPARE(slider->playPosition(), QStringLiteral("00:01:10"));
         QCOMPARE(slider->playDuration(), QStringLiteral("00:20:00"));
@@ -326,13 +311,15 @@ private slots:
         auto *history = item<WbHistoryWidget>("history");
         QCOMPARE(history->widget(), &m_history);
         QSignalSpy shown(history, &WbHistoryWidget::showHistory);
-        emit KrSceneContext::instance()->SignalHistoryIsVisibleChanged(true);
+        emit KrScene::instance()->SignalHistoryIsVisibleChanged(true);
         QCOMPARE(shown.count(), 1);
 
-        emit KrSceneContext::instance()->SignalUseCustomHistoryView(true);
+        m_main.log.take();
+        emit KrScene::instance()->SignalUseCustomHistoryView(true);
         QCOMPARE(history->widget(), &m_customHistory);
+        QCOMPARE(m_main.log.take(), QStringList{QStringLiteral("wb:rebuildCustomHistory")});
         QVERIFY(m_history.isHidden());
-        emit KrSceneContext::instance()->SignalUseCustomHistoryView(false);
+        emit KrScene::instance()->SignalUseCustomHistoryView(false);
         QCOMPARE(history->widget(), &m_history);
         waitFrame(m_host.get());
         QVERIFY(m_history.isVisible());
@@ -351,28 +338,42 @@ private slots:
     void handRaiseAndParticipantItemsCallTheFacades()
     {
         auto *hands = item<KrHandRaiseListWidget>("hands");
-        m_facade.calls.clear();
+        m_main.log.take();
         hands->raiseHand();
-        hands->lowerHand();
         QVERIFY(hands->isHandRaised());
-        QCOMPARE(m_facade.calls, (QStringList{"raise", "lower"}));
+        QCOMPARE(m_main.log.take().last(), QStringLiteral("requestMedia:%1:1").arg(kHand));
+        hands->lowerHand();
+        QVERIFY(!hands->isHandRaised());
+        QCOMPARE(m_main.log.take(), QStringList{QStringLiteral("requestMedia:%1:0").arg(kHand)});
 
-        // Without a notification hub a granted hand changes nothing; with one it is announced.
-        QSignalSpy raised(&m_facade, &FakeFacade::participantRaisedHand);
-        QSignalSpy granted(&m_facade, &FakeFacade::raiseHandGrantedChanged);
-        emit KrSceneContext::instance()->SignalLocalParticipantHandGranted(true);
-        QCOMPARE(raised.count(), 0);
-        KrSceneContext::instance()->setObject(QStringLiteral("notifications"), &m_facade);
-        emit KrSceneContext::instance()->SignalLocalParticipantHandGranted(true);
-        QCOMPARE(raised.count(), 1);
+        // Without a notification hub the item adds nothing to the facade's own announcement; with
+        // one the hand is announced and the facade's hand state re-announced.
+        QSignalSpy raised(&m_hub, &KrNotifications::participantRaisedHand);
+        QSignalSpy lowered(&m_hub, &KrNotifications::participantLoweredHand);
+        QSignalSpy granted(&m_options, &KrSessionOptions::raiseHandGrantedChanged);
+        QSignalSpy changed(&m_options, &KrSessionOptions::raiseHandChanged);
+        emit KrScene::instance()->SignalLocalParticipantHandGranted(true);
         QCOMPARE(granted.count(), 1);
-        KrSceneContext::instance()->setObject(QStringLiteral("notifications"), nullptr);
+        QCOMPARE(changed.count(), 0);
+        m_main.hub = &m_hub;
+        emit KrScene::instance()->SignalLocalParticipantHandGranted(true);
+        emit KrScene::instance()->SignalLocalParticipantHandGranted(false);
+        QCOMPARE(raised.count(), 1);
+        QCOMPARE(lowered.count(), 1);
+        QCOMPARE(granted.count(), 5);
+        QCOMPARE(changed.count(), 2);
+        m_main.hub = nullptr;
 
         auto *participants = item<KrParticipantListWidget>("participants");
-        QCOMPARE(participants->participantCount(), 7);
+        QCOMPARE(participants->participantCount(), 0);
         QSignalSpy count(participants, &KrParticipantListWidget::participantCountChanged);
-        emit m_facade.participantCountChanged();
+        QScopedPointer<CParticipant> ann(makeParticipant(1, QStringLiteral("Ann")));
+        m_participants.SlotParticipantAdded(ann.data());
+        QCOMPARE(participants->participantCount(), 1);
         QCOMPARE(count.count(), 1);
+        m_main.participantModel = nullptr;
+        QCOMPARE(participants->participantCount(), 0);
+        m_main.participantModel = &m_participants;
     }
 };
 

@@ -1,14 +1,15 @@
 // The window manager: panels undock into their own windows and dock back with their widgets,
 // placement avoids other panels, changes coalesce, modes switch and it owns its windows.
 
+#include <QtQml/QQmlContext>
 #include <QtTest/QtTest>
 
 #include <memory>
 
-#include "fakemainwindow.h"
+#include "../fakescene.h"
 #include "panels/chat/krtextedit.h"
 #include "qmlui/scene/krdeclarativeview.h"
-#include "qmlui/scene/krscenecontext.h"
+#include "qmlui/scene/krscenenames.h"
 #include "qmlui/scene/krwidgetregistry.h"
 #include "qmlui/scene/krwindowmanager.h"
 #include "scenehelpers.h"
@@ -17,20 +18,18 @@ class TestWindowManager : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeMainWindow> m_main;
+    std::unique_ptr<FakeHost> m_main;
 
 private slots:
     void init()
     {
         registerSceneTypes();
-        m_main = std::make_unique<FakeMainWindow>();
+        m_main = std::make_unique<FakeHost>(); // installs itself as the scene's host
         m_main->widget.resize(900, 700);
-        KrSceneContext::instance()->setMainWindow(m_main.get());
     }
 
     void cleanup()
     {
-        KrSceneContext::instance()->setMainWindow(nullptr);
         m_main.reset();
     }
 
@@ -46,10 +45,10 @@ private slots:
             QCOMPARE(wm.textChatPanelY(), 240);
             QCOMPARE(wm.participantPanelY(), 480);
             QVERIFY(!wm.isChatPanelUndocked());
-            QCOMPARE(KrSceneContext::instance()->windowManager(), &wm);
+            QCOMPARE(KrScene::instance()->windowManager(), &wm);
         }
         QVERIFY(!chat);
-        QVERIFY(!KrSceneContext::instance()->windowManager());
+        QVERIFY(!KrScene::instance()->windowManager());
     }
 
     void placementAvoidsTheOtherPanels_data()
@@ -106,7 +105,7 @@ private slots:
     void undockingTheChatAndBackKeepsTextAndCaret()
     {
         KrTextEdit input;
-        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("chatInputWidget"), &input);
+        KrWidgetRegistry::instance()->registerWidget(KrSceneNames::widget(KrSceneWidget::ChatInput), &input);
         KrWidgetHost mainScene;
         QVERIFY(loadScene(&mainScene, QStringLiteral("qrc:/test/chatscene.qml"), QSize(400, 300)));
         input.setPlainText(QStringLiteral("half typed line"));
@@ -137,18 +136,32 @@ private slots:
         QVERIFY(input.isVisible());
         QCOMPARE(input.toPlainText(), QStringLiteral("halfX typed line"));
         QCOMPARE(input.textCursor().position(), 5);
-        KrWidgetRegistry::instance()->registerWidget(QStringLiteral("chatInputWidget"), nullptr);
+        KrWidgetRegistry::instance()->registerWidget(KrSceneNames::widget(KrSceneWidget::ChatInput), nullptr);
     }
 
     void miniToolBarModeAndBack()
     {
+        QObject mainScene;
+        QObject accountDialog(&mainScene);
+        accountDialog.setObjectName(KrSceneNames::object(KrSceneObject::AccountDialog));
+        m_main->sceneRoot = &mainScene;
         KrWindowManager wm;
         m_main->widget.show();
-        emit KrSceneContext::instance()->SignalQmlViewFinishedLoaded();
+        emit KrScene::instance()->SignalQmlViewFinishedLoaded();
         KrDeclarativeView *mini = wm.miniToolBarWindow();
         QVERIFY(mini);
         QCOMPARE(mini->status(), QQuickWidget::Ready);
         QVERIFY(!mini->isVisible());
+
+        // The mini tool bar's document gets the table's objects for it; the main scene's objects are
+        // found there by object name, the side panels only when the scene has them.
+        QQmlContext *context = mini->rootContext();
+        QCOMPARE(context->contextProperty(QStringLiteral("windowManager")).value<QObject *>(), &wm);
+        QCOMPARE(context->contextProperty(QStringLiteral("accountDialog")).value<QObject *>(), &accountDialog);
+        QVERIFY(context->contextProperty(QStringLiteral("sharedScreen")).isValid()); // null, but set
+        QVERIFY(!context->contextProperty(QStringLiteral("sessionSidebar")).isValid());
+        QVERIFY(context->contextProperty(QStringLiteral("sessionOptions")).isValid());
+        QVERIFY(!context->contextProperty(QStringLiteral("notifications")).isValid());
 
         QSignalSpy mode(&wm, &KrWindowManager::windowModeChanged);
         QSignalSpy closed(&wm, &KrWindowManager::miniToolBarClosed);
@@ -157,7 +170,7 @@ private slots:
         QCOMPARE(mode.count(), 1);
         QVERIFY(!m_main->widget.isVisible());
         QVERIFY(mini->isVisible());
-        QVERIFY(m_main->calls.contains(QStringLiteral("hideLoginIfRequested")));
+        QVERIFY(m_main->log.calls.contains(QStringLiteral("hideLoginIfRequested")));
 
         wm.switchToNormalWindowMode();
         QVERIFY(wm.isNormalWindowMode());
@@ -165,7 +178,7 @@ private slots:
         QCOMPARE(closed.count(), 1);
         QVERIFY(m_main->widget.isVisible());
         QVERIFY(!mini->isVisible());
-        QVERIFY(m_main->calls.contains(QStringLiteral("hideLogin")));
+        QVERIFY(m_main->log.calls.contains(QStringLiteral("hideLogin")));
     }
 
     void showAllWhileTheTunerIsOpenChangesNothing()
@@ -175,7 +188,7 @@ private slots:
         m_main->widget.hide();
         wm.showAll();
         QVERIFY(!m_main->widget.isVisible());
-        QVERIFY(m_main->calls.isEmpty());
+        QVERIFY(m_main->log.calls.isEmpty());
     }
 
     void signedOutShowAllShowsTheLoginWindow()
@@ -185,7 +198,7 @@ private slots:
         m_main->widget.show();
         wm.showAll();
         QVERIFY(!m_main->widget.isVisible());
-        QCOMPARE(m_main->calls, QStringList{QStringLiteral("showLogin")});
+        QCOMPARE(m_main->log.calls, QStringList{QStringLiteral("showLogin")});
     }
 
     void mainWindowGeometryThroughTheFacade()
@@ -198,7 +211,7 @@ private slots:
         QCOMPARE(m_main->widget.minimumWidth(), 800);
         QCOMPARE(m_main->widget.maximumWidth(), 1666666);
         wm.enableToolTips(false);
-        QCOMPARE(m_main->calls.last(), QStringLiteral("toolTipsDisabled 1"));
+        QCOMPARE(m_main->log.calls.last(), QStringLiteral("toolTipsDisabled:1"));
     }
 
     void panelsStayOnTopWhileAnnotating()
@@ -209,7 +222,7 @@ private slots:
         QVERIFY(chat->windowFlags() & Qt::WindowStaysOnTopHint);
         wm.setAnnotationToolBarVisible(false);
         QVERIFY(!(chat->windowFlags() & Qt::WindowStaysOnTopHint));
-        QVERIFY(m_main->calls.contains(QStringLiteral("restore")));
+        QVERIFY(m_main->log.calls.contains(QStringLiteral("restore")));
     }
 };
 

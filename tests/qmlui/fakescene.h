@@ -1,11 +1,13 @@
 #pragma once
-// The world around the scene's data, faked: the main window, the sharing client, the web service,
-// the recorder dialog and the preferences dialog. Every call is recorded as a line of text; the
-// dialog seam answers each question with the button text queued in `answers`.
+// The world around the scene and its data, faked: the main window (installed as the scene's host
+// for the fake's life), the sharing client, the web service, the recorder dialog, the preferences
+// dialog, the planned-meeting table, the viewer and the whiteboard window. Every call is recorded
+// as a line of text; the dialog seam answers each question with the button text queued in `answers`.
 
 #include <QtCore/QStringList>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QWidget>
 
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
@@ -13,9 +15,12 @@
 #include "platform/krresult.h"
 #include "qmlui/data/kraccountsetuplink.h"
 #include "qmlui/data/krrecorderlink.h"
-#include "qmlui/data/krscenehost.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/data/krservicelink.h"
+#include "qmlui/data/krsessiontablelink.h"
 #include "qmlui/data/krsharinglink.h"
+#include "qmlui/data/krviewerlink.h"
+#include "qmlui/data/krwhiteboardlink.h"
 
 using namespace KR;
 
@@ -218,28 +223,78 @@ private:
     CallLog *m_log;
 };
 
-class FakeHost : public KrSceneHost
+class FakeWhiteboard : public KrWhiteboardLink
+{
+public:
+    explicit FakeWhiteboard(CallLog *log) : m_log(log) {}
+    bool paused = false;
+    QString presenter;
+    bool isPresentationPaused() const override { return paused; }
+    QString presenterCallGuid() const override { return presenter; }
+    void rebuildCustomHistory() override { m_log->add(QStringLiteral("wb:rebuildCustomHistory")); }
+
+private:
+    CallLog *m_log;
+};
+
+class FakeHost : public IKrSceneHost
 {
 public:
     CallLog log;
     FakeSharing sharing{&log};
-    FakeService service{&log};
+    FakeService xps{&log};
     FakeRecorder recorder{&log};
     FakeSetup setupDialog{&log};
+    FakeWhiteboard wb{&log};
+    KrSessionTableLink table;
+    KrViewerLink viewerLink;
     AnswerSeam seam{&log};
-    bool connected = false, localPresenter = false, presenterShown = false, wizardVisible = false;
-    bool wbAllowed = false, shift = false, ctrl = false, initialDial = false, wbPaused = false;
-    QString wbPresenter, lastDialed;
+    QWidget widget; // the main window
+    bool connected = false, localPresenter = false, presenterShown = false, tunerVisible = false;
+    bool wbAllowed = false, shift = false, ctrl = false, initialDial = false, micMuted = false;
+    bool showMain = true;
+    QString lastDialed;
+    // Parts the tests set (null until then).
+    ParticipantListDockWidget *participantDock = nullptr;
+    HandRaiseDockWidget *handDock = nullptr;
+    KrAudioControl *audioControl = nullptr;
+    KrParticipantList *participantModel = nullptr;
+    KrSessionList *rooms = nullptr;
+    KrRecordedVideoList *recordings = nullptr;
+    KrNotifications *hub = nullptr;
+    KrTranslator *translatorObject = nullptr;
+    KrAccountInfo *account = nullptr;
+    QObject *sceneRoot = nullptr;
+    bool hasWhiteboard = true, hasViewer = true;
 
-    FakeHost()
+    FakeHost() { KrScene::instance()->setHost(this); }
+    ~FakeHost() override
     {
-        setSharingClient(&sharing);
-        setService(&service);
-        setRecordDialog(&recorder);
-        setSetup(&setupDialog);
+        if (KrScene::instance()->host() == this)
+            KrScene::instance()->setHost(nullptr);
     }
+    static KrScene *scene() { return KrScene::instance(); }
 
-    bool isConnectedCall() const override { return connected; }
+    QWidget *window() override { return &widget; }
+    ParticipantListDockWidget *participantListDock() override { return participantDock; }
+    HandRaiseDockWidget *handRaiseDock() override { return handDock; }
+    KrSharingLink *sharingClient() override { return &sharing; }
+    KrServiceLink *service() override { return &xps; }
+    KrRecorderLink *recordDialog() override { return &recorder; }
+    KrAccountSetupLink *setup() override { return &setupDialog; }
+    KrSessionTableLink *sessionTable() override { return &table; }
+    KrWhiteboardLink *whiteboard() override { return hasWhiteboard ? &wb : nullptr; }
+    KrViewerLink *viewer() override { return hasViewer ? &viewerLink : nullptr; }
+    KrAudioControl *audio() override { return audioControl; }
+    KrParticipantList *participants() override { return participantModel; }
+    KrSessionList *roomList() override { return rooms; }
+    KrRecordedVideoList *recordedVideos() override { return recordings; }
+    KrNotifications *notifications() override { return hub; }
+    KrTranslator *translator() override { return translatorObject; }
+    KrAccountInfo *accountInfo() override { return account; }
+    QObject *mainScene() override { return sceneRoot; }
+
+    bool isConnectedCall() override { return connected; }
     void dial(const QString &code, bool v, bool d, bool r) override
     {
         log.add(QStringLiteral("dial:%1:%2%3%4").arg(code).arg(v).arg(d).arg(r));
@@ -257,26 +312,30 @@ public:
     void actionPausePresentation() override { log.add(QStringLiteral("pausePresentation")); }
     void actionStopPresentation() override { log.add(QStringLiteral("stopPresentation")); }
     void actionLogout() override { log.add(QStringLiteral("logout")); }
-    bool isLocalPresenter() const override { return localPresenter; }
-    bool hasPresenter() const override { return presenterShown; }
-    bool isGuestParticipantListAllowed() const override { return true; }
-    void applyLocalParticipantMute(bool mute) override { log.add(QStringLiteral("localMute:%1").arg(mute)); }
-    bool isRecordingSession() const override { return recorder.confirmed; }
-    bool whiteboardAllowed() const override { return wbAllowed; }
+    bool isLocalPresenter() override { return localPresenter; }
+    bool hasPresenter() override { return presenterShown; }
+    bool isGuestParticipantListAllowed() override { return true; }
+    bool isMicMuted() override { return micMuted; }
+    void setLocalParticipantMuted(bool mute) override { log.add(QStringLiteral("localMute:%1").arg(mute)); }
+    bool isRecordingSession() override { return recorder.confirmed; }
+    bool whiteboardAllowed() override { return wbAllowed; }
     void setWhiteboardAllowed(bool on) override { wbAllowed = on; }
-    bool shiftDown() const override { return shift; }
-    bool ctrlDown() const override { return ctrl; }
-    QWidget *dialogParent() override { return nullptr; }
+    bool shiftDown() override { return shift; }
+    bool ctrlDown() override { return ctrl; }
+    bool shouldShowMainWindow() override { return showMain; }
+    void showLoginWindow() override { log.add(QStringLiteral("showLogin")); }
+    void hideLoginWindow() override { log.add(QStringLiteral("hideLogin")); }
+    void hideLoginAfterLoginIfRequested() override { log.add(QStringLiteral("hideLoginIfRequested")); }
     void enableLoginInputs() override { log.add(QStringLiteral("enableLoginInputs")); }
-    void hideLoginAfterLoginIfRequested() override {}
     void closeLogin() override { log.add(QStringLiteral("closeLogin")); }
     void showJoinMeeting() override { log.add(QStringLiteral("showJoinMeeting")); }
     void closeSplashScreen() override {}
-    bool audioTuningWizardVisible() const override { return wizardVisible; }
+    bool isAudioTunerVisible() override { return tunerVisible; }
+    void setAudioTunerOpen(bool open) override { log.add(QStringLiteral("tunerOpen:%1").arg(open)); }
+    void restoreFromMinimized() override { log.add(QStringLiteral("restore")); }
+    void setToolTipsDisabled(bool disabled) override { log.add(QStringLiteral("toolTipsDisabled:%1").arg(disabled)); }
     void showAllWindows() override {}
     void switchToNormalWindowMode() override { log.add(QStringLiteral("normalWindowMode")); }
-    bool isWbPresentationPaused() const override { return wbPaused; }
-    QString wbPresenterCallGuid() const override { return wbPresenter; }
 };
 
 // A participant record as the dock would announce it.

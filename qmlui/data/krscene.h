@@ -1,0 +1,108 @@
+#pragma once
+// KrScene: the one seam between the QtQuick scene (its items, facades and list models) and the
+// main window. The main window installs its IKrSceneHost here and announces its events through the
+// signals below (it emits them or forwards its own signals to them); the scene's objects take the
+// host and connect to the signals. The facades that the scene declares register here (the first
+// of each kind wins; later ones keep working unregistered). Menus run through a seam so that tests
+// do not block.
+// GUI thread only.
+
+#include <QtCore/QObject>
+#include <QtCore/QPoint>
+#include <QtCore/QPointer>
+
+#include <functional>
+
+#include "qmlui/data/ikrscenehost.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace KR {
+
+class KrRecordingOptions;
+class KrSessionOptions;
+
+class KrScene : public QObject
+{
+    Q_OBJECT
+public:
+    static KrScene *instance();
+
+    // The installed main window, or null. The host outlives its installation: it installs null
+    // before it goes.
+    void setHost(IKrSceneHost *host) { m_host = host; }
+    IKrSceneHost *host() const { return m_host; }
+    // The main window widget, or null.
+    QWidget *mainWidget() const { return m_host ? m_host->window() : nullptr; }
+
+    KrSessionOptions *sessionOptions() const;
+    KrRecordingOptions *recordingOptions() const;
+    // The first facade of each kind registers; false when another one is registered.
+    bool registerSessionOptions(KrSessionOptions *facade);
+    bool registerRecordingOptions(KrRecordingOptions *facade);
+
+    // The scene's window manager: the first one created registers; null unregisters it.
+    void setWindowManager(QObject *manager);
+    QObject *windowManager() const { return m_windowManager; }
+
+    // Runs a menu at a global point (modal); tests replace it.
+    using MenuRunner = std::function<QAction *(QMenu *, const QPoint &)>;
+    void setMenuRunner(MenuRunner runner) { m_menuRunner = std::move(runner); }
+    QAction *execMenu(QMenu *menu, const QPoint &at);
+
+signals:
+    // --- The main window and its scene ---
+    void SignalQmlViewFinishedLoaded();
+    void SignalIsMinimized(bool minimized);
+    void SignalWindowDeactivated();
+
+    // --- Account validation ---
+    void SignalValidateSuccess();
+    void SignalValidateFail();
+    void SignalAccountInfoBeforeValidation();
+    void SignalAccountInfoClearFailSwitch();
+
+    // --- The meeting ---
+    void SignalConnectedCall(bool connected);
+    void SignalConnectFail(int code, const QString &message);
+    void SignalLocalMuted(bool muted);
+    void SignalControlRejected();
+    void SignalControlAccepted();
+    void SignalControlGranted(bool granted);
+    void SignalRequestedPresentation(bool requested);
+    void SignalLocalParticipantHandGranted(bool granted);
+    void SignalLocalParticipantHandRaised(bool raised);
+    void SignalPlaybackStarted(bool started);
+
+    // --- Audio: the tuning wizard's button was built again; the wizard opened or closed; the
+    // preferences changed the audio devices ---
+    void SignalAddedAudioTuningButton();
+    void SignalAudioTunerOpened();
+    void SignalAudioTunerClosed();
+    void SignalAudioDevicesChanged();
+
+    // --- The whiteboard window's history panel ---
+    void SignalHistoryIsVisibleChanged(bool visible);
+    void SignalUseCustomHistoryView(bool useCustom);
+    // The scene asks the whiteboard window to hide its history.
+    void SignalHideHistoryRequested();
+
+private:
+    KrScene() = default;
+
+    IKrSceneHost *m_host = nullptr;
+    QPointer<KrSessionOptions> m_sessionOptions;
+    QPointer<KrRecordingOptions> m_recordingOptions;
+    QPointer<QObject> m_windowManager;
+    MenuRunner m_menuRunner;
+};
+
+// The installed main window, or null.
+inline IKrSceneHost *sceneHost()
+{
+    return KrScene::instance()->host();
+}
+
+} // namespace KR
