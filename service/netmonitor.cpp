@@ -48,9 +48,12 @@ bool NetMonitor::hasDefaultRoute()
 {
     // Columns: Iface Destination Gateway Flags RefCnt Use Metric Mask ...; values in hex.
     QFile table(QStringLiteral("/proc/net/route"));
-    if (!table.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    table.readLine(); // the heading
+    return table.open(QIODevice::ReadOnly | QIODevice::Text) && hasDefaultRoute(table);
+}
+
+bool NetMonitor::hasDefaultRoute(QIODevice &table)
+{
+    table.readLine(1024); // the heading
     for (int lines = 0; lines < 100000 && !table.atEnd(); ++lines) {
         const QList<QByteArray> fields = table.readLine(1024).simplified().split(' ');
         if (fields.size() < 8)
@@ -61,6 +64,16 @@ bool NetMonitor::hasDefaultRoute()
             return true;
     }
     return false;
+}
+
+int NetMonitor::dropMessages(int fd)
+{
+    // A message longer than the buffer is cut (the rest is dropped by the kernel), never read past.
+    char buffer[8192];
+    int count = 0;
+    while (::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT) > 0)
+        ++count;
+    return count;
 }
 
 long NetMonitor::watch()
@@ -81,9 +94,7 @@ long NetMonitor::watch()
         QSocketNotifier notifier(fd, QSocketNotifier::Read);
         connect(&notifier, &QSocketNotifier::activated, &notifier, [this, fd] {
             // The messages only say that something changed; the routing table says what holds now.
-            char buffer[8192];
-            while (::recv(fd, buffer, sizeof buffer, 0) > 0) {
-            }
+            dropMessages(fd);
             report(hasDefaultRoute());
         });
         exec();

@@ -8,6 +8,8 @@
 #include "corvaview/base/refcountobject.h"
 #include <QtCore/QThread>
 
+class QIODevice;
+
 class NetMonitor : public QThread, public KR::RefCountObject
 {
     Q_OBJECT
@@ -33,6 +35,10 @@ public:
 
     // Whether the IPv4 routing table of this network namespace holds a default route.
     static bool hasDefaultRoute();
+    // The same for a table in the kernel's text form (/proc/net/route) read from table.
+    static bool hasDefaultRoute(QIODevice &table);
+    // Reads and drops every message waiting on the route socket fd; returns how many there were.
+    static int dropMessages(int fd);
 
 signals:
     void SignalInternetAvailable(const bool available);

@@ -272,7 +272,8 @@ void Xps::readActiveSession(const QString &body, CActiveSession &s)
     s.lvRecordUserId = t("lvRecordUserId");
     s.ar = b("ar");
     s.rec = b("rec");
-    s.recduration = i("recduration");
+    // Absent elements keep the record's own defaults: no known duration, the full speed class.
+    s.recduration = r.integer(QStringLiteral("recduration"), -1);
     s.vf = t("vf");
     s.moj = b("moj");
     s.unmuteSelf = b("unmuteSelf");
@@ -286,7 +287,7 @@ void Xps::readActiveSession(const QString &body, CActiveSession &s)
     s.pr = b("pr");
     s.prlm = b("prlm");
     s.pu = b("pu");
-    s.s = i("s");
+    s.s = r.integer(QStringLiteral("s"), 2);
     s.app = t("app");
     s.ipdns = t("ipdns");
     s.ip = t("ip");

@@ -80,7 +80,7 @@ int sipx::startStack()
 
     // Everything the library keeps goes below the user's data folder, not into shared places.
     const QString base = Kr::userDataDir() + QStringLiteral("/voip/");
-    QDir().mkpath(base);
+    Kr::makePrivateDir(base);
     LinphoneFactory *factory = linphone_factory_get();
     const QByteArray baseBytes = QFile::encodeName(base);
     linphone_factory_set_config_dir(factory, baseBytes.constData());
@@ -97,7 +97,12 @@ int sipx::startStack()
             s_logCbs, [](LinphoneLoggingService *, const char *, LinphoneLogLevel, const char *) {});
         linphone_logging_service_add_callbacks(logging, s_logCbs);
     }
-    const QByteArray logDir = QFile::encodeName(Kr::userDataDir());
+    // The log carries call data: the user's alone, like the client's own logs (also one an
+    // older run left readable by others).
+    const QString logFolder = Kr::userDataDir();
+    Kr::makePrivateDir(logFolder);
+    Kr::makePrivateFile(logFolder + QStringLiteral("/tq5Voip.log"));
+    const QByteArray logDir = QFile::encodeName(logFolder);
     static bool s_logFileSet = false;
     if (!s_logFileSet) {
         s_logFileSet = true;
@@ -106,9 +111,11 @@ int sipx::startStack()
     // SIP messages are logged with debug logging on; otherwise warnings and errors only.
     linphone_logging_service_set_log_level(logging, m_debugLogging ? LinphoneLogLevelMessage : LinphoneLogLevelWarning);
 
-    const QByteArray configPath = QFile::encodeName(base + QStringLiteral("linphonerc"));
-    QFile::remove(base + QStringLiteral("linphonerc")); // each start begins from the engine's own settings
-    m_core = linphone_factory_create_core_3(factory, configPath.constData(), nullptr, nullptr);
+    // The core keeps its settings in memory only: it would write the account's credentials to its
+    // configuration file in clear, and every start begins from the engine's own settings anyway.
+    // A file an older run left (with its saved password) goes.
+    QFile::remove(base + QStringLiteral("linphonerc"));
+    m_core = linphone_factory_create_core_3(factory, nullptr, nullptr, nullptr);
     // The library installs its standard-output handler with the core; the file handler stays.
     bctbx_set_log_handler(quietLog);
     if (!m_core) {

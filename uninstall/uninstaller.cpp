@@ -19,6 +19,7 @@
 #include <cerrno>
 
 #include "app/core/kr.h"
+#include "app/core/krsecretstore.h"
 #include "app/core/krwin.h"
 #include "app/instance/qtlocalpeer.h"
 
@@ -57,6 +58,36 @@ bool isKeptLog(const QString &name)
 {
     return name.compare(QLatin1String("log-install.txt"), Qt::CaseInsensitive) == 0
         || name.compare(UninstallLog::logFileName(), Qt::CaseInsensitive) == 0;
+}
+
+// The folders the client writes its desktop entries to: the menu, autostart and the user's
+// desktop, for this user and for all users.
+QStringList desktopEntryFolders()
+{
+    QStringList folders;
+    for (const char *name : { "Programs", "Startup", "Desktop" }) {
+        for (const bool allUsers : { false, true }) {
+            const QString folder = canonical(KrWin::shellFolder(QLatin1String(name), QString(), allUsers));
+            if (!folder.isEmpty() && !folders.contains(folder))
+                folders.append(folder);
+        }
+    }
+    return folders;
+}
+
+// A name the client gives its desktop entries: letters, digits, '-', '_', '.' and spaces, not
+// hidden, ending in ".desktop".
+bool isEntryName(const QString &name)
+{
+    const QString suffix = QStringLiteral(".desktop");
+    if (!name.endsWith(suffix) || name.size() == suffix.size() || name.startsWith(QLatin1Char('.')))
+        return false;
+    for (const QChar c : name) {
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char('.')
+              || c == QLatin1Char(' ')))
+            return false;
+    }
+    return true;
 }
 
 bool programMatches(qint64 pid, const QString &target)
@@ -333,10 +364,19 @@ void Uninstaller::removeDesktopIntegration()
         if (QFileInfo::exists(f))
             m_log.logNote(QStringLiteral("Can Not Delete"), f);
 
+    // The record is a file of the user's that anything may have written to: an entry goes only
+    // when it is a desktop entry by name, directly inside one of the folders the client writes
+    // its entries to.
+    const QStringList folders = desktopEntryFolders();
     for (const QString &f : qAsConst(m_integrationFiles)) {
         const QFileInfo fi(f);
-        if (handled.contains(f) || !fi.isAbsolute() || !f.endsWith(QLatin1String(".desktop")))
+        if (handled.contains(f))
             continue;
+        if (!fi.isAbsolute() || QDir::cleanPath(f) != f || !isEntryName(fi.fileName())
+            || !folders.contains(canonical(fi.absolutePath()))) {
+            m_log.logNote(QStringLiteral("Not A Desktop Entry Of Ours"), f);
+            continue;
+        }
         if (!fi.exists() && !fi.isSymLink())
             continue;
         if (!fi.isSymLink() && !fi.isFile())
@@ -370,6 +410,7 @@ void Uninstaller::resetPreferences()
         kept.append(usable ? v : QVariant());
     }
     m_log.logMessage(QStringLiteral("Removing"), QStringLiteral("TQ4 Preferences"));
+    removeStoredSecrets(store);
     store.clear();
     m_log.logMessage(QStringLiteral("Restoring"), QStringLiteral("TQ4 Location Identifiers"));
     for (int i = 0; i < keys.size(); ++i)
@@ -378,6 +419,32 @@ void Uninstaller::resetPreferences()
     store.sync();
     if (store.status() != QSettings::NoError)
         m_log.logNote(QStringLiteral("Can Not Write"), file);
+}
+
+// Passwords of the store are kept in the system secret store, the settings holding only a marker
+// for each: they go with the preferences, or they would outlive the client.
+void Uninstaller::removeStoredSecrets(QSettings &store)
+{
+    const QString marker = Kr::secretMarker();
+    QStringList keys;
+    for (const QString &key : store.allKeys())
+        if (Kr::isSecretKey(key) && store.value(key).toString() == marker)
+            keys.append(key);
+    if (keys.isEmpty())
+        return;
+    KrSecretStore *secrets = Kr::secretStore();
+    if (!secrets->isAvailable()) {
+        m_log.logNote(QStringLiteral("Can Not Open"), QStringLiteral("Secret Store"));
+        return;
+    }
+    keys.sort();
+    for (const QString &key : qAsConst(keys)) {
+        const QString name = KrSecretStore::nameOf(store.applicationName(), key);
+        if (secrets->remove(name))
+            m_log.logMessage(QStringLiteral("Removed Password"), key);
+        else
+            m_log.logNote(QStringLiteral("Can Not Remove Password"), key);
+    }
 }
 
 bool Uninstaller::removeListedEntry(const QString &entry, int &deleted, int &failed)

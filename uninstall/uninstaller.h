@@ -17,6 +17,8 @@
 #include "uninstall/uninstalllog.h"
 #include "uninstall/uninstallprompts.h"
 
+class QSettings;
+
 class Uninstaller
 {
 public:
@@ -42,6 +44,8 @@ public:
     // Processes of this user whose program is exactly this file (/proc/<pid>/exe).
     static QList<qint64> findProcessesByPath(const QString &path);
 
+    // Reads the install record (KrWin::installRecordPath("corvaview")): the files to remove.
+    void readInstallRecord();
     bool findRunningComponents();
     bool stopRunningComponents();
     int cleanRegistry(bool removePreferences);
@@ -57,7 +61,6 @@ private:
         bool running = false;
     };
 
-    void readInstallRecord();
     bool findProcess(Component &c);
     bool sendExit(const Component &c);
     void forceExit(const Component &c);
@@ -65,6 +68,7 @@ private:
     bool waitForExit(int ms);
     void removeDesktopIntegration();
     void resetPreferences();
+    void removeStoredSecrets(QSettings &store);
     bool removeListedEntry(const QString &entry, int &deleted, int &failed);
 
     QString m_folder;

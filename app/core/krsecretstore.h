@@ -14,4 +14,8 @@ public:
     // ok is false when the secret could not be read (missing entry or no service).
     virtual QString read(const QString &name, bool *ok) = 0;
     virtual bool remove(const QString &name) = 0;
+
+    // The name the password of key in the settings of application (the store's application
+    // name: "CorvaView" or a profile's) is kept under.
+    static QString nameOf(const QString &application, const QString &key);
 };

@@ -31,10 +31,7 @@ bool g_writeFailureWarned = false;
 // alphabet, so no scrambled value can look like it.
 const char kSecretMarker[] = "{secret-store}";
 
-QString secretName(const QString &key)
-{
-    return g_applicationName + QLatin1Char('/') + key.trimmed();
-}
+QString secretName(const QString &key) { return KrSecretStore::nameOf(g_applicationName, key); }
 
 void warnSecretFallback()
 {
@@ -278,3 +275,8 @@ KrSecretStore *Kr::secretStore()
 }
 
 QString Kr::secretMarker() { return QString::fromLatin1(kSecretMarker); }
+
+QString KrSecretStore::nameOf(const QString &application, const QString &key)
+{
+    return application + QLatin1Char('/') + key.trimmed();
+}

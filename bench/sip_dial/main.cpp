@@ -1,4 +1,4 @@
-// Call set-up through a registrar: 20 calls to a linphone-cli callee that answers at once, placed in
+// Call set-up through a registrar: 40 calls to a linphone-cli callee that answers at once, placed in
 // turns by the client's SIP engine and by a second linphone-cli, all on loopback with a private
 // PulseAudio. Prints the median time from dial to connected of both and the idle CPU of the
 // engine; the last line is the ratio engine / linphone-cli (goal: at most 1.2).
@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kCalls = 20;
+constexpr int kCalls = 40;
 
 double median(QVector<double> v)
 {
@@ -134,7 +134,9 @@ int main(int argc, char **argv)
             return 1;
         }
 
-        // linphone-cli dials the same callee.
+        // linphone-cli dials the same callee, after the same pause: both dial a callee that has
+        // settled after its last call.
+        spin(200);
         from = caller.output().size();
         const int calleeFrom = callee.output().size();
         t.start();

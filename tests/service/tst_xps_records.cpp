@@ -492,8 +492,8 @@ void TestXpsRecords::activeSessionDefaults()
 
     CActiveSession s;
     Xps::readActiveSession(QStringLiteral("<xps><clientGuid>not-a-uuid</clientGuid></xps>"), s);
-    QCOMPARE(s.recduration, 0);
-    QCOMPARE(s.s, 0);
+    QCOMPARE(s.recduration, -1);
+    QCOMPARE(s.s, 2);
     QVERIFY(s.canSupAsk && s.canSupOffer && s.canRC && s.canMakePresenter);
     QVERIFY(!QUuid::fromString(s.clientGuid).isNull());
     QVERIFY(s.clientGuid.startsWith(QLatin1Char('{')));

@@ -864,6 +864,9 @@ void TestXpsService::accessCode()
         QCOMPARE(spy.at(0).at(1).toString(), QString());
         QCOMPARE(s.guid, QStringLiteral("g1"));
         QCOMPARE(s.port, 4433);
+        // Elements the reply leaves out keep the record's defaults.
+        QCOMPARE(s.s, 2);
+        QCOMPARE(s.recduration, -1);
         QVERIFY(!QUuid::fromString(s.clientGuid).isNull());
         // The notice is shown before the requester hears the result.
         QCOMPARE(m_host.events.indexOf(QStringLiteral("notice:Be nice")) + 1,

@@ -5,6 +5,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtCore/QStandardPaths>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QUdpSocket>
@@ -138,9 +139,45 @@ bool udpPortBound(quint16 port)
     }
     return false;
 }
+// Whether process pid itself holds a UDP socket on the port. A port found free a moment before
+// may have been taken by any other program since (on a busy machine the kernel hands it out again
+// for outgoing traffic): the port being bound says nothing about who bound it.
+bool udpPortBoundBy(quint16 port, qint64 pid)
+{
+    QFile table(QStringLiteral("/proc/net/udp"));
+    if (pid <= 0 || !table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray suffix = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    QSet<QString> sockets;
+    table.readLine();
+    while (!table.atEnd()) {
+        const QList<QByteArray> fields = table.readLine().simplified().split(' ');
+        if (fields.size() > 9 && fields.at(1).endsWith(suffix))
+            sockets.insert(QStringLiteral("socket:[%1]").arg(QString::fromLatin1(fields.at(9))));
+    }
+    if (sockets.isEmpty())
+        return false;
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString &fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        if (sockets.contains(QFile::symLinkTarget(fds.filePath(fd)).section(QLatin1Char('/'), -1)))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 bool Kamailio::start(const QMap<QString, QString> &users)
+{
+    // A port another program took between choosing and binding it: again with another port.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (startOnce(users))
+            return true;
+        m_process.stop();
+    }
+    return false;
+}
+
+bool Kamailio::startOnce(const QMap<QString, QString> &users)
 {
     m_port = SipPeers::freePort();
     QByteArray passwords;
@@ -187,10 +224,10 @@ bool Kamailio::start(const QMap<QString, QString> &users)
                           QStringLiteral("-M"), QStringLiteral("8")},
                          m_dir.path()))
         return false;
-    // Ready once the port is taken.
+    // Ready once it holds its port.
     const bool up = waitUntil([&] {
-        return udpPortBound(m_port) || !m_process.running();
-    }, 5000) && m_process.running();
+        return udpPortBoundBy(m_port, m_process.pid()) || !m_process.running();
+    }, 10000) && m_process.running();
     if (!up)
         qWarning("kamailio: %s", qPrintable(m_process.output()));
     return up;

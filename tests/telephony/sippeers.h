@@ -49,6 +49,8 @@ public:
     quint16 port() const { return m_port; }
 
 private:
+    bool startOnce(const QMap<QString, QString> &users);
+
     QTemporaryDir m_dir;
     PeerProcess m_process;
     quint16 m_port = 0;

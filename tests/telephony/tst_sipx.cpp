@@ -121,6 +121,60 @@ private slots:
         QCOMPARE(m_engine->isRegistered(&registered), 1);
     }
 
+    // The account's password reaches the engine in memory only: after a run that registered (with
+    // the engine's debug log on) and after one that only held the account, no file of the user
+    // holds it, and the saved credentials of an older run are gone. The engine's log is the
+    // user's alone.
+    void credentialsStayOutOfEveryFile()
+    {
+        m_engine.reset();
+        const QString voipDir = Kr::userDataDir() + QStringLiteral("/voip");
+        QVERIFY(QDir().mkpath(voipDir));
+        const QByteArray oldPassword = "saved-" + QByteArray::number(QCoreApplication::applicationPid());
+        QFile old(voipDir + QStringLiteral("/linphonerc"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("[auth_info_0]\nusername=alice\npasswd=" + oldPassword + "\n");
+        old.close();
+        QFile::setPermissions(Kr::userDataDir(), QFile::permissions(Kr::userDataDir()) | QFile::ReadOther
+                                                     | QFile::ExeOther);
+        const auto filesHolding = [](const QList<QByteArray> &secrets) {
+            QStringList found;
+            QDirIterator files(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                QFile f(files.next());
+                if (!f.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray content = f.readAll();
+                for (const QByteArray &secret : secrets)
+                    if (content.contains(secret))
+                        found << f.fileName();
+            }
+            return found;
+        };
+        const QList<QByteArray> secrets{kAlicePassword.toUtf8(), oldPassword};
+
+        init();
+        m_engine->setDebugLogging(true);
+        QCOMPARE(m_engine->setRegistration(true), 0);
+        bool registered = false;
+        QTRY_VERIFY_WITH_TIMEOUT(m_engine->isRegistered(&registered) == 0, 5000);
+        m_engine.reset();
+        QCOMPARE(filesHolding(secrets), QStringList());
+
+        init();
+        QTest::qWait(200);
+        m_engine.reset();
+        QCOMPARE(filesHolding(secrets), QStringList());
+
+        const QString log = Kr::userDataDir() + QStringLiteral("/tq5Voip.log");
+        QVERIFY(QFileInfo(log).size() > 0);
+        QCOMPARE(int(QFile::permissions(log)), int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
+                                                   | QFile::WriteUser));
+        QCOMPARE(int(QFile::permissions(Kr::userDataDir())),
+                 int(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser
+                     | QFile::ExeUser));
+    }
+
     void registrationFailureReportsTheRegistrarsCode_data()
     {
         QTest::addColumn<QString>("user");

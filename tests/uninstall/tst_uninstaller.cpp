@@ -298,6 +298,48 @@ private slots:
         QVERIFY(QFileInfo::exists(root.path())); // the log keeps the folder
         QCOMPARE(logOf(root).count(QStringLiteral("Not In Install Folder")), 5);
     }
+
+    // The record's desktop entries go only where the client writes its own: the menu, autostart
+    // and the desktop. Other ".desktop" files the record names stay wherever they are.
+    void removesOnlyTheClientsOwnDesktopEntries()
+    {
+        InstallRoot root;
+        root.writeRecord({});
+        const QString target = root.path(QStringLiteral("tq4"));
+        QCOMPARE(KrWin::setProgramsLink(QStringLiteral("CorvaView"), target, true), 0L);
+        QCOMPARE(KrWin::setStartupLink(QStringLiteral("CorvaView Tray"), target, true), 0L);
+        QCOMPARE(KrWin::setDesktopLink(QStringLiteral("CorvaView"), target, true, false), 0L);
+        const QStringList ours{ KrWin::shellFolder(QStringLiteral("Programs"), QStringLiteral("/CorvaView.desktop"), false),
+                                KrWin::shellFolder(QStringLiteral("Startup"), QStringLiteral("/CorvaView Tray.desktop"), false),
+                                KrWin::shellFolder(QStringLiteral("Desktop"), QStringLiteral("/CorvaView.desktop"), false) };
+        const QString apps = KrWin::shellFolder(QStringLiteral("Programs"), QString(), false);
+        QTemporaryDir outside;
+        const QStringList others{ QDir::homePath() + QStringLiteral("/notes.desktop"),
+                                  outside.filePath(QStringLiteral("other.desktop")),
+                                  apps + QStringLiteral("/vendor/tool.desktop"),
+                                  apps + QStringLiteral("/../other.desktop"),
+                                  apps + QStringLiteral("/.hidden.desktop") };
+        for (const QString &f : others)
+            QVERIFY2(touch(f), qPrintable(f));
+        {
+            QSettings record(KrWin::installRecordPath(QStringLiteral("corvaview")), QSettings::IniFormat);
+            QStringList files = record.value(QStringLiteral("Files")).toStringList();
+            for (const QString &f : ours)
+                QVERIFY2(files.contains(f), qPrintable(f));
+            record.setValue(QStringLiteral("Files"), files + others);
+        }
+
+        ScriptedPrompts prompts;
+        Uninstaller uninstaller(root.path(), &prompts);
+        QCOMPARE(uninstaller.run({ QStringLiteral("Uninstall") }), int(Uninstaller::ClientNotFound));
+        for (const QString &f : ours)
+            QVERIFY2(!QFileInfo::exists(f), qPrintable(f));
+        for (const QString &f : others)
+            QVERIFY2(QFileInfo::exists(f), qPrintable(f));
+        QCOMPARE(logOf(root).count(QStringLiteral("Not A Desktop Entry Of Ours")), others.size());
+        for (const QString &f : others)
+            QFile::remove(f);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUninstaller)
