@@ -212,9 +212,9 @@ private slots:
         qunsetenv("KR_SAVE_LOGS");
 
         // Read at this start, the report names its functions as the source does.
-        const QByteArray crash = member(reports.first(), QStringLiteral("crash.txt"));
-        QVERIFY2(crash.contains(" CrashReport::crashTest()+0x"), crash.constData());
-        QVERIFY2(!crash.contains("_ZN11CrashReport"), crash.constData());
+        const QByteArray text = member(reports.first(), QStringLiteral("crash.txt"));
+        QVERIFY2(text.contains(" CrashReport::crashTest()+0x"), text.constData());
+        QVERIFY2(!text.contains("_ZN11CrashReport"), text.constData());
         QCOMPARE(QFileInfo(reports.first()).permissions() & 0x0077, QFile::Permissions());
     }
 
