@@ -180,7 +180,7 @@ void TestCorvaViewClientJoin::joinHandsParametersInOrderThenConnects()
                            QStringLiteral("SetUseSsl(false)"), QStringLiteral("SetUserName(Annie)"),
                            QStringLiteral("SetProductName(TQ5)"), QStringLiteral("SetClientGuid(%1)").arg(kClient.toUpper()),
                            QStringLiteral("SetSessionGuid(%1)").arg(kSession.toUpper()), QStringLiteral("SetScaled(false)"),
-                           QStringLiteral("SetWasRecorded(false)"), QStringLiteral("SetPlaybackDuration(0)"),
+                           QStringLiteral("SetWasRecorded(false)"), QStringLiteral("SetPlaybackDuration(-1)"),
                            QStringLiteral("Connect"), QStringLiteral("SetTitle(Presenter View: Weekly)")}));
     QCOMPARE(active.size(), 1);
     QCOMPARE(lookups().size(), 1);
