@@ -212,7 +212,7 @@ private slots:
         Kr::confirmYesNo(text);
         std::unique_ptr<QMessageBox> box(Kr::showMessageBox(QStringLiteral("t"), text, nullptr, false,
                                                             QMessageBox::Information, QMessageBox::Ok, false));
-        Kr::untrackDialog(box.get());
+        std::unique_ptr<KrTrackedDialog>(Kr::untrackDialog(box.get()));
         QCOMPARE(dialogs->formats, QVector<Qt::TextFormat>(4, Qt::PlainText));
     }
 
