@@ -10,6 +10,17 @@
 #include "panels/participants/participantlistview.h"
 
 namespace {
+
+// Some pixel of the icon at the size it is shown is drawn.
+bool showsPicture(const QIcon &icon, int size)
+{
+    const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
 QString guid(int n) { return QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0')); }
 
 // Menu entries as one text: "-" a separator, "!" before a disabled entry.
@@ -246,6 +257,39 @@ private slots:
         f.dock.findParticipantByName(QStringLiteral("A"), &a);
         std::unique_ptr<QMenu> menu(f.view.buildMenu(a, nullptr));
         QVERIFY(!menuText(menu.get()).contains(QStringLiteral("Sort by")));
+    }
+
+    // Roles and voice states show their pictures in the list, and every menu entry its own.
+    void rolesAndMenuEntriesShowPictures()
+    {
+        Fixture f;
+        f.meeting.moderator = true;
+        //                                                   0123456789012345
+        const QStringList states{QStringLiteral("1010101000000000"),  // host moderator, muted
+                                 QStringLiteral("0011101000100000"),  // presenting
+                                 QStringLiteral("0000110000000010"),  // supporting moderator
+                                 QStringLiteral("0011001001100000"),  // supported host
+                                 QStringLiteral("1010000100000000"),  // hand raised
+                                 QStringLiteral("1000000000000000"),  // speaking
+                                 QStringLiteral("0000000000000001")}; // support
+        QList<CParticipant *> people;
+        for (int i = 0; i < states.size(); ++i)
+            people << f.enter(i + 1, QStringLiteral("P%1").arg(i + 1), states[i]);
+        for (CParticipant *p : people) {
+            const int row = f.dock.rowOf(p);
+            const bool roleShown = p->roleIcon() != QLatin1String(":/Images/Resources/blank.png");
+            const bool voiceShown = p->voiceIcon() != QLatin1String(":/Images/Resources/blank.png");
+            QVERIFY(roleShown || voiceShown);
+            if (roleShown)
+                QVERIFY2(showsPicture(f.dock.model()->item(row, 1)->icon(), 16), qPrintable(p->roleIcon()));
+            if (voiceShown)
+                QVERIFY2(showsPicture(f.dock.model()->item(row, 0)->icon(), 16), qPrintable(p->voiceIcon()));
+            std::unique_ptr<QMenu> menu(f.view.buildMenu(p, nullptr));
+            for (QAction *a : menu->actions()) {
+                if (!a->isSeparator() && !a->icon().isNull())
+                    QVERIFY2(showsPicture(a->icon(), 16), qPrintable(a->text()));
+            }
+        }
     }
 };
 

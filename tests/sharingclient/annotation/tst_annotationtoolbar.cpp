@@ -14,6 +14,19 @@
 
 using namespace Annotation;
 
+namespace {
+// Some pixel of the icon at the size it is shown is drawn.
+bool showsPicture(const QIcon &icon, int size)
+{
+    const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+} // namespace
+
 class TestAnnotationToolbar : public QObject
 {
     Q_OBJECT
@@ -247,6 +260,20 @@ private slots:
         toolbar.setPenWidth(3);
         toolbar.ShowToolbar(true, false);
         QVERIFY(toolbar.primaryCanvas()->isWaitingForCapture());
+    }
+
+    void everyButtonShowsAPicture()
+    {
+        AnnotationToolbar toolbar(m_engine.get());
+        const QList<QToolButton *> buttons = toolbar.findChildren<QToolButton *>();
+        int shown = 0;
+        for (QToolButton *b : buttons) {
+            if (b->objectName().isEmpty())
+                continue; // the tool bar's own extension arrow, drawn by the style
+            QVERIFY2(showsPicture(b->icon(), 24), qPrintable(b->objectName()));
+            ++shown;
+        }
+        QVERIFY(shown >= 14);
     }
 };
 
