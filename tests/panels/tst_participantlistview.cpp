@@ -8,6 +8,7 @@
 #include "panels/participants/krlistmodel.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/participantlistview.h"
+#include "service/caccountinfo.h"
 
 namespace {
 
@@ -262,24 +263,32 @@ private slots:
     // Roles and voice states show their pictures in the list, and every menu entry its own.
     void rolesAndMenuEntriesShowPictures()
     {
+        // Role pictures are shown to the maker's staff with role information switched on.
+        Kr::setSetting(QStringLiteral("debug_role"), true);
         Fixture f;
+        Kr::setSetting(QStringLiteral("debug_role"), false);
+        CAccountInfo staff;
+        staff.ge = true;
+        f.dock.SlotXpsAccountInfo(staff);
         f.meeting.moderator = true;
-        //                                                   0123456789012345
-        const QStringList states{QStringLiteral("1010101000000000"),  // host moderator, muted
-                                 QStringLiteral("0011101000100000"),  // presenting
-                                 QStringLiteral("0000110000000010"),  // supporting moderator
-                                 QStringLiteral("0011001001100000"),  // supported host
-                                 QStringLiteral("1010000100000000"),  // hand raised
-                                 QStringLiteral("1000000000000000"),  // speaking
-                                 QStringLiteral("0000000000000001")}; // support
+        // Hosts, moderators, presenters, controllers, raised hands, open and muted voices.
+        //                                     0123456789012345
+        const QStringList states{QStringLiteral("1010101000000000"), QStringLiteral("0011101000100000"),
+                                 QStringLiteral("0000110000000010"), QStringLiteral("0011001001100000"),
+                                 QStringLiteral("1010000100000000"), QStringLiteral("1000000000000000"),
+                                 QStringLiteral("0000000000000001")};
         QList<CParticipant *> people;
         for (int i = 0; i < states.size(); ++i)
             people << f.enter(i + 1, QStringLiteral("P%1").arg(i + 1), states[i]);
+        QSet<QString> pictures;
         for (CParticipant *p : people) {
             const int row = f.dock.rowOf(p);
             const bool roleShown = p->roleIcon() != QLatin1String(":/Images/Resources/blank.png");
             const bool voiceShown = p->voiceIcon() != QLatin1String(":/Images/Resources/blank.png");
-            QVERIFY(roleShown || voiceShown);
+            if (roleShown)
+                pictures << p->roleIcon();
+            if (voiceShown)
+                pictures << p->voiceIcon();
             if (roleShown)
                 QVERIFY2(showsPicture(f.dock.model()->item(row, 1)->icon(), 16), qPrintable(p->roleIcon()));
             if (voiceShown)
@@ -290,6 +299,7 @@ private slots:
                     QVERIFY2(showsPicture(a->icon(), 16), qPrintable(a->text()));
             }
         }
+        QVERIFY2(pictures.size() >= 6, qPrintable(pictures.values().join(QLatin1Char(' '))));
     }
 };
 

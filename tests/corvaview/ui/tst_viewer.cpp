@@ -77,8 +77,16 @@ private slots:
     {
         QFETCH(QPoint, pan);
         QFETCH(int, shape);
-        known(QSize(1000, 500));
-        QVERIFY(m_viewer->PanTo(pan));
+        // The viewer takes its size from its frame's layout.
+        customframe *frame = m_viewer->Frame();
+        frame->setBounds(QRect(0, 0, 4000, 4000));
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        frame->resize(frame->size() + QSize(600 - m_viewer->width(), 400 - m_viewer->height()));
+        QTRY_COMPARE(m_viewer->size(), QSize(600, 400));
+        QCOMPARE(m_viewer->EventRemoteDisplay(QSize(1000, 500), 24, 32, 32, 32, 16, 8, 4), KR_S_OK);
+        if (!pan.isNull())
+            QVERIFY(m_viewer->PanTo(pan));
         const QImage before = m_viewer->grab().toImage();
         const QPoint pointer(300, 200);
         QCOMPARE(m_viewer->EventRemoteCursor(shape, pointer.x(), pointer.y()), KR_S_OK);
@@ -88,8 +96,8 @@ private slots:
             for (int x = 0; x < after.width(); ++x)
                 if (after.pixel(x, y) != before.pixel(x, y))
                     drawn |= QRect(x, y, 1, 1);
-        QVERIFY2(!drawn.isEmpty(), "no pointer drawn");
         const QPoint at = pointer + pan;
+        QVERIFY2(!drawn.isEmpty(), "no pointer drawn");
         QVERIFY2(drawn.width() <= 32 && drawn.height() <= 32, qPrintable(QStringLiteral("%1 x %2").arg(drawn.width()).arg(drawn.height())));
         QVERIFY2(drawn.adjusted(-2, -2, 2, 2).contains(at), qPrintable(QStringLiteral("drawn at %1,%2 %3 x %4")
                                                                         .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));

@@ -4,6 +4,7 @@
 #include "annotationfakes.h"
 
 #include "sharingclient/annotation/annotationtoolbar.h"
+#include "sharingclient/annotation/menutoolbutton.h"
 #include "sharingclient/annotation/shapemaker.h"
 #include "sharingclient/annotation/shapeitem.h"
 #include "sharingclient/annotation/whiteboard.h"
@@ -270,7 +271,14 @@ private slots:
         for (QToolButton *b : buttons) {
             if (b->objectName().isEmpty())
                 continue; // the tool bar's own extension arrow, drawn by the style
-            QVERIFY2(showsPicture(b->icon(), 24), qPrintable(b->objectName()));
+            if (auto *menuButton = qobject_cast<MenuToolButton *>(b)) {
+                // Draws its picture itself: it differs from the same button without one.
+                MenuToolButton plain(nullptr, QString());
+                plain.resize(menuButton->size());
+                QVERIFY2(menuButton->grab().toImage() != plain.grab().toImage(), qPrintable(b->objectName()));
+            } else {
+                QVERIFY2(showsPicture(b->icon(), 24), qPrintable(b->objectName()));
+            }
             ++shown;
         }
         QVERIFY(shown >= 14);
