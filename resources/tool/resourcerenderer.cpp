@@ -151,6 +151,18 @@ bool ResourceRenderer::applyModifier(QImage *image, const QString &modifier)
         *image = turned;
         return true;
     }
+    if (modifier == QLatin1String("grey")) {
+        // The look of an action that cannot be used now: grey and faded.
+        for (int y = 0; y < image->height(); ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(image->scanLine(y));
+            for (int x = 0; x < image->width(); ++x) {
+                const int a = qAlpha(line[x]) / 2;
+                const int g = qGray(line[x]) / 2; // premultiplied: grey scales with alpha
+                line[x] = qRgba(g, g, g, a);
+            }
+        }
+        return true;
+    }
     QPainter painter(image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(side / 16.0, side / 16.0); // badges are laid out on a 16-pixel grid
