@@ -13,7 +13,7 @@ namespace {
 // Folders of the client's sources; tests, benchmarks and simulators name no resource of the client.
 const char *const kSourceDirs[] = {"app",       "service", "corvaview", "sharingclient", "telephony", "mainwindow",
                                    "panels",    "qmlui",   "whiteboard", "sessions",     "preferences", "uninstall",
-                                   "platform",  "tq4"};
+                                   "platform",  "tq4",     "widgets"};
 
 // Paths built with "%1", and the values the code puts in.
 struct Pattern
