@@ -17,6 +17,7 @@
 // lossy the JPEG peer: "CPU <x>, bytes <y>". The line before gives the small change.
 //
 // Usage: bench_capture_codecs [quality 1/2/4/8, default 4] [gip 0/1, default 1] [frames, default 2]
+// (KR_BENCH_OURS_ONLY=1 in the environment runs ours alone, for a profiler.)
 
 #include "corvaview/capture/captureconfig.h"
 #include "corvaview/capture/displaycontext.h"
@@ -241,8 +242,22 @@ public:
         m_jobs.reset(new TileEncoderPool::Job[1024]);
         m_tiles.Reserve(m_display.MaxTileBytes * 1024);
         m_encoders->Prepare(m_display.MaxTileBytes);
+        // The capture thread's writer: its packets go to the stream being recorded, if any.
+        m_writer.reset(new ScreenStreamWriter(m_pool, [this](IPacket *packet, bool) {
+            if (m_stream) {
+                uchar *data = nullptr;
+                int length = 0;
+                packet->GetData(&data, &length);
+                m_stream->append(QByteArray(reinterpret_cast<const char *>(data), length));
+            }
+            return KR_S_OK;
+        }));
     }
-    ~Ours() { m_pool->Release(); }
+    ~Ours()
+    {
+        m_writer.reset();
+        m_pool->Release();
+    }
 
     int Workers() const { return m_encoders->Workers(); }
     int Level() { return m_config.GetQuality(); }
@@ -287,15 +302,8 @@ public:
             }
         }
         m_encoders->Encode(TileEncoder::ReadSettings(&m_config), m_jobs.get(), jobs);
-        ScreenStreamWriter writer(m_pool, [stream](IPacket *packet, bool) {
-            if (stream) {
-                uchar *data = nullptr;
-                int length = 0;
-                packet->GetData(&data, &length);
-                stream->append(QByteArray(reinterpret_cast<const char *>(data), length));
-            }
-            return KR_S_OK;
-        });
+        m_stream = stream;
+        ScreenStreamWriter &writer = *m_writer;
         if (stream)
             writer.WriteDisplayInfo(m_display);
         for (int i = 0; i < jobs; ++i) {
@@ -314,6 +322,8 @@ public:
         Result result;
         Show(frame);
         QVector<QByteArray> stream;
+        // One frame first, untimed: buffers reach their size as they do in a running share.
+        Send(QRect(0, 0, kWidth, kHeight), nullptr);
         for (int n = 0; n < frames; ++n) {
             stream.clear();
             const double start = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
@@ -361,6 +371,8 @@ private:
     std::unique_ptr<TileEncoderPool> m_encoders;
     std::unique_ptr<TileEncoderPool::Job[]> m_jobs;
     ByteBuffer m_tiles;
+    QVector<QByteArray> *m_stream = nullptr;
+    std::unique_ptr<ScreenStreamWriter> m_writer;
 };
 
 // ---- libvncserver with a libvncclient viewer ----
@@ -586,6 +598,9 @@ Result runPeer(rfbScreenInfoPtr screen, const PeerSetup &setup, const Frame &fra
             result.failed = 1;
             return result;
         }
+        // One update first, untimed, as for ours.
+        peer.Update(QRect(0, 0, kWidth, kHeight));
+        usleep(20000);
         const long long before = peer.Bytes();
         for (int n = 0; n < frames; ++n)
             result.cpuMs += peer.Update(QRect(0, 0, kWidth, kHeight));
@@ -661,6 +676,12 @@ int main(int argc, char **argv)
         const Frame frame = kind.make();
         const Result o = ours.Run(frame, frames);
         Result p[3];
+        // KR_BENCH_OURS_ONLY=1 leaves the peers out, for profiling the encoder alone.
+        if (qEnvironmentVariableIntValue("KR_BENCH_OURS_ONLY")) {
+            std::printf("%-8s %-10s %9.1f %9.1f %9s %9.3f %7d\n", kind.name, "ours", o.cpuMs, o.bytes / 1024,
+                        qPrintable(fidelity(o.psnr)), o.smallMs, o.failed);
+            continue;
+        }
         for (int i = 0; i < 3; ++i)
             p[i] = runPeer(screen, peers[i], frame, frames);
         auto row = [&](const char *name, const Result &r) {

@@ -6,8 +6,9 @@ namespace KR {
 
 namespace {
 
-// Fewer tiles than this are encoded on the caller alone: waking the threads would cost more.
-constexpr int kSmallBatch = 8;
+// Fewer tiles than this (a small change) are encoded on the caller alone: waking the threads
+// would cost more processor time than it saves in wall time.
+constexpr int kSmallBatch = 32;
 
 int defaultWorkers()
 {
