@@ -5,7 +5,7 @@
 
 namespace KR {
 
-GipEncoder::GipEncoder() : m_zlib(ZlibCodec::Mode::Compress) {}
+GipEncoder::GipEncoder() : m_zlib(ZlibCodec::Mode::Compress, 0, PaletteLevel) {}
 GipEncoder::~GipEncoder() = default;
 
 long GipEncoder::SetStatus(long status)

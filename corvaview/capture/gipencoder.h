@@ -16,6 +16,10 @@ class PaletteBuilder;
 class GipEncoder : public TileCodec
 {
 public:
+    // Palette payloads are small and repetitive: a middle level shrinks screen content by a
+    // tenth or more over the fastest one for little time.
+    enum : int { PaletteLevel = 6 };
+
     GipEncoder();
     ~GipEncoder() override;
 
