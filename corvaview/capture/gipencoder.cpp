@@ -5,7 +5,10 @@
 
 namespace KR {
 
-GipEncoder::GipEncoder() : m_zlib(ZlibCodec::Mode::Compress, 0, PaletteLevel) {}
+GipEncoder::GipEncoder()
+    : m_zlib(ZlibCodec::Mode::Compress, 0, ManyColoursLevel), m_zlibFew(ZlibCodec::Mode::Compress, 0, FewColoursLevel)
+{
+}
 GipEncoder::~GipEncoder() = default;
 
 long GipEncoder::SetStatus(long status)
@@ -154,7 +157,8 @@ long GipEncoder::EncodeExact(const ColourCounter &colours, int depth)
     }
     m_work.SetLength(quint32(p - m_work.Data()));
     quint32 length = Capacity();
-    hr = m_zlib.Encode(m_work.Data(), m_work.Length(), Data(), &length);
+    ZlibCodec &zlib = count <= FewColours ? m_zlibFew : m_zlib;
+    hr = zlib.Encode(m_work.Data(), m_work.Length(), Data(), &length);
     if (KR_FAILED(hr))
         return hr;
     SetLength(length);

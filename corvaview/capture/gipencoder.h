@@ -16,9 +16,10 @@ class PaletteBuilder;
 class GipEncoder : public TileCodec
 {
 public:
-    // Palette payloads are small and repetitive: a middle level shrinks screen content by a
-    // tenth or more over the fastest one for little time.
-    enum : int { PaletteLevel = 6 };
+    // Payloads of a few exact colours (text, window furniture) are small and repetitive: a
+    // middle level shrinks them by a tenth or more for little time. Payloads of many colours
+    // and of the fixed palettes (pictures) gain little from it and take the fastest level.
+    enum : int { FewColours = 64, FewColoursLevel = 6, ManyColoursLevel = 1 };
 
     GipEncoder();
     ~GipEncoder() override;
@@ -50,6 +51,7 @@ private:
     uchar m_greyIndex[511];
     ByteBuffer m_work;
     ZlibCodec m_zlib;
+    ZlibCodec m_zlibFew;
 };
 
 } // namespace KR

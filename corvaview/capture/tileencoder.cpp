@@ -18,7 +18,11 @@ int maskOf(int bits)
 
 } // namespace
 
-TileEncoder::TileEncoder(CaptureConfig *config) : m_config(config), m_zlib(ZlibCodec::Mode::Compress) {}
+TileEncoder::TileEncoder(CaptureConfig *config)
+    : m_config(config), m_zlib(ZlibCodec::Mode::Compress),
+      m_zlibFew(ZlibCodec::Mode::Compress, 0, GipEncoder::FewColoursLevel)
+{
+}
 TileEncoder::~TileEncoder() = default;
 
 TileEncoder::Settings TileEncoder::ReadSettings(CaptureConfig *config)
@@ -60,7 +64,7 @@ long TileEncoder::Prepare(quint32 maxTileBytes)
     return KR_FAILED(hr) ? hr : KR_S_OK;
 }
 
-long TileEncoder::tryZlib(const TileImage &tile, quint32 budget)
+long TileEncoder::tryZlib(const TileImage &tile, quint32 budget, bool fewColours)
 {
     const quint32 bytes = tile.Bytes();
     long hr = Prepare(bytes);
@@ -72,7 +76,8 @@ long TileEncoder::tryZlib(const TileImage &tile, quint32 budget)
     m_zlib.SetLength(0);
     if (!budget)
         return KR_E_ABORT;
-    hr = m_zlib.Encode(tile.pixels, bytes, m_zlib.Data(), &length);
+    ZlibCodec &zlib = fewColours ? m_zlibFew : m_zlib;
+    hr = zlib.Encode(tile.pixels, bytes, m_zlib.Data(), &length);
     if (KR_FAILED(hr))
         return hr;
     if (length > budget)
@@ -184,7 +189,7 @@ long TileEncoder::EncodeTile(const Settings &settings, const TileImage &tile, qu
             if (settings.useGip) {
                 if (KR_SUCCEEDED(m_gip.EncodeExact(m_counter, settings.gipDepth)) && m_gip.Length() <= budget)
                     return take(CodecGip, m_gip);
-            } else if (KR_SUCCEEDED(tryZlib(tile, budget))) {
+            } else if (KR_SUCCEEDED(tryZlib(tile, budget, colours <= GipEncoder::FewColours))) {
                 return take(CodecZlib, m_zlib);
             }
         } else if (colours > ColourCounter::MaxColours && settings.useGip && settings.gipTolerance > 0 &&

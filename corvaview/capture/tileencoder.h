@@ -56,13 +56,14 @@ public:
     static int JpegQuality(int level);
 
 private:
-    long tryZlib(const TileImage &tile, quint32 budget);
+    long tryZlib(const TileImage &tile, quint32 budget, bool fewColours = false);
     long tryJpeg(const Settings &settings, const TileImage &tile, quint32 budget);
     long tryFixedGip(const Settings &settings, const TileImage &tile, quint32 budget);
     long tryMergedGip(const Settings &settings, const TileImage &tile, quint32 budget);
 
     CaptureConfig *m_config;
     ZlibCodec m_zlib;
+    ZlibCodec m_zlibFew; // tiles of a few exact colours, at the palette codec's level for them
     JpegEncoder m_jpeg;
     GipEncoder m_gip;
     ColourCounter m_counter;
