@@ -351,10 +351,14 @@ public:
         result.psnr = psnr(frame.constData(), back.constData(), kWidth * kHeight);
 
         // The small change, alternating with the frame before it so that every send has work.
-        const Frame changed = withSmallChange(frame);
+        // Each picture is made at the level's depth once and copied in.
+        Show(withSmallChange(frame));
+        const QByteArray changed(reinterpret_cast<const char *>(m_display.Buffer), int(m_display.BufferBytes));
+        Show(frame);
+        const QByteArray before(reinterpret_cast<const char *>(m_display.Buffer), int(m_display.BufferBytes));
         double total = 0;
         for (int n = 0; n < kSmallRepeats; ++n) {
-            Show(n % 2 ? frame : changed);
+            memcpy(m_display.Buffer, (n % 2 ? before : changed).constData(), m_display.BufferBytes);
             const double start = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
             Send(kSmall, nullptr);
             total += cpuMs(CLOCK_PROCESS_CPUTIME_ID) - start;
