@@ -1,31 +1,50 @@
-// Encodes 1920 x 1080 frames of four kinds (text page, desktop, photo, video-like noise), each
-// as a full change, with the screen encoder (every tile through the codec choice and into
-// screen-stream packets) and, in the same run, with libvncserver's Tight and ZRLE encoders on
-// the same frames. Prints CPU milliseconds and bytes per frame; the last line gives the ratios
-// against the better of the two libvncserver encoders (the lower CPU and the fewer bytes).
+// The screen encoder against libvncserver, on 1920 x 1080 frames of four kinds (a text page, a
+// desktop, a photo, video-like noise), each sent as a full change and as a small change (a
+// 200 x 40 rectangle of new text).
 //
-// libvncserver encodes only for a connected client: each of its encoders runs for a client made
-// on one end of a local socket pair, whose other end a thread drains and counts.
+// Ours: the capture engine's path: the changed tiles are read with their checksums, encoded on
+// the encoder pool, written as screen-stream packets and decoded by the viewer's decoder, whose
+// frame gives the PSNR. Processor time is the whole process's (the pool's threads included).
 //
-// Usage: bench_capture_codecs [frames per kind, default 3] [quality 1/2/4/8, default 4] [gip 0/1, default 1]
+// The peer: libvncserver serving a client that set itself up as a viewer does (RFB 3.8
+// handshake, depth 24, SetEncodings with LastRect and the compression level, and for the lossy
+// rows the JPEG quality level 7). Three peers: lossless Tight, ZRLE and Tight with JPEG. Every
+// update is decoded by libvncclient on another thread, which gives the peer's PSNR and its
+// bytes; the peer's processor time is that of the thread that encodes.
+//
+// The last line: ours against the peer it competes with, summed over the four kinds: where ours
+// is lossless the better of lossless Tight and ZRLE (lower time, fewer bytes), where it is
+// lossy the JPEG peer: "CPU <x>, bytes <y>". The line before gives the small change.
+//
+// Usage: bench_capture_codecs [quality 1/2/4/8, default 4] [gip 0/1, default 1] [frames, default 2]
+// (KR_BENCH_OURS_ONLY=1 in the environment runs ours alone, for a profiler.)
 
 #include "corvaview/capture/captureconfig.h"
 #include "corvaview/capture/displaycontext.h"
+#include "corvaview/capture/fullframezipdecoder.h"
+#include "corvaview/capture/idecoder.h"
 #include "corvaview/capture/pixelconverter.h"
 #include "corvaview/capture/screenstreamwriter.h"
-#include "corvaview/capture/tileencoder.h"
+#include "corvaview/capture/tileencoderpool.h"
 #include "corvaview/engine/ipacket.h"
 #include "corvaview/engine/packetallocator.h"
 #include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QVector>
 #include <rfb/rfb.h>
+#include <rfb/rfbclient.h>
+extern "C" {
+#include <rfb/rfbregion.h> // declared without C linkage
+}
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <zlib.h>
 
 using namespace KR;
 
@@ -33,11 +52,13 @@ namespace {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
+const QRect kSmall(860, 520, 200, 40);
+constexpr int kSmallRepeats = 100;
 
-double threadCpuMs()
+double cpuMs(clockid_t clock)
 {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
@@ -50,7 +71,7 @@ struct Rng {
     }
 };
 
-// Frames in 32-bit blue, green, red, unused.
+// Frames in 32-bit blue, green, red, unused (the word 0x00RRGGBB).
 using Frame = QVector<quint32>;
 
 quint32 rgb(int r, int g, int b)
@@ -65,7 +86,7 @@ void fillRect(Frame &f, int x, int y, int w, int h, quint32 colour)
             f[j * kWidth + i] = colour;
 }
 
-// Lines of glyph-like strokes in a few ink colours, anti-aliased at their edges.
+// Lines of glyph-like strokes in an ink colour, anti-aliased at their edges.
 void drawText(Frame &f, Rng &rng, int x0, int y0, int w, int h, quint32 ink, quint32 paper)
 {
     const int r0 = (paper >> 16) & 0xFF, g0 = (paper >> 8) & 0xFF, b0 = paper & 0xFF;
@@ -78,8 +99,7 @@ void drawText(Frame &f, Rng &rng, int x0, int y0, int w, int h, quint32 ink, qui
                 const quint32 glyph = rng.next();
                 for (int gy = 0; gy < 12; ++gy) {
                     for (int gx = 0; gx < 6; ++gx) {
-                        const int bit = ((glyph >> ((gy / 3) * 6 + gx)) & 1);
-                        if (!bit)
+                        if (!((glyph >> ((gy / 3) * 6 + gx)) & 1))
                             continue;
                         const int a = (gx == 0 || gy == 0) ? 128 : 255; // a soft edge
                         f[(line + gy) * kWidth + x + gx] =
@@ -111,8 +131,7 @@ Frame desktop()
     for (int i = 0; i < 12; ++i) { // icons
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
-                f[(kHeight - 36 + y) * kWidth + 10 + i * 44 + x] =
-                    rgb(int(rng.next() % 256), 120 + x * 4, 200 - y * 3);
+                f[(kHeight - 36 + y) * kWidth + 10 + i * 44 + x] = rgb(int(rng.next() % 256), 120 + x * 4, 200 - y * 3);
     }
     const int windows[3][4] = {{100, 80, 900, 650}, {600, 300, 1000, 600}, {1300, 120, 520, 400}};
     for (const auto &w : windows) {
@@ -150,122 +169,478 @@ Frame noise()
     return f;
 }
 
+// The frame with a line of new text in the small rectangle.
+Frame withSmallChange(const Frame &frame)
+{
+    Frame f = frame;
+    Rng rng{71};
+    fillRect(f, kSmall.x(), kSmall.y(), kSmall.width(), kSmall.height(), rgb(250, 250, 240));
+    drawText(f, rng, kSmall.x(), kSmall.y() + 4, kSmall.width(), kSmall.height() - 4, rgb(10, 10, 90),
+             rgb(250, 250, 240));
+    return f;
+}
+
+// PSNR over red, green and blue of two 32-bit frames; infinite when they are the same.
+double psnr(const quint32 *a, const quint32 *b, int pixels)
+{
+    double sum = 0;
+    for (int i = 0; i < pixels; ++i) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int d = int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF);
+            sum += d * d;
+        }
+    }
+    if (sum == 0)
+        return INFINITY;
+    return 10 * std::log10(255.0 * 255.0 / (sum / (3.0 * pixels)));
+}
+
 struct Result {
-    double cpuMs = 0;
+    double cpuMs = 0; // a full change
     double bytes = 0;
-    int failed = 0; // tiles no codec fitted into the budget, or rectangles the encoder refused
+    double psnr = 0;
+    double smallMs = 0; // a small change
+    int failed = 0;     // tiles no codec fitted, decoder complaints, updates refused
+    bool lossless() const { return std::isinf(psnr); }
 };
 
-// ---- the screen encoder ----
+// ---- ours ----
 
-Result encodeOurs(const Frame &frame, int frames, int quality, bool gip)
+struct Viewer : IRemoteDrawEvent, IDecoderError {
+    int problems = 0;
+    long EventRemoteDisplay(const QSize &, int, int, int, int, int, int, int) override { return 0; }
+    long EventRemoteROI(const QRect &) override { return 0; }
+    long EventRemoteEnd() override { return 0; }
+    long EventRemoteTile(int, const QRect &, bool, const QImage &, int) override { return 0; }
+    long UnrecognizedMedia() override
+    {
+        ++problems;
+        return 0;
+    }
+    long CorruptMedia(const QString &) override
+    {
+        ++problems;
+        return 0;
+    }
+};
+
+class Ours
 {
-    CaptureConfig config;
-    config.SetUseGip(gip);
-    config.SetQuality(quality);
-    const int depth = config.GetColorDepth();
-    DisplayContext display;
-    display.SetGeometry(quint32(depth), kWidth, kHeight, 0, 0);
-    display.AllocateBuffer();
-    // What the grab would deliver at that depth.
-    PixelConverter::ConvertPixels(kWidth, kHeight, reinterpret_cast<const uchar *>(frame.constData()), 32, kWidth * 4,
-                                  display.Buffer, depth, PixelConverter::RowBytes(kWidth, depth));
-    PacketAllocator *pool = new PacketAllocator;
-    pool->AddRef();
-    double bytes = 0;
-    ScreenStreamWriter writer(pool, [&bytes](IPacket *packet, bool) {
-        uchar *data = nullptr;
-        int length = 0;
-        packet->GetData(&data, &length);
-        bytes += length;
-        return KR_S_OK;
-    });
-    TileEncoder encoder(&config);
-    // The capture engine's budget: seven eighths of the largest tile, at most 3996 bytes.
-    const quint32 budget = qMin<quint32>(display.MaxTileBytes - display.MaxTileBytes / 8, 3996);
-    QByteArray tile(int(display.MaxTileBytes), '\0');
-    Result result;
-    for (int n = 0; n < frames; ++n) {
-        const double start = threadCpuMs();
-        encoder.Prepare(display.MaxTileBytes);
+public:
+    Ours(int quality, bool gip) : m_pool(new PacketAllocator)
+    {
+        m_pool->AddRef();
+        // Every level on offer; without the palette codec the levels under 4 need the driver.
+        m_config.SetQualityMask(15);
+        m_config.SetUseDriver(!gip);
+        m_config.SetUseGip(gip);
+        m_config.SetQuality(quality);
+        m_depth = m_config.GetColorDepth();
+        m_display.SetGeometry(quint32(m_depth), kWidth, kHeight, 0, 0);
+        m_display.AllocateBuffer();
+        m_encoders.reset(new TileEncoderPool(&m_config));
+        m_jobs.reset(new TileEncoderPool::Job[1024]);
+        m_tiles.Reserve(m_display.MaxTileBytes * 1024);
+        m_encoders->Prepare(m_display.MaxTileBytes);
+        // The capture thread's writer: its packets go to the stream being recorded, if any.
+        m_writer.reset(new ScreenStreamWriter(m_pool, [this](IPacket *packet, bool) {
+            if (m_stream) {
+                uchar *data = nullptr;
+                int length = 0;
+                packet->GetData(&data, &length);
+                m_stream->append(QByteArray(reinterpret_cast<const char *>(data), length));
+            }
+            return KR_S_OK;
+        }));
+    }
+    ~Ours()
+    {
+        m_writer.reset();
+        m_pool->Release();
+    }
+
+    int Workers() const { return m_encoders->Workers(); }
+    int Level() { return m_config.GetQuality(); }
+    int Depth() const { return m_depth; }
+
+    // What the grab would deliver at the level's depth.
+    void Show(const Frame &frame)
+    {
+        PixelConverter::ConvertPixels(kWidth, kHeight, reinterpret_cast<const uchar *>(frame.constData()), 32,
+                                      kWidth * 4, m_display.Buffer, m_depth,
+                                      PixelConverter::RowBytes(kWidth, m_depth));
+    }
+
+    // Sends the tiles that meet the rectangle, as the capture engine does; the packets go to
+    // stream when given.
+    int Send(const QRect &rect, QVector<QByteArray> *stream)
+    {
+        const quint32 budget = qMin<quint32>(m_display.MaxTileBytes - m_display.MaxTileBytes / 8, 3996);
+        int jobs = 0;
+        int failed = 0;
+        quint32 numbers[1024];
         for (quint32 r = 0; r < 32; ++r) {
             for (quint32 c = 0; c < 32; ++c) {
-                const quint32 got = display.ReadTile(c, r, reinterpret_cast<uchar *>(tile.data()));
-                if (!got)
+                const QSize size = m_display.GetTileSize(c, r);
+                const QRect place(int(c * m_display.TileWidth), int(r * m_display.TileHeight), size.width(),
+                                  size.height());
+                if (!place.intersects(rect))
                     continue;
-                const QSize size = display.GetTileSize(c, r);
-                TileImage image;
-                image.bitsPerPixel = depth;
+                uchar *pixels = m_tiles.Data() + quint64(jobs) * m_display.MaxTileBytes;
+                const quint32 copied = m_display.ReadTile(c, r, pixels);
+                if (!copied)
+                    continue;
+                TileImage &image = m_jobs[jobs].image;
+                image.bitsPerPixel = m_depth;
                 image.width = quint32(size.width());
                 image.height = quint32(size.height());
-                image.bytesPerLine = PixelConverter::RowBytes(image.width, depth);
-                image.pixels = reinterpret_cast<const uchar *>(tile.constData());
-                int codec = 0;
-                quint32 length = 0;
-                const uchar *data = nullptr;
-                if (encoder.EncodeTile(image, int(r * 32 + c), budget, &codec, &length, &data) == KR_S_OK)
-                    writer.WriteTile(int(r * 32 + c), codec, data, int(length), r == 31 && c == 31);
-                else
-                    ++result.failed;
+                image.bytesPerLine = copied / image.height;
+                image.pixels = pixels;
+                image.crc = quint32(crc32(crc32(0L, Z_NULL, 0), pixels, uInt(copied)));
+                m_jobs[jobs].budget = budget;
+                numbers[jobs++] = r * 32 + c;
             }
         }
-        result.cpuMs += threadCpuMs() - start;
+        m_encoders->Encode(TileEncoder::ReadSettings(&m_config), m_jobs.get(), jobs);
+        m_stream = stream;
+        ScreenStreamWriter &writer = *m_writer;
+        if (stream)
+            writer.WriteDisplayInfo(m_display);
+        for (int i = 0; i < jobs; ++i) {
+            const TileEncoderPool::Job &job = m_jobs[i];
+            if (job.result != KR_S_OK) {
+                ++failed;
+                continue;
+            }
+            writer.WriteTile(int(numbers[i]), job.codec, job.output.Data(), int(job.output.Length()), i == jobs - 1);
+        }
+        return failed;
     }
-    pool->Release();
-    result.cpuMs /= frames;
-    result.bytes = bytes / frames;
+
+    Result Run(const Frame &frame, int frames)
+    {
+        Result result;
+        Show(frame);
+        QVector<QByteArray> stream;
+        // One frame first, untimed: buffers reach their size as they do in a running share.
+        Send(QRect(0, 0, kWidth, kHeight), nullptr);
+        for (int n = 0; n < frames; ++n) {
+            stream.clear();
+            const double start = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+            result.failed = Send(QRect(0, 0, kWidth, kHeight), &stream);
+            result.cpuMs += cpuMs(CLOCK_PROCESS_CPUTIME_ID) - start;
+        }
+        result.cpuMs /= frames;
+        // The viewer's decoder rebuilds the frame from the packets.
+        Viewer viewer;
+        FullFrameZipDecoder decoder(&viewer, &viewer, QStringLiteral("bench"));
+        decoder.Init();
+        for (const QByteArray &packet : qAsConst(stream)) {
+            result.bytes += packet.size();
+            decoder.Decode(reinterpret_cast<const uchar *>(packet.constData()) + 26, quint32(packet.size() - 26),
+                           uchar(packet.at(3)));
+        }
+        result.failed += viewer.problems;
+        Frame back(kWidth * kHeight);
+        if (decoder.FrameBuffer())
+            PixelConverter::ConvertPixels(kWidth, kHeight, decoder.FrameBuffer(), m_depth,
+                                          PixelConverter::RowBytes(kWidth, m_depth),
+                                          reinterpret_cast<uchar *>(back.data()), 32, kWidth * 4);
+        for (quint32 &p : back)
+            p &= 0xFFFFFF;
+        result.psnr = psnr(frame.constData(), back.constData(), kWidth * kHeight);
+
+        // The small change, alternating with the frame before it so that every send has work.
+        // Each picture is made at the level's depth once and copied in.
+        Show(withSmallChange(frame));
+        const QByteArray changed(reinterpret_cast<const char *>(m_display.Buffer), int(m_display.BufferBytes));
+        Show(frame);
+        const QByteArray before(reinterpret_cast<const char *>(m_display.Buffer), int(m_display.BufferBytes));
+        double total = 0;
+        for (int n = 0; n < kSmallRepeats; ++n) {
+            memcpy(m_display.Buffer, (n % 2 ? before : changed).constData(), m_display.BufferBytes);
+            const double start = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+            Send(kSmall, nullptr);
+            total += cpuMs(CLOCK_PROCESS_CPUTIME_ID) - start;
+        }
+        result.smallMs = total / kSmallRepeats;
+        return result;
+    }
+
+private:
+    CaptureConfig m_config;
+    int m_depth = 24;
+    DisplayContext m_display;
+    PacketAllocator *m_pool;
+    std::unique_ptr<TileEncoderPool> m_encoders;
+    std::unique_ptr<TileEncoderPool::Job[]> m_jobs;
+    ByteBuffer m_tiles;
+    QVector<QByteArray> *m_stream = nullptr;
+    std::unique_ptr<ScreenStreamWriter> m_writer;
+};
+
+// ---- libvncserver with a libvncclient viewer ----
+
+bool readAll(int fd, void *buffer, size_t n)
+{
+    char *p = static_cast<char *>(buffer);
+    while (n) {
+        const ssize_t got = read(fd, p, n);
+        if (got <= 0)
+            return false;
+        p += got;
+        n -= size_t(got);
+    }
+    return true;
+}
+
+bool writeAll(int fd, const void *buffer, size_t n)
+{
+    const char *p = static_cast<const char *>(buffer);
+    while (n) {
+        const ssize_t put = write(fd, p, n);
+        if (put <= 0)
+            return false;
+        p += put;
+        n -= size_t(put);
+    }
+    return true;
+}
+
+void put16(QByteArray &b, int v)
+{
+    b += char(v >> 8);
+    b += char(v);
+}
+
+void put32(QByteArray &b, qint32 v)
+{
+    put16(b, int(quint32(v) >> 16));
+    put16(b, int(v & 0xFFFF));
+}
+
+struct PeerSetup {
+    const char *name;
+    int encoding;
+    int qualityLevel; // -1: no JPEG
+};
+
+// One connection: the server's client record on one end of a socket pair, the viewer on the
+// other, a thread between them counting the bytes, and a thread decoding them.
+class Peer
+{
+public:
+    Peer(rfbScreenInfoPtr screen, const PeerSetup &setup) : m_screen(screen)
+    {
+        int server[2], viewer[2];
+        socketpair(AF_UNIX, SOCK_STREAM, 0, server);
+        socketpair(AF_UNIX, SOCK_STREAM, 0, viewer);
+        m_serverEnd = server[0];
+        m_relayIn = server[1];
+        m_relayOut = viewer[0];
+        m_viewerEnd = viewer[1];
+        m_cl = rfbNewClient(screen, m_serverEnd);
+        handshake(setup);
+        m_relay = std::thread([this] {
+            char buffer[1 << 16];
+            ssize_t n;
+            while ((n = read(m_relayIn, buffer, sizeof buffer)) > 0) {
+                m_bytes += n;
+                if (!writeAll(m_relayOut, buffer, size_t(n)))
+                    break;
+            }
+            shutdown(m_relayOut, SHUT_WR);
+        });
+        m_client = rfbGetClient(8, 3, 4);
+        m_client->sock = m_viewerEnd;
+        m_client->width = kWidth;
+        m_client->height = kHeight;
+        m_client->format = m_cl->format; // what the server sends, as the handshake left it
+        m_client->frameBuffer = static_cast<uint8_t *>(calloc(size_t(kWidth) * kHeight, 4));
+        m_client->FinishedFrameBufferUpdate = finished;
+        rfbClientSetClientData(m_client, &s_tag, this);
+        m_decoder = std::thread([this] {
+            while (HandleRFBServerMessage(m_client)) {
+            }
+        });
+    }
+
+    ~Peer()
+    {
+        shutdown(m_serverEnd, SHUT_RDWR);
+        m_relay.join();
+        m_decoder.join();
+        rfbClientConnectionGone(m_cl);
+        free(m_client->frameBuffer);
+        m_client->frameBuffer = nullptr;
+        close(m_viewerEnd);
+        m_client->sock = RFB_INVALID_SOCKET;
+        rfbClientCleanup(m_client);
+        close(m_relayIn);
+        close(m_relayOut);
+    }
+
+    bool ok() const { return m_ready; }
+
+    // Sends the rectangle as one update and waits for the viewer to have decoded it; the
+    // processor time of the encoding thread.
+    double Update(const QRect &rect)
+    {
+        requestUpdate(rect);
+        const int before = m_updates.load();
+        sraRegionPtr region = sraRgnCreateRect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
+        const double start = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        rfbSendFramebufferUpdate(m_cl, region);
+        const double spent = cpuMs(CLOCK_THREAD_CPUTIME_ID) - start;
+        sraRgnDestroy(region);
+        for (int i = 0; i < 20000 && m_updates.load() == before; ++i)
+            usleep(100);
+        if (m_updates.load() == before)
+            ++m_lost;
+        return spent;
+    }
+
+    long long Bytes() const { return m_bytes.load(); }
+    int Lost() const { return m_lost; }
+    const quint32 *Pixels() const { return reinterpret_cast<const quint32 *>(m_client->frameBuffer); }
+
+private:
+    static char s_tag;
+    static void finished(rfbClient *client)
+    {
+        if (auto *peer = static_cast<Peer *>(rfbClientGetClientData(client, &s_tag)))
+            ++peer->m_updates;
+    }
+
+    // The viewer's side of the RFB 3.8 handshake, with the server's record answering.
+    void handshake(const PeerSetup &setup)
+    {
+        char version[12];
+        char security[2];
+        char result[4];
+        char init[24];
+        const char shared = 1;
+        m_ready = readAll(m_relayIn, version, 12) && writeAll(m_relayIn, version, 12);
+        rfbProcessClientMessage(m_cl);
+        m_ready = m_ready && readAll(m_relayIn, security, 2) && security[1] == rfbSecTypeNone;
+        const char none = rfbSecTypeNone;
+        m_ready = m_ready && writeAll(m_relayIn, &none, 1);
+        rfbProcessClientMessage(m_cl);
+        m_ready = m_ready && readAll(m_relayIn, result, 4) && writeAll(m_relayIn, &shared, 1);
+        rfbProcessClientMessage(m_cl);
+        m_ready = m_ready && readAll(m_relayIn, init, 24);
+        const quint32 nameLength =
+            quint32(uchar(init[20])) << 24 | quint32(uchar(init[21])) << 16 | quint32(uchar(init[22])) << 8 |
+            quint32(uchar(init[23]));
+        QByteArray name(int(qMin<quint32>(nameLength, 4096)), '\0');
+        m_ready = m_ready && readAll(m_relayIn, name.data(), size_t(name.size()));
+        // Depth 24 in 32-bit pixels, red in the high byte, as the frames hold them.
+        QByteArray format;
+        format += char(rfbSetPixelFormat);
+        format += QByteArray(3, '\0');
+        format += char(32);
+        format += char(24);
+        format += char(0); // little-endian
+        format += char(1); // true colour
+        put16(format, 255);
+        put16(format, 255);
+        put16(format, 255);
+        format += char(16);
+        format += char(8);
+        format += char(0);
+        format += QByteArray(3, '\0');
+        QByteArray encodings;
+        encodings += char(rfbSetEncodings);
+        encodings += char(0);
+        QVector<qint32> list{setup.encoding, qint32(rfbEncodingLastRect), qint32(rfbEncodingCompressLevel0 + 1)};
+        if (setup.qualityLevel >= 0)
+            list << qint32(rfbEncodingQualityLevel0 + setup.qualityLevel);
+        put16(encodings, list.size());
+        for (qint32 e : list)
+            put32(encodings, e);
+        m_ready = m_ready && writeAll(m_relayIn, format.constData(), size_t(format.size())) &&
+            writeAll(m_relayIn, encodings.constData(), size_t(encodings.size()));
+        rfbProcessClientMessage(m_cl);
+        rfbProcessClientMessage(m_cl);
+        m_ready = m_ready && m_cl->state == rfbClientRec::RFB_NORMAL;
+    }
+
+    void requestUpdate(const QRect &rect)
+    {
+        QByteArray request;
+        request += char(rfbFramebufferUpdateRequest);
+        request += char(0); // not incremental
+        put16(request, rect.x());
+        put16(request, rect.y());
+        put16(request, rect.width());
+        put16(request, rect.height());
+        // Straight into the server's record: the relay reads only the other way.
+        writeAll(m_relayIn, request.constData(), size_t(request.size()));
+        rfbProcessClientMessage(m_cl);
+    }
+
+    std::atomic<int> m_updates{0};
+    rfbScreenInfoPtr m_screen;
+    rfbClientPtr m_cl = nullptr;
+    rfbClient *m_client = nullptr;
+    int m_serverEnd = -1, m_relayIn = -1, m_relayOut = -1, m_viewerEnd = -1;
+    std::thread m_relay, m_decoder;
+    std::atomic<long long> m_bytes{0};
+    int m_lost = 0;
+    bool m_ready = false;
+};
+
+char Peer::s_tag = 0;
+
+Result runPeer(rfbScreenInfoPtr screen, const PeerSetup &setup, const Frame &frame, int frames)
+{
+    Result result;
+    memcpy(screen->frameBuffer, frame.constData(), size_t(frame.size()) * 4);
+    {
+        Peer peer(screen, setup);
+        if (!peer.ok()) {
+            result.failed = 1;
+            return result;
+        }
+        // One update first, untimed, as for ours.
+        peer.Update(QRect(0, 0, kWidth, kHeight));
+        usleep(20000);
+        const long long before = peer.Bytes();
+        for (int n = 0; n < frames; ++n)
+            result.cpuMs += peer.Update(QRect(0, 0, kWidth, kHeight));
+        usleep(20000);
+        result.cpuMs /= frames;
+        result.bytes = double(peer.Bytes() - before) / frames;
+        Frame back(kWidth * kHeight);
+        memcpy(back.data(), peer.Pixels(), size_t(back.size()) * 4);
+        for (quint32 &p : back)
+            p &= 0xFFFFFF;
+        result.psnr = psnr(frame.constData(), back.constData(), kWidth * kHeight);
+        if (getenv("KR_DEBUG_PEER")) {
+            int bad = 0;
+            for (int i = 0; i < back.size(); ++i)
+                if (back[i] != frame[i] && bad++ < 5)
+                    std::printf("  pixel %d,%d: %06x want %06x\n", i % kWidth, i / kWidth, back[i], frame[i]);
+            std::printf("  %d pixels differ\n", bad);
+        }
+
+        const Frame changed = withSmallChange(frame);
+        double total = 0;
+        for (int n = 0; n < kSmallRepeats; ++n) {
+            memcpy(screen->frameBuffer, (n % 2 ? frame : changed).constData(), size_t(frame.size()) * 4);
+            total += peer.Update(kSmall);
+        }
+        result.smallMs = total / kSmallRepeats;
+        result.failed = peer.Lost();
+    }
     return result;
 }
 
-// ---- libvncserver ----
+void quiet(const char *, ...) {}
 
-struct Drain {
-    int fd;
-    std::atomic<long long> bytes{0};
-    std::thread thread;
-    explicit Drain(int socket) : fd(socket)
-    {
-        thread = std::thread([this] {
-            char buffer[1 << 16];
-            ssize_t n;
-            while ((n = read(fd, buffer, sizeof buffer)) > 0)
-                bytes += n;
-        });
-    }
-};
-
-Result encodeVnc(rfbScreenInfoPtr screen, const Frame &frame, int frames, int encoding)
+QString fidelity(double value)
 {
-    memcpy(screen->frameBuffer, frame.constData(), size_t(frame.size()) * 4);
-    int pair[2];
-    socketpair(AF_UNIX, SOCK_STREAM, 0, pair);
-    Drain drain(pair[1]);
-    rfbClientPtr client = rfbNewClient(screen, pair[0]);
-    client->preferredEncoding = encoding;
-    client->tightCompressLevel = 6;
-    client->tightQualityLevel = 7; // JPEG allowed for photo-like areas
-    client->zlibCompressLevel = 6;
-    usleep(20000);
-    const long long before = drain.bytes.load();
-    Result result;
-    for (int n = 0; n < frames; ++n) {
-        const double start = threadCpuMs();
-        const rfbBool ok = encoding == rfbEncodingTight ? rfbSendRectEncodingTight(client, 0, 0, kWidth, kHeight)
-                                                        : rfbSendRectEncodingZRLE(client, 0, 0, kWidth, kHeight);
-        if (ok)
-            rfbSendUpdateBuf(client);
-        else
-            ++result.failed;
-        result.cpuMs += threadCpuMs() - start;
-    }
-    usleep(50000);
-    result.bytes = double(drain.bytes.load() - before) / frames;
-    result.cpuMs /= frames;
-    shutdown(pair[0], SHUT_RDWR);
-    drain.thread.join();
-    rfbClientConnectionGone(client);
-    close(pair[1]);
-    return result;
+    return std::isinf(value) ? QStringLiteral("lossless") : QString::number(value, 'f', 1);
 }
 
 } // namespace
@@ -273,45 +648,81 @@ Result encodeVnc(rfbScreenInfoPtr screen, const Frame &frame, int frames, int en
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int frames = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
-    const int quality = argc > 2 ? atoi(argv[2]) : 4;
-    const bool gip = argc > 3 ? atoi(argv[3]) != 0 : true;
+    const int quality = argc > 1 ? atoi(argv[1]) : 4;
+    const bool gip = argc > 2 ? atoi(argv[2]) != 0 : true;
+    const int frames = argc > 3 ? qMax(1, atoi(argv[3])) : 2;
     rfbLogEnable(0);
     int vncArgc = 0;
     rfbScreenInfoPtr screen = rfbGetScreen(&vncArgc, nullptr, kWidth, kHeight, 8, 3, 4);
     screen->frameBuffer = static_cast<char *>(malloc(size_t(kWidth) * kHeight * 4));
+    screen->cursor = nullptr;
+    // The frames hold 0x00RRGGBB words: red in the third byte, blue in the first.
+    screen->serverFormat.redShift = 16;
+    screen->serverFormat.greenShift = 8;
+    screen->serverFormat.blueShift = 0;
+    rfbClientLog = rfbClientErr = quiet;
 
+    const PeerSetup peers[] = {{"Tight", rfbEncodingTight, -1}, {"ZRLE", rfbEncodingZRLE, -1},
+                               {"TightJPEG7", rfbEncodingTight, 7}};
     struct Kind {
         const char *name;
         Frame (*make)();
-    } kinds[] = {{"text page", textPage}, {"desktop", desktop}, {"photo", photo}, {"noise", noise}};
-    std::printf("%d frames per kind, quality %d, palette codec %s; CPU ms and bytes per frame\n", frames, quality,
-                gip ? "on" : "off");
-    std::printf("%-10s %10s %10s %7s %10s %10s %10s %10s\n", "frame", "ours ms", "ours KB", "failed", "Tight ms",
-                "Tight KB", "ZRLE ms", "ZRLE KB");
-    Result ours, tight, zrle;
+    } kinds[] = {{"text", textPage}, {"desktop", desktop}, {"photo", photo}, {"noise", noise}};
+
+    Ours ours(quality, gip);
+    std::printf("quality %d (depth %d), palette codec %s, %d frames a kind, %d encoder threads besides the caller\n",
+                ours.Level(), ours.Depth(), gip ? "on" : "off", frames, ours.Workers());
+    std::printf("%-8s %-10s %9s %9s %9s %9s %7s\n", "frame", "encoder", "full ms", "KB", "PSNR dB", "small ms",
+                "failed");
+    double oursCpu = 0, oursBytes = 0, peerCpu = 0, peerBytes = 0, oursSmall = 0, peerSmall = 0;
+    int problems = 0;
     for (const Kind &kind : kinds) {
         const Frame frame = kind.make();
-        const Result o = encodeOurs(frame, frames, quality, gip);
-        const Result t = encodeVnc(screen, frame, frames, rfbEncodingTight);
-        const Result z = encodeVnc(screen, frame, frames, rfbEncodingZRLE);
-        std::printf("%-10s %10.1f %10.1f %7d %10.1f %10.1f %10.1f %10.1f\n", kind.name, o.cpuMs, o.bytes / 1024,
-                    o.failed / frames, t.cpuMs, t.bytes / 1024, z.cpuMs, z.bytes / 1024);
-        if (t.failed || z.failed)
-            std::printf("libvncserver refused %d Tight and %d ZRLE frames\n", t.failed, z.failed);
-        ours.cpuMs += o.cpuMs;
-        ours.bytes += o.bytes;
-        tight.cpuMs += t.cpuMs;
-        tight.bytes += t.bytes;
-        zrle.cpuMs += z.cpuMs;
-        zrle.bytes += z.bytes;
+        const Result o = ours.Run(frame, frames);
+        Result p[3];
+        // KR_BENCH_OURS_ONLY=1 leaves the peers out, for profiling the encoder alone.
+        if (qEnvironmentVariableIntValue("KR_BENCH_OURS_ONLY")) {
+            std::printf("%-8s %-10s %9.1f %9.1f %9s %9.3f %7d\n", kind.name, "ours", o.cpuMs, o.bytes / 1024,
+                        qPrintable(fidelity(o.psnr)), o.smallMs, o.failed);
+            continue;
+        }
+        for (int i = 0; i < 3; ++i)
+            p[i] = runPeer(screen, peers[i], frame, frames);
+        auto row = [&](const char *name, const Result &r) {
+            std::printf("%-8s %-10s %9.1f %9.1f %9s %9.3f %7d\n", kind.name, name, r.cpuMs, r.bytes / 1024,
+                        qPrintable(fidelity(r.psnr)), r.smallMs, r.failed);
+        };
+        row("ours", o);
+        for (int i = 0; i < 3; ++i) {
+            row(peers[i].name, p[i]);
+            problems += p[i].failed;
+        }
+        problems += o.failed;
+        // Lossless against the lossless peers, lossy against the JPEG peer.
+        double cpu, bytes, small;
+        if (o.lossless()) {
+            cpu = qMin(p[0].cpuMs, p[1].cpuMs);
+            bytes = qMin(p[0].bytes, p[1].bytes);
+            small = qMin(p[0].smallMs, p[1].smallMs);
+        } else {
+            cpu = p[2].cpuMs;
+            bytes = p[2].bytes;
+            small = p[2].smallMs;
+        }
+        std::printf("%-8s against %s: CPU %.2f, bytes %.2f\n", kind.name,
+                    o.lossless() ? "the lossless peers" : "the JPEG peer", o.cpuMs / cpu, o.bytes / bytes);
+        oursCpu += o.cpuMs;
+        oursBytes += o.bytes;
+        peerCpu += cpu;
+        peerBytes += bytes;
+        oursSmall += o.smallMs;
+        peerSmall += small;
     }
-    std::printf("%-10s %10.1f %10.1f %7s %10.1f %10.1f %10.1f %10.1f\n", "all", ours.cpuMs, ours.bytes / 1024, "",
-                tight.cpuMs, tight.bytes / 1024, zrle.cpuMs, zrle.bytes / 1024);
-    const double cpuPeer = qMin(tight.cpuMs, zrle.cpuMs);
-    const double bytesPeer = qMin(tight.bytes, zrle.bytes);
-    std::printf("ratio against the better of Tight and ZRLE: CPU %.2f, bytes %.2f\n", ours.cpuMs / cpuPeer,
-                ours.bytes / bytesPeer);
+    if (problems)
+        std::printf("problems (failed tiles, decoder complaints, updates not decoded): %d\n", problems);
+    std::printf("small change (200 x 40): ours %.3f ms, peer %.3f ms, ratio %.2f\n", oursSmall / 4, peerSmall / 4,
+                oursSmall / peerSmall);
+    std::printf("CPU %.2f, bytes %.2f\n", oursCpu / peerCpu, oursBytes / peerBytes);
     free(screen->frameBuffer);
     rfbScreenCleanup(screen);
     return 0;

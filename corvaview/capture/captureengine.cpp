@@ -10,6 +10,7 @@
 #include "corvaview/capture/tile.h"
 #include "corvaview/capture/tileallocator.h"
 #include "corvaview/capture/tileencoder.h"
+#include "corvaview/capture/tileencoderpool.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <algorithm>
@@ -17,6 +18,13 @@
 #include <zlib.h>
 
 namespace KR {
+
+// A changed tile of the frame being sent: its number and checksum, its raw size and its job.
+struct CaptureEngine::FrameTile {
+    quint32 number = 0;
+    quint32 crc = 0;
+    quint32 copied = 0;
+};
 
 EngineEvent::EngineEvent(int type, int delay)
     : QEvent(QEvent::Type(type)), m_delay(delay), m_due(QDateTime::currentDateTimeUtc().addMSecs(delay))
@@ -116,8 +124,9 @@ long CaptureEngine::Uninit()
 {
     setTimerPeriod(0);
     Stop();
-    m_encoder.reset();
-    m_tileBuffer.Free();
+    m_encoders.reset();
+    m_frameTiles.Free();
+    m_frame.reset();
     if (!m_backEnd)
         return KR_E_UNEXPECTED;
     const long hr = m_backEnd->Uninit();
@@ -274,21 +283,24 @@ long CaptureEngine::SendChangedTiles(DisplayContext *display)
         return KR_S_FALSE;
 
     const quint32 maxTileBytes = display->MaxTileBytes;
-    if (!maxTileBytes)
+    if (!maxTileBytes || quint64(maxTileBytes) * tileCount > 0x40000000u)
         return KR_E_UNEXPECTED;
     const quint32 budget = TileBudget(maxTileBytes);
-    if (!m_encoder)
-        m_encoder = std::make_unique<TileEncoder>(m_config);
-    long hr = m_encoder->Prepare(maxTileBytes);
+    if (!m_encoders)
+        m_encoders = std::make_unique<TileEncoderPool>(m_config);
+    if (!m_frame)
+        m_frame.reset(new FrameTile[MaxTiles]);
+    if (!m_jobs)
+        m_jobs.reset(new TileEncoderPool::Job[MaxTiles]);
+    long hr = m_encoders->Prepare(maxTileBytes);
     if (KR_SUCCEEDED(hr))
-        hr = m_tileBuffer.Reserve(maxTileBytes);
+        hr = m_frameTiles.Reserve(maxTileBytes * tileCount);
     if (KR_FAILED(hr))
         return hr;
 
+    // Read the changed tiles and drop those whose checksum says they were sent as they are.
     hr = KR_E_UNEXPECTED;
-    bool first = true;
-    RefPtr<Tile> pending;
-    quint64 rawTotal = 0, encodedTotal = 0;
+    int jobs = 0;
     for (quint32 row = 0; row < display->TileRows; ++row) {
         for (quint32 column = 0; column < display->TileColumns; ++column) {
             const quint32 g = row * display->TileColumns + column;
@@ -297,50 +309,65 @@ long CaptureEngine::SendChangedTiles(DisplayContext *display)
             if (!allTiles && !display->IsTileChanged(g))
                 continue;
             const QSize size = display->GetTileSize(column, row);
-            const quint32 copied = display->ReadTile(column, row, m_tileBuffer.Data());
-            if (!copied) {
+            uchar *pixels = m_frameTiles.Data() + quint64(jobs) * maxTileBytes;
+            const quint32 copied = display->ReadTile(column, row, pixels);
+            if (!copied || size.height() <= 0) {
                 hr = KR_E_FAIL;
                 continue;
             }
-            m_tileImage.bitsPerPixel = int(display->BitsPerPixel);
-            m_tileImage.width = quint32(size.width());
-            m_tileImage.height = quint32(size.height());
-            m_tileImage.bytesPerLine = copied / m_tileImage.height;
-            m_tileImage.pixels = m_tileBuffer.Data();
-            m_tileImage.crc = quint32(crc32(crc32(0L, Z_NULL, 0), m_tileBuffer.Data(), uInt(copied)));
+            const quint32 crc = quint32(crc32(crc32(0L, Z_NULL, 0), pixels, uInt(copied)));
             hr = KR_S_OK;
-            const bool unchanged = m_tileValid[g] && m_tileImage.crc == m_tileCrc[g];
-            if (unchanged && !fullRefresh)
+            if (m_tileValid[g] && crc == m_tileCrc[g] && !fullRefresh)
                 continue;
-
-            RefPtr<Tile> tile;
-            hr = m_tilePool->GetTile(tile.put());
-            if (KR_FAILED(hr) || !tile)
-                continue;
-            tile->Reserve(budget);
-            int codec = 0;
-            quint32 length = 0;
-            const uchar *data = nullptr;
-            hr = m_encoder->EncodeTile(m_tileImage, int(g), budget, &codec, &length, &data);
-            if (KR_SUCCEEDED(hr))
-                hr = tile->SetData(int(g), codec, data, int(length), first, false);
-            if (KR_FAILED(hr)) {
-                // Not sent: the tile keeps the checksum it had when it was last sent, so it goes
-                // out again with the next frame that examines it.
-                continue;
-            }
-            m_tileCrc[g] = m_tileImage.crc;
-            m_tileValid[g] = 1;
-            m_tileEncodedSize[g] = length;
-            encodedTotal += length;
-            rawTotal += copied;
-            ++m_tilesSent;
-            first = false;
-            // Each tile goes out one step late, so the frame's final tile can carry the last flag.
-            if (pending)
-                m_sink->TileReady(pending.get());
-            pending = std::move(tile);
+            TileImage &image = m_jobs[jobs].image;
+            image.bitsPerPixel = int(display->BitsPerPixel);
+            image.width = quint32(size.width());
+            image.height = quint32(size.height());
+            image.bytesPerLine = copied / image.height;
+            image.pixels = pixels;
+            image.crc = crc;
+            m_jobs[jobs].budget = budget;
+            m_frame[jobs].number = g;
+            m_frame[jobs].crc = crc;
+            m_frame[jobs].copied = copied;
+            ++jobs;
         }
+    }
+    m_encoders->Encode(TileEncoder::ReadSettings(m_config), m_jobs.get(), jobs);
+
+    // Hand them over in the order of the grid.
+    bool first = true;
+    RefPtr<Tile> pending;
+    quint64 rawTotal = 0, encodedTotal = 0;
+    for (int i = 0; i < jobs; ++i) {
+        const TileEncoderPool::Job &job = m_jobs[i];
+        const quint32 g = m_frame[i].number;
+        hr = job.result;
+        if (KR_FAILED(hr))
+            continue;
+        RefPtr<Tile> tile;
+        hr = m_tilePool->GetTile(tile.put());
+        if (KR_FAILED(hr) || !tile)
+            continue;
+        tile->Reserve(budget);
+        const quint32 length = job.output.Length();
+        hr = tile->SetData(int(g), job.codec, job.output.Data(), int(length), first, false);
+        if (KR_FAILED(hr)) {
+            // Not sent: the tile keeps the checksum it had when it was last sent, so it goes
+            // out again with the next frame that examines it.
+            continue;
+        }
+        m_tileCrc[g] = m_frame[i].crc;
+        m_tileValid[g] = 1;
+        m_tileEncodedSize[g] = length;
+        encodedTotal += length;
+        rawTotal += m_frame[i].copied;
+        ++m_tilesSent;
+        first = false;
+        // Each tile goes out one step late, so the frame's final tile can carry the last flag.
+        if (pending)
+            m_sink->TileReady(pending.get());
+        pending = std::move(tile);
     }
     if (pending) {
         pending->SetLast(true);

@@ -1,7 +1,7 @@
 #pragma once
 // CaptureEngine: the presenter's side of screen sharing. It owns one capture back end, asks it
 // for frames, finds the tiles whose pixels changed since they were last sent (CRC-32), encodes
-// each into a pooled Tile and hands the tiles one by one to its sink, the last of a frame
+// each (on a small pool of threads) into a pooled Tile and hands the tiles one by one to its sink, the last of a frame
 // carrying the last flag. It lives on the capture thread: its timer and its posted work run
 // there; CaptureLater and RequestSnapshot may be called from any thread.
 
@@ -9,6 +9,7 @@
 #include "corvaview/base/refptr.h"
 #include "corvaview/capture/bytebuffer.h"
 #include "corvaview/capture/icapture.h"
+#include "corvaview/capture/tileencoderpool.h"
 #include "corvaview/capture/tileimage.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QEvent>
@@ -25,7 +26,6 @@ class DisplayContext;
 class ICaptureEvent;
 class ICaptureSource;
 class TileAllocator;
-class TileEncoder;
 
 // Timed work of the engine; due at its construction time plus its delay.
 class EngineEvent : public QEvent
@@ -113,9 +113,13 @@ private:
     quint32 m_tileCrc[MaxTiles];
     quint8 m_tileValid[MaxTiles];
     quint32 m_tileEncodedSize[MaxTiles];
-    std::unique_ptr<TileEncoder> m_encoder;
-    TileImage m_tileImage;
-    ByteBuffer m_tileBuffer;
+    // The changed tiles of a frame are read into m_frameTiles, one slot of the largest tile's
+    // size each, and encoded together on the pool.
+    std::unique_ptr<TileEncoderPool> m_encoders;
+    ByteBuffer m_frameTiles;
+    struct FrameTile;
+    std::unique_ptr<FrameTile[]> m_frame;
+    std::unique_ptr<TileEncoderPool::Job[]> m_jobs;
 };
 
 } // namespace KR

@@ -10,11 +10,17 @@
 
 namespace KR {
 
+class ColourCounter;
 class PaletteBuilder;
 
 class GipEncoder : public TileCodec
 {
 public:
+    // Payloads of a few exact colours (text, window furniture) are small and repetitive: a
+    // middle level shrinks them by a tenth or more for little time. Payloads of many colours
+    // and of the fixed palettes (pictures) gain little from it and take the fastest level.
+    enum : int { FewColours = 64, FewColoursLevel = 6, ManyColoursLevel = 1 };
+
     GipEncoder();
     ~GipEncoder() override;
 
@@ -24,12 +30,28 @@ public:
     // output indices point into it), so the merge is not done twice.
     long Encode(const TileImage &tile, int tolerance, int depth, PaletteBuilder &builder,
                 Palette *rebuilt = nullptr);
+    // Encodes a tile from its exact colours (at most 255): the adaptive palette at 16 or 24
+    // bits a colour, the indices as nibbles up to 16 colours, else as bytes.
+    long EncodeExact(const ColourCounter &colours, int depth);
+    // Encodes a tile of 24 or 32 bits with a loaded fixed palette, finding each pixel's nearest
+    // colour directly: the web cube by arithmetic, a palette of greys through a table. The
+    // payload is the one the palette builder's mapping gives. E_NOTIMPL for other palettes.
+    long EncodeFixed(const TileImage &tile, int significantBits, const Palette &fixed);
     using TileCodec::Encode;
 
 private:
+    bool prepareNearest(const Palette &fixed);
+
     Palette m_palette;
+    // Nearest fixed colour: per component for the web cube, by the sum of a pixel's smallest
+    // and largest component for a palette of greys; built for m_nearestType.
+    int m_nearestType = -1;
+    bool m_cube = false;
+    uchar m_cubeStep[256];
+    uchar m_greyIndex[511];
     ByteBuffer m_work;
     ZlibCodec m_zlib;
+    ZlibCodec m_zlibFew;
 };
 
 } // namespace KR

@@ -14,6 +14,11 @@ struct JpegEncoder::State {
     ByteBuffer rgb;
     quint32 width = 0;
     quint32 height = 0;
+    // The colour space and quality the parameters were last set for: they are set again only
+    // when one of them changes.
+    int space = -1;
+    int quality = -1;
+    JSAMPROW rows[64];
 };
 
 namespace {
@@ -65,24 +70,44 @@ bool toRgb(const uchar *pixels, int bits, quint32 width, quint32 height, quint32
     return true;
 }
 
-// Plain C frames only between setjmp and longjmp.
-long compress(jpeg_compress_struct *info, JpegErrorManager *errors, const uchar *rgb, quint32 width, quint32 height,
-              int quality)
+// Parameters for input in that colour space at that quality, kept for the tiles that follow.
+void configure(JpegEncoder::State *state, J_COLOR_SPACE space, int components, int quality)
 {
-    if (setjmp(errors->jump)) {
+    jpeg_compress_struct *info = &state->info;
+    if (state->space == int(space) && state->quality == quality)
+        return;
+    info->in_color_space = space;
+    info->input_components = components;
+    if (state->space != int(space))
+        jpeg_set_defaults(info);
+    jpeg_set_quality(info, quality, TRUE);
+    state->space = int(space);
+    state->quality = quality;
+}
+
+// Plain C frames only between setjmp and longjmp. Rows are handed to the library as they lie,
+// bytesPerLine apart, in the colour space given.
+long compress(JpegEncoder::State *state, J_COLOR_SPACE space, int components, const uchar *rows, quint32 width,
+              quint32 height, quint32 bytesPerLine, int quality)
+{
+    jpeg_compress_struct *info = &state->info;
+    if (setjmp(state->errors.jump)) {
         jpeg_abort_compress(info);
+        // Parameters half set by a failed call are set afresh next time.
+        state->space = -1;
+        state->quality = -1;
         return KR_E_ABORT;
     }
+    configure(state, space, components, quality);
     info->image_width = width;
     info->image_height = height;
-    info->input_components = 3;
-    info->in_color_space = JCS_RGB;
-    jpeg_set_defaults(info);
-    jpeg_set_quality(info, quality, TRUE);
     jpeg_start_compress(info, TRUE);
     while (info->next_scanline < info->image_height) {
-        JSAMPROW row = const_cast<uchar *>(rgb) + quint64(info->next_scanline) * width * 3;
-        jpeg_write_scanlines(info, &row, 1);
+        const quint32 first = info->next_scanline;
+        const quint32 count = qMin<quint32>(height - first, 64);
+        for (quint32 i = 0; i < count; ++i)
+            state->rows[i] = const_cast<uchar *>(rows) + quint64(first + i) * bytesPerLine;
+        jpeg_write_scanlines(info, state->rows, count);
     }
     jpeg_finish_compress(info);
     return KR_S_OK;
@@ -137,8 +162,8 @@ long JpegEncoder::EncodeRgb(int quality, quint32 limit)
     const quint32 room = limit && limit < Capacity() ? limit : Capacity();
     m_state->destination.next_output_byte = Data();
     m_state->destination.free_in_buffer = room;
-    const long hr = compress(&m_state->info, &m_state->errors, m_state->rgb.Data(), m_state->width, m_state->height,
-                             quality);
+    const long hr = compress(m_state.get(), JCS_RGB, 3, m_state->rgb.Data(), m_state->width, m_state->height,
+                             m_state->width * 3, quality);
     if (KR_FAILED(hr))
         return hr;
     SetLength(quint32(room - m_state->destination.free_in_buffer));
@@ -147,8 +172,28 @@ long JpegEncoder::EncodeRgb(int quality, quint32 limit)
 
 long JpegEncoder::EncodeTileImage(const TileImage &tile, int quality, quint32 limit)
 {
-    const long hr = PrepareRgb(tile);
-    return KR_FAILED(hr) ? hr : EncodeRgb(quality, limit);
+    if (tile.bitsPerPixel != 24 && tile.bitsPerPixel != 32) {
+        const long hr = PrepareRgb(tile);
+        return KR_FAILED(hr) ? hr : EncodeRgb(quality, limit);
+    }
+    if (!m_state->created)
+        return KR_E_ABORT;
+    if (!tile.pixels || !tile.width || !tile.height || tile.bytesPerLine < tile.width * quint32(tile.bitsPerPixel / 8))
+        return KR_E_INVALIDARG;
+    if (!Data() || !Capacity())
+        return KR_E_FAIL;
+    // The frame's own byte order (blue, green, red, [unused]) goes in without a conversion.
+    const bool wide = tile.bitsPerPixel == 32;
+    SetLength(0);
+    const quint32 room = limit && limit < Capacity() ? limit : Capacity();
+    m_state->destination.next_output_byte = Data();
+    m_state->destination.free_in_buffer = room;
+    const long hr = compress(m_state.get(), wide ? JCS_EXT_BGRX : JCS_EXT_BGR, wide ? 4 : 3, tile.pixels, tile.width,
+                             tile.height, tile.bytesPerLine, quality);
+    if (KR_FAILED(hr))
+        return hr;
+    SetLength(quint32(room - m_state->destination.free_in_buffer));
+    return KR_S_OK;
 }
 
 long JpegEncoder::EncodeImage(const uchar *pixels, int bitsPerPixel, quint32 width, quint32 height,
@@ -167,7 +212,7 @@ long JpegEncoder::EncodeImage(const uchar *pixels, int bitsPerPixel, quint32 wid
         return hr;
     m_state->destination.next_output_byte = destination;
     m_state->destination.free_in_buffer = *length;
-    hr = compress(&m_state->info, &m_state->errors, m_state->rgb.Data(), width, height, quality);
+    hr = compress(m_state.get(), JCS_RGB, 3, m_state->rgb.Data(), width, height, width * 3, quality);
     if (KR_SUCCEEDED(hr))
         *length -= quint32(m_state->destination.free_in_buffer);
     return hr;

@@ -2,8 +2,10 @@
 // JpegEncoder: baseline JFIF tiles (3 components, RGB input, the library's default parameters
 // with baseline tables at the quality asked for) into the encoder's own buffer.
 //
-// A tile is tried at several qualities: its rows are turned into RGB once per tile, not once
-// per try, and a try stops as soon as its output reaches the limit it must stay under.
+// Tiles of 24 and 32 bits go in as the frame holds them (blue, green, red); smaller depths are
+// turned into RGB rows first. The library's parameters are set again only when the quality or
+// the input's colour space changes, and a try stops as soon as its output reaches the limit it
+// must stay under.
 
 #include "corvaview/capture/tilecodec.h"
 #include "corvaview/capture/tileimage.h"
@@ -26,8 +28,9 @@ public:
     long PrepareRgb(const TileImage &tile);
     long EncodeRgb(int quality, quint32 limit);
 
-private:
     struct State;
+
+private:
     std::unique_ptr<State> m_state;
 };
 

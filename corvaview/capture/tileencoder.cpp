@@ -3,8 +3,41 @@
 
 namespace KR {
 
-TileEncoder::TileEncoder(CaptureConfig *config) : m_config(config), m_zlib(ZlibCodec::Mode::Compress) {}
+namespace {
+
+// A many-colour tile is merged only when its 256th colour turned up late: such a tile has
+// only a few colours more than a palette takes, and merging them costs little colour.
+constexpr quint32 kMergeWhenSeen = 2; // at least 1/2 of the pixels before the 256th colour
+// Merges tried, from the level's tolerance up in steps of 4.
+constexpr int kMergeTries = 2;
+
+int maskOf(int bits)
+{
+    return bits >= 8 ? 0xFF : (0xFF << (8 - qMax(0, bits))) & 0xFF;
+}
+
+} // namespace
+
+TileEncoder::TileEncoder(CaptureConfig *config)
+    : m_config(config), m_zlib(ZlibCodec::Mode::Compress),
+      m_zlibFew(ZlibCodec::Mode::Compress, 0, GipEncoder::FewColoursLevel)
+{
+}
 TileEncoder::~TileEncoder() = default;
+
+TileEncoder::Settings TileEncoder::ReadSettings(CaptureConfig *config)
+{
+    Settings s;
+    if (!config)
+        return s;
+    s.useGip = config->GetUseGip();
+    s.quality = config->GetQuality();
+    s.gipPalette = config->GetGipPalette();
+    s.gipDepth = config->GetGipDepth();
+    s.gipBits = config->GetGipBits();
+    s.gipTolerance = config->GetGipTolerance();
+    return s;
+}
 
 int TileEncoder::JpegQuality(int level)
 {
@@ -31,84 +64,103 @@ long TileEncoder::Prepare(quint32 maxTileBytes)
     return KR_FAILED(hr) ? hr : KR_S_OK;
 }
 
-long TileEncoder::tryZlib(const TileImage &tile, quint32 budget)
+long TileEncoder::tryZlib(const TileImage &tile, quint32 budget, bool fewColours)
 {
     const quint32 bytes = tile.Bytes();
     long hr = Prepare(bytes);
     if (KR_FAILED(hr))
         return hr;
-    // A stream over the budget is refused anyway, so the compressor gets no more room.
-    quint32 length = qMin(m_zlib.Capacity(), budget);
+    // The compressor gets all the room a stream can need (it wants slack behind the stream);
+    // one over the budget is refused afterwards.
+    quint32 length = m_zlib.Capacity();
     m_zlib.SetLength(0);
-    if (!length)
+    if (!budget)
         return KR_E_ABORT;
-    hr = m_zlib.Encode(tile.pixels, bytes, m_zlib.Data(), &length);
+    ZlibCodec &zlib = fewColours ? m_zlibFew : m_zlib;
+    hr = zlib.Encode(tile.pixels, bytes, m_zlib.Data(), &length);
     if (KR_FAILED(hr))
         return hr;
+    if (length > budget)
+        return KR_E_ABORT;
     m_zlib.SetLength(length);
     return KR_S_OK;
 }
 
-long TileEncoder::tryJpeg(const TileImage &tile, quint32 budget)
+long TileEncoder::tryJpeg(const Settings &settings, const TileImage &tile, quint32 budget)
 {
     // The result must stay strictly under the budget.
     if (budget < 2)
         return KR_E_ABORT;
-    long hr = Prepare(tile.Bytes());
-    if (KR_SUCCEEDED(hr))
-        hr = m_jpeg.PrepareRgb(tile);
+    const long hr = Prepare(tile.Bytes());
     if (KR_FAILED(hr))
         return hr;
-    for (int q = JpegQuality(m_config->GetQuality()); q > 9; q -= 10) {
-        if (KR_SUCCEEDED(m_jpeg.EncodeRgb(q, budget - 1)) && m_jpeg.Length() < budget)
+    // Rows of 24 and 32 bits go in as they are; the smaller depths are converted once.
+    const bool direct = tile.bitsPerPixel == 24 || tile.bitsPerPixel == 32;
+    if (!direct && KR_FAILED(m_jpeg.PrepareRgb(tile)))
+        return KR_E_INVALIDARG;
+    for (int q = JpegQuality(settings.quality); q > 9; q -= 10) {
+        const long attempt = direct ? m_jpeg.EncodeTileImage(tile, q, budget - 1) : m_jpeg.EncodeRgb(q, budget - 1);
+        if (KR_SUCCEEDED(attempt) && m_jpeg.Length() < budget)
             return KR_S_OK;
     }
     return KR_E_OUTOFMEMORY;
 }
 
-long TileEncoder::tryGip(const TileImage &tile, quint32 budget)
+long TileEncoder::tryFixedGip(const Settings &settings, const TileImage &tile, quint32 budget)
 {
-    long hr = m_builder.IndexTile(tile.pixels, tile.bitsPerPixel, tile.width, tile.height, tile.bytesPerLine,
-                                  m_config->GetGipBits());
+    long hr = m_fixedPalette.LoadFixed(settings.gipPalette);
     if (KR_FAILED(hr))
         return hr;
-    const int palette = m_config->GetGipPalette();
-    const int depth = m_config->GetGipDepth();
-    if (palette == -1) {
-        int count = m_builder.Count();
-        int t = m_config->GetGipTolerance();
-        int chosen = t;
-        bool rebuilt = false;
-        while (count > 255 && quint32(t) < 128) {
-            // A merge that keeps more than 255 colours is only counted, unless it is the last one
-            // tried: the next merge replaces everything it would have set.
-            const bool lastTry = quint32(t) + 4 >= 128;
-            if (KR_FAILED(m_tolerancePalette.Rebuild(m_builder, t, lastTry ? -1 : 255))) {
-                rebuilt = false;
-                break;
-            }
-            count = m_tolerancePalette.Count();
-            chosen = t;
-            rebuilt = true;
-            t += 4;
-        }
-        hr = m_gip.Encode(tile, chosen, depth, m_builder, rebuilt ? &m_tolerancePalette : nullptr);
-    } else {
-        hr = m_fixedPalette.LoadFixed(palette);
-        if (KR_SUCCEEDED(hr))
-            hr = m_fixedPalette.MapToFixed(m_builder);
-        if (KR_SUCCEEDED(hr))
-            hr = m_gip.Encode(tile, 0, depth, m_builder);
-    }
+    // The levels' palettes (the web cube, the greys) map each pixel directly; others go
+    // through the tile's colours.
+    hr = m_gip.EncodeFixed(tile, settings.gipBits, m_fixedPalette);
+    if (hr != KR_E_NOTIMPL)
+        return KR_SUCCEEDED(hr) && m_gip.Length() <= budget ? KR_S_OK : KR_E_ABORT;
+    hr = m_builder.IndexTile(tile.pixels, tile.bitsPerPixel, tile.width, tile.height, tile.bytesPerLine,
+                             settings.gipBits);
+    if (KR_SUCCEEDED(hr))
+        hr = m_fixedPalette.MapToFixed(m_builder);
+    if (KR_SUCCEEDED(hr))
+        hr = m_gip.Encode(tile, 0, settings.gipDepth, m_builder);
     if (KR_FAILED(hr))
         return hr;
     return m_gip.Length() <= budget ? KR_S_OK : KR_E_ABORT;
+}
+
+long TileEncoder::tryMergedGip(const Settings &settings, const TileImage &tile, quint32 budget)
+{
+    long hr = m_builder.IndexTile(tile.pixels, tile.bitsPerPixel, tile.width, tile.height, tile.bytesPerLine,
+                                  settings.gipBits);
+    if (KR_FAILED(hr))
+        return hr;
+    // Colours kept to fewer bits lie at least a step apart: a tolerance under that step merges
+    // nothing, so the tries start at the first tolerance of the level's series that can.
+    const int step = settings.gipBits >= 8 ? 1 : 1 << (8 - qMax(1, settings.gipBits));
+    int t = settings.gipTolerance;
+    while (t < step)
+        t += 4;
+    for (int i = 0; i < kMergeTries && t < 128; ++i, t += 4) {
+        // A merge that keeps more than 255 colours is given up as soon as it has that many.
+        if (m_tolerancePalette.Rebuild(m_builder, t, ColourCounter::MaxColours) != KR_S_OK)
+            continue;
+        hr = m_gip.Encode(tile, t, settings.gipDepth, m_builder, &m_tolerancePalette);
+        if (KR_FAILED(hr))
+            return hr;
+        return m_gip.Length() <= budget ? KR_S_OK : KR_E_ABORT;
+    }
+    return KR_E_ABORT;
 }
 
 long TileEncoder::EncodeTile(const TileImage &tile, int number, quint32 budget, int *codec, quint32 *size,
                              const uchar **data)
 {
     Q_UNUSED(number);
+    return EncodeTile(ReadSettings(m_config), tile, budget, codec, size, data);
+}
+
+long TileEncoder::EncodeTile(const Settings &settings, const TileImage &tile, quint32 budget, int *codec,
+                             quint32 *size, const uchar **data)
+{
     *codec = 0;
     *size = 0xFFFFFFFFu;
     *data = nullptr;
@@ -123,13 +175,30 @@ long TileEncoder::EncodeTile(const TileImage &tile, int number, quint32 budget, 
     if (tile.bitsPerPixel < 24) {
         if (KR_SUCCEEDED(tryZlib(tile, budget)))
             return take(CodecZlib, m_zlib);
-        if (KR_SUCCEEDED(tryJpeg(tile, budget)))
+        if (KR_SUCCEEDED(tryJpeg(settings, tile, budget)))
             return take(CodecJpeg, m_jpeg);
         return KR_E_OUTOFMEMORY;
     }
-    if (m_config->GetUseGip() && KR_SUCCEEDED(tryGip(tile, budget)))
-        return take(CodecGip, m_gip);
-    if (KR_SUCCEEDED(tryJpeg(tile, budget)))
+    const bool fixedPalette = settings.useGip && settings.gipPalette != -1;
+    if (fixedPalette) {
+        if (KR_SUCCEEDED(tryFixedGip(settings, tile, budget)))
+            return take(CodecGip, m_gip);
+    } else {
+        const int colours = m_counter.Count(tile, settings.useGip ? maskOf(settings.gipBits) : 0xFF);
+        if (colours >= 1 && colours <= ColourCounter::MaxColours) {
+            if (settings.useGip) {
+                if (KR_SUCCEEDED(m_gip.EncodeExact(m_counter, settings.gipDepth)) && m_gip.Length() <= budget)
+                    return take(CodecGip, m_gip);
+            } else if (KR_SUCCEEDED(tryZlib(tile, budget, colours <= GipEncoder::FewColours))) {
+                return take(CodecZlib, m_zlib);
+            }
+        } else if (colours > ColourCounter::MaxColours && settings.useGip && settings.gipTolerance > 0 &&
+                   m_counter.PixelsSeen() * kMergeWhenSeen >= m_counter.Pixels() &&
+                   KR_SUCCEEDED(tryMergedGip(settings, tile, budget))) {
+            return take(CodecGip, m_gip);
+        }
+    }
+    if (KR_SUCCEEDED(tryJpeg(settings, tile, budget)))
         return take(CodecJpeg, m_jpeg);
     if (KR_SUCCEEDED(tryZlib(tile, budget)))
         return take(CodecZlib, m_zlib);

@@ -1,47 +1,51 @@
 #include "corvaview/capture/zlibcodec.h"
+#include <libdeflate.h>
 #include <zlib.h>
+#include <cstring>
 
 namespace KR {
 
 struct ZlibCodec::Stream {
     z_stream z{};
+    libdeflate_compressor *compressor = nullptr;
+    ByteBuffer scratch;
     bool ready = false;
 };
 
-ZlibCodec::ZlibCodec(Mode mode, quint32 initialSize) : TileCodec(initialSize), m_mode(mode), m_stream(new Stream)
+ZlibCodec::ZlibCodec(Mode mode, quint32 initialSize, int level)
+    : TileCodec(initialSize), m_mode(mode), m_stream(new Stream)
 {
-    const int rc = mode == Mode::Compress
-        ? deflateInit2(&m_stream->z, 9, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY)
-        : inflateInit2(&m_stream->z, 15);
-    m_stream->ready = rc == Z_OK;
+    if (mode == Mode::Compress) {
+        m_stream->compressor = libdeflate_alloc_compressor(qBound(1, level, 12));
+        m_stream->ready = m_stream->compressor != nullptr;
+    } else {
+        m_stream->ready = inflateInit2(&m_stream->z, 15) == Z_OK;
+    }
     if (!m_stream->ready)
         SetStatus(KR_E_ABORT);
 }
 
 ZlibCodec::~ZlibCodec()
 {
-    if (m_stream->ready) {
-        if (m_mode == Mode::Compress)
-            deflateEnd(&m_stream->z);
-        else
-            inflateEnd(&m_stream->z);
-    }
+    if (m_stream->compressor)
+        libdeflate_free_compressor(m_stream->compressor);
+    else if (m_stream->ready)
+        inflateEnd(&m_stream->z);
 }
 
 long ZlibCodec::Reset()
 {
-    if (m_stream->ready) {
-        if (m_mode == Mode::Compress)
-            deflateReset(&m_stream->z);
-        else
-            inflateReset(&m_stream->z);
-    }
+    // The compressor keeps no state between tiles.
+    if (m_stream->ready && m_mode == Mode::Decompress)
+        inflateReset(&m_stream->z);
     return TileCodec::Reset();
 }
 
 quint32 ZlibCodec::CompressBound(quint32 n)
 {
-    return quint32(compressBound(n));
+    // The worst case of any libdeflate compressor, never below zlib's own.
+    const quint64 bound = qMax<quint64>(compressBound(n), libdeflate_zlib_compress_bound(nullptr, n));
+    return quint32(qMin<quint64>(bound, 0xFFFFFFFFu));
 }
 
 long ZlibCodec::Encode(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength)
@@ -50,18 +54,19 @@ long ZlibCodec::Encode(const uchar *source, quint32 length, uchar *destination, 
         return KR_E_ABORT;
     if (!source || !length || !destination || !destinationLength || !*destinationLength)
         return KR_E_INVALIDARG;
-    z_stream &z = m_stream->z;
-    deflateReset(&z);
-    z.next_in = const_cast<uchar *>(source);
-    z.avail_in = length;
-    z.next_out = destination;
-    z.avail_out = *destinationLength;
-    const int rc = deflate(&z, Z_FINISH);
-    const quint32 written = *destinationLength - z.avail_out;
-    deflateReset(&z);
-    if (rc != Z_STREAM_END)
-        return KR_E_ABORT;
-    *destinationLength = written;
+    size_t written = libdeflate_zlib_compress(m_stream->compressor, source, length, destination, *destinationLength);
+    if (!written) {
+        // libdeflate wants a few bytes of slack behind the stream: a stream that fits the room
+        // exactly is made again with all the room it could need, and copied.
+        const quint32 bound = CompressBound(length);
+        if (*destinationLength >= bound || KR_FAILED(m_stream->scratch.Reserve(bound)))
+            return KR_E_ABORT;
+        written = libdeflate_zlib_compress(m_stream->compressor, source, length, m_stream->scratch.Data(), bound);
+        if (!written || written > *destinationLength)
+            return KR_E_ABORT;
+        std::memcpy(destination, m_stream->scratch.Data(), written);
+    }
+    *destinationLength = quint32(written);
     return KR_S_OK;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// ZlibCodec: one zlib stream (RFC 1950) per tile: deflate at level 9, window bits 15, memory
-// level 9, default strategy on the presenter; inflate on the viewer, never past the room given.
+// ZlibCodec: one zlib stream (RFC 1950: 32 KB window, no preset dictionary) per tile. The
+// presenter deflates with libdeflate at a low level, which costs a fraction of zlib's time for
+// a few per cent more bytes; the viewer inflates with zlib, never past the room given.
 
 #include "corvaview/capture/tilecodec.h"
 #include <memory>
@@ -11,7 +12,9 @@ class ZlibCodec : public TileCodec
 {
 public:
     enum class Mode { Compress, Decompress };
-    explicit ZlibCodec(Mode mode, quint32 initialSize = 0);
+    // Compression level of the tiles: libdeflate's 1 (fastest) to 12.
+    enum : int { DefaultLevel = 1 };
+    explicit ZlibCodec(Mode mode, quint32 initialSize = 0, int level = DefaultLevel);
     ~ZlibCodec() override;
 
     long Reset() override;

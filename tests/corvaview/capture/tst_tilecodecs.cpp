@@ -207,23 +207,25 @@ private slots:
         quint32 size = 0;
         const uchar *data = nullptr;
 
-        // 24 bits without the palette codec: JPEG at 50 ... 10, then zlib, then nothing.
+        // 24 bits without the palette codec: a tile of many colours tries JPEG at 50 ... 10, then
+        // zlib, then nothing; one of few colours is sent exact by zlib.
         const QByteArray noise = testimages::tile(24, width, height, testimages::Noise);
         QCOMPARE(encoder.EncodeTile(imageOf(noise, 24, width, height), 0, 100, &codec, &size, &data), KR_E_OUTOFMEMORY);
         QCOMPARE(size, 0xFFFFFFFFu);
         const QByteArray text = testimages::tile(24, width, height, testimages::Text);
         QCOMPARE(encoder.EncodeTile(imageOf(text, 24, width, height), 0, 100000, &codec, &size, &data), KR_S_OK);
-        QCOMPARE(codec, 3);
+        QCOMPARE(codec, 2);
 
         // A JPEG result exactly at the budget is refused: the next quality down is taken.
+        const QByteArray smooth = testimages::tile(24, width, height, testimages::Gradient);
         JpegEncoder jpeg;
         jpeg.Reserve(100000);
-        jpeg.EncodeTileImage(imageOf(text, 24, width, height), 50);
+        jpeg.EncodeTileImage(imageOf(smooth, 24, width, height), 50);
         const quint32 atFifty = jpeg.Length();
-        QCOMPARE(encoder.EncodeTile(imageOf(text, 24, width, height), 0, atFifty, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(encoder.EncodeTile(imageOf(smooth, 24, width, height), 0, atFifty, &codec, &size, &data), KR_S_OK);
         QCOMPARE(codec, 3);
         QVERIFY(size < atFifty);
-        jpeg.EncodeTileImage(imageOf(text, 24, width, height), 40);
+        jpeg.EncodeTileImage(imageOf(smooth, 24, width, height), 40);
         QCOMPARE(size, jpeg.Length());
 
         // A 16-bit tile whose zlib stream is exactly the budget is taken as zlib.
@@ -234,14 +236,12 @@ private slots:
         QCOMPARE(codec, 2);
         QCOMPARE(size, zlib.Length());
 
-        // The palette codec first when asked for, JPEG when its payload is over the budget.
+        // The palette codec for a tile of few colours, JPEG for one of many.
         config.SetUseGip(true);
         config.SetQuality(8);
-        const QByteArray many = testimages::tile(24, width, height, testimages::Noise);
-        QCOMPARE(encoder.EncodeTile(imageOf(many, 24, width, height), 0, 100000, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(encoder.EncodeTile(imageOf(text, 24, width, height), 0, 100000, &codec, &size, &data), KR_S_OK);
         QCOMPARE(codec, 4);
-        const quint32 gipSize = size;
-        QCOMPARE(encoder.EncodeTile(imageOf(many, 24, width, height), 0, gipSize - 1, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(encoder.EncodeTile(imageOf(noise, 24, width, height), 0, 100000, &codec, &size, &data), KR_S_OK);
         QCOMPARE(codec, 3);
 
         QCOMPARE(TileEncoder::JpegQuality(1), 25);
@@ -330,39 +330,6 @@ private slots:
             QCOMPARE(merged.Count(), plain.size());
             for (int i = 0; i < builder.Count(); ++i)
                 QCOMPARE(int(builder.Entry(i).outputIndex), want[i]);
-        }
-    }
-
-    void encoderMergesAsThePlainLoopDoes()
-    {
-        // The encoder stops merges that keep too many colours early and reuses the last one;
-        // its payload must be the one of plain, complete merges at 7, 11, 15, ...
-        for (Kind kind : {testimages::Noise, testimages::Gradient}) {
-            const QByteArray pixels = testimages::tile(24, 60, 33, kind);
-            const TileImage tile = imageOf(pixels, 24, 60, 33);
-            PaletteBuilder builder;
-            QCOMPARE(builder.IndexTile(tile.pixels, 24, 60, 33, tile.bytesPerLine, 5), KR_S_OK);
-            Palette merged;
-            int count = builder.Count(), t = 7, chosen = 7;
-            while (count > 255 && t < 128) {
-                merged.Rebuild(builder, t);
-                count = merged.Count();
-                chosen = t;
-                t += 4;
-            }
-            GipEncoder plain;
-            QCOMPARE(plain.Encode(tile, chosen, 16, builder), KR_S_OK);
-
-            CaptureConfig config;
-            config.SetUseGip(true);
-            config.SetQuality(4);
-            TileEncoder encoder(&config);
-            int codec = 0;
-            quint32 size = 0;
-            const uchar *data = nullptr;
-            QCOMPARE(encoder.EncodeTile(tile, 0, 100000, &codec, &size, &data), KR_S_OK);
-            QCOMPARE(codec, 4);
-            QCOMPARE(testimages::inflated(data, int(size)), testimages::inflated(plain.Data(), int(plain.Length())));
         }
     }
 

@@ -1,0 +1,73 @@
+#include "corvaview/capture/colourcounter.h"
+#include <cstring>
+
+namespace KR {
+
+ColourCounter::ColourCounter()
+{
+    std::memset(m_keys, 0, sizeof m_keys);
+}
+
+void ColourCounter::clear()
+{
+    // Only the slots in use are cleared, so a tile of few colours costs few stores.
+    for (int i = 0; i < m_count; ++i)
+        m_keys[m_usedSlots[i]] = 0;
+    m_count = 0;
+}
+
+int ColourCounter::Count(const TileImage &tile, int mask, int limit)
+{
+    clear();
+    m_pixels = 0;
+    m_seen = 0;
+    if (!tile.pixels || !tile.width || !tile.height || (tile.bitsPerPixel != 24 && tile.bitsPerPixel != 32))
+        return -1;
+    const int step = tile.bitsPerPixel / 8;
+    if (tile.bytesPerLine < tile.width * quint32(step) || quint64(tile.width) * tile.height > 0x1000000u)
+        return -1;
+    limit = qBound(0, limit, int(MaxColours));
+    const quint32 pixels = tile.width * tile.height;
+    if (KR_FAILED(m_indices.Reserve(pixels)))
+        return -1;
+    m_pixels = pixels;
+    const quint32 keyMask = quint32(mask & 0xFF) * 0x010101u;
+    uchar *out = m_indices.Data();
+    // Neighbouring pixels mostly share their colour: the previous one's index is reused.
+    quint32 previous = 0xFFFFFFFFu;
+    uchar previousIndex = 0;
+    for (quint32 y = 0; y < tile.height; ++y) {
+        const uchar *p = tile.pixels + quint64(y) * tile.bytesPerLine;
+        for (quint32 x = 0; x < tile.width; ++x, p += step) {
+            const quint32 key = (quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16) & keyMask;
+            if (key != previous) {
+                const quint32 tagged = key | 0x80000000u;
+                quint32 slot = (key * 0x9E3779B1u) >> (32 - HashBits);
+                while (m_keys[slot] && m_keys[slot] != tagged)
+                    slot = (slot + 1) & (HashSlots - 1);
+                if (!m_keys[slot]) {
+                    if (m_count >= limit) {
+                        m_seen = y * tile.width + x;
+                        return limit + 1;
+                    }
+                    m_keys[slot] = tagged;
+                    m_slotIndex[slot] = uchar(m_count);
+                    m_usedSlots[m_count] = quint16(slot);
+                    uchar *c = m_colours + 3 * m_count;
+                    c[0] = uchar(key);
+                    c[1] = uchar(key >> 8);
+                    c[2] = uchar(key >> 16);
+                    ++m_count;
+                }
+                previousIndex = m_slotIndex[slot];
+                previous = key;
+            }
+            *out++ = previousIndex;
+        }
+    }
+    m_seen = pixels;
+    m_indices.SetLength(pixels);
+    return m_count;
+}
+
+} // namespace KR

@@ -1,0 +1,49 @@
+#pragma once
+// ColourCounter: the exact colours of a tile of 24 or 32 bits, counted up to a limit of at most
+// 255 with a small hash, and for each pixel in order the index of its colour among them. The
+// count stops at the first colour over the limit, so a tile of many colours costs only the
+// pixels up to that point.
+
+#include "corvaview/capture/bytebuffer.h"
+#include "corvaview/capture/tileimage.h"
+
+namespace KR {
+
+class ColourCounter
+{
+public:
+    enum : int { MaxColours = 255 };
+
+    ColourCounter();
+
+    // Counts the tile's colours, each byte of a pixel masked with mask. Returns the count when
+    // it is at most limit (capped to MaxColours), else limit + 1; -1 for a tile it cannot read.
+    int Count(const TileImage &tile, int mask, int limit = MaxColours);
+
+    int Colours() const { return m_count; }
+    // Bytes 0, 1 and 2 of colour i as the frame holds them (masked).
+    const uchar *Colour(int i) const { return m_colours + 3 * i; }
+    // One index a pixel, rows packed; complete only when the count stayed within its limit.
+    const uchar *Indices() const { return m_indices.Data(); }
+    quint32 Pixels() const { return m_pixels; }
+    // Pixels looked at before the count went over its limit (all of them when it did not).
+    quint32 PixelsSeen() const { return m_seen; }
+
+    ColourCounter(const ColourCounter &) = delete;
+    ColourCounter &operator=(const ColourCounter &) = delete;
+
+private:
+    enum : int { HashBits = 10, HashSlots = 1 << HashBits };
+    void clear();
+
+    quint32 m_keys[HashSlots];
+    uchar m_slotIndex[HashSlots];
+    quint16 m_usedSlots[MaxColours + 1];
+    uchar m_colours[3 * (MaxColours + 1)];
+    int m_count = 0;
+    quint32 m_pixels = 0;
+    quint32 m_seen = 0;
+    ByteBuffer m_indices;
+};
+
+} // namespace KR

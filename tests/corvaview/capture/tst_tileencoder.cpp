@@ -1,0 +1,468 @@
+#include <QtTest/QtTest>
+#include "corvaview/capture/captureconfig.h"
+#include "corvaview/capture/gipdecoder.h"
+#include "corvaview/capture/gipencoder.h"
+#include "corvaview/capture/jpegdecoder.h"
+#include "corvaview/capture/jpegencoder.h"
+#include "corvaview/capture/palettebuilder.h"
+#include "corvaview/capture/pixelconverter.h"
+#include "corvaview/capture/tileencoder.h"
+#include "corvaview/capture/tileencoderpool.h"
+#include "corvaview/capture/zlibcodec.h"
+#include "testimages.h"
+
+using namespace KR;
+using testimages::Kind;
+
+Q_DECLARE_METATYPE(testimages::Kind)
+
+namespace {
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+TileImage imageOf(const QByteArray &pixels, int bits, int width, int height)
+{
+    TileImage tile;
+    tile.bitsPerPixel = bits;
+    tile.width = quint32(width);
+    tile.height = quint32(height);
+    tile.bytesPerLine = PixelConverter::RowBytes(quint32(width), bits);
+    tile.pixels = reinterpret_cast<const uchar *>(pixels.constData());
+    return tile;
+}
+
+// Decodes one encoded tile the way a viewer does; "failed" when the decoder refuses it.
+QByteArray decode(int codec, const uchar *data, quint32 size, int bits, int width, int height)
+{
+    const quint32 bpl = PixelConverter::RowBytes(quint32(width), bits);
+    QByteArray out(int(bpl) * height, '\0');
+    quint32 length = quint32(out.size());
+    uchar *d = reinterpret_cast<uchar *>(out.data());
+    long hr;
+    if (codec == TileEncoder::CodecZlib) {
+        ZlibCodec zlib(ZlibCodec::Mode::Decompress);
+        hr = zlib.Decode(data, size, d, &length);
+        if (hr == KR_S_OK && length != quint32(out.size()))
+            hr = KR_E_ABORT;
+    } else if (codec == TileEncoder::CodecJpeg) {
+        JpegDecoder jpeg;
+        hr = jpeg.DecodeImage(data, size, d, &length, bits, quint32(width), quint32(height), bpl);
+    } else {
+        GipDecoder gip;
+        hr = gip.Decode(d, &length, bits, quint32(width), quint32(height), bpl, data, size);
+    }
+    return hr == KR_S_OK ? out : QByteArray("failed");
+}
+
+QByteArray to32(const QByteArray &pixels, int bits, int width, int height)
+{
+    QByteArray out(width * height * 4, '\0');
+    PixelConverter::ConvertPixels(quint32(width), quint32(height), reinterpret_cast<const uchar *>(pixels.constData()),
+                                  bits, PixelConverter::RowBytes(quint32(width), bits),
+                                  reinterpret_cast<uchar *>(out.data()), 32, quint32(width * 4));
+    return out;
+}
+
+// The largest difference of one colour component between two pictures of 24 or 32 bits, each
+// byte of the first kept to its top bits.
+int maxError(const QByteArray &source, const QByteArray &back, int bits, int width, int height, int keptBits)
+{
+    const int step = bits / 8;
+    const int mask = keptBits >= 8 ? 0xFF : (0xFF << (8 - keptBits)) & 0xFF;
+    const int rowBytes = width * step;
+    int worst = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const int i = y * rowBytes + x * step + c;
+                worst = qMax(worst, qAbs((uchar(source[i]) & mask) - uchar(back[i])));
+            }
+    return worst;
+}
+
+// A tile of 32 bits whose pixels take the given number (at most 256) of colours, all exact at 5
+// bits, in runs of two pixels, cycling through them.
+QByteArray colours(int count, int width, int height)
+{
+    const int step = 4;
+    QByteArray out(width * height * step, '\0');
+    for (int i = 0; i < width * height; ++i) {
+        const int k = (i / 2) % count;
+        uchar *p = reinterpret_cast<uchar *>(out.data()) + i * step;
+        p[0] = uchar((k % 32) * 8);
+        p[1] = uchar(64 + (k / 32) * 8);
+        p[2] = 0x80;
+    }
+    return out;
+}
+
+// The markers of a JPEG stream in order, up to the start of the scan.
+QList<int> jpegMarkers(const QByteArray &data)
+{
+    QList<int> markers;
+    int i = 0;
+    while (i + 1 < data.size() && uchar(data[i]) == 0xFF) {
+        const int marker = uchar(data[i + 1]);
+        markers << marker;
+        if (marker == 0xD8) {
+            i += 2;
+            continue;
+        }
+        if (marker == 0xDA || i + 3 >= data.size())
+            break;
+        i += 2 + (uchar(data[i + 2]) << 8 | uchar(data[i + 3]));
+    }
+    return markers;
+}
+
+} // namespace
+
+class TestTileEncoder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every level, with and without the palette codec, on the four kinds of tile: the viewer's
+    // decoders give back the tile within the level's promise. "exact" compares with the tile
+    // kept to the level's bits; otherwise a floor on the PSNR (JPEG, fixed palettes) or a bound
+    // on the error of any component.
+    void levelsRoundTripWithinTheirPromise_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("useGip");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("wantCodec"); // 0: any
+        QTest::addColumn<int>("exactBits"); // 0: not exact
+        QTest::addColumn<int>("errorBound"); // -1: not bounded
+        QTest::addColumn<double>("minPsnr");
+        struct Row {
+            const char *name;
+            int level;
+            bool gip;
+            Kind kind;
+            int codec, exactBits, errorBound;
+            double psnr;
+        } rows[] = {
+            // The adaptive palette: exact colours at 8 bits (level 8) or at 5 (level 4).
+            {"8 gip text", 8, true, testimages::Text, 4, 8, -1, 0},
+            {"8 gip flat", 8, true, testimages::Flat, 4, 8, -1, 0},
+            {"8 gip gradient", 8, true, testimages::Gradient, 3, 0, -1, 30},
+            {"8 gip noise", 8, true, testimages::Noise, 3, 0, -1, 8},
+            {"4 gip text", 4, true, testimages::Text, 4, 5, -1, 0},
+            {"4 gip flat", 4, true, testimages::Flat, 4, 5, -1, 0},
+            {"4 gip gradient", 4, true, testimages::Gradient, 3, 0, -1, 28},
+            {"4 gip noise", 4, true, testimages::Noise, 3, 0, -1, 8},
+            // Fixed palettes: the web cube is within 26 of every colour; the greys only close.
+            {"2 gip text", 2, true, testimages::Text, 4, 0, 26, 0},
+            {"2 gip gradient", 2, true, testimages::Gradient, 4, 0, 26, 0},
+            {"2 gip noise", 2, true, testimages::Noise, 4, 0, 26, 0},
+            {"1 gip text", 1, true, testimages::Text, 4, 0, -1, 8},
+            {"1 gip noise", 1, true, testimages::Noise, 0, 0, -1, 5},
+            // Without the palette codec: level 8 keeps 24 bits, exact while zlib fits.
+            {"8 text", 8, false, testimages::Text, 2, 8, -1, 0},
+            {"8 flat", 8, false, testimages::Flat, 2, 8, -1, 0},
+            {"8 gradient", 8, false, testimages::Gradient, 3, 0, -1, 30},
+            {"8 noise", 8, false, testimages::Noise, 3, 0, -1, 8},
+            // The smaller depths are exact at their depth: zlib always fits such a tile.
+            {"4 text at 16 bits", 4, false, testimages::Text, 2, 16, -1, 0},
+            {"2 text at 8 bits", 2, false, testimages::Text, 2, 8, -1, 0},
+            {"1 text at 4 bits", 1, false, testimages::Text, 2, 4, -1, 0},
+            // Noise over the budget at 16 bits goes to JPEG from the 5-5-5 rows.
+            {"4 noise at 16 bits", 4, false, testimages::Noise, 3, 0, -1, 8},
+        };
+        for (const Row &r : rows)
+            QTest::newRow(r.name) << r.level << r.gip << r.kind << r.codec << r.exactBits << r.errorBound << r.psnr;
+    }
+    void levelsRoundTripWithinTheirPromise()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, useGip);
+        QFETCH(Kind, kind);
+        QFETCH(int, wantCodec);
+        QFETCH(int, exactBits);
+        QFETCH(int, errorBound);
+        QFETCH(double, minPsnr);
+        CaptureConfig config;
+        config.SetUseDriver(true); // the levels under 4 without the palette codec
+        config.SetQualityMask(15);
+        config.SetUseGip(useGip);
+        config.SetQuality(level);
+        QCOMPARE(config.GetQuality(), level);
+        const int bits = useGip ? 32 : qMax(4, config.GetColorDepth() == 24 ? 32 : config.GetColorDepth());
+        // The engine's largest tile of a 1920 x 1080 frame, and its budget.
+        const int width = 60, height = 33;
+        const QByteArray pixels = testimages::tile(bits, width, height, kind, 5);
+        const quint32 raw = PixelConverter::RowBytes(width, bits) * height;
+        const quint32 budget = qMin<quint32>(raw - raw / 8, 3996);
+        TileEncoder encoder(&config);
+        int codec = 0;
+        quint32 size = 0;
+        const uchar *data = nullptr;
+        QCOMPARE(encoder.EncodeTile(imageOf(pixels, bits, width, height), 0, budget, &codec, &size, &data), KR_S_OK);
+        QVERIFY(size <= budget);
+        if (wantCodec)
+            QCOMPARE(codec, wantCodec);
+        const QByteArray back = decode(codec, data, size, bits, width, height);
+        QVERIFY(back != "failed");
+        if (exactBits && bits >= 24) {
+            QCOMPARE(maxError(pixels, back, bits, width, height, exactBits), 0);
+        } else if (exactBits) {
+            QCOMPARE(back, pixels);
+        }
+        if (errorBound >= 0)
+            QVERIFY(maxError(pixels, back, bits, width, height, 8) <= errorBound);
+        if (minPsnr > 0) {
+            const QByteArray a = to32(pixels, bits, width, height), b = to32(back, bits, width, height);
+            const double value = testimages::psnr32(reinterpret_cast<const uchar *>(a.constData()),
+                                                    reinterpret_cast<const uchar *>(b.constData()), width * height);
+            QVERIFY2(value >= minPsnr, qPrintable(QString::number(value)));
+        }
+    }
+
+    // The palette takes a tile of up to 255 exact colours; the 256th sends it to JPEG.
+    void paletteStopsAt255Colours()
+    {
+        CaptureConfig config;
+        config.SetUseGip(true);
+        config.SetQuality(8);
+        TileEncoder encoder(&config);
+        int codec = 0;
+        quint32 size = 0;
+        const uchar *data = nullptr;
+        const QByteArray full = colours(255, 30, 20);
+        QCOMPARE(encoder.EncodeTile(imageOf(full, 32, 30, 20), 0, 100000, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(codec, 4);
+        QCOMPARE(decode(codec, data, size, 32, 30, 20), full);
+        const QByteArray over = colours(256, 30, 20);
+        QCOMPARE(encoder.EncodeTile(imageOf(over, 32, 30, 20), 0, 100000, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(codec, 3);
+        // A palette payload over the budget goes on to JPEG as well.
+        QCOMPARE(encoder.EncodeTile(imageOf(full, 32, 30, 20), 0, 100000, &codec, &size, &data), KR_S_OK);
+        const quint32 paletteSize = size;
+        QCOMPARE(encoder.EncodeTile(imageOf(full, 32, 30, 20), 0, paletteSize - 1, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(codec, 3);
+        QVERIFY(size < paletteSize - 1);
+    }
+
+    // At level 4 a tile a few colours over the palette's size is merged; one whose 256th colour
+    // turns up early (noise, a photo) goes to JPEG without a merge.
+    void mergeOnlyJustOverThePalette()
+    {
+        CaptureConfig config;
+        config.SetUseGip(true);
+        config.SetQuality(4);
+        TileEncoder encoder(&config);
+        int codec = 0;
+        quint32 size = 0;
+        const uchar *data = nullptr;
+        // 60 x 33 pixels of 250 colours; from pixel 1500 on, every other run of 12 is 8 redder,
+        // which makes more than 255 colours, but only late in the tile.
+        QByteArray pixels = colours(250, 60, 33);
+        for (int i = 1500; i < 60 * 33; ++i)
+            pixels[i * 4 + 2] = char(uchar(pixels[i * 4 + 2]) + 8 * ((i / 12) % 2));
+        QCOMPARE(encoder.EncodeTile(imageOf(pixels, 32, 60, 33), 0, 3996, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(codec, 4);
+        const QByteArray back = decode(codec, data, size, 32, 60, 33);
+        QVERIFY(back != "failed");
+        QVERIFY(maxError(pixels, back, 32, 60, 33, 5) <= 11);
+        const QByteArray noise = testimages::tile(32, 60, 33, testimages::Noise);
+        QCOMPARE(encoder.EncodeTile(imageOf(noise, 32, 60, 33), 0, 3996, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(codec, 3);
+    }
+
+    // The levels' fixed palettes map every pixel directly; the indices must be those of the
+    // palette builder's nearest-colour scan.
+    void directFixedMappingMatchesTheScan_data()
+    {
+        QTest::addColumn<int>("palette");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<Kind>("kind");
+        for (int palette : {0, 3})
+            for (Kind kind : {testimages::Noise, testimages::Gradient, testimages::Text})
+                for (int bits : {24, 32})
+                    QTest::addRow("palette %d, %d bits, kind %d", palette, bits, int(kind)) << palette << bits << kind;
+    }
+    void directFixedMappingMatchesTheScan()
+    {
+        QFETCH(int, palette);
+        QFETCH(int, bits);
+        QFETCH(Kind, kind);
+        const QByteArray pixels = testimages::tile(bits, 61, 33, kind, 9);
+        const TileImage tile = imageOf(pixels, bits, 61, 33);
+        Palette fixed;
+        QVERIFY(KR_SUCCEEDED(fixed.LoadFixed(palette)));
+        GipEncoder direct;
+        QCOMPARE(direct.EncodeFixed(tile, 8, fixed), KR_S_OK);
+        PaletteBuilder builder;
+        QCOMPARE(builder.IndexTile(tile.pixels, bits, 61, 33, tile.bytesPerLine, 8), KR_S_OK);
+        QCOMPARE(fixed.MapToFixed(builder), KR_S_OK);
+        GipEncoder scanned;
+        QCOMPARE(scanned.Encode(tile, 0, 24, builder), KR_S_OK);
+        QCOMPARE(testimages::inflated(direct.Data(), int(direct.Length())),
+                 testimages::inflated(scanned.Data(), int(scanned.Length())));
+        Palette other;
+        other.LoadFixed(2);
+        QCOMPARE(direct.EncodeFixed(tile, 8, other), KR_E_NOTIMPL);
+    }
+
+    // The payload of each codec and index form, inflated, against bytes assembled by hand;
+    // every zlib stream with a 32 KB window and no preset dictionary.
+    void payloadsMatchHandAssembledBytes_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("useGip");
+        QTest::addColumn<QByteArray>("pixels");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("wantCodec");
+        QTest::addColumn<QByteArray>("want");
+        const QByteArray two = hex("010203 00 0A0B0C 00 0A0B0C 00 010203 00 010203 00");
+        QTest::newRow("nibbles, 24-bit entries, odd pixel count")
+            << 8 << true << two << 5 << 4 << hex("0C 0002 010203 0A0B0C 01 10 00");
+        QTest::newRow("nibbles, 16-bit entries")
+            << 4 << true << hex("08F8FF 00 10F8FF 00") << 2 << 4 << hex("0A 0002 07FF 0BFF 01");
+        QByteArray seventeen;
+        QByteArray want = hex("14 0011");
+        QByteArray indices;
+        for (int i = 0; i < 17; ++i) {
+            seventeen += char(i);
+            seventeen += char(2 * i);
+            seventeen += char(100);
+            seventeen += char(0);
+            want += char(i);
+            want += char(2 * i);
+            want += char(100);
+            indices += char(i);
+        }
+        QTest::newRow("bytes, 24-bit entries") << 8 << true << seventeen << 17 << 4 << want + indices;
+        QTest::newRow("fixed web palette by byte") << 2 << true << hex("191AFF00") << 1 << 4 << hex("01 00 00 0B");
+        QTest::newRow("zlib, the tile as it is") << 8 << false << two << 5 << 2 << two;
+    }
+    void payloadsMatchHandAssembledBytes()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, useGip);
+        QFETCH(QByteArray, pixels);
+        QFETCH(int, width);
+        QFETCH(int, wantCodec);
+        CaptureConfig config;
+        config.SetUseGip(useGip);
+        config.SetQuality(level);
+        TileEncoder encoder(&config);
+        int codec = 0;
+        quint32 size = 0;
+        const uchar *data = nullptr;
+        const int height = pixels.size() / 4 / width;
+        QCOMPARE(encoder.EncodeTile(imageOf(pixels, 32, width, height), 0, 3996, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(codec, wantCodec);
+        QVERIFY(size >= 6);
+        QCOMPARE(data[0] & 0x0F, 8); // deflate
+        QVERIFY((data[0] >> 4) <= 7); // window of at most 32 KB
+        QCOMPARE(data[1] & 0x20, 0); // no preset dictionary
+        QCOMPARE((data[0] << 8 | data[1]) % 31, 0);
+        QTEST(testimages::inflated(data, int(size)), "want");
+    }
+
+    // JPEG tiles: baseline JFIF with their own tables, of the tile's size, from every depth.
+    void jpegTilesAreBaselineJfif_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::newRow("32") << 32;
+        QTest::newRow("24") << 24;
+        QTest::newRow("16") << 16;
+    }
+    void jpegTilesAreBaselineJfif()
+    {
+        QFETCH(int, bits);
+        CaptureConfig config;
+        config.SetQuality(8);
+        TileEncoder encoder(&config);
+        int codec = 0;
+        quint32 size = 0;
+        const uchar *data = nullptr;
+        const int width = 61, height = 33;
+        const QByteArray pixels = testimages::tile(bits, width, height, testimages::Noise);
+        // A budget zlib cannot meet sends the 16-bit tile to JPEG as well.
+        QCOMPARE(encoder.EncodeTile(imageOf(pixels, bits, width, height), 0, 3900, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(codec, 3);
+        const QByteArray jpeg(reinterpret_cast<const char *>(data), int(size));
+        const QList<int> markers = jpegMarkers(jpeg);
+        QCOMPARE(markers.first(), 0xD8);
+        QCOMPARE(markers.at(1), 0xE0);
+        QCOMPARE(jpeg.mid(6, 5), QByteArray("JFIF\0", 5));
+        QVERIFY(markers.contains(0xDB));
+        QVERIFY(markers.contains(0xC4));
+        QVERIFY(markers.contains(0xC0));
+        QVERIFY(!markers.contains(0xC2));
+        QCOMPARE(markers.last(), 0xDA);
+        const int sof = jpeg.indexOf(QByteArray::fromHex("FFC0"));
+        QCOMPARE(jpeg.mid(sof + 4, 6), hex("08 0021 003D 03"));
+        QVERIFY(jpeg.endsWith(hex("FFD9")));
+
+        // Rows handed over in the frame's own byte order give what rows converted to RGB give.
+        if (bits >= 24) {
+            JpegEncoder converted;
+            QByteArray viaRgb(100000, '\0');
+            quint32 length = quint32(viaRgb.size());
+            QCOMPARE(converted.EncodeImage(reinterpret_cast<const uchar *>(pixels.constData()), bits, quint32(width),
+                                           quint32(height), PixelConverter::RowBytes(width, bits),
+                                           reinterpret_cast<uchar *>(viaRgb.data()), &length, 90),
+                     KR_S_OK);
+            viaRgb.resize(int(length));
+            JpegEncoder direct;
+            direct.Reserve(100000);
+            QCOMPARE(direct.EncodeTileImage(imageOf(pixels, bits, width, height), 90), KR_S_OK);
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(direct.Data()), int(direct.Length())), viaRgb);
+        }
+    }
+
+    // The pool gives every job what one encoder alone gives, with any number of threads, and
+    // a second frame after the first.
+    void poolMatchesOneEncoder()
+    {
+        CaptureConfig config;
+        config.SetUseGip(true);
+        config.SetQuality(4);
+        const Kind kinds[] = {testimages::Text, testimages::Noise, testimages::Gradient, testimages::Flat};
+        const int count = 64;
+        QVector<QByteArray> pictures;
+        for (int i = 0; i < count; ++i)
+            pictures << testimages::tile(32, 60, 33, kinds[i % 4], quint32(i));
+        TileEncoder alone(&config);
+        QVector<QByteArray> want;
+        QVector<int> wantCodec;
+        for (const QByteArray &p : qAsConst(pictures)) {
+            int codec = 0;
+            quint32 size = 0;
+            const uchar *data = nullptr;
+            QCOMPARE(alone.EncodeTile(imageOf(p, 32, 60, 33), 0, 3996, &codec, &size, &data), KR_S_OK);
+            want << QByteArray(reinterpret_cast<const char *>(data), int(size));
+            wantCodec << codec;
+        }
+        for (int workers : {0, 1, 3}) {
+            TileEncoderPool pool(&config, workers);
+            QCOMPARE(pool.Workers(), workers);
+            QCOMPARE(pool.Prepare(60 * 33 * 4), KR_S_OK);
+            std::unique_ptr<TileEncoderPool::Job[]> jobs(new TileEncoderPool::Job[count]);
+            for (int round = 0; round < 2; ++round) {
+                for (int i = 0; i < count; ++i) {
+                    jobs[i].image = imageOf(pictures[i], 32, 60, 33);
+                    jobs[i].budget = 3996;
+                }
+                pool.Encode(TileEncoder::ReadSettings(&config), jobs.get(), round ? count : 5);
+                for (int i = 0; i < (round ? count : 5); ++i) {
+                    QCOMPARE(jobs[i].result, KR_S_OK);
+                    QCOMPARE(jobs[i].codec, wantCodec[i]);
+                    QCOMPARE(QByteArray(reinterpret_cast<const char *>(jobs[i].output.Data()),
+                                        int(jobs[i].output.Length())),
+                             want[i]);
+                }
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTileEncoder)
+#include "tst_tileencoder.moc"
