@@ -15,13 +15,13 @@
 #include "mainwindow/clientversion.h"
 #include "mainwindow/hosts/hosts.h"
 #include "mainwindow/mainwindowparts.h"
-#include "panels/krprogressbar.h"
-#include "panels/krstyle.h"
 #include "preferences/setup.h"
 #include "service/krconnection.h"
 #include "service/krproxylist.h"
 #include "service/xps.h"
 #include "telephony/tqphone.h"
+#include "widgets/krprogressbar.h"
+#include "widgets/krstyle.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>

@@ -43,6 +43,15 @@ public:
     }
 };
 
+} // namespace
+
+int KrDialogSeam::execDialog(QDialog *dialog)
+{
+    return hasScreen() ? dialog->exec() : int(QDialog::Rejected);
+}
+
+namespace {
+
 KrDialogSeam *g_seam = nullptr;
 QMutex g_trackLock;
 QList<KrTrackedDialog *> g_tracked; // newest last

@@ -4,6 +4,7 @@
 
 #include <QtCore/QString>
 
+class QDialog;
 class QMessageBox;
 
 class KrDialogSeam
@@ -14,4 +15,8 @@ public:
     virtual int exec(QMessageBox *box) = 0;
     // Shows a non-blocking box (already set up and tracked).
     virtual void show(QMessageBox *box) = 0;
+    // Runs one of the client's own dialogs (a message box of its own look, a notice) modally and
+    // returns its QDialog::DialogCode. Without a screen nobody could answer: it is not run and
+    // answers Rejected.
+    virtual int execDialog(QDialog *dialog);
 };

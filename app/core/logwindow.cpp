@@ -186,9 +186,9 @@ QString LogWindow::logFileName() const
     return m_logFile ? m_logFile->fileName() : QString();
 }
 
-void LogWindow::SlotFileComplete(bool ok, const QString &source, const QString &file, bool deleteFile)
+void LogWindow::SlotFileComplete(bool ok, const QString &remote, const QString &file, bool upload)
 {
-    if (deleteFile && !file.isEmpty() && QFileInfo::exists(file))
+    if (upload && !file.isEmpty() && QFileInfo::exists(file))
         QFile::remove(file);
 }
 
@@ -309,9 +309,10 @@ void LogWindow::uploadLogs(const QString &folderName, const QString &fileName, c
     upload.folderName = folderName;
     upload.description = description;
     upload.progress = progress;
-    if (progress && progress->metaObject()->indexOfMethod("startTransfer(QString,QString,bool,int)") >= 0)
+    // The progress window shows itself (no parent to move into).
+    if (progress && progress->metaObject()->indexOfMethod("startTransfer(QString,QString,bool,QWidget*)") >= 0)
         QMetaObject::invokeMethod(progress, "startTransfer", Q_ARG(QString, tr("Uploading logs")),
-                                  Q_ARG(QString, QString()), Q_ARG(bool, true), Q_ARG(int, 0));
+                                  Q_ARG(QString, QString()), Q_ARG(bool, true), Q_ARG(QWidget *, nullptr));
     if (g_uploader)
         g_uploader(upload);
 }

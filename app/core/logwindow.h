@@ -78,7 +78,10 @@ signals:
     void SignalAddMessage(const QString &line);
 
 public slots:
-    void SlotFileComplete(bool ok, const QString &source, const QString &file, bool deleteFile);
+    // The end of a transfer of the window's own progress window: ok, the remote name, the file the
+    // transfer was started with, and whether it was an upload. After an upload that file is deleted
+    // (the window's own uploads name none: the web-service client removes its temporary copy).
+    void SlotFileComplete(bool ok, const QString &remote, const QString &file, bool upload);
     void SlotRefreshInfo();
     void SlotLogDebug(const QString &text);
     void SlotLogMin(const QString &text);

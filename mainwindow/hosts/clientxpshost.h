@@ -1,7 +1,8 @@
 #pragma once
 // ClientXpsHost: the web-service client's XpsHost. The versions the service names decide whether
-// an update is required. Installed with Xps::setHost from the web-service client's creation to its
-// deletion, so the program owns it, not the window.
+// an update is required; the service's notices are shown in the notice with a countdown.
+// Installed with Xps::setHost from the web-service client's creation to its deletion, so the
+// program owns it, not the window.
 
 #include "service/xpshost.h"
 
@@ -9,4 +10,5 @@ class ClientXpsHost : public XpsHost
 {
 public:
     void setServerVersions(const QString &minimum, const QString &recommended) override;
+    void importantNotice(const QString &text) override;
 };

@@ -24,6 +24,7 @@
 //   KR::KrSceneHost and its links (qmlui/data) ................ issue 41, 46 (main scene)
 // CorvaViewClientHost (sharingclient) ......................... issue 41, 43 (voice)
 // SharedWhiteBoard (whiteboard) ............................... issue 47 (whiteboard window)
+// IDialogInfoHost (widgets: the call-information dialog) ....... issue 41 (hub)
 
 #include "mainwindow/hosts/clientxpshost.h"
 #include "mainwindow/hosts/mainwindowupdaterhost.h"

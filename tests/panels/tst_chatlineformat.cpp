@@ -1,3 +1,5 @@
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextDocument>
 #include <QtTest/QtTest>
 
 #include "panels/chat/chatdockwidget.h"
@@ -109,6 +111,33 @@ private slots:
     {
         QFETCH(QString, text);
         QTEST(ChatDockWidget::normaliseLineBreaks(text), "line");
+    }
+
+    // The pictures a line with emoticons names are there, each its own.
+    void emoticonsShowTheirPictures()
+    {
+        ChatDockWidget chat;
+        QTextDocument doc;
+        doc.setHtml(chat.formatChatText(QStringLiteral(":-) (Y) (sn) (mo) :'(")));
+        QStringList names;
+        QList<QImage> images;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextImageFormat format = it.fragment().charFormat().toImageFormat();
+                if (!format.isValid())
+                    continue;
+                names << format.name();
+                const QVariant data = doc.resource(QTextDocument::ImageResource, QUrl(format.name()));
+                const QImage image = data.type() == QVariant::ByteArray ? QImage::fromData(data.toByteArray())
+                                                                          : data.value<QImage>();
+                QVERIFY2(!image.isNull(), qPrintable(format.name()));
+                QVERIFY(image.size().width() >= 16);
+                images << image;
+            }
+        }
+        QCOMPARE(names.size(), 5);
+        for (int i = 1; i < images.size(); ++i)
+            QVERIFY2(images[i] != images[0], qPrintable(names[i]));
     }
 };
 

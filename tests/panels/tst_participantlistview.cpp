@@ -8,8 +8,20 @@
 #include "panels/participants/krlistmodel.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/participantlistview.h"
+#include "service/caccountinfo.h"
 
 namespace {
+
+// Some pixel of the icon at the size it is shown is drawn.
+bool showsPicture(const QIcon &icon, int size)
+{
+    const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
 QString guid(int n) { return QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0')); }
 
 // Menu entries as one text: "-" a separator, "!" before a disabled entry.
@@ -246,6 +258,48 @@ private slots:
         f.dock.findParticipantByName(QStringLiteral("A"), &a);
         std::unique_ptr<QMenu> menu(f.view.buildMenu(a, nullptr));
         QVERIFY(!menuText(menu.get()).contains(QStringLiteral("Sort by")));
+    }
+
+    // Roles and voice states show their pictures in the list, and every menu entry its own.
+    void rolesAndMenuEntriesShowPictures()
+    {
+        // Role pictures are shown to the maker's staff with role information switched on.
+        Kr::setSetting(QStringLiteral("debug_role"), true);
+        Fixture f;
+        Kr::setSetting(QStringLiteral("debug_role"), false);
+        CAccountInfo staff;
+        staff.ge = true;
+        f.dock.SlotXpsAccountInfo(staff);
+        f.meeting.moderator = true;
+        // Hosts, moderators, presenters, controllers, raised hands, open and muted voices.
+        //                                     0123456789012345
+        const QStringList states{QStringLiteral("1010101000000000"), QStringLiteral("0011101000100000"),
+                                 QStringLiteral("0000110000000010"), QStringLiteral("0011001001100000"),
+                                 QStringLiteral("1010000100000000"), QStringLiteral("1000000000000000"),
+                                 QStringLiteral("0000000000000001")};
+        QList<CParticipant *> people;
+        for (int i = 0; i < states.size(); ++i)
+            people << f.enter(i + 1, QStringLiteral("P%1").arg(i + 1), states[i]);
+        QSet<QString> pictures;
+        for (CParticipant *p : people) {
+            const int row = f.dock.rowOf(p);
+            const bool roleShown = p->roleIcon() != QLatin1String(":/Images/Resources/blank.png");
+            const bool voiceShown = p->voiceIcon() != QLatin1String(":/Images/Resources/blank.png");
+            if (roleShown)
+                pictures << p->roleIcon();
+            if (voiceShown)
+                pictures << p->voiceIcon();
+            if (roleShown)
+                QVERIFY2(showsPicture(f.dock.model()->item(row, 1)->icon(), 16), qPrintable(p->roleIcon()));
+            if (voiceShown)
+                QVERIFY2(showsPicture(f.dock.model()->item(row, 0)->icon(), 16), qPrintable(p->voiceIcon()));
+            std::unique_ptr<QMenu> menu(f.view.buildMenu(p, nullptr));
+            for (QAction *a : menu->actions()) {
+                if (!a->isSeparator() && !a->icon().isNull())
+                    QVERIFY2(showsPicture(a->icon(), 16), qPrintable(a->text()));
+            }
+        }
+        QVERIFY2(pictures.size() >= 6, qPrintable(pictures.values().join(QLatin1Char(' '))));
     }
 };
 

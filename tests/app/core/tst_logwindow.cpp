@@ -11,12 +11,12 @@ class FakeProgress : public QObject
     Q_OBJECT
 public:
     QStringList started;
-    Q_INVOKABLE void startTransfer(const QString &title, const QString &file, bool upload, int flags)
+    Q_INVOKABLE void startTransfer(const QString &title, const QString &file, bool upload, QWidget *parent)
     {
-        started << QStringLiteral("%1|%2|%3|%4").arg(title, file).arg(upload).arg(flags);
+        started << QStringLiteral("%1|%2|%3|%4").arg(title, file).arg(upload).arg(parent != nullptr);
     }
 signals:
-    void SignalFileComplete(bool ok, const QString &source, const QString &target, bool deleteFile);
+    void SignalFileComplete(bool ok, const QString &remote, const QString &file, bool upload);
 };
 
 // The log: level filter, date lines, lines from other threads, the log file, clearing, uploads,
@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(m_uploads.first().progress, fake);
         QCOMPARE(m_uploads.first().fileName, QStringLiteral("logs.txt"));
 
-        // The end of an upload may ask the log window to delete the file.
+        // The end of an upload deletes the file it was started with.
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("sent.txt"));
         QFile(file).open(QIODevice::WriteOnly);

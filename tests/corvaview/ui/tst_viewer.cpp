@@ -63,6 +63,48 @@ private slots:
         QCOMPARE(m_viewer->DisplayImage().pixel(100, 10), 0xff000000);
     }
 
+    // The presenter's pointer is drawn with the shape's hot spot on the point the presenter points
+    // at, in the normal view also when the view is panned.
+    void remoteCursorIsDrawnAtThePresentersPointer_data()
+    {
+        QTest::addColumn<QPoint>("pan");
+        QTest::addColumn<int>("shape");
+        QTest::newRow("arrow") << QPoint(0, 0) << 2;
+        QTest::newRow("arrow, panned") << QPoint(-100, -50) << 2;
+        QTest::newRow("text beam, panned") << QPoint(-100, -50) << 6;
+    }
+    void remoteCursorIsDrawnAtThePresentersPointer()
+    {
+        QFETCH(QPoint, pan);
+        QFETCH(int, shape);
+        // The viewer takes its size from its frame's layout.
+        customframe *frame = m_viewer->Frame();
+        frame->setBounds(QRect(0, 0, 4000, 4000));
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        frame->resize(frame->size() + QSize(600 - m_viewer->width(), 400 - m_viewer->height()));
+        QTRY_COMPARE(m_viewer->size(), QSize(600, 400));
+        QCOMPARE(m_viewer->EventRemoteDisplay(QSize(1000, 500), 24, 32, 32, 32, 16, 8, 4), KR_S_OK);
+        if (!pan.isNull())
+            QVERIFY(m_viewer->PanTo(pan));
+        const QImage before = m_viewer->grab().toImage();
+        const QPoint pointer(300, 200);
+        QCOMPARE(m_viewer->EventRemoteCursor(shape, pointer.x(), pointer.y()), KR_S_OK);
+        const QImage after = m_viewer->grab().toImage();
+        QRect drawn;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (after.pixel(x, y) != before.pixel(x, y))
+                    drawn |= QRect(x, y, 1, 1);
+        const QPoint at = pointer + pan;
+        QVERIFY2(!drawn.isEmpty(), "no pointer drawn");
+        QVERIFY2(drawn.width() <= 32 && drawn.height() <= 32, qPrintable(QStringLiteral("%1 x %2").arg(drawn.width()).arg(drawn.height())));
+        QVERIFY2(drawn.adjusted(-2, -2, 2, 2).contains(at), qPrintable(QStringLiteral("drawn at %1,%2 %3 x %4")
+                                                                        .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
+        if (shape == 2) // the arrow's tip is the hot spot: nothing drawn above or left of it
+            QVERIFY(drawn.left() >= at.x() - 2 && drawn.top() >= at.y() - 2);
+    }
+
     void tilesLandAtThePanOffset()
     {
         known(QSize(1000, 500));

@@ -4,6 +4,7 @@
 #include "annotationfakes.h"
 
 #include "sharingclient/annotation/annotationtoolbar.h"
+#include "sharingclient/annotation/menutoolbutton.h"
 #include "sharingclient/annotation/shapemaker.h"
 #include "sharingclient/annotation/shapeitem.h"
 #include "sharingclient/annotation/whiteboard.h"
@@ -13,6 +14,19 @@
 #include <QtTest/QtTest>
 
 using namespace Annotation;
+
+namespace {
+// Some pixel of the icon at the size it is shown is drawn.
+bool showsPicture(const QIcon &icon, int size)
+{
+    const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+} // namespace
 
 class TestAnnotationToolbar : public QObject
 {
@@ -247,6 +261,27 @@ private slots:
         toolbar.setPenWidth(3);
         toolbar.ShowToolbar(true, false);
         QVERIFY(toolbar.primaryCanvas()->isWaitingForCapture());
+    }
+
+    void everyButtonShowsAPicture()
+    {
+        AnnotationToolbar toolbar(m_engine.get());
+        const QList<QToolButton *> buttons = toolbar.findChildren<QToolButton *>();
+        int shown = 0;
+        for (QToolButton *b : buttons) {
+            if (b->objectName().isEmpty())
+                continue; // the tool bar's own extension arrow, drawn by the style
+            if (auto *menuButton = qobject_cast<MenuToolButton *>(b)) {
+                // Draws its picture itself: it differs from the same button without one.
+                MenuToolButton plain(nullptr, QString());
+                plain.resize(menuButton->size());
+                QVERIFY2(menuButton->grab().toImage() != plain.grab().toImage(), qPrintable(b->objectName()));
+            } else {
+                QVERIFY2(showsPicture(b->icon(), 24), qPrintable(b->objectName()));
+            }
+            ++shown;
+        }
+        QVERIFY(shown >= 14);
     }
 };
 

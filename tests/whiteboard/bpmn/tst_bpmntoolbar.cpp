@@ -15,6 +15,17 @@ Q_DECLARE_METATYPE(KR::Item::EItem)
 Q_DECLARE_METATYPE(KR::Item::EItemStyle)
 
 namespace {
+
+// Some pixel of the icon at the size it is shown is drawn.
+bool showsPicture(const QIcon &icon, int size)
+{
+    const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
 // Chooses the variant in its open menu.
 void choose(BpmnToolBar &bar, int tool, int style)
 {
@@ -115,6 +126,20 @@ private slots:
         // The group's check moved all the same: the next click on the button reports it.
         bar.button(13)->click();
         QCOMPARE(reports(spy), (QList<QPair<int, int>>{{13, 18}}));
+    }
+
+    void everyToolAndVariantShowsAPicture()
+    {
+        BpmnToolBar bar(nullptr);
+        int variants = 0;
+        for (QAbstractButton *b : bar.toolButtons()->buttons()) {
+            QVERIFY2(showsPicture(b->icon(), 24), qPrintable(b->toolTip()));
+            for (ToolBarAction *a : bar.variants(static_cast<ToolBarButton *>(b)->toolId())) {
+                QVERIFY2(showsPicture(a->icon(), 24), qPrintable(a->text()));
+                ++variants;
+            }
+        }
+        QCOMPARE(variants, 12);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "panels/krstyle.h"
+#include "widgets/krstyle.h"
 
 #include <QtWidgets/QStyleFactory>
 

@@ -1,0 +1,12 @@
+#pragma once
+// KrStyle: the client's application style. It stands over Fusion and changes no drawing; being one
+// class of its own, it is the place where the client's look would change for every window.
+
+#include <QtWidgets/QProxyStyle>
+
+class KrStyle : public QProxyStyle
+{
+    Q_OBJECT
+public:
+    KrStyle();
+};
