@@ -103,18 +103,32 @@ int sipx::applyDevices(bool force)
         }
         // A running call takes the new devices too (the speakerphone switch happens during calls).
         if (LinphoneCall *call = linphone_core_get_current_call(m_core)) {
+            const auto idOf = [](const LinphoneAudioDevice *device) {
+                return device ? QString::fromUtf8(linphone_audio_device_get_id(device)) : QString();
+            };
+            bool moved = false;
             bctbx_list_t *list = linphone_core_get_extended_audio_devices(m_core);
             for (bctbx_list_t *it = list; it; it = bctbx_list_next(it)) {
                 auto *device = static_cast<LinphoneAudioDevice *>(bctbx_list_get_data(it));
                 const QString id = QString::fromUtf8(linphone_audio_device_get_id(device));
                 if (speakerId >= 0 && id == speakerName
-                    && (linphone_audio_device_get_capabilities(device) & LinphoneAudioDeviceCapabilityPlay))
+                    && (linphone_audio_device_get_capabilities(device) & LinphoneAudioDeviceCapabilityPlay)) {
+                    moved = moved || idOf(linphone_call_get_output_audio_device(call)) != id;
                     linphone_call_set_output_audio_device(call, device);
+                }
                 if (micId >= 0 && id == micName
-                    && (linphone_audio_device_get_capabilities(device) & LinphoneAudioDeviceCapabilityRecord))
+                    && (linphone_audio_device_get_capabilities(device) & LinphoneAudioDeviceCapabilityRecord)) {
+                    moved = moved || idOf(linphone_call_get_input_audio_device(call)) != id;
                     linphone_call_set_input_audio_device(call, device);
+                }
             }
             bctbx_list_free_with_data(list, (bctbx_list_free_func)linphone_audio_device_unref);
+            // Where the sound system cannot switch a running stream's device in place (PulseAudio
+            // cannot), the engine only marks the call's audio for a restart and the sound stays on
+            // the old device, or stops. Updating the call without new parameters restarts its audio
+            // on the new devices; nothing is sent to the far end.
+            if (moved && linphone_call_get_state(call) == LinphoneCallStreamsRunning)
+                linphone_call_update(call, nullptr);
         }
     }
     if (speakerId == -1)

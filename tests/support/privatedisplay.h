@@ -1,7 +1,9 @@
 #pragma once
 // PrivateDisplay: an Xvfb of the test's own, at the depth the test asks for, made the display of
 // the whole process (DISPLAY) before the application connects. Without Xvfb the test reports a
-// skip with the reason. WindowManager starts openbox on it where a test needs frames and stacking.
+// skip with the reason. The server ends with the test however the test ends: stopped by the
+// destructor, and sent SIGTERM by the kernel when the test dies of a crash or a kill.
+// WindowManager starts openbox on it where a test needs frames and stacking.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QElapsedTimer>
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,8 +32,14 @@ public:
             *why = "no pipe";
             return false;
         }
+        const pid_t parent = getpid();
         m_pid = fork();
         if (m_pid == 0) {
+            // A crashed test runs no destructor: the server goes when the test's process goes.
+            // The signal stays set across exec; a parent already gone before it was set is caught
+            // by the check after it.
+            if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent)
+                _exit(126);
             // The write end becomes fd 3 whatever numbers the pipe got.
             const int writeEnd = fcntl(fds[1], F_DUPFD, 10);
             close(fds[0]);

@@ -3,6 +3,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
@@ -365,6 +367,32 @@ QStringList PulseServer::playbackSinks()
             sinks << sinkNames.value(sink.captured(1));
     }
     return sinks;
+}
+
+double PulseServer::sinkLevel(const QString &sink, int ms)
+{
+    QProcess record;
+    record.start(QStringLiteral("/usr/bin/parec"),
+                 {QStringLiteral("--device=%1.monitor").arg(sink), QStringLiteral("--raw"),
+                  QStringLiteral("--format=s16le"), QStringLiteral("--rate=8000"), QStringLiteral("--channels=1"),
+                  QStringLiteral("--latency-msec=20")});
+    if (!record.waitForStarted(5000))
+        return -1;
+    // The event loop keeps running meanwhile: whatever feeds the call goes on.
+    QEventLoop wait;
+    QTimer::singleShot(ms, &wait, &QEventLoop::quit);
+    wait.exec();
+    record.terminate();
+    record.waitForFinished(5000);
+    const QByteArray pcm = record.readAllStandardOutput();
+    const int samples = pcm.size() / 2;
+    if (samples == 0)
+        return -1;
+    qint64 sum = 0;
+    const auto *data = reinterpret_cast<const qint16 *>(pcm.constData());
+    for (int i = 0; i < samples; ++i)
+        sum += qAbs(int(data[i]));
+    return double(sum) / samples;
 }
 
 bool PulseServer::playNoise()

@@ -113,6 +113,9 @@ public:
     bool playNoise();
     // Names of the sinks this process plays to now, from the server's own list.
     static QStringList playbackSinks();
+    // Mean magnitude (16-bit samples) of what a sink plays during the next ms milliseconds, read
+    // from its monitor; -1 when nothing could be read.
+    static double sinkLevel(const QString &sink, int ms);
     QString server() const { return QStringLiteral("unix:") + m_dir.path() + QStringLiteral("/native"); }
 
 private:

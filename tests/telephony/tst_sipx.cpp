@@ -1,6 +1,8 @@
 // The SIP engine against real peers on loopback: kamailio as registrar and proxy, sipp scenarios,
 // and a private PulseAudio with virtual devices.
 
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QtEndian>
 #include <QtNetwork/QNetworkDatagram>
 #include <QtNetwork/QUdpSocket>
 #include <QtTest/QtTest>
@@ -49,6 +51,44 @@ double rtpLevel(QUdpSocket &rtp)
     }
     return samples >= 8000 ? double(sum) / samples : -1;
 }
+
+// Plays loud PCMU noise to the engine as the callee would: one RTP packet every 20 ms from the
+// callee's media socket to the media port the engine offered, for as long as it lives.
+class RtpNoise
+{
+public:
+    RtpNoise(QUdpSocket &socket, const QString &offer)
+        : m_socket(socket)
+    {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("m=audio (\\d+) RTP")).match(offer);
+        m_port = m.hasMatch() ? quint16(m.captured(1).toUInt()) : 0;
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { sendOne(); });
+        m_timer.start(20);
+    }
+    bool valid() const { return m_port != 0; }
+
+private:
+    void sendOne()
+    {
+        QByteArray packet(12 + 160, Qt::Uninitialized);
+        packet[0] = char(0x80);
+        packet[1] = char(m_sequence == 0 ? 0x80 : 0x00); // PCMU, the marker on the first
+        qToBigEndian<quint16>(m_sequence++, packet.data() + 2);
+        qToBigEndian<quint32>(m_timestamp, packet.data() + 4);
+        m_timestamp += 160;
+        qToBigEndian<quint32>(0x4b523430u, packet.data() + 8);
+        for (int i = 12; i < packet.size(); ++i)
+            packet[i] = char(m_random.bounded(256) & 0xf0); // large magnitudes only
+        m_socket.writeDatagram(packet, QHostAddress(QHostAddress::LocalHost), m_port);
+    }
+
+    QUdpSocket &m_socket;
+    quint16 m_port = 0;
+    quint16 m_sequence = 0;
+    quint32 m_timestamp = 0;
+    QRandomGenerator m_random{42};
+    QTimer m_timer;
+};
 
 // The engine's name of a device of the test's sound server.
 QString deviceNamed(const QStringList &names, const char *description)
@@ -475,7 +515,9 @@ private slots:
         QVERIFY(callee.waitForExit(5000));
     }
 
-    void speakerphoneMovesARunningCallToTheRingerDevice()
+    // Both ways, during a call: what the far end sends is heard on the ringer device with the
+    // speakerphone on and on the speaker again with it off, each time on that device only.
+    void speakerphoneMovesARunningCallToTheRingerDeviceAndBack()
     {
         const QStringList speakers = m_engine->speakerDeviceNames();
         QVERIFY(m_engine->selectSpeaker(deviceNamed(speakers, "KrSpeaker"), false) >= 0);
@@ -485,9 +527,37 @@ private slots:
         Sipp callee;
         QVERIFY(callee.startUas(SipScenarios::answerCall(rtp.localPort(), true, 0)));
         QVERIFY(dialSipp(callee) >= 0);
-        QTRY_COMPARE_WITH_TIMEOUT(PulseServer::playbackSinks(), QStringList{QStringLiteral("kr_speaker")}, 30000);
+        RtpNoise noise(rtp, callee.messages());
+        QVERIFY2(noise.valid(), qPrintable(callee.messages()));
+        const auto heardOn = [](const char *sink) {
+            QTRY_COMPARE_WITH_TIMEOUT(PulseServer::playbackSinks(), QStringList{QLatin1String(sink)}, 30000);
+            const QString other = QLatin1String(sink) == QLatin1String("kr_speaker") ? QStringLiteral("kr_ringer")
+                                                                                     : QStringLiteral("kr_speaker");
+            // The sound server hands audio on in blocks: a few tries before calling it silence.
+            double level = 0;
+            for (int i = 0; i < 5 && level < 1000; ++i)
+                level = PulseServer::sinkLevel(QLatin1String(sink), 1500);
+            QVERIFY2(level >= 1000, qPrintable(QStringLiteral("%1 hears %2").arg(QLatin1String(sink)).arg(level)));
+            const double elsewhere = PulseServer::sinkLevel(other, 1000);
+            QVERIFY2(elsewhere < 50, qPrintable(QStringLiteral("%1 hears %2").arg(other).arg(elsewhere)));
+        };
+        heardOn("kr_speaker");
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(m_engine->setSpeakerphoneMode(true), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(PulseServer::playbackSinks(), QStringList{QStringLiteral("kr_ringer")}, 30000);
+        heardOn("kr_ringer");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(m_engine->setSpeakerphoneMode(false), 0);
+        heardOn("kr_speaker");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(m_engine->setSpeakerphoneMode(true), 0);
+        heardOn("kr_ringer");
+        if (QTest::currentTestFailed())
+            return;
+        // The switches are local: the far end got the one INVITE of the call.
+        QCOMPARE(callee.messages().count(QStringLiteral("INVITE sip:")), 1);
         m_engine->SlotVoipHangUp(-1);
         QVERIFY(callee.waitForExit(5000));
     }

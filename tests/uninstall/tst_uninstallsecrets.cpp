@@ -1,12 +1,11 @@
 // "Remove preferences" against a real secret service (gnome-keyring on a private session bus):
 // the client's passwords kept there go with the preferences.
 
-#include <QtDBus/QDBusConnection>
-#include <QtDBus/QDBusConnectionInterface>
 #include <QtTest/QtTest>
 
 #include "app/core/kr.h"
 #include "app/core/krsecretstore.h"
+#include "tests/support/privatekeyring.h"
 #include "uninstall/uninstaller.h"
 
 namespace {
@@ -29,44 +28,22 @@ class TestUninstallSecrets : public QObject
 {
     Q_OBJECT
 
-    QProcess m_bus;
-    QProcess m_keyring;
+    PrivateKeyring m_keyring;
 
 private slots:
     void initTestCase()
     {
-        const QString busDaemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        const QString keyring = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
-        if (busDaemon.isEmpty() || keyring.isEmpty())
-            QSKIP("dbus-daemon and gnome-keyring-daemon are needed (scripts/deps/secrets.txt)");
-        m_bus.start(busDaemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        QVERIFY(m_bus.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(m_bus.canReadLine(), 10000);
-        const QByteArray address = m_bus.readLine().trimmed();
-        QVERIFY(!address.isEmpty());
         // Before anything of this process asks for the session bus.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-        m_keyring.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-        m_keyring.start(keyring, {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
-                                  QStringLiteral("--components=secrets")});
-        QVERIFY(m_keyring.waitForStarted(5000));
-        m_keyring.write("test-keyring-password");
-        m_keyring.closeWriteChannel();
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")).value(),
-            10000);
+        const PrivateKeyring::Status status = m_keyring.start(PrivateKeyring::SessionBusOfThisProcess);
+        if (status == PrivateKeyring::Missing)
+            QSKIP(PrivateKeyring::missingReason());
+        QVERIFY2(status == PrivateKeyring::Running, qPrintable(m_keyring.error()));
         QVERIFY(Kr::secretStore()->isAvailable());
     }
 
     void cleanupTestCase()
     {
-        for (QProcess *p : {&m_keyring, &m_bus}) {
-            if (p->state() == QProcess::NotRunning)
-                continue;
-            p->terminate();
-            if (!p->waitForFinished(5000))
-                p->kill();
-        }
+        m_keyring.stop();
     }
 
     void removingPreferencesRemovesTheStoredPasswords()

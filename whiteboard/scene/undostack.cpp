@@ -7,6 +7,7 @@
 
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QUndoGroup>
+#include <QtCore/QSignalBlocker>
 
 namespace KR {
 
@@ -36,9 +37,45 @@ void UndoStack::push(std::unique_ptr<AbstractCommand> command)
         p = command->setStackPos(idx + 1);
     if (p > idx + 1 && p < cnt)
         m_stack.setIndex(p - 1);
-    m_stack.push(command.release());
+    pushQuietly(command.release());
     m_pushing = false;
     emit SignalAddedCommandToStack(p);
+}
+
+// QUndoStack::push announces every property of the stack, changed or not, and the window's undo
+// group forwards each announcement: for a run of commands that is most of the cost of a push.
+// The push itself stays silent and only what changed is announced, in QUndoStack's own order.
+void UndoStack::pushQuietly(QUndoCommand *command)
+{
+    const bool cleanBefore = m_stack.isClean();
+    const bool canUndoBefore = m_stack.canUndo();
+    // A push drops whatever could be redone: with nothing to redo, redo stays as it was.
+    const bool canRedoBefore = m_stack.canRedo();
+    const QString undoTextBefore = m_stack.undoText();
+    const QString redoTextBefore = canRedoBefore ? m_stack.redoText() : QString();
+    {
+        const QSignalBlocker quiet(&m_stack);
+        m_stack.push(command);
+    }
+    // The index is announced after every push, as QUndoStack does.
+    emit m_stack.indexChanged(m_stack.index());
+    const bool canUndo = m_stack.canUndo();
+    if (canUndo != canUndoBefore)
+        emit m_stack.canUndoChanged(canUndo);
+    const QString undoText = m_stack.undoText();
+    if (undoText != undoTextBefore)
+        emit m_stack.undoTextChanged(undoText);
+    if (canRedoBefore) {
+        const bool canRedo = m_stack.canRedo();
+        if (canRedo != canRedoBefore)
+            emit m_stack.canRedoChanged(canRedo);
+        const QString redoText = m_stack.redoText();
+        if (redoText != redoTextBefore)
+            emit m_stack.redoTextChanged(redoText);
+    }
+    const bool clean = m_stack.isClean();
+    if (clean != cleanBefore)
+        emit m_stack.cleanChanged(clean);
 }
 
 void UndoStack::setActive()

@@ -57,6 +57,8 @@ signals:
     void SignalAddedCommandToStack(int stackPos);
 
 private:
+    void pushQuietly(QUndoCommand *command);
+
     QUndoStack m_stack;
     bool m_pushing = false;
     int m_historyMode = -1;

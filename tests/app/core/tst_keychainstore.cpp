@@ -1,7 +1,6 @@
 #include <QtTest/QtTest>
-#include <QtDBus/QDBusConnection>
-#include <QtDBus/QDBusConnectionInterface>
 #include "app/core/kr.h"
+#include "tests/support/privatekeyring.h"
 
 #include <cstring>
 
@@ -31,54 +30,22 @@ class TestKeychainStore : public QObject
 {
     Q_OBJECT
 
-    QProcess m_bus;
-    QProcess m_keyring;
-    QString m_address;
+    PrivateKeyring m_keyring;
 
 private slots:
     void initTestCase()
     {
-        const QString busDaemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        const QString keyring = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
-        if (busDaemon.isEmpty() || keyring.isEmpty())
-            QSKIP("dbus-daemon and gnome-keyring-daemon are needed (scripts/deps/secrets.txt)");
-
-        m_bus.start(busDaemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        QVERIFY(m_bus.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(m_bus.canReadLine(), 10000);
-        m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
-        QVERIFY(!m_address.isEmpty());
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
-        m_keyring.setProcessEnvironment(env);
-        m_keyring.start(keyring, {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
-                                  QStringLiteral("--components=secrets")});
-        QVERIFY(m_keyring.waitForStarted(5000));
-        m_keyring.write("test-keyring-password");
-        m_keyring.closeWriteChannel();
-
-        QDBusConnection bus = QDBusConnection::connectToBus(m_address, QStringLiteral("watch"));
-        QVERIFY(bus.isConnected());
-        QTRY_VERIFY_WITH_TIMEOUT(bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")).value(),
-                                 10000);
-    }
-
-    void cleanupTestCase()
-    {
-        QDBusConnection::disconnectFromBus(QStringLiteral("watch"));
-        for (QProcess *p : {&m_keyring, &m_bus}) {
-            p->terminate();
-            if (!p->waitForFinished(5000))
-                p->kill();
-        }
+        const PrivateKeyring::Status status = m_keyring.start(PrivateKeyring::AddressOnly);
+        if (status == PrivateKeyring::Missing)
+            QSKIP(PrivateKeyring::missingReason());
+        QVERIFY2(status == PrivateKeyring::Running, qPrintable(m_keyring.error()));
     }
 
     void passwordBeforeTheApplicationObject()
     {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_keyring.address());
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
