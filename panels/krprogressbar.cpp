@@ -95,3 +95,5 @@ void KrProgressBar::finish(bool ok, const QString &text)
     if (m_upload)
         emit SignalFileComplete(ok, m_source, m_target, false);
 }
+
+#include "moc_krprogressbar.cpp"

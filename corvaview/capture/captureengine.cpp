@@ -352,3 +352,5 @@ long CaptureEngine::SendChangedTiles(DisplayContext *display)
 }
 
 } // namespace KR
+
+#include "moc_captureengine.cpp"
