@@ -2,7 +2,6 @@
 
 option(KR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(KR_WERROR "Treat warnings as errors" OFF)
-option(KR_UNITY "Compile each library's sources in batches (unity build)" OFF)
 
 find_program(KR_CCACHE ccache)
 if(KR_CCACHE)
@@ -129,19 +128,6 @@ function(kr_add_library name)
     target_link_libraries(${name} PRIVATE ${A_PRIVATE_DEPS})
   endif()
   kr_include_root(${name} PUBLIC)
-  if(KR_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
-    # X11's headers define macros (None, Bool, Status, ...) that break the Qt headers of the
-    # sources after them in a batch: such sources compile alone.
-    foreach(f IN LISTS files)
-      if(f MATCHES "\\.cpp$")
-        file(STRINGS ${f} x11 REGEX "^#include <(X11|xcb)/" LIMIT_COUNT 1)
-        if(x11)
-          set_source_files_properties(${f} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-        endif()
-      endif()
-    endforeach()
-  endif()
   if(NOT A_NO_PCH)
     kr_use_pch(${name})
   endif()
