@@ -6,11 +6,29 @@ option(KR_WERROR "Treat warnings as errors" OFF)
 find_program(KR_CCACHE ccache)
 if(KR_CCACHE)
   # Precompiled headers need the sloppiness for ccache to hit; the base folder makes paths relative
-  # to the source root, so a second clone or worktree builds from the same cache.
+  # to the source root and the working folder stays out of the hash, so a second clone or worktree
+  # builds from the same cache (its debug information then names the first clone's folders).
   set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
       "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
-      "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" ${KR_CCACHE})
+      "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 ${KR_CCACHE})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_C_COMPILER_LAUNCHER})
+endif()
+
+# Linking the test programs was the largest share of the build: lld links in a fraction of the
+# time of the default linker, and split debug information keeps the debug sections out of the link
+# (and out of every test program), with an index so the debugger still finds them quickly. The
+# sanitizer build keeps its debug information in the objects, where its symbolizer reads it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  find_program(KR_LLD ld.lld)
+  if(KR_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+  if(NOT KR_SANITIZE)
+    add_compile_options($<$<CONFIG:RelWithDebInfo,Debug>:-gsplit-dwarf> $<$<CONFIG:RelWithDebInfo,Debug>:-ggnu-pubnames>)
+    if(KR_LLD)
+      add_link_options($<$<CONFIG:RelWithDebInfo,Debug>:-Wl,--gdb-index>)
+    endif()
+  endif()
 endif()
 
 set(CMAKE_AUTOMOC ON)
@@ -30,6 +48,7 @@ endif()
 # Qt modules every library sees; keeping them uniform lets every target reuse one precompiled header.
 add_library(kr_qt INTERFACE)
 target_link_libraries(kr_qt INTERFACE Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Xml)
+target_include_directories(kr_qt INTERFACE ${CMAKE_CURRENT_LIST_DIR}/pch)
 
 # kr_include_root(<target> <INTERFACE|PUBLIC> [<folder>]): headers of <folder> (default: the current
 # source folder) become reachable as "<folder relative to the project>/<file>.h" to the target and
@@ -51,14 +70,20 @@ function(kr_include_root target scope)
   target_include_directories(${target} ${scope} ${root})
 endfunction()
 
+# Two precompiled headers: one for product code, one for test programs (adds QtTest). They are
+# named by include path, not by absolute path, so the generated header and the compiled one are
+# the same in every clone and ccache serves a second clone from the first one's cache.
 function(kr_setup_pch)
-  set(pch_src ${CMAKE_BINARY_DIR}/kr_pch.cpp)
-  if(NOT EXISTS ${pch_src})
-    file(WRITE ${pch_src} "// precompiled header carrier\n")
-  endif()
-  add_library(kr_pch STATIC ${pch_src})
-  target_link_libraries(kr_pch PUBLIC kr_qt)
-  target_precompile_headers(kr_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/kr_pch.h)
+  foreach(pch kr_pch kr_test_pch)
+    set(pch_src ${CMAKE_BINARY_DIR}/${pch}.cpp)
+    if(NOT EXISTS ${pch_src})
+      file(WRITE ${pch_src} "// precompiled header carrier\n")
+    endif()
+    add_library(${pch} STATIC ${pch_src})
+    target_link_libraries(${pch} PUBLIC kr_qt)
+    target_precompile_headers(${pch} PRIVATE <${pch}.h>)
+  endforeach()
+  target_link_libraries(kr_test_pch PUBLIC Qt5::Test)
 endfunction()
 
 function(kr_use_pch target)
@@ -117,7 +142,11 @@ function(kr_add_test name)
   add_executable(${name} ${A_SOURCES})
   set_property(TARGET ${name} PROPERTY KR_TEST_PROGRAM ON)
   target_link_libraries(${name} PRIVATE kr_qt Qt5::Test ${A_DEPS})
-  kr_use_pch(${name})
+  target_precompile_headers(${name} REUSE_FROM kr_test_pch)
+  # A test's moc output is included by its source, so the generated moc unit is empty: loading
+  # the precompiled header there would cost more than compiling it.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   add_test(NAME ${name} COMMAND ${name})
   set(home ${CMAKE_BINARY_DIR}/testhome/${name})
   file(MAKE_DIRECTORY ${home}/.config ${home}/.local/share ${home}/.cache ${home}/runtime ${home}/Documents)

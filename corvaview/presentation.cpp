@@ -824,3 +824,5 @@ void CPresentation::EventPresentationVisible(bool visible, bool minimized)
 }
 
 } // namespace KR
+
+#include "moc_presentation.cpp"

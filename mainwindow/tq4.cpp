@@ -149,3 +149,5 @@ void tq4::updateTitle()
     const QString profile = KrState::profileName();
     setWindowTitle(profile.isEmpty() ? QStringLiteral("TQ %1").arg(ClientVersion()) : profile);
 }
+
+#include "moc_tq4.cpp"

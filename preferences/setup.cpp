@@ -580,3 +580,5 @@ bool Setup::transferMore(qint64)
         return false;
     return !(m_phone && m_phone->isCallActive(-1));
 }
+
+#include "moc_setup.cpp"

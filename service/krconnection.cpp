@@ -936,3 +936,5 @@ void KrConnection::SlotDisconnected()
 }
 
 void KrConnection::SlotNewProxy() {}
+
+#include "moc_krconnection.cpp"

@@ -274,3 +274,5 @@ void KrProxyInfo::resetRemembered()
     r.user.clear();
     r.password.clear();
 }
+
+#include "moc_krproxyinfo.cpp"

@@ -574,3 +574,5 @@ void KrProxyList::SlotPromptHasNewCredentials(const QString &user, const QString
         if (entry)
             entry->setCredentialsFor(address, user, password);
 }
+
+#include "moc_krproxylist.cpp"

@@ -320,3 +320,5 @@ void KrSocket::SlotTimeout()
         m_socket->abort();
     emit SignalError(QAbstractSocket::SocketTimeoutError);
 }
+
+#include "moc_krsocket.cpp"

@@ -113,3 +113,5 @@ void NetMonitor::run()
         exec();
     }
 }
+
+#include "moc_netmonitor.cpp"

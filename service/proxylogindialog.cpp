@@ -62,3 +62,5 @@ void ProxyLoginDialog::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_proxylogindialog.cpp"

@@ -455,3 +455,5 @@ QMetaObject::Connection Xps::connectRequester(QObject *requester, const QMetaMet
         return {};
     return QObject::connect(this, signal, requester, requester->metaObject()->method(index));
 }
+
+#include "moc_xps.cpp"

@@ -78,3 +78,5 @@ void CorvaPresenter::run()
     Kr::removeSetting(kStartedKey);
     m_running = false;
 }
+
+#include "moc_corvapresenter.cpp"

@@ -586,3 +586,5 @@ void CorvaViewCall::emitActiveSession()
     emit SignalActiveSession(m_state.accountType, m_state.isHost, m_state.isLocalModerator, m_pointToPoint, m_voiceInCall,
                              m_state.dataCallStarted, m_sessionFlagL, m_sessionFlagPr, m_sessionFlagPu, m_speed);
 }
+
+#include "moc_corvaviewcall.cpp"

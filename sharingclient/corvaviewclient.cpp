@@ -118,3 +118,5 @@ long CorvaViewClient::SlotCorvaPresenterInstallerCompleted(bool success)
         return m_presentation->SlotStartPresentation(true);
     return KR_E_FAIL;
 }
+
+#include "moc_corvaviewclient.cpp"

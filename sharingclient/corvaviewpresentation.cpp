@@ -587,3 +587,5 @@ long CorvaViewPresentation::SlotHangUp()
     m_state.accountType = AccountUnknown;
     return m_state.view ? m_state.view->HangUp() : KR_E_FAIL;
 }
+
+#include "moc_corvaviewpresentation.cpp"

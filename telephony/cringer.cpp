@@ -298,3 +298,5 @@ void CRinger::SlotRingThreadStart()
     m_speakerStop = false;
     parseRtttl(tune, nullptr, PlayOnSpeaker);
 }
+
+#include "moc_cringer.cpp"

@@ -49,3 +49,5 @@ void CRingerThread::run()
     exec();
     disconnect(m_owner, &voip::SignalRingThreadStart, ringer, &CRinger::SlotRingThreadStart);
 }
+
+#include "moc_cringerthread.cpp"

@@ -36,3 +36,5 @@ qint64 Kr_SoundIodevice::readData(char *data, qint64 maxSize)
 }
 
 qint64 Kr_SoundIodevice::writeData(const char *, qint64) { return 0; }
+
+#include "moc_krsoundiodevice.cpp"

@@ -184,3 +184,5 @@ void Presence::processEvents(const QDomDocument &document)
     }
     m_eventsTimer->start(qMax(kMinimumIntervalMs, m_eventsInterval));
 }
+
+#include "moc_presence.cpp"

@@ -462,3 +462,5 @@ int sipx::sipPort() const
     linphone_transports_unref(used);
     return port;
 }
+
+#include "moc_sipx.cpp"

@@ -493,3 +493,5 @@ void tqphone::SlotVoipInRinging(int call, bool ringing, QString remoteName, QStr
     setMicMute(false);
     emit SignalVoipInRinging(call, ringing, remoteName, remoteId, localName, localId);
 }
+
+#include "moc_tqphone.cpp"

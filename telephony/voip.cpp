@@ -399,3 +399,5 @@ int voip::stopSound(int)
     }
     return KR_S_OK;
 }
+
+#include "moc_voip.cpp"

@@ -57,3 +57,5 @@ void addRoom::on_buttonBox_accepted()
     if (notice.isDontShowChecked())
         Kr::setSetting(kShowNoticeKey, false);
 }
+
+#include "moc_addroom.cpp"

@@ -77,3 +77,5 @@ void DialogHideWindow::on_btnExit_clicked()
 {
     answer(1);
 }
+
+#include "moc_dialoghidewindow.cpp"

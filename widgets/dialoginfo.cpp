@@ -124,3 +124,5 @@ void DialogInfo::SlotConnectedCall(bool connected)
 {
     m_ui->lblTeleconferencingNumbers->setText(connected ? dialInText() : QString());
 }
+
+#include "moc_dialoginfo.cpp"

@@ -39,3 +39,5 @@ void DialogShortcut::on_btnCancel_clicked()
     accept();
     close();
 }
+
+#include "moc_dialogshortcut.cpp"

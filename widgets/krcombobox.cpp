@@ -43,3 +43,5 @@ void KrComboBox::hidePopup()
     }
     QComboBox::hidePopup();
 }
+
+#include "moc_krcombobox.cpp"

@@ -63,3 +63,5 @@ void KrLineEdit::typeCharacter(QChar ch, bool append)
         setText(current + ch);
     }
 }
+
+#include "moc_krlineedit.cpp"

@@ -47,3 +47,5 @@ void KrMessageBox::showCenterButton(const QString &text, int width)
     button->show();
     button->move(this->width() - this->width() / 2 - width / 2, button->y());
 }
+
+#include "moc_krmessagebox.cpp"

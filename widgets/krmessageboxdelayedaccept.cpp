@@ -75,3 +75,5 @@ void KrMessageBoxDelayedAccept::SlotTimerAcceptButtonTimeout()
 void KrMessageBoxDelayedAccept::reject()
 {
 }
+
+#include "moc_krmessageboxdelayedaccept.cpp"

@@ -231,3 +231,5 @@ void KrProgressBar::closeEvent(QCloseEvent *event)
     event->accept();
     stopAction();
 }
+
+#include "moc_krprogressbar.cpp"

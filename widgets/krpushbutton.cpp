@@ -101,3 +101,5 @@ void KrPushButton::paintEvent(QPaintEvent *event)
     painter.setBrush(isEnabled() && m_arrowHovered ? QColor(255, 18, 18) : QColor(194, 190, 190));
     painter.drawPolygon(arrow);
 }
+
+#include "moc_krpushbutton.cpp"

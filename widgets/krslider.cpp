@@ -23,3 +23,5 @@ void KrSlider::SlotVolume(int level)
     m_level = value;
     update();
 }
+
+#include "moc_krslider.cpp"

@@ -27,3 +27,5 @@ void KrSliderStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
+
+#include "moc_krsliderstyle.cpp"

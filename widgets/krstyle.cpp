@@ -6,3 +6,5 @@ KrStyle::KrStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
 {
 }
+
+#include "moc_krstyle.cpp"

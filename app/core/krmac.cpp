@@ -5,3 +5,5 @@ KrMac *KrMac::instance()
     static KrMac mac;
     return &mac;
 }
+
+#include "moc_krmac.cpp"

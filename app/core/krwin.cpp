@@ -192,3 +192,5 @@ QString KrWin::environmentValue(const QString &name)
 }
 
 QString KrWin::systemFolder() { return QStringLiteral("/usr/bin"); }
+
+#include "moc_krwin.cpp"

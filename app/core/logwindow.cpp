@@ -324,3 +324,5 @@ void LogWindow::uploadCrashLogs(const QStringList &files)
     uploadCurrentLog(QFileInfo(files.first()).completeBaseName() + QStringLiteral(".txt"),
                      QStringLiteral("Logs to accompany crash"));
 }
+
+#include "moc_logwindow.cpp"

@@ -348,3 +348,5 @@ int Pref::unloadWidget(QWidget *widget)
     saveWidget(widget);
     return g_bindings.remove(widget);
 }
+
+#include "moc_pref.cpp"

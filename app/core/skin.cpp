@@ -97,3 +97,5 @@ QString Skin::accountModeName()
 {
     return Kr::settingBool(QStringLiteral("pref_acctHost"), false, false) ? tr("Host") : tr("Guest");
 }
+
+#include "moc_skin.cpp"

@@ -87,3 +87,5 @@ void ThreadExec::run()
     else
         Kr::shellOpen(url.toString());
 }
+
+#include "moc_threadexec.cpp"

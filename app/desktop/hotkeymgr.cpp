@@ -129,3 +129,5 @@ bool HotKeyMgr::nativeEventFilter(const QByteArray &eventType, void *message, lo
     }
     return false;
 }
+
+#include "moc_hotkeymgr.cpp"

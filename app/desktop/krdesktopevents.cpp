@@ -131,3 +131,5 @@ bool KrDesktopEvents::isSoundDeviceChange(const QByteArray &datagram)
     }
     return sound && (action == "add" || action == "remove");
 }
+
+#include "moc_krdesktopevents.cpp"

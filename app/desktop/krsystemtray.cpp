@@ -305,3 +305,5 @@ void KrSystemTray::slotActionPresentationResume()
     if (m_mainWindow)
         m_mainWindow->SlotActionPausePresentation();
 }
+
+#include "moc_krsystemtray.cpp"

@@ -268,3 +268,5 @@ long PacketCapture::closeCapture()
     m_pcap_close(device);
     return dump ? 0 : 1;
 }
+
+#include "moc_packetcapture.cpp"

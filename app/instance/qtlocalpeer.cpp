@@ -256,3 +256,5 @@ void QtLocalPeer::dropPending(QLocalSocket *socket, const QString &why)
     socket->abort();
     socket->deleteLater();
 }
+
+#include "moc_qtlocalpeer.cpp"

@@ -44,3 +44,5 @@ void QtSingleApplication::handleMessage(const QString &message)
 {
     emit messageReceived(message);
 }
+
+#include "moc_qtsingleapplication.cpp"

@@ -19,3 +19,5 @@ void KrEvent::SlotInitialize()
     emit SignalRunningAsAdmin(admin);
     emit SignalSslAvailable(ssl);
 }
+
+#include "moc_krevent.cpp"

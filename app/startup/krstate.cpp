@@ -423,3 +423,5 @@ void KrState::resetForTest()
     g_hooks = KrStateHooks();
     Options::setText(QString());
 }
+
+#include "moc_krstate.cpp"

@@ -350,3 +350,5 @@ void KrStateEngine::resetChat()
     if (KrEvent *e = event())
         emit e->SignalChatReset();
 }
+
+#include "moc_krstateengine.cpp"

@@ -313,3 +313,5 @@ void tqApp::MediaDeviceChangedFire()
 {
     emit SignalMediaDeviceChanged();
 }
+
+#include "moc_tqapp.cpp"

@@ -92,3 +92,5 @@ void NamedThread::customEvent(QEvent *event)
 }
 
 } // namespace KR
+
+#include "moc_namedthread.cpp"

@@ -379,3 +379,5 @@ long CaptureEngine::SendChangedTiles(DisplayContext *display)
 }
 
 } // namespace KR
+
+#include "moc_captureengine.cpp"

@@ -616,3 +616,5 @@ long CaptureThread::SendTile(Tile *tile)
 }
 
 } // namespace KR
+
+#include "moc_capturethread.cpp"

@@ -300,3 +300,5 @@ long FullFrameZipDecoder::showTile(quint32 produced)
 }
 
 } // namespace KR
+
+#include "moc_fullframezipdecoder.cpp"

@@ -135,3 +135,5 @@ long RenderThread::ProcessPackets()
 }
 
 } // namespace KR
+
+#include "moc_renderthread.cpp"

@@ -106,3 +106,5 @@ long Acceptor::CreateStream(INetworkStream **stream, bool control)
 }
 
 } // namespace KR
+
+#include "moc_acceptor.cpp"

@@ -214,3 +214,5 @@ long BaseConnection::OpenStream()
 }
 
 } // namespace KR
+
+#include "moc_baseconnection.cpp"

@@ -139,3 +139,5 @@ long ClientConnection::OnConnectorState(int state, int reason)
 }
 
 } // namespace KR
+
+#include "moc_clientconnection.cpp"

@@ -122,3 +122,5 @@ long ConnectionInitiator::CreateStream(INetworkStream **stream, bool control)
 }
 
 } // namespace KR
+
+#include "moc_connectioninitiator.cpp"

@@ -175,3 +175,5 @@ void Connector::SlotSocketProxyAuthenticationRequired(const QNetworkProxy &, QAu
 }
 
 } // namespace KR
+
+#include "moc_connector.cpp"

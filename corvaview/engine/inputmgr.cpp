@@ -406,3 +406,5 @@ long InputMgr::Deliver(const QUuid &sender, const uchar *f, int size)
 }
 
 } // namespace KR
+
+#include "moc_inputmgr.cpp"

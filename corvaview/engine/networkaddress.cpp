@@ -170,3 +170,5 @@ long NetworkAddress::Cancel()
 }
 
 } // namespace KR
+
+#include "moc_networkaddress.cpp"

@@ -233,3 +233,5 @@ long NetworkMgr::OnParticipantLeave(const QUuid &call)
 }
 
 } // namespace KR
+
+#include "moc_networkmgr.cpp"

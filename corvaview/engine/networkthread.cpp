@@ -87,3 +87,5 @@ long NetworkThread::GetCall(INetworkCall **call)
 }
 
 } // namespace KR
+
+#include "moc_networkthread.cpp"

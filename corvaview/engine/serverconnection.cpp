@@ -67,3 +67,5 @@ long ServerConnection::OnStreamPacket(IPacket *packet)
 }
 
 } // namespace KR
+
+#include "moc_serverconnection.cpp"

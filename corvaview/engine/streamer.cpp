@@ -694,3 +694,5 @@ void Streamer::RaiseStatus(int status)
 }
 
 } // namespace KR
+
+#include "moc_streamer.cpp"

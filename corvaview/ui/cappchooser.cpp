@@ -743,3 +743,5 @@ void CAppChooser::hideEvent(QHideEvent *event)
 }
 
 } // namespace KR
+
+#include "moc_cappchooser.cpp"

@@ -143,3 +143,5 @@ void customframe::resizeEvent(QResizeEvent *e)
 }
 
 } // namespace KR
+
+#include "moc_customframe.cpp"

@@ -113,3 +113,5 @@ void DesktopOverlay::showEvent(QShowEvent *event)
 }
 
 } // namespace KR
+
+#include "moc_desktopoverlay.cpp"

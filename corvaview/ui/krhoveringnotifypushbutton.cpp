@@ -14,3 +14,5 @@ void KrHoveringNotifyPushButton::mouseMoveEvent(QMouseEvent *event)
 }
 
 } // namespace KR
+
+#include "moc_krhoveringnotifypushbutton.cpp"

@@ -792,3 +792,5 @@ void KrViewer::SlotExecuteMenuAction(const QAction *action)
 }
 
 } // namespace KR
+
+#include "moc_krviewer.cpp"

@@ -54,3 +54,5 @@ void ResizeRHandle::mouseReleaseEvent(QMouseEvent *)
 }
 
 } // namespace KR
+
+#include "moc_resizerhandle.cpp"

@@ -751,3 +751,5 @@ void ScreenRegionWidget::paintEvent(QPaintEvent *)
 }
 
 } // namespace KR
+
+#include "moc_screenregionwidget.cpp"

@@ -227,3 +227,5 @@ void titlebar::SlotBtnMenu()
 }
 
 } // namespace KR
+
+#include "moc_titlebar.cpp"

@@ -47,3 +47,5 @@ void MeetingSession::setPresenterCallGuid(const QString &callGuid)
 }
 
 void MeetingSession::setMicMuted(bool muted) { update(this, m_micMuted, muted, &MeetingSession::micMutedChanged); }
+
+#include "moc_meetingsession.cpp"

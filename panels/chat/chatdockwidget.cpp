@@ -712,3 +712,5 @@ long ChatDockWidget::sendChat(CParticipant *recipient, const QString &text)
     showLine(publicChosen && m_current == m_publicName ? publicLine : last);
     return 0;
 }
+
+#include "moc_chatdockwidget.cpp"

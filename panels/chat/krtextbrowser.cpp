@@ -209,3 +209,5 @@ void KrTextBrowser::mouseDoubleClickEvent(QMouseEvent *event)
     QTextBrowser::mouseDoubleClickEvent(event);
     emit SignalDoubleClicked();
 }
+
+#include "moc_krtextbrowser.cpp"

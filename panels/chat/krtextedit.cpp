@@ -39,3 +39,5 @@ void KrTextEdit::mouseDoubleClickEvent(QMouseEvent *event)
     emit SignalDoubleClick();
     QTextEdit::mouseDoubleClickEvent(event);
 }
+
+#include "moc_krtextedit.cpp"

@@ -173,3 +173,5 @@ void HandRaiseDockWidget::SlotConnectedCall(bool)
     if (m_model)
         m_model->removeRows(0, m_model->rowCount());
 }
+
+#include "moc_handraisedockwidget.cpp"

@@ -7,3 +7,5 @@ KrListModel::KrListModel(int columns, Qt::ItemFlags flags, QObject *parent)
 }
 
 Qt::ItemFlags KrListModel::flags(const QModelIndex &) const { return m_flags; }
+
+#include "moc_krlistmodel.cpp"

@@ -856,3 +856,5 @@ void ParticipantListDockWidget::setHighlightedParticipant(CParticipant *p)
     if (p != m_local && (plain || (m_local && m_local->attribute(Host))) && m_host)
         m_host->flagWhiteboard(true);
 }
+
+#include "moc_participantlistdockwidget.cpp"

@@ -350,3 +350,5 @@ void ParticipantListView::act(int entry, CParticipant *p)
         break;
     }
 }
+
+#include "moc_participantlistview.cpp"

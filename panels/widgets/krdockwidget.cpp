@@ -124,3 +124,5 @@ void KrDockWidget::setTemporarilyHidden(bool hide)
     }
     show();
 }
+
+#include "moc_krdockwidget.cpp"

@@ -59,3 +59,5 @@ void KrHelpPanel::SlotButtonClicked()
     if (m_current != HelpPanelNone)
         emit SignalHelpPanel(m_current);
 }
+
+#include "moc_krhelppanel.cpp"

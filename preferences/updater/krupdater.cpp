@@ -550,3 +550,5 @@ void KrUpdater::SlotRunApplicationAsReplacement()
     }
     KrWin::launchProgram(m_launchWindow, m_launchFolder, m_launchProgram, m_launchArguments, m_launchElevated, false);
 }
+
+#include "moc_krupdater.cpp"

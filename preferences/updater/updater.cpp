@@ -104,3 +104,5 @@ void updater::closeEvent(QCloseEvent *event)
     m_ui->btnDownloadStart->setEnabled(true);
     QWidget::closeEvent(event);
 }
+
+#include "moc_updater.cpp"

@@ -156,3 +156,5 @@ void KrAccountInfo::SlotProfileSwitchValidateFail()
 }
 
 } // namespace KR
+
+#include "moc_kraccountinfo.cpp"

@@ -69,3 +69,5 @@ void KrHandRaiseList::SlotClearList(bool b)
 }
 
 } // namespace KR
+
+#include "moc_krhandraiselist.cpp"

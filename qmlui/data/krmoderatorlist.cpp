@@ -153,3 +153,5 @@ bool KrModeratorList::isTempModerator(const QString &callGuid)
 }
 
 } // namespace KR
+
+#include "moc_krmoderatorlist.cpp"

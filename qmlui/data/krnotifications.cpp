@@ -36,3 +36,5 @@ QString KrNotifications::unhideListCmd(const QString &accessCode, const QString 
 QString KrNotifications::showOfflineCmd() { return command(QStringLiteral("showOffline"), {}, {}); }
 
 } // namespace KR
+
+#include "moc_krnotifications.cpp"

@@ -290,3 +290,5 @@ QString KrParticipantList::localParticipantRole()
 }
 
 } // namespace KR
+
+#include "moc_krparticipantlist.cpp"

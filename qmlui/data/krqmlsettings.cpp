@@ -44,3 +44,5 @@ QString KrQmlSettings::readString(const QString &key) { return readValue(key).to
 bool KrQmlSettings::readBool(const QString &key) { return readValue(key).toBool(); }
 
 } // namespace KR
+
+#include "moc_krqmlsettings.cpp"

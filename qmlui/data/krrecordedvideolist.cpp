@@ -633,3 +633,5 @@ void KrRecordedVideoList::renameCurrent()
 }
 
 } // namespace KR
+
+#include "moc_krrecordedvideolist.cpp"

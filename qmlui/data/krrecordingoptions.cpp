@@ -163,3 +163,5 @@ void KrRecordingOptions::initializeViewerConnections()
 }
 
 } // namespace KR
+
+#include "moc_krrecordingoptions.cpp"

@@ -53,3 +53,5 @@ QAction *KrScene::execMenu(QMenu *menu, const QPoint &at)
 }
 
 } // namespace KR
+
+#include "moc_krscene.cpp"

@@ -221,3 +221,5 @@ void KrSessionList::checkConnectedSession()
 }
 
 } // namespace KR
+
+#include "moc_krsessionlist.cpp"

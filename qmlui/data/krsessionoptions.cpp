@@ -674,3 +674,5 @@ void KrSessionOptions::SlotConnectFail(int code, const QString &message)
 }
 
 } // namespace KR
+
+#include "moc_krsessionoptions.cpp"

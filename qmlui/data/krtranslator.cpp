@@ -14,3 +14,5 @@ QString KrTranslator::translate(const QString &str, const QString &context)
 QString KrTranslator::translate(const QString &str) { return translate(str, QString()); }
 
 } // namespace KR
+
+#include "moc_krtranslator.cpp"

@@ -87,3 +87,5 @@ void KrVipParticipantList::findParticipants(const QString &searchStr) { runSearc
 void KrVipParticipantList::stopFindingParticipants() { stopSearch(); }
 
 } // namespace KR
+
+#include "moc_krvipparticipantlist.cpp"

@@ -39,3 +39,5 @@ QString KrXpsLink::webHost() const
 }
 
 } // namespace KR
+
+#include "moc_krxpslink.cpp"

@@ -276,3 +276,5 @@ void KrRecordedVideoSlider::SlotPlayDurationChanged(const QString &strPlayDurati
     m_duration = strPlayDuration;
     emit playDurationChanged();
 }
+
+#include "moc_kraudiosliders.cpp"

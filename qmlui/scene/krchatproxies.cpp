@@ -152,3 +152,5 @@ bool KrChatScrollButton::eventFilter(QObject *watched, QEvent *event)
     }
     return event->type() == QEvent::MouseButtonRelease;
 }
+
+#include "moc_krchatproxies.cpp"

@@ -87,3 +87,5 @@ void KrCursorArea::hoverLeaveEvent(QHoverEvent *event)
     QQuickItem::hoverLeaveEvent(event);
     QGuiApplication::restoreOverrideCursor();
 }
+
+#include "moc_krcursorarea.cpp"

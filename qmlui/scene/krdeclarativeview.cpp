@@ -170,3 +170,5 @@ void KrDeclarativeView::closeEvent(QCloseEvent *event)
     KrWidgetHost::closeEvent(event);
     emit SignalClosed();
 }
+
+#include "moc_krdeclarativeview.cpp"

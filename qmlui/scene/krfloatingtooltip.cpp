@@ -110,3 +110,5 @@ bool KrFloatingToolTip::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_krfloatingtooltip.cpp"

@@ -123,3 +123,5 @@ void KrToolBarProxy::widgetEmbedded(QWidget *widget)
         KrToolBarOrientation::apply(bar, m_orientation, &m_orientation);
     }
 }
+
+#include "moc_krmainwindowproxies.cpp"

@@ -59,3 +59,5 @@ void KrOverlay::attach()
     m_host = host;
     host->addOverlay(this);
 }
+
+#include "moc_kroverlay.cpp"

@@ -148,3 +148,5 @@ void KrProxyItem::focusInEvent(QFocusEvent *event)
         break;
     }
 }
+
+#include "moc_krproxyitem.cpp"

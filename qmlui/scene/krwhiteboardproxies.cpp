@@ -92,3 +92,5 @@ void WbHistoryWidget::SlotUseCustomHistoryView(bool bUseCustom)
     if (KR::KrWhiteboardLink *wb = host ? host->whiteboard() : nullptr; wb && bUseCustom && widget())
         wb->rebuildCustomHistory();
 }
+
+#include "moc_krwhiteboardproxies.cpp"

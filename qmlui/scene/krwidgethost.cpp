@@ -281,3 +281,5 @@ void KrWidgetHost::onFocusChanged(QWidget *, QWidget *now)
             item->setFocus(false);
     }
 }
+
+#include "moc_krwidgethost.cpp"

@@ -85,3 +85,5 @@ KrWidgetHolder *KrWidgetRegistry::firstHolder(const QString &name) const
     const auto it = m_entries.constFind(name);
     return it == m_entries.cend() || it->holders.isEmpty() ? nullptr : it->holders.first();
 }
+
+#include "moc_krwidgetregistry.cpp"

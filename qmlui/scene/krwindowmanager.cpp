@@ -826,3 +826,5 @@ bool KrWindowManager::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_krwindowmanager.cpp"

@@ -675,3 +675,5 @@ void AnnotationToolbar::loadAcrossCanvases()
 }
 
 } // namespace Annotation
+
+#include "moc_annotationtoolbar.cpp"

@@ -47,3 +47,5 @@ void MenuToolButton::mousePressEvent(QMouseEvent *event)
 }
 
 } // namespace Annotation
+
+#include "moc_menutoolbutton.cpp"

@@ -32,3 +32,5 @@ void ScreenCapturer::capture()
 }
 
 } // namespace Annotation
+
+#include "moc_screencapturer.cpp"

@@ -32,3 +32,5 @@ void ShapeEditor::paintSelection(QPainter *painter)
 }
 
 } // namespace Annotation
+
+#include "moc_shapeeditor.cpp"

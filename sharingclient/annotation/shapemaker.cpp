@@ -451,3 +451,5 @@ void ShapeMaker::SlotDeleteText(int number)
 }
 
 } // namespace Annotation
+
+#include "moc_shapemaker.cpp"

@@ -148,3 +148,5 @@ void TextDisplayFrame::SlotAddTextAngle()
 }
 
 } // namespace Annotation
+
+#include "moc_textdisplayframe.cpp"

@@ -174,3 +174,5 @@ void TextEditTool::SlotSetRightAlign(bool on)
 }
 
 } // namespace Annotation
+
+#include "moc_textedittool.cpp"

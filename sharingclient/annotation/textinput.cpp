@@ -303,3 +303,5 @@ void TextInput::deleteAllFrames()
 }
 
 } // namespace Annotation
+
+#include "moc_textinput.cpp"

@@ -469,3 +469,5 @@ void WhiteBoard::loadScreenImage(const QString &file, const QPoint &offset)
 }
 
 } // namespace Annotation
+
+#include "moc_whiteboard.cpp"

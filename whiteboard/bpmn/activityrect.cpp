@@ -61,3 +61,5 @@ void ActivityRect::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QW
 }
 
 } // namespace KR
+
+#include "moc_activityrect.cpp"

@@ -90,3 +90,5 @@ void Artefact::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
 }
 
 } // namespace KR
+
+#include "moc_artefact.cpp"

@@ -140,3 +140,5 @@ QPainterPath BpmnItem::pathFromPoints(const QVariant &points)
 }
 
 } // namespace KR
+
+#include "moc_bpmnitem.cpp"

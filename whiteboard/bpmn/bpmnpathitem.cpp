@@ -63,3 +63,5 @@ Item *BpmnPathItem::copyInto(BpmnPathItem *copy) const
 }
 
 } // namespace KR
+
+#include "moc_bpmnpathitem.cpp"

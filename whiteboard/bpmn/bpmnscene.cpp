@@ -392,3 +392,5 @@ void BpmnScene::slotSelectionChanged()
 }
 
 } // namespace KR
+
+#include "moc_bpmnscene.cpp"

@@ -155,3 +155,5 @@ void BpmnToolBar::slotCurrentToolChanged(QAbstractButton *button)
 }
 
 } // namespace KR
+
+#include "moc_bpmntoolbar.cpp"

@@ -34,3 +34,5 @@ void BpmnView::hideEvent(QHideEvent *event)
 }
 
 } // namespace KR
+
+#include "moc_bpmnview.cpp"

@@ -224,3 +224,5 @@ void ConnectorShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
 }
 
 } // namespace KR
+
+#include "moc_connectorshape.cpp"

@@ -20,3 +20,5 @@ void DiagramTextItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 }
 
 } // namespace KR
+
+#include "moc_diagramtextitem.cpp"

@@ -92,3 +92,5 @@ void EventCircle::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
 }
 
 } // namespace KR
+
+#include "moc_eventcircle.cpp"

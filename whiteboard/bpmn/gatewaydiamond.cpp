@@ -37,3 +37,5 @@ void GatewayDiamond::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
 }
 
 } // namespace KR
+
+#include "moc_gatewaydiamond.cpp"

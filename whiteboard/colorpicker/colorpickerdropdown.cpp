@@ -106,3 +106,5 @@ void ColorPickerDropdown::stopHighlightingClicked()
 }
 
 } // namespace KR
+
+#include "moc_colorpickerdropdown.cpp"

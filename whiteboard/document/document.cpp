@@ -993,3 +993,5 @@ void Document::drawForeground(QPainter *painter, const QRectF &exposed)
 }
 
 } // namespace KR
+
+#include "moc_document.cpp"

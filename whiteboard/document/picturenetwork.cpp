@@ -131,3 +131,5 @@ void PictureNetwork::capSize(QNetworkReply *reply)
 }
 
 } // namespace KR
+
+#include "moc_picturenetwork.cpp"

@@ -332,3 +332,5 @@ void WbImageUpload::authenticationRequired(QNetworkReply *reply, QAuthenticator 
 }
 
 } // namespace KR
+
+#include "moc_wbimageupload.cpp"

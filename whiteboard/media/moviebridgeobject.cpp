@@ -36,3 +36,5 @@ void MovieBridgeObject::pause() { m_movie->pause(); }
 void MovieBridgeObject::stop() { m_movie->stop(); }
 
 } // namespace KR
+
+#include "moc_moviebridgeobject.cpp"

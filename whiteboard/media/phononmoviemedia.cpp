@@ -64,3 +64,5 @@ QWidget *PhononMovieMedia::takeVideoWidget() { return m_video.release(); }
 QWidget *PhononMovieMedia::createSeekSlider(QWidget *parent) { return new Phonon::SeekSlider(m_media.get(), parent); }
 
 } // namespace KR
+
+#include "moc_phononmoviemedia.cpp"

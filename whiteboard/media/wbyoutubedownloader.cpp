@@ -394,3 +394,5 @@ void WbYoutubeDownloader::reset()
 }
 
 } // namespace KR
+
+#include "moc_wbyoutubedownloader.cpp"

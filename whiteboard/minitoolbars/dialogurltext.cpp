@@ -42,3 +42,5 @@ QString DialogUrlText::url() const
 }
 
 } // namespace KR
+
+#include "moc_dialogurltext.cpp"

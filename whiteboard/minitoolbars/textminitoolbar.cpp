@@ -417,3 +417,5 @@ void TextMiniToolbar::highlighterStopHighlighting()
 }
 
 } // namespace KR
+
+#include "moc_textminitoolbar.cpp"

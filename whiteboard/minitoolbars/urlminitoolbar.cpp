@@ -38,3 +38,5 @@ void UrlMiniToolbar::setLaunchForEveryoneEnabled(bool on)
 }
 
 } // namespace KR
+
+#include "moc_urlminitoolbar.cpp"

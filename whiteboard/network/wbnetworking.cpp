@@ -92,3 +92,5 @@ bool WbNetworking::sink(const QByteArray &block)
 }
 
 } // namespace KR
+
+#include "moc_wbnetworking.cpp"

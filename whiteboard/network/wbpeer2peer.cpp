@@ -37,3 +37,5 @@ void WbPeer2Peer::ReadFromSocket()
 }
 
 } // namespace KR
+
+#include "moc_wbpeer2peer.cpp"

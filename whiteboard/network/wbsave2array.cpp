@@ -39,3 +39,5 @@ bool WbSave2Array::sink(const QByteArray &block)
 }
 
 } // namespace KR
+
+#include "moc_wbsave2array.cpp"

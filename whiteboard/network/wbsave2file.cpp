@@ -42,3 +42,5 @@ bool WbSave2File::sink(const QByteArray &block)
 }
 
 } // namespace KR
+
+#include "moc_wbsave2file.cpp"

@@ -16,3 +16,5 @@ DocumentView::DocumentView(SharedWhiteBoard *owner, IKR_Workbook *workbook, Grap
 DocumentView::~DocumentView() = default;
 
 } // namespace KR
+
+#include "moc_documentview.cpp"

@@ -682,3 +682,5 @@ QByteArray GraphicsScene::getThumbnailArray()
 }
 
 } // namespace KR
+
+#include "moc_graphicsscene.cpp"

@@ -98,3 +98,5 @@ void GraphicsView::resizeEvent(QResizeEvent *)
 }
 
 } // namespace KR
+
+#include "moc_graphicsview.cpp"

@@ -164,3 +164,5 @@ void HiddenUndoItemsListModel::slotSelectionHasChanged(const QItemSelection &sel
 }
 
 } // namespace KR
+
+#include "moc_hiddenundoitemslistmodel.cpp"

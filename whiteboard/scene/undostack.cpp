@@ -116,3 +116,5 @@ void UndoStack::setHistoryMode(int n)
 }
 
 } // namespace KR
+
+#include "moc_undostack.cpp"

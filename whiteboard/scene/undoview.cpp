@@ -28,3 +28,5 @@ void UndoView::selectionChanged(const QItemSelection &selected, const QItemSelec
 }
 
 } // namespace KR
+
+#include "moc_undoview.cpp"

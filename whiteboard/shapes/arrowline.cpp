@@ -118,3 +118,5 @@ void ArrowLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
 }
 
 } // namespace KR
+
+#include "moc_arrowline.cpp"

@@ -41,3 +41,5 @@ void Brush::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *
 }
 
 } // namespace KR
+
+#include "moc_brush.cpp"

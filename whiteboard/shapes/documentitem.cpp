@@ -332,3 +332,5 @@ QBrush DocumentItem::brushFrom(const QVariantMap &map)
 }
 
 } // namespace KR
+
+#include "moc_documentitem.cpp"

@@ -100,3 +100,5 @@ void Ellipse::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
 }
 
 } // namespace KR
+
+#include "moc_ellipse.cpp"

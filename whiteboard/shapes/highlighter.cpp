@@ -79,3 +79,5 @@ void HighLighter::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
 }
 
 } // namespace KR
+
+#include "moc_highlighter.cpp"

@@ -148,3 +148,5 @@ void Image::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *
 }
 
 } // namespace KR
+
+#include "moc_image.cpp"

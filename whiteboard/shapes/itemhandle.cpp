@@ -103,3 +103,5 @@ void ItemHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 }
 
 } // namespace KR
+
+#include "moc_itemhandle.cpp"

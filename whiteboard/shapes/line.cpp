@@ -126,3 +126,5 @@ void Line::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 }
 
 } // namespace KR
+
+#include "moc_line.cpp"

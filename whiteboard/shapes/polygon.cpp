@@ -161,3 +161,5 @@ void Polygon::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
 }
 
 } // namespace KR
+
+#include "moc_polygon.cpp"

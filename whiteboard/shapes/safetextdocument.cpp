@@ -35,3 +35,5 @@ QVariant SafeTextDocument::loadResource(int type, const QUrl &)
 }
 
 } // namespace KR
+
+#include "moc_safetextdocument.cpp"

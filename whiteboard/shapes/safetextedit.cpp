@@ -22,3 +22,5 @@ QVariant SafeTextEdit::loadResource(int type, const QUrl &)
 }
 
 } // namespace KR
+
+#include "moc_safetextedit.cpp"

@@ -90,3 +90,5 @@ void StrokeItem::load(const QVariantMap &map)
 }
 
 } // namespace KR
+
+#include "moc_strokeitem.cpp"

@@ -138,3 +138,5 @@ void TextDefaults::showEvent(QShowEvent *event)
     loadSettings();
     QDialog::showEvent(event);
 }
+
+#include "moc_textdefaults.cpp"

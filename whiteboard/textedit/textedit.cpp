@@ -541,3 +541,5 @@ void TextEdit::hideEvent(QHideEvent *event)
 }
 
 } // namespace KR
+
+#include "moc_textedit.cpp"

@@ -38,3 +38,5 @@ void TextEditContent::insertFromMimeData(const QMimeData *source)
 }
 
 } // namespace KR
+
+#include "moc_texteditcontent.cpp"

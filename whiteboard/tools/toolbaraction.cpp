@@ -11,3 +11,5 @@ ToolBarAction::ToolBarAction(const QIcon &icon, const QString &text, int toolId,
 }
 
 } // namespace KR
+
+#include "moc_toolbaraction.cpp"

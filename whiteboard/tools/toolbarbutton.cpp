@@ -12,3 +12,5 @@ ToolBarButton::ToolBarButton(const QIcon &icon, const QString &text, int toolId,
 }
 
 } // namespace KR
+
+#include "moc_toolbarbutton.cpp"

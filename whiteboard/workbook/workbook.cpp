@@ -745,3 +745,5 @@ void Workbook::mousePressEvent(QMouseEvent *event)
 }
 
 } // namespace KR
+
+#include "moc_workbook.cpp"

@@ -1,4 +1,4 @@
-// Precompiled header shared by every target: only stable, widely used Qt headers.
+// Precompiled header of product code: only stable, widely used Qt headers.
 #pragma once
 #ifdef __cplusplus
 #include <QtCore/QByteArray>
