@@ -162,14 +162,16 @@ private slots:
             child<QCheckBox>(d, "chkDontShowThisAgain")->setChecked(true);
             return int(QDialog::Accepted);
         };
+        int sentSoFar = 0;
         for (const QString &name : {QStringLiteral("First"), QStringLiteral("Second")}) {
             ::addRoom dialog;
             dialog.show();
             QTest::keyClicks(child<QLineEdit>(&dialog, "roomName"), name);
             QTest::keyClick(&dialog, Qt::Key_Return);
             QVERIFY(!dialog.isVisible());
+            // Each request goes on its own connection; wait so the log's order is the user's.
+            QVERIFY(waitForCommands(QStringLiteral("createMeeting"), ++sentSoFar));
         }
-        QVERIFY(waitForCommands(QStringLiteral("createMeeting"), 2));
         const QList<QJsonObject> sent = m_peer.commands(QStringLiteral("createMeeting"));
         QCOMPARE(WidgetPeer::parameter(sent.at(0), "n"), QStringLiteral("First"));
         QCOMPARE(WidgetPeer::parameter(sent.at(1), "n"), QStringLiteral("Second"));
