@@ -88,8 +88,8 @@ bool ResourceRenderer::readTable(const QString &file, const QString &area, QList
             row.source = cols[3];
         }
         if (!ok || row.size <= 0 || row.size > 512 || !row.source.contains(QLatin1Char(':'))
-            || !row.name.endsWith(QLatin1String(".png"))) {
-            *error = QStringLiteral("%1:%2: expected \"area name.png size kind:source\"").arg(file).arg(line);
+            || !(row.name.endsWith(QLatin1String(".png")) || row.name.endsWith(QLatin1String(".gif")))) {
+            *error = QStringLiteral("%1:%2: expected \"area name.png|name.gif size kind:source\"").arg(file).arg(line);
             return false;
         }
         row.line = line;
@@ -203,6 +203,18 @@ bool ResourceRenderer::write(const Row &row, QString *error)
 {
     const QString dir = m_paths.outDir + QLatin1Char('/') + row.area;
     QDir().mkpath(dir);
+    if (row.name.endsWith(QLatin1String(".gif"))) {
+        const QImage image = render(row, row.size, error);
+        if (image.isNull())
+            return false;
+        const QByteArray gif = blinkingGif(image);
+        QFile out(dir + QLatin1Char('/') + row.name);
+        if (!out.open(QIODevice::WriteOnly) || out.write(gif) != gif.size()) {
+            *error = QStringLiteral("cannot write %1").arg(out.fileName());
+            return false;
+        }
+        return true;
+    }
     const bool cursor = row.source.startsWith(QLatin1String("xcursor:"));
     QString base = row.name;
     base.chop(4); // ".png"
@@ -367,4 +379,105 @@ QImage ResourceRenderer::drawnArrow(int pixels)
     painter.drawPath(arrow);
     painter.end();
     return image;
+}
+
+namespace {
+
+void appendLe16(QByteArray *out, int value)
+{
+    out->append(char(value & 0xff));
+    out->append(char((value >> 8) & 0xff));
+}
+
+// LZW as GIF decoders read it, without compressing: a clear code before the table would grow
+// past nine-bit codes keeps every code a literal of nine bits. The pictures are tiny.
+QByteArray lzwLiterals(const QByteArray &indices)
+{
+    constexpr int Clear = 256, End = 257, CodeBits = 9, LiteralsPerClear = 250;
+    QByteArray bytes;
+    quint32 pending = 0;
+    int pendingBits = 0;
+    const auto put = [&](int code) {
+        pending |= quint32(code) << pendingBits;
+        pendingBits += CodeBits;
+        while (pendingBits >= 8) {
+            bytes.append(char(pending & 0xff));
+            pending >>= 8;
+            pendingBits -= 8;
+        }
+    };
+    for (int i = 0; i < indices.size(); ++i) {
+        if (i % LiteralsPerClear == 0)
+            put(Clear);
+        put(uchar(indices[i]));
+    }
+    put(End);
+    if (pendingBits > 0)
+        bytes.append(char(pending & 0xff));
+    QByteArray blocks;
+    for (int at = 0; at < bytes.size(); at += 255) {
+        const QByteArray block = bytes.mid(at, 255);
+        blocks.append(char(block.size()));
+        blocks.append(block);
+    }
+    blocks.append('\0');
+    return blocks;
+}
+
+} // namespace
+
+QByteArray ResourceRenderer::blinkingGif(const QImage &picture)
+{
+    // Index 0 is transparent; half-covered pixels count as covered, at their full colour.
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    QVector<QRgb> palette{0};
+    QByteArray on(image.width() * image.height(), '\0');
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) < 128)
+                continue;
+            // Four bits a channel leaves at most 4096 colours; the first 255 seen keep their place.
+            const QRgb colour = qRgb(qRed(line[x]) & 0xf0, qGreen(line[x]) & 0xf0, qBlue(line[x]) & 0xf0) | 0x080808;
+            int index = palette.indexOf(colour);
+            if (index < 0 && palette.size() < 256) {
+                index = palette.size();
+                palette.append(colour);
+            }
+            on[y * image.width() + x] = char(index < 0 ? palette.size() - 1 : index);
+        }
+    }
+    palette.resize(256);
+
+    QByteArray gif("GIF89a");
+    appendLe16(&gif, image.width());
+    appendLe16(&gif, image.height());
+    gif.append(char(0xf7)); // a global table of 256 colours, eight bits a channel
+    gif.append('\0');       // background: transparent
+    gif.append('\0');
+    for (QRgb colour : qAsConst(palette)) {
+        gif.append(char(qRed(colour)));
+        gif.append(char(qGreen(colour)));
+        gif.append(char(qBlue(colour)));
+    }
+    // Repeat for ever.
+    gif.append("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+    const QByteArray off(on.size(), '\0');
+    for (const QByteArray &frame : {on, off}) {
+        gif.append("\x21\xf9\x04", 3);
+        gif.append(char(0x09)); // restore to the background after the frame; index 0 transparent
+        appendLe16(&gif, 50);   // half a second
+        gif.append('\0');
+        gif.append('\0');
+        gif.append(char(0x2c));
+        appendLe16(&gif, 0);
+        appendLe16(&gif, 0);
+        appendLe16(&gif, image.width());
+        appendLe16(&gif, image.height());
+        gif.append('\0');
+        gif.append(char(8)); // LZW minimum code size
+        gif.append(lzwLiterals(frame));
+    }
+    gif.append(char(0x3b));
+    return gif;
 }

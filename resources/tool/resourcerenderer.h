@@ -6,7 +6,8 @@
 
 // Renders the client's pictures from the rows of resources/images.table: icons of the desktop's
 // icon theme, the project's own drawings, emoji of a colour font and the shapes of the X cursor
-// theme. Every row gives one PNG at its size and, unless it is a cursor, one "@2x" at twice the size.
+// theme. Every row gives one PNG at its size and, unless it is a cursor or a GIF, one "@2x" at twice
+// the size.
 class ResourceRenderer
 {
 public:
@@ -36,8 +37,11 @@ public:
     // Renders one row at `pixels` (the 1x or 2x size). A null image with `error` set on failure.
     QImage render(const Row &row, int pixels, QString *error);
 
-    // Writes the row's PNGs.
+    // Writes the row's PNGs, or for a ".gif" row its picture blinking: shown, then gone, half a
+    // second each, for ever (a marker that something is going on, such as a recording).
     bool write(const Row &row, QString *error);
+
+    static QByteArray blinkingGif(const QImage &picture);
 
 private:
     QImage renderSvgFile(const QString &file, int pixels, QString *error);

@@ -5,6 +5,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QImage>
+#include <QtGui/QMovie>
 #include <QtGui/QPixmap>
 #include <QtTest/QtTest>
 
@@ -205,7 +206,7 @@ private slots:
         if (!path.endsWith(QLatin1String("blank.png")))
             QVERIFY2(hasVisiblePixels(image), qPrintable(why + QStringLiteral(": nothing drawn")));
         // Pictures shown in widgets have a sharp twin for high-resolution screens.
-        if (!path.startsWith(QLatin1String(":/cursors/"))) {
+        if (!path.startsWith(QLatin1String(":/cursors/")) && !path.endsWith(QLatin1String(".gif"))) {
             QString twin = path;
             twin.insert(twin.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
             const QImage big(twin);
@@ -284,6 +285,25 @@ private slots:
             }
         }
         QVERIFY2(nearest <= 2, qPrintable(QString::number(nearest)));
+    }
+
+    void recordingMarkerBlinks()
+    {
+        // A GIF the build writes itself: a decoder must see the dot, then nothing, over and over.
+        QMovie movie(QStringLiteral(":/Images/Resources/record-dot.gif"));
+        QVERIFY(movie.isValid());
+        QCOMPARE(movie.frameCount(), 2);
+        QCOMPARE(movie.loopCount(), -1);
+        QVERIFY(movie.jumpToFrame(0));
+        const QImage on = movie.currentImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(on.size(), QSize(16, 16));
+        const QRgb centre = on.pixel(8, 8);
+        QCOMPARE(qAlpha(centre), 255);
+        QVERIFY2(qRed(centre) > 2 * qGreen(centre) && qRed(centre) > 2 * qBlue(centre), "the dot is red");
+        QCOMPARE(qAlpha(on.pixel(0, 0)), 0);
+        QCOMPARE(movie.nextFrameDelay(), 500);
+        QVERIFY(movie.jumpToFrame(1));
+        QVERIFY(!hasVisiblePixels(movie.currentImage()));
     }
 
     void arrowPointsFromTheHotSpot()
