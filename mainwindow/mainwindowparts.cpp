@@ -2,11 +2,14 @@
 
 #include "app/core/pref.h"
 #include "mainwindow/hosts/hosts.h"
+#include "mainwindow/meeting/datacallcontroller.h"
+#include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/wiring/wiring.h"
 #include "preferences/setup.h"
 #include "preferences/updater/krupdater.h"
+#include "sharingclient/corvaviewclient.h"
 
 KrResult<std::unique_ptr<MainWindowParts>> MainWindowParts::build(const MainWindowNeighbours &neighbours)
 {
@@ -35,6 +38,10 @@ KrResult<void> MainWindowParts::buildParts()
     m_setup->initializeDialog();
     m_setup->loadAccountProfiles();
     m_updaterHost = std::make_unique<MainWindowUpdaterHost>(*m_window);
+    m_callHost = std::make_unique<MeetingCallWindowHost>(m_window, m_setup);
+    m_phone = std::make_unique<TqPhoneMeetingPhone>(m_setup);
+    m_dial = std::make_unique<DialController>(*m_callHost, *m_session, nullptr, m_phone.get());
+    m_dataCalls = std::make_unique<DataCallController>(*m_callHost, *m_session, *m_dial, nullptr, m_phone.get(), nullptr);
 
     HubWiring::proxyList(*this);
     HubWiring::stateStore(*this);
@@ -54,10 +61,27 @@ void MainWindowParts::initialize(const QString &message, const QStringList &argu
     KrUpdater::setHost(m_updaterHost.get());
     KrUpdater::instance()->initialize();
     KrUpdater::instance()->createCheckTimer();
+    m_callHost->setUpdaterStarted(true);
+}
+
+void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDockWidget *participants)
+{
+    if (m_meetingWired || !client)
+        return;
+    m_dataCalls->setParticipantDock(participants);
+    m_dial->setClient(client);
+    m_dataCalls->setClient(client);
+    HubWiring::meeting(m_dial.get(), m_dataCalls.get(), client, participants);
+    m_meetingWired = true;
 }
 
 MainWindowParts::~MainWindowParts()
 {
+    // The meeting's controllers talk to the window and the preferences dialog: they go first.
+    m_dataCalls.reset();
+    m_dial.reset();
+    m_phone.reset();
+    m_callHost.reset();
     if (m_updaterHost) {
         KrUpdater::deleteInstance();
         KrUpdater::setHost(nullptr);

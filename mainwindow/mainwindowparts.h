@@ -6,8 +6,10 @@
 //
 // Order of building: meeting state; the window (starts the state store's thread, owns the log
 // window); the preferences dialog with its ISetupMainWindow adaptor; the updater's adaptor; the
-// wiring to the proxy list and the state store. initialize() then wires the application object,
-// initialises the window and starts the updater. The destructor undoes it backwards: updater,
+// meeting's host adaptor, phone, dial and data-call controllers (the sharing client and the
+// participant dock join them by attachMeeting once they exist); the wiring to the proxy list and
+// the state store. initialize() then wires the application object, initialises the window and
+// starts the updater. The destructor undoes it backwards: meeting controllers, updater,
 // preferences dialog, window, preference registrations, adaptors, meeting state.
 //
 // Threads: GUI thread only.
@@ -20,7 +22,13 @@
 
 #include <memory>
 
+class CorvaViewClient;
+class DataCallController;
+class DialController;
 class KrProxyList;
+class MeetingCallWindowHost;
+class ParticipantListDockWidget;
+class TqPhoneMeetingPhone;
 class MainWindowUpdaterHost;
 class MeetingSession;
 class Setup;
@@ -52,6 +60,13 @@ public:
     tq4 &window() const;
     Setup &setup() const;
     MainWindowUpdaterHost &updaterHost() const { return *m_updaterHost; }
+    // --- meeting: dialling, joining, leaving and the data call's events ---
+    MeetingCallWindowHost &callHost() const { return *m_callHost; }
+    DialController &dial() const { return *m_dial; }
+    DataCallController &dataCalls() const { return *m_dataCalls; }
+    // The sharing client and the participant dock reach the controllers once they exist; the
+    // client's events are wired then (once).
+    void attachMeeting(CorvaViewClient *client, ParticipantListDockWidget *participants);
 
 private:
     explicit MainWindowParts(const MainWindowNeighbours &neighbours);
@@ -63,4 +78,9 @@ private:
     std::unique_ptr<SetupUpdaterWindow> m_setupWindow;
     QPointer<Setup> m_setup; // a child of the window, so that it is modal to it
     std::unique_ptr<MainWindowUpdaterHost> m_updaterHost;
+    std::unique_ptr<MeetingCallWindowHost> m_callHost;
+    std::unique_ptr<TqPhoneMeetingPhone> m_phone;
+    std::unique_ptr<DialController> m_dial;
+    std::unique_ptr<DataCallController> m_dataCalls;
+    bool m_meetingWired = false;
 };

@@ -172,6 +172,7 @@ bool KrState::setFirstInstance(bool first)
 bool KrState::isRunAsAdmin() { return g_state.runAsAdmin; }
 bool KrState::isRunAsUser() { return g_state.runAsUser; }
 bool KrState::isUpgrade() { return g_state.upgrade; }
+bool KrState::isFromLink() { return g_state.fromLink; }
 bool KrState::isInstallDriver() { return g_state.installDriver; }
 QString KrState::accountAlias() { return g_state.accountAlias; }
 

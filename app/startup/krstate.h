@@ -34,6 +34,8 @@ public:
     static bool isRunAsAdmin();
     static bool isRunAsUser();
     static bool isUpgrade();
+    // The dial argument came through the desktop's link handler (a page's link, not typed).
+    static bool isFromLink();
     static bool isInstallDriver();
 
     static QString accountAlias();

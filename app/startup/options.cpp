@@ -97,6 +97,15 @@ bool Options::confirmHeld(QWidget *parent)
     return yes;
 }
 
+void Options::clearLetter(QChar letter)
+{
+    g_text.remove(QRegularExpression(QRegularExpression::escape(QString(letter).toLower()) + QStringLiteral("[+-]?")));
+    for (int i = g_held.size() - 1; i >= 0; --i) {
+        if (g_held.at(i).at(0) == letter.toLower())
+            g_held.removeAt(i);
+    }
+}
+
 bool Options::startMinimized() { return value(QLatin1Char('m')) == 1; }
 bool Options::flagN() { return value(QLatin1Char('n')) == 1; }
 bool Options::flagC() { return value(QLatin1Char('c')) == 1; }

@@ -30,6 +30,8 @@ public:
     // Asks the user whether the held letters may take effect, naming what each does: yes applies
     // them, no drops them. Answers whether they were applied; false without asking when none wait.
     static bool confirmHeld(QWidget *parent);
+    // Drops a letter in any form, held or not, as if it had never been given.
+    static void clearLetter(QChar letter);
 
     static bool startMinimized();
     static bool flagN();

@@ -11,6 +11,8 @@
 // XpsHost (service)                        ClientXpsHost            tq4/main.cpp: the web-service
 //                                                                   client outlives the window
 // ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts
+// IMeetingCallHost (mainwindow/meeting)  MeetingCallWindowHost    MainWindowParts
+// IMeetingPhone (mainwindow/meeting)     TqPhoneMeetingPhone      MainWindowParts
 // KrStateHooks, KrStartupServices          start-up bags, filled    tq4/main.cpp
 //   (app/startup)                          in tq4/main.cpp
 //
@@ -28,4 +30,6 @@
 
 #include "mainwindow/hosts/clientxpshost.h"
 #include "mainwindow/hosts/mainwindowupdaterhost.h"
+#include "mainwindow/hosts/meetingcallwindowhost.h"
 #include "mainwindow/hosts/setupupdaterwindow.h"
+#include "mainwindow/hosts/tqphonemeetingphone.h"

@@ -1,0 +1,123 @@
+#pragma once
+// MeetingCallWindowHost: the hub's answer to the meeting controllers' host (IMeetingCallHost).
+// What the subsystems around the window can do it does itself (the preferences dialog, the web
+// service, the updater, the log window, the settings); what belongs to the window's form, the
+// docks and the scene it announces as signals, which the wiring connects to their owners, so
+// neither controller reaches into the window.
+//
+// Threads: GUI thread only.
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+#include "mainwindow/meeting/imeetingcallhost.h"
+
+class Setup;
+
+class MeetingCallWindowHost : public QObject, public IMeetingCallHost
+{
+    Q_OBJECT
+public:
+    MeetingCallWindowHost(QWidget *window, Setup *setup, QObject *parent = nullptr);
+
+    // Answers that the window's parts give when they exist.
+    void setLoginWindow(QWidget *login) { m_login = login; }
+    void setAccountInfoLoaded(bool loaded) { m_accountInfoLoaded = loaded; }
+    void setFirstPlannedSessionNumber(const QString &number) { m_firstPlanned = number; }
+    void setMinimizedToTray(bool minimized) { m_minimizedToTray = minimized; }
+    void setSceneNotificationsPresent(bool present) { m_sceneNotifications = present; }
+    void setTuningWizardTestCallUp(bool up) { m_tuningTestCall = up; }
+    void setRecordingToStop(bool running) { m_recordingToStop = running; }
+    // The updater has been started (it is asked only then: asking would create it).
+    void setUpdaterStarted(bool started) { m_updaterStarted = started; }
+
+    QWidget *dialogParent() override;
+    bool isLoginWindowVisible() override;
+    void raiseLoginWindow() override;
+    void restoreWindow() override;
+    bool isMinimizedToTray() override { return m_minimizedToTray; }
+    void showPhonePanel(bool focusNumber) override { emit SignalShowPhonePanel(focusNumber); }
+    void setSessionDockTemporarilyHidden(bool hidden) override { emit SignalSessionDockHidden(hidden); }
+    void setEncryptionShown(bool encrypted) override { emit SignalEncryptionShown(encrypted); }
+    void refreshLogInfo() override;
+
+    bool isUpdateRequired() override;
+    bool isAccountInfoLoaded() override { return m_accountInfoLoaded; }
+    bool isAccountValidated() override;
+    QString accountAlias() override;
+    bool isPhoneEnabled() override;
+    bool startsMinimized() override;
+    void setVoipRegistered(bool registered) override { emit SignalVoipRegistered(registered); }
+    void validateStoredAccount(const QString &autoconfig) override;
+    void rememberLastOutgoing(const QString &number, const QString &display) override
+    {
+        emit SignalRememberLastOutgoing(number, display);
+    }
+    QString firstPlannedSessionNumber() override { return m_firstPlanned; }
+
+    void openWorkbook(const QString &path) override { emit SignalOpenWorkbook(path); }
+    void showAudioTuningWizard() override { emit SignalShowAudioTuningWizard(); }
+    void cancelGuestPrompt() override { emit SignalCancelGuestPrompt(); }
+    bool isTuningWizardTestCallUp() override { return m_tuningTestCall; }
+    void setSessionConnecting(bool connecting) override { emit SignalSessionConnecting(connecting); }
+    void emitSessionConnectedChanged() override { emit SignalSessionConnectedChanged(); }
+    void setNewRoom() override { emit SignalNewRoom(); }
+    bool hasSceneNotifications() override { return m_sceneNotifications; }
+    void sendSceneCommand(const QString &json) override { emit SignalSceneCommand(json); }
+
+    bool isRecordingToStop() override { return m_recordingToStop; }
+    void stopRecording() override { emit SignalStopRecording(); }
+    void saveSharedSlide() override { emit SignalSaveSharedSlide(); }
+    void closeSession() override;
+
+    void setPhoneMuted(bool muted) override { emit SignalPhoneMuted(muted); }
+    void requestVoiceParticipants(const QString &accessCode) override;
+    void broadcastLocalStatus(const QString &callGuid) override { emit SignalBroadcastLocalStatus(callGuid); }
+    void offerOfflineMode(const QString &message) override { emit SignalOfferOfflineMode(message); }
+    void callEnded() override { emit SignalCallEnded(); }
+    void showFeedback(const QString &url, int height) override { emit SignalShowFeedback(url, height); }
+    void showSurvey(const QString &url, int width, int height) override { emit SignalShowSurvey(url, width, height); }
+    void copyJoinLink(const QString &url) override;
+    void setLocalPresenting(bool presenting, bool desktop) override { emit SignalLocalPresenting(presenting, desktop); }
+    void startAutoRecording() override { emit SignalStartAutoRecording(); }
+    void keepViewerScale() override { emit SignalKeepViewerScale(); }
+
+signals:
+    void SignalRestoreWindow();
+    void SignalShowPhonePanel(bool focusNumber);
+    void SignalSessionDockHidden(bool hidden);
+    void SignalEncryptionShown(bool encrypted);
+    void SignalVoipRegistered(bool registered);
+    void SignalRememberLastOutgoing(const QString &number, const QString &display);
+    void SignalOpenWorkbook(const QString &path);
+    void SignalShowAudioTuningWizard();
+    void SignalCancelGuestPrompt();
+    void SignalSessionConnecting(bool connecting);
+    void SignalSessionConnectedChanged();
+    void SignalNewRoom();
+    void SignalSceneCommand(const QString &json);
+    void SignalStopRecording();
+    void SignalSaveSharedSlide();
+    void SignalPhoneMuted(bool muted);
+    void SignalBroadcastLocalStatus(const QString &callGuid);
+    void SignalOfferOfflineMode(const QString &message);
+    void SignalCallEnded();
+    void SignalShowFeedback(const QString &url, int height);
+    void SignalShowSurvey(const QString &url, int width, int height);
+    void SignalLocalPresenting(bool presenting, bool desktop);
+    void SignalStartAutoRecording();
+    void SignalKeepViewerScale();
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<Setup> m_setup;
+    QPointer<QWidget> m_login;
+    bool m_accountInfoLoaded = false;
+    QString m_firstPlanned;
+    bool m_minimizedToTray = false;
+    bool m_sceneNotifications = false;
+    bool m_tuningTestCall = false;
+    bool m_recordingToStop = false;
+    bool m_updaterStarted = false;
+};

@@ -1,0 +1,116 @@
+#pragma once
+// DataCallController: what the main window does with the data call's events as the sharing
+// client reports them (queued, in the library's order): the session rights of each call set-up,
+// connecting, connected, disconnected and failed, the presenter state, and participants entering
+// and leaving, kept in step with the participant dock. It ends the road of a join that
+// DialController::Dial starts.
+//
+// A failed call ends the voice calls once and the data call once (SignalCVHangUp); the phone
+// reports its own end through its disconnected signal, so nothing here calls the phone's slots.
+//
+// Threads: GUI thread only.
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+
+#include "sharingclient/etq4result.h"
+#include "service/xpsrecords.h"
+
+class CorvaViewClient;
+class DialController;
+class IMeetingCallHost;
+class IMeetingPhone;
+class MeetingSession;
+class ParticipantListDockWidget;
+
+typedef int ESpeed;
+
+class DataCallController : public QObject
+{
+    Q_OBJECT
+public:
+    enum TerminalType { Participant = 1, PlaybackTerminal = 3, RecorderTerminal = 4 };
+
+    DataCallController(IMeetingCallHost &host, MeetingSession &session, DialController &dial, CorvaViewClient *client,
+                       IMeetingPhone *phone, ParticipantListDockWidget *dock, QObject *parent = nullptr);
+    ~DataCallController() override;
+    // The sharing client and the participant dock, once they exist.
+    void setClient(CorvaViewClient *client);
+    void setParticipantDock(ParticipantListDockWidget *dock);
+
+    bool MuteOnJoin();
+    QString myCallGuid() const { return m_myCallGuid; }
+    QString recorderCallGuid() const { return m_recorderCallGuid; }
+    QString playbackCallGuid() const { return m_playbackCallGuid; }
+    QString lastLeftClientGuid() const { return m_lastLeftClientGuid; }
+    bool isHandRaiseListShown() const { return m_handRaiseListShown; }
+    bool participantListRight() const;
+
+    // Set by the web-service client while it shows its own notice about the session.
+    void setSuppressConnectErrors(bool suppress) { m_suppressConnectErrors = suppress; }
+    void setFeedbackUrl(const QString &url) { m_feedbackUrl = url; }
+    void setSurveyUrl(const QString &url) { m_surveyUrl = url; }
+    void setSupportTarget(const QString &callGuid) { m_supportTargetCallGuid = callGuid; }
+    // Milliseconds before the scene hears that the connection changed after a failure.
+    void setConnectedChangedDelay(int milliseconds) { m_connectedChangedDelay = milliseconds; }
+
+public slots:
+    void SlotCVActiveSession(EAccountType accountType, bool host, bool moderator, bool peerToPeer, bool voice,
+                             bool data, bool list, bool privateChat, bool publicChat, ESpeed speed);
+    void SlotCVConnecting();
+    void SlotCVConnected(const QString &callGuid, bool encrypted);
+    void SlotCVDisconnected();
+    void SlotCVConnectionFailed(ETq4Result code, const QString &text);
+    void SlotCVParticipantEnter(const QString &callGuid, const QString &clientGuid, int type, const QString &name);
+    void SlotCVParticipantLeave(const QString &callGuid);
+    void SlotCVPresentationInformation(bool data, bool presenterExists, bool iAmPresenter, bool iAmPresenting);
+    void SlotCVMyStatusPresenter(bool presenter, bool presenting, bool desktop);
+
+signals:
+    void SignalWhiteboardCallState(bool connected, bool moderator, bool, bool);
+    void SignalPlaybackStarted(bool started);
+    void SignalRecordStarted(bool started);
+    void SignalSendVersion(const QString &callGuid);
+    void SignalParticipantLeave(const QString &callGuid);
+    void SignalConnectFail(ETq4Result code, const QString &message);
+    void SignalCVShowPresentation(bool show);
+    void SignalCVHangUp();
+    // Which presentation and moderation actions are usable.
+    void SignalPresentationActions(bool viewing, bool moderating, bool handRaise);
+
+private:
+    void clearCallMembers();
+    void log(const QString &text);
+
+    IMeetingCallHost &m_host;
+    MeetingSession &m_session;
+    DialController &m_dial;
+    QPointer<CorvaViewClient> m_client;
+    IMeetingPhone *m_phone;
+    QPointer<ParticipantListDockWidget> m_dock;
+
+    QString m_myCallGuid;
+    bool m_autoShareDone = false;
+    EAccountType m_accountType = AccountUnknown;
+    bool m_accountTypeIs2 = false;
+    bool m_peerToPeer = false;
+    bool m_sessionVoice = false;
+    bool m_allowsParticipantList = false;
+    bool m_allowsPrivateChat = false;
+    bool m_allowsPublicChat = false;
+    bool m_presenterLimited = false;
+    ESpeed m_speed = 2;
+    bool m_handRaiseListShown = false;
+    QString m_recorderCallGuid;
+    QString m_recorderClientGuid;
+    QString m_playbackCallGuid;
+    QString m_pendingSupportRequester;
+    bool m_remoteControlActive = false;
+    QString m_supportTargetCallGuid;
+    QString m_lastLeftClientGuid;
+    QString m_feedbackUrl;
+    QString m_surveyUrl;
+    bool m_suppressConnectErrors = false;
+    int m_connectedChangedDelay = 1000;
+};

@@ -1,0 +1,53 @@
+#include "mainwindow/wiring/wiring.h"
+
+#include "mainwindow/mainwindowparts.h"
+#include "mainwindow/meeting/datacallcontroller.h"
+#include "mainwindow/meeting/dialcontroller.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "sharingclient/corvaviewclient.h"
+
+namespace {
+// The sharing client and the meeting controllers: the join and the hang-up go out, the data call's
+// events come back. The events are queued, so they arrive in the library's order after the
+// controller that started the join has returned; the hang-up is direct, so the data call has
+// ended when the leaving routine returns.
+void connectClient(DialController *dial, DataCallController *calls, CorvaViewClient *client)
+{
+    CorvaViewCall *call = client->call();
+    CorvaViewPresentation *presentation = client->presentation();
+    const auto queued = Qt::QueuedConnection;
+    QObject::connect(dial, &DialController::SignalCVCallNow, call, &CorvaViewCall::SlotCallNow, queued);
+    QObject::connect(dial, &DialController::SignalCVHangUp, presentation, &CorvaViewPresentation::SlotHangUp,
+                     Qt::DirectConnection);
+    QObject::connect(calls, &DataCallController::SignalCVHangUp, presentation, &CorvaViewPresentation::SlotHangUp,
+                     Qt::DirectConnection);
+    QObject::connect(call, &CorvaViewCall::SignalActiveSession, calls, &DataCallController::SlotCVActiveSession, queued);
+    QObject::connect(client, &CorvaViewClient::SignalConnecting, calls, &DataCallController::SlotCVConnecting, queued);
+    QObject::connect(call, &CorvaViewCall::SignalConnected, calls, &DataCallController::SlotCVConnected, queued);
+    QObject::connect(call, &CorvaViewCall::SignalDisconnected, calls, &DataCallController::SlotCVDisconnected, queued);
+    QObject::connect(call, &CorvaViewCall::SignalConnectionFailed, calls, &DataCallController::SlotCVConnectionFailed,
+                     queued);
+    QObject::connect(client, &CorvaViewClient::SignalParticipantEnter, calls,
+                     &DataCallController::SlotCVParticipantEnter, queued);
+    QObject::connect(client, &CorvaViewClient::SignalParticipantLeave, calls,
+                     &DataCallController::SlotCVParticipantLeave, queued);
+    QObject::connect(presentation, &CorvaViewPresentation::SignalPresentationInformation, calls,
+                     &DataCallController::SlotCVPresentationInformation, queued);
+    QObject::connect(presentation, &CorvaViewPresentation::SignalMyStatusPresenter, calls,
+                     &DataCallController::SlotCVMyStatusPresenter, queued);
+    QObject::connect(presentation, &CorvaViewPresentation::SignalPresentationVisible, dial,
+                     &DialController::UpdateCallControls, queued);
+}
+} // namespace
+
+void HubWiring::meeting(DialController *dial, DataCallController *calls, CorvaViewClient *client,
+                        ParticipantListDockWidget *participants)
+{
+    if (dial && calls && client)
+        connectClient(dial, calls, client);
+    // Entering goes to the dock by the controller's call (it knows the terminal types); a leave
+    // by the controller's signal, after it looked the participant up.
+    if (calls && participants)
+        QObject::connect(calls, &DataCallController::SignalParticipantLeave, participants,
+                         &ParticipantListDockWidget::SlotParticipantLeave);
+}

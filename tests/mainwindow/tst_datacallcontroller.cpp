@@ -1,0 +1,332 @@
+// The data call's events as the main window handles them, through the real road of a join: the
+// dial controller asks the sharing client, which looks the access code up at the web-service
+// simulator and connects a stand-in library; the library's events come back from its own thread.
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+#include <QtTest/QtTest>
+
+#include "../sharingclient/fakecorvaview.h"
+#include "../sharingclient/testhost.h"
+#include "app/core/kr.h"
+#include "app/core/krlog.h"
+#include "app/startup/krstateengine.h"
+#include "mainwindow/meeting/datacallcontroller.h"
+#include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/meeting/meetingsession.h"
+#include "mainwindow/wiring/wiring.h"
+#include "meetingfixture.h"
+#include "panels/participants/cparticipant.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "service/krconnection.h"
+#include "service/xps.h"
+#include "sharingclient/corvaviewclient.h"
+#include "tests/support/webservicesim.h"
+
+namespace {
+const QString kSession = QStringLiteral("{5e551000-0000-0000-0000-0000000000aa}");
+const QString kClient = QStringLiteral("{C11E0000-0000-0000-0000-0000000000BB}");
+const QString kCall = QStringLiteral("{CA110000-0000-0000-0000-0000000000CC}");
+
+QString guid(int n) { return QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0')); }
+
+QJsonObject pinRule(const QString &pin, const QString &extra = QString())
+{
+    const QString record = QStringLiteral("<pin>%1</pin><title>Weekly</title><guid>%2</guid><ipdns>127.0.0.1</ipdns>"
+                                          "<ip>127.0.0.9</ip><port>4433</port><s>2</s><clientGuid>%3</clientGuid>"
+                                          "<alias>Annie</alias>%4")
+                               .arg(pin, kSession, kClient, extra);
+    return QJsonObject {
+        {QStringLiteral("match"),
+         QJsonObject {{QStringLiteral("query"), QJsonObject {{QStringLiteral("command"), QStringLiteral("getSessionGuidFromPin")},
+                                                             {QStringLiteral("pin"), pin}}}}},
+        {QStringLiteral("reply"), QJsonObject {{QStringLiteral("body"), QStringLiteral("<corvaview>%1</corvaview>").arg(record)}}}};
+}
+} // namespace
+
+class TestDataCallController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void connectedCallFillsDockAndShowsEncryption();
+    void participantsByTerminalType();
+    void disconnectEndsVoiceUnlessIncomingAndOpensSurvey();
+    void failedJoin_data();
+    void failedJoin();
+    void incomingVoiceCallSurvivesFailure();
+    void muteOnJoin_data();
+    void muteOnJoin();
+
+private:
+    // Dials the access code and answers the library's connect with connected.
+    void join(const QString &pin, bool encrypted);
+
+    WebServiceSim m_sim;
+    MeetingEvents m_events;
+    QueuedAnswers *m_answers = nullptr;
+    RecordingHost *m_host = nullptr;
+    RecordingPhone *m_phone = nullptr;
+    MeetingSession *m_session = nullptr;
+    FakeCorvaView *m_fake = nullptr;
+    QWidget *m_viewer = nullptr;
+    TestHost *m_clientHost = nullptr;
+    CorvaViewClient *m_client = nullptr;
+    ParticipantListDockWidget *m_dock = nullptr;
+    DialController *m_dial = nullptr;
+    DataCallController *m_calls = nullptr;
+};
+
+void TestDataCallController::initTestCase()
+{
+    Kr::initSettings();
+    Kr::setSetting(QStringLiteral("pref_autoShare_tq5"), false);
+    KrLog::setReceiver([](const QString &, int) { return 0; });
+    KrStateEngine::instance()->startThread();
+    KrConnection::setTimeouts(5000, 5000);
+    QVERIFY(m_sim.start(QJsonArray {pinRule(QStringLiteral("111")),
+                                    pinRule(QStringLiteral("555"), QStringLiteral("<v>true</v><moj>true</moj>"))}));
+    Xps::instance()->setLocationKey(QStringLiteral("LK"));
+    Xps::instance()->setWebServerUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_sim.port())));
+}
+
+void TestDataCallController::cleanupTestCase()
+{
+    KrLog::setReceiver(nullptr);
+    KrStateEngine::destroyInstance();
+}
+
+void TestDataCallController::init()
+{
+    m_events = MeetingEvents();
+    m_answers = new QueuedAnswers(m_events);
+    Kr::setDialogSeam(m_answers);
+    m_host = new RecordingHost(m_events);
+    m_phone = new RecordingPhone(m_events);
+    m_session = new MeetingSession;
+    m_fake = new FakeCorvaView;
+    m_viewer = new QWidget;
+    m_clientHost = new TestHost;
+    CorvaViewClient::Seams seams;
+    seams.host = m_clientHost;
+    seams.library = fakeLibrary(m_fake, m_viewer);
+    m_client = new CorvaViewClient(nullptr, seams);
+    m_client->call()->setCallTimeout(3000);
+    m_dock = new ParticipantListDockWidget;
+    m_dial = new DialController(*m_host, *m_session, m_client, m_phone);
+    m_calls = new DataCallController(*m_host, *m_session, *m_dial, m_client, m_phone, m_dock);
+    m_calls->setConnectedChangedDelay(0);
+    HubWiring::meeting(m_dial, m_calls, m_client, m_dock);
+    connect(m_calls, &DataCallController::SignalCVHangUp, this, [this] { m_events.add(QStringLiteral("hangUpData")); });
+    connect(m_dial, &DialController::SignalCVHangUp, this, [this] { m_events.add(QStringLiteral("hangUpData")); });
+    connect(m_calls, &DataCallController::SignalConnectFail, this, [this](ETq4Result code, const QString &text) {
+        m_events.add(QStringLiteral("connectFail(%1,%2)").arg(int(code)).arg(text));
+    });
+    QCoreApplication::processEvents();
+    m_fake->clearCalls();
+}
+
+void TestDataCallController::cleanup()
+{
+    delete m_calls;
+    delete m_dial;
+    delete m_dock;
+    delete m_client;
+    delete m_clientHost;
+    delete m_viewer;
+    delete m_fake;
+    delete m_session;
+    delete m_phone;
+    delete m_host;
+    Kr::setDialogSeam(nullptr);
+    delete m_answers;
+}
+
+void TestDataCallController::join(const QString &pin, bool encrypted)
+{
+    m_fake->clearCalls();
+    m_dial->Dial(pin, false, true, true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_fake->calls().contains(QStringLiteral("Connect")), 8000);
+    m_fake->fireFromThread([](ICorvaViewEvents *e) { e->EventConnecting(); });
+    m_fake->fireFromThread([encrypted](ICorvaViewEvents *e) { e->EventConnected(QUuid(kCall), encrypted); });
+    QTRY_COMPARE(m_calls->myCallGuid(), kCall);
+}
+
+void TestDataCallController::connectedCallFillsDockAndShowsEncryption()
+{
+    m_phone->callActive = true;
+    m_phone->micMuted = true;
+    join(QStringLiteral("111"), false);
+    QVERIFY(!m_events.with(QStringLiteral("connecting(1)")).isEmpty());
+    QCOMPARE(m_events.with(QStringLiteral("encryption")), QStringList {QStringLiteral("encryption(0)")});
+    QCOMPARE(m_events.with(QStringLiteral("voiceParticipants")), QStringList {QStringLiteral("voiceParticipants(111)")});
+    CParticipant *local = nullptr;
+    QCOMPARE(m_dock->findParticipantByCallGuid(kCall, &local), 0L);
+    QVERIFY(local);
+    QCOMPARE(local->clientGuid().toUpper(), kClient);
+    QCOMPARE(m_session->localCallGuid(), kCall);
+
+    // A second connected event with encryption shows the key again; an empty call id creates no
+    // voice attributes (nothing to look up).
+    QSignalSpy whiteboard(m_calls, &DataCallController::SignalWhiteboardCallState);
+    m_calls->SlotCVConnected(kCall, true);
+    QCOMPARE(m_events.with(QStringLiteral("encryption")).last(), QStringLiteral("encryption(1)"));
+    QCOMPARE(whiteboard.size(), 1);
+    QCOMPARE(whiteboard.at(0).at(0).toBool(), true);
+    m_calls->setFeedbackUrl(QStringLiteral("https://127.0.0.1/fb?x=1"));
+    m_calls->SlotCVConnected(QString(), true);
+    QCOMPARE(m_events.with(QStringLiteral("feedback")), QStringList {QStringLiteral("feedback(https://127.0.0.1/fb?x=1,140)")});
+}
+
+void TestDataCallController::participantsByTerminalType()
+{
+    join(QStringLiteral("111"), true);
+    int before = 0;
+    m_dock->getCount(&before);
+    QSignalSpy playback(m_calls, &DataCallController::SignalPlaybackStarted);
+    QSignalSpy record(m_calls, &DataCallController::SignalRecordStarted);
+    QSignalSpy versions(m_calls, &DataCallController::SignalSendVersion);
+    QSignalSpy leaves(m_calls, &DataCallController::SignalParticipantLeave);
+    m_fake->fireFromThread([](ICorvaViewEvents *e) {
+        for (int type = 1; type <= 5; ++type)
+            e->EventParticipantEnter(QUuid(guid(type)), QUuid(guid(100 + type)), type, QStringLiteral("P%1").arg(type));
+    });
+    QTRY_COMPARE(record.size(), 1);
+    int count = 0;
+    m_dock->getCount(&count);
+    QCOMPARE(count, before + 1); // the participant; the terminals are kept apart, types 2 and 5 not at all
+    CParticipant *p = nullptr;
+    QCOMPARE(m_dock->findParticipantByCallGuid(guid(1), &p), 0L);
+    QVERIFY(m_dock->findParticipantByCallGuid(guid(2), &p) < 0 || !p);
+    QVERIFY(m_dock->findParticipantByCallGuid(guid(5), &p) < 0 || !p);
+    QCOMPARE(versions.size(), 1);
+    QCOMPARE(m_events.with(QStringLiteral("status(")), QStringList {QStringLiteral("status(%1)").arg(guid(1).toUpper())});
+    QCOMPARE(playback.size(), 1);
+    QCOMPARE(m_calls->playbackCallGuid(), guid(3).toUpper());
+    QCOMPARE(m_calls->recorderCallGuid(), guid(4).toUpper());
+
+    // A leaving playback terminal ends playback; an ordinary participant only leaves.
+    m_fake->fireFromThread([](ICorvaViewEvents *e) {
+        e->EventParticipantLeave(QUuid(guid(3)));
+        e->EventParticipantLeave(QUuid(guid(1)));
+    });
+    QTRY_COMPARE(leaves.size(), 2);
+    QCOMPARE(playback.size(), 2);
+    QCOMPARE(playback.last().at(0).toBool(), false);
+    QCOMPARE(record.size(), 1);
+    QCOMPARE(m_calls->lastLeftClientGuid(), guid(101).toUpper());
+    QTRY_VERIFY(m_dock->findParticipantByCallGuid(guid(1), &p) < 0 || !p);
+    m_dock->getCount(&count);
+    QCOMPARE(count, before);
+}
+
+void TestDataCallController::disconnectEndsVoiceUnlessIncomingAndOpensSurvey()
+{
+    join(QStringLiteral("555"), true);
+    m_calls->setSurveyUrl(QStringLiteral("https://127.0.0.1/survey"));
+    m_events.list.clear();
+    m_fake->fireFromThread([](ICorvaViewEvents *e) { e->EventDisconnected(); });
+    QTRY_VERIFY(!m_events.with(QStringLiteral("survey")).isEmpty());
+    QCOMPARE(m_events.list, (QStringList {QStringLiteral("phone.hangUp(-1)"), QStringLiteral("callEnded"),
+                                          QStringLiteral("encryption(0)"),
+                                          QStringLiteral("survey(https://127.0.0.1/survey,200,300)")}));
+    QCOMPARE(m_calls->myCallGuid(), QString());
+
+    // A ringing incoming call goes on.
+    join(QStringLiteral("555"), true);
+    m_phone->incoming = true;
+    m_events.list.clear();
+    m_fake->fireFromThread([](ICorvaViewEvents *e) { e->EventDisconnected(); });
+    QTRY_COMPARE(m_calls->myCallGuid(), QString());
+    QTest::qWait(20);
+    QVERIFY(m_events.with(QStringLiteral("phone.hangUp")).isEmpty());
+}
+
+// How each failure reaches the user. Every failure ends the voice calls once and the data call
+// once (the phone reports its own end by signal).
+void TestDataCallController::failedJoin_data()
+{
+    QTest::addColumn<int>("libraryCode"); // -1: a required update refuses the join
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("meeting full is information") << 104 << QStringList {"info:E0010805"};
+    QTest::newRow("meeting locked is information") << 105 << QStringList {"info:E0010"};
+    QTest::newRow("unknown carries its text") << 999 << QStringList {"error:Unknown Data Server Error (999)"};
+    QTest::newRow("other codes are errors") << 101 << QStringList {"error:E0010"};
+    QTest::newRow("update required is silent") << -1 << QStringList();
+}
+
+void TestDataCallController::failedJoin()
+{
+    QFETCH(int, libraryCode);
+    QFETCH(QStringList, messages);
+
+    m_phone->callActive = true;
+    if (libraryCode < 0) {
+        m_clientHost->updateRequired = true;
+        m_dial->CallNow(QStringLiteral("111"), false);
+    } else {
+        m_dial->Dial(QStringLiteral("111"), false, true, true);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fake->calls().contains(QStringLiteral("Connect")), 8000);
+        m_events.list.clear();
+        m_fake->clearCalls();
+        m_fake->fireFromThread([libraryCode](ICorvaViewEvents *e) { e->EventConnectionFailed(libraryCode); });
+    }
+    QTRY_VERIFY(!m_events.with(QStringLiteral("connectedChanged")).isEmpty());
+    QCOMPARE(m_events.with(QStringLiteral("phone.hangUp")).size(), 1);
+    QCOMPARE(m_events.with(QStringLiteral("hangUpData")).size(), 1);
+    QCOMPARE(m_fake->calls().count(QStringLiteral("HangUp")), 1);
+    QCOMPARE(m_events.with(QStringLiteral("connecting(0)")).size(), 1);
+    QStringList boxes = m_events.with(QStringLiteral("info:")) + m_events.with(QStringLiteral("error:"));
+    QCOMPARE(boxes.size(), messages.size());
+    for (int i = 0; i < messages.size(); ++i)
+        QVERIFY2(boxes.at(i).startsWith(messages.at(i)), qPrintable(boxes.at(i)));
+    QCOMPARE(m_events.with(QStringLiteral("connectFail")).size(), messages.size());
+    if (libraryCode == 999)
+        QVERIFY(m_events.with(QStringLiteral("connectFail"))
+                    .first()
+                    .startsWith(QStringLiteral("connectFail(900,Unknown Data Server Error (999)")));
+}
+
+void TestDataCallController::incomingVoiceCallSurvivesFailure()
+{
+    m_phone->incoming = true;
+    m_dial->Dial(QStringLiteral("111"), false, true, true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_fake->calls().contains(QStringLiteral("Connect")), 8000);
+    m_events.list.clear();
+    m_fake->fireFromThread([](ICorvaViewEvents *e) { e->EventConnectionFailed(104); });
+    QTest::qWait(50);
+    QCOMPARE(m_events.list, QStringList());
+}
+
+void TestDataCallController::muteOnJoin_data()
+{
+    QTest::addColumn<bool>("voice");
+    QTest::addColumn<bool>("host");
+    QTest::addColumn<bool>("peerToPeer");
+    QTest::addColumn<bool>("muted");
+
+    // The session record of "555" asks participants to join muted.
+    QTest::newRow("no voice mutes even the host") << false << true << false << true;
+    QTest::newRow("host speaks") << true << true << false << false;
+    QTest::newRow("peer to peer speaks") << true << false << true << false;
+    QTest::newRow("participant follows the meeting") << true << false << false << true;
+}
+
+void TestDataCallController::muteOnJoin()
+{
+    QFETCH(bool, voice);
+    QFETCH(bool, host);
+    QFETCH(bool, peerToPeer);
+    QFETCH(bool, muted);
+    join(QStringLiteral("555"), false);
+    m_calls->SlotCVActiveSession(AccountGuest, host, false, peerToPeer, voice, true, false, false, false, 2);
+    QCOMPARE(m_calls->MuteOnJoin(), muted);
+}
+
+QTEST_MAIN(TestDataCallController)
+#include "tst_datacallcontroller.moc"

@@ -1,0 +1,476 @@
+// The dial controller: every entry into a meeting and the way out. What a dial does is compared
+// as one ordered list of what the controller asked of its neighbours (host, phone, message boxes)
+// and what it sent the sharing client; the sharing client is a real one over a stand-in library,
+// for the normalisation of numbers.
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+
+#include "../sharingclient/fakecorvaview.h"
+#include "../sharingclient/testhost.h"
+#include "app/core/kr.h"
+#include "app/core/krlog.h"
+#include "app/core/krwin.h"
+#include "app/startup/krstate.h"
+#include "app/startup/krstateengine.h"
+#include "app/startup/options.h"
+#include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/meeting/meetingsession.h"
+#include "meetingfixture.h"
+#include "sharingclient/corvaviewclient.h"
+
+namespace {
+QStringList g_log;
+const QString kDataIp = QStringLiteral("custom_dataIp");
+} // namespace
+
+class TestDialController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase() { KrStateEngine::destroyInstance(); }
+
+    void dialTable_data();
+    void dialTable();
+    void startOptionsByOrigin_data();
+    void startOptionsByOrigin();
+    void automaticAcceptFromOutside_data();
+    void automaticAcceptFromOutside();
+    void workbookArgument_data();
+    void workbookArgument();
+    void dialStringsRestoreAndSchedule_data();
+    void dialStringsRestoreAndSchedule();
+    void accountArrivalDialsTheWaitingNumber();
+    void guestPromptMakesNextGuiDialVoiceless();
+    void initialDialWindowOpensOnce();
+    void leaving_data();
+    void leaving();
+    void hangUpEndsDataCallWithoutPhone();
+
+private:
+    void dialStringEvents();
+
+    MeetingEvents m_events;
+    QueuedAnswers *m_answers = nullptr;
+    RecordingHost *m_host = nullptr;
+    RecordingPhone *m_phone = nullptr;
+    MeetingSession *m_session = nullptr;
+    FakeCorvaView *m_fake = nullptr;
+    QWidget *m_viewer = nullptr;
+    TestHost *m_clientHost = nullptr;
+    CorvaViewClient *m_client = nullptr;
+    DialController *m_dial = nullptr;
+};
+
+void TestDialController::initTestCase()
+{
+    Kr::initSettings();
+    KrStateEngine::instance()->startThread();
+    KrLog::setReceiver([](const QString &text, int) {
+        g_log << text;
+        return 0;
+    });
+}
+
+void TestDialController::init()
+{
+    KrState::resetForTest();
+    Kr::setSetting(kDataIp, QString());
+    g_log.clear();
+    m_events = MeetingEvents();
+    m_answers = new QueuedAnswers(m_events);
+    Kr::setDialogSeam(m_answers);
+    m_host = new RecordingHost(m_events);
+    m_phone = new RecordingPhone(m_events);
+    m_session = new MeetingSession;
+    m_fake = new FakeCorvaView;
+    m_viewer = new QWidget;
+    m_clientHost = new TestHost;
+    CorvaViewClient::Seams seams;
+    seams.host = m_clientHost;
+    seams.library = fakeLibrary(m_fake, m_viewer);
+    m_client = new CorvaViewClient(nullptr, seams);
+    m_dial = new DialController(*m_host, *m_session, m_client, m_phone);
+    DialController::Delays delays;
+    delays.dialNow = 0;
+    delays.dialLater = 200;
+    delays.initialDial = 100;
+    delays.prepare = 0;
+    delays.restoreFirst = 0;
+    delays.restoreSecond = 20;
+    m_dial->setDelays(delays);
+    connect(m_dial, &DialController::SignalCVCallNow, this,
+            [this](const QString &n, bool voice) { m_events.add(QStringLiteral("callNow(%1,%2)").arg(n).arg(voice)); });
+    connect(m_dial, &DialController::SignalCVHangUp, this, [this] { m_events.add(QStringLiteral("hangUpData")); });
+    connect(m_dial, &DialController::SignalDialBusy, this,
+            [this](bool busy) { m_events.add(QStringLiteral("busy(%1)").arg(busy)); });
+    connect(m_dial, &DialController::SignalRestoreWindow, this, [this] { m_events.add(QStringLiteral("restoreSignal")); });
+}
+
+void TestDialController::cleanup()
+{
+    delete m_dial;
+    delete m_client;
+    delete m_clientHost;
+    delete m_viewer;
+    delete m_fake;
+    delete m_session;
+    delete m_phone;
+    delete m_host;
+    Kr::setDialogSeam(nullptr);
+    delete m_answers;
+    KrState::resetForTest();
+}
+
+// Flags: update (a required update), uninit (voice stack down), phoneOff, noAccount, v- (start
+// option), inMeeting (a voice call runs), planned:<n> (the user's own meeting number).
+void TestDialController::dialTable_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("voice");
+    QTest::addColumn<bool>("data");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("awaiting");
+
+    const QString update = QStringLiteral("error:E3010701: A required update must be installed before you can continue.");
+    const QString stack = QStringLiteral("error:E9010602: VoIP stack not properly initialized.");
+    const QString busy = QStringLiteral("busy(1)");
+    QTest::newRow("data call") << "4711" << true << true << ""
+                               << QStringList {busy, "remember(4711,4711)", "callNow(4711,1)"} << "4711" << "";
+    QTest::newRow("both flags off is a data call without voice")
+        << "4711" << false << false << "" << QStringList {busy, "remember(4711,4711)", "callNow(4711,0)"} << "4711" << "";
+    QTest::newRow("voice only") << "4711" << true << false << ""
+                                << QStringList {busy, "remember(4711,4711)", "phone.dial(4711)", "connecting(1)",
+                                                "phonePanel(0)"}
+                                << "4711" << "";
+    QTest::newRow("telephony off drops voice") << "4711" << true << true << "phoneOff"
+                                               << QStringList {busy, "remember(4711,4711)", "callNow(4711,0)"} << "4711" << "";
+    QTest::newRow("start option v- drops voice") << "4711" << true << true << "v-"
+                                                 << QStringList {busy, "remember(4711,4711)", "callNow(4711,0)"} << "4711" << "";
+    QTest::newRow("ten digits get a leading 1")
+        << "555-123-4567" << true << true << ""
+        << QStringList {busy, "remember(15551234567,15551234567)", "callNow(15551234567,1)"} << "15551234567" << "";
+    QTest::newRow("required update") << "4711" << true << true << "update" << QStringList {update} << "" << "";
+    QTest::newRow("voice stack down") << "4711" << true << true << "uninit" << QStringList {stack} << "" << "";
+    QTest::newRow("voice stack not needed for data only")
+        << "4711" << false << true << "uninit" << QStringList {busy, "remember(4711,4711)", "callNow(4711,0)"} << "4711" << "";
+    QTest::newRow("autoconfig in capitals") << "CONFIGabc" << true << true << "" << QStringList {"validate(abc)"} << "" << "";
+    QTest::newRow("autoconfig during a meeting")
+        << "configabc" << true << true << "inMeeting"
+        << QStringList {"info:You need to disconnect from the current meeting before you can use an autoconfig link. "
+                        "Please disconnect from the meeting and try again."}
+        << "" << "";
+    QTest::newRow("before the account arrived") << "4711" << true << true << "noAccount"
+                                                << QStringList {busy, "remember(4711,4711)"} << "4711" << "4711";
+    QTest::newRow("own meeting")
+        << "host" << true << true << "planned:8080"
+        << QStringList {busy, "remember(host,host)", busy, "remember(8080,8080)", "callNow(8080,1)"} << "8080" << "";
+    QTest::newRow("own meeting before the list") << "HOST" << true << true << ""
+                                                 << QStringList {busy, "remember(HOST,HOST)", "busy(0)"} << "HOST" << "host";
+}
+
+void TestDialController::dialTable()
+{
+    QFETCH(QString, number);
+    QFETCH(bool, voice);
+    QFETCH(bool, data);
+    QFETCH(QString, flags);
+    QFETCH(QStringList, events);
+    QFETCH(QString, field);
+    QFETCH(QString, awaiting);
+
+    const QStringList f = flags.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    m_host->updateRequired = f.contains(QLatin1String("update"));
+    m_phone->initialized = !f.contains(QLatin1String("uninit"));
+    m_host->phoneEnabled = !f.contains(QLatin1String("phoneOff"));
+    m_host->accountLoaded = !f.contains(QLatin1String("noAccount"));
+    m_phone->callActive = f.contains(QLatin1String("inMeeting"));
+    if (f.contains(QLatin1String("v-")))
+        Options::setText(QStringLiteral("v-"), Options::Source::CommandLine);
+    for (const QString &flag : f)
+        if (flag.startsWith(QLatin1String("planned:")))
+            m_host->firstPlanned = flag.mid(8);
+
+    m_dial->Dial(number, voice, data, true);
+    QCOMPARE(lines(m_events.list), lines(events));
+    QCOMPARE(m_dial->numberText(), field);
+    QCOMPARE(m_dial->numberAwaitingAccount(), awaiting);
+}
+
+// A start option in a dial string: typed, from the command line, from a second start or page,
+// and from a link the desktop passed on. "testsvr" forces the data server (stored); "upgrade"
+// only marks the start.
+void TestDialController::startOptionsByOrigin_data()
+{
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("dataServerForced");
+    QTest::addColumn<bool>("upgrade");
+    QTest::addColumn<bool>("refusalLogged");
+
+    QTest::newRow("typed c:") << "typed" << "C:testsvr" << true << false << false;
+    QTest::newRow("typed c=") << "typed" << "c=testsvr" << true << false << false;
+    QTest::newRow("command line") << "commandLine" << "corvaview:c=testsvr" << true << false << false;
+    QTest::newRow("second start") << "browser" << "corvaview:c=testsvr" << false << false << true;
+    QTest::newRow("link handler") << "link" << "corvaview:c=testsvr" << false << false << true;
+    QTest::newRow("upgrade from outside") << "browser" << "corvaview:c=upgrade" << false << true << false;
+    QTest::newRow("open from outside") << "browser" << "corvaview:c=OPEN" << false << false << false;
+}
+
+void TestDialController::startOptionsByOrigin()
+{
+    QFETCH(QString, origin);
+    QFETCH(QString, text);
+    QFETCH(bool, dataServerForced);
+    QFETCH(bool, upgrade);
+    QFETCH(bool, refusalLogged);
+
+    if (origin == QLatin1String("typed")) {
+        m_dial->setNumberText(text);
+        m_dial->SlotDialNumberInGui();
+    } else if (origin == QLatin1String("browser")) {
+        m_dial->SlotBrowserDial(text);
+    } else {
+        if (origin == QLatin1String("link"))
+            QVERIFY(KrState::handleOption(KrWin::linkOption().mid(1)));
+        m_dial->SlotCommandLineDial(text);
+    }
+    QTest::qWait(30);
+    QCOMPARE(!Kr::settingString(kDataIp).isEmpty(), dataServerForced);
+    QCOMPARE(KrState::isUpgrade(), upgrade);
+    QCOMPARE(!g_log.filter(QStringLiteral("Start option from outside refused")).isEmpty(), refusalLogged);
+    QVERIFY(m_events.with(QStringLiteral("callNow")).isEmpty());
+    QCOMPARE(m_dial->numberText(), QString());
+}
+
+// Automatic accept (letter s) asked for by an outside dial string is held until confirmed, and
+// then asked again when the call starts; a no drops the letter.
+void TestDialController::automaticAcceptFromOutside_data()
+{
+    QTest::addColumn<QString>("lettersBefore"); // already in force (typed or confirmed)
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("called");
+    QTest::addColumn<bool>("autoAcceptAfter");
+
+    QTest::newRow("confirmed s, yes") << "s" << "corvaview:4711" << int(QMessageBox::Yes) << true << true << true;
+    QTest::newRow("confirmed s, no") << "s" << "corvaview:4711" << int(QMessageBox::No) << true << false << false;
+    QTest::newRow("held s is not in force") << "" << "corvaview:4711|s" << int(QMessageBox::Yes) << false << true << false;
+}
+
+void TestDialController::automaticAcceptFromOutside()
+{
+    QFETCH(QString, lettersBefore);
+    QFETCH(QString, argument);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, called);
+    QFETCH(bool, autoAcceptAfter);
+
+    Options::setText(lettersBefore, Options::Source::CommandLine);
+    m_answers->answers << answer;
+    m_dial->SlotBrowserDial(argument);
+    QTRY_VERIFY(!m_events.with(QStringLiteral("busy")).isEmpty());
+    QTest::qWait(10);
+    QCOMPARE(!m_events.with(QStringLiteral("ask:Enter Slave Mode?")).isEmpty(), asked);
+    QCOMPARE(m_events.with(QStringLiteral("callNow")), called ? QStringList {QStringLiteral("callNow(4711,1)")} : QStringList());
+    QCOMPARE(Options::autoAccept(), autoAcceptAfter);
+    if (!called) // the dial button is usable again
+        QCOMPARE(m_events.with(QStringLiteral("busy")).last(), QStringLiteral("busy(0)"));
+    QCOMPARE(!g_log.filter(QStringLiteral("Entering Slave Mode")).isEmpty(), asked && called);
+}
+
+void TestDialController::workbookArgument_data()
+{
+    QTest::addColumn<QString>("argument"); // %1 is a temporary folder with a.krd (a file) and d.krd (a folder)
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("local file") << "%1/a.krd" << true;
+    QTest::newRow("file URL") << "file://%1/a.krd" << true;
+    QTest::newRow("missing file") << "%1/missing.krd" << false;
+    QTest::newRow("folder") << "%1/d.krd" << false;
+    QTest::newRow("web address") << "http://127.0.0.1:9/a.krd" << false;
+    QTest::newRow("file URL of another host") << "file://elsewhere%1/a.krd" << false;
+    QTest::newRow("relative path") << "a.krd" << false;
+    QTest::newRow("network path") << "//elsewhere/share/a.krd" << false;
+}
+
+void TestDialController::workbookArgument()
+{
+    QFETCH(QString, argument);
+    QFETCH(bool, opened);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("a.krd")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("workbook");
+    file.close();
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("d.krd")));
+    const QString canonical = QFileInfo(file.fileName()).canonicalFilePath();
+
+    m_dial->SlotBrowserDial(argument.contains(QLatin1String("%1")) ? argument.arg(dir.path()) : argument);
+    QTest::qWait(20);
+    // Opened locally or not at all; never dialled, never sent to a meeting.
+    QCOMPARE(m_events.list, opened ? QStringList {QStringLiteral("workbook(%1)").arg(canonical)} : QStringList());
+    QVERIFY(m_dial->isInitialDialPending());
+}
+
+void TestDialController::dialStringsRestoreAndSchedule_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("validated");
+    QTest::addColumn<bool>("inCall");
+    QTest::addColumn<QStringList>("atOnce"); // right after the 0 ms dial-now step
+    QTest::addColumn<QStringList>("later"); // after the 200 ms wait
+
+    const QStringList dialled {"busy(1)", "remember(4711,4711)", "callNow(4711,1)"};
+    QTest::newRow("bring forward") << "brox" << true << false << QStringList {"restoreSignal"} << QStringList();
+    QTest::newRow("empty") << "" << true << false << QStringList() << QStringList();
+    QTest::newRow("not a dial string") << "http://x/4711" << true << false << QStringList() << QStringList();
+    QTest::newRow("empty number dials nothing")
+        << "corvaview:|m" << true << false << QStringList {"sessionDockHidden(1)"} << QStringList();
+    QTest::newRow("open restores twice")
+        << "corvaview:open" << true << false << QStringList {"restoreSignal", "sessionDockHidden(1)", "restore", "restore"}
+        << QStringList();
+    QTest::newRow("upgrade does nothing here")
+        << "corvaview:upgrade" << true << false << QStringList {"restoreSignal", "sessionDockHidden(1)"} << QStringList();
+    QTest::newRow("validated: at once") << "corvaview:4711" << true << false
+                                        << QStringList {"restoreSignal", "sessionDockHidden(1)"} + dialled << QStringList();
+    QTest::newRow("not validated: later") << "corvaview:4711" << false << false
+                                          << QStringList {"restoreSignal", "sessionDockHidden(1)"} << dialled;
+    QTest::newRow("in a call: later") << "corvaview:4711" << true << true
+                                      << QStringList {"restoreSignal", "sessionDockHidden(1)"} << dialled;
+}
+
+void TestDialController::dialStringsRestoreAndSchedule()
+{
+    QFETCH(QString, argument);
+    QFETCH(bool, validated);
+    QFETCH(bool, inCall);
+    QFETCH(QStringList, atOnce);
+    QFETCH(QStringList, later);
+
+    m_host->accountValidated = validated;
+    m_session->setInCall(inCall);
+    m_dial->SlotCommandLineDial(argument);
+    QTest::qWait(60);
+    QCOMPARE(lines(m_events.list), lines(atOnce));
+    m_events.list.clear();
+    QTest::qWait(250);
+    QCOMPARE(lines(m_events.list), lines(later));
+}
+
+void TestDialController::accountArrivalDialsTheWaitingNumber()
+{
+    m_host->accountLoaded = false;
+    m_dial->Dial(QStringLiteral("host"), true, true, true);
+    QCOMPARE(m_dial->numberAwaitingAccount(), QStringLiteral("host"));
+    QVERIFY(m_events.with(QStringLiteral("callNow")).isEmpty());
+    m_host->accountLoaded = true;
+    m_host->firstPlanned = QStringLiteral("8080");
+    m_dial->SlotAccountInfoLoaded();
+    QCOMPARE(m_events.with(QStringLiteral("callNow")), QStringList {QStringLiteral("callNow(8080,1)")});
+    QCOMPARE(m_dial->numberAwaitingAccount(), QString());
+}
+
+void TestDialController::guestPromptMakesNextGuiDialVoiceless()
+{
+    m_dial->SlotGuestPromptAccepted(QStringLiteral(" 4711 "), QStringLiteral("Guest Gus"), QStringLiteral("g@example.org"));
+    QTRY_COMPARE(m_events.with(QStringLiteral("callNow")), QStringList {QStringLiteral("callNow(4711,0)")});
+    QVERIFY(m_dial->dialledFromPending());
+    QCOMPARE(KrState::accountAlias(), QStringLiteral("Guest Gus"));
+    // Only the next one: after a dial, voice is back.
+    m_dial->setNumberText(QStringLiteral("4712"));
+    m_dial->SlotDialNumberInGui();
+    QCOMPARE(m_events.with(QStringLiteral("callNow")).last(), QStringLiteral("callNow(4712,1)"));
+}
+
+void TestDialController::initialDialWindowOpensOnce()
+{
+    QVERIFY(!m_dial->ScheduleInitialDial());
+    m_dial->SlotCommandLineDial(QStringLiteral("corvaview:4711"));
+    QTRY_VERIFY(!m_events.with(QStringLiteral("callNow")).isEmpty());
+    m_dial->HideSessionListForInitialDial();
+    QCOMPARE(m_events.with(QStringLiteral("scene:")),
+             QStringList {QStringLiteral("scene:{\"action\":\"hideList\",\"ac\":\"\",\"name\":\"\"}")});
+    QVERIFY(m_dial->ScheduleInitialDial()); // already armed: no second timer
+    QTRY_VERIFY(!m_dial->isInitialDialPending());
+    QTest::qWait(150);
+    QCOMPARE(m_events.with(QStringLiteral("scene:")),
+             (QStringList {QStringLiteral("scene:{\"action\":\"hideList\",\"ac\":\"\",\"name\":\"\"}"),
+                           QStringLiteral("scene:{\"action\":\"unhideList\",\"ac\":\"\",\"name\":\"\"}")}));
+    // Without a dial from a pending string the window only closes.
+    m_dial->SlotBrowserDial(QStringLiteral("corvaview:ATW"));
+    m_host->sceneNotifications = false;
+    m_dial->HideSessionListForInitialDial();
+    QVERIFY(!m_dial->isInitialDialPending());
+}
+
+void TestDialController::leaving_data()
+{
+    QTest::addColumn<bool>("host");
+    QTest::addColumn<bool>("endForEveryone");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<bool>("confirmed");
+
+    const int yes = QMessageBox::Yes, no = QMessageBox::No;
+    const QString end = QStringLiteral("ask:End meeting and disconnect everyone from room?");
+    const QString exitQ = QStringLiteral("ask:Exit current meeting?");
+    QTest::newRow("participant asked only to exit")
+        << false << true << QList<int> {yes} << QStringList {exitQ, "newRoom", "phone.hangUp(-1)", "hangUpData"} << true;
+    QTest::newRow("host ends for everyone")
+        << true << true << QList<int> {yes} << QStringList {end, "closeSession", "phone.hangUp(-1)", "hangUpData"} << true;
+    QTest::newRow("host says no, then exits")
+        << true << true << QList<int> {no, yes} << QStringList {end, exitQ, "newRoom", "phone.hangUp(-1)", "hangUpData"}
+        << true;
+    QTest::newRow("host stays") << true << true << QList<int> {no, no} << QStringList {end, exitQ} << false;
+    QTest::newRow("host only leaving") << true << false << QList<int> {yes}
+                                       << QStringList {exitQ, "newRoom", "phone.hangUp(-1)", "hangUpData"} << true;
+}
+
+void TestDialController::leaving()
+{
+    QFETCH(bool, host);
+    QFETCH(bool, endForEveryone);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, events);
+    QFETCH(bool, confirmed);
+
+    m_session->setLocalHost(host);
+    for (int a : answers)
+        m_answers->answers << a;
+    m_dial->SlotActionDisconnectAll(endForEveryone);
+    QCOMPARE(lines(m_events.list), lines(events));
+    QCOMPARE(m_dial->takeLeaveConfirmed(), confirmed);
+    QVERIFY(!m_dial->takeLeaveConfirmed());
+}
+
+void TestDialController::hangUpEndsDataCallWithoutPhone()
+{
+    DialController noPhone(*m_host, *m_session, m_client, nullptr);
+    QSignalSpy hangUps(&noPhone, &DialController::SignalCVHangUp);
+    noPhone.HangUp(-1, true);
+    QCOMPARE(hangUps.size(), 1);
+    QVERIFY(m_events.list.isEmpty());
+
+    // A moderator leaving a live meeting saves the shared slide; a recording is stopped on a yes.
+    CActiveSession session;
+    session.accessCode = QStringLiteral("4711");
+    m_session->setActiveSession(session);
+    m_session->setLocalModerator(true);
+    m_session->setInCall(true);
+    m_host->recordingToStop = true;
+    m_dial->SlotActionDisconnect();
+    QCOMPARE(m_events.list, (QStringList {QStringLiteral("saveSlide"), QStringLiteral("ask:Do you want to stop the recording?"),
+                                          QStringLiteral("stopRecording"), QStringLiteral("phone.hangUp(-1)"),
+                                          QStringLiteral("hangUpData")}));
+}
+
+QTEST_MAIN(TestDialController)
+#include "tst_dialcontroller.moc"
