@@ -1,0 +1,158 @@
+// Joining a meeting through the main window's road against the sharing client's own join, in the
+// same run and alternating: the dial controller's Dial() to the data-call controller's connected
+// event (queued both ways, as in the client) against CorvaViewCall::SlotCallNow to its
+// SignalConnected. Both look the access code up at the web-service simulator and connect the real
+// sharing library to the data-server simulator; every join is hung up before the next.
+// Prints both medians of 20 joins and, on the last line, their ratio (goal: at most 1.2).
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "app/core/kr.h"
+#include "app/core/krlog.h"
+#include "app/startup/krstateengine.h"
+#include "mainwindow/meeting/datacallcontroller.h"
+#include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/meeting/meetingsession.h"
+#include "mainwindow/wiring/wiring.h"
+#include "service/krconnection.h"
+#include "service/xps.h"
+#include "sharingclient/corvaviewclient.h"
+#include "../../tests/corvaview/engine/dataserversim.h"
+#include "../../tests/mainwindow/meetingfixture.h"
+#include "../../tests/sharingclient/testhost.h"
+#include "tests/support/webservicesim.h"
+
+namespace {
+constexpr int kJoins = 20;
+const QString kAccessCode = QStringLiteral("246810");
+
+int fail(const char *what)
+{
+    std::fprintf(stderr, "bench_mainwindow_join: %s\n", what);
+    return 1;
+}
+
+bool waitUntil(const std::function<bool()> &done, int ms = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("KR_SOURCE_DIR"))
+        qputenv("KR_SOURCE_DIR", KR_SOURCE_DIR);
+    // The settings a run writes stay in a folder of its own.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    QApplication app(argc, argv);
+    Kr::initSettings();
+    Kr::setSetting(QStringLiteral("pref_autoShare_tq5"), false);
+    KrLog::setReceiver([](const QString &, int) { return 0; });
+    KrStateEngine::instance()->startThread();
+    KrConnection::setTimeouts(20000, 20000);
+
+    DataServerSim dataServer;
+    if (!dataServer.start({}))
+        return fail("the data-server simulator did not start");
+    const QString record = QStringLiteral("<pin>%1</pin><title>Bench</title><guid>{5e551000-0000-0000-0000-0000000000e2}</guid>"
+                                          "<ipdns>127.0.0.1</ipdns><ip>127.0.0.1</ip><port>%2</port><s>2</s>"
+                                          "<clientGuid>{c11e0000-0000-0000-0000-00000000a001}</clientGuid><alias>Ann</alias>")
+                               .arg(kAccessCode)
+                               .arg(dataServer.port);
+    WebServiceSim service;
+    const QJsonObject query {{QStringLiteral("command"), QStringLiteral("getSessionGuidFromPin")},
+                             {QStringLiteral("pin"), kAccessCode}};
+    if (!service.start(QJsonArray {QJsonObject {
+            {QStringLiteral("match"), QJsonObject {{QStringLiteral("query"), query}}},
+            {QStringLiteral("reply"), QJsonObject {{QStringLiteral("body"), QStringLiteral("<corvaview>%1</corvaview>").arg(record)}}}}}))
+        return fail("the web-service simulator did not start");
+    Xps::instance()->setLocationKey(QStringLiteral("LK"));
+    Xps::instance()->setWebServerUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(service.port())));
+
+    TestHost clientHost;
+    CorvaViewClient::Seams seams;
+    seams.host = &clientHost;
+    CorvaViewClient client(nullptr, seams);
+    client.call()->setCallTimeout(60000);
+    MeetingEvents events;
+    QueuedAnswers answers(events);
+    Kr::setDialogSeam(&answers);
+    RecordingHost host(events);
+    MeetingSession session;
+    DialController dial(host, session, &client, nullptr);
+    DataCallController calls(host, session, dial, &client, nullptr, nullptr);
+    HubWiring::meeting(&dial, &calls, &client, nullptr);
+
+    bool hubConnected = false;
+    QObject::connect(&session, &MeetingSession::localCallGuidChanged, [&](const QString &call) {
+        hubConnected = !call.isEmpty();
+    });
+    const auto hangUp = [&] {
+        dial.HangUp(-1, false);
+        return waitUntil([&] { return !client.call()->isInCall() && !KrStateEngine::instance()->isConnected(2); });
+    };
+
+    std::vector<double> hub, direct;
+    QElapsedTimer t;
+    const auto joinThroughHub = [&] {
+        hubConnected = false;
+        t.start();
+        dial.Dial(kAccessCode, false, true, false);
+        if (!waitUntil([&] { return hubConnected; }))
+            return false;
+        hub.push_back(t.nsecsElapsed() / 1e6);
+        return hangUp();
+    };
+    const auto joinDirectly = [&] {
+        bool connected = false;
+        const QMetaObject::Connection c =
+            QObject::connect(client.call(), &CorvaViewCall::SignalConnected, [&] { connected = true; });
+        t.start();
+        client.call()->SlotCallNow(kAccessCode, false);
+        const bool ok = waitUntil([&] { return connected; });
+        QObject::disconnect(c);
+        if (!ok)
+            return false;
+        direct.push_back(t.nsecsElapsed() / 1e6);
+        return hangUp();
+    };
+    // Which goes first changes every round, so that neither always follows the other's hang-up.
+    for (int i = 0; i < kJoins; ++i) {
+        const bool hubFirst = i % 2 == 0;
+        if (!(hubFirst ? joinThroughHub() : joinDirectly()) || !(hubFirst ? joinDirectly() : joinThroughHub()))
+            return fail("a join did not connect or end");
+    }
+    const double hubMs = median(hub), directMs = median(direct);
+    std::printf("joins: %d each, alternating\n", kJoins);
+    std::printf("median Dial -> connected (main window): %.2f ms\n", hubMs);
+    std::printf("median SlotCallNow -> SignalConnected (sharing client): %.2f ms\n", directMs);
+    std::printf("ratio main window / sharing client: %.3f (goal <= 1.2)\n", directMs > 0 ? hubMs / directMs : 0.0);
+    Kr::setDialogSeam(nullptr);
+    KrLog::setReceiver(nullptr);
+    KrStateEngine::destroyInstance();
+    return 0;
+}
