@@ -241,6 +241,9 @@ void DialController::SlotDial(const QString &argument)
     m_pendingDialString = KrState::parseDialString(
         argument, false, origin == Origin::Outside ? Options::Source::Outside : Options::Source::CommandLine);
     m_pendingOrigin = origin;
+    // Letters of an outside string that give rights away wait for the user, before the dial.
+    if (origin == Origin::Outside)
+        Options::confirmHeld(m_host.dialogParent());
     if (!m_pendingDialString.isEmpty() && !m_host.startsMinimized())
         emit SignalRestoreWindow();
     QTimer::singleShot(m_delays.dialNow, this, &DialController::SlotDialNow);

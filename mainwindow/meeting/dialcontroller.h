@@ -8,8 +8,9 @@
 //
 // Outside dial strings (a second start, a page, a link the desktop passed on) are trusted less
 // than what the user typed: their start options other than "open" and "upgrade" are refused,
-// their option letters that give rights away wait for the user (Options::confirmHeld), and the
-// automatic-accept mode they ask for is confirmed before it starts (a no drops the letter).
+// their option letters that give rights away wait for the user (Options::confirmHeld, asked
+// before the dial), and the automatic-accept mode is confirmed again when a call from outside
+// starts with it (a no drops the letter).
 //
 // The phone panel's number field and dial button belong to the window; their state lives here
 // (numberText(), SignalDialBusy) so that the controller works without a form.

@@ -254,36 +254,47 @@ void TestDialController::automaticAcceptFromOutside_data()
 {
     QTest::addColumn<QString>("lettersBefore"); // already in force (typed or confirmed)
     QTest::addColumn<QString>("argument");
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("questions"); // the start of each question, in order
     QTest::addColumn<bool>("called");
     QTest::addColumn<bool>("autoAcceptAfter");
 
-    QTest::newRow("confirmed s, yes") << "s" << "corvaview:4711" << int(QMessageBox::Yes) << true << true << true;
-    QTest::newRow("confirmed s, no") << "s" << "corvaview:4711" << int(QMessageBox::No) << true << false << false;
-    QTest::newRow("held s is not in force") << "" << "corvaview:4711|s" << int(QMessageBox::Yes) << false << true << false;
+    const int yes = QMessageBox::Yes, no = QMessageBox::No;
+    const QString allow = QStringLiteral("A link or another program asks");
+    const QString slave = QStringLiteral("Enter Slave Mode?");
+    QTest::newRow("in force, yes") << "s" << "corvaview:4711" << QList<int> {yes} << QStringList {slave} << true << true;
+    QTest::newRow("in force, no drops the letter")
+        << "s" << "corvaview:4711" << QList<int> {no} << QStringList {slave} << false << false;
+    QTest::newRow("from the link, allowed and confirmed")
+        << "" << "corvaview:4711|s" << QList<int> {yes, yes} << QStringList {allow, slave} << true << true;
+    QTest::newRow("from the link, refused") << "" << "corvaview:4711|s" << QList<int> {no} << QStringList {allow} << true
+                                            << false;
 }
 
 void TestDialController::automaticAcceptFromOutside()
 {
     QFETCH(QString, lettersBefore);
     QFETCH(QString, argument);
-    QFETCH(int, answer);
-    QFETCH(bool, asked);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, questions);
     QFETCH(bool, called);
     QFETCH(bool, autoAcceptAfter);
 
     Options::setText(lettersBefore, Options::Source::CommandLine);
-    m_answers->answers << answer;
+    for (int a : answers)
+        m_answers->answers << a;
     m_dial->SlotBrowserDial(argument);
     QTRY_VERIFY(!m_events.with(QStringLiteral("busy")).isEmpty());
     QTest::qWait(10);
-    QCOMPARE(!m_events.with(QStringLiteral("ask:Enter Slave Mode?")).isEmpty(), asked);
+    const QStringList asked = m_events.with(QStringLiteral("ask:"));
+    QCOMPARE(asked.size(), questions.size());
+    for (int i = 0; i < questions.size(); ++i)
+        QVERIFY2(asked.at(i).startsWith(QStringLiteral("ask:") + questions.at(i)), qPrintable(asked.at(i)));
     QCOMPARE(m_events.with(QStringLiteral("callNow")), called ? QStringList {QStringLiteral("callNow(4711,1)")} : QStringList());
     QCOMPARE(Options::autoAccept(), autoAcceptAfter);
     if (!called) // the dial button is usable again
         QCOMPARE(m_events.with(QStringLiteral("busy")).last(), QStringLiteral("busy(0)"));
-    QCOMPARE(!g_log.filter(QStringLiteral("Entering Slave Mode")).isEmpty(), asked && called);
+    QCOMPARE(!g_log.filter(QStringLiteral("Entering Slave Mode")).isEmpty(), called && autoAcceptAfter);
 }
 
 void TestDialController::workbookArgument_data()
