@@ -58,6 +58,8 @@ void MeetingCallWindowHost::validateStoredAccount(const QString &autoconfig)
         m_setup->validateStoredAccount(autoconfig);
 }
 
+QString MeetingCallWindowHost::webServerUrl() { return Setup::getWebServerUrlString(); }
+
 void MeetingCallWindowHost::closeSession() { Xps::instance()->closeSession(this); }
 
 void MeetingCallWindowHost::requestVoiceParticipants(const QString &accessCode)

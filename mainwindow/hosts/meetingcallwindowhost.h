@@ -11,6 +11,8 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
+#include <functional>
+
 #include "mainwindow/meeting/imeetingcallhost.h"
 
 class Setup;
@@ -31,6 +33,9 @@ public:
     void setRecordingToStop(bool running) { m_recordingToStop = running; }
     // The updater has been started (it is asked only then: asking would create it).
     void setUpdaterStarted(bool started) { m_updaterStarted = started; }
+    // The window's join dialog and its client event report, once the window has them.
+    void setJoinDialog(std::function<QString()> dialog) { m_joinDialog = std::move(dialog); }
+    void setEventReporter(std::function<void(const QVariantMap &)> reporter) { m_reporter = std::move(reporter); }
 
     QWidget *dialogParent() override;
     bool isLoginWindowVisible() override;
@@ -56,6 +61,13 @@ public:
     }
     QString firstPlannedSessionNumber() override { return m_firstPlanned; }
 
+    QString askJoinAccessCode() override { return m_joinDialog ? m_joinDialog() : QString(); }
+    void reportClientEvent(const QVariantMap &details) override
+    {
+        if (m_reporter)
+            m_reporter(details);
+    }
+    QString webServerUrl() override;
     void openWorkbook(const QString &path) override { emit SignalOpenWorkbook(path); }
     void showAudioTuningWizard() override { emit SignalShowAudioTuningWizard(); }
     void cancelGuestPrompt() override { emit SignalCancelGuestPrompt(); }
@@ -120,4 +132,6 @@ private:
     bool m_tuningTestCall = false;
     bool m_recordingToStop = false;
     bool m_updaterStarted = false;
+    std::function<QString()> m_joinDialog;
+    std::function<void(const QVariantMap &)> m_reporter;
 };

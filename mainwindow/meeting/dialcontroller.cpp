@@ -1,6 +1,9 @@
 #include "mainwindow/meeting/dialcontroller.h"
 
+#include "mainwindow/clientversion.h"
+
 #include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
 #include "app/core/krlog.h"
 #include "app/startup/krstate.h"
 #include "app/startup/krstateengine.h"
@@ -14,6 +17,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
+#include <QtWidgets/QMessageBox>
 
 namespace {
 bool beginsWith(const QString &text, const char *prefix)
@@ -407,6 +411,30 @@ void DialController::SlotJoinSession(const QString &accessCode)
 {
     if (!accessCode.trimmed().isEmpty())
         Dial(accessCode.trimmed(), true, true, true);
+}
+
+void DialController::SlotActionJoinSession()
+{
+    if (!SlotAskLeaveBeforeJoin())
+        return;
+    SlotJoinSession(m_host.askJoinAccessCode());
+}
+
+void DialController::SlotReDial()
+{
+    m_host.reportClientEvent(QVariantMap {{QStringLiteral("reason"), QStringLiteral("voicedropped")}});
+    const QString link = QStringLiteral("%1/kb?id=E2010907&locationid=%2&version=%3&os=%4")
+                             .arg(m_host.webServerUrl(),
+                                  QString::fromLatin1(QUrl::toPercentEncoding(
+                                      Kr::scrambledSettingString(QStringLiteral("pref_loginGuid"), QString()))),
+                                  ClientVersion(), Kr::osVersionText());
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("TQ5"),
+                    tr("Your Voice connection has dropped unexpectedly. Please follow this link for additional "
+                       "information on how to resolve your issue:\n<a href='%1'>Click here.</a>")
+                        .arg(link.toHtmlEscaped()),
+                    QMessageBox::Ok, m_host.dialogParent());
+    box.setTextFormat(Qt::RichText);
+    Kr::dialogSeam()->exec(&box);
 }
 
 bool DialController::PrepareToDial()

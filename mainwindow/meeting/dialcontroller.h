@@ -114,6 +114,10 @@ public slots:
     // join dialog gave (empty: cancelled).
     void SlotJoinSession(const QString &accessCode);
     bool SlotAskLeaveBeforeJoin();
+    // Join another meeting from the menu, the tray or the scene: the question, the join dialog, the dial.
+    void SlotActionJoinSession();
+    // The voice connection dropped: reported to the service, the user gets a help link; no re-dial.
+    void SlotReDial();
     void SlotActionDisconnect();
     void SlotActionDisconnectAll(bool endForEveryone = true);
     // The account information arrived: a number that waited for it is dialled.

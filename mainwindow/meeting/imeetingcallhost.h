@@ -10,6 +10,7 @@
 // Threads: GUI thread only.
 
 #include <QtCore/QString>
+#include <QtCore/QVariantMap>
 
 class QWidget;
 
@@ -67,6 +68,12 @@ public:
     virtual QString firstPlannedSessionNumber() = 0;
 
     // --- Neighbours of a dial ---
+    // Runs the join dialog; its access code, empty when it was cancelled.
+    virtual QString askJoinAccessCode() = 0;
+    // One client event report to the web service.
+    virtual void reportClientEvent(const QVariantMap &details) = 0;
+    // The web server's address, for help links.
+    virtual QString webServerUrl() = 0;
     // Opens a workbook file locally, unshared: it reaches a meeting only when the user shares it.
     virtual void openWorkbook(const QString &path) = 0;
     virtual void showAudioTuningWizard() = 0;

@@ -103,6 +103,17 @@ public:
         add(QStringLiteral("remember(%1,%2)").arg(number, display));
     }
     QString firstPlannedSessionNumber() override { return firstPlanned; }
+    QString joinAccessCode; // what the join dialog gives
+    QString askJoinAccessCode() override
+    {
+        add("joinDialog");
+        return joinAccessCode;
+    }
+    void reportClientEvent(const QVariantMap &details) override
+    {
+        add(QStringLiteral("report(%1)").arg(details.value(QStringLiteral("reason")).toString()));
+    }
+    QString webServerUrl() override { return QStringLiteral("https://meet.example.org"); }
     void openWorkbook(const QString &path) override { add(QStringLiteral("workbook(%1)").arg(path)); }
     void showAudioTuningWizard() override { add("tuningWizard"); }
     void cancelGuestPrompt() override {}

@@ -49,6 +49,9 @@ private slots:
     void leaving_data();
     void leaving();
     void hangUpEndsDataCallWithoutPhone();
+    void joinAnotherMeeting_data();
+    void joinAnotherMeeting();
+    void droppedVoiceGivesHelpLinkWithoutRedial();
 
 private:
     void dialStringEvents();
@@ -481,6 +484,47 @@ void TestDialController::hangUpEndsDataCallWithoutPhone()
     QCOMPARE(m_events.list, (QStringList {QStringLiteral("saveSlide"), QStringLiteral("ask:Do you want to stop the recording?"),
                                           QStringLiteral("stopRecording"), QStringLiteral("phone.hangUp(-1)"),
                                           QStringLiteral("hangUpData")}));
+}
+
+void TestDialController::joinAnotherMeeting_data()
+{
+    QTest::addColumn<bool>("inCall");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("events");
+
+    const QString question = QStringLiteral("ask:You need to disconnect your current meeting before dialing. Disconnect now?");
+    const QStringList dialled {"busy(1)", "remember(4711,4711)", "callNow(4711,1)"};
+    QTest::newRow("no meeting") << false << int(QMessageBox::Yes) << "4711" << QStringList {"joinDialog"} + dialled;
+    QTest::newRow("meeting left first")
+        << true << int(QMessageBox::Yes) << " 4711 "
+        << QStringList {question, "phone.hangUp(-1)", "hangUpData", "joinDialog"} + dialled;
+    QTest::newRow("meeting kept") << true << int(QMessageBox::No) << "4711" << QStringList {question};
+    QTest::newRow("dialog cancelled") << false << int(QMessageBox::Yes) << "" << QStringList {"joinDialog"};
+}
+
+void TestDialController::joinAnotherMeeting()
+{
+    QFETCH(bool, inCall);
+    QFETCH(int, answer);
+    QFETCH(QString, code);
+    QFETCH(QStringList, events);
+    m_session->setInCall(inCall);
+    m_answers->answers << answer;
+    m_host->joinAccessCode = code;
+    m_dial->SlotActionJoinSession();
+    QCOMPARE(lines(m_events.list), lines(events));
+}
+
+void TestDialController::droppedVoiceGivesHelpLinkWithoutRedial()
+{
+    Kr::setScrambledSetting(QStringLiteral("pref_loginGuid"), QStringLiteral("a b&c"));
+    m_dial->SlotReDial();
+    QCOMPARE(m_events.list.size(), 2);
+    QCOMPARE(m_events.list.at(0), QStringLiteral("report(voicedropped)"));
+    QVERIFY2(m_events.list.at(1).contains(QStringLiteral("<a href='https://meet.example.org/kb?id=E2010907&amp;locationid=a%20b%26c&amp;version=")),
+             qPrintable(m_events.list.at(1)));
+    QVERIFY(m_events.with(QStringLiteral("callNow")).isEmpty());
 }
 
 QTEST_MAIN(TestDialController)
