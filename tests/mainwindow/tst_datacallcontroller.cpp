@@ -61,6 +61,10 @@ private slots:
     void incomingVoiceCallSurvivesFailure();
     void muteOnJoin_data();
     void muteOnJoin();
+    void callControls_data();
+    void callControls();
+    void presentationRights_data();
+    void presentationRights();
 
 private:
     // Dials the access code and answers the library's connect with connected.
@@ -300,7 +304,9 @@ void TestDataCallController::incomingVoiceCallSurvivesFailure()
     m_events.list.clear();
     m_fake->fireFromThread([](ICorvaViewEvents *e) { e->EventConnectionFailed(104); });
     QTest::qWait(50);
-    QCOMPARE(m_events.list, QStringList());
+    // Neither call is ended and nobody is told (the call set-up's own events may still arrive).
+    for (const char *kind : {"phone.hangUp", "hangUpData", "info:", "error:", "connectFail", "connecting(0)"})
+        QVERIFY2(m_events.with(QLatin1String(kind)).isEmpty(), qPrintable(lines(m_events.list)));
 }
 
 void TestDataCallController::muteOnJoin_data()
@@ -326,6 +332,109 @@ void TestDataCallController::muteOnJoin()
     join(QStringLiteral("555"), false);
     m_calls->SlotCVActiveSession(AccountGuest, host, false, peerToPeer, voice, true, false, false, false, 2);
     QCOMPARE(m_calls->MuteOnJoin(), muted);
+}
+
+// What the dial, leave, participant and hand-raise controls show for the connection state and the
+// session's rights.
+void TestDataCallController::callControls_data()
+{
+    QTest::addColumn<bool>("voice");
+    QTest::addColumn<bool>("data");
+    QTest::addColumn<bool>("moderator");
+    QTest::addColumn<bool>("type2");
+    QTest::addColumn<bool>("peerToPeer");
+    QTest::addColumn<bool>("unmuteSelf");
+    QTest::addColumn<QString>("shown"); // b(usy) p(resentation) l(ist of participants) h(and raises)
+
+    QTest::newRow("no call") << false << false << true << true << false << false << "";
+    QTest::newRow("data, guest") << false << true << false << false << false << false << "bp";
+    QTest::newRow("data, account of type 2") << false << true << false << true << false << false << "bpl";
+    QTest::newRow("voice only, moderator") << true << false << true << false << false << false << "bl";
+    QTest::newRow("conference moderator") << true << true << true << true << false << false << "bplh";
+    QTest::newRow("peer to peer: no hand raises") << true << true << true << true << true << false << "bpl";
+    QTest::newRow("self-unmuting: no hand raises") << true << true << true << true << false << true << "bpl";
+    QTest::newRow("not type 2: no hand raises") << true << true << true << false << false << false << "bpl";
+}
+
+void TestDataCallController::callControls()
+{
+    QFETCH(bool, voice);
+    QFETCH(bool, data);
+    QFETCH(bool, moderator);
+    QFETCH(bool, type2);
+    QFETCH(bool, peerToPeer);
+    QFETCH(bool, unmuteSelf);
+    QFETCH(QString, shown);
+
+    KrStateEngine *store = KrStateEngine::instance();
+    store->setConnected(KrStateEngine::Voice, voice, true, false);
+    store->setConnected(KrStateEngine::Data, data, true, false);
+    CActiveSession session;
+    session.unmuteSelf = unmuteSelf;
+    m_session->setActiveSession(session);
+    m_session->setLocalModerator(moderator);
+    // Without a sharing client the roles are the meeting state's.
+    DialController dial(*m_host, *m_session, nullptr, m_phone);
+    dial.setSessionRights(type2, false, peerToPeer);
+    QSignalSpy controls(&dial, &DialController::SignalCallControls);
+    dial.UpdateCallControls();
+    store->setConnected(KrStateEngine::Voice, false, true, false);
+    store->setConnected(KrStateEngine::Data, false, true, false);
+    QCOMPARE(controls.size(), 1);
+    const CallControls c = dial.callControls();
+    QString got;
+    got += c.busy ? "b" : "";
+    got += c.presentation ? "p" : "";
+    got += c.participants ? "l" : "";
+    got += c.handRaises ? "h" : "";
+    QCOMPARE(got, shown);
+}
+
+void TestDataCallController::presentationRights_data()
+{
+    QTest::addColumn<bool>("data");
+    QTest::addColumn<bool>("presenterExists");
+    QTest::addColumn<bool>("iAmPresenter");
+    QTest::addColumn<bool>("moderator");
+    QTest::addColumn<bool>("type2");
+    QTest::addColumn<bool>("voice");
+    QTest::addColumn<bool>("peerToPeer");
+    QTest::addColumn<QString>("rights"); // v(iewing) m(oderating) r(aise hand) l(ist of hand raises)
+
+    QTest::newRow("viewer") << true << true << false << false << false << false << false << "v";
+    QTest::newRow("presenter views nothing") << true << true << true << false << false << false << false << "";
+    QTest::newRow("moderator of type 2") << true << false << false << true << true << false << false << "m";
+    QTest::newRow("conference moderator") << true << false << false << true << true << true << false << "mrl";
+    QTest::newRow("peer to peer") << true << false << false << true << true << true << true << "m";
+    QTest::newRow("moderator, not type 2") << true << false << false << true << false << true << false << "r";
+    QTest::newRow("no data") << false << true << false << true << true << true << false << "";
+}
+
+void TestDataCallController::presentationRights()
+{
+    QFETCH(bool, data);
+    QFETCH(bool, presenterExists);
+    QFETCH(bool, iAmPresenter);
+    QFETCH(bool, moderator);
+    QFETCH(bool, type2);
+    QFETCH(bool, voice);
+    QFETCH(bool, peerToPeer);
+    QFETCH(QString, rights);
+
+    m_phone->callActive = voice;
+    DialController dial(*m_host, *m_session, nullptr, m_phone);
+    DataCallController calls(*m_host, *m_session, dial, nullptr, m_phone, nullptr);
+    calls.SlotCVActiveSession(type2 ? AccountHost : AccountGuest, false, moderator, peerToPeer, voice, true, false, false,
+                              false, 2);
+    QSignalSpy actions(&calls, &DataCallController::SignalPresentationActions);
+    calls.SlotCVPresentationInformation(data, presenterExists, iAmPresenter, false);
+    QCOMPARE(actions.size(), 1);
+    QString got;
+    got += actions.at(0).at(0).toBool() ? "v" : "";
+    got += actions.at(0).at(1).toBool() ? "m" : "";
+    got += actions.at(0).at(2).toBool() ? "r" : "";
+    got += calls.isHandRaiseListShown() ? "l" : "";
+    QCOMPARE(got, rights);
 }
 
 QTEST_MAIN(TestDataCallController)
