@@ -9,6 +9,7 @@
 #include "mainwindow/wiring/wiring.h"
 #include "preferences/setup.h"
 #include "preferences/updater/krupdater.h"
+#include "panels/participants/participantlistdockwidget.h"
 #include "sharingclient/corvaviewclient.h"
 
 KrResult<std::unique_ptr<MainWindowParts>> MainWindowParts::build(const MainWindowNeighbours &neighbours)
@@ -42,6 +43,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_phone = std::make_unique<TqPhoneMeetingPhone>(m_setup);
     m_dial = std::make_unique<DialController>(*m_callHost, *m_session, nullptr, m_phone.get());
     m_dataCalls = std::make_unique<DataCallController>(*m_callHost, *m_session, *m_dial, nullptr, m_phone.get(), nullptr);
+    m_window->setDialController(m_dial.get());
+    HubWiring::meetingWindow(*this);
 
     HubWiring::proxyList(*this);
     HubWiring::stateStore(*this);
@@ -58,6 +61,11 @@ void MainWindowParts::initialize(const QString &message, const QStringList &argu
     // message arriving meanwhile must find the window listening.
     HubWiring::application(*this);
     m_window->Initialize(message, arguments, restarted);
+    // The sharing client and the participant dock exist once the window is initialised; the
+    // argument the client was started with is dialled then (its option letters were settled at
+    // start-up, before the window).
+    attachMeeting(CorvaViewClient::existing(), m_window->findChild<ParticipantListDockWidget *>());
+    m_dial->SlotCommandLineDial(message);
     KrUpdater::setHost(m_updaterHost.get());
     KrUpdater::instance()->initialize();
     KrUpdater::instance()->createCheckTimer();

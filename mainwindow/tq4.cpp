@@ -1,5 +1,6 @@
 #include "mainwindow/tq4.h"
 #include "mainwindow/clientversion.h"
+#include "mainwindow/meeting/dialcontroller.h"
 #include "app/core/kr.h"
 #include "app/startup/krstate.h"
 #include "app/startup/krstateengine.h"
@@ -100,6 +101,10 @@ QString tq4::SystemInformationText(const QString &lineEnd)
 void tq4::SlotBrowserDial(const QString &text)
 {
     updateTitle();
+    if (m_dial) {
+        m_dial->SlotBrowserDial(text);
+        return;
+    }
     // A second start's text, or a page's: its option letters come from outside this process.
     const bool bringForward = text.isEmpty() || text == QLatin1String(KrState::BringForwardMessage)
         || (text.startsWith(QLatin1String("corvaview:"), Qt::CaseInsensitive)
@@ -118,9 +123,10 @@ void tq4::closeEvent(QCloseEvent *event)
     SlotActionExit();
 }
 
-bool tq4::confirmDisconnect(const QString &question, bool closing)
+bool tq4::ConfirmAndDisconnect(const QString &question, bool unregister)
 {
-    Q_UNUSED(closing); // signing the voice account out comes with the call handling
+    if (m_dial)
+        return m_dial->ConfirmAndDisconnect(question, unregister);
     if (KrStateEngine::instance()->isCallActive() && !Kr::confirmYesNo(question, this, true, true))
         return false;
     Kr::syncSettings();
@@ -149,5 +155,11 @@ void tq4::updateTitle()
     const QString profile = KrState::profileName();
     setWindowTitle(profile.isEmpty() ? QStringLiteral("TQ %1").arg(ClientVersion()) : profile);
 }
+
+// --- dialling ---
+
+void tq4::setDialController(DialController *dial) { m_dial = dial; }
+
+DialController *tq4::dialController() const { return m_dial; }
 
 #include "moc_tq4.cpp"

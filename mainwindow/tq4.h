@@ -3,11 +3,13 @@
 // the log and the application core call. The meeting's state and logic live in meeting/, the
 // adaptors for other libraries in hosts/, the connects in wiring/; MainWindowParts builds them.
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QMainWindow>
 
 #include "app/startup/itqapphost.h"
 
 class tqApp;
+class DialController;
 
 class tq4 : public QMainWindow, public ITqAppHost
 {
@@ -25,13 +27,19 @@ public:
     static QString SystemInformationText(const QString &lineEnd);
 
     // ITqAppHost: the call state comes from the state store.
-    bool confirmDisconnect(const QString &question, bool closing) override;
+    bool ConfirmAndDisconnect(const QString &question, bool unregister) override;
     bool isInCall() const override;
     void endCallForExit() override;
 
 public slots:
     void SlotBrowserDial(const QString &text);
     void SlotActionExit() override;
+
+    // --- dialling ---
+    // The meeting's dial controller (MainWindowParts) answers the dialling and leaving operations;
+    // without it the window keeps its own answers.
+    void setDialController(DialController *dial);
+    DialController *dialController() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -43,4 +51,6 @@ private:
     tqApp *m_app;
     QString m_initialMessage;
     bool m_restarted = false;
+    // --- dialling ---
+    QPointer<DialController> m_dial;
 };

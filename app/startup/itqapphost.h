@@ -8,8 +8,9 @@ class ITqAppHost
 {
 public:
     virtual ~ITqAppHost() = default;
-    // Asks the user whether to leave the call; true for yes (also when no call runs).
-    virtual bool confirmDisconnect(const QString &question, bool closing) = 0;
+    // Asks the user whether to leave the call and leaves it on yes (also signing the voice account
+    // out when unregister is set); true for yes, also when no call runs.
+    virtual bool ConfirmAndDisconnect(const QString &question, bool unregister) = 0;
     // Leaves the client the way its Exit action does.
     virtual void SlotActionExit() = 0;
     // A data or voice call is in progress.

@@ -207,7 +207,7 @@ bool tqApp::querySessionEnd()
     ITqAppHost *ops = mainWindowOps();
     if (!ops)
         return true;
-    return ops->confirmDisconnect(QCoreApplication::translate("tqApp", "Disconnect from Call and Close Application?"),
+    return ops->ConfirmAndDisconnect(QCoreApplication::translate("tqApp", "Disconnect from Call and Close Application?"),
                                   true);
 }
 
@@ -239,7 +239,7 @@ void tqApp::sessionEnded(const QString &reason)
 long tqApp::querySuspend()
 {
     ITqAppHost *ops = mainWindowOps();
-    const bool yes = !ops || ops->confirmDisconnect(
+    const bool yes = !ops || ops->ConfirmAndDisconnect(
         QCoreApplication::translate("tqApp", "Disconnect from Call and Suspend?"), false);
     return yes ? 1 : BroadcastQueryDeny;
 }

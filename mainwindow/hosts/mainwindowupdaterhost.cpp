@@ -11,7 +11,7 @@ bool MainWindowUpdaterHost::isInCall() { return m_window.isInCall(); }
 
 bool MainWindowUpdaterHost::promptDisconnectAndClose()
 {
-    return m_window.confirmDisconnect(
+    return m_window.ConfirmAndDisconnect(
         QCoreApplication::translate("tq4", "Disconnect from Call and Close Application?"), true);
 }
 

@@ -29,8 +29,12 @@ void MeetingCallWindowHost::raiseLoginWindow()
 
 void MeetingCallWindowHost::restoreWindow()
 {
-    if (m_window && (m_window->isMinimized() || !m_window->isVisible()))
-        m_window->showNormal();
+    if (m_window) {
+        if (m_window->isMinimized() || !m_window->isVisible())
+            m_window->showNormal();
+        m_window->raise();
+        m_window->activateWindow();
+    }
     emit SignalRestoreWindow();
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/wiring/wiring.h"
 
+#include "mainwindow/hosts/meetingcallwindowhost.h"
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
@@ -39,6 +40,12 @@ void connectClient(DialController *dial, DataCallController *calls, CorvaViewCli
                      &DialController::UpdateCallControls, queued);
 }
 } // namespace
+
+void HubWiring::meetingWindow(MainWindowParts &parts)
+{
+    MeetingCallWindowHost *host = &parts.callHost();
+    QObject::connect(&parts.dial(), &DialController::SignalRestoreWindow, host, &MeetingCallWindowHost::restoreWindow);
+}
 
 void HubWiring::meeting(DialController *dial, DataCallController *calls, CorvaViewClient *client,
                         ParticipantListDockWidget *participants)

@@ -19,4 +19,6 @@ void stateStore(MainWindowParts &parts);
 // benchmarks that build the controllers without a window).
 void meeting(DialController *dial, DataCallController *calls, CorvaViewClient *client,
              ParticipantListDockWidget *participants);
+// The meeting's controllers and the window: a dial string brings it forward.
+void meetingWindow(MainWindowParts &parts);
 } // namespace HubWiring

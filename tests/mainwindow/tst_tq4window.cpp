@@ -119,18 +119,18 @@ private slots:
         const QString question = QStringLiteral("Disconnect from Call and Suspend?");
 
         QVERIFY(!w->isInCall());
-        QVERIFY(w->confirmDisconnect(question, false));
+        QVERIFY(w->ConfirmAndDisconnect(question, false));
         QVERIFY(seam.asked.isEmpty());
 
         engine->setConnecting(1); // being connected counts as a call already
         QVERIFY(!w->isInCall());
-        QVERIFY(!w->confirmDisconnect(question, false));
+        QVERIFY(!w->ConfirmAndDisconnect(question, false));
         QCOMPARE(seam.asked, QStringList{question});
 
         engine->setConnected(0, true, true, false);
         QVERIFY(w->isInCall());
         seam.answer = QMessageBox::Yes;
-        QVERIFY(w->confirmDisconnect(question, true));
+        QVERIFY(w->ConfirmAndDisconnect(question, true));
         QCOMPARE(seam.asked.size(), 2);
 
         engine->setConnected(0, false, true, false);

@@ -17,7 +17,7 @@ namespace {
 class FakeMainWindow : public QWidget, public ITqAppHost
 {
 public:
-    bool confirmDisconnect(const QString &question, bool closing) override
+    bool ConfirmAndDisconnect(const QString &question, bool closing) override
     {
         questions << question + (closing ? QStringLiteral(" [close]") : QString());
         return answer;
