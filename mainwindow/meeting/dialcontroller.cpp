@@ -10,11 +10,13 @@
 #include "app/startup/options.h"
 #include "mainwindow/meeting/imeetingcallhost.h"
 #include "mainwindow/meeting/meetingsession.h"
+#include "service/cplannedsession.h"
 #include "sharingclient/corvaviewclient.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtWidgets/QMessageBox>
@@ -37,7 +39,8 @@ void waitProcessingEvents(int milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, int(qMax<qint64>(1, deadline.remainingTime())));
 }
 
-const char kSlaveModeText[] = "This will allow guests to take control of of your system at any time.";
+const char kSlaveModeText[] =
+    QT_TRANSLATE_NOOP("DialController", "This will allow guests to take control of of your system at any time.");
 } // namespace
 
 DialController::DialController(IMeetingCallHost &host, MeetingSession &session, CorvaViewClient *client,
@@ -220,10 +223,19 @@ void DialController::openWorkbook(const QString &argument)
     m_host.openWorkbook(info.canonicalFilePath());
 }
 
-void DialController::SlotCommandLineDial(const QString &argument)
+void DialController::SlotCommandLineDial(const QString &argumentIn)
 {
-    if (argument.isEmpty())
+    if (argumentIn.isEmpty())
         return;
+    // Start-up applied the argument's option letters already, and the window asked about the held
+    // ones: only the number is dialled here, so nothing is asked twice or comes back after a no.
+    QString argument = argumentIn;
+    if (beginsWith(argument, "corvaview:")) {
+        static const QRegularExpression separator(QStringLiteral("[:|?]"));
+        const int at = argument.indexOf(separator, int(qstrlen("corvaview:")));
+        if (at >= 0)
+            argument.truncate(at);
+    }
     m_dialFromBrowser = false;
     m_host.cancelGuestPrompt();
     m_initialDialPending = true;
@@ -418,6 +430,14 @@ void DialController::SlotActionJoinSession()
     if (!SlotAskLeaveBeforeJoin())
         return;
     SlotJoinSession(m_host.askJoinAccessCode());
+}
+
+void DialController::SlotSelectPlannedSession(const CPlannedSession &session) { setNumberText(session.p); }
+
+void DialController::SlotJoinPlannedSession(const CPlannedSession &session)
+{
+    if (!session.p.trimmed().isEmpty())
+        Dial(session.p.trimmed(), session.v, true, true);
 }
 
 void DialController::SlotReDial()

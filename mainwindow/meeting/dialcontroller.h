@@ -21,6 +21,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 
+class CPlannedSession;
 class CorvaViewClient;
 class IMeetingCallHost;
 class IMeetingPhone;
@@ -116,6 +117,10 @@ public slots:
     bool SlotAskLeaveBeforeJoin();
     // Join another meeting from the menu, the tray or the scene: the question, the join dialog, the dial.
     void SlotActionJoinSession();
+    // A planned meeting from the session list: selecting puts its number in the number field,
+    // joining dials it with the meeting's voice flag.
+    void SlotSelectPlannedSession(const CPlannedSession &session);
+    void SlotJoinPlannedSession(const CPlannedSession &session);
     // The voice connection dropped: reported to the service, the user gets a help link; no re-dial.
     void SlotReDial();
     void SlotActionDisconnect();

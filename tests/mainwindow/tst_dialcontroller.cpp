@@ -15,6 +15,7 @@
 #include "app/startup/options.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/meetingsession.h"
+#include "service/cplannedsession.h"
 #include "meetingfixture.h"
 #include "sharingclient/corvaviewclient.h"
 
@@ -52,6 +53,8 @@ private slots:
     void joinAnotherMeeting_data();
     void joinAnotherMeeting();
     void droppedVoiceGivesHelpLinkWithoutRedial();
+    void plannedMeetingDialsWithItsVoiceFlag();
+    void startArgumentLettersAreSettledOnce();
 
 private:
     void dialStringEvents();
@@ -525,6 +528,36 @@ void TestDialController::droppedVoiceGivesHelpLinkWithoutRedial()
     QVERIFY2(m_events.list.at(1).contains(QStringLiteral("<a href='https://meet.example.org/kb?id=E2010907&amp;locationid=a%20b%26c&amp;version=")),
              qPrintable(m_events.list.at(1)));
     QVERIFY(m_events.with(QStringLiteral("callNow")).isEmpty());
+}
+
+void TestDialController::plannedMeetingDialsWithItsVoiceFlag()
+{
+    CPlannedSession planned;
+    planned.p = QStringLiteral("8080");
+    planned.v = false;
+    m_dial->SlotSelectPlannedSession(planned);
+    QCOMPARE(m_dial->numberText(), QStringLiteral("8080"));
+    QVERIFY(m_events.list.isEmpty());
+    m_dial->SlotJoinPlannedSession(planned);
+    planned.p = QStringLiteral("  ");
+    m_dial->SlotJoinPlannedSession(planned);
+    QCOMPARE(m_events.with(QStringLiteral("callNow")), QStringList {QStringLiteral("callNow(8080,0)")});
+}
+
+// The start argument comes back with its letters; they were settled at start-up (a refused s is
+// gone) and are neither asked again nor put back.
+void TestDialController::startArgumentLettersAreSettledOnce()
+{
+    QVERIFY(KrState::handleOption(KrWin::linkOption().mid(1)));
+    KrState::parseDialString(QStringLiteral("corvaview:4711|sv-"), true, Options::Source::Outside);
+    m_answers->answers << QMessageBox::No;
+    QVERIFY(!Options::confirmHeld(nullptr));
+    m_events.list.clear();
+    m_dial->SlotCommandLineDial(QStringLiteral("corvaview:4711:v-s"));
+    QTRY_VERIFY(!m_events.with(QStringLiteral("callNow")).isEmpty());
+    QVERIFY(m_events.with(QStringLiteral("ask:")).isEmpty());
+    QVERIFY(!Options::autoAccept());
+    QCOMPARE(m_events.with(QStringLiteral("callNow")), QStringList {QStringLiteral("callNow(4711,0)")});
 }
 
 QTEST_MAIN(TestDialController)
