@@ -162,7 +162,7 @@ void DialController::Dial(const QString &numberIn, bool voice, bool data, bool r
         }
     }
     if (voice && !data)
-        m_host.showPhonePanel(false);
+        ShowPhonePanel(false);
     m_voiceOnNextGuiDial = true;
 }
 
@@ -438,6 +438,25 @@ void DialController::SlotJoinPlannedSession(const CPlannedSession &session)
 {
     if (!session.p.trimmed().isEmpty())
         Dial(session.p.trimmed(), session.v, true, true);
+}
+
+void DialController::SlotDialLocalTest()
+{
+    if (m_client)
+        m_client->call()->dialLocalTest();
+}
+
+void DialController::SlotAddVoiceToCall()
+{
+    if (m_client)
+        m_client->call()->SlotAddVoiceToDataCall();
+}
+
+void DialController::ShowPhonePanel(bool focusNumber)
+{
+    KrStateEngine *store = KrStateEngine::existing();
+    if (m_host.isPhoneEnabled() && store && (store->isConnected(0) || store->isDisconnected(2)))
+        m_host.showPhonePanel(focusNumber);
 }
 
 void DialController::SlotReDial()

@@ -71,6 +71,8 @@ public:
     // Hides the scene's session list while the start-up dial runs, or ends that window.
     void HideSessionListForInitialDial();
     bool ScheduleInitialDial();
+    // The phone dock, when telephony is on and the voice channel is up or both channels are down.
+    void ShowPhonePanel(bool focusNumber);
     // Recomputes the call controls from the state store and the session rights.
     void UpdateCallControls();
     CallControls callControls() const { return m_controls; }
@@ -121,6 +123,9 @@ public slots:
     // joining dials it with the meeting's voice flag.
     void SlotSelectPlannedSession(const CPlannedSession &session);
     void SlotJoinPlannedSession(const CPlannedSession &session);
+    // The sharing client's local test call, and voice added to the running data call.
+    void SlotDialLocalTest();
+    void SlotAddVoiceToCall();
     // The voice connection dropped: reported to the service, the user gets a help link; no re-dial.
     void SlotReDial();
     void SlotActionDisconnect();

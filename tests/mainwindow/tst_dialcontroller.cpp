@@ -55,6 +55,8 @@ private slots:
     void droppedVoiceGivesHelpLinkWithoutRedial();
     void plannedMeetingDialsWithItsVoiceFlag();
     void startArgumentLettersAreSettledOnce();
+    void phonePanelOnlyWhenVoiceIsPossible_data();
+    void phonePanelOnlyWhenVoiceIsPossible();
 
 private:
     void dialStringEvents();
@@ -558,6 +560,35 @@ void TestDialController::startArgumentLettersAreSettledOnce()
     QVERIFY(m_events.with(QStringLiteral("ask:")).isEmpty());
     QVERIFY(!Options::autoAccept());
     QCOMPARE(m_events.with(QStringLiteral("callNow")), QStringList {QStringLiteral("callNow(4711,0)")});
+}
+
+void TestDialController::phonePanelOnlyWhenVoiceIsPossible_data()
+{
+    QTest::addColumn<bool>("phoneEnabled");
+    QTest::addColumn<bool>("voice");
+    QTest::addColumn<bool>("data");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("no call") << true << false << false << true;
+    QTest::newRow("voice up") << true << true << true << true;
+    QTest::newRow("data only") << true << false << true << false;
+    QTest::newRow("telephony off") << false << false << false << false;
+}
+
+void TestDialController::phonePanelOnlyWhenVoiceIsPossible()
+{
+    QFETCH(bool, phoneEnabled);
+    QFETCH(bool, voice);
+    QFETCH(bool, data);
+    QFETCH(bool, shown);
+    KrStateEngine *store = KrStateEngine::instance();
+    store->setConnected(KrStateEngine::Voice, voice, true, false);
+    store->setConnected(KrStateEngine::Data, data, true, false);
+    m_host->phoneEnabled = phoneEnabled;
+    m_dial->ShowPhonePanel(true);
+    store->setConnected(KrStateEngine::Voice, false, true, false);
+    store->setConnected(KrStateEngine::Data, false, true, false);
+    QCOMPARE(lines(m_events.list), shown ? QStringLiteral("phonePanel(1)") : QString());
 }
 
 QTEST_MAIN(TestDialController)
