@@ -104,7 +104,7 @@ void TestDialController::init()
     m_dial = new DialController(*m_host, *m_session, m_client, m_phone);
     DialController::Delays delays;
     delays.dialNow = 0;
-    delays.dialLater = 200;
+    delays.dialLater = 500;
     delays.initialDial = 100;
     delays.prepare = 0;
     delays.restoreFirst = 0;
@@ -248,7 +248,7 @@ void TestDialController::startOptionsByOrigin()
             QVERIFY(KrState::handleOption(KrWin::linkOption().mid(1)));
         m_dial->SlotCommandLineDial(text);
     }
-    QTest::qWait(30);
+    QTRY_VERIFY(m_dial->pendingDialString().isEmpty());
     QCOMPARE(!Kr::settingString(kDataIp).isEmpty(), dataServerForced);
     QCOMPARE(KrState::isUpgrade(), upgrade);
     QCOMPARE(!g_log.filter(QStringLiteral("Start option from outside refused")).isEmpty(), refusalLogged);
@@ -345,7 +345,7 @@ void TestDialController::dialStringsRestoreAndSchedule_data()
     QTest::addColumn<bool>("validated");
     QTest::addColumn<bool>("inCall");
     QTest::addColumn<QStringList>("atOnce"); // right after the 0 ms dial-now step
-    QTest::addColumn<QStringList>("later"); // after the 200 ms wait
+    QTest::addColumn<QStringList>("later"); // after the 500 ms wait
 
     const QStringList dialled {"busy(1)", "remember(4711,4711)", "callNow(4711,1)"};
     QTest::newRow("bring forward") << "brox" << true << false << QStringList {"restoreSignal"} << QStringList();
@@ -377,11 +377,11 @@ void TestDialController::dialStringsRestoreAndSchedule()
     m_host->accountValidated = validated;
     m_session->setInCall(inCall);
     m_dial->SlotCommandLineDial(argument);
-    QTest::qWait(60);
-    QCOMPARE(lines(m_events.list), lines(atOnce));
+    // What comes at once is there well before the later dial (500 ms), also on a loaded machine.
+    QTRY_COMPARE(lines(m_events.list), lines(atOnce));
     m_events.list.clear();
-    QTest::qWait(250);
-    QCOMPARE(lines(m_events.list), lines(later));
+    QTest::qWait(550);
+    QTRY_COMPARE(lines(m_events.list), lines(later));
 }
 
 void TestDialController::accountArrivalDialsTheWaitingNumber()
