@@ -5,6 +5,8 @@
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "panels/participants/participantlistdockwidget.h"
+#include "qmlui/data/krnotifications.h"
+#include "qmlui/data/krsessionoptions.h"
 #include "sharingclient/corvaviewclient.h"
 
 namespace {
@@ -45,6 +47,24 @@ void HubWiring::meetingWindow(MainWindowParts &parts)
 {
     MeetingCallWindowHost *host = &parts.callHost();
     QObject::connect(&parts.dial(), &DialController::SignalRestoreWindow, host, &MeetingCallWindowHost::restoreWindow);
+}
+
+void HubWiring::meetingScene(MeetingCallWindowHost &host, KR::KrSessionOptions *options,
+                             KR::KrNotifications *notifications)
+{
+    host.setSceneNotificationsPresent(notifications != nullptr);
+    if (notifications)
+        QObject::connect(&host, &MeetingCallWindowHost::SignalSceneCommand, notifications, &KR::KrNotifications::emitGenericCmd);
+    if (!options)
+        return;
+    QObject::connect(&host, &MeetingCallWindowHost::SignalSessionConnecting, options, [options](bool connecting) {
+        options->setConnecting(connecting);
+        options->emitConnectingChanged();
+    });
+    QObject::connect(&host, &MeetingCallWindowHost::SignalSessionConnectedChanged, options,
+                     &KR::KrSessionOptions::emitConnectedChanged);
+    QObject::connect(&host, &MeetingCallWindowHost::SignalNewRoom, options, [options] { options->setNewRoom(true); });
+    QObject::connect(&host, &MeetingCallWindowHost::SignalOpenWorkbook, options, &KR::KrSessionOptions::emitWbOpened);
 }
 
 void HubWiring::meeting(DialController *dial, DataCallController *calls, CorvaViewClient *client,

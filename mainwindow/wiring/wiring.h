@@ -5,7 +5,12 @@
 class CorvaViewClient;
 class DataCallController;
 class DialController;
+namespace KR {
+class KrNotifications;
+class KrSessionOptions;
+} // namespace KR
 class MainWindowParts;
+class MeetingCallWindowHost;
 class ParticipantListDockWidget;
 
 namespace HubWiring {
@@ -21,4 +26,7 @@ void meeting(DialController *dial, DataCallController *calls, CorvaViewClient *c
              ParticipantListDockWidget *participants);
 // The meeting's controllers and the window: a dial string brings it forward.
 void meetingWindow(MainWindowParts &parts);
+// The meeting's host and the scene's session facade and notifications (either may be null): the
+// connecting state, the end of a failed join, a new room, the session list's commands, a workbook.
+void meetingScene(MeetingCallWindowHost &host, KR::KrSessionOptions *options, KR::KrNotifications *notifications);
 } // namespace HubWiring

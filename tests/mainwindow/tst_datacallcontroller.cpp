@@ -10,6 +10,7 @@
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
 #include "app/startup/krstateengine.h"
+#include "mainwindow/hosts/meetingcallwindowhost.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/meetingsession.h"
@@ -17,6 +18,8 @@
 #include "meetingfixture.h"
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
+#include "qmlui/data/krnotifications.h"
+#include "qmlui/data/krsessionoptions.h"
 #include "service/krconnection.h"
 #include "service/xps.h"
 #include "sharingclient/corvaviewclient.h"
@@ -65,6 +68,7 @@ private slots:
     void callControls();
     void presentationRights_data();
     void presentationRights();
+    void sceneFollowsTheJoinThroughTheHub();
 
 private:
     // Dials the access code and answers the library's connect with connected.
@@ -435,6 +439,28 @@ void TestDataCallController::presentationRights()
     got += actions.at(0).at(2).toBool() ? "r" : "";
     got += calls.isHandRaiseListShown() ? "l" : "";
     QCOMPARE(got, rights);
+}
+
+// The hub's own host adaptor with the scene's session facade: connecting shows, a failed join ends
+// it and tells the scene later.
+void TestDataCallController::sceneFollowsTheJoinThroughTheHub()
+{
+    MeetingCallWindowHost host(nullptr, nullptr);
+    KR::KrSessionOptions options;
+    KR::KrNotifications notifications;
+    HubWiring::meetingScene(host, &options, &notifications);
+    DialController dial(host, *m_session, nullptr, m_phone);
+    DataCallController calls(host, *m_session, dial, nullptr, m_phone, nullptr);
+    calls.setConnectedChangedDelay(0);
+    QSignalSpy connecting(&options, &KR::KrSessionOptions::connectingChanged);
+    QSignalSpy connected(&options, &KR::KrSessionOptions::connectedChanged);
+    calls.SlotCVConnecting();
+    QVERIFY(options.isConnecting());
+    calls.SlotCVConnectionFailed(Tq4UpdateRequired, QString());
+    QVERIFY(!options.isConnecting());
+    QCOMPARE(connecting.size(), 2);
+    QTRY_COMPARE(connected.size(), 1);
+    QVERIFY(m_events.with(QStringLiteral("error:")).isEmpty());
 }
 
 QTEST_MAIN(TestDataCallController)
