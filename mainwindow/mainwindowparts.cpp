@@ -1,12 +1,17 @@
 #include "mainwindow/mainwindowparts.h"
 
+#include "app/core/logwindow.h"
 #include "app/core/pref.h"
+#include "app/desktop/krsystemtray.h"
 #include "mainwindow/hosts/hosts.h"
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/wiring/wiring.h"
 #include "preferences/setup.h"
 #include "preferences/updater/krupdater.h"
+#include "sharingclient/corvapresenter.h"
+#include "sharingclient/corvaviewclient.h"
+#include "telephony/tqphone.h"
 
 KrResult<std::unique_ptr<MainWindowParts>> MainWindowParts::build(const MainWindowNeighbours &neighbours)
 {
@@ -24,50 +29,102 @@ MainWindowParts::MainWindowParts(const MainWindowNeighbours &neighbours) : m_nei
 KrResult<void> MainWindowParts::buildParts()
 {
     m_session = std::make_unique<MeetingSession>();
+    tq4::trace(QStringLiteral("meeting state"));
     m_window = tq4::FactoryCreate(m_neighbours.application);
     if (!m_window)
         return KrError(KrError::Failed, QStringLiteral("the main window could not be created"));
+    m_tray = new KrSystemTray(m_window);
+    m_window->setTray(m_tray);
+    tq4::trace(QStringLiteral("tray"));
+    if (m_neighbours.withSharingClient) {
+        CorvaPresenter::instance();
+        CorvaViewClient::instance(m_window);
+        tq4::trace(QStringLiteral("sharing client"));
+    }
     // The preferences dialog registers every preference with its default; it asks for proxy
     // credentials on a 407.
-    m_setupWindow = std::make_unique<SetupUpdaterWindow>();
     m_setup = new Setup(m_window);
-    m_setup->setMainWindow(m_setupWindow.get());
+    m_setup->setMainWindow(m_window);
     m_setup->initializeDialog();
     m_setup->loadAccountProfiles();
+    tq4::trace(QStringLiteral("preferences"));
     m_updaterHost = std::make_unique<MainWindowUpdaterHost>(*m_window);
 
+    m_window->startHooks().wire = [this](Tq4WiringStage stage) { wire(stage); };
     HubWiring::proxyList(*this);
     HubWiring::stateStore(*this);
     return {};
+}
+
+void MainWindowParts::wire(Tq4WiringStage stage)
+{
+    switch (stage) {
+    case Tq4WiringStage::WebService:
+        break;
+    case Tq4WiringStage::Docks:
+        HubWiring::docks(*this);
+        break;
+    case Tq4WiringStage::Actions:
+        HubWiring::formActions(*this);
+        HubWiring::telephony(*this);
+        HubWiring::application(*this);
+        break;
+    case Tq4WiringStage::Neighbours:
+        HubWiring::preferences(*this);
+        break;
+    case Tq4WiringStage::Late:
+        HubWiring::lateForm(*this);
+        break;
+    }
+    tq4::trace(QStringLiteral("wired %1").arg(int(stage)));
 }
 
 tq4 &MainWindowParts::window() const { return *m_window; }
 
 Setup &MainWindowParts::setup() const { return *m_setup; }
 
+KrSystemTray *MainWindowParts::tray() const { return m_tray; }
+
 void MainWindowParts::initialize(const QString &message, const QStringList &arguments, bool restarted)
 {
-    // Before the window's initialisation: it may ask the user (a modal box), and a second start's
-    // message arriving meanwhile must find the window listening.
-    HubWiring::application(*this);
     m_window->Initialize(message, arguments, restarted);
     KrUpdater::setHost(m_updaterHost.get());
     KrUpdater::instance()->initialize();
     KrUpdater::instance()->createCheckTimer();
+    tq4::trace(QStringLiteral("updater"));
 }
 
 MainWindowParts::~MainWindowParts()
 {
+    if (m_window)
+        m_window->tearDownOwnObjects();
     if (m_updaterHost) {
         KrUpdater::deleteInstance();
         KrUpdater::setHost(nullptr);
     }
+    tq4::trace(QStringLiteral("~updater"));
     delete m_setup.data();
-    delete m_window.data();
+    tq4::trace(QStringLiteral("~preferences"));
+    if (m_neighbours.withSharingClient) {
+        delete CorvaViewClient::existing();
+        delete CorvaPresenter::instance();
+    }
+    tq4::trace(QStringLiteral("~sharing client"));
+    delete LogWindow::existing();
+    tq4::trace(QStringLiteral("~log window"));
+    delete tqphone::existing();
+    tq4::trace(QStringLiteral("~telephony"));
+    // The tray is the window's child: forgotten here, it goes with the window.
+    if (m_tray)
+        m_tray->detach();
     // The preference registrations belong to the preferences dialog, which has left.
-    if (m_setupWindow)
+    if (m_updaterHost)
         Pref::clearAll();
+    tq4::trace(QStringLiteral("~preference registry"));
+    if (m_window)
+        m_window->tearDownScene();
+    delete m_window.data();
     m_updaterHost.reset();
-    m_setupWindow.reset();
     m_session.reset();
+    tq4::trace(QStringLiteral("~meeting state"));
 }

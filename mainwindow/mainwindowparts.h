@@ -5,10 +5,16 @@
 // web-service client, state store, telephony) are neighbours: handed in, never owned.
 //
 // Order of building: meeting state; the window (starts the state store's thread, owns the log
-// window); the preferences dialog with its ISetupMainWindow adaptor; the updater's adaptor; the
-// wiring to the proxy list and the state store. initialize() then wires the application object,
-// initialises the window and starts the updater. The destructor undoes it backwards: updater,
-// preferences dialog, window, preference registrations, adaptors, meeting state.
+// window, installs the Qt message handler); the tray; the presenter installer and the sharing
+// client; the preferences dialog (the window answers its ISetupMainWindow); the updater's adaptor;
+// the wiring to the proxy list and the state store. initialize() then wires the application object
+// and initialises the window, which calls back into the wiring at each of its stages, and starts
+// the updater.
+//
+// Teardown, backwards: the window's own objects (settings written, annotation tool, buttons); the
+// updater, the preferences dialog, the sharing client, the presenter installer, the log window
+// and the telephony controller; the tray forgotten; the preference registrations; the scene (its
+// views first) and then the form widgets it hosted; the window; adaptors; meeting state.
 //
 // Threads: GUI thread only.
 
@@ -21,18 +27,22 @@
 #include <memory>
 
 class KrProxyList;
+class KrSystemTray;
 class MainWindowUpdaterHost;
 class MeetingSession;
 class Setup;
-class SetupUpdaterWindow;
 class tq4;
 class tqApp;
+enum class Tq4WiringStage;
 
 // The process-wide objects the window's parts talk to; any may be null (tests).
 struct MainWindowNeighbours
 {
     tqApp *application = nullptr;
     KrProxyList *proxyList = nullptr;
+    // The sharing client (and its library) is made with the window; tests of the form alone go
+    // without it.
+    bool withSharingClient = true;
 };
 
 class MainWindowParts
@@ -51,16 +61,23 @@ public:
     MeetingSession &session() const { return *m_session; }
     tq4 &window() const;
     Setup &setup() const;
+    KrSystemTray *tray() const;
     MainWindowUpdaterHost &updaterHost() const { return *m_updaterHost; }
+
+    // Connections that failed while the window started (each also logged); none is expected.
+    int failedConnections() const { return m_failedConnections; }
+    void countFailedConnection() { ++m_failedConnections; }
 
 private:
     explicit MainWindowParts(const MainWindowNeighbours &neighbours);
     KrResult<void> buildParts();
+    void wire(Tq4WiringStage stage);
 
     MainWindowNeighbours m_neighbours;
     std::unique_ptr<MeetingSession> m_session;
     QPointer<tq4> m_window;
-    std::unique_ptr<SetupUpdaterWindow> m_setupWindow;
+    QPointer<KrSystemTray> m_tray; // a child of the window
     QPointer<Setup> m_setup; // a child of the window, so that it is modal to it
     std::unique_ptr<MainWindowUpdaterHost> m_updaterHost;
+    int m_failedConnections = 0;
 };

@@ -7,7 +7,9 @@
 // Seam (defined by)                       Adaptor                  Owner
 // ---------------------------------------- ------------------------ ------------------------------
 // KrUpdaterHost (preferences/updater)      MainWindowUpdaterHost    MainWindowParts
-// ISetupMainWindow (preferences)           SetupUpdaterWindow       MainWindowParts
+// ISetupMainWindow (preferences)           tq4 (the window itself)  MainWindowParts
+// ISystemTrayHost (app/desktop)            tq4 (the window itself)  MainWindowParts
+// CAnnotationEngine (sharingclient/annot.) tq4 (the window itself)  MainWindowParts
 // XpsHost (service)                        ClientXpsHost            tq4/main.cpp: the web-service
 //                                                                   client outlives the window
 // ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts
@@ -19,7 +21,6 @@
 // IParticipantDockHost, IParticipantMenuHost (panels/participants),
 //   IChatDockHost (panels/chat), sharing the capabilities IMeetingRoles,
 //   ILocalCall, IChatSender, IParticipantActions .............. issue 41 (hub), 42 (rights, chat)
-// ISystemTrayHost (app/desktop) ............................... issue 41
 // IKrSceneMainWindow, KrSceneContext (qmlui/scene),
 //   KR::KrSceneHost and its links (qmlui/data) ................ issue 41, 46 (main scene)
 // CorvaViewClientHost (sharingclient) ......................... issue 41, 43 (voice)
@@ -28,4 +29,3 @@
 
 #include "mainwindow/hosts/clientxpshost.h"
 #include "mainwindow/hosts/mainwindowupdaterhost.h"
-#include "mainwindow/hosts/setupupdaterwindow.h"
