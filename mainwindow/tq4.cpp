@@ -123,11 +123,12 @@ tq4 *tq4::existing() { return g_window; }
 
 QStringList tq4::embeddedFontPaths()
 {
-    QStringList out;
-    for (const char *name : {"times", "timesi", "timesbd", "timesbi", "arial", "ariali", "arialbd", "arialbi", "cour",
-                             "couri", "courbd", "courbi"})
-        out << QStringLiteral(":/fonts/Resources/%1.ttf").arg(QLatin1String(name));
-    return out;
+    return {QStringLiteral(":/fonts/Resources/times.ttf"),   QStringLiteral(":/fonts/Resources/timesi.ttf"),
+            QStringLiteral(":/fonts/Resources/timesbd.ttf"), QStringLiteral(":/fonts/Resources/timesbi.ttf"),
+            QStringLiteral(":/fonts/Resources/arial.ttf"),   QStringLiteral(":/fonts/Resources/ariali.ttf"),
+            QStringLiteral(":/fonts/Resources/arialbd.ttf"), QStringLiteral(":/fonts/Resources/arialbi.ttf"),
+            QStringLiteral(":/fonts/Resources/cour.ttf"),    QStringLiteral(":/fonts/Resources/couri.ttf"),
+            QStringLiteral(":/fonts/Resources/courbd.ttf"),  QStringLiteral(":/fonts/Resources/courbi.ttf")};
 }
 
 int tq4::LoadEmbeddedFonts(const QStringList &paths, QWidget *errorParent)
@@ -139,7 +140,7 @@ int tq4::LoadEmbeddedFonts(const QStringList &paths, QWidget *errorParent)
             continue;
         // One box for the whole set: the start goes on with the fonts that loaded.
         if (failed++ == 0)
-            Kr::errorDialog(QStringLiteral("E1010001") + QCoreApplication::translate("tq4", "Error loading font ") + path,
+            Kr::errorDialog(QStringLiteral("E1010001") + tq4::tr("Error loading font ") + path,
                             errorParent);
     }
     return failed;
@@ -677,7 +678,7 @@ void tq4::SlotActionExit()
     QTimer::singleShot(1000, [] { KrState::ExitApplication(QStringLiteral("exit")); });
 }
 
-// --- form: texts, buttons, menus, docks ---
+// --- form: texts, buttons, menus, docks (icons are files of ":/Images/Resources/") ---
 
 void tq4::RetranslateTexts()
 {
@@ -802,7 +803,7 @@ void fillDeviceMenu(QMenu *menu, const QStringList &devices, int current, QObjec
         }
     }
     menu->addSeparator();
-    QObject::connect(menu->addAction(QCoreApplication::translate("tq4", "&Volume Control")), &QAction::triggered,
+    QObject::connect(menu->addAction(tq4::tr("&Volume Control")), &QAction::triggered,
                      receiver, volumeControl);
 }
 

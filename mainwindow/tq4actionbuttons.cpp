@@ -8,6 +8,7 @@
 #include <QtGui/QKeySequence>
 
 namespace {
+// The icons are files of ":/Images/Resources/".
 struct ButtonRow
 {
     QString Tq4Texts::*text;

@@ -90,7 +90,7 @@ const ActionRow kActions[] = {
     {&tq4Class::actionSplashScreen, "actionSplashScreen", QT_TRANSLATE_NOOP("tq4Class", "Splash Screen"), "monitor_support.png"},
     {&tq4Class::actionLangChinese, "actionLangChinese", QT_TRANSLATE_NOOP("tq4Class", "Chinese"), "china.jpg"},
     {&tq4Class::actionLogout, "actionLogout", QT_TRANSLATE_NOOP("tq4Class", "Logout"), nullptr},
-    {&tq4Class::action, "action", QT_TRANSLATE_NOOP("tq4Class", "sdg"), nullptr},
+    {&tq4Class::action, "action" /* its name in the form */, QT_TRANSLATE_NOOP("tq4Class", "sdg" /* the form's own placeholder */), nullptr},
     {&tq4Class::actionLeave_Meeting, "actionLeave_Meeting", QT_TRANSLATE_NOOP("tq4Class", "Leave Meeting"), nullptr},
     {&tq4Class::actionChange_Moderators, "actionChange_Moderators", QT_TRANSLATE_NOOP("tq4Class", "Manage Moderators"), "moderators.png"},
     {&tq4Class::actionAuto_Support_Mode, "actionAuto_Support_Mode", QT_TRANSLATE_NOOP("tq4Class", "Set Automatic Remote Support"), "remotesupport.png"},
@@ -110,26 +110,25 @@ static_assert(sizeof(kActions) / sizeof(kActions[0]) == 64, "the form has 64 act
 struct KeyRow
 {
     QPushButton *tq4Class::*member;
-    const char *name;
-    const char *text;
-    const char *toolTip;
+    char key;
+    const char *letters; // the tool tip's letters after the digit, or null
     int x, y;
 };
 
 // The key pad of the phone dock, row by row.
 const KeyRow kKeys[] = {
-    {&tq4Class::btn1, "btn1", "1", QT_TRANSLATE_NOOP("tq4Class", "1"), 10, 60},
-    {&tq4Class::btn2, "btn2", "2", QT_TRANSLATE_NOOP("tq4Class", "2 abc"), 30, 60},
-    {&tq4Class::btn3, "btn3", "3", QT_TRANSLATE_NOOP("tq4Class", "3 def"), 50, 60},
-    {&tq4Class::btn4, "btn4", "4", QT_TRANSLATE_NOOP("tq4Class", "4 ghi"), 10, 80},
-    {&tq4Class::btn5, "btn5", "5", QT_TRANSLATE_NOOP("tq4Class", "5 jkl"), 30, 80},
-    {&tq4Class::btn6, "btn6", "6", QT_TRANSLATE_NOOP("tq4Class", "6 mno"), 50, 80},
-    {&tq4Class::btn7, "btn7", "7", QT_TRANSLATE_NOOP("tq4Class", "7 pqrs"), 10, 100},
-    {&tq4Class::btn8, "btn8", "8", QT_TRANSLATE_NOOP("tq4Class", "8 tuv"), 30, 100},
-    {&tq4Class::btn9, "btn9", "9", QT_TRANSLATE_NOOP("tq4Class", "9 wxyz"), 50, 100},
-    {&tq4Class::btnStar, "btnStar", "*", QT_TRANSLATE_NOOP("tq4Class", "*"), 10, 120},
-    {&tq4Class::btn0, "btn0", "0", QT_TRANSLATE_NOOP("tq4Class", "0"), 30, 120},
-    {&tq4Class::btnPound, "btnPound", "#", QT_TRANSLATE_NOOP("tq4Class", "#"), 50, 120},
+    {&tq4Class::btn1, '1', nullptr, 10, 60},
+    {&tq4Class::btn2, '2', QT_TRANSLATE_NOOP("tq4Class", "2 abc"), 30, 60},
+    {&tq4Class::btn3, '3', QT_TRANSLATE_NOOP("tq4Class", "3 def"), 50, 60},
+    {&tq4Class::btn4, '4', QT_TRANSLATE_NOOP("tq4Class", "4 ghi"), 10, 80},
+    {&tq4Class::btn5, '5', QT_TRANSLATE_NOOP("tq4Class", "5 jkl"), 30, 80},
+    {&tq4Class::btn6, '6', QT_TRANSLATE_NOOP("tq4Class", "6 mno"), 50, 80},
+    {&tq4Class::btn7, '7', QT_TRANSLATE_NOOP("tq4Class", "7 pqrs"), 10, 100},
+    {&tq4Class::btn8, '8', QT_TRANSLATE_NOOP("tq4Class", "8 tuv"), 30, 100},
+    {&tq4Class::btn9, '9', QT_TRANSLATE_NOOP("tq4Class", "9 wxyz"), 50, 100},
+    {&tq4Class::btnStar, '*', nullptr, 10, 120},
+    {&tq4Class::btn0, '0', nullptr, 30, 120},
+    {&tq4Class::btnPound, '#', nullptr, 50, 120},
 };
 
 // Every dock shares these settings; its contents sit in a child with a vertical layout.
@@ -257,7 +256,9 @@ void tq4Class::setupUi(QMainWindow *window)
     phoneColumn->addLayout(callRow);
     for (const KeyRow &key : kKeys) {
         auto *b = new QPushButton(dockWidgetContentsPhone);
-        b->setObjectName(QLatin1String(key.name));
+        const QString name = key.key == '*' ? QStringLiteral("Star") : key.key == '#' ? QStringLiteral("Pound")
+                                                                                       : QString(QLatin1Char(key.key));
+        b->setObjectName(QStringLiteral("btn") + name);
         b->setGeometry(key.x, key.y, 21, 21);
         b->setStyleSheet(QStringLiteral("border: 1px solid gray;"));
         this->*key.member = b;
@@ -296,15 +297,15 @@ void tq4Class::setupUi(QMainWindow *window)
         QTableView *tq4Class::*view;
         const char *dockName;
         const char *viewName;
-        const char *key;
     };
     const Library libraries[] = {
-        {&tq4Class::dockRecordings, &tq4Class::listRecordings, "dockRecordings", "listRecordings", "recordings"},
-        {&tq4Class::dockVideos, &tq4Class::listVideos, "dockVideos", "listVideos", "videos"},
-        {&tq4Class::dockSessions, &tq4Class::listSessions, "dockSessions", "listSessions", "sessions"},
+        {&tq4Class::dockRecordings, &tq4Class::listRecordings, "dockRecordings", "listRecordings"},
+        {&tq4Class::dockVideos, &tq4Class::listVideos, "dockVideos", "listVideos"},
+        {&tq4Class::dockSessions, &tq4Class::listSessions, "dockSessions", "listSessions"},
     };
     for (const Library &l : libraries) {
-        auto *dock = new KrDockWidget(centralWidget, QLatin1String(l.key));
+        // "dockSessions" remembers its floating geometry as "sessions".
+        auto *dock = new KrDockWidget(centralWidget, QString::fromLatin1(l.dockName).mid(4).toLower());
         QVBoxLayout *layout = prepareDock(dock, l.dockName, QSize(170, 42), QSize(170, 35), true);
         QTableView *view = libraryView(dock->widget(), l.viewName);
         layout->addWidget(view);
@@ -458,8 +459,8 @@ void tq4Class::retranslateUi(QMainWindow *window)
     btnDisconnect->setText(tr("HangUp"));
     btnDial->setText(tr("Dial"));
     for (const KeyRow &key : kKeys) {
-        (this->*key.member)->setText(QLatin1String(key.text));
-        (this->*key.member)->setToolTip(tr(key.toolTip));
+        (this->*key.member)->setText(QString(QLatin1Char(key.key)));
+        (this->*key.member)->setToolTip(key.letters ? tr(key.letters) : QString(QLatin1Char(key.key)));
     }
     btnAccept->setText(tr("Answer"));
     btnMute->setText(tr("Unmute"));
