@@ -14,6 +14,8 @@
 #include "app/startup/tqapp.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/tq4actionbuttons.h"
+#include "mainwindow/tq4audiomenu.h"
+#include "mainwindow/tq4panels.h"
 #include "panels/chat/chatdockwidget.h"
 #include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/participantlistdockwidget.h"
@@ -166,6 +168,8 @@ int tq4::Initialize(const QString &message, const QStringList &arguments, bool r
 
     m_ui.setupUi(this);
     m_buttons = std::make_unique<Tq4ActionButtons>(*this, m_texts, m_ui.dockSessions->minimumWidth());
+    m_panels = std::make_unique<Tq4Panels>(m_ui);
+    m_audioMenu = new Tq4AudioMenu(m_ui.menuAudio, [](int page) { KrWin::openSoundControlPanel(page); });
     trace(QStringLiteral("form"));
     if (m_app)
         m_app->setMainWindow(this);
@@ -757,199 +761,28 @@ void tq4::SlotDisconnectMenu(QPushButton *button, const QPoint &at)
         button->setFocusProxy(nullptr);
 }
 
-void tq4::SlotAudioMenuOpening()
-{
-    QMenu *audio = m_ui.menuAudio;
-    if (audio->actions().isEmpty()) {
-        QMenu *mic = audio->addMenu(QIcon(tq4Class::imagePath("microphone2.png")), tr("&Microphone"));
-        connect(mic, &QMenu::aboutToShow, this, &tq4::SlotMicrophoneMenuAboutToShow);
-        connect(mic, &QMenu::triggered, this, &tq4::SlotChangeAudioInputDevice);
-        QMenu *speakers = audio->addMenu(QIcon(tq4Class::imagePath("loudspeaker.png")), tr("&Speakers"));
-        connect(speakers, &QMenu::aboutToShow, this, &tq4::SlotSpeakerMenuAboutToShow);
-        connect(speakers, &QMenu::triggered, this, &tq4::SlotChangeAudioOutputDevice);
-        audio->addSeparator();
-    }
-    if (m_muteAllParticipantsAction && m_unmuteAllParticipantsAction) {
-        audio->removeAction(m_muteAllParticipantsAction);
-        audio->removeAction(m_unmuteAllParticipantsAction);
-        delete m_muteAllParticipantsAction;
-        delete m_unmuteAllParticipantsAction;
-        m_muteAllParticipantsAction = m_unmuteAllParticipantsAction = nullptr;
-    }
-    if (Skin::accountSkin() == QLatin1String("hvk"))
-        return;
-    // Moderators mute everyone through the moderation controller when it joins the hub.
-    m_muteAllParticipantsAction =
-        audio->addAction(QIcon(tq4Class::imagePath("all-muted.png")), tr("&Mute All Participants"));
-    m_unmuteAllParticipantsAction =
-        audio->addAction(QIcon(tq4Class::imagePath("all-unmuted.png")), tr("&Unmute All Participants"));
-    tqphone *phone = tqphone::existing();
-    const bool enabled = phone && phone->isCallActive(-1) && isLocalModerator();
-    m_muteAllParticipantsAction->setEnabled(enabled);
-    m_unmuteAllParticipantsAction->setEnabled(enabled);
-}
-
-namespace {
-void fillDeviceMenu(QMenu *menu, const QStringList &devices, int current, QObject *receiver,
-                    const std::function<void()> &volumeControl)
-{
-    menu->clear();
-    for (int i = 0; i < devices.size(); ++i) {
-        QAction *a = menu->addAction(devices.at(i));
-        if (i == current) {
-            QFont bold = a->font();
-            bold.setBold(true);
-            a->setFont(bold);
-        }
-    }
-    menu->addSeparator();
-    QObject::connect(menu->addAction(tq4::tr("&Volume Control")), &QAction::triggered,
-                     receiver, volumeControl);
-}
-
-bool isDeviceEntry(QAction *action)
-{
-    auto *menu = action ? qobject_cast<QMenu *>(action->parent()) : nullptr;
-    return action && !action->isSeparator() && menu && menu->actions().last() != action;
-}
-} // namespace
-
-void tq4::SlotMicrophoneMenuAboutToShow()
-{
-    tqphone *phone = tqphone::existing();
-    auto *menu = qobject_cast<QMenu *>(sender());
-    if (menu)
-        fillDeviceMenu(menu, phone ? phone->micDevices() : QStringList(), phone ? phone->currentMicDeviceIndex() : -1,
-                       this, [this] { SlotShowMicVolumeControl(); });
-}
-
-void tq4::SlotSpeakerMenuAboutToShow()
-{
-    tqphone *phone = tqphone::existing();
-    auto *menu = qobject_cast<QMenu *>(sender());
-    if (menu)
-        fillDeviceMenu(menu, phone ? phone->speakerDevices() : QStringList(),
-                       phone ? phone->currentSpeakerDeviceIndex() : -1, this, [this] { SlotShowSpeakerVolumeControl(); });
-}
-
-void tq4::SlotChangeAudioInputDevice(QAction *action)
-{
-    if (tqphone *phone = tqphone::existing(); phone && isDeviceEntry(action))
-        phone->setMicDevice(action->text(), true);
-}
-
-void tq4::SlotChangeAudioOutputDevice(QAction *action)
-{
-    if (tqphone *phone = tqphone::existing(); phone && isDeviceEntry(action))
-        phone->setSpeakerDevice(action->text(), true);
-}
+void tq4::SlotAudioMenuOpening() { m_audioMenu->opening(isLocalModerator()); }
 
 void tq4::SlotShowMicVolumeControl() { KrWin::openSoundControlPanel(1); }
 void tq4::SlotShowSpeakerVolumeControl() { KrWin::openSoundControlPanel(0); }
 
-namespace {
-bool shownDocked(QDockWidget *dock) { return dock->isVisible() && !dock->isFloating(); }
-} // namespace
-
-void tq4::SlotActionSessions(bool)
-{
-    QDockWidget *cycle[] = {m_ui.dockSessions, m_ui.dockVideos, m_ui.dockRecordings};
-    for (int i = 0; i < 3; ++i) {
-        if (!shownDocked(cycle[i]))
-            continue;
-        QDockWidget *next = cycle[(i + 1) % 3];
-        if (next->isFloating())
-            next = cycle[(i + 2) % 3];
-        if (next->isFloating())
-            return;
-        cycle[i]->hide();
-        next->show();
-        return;
-    }
-    m_ui.dockSessions->setFloating(false);
-    m_ui.dockSessions->show();
-}
-
-void tq4::showLibraryDock(QDockWidget *target, bool withDial)
-{
-    if (!target->isFloating() && !target->isVisible()) {
-        for (QDockWidget *other : {m_ui.dockSessions, m_ui.dockVideos, m_ui.dockRecordings})
-            if (other != target && !other->isFloating())
-                other->hide();
-        target->show();
-    }
-    if (withDial && m_initialDialRequested) {
-        // The dialling controller runs the initial dial when this timer fires.
-        if (!m_initialDialTimer) {
-            m_initialDialTimer = new QTimer(this);
-            m_initialDialTimer->setSingleShot(true);
-        }
-        if (!m_initialDialTimer->isActive())
-            m_initialDialTimer->start(10000);
-    }
-}
-
-void tq4::SlotActionShowSessions() { showLibraryDock(m_ui.dockSessions, true); }
-void tq4::SlotActionShowVideos() { showLibraryDock(m_ui.dockVideos, false); }
-void tq4::SlotActionShowRecordings() { showLibraryDock(m_ui.dockRecordings, false); }
-
+void tq4::SlotActionSessions(bool) { m_panels->cycleLibraryDocks(); }
+void tq4::SlotActionShowSessions() { m_panels->showLibraryDock(m_ui.dockSessions, m_initialDialRequested); }
+void tq4::SlotActionShowVideos() { m_panels->showLibraryDock(m_ui.dockVideos, false); }
+void tq4::SlotActionShowRecordings() { m_panels->showLibraryDock(m_ui.dockRecordings, false); }
 void tq4::SlotSessionDockFloat(bool floating)
 {
-    if (floating) {
-        if (!(m_ui.dockVideos->isFloating() && m_ui.dockRecordings->isFloating()))
-            (m_ui.dockVideos->isFloating() ? m_ui.dockRecordings : m_ui.dockVideos)->show();
-        return;
-    }
-    m_ui.dockVideos->hide();
-    m_ui.dockRecordings->hide();
-    if (KrStateEngine::instance()->isConnected(KrStateEngine::Data))
-        m_ui.dockSessions->hide();
+    m_panels->sessionDockFloat(floating, KrStateEngine::instance()->isConnected(KrStateEngine::Data));
 }
-
-void tq4::SlotRecordingDockFloat(bool floating)
-{
-    if (floating) {
-        if (!(m_ui.dockSessions->isFloating() && m_ui.dockVideos->isFloating()))
-            (m_ui.dockSessions->isFloating() ? m_ui.dockVideos : m_ui.dockSessions)->show();
-        return;
-    }
-    m_ui.dockSessions->hide();
-    m_ui.dockVideos->hide();
-}
-
-void tq4::SlotVideoDockFloat(bool floating)
-{
-    if (floating) {
-        if (m_ui.dockRecordings->isFloating() && (m_ui.dockSessions->isFloating() || m_initialDialRequested))
-            return;
-        (m_ui.dockRecordings->isFloating() ? m_ui.dockSessions : m_ui.dockRecordings)->show();
-        return;
-    }
-    m_ui.dockRecordings->hide();
-    if (m_initialDialRequested)
-        showLibraryDock(m_ui.dockSessions, true);
-    else
-        m_ui.dockSessions->hide();
-}
-
+void tq4::SlotVideoDockFloat(bool floating) { m_panels->videoDockFloat(floating, m_initialDialRequested); }
+void tq4::SlotRecordingDockFloat(bool floating) { m_panels->recordingDockFloat(floating); }
 void tq4::setPanelRights(bool participantList, bool handRaiseList, bool textChat)
 {
-    m_rightParticipantList = participantList;
-    m_rightHandRaiseList = handRaiseList;
-    m_rightTextChat = textChat;
+    m_panels->setRights(participantList, handRaiseList, textChat);
 }
-
-void tq4::togglePanel(QDockWidget *dock, bool allowed)
-{
-    if (dock->isVisible())
-        dock->hide();
-    else if (allowed)
-        dock->show();
-}
-
-void tq4::SlotActionPList() { togglePanel(m_ui.dockParticipants, m_rightParticipantList); }
-void tq4::SlotActionHandList() { togglePanel(m_ui.dockHandRaise, m_rightHandRaiseList); }
-void tq4::SlotActionTextChat() { togglePanel(m_ui.dockChat, m_rightTextChat); }
+void tq4::SlotActionPList() { m_panels->toggle(m_ui.dockParticipants); }
+void tq4::SlotActionHandList() { m_panels->toggle(m_ui.dockHandRaise); }
+void tq4::SlotActionTextChat() { m_panels->toggle(m_ui.dockChat); }
 
 void tq4::SlotSetChatShortcutsEnabled(bool on) { m_ui.dockChat->setCopyShortcutEnabled(on); }
 

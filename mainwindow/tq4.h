@@ -36,6 +36,8 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class Tq4ActionButtons;
+class Tq4AudioMenu;
+class Tq4Panels;
 class tq4;
 class tqApp;
 
@@ -125,6 +127,7 @@ public:
     tq4Class &form() { return m_ui; }
     const Tq4Texts &texts() const { return m_texts; }
     Tq4ActionButtons &actionButtons() const { return *m_buttons; }
+    Tq4Panels &panels() const { return *m_panels; }
     QList<QAction *> menuBarActions() const { return m_menuBarActions; }
     void RetranslateTexts();
     void UpdateLanguageMenu();
@@ -193,10 +196,6 @@ public slots:
     void SlotTuneGUI();
     void SlotDisconnectMenu(QPushButton *button, const QPoint &at);
     void SlotAudioMenuOpening();
-    void SlotMicrophoneMenuAboutToShow();
-    void SlotSpeakerMenuAboutToShow();
-    void SlotChangeAudioInputDevice(QAction *action);
-    void SlotChangeAudioOutputDevice(QAction *action);
     void SlotShowMicVolumeControl();
     void SlotShowSpeakerVolumeControl();
     void SlotActionSessions(bool checked = false);
@@ -222,8 +221,6 @@ protected:
 private:
     explicit tq4(tqApp *app);
     void detachFormWidgets();
-    void showLibraryDock(QDockWidget *target, bool withDial);
-    void togglePanel(QDockWidget *dock, bool allowed);
 
     tqApp *m_app;
     tq4Class m_ui;
@@ -251,14 +248,10 @@ private:
     int m_micGain = -1;
     int m_speakerGain = -1;
     int m_dpiY = 0;
-    bool m_rightParticipantList = true;
-    bool m_rightHandRaiseList = false;
-    bool m_rightTextChat = true;
-    QAction *m_muteAllParticipantsAction = nullptr;
-    QAction *m_unmuteAllParticipantsAction = nullptr;
+    std::unique_ptr<Tq4Panels> m_panels;
+    Tq4AudioMenu *m_audioMenu = nullptr; // a child of the Audio menu
     QList<QAction *> m_menuBarActions;
     QList<QPointer<QWidget>> m_detached;
     QPointer<Annotation::AnnotationToolbar> m_annotation;
     QPointer<QLabel> m_statusLabel;
-    QPointer<QTimer> m_initialDialTimer;
 };

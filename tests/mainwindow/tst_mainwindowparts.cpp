@@ -4,6 +4,8 @@
 #include "app/core/krdialogseam.h"
 #include "app/core/logwindow.h"
 #include "app/core/pref.h"
+#include "app/core/krmac.h"
+#include "app/startup/krstate.h"
 #include "app/startup/krstateengine.h"
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/meetingsession.h"
@@ -104,6 +106,21 @@ private slots:
         QTRY_VERIFY(parts->session().isInCall());
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
         QTRY_VERIFY(!parts->session().isInCall());
+
+        // Two senders reach the window's browser dial: a second start's message and the browser
+        // bridge (the application object is the test's own here, so the bridge speaks).
+        parts->initialize(QString(), {}, false);
+        emit KrMac::instance()->SignalBrowserDial(QStringLiteral("corvaview:4711"));
+        QCOMPARE(KrState::dialString(), QStringLiteral("4711"));
+
+        // Closing asks only while a data call is connected.
+        QVERIFY(parts->window().PromptDisconnectAndClose());
+        QVERIFY(m_seam.asked.isEmpty());
+        KrStateEngine::instance()->setConnected(KrStateEngine::Data, true, true, false);
+        QVERIFY(!parts->window().PromptDisconnectAndClose());
+        QCOMPARE(m_seam.asked, QStringList{QStringLiteral("Disconnect from Call and Close Application?")});
+        KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
+        m_seam.asked.clear();
 
         // A second set of parts would own a window that is not its own.
         const KrResult<std::unique_ptr<MainWindowParts>> second = MainWindowParts::build({nullptr, nullptr, false});
