@@ -5,6 +5,7 @@
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/wiring/wiring.h"
+#include "panels/login/login.h"
 #include "preferences/setup.h"
 #include "preferences/updater/krupdater.h"
 
@@ -34,6 +35,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_setup->setMainWindow(m_setupWindow.get());
     m_setup->initializeDialog();
     m_setup->loadAccountProfiles();
+    m_loginHost = std::make_unique<LoginWindowHost>(*m_window, *m_setup);
+    m_login = new KR::Login(*m_loginHost);
     m_updaterHost = std::make_unique<MainWindowUpdaterHost>(*m_window);
 
     HubWiring::proxyList(*this);
@@ -44,6 +47,8 @@ KrResult<void> MainWindowParts::buildParts()
 tq4 &MainWindowParts::window() const { return *m_window; }
 
 Setup &MainWindowParts::setup() const { return *m_setup; }
+
+KR::Login &MainWindowParts::login() const { return *m_login; }
 
 void MainWindowParts::initialize(const QString &message, const QStringList &arguments, bool restarted)
 {
@@ -62,12 +67,14 @@ MainWindowParts::~MainWindowParts()
         KrUpdater::deleteInstance();
         KrUpdater::setHost(nullptr);
     }
+    delete m_login.data();
     delete m_setup.data();
     delete m_window.data();
     // The preference registrations belong to the preferences dialog, which has left.
     if (m_setupWindow)
         Pref::clearAll();
     m_updaterHost.reset();
+    m_loginHost.reset();
     m_setupWindow.reset();
     m_session.reset();
 }

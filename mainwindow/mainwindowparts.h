@@ -5,10 +5,11 @@
 // web-service client, state store, telephony) are neighbours: handed in, never owned.
 //
 // Order of building: meeting state; the window (starts the state store's thread, owns the log
-// window); the preferences dialog with its ISetupMainWindow adaptor; the updater's adaptor; the
-// wiring to the proxy list and the state store. initialize() then wires the application object,
-// initialises the window and starts the updater. The destructor undoes it backwards: updater,
-// preferences dialog, window, preference registrations, adaptors, meeting state.
+// window); the preferences dialog with its ISetupMainWindow adaptor; the login window with its
+// adaptor; the updater's adaptor; the wiring to the proxy list and the state store. initialize()
+// then wires the application object, initialises the window and starts the updater. The
+// destructor undoes it backwards: updater, login window, preferences dialog, window, preference
+// registrations, adaptors, meeting state.
 //
 // Threads: GUI thread only.
 
@@ -21,12 +22,16 @@
 #include <memory>
 
 class KrProxyList;
+class LoginWindowHost;
 class MainWindowUpdaterHost;
 class MeetingSession;
 class Setup;
 class SetupUpdaterWindow;
 class tq4;
 class tqApp;
+namespace KR {
+class Login;
+}
 
 // The process-wide objects the window's parts talk to; any may be null (tests).
 struct MainWindowNeighbours
@@ -51,6 +56,7 @@ public:
     MeetingSession &session() const { return *m_session; }
     tq4 &window() const;
     Setup &setup() const;
+    KR::Login &login() const;
     MainWindowUpdaterHost &updaterHost() const { return *m_updaterHost; }
 
 private:
@@ -62,5 +68,7 @@ private:
     QPointer<tq4> m_window;
     std::unique_ptr<SetupUpdaterWindow> m_setupWindow;
     QPointer<Setup> m_setup; // a child of the window, so that it is modal to it
+    std::unique_ptr<LoginWindowHost> m_loginHost;
+    QPointer<KR::Login> m_login; // a window of its own: no parent
     std::unique_ptr<MainWindowUpdaterHost> m_updaterHost;
 };

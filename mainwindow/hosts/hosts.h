@@ -8,6 +8,11 @@
 // ---------------------------------------- ------------------------ ------------------------------
 // KrUpdaterHost (preferences/updater)      MainWindowUpdaterHost    MainWindowParts
 // ISetupMainWindow (preferences)           SetupUpdaterWindow       MainWindowParts
+// ILoginHost (panels/login)                LoginWindowHost          MainWindowParts; its offline
+//                                                                   prompt, logout and the audio
+//                                                                   tuning and support dialogs
+//                                                                   are logged until issues 43
+//                                                                   and 44 build them
 // XpsHost (service)                        ClientXpsHost            tq4/main.cpp: the web-service
 //                                                                   client outlives the window
 // ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts
@@ -27,5 +32,6 @@
 // IDialogInfoHost (widgets: the call-information dialog) ....... issue 41 (hub)
 
 #include "mainwindow/hosts/clientxpshost.h"
+#include "mainwindow/hosts/loginwindowhost.h"
 #include "mainwindow/hosts/mainwindowupdaterhost.h"
 #include "mainwindow/hosts/setupupdaterwindow.h"

@@ -7,6 +7,7 @@
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/tq4.h"
+#include "panels/login/login.h"
 #include "preferences/setup.h"
 
 // The window's objects come up in dependency order, are wired to their neighbours, and leave in
@@ -32,6 +33,7 @@ private slots:
         tq4 *window = &parts->window();
         QCOMPARE(tq4::existing(), window);
         QCOMPARE(parts->setup().parentWidget(), static_cast<QWidget *>(window));
+        QVERIFY(!parts->login().parentWidget()); // a window of its own
         QVERIFY(LogWindow::existing());
         QVERIFY(!Pref::keys().isEmpty());
 
@@ -52,11 +54,12 @@ private slots:
         auto record = [&gone](QObject *o, const QString &name) {
             connect(o, &QObject::destroyed, [&gone, name] { gone << name; });
         };
+        record(&parts->login(), QStringLiteral("login"));
         record(&parts->setup(), QStringLiteral("setup"));
         record(window, QStringLiteral("window"));
         record(&parts->session(), QStringLiteral("session"));
         parts.reset();
-        QCOMPARE(gone, (QStringList{"setup", "window", "session"}));
+        QCOMPARE(gone, (QStringList{"login", "setup", "window", "session"}));
         QVERIFY(!tq4::existing());
         QVERIFY(!LogWindow::existing());
         QVERIFY(Pref::keys().isEmpty());
