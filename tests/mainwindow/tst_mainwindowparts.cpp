@@ -4,6 +4,7 @@
 #include "app/core/logwindow.h"
 #include "app/core/pref.h"
 #include "app/startup/krstateengine.h"
+#include "mainwindow/clientversion.h"
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/tq4.h"
@@ -67,6 +68,24 @@ private slots:
         // Once gone, the parts can be built again.
         built = MainWindowParts::build({});
         QVERIFY(built.ok());
+    }
+
+    // The login window's requests reach the hub: the preferences open as the window's child (they
+    // go with it), and a validated sign-in names the version in the window's title.
+    void loginWindowReachesTheHub()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({});
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->window().setWindowTitle(QString());
+        parts->login().SlotPref();
+        QVERIFY(parts->setup().isVisible());
+        QCOMPARE(parts->setup().parentWidget(), static_cast<QWidget *>(&parts->window()));
+        CAccountInfo account;
+        account.validated = true;
+        account.username = QStringLiteral("ann@example.org");
+        parts->login().SlotXpsValidateAccount(200, 0, account, QStringLiteral("gui"));
+        QCOMPARE(parts->window().windowTitle(), QStringLiteral("TQ %1").arg(ClientVersion()));
     }
 };
 
