@@ -30,9 +30,11 @@ enum Page { LoginPage = 0, JoinPage = 1, TestPage = 2, AutoLoginPage = 3 };
 
 } // namespace
 
-QString Login::serviceServerUrl() { return QStringLiteral("http://") + Skin::serviceWebHost(); }
+// Over https: choosing an entry must not move the account's credentials onto plain http (the
+// service's own server is https by default, so its entry also matches the default server).
+QString Login::serviceServerUrl() { return QStringLiteral("https://") + Skin::serviceWebHost(); }
 
-QString Login::learningPlatformServerUrl() { return QStringLiteral("http://www.brevlow.com"); }
+QString Login::learningPlatformServerUrl() { return QStringLiteral("https://www.brevlow.com"); }
 
 Login::Login(ILoginHost &host, QWidget *parent)
     : QWidget(parent)

@@ -263,8 +263,9 @@ private slots:
         QCOMPARE(servers->itemData(0).toString(), Login::serviceServerUrl());
         QCOMPARE(servers->itemText(1), QStringLiteral("Brevlow"));
         QCOMPARE(servers->itemData(1).toString(), Login::learningPlatformServerUrl());
+        // Choosing an entry never moves the credentials onto plain http.
         for (int i = 0; i < 2; ++i)
-            QVERIFY(servers->itemData(i).toString().startsWith(QLatin1String("http://")));
+            QVERIFY(servers->itemData(i).toString().startsWith(QLatin1String("https://")));
     }
 
     // Each tab button shows its page; the test page's buttons show only there (the auto-login
