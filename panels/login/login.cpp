@@ -275,7 +275,8 @@ void Login::installCompleter()
 
 void Login::setRememberedAccessCodes(const QVariant &value)
 {
-    m_accessCodes = value.toString().split(QLatin1Char(','));
+    // Written as one text; a settings file edited by hand may hold it as a list instead.
+    m_accessCodes = value.toStringList().join(QLatin1Char(',')).split(QLatin1Char(','));
     installCompleter();
 }
 

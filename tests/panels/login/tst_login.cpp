@@ -491,6 +491,8 @@ private slots:
         QCOMPARE(child<QLineEdit>("txtName")->text(), QStringLiteral("Bea"));
         m_login->setRememberedAccessCodes(QStringLiteral("11,,22"));
         QCOMPARE(m_login->rememberedAccessCodes(), (QStringList{"11", "", "22"}));
+        m_login->setRememberedAccessCodes(QStringList{"33", "44"});
+        QCOMPARE(m_login->rememberedAccessCodes(), (QStringList{"33", "44"}));
         QVERIFY(child<QLineEdit>("txtAccessCode")->completer());
     }
 
