@@ -7,6 +7,7 @@
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/wiring/wiring.h"
+#include "panels/login/login.h"
 #include "preferences/setup.h"
 #include "preferences/updater/krupdater.h"
 #include "sharingclient/corvapresenter.h"
@@ -48,6 +49,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_setup->initializeDialog();
     m_setup->loadAccountProfiles();
     tq4::trace(QStringLiteral("preferences"));
+    m_loginHost = std::make_unique<LoginWindowHost>(*m_window, *m_setup);
+    m_login = new KR::Login(*m_loginHost);
     m_updaterHost = std::make_unique<MainWindowUpdaterHost>(*m_window);
 
     m_window->startHooks().wire = [this](Tq4WiringStage stage) { wire(stage); };
@@ -84,6 +87,7 @@ tq4 &MainWindowParts::window() const { return *m_window; }
 Setup &MainWindowParts::setup() const { return *m_setup; }
 
 KrSystemTray *MainWindowParts::tray() const { return m_tray; }
+KR::Login &MainWindowParts::login() const { return *m_login; }
 
 void MainWindowParts::initialize(const QString &message, const QStringList &arguments, bool restarted)
 {
@@ -103,6 +107,8 @@ MainWindowParts::~MainWindowParts()
         KrUpdater::setHost(nullptr);
     }
     tq4::trace(QStringLiteral("~updater"));
+    delete m_login.data();
+    tq4::trace(QStringLiteral("~login window"));
     delete m_setup.data();
     tq4::trace(QStringLiteral("~preferences"));
     if (m_neighbours.withSharingClient) {
@@ -125,6 +131,7 @@ MainWindowParts::~MainWindowParts()
         m_window->tearDownScene();
     delete m_window.data();
     m_updaterHost.reset();
+    m_loginHost.reset();
     m_session.reset();
     tq4::trace(QStringLiteral("~meeting state"));
 }

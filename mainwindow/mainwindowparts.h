@@ -6,13 +6,14 @@
 //
 // Order of building: meeting state; the window (starts the state store's thread, owns the log
 // window, installs the Qt message handler); the tray; the presenter installer and the sharing
-// client; the preferences dialog (the window answers its ISetupMainWindow); the updater's adaptor;
-// the wiring to the proxy list and the state store. initialize() then wires the application object
-// and initialises the window, which calls back into the wiring at each of its stages, and starts
-// the updater.
+// client; the preferences dialog (the window answers its ISetupMainWindow); the login window with
+// its adaptor; the updater's adaptor; the wiring to the proxy list and the state store.
+// initialize() then wires the application object and initialises the window, which calls back
+// into the wiring at each of its stages, and starts the updater.
 //
 // Teardown, backwards: the window's own objects (settings written, annotation tool, buttons); the
-// updater, the preferences dialog, the sharing client, the presenter installer, the log window
+// updater, the login window, the preferences dialog, the sharing client, the presenter installer,
+// the log window
 // and the telephony controller; the tray forgotten; the preference registrations; the scene (its
 // views first) and then the form widgets it hosted; the window; adaptors; meeting state.
 //
@@ -28,12 +29,16 @@
 
 class KrProxyList;
 class KrSystemTray;
+class LoginWindowHost;
 class MainWindowUpdaterHost;
 class MeetingSession;
 class Setup;
 class tq4;
 class tqApp;
 enum class Tq4WiringStage;
+namespace KR {
+class Login;
+}
 
 // The process-wide objects the window's parts talk to; any may be null (tests).
 struct MainWindowNeighbours
@@ -62,6 +67,7 @@ public:
     tq4 &window() const;
     Setup &setup() const;
     KrSystemTray *tray() const;
+    KR::Login &login() const;
     MainWindowUpdaterHost &updaterHost() const { return *m_updaterHost; }
 
     // Connections that failed while the window started (each also logged); none is expected.
@@ -78,6 +84,8 @@ private:
     QPointer<tq4> m_window;
     QPointer<KrSystemTray> m_tray; // a child of the window
     QPointer<Setup> m_setup; // a child of the window, so that it is modal to it
+    std::unique_ptr<LoginWindowHost> m_loginHost;
+    QPointer<KR::Login> m_login; // a window of its own: no parent
     std::unique_ptr<MainWindowUpdaterHost> m_updaterHost;
     int m_failedConnections = 0;
 };

@@ -10,6 +10,11 @@
 // ISetupMainWindow (preferences)           tq4 (the window itself)  MainWindowParts
 // ISystemTrayHost (app/desktop)            tq4 (the window itself)  MainWindowParts
 // CAnnotationEngine (sharingclient/annot.) tq4 (the window itself)  MainWindowParts
+// ILoginHost (panels/login)                LoginWindowHost          MainWindowParts; its offline
+//                                                                   prompt, logout and the audio
+//                                                                   tuning and support dialogs
+//                                                                   are logged until issues 43
+//                                                                   and 44 build them
 // XpsHost (service)                        ClientXpsHost            tq4/main.cpp: the web-service
 //                                                                   client outlives the window
 // ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts
@@ -28,4 +33,5 @@
 // IDialogInfoHost (widgets: the call-information dialog) ....... issue 41 (hub)
 
 #include "mainwindow/hosts/clientxpshost.h"
+#include "mainwindow/hosts/loginwindowhost.h"
 #include "mainwindow/hosts/mainwindowupdaterhost.h"

@@ -7,11 +7,13 @@
 #include "app/core/krmac.h"
 #include "app/startup/krstate.h"
 #include "app/startup/krstateengine.h"
+#include "mainwindow/clientversion.h"
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/tq4.h"
 #include "panels/chat/chatdockwidget.h"
 #include "panels/chat/krtextbrowser.h"
+#include "panels/login/login.h"
 #include "preferences/setup.h"
 
 #include <QtWidgets/QMessageBox>
@@ -80,11 +82,12 @@ private slots:
         QVERIFY(!LogWindow::existing()->messages().contains(QStringLiteral("connection failed")));
         QVERIFY(window->detachedWidgets().contains(window->form().dockChat));
         QTRY_VERIFY(steps.contains(QStringLiteral("initialized later")));
+        QVERIFY(!parts->login().parentWidget()); // a window of its own
 
         steps.clear();
         const QPointer<ChatDockWidget> chat = window->form().dockChat;
         parts.reset();
-        QCOMPARE(steps, (QStringList{"~settings", "~application", "~own objects", "~updater", "~preferences",
+        QCOMPARE(steps, (QStringList{"~settings", "~application", "~own objects", "~updater", "~login window", "~preferences",
                                      "~sharing client", "~log window", "~telephony", "~preference registry",
                                      "scene torn down", "~scene", "~form widgets", "~window", "~meeting state"}));
         QVERIFY(!chat);
@@ -157,6 +160,24 @@ private slots:
         for (const char *secret : {"Hunter2pw", "731904", "LK4242", "Pw0rd9"})
             QVERIFY2(!log.contains(QLatin1String(secret)), secret);
         Kr::removeSetting(QStringLiteral("custom_debug_to_log"));
+    }
+
+    // The login window's requests reach the hub: the preferences open as the window's child (they
+    // go with it), and a validated sign-in names the version in the window's title.
+    void loginWindowReachesTheHub()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->window().setWindowTitle(QString());
+        parts->login().SlotPref();
+        QVERIFY(parts->setup().isVisible());
+        QCOMPARE(parts->setup().parentWidget(), static_cast<QWidget *>(&parts->window()));
+        CAccountInfo account;
+        account.validated = true;
+        account.username = QStringLiteral("ann@example.org");
+        parts->login().SlotXpsValidateAccount(200, 0, account, QStringLiteral("gui"));
+        QCOMPARE(parts->window().windowTitle(), QStringLiteral("TQ %1").arg(ClientVersion()));
     }
 
 private:

@@ -1,0 +1,34 @@
+#pragma once
+// LoginWindowHost: the login window's ILoginHost, answered by the main window and the preferences
+// dialog. Stateless; owned by MainWindowParts, which builds it before the login window and
+// destroys it after.
+
+#include "panels/login/iloginhost.h"
+
+class QScreen;
+class Setup;
+class tq4;
+
+class LoginWindowHost : public ILoginHost
+{
+public:
+    LoginWindowHost(tq4 &window, Setup &setup) : m_window(window), m_setup(setup) {}
+
+    // The scale of a screen of the given logical resolution: up to 96 dots per inch 1.0, up to
+    // 120 1.25, up to 144 1.5, else 2.0 (no resolution: 1.0).
+    static double scaleForDpi(qreal dpi);
+
+    double dpiScaleFactor() override;
+    void showVersionTitle() override;
+    void openInOfflineMode() override;
+    void actionLogout() override;
+    void actionExit() override;
+    bool isWebViewOffline() override;
+    void showAudioTuningWizardDialog() override;
+    void showSupportDialog() override;
+    void showPreferencesDialog() override;
+
+private:
+    tq4 &m_window;
+    Setup &m_setup;
+};
