@@ -3,6 +3,7 @@
 #include "app/core/pref.h"
 #include "mainwindow/hosts/hosts.h"
 #include "mainwindow/meeting/meetingsession.h"
+#include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/wiring/wiring.h"
 #include "preferences/setup.h"
@@ -35,6 +36,7 @@ KrResult<void> MainWindowParts::buildParts()
     m_setup->initializeDialog();
     m_setup->loadAccountProfiles();
     m_updaterHost = std::make_unique<MainWindowUpdaterHost>(*m_window);
+    m_scene = std::make_unique<MainScene>(m_window.data());
 
     HubWiring::proxyList(*this);
     HubWiring::stateStore(*this);
@@ -50,6 +52,8 @@ void MainWindowParts::initialize(const QString &message, const QStringList &argu
     // Before the window's initialisation: it may ask the user (a modal box), and a second start's
     // message arriving meanwhile must find the window listening.
     HubWiring::application(*this);
+    // The scene becomes the window's content before the window first shows.
+    m_scene->load();
     m_window->Initialize(message, arguments, restarted);
     KrUpdater::setHost(m_updaterHost.get());
     KrUpdater::instance()->initialize();
@@ -63,6 +67,7 @@ MainWindowParts::~MainWindowParts()
         KrUpdater::setHost(nullptr);
     }
     delete m_setup.data();
+    m_scene.reset();
     delete m_window.data();
     // The preference registrations belong to the preferences dialog, which has left.
     if (m_setupWindow)

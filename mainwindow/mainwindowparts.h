@@ -6,9 +6,10 @@
 //
 // Order of building: meeting state; the window (starts the state store's thread, owns the log
 // window); the preferences dialog with its ISetupMainWindow adaptor; the updater's adaptor; the
-// wiring to the proxy list and the state store. initialize() then wires the application object,
-// initialises the window and starts the updater. The destructor undoes it backwards: updater,
-// preferences dialog, window, preference registrations, adaptors, meeting state.
+// scene (list models, the scene's host); the wiring to the proxy list and the state store.
+// initialize() then wires the application object, loads the scene, initialises the window and
+// starts the updater. The destructor undoes it backwards: updater, preferences dialog, scene,
+// window, preference registrations, adaptors, meeting state.
 //
 // Threads: GUI thread only.
 
@@ -21,6 +22,7 @@
 #include <memory>
 
 class KrProxyList;
+class MainScene;
 class MainWindowUpdaterHost;
 class MeetingSession;
 class Setup;
@@ -52,6 +54,8 @@ public:
     tq4 &window() const;
     Setup &setup() const;
     MainWindowUpdaterHost &updaterHost() const { return *m_updaterHost; }
+    // The window's QtQuick scene (its central widget once initialize() loaded it).
+    MainScene &scene() const { return *m_scene; }
 
 private:
     explicit MainWindowParts(const MainWindowNeighbours &neighbours);
@@ -63,4 +67,6 @@ private:
     std::unique_ptr<SetupUpdaterWindow> m_setupWindow;
     QPointer<Setup> m_setup; // a child of the window, so that it is modal to it
     std::unique_ptr<MainWindowUpdaterHost> m_updaterHost;
+    // Goes before the window: its views first, then the form widgets it shows.
+    std::unique_ptr<MainScene> m_scene;
 };

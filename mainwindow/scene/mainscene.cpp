@@ -185,6 +185,25 @@ bool MainScene::restoreLoginGeometry(QWidget *login, const QByteArray &stored, c
     return true;
 }
 
+const char *const MainScene::loginGeometryKey = "mem_geometry_login";
+
+void MainScene::prepareLoginWindow(QWidget *login, const QString &version)
+{
+    if (!login)
+        return;
+    login->setWindowModality(Qt::WindowModal);
+    login->setWindowTitle(QStringLiteral("TQ %1").arg(version));
+    restoreLoginGeometry(login, Kr::settingValue(QLatin1String(loginGeometryKey)).toByteArray(), availableDesktop());
+    login->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowStaysOnTopHint
+                          | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+}
+
+void MainScene::saveLoginGeometry(QWidget *login)
+{
+    if (login && Kr::isSettingsOpen())
+        Kr::setSetting(QLatin1String(loginGeometryKey), login->saveGeometry());
+}
+
 QWidget *MainScene::dialogParent() const
 {
     if (m_login && m_login->isVisible())

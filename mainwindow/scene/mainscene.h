@@ -71,6 +71,14 @@ public:
     // or unreadable geometry. Returns whether the geometry was restored.
     static bool restoreLoginGeometry(QWidget *login, const QByteArray &stored, const QRect &available);
 
+    // Prepares the login window before the scene loads: window-modal, title "TQ <version>", a
+    // stay-on-top dialog with title, minimise and close buttons, at its stored place (see
+    // restoreLoginGeometry, over the desktop of today).
+    static void prepareLoginWindow(QWidget *login, const QString &version);
+    // Stores the login window's geometry for the next start (when the settings store is open).
+    static void saveLoginGeometry(QWidget *login);
+    static const char *const loginGeometryKey;
+
     // The login window the scene reads as "login" (set before load); not owned.
     void setLogin(QWidget *login) { m_login = login; }
     QWidget *login() const { return m_login; }

@@ -337,6 +337,20 @@ private slots:
         QCOMPARE(login.geometry(), QRect(33, 44, 200, 100));
     }
 
+    void loginWindowIsPreparedAtItsStoredPlace()
+    {
+        QWidget before;
+        before.setGeometry(QRect(MainScene::availableDesktop().bottomRight() + QPoint(400, 400), QSize(300, 200)));
+        MainScene::saveLoginGeometry(&before);
+        QWidget login;
+        MainScene::prepareLoginWindow(&login, QStringLiteral("5.1"));
+        QCOMPARE(login.pos(), MainScene::availableDesktop().topLeft());
+        QCOMPARE(login.windowTitle(), QStringLiteral("TQ 5.1"));
+        // Qt adds the system menu to a window with a close button.
+        QCOMPARE(int(login.windowFlags() & ~Qt::WindowSystemMenuHint), 0xa045003);
+        QCOMPARE(login.windowModality(), Qt::WindowModal);
+    }
+
     void teardownDeletesTheViewsBeforeTheWidgetsItShows_data()
     {
         QTest::addColumn<bool>("windowFirst");
