@@ -34,6 +34,11 @@ endif()
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTOUIC ON)
 set(CMAKE_AUTORCC ON)
+# The automatic moc step hands moc the compiler's own include folders too, and moc then parses the
+# C++ library's headers behind every <memory> or <functional>: more than half of each moc run, for
+# nothing it reads (its output is the same without them). Compile lines never name these folders,
+# so leaving them out of the list changes only what moc is told.
+list(FILTER CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES EXCLUDE REGEX "/c\\+\\+/|/gcc/|/clang/")
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 add_compile_definitions(QT_DEPRECATED_WARNINGS QT_NO_FOREACH QT_USE_QSTRINGBUILDER)

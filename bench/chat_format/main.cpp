@@ -122,7 +122,16 @@ int main(int argc, char **argv)
     publicChat->privateChatHistory() = history;
     bob->privateChatHistory() = line + QStringLiteral("<br />\r\n");
 
-    double switchMs = 1e12, backMs = 1e12;
+    // The peer: the same lines put into a bare QTextBrowser at once, one paragraph each.
+    QString paragraphs = history;
+    paragraphs.replace(QStringLiteral("<br />\r\n"), QStringLiteral("</p><p style=\"margin:0\">"));
+    paragraphs = QStringLiteral("<p style=\"margin:0\">") + paragraphs + QStringLiteral("</p>");
+    QTextBrowser bare;
+    bare.resize(400, 600);
+    bare.show();
+    // Ours and the peer take turns in every round, so that a busy spell of the machine falls on
+    // both alike; the best round of each counts.
+    double switchMs = 1e12, backMs = 1e12, bareMs = 1e12;
     for (int i = 0; i < kSwitches; ++i) {
         t.restart();
         chat.SlotChatToChanged(QStringLiteral("Public Chat"));
@@ -132,16 +141,6 @@ int main(int argc, char **argv)
         chat.SlotChatToChanged(QStringLiteral("Bob"));
         app.processEvents();
         backMs = std::min(backMs, t.nsecsElapsed() / 1e6);
-    }
-    // The peer: the same lines put into a bare QTextBrowser at once, one paragraph each.
-    QString paragraphs = history;
-    paragraphs.replace(QStringLiteral("<br />\r\n"), QStringLiteral("</p><p style=\"margin:0\">"));
-    paragraphs = QStringLiteral("<p style=\"margin:0\">") + paragraphs + QStringLiteral("</p>");
-    double bareMs = 1e12;
-    QTextBrowser bare;
-    bare.resize(400, 600);
-    bare.show();
-    for (int i = 0; i < kSwitches; ++i) {
         bare.clear();
         app.processEvents();
         t.restart();
