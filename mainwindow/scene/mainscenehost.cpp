@@ -5,6 +5,7 @@
 
 #include "mainwindow/scene/mainscene.h"
 #include "qmlui/data/krscene.h"
+#include "qmlui/data/krxpslink.h"
 #include "qmlui/scene/krphoneaudiocontrol.h"
 #include "qmlui/scene/krwindowmanager.h"
 #include "telephony/tqphone.h"
@@ -46,7 +47,12 @@ KR::KrSharingLink *MainSceneHost::sharingClient()
 
 KR::KrServiceLink *MainSceneHost::service()
 {
-    return m_others ? m_others->service() : nullptr;
+    if (KR::KrServiceLink *link = m_others ? m_others->service() : nullptr)
+        return link;
+    // The client's one web-service client; the link reaches it when called.
+    if (!m_service)
+        m_service = std::make_unique<KR::KrXpsLink>();
+    return m_service.get();
 }
 
 KR::KrRecorderLink *MainSceneHost::recordDialog()

@@ -2,7 +2,9 @@
 // MainSceneHost: the main window as the scene's data sees it (KR::IKrSceneHost). It answers what
 // the scene owns (the window, the list models, the translator, the objects found in the scene, the
 // login window) and hands every other question to the window's other parts (`others`: dialling,
-// docks, sharing, telephony), answering "none" while those are not given.
+// docks, sharing, telephony), answering "none" while those are not given. Without others, the
+// web service is the client's one web-service client and the audio sliders work on the telephony
+// controller.
 // Installed in KR::KrScene by MainScene for the scene's life.
 
 #include <QtCore/QPointer>
@@ -12,6 +14,9 @@
 #include "qmlui/data/ikrscenehost.h"
 
 class KrPhoneAudioControl;
+namespace KR {
+class KrXpsLink;
+}
 class MainScene;
 class QWidget;
 
@@ -91,4 +96,5 @@ private:
     KR::IKrSceneHost *m_others = nullptr;
     bool m_installed = false;
     std::unique_ptr<KrPhoneAudioControl> m_audio;
+    std::unique_ptr<KR::KrXpsLink> m_service;
 };
