@@ -379,6 +379,30 @@ bool MainScene::isLayoutNudgePending() const
     return m_nudge->isActive();
 }
 
+bool MainScene::setStayOnTop(bool on)
+{
+    if (!m_window)
+        return true;
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    const Qt::WindowFlags wanted = on ? flags | Qt::WindowStaysOnTopHint : flags & ~Qt::WindowStaysOnTopHint;
+    const bool unchanged = wanted == flags;
+    if (!unchanged) {
+        m_window->setWindowFlags(wanted ^ Qt::WindowMaximizeButtonHint);
+        if (m_windowManager) {
+            m_windowManager->setPanelsStayOnTop(on);
+            m_windowManager->showAll();
+        }
+    }
+    m_window->setFocus(Qt::ShortcutFocusReason);
+    return unchanged;
+}
+
+void MainScene::updateView()
+{
+    if (m_view)
+        m_view->view()->update();
+}
+
 void MainScene::nudgeLayout()
 {
     // One pixel taller and back: the scene and the widgets over it lay themselves out again.

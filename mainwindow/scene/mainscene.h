@@ -123,6 +123,13 @@ public:
     void embedHandRaiseList();
     bool isLayoutNudgePending() const;
 
+    // Keeps the window (and the window manager's panels) above others or not. True when the
+    // window's flags already were so (only the focus moves); otherwise the flags change, with the
+    // maximize button's hint flipped, and false.
+    bool setStayOnTop(bool on);
+    // Repaints the scene (the whiteboard asks after drawing into a hosted widget).
+    void updateView();
+
 signals:
     // The scene failed to load (after the box was answered).
     void loadFailed();

@@ -282,6 +282,65 @@ private slots:
         }
     }
 
+    void listsReturnFromTheirPanels_data()
+    {
+        QTest::addColumn<bool>("withCheckBox");
+        QTest::newRow("with the auto-accept box") << true;
+        QTest::newRow("without it: the raised hands stay in the panel") << false;
+    }
+
+    void listsReturnFromTheirPanels()
+    {
+        QFETCH(bool, withCheckBox);
+        const QByteArray items = "KrParticipantList { width: 200; height: 100 }\n"
+                                 "KrHandRaiseList { y: 110; width: 200; height: 100 }\n";
+        const QByteArray box = "KrHandRaiseCheckBox { y: 220; width: 200; height: 20 }\n";
+        const QByteArray head = "import QtQuick 2.15\nimport KrProxyWidgets 1.0\nItem {\n width: 400; height: 300\n";
+        QTemporaryDir dir;
+        QMainWindow window;
+        MainScene scene(&window);
+        const KrSceneWidget ids[] = {KrSceneWidget::ParticipantList, KrSceneWidget::HandRaiseList,
+                                     KrSceneWidget::HandRaiseCheckBox};
+        for (KrSceneWidget id : ids)
+            scene.registerWidget(id, new QLabel(KrSceneNames::widget(id)));
+        QVERIFY(scene.load(writeDocument(dir, QStringLiteral("docked.qml"),
+                                         head + items + (withCheckBox ? box : QByteArray()) + "}\n")));
+        KrWidgetHost panel;
+        panel.setSource(writeDocument(dir, QStringLiteral("panel.qml"), head + items + box + "}\n"));
+        QCOMPARE(panel.status(), QQuickWidget::Ready);
+        auto hostOf = [](KrSceneWidget id) {
+            return dynamic_cast<KrProxyItem *>(KrWidgetRegistry::instance()->currentHolder(KrSceneNames::widget(id)))
+                ->host();
+        };
+        for (KrSceneWidget id : ids)
+            QCOMPARE(hostOf(id), &panel);
+
+        scene.embedParticipantList();
+        scene.embedHandRaiseList();
+        QCOMPARE(hostOf(KrSceneWidget::ParticipantList), scene.view());
+        QCOMPARE(hostOf(KrSceneWidget::HandRaiseList), withCheckBox ? scene.view() : &panel);
+        QCOMPARE(hostOf(KrSceneWidget::HandRaiseCheckBox), withCheckBox ? scene.view() : &panel);
+    }
+
+    void stayOnTopFlipsTheMaximizeHintOnEachChange()
+    {
+        QMainWindow window;
+        MainScene scene(&window);
+        const auto hints = [&window] {
+            return window.windowFlags() & (Qt::WindowStaysOnTopHint | Qt::WindowMaximizeButtonHint);
+        };
+        const Qt::WindowFlags before = hints();
+        QVERIFY(!before.testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(scene.setStayOnTop(false)); // nothing to change
+        QCOMPARE(hints(), before);
+        QVERIFY(!scene.setStayOnTop(true));
+        QVERIFY(hints().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(hints().testFlag(Qt::WindowMaximizeButtonHint), !before.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(scene.setStayOnTop(true)); // already on top: only the focus moves
+        QVERIFY(!scene.setStayOnTop(false));
+        QCOMPARE(hints(), before);
+    }
+
     void scaleFactorFollowsTheResolution_data()
     {
         QTest::addColumn<qreal>("dpi");
