@@ -379,6 +379,14 @@ bool MainScene::isLayoutNudgePending() const
     return m_nudge->isActive();
 }
 
+void MainScene::loginWindowClosed()
+{
+    saveLoginGeometry(m_login);
+    emit onlineModeRequested();
+    if (m_window && !(m_accountInfo && m_accountInfo->isValidated()))
+        m_window->close();
+}
+
 bool MainScene::setStayOnTop(bool on)
 {
     if (!m_window)

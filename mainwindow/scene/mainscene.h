@@ -123,6 +123,10 @@ public:
     void embedHandRaiseList();
     bool isLayoutNudgePending() const;
 
+    // The login window was closed: its place is stored, the window goes online, and closes when
+    // the account is not validated (the window's close handling decides what that means).
+    void loginWindowClosed();
+
     // Keeps the window (and the window manager's panels) above others or not. True when the
     // window's flags already were so (only the focus moves); otherwise the flags change, with the
     // maximize button's hint flipped, and false.
@@ -133,6 +137,8 @@ public:
 signals:
     // The scene failed to load (after the box was answered).
     void loadFailed();
+    // The login window closed: the window works online from here.
+    void onlineModeRequested();
 
 private:
     void onStatusChanged(QQuickWidget::Status status);

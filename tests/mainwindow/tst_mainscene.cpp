@@ -35,7 +35,12 @@ QtMessageHandler g_previous = nullptr;
 
 void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtWarningMsg || type == QtCriticalMsg)
+    // The scene's warnings: the engine's (naming a document) and the documents' own; the offscreen
+    // platform's notes (no raise, no activation) are not the scene's.
+    const QLatin1String category(context.category ? context.category : "");
+    const bool fromScene = text.contains(QLatin1String(".qml")) || category.contains(QLatin1String("qml"))
+        || category == QLatin1String("js");
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && fromScene)
         g_warnings << text;
     if (g_previous)
         g_previous(type, context, text);

@@ -41,7 +41,12 @@ QtMessageHandler g_previous = nullptr;
 
 void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtWarningMsg || type == QtCriticalMsg)
+    // The scene's warnings: the engine's (naming a document) and the documents' own; the offscreen
+    // platform's notes (no raise, no activation) are not the scene's.
+    const QLatin1String category(context.category ? context.category : "");
+    const bool fromScene = text.contains(QLatin1String(".qml")) || category.contains(QLatin1String("qml"))
+        || category == QLatin1String("js");
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && fromScene)
         g_warnings << text;
     if (g_previous)
         g_previous(type, context, text);
@@ -193,6 +198,30 @@ private slots:
         emit m_scene->accountInfo()->clearInfo();
         QCOMPARE(m_login->calls, QStringList({QStringLiteral("ClearInfo")}));
         QCOMPARE(item("sessionButtonRowRect")->property("state").toString(), QStringLiteral("wbBtnHidden"));
+    }
+
+    void closingTheLoginWindowClosesTheWindowWithoutAValidAccount_data()
+    {
+        QTest::addColumn<bool>("validated");
+        QTest::newRow("not validated: the window closes") << false;
+        QTest::newRow("validated: the window stays") << true;
+    }
+
+    void closingTheLoginWindowClosesTheWindowWithoutAValidAccount()
+    {
+        QFETCH(bool, validated);
+        if (validated)
+            m_scene->accountInfo()->SlotValidateSuccess();
+        QCOMPARE(m_scene->accountInfo()->isValidated(), validated);
+        QSignalSpy online(m_scene, &MainScene::onlineModeRequested);
+        m_login->setGeometry(40, 50, 300, 200);
+        m_scene->loginWindowClosed();
+        QCOMPARE(online.count(), 1);
+        QCOMPARE(m_window->isVisible(), validated);
+        // Its place is kept for the next start.
+        QWidget next;
+        MainScene::prepareLoginWindow(&next, QStringLiteral("1"));
+        QCOMPARE(next.geometry(), QRect(40, 50, 300, 200));
     }
 
     // --- Scene frame ---
