@@ -114,8 +114,7 @@ MainScene::~MainScene()
     m_nudge->stop();
     // The views first (the host deletes them before its children): the host items give their
     // widgets back to the registry, which parks them without a parent.
-    delete m_viewGuard.data();
-    m_view = nullptr;
+    delete m_view.data();
     // Then the widgets the scene showed; nobody else owns them once the form gave them up.
     KrWidgetRegistry *registry = KrWidgetRegistry::instance();
     for (const Owned &owned : qAsConst(m_widgets)) {
@@ -247,6 +246,8 @@ KR::KrSessionOptions *MainScene::sessionOptions() const { return m_sessionOption
 KrProxyItem *MainScene::webView() const { return m_webView; }
 KrProxyItem *MainScene::feedbackWebView() const { return m_feedbackWebView; }
 
+KrWidgetHost *MainScene::view() const { return m_view; }
+
 QObject *MainScene::rootObject() const
 {
     return m_view ? m_view->rootObject() : nullptr;
@@ -259,7 +260,6 @@ bool MainScene::load(const QUrl &source)
     registerElementTypes();
 
     m_view = new KrWidgetHost;
-    m_viewGuard = m_view;
     m_view->setResizeMode(QQuickWidget::SizeRootObjectToView);
     m_view->engine()->addImportPath(QLatin1String(qmlRoot));
 
@@ -282,7 +282,7 @@ bool MainScene::load(const QUrl &source)
     context->setContextProperty(KrSceneNames::object(O::Translator), m_translator);
     context->setContextProperty(KrSceneNames::object(O::Login), m_login.data());
 
-    connect(m_view, &KrWidgetHost::statusChanged, this, &MainScene::onStatusChanged);
+    connect(m_view.data(), &KrWidgetHost::statusChanged, this, &MainScene::onStatusChanged);
     m_view->setSource(source);
     if (m_view->status() == QQuickWidget::Error) {
         // Written for whoever started the client, not to the log; the window carries on.
@@ -296,8 +296,8 @@ bool MainScene::load(const QUrl &source)
         context->setContextProperty(KrSceneNames::object(O::AccountInfo), m_accountInfo.data());
 
     if (m_window) {
-        m_window->setCentralWidget(m_view);
-        m_window->setFocusProxy(m_view);
+        m_window->setCentralWidget(m_view.data());
+        m_window->setFocusProxy(m_view.data());
         m_view->show();
         m_view->setFocus();
     }
@@ -414,7 +414,7 @@ void MainScene::updateView()
 void MainScene::nudgeLayout()
 {
     // One pixel taller and back: the scene and the widgets over it lay themselves out again.
-    QWidget *target = m_window ? static_cast<QWidget *>(m_window.data()) : m_view;
+    QWidget *target = m_window ? static_cast<QWidget *>(m_window.data()) : static_cast<QWidget *>(m_view.data());
     if (!target)
         return;
     const QSize size = target->size();

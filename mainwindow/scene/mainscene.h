@@ -94,7 +94,8 @@ public:
     // (its errors went to the standard error stream and the E9010002 box was shown).
     bool load(const QUrl &source = defaultSource());
 
-    KrWidgetHost *view() const { return m_view; }
+    // The surface showing the scene (the window's central widget); null before load.
+    KrWidgetHost *view() const;
     // The scene's view of the window, installed for the scene's data while the scene lives.
     MainSceneHost &sceneHost() const { return *m_host; }
     QObject *rootObject() const;
@@ -150,8 +151,8 @@ private:
     QPointer<QMainWindow> m_window;
     std::unique_ptr<MainSceneHost> m_host;
     QPointer<QWidget> m_login;
-    KrWidgetHost *m_view = nullptr; // owned until the window takes it as central widget
-    QPointer<KrWidgetHost> m_viewGuard;
+    // Deleted here, or with the window when the window goes first.
+    QPointer<KrWidgetHost> m_view;
     qreal m_resolution = 0;
     QTimer *m_nudge = nullptr;
 
