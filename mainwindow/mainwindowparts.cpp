@@ -5,14 +5,25 @@
 #include "app/desktop/krsystemtray.h"
 #include "mainwindow/hosts/hosts.h"
 #include "mainwindow/meeting/meetingsession.h"
+#include "mainwindow/clientversion.h"
+#include "mainwindow/scene/mainscene.h"
+#include "mainwindow/tq4actionbuttons.h"
+#include "mainwindow/tq4class.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/wiring/wiring.h"
+#include "panels/chat/krtextbrowser.h"
+#include "panels/chat/krtextedit.h"
 #include "panels/login/login.h"
+#include "panels/participants/participantlistview.h"
 #include "preferences/setup.h"
 #include "preferences/updater/krupdater.h"
 #include "sharingclient/corvapresenter.h"
 #include "sharingclient/corvaviewclient.h"
 #include "telephony/tqphone.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 
 KrResult<std::unique_ptr<MainWindowParts>> MainWindowParts::build(const MainWindowNeighbours &neighbours)
 {
@@ -52,11 +63,53 @@ KrResult<void> MainWindowParts::buildParts()
     m_loginHost = std::make_unique<LoginWindowHost>(*m_window, *m_setup);
     m_login = new KR::Login(*m_loginHost);
     m_updaterHost = std::make_unique<MainWindowUpdaterHost>(*m_window);
+    m_scene = std::make_unique<MainScene>(m_window.data());
 
-    m_window->startHooks().wire = [this](Tq4WiringStage stage) { wire(stage); };
+    Tq4StartHooks &hooks = m_window->startHooks();
+    hooks.wire = [this](Tq4WiringStage stage) { wire(stage); };
+    hooks.setUpScene = [this](tq4 &window) { return setUpScene(window); };
+    hooks.loginWindow = [this]() -> QWidget * { return m_login.data(); };
+    hooks.tearDownScene = [this] { m_scene.reset(); };
     HubWiring::proxyList(*this);
     HubWiring::stateStore(*this);
     return {};
+}
+
+bool MainWindowParts::setUpScene(tq4 &window)
+{
+    tq4Class &form = window.form();
+    const Tq4ActionButtons &buttons = window.actionButtons();
+    const std::pair<KrSceneWidget, QWidget *> shown[] = {
+        {KrSceneWidget::AddSessionButton, buttons.button(Tq4ActionButtons::AddSession)},
+        {KrSceneWidget::JoinSessionButton, buttons.button(Tq4ActionButtons::JoinSession)},
+        {KrSceneWidget::DisconnectButton, buttons.button(Tq4ActionButtons::Disconnect)},
+        {KrSceneWidget::DisconnectAllButton, buttons.button(Tq4ActionButtons::DisconnectAll)},
+        {KrSceneWidget::ShareStartButton, buttons.button(Tq4ActionButtons::StartPresentation)},
+        {KrSceneWidget::ShareResumeButton, buttons.button(Tq4ActionButtons::ResumePresentation)},
+        {KrSceneWidget::SharePauseButton, buttons.button(Tq4ActionButtons::PausePresentation)},
+        {KrSceneWidget::LockButton, buttons.button(Tq4ActionButtons::Lock)},
+        {KrSceneWidget::InviteButton, buttons.button(Tq4ActionButtons::Invite)},
+        {KrSceneWidget::AudioTuningButton, buttons.button(Tq4ActionButtons::AudioTuning)},
+        {KrSceneWidget::HandRaiseCheckBox, form.chkAutoAccept},
+        {KrSceneWidget::ParticipantList, form.listParticipants},
+        {KrSceneWidget::HandRaiseList, form.listHandRaise},
+        {KrSceneWidget::ChatToComboBox, form.cmbChatTo},
+        {KrSceneWidget::ChatToLabel, form.lblChat},
+        {KrSceneWidget::ChatTextBrowser, form.browserChat},
+        {KrSceneWidget::ChatInput, form.editChatInput},
+        {KrSceneWidget::ChatScrollButton, form.btnScroll},
+        {KrSceneWidget::ChatSendButton, form.btnSendChat},
+    };
+    for (const auto &entry : shown) {
+        if (entry.second)
+            m_scene->registerWidget(entry.first, entry.second);
+    }
+    if (m_login) {
+        MainScene::prepareLoginWindow(m_login, ClientVersion());
+        m_scene->setLogin(m_login);
+    }
+    HubWiring::scene(*this);
+    return m_scene->load();
 }
 
 void MainWindowParts::wire(Tq4WiringStage stage)

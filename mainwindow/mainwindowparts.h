@@ -7,14 +7,14 @@
 // Order of building: meeting state; the window (starts the state store's thread, owns the log
 // window, installs the Qt message handler); the tray; the presenter installer and the sharing
 // client; the preferences dialog (the window answers its ISetupMainWindow); the login window with
-// its adaptor; the updater's adaptor; the wiring to the proxy list and the state store.
-// initialize() then wires the application object and initialises the window, which calls back
-// into the wiring at each of its stages, and starts the updater.
+// its adaptor; the updater's adaptor; the scene (list models, the scene's host); the wiring to the
+// proxy list and the state store. initialize() then initialises the window, which calls back into
+// the wiring at each of its stages and into setUpScene (the form's widgets handed to the scene,
+// the login window placed, the scene loaded), and starts the updater.
 //
 // Teardown, backwards: the window's own objects (settings written, annotation tool, buttons); the
 // updater, the login window, the preferences dialog, the sharing client, the presenter installer,
-// the log window
-// and the telephony controller; the tray forgotten; the preference registrations; the scene (its
+// the log window and the telephony controller; the tray forgotten; the preference registrations; the scene (its
 // views first) and then the form widgets it hosted; the window; adaptors; meeting state.
 //
 // Threads: GUI thread only.
@@ -30,6 +30,7 @@
 class KrProxyList;
 class KrSystemTray;
 class LoginWindowHost;
+class MainScene;
 class MainWindowUpdaterHost;
 class MeetingSession;
 class Setup;
@@ -69,6 +70,8 @@ public:
     KrSystemTray *tray() const;
     KR::Login &login() const;
     MainWindowUpdaterHost &updaterHost() const { return *m_updaterHost; }
+    // The window's QtQuick scene (its central widget once initialize() loaded it).
+    MainScene &scene() const { return *m_scene; }
 
     // Connections that failed while the window started (each also logged); none is expected.
     int failedConnections() const { return m_failedConnections; }
@@ -77,6 +80,8 @@ public:
 private:
     explicit MainWindowParts(const MainWindowNeighbours &neighbours);
     KrResult<void> buildParts();
+    // The window's scene step: hands the form's widgets to the scene and loads it.
+    bool setUpScene(tq4 &window);
     void wire(Tq4WiringStage stage);
 
     MainWindowNeighbours m_neighbours;
@@ -88,4 +93,6 @@ private:
     QPointer<KR::Login> m_login; // a window of its own: no parent
     std::unique_ptr<MainWindowUpdaterHost> m_updaterHost;
     int m_failedConnections = 0;
+    // Goes before the window: its views first, then the form widgets it shows.
+    std::unique_ptr<MainScene> m_scene;
 };

@@ -325,17 +325,6 @@ void tq4::setTray(KrSystemTray *tray) { m_tray = tray; }
 
 Annotation::AnnotationToolbar *tq4::annotationTool() const { return m_annotation; }
 
-double tq4::scaleFactorForDpi(int dpi)
-{
-    if (dpi <= 96)
-        return 1.0;
-    if (dpi <= 120)
-        return 1.25;
-    if (dpi <= 144)
-        return 1.5;
-    return 2.0;
-}
-
 void tq4::detachFormWidgets()
 {
     // From here the form's widgets live as hidden top-level widgets until the scene's proxies take

@@ -115,8 +115,6 @@ public:
     void logParticipantDetail(const QString &text);
     void setParticipantDetail(bool on) { m_participantDetail = on; }
 
-    // Scale factor for a vertical resolution in dots per inch (0 when unknown).
-    static double scaleFactorForDpi(int dpi);
     int screenDpiY() const { return m_dpiY; }
     QString autoRemoteAccessCode() const { return m_autoRemoteAC; }
     QString autoRemotePin() const { return m_autoRemotePin; }

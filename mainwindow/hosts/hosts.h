@@ -28,6 +28,9 @@
 //   ILocalCall, IChatSender, IParticipantActions .............. issue 41 (hub), 42 (rights, chat)
 // IKrSceneMainWindow, KrSceneContext (qmlui/scene),
 //   KR::KrSceneHost and its links (qmlui/data) ................ issue 41, 46 (main scene)
+// KR::IKrSceneHost (qmlui/data): MainSceneHost (scene/), owned by MainScene, answers the scene's
+//   own parts; its links to the sharing client, the preferences dialog, the docks and dialling
+//   come from the adaptor given to MainSceneHost::setOthers ........ issue 41, 46 (main scene)
 // CorvaViewClientHost (sharingclient) ......................... issue 41, 43 (voice)
 // SharedWhiteBoard (whiteboard) ............................... issue 47 (whiteboard window)
 // IDialogInfoHost (widgets: the call-information dialog) ....... issue 41 (hub)

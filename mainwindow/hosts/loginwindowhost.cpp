@@ -2,29 +2,19 @@
 
 #include "app/core/krlog.h"
 #include "mainwindow/clientversion.h"
+#include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"
 #include "preferences/setup.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 
-double LoginWindowHost::scaleForDpi(qreal dpi)
-{
-    if (dpi <= 96)
-        return 1.0;
-    if (dpi <= 120)
-        return 1.25;
-    if (dpi <= 144)
-        return 1.5;
-    return 2.0;
-}
-
 double LoginWindowHost::dpiScaleFactor()
 {
     QScreen *screen = m_window.screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    return scaleForDpi(screen ? screen->logicalDotsPerInchY() : 0);
+    return MainScene::dpiScaleFactor(screen ? screen->logicalDotsPerInchY() : 0);
 }
 
 void LoginWindowHost::showVersionTitle() { m_window.setWindowTitle(QStringLiteral("TQ %1").arg(ClientVersion())); }

@@ -14,10 +14,7 @@ class LoginWindowHost : public ILoginHost
 public:
     LoginWindowHost(tq4 &window, Setup &setup) : m_window(window), m_setup(setup) {}
 
-    // The scale of a screen of the given logical resolution: up to 96 dots per inch 1.0, up to
-    // 120 1.25, up to 144 1.5, else 2.0 (no resolution: 1.0).
-    static double scaleForDpi(qreal dpi);
-
+    // The scale of the window's screen (MainScene::dpiScaleFactor).
     double dpiScaleFactor() override;
     void showVersionTitle() override;
     void openInOfflineMode() override;

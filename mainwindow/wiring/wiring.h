@@ -30,6 +30,8 @@ void preferences(MainWindowParts &parts);
 // session, lock status, incoming, resolving, connecting, connected, failures, participants, rights,
 // chat, commands, whiteboard data, the viewer; SignalCV* to its Slot*) are connected by the
 // dialling and data-call controllers, which own their slots.
+// The scene and the login window it places.
+void scene(MainWindowParts &parts);
 // What the form connects after the scene: the Audio menu, the chat shortcuts, the web cache.
 void lateForm(MainWindowParts &parts);
 } // namespace HubWiring

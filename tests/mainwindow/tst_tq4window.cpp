@@ -82,25 +82,6 @@ private slots:
         Kr::removeSetting(QStringLiteral("pref_loginGuid"));
     }
 
-    void scaleFactorFollowsTheResolution_data()
-    {
-        QTest::addColumn<int>("dpi");
-        QTest::addColumn<double>("factor");
-        QTest::newRow("unknown") << 0 << 1.0;
-        QTest::newRow("96") << 96 << 1.0;
-        QTest::newRow("97") << 97 << 1.25;
-        QTest::newRow("120") << 120 << 1.25;
-        QTest::newRow("121") << 121 << 1.5;
-        QTest::newRow("144") << 144 << 1.5;
-        QTest::newRow("145") << 145 << 2.0;
-    }
-    void scaleFactorFollowsTheResolution()
-    {
-        QFETCH(int, dpi);
-        QFETCH(double, factor);
-        QCOMPARE(tq4::scaleFactorForDpi(dpi), factor);
-    }
-
     void browserDial_data()
     {
         QTest::addColumn<QString>("text");
