@@ -113,12 +113,13 @@ private slots:
         emit KrMac::instance()->SignalBrowserDial(QStringLiteral("corvaview:4711"));
         QCOMPARE(KrState::dialString(), QStringLiteral("4711"));
 
-        // Closing asks only while a data call is connected.
+        // Closing asks only while a data call is connected (the start's own notices may come too).
+        const QString question = QStringLiteral("Disconnect from Call and Close Application?");
         QVERIFY(parts->window().PromptDisconnectAndClose());
-        QVERIFY(m_seam.asked.isEmpty());
+        QCOMPARE(m_seam.asked.count(question), 0);
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, true, true, false);
         QVERIFY(!parts->window().PromptDisconnectAndClose());
-        QCOMPARE(m_seam.asked, QStringList{QStringLiteral("Disconnect from Call and Close Application?")});
+        QCOMPARE(m_seam.asked.count(question), 1);
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
         m_seam.asked.clear();
 
