@@ -129,6 +129,21 @@ private slots:
         QCOMPARE(w.texts().textExit, QStringLiteral("E&xit Application"));
     }
 
+    // The clear-web-cache action re-emits the window's signal instead of calling a slot.
+    void formRowsReachTheirReceivers()
+    {
+        start();
+        tq4 &w = window();
+        QSignalSpy cleared(&w, &tq4::SignalQmlClearWebCache);
+        w.form().actionClear_Web_Cache->trigger();
+        QCOMPARE(cleared.count(), 1);
+        // The current language ("en" here) is the checked one, its flag the menu's icon.
+        QVERIFY(w.form().actionLangEnglish->isChecked());
+        for (QAction *a : {w.form().actionLangPolish, w.form().actionLangPortuguese, w.form().actionLangNew,
+                           w.form().actionLangChinese, w.form().actionLangKorean})
+            QVERIFY(a->isCheckable() && !a->isChecked());
+    }
+
     // The ten once-buttons keep their identity; a rebuild replaces exactly the seven others.
     void rebuildReplacesOnlyTheRebuiltButtons()
     {
