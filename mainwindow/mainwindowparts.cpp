@@ -45,6 +45,10 @@ KrResult<void> MainWindowParts::buildParts()
     // credentials on a 407.
     m_setup = new Setup(m_window);
     m_setup->setMainWindow(m_window);
+    if (CorvaViewClient *sharing = m_neighbours.withSharingClient ? CorvaViewClient::existing() : nullptr) {
+        m_setupSharing = std::make_unique<SetupSharingLink>(*sharing);
+        m_setup->setSharing(m_setupSharing.get());
+    }
     m_setup->initializeDialog();
     m_setup->loadAccountProfiles();
     tq4::trace(QStringLiteral("preferences"));
@@ -104,6 +108,7 @@ MainWindowParts::~MainWindowParts()
     }
     tq4::trace(QStringLiteral("~updater"));
     delete m_setup.data();
+    m_setupSharing.reset();
     tq4::trace(QStringLiteral("~preferences"));
     if (m_neighbours.withSharingClient) {
         delete CorvaViewClient::existing();

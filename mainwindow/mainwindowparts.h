@@ -31,6 +31,7 @@ class KrSystemTray;
 class MainWindowUpdaterHost;
 class MeetingSession;
 class Setup;
+class SetupSharingLink;
 class tq4;
 class tqApp;
 enum class Tq4WiringStage;
@@ -78,6 +79,7 @@ private:
     QPointer<tq4> m_window;
     QPointer<KrSystemTray> m_tray; // a child of the window
     QPointer<Setup> m_setup; // a child of the window, so that it is modal to it
+    std::unique_ptr<SetupSharingLink> m_setupSharing;
     std::unique_ptr<MainWindowUpdaterHost> m_updaterHost;
     int m_failedConnections = 0;
 };

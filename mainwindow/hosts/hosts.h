@@ -9,6 +9,8 @@
 // KrUpdaterHost (preferences/updater)      MainWindowUpdaterHost    MainWindowParts
 // ISetupMainWindow (preferences)           tq4 (the window itself)  MainWindowParts
 // ISystemTrayHost (app/desktop)            tq4 (the window itself)  MainWindowParts
+// ISetupSharing (preferences)              SetupSharingLink         MainWindowParts (with the
+//                                                                   sharing client)
 // CAnnotationEngine (sharingclient/annot.) tq4 (the window itself)  MainWindowParts
 // XpsHost (service)                        ClientXpsHost            tq4/main.cpp: the web-service
 //                                                                   client outlives the window
@@ -29,3 +31,4 @@
 
 #include "mainwindow/hosts/clientxpshost.h"
 #include "mainwindow/hosts/mainwindowupdaterhost.h"
+#include "mainwindow/hosts/setupsharinglink.h"

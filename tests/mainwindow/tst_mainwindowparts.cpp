@@ -129,6 +129,19 @@ private slots:
         QCOMPARE(second.code(), int(KrError::Failed));
     }
 
+    // With the sharing client the preferences hold transfers back while a data call is set up.
+    void preferencesSeeTheDataCall()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({});
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        QVERIFY(parts->setup().transferMore(0));
+        KrStateEngine::instance()->setConnecting(KrStateEngine::Data);
+        QVERIFY(!parts->setup().transferMore(0));
+        KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
+        QVERIFY(parts->setup().transferMore(0));
+    }
+
     // Qt's warnings reach the log framed while "custom_debug_to_log" was on at start, and no
     // password, one-time password or location key of a start argument or a message reaches it.
     void qtMessagesAndSecretsInTheLog_data()
