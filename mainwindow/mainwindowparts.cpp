@@ -57,6 +57,10 @@ KrResult<void> MainWindowParts::buildParts()
     // credentials on a 407.
     m_setup = new Setup(m_window);
     m_setup->setMainWindow(m_window);
+    if (CorvaViewClient *sharing = m_neighbours.withSharingClient ? CorvaViewClient::existing() : nullptr) {
+        m_setupSharing = std::make_unique<SetupSharingLink>(*sharing);
+        m_setup->setSharing(m_setupSharing.get());
+    }
     m_setup->initializeDialog();
     m_setup->loadAccountProfiles();
     tq4::trace(QStringLiteral("preferences"));
@@ -69,6 +73,14 @@ KrResult<void> MainWindowParts::buildParts()
     hooks.wire = [this](Tq4WiringStage stage) { wire(stage); };
     hooks.setUpScene = [this](tq4 &window) { return setUpScene(window); };
     hooks.loginWindow = [this]() -> QWidget * { return m_login.data(); };
+    hooks.setAutoLoginAvailable = [this](bool available) {
+        if (m_login)
+            m_login->setAutoLoginAvailable(available);
+    };
+    hooks.showAutoLoginPage = [this] {
+        if (m_login)
+            m_login->showAutoLoginPage(true);
+    };
     hooks.tearDownScene = [this] { m_scene.reset(); };
     HubWiring::proxyList(*this);
     HubWiring::stateStore(*this);
@@ -163,6 +175,7 @@ MainWindowParts::~MainWindowParts()
     delete m_login.data();
     tq4::trace(QStringLiteral("~login window"));
     delete m_setup.data();
+    m_setupSharing.reset();
     tq4::trace(QStringLiteral("~preferences"));
     if (m_neighbours.withSharingClient) {
         delete CorvaViewClient::existing();

@@ -34,6 +34,7 @@ class MainScene;
 class MainWindowUpdaterHost;
 class MeetingSession;
 class Setup;
+class SetupSharingLink;
 class tq4;
 class tqApp;
 enum class Tq4WiringStage;
@@ -89,6 +90,7 @@ private:
     QPointer<tq4> m_window;
     QPointer<KrSystemTray> m_tray; // a child of the window
     QPointer<Setup> m_setup; // a child of the window, so that it is modal to it
+    std::unique_ptr<SetupSharingLink> m_setupSharing;
     std::unique_ptr<LoginWindowHost> m_loginHost;
     QPointer<KR::Login> m_login; // a window of its own: no parent
     std::unique_ptr<MainWindowUpdaterHost> m_updaterHost;

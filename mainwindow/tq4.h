@@ -242,7 +242,6 @@ private:
     bool m_initialDialRequested = false;
     bool m_autoLoginPage = false;
     bool m_participantDetail = false;
-    bool m_debugToLog = false;
     int m_micGain = -1;
     int m_speakerGain = -1;
     int m_dpiY = 0;

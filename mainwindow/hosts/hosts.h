@@ -9,6 +9,8 @@
 // KrUpdaterHost (preferences/updater)      MainWindowUpdaterHost    MainWindowParts
 // ISetupMainWindow (preferences)           tq4 (the window itself)  MainWindowParts
 // ISystemTrayHost (app/desktop)            tq4 (the window itself)  MainWindowParts
+// ISetupSharing (preferences)              SetupSharingLink         MainWindowParts (with the
+//                                                                   sharing client)
 // CAnnotationEngine (sharingclient/annot.) tq4 (the window itself)  MainWindowParts
 // ILoginHost (panels/login)                LoginWindowHost          MainWindowParts; its offline
 //                                                                   prompt, logout and the audio
@@ -38,3 +40,4 @@
 #include "mainwindow/hosts/clientxpshost.h"
 #include "mainwindow/hosts/loginwindowhost.h"
 #include "mainwindow/hosts/mainwindowupdaterhost.h"
+#include "mainwindow/hosts/setupsharinglink.h"

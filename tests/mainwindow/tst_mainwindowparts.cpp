@@ -116,12 +116,13 @@ private slots:
         emit KrMac::instance()->SignalBrowserDial(QStringLiteral("corvaview:4711"));
         QCOMPARE(KrState::dialString(), QStringLiteral("4711"));
 
-        // Closing asks only while a data call is connected.
+        // Closing asks only while a data call is connected (the start's own notices may come too).
+        const QString question = QStringLiteral("Disconnect from Call and Close Application?");
         QVERIFY(parts->window().PromptDisconnectAndClose());
-        QVERIFY(m_seam.asked.isEmpty());
+        QCOMPARE(m_seam.asked.count(question), 0);
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, true, true, false);
         QVERIFY(!parts->window().PromptDisconnectAndClose());
-        QCOMPARE(m_seam.asked, QStringList{QStringLiteral("Disconnect from Call and Close Application?")});
+        QCOMPARE(m_seam.asked.count(question), 1);
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
         m_seam.asked.clear();
 
@@ -129,6 +130,19 @@ private slots:
         const KrResult<std::unique_ptr<MainWindowParts>> second = MainWindowParts::build({nullptr, nullptr, false});
         QVERIFY(!second);
         QCOMPARE(second.code(), int(KrError::Failed));
+    }
+
+    // With the sharing client the preferences hold transfers back while a data call is set up.
+    void preferencesSeeTheDataCall()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({});
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        QVERIFY(parts->setup().transferMore(0));
+        KrStateEngine::instance()->setConnecting(KrStateEngine::Data);
+        QVERIFY(!parts->setup().transferMore(0));
+        KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
+        QVERIFY(parts->setup().transferMore(0));
     }
 
     // Qt's warnings reach the log framed while "custom_debug_to_log" was on at start, and no

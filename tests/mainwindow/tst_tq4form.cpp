@@ -129,6 +129,21 @@ private slots:
         QCOMPARE(w.texts().textExit, QStringLiteral("E&xit Application"));
     }
 
+    // The clear-web-cache action re-emits the window's signal instead of calling a slot.
+    void formRowsReachTheirReceivers()
+    {
+        start();
+        tq4 &w = window();
+        QSignalSpy cleared(&w, &tq4::SignalQmlClearWebCache);
+        w.form().actionClear_Web_Cache->trigger();
+        QCOMPARE(cleared.count(), 1);
+        // The current language ("en" here) is the checked one, its flag the menu's icon.
+        QVERIFY(w.form().actionLangEnglish->isChecked());
+        for (QAction *a : {w.form().actionLangPolish, w.form().actionLangPortuguese, w.form().actionLangNew,
+                           w.form().actionLangChinese, w.form().actionLangKorean})
+            QVERIFY(a->isCheckable() && !a->isChecked());
+    }
+
     // The ten once-buttons keep their identity; a rebuild replaces exactly the seven others.
     void rebuildReplacesOnlyTheRebuiltButtons()
     {
@@ -255,17 +270,46 @@ private slots:
         Kr::removeSetting(QStringLiteral("file__skin"));
     }
 
-    void shortAutoRemotePinIsIgnored()
+    // A PIN shorter than 4 is no PIN; automatic remote support needs an access code longer than 4.
+    void autoRemoteSettings_data()
     {
-        Kr::setSetting(QStringLiteral("pref_autoRemotePin"), QStringLiteral("123"));
-        m_parts->initialize(QString(), {}, false);
-        QVERIFY(window().autoRemotePin().isEmpty());
-        Kr::setSetting(QStringLiteral("pref_autoRemotePin"), QStringLiteral("1234"));
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<QString>("accessCode");
+        QTest::addColumn<QString>("heldPin");
+        QTest::addColumn<bool>("armed");
+        QTest::newRow("short pin, code of 4") << "123" << "1234" << QString() << false;
+        QTest::newRow("pin of 4, code of 5") << "1234" << "12345" << "1234" << true;
+    }
+    void autoRemoteSettings()
+    {
+        QFETCH(QString, pin);
+        QFETCH(QString, accessCode);
+        QFETCH(QString, heldPin);
+        QFETCH(bool, armed);
         m_parts.reset();
+        Kr::setSetting(QStringLiteral("pref_autoRemote"), true);
+        Kr::setSetting(QStringLiteral("pref_autoRemotePin"), pin);
+        Kr::setSetting(QStringLiteral("pref_autoRemoteAC"), accessCode);
         init();
-        m_parts->initialize(QString(), {}, false);
-        QCOMPARE(window().autoRemotePin(), QStringLiteral("1234"));
-        Kr::removeSetting(QStringLiteral("pref_autoRemotePin"));
+        QStringList steps;
+        tq4::setTrace([&steps](const QString &step) { steps << step; });
+        start();
+        tq4::setTrace(nullptr);
+        QCOMPARE(window().autoRemotePin(), heldPin);
+        QCOMPARE(steps.contains(QStringLiteral("automatic remote support armed")), armed);
+        for (const char *key : {"pref_autoRemote", "pref_autoRemotePin", "pref_autoRemoteAC"})
+            Kr::removeSetting(QLatin1String(key));
+    }
+
+    // A workbook named at start opens after the deferral, not during the initialisation.
+    void workbookArgumentWaitsForTheDeferral()
+    {
+        QStringList steps;
+        tq4::setTrace([&steps](const QString &step) { steps << step; });
+        m_parts->initialize(QStringLiteral("/tmp/plan.krd"), {}, false);
+        QVERIFY(!steps.contains(QStringLiteral("initialized later")));
+        QTRY_VERIFY(steps.contains(QStringLiteral("initialized later")));
+        tq4::setTrace(nullptr);
     }
 
 private:
