@@ -305,7 +305,9 @@ int tq4::Initialize(const QString &message, const QStringList &arguments, bool r
     m_ui.actionDeveloper_Function->setVisible(Pref::getBool(QStringLiteral("Developer"), false));
     m_ui.actionPlay_Recording->setVisible(true);
 
-    KrLog::log(QStringLiteral("tq4: Initialize '%1'").arg(KrLog::dialStringForLog(message)), 0);
+    KrLog::log(QStringLiteral("tq4: Initialize '%1' restarted %2")
+                   .arg(KrLog::dialStringForLog(message), restarted ? QStringLiteral("true") : QStringLiteral("false")),
+               0);
     // The first show: floating, or to the tray for a minimised start.
     QTimer::singleShot(0, this, [this] { setDockPosition(m_dockPosition); });
     // Letters of a link that started this client wait for the user's yes (Options::Source).
