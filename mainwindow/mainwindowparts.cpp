@@ -1,16 +1,32 @@
 #include "mainwindow/mainwindowparts.h"
 
+#include "app/core/logwindow.h"
 #include "app/core/pref.h"
+#include "app/desktop/krsystemtray.h"
 #include "mainwindow/hosts/hosts.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/meetingsession.h"
+#include "mainwindow/clientversion.h"
+#include "mainwindow/scene/mainscene.h"
+#include "mainwindow/tq4actionbuttons.h"
+#include "mainwindow/tq4class.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/wiring/wiring.h"
+#include "panels/chat/krtextbrowser.h"
+#include "panels/chat/krtextedit.h"
+#include "panels/login/login.h"
+#include "panels/participants/participantlistview.h"
 #include "preferences/setup.h"
 #include "preferences/updater/krupdater.h"
 #include "panels/participants/participantlistdockwidget.h"
+#include "sharingclient/corvapresenter.h"
 #include "sharingclient/corvaviewclient.h"
+#include "telephony/tqphone.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 
 KrResult<std::unique_ptr<MainWindowParts>> MainWindowParts::build(const MainWindowNeighbours &neighbours)
 {
@@ -28,48 +44,140 @@ MainWindowParts::MainWindowParts(const MainWindowNeighbours &neighbours) : m_nei
 KrResult<void> MainWindowParts::buildParts()
 {
     m_session = std::make_unique<MeetingSession>();
+    tq4::trace(QStringLiteral("meeting state"));
     m_window = tq4::FactoryCreate(m_neighbours.application);
     if (!m_window)
         return KrError(KrError::Failed, QStringLiteral("the main window could not be created"));
+    m_tray = new KrSystemTray(m_window);
+    m_window->setTray(m_tray);
+    tq4::trace(QStringLiteral("tray"));
+    if (m_neighbours.withSharingClient) {
+        CorvaPresenter::instance();
+        CorvaViewClient::instance(m_window);
+        tq4::trace(QStringLiteral("sharing client"));
+    }
     // The preferences dialog registers every preference with its default; it asks for proxy
     // credentials on a 407.
-    m_setupWindow = std::make_unique<SetupUpdaterWindow>();
     m_setup = new Setup(m_window);
-    m_setup->setMainWindow(m_setupWindow.get());
+    m_setup->setMainWindow(m_window);
+    if (CorvaViewClient *sharing = m_neighbours.withSharingClient ? CorvaViewClient::existing() : nullptr) {
+        m_setupSharing = std::make_unique<SetupSharingLink>(*sharing);
+        m_setup->setSharing(m_setupSharing.get());
+    }
     m_setup->initializeDialog();
     m_setup->loadAccountProfiles();
+    tq4::trace(QStringLiteral("preferences"));
+    m_loginHost = std::make_unique<LoginWindowHost>(*m_window, *m_setup);
+    m_login = new KR::Login(*m_loginHost);
     m_updaterHost = std::make_unique<MainWindowUpdaterHost>(*m_window);
+    m_scene = std::make_unique<MainScene>(m_window.data());
     m_callHost = std::make_unique<MeetingCallWindowHost>(m_window, m_setup);
     m_phone = std::make_unique<TqPhoneMeetingPhone>(m_setup);
     m_dial = std::make_unique<DialController>(*m_callHost, *m_session, nullptr, m_phone.get());
     m_dataCalls = std::make_unique<DataCallController>(*m_callHost, *m_session, *m_dial, nullptr, m_phone.get(), nullptr);
+    m_callHost->setLoginWindow(m_login.data());
     m_window->setDialController(m_dial.get());
     HubWiring::meetingWindow(*this);
 
+    Tq4StartHooks &hooks = m_window->startHooks();
+    hooks.wire = [this](Tq4WiringStage stage) { wire(stage); };
+    hooks.setUpScene = [this](tq4 &window) { return setUpScene(window); };
+    hooks.loginWindow = [this]() -> QWidget * { return m_login.data(); };
+    hooks.setAutoLoginAvailable = [this](bool available) {
+        if (m_login)
+            m_login->setAutoLoginAvailable(available);
+    };
+    hooks.showAutoLoginPage = [this] {
+        if (m_login)
+            m_login->showAutoLoginPage(true);
+    };
+    hooks.tearDownScene = [this] { m_scene.reset(); };
     HubWiring::proxyList(*this);
     HubWiring::stateStore(*this);
     return {};
+}
+
+bool MainWindowParts::setUpScene(tq4 &window)
+{
+    tq4Class &form = window.form();
+    const Tq4ActionButtons &buttons = window.actionButtons();
+    const std::pair<KrSceneWidget, QWidget *> shown[] = {
+        {KrSceneWidget::AddSessionButton, buttons.button(Tq4ActionButtons::AddSession)},
+        {KrSceneWidget::JoinSessionButton, buttons.button(Tq4ActionButtons::JoinSession)},
+        {KrSceneWidget::DisconnectButton, buttons.button(Tq4ActionButtons::Disconnect)},
+        {KrSceneWidget::DisconnectAllButton, buttons.button(Tq4ActionButtons::DisconnectAll)},
+        {KrSceneWidget::ShareStartButton, buttons.button(Tq4ActionButtons::StartPresentation)},
+        {KrSceneWidget::ShareResumeButton, buttons.button(Tq4ActionButtons::ResumePresentation)},
+        {KrSceneWidget::SharePauseButton, buttons.button(Tq4ActionButtons::PausePresentation)},
+        {KrSceneWidget::LockButton, buttons.button(Tq4ActionButtons::Lock)},
+        {KrSceneWidget::InviteButton, buttons.button(Tq4ActionButtons::Invite)},
+        {KrSceneWidget::AudioTuningButton, buttons.button(Tq4ActionButtons::AudioTuning)},
+        {KrSceneWidget::HandRaiseCheckBox, form.chkAutoAccept},
+        {KrSceneWidget::ParticipantList, form.listParticipants},
+        {KrSceneWidget::HandRaiseList, form.listHandRaise},
+        {KrSceneWidget::ChatToComboBox, form.cmbChatTo},
+        {KrSceneWidget::ChatToLabel, form.lblChat},
+        {KrSceneWidget::ChatTextBrowser, form.browserChat},
+        {KrSceneWidget::ChatInput, form.editChatInput},
+        {KrSceneWidget::ChatScrollButton, form.btnScroll},
+        {KrSceneWidget::ChatSendButton, form.btnSendChat},
+    };
+    for (const auto &entry : shown) {
+        if (entry.second)
+            m_scene->registerWidget(entry.first, entry.second);
+    }
+    if (m_login) {
+        MainScene::prepareLoginWindow(m_login, ClientVersion());
+        m_scene->setLogin(m_login);
+    }
+    HubWiring::scene(*this);
+    return m_scene->load();
+}
+
+void MainWindowParts::wire(Tq4WiringStage stage)
+{
+    switch (stage) {
+    case Tq4WiringStage::WebService:
+        break;
+    case Tq4WiringStage::Docks:
+        HubWiring::docks(*this);
+        break;
+    case Tq4WiringStage::Actions:
+        HubWiring::formActions(*this);
+        HubWiring::telephony(*this);
+        HubWiring::application(*this);
+        break;
+    case Tq4WiringStage::Neighbours:
+        HubWiring::preferences(*this);
+        break;
+    case Tq4WiringStage::Late:
+        HubWiring::lateForm(*this);
+        break;
+    }
+    tq4::trace(QStringLiteral("wired %1").arg(int(stage)));
 }
 
 tq4 &MainWindowParts::window() const { return *m_window; }
 
 Setup &MainWindowParts::setup() const { return *m_setup; }
 
+KrSystemTray *MainWindowParts::tray() const { return m_tray; }
+KR::Login &MainWindowParts::login() const { return *m_login; }
+
 void MainWindowParts::initialize(const QString &message, const QStringList &arguments, bool restarted)
 {
-    // Before the window's initialisation: it may ask the user (a modal box), and a second start's
-    // message arriving meanwhile must find the window listening.
-    HubWiring::application(*this);
     m_window->Initialize(message, arguments, restarted);
     // The sharing client and the participant dock exist once the window is initialised; the
     // argument the client was started with is dialled then (its option letters were settled at
     // start-up, before the window).
-    attachMeeting(CorvaViewClient::existing(), m_window->findChild<ParticipantListDockWidget *>());
+    attachMeeting(CorvaViewClient::existing(), m_window->form().dockParticipants);
+    HubWiring::meetingScene(*m_callHost, m_scene->sessionOptions(), m_scene->notifications());
     m_dial->SlotCommandLineDial(message);
     KrUpdater::setHost(m_updaterHost.get());
     KrUpdater::instance()->initialize();
     KrUpdater::instance()->createCheckTimer();
     m_callHost->setUpdaterStarted(true);
+    tq4::trace(QStringLiteral("updater"));
 }
 
 void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDockWidget *participants)
@@ -90,16 +198,39 @@ MainWindowParts::~MainWindowParts()
     m_dial.reset();
     m_phone.reset();
     m_callHost.reset();
+    if (m_window)
+        m_window->tearDownOwnObjects();
     if (m_updaterHost) {
         KrUpdater::deleteInstance();
         KrUpdater::setHost(nullptr);
     }
+    tq4::trace(QStringLiteral("~updater"));
+    delete m_login.data();
+    tq4::trace(QStringLiteral("~login window"));
     delete m_setup.data();
-    delete m_window.data();
+    m_setupSharing.reset();
+    tq4::trace(QStringLiteral("~preferences"));
+    if (m_neighbours.withSharingClient) {
+        delete CorvaViewClient::existing();
+        delete CorvaPresenter::instance();
+    }
+    tq4::trace(QStringLiteral("~sharing client"));
+    delete LogWindow::existing();
+    tq4::trace(QStringLiteral("~log window"));
+    delete tqphone::existing();
+    tq4::trace(QStringLiteral("~telephony"));
+    // The tray is the window's child: forgotten here, it goes with the window.
+    if (m_tray)
+        m_tray->detach();
     // The preference registrations belong to the preferences dialog, which has left.
-    if (m_setupWindow)
+    if (m_updaterHost)
         Pref::clearAll();
+    tq4::trace(QStringLiteral("~preference registry"));
+    if (m_window)
+        m_window->tearDownScene();
+    delete m_window.data();
     m_updaterHost.reset();
-    m_setupWindow.reset();
+    m_loginHost.reset();
     m_session.reset();
+    tq4::trace(QStringLiteral("~meeting state"));
 }

@@ -5,12 +5,19 @@
 // web-service client, state store, telephony) are neighbours: handed in, never owned.
 //
 // Order of building: meeting state; the window (starts the state store's thread, owns the log
-// window); the preferences dialog with its ISetupMainWindow adaptor; the updater's adaptor; the
-// meeting's host adaptor, phone, dial and data-call controllers (the sharing client and the
-// participant dock join them by attachMeeting once they exist); the wiring to the proxy list and
-// the state store. initialize() then wires the application object, initialises the window and
-// starts the updater. The destructor undoes it backwards: meeting controllers, updater,
-// preferences dialog, window, preference registrations, adaptors, meeting state.
+// window, installs the Qt message handler); the tray; the presenter installer and the sharing
+// client; the preferences dialog (the window answers its ISetupMainWindow); the login window with
+// its adaptor; the updater's adaptor; the scene (list models, the scene's host); the meeting's
+// host adaptor, phone, dial and data-call controllers (the sharing client and the participant dock
+// join them by attachMeeting after the window's initialisation); the wiring to the proxy list and
+// the state store. initialize() then initialises the window, which calls back into
+// the wiring at each of its stages and into setUpScene (the form's widgets handed to the scene,
+// the login window placed, the scene loaded), and starts the updater.
+//
+// Teardown, backwards: the meeting's controllers; the window's own objects (settings written,
+// annotation tool, buttons); the updater, the login window, the preferences dialog, the sharing client, the presenter installer,
+// the log window and the telephony controller; the tray forgotten; the preference registrations; the scene (its
+// views first) and then the form widgets it hosted; the window; adaptors; meeting state.
 //
 // Threads: GUI thread only.
 
@@ -26,21 +33,31 @@ class CorvaViewClient;
 class DataCallController;
 class DialController;
 class KrProxyList;
+class KrSystemTray;
+class LoginWindowHost;
+class MainScene;
 class MeetingCallWindowHost;
 class ParticipantListDockWidget;
 class TqPhoneMeetingPhone;
 class MainWindowUpdaterHost;
 class MeetingSession;
 class Setup;
-class SetupUpdaterWindow;
+class SetupSharingLink;
 class tq4;
 class tqApp;
+enum class Tq4WiringStage;
+namespace KR {
+class Login;
+}
 
 // The process-wide objects the window's parts talk to; any may be null (tests).
 struct MainWindowNeighbours
 {
     tqApp *application = nullptr;
     KrProxyList *proxyList = nullptr;
+    // The sharing client (and its library) is made with the window; tests of the form alone go
+    // without it.
+    bool withSharingClient = true;
 };
 
 class MainWindowParts
@@ -59,7 +76,15 @@ public:
     MeetingSession &session() const { return *m_session; }
     tq4 &window() const;
     Setup &setup() const;
+    KrSystemTray *tray() const;
+    KR::Login &login() const;
     MainWindowUpdaterHost &updaterHost() const { return *m_updaterHost; }
+    // The window's QtQuick scene (its central widget once initialize() loaded it).
+    MainScene &scene() const { return *m_scene; }
+
+    // Connections that failed while the window started (each also logged); none is expected.
+    int failedConnections() const { return m_failedConnections; }
+    void countFailedConnection() { ++m_failedConnections; }
     // --- meeting: dialling, joining, leaving and the data call's events ---
     MeetingCallWindowHost &callHost() const { return *m_callHost; }
     DialController &dial() const { return *m_dial; }
@@ -71,13 +96,22 @@ public:
 private:
     explicit MainWindowParts(const MainWindowNeighbours &neighbours);
     KrResult<void> buildParts();
+    // The window's scene step: hands the form's widgets to the scene and loads it.
+    bool setUpScene(tq4 &window);
+    void wire(Tq4WiringStage stage);
 
     MainWindowNeighbours m_neighbours;
     std::unique_ptr<MeetingSession> m_session;
     QPointer<tq4> m_window;
-    std::unique_ptr<SetupUpdaterWindow> m_setupWindow;
+    QPointer<KrSystemTray> m_tray; // a child of the window
     QPointer<Setup> m_setup; // a child of the window, so that it is modal to it
+    std::unique_ptr<SetupSharingLink> m_setupSharing;
+    std::unique_ptr<LoginWindowHost> m_loginHost;
+    QPointer<KR::Login> m_login; // a window of its own: no parent
     std::unique_ptr<MainWindowUpdaterHost> m_updaterHost;
+    int m_failedConnections = 0;
+    // Goes before the window: its views first, then the form widgets it shows.
+    std::unique_ptr<MainScene> m_scene;
     std::unique_ptr<MeetingCallWindowHost> m_callHost;
     std::unique_ptr<TqPhoneMeetingPhone> m_phone;
     std::unique_ptr<DialController> m_dial;

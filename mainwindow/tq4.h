@@ -1,39 +1,218 @@
 #pragma once
 // tq4: the client's main window: its form, actions, menus and window states, and what start-up,
-// the log and the application core call. The meeting's state and logic live in meeting/, the
-// adaptors for other libraries in hosts/, the connects in wiring/; MainWindowParts builds them.
+// the log, the tray, the preferences and the annotation tool call. The meeting's state and logic
+// live in meeting/, the adaptors for other libraries in hosts/, the connects in wiring/;
+// MainWindowParts builds and owns the window's objects.
+//
+// Life: constructed (state-store thread running, log window and Qt message handler installed) →
+// Initialize (fonts, form, preferences and updater, texts, scene, login window) → InitializeLater
+// (10 ms after: gains, the start argument acted on) → destroyed in the reverse order. Each step is
+// reported to the trace seam so that tests can check the order.
+//
+// Threads: GUI thread only.
 
 #include <QtCore/QPointer>
+#include <QtCore/QStringList>
+#include <QtCore/QVariantMap>
 #include <QtWidgets/QMainWindow>
 
-#include "app/startup/itqapphost.h"
+#include <functional>
+#include <memory>
 
+#include "app/desktop/isystemtrayhost.h"
+#include "app/startup/itqapphost.h"
+#include "mainwindow/tq4class.h"
+#include "mainwindow/tq4texts.h"
+#include "preferences/isetupmainwindow.h"
+#include "sharingclient/annotation/cannotationengine.h"
+
+namespace Annotation {
+class AnnotationToolbar;
+}
+class KrPushButton;
+class KrSystemTray;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class Tq4ActionButtons;
+class Tq4AudioMenu;
+class Tq4Panels;
+class tq4;
 class tqApp;
 class DialController;
 
-class tq4 : public QMainWindow, public ITqAppHost
+// The points of the start where the window's neighbours are connected (in the start's order).
+enum class Tq4WiringStage { WebService, Docks, Actions, Neighbours, Late };
+
+// What the window's start asks of the parts around it, filled by MainWindowParts (the scene and
+// login window by the part that builds them); an empty hook is skipped.
+struct Tq4StartHooks
+{
+    // Connects the neighbours of one stage (wiring/).
+    std::function<void(Tq4WiringStage stage)> wire;
+    // Registers the scene's types, loads it and makes it the window's content (the form's widgets
+    // are detached by then); false when the scene failed to load.
+    std::function<bool(tq4 &window)> setUpScene;
+    // The login window, or null.
+    std::function<QWidget *()> loginWindow;
+    std::function<void(bool available)> setAutoLoginAvailable;
+    std::function<void()> showAutoLoginPage;
+    // Deletes the scene (its views first, which give the hosted widgets back).
+    std::function<void()> tearDownScene;
+};
+
+class tq4 : public QMainWindow,
+            public CAnnotationEngine,
+            public ISystemTrayHost,
+            public ITqAppHost,
+            public ISetupMainWindow
 {
     Q_OBJECT
+    Q_INTERFACES(ISystemTrayHost)
 public:
     // Creates the main window on first call; null when it cannot be created.
     static tq4 *FactoryCreate(tqApp *app);
     static tq4 *existing();
     ~tq4() override;
 
+    // Each start and teardown step is reported here (tests); null: nothing is reported.
+    static void setTrace(std::function<void(const QString &step)> trace);
+    static void trace(const QString &step);
+
+    // The start hooks; MainWindowParts fills wire, the scene's part the rest.
+    Tq4StartHooks &startHooks() { return m_hooks; }
+    void setTray(KrSystemTray *tray);
+
+    // Teardown in two halves, each done once: the window's own objects (settings written, dialogs
+    // and buttons deleted), then the scene and the form widgets it hosted. The destructor runs
+    // whichever has not run; MainWindowParts runs the process-wide objects' teardown between them.
+    void tearDownOwnObjects();
+    void tearDownScene();
+
     // Second stage of set-up: dial message, argument list, restarted (runAsAdmin or runAsUser).
-    void Initialize(const QString &message, const QStringList &arguments, bool restarted);
+    int Initialize(const QString &message, const QStringList &arguments, bool restarted);
+    void CreateWhiteboardAndAnnotation();
+
+    // The twelve embedded fonts; one coded error box at the first failure, later ones silent.
+    // Answers how many failed.
+    static int LoadEmbeddedFonts(const QStringList &paths, QWidget *errorParent);
+    static QStringList embeddedFontPaths();
 
     // The multi-line system-information text that heads every log.
     static QString SystemInformationText(const QString &lineEnd);
+
+    // Whether the caller may close the application (asks during a call).
+    bool PromptDisconnectAndClose();
+    // One client event report to the web service; the JSON text is compact with sorted keys.
+    void ReportClientEvent(const QVariantMap &details);
+    static QByteArray ClientEventJson(const QVariantMap &details);
+    int setDockPosition(int position);
+    int dockPosition() const { return m_dockPosition; }
+    void updateAutoLoginPage(bool dialRequested);
+    bool isAutoLoginPage() const { return m_autoLoginPage; }
+    bool isInitialDialRequested() const { return m_initialDialRequested; }
+    void clearSessionTexts();
+    void logParticipantDetail(const QString &text);
+    void setParticipantDetail(bool on) { m_participantDetail = on; }
+
+    int screenDpiY() const { return m_dpiY; }
+    QString autoRemoteAccessCode() const { return m_autoRemoteAC; }
+    QString autoRemotePin() const { return m_autoRemotePin; }
+    // The parent of an error box: the login window while it shows, else the window.
+    QWidget *errorParent();
+
+    // --- Form ---
+    tq4Class &form() { return m_ui; }
+    const Tq4Texts &texts() const { return m_texts; }
+    Tq4ActionButtons &actionButtons() const { return *m_buttons; }
+    Tq4Panels &panels() const { return *m_panels; }
+    QList<QAction *> menuBarActions() const { return m_menuBarActions; }
+    void RetranslateTexts();
+    void UpdateLanguageMenu();
+    void RetranslateAll();
+    // The form's widgets that the window detached for the scene; the window deletes them.
+    QList<QWidget *> detachedWidgets() const;
+    Annotation::AnnotationToolbar *annotationTool() const;
+
+    // CAnnotationEngine
+    bool shareWindow(WId window, bool share) override;
+    bool hideWindow(WId window, bool hide) override;
+    QSettings *settings() override;
 
     // ITqAppHost: the call state comes from the state store.
     bool ConfirmAndDisconnect(const QString &question, bool unregister) override;
     bool isInCall() const override;
     void endCallForExit() override;
 
+    // ISetupMainWindow
+    void setValidateActionEnabled(bool on) override;
+    void showAccountState(bool validated) override;
+    void setLoginInputsEnabled(bool on) override;
+    bool isSpeakerPhoneChecked() override;
+    QString systemInformationText() override;
+    bool isUpdateRequired() override;
+    void checkForUpdate() override;
+
+    // --- tray (ISystemTrayHost) ---
+    bool isMinimizedToTray() const override { return m_minimizedToTray; }
+    bool IsConnectedCall() const override;
+    bool isLocalModerator() const override;
+    bool isLocalPresenter() const override;
+    bool isPresenting() const override;
+    QList<QPair<QString, QString>> plannedSessions() const override { return {}; }
+    int lastServerErrorCode() const override;
+    void CloseOrHide(bool closing) override;
+    void Dial(const QString &number, bool voice, bool data, bool remember) override;
+    void showNewUpdate() override;
+
+signals:
+    void SignalIsMinimized(bool minimized);
+    void SignalConnectedCall(bool connected);
+    void SignalMyStatusPresenter(bool presenter, bool presenting, bool third);
+    void SignalAccountValidation(bool first, bool second);
+    void SignalAddedAudioTuningButton();
+    void SignalQmlViewUpdate();
+    void SignalQmlViewFinishedLoaded();
+    void SignalQmlClearWebCache();
+    void SignalRestoreWindow();
+    void SignalAccountInfoBeforeValidation();
+
 public slots:
     void SlotBrowserDial(const QString &text);
     void SlotActionExit() override;
+    void SlotRestoreWindow() override;
+    void SlotActionJoinSession() override;
+    void SlotActionDisconnect() override;
+    void SlotActionDisconnectAll(bool all) override;
+    void SlotActionAnnotate(bool checked) override;
+    void SlotActionStartPresentation() override;
+    void SlotActionPausePresentation() override;
+    void InitializeLater();
+
+    // Form: buttons, pop-up menus, the Audio menu, docks and panels.
+    void SlotUpdateActionsWidget(bool rebuild = false);
+    void SlotTuneGUI();
+    void SlotDisconnectMenu(QPushButton *button, const QPoint &at);
+    void SlotAudioMenuOpening();
+    void SlotShowMicVolumeControl();
+    void SlotShowSpeakerVolumeControl();
+    void SlotActionSessions(bool checked = false);
+    void SlotActionShowSessions();
+    void SlotActionShowVideos();
+    void SlotActionShowRecordings();
+    void SlotSessionDockFloat(bool floating);
+    void SlotVideoDockFloat(bool floating);
+    void SlotRecordingDockFloat(bool floating);
+    void SlotActionPList();
+    void SlotActionHandList();
+    void SlotActionTextChat();
+    void SlotSetChatShortcutsEnabled(bool on);
+    void SlotActionChooseApps() {}
+    void SlotActionSIP_TCP() {}
+    void SlotReloadWebWhiteboard() {}
+    // Rights read by the panel toggles (set by the rights and moderation parts).
+    void setPanelRights(bool participantList, bool handRaiseList, bool textChat);
 
     // --- dialling ---
     // The meeting's dial controller (MainWindowParts) answers the dialling and leaving operations;
@@ -46,11 +225,39 @@ protected:
 
 private:
     explicit tq4(tqApp *app);
-    void updateTitle();
+    void detachFormWidgets();
 
     tqApp *m_app;
-    QString m_initialMessage;
-    bool m_restarted = false;
+    tq4Class m_ui;
+    Tq4Texts m_texts;
+    std::unique_ptr<Tq4ActionButtons> m_buttons;
+    Tq4StartHooks m_hooks;
+    QPointer<KrSystemTray> m_tray;
+    bool m_ownObjectsGone = false;
+    bool m_sceneGone = false;
+    bool m_initializedLater = false;
+    QString m_dialText;
+    QString m_autoRemoteAC;
+    QString m_autoRemotePin;
+    QStringList m_sessionTexts;
+    int m_dockPosition = 5;
+    bool m_shownOnce = false;
+    bool m_promptAccountPending = false;
+    bool m_docked = false;
+    bool m_wasDocked = false;
+    bool m_minimizedToTray = false;
+    bool m_initialDialRequested = false;
+    bool m_autoLoginPage = false;
+    bool m_participantDetail = false;
+    int m_micGain = -1;
+    int m_speakerGain = -1;
+    int m_dpiY = 0;
+    std::unique_ptr<Tq4Panels> m_panels;
+    Tq4AudioMenu *m_audioMenu = nullptr; // a child of the Audio menu
+    QList<QAction *> m_menuBarActions;
+    QList<QPointer<QWidget>> m_detached;
+    QPointer<Annotation::AnnotationToolbar> m_annotation;
+    QPointer<QLabel> m_statusLabel;
     // --- dialling ---
     QPointer<DialController> m_dial;
 };

@@ -132,6 +132,9 @@ int main(int argc, char *argv[])
     s.setThreadName = [](const char *name) { KrWin::setThreadName(name); };
     s.createPhone = [] { return tqphone::instance() != nullptr; };
     s.createMainWindow = [] {
+        // The link handler and shortcuts the preferences write name the program as it was started
+        // (a link keeps its own path), not the file the link resolves to.
+        Setup::setProgramPath(KrState::exePath());
         KrResult<std::unique_ptr<MainWindowParts>> parts =
             MainWindowParts::build({g_app.get(), KrProxyList::instance()});
         if (!parts) {

@@ -136,7 +136,7 @@ QString LogWindow::redact(const QString &text)
     // A secret's name, "=" or ":" (in a query, a header, JSON or a sentence), then the value: up to
     // the closing quote when quoted, else up to a separator.
     static const QRegularExpression secret(
-        QStringLiteral("((?:password|passwd|pwd|pass ?phrase|secret|locationkey|loginkey|private ?key)"
+        QStringLiteral("((?:password|passwd|pwd|otp|pass ?phrase|secret|locationkey|loginkey|private ?key)"
                        "[\"']?\\s*[=:]\\s*)(?:([\"'])[^\"']*\\2|[^\\s&\"',;]+)"),
         QRegularExpression::CaseInsensitiveOption);
     QString out = text;

@@ -7,7 +7,16 @@
 // Seam (defined by)                       Adaptor                  Owner
 // ---------------------------------------- ------------------------ ------------------------------
 // KrUpdaterHost (preferences/updater)      MainWindowUpdaterHost    MainWindowParts
-// ISetupMainWindow (preferences)           SetupUpdaterWindow       MainWindowParts
+// ISetupMainWindow (preferences)           tq4 (the window itself)  MainWindowParts
+// ISystemTrayHost (app/desktop)            tq4 (the window itself)  MainWindowParts
+// ISetupSharing (preferences)              SetupSharingLink         MainWindowParts (with the
+//                                                                   sharing client)
+// CAnnotationEngine (sharingclient/annot.) tq4 (the window itself)  MainWindowParts
+// ILoginHost (panels/login)                LoginWindowHost          MainWindowParts; its offline
+//                                                                   prompt, logout and the audio
+//                                                                   tuning and support dialogs
+//                                                                   are logged until issues 43
+//                                                                   and 44 build them
 // XpsHost (service)                        ClientXpsHost            tq4/main.cpp: the web-service
 //                                                                   client outlives the window
 // ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts
@@ -21,15 +30,18 @@
 // IParticipantDockHost, IParticipantMenuHost (panels/participants),
 //   IChatDockHost (panels/chat), sharing the capabilities IMeetingRoles,
 //   ILocalCall, IChatSender, IParticipantActions .............. issue 41 (hub), 42 (rights, chat)
-// ISystemTrayHost (app/desktop) ............................... issue 41
 // IKrSceneMainWindow, KrSceneContext (qmlui/scene),
 //   KR::KrSceneHost and its links (qmlui/data) ................ issue 41, 46 (main scene)
+// KR::IKrSceneHost (qmlui/data): MainSceneHost (scene/), owned by MainScene, answers the scene's
+//   own parts; its links to the sharing client, the preferences dialog, the docks and dialling
+//   come from the adaptor given to MainSceneHost::setOthers ........ issue 41, 46 (main scene)
 // CorvaViewClientHost (sharingclient) ......................... issue 41, 43 (voice)
 // SharedWhiteBoard (whiteboard) ............................... issue 47 (whiteboard window)
 // IDialogInfoHost (widgets: the call-information dialog) ....... issue 41 (hub)
 
 #include "mainwindow/hosts/clientxpshost.h"
+#include "mainwindow/hosts/loginwindowhost.h"
 #include "mainwindow/hosts/mainwindowupdaterhost.h"
 #include "mainwindow/hosts/meetingcallwindowhost.h"
-#include "mainwindow/hosts/setupupdaterwindow.h"
+#include "mainwindow/hosts/setupsharinglink.h"
 #include "mainwindow/hosts/tqphonemeetingphone.h"

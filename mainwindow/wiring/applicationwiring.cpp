@@ -1,15 +1,25 @@
 #include "mainwindow/wiring/wiring.h"
 
+#include "app/core/krmac.h"
 #include "app/startup/tqapp.h"
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/tq4.h"
 
+// Not connected yet (their slots come with the window-state part):
+//   tqApp SignalHotKey(int) -> SlotHotKey (queued), SignalDockPosition(QRect) -> SlotDockPosition
+//   (direct), SignalMediaDeviceChanged() -> SlotMediaDeviceChanged (queued); the desktop's
+//   resized(int) -> SlotScreenResized.
 void HubWiring::application(MainWindowParts &parts)
 {
-    tqApp *app = parts.neighbours().application;
-    if (!app)
-        return;
     tq4 *window = &parts.window();
-    QObject::connect(app, &QtSingleApplication::messageReceived, window, &tq4::SlotBrowserDial);
-    QObject::connect(app, &tqApp::SignalTq4Exit, window, &tq4::SlotActionExit);
+    // Two senders reach SlotBrowserDial: a second start's message and the browser bridge.
+    if (tqApp *app = parts.neighbours().application) {
+        check(parts, QObject::connect(app, &QtSingleApplication::messageReceived, window, &tq4::SlotBrowserDial),
+              "tqApp::messageReceived");
+        check(parts, QObject::connect(app, &tqApp::SignalTq4Exit, window, &tq4::SlotActionExit), "tqApp::SignalTq4Exit");
+        check(parts, QObject::connect(app, &tqApp::SignalTq4Restore, window, &tq4::SlotRestoreWindow, Qt::QueuedConnection),
+              "tqApp::SignalTq4Restore");
+    }
+    check(parts, QObject::connect(KrMac::instance(), &KrMac::SignalBrowserDial, window, &tq4::SlotBrowserDial),
+          "KrMac::SignalBrowserDial");
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The hub's connections, one function (and file) per neighbour, each over the parts it joins.
-// New-syntax connects only; a part that goes takes its connections along.
+// New-syntax connects only; a part that goes takes its connections along. A connection that
+// fails is a start-up error: it is logged and counted (MainWindowParts::failedConnections).
+
+#include <QtCore/QObject>
 
 class CorvaViewClient;
 class DataCallController;
@@ -14,12 +17,32 @@ class MeetingCallWindowHost;
 class ParticipantListDockWidget;
 
 namespace HubWiring {
-// The application object: a second start's message and the exit request reach the window.
+// Checks one connection: a failed one is logged with its name and counted.
+bool check(MainWindowParts &parts, const QMetaObject::Connection &connection, const char *name);
+
+// The application object: a second start's message and the exit request reach the window; the
+// browser bridge's dial strings too.
 void application(MainWindowParts &parts);
 // The proxy list asks the preferences dialog for credentials and takes its answer.
 void proxyList(MainWindowParts &parts);
 // The state store's call state feeds the meeting state (queued: the store has its own thread).
 void stateStore(MainWindowParts &parts);
+// The docks of the form among themselves and to the window.
+void docks(MainWindowParts &parts);
+// The form's actions to the window's slots.
+void formActions(MainWindowParts &parts);
+// The telephony controller's levels to the form's volume sliders.
+void telephony(MainWindowParts &parts);
+// The preferences dialog and the window.
+void preferences(MainWindowParts &parts);
+// The sharing client's events and the window's requests to it (presentation information, active
+// session, lock status, incoming, resolving, connecting, connected, failures, participants, rights,
+// chat, commands, whiteboard data, the viewer; SignalCV* to its Slot*) are connected by the
+// dialling and data-call controllers, which own their slots.
+// The scene and the login window it places.
+void scene(MainWindowParts &parts);
+// What the form connects after the scene: the Audio menu, the chat shortcuts, the web cache.
+void lateForm(MainWindowParts &parts);
 // The sharing client and the meeting's dial and data-call controllers (also used by tests and
 // benchmarks that build the controllers without a window).
 void meeting(DialController *dial, DataCallController *calls, CorvaViewClient *client,

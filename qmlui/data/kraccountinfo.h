@@ -20,7 +20,7 @@ class KrAccountInfo : public QObject
     Q_PROPERTY(QString authServer READ authServer WRITE setAuthServer)
     Q_PROPERTY(QString displayName READ displayName WRITE setDisplayName)
     Q_PROPERTY(bool isValidated READ isValidated)
-    Q_PROPERTY(bool canWb READ canWb WRITE setCanWb)
+    Q_PROPERTY(bool canWb READ canWb WRITE setCanWb NOTIFY canWbChanged)
 public:
     explicit KrAccountInfo(QObject *parent = nullptr);
 

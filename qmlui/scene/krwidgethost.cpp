@@ -56,6 +56,9 @@ KrWidgetHost::KrWidgetHost(QWidget *parent, Qt::WindowFlags flags) : QWidget(par
 
 KrWidgetHost::~KrWidgetHost()
 {
+    // QWidget's destructor moves the focus away from a focused surface: the application's signal
+    // must not reach this half-destroyed object then.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // The views go first, while the surface is whole: their items give their widgets back.
     m_dying = true;
     if (m_overlay) {

@@ -85,7 +85,8 @@ public:
     }
     void releaseWidget(QWidget *widget) override
     {
-        m_layout->removeWidget(widget);
+        if (m_layout)
+            m_layout->removeWidget(widget);
         widget->hide();
         m_content = nullptr;
     }
@@ -93,7 +94,7 @@ public:
     bool m_claimed = false;
 
 private:
-    QVBoxLayout *m_layout;
+    QPointer<QVBoxLayout> m_layout; // goes with the feedback window
 };
 
 KrWindowManager::KrWindowManager(QObject *parent) : QObject(parent)
@@ -126,7 +127,7 @@ KrWindowManager::KrWindowManager(QObject *parent) : QObject(parent)
 KrWindowManager::~KrWindowManager()
 {
     for (PanelState &panel : m_panels) {
-        delete panel.window;
+        delete panel.window.data();
         panel.window = nullptr;
     }
     if (m_miniToolBar) {
@@ -136,7 +137,7 @@ KrWindowManager::~KrWindowManager()
     }
     if (m_feedbackHolder->m_claimed)
         KrWidgetRegistry::instance()->unclaim(feedbackName(), m_feedbackHolder.get());
-    delete m_feedback;
+    delete m_feedback.data();
     KR::KrScene::instance()->setWindowManager(nullptr);
 }
 

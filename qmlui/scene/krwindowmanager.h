@@ -175,7 +175,8 @@ private slots:
 private:
     struct PanelState
     {
-        KrDeclarativeView *window = nullptr;
+        // Children of the main window: gone already when the window goes before the scene.
+        QPointer<KrDeclarativeView> window;
         bool undocked = false;
         unsigned savedFlags = 0;
     };
@@ -196,7 +197,7 @@ private:
 
     PanelState m_panels[3];
     QPointer<KrDeclarativeView> m_miniToolBar;
-    QWidget *m_feedback = nullptr;
+    QPointer<QWidget> m_feedback; // a child of the main window, as the panel windows
     QVBoxLayout *m_feedbackLayout = nullptr;
     class FeedbackHolder;
     std::unique_ptr<FeedbackHolder> m_feedbackHolder;

@@ -88,8 +88,9 @@ bool ResourceRenderer::readTable(const QString &file, const QString &area, QList
             row.source = cols[3];
         }
         if (!ok || row.size <= 0 || row.size > 512 || !row.source.contains(QLatin1Char(':'))
-            || !(row.name.endsWith(QLatin1String(".png")) || row.name.endsWith(QLatin1String(".gif")))) {
-            *error = QStringLiteral("%1:%2: expected \"area name.png|name.gif size kind:source\"").arg(file).arg(line);
+            || !(row.name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) || row.name.endsWith(QLatin1String(".gif"))
+                 || row.name.endsWith(QLatin1String(".jpg")))) {
+            *error = QStringLiteral("%1:%2: expected \"area name.png|name.jpg|name.gif size kind:source\"").arg(file).arg(line);
             return false;
         }
         row.line = line;
@@ -216,27 +217,37 @@ bool ResourceRenderer::write(const Row &row, QString *error)
         return true;
     }
     const bool cursor = row.source.startsWith(QLatin1String("xcursor:"));
+    // A name keeps its own extension (".png", ".PNG" or ".jpg"); the 2x picture is named after it.
+    const QString suffix = row.name.right(4);
     QString base = row.name;
-    base.chop(4); // ".png"
+    base.chop(4);
+    const bool jpeg = suffix == QLatin1String(".jpg");
     const struct {
         QString file;
         int pixels;
     } outputs[] = {
         {dir + QLatin1Char('/') + row.name, row.size},
-        {dir + QLatin1Char('/') + base + QLatin1String("@2x.png"), row.size * 2},
+        {dir + QLatin1Char('/') + base + QLatin1String("@2x") + suffix, row.size * 2},
     };
     for (const auto &o : outputs) {
         if (cursor && o.pixels != row.size)
             break; // the viewer draws cursor images as they are, without a 2x variant
-        const QImage image = render(row, o.pixels, error);
+        QImage image = render(row, o.pixels, error);
         if (image.isNull())
             return false;
+        if (jpeg) {
+            // JPEG has no transparency: the picture lies on white.
+            QImage opaque(image.size(), QImage::Format_RGB32);
+            opaque.fill(Qt::white);
+            QPainter(&opaque).drawImage(0, 0, image);
+            image = opaque;
+        }
         QByteArray png;
         {
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
-            if (!image.save(&buffer, "PNG")) {
-                *error = QStringLiteral("cannot encode PNG");
+            if (!image.save(&buffer, jpeg ? "JPG" : "PNG", jpeg ? 95 : -1)) {
+                *error = QStringLiteral("cannot encode %1").arg(jpeg ? QStringLiteral("JPEG") : QStringLiteral("PNG"));
                 return false;
             }
         }

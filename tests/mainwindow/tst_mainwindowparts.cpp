@@ -1,70 +1,201 @@
 #include <QtTest/QtTest>
 
 #include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
 #include "app/core/logwindow.h"
 #include "app/core/pref.h"
+#include "app/core/krmac.h"
+#include "app/startup/krstate.h"
 #include "app/startup/krstateengine.h"
+#include "mainwindow/clientversion.h"
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/tq4.h"
+#include "panels/chat/chatdockwidget.h"
+#include "panels/chat/krtextbrowser.h"
+#include "panels/login/login.h"
 #include "preferences/setup.h"
 
+#include <QtWidgets/QMessageBox>
+
+namespace {
+class SilentSeam : public KrDialogSeam
+{
+public:
+    QStringList asked;
+    int exec(QMessageBox *box) override
+    {
+        asked << box->text();
+        return QMessageBox::No;
+    }
+    void show(QMessageBox *box) override { asked << box->text(); }
+};
+} // namespace
+
 // The window's objects come up in dependency order, are wired to their neighbours, and leave in
-// reverse, taking the window-wide registrations with them.
+// reverse, taking the window-wide registrations and the widgets the scene hosted with them.
 class TestMainWindowParts : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { Kr::initSettings(); }
+    void initTestCase()
+    {
+        Kr::initSettings();
+        Kr::setDialogSeam(&m_seam);
+    }
 
     void cleanupTestCase()
     {
+        Kr::setDialogSeam(nullptr);
         KrStateEngine::destroyInstance();
         Kr::closeSettings();
     }
 
-    void buildsWiresAndTearsDownInReverse()
+    void startsAndTearsDownInOrder()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({});
+        QStringList steps;
+        tq4::setTrace([&steps](const QString &step) { steps << step; });
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
         QVERIFY2(built.ok(), qPrintable(built.errorText()));
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
-
         tq4 *window = &parts->window();
-        QCOMPARE(tq4::existing(), window);
-        QCOMPARE(parts->setup().parentWidget(), static_cast<QWidget *>(window));
-        QVERIFY(LogWindow::existing());
-        QVERIFY(!Pref::keys().isEmpty());
+        // The scene's part plugs in here; the fake records where the window calls it.
+        QPointer<QWidget> hosted;
+        window->startHooks().setUpScene = [&steps, &hosted](tq4 &w) {
+            steps << QStringLiteral("scene set up");
+            // A form widget the scene hosts: it must be detached by now, and is the window's to delete.
+            hosted = w.form().browserChat;
+            return hosted && !w.form().dockChat->parent();
+        };
+        window->startHooks().tearDownScene = [&steps, &hosted] {
+            steps << QStringLiteral("scene torn down");
+            QVERIFY(hosted); // the scene goes before the widgets it hosted
+        };
+        parts->initialize(QString(), {}, false);
+        QCOMPARE(steps, (QStringList{"meeting state", "window", "log window", "message handler",
+                                     "state store thread", "tray", "preferences", "dial text", "fonts", "form",
+                                     "application", "settings", "wired 0", "wired 1", "docks", "wired 2",
+                                     "tray attached", "wired 3", "registrations", "annotation", "detached",
+                                     "scene set up", "scene", "wired 4", "retranslated", "login window",
+                                     "initialized", "updater"}));
+        QCOMPARE(parts->failedConnections(), 0);
+        QVERIFY(!LogWindow::existing()->messages().contains(QStringLiteral("connection failed")));
+        QVERIFY(window->detachedWidgets().contains(window->form().dockChat));
+        QTRY_VERIFY(steps.contains(QStringLiteral("initialized later")));
+        QVERIFY(!parts->login().parentWidget()); // a window of its own
 
-        // The state store's call state reaches the meeting state from the store's thread.
+        steps.clear();
+        const QPointer<ChatDockWidget> chat = window->form().dockChat;
+        parts.reset();
+        QCOMPARE(steps, (QStringList{"~settings", "~application", "~own objects", "~updater", "~login window", "~preferences",
+                                     "~sharing client", "~log window", "~telephony", "~preference registry",
+                                     "scene torn down", "~scene", "~form widgets", "~window", "~meeting state"}));
+        QVERIFY(!chat);
+        QVERIFY(!hosted);
+        QVERIFY(!tq4::existing());
+        QVERIFY(!LogWindow::existing());
+        QVERIFY(Pref::keys().isEmpty());
+        tq4::setTrace(nullptr);
+    }
+
+    void stateStoreFeedsTheMeetingState()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        QCOMPARE(parts->setup().parentWidget(), static_cast<QWidget *>(&parts->window()));
         QVERIFY(!parts->session().isInCall());
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, true, true, false);
         QTRY_VERIFY(parts->session().isInCall());
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
         QTRY_VERIFY(!parts->session().isInCall());
 
+        // Two senders reach the window's browser dial: a second start's message and the browser
+        // bridge (the application object is the test's own here, so the bridge speaks).
+        parts->initialize(QString(), {}, false);
+        emit KrMac::instance()->SignalBrowserDial(QStringLiteral("corvaview:4711"));
+        QCOMPARE(KrState::dialString(), QStringLiteral("4711"));
+
+        // Closing asks only while a data call is connected (the start's own notices may come too).
+        const QString question = QStringLiteral("Disconnect from Call and Close Application?");
+        QVERIFY(parts->window().PromptDisconnectAndClose());
+        QCOMPARE(m_seam.asked.count(question), 0);
+        KrStateEngine::instance()->setConnected(KrStateEngine::Data, true, true, false);
+        QVERIFY(!parts->window().PromptDisconnectAndClose());
+        QCOMPARE(m_seam.asked.count(question), 1);
+        KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
+        m_seam.asked.clear();
+
         // A second set of parts would own a window that is not its own.
-        const KrResult<std::unique_ptr<MainWindowParts>> second = MainWindowParts::build({});
+        const KrResult<std::unique_ptr<MainWindowParts>> second = MainWindowParts::build({nullptr, nullptr, false});
         QVERIFY(!second);
         QCOMPARE(second.code(), int(KrError::Failed));
-        QCOMPARE(tq4::existing(), window);
-
-        QStringList gone;
-        auto record = [&gone](QObject *o, const QString &name) {
-            connect(o, &QObject::destroyed, [&gone, name] { gone << name; });
-        };
-        record(&parts->setup(), QStringLiteral("setup"));
-        record(window, QStringLiteral("window"));
-        record(&parts->session(), QStringLiteral("session"));
-        parts.reset();
-        QCOMPARE(gone, (QStringList{"setup", "window", "session"}));
-        QVERIFY(!tq4::existing());
-        QVERIFY(!LogWindow::existing());
-        QVERIFY(Pref::keys().isEmpty());
-
-        // Once gone, the parts can be built again.
-        built = MainWindowParts::build({});
-        QVERIFY(built.ok());
     }
+
+    // With the sharing client the preferences hold transfers back while a data call is set up.
+    void preferencesSeeTheDataCall()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({});
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        QVERIFY(parts->setup().transferMore(0));
+        KrStateEngine::instance()->setConnecting(KrStateEngine::Data);
+        QVERIFY(!parts->setup().transferMore(0));
+        KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
+        QVERIFY(parts->setup().transferMore(0));
+    }
+
+    // Qt's warnings reach the log framed while "custom_debug_to_log" was on at start, and no
+    // password, one-time password or location key of a start argument or a message reaches it.
+    void qtMessagesAndSecretsInTheLog_data()
+    {
+        QTest::addColumn<bool>("debugToLog");
+        QTest::newRow("debug to log") << true;
+        QTest::newRow("not to log") << false;
+    }
+    void qtMessagesAndSecretsInTheLog()
+    {
+        QFETCH(bool, debugToLog);
+        Kr::setSetting(QStringLiteral("custom_debug_to_log"), debugToLog);
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        LogWindow::setLogLevel(99);
+        parts->initialize(QStringLiteral("corvaview:4711;Hunter2pw|m"), {}, false);
+        qWarning("request failed: user=a&otp=731904&locationkey=LK4242&password=Pw0rd9");
+        qDebug("a debug line");
+        QCoreApplication::processEvents();
+        const QString log = LogWindow::existing()->messages();
+        const QString rule(78, QLatin1Char('#'));
+        QCOMPARE(log.contains(rule + QStringLiteral("\n### Qt 1: ")), debugToLog);
+        QCOMPARE(log.contains(QStringLiteral("request failed: user=a")), debugToLog);
+        QVERIFY(!log.contains(QStringLiteral("a debug line")));
+        QVERIFY(log.contains(QStringLiteral("corvaview:4711")));
+        for (const char *secret : {"Hunter2pw", "731904", "LK4242", "Pw0rd9"})
+            QVERIFY2(!log.contains(QLatin1String(secret)), secret);
+        Kr::removeSetting(QStringLiteral("custom_debug_to_log"));
+    }
+
+    // The login window's requests reach the hub: the preferences open as the window's child (they
+    // go with it), and a validated sign-in names the version in the window's title.
+    void loginWindowReachesTheHub()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->window().setWindowTitle(QString());
+        parts->login().SlotPref();
+        QVERIFY(parts->setup().isVisible());
+        QCOMPARE(parts->setup().parentWidget(), static_cast<QWidget *>(&parts->window()));
+        CAccountInfo account;
+        account.validated = true;
+        account.username = QStringLiteral("ann@example.org");
+        parts->login().SlotXpsValidateAccount(200, 0, account, QStringLiteral("gui"));
+        QCOMPARE(parts->window().windowTitle(), QStringLiteral("TQ %1").arg(ClientVersion()));
+    }
+
+private:
+    SilentSeam m_seam;
 };
 
 QTEST_MAIN(TestMainWindowParts)

@@ -10,6 +10,7 @@
 #include "mainwindow/tq4.h"
 
 #include <QtWidgets/QMessageBox>
+#include <QtCore/QVariantMap>
 
 // Answers every box with one button and remembers the texts.
 class AnsweringSeam : public KrDialogSeam
@@ -52,10 +53,33 @@ private slots:
         QVERIFY(LogWindow::existing()->header().isEmpty());
         LogWindow::refreshInfoLater();
         QTRY_VERIFY(log->header().startsWith(ClientVersionDescription() + QStringLiteral("\r\n")));
+    }
 
-        qWarning("from Qt");
-        QCoreApplication::processEvents();
-        QVERIFY(log->messages().contains(QStringLiteral("from Qt ###")));
+    void embeddedFontsLoadOrShowOneBox()
+    {
+        AnsweringSeam seam;
+        Kr::setDialogSeam(&seam);
+        QCOMPARE(tq4::LoadEmbeddedFonts(tq4::embeddedFontPaths(), nullptr), 0);
+        QVERIFY(seam.asked.isEmpty());
+        // Two broken files: one box for the set, naming the first; the start goes on.
+        const QStringList paths{tq4::embeddedFontPaths().at(0), QStringLiteral(":/fonts/Resources/gone.ttf"),
+                                QStringLiteral("/nonexistent/other.ttf")};
+        QCOMPARE(tq4::LoadEmbeddedFonts(paths, nullptr), 2);
+        QCOMPARE(seam.asked, QStringList{QStringLiteral("E1010001Error loading font :/fonts/Resources/gone.ttf")});
+        Kr::setDialogSeam(nullptr);
+    }
+
+    void clientEventIsCompactSortedJson()
+    {
+        Kr::setScrambledSetting(QStringLiteral("pref_loginGuid"), QStringLiteral("{ab cd}&x"));
+        QVariantMap details;
+        details.insert(QStringLiteral("zeta"), 2);
+        details.insert(QStringLiteral("alpha"), QStringLiteral("voice \"error\""));
+        const QByteArray expected = QByteArrayLiteral("{\"eventdetails\":{\"alpha\":\"voice \\\"error\\\"\",\"zeta\":2},")
+            + "\"locationid\":\"%7Bab%20cd%7D%26x\",\"os\":\"" + Kr::osVersionText().toUtf8() + "\",\"version\":\""
+            + ClientVersion().toUtf8() + "\"}";
+        QCOMPARE(tq4::ClientEventJson(details), expected);
+        Kr::removeSetting(QStringLiteral("pref_loginGuid"));
     }
 
     void browserDial_data()

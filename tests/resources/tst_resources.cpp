@@ -195,7 +195,7 @@ private slots:
         QFETCH(QString, where);
         QVERIFY2(!path.contains(QLatin1String("%1")), qPrintable(where));
         const QString why = path + QStringLiteral(" (named at ") + where + QStringLiteral(")");
-        if (path.endsWith(QLatin1String(".css"))) {
+        if (path.endsWith(QLatin1String(".css")) || path.endsWith(QLatin1String(".ttf"))) {
             QFile css(path);
             QVERIFY2(css.open(QIODevice::ReadOnly) && css.size() > 0, qPrintable(why));
             return;

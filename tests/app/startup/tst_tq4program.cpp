@@ -57,7 +57,14 @@ class TestTq4Program : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY2(QFileInfo::exists(program()), qPrintable(program())); }
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo::exists(program()), qPrintable(program()));
+        // The client's start looks for its servers: here they are on this machine, and closed.
+        store()->setValue(QStringLiteral("custom_webserver_url"), QStringLiteral("http://127.0.0.1:9"));
+        store()->setValue(QStringLiteral("custom_testserver_dns"), QStringLiteral("127.0.0.1"));
+        store()->sync();
+    }
 
     void cleanup()
     {

@@ -1,0 +1,351 @@
+#include "mainwindow/scene/mainscenehost.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QWidget>
+
+#include "mainwindow/scene/mainscene.h"
+#include "qmlui/data/krscene.h"
+#include "qmlui/data/krxpslink.h"
+#include "qmlui/scene/krphoneaudiocontrol.h"
+#include "qmlui/scene/krwindowmanager.h"
+#include "telephony/tqphone.h"
+
+MainSceneHost::MainSceneHost(MainScene &scene, QWidget *window) : m_scene(scene), m_window(window)
+{
+    // One main window: a host installed already (a test's) stays.
+    if (!KR::KrScene::instance()->host()) {
+        KR::KrScene::instance()->setHost(this);
+        m_installed = true;
+    }
+}
+
+MainSceneHost::~MainSceneHost()
+{
+    if (m_installed && KR::KrScene::instance()->host() == this)
+        KR::KrScene::instance()->setHost(nullptr);
+}
+
+QWidget *MainSceneHost::window()
+{
+    return m_window;
+}
+
+ParticipantListDockWidget *MainSceneHost::participantListDock()
+{
+    return m_others ? m_others->participantListDock() : nullptr;
+}
+
+HandRaiseDockWidget *MainSceneHost::handRaiseDock()
+{
+    return m_others ? m_others->handRaiseDock() : nullptr;
+}
+
+KR::KrSharingLink *MainSceneHost::sharingClient()
+{
+    return m_others ? m_others->sharingClient() : nullptr;
+}
+
+KR::KrServiceLink *MainSceneHost::service()
+{
+    if (KR::KrServiceLink *link = m_others ? m_others->service() : nullptr)
+        return link;
+    // The client's one web-service client; the link reaches it when called.
+    if (!m_service)
+        m_service = std::make_unique<KR::KrXpsLink>();
+    return m_service.get();
+}
+
+KR::KrRecorderLink *MainSceneHost::recordDialog()
+{
+    return m_others ? m_others->recordDialog() : nullptr;
+}
+
+KR::KrAccountSetupLink *MainSceneHost::setup()
+{
+    return m_others ? m_others->setup() : nullptr;
+}
+
+KR::KrSessionTableLink *MainSceneHost::sessionTable()
+{
+    return m_others ? m_others->sessionTable() : nullptr;
+}
+
+KR::KrWhiteboardLink *MainSceneHost::whiteboard()
+{
+    return m_others ? m_others->whiteboard() : nullptr;
+}
+
+KR::KrViewerLink *MainSceneHost::viewer()
+{
+    return m_others ? m_others->viewer() : nullptr;
+}
+
+KrAudioControl *MainSceneHost::audio()
+{
+    if (KrAudioControl *control = m_others ? m_others->audio() : nullptr)
+        return control;
+    // The sliders work on the process's telephony controller once it exists.
+    if (!m_audio && tqphone::existing())
+        m_audio = std::make_unique<KrPhoneAudioControl>(tqphone::existing());
+    return m_audio.get();
+}
+
+KR::KrParticipantList *MainSceneHost::participants()
+{
+    return m_scene.participants();
+}
+
+KR::KrSessionList *MainSceneHost::roomList()
+{
+    return m_scene.roomList();
+}
+
+KR::KrRecordedVideoList *MainSceneHost::recordedVideos()
+{
+    return m_scene.recordedVideos();
+}
+
+KR::KrNotifications *MainSceneHost::notifications()
+{
+    return m_scene.notifications();
+}
+
+KR::KrTranslator *MainSceneHost::translator()
+{
+    return m_scene.translator();
+}
+
+KR::KrAccountInfo *MainSceneHost::accountInfo()
+{
+    return m_scene.accountInfo();
+}
+
+QObject *MainSceneHost::mainScene()
+{
+    return m_scene.rootObject();
+}
+
+bool MainSceneHost::isConnectedCall()
+{
+    return m_others && m_others->isConnectedCall();
+}
+
+void MainSceneHost::dial(const QString &code, bool voice, bool data, bool remember)
+{
+    if (m_others)
+        m_others->dial(code, voice, data, remember);
+}
+
+void MainSceneHost::hangUp(int call, bool askStopRecording)
+{
+    if (m_others)
+        m_others->hangUp(call, askStopRecording);
+}
+
+void MainSceneHost::setPendingDial(const QString &code)
+{
+    if (m_others)
+        m_others->setPendingDial(code);
+}
+
+void MainSceneHost::dialNow()
+{
+    if (m_others)
+        m_others->dialNow();
+}
+
+void MainSceneHost::enableAutoRemote(const QString &code)
+{
+    if (m_others)
+        m_others->enableAutoRemote(code);
+}
+
+void MainSceneHost::refreshWebView()
+{
+    if (m_others)
+        m_others->refreshWebView();
+}
+
+QString MainSceneHost::lastDialedNumber()
+{
+    return m_others ? m_others->lastDialedNumber() : QString();
+}
+
+bool MainSceneHost::scheduleInitialDial()
+{
+    return m_others && m_others->scheduleInitialDial();
+}
+
+void MainSceneHost::actionDisconnect()
+{
+    if (m_others)
+        m_others->actionDisconnect();
+}
+
+void MainSceneHost::actionDisconnectAll(bool end)
+{
+    if (m_others)
+        m_others->actionDisconnectAll(end);
+}
+
+void MainSceneHost::actionStartPresentation()
+{
+    if (m_others)
+        m_others->actionStartPresentation();
+}
+
+void MainSceneHost::actionPausePresentation()
+{
+    if (m_others)
+        m_others->actionPausePresentation();
+}
+
+void MainSceneHost::actionStopPresentation()
+{
+    if (m_others)
+        m_others->actionStopPresentation();
+}
+
+void MainSceneHost::actionLogout()
+{
+    if (m_others)
+        m_others->actionLogout();
+}
+
+bool MainSceneHost::isLocalPresenter()
+{
+    return m_others && m_others->isLocalPresenter();
+}
+
+bool MainSceneHost::hasPresenter()
+{
+    return m_others && m_others->hasPresenter();
+}
+
+bool MainSceneHost::isGuestParticipantListAllowed()
+{
+    return m_others && m_others->isGuestParticipantListAllowed();
+}
+
+bool MainSceneHost::isMicMuted()
+{
+    return m_others && m_others->isMicMuted();
+}
+
+void MainSceneHost::setLocalParticipantMuted(bool muted)
+{
+    if (m_others)
+        m_others->setLocalParticipantMuted(muted);
+}
+
+bool MainSceneHost::isRecordingSession()
+{
+    return m_others && m_others->isRecordingSession();
+}
+
+bool MainSceneHost::whiteboardAllowed()
+{
+    return m_others && m_others->whiteboardAllowed();
+}
+
+void MainSceneHost::setWhiteboardAllowed(bool allowed)
+{
+    if (m_others)
+        m_others->setWhiteboardAllowed(allowed);
+}
+
+bool MainSceneHost::shiftDown()
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+bool MainSceneHost::ctrlDown()
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
+
+bool MainSceneHost::shouldShowMainWindow()
+{
+    return m_others && m_others->shouldShowMainWindow();
+}
+
+void MainSceneHost::showLoginWindow()
+{
+    if (QWidget *login = m_scene.login()) {
+        login->show();
+        login->raise();
+    }
+}
+
+void MainSceneHost::hideLoginWindow()
+{
+    if (QWidget *login = m_scene.login())
+        login->hide();
+}
+
+void MainSceneHost::hideLoginAfterLoginIfRequested()
+{
+    if (m_others)
+        m_others->hideLoginAfterLoginIfRequested();
+}
+
+void MainSceneHost::enableLoginInputs()
+{
+    if (m_others)
+        m_others->enableLoginInputs();
+}
+
+void MainSceneHost::closeLogin()
+{
+    if (m_others)
+        m_others->closeLogin();
+}
+
+void MainSceneHost::showJoinMeeting()
+{
+    if (m_others)
+        m_others->showJoinMeeting();
+}
+
+void MainSceneHost::closeSplashScreen()
+{
+    if (m_others)
+        m_others->closeSplashScreen();
+}
+
+bool MainSceneHost::isAudioTunerVisible()
+{
+    return m_others && m_others->isAudioTunerVisible();
+}
+
+void MainSceneHost::setAudioTunerOpen(bool open)
+{
+    if (m_others)
+        m_others->setAudioTunerOpen(open);
+}
+
+void MainSceneHost::restoreFromMinimized()
+{
+    if (m_others)
+        m_others->restoreFromMinimized();
+}
+
+void MainSceneHost::setToolTipsDisabled(bool disabled)
+{
+    if (m_others)
+        m_others->setToolTipsDisabled(disabled);
+}
+
+void MainSceneHost::showAllWindows()
+{
+    if (KrWindowManager *manager = m_scene.windowManager())
+        manager->showAll();
+    else if (m_window)
+        m_window->show();
+}
+
+void MainSceneHost::switchToNormalWindowMode()
+{
+    if (KrWindowManager *manager = m_scene.windowManager())
+        manager->switchToNormalWindowMode();
+}

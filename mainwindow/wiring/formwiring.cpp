@@ -1,0 +1,53 @@
+#include "mainwindow/wiring/wiring.h"
+
+#include "mainwindow/mainwindowparts.h"
+#include "mainwindow/tq4.h"
+#include "panels/chat/chatdockwidget.h"
+
+#include <QtWidgets/QAction>
+#include <QtWidgets/QMenu>
+
+// The form's actions whose slots the window has today, in the order they are connected. The others
+// join with the parts that build their slots:
+//   actionLogout SlotActionLogout, actionValidateAccount SlotActionValidateAccount, actionPreferences
+//   SlotActionPreferences, actionGo_Online OpenInOnlineMode, actionEnterLoginCredentials
+//   SlotOpenLoginWindow (account); actionAuto_Support_Mode, actionShowSending,
+//   actionLoadPresenterModule, actionStartPresentation, actionViewPresentation,
+//   actionPausePresentation, actionLock, actionRemoteControl (presenting and rights);
+//   actionShortcut, actionFiles, actionWhatsNew, actionSupport, actionSystemInfo, actionCallInfo,
+//   actionShowLogWindow, actionCheckForUpdate, the six language actions, actionLive_Support,
+//   actionDeveloper_Function (diagnostics and languages); actionSpeakerPhone, actionEnableVoip,
+//   actionAudioWizard, actionPhone (telephony); actionDockFloatOnTop, actionDockFloat,
+//   actionDockRight, actionDockLeft (window states); actionDisconnectAll, actionInvite,
+//   actionPlay_Recording (dialling); actionHandRaise (moderation); actionUse_Web_Whiteboard
+//   (whiteboard relay); actionSplashScreen (splash screen).
+// actionRunAsAdmin stays hidden and unconnected: the client does not restart elevated.
+void HubWiring::formActions(MainWindowParts &parts)
+{
+    tq4 *window = &parts.window();
+    tq4Class &ui = window->form();
+    check(parts, QObject::connect(ui.actionSIP_TCP, &QAction::triggered, window, &tq4::SlotActionSIP_TCP), "actionSIP_TCP");
+    check(parts, QObject::connect(ui.actionExit, &QAction::triggered, window, &tq4::SlotActionExit), "actionExit");
+    check(parts, QObject::connect(ui.actionPList, &QAction::triggered, window, &tq4::SlotActionPList), "actionPList");
+    check(parts, QObject::connect(ui.actionHandList, &QAction::triggered, window, &tq4::SlotActionHandList),
+          "actionHandList");
+    check(parts, QObject::connect(ui.actionTextChat, &QAction::triggered, window, &tq4::SlotActionTextChat),
+          "actionTextChat");
+    // The clear-web-cache action re-emits the window's signal for the scene's web views.
+    check(parts, QObject::connect(ui.actionClear_Web_Cache, &QAction::triggered, window, &tq4::SignalQmlClearWebCache),
+          "actionClear_Web_Cache");
+    check(parts, QObject::connect(ui.actionReload_Web_Whiteboard, &QAction::triggered, window,
+                                  &tq4::SlotReloadWebWhiteboard), "actionReload_Web_Whiteboard");
+}
+
+// Not connected yet: the leave-meeting action to the scene's KrSessionOptions::leaveSessionPromptForEnd
+// and the moderators menu to SlotManageModeratorsAboutToShow; the offline timer and message box.
+void HubWiring::lateForm(MainWindowParts &parts)
+{
+    tq4 *window = &parts.window();
+    tq4Class &ui = window->form();
+    check(parts, QObject::connect(ui.dockChat, &ChatDockWidget::SignalEnableChatWidgetShortcut, window,
+                                  &tq4::SlotSetChatShortcutsEnabled), "dockChat::SignalEnableChatWidgetShortcut");
+    check(parts, QObject::connect(ui.menuAudio, &QMenu::aboutToShow, window, &tq4::SlotAudioMenuOpening),
+          "menuAudio::aboutToShow");
+}

@@ -1,0 +1,598 @@
+#include "panels/login/login.h"
+
+#include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
+#include "app/core/pref.h"
+#include "app/core/skin.h"
+#include "panels/login/iloginhost.h"
+#include "preferences/setup.h"
+#include "qmlui/data/kraccountinfo.h"
+#include "qmlui/data/krsessionoptions.h"
+#include "qmlui/scene/krwindowmanager.h"
+#include "service/xps.h"
+#include "ui_login.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QCompleter>
+#include <QtWidgets/QInputDialog>
+
+namespace KR {
+
+namespace {
+
+const QString kAccessCodesKey = QStringLiteral("mem_login_access_codes");
+const QString kLastNameKey = QStringLiteral("mem_last_name_joined");
+const QString kLastEmailKey = QStringLiteral("mem_last_email_joined");
+const QString kInvalidFieldStyle = QStringLiteral("QLineEdit { border: 2px solid red;}");
+
+enum Page { LoginPage = 0, JoinPage = 1, TestPage = 2, AutoLoginPage = 3 };
+
+} // namespace
+
+// Over https: choosing an entry must not move the account's credentials onto plain http (the
+// service's own server is https by default, so its entry also matches the default server).
+QString Login::serviceServerUrl() { return QStringLiteral("https://") + Skin::serviceWebHost(); }
+
+QString Login::learningPlatformServerUrl() { return QStringLiteral("https://www.brevlow.com"); }
+
+Login::Login(ILoginHost &host, QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui::LoginForm)
+    , m_host(host)
+{
+    m_ui->setupUi(this);
+    m_scale = m_host.dpiScaleFactor();
+
+    QAbstractButton *const tabs[] = {m_ui->loginTabButton, m_ui->joinTabButton, m_ui->testTabButton,
+                                     m_ui->configureTabButton};
+    if (compact()) {
+        const QString small = QStringLiteral("QPushButton {font-size: 6pt; font-weight: bold;}");
+        m_ui->widgetLogin->setStyleSheet(small);
+        for (QAbstractButton *b : tabs)
+            b->setStyleSheet(small);
+        m_ui->btnPlayTestRecording->setStyleSheet(small);
+        m_ui->btnAudioTuningWizard->setStyleSheet(small);
+        QFont f = m_ui->autoText->font();
+        f.setPointSize(6);
+        m_ui->autoText->setFont(f);
+    }
+
+    m_ui->lblInvalidAccount->hide();
+    m_ui->joinTabButton->setText(tr("Join a Meeting or\n Play a Recording"));
+
+    connect(m_ui->btnJoin, &QPushButton::clicked, this, &Login::SlotJoinSession);
+    for (QLineEdit *field : {m_ui->txtAccessCode, m_ui->txtName, m_ui->txtEmail})
+        connect(field, &QLineEdit::returnPressed, this, &Login::SlotJoinSession);
+    connect(m_ui->btnLogin, &QPushButton::clicked, this, &Login::SlotLogin);
+    for (QLineEdit *field : {m_ui->txtUsername, m_ui->txtPassword}) {
+        connect(field, &QLineEdit::returnPressed, this, &Login::SlotLogin);
+        connect(field, &QLineEdit::textChanged, this, &Login::SlotLoginDetailsTextChanged);
+    }
+    connect(m_ui->btnClear, &QPushButton::clicked, this, &Login::SlotClearAccount);
+    connect(m_ui->btnAudioTuning, &QPushButton::clicked, this, &Login::SlotAudioTuning);
+    connect(m_ui->btnAudioTuningWizard, &QPushButton::clicked, this, &Login::SlotAudioTuning);
+    connect(m_ui->btnPreferences, &QPushButton::clicked, this, &Login::SlotPref);
+    connect(m_ui->btnSupport, &QPushButton::clicked, this, &Login::SlotSupport);
+    connect(m_ui->btnOfflineMode, &QPushButton::clicked, this, &Login::SlotOfflineMode);
+    connect(m_ui->btnPlayTestRecording, &QPushButton::clicked, this, &Login::SlotPlayTestRecording);
+    connect(m_ui->btnServer, &QPushButton::clicked, this, &Login::SlotSetServer);
+    connect(m_ui->btnServerJoinAMeeting, &QPushButton::clicked, this, &Login::SlotSetServerJoinAMeeting);
+    connect(m_ui->changeServer, qOverload<int>(&QComboBox::currentIndexChanged), this, &Login::SlotServerChanged);
+    connect(m_ui->exitButton, &QPushButton::clicked, this, &Login::SlotExit);
+    // Pressed, not clicked: the logout starts before the button is released.
+    connect(m_ui->btnLogout, &QPushButton::pressed, this, &Login::SlotLogout);
+    connect(&m_tabButtons, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
+            &Login::SlotTabButtonToggled);
+    connect(m_ui->stackedWidget, &QStackedWidget::currentChanged, this, &Login::SlotCurrentWidgetChanged);
+    connect(Xps::instance(), &Xps::SignalXpsValidateAccount, this, &Login::SlotXpsValidateAccount);
+
+    m_ui->txtName->setText(Kr::settingString(kLastNameKey));
+    m_ui->txtEmail->setText(Kr::settingString(kLastEmailKey));
+
+    m_tabButtons.setExclusive(true);
+    for (QAbstractButton *b : tabs) {
+        b->setCheckable(true);
+        m_tabButtons.addButton(b);
+    }
+    m_ui->joinTabButton->setChecked(true);
+    m_ui->stackedWidget->setCurrentIndex(JoinPage);
+    m_ui->btnOfflineMode->hide();
+    m_ui->btnLogout->hide();
+    m_ui->btnServerJoinAMeeting->hide();
+    m_ui->btnLogin->show();
+    m_ui->btnLogin->setEnabled(false);
+
+    m_ui->changeServer->addItem(QStringLiteral("Dunmere"), serviceServerUrl());
+    m_ui->changeServer->addItem(QStringLiteral("Brevlow"), learningPlatformServerUrl());
+    syncServerCombo();
+}
+
+Login::~Login() = default;
+
+void Login::syncServerCombo()
+{
+    if (m_server.isEmpty())
+        m_server = Setup::getWebServerUrlString();
+    if (m_server.isEmpty())
+        m_server = Skin::serviceWebHost();
+    const bool platform = m_server.contains(QLatin1String("ashgrove")) || m_server.contains(QLatin1String("brevlow"));
+    // Showing the entry of the current server is no choice of the user's: the change handler
+    // would put the entry's own address in place of the server, and log a validated user out.
+    const QSignalBlocker quiet(m_ui->changeServer);
+    m_ui->changeServer->setCurrentIndex(platform ? 1 : 0);
+}
+
+void Login::layoutTabButtons(int height)
+{
+    const QString rule = QStringLiteral(
+        "QPushButton#THISBUTTON%1 {border-image: url(:/Images/Resources/%2) 0 0 0 0 stretch stretch; "
+        "background-size:173px HEIGHTpx; background-color: rgba( 255, 255, 255, 0% ); text-align: left; "
+        "font-size: %3pt ; padding-left: 15px%4}");
+    const QString fontSize = compact() ? QStringLiteral("9") : QStringLiteral("10");
+    const QString noRepeat = QStringLiteral("; background-repeat:no-repeat;");
+    QString sheet = rule.arg(QString(), QStringLiteral("default.png"), fontSize, QString()) + QLatin1Char('\n')
+        + rule.arg(QStringLiteral(":pressed"), QStringLiteral("toggled.png"), fontSize, noRepeat) + QLatin1Char('\n')
+        + rule.arg(QStringLiteral(":flat"), QStringLiteral("toggled.png"), fontSize, noRepeat) + QLatin1Char('\n')
+        + rule.arg(QStringLiteral(":checked"), QStringLiteral("toggled.png"), fontSize, noRepeat) + QLatin1Char('\n')
+        + rule.arg(QStringLiteral(":default"), QStringLiteral("default.png"), fontSize, noRepeat);
+    sheet.replace(QLatin1String("HEIGHT"), QString::number(height));
+
+    QPoint at = m_ui->loginTabButton->geometry().topLeft();
+    QAbstractButton *const tabs[] = {m_ui->loginTabButton, m_ui->joinTabButton, m_ui->testTabButton,
+                                     m_ui->configureTabButton};
+    for (QAbstractButton *b : tabs) {
+        b->setGeometry(QRect(at, QSize(160, height)));
+        b->setStyleSheet(QString(sheet).replace(QLatin1String("THISBUTTON"), b->objectName()));
+        at.ry() += height;
+    }
+}
+
+void Login::setAccountInfo(KrAccountInfo *info)
+{
+    m_accountInfo = info;
+    m_accountInfoSet = true;
+}
+
+void Login::setSessionOptions(KrSessionOptions *options) { m_sessionOptions = options; }
+
+void Login::setWindowManager(KrWindowManager *manager) { m_windowManager = manager; }
+
+void Login::setAutoLoginAvailable(bool available)
+{
+    m_ui->configureTabButton->setVisible(available);
+    layoutTabButtons(available ? 48 : 63);
+    resize(width(), 212);
+}
+
+void Login::showAutoLoginPage(bool show)
+{
+    if (!show)
+        return;
+    m_ui->stackedWidget->setCurrentIndex(AutoLoginPage);
+    m_ui->configureTabButton->setChecked(true);
+}
+
+void Login::showLoginButton()
+{
+    m_ui->btnLogout->hide();
+    m_ui->btnLogin->show();
+}
+
+void Login::markLoggedOut() { m_loggedOut = true; }
+
+void Login::showLoginPage()
+{
+    enableInputs();
+    showNormal();
+    m_ui->txtUsername->selectAll();
+    m_ui->txtUsername->setFocus();
+    m_ui->widgetLogin->show();
+    m_ui->loginTabButton->setChecked(true);
+    m_ui->stackedWidget->setCurrentIndex(LoginPage);
+}
+
+void Login::showJoinMeetingPage()
+{
+    enableInputs();
+    showNormal();
+    m_ui->txtAccessCode->selectAll();
+    m_ui->txtAccessCode->setFocus();
+    m_ui->widgetJoinAMeeting->show();
+    m_ui->joinTabButton->setChecked(true);
+    m_ui->stackedWidget->setCurrentIndex(JoinPage);
+}
+
+void Login::disableInputs()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->btnLogin, m_ui->btnClear, m_ui->btnJoin, m_ui->btnServer,
+                                                       m_ui->btnServerJoinAMeeting, m_ui->txtName, m_ui->txtEmail,
+                                                       m_ui->txtUsername, m_ui->txtAccessCode, m_ui->txtPassword})
+        w->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+}
+
+void Login::enableInputs()
+{
+    m_ui->btnLogin->setEnabled(!m_ui->txtUsername->text().isEmpty());
+    m_ui->btnJoin->setEnabled(true);
+    m_ui->btnServerJoinAMeeting->setEnabled(true);
+    m_ui->txtAccessCode->setEnabled(true);
+    // A validated account is changed only by logging out or clearing it first.
+    const bool editable = !(m_accountInfo && m_accountInfo->isValidated());
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->btnClear, m_ui->btnServer, m_ui->txtUsername,
+                                                       m_ui->txtPassword, m_ui->txtName, m_ui->txtEmail})
+        w->setEnabled(editable);
+    setCursor(Qt::ArrowCursor);
+}
+
+void Login::hideAfterLoginIfRequested()
+{
+    if (m_hideOnRequest)
+        hide();
+}
+
+void Login::retranslate()
+{
+    m_ui->retranslateUi(this);
+    // The form's own text of the join tab is only the translators' reference; the window shows
+    // this one from construction on, and again after every change of language.
+    m_ui->joinTabButton->setText(tr("Join a Meeting or\n Play a Recording"));
+    if (!compact())
+        return;
+    m_ui->autoText->setText(tr("New users, or to switch users, please close this window by clicking the \"Exit\" "
+                               "button below, and in Brevlow click <br><b>\"TQ5 As Me\"</b>"));
+    QFont f = m_ui->autoText->font();
+    f.setPointSize(8);
+    m_ui->autoText->setFont(f);
+    m_ui->label_4->setText(tr("<b>Auto-Login (Brevlow Users)</b>"));
+    f = m_ui->label_4->font();
+    f.setPointSize(9);
+    m_ui->label_4->setFont(f);
+    m_ui->label_4->setStyleSheet(QStringLiteral("QPushButton {font-size: 9pt; font-weight: bold;}"));
+    const std::pair<QAbstractButton *, QString> tabs[] = {{m_ui->configureTabButton, tr("Auto-Login")},
+                                                          {m_ui->loginTabButton, tr("Login")},
+                                                          {m_ui->joinTabButton, tr("Join Meeting")},
+                                                          {m_ui->testTabButton, tr("Test Setup")}};
+    for (const auto &tab : tabs) {
+        tab.first->setText(tab.second);
+        f = tab.first->font();
+        f.setPointSize(9);
+        tab.first->setFont(f);
+    }
+    m_ui->label_2->setText(tr("Login Info"));
+}
+
+void Login::installCompleter()
+{
+    delete m_completer;
+    m_completer = new QCompleter(m_accessCodes, this);
+    m_completer->setCaseSensitivity(Qt::CaseInsensitive);
+    QAbstractItemView *popup = m_completer->popup();
+    popup->setWindowFlags(popup->windowFlags() | Qt::WindowStaysOnTopHint);
+    m_ui->txtAccessCode->setCompleter(m_completer);
+}
+
+void Login::setRememberedAccessCodes(const QVariant &value)
+{
+    // Written as one text; a settings file edited by hand may hold it as a list instead.
+    m_accessCodes = value.toStringList().join(QLatin1Char(',')).split(QLatin1Char(','));
+    installCompleter();
+}
+
+void Login::ValidateSuccess()
+{
+    enableInputs();
+    hideInvalidAccount();
+}
+
+void Login::ClearInfo()
+{
+    m_ui->txtUsername->clear();
+    m_ui->txtPassword->clear();
+}
+
+void Login::ValidateFail()
+{
+    m_hideOnRequest = true;
+    enableInputs();
+    if (m_ui->stackedWidget->currentIndex() == LoginPage) {
+        m_ui->txtUsername->setFocus();
+        m_ui->txtUsername->selectAll();
+    }
+    if (isPreferencesDialogVisible() || m_host.isWebViewOffline())
+        return;
+    show();
+    activateWindow();
+}
+
+QString Login::facadeUserName() const { return m_accountInfo ? m_accountInfo->userName() : QString(); }
+
+// The facade gives the scene no password; the window reads the account record it keeps.
+QString Login::facadePassword() const { return m_accountInfo ? m_accountInfo->account().password : QString(); }
+
+void Login::UpdateAccountInfo()
+{
+    const QString user = facadeUserName();
+    const QString password = facadePassword();
+    if (!m_hideOnRequest && !user.isEmpty() && !password.isEmpty()) {
+        m_ui->stackedWidget->setCurrentIndex(LoginPage);
+        m_ui->loginTabButton->setChecked(true);
+    }
+    if (!user.isEmpty())
+        m_ui->txtUsername->setText(user);
+    if (!password.isEmpty())
+        m_ui->txtPassword->setText(password);
+    m_server = m_accountInfo ? m_accountInfo->authServer() : QString();
+    if (m_server.isEmpty())
+        m_server = Setup::getWebServerUrlString();
+    syncServerCombo();
+}
+
+QString Login::getName() { return m_ui->txtName->text(); }
+
+QString Login::getUsername() { return m_ui->txtUsername->text(); }
+
+QString Login::getEmail() { return m_ui->txtEmail->text(); }
+
+void Login::setName(const QString &name) { m_ui->txtName->setText(name); }
+
+void Login::setEmail(const QString &email) { m_ui->txtEmail->setText(email); }
+
+void Login::SlotLogin()
+{
+    hideInvalidAccount();
+    const QString user = m_ui->txtUsername->text();
+    const QString password = m_ui->txtPassword->text();
+    if (user.isEmpty() || password.isEmpty())
+        return;
+    if (m_accountInfo) {
+        m_accountInfo->setUserName(user);
+        m_accountInfo->setPassword(password);
+        m_accountInfo->setAuthServer(m_server);
+    }
+    Pref::set(QStringLiteral("pref_acctUsername"), user, true, -1, false);
+    if (m_accountInfo)
+        m_accountInfo->validateAccount();
+    disableInputs();
+}
+
+void Login::SlotLogout()
+{
+    m_ui->btnLogout->hide();
+    m_ui->btnLogin->show();
+    m_host.actionLogout();
+}
+
+void Login::SlotJoinSession()
+{
+    const QString code = m_ui->txtAccessCode->text();
+    if (code.isEmpty())
+        return;
+    disableInputs();
+    if (!m_accessCodes.contains(code))
+        m_accessCodes.append(code);
+    if (m_server.isEmpty()) {
+        if (m_accountInfo) {
+            m_accountInfo->setUserName(QString());
+            m_accountInfo->setPassword(QString());
+            m_accountInfo->setAuthServer(QString());
+        }
+        m_ui->txtUsername->clear();
+        m_ui->txtPassword->clear();
+    }
+    Kr::setSetting(kAccessCodesKey, m_accessCodes.join(QLatin1Char(',')));
+    Kr::setSetting(kLastNameKey, m_ui->txtName->text());
+    Kr::setSetting(kLastEmailKey, m_ui->txtEmail->text());
+    Kr::setSetting(QStringLiteral("pref_acctServer"), m_server);
+    installCompleter();
+    if (m_sessionOptions)
+        m_sessionOptions->startGuestSession(code, m_ui->txtName->text(), m_ui->txtEmail->text(), QString());
+}
+
+void Login::SlotClearAccount()
+{
+    if (m_accountInfo) {
+        m_accountInfo->setUserName(QString());
+        m_accountInfo->setPassword(QString());
+    }
+    m_ui->txtUsername->clear();
+    m_ui->txtPassword->clear();
+    if (m_accountInfo)
+        m_accountInfo->clearAccount();
+    for (const char *key : {"pref_acctUsername", "pref_acctPassword", "mem_last_email_joined", "pref_acctEMail",
+                            "pref_acctAlias", "_accountProfiles"})
+        Pref::set(QLatin1String(key), QString(), true, -1, false);
+    Pref::set(QStringLiteral("_accountProfileCurrent"), -1, true, -1, false);
+}
+
+void Login::SlotAudioTuning() { m_host.showAudioTuningWizardDialog(); }
+
+void Login::SlotSupport() { m_host.showSupportDialog(); }
+
+void Login::SlotPref() { m_host.showPreferencesDialog(); }
+
+void Login::SlotPlayTestRecording()
+{
+    if (m_sessionOptions)
+        m_sessionOptions->startSession(QLatin1String(TestRecordingAccessCode));
+}
+
+void Login::SlotTabButtonToggled(QAbstractButton *button)
+{
+    QAbstractButton *const tabs[] = {m_ui->loginTabButton, m_ui->joinTabButton, m_ui->testTabButton,
+                                     m_ui->configureTabButton};
+    for (int page = LoginPage; page <= AutoLoginPage; ++page) {
+        if (tabs[page] == button) {
+            m_ui->stackedWidget->setCurrentIndex(page);
+            return;
+        }
+    }
+}
+
+void Login::showInvalidAccount()
+{
+    if (m_ui->stackedWidget->currentIndex() == LoginPage) {
+        m_ui->lblInvalidAccount->setText(tr("Invalid username or password on\n%1").arg(m_server));
+        m_ui->txtUsername->setStyleSheet(kInvalidFieldStyle);
+        m_ui->txtPassword->setStyleSheet(kInvalidFieldStyle);
+    } else {
+        m_ui->lblInvalidAccount->setText(tr("You are logged out, server is set to\n%1").arg(m_server));
+    }
+    m_ui->lblInvalidAccount->show();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Login::hideInvalidAccount()
+{
+    m_ui->lblInvalidAccount->hide();
+    m_ui->txtUsername->setStyleSheet(QString());
+    m_ui->txtPassword->setStyleSheet(QString());
+}
+
+void Login::SlotLoginDetailsTextChanged(const QString &text)
+{
+    hideInvalidAccount();
+    m_ui->btnLogin->setEnabled(!text.isEmpty());
+}
+
+void Login::SlotCurrentWidgetChanged(int index)
+{
+    if (index == TestPage) {
+        m_ui->btnPlayTestRecording->show();
+        m_ui->btnAudioTuningWizard->show();
+    } else if (index == LoginPage || index == JoinPage) {
+        m_ui->btnPlayTestRecording->hide();
+        m_ui->btnAudioTuningWizard->hide();
+    }
+}
+
+void Login::SlotHideAfterLogin()
+{
+    m_hideOnRequest = true;
+    hide();
+}
+
+QString Login::askServer(const QString &label)
+{
+    QInputDialog dialog(this, windowFlags());
+    dialog.setWindowTitle(tr("Change Server"));
+    dialog.setLabelText(label);
+    dialog.setTextValue(m_server);
+    dialog.resize(width() - 75, dialog.sizeHint().height());
+    const bool accepted = Kr::dialogSeam()->execDialog(&dialog) == QDialog::Accepted;
+    return accepted ? dialog.textValue() : QString();
+}
+
+void Login::applyServer(const QString &server)
+{
+    m_server = server;
+    if (m_accountInfo) {
+        m_accountInfo->setAuthServer(server);
+        m_accountInfo->applyAuthServer();
+    }
+}
+
+void Login::SlotSetServer()
+{
+    hideInvalidAccount();
+    const QString text = askServer(tr("Server:"));
+    m_ui->txtUsername->selectAll();
+    m_ui->txtUsername->setFocus();
+    if (!text.isEmpty() && sender() == m_ui->btnServer)
+        applyServer(text);
+}
+
+void Login::SlotSetServerJoinAMeeting()
+{
+    const QString text = askServer(tr("Server (Changing your server will log you out):"));
+    m_ui->txtAccessCode->selectAll();
+    m_ui->txtAccessCode->setFocus();
+    if (!text.isEmpty() && text != m_server) {
+        m_host.actionLogout();
+        const QString user = facadeUserName();
+        const QString password = facadePassword();
+        applyServer(text);
+        m_ui->txtUsername->setText(user);
+        m_ui->txtPassword->setText(password);
+    }
+    hideInvalidAccount();
+}
+
+void Login::SlotServerChanged(int index)
+{
+    const QString address = m_ui->changeServer->itemData(index).toString();
+    if (!m_accountInfoSet || m_server.isEmpty() || address.compare(m_server, Qt::CaseInsensitive) == 0)
+        return;
+    if (m_accountInfo && m_accountInfo->isValidated())
+        m_host.actionLogout();
+    const QString user = facadeUserName();
+    const QString password = facadePassword();
+    applyServer(address);
+    m_ui->txtUsername->setText(user);
+    m_ui->txtPassword->setText(password);
+}
+
+void Login::SlotOfflineMode() { m_host.openInOfflineMode(); }
+
+void Login::SlotExit()
+{
+    if (m_hideOnRequest)
+        hide();
+    emit SignalClosed();
+    m_host.actionExit();
+}
+
+void Login::SlotXpsValidateAccount(int status, int code, const CAccountInfo &info, const QString &)
+{
+    if (status > 0) {
+        if (info.validated) {
+            m_host.showVersionTitle();
+            m_ui->txtUsername->setText(info.username);
+            m_ui->txtPassword->setText(info.password);
+            hideInvalidAccount();
+            m_ui->btnLogout->show();
+            m_ui->btnLogin->hide();
+        } else {
+            if (code == 403 || code == 421)
+                showInvalidAccount();
+            m_ui->btnLogin->show();
+            m_ui->btnLogout->hide();
+        }
+        return;
+    }
+    // No answer: a known user works on offline, unless they just logged out or are editing the
+    // account in the preferences. A record of an exchange that got no answer names only the
+    // server; the user is then the one the service client knows (stored or last validated).
+    const QString user = info.username.isEmpty() && code == Xps::RspNoAnswer ? Xps::instance()->account().username
+                                                                             : info.username;
+    if (!m_ui->txtUsername->text().isEmpty() && !m_loggedOut && !isPreferencesDialogVisible() && !user.isEmpty())
+        m_host.openInOfflineMode();
+}
+
+bool Login::isPreferencesDialogVisible() const
+{
+    Setup *setup = Setup::instance();
+    return setup && setup->isVisible();
+}
+
+void Login::closeEvent(QCloseEvent *event)
+{
+    emit SignalClosed();
+    QWidget::closeEvent(event);
+}
+
+void Login::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_ui->stackedWidget->currentIndex() == LoginPage) {
+        m_ui->txtUsername->selectAll();
+        m_ui->txtUsername->setFocus();
+    }
+}
+
+} // namespace KR
+
+#include "moc_login.cpp"

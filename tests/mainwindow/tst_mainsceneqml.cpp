@@ -1,0 +1,299 @@
+// The main document and its account element, run for real: the account element's relays to the
+// login window and the scene's pieces, and the frame's edge cases (Join without a room, the side
+// column collapsing, the balloon going away, the rooms button above the room list's dimming).
+
+#include <QtTest/QtTest>
+
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlContext>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtWidgets/QMainWindow>
+
+#include "../qmlui/fakescene.h"
+#include "app/core/kr.h"
+#include "mainwindow/scene/mainscene.h"
+#include "mainwindow/scene/mainscenehost.h"
+#include "qmlui/data/kraccountinfo.h"
+#include "qmlui/scene/krwidgethost.h"
+
+namespace {
+
+// The login window as the account element sees it: every call is written down.
+class FakeLogin : public QWidget
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+    QString userName;
+    Q_INVOKABLE void UpdateAccountInfo() { calls << QStringLiteral("UpdateAccountInfo"); }
+    Q_INVOKABLE void ValidateFail() { calls << QStringLiteral("ValidateFail"); }
+    Q_INVOKABLE void ValidateSuccess() { calls << QStringLiteral("ValidateSuccess"); }
+    Q_INVOKABLE void ClearInfo() { calls << QStringLiteral("ClearInfo"); }
+    Q_INVOKABLE QString getUsername() { return userName; }
+    Q_INVOKABLE void setName(const QString &name) { calls << QStringLiteral("setName:") + name; }
+    Q_INVOKABLE void setEmail(const QString &email) { calls << QStringLiteral("setEmail:") + email; }
+};
+
+QStringList g_warnings;
+QtMessageHandler g_previous = nullptr;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    // The scene's warnings: the engine's (naming a document) and the documents' own; the offscreen
+    // platform's notes (no raise, no activation) are not the scene's.
+    const QLatin1String category(context.category ? context.category : "");
+    const bool fromScene = text.contains(QLatin1String(".qml")) || category.contains(QLatin1String("qml"))
+        || category == QLatin1String("js");
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && fromScene)
+        g_warnings << text;
+    if (g_previous)
+        g_previous(type, context, text);
+}
+
+} // namespace
+
+class TestMainSceneQml : public QObject
+{
+    Q_OBJECT
+
+    FakeHost *m_fake = nullptr;
+    QMainWindow *m_window = nullptr;
+    FakeLogin *m_login = nullptr;
+    MainScene *m_scene = nullptr;
+
+    QQuickItem *item(const char *name) const
+    {
+        return m_scene->rootObject()->findChild<QQuickItem *>(QLatin1String(name));
+    }
+    QObject *accountDialog() const { return m_scene->rootObject()->findChild<QObject *>(QStringLiteral("accountDialog")); }
+    QQuickWindow *quickWindow() const { return m_scene->view()->view()->quickWindow(); }
+    void click(QQuickItem *target)
+    {
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(m_scene->view()->view(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Kr::initSettings();
+        g_previous = qInstallMessageHandler(collectWarnings);
+    }
+
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(g_previous);
+        Kr::closeSettings();
+    }
+
+    // A fresh window, scene and login window per test; the fake answers the meeting's questions.
+    void init()
+    {
+        m_fake = new FakeHost;
+        KrScene::instance()->setHost(nullptr);
+        m_window = new QMainWindow;
+        m_login = new FakeLogin;
+        m_scene = new MainScene(m_window);
+        m_scene->sceneHost().setOthers(m_fake);
+        m_scene->setLogin(m_login);
+        g_warnings.clear();
+        QVERIFY(m_scene->load());
+        m_window->resize(1000, 700);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_fake->log.take();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+        delete m_scene;
+        delete m_window;
+        delete m_login;
+        delete m_fake;
+    }
+
+    // --- Account element ---
+
+    void failedValidationRelays_data()
+    {
+        QTest::addColumn<bool>("hostInstall");
+        QTest::addColumn<QString>("userName");
+        QTest::addColumn<bool>("roomsEnabled");
+        QTest::addColumn<QStringList>("loginCalls");
+        const QStringList guestFill = {QStringLiteral("ValidateFail"), QStringLiteral("setName:Guest"),
+                                       QStringLiteral("setEmail:guest@guest.invalid")};
+        const QStringList untouched = {QStringLiteral("ValidateFail")};
+        QTest::newRow("guest install, no user") << false << QString() << false << guestFill;
+        QTest::newRow("guest install, a user") << false << QStringLiteral("ann") << false << untouched;
+        QTest::newRow("host install, no user") << true << QString() << true << guestFill;
+        QTest::newRow("host install, a user") << true << QStringLiteral("ann") << true << untouched;
+    }
+
+    void failedValidationRelays()
+    {
+        QFETCH(bool, hostInstall);
+        QFETCH(QString, userName);
+        QFETCH(bool, roomsEnabled);
+        QFETCH(QStringList, loginCalls);
+        Kr::setSetting(QStringLiteral("file__host"), hostInstall);
+        m_login->userName = userName;
+        QQuickItem *rooms = item("sessionDialog");
+        QVERIFY(rooms->property("isOpened").toBool());
+        item("sessionButtonRowRect")->setProperty("state", QStringLiteral("wbBtnVisible"));
+        item("workingSpinner")->setVisible(true);
+
+        emit m_scene->accountInfo()->validateFail();
+        QCOMPARE(m_login->calls, loginCalls);
+        QCOMPARE(item("btnListRooms")->isEnabled(), roomsEnabled);
+        // Only a guest installation closes the room list.
+        QCOMPARE(rooms->property("isOpened").toBool(), hostInstall);
+        QCOMPARE(rooms->property("addRoomButtonVisible").toBool(), false);
+        QCOMPARE(item("sessionButtonRowRect")->property("state").toString(), QStringLiteral("wbBtnHidden"));
+        QVERIFY(!item("workingSpinner")->isVisible());
+        QCOMPARE(item("sessionInfoBox")->property("info").value<QObject *>()->property("count").toInt(), 0);
+        Kr::setSetting(QStringLiteral("file__host"), false);
+    }
+
+    void accountInfoLoadedAnnouncedOnce()
+    {
+        QObject *dialog = accountDialog();
+        QSignalSpy loaded(dialog, SIGNAL(accountInfoLoaded()));
+        emit m_scene->accountInfo()->infoUpdatedBeforeValidate();
+        emit m_scene->accountInfo()->infoUpdatedBeforeValidate();
+        QCOMPARE(loaded.count(), 1);
+        QVERIFY(dialog->property("firstAccountInfoLoaded").toBool());
+        QCOMPARE(m_login->calls, QStringList({QStringLiteral("UpdateAccountInfo"), QStringLiteral("UpdateAccountInfo")}));
+    }
+
+    void successfulValidationRelaysAndFollowsTheWhiteboardRight()
+    {
+        QObject *dialog = accountDialog();
+        QSignalSpy validated(dialog, SIGNAL(validated()));
+        QSignalSpy tab(dialog, SIGNAL(presentationTabRequested(bool)));
+        item("btnListRooms")->setEnabled(false);
+        item("workingSpinner")->setVisible(true);
+        m_fake->wbAllowed = true;
+
+        emit m_scene->accountInfo()->validateSuccess();
+        QCOMPARE(m_login->calls.mid(0, 2), QStringList({QStringLiteral("ValidateSuccess"), QStringLiteral("UpdateAccountInfo")}));
+        QCOMPARE(validated.count(), 1);
+        QVERIFY(item("btnListRooms")->isEnabled());
+        QVERIFY(!item("workingSpinner")->isVisible());
+        QCOMPARE(item("sessionInfoBox")->property("info").value<QObject *>()->property("count").toInt(), 0);
+        // Three seconds later the room page's presentation tab follows the right.
+        QObject *timer = dialog->findChild<QObject *>(QStringLiteral("validateTimer"));
+        QVERIFY(timer->property("running").toBool());
+        QCOMPARE(timer->property("interval").toInt(), 3000);
+        QVERIFY(QMetaObject::invokeMethod(timer, "triggered"));
+        QCOMPARE(tab.count(), 1);
+        QCOMPARE(tab.first().first().toBool(), true);
+    }
+
+    void clearedInfoHidesTheWhiteboardButtons()
+    {
+        item("sessionButtonRowRect")->setProperty("state", QStringLiteral("wbBtnVisible"));
+        emit m_scene->accountInfo()->clearInfo();
+        QCOMPARE(m_login->calls, QStringList({QStringLiteral("ClearInfo")}));
+        QCOMPARE(item("sessionButtonRowRect")->property("state").toString(), QStringLiteral("wbBtnHidden"));
+    }
+
+    void closingTheLoginWindowClosesTheWindowWithoutAValidAccount_data()
+    {
+        QTest::addColumn<bool>("validated");
+        QTest::newRow("not validated: the window closes") << false;
+        QTest::newRow("validated: the window stays") << true;
+    }
+
+    void closingTheLoginWindowClosesTheWindowWithoutAValidAccount()
+    {
+        QFETCH(bool, validated);
+        if (validated)
+            m_scene->accountInfo()->SlotValidateSuccess();
+        QCOMPARE(m_scene->accountInfo()->isValidated(), validated);
+        QSignalSpy online(m_scene, &MainScene::onlineModeRequested);
+        m_login->setGeometry(40, 50, 300, 200);
+        m_scene->loginWindowClosed();
+        QCOMPARE(online.count(), 1);
+        QCOMPARE(m_window->isVisible(), validated);
+        // Its place is kept for the next start.
+        QWidget next;
+        MainScene::prepareLoginWindow(&next, QStringLiteral("1"));
+        QCOMPARE(next.geometry(), QRect(40, 50, 300, 200));
+    }
+
+    // --- Scene frame ---
+
+    void joinWithoutARoomCallsNothing()
+    {
+        QQuickItem *join = item("btnJoinSelectedSession");
+        QQuickItem *rooms = item("sessionDialog");
+        QMetaObject::invokeMethod(rooms, "hide");
+        QMetaObject::invokeMethod(item("sessionInfoBox"), "clear");
+        click(join);
+        QVERIFY(m_fake->log.take().isEmpty());
+        QVERIFY(join->isEnabled());
+
+        QMetaObject::invokeMethod(item("sessionInfoBox"), "setInfo", Q_ARG(QVariant, QStringLiteral("Room A")),
+                                  Q_ARG(QVariant, QStringLiteral("1234567")));
+        click(join);
+        QCOMPARE(m_fake->log.take(), QStringList({QStringLiteral("dial:1234567:111")}));
+        QVERIFY(!join->isEnabled());
+        QVERIFY(!item("btnJoinOtherMeeting")->isEnabled());
+    }
+
+    void hidingEverySidePanelCollapsesTheSideColumn()
+    {
+        QQuickItem *sidebar = item("sessionSidebar");
+        QQuickItem *side = item("sessionRect");
+        QQuickItem *top = item("sessionControlRect");
+        for (const char *panel : {"participantsVisible", "handRaiseVisible", "textChatVisible", "feedbackVisible"})
+            sidebar->setProperty(panel, true);
+        for (const char *panel : {"participantsVisible", "handRaiseVisible", "textChatVisible"}) {
+            sidebar->setProperty(panel, false);
+            QCOMPARE(side->property("state").toString(), QStringLiteral("opened"));
+        }
+        sidebar->setProperty("feedbackVisible", false);
+        QCOMPARE(side->property("state").toString(), QStringLiteral("hidden"));
+        QTRY_COMPARE(side->width(), 10.0);
+        QCOMPARE(top->width(), m_scene->rootObject()->property("width").toReal());
+    }
+
+    void balloonGoesAwayOnAClickOrAfterSevenSeconds()
+    {
+        QObject *root = m_scene->rootObject();
+        QQuickItem *balloon = item("hideToolbarsBalloonRect");
+        QQuickItem *ring = item("hideToolbarsBalloonRect2");
+        QObject *timer = balloon->findChild<QObject *>(QStringLiteral("balloonTimer"));
+        QMetaObject::invokeMethod(root, "showToolbarsBalloon");
+        QVERIFY(balloon->isVisible() && ring->isVisible());
+        QVERIFY(timer->property("running").toBool());
+        QCOMPARE(timer->property("interval").toInt(), 7000);
+        QVERIFY(QMetaObject::invokeMethod(timer, "triggered"));
+        QVERIFY(!balloon->isVisible() && !ring->isVisible());
+        QVERIFY(!timer->property("running").toBool());
+
+        QMetaObject::invokeMethod(root, "showToolbarsBalloon");
+        click(balloon);
+        QVERIFY(!balloon->isVisible() && !ring->isVisible());
+        QVERIFY(!timer->property("running").toBool());
+    }
+
+    void roomsButtonStaysClickableOverTheDimming()
+    {
+        QQuickItem *rooms = item("sessionDialog");
+        QVERIFY(rooms->property("isOpened").toBool());
+        click(item("btnListRooms"));
+        QVERIFY(!rooms->property("isOpened").toBool());
+        click(item("btnListRooms"));
+        QVERIFY(rooms->property("isOpened").toBool());
+        // A click on the dimming beside it closes the list.
+        QTest::mouseClick(m_scene->view()->view(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 400));
+        QVERIFY(!rooms->property("isOpened").toBool());
+    }
+};
+
+QTEST_MAIN(TestMainSceneQml)
+#include "tst_mainsceneqml.moc"
