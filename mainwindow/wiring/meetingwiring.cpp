@@ -7,6 +7,7 @@
 #include "panels/participants/participantlistdockwidget.h"
 #include "qmlui/data/krnotifications.h"
 #include "qmlui/data/krsessionoptions.h"
+#include "service/xps.h"
 #include "sharingclient/corvaviewclient.h"
 
 namespace {
@@ -46,7 +47,15 @@ void connectClient(DialController *dial, DataCallController *calls, CorvaViewCli
 void HubWiring::meetingWindow(MainWindowParts &parts)
 {
     MeetingCallWindowHost *host = &parts.callHost();
-    QObject::connect(&parts.dial(), &DialController::SignalRestoreWindow, host, &MeetingCallWindowHost::restoreWindow);
+    DialController *dial = &parts.dial();
+    check(parts, QObject::connect(dial, &DialController::SignalRestoreWindow, host, &MeetingCallWindowHost::restoreWindow),
+          "DialController::SignalRestoreWindow");
+    // A number dialled before the account information came waits for it.
+    check(parts, QObject::connect(Xps::instance(), &Xps::SignalXpsAccountInfo, dial, [host, dial] {
+              host->setAccountInfoLoaded(true);
+              dial->SlotAccountInfoLoaded();
+          }),
+          "Xps::SignalXpsAccountInfo (dialling)");
 }
 
 void HubWiring::meetingScene(MeetingCallWindowHost &host, KR::KrSessionOptions *options,
