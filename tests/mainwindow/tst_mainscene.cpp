@@ -22,6 +22,7 @@
 #include "qmlui/data/kraccountinfo.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/data/krsessionoptions.h"
+#include "scenewarnings.h"
 #include "qmlui/scene/krelementmodule.h"
 #include "qmlui/scene/krproxyitem.h"
 #include "qmlui/scene/krwidgethost.h"
@@ -30,21 +31,7 @@
 
 namespace {
 
-QStringList g_warnings;
-QtMessageHandler g_previous = nullptr;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    // The scene's warnings: the engine's (naming a document) and the documents' own; the offscreen
-    // platform's notes (no raise, no activation) are not the scene's.
-    const QLatin1String category(context.category ? context.category : "");
-    const bool fromScene = text.contains(QLatin1String(".qml")) || category.contains(QLatin1String("qml"))
-        || category == QLatin1String("js");
-    if ((type == QtWarningMsg || type == QtCriticalMsg) && fromScene)
-        g_warnings << text;
-    if (g_previous)
-        g_previous(type, context, text);
-}
+using namespace SceneWarnings;
 
 struct Box
 {

@@ -16,6 +16,7 @@
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/scene/mainscenehost.h"
 #include "qmlui/data/kraccountinfo.h"
+#include "scenewarnings.h"
 #include "qmlui/scene/krwidgethost.h"
 
 namespace {
@@ -36,21 +37,7 @@ public:
     Q_INVOKABLE void setEmail(const QString &email) { calls << QStringLiteral("setEmail:") + email; }
 };
 
-QStringList g_warnings;
-QtMessageHandler g_previous = nullptr;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    // The scene's warnings: the engine's (naming a document) and the documents' own; the offscreen
-    // platform's notes (no raise, no activation) are not the scene's.
-    const QLatin1String category(context.category ? context.category : "");
-    const bool fromScene = text.contains(QLatin1String(".qml")) || category.contains(QLatin1String("qml"))
-        || category == QLatin1String("js");
-    if ((type == QtWarningMsg || type == QtCriticalMsg) && fromScene)
-        g_warnings << text;
-    if (g_previous)
-        g_previous(type, context, text);
-}
+using namespace SceneWarnings;
 
 } // namespace
 
