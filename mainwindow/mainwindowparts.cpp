@@ -146,6 +146,7 @@ void MainWindowParts::wire(Tq4WiringStage stage)
         HubWiring::formActions(*this);
         HubWiring::telephony(*this);
         HubWiring::application(*this);
+        HubWiring::phonePanel(*this);
         break;
     case Tq4WiringStage::Neighbours:
         HubWiring::preferences(*this);

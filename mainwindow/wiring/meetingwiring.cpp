@@ -4,11 +4,17 @@
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/tq4.h"
+#include "mainwindow/tq4class.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "qmlui/data/krnotifications.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "service/xps.h"
 #include "sharingclient/corvaviewclient.h"
+#include "widgets/krlineedit.h"
+
+#include <QtWidgets/QAction>
+#include <QtWidgets/QPushButton>
 
 namespace {
 // The sharing client and the meeting controllers: the join and the hang-up go out, the data call's
@@ -86,4 +92,41 @@ void HubWiring::meeting(DialController *dial, DataCallController *calls, CorvaVi
     if (calls && participants)
         QObject::connect(calls, &DataCallController::SignalParticipantLeave, participants,
                          &ParticipantListDockWidget::SlotParticipantLeave);
+}
+
+void HubWiring::phonePanel(MainWindowParts &parts)
+{
+    // The phone dock's number field and buttons follow the dial controller: what the user types
+    // is its number, Dial and Return dial it, and a call under way makes the number read-only,
+    // turns Dial off and Disconnect on. The call's rights show or hide the presentation action and
+    // the participant and hand-raise list actions.
+    tq4Class &form = parts.window().form();
+    DialController *dial = &parts.dial();
+    KrLineEdit *number = form.editNumber;
+    check(parts, QObject::connect(number, &QLineEdit::textEdited, dial, &DialController::setNumberText),
+          "editNumber textEdited");
+    check(parts, QObject::connect(dial, &DialController::SignalNumberText, number, [number](const QString &text) {
+              if (number->text() != text)
+                  number->setText(text);
+          }),
+          "DialController::SignalNumberText");
+    check(parts, QObject::connect(number, &QLineEdit::returnPressed, dial, &DialController::SlotDialNumberInGui),
+          "editNumber returnPressed");
+    check(parts, QObject::connect(form.btnDial, &QPushButton::clicked, dial, &DialController::SlotDialNumberInGui),
+          "btnDial clicked");
+    check(parts, QObject::connect(dial, &DialController::SignalCallControls, &parts.window(),
+                                  [&form](const CallControls &controls) {
+                                      form.editNumber->setReadOnly(controls.busy);
+                                      form.btnDial->setEnabled(!controls.busy);
+                                      form.btnDisconnect->setEnabled(controls.busy);
+                                      // The docks themselves stay hidden: their lists live in the scene.
+                                      for (const auto &[action, on] :
+                                           {std::pair{form.actionStartPresentation, controls.presentation},
+                                            std::pair{form.actionPList, controls.participants},
+                                            std::pair{form.actionHandList, controls.handRaises}}) {
+                                          action->setVisible(on);
+                                          action->setEnabled(on);
+                                      }
+                                  }),
+          "DialController::SignalCallControls");
 }

@@ -39,6 +39,9 @@ void preferences(MainWindowParts &parts);
 // session, lock status, incoming, resolving, connecting, connected, failures, participants, rights,
 // chat, commands, whiteboard data, the viewer; SignalCV* to its Slot*) are connected by the
 // dialling and data-call controllers, which own their slots.
+// The phone dock's number field and buttons, and the controls a call's rights show, to the dial
+// controller.
+void phonePanel(MainWindowParts &parts);
 // The scene and the login window it places.
 void scene(MainWindowParts &parts);
 // What the form connects after the scene: the Audio menu, the chat shortcuts, the web cache.

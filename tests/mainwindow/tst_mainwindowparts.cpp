@@ -11,12 +11,18 @@
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/tq4.h"
+#include "widgets/krlineedit.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/tq4class.h"
 #include "panels/chat/chatdockwidget.h"
 #include "panels/chat/krtextbrowser.h"
 #include "panels/login/login.h"
 #include "preferences/setup.h"
 
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QAction>
 
 namespace {
 class SilentSeam : public KrDialogSeam
@@ -96,6 +102,38 @@ private slots:
         QVERIFY(!LogWindow::existing());
         QVERIFY(Pref::keys().isEmpty());
         tq4::setTrace(nullptr);
+    }
+
+    // The phone dock follows the dial controller both ways, and a call under way locks the number,
+    // swaps Dial for Disconnect and shows the presentation action.
+    void phonePanelFollowsTheDialController()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        tq4Class &form = parts->window().form();
+        QTest::keyClicks(form.editNumber, QStringLiteral("4711"));
+        QCOMPARE(parts->dial().numberText(), QStringLiteral("4711"));
+        parts->dial().setNumberText(QStringLiteral("555"));
+        QCOMPARE(form.editNumber->text(), QStringLiteral("555"));
+
+        struct Expected
+        {
+            bool data;
+            bool busy;
+        };
+        for (const Expected &e : {Expected{true, true}, Expected{false, false}}) {
+            KrStateEngine::instance()->setConnected(KrStateEngine::Data, e.data, true, false);
+            QTRY_COMPARE(parts->session().isInCall(), e.data);
+            parts->dial().UpdateCallControls();
+            QCOMPARE(form.editNumber->isReadOnly(), e.busy);
+            QCOMPARE(form.btnDial->isEnabled(), !e.busy);
+            QCOMPARE(form.btnDisconnect->isEnabled(), e.busy);
+            QCOMPARE(form.actionStartPresentation->isVisible(), e.data);
+            QCOMPARE(form.actionStartPresentation->isEnabled(), e.data);
+            QVERIFY(!form.dockParticipants->isVisible()); // its list lives in the scene
+        }
     }
 
     void stateStoreFeedsTheMeetingState()
