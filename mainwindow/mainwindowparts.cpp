@@ -9,6 +9,7 @@
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/scene/mainscene.h"
+#include "mainwindow/scene/mainscenehost.h"
 #include "mainwindow/tq4actionbuttons.h"
 #include "mainwindow/tq4class.h"
 #include "mainwindow/tq4.h"
@@ -77,6 +78,7 @@ KrResult<void> MainWindowParts::buildParts()
     m_dataCalls = std::make_unique<DataCallController>(*m_callHost, *m_session, *m_dial, nullptr, m_phone.get(), nullptr);
     m_callHost->setLoginWindow(m_login.data());
     m_window->setDialController(m_dial.get());
+    m_scene->sceneHost().setDialController(m_dial.get());
     HubWiring::meetingWindow(*this);
 
     Tq4StartHooks &hooks = m_window->startHooks();

@@ -3,6 +3,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QWidget>
 
+#include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/scene/mainscene.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/data/krxpslink.h"
@@ -130,15 +131,21 @@ bool MainSceneHost::isConnectedCall()
     return m_others && m_others->isConnectedCall();
 }
 
+void MainSceneHost::setDialController(DialController *dial) { m_dial = dial; }
+
 void MainSceneHost::dial(const QString &code, bool voice, bool data, bool remember)
 {
-    if (m_others)
+    if (m_dial)
+        m_dial->Dial(code, voice, data, remember);
+    else if (m_others)
         m_others->dial(code, voice, data, remember);
 }
 
 void MainSceneHost::hangUp(int call, bool askStopRecording)
 {
-    if (m_others)
+    if (m_dial)
+        m_dial->HangUp(call, askStopRecording);
+    else if (m_others)
         m_others->hangUp(call, askStopRecording);
 }
 
@@ -150,7 +157,9 @@ void MainSceneHost::setPendingDial(const QString &code)
 
 void MainSceneHost::dialNow()
 {
-    if (m_others)
+    if (m_dial)
+        m_dial->SlotDialNow();
+    else if (m_others)
         m_others->dialNow();
 }
 
@@ -168,23 +177,31 @@ void MainSceneHost::refreshWebView()
 
 QString MainSceneHost::lastDialedNumber()
 {
+    if (m_dial)
+        return m_dial->recentRoomNumber();
     return m_others ? m_others->lastDialedNumber() : QString();
 }
 
 bool MainSceneHost::scheduleInitialDial()
 {
+    if (m_dial)
+        return m_dial->ScheduleInitialDial();
     return m_others && m_others->scheduleInitialDial();
 }
 
 void MainSceneHost::actionDisconnect()
 {
-    if (m_others)
+    if (m_dial)
+        m_dial->SlotActionDisconnect();
+    else if (m_others)
         m_others->actionDisconnect();
 }
 
 void MainSceneHost::actionDisconnectAll(bool end)
 {
-    if (m_others)
+    if (m_dial)
+        m_dial->SlotActionDisconnectAll(end);
+    else if (m_others)
         m_others->actionDisconnectAll(end);
 }
 

@@ -17,6 +17,7 @@ class KrPhoneAudioControl;
 namespace KR {
 class KrXpsLink;
 }
+class DialController;
 class MainScene;
 class QWidget;
 
@@ -28,6 +29,8 @@ public:
 
     // The window's other parts; not owned, may be null.
     void setOthers(KR::IKrSceneHost *others) { m_others = others; }
+    // The dial controller answers the scene's dialling and leaving (before the other adaptor).
+    void setDialController(DialController *dial);
 
     QWidget *window() override;
     ParticipantListDockWidget *participantListDock() override;
@@ -94,6 +97,7 @@ private:
     MainScene &m_scene;
     QPointer<QWidget> m_window;
     KR::IKrSceneHost *m_others = nullptr;
+    QPointer<DialController> m_dial;
     bool m_installed = false;
     std::unique_ptr<KrPhoneAudioControl> m_audio;
     std::unique_ptr<KR::KrXpsLink> m_service;

@@ -11,6 +11,8 @@
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/tq4.h"
+#include "mainwindow/scene/mainscenehost.h"
+#include "mainwindow/scene/mainscene.h"
 #include "widgets/krlineedit.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "mainwindow/meeting/dialcontroller.h"
@@ -134,6 +136,22 @@ private slots:
             QCOMPARE(form.actionStartPresentation->isEnabled(), e.data);
             QVERIFY(!form.dockParticipants->isVisible()); // its list lives in the scene
         }
+    }
+
+    // The scene's dialling reaches the dial controller: a join from the scene is remembered as
+    // the scene's last number and shown in the phone dock.
+    void sceneDialsThroughTheDialController()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        MainSceneHost &host = parts->scene().sceneHost();
+        QVERIFY(host.lastDialedNumber().isEmpty());
+        host.dial(QStringLiteral("4711"), false, true, true);
+        QCOMPARE(host.lastDialedNumber(), QStringLiteral("4711"));
+        QCOMPARE(parts->dial().recentRoomNumber(), QStringLiteral("4711"));
+        QCOMPARE(parts->window().form().editNumber->text(), QStringLiteral("4711"));
     }
 
     void stateStoreFeedsTheMeetingState()
