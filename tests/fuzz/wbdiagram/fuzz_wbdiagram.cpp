@@ -8,6 +8,8 @@
 //     stream applied to them from the command table, undo indexes moving the stacks; then the
 //     slides are painted and every item saved, cloned and measured.
 
+#include "../wbfuzzseams.h"
+#include "../wbnomedia.h"
 #include "../../whiteboard/workbook/workbookfixture.h"
 
 #include "app/core/kr.h"
@@ -42,36 +44,6 @@
 using namespace KR;
 
 namespace {
-
-struct AnswerInTurn : KrDialogSeam
-{
-    int exec(QMessageBox *box) override
-    {
-        const auto buttons = box->buttons();
-        if (!buttons.isEmpty())
-            buttons.at(int(++count % uint(buttons.size())))->click();
-        return 0;
-    }
-    void show(QMessageBox *) override {}
-    unsigned count = 0;
-};
-
-class NoMedia : public MovieMedia
-{
-public:
-    void play() override {}
-    void pause() override {}
-    void stop() override {}
-    void seek(qint64) override {}
-    qint64 currentTime() const override { return 0; }
-    Phonon::State state() const override { return Phonon::StoppedState; }
-    QString errorString() const override { return QString(); }
-    void setSource(const QString &) override {}
-    void clearSource() override {}
-    QString sourceFileName() const override { return QString(); }
-    QWidget *takeVideoWidget() override { return new QWidget; }
-    QWidget *createSeekSlider(QWidget *parent) override { return new QWidget(parent); }
-};
 
 // Builds diagram shapes and movies from the maps of a stream, as a receiver that knew them would.
 struct ShapeBuilder : IKR_WhiteboardNetworkCallback

@@ -9,6 +9,7 @@
 //   5 picture bytes as the data's image, 6 the drop point (two 16-bit signed numbers),
 //   7 a format of its own: the first byte is the length of its name, the rest its data.
 
+#include "../wbfuzzseams.h"
 #include "../../whiteboard/workbook/workbookfixture.h"
 
 #include "app/core/kr.h"
@@ -33,19 +34,6 @@
 using namespace KR;
 
 namespace {
-
-struct AnswerInTurn : KrDialogSeam
-{
-    int exec(QMessageBox *box) override
-    {
-        const auto buttons = box->buttons();
-        if (!buttons.isEmpty())
-            buttons.at(int(++count % uint(buttons.size())))->click();
-        return 0;
-    }
-    void show(QMessageBox *) override {}
-    unsigned count = 0;
-};
 
 QTemporaryDir *files = nullptr;
 constexpr int MaxFiles = 4;

@@ -3,6 +3,8 @@
 // commands on them, and undo indexes, pictures, links, pointers, live text and generic maps act
 // on what is there. Nothing asks the user: question boxes are answered at once.
 
+#include "../wbfuzzseams.h"
+#include "../wbnomedia.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/media/movie.h"
 #include "whiteboard/media/moviemedia.h"
@@ -28,37 +30,6 @@
 using namespace KR;
 
 namespace {
-
-struct AnswerAtOnce : KrDialogSeam
-{
-    int exec(QMessageBox *box) override
-    {
-        // Alternate between the buttons so that both answers are reached.
-        const auto buttons = box->buttons();
-        if (!buttons.isEmpty())
-            buttons.at(int(++count % uint(buttons.size())))->click();
-        return 0;
-    }
-    void show(QMessageBox *) override {}
-    unsigned count = 0;
-};
-
-class NoMedia : public MovieMedia
-{
-public:
-    void play() override {}
-    void pause() override {}
-    void stop() override {}
-    void seek(qint64) override {}
-    qint64 currentTime() const override { return 0; }
-    Phonon::State state() const override { return Phonon::StoppedState; }
-    QString errorString() const override { return QString(); }
-    void setSource(const QString &) override {}
-    void clearSource() override {}
-    QString sourceFileName() const override { return QString(); }
-    QWidget *takeVideoWidget() override { return new QWidget; }
-    QWidget *createSeekSlider(QWidget *parent) override { return new QWidget(parent); }
-};
 
 class Book : public IKR_Workbook
 {
@@ -142,7 +113,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // Kept for the whole run and never destroyed: its platform objects are not leaks.
     static QApplication *app = new QApplication(*argc, *argv);
     Q_UNUSED(app);
-    static AnswerAtOnce seam;
+    static AnswerInTurn seam;
     Kr::setDialogSeam(&seam);
     Movie::setMediaFactory([] { return new NoMedia; });
     // A video link in an input makes its movie ask the video service: nothing leaves this machine.
