@@ -72,6 +72,9 @@ KrResult<void> MainWindowParts::buildParts()
     m_login = new KR::Login(*m_loginHost);
     m_updaterHost = std::make_unique<MainWindowUpdaterHost>(*m_window);
     m_scene = std::make_unique<MainScene>(m_window.data());
+    // The login window signs in through the scene's account facade, which asks the preferences.
+    m_accountSetup = std::make_unique<SetupAccountLink>(m_setup.data());
+    m_scene->sceneHost().setAccountSetup(m_accountSetup.get());
     m_callHost = std::make_unique<MeetingCallWindowHost>(m_window, m_setup);
     m_phone = std::make_unique<TqPhoneMeetingPhone>(m_setup);
     m_dial = std::make_unique<DialController>(*m_callHost, *m_session, nullptr, m_phone.get());
@@ -133,6 +136,7 @@ bool MainWindowParts::setUpScene(tq4 &window)
         m_scene->setLogin(m_login);
     }
     HubWiring::scene(*this);
+    HubWiring::account(*this);
     return m_scene->load();
 }
 

@@ -63,7 +63,9 @@ KR::KrRecorderLink *MainSceneHost::recordDialog()
 
 KR::KrAccountSetupLink *MainSceneHost::setup()
 {
-    return m_others ? m_others->setup() : nullptr;
+    if (KR::KrAccountSetupLink *link = m_others ? m_others->setup() : nullptr)
+        return link;
+    return m_accountSetup;
 }
 
 KR::KrSessionTableLink *MainSceneHost::sessionTable()
@@ -151,7 +153,10 @@ void MainSceneHost::hangUp(int call, bool askStopRecording)
 
 void MainSceneHost::setPendingDial(const QString &code)
 {
-    if (m_others)
+    // The dial controller that dialNow asks holds the pending number.
+    if (m_dial)
+        m_dial->setPendingDialString(code);
+    else if (m_others)
         m_others->setPendingDial(code);
 }
 

@@ -44,6 +44,9 @@ void preferences(MainWindowParts &parts);
 void phonePanel(MainWindowParts &parts);
 // The scene and the login window it places.
 void scene(MainWindowParts &parts);
+// The web-service client's account record to the scene: validated or not, and the rooms of a
+// validated account.
+void account(MainWindowParts &parts);
 // What the form connects after the scene: the Audio menu, the chat shortcuts, the web cache.
 void lateForm(MainWindowParts &parts);
 // The sharing client and the meeting's dial and data-call controllers (also used by tests and
