@@ -72,9 +72,6 @@ KrResult<void> MainWindowParts::buildParts()
     m_login = new KR::Login(*m_loginHost);
     m_updaterHost = std::make_unique<MainWindowUpdaterHost>(*m_window);
     m_scene = std::make_unique<MainScene>(m_window.data());
-    // The login window signs in through the scene's account facade, which asks the preferences.
-    m_accountSetup = std::make_unique<SetupAccountLink>(m_setup.data());
-    m_scene->sceneHost().setAccountSetup(m_accountSetup.get());
     m_callHost = std::make_unique<MeetingCallWindowHost>(m_window, m_setup);
     m_phone = std::make_unique<TqPhoneMeetingPhone>(m_setup);
     m_dial = std::make_unique<DialController>(*m_callHost, *m_session, nullptr, m_phone.get());

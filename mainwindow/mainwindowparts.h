@@ -42,7 +42,6 @@ class TqPhoneMeetingPhone;
 class MainWindowUpdaterHost;
 class MeetingSession;
 class Setup;
-class SetupAccountLink;
 class SetupSharingLink;
 class tq4;
 class tqApp;
@@ -107,7 +106,6 @@ private:
     QPointer<KrSystemTray> m_tray; // a child of the window
     QPointer<Setup> m_setup; // a child of the window, so that it is modal to it
     std::unique_ptr<SetupSharingLink> m_setupSharing;
-    std::unique_ptr<SetupAccountLink> m_accountSetup; // outlives the scene that asks it
     std::unique_ptr<LoginWindowHost> m_loginHost;
     QPointer<KR::Login> m_login; // a window of its own: no parent
     std::unique_ptr<MainWindowUpdaterHost> m_updaterHost;

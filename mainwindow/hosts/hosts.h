@@ -12,9 +12,6 @@
 // ISetupSharing (preferences)              SetupSharingLink         MainWindowParts (with the
 //                                                                   sharing client)
 // CAnnotationEngine (sharingclient/annot.) tq4 (the window itself)  MainWindowParts
-// KR::KrAccountSetupLink (qmlui/data)      SetupAccountLink         MainWindowParts, handed to
-//                                                                   MainSceneHost (the login
-//                                                                   window's sign-in)
 // ILoginHost (panels/login)                LoginWindowHost          MainWindowParts; its offline
 //                                                                   prompt, logout and the audio
 //                                                                   tuning and support dialogs
@@ -46,6 +43,5 @@
 #include "mainwindow/hosts/loginwindowhost.h"
 #include "mainwindow/hosts/mainwindowupdaterhost.h"
 #include "mainwindow/hosts/meetingcallwindowhost.h"
-#include "mainwindow/hosts/setupaccountlink.h"
 #include "mainwindow/hosts/setupsharinglink.h"
 #include "mainwindow/hosts/tqphonemeetingphone.h"

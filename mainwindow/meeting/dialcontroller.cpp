@@ -297,12 +297,6 @@ void DialController::SlotDialNow()
     }
 }
 
-void DialController::setPendingDialString(const QString &number)
-{
-    m_pendingDialString = number.trimmed();
-    m_pendingOrigin = Origin::User;
-}
-
 void DialController::SlotDialNumberInGui()
 {
     const QString text = m_numberText.trimmed();

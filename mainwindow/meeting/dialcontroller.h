@@ -84,8 +84,6 @@ public:
     // The answer of the last leave question; taking it resets it.
     bool takeLeaveConfirmed();
     QString pendingDialString() const { return m_pendingDialString; }
-    // A number the scene or the login window hands in for the next SlotDialNow (a user's entry).
-    void setPendingDialString(const QString &number);
     QString numberAwaitingAccount() const { return m_numberAwaitingAccount; }
     bool isInitialDialPending() const { return m_initialDialPending; }
     bool dialledFromPending() const { return m_dialledFromPending; }

@@ -63,9 +63,7 @@ KR::KrRecorderLink *MainSceneHost::recordDialog()
 
 KR::KrAccountSetupLink *MainSceneHost::setup()
 {
-    if (KR::KrAccountSetupLink *link = m_others ? m_others->setup() : nullptr)
-        return link;
-    return m_accountSetup;
+    return m_others ? m_others->setup() : nullptr;
 }
 
 KR::KrSessionTableLink *MainSceneHost::sessionTable()
@@ -153,10 +151,7 @@ void MainSceneHost::hangUp(int call, bool askStopRecording)
 
 void MainSceneHost::setPendingDial(const QString &code)
 {
-    // The dial controller that dialNow asks holds the pending number.
-    if (m_dial)
-        m_dial->setPendingDialString(code);
-    else if (m_others)
+    if (m_others)
         m_others->setPendingDial(code);
 }
 

@@ -31,8 +31,6 @@ public:
     void setOthers(KR::IKrSceneHost *others) { m_others = others; }
     // The dial controller answers the scene's dialling and leaving (before the other adaptor).
     void setDialController(DialController *dial);
-    // The preferences dialog's account link (sign-in), when the other adaptor has none; not owned.
-    void setAccountSetup(KR::KrAccountSetupLink *setup) { m_accountSetup = setup; }
 
     QWidget *window() override;
     ParticipantListDockWidget *participantListDock() override;
@@ -100,7 +98,6 @@ private:
     QPointer<QWidget> m_window;
     KR::IKrSceneHost *m_others = nullptr;
     QPointer<DialController> m_dial;
-    KR::KrAccountSetupLink *m_accountSetup = nullptr;
     bool m_installed = false;
     std::unique_ptr<KrPhoneAudioControl> m_audio;
     std::unique_ptr<KR::KrXpsLink> m_service;
