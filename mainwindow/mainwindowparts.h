@@ -43,6 +43,7 @@ class MainWindowUpdaterHost;
 class MeetingSession;
 class Setup;
 class SetupSharingLink;
+class SceneSharingLink;
 class tq4;
 class tqApp;
 enum class Tq4WiringStage;
@@ -112,6 +113,7 @@ private:
     int m_failedConnections = 0;
     // Goes before the window: its views first, then the form widgets it shows.
     std::unique_ptr<MainScene> m_scene;
+    std::unique_ptr<SceneSharingLink> m_sceneSharing; // with the sharing client
     std::unique_ptr<MeetingCallWindowHost> m_callHost;
     std::unique_ptr<TqPhoneMeetingPhone> m_phone;
     std::unique_ptr<DialController> m_dial;

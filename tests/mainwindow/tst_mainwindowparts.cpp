@@ -21,6 +21,8 @@
 #include "panels/chat/krtextbrowser.h"
 #include "panels/login/login.h"
 #include "preferences/setup.h"
+#include "service/netmonitor.h"
+#include "telephony/presence.h"
 
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -82,22 +84,34 @@ private slots:
         parts->initialize(QString(), {}, false);
         QCOMPARE(steps, (QStringList{"meeting state", "window", "log window", "message handler",
                                      "state store thread", "tray", "preferences", "dial text", "fonts", "form",
-                                     "application", "settings", "wired 0", "wired 1", "docks", "wired 2",
-                                     "tray attached", "wired 3", "registrations", "annotation", "detached",
-                                     "scene set up", "scene", "wired 4", "retranslated", "login window",
-                                     "initialized", "updater"}));
+                                     "application", "settings", "wired 0", "idle timer", "wired 1", "docks",
+                                     "wired 2", "tray attached", "wired 3", "network monitor", "registrations",
+                                     "wired 5", "presence", "annotation", "detached", "scene set up", "scene",
+                                     "wired 4", "retranslated", "login window", "initialized", "updater"}));
         QCOMPARE(parts->failedConnections(), 0);
         QVERIFY(!LogWindow::existing()->messages().contains(QStringLiteral("connection failed")));
         QVERIFY(window->detachedWidgets().contains(window->form().dockChat));
         QTRY_VERIFY(steps.contains(QStringLiteral("initialized later")));
         QVERIFY(!parts->login().parentWidget()); // a window of its own
+        // The objects the start leaves running: the network monitor's thread with the window's one
+        // reference, the presence client, the idle and clock timers.
+        const QPointer<NetMonitor> monitor = window->netMonitor();
+        QVERIFY(monitor && monitor->isRunning());
+        QCOMPARE(monitor->RefCount(), 1u);
+        QCOMPARE(window->presence()->parent(), window);
+        QVERIFY(window->userIdleTimer().isActive());
+        QCOMPARE(window->userIdleTimer().interval(), 2000);
+        QCOMPARE(window->showTimeTimer()->interval(), 300);
+        QCOMPARE(window->showTimeTimer()->parent(), window);
 
         steps.clear();
         const QPointer<ChatDockWidget> chat = window->form().dockChat;
         parts.reset();
-        QCOMPARE(steps, (QStringList{"~settings", "~application", "~own objects", "~updater", "~login window", "~preferences",
-                                     "~sharing client", "~log window", "~telephony", "~preference registry",
-                                     "scene torn down", "~scene", "~form widgets", "~window", "~meeting state"}));
+        QCOMPARE(steps, (QStringList{"~settings", "~application", "~network monitor", "~own objects", "~updater",
+                                     "~login window", "~preferences", "~sharing client", "~log window", "~telephony",
+                                     "~preference registry", "scene torn down", "~scene", "~form widgets", "~window",
+                                     "~meeting state"}));
+        QVERIFY(!monitor);
         QVERIFY(!chat);
         QVERIFY(!hosted);
         QVERIFY(!tq4::existing());
