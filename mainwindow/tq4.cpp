@@ -448,12 +448,25 @@ void tq4::SlotUpdateActionsWidget(bool rebuild)
 {
     if (!m_buttons)
         return;
+    Tq4ActionButtons::CallState state;
+    CorvaViewClient *sharing = CorvaViewClient::existing();
+    state.localPresenter = isLocalPresenter();
+    if (sharing) {
+        state.presentationGranted = sharing->presentation()->presentationGranted();
+        sharing->GetPresentationVisible(&state.presentationVisible, &state.presentationMinimized);
+    }
+    const KrStateEngine *store = KrStateEngine::instance();
+    const bool voiceConnected = store->isConnected(KrStateEngine::Voice);
+    state.dataConnected = store->isConnected(KrStateEngine::Data);
     if (rebuild || !m_buttons->isBuilt())
         m_buttons->build(rebuild, [this] { emit SignalAddedAudioTuningButton(); });
     SlotTuneGUI();
-    const bool presenter = isLocalPresenter();
-    m_ui.actionShowSending->setVisible(presenter);
+    m_ui.actionShowSending->setVisible(state.localPresenter);
     m_ui.actionShowSending->setEnabled(isPresenting());
+    m_panels->putAwayPhone(voiceConnected || state.dataConnected, Setup::isPhoneEnabled());
+    m_buttons->applyCallState(state);
+    // The mute button's mark and the hand-raise button's state, the rights flags and the status
+    // broadcast follow with the moderation and voice parts.
 }
 
 void tq4::SlotTuneGUI()

@@ -113,3 +113,15 @@ void Tq4ActionButtons::build(bool rebuild, const std::function<void()> &audioTun
         make(Button(i));
     }
 }
+
+void Tq4ActionButtons::applyCallState(const CallState &state)
+{
+    if (!state.dataConnected)
+        return;
+    if (KrPushButton *settings = m_buttons[PresentationSettings])
+        settings->setEnabled(state.localPresenter);
+    KrPushButton *view = m_buttons[ViewPresentation];
+    if (view && !state.localPresenter && state.presentationGranted)
+        view->setText(state.presentationVisible && !state.presentationMinimized ? m_texts.textHidePresentation
+                                                                                 : m_texts.textViewPresentation);
+}

@@ -21,6 +21,10 @@
 #include "panels/chat/krtextbrowser.h"
 #include "panels/login/login.h"
 #include "preferences/setup.h"
+#include "qmlui/data/krsharinglink.h"
+#include "sharingclient/corvaviewcall.h"
+#include "sharingclient/corvaviewclient.h"
+#include "sharingclient/corvaviewpresentation.h"
 #include "service/netmonitor.h"
 #include "telephony/presence.h"
 
@@ -168,6 +172,45 @@ private slots:
         QCOMPARE(parts->window().form().editNumber->text(), QStringLiteral("4711"));
     }
 
+    // The scene's host answers from the window's parts: the docks, the meeting's call state, the
+    // window's restore from the tray, the login window's join page; a pending dial from the scene
+    // is dialled, and start options in it count as outside (refused).
+    void sceneHostAnswersFromTheWindowsParts()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        MainSceneHost &host = parts->scene().sceneHost();
+        tq4 &window = parts->window();
+        QCOMPARE(host.participantListDock(), window.form().dockParticipants);
+        QCOMPARE(static_cast<QWidget *>(host.handRaiseDock()), static_cast<QWidget *>(window.form().dockHandRaise));
+        QVERIFY(!host.sharingClient()); // made without the sharing client
+
+        QVERIFY(!host.isConnectedCall());
+        KrStateEngine::instance()->setConnected(KrStateEngine::Data, true, true, false);
+        QTRY_VERIFY(host.isConnectedCall());
+        KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
+        QTRY_VERIFY(!host.isConnectedCall());
+
+        QTRY_VERIFY(window.isVisible());
+        window.CloseOrHide(false);
+        host.restoreFromMinimized(); // not minimised to the tray: nothing
+        QVERIFY(!window.isVisible());
+
+        parts->login().hide();
+        host.showJoinMeeting();
+        QVERIFY(parts->login().isVisible());
+
+        LogWindow::setLogLevel(99);
+        host.setPendingDial(QStringLiteral("c:s"));
+        host.dialNow();
+        QTRY_VERIFY(LogWindow::existing()->messages().contains(QStringLiteral("Start option from outside refused")));
+        host.setPendingDial(QStringLiteral("4711"));
+        host.dialNow();
+        QCOMPARE(parts->dial().numberText(), QStringLiteral("4711"));
+    }
+
     void stateStoreFeedsTheMeetingState()
     {
         KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
@@ -213,6 +256,22 @@ private slots:
         QVERIFY(!parts->setup().transferMore(0));
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
         QVERIFY(parts->setup().transferMore(0));
+
+        // The scene sees the sharing client through its adaptor, which keeps what the client only
+        // announces: the meeting lock, whether the local user presents, the last display size.
+        KR::KrSharingLink *link = parts->scene().sceneHost().sharingClient();
+        QVERIFY(link);
+        CorvaViewClient *client = CorvaViewClient::existing();
+        QVERIFY(!link->isSessionLocked() && !link->queryIsPresenting() && link->remoteDisplayUnknown());
+        emit client->call()->SignalLockStatus(true);
+        emit client->presentation()->SignalMyStatusPresenter(true, true, false);
+        QSignalSpy display(link, &KR::KrSharingLink::SignalDisplayChanged);
+        emit client->presentation()->SignalDisplayChanged(800, 600, 32);
+        QVERIFY(link->isSessionLocked() && link->queryIsPresenting() && !link->remoteDisplayUnknown());
+        QCOMPARE(display.count(), 1);
+        emit client->call()->SignalDisconnected();
+        QVERIFY(!link->isSessionLocked());
+        QVERIFY(!link->hasView() || client->view());
     }
 
     // Qt's warnings reach the log framed while "custom_debug_to_log" was on at start, and no

@@ -205,6 +205,40 @@ private slots:
         QCOMPARE(buttons.button(Tq4ActionButtons::ResumePresentation)->shortcut(), QKeySequence(QStringLiteral("Alt+P")));
     }
 
+    // In a data call the presentation-settings button is the presenter's, and a viewer's
+    // view-presentation button tells whether the presentation window is up.
+    void buttonsFollowTheCall_data()
+    {
+        QTest::addColumn<bool>("data");
+        QTest::addColumn<bool>("presenter");
+        QTest::addColumn<bool>("granted");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("minimized");
+        QTest::addColumn<bool>("settingsEnabled");
+        QTest::addColumn<QString>("viewText");
+        QTest::newRow("no data call") << false << false << true << true << false << true << "View P&resentation";
+        QTest::newRow("presenter") << true << true << true << true << false << true << "View P&resentation";
+        QTest::newRow("viewer, window up") << true << false << true << true << false << false << "Hide P&resentation";
+        QTest::newRow("viewer, minimised") << true << false << true << true << true << false << "View P&resentation";
+        QTest::newRow("nobody presents") << true << false << false << true << false << false << "View P&resentation";
+    }
+    void buttonsFollowTheCall()
+    {
+        QFETCH(bool, data);
+        QFETCH(bool, presenter);
+        QFETCH(bool, granted);
+        QFETCH(bool, visible);
+        QFETCH(bool, minimized);
+        QFETCH(bool, settingsEnabled);
+        QFETCH(QString, viewText);
+        start();
+        Tq4ActionButtons &buttons = window().actionButtons();
+        buttons.button(Tq4ActionButtons::ViewPresentation)->setText(window().texts().textViewPresentation);
+        buttons.applyCallState({data, presenter, granted, visible, minimized});
+        QCOMPARE(buttons.button(Tq4ActionButtons::PresentationSettings)->isEnabled(), settingsEnabled);
+        QCOMPARE(buttons.button(Tq4ActionButtons::ViewPresentation)->text(), viewText);
+    }
+
     // Showing a panel needs its right; hiding a shown one does not.
     void panelTogglesFollowTheirRights()
     {
