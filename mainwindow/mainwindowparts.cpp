@@ -81,7 +81,9 @@ KrResult<void> MainWindowParts::buildParts()
     m_scene->sceneHost().setDialController(m_dial.get());
     if (CorvaViewClient *sharing = m_neighbours.withSharingClient ? CorvaViewClient::existing() : nullptr)
         m_sceneSharing = std::make_unique<SceneSharingLink>(*sharing, *m_session);
-    m_scene->sceneHost().setNeighbours({m_window.data(), m_session.get(), m_login.data(), m_sceneSharing.get()});
+    m_sceneAccount = std::make_unique<SceneAccountSetupLink>(*m_setup);
+    m_scene->sceneHost().setNeighbours(
+        {m_window.data(), m_session.get(), m_login.data(), m_sceneSharing.get(), m_sceneAccount.get()});
     HubWiring::meetingWindow(*this);
 
     Tq4StartHooks &hooks = m_window->startHooks();

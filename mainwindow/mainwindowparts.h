@@ -44,6 +44,7 @@ class MeetingSession;
 class Setup;
 class SetupSharingLink;
 class SceneSharingLink;
+class SceneAccountSetupLink;
 class tq4;
 class tqApp;
 enum class Tq4WiringStage;
@@ -114,6 +115,7 @@ private:
     // Goes before the window: its views first, then the form widgets it shows.
     std::unique_ptr<MainScene> m_scene;
     std::unique_ptr<SceneSharingLink> m_sceneSharing; // with the sharing client
+    std::unique_ptr<SceneAccountSetupLink> m_sceneAccount; // goes after the scene
     std::unique_ptr<MeetingCallWindowHost> m_callHost;
     std::unique_ptr<TqPhoneMeetingPhone> m_phone;
     std::unique_ptr<DialController> m_dial;

@@ -41,6 +41,7 @@ void MainSceneHost::setNeighbours(const MainSceneNeighbours &neighbours)
     m_session = neighbours.session;
     m_login = neighbours.login;
     m_sharing = neighbours.sharing;
+    m_setup = neighbours.setup;
 }
 
 ParticipantListDockWidget *MainSceneHost::participantListDock()
@@ -81,6 +82,8 @@ KR::KrRecorderLink *MainSceneHost::recordDialog()
 
 KR::KrAccountSetupLink *MainSceneHost::setup()
 {
+    if (m_setup)
+        return m_setup;
     return m_others ? m_others->setup() : nullptr;
 }
 

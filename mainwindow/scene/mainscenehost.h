@@ -2,8 +2,9 @@
 // MainSceneHost: the main window as the scene's data sees it (KR::IKrSceneHost). It answers what
 // the scene owns (the window, the list models, the translator, the objects found in the scene, the
 // login window), what the window's parts it is given answer (the dial controller, the docks, the
-// meeting state, the login window, telephony's microphone), and hands every other question to the
-// window's other parts (`others`: sharing, preferences, recorder, whiteboard, presenting, account),
+// meeting state, the login window, telephony's microphone, the sharing client's and the preferences
+// dialog's adaptors), and hands every other question to the window's other parts (`others`:
+// recorder, session table, whiteboard, viewer, presenting, account),
 // answering "none" while those are not given. Without others, the
 // web service is the client's one web-service client and the audio sliders work on the telephony
 // controller.
@@ -36,6 +37,7 @@ struct MainSceneNeighbours
     MeetingSession *session = nullptr; // in a call, the local presenter
     KR::Login *login = nullptr; // its inputs and join page
     KR::KrSharingLink *sharing = nullptr; // the sharing client's adaptor
+    KR::KrAccountSetupLink *setup = nullptr; // the preferences dialog's account adaptor; outlives the scene
 };
 
 class MainSceneHost : public KR::IKrSceneHost
@@ -121,6 +123,7 @@ private:
     QPointer<MeetingSession> m_session;
     QPointer<KR::Login> m_login;
     QPointer<KR::KrSharingLink> m_sharing;
+    KR::KrAccountSetupLink *m_setup = nullptr;
     bool m_installed = false;
     std::unique_ptr<KrPhoneAudioControl> m_audio;
     std::unique_ptr<KR::KrXpsLink> m_service;

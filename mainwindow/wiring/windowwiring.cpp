@@ -9,13 +9,19 @@
 #include "sharingclient/corvaviewclient.h"
 #include "telephony/presence.h"
 
-// Not connected yet (their slots come with later parts): the web-service client's account,
-// sessions, recorder time-out, S3 and image-check rows; the state store's connection, media,
-// driver, bitmap and chat-reset rows; the window's SignalUserIdleSeconds -> SlotUserIdleSeconds,
-// SignalParticipantStatus, SignalParticipantLeave, SignalSendStatus, SignalSendVersion,
-// SignalDockWindow, SignalPlaybackStarted, SignalRecordStarted, SignalQmlViewUpdate ->
-// SlotUpdateQmlView, SignalCaptureRequestInternal and SignalCaptureConfirm; the presence client's
-// SignalNewLoginLocation -> SlotNewLoginLocation and SignalQueueInfo -> SlotQueueInfo.
+// Not connected yet (their slots or senders come with later parts): the web-service client's
+// account, sessions (account), recorder time-out (diagnostics), S3 and image-check (whiteboard
+// relay) rows; the state store's running-as-admin, SSL, connection, media, driver and chat-reset
+// rows (call-state reactions) and its bitmap row (presenting); the window's SignalUserIdleSeconds
+// -> SlotUserIdleSeconds, SignalPlaybackStarted and SignalRecordStarted (call-state reactions),
+// SignalParticipantStatus and SignalParticipantLeave (the window emits them with the chat part),
+// SignalSendStatus and SignalSendVersion (chat), SignalDockWindow (window states),
+// SignalCaptureRequestInternal and SignalCaptureConfirm (whiteboard relay); the idle timer ->
+// SlotCheckUserIdle, the status-bar timer -> SlotStatusBarTimer, the status bar's messageChanged
+// -> SlotStatusBarMsgChanged, the 300 ms timer -> SlotShowTime (call-state reactions), the upload
+// timer -> SlotUploadTimer (whiteboard relay); the presence client's SignalNewLoginLocation ->
+// SlotNewLoginLocation and SignalQueueInfo -> SlotQueueInfo (account); the network monitor's
+// reports -> SlotInternetAvailable (telephony).
 
 void HubWiring::webService(MainWindowParts &parts)
 {

@@ -21,6 +21,7 @@
 #include "panels/chat/krtextbrowser.h"
 #include "panels/login/login.h"
 #include "preferences/setup.h"
+#include "qmlui/data/kraccountsetuplink.h"
 #include "qmlui/data/krsharinglink.h"
 #include "sharingclient/corvaviewcall.h"
 #include "sharingclient/corvaviewclient.h"
@@ -186,6 +187,13 @@ private slots:
         QCOMPARE(host.participantListDock(), window.form().dockParticipants);
         QCOMPARE(static_cast<QWidget *>(host.handRaiseDock()), static_cast<QWidget *>(window.form().dockHandRaise));
         QVERIFY(!host.sharingClient()); // made without the sharing client
+        // The account element reaches the preferences dialog's account page.
+        KR::KrAccountSetupLink *account = host.setup();
+        QVERIFY(account);
+        QCOMPARE(account->profileIndexOfUser(QStringLiteral("nobody@example.org")), -1);
+        account->setCustomWebServerUrl(QStringLiteral("https://127.0.0.1:9/"));
+        QCOMPARE(Setup::getWebServerUrlString(), QStringLiteral("https://127.0.0.1:9/"));
+        account->setCustomWebServerUrl(QString());
 
         QVERIFY(!host.isConnectedCall());
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, true, true, false);
