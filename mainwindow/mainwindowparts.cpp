@@ -79,6 +79,11 @@ KrResult<void> MainWindowParts::buildParts()
     m_callHost->setLoginWindow(m_login.data());
     m_window->setDialController(m_dial.get());
     m_scene->sceneHost().setDialController(m_dial.get());
+    if (CorvaViewClient *sharing = m_neighbours.withSharingClient ? CorvaViewClient::existing() : nullptr)
+        m_sceneSharing = std::make_unique<SceneSharingLink>(*sharing, *m_session);
+    m_sceneAccount = std::make_unique<SceneAccountSetupLink>(*m_setup);
+    m_scene->sceneHost().setNeighbours(
+        {m_window.data(), m_session.get(), m_login.data(), m_sceneSharing.get(), m_sceneAccount.get()});
     HubWiring::meetingWindow(*this);
 
     Tq4StartHooks &hooks = m_window->startHooks();
@@ -141,6 +146,7 @@ void MainWindowParts::wire(Tq4WiringStage stage)
 {
     switch (stage) {
     case Tq4WiringStage::WebService:
+        HubWiring::webService(*this);
         break;
     case Tq4WiringStage::Docks:
         HubWiring::docks(*this);
@@ -150,9 +156,15 @@ void MainWindowParts::wire(Tq4WiringStage stage)
         HubWiring::telephony(*this);
         HubWiring::application(*this);
         HubWiring::phonePanel(*this);
+        HubWiring::stateStoreWindow(*this);
+        HubWiring::windowSelf(*this);
         break;
     case Tq4WiringStage::Neighbours:
         HubWiring::preferences(*this);
+        HubWiring::neighbours(*this);
+        break;
+    case Tq4WiringStage::Presence:
+        HubWiring::presence(*this);
         break;
     case Tq4WiringStage::Late:
         HubWiring::lateForm(*this);
@@ -211,6 +223,7 @@ MainWindowParts::~MainWindowParts()
     tq4::trace(QStringLiteral("~updater"));
     delete m_login.data();
     tq4::trace(QStringLiteral("~login window"));
+    m_sceneSharing.reset();
     delete m_setup.data();
     m_setupSharing.reset();
     tq4::trace(QStringLiteral("~preferences"));

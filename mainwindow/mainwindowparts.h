@@ -43,6 +43,8 @@ class MainWindowUpdaterHost;
 class MeetingSession;
 class Setup;
 class SetupSharingLink;
+class SceneSharingLink;
+class SceneAccountSetupLink;
 class tq4;
 class tqApp;
 enum class Tq4WiringStage;
@@ -112,6 +114,8 @@ private:
     int m_failedConnections = 0;
     // Goes before the window: its views first, then the form widgets it shows.
     std::unique_ptr<MainScene> m_scene;
+    std::unique_ptr<SceneSharingLink> m_sceneSharing; // with the sharing client
+    std::unique_ptr<SceneAccountSetupLink> m_sceneAccount; // goes after the scene
     std::unique_ptr<MeetingCallWindowHost> m_callHost;
     std::unique_ptr<TqPhoneMeetingPhone> m_phone;
     std::unique_ptr<DialController> m_dial;
