@@ -172,6 +172,23 @@ public:
                 out << line;
         return out;
     }
+    // The client identifier the client recorded for itself on joining under name, or an empty text.
+    QString ownClientId(const QString &name) const
+    {
+        const QRegularExpression own(QStringLiteral("Data: Participant Enter: '%1' client-guid:'(\\{[0-9a-f-]+\\})'")
+                                         .arg(QRegularExpression::escape(name)));
+        const QRegularExpressionMatch m = own.match(log());
+        return m.hasMatch() ? m.captured(1) : QString();
+    }
+    // The scene's participant list took in, or let go of, the participant with this client identifier.
+    bool lists(const QString &clientId) const
+    {
+        return logged(QStringLiteral("KrParticipantList: Participant added with guid: %1").arg(clientId));
+    }
+    bool removed(const QString &clientId) const
+    {
+        return logged(QStringLiteral("KrParticipantList: Participant with guid: %1 removed.").arg(clientId));
+    }
     QString describe() const
     {
         QFile output(m_home.path() + QStringLiteral("/output.txt"));
@@ -393,24 +410,24 @@ private slots:
         QVERIFY(guest.start({QStringLiteral("corvaview:%1").arg(kAccessCode)}));
         E2E_VERIFY(waitUntil([&] { return setUpsOf(data, kGuestName).size() == 1; }, 30000));
 
-        // Each lists both.
-        const QString enter = QStringLiteral("Data: Participant Enter: ");
-        for (const Client *c : {&host, &guest}) {
-            E2E_VERIFY(waitUntil([&] {
-                         const QStringList lines = c->logLines(enter);
-                         return lines.filter(kHostName).size() == 1 && lines.filter(kGuestName).size() == 1;
-                     },
-                               30000));
-        }
+        // Each lists both: a client records itself with its name and client identifier when it has
+        // joined, and the scene's participant list takes in every participant by that identifier.
+        QString hostId, guestId;
+        E2E_VERIFY(waitUntil([&] { return !(hostId = host.ownClientId(kHostName)).isEmpty(); }, 20000));
+        E2E_VERIFY(waitUntil([&] { return !(guestId = guest.ownClientId(kGuestName)).isEmpty(); }, 20000));
+        QVERIFY(hostId != guestId);
+        for (const Client *c : {&host, &guest})
+            E2E_VERIFY(waitUntil([&] { return c->lists(hostId) && c->lists(guestId); }, 20000));
 
-        // The guest leaves: the host sees it, and the data server saw the guest's connection end.
+        // The guest leaves: the host's list lets it go and keeps the host, and the data server saw
+        // the guest's connections end.
         const QStringList guestConnections = setUpsOf(data, kGuestName);
         E2E_VERIFY(guest.terminate());
-        E2E_VERIFY(waitUntil([&] { return host.logLines(QStringLiteral("Data: Participant Leave: ")).filter(kGuestName).size() == 1; },
-                           20000));
+        E2E_VERIFY(waitUntil([&] { return host.removed(guestId); }, 20000));
+        E2E_VERIFY(!host.removed(hostId));
         E2E_VERIFY(waitUntil([&] { return data.lines().contains(QStringLiteral("CLOSED %1").arg(guestConnections.first())); },
                            10000));
-        E2E_VERIFY(host.logLines(QStringLiteral("Data: Participant Leave: ")).filter(kHostName).isEmpty());
+        E2E_VERIFY(guest.logged(QStringLiteral("Exit Application: SIGTERM")));
 
         E2E_VERIFY(host.terminate());
         E2E_VERIFY(!host.logged(kPassword));
