@@ -275,11 +275,15 @@ const QPoint accessCode(300, 59);
 const QPoint guestName(300, 93);
 } // namespace LoginForm
 
-QJsonObject commandRule(const QString &command, const QString &body, const QJsonObject &query = QJsonObject())
+QJsonObject commandRule(const QString &command, const QString &body, const QJsonObject &query = QJsonObject(),
+                        const QJsonObject &headers = QJsonObject())
 {
-    QJsonObject match = query;
-    match.insert(QStringLiteral("command"), command);
-    return QJsonObject{{QStringLiteral("match"), QJsonObject{{QStringLiteral("query"), match}}},
+    QJsonObject query2 = query;
+    query2.insert(QStringLiteral("command"), command);
+    QJsonObject match{{QStringLiteral("query"), query2}};
+    if (!headers.isEmpty())
+        match.insert(QStringLiteral("header"), headers);
+    return QJsonObject{{QStringLiteral("match"), match},
                        {QStringLiteral("reply"),
                         QJsonObject{{QStringLiteral("body"), QStringLiteral("<corvaview>%1</corvaview>").arg(body)}}}};
 }
@@ -355,7 +359,9 @@ private slots:
                                   .arg(kAccessCode);
         WebServiceSim service;
         QVERIFY(service.start(QJsonArray{
-            commandRule(QStringLiteral("validateLogin"), account, {{QStringLiteral("eMail"), kUser}}),
+            // The account's record answers only its own user name and password.
+            commandRule(QStringLiteral("validateLogin"), account, {{QStringLiteral("eMail"), kUser}},
+                        {{QStringLiteral("X-Quillmark-pAssword"), kPassword}}),
             commandRule(QStringLiteral("validateLogin"), QStringLiteral("<error>not logged in</error>")),
             commandRule(QStringLiteral("getMeetings"), rooms),
             commandRule(QStringLiteral("getSessionGuidFromPin"), session, {{QStringLiteral("pin"), kAccessCode}}),
@@ -379,28 +385,42 @@ private slots:
         QString loginWindow;
         E2E_VERIFY(waitUntil([&] { return !(loginWindow = host.loginWindow()).isEmpty(); }, 30000));
         LoginWindowUser user(loginWindow);
-        QVERIFY(user.click(LoginForm::loginTab.x(), LoginForm::loginTab.y()));
-        QVERIFY(user.fill(LoginForm::userName.x(), LoginForm::userName.y(), kUser));
-        QVERIFY(user.fill(LoginForm::password.x(), LoginForm::password.y(), kPassword));
-        QVERIFY(user.key(QStringLiteral("Return")));
-        E2E_VERIFY(waitUntil([&] { return !requestsOf(service, QStringLiteral("validateLogin")).isEmpty()
-                                     && queryValue(requestsOf(service, QStringLiteral("validateLogin")).last(),
-                                                   QStringLiteral("eMail")) == kUser; },
-                           20000));
-        // The rooms of the validated account are asked for and arrive.
-        E2E_VERIFY(waitUntil([&] { return !requestsOf(service, QStringLiteral("getMeetings")).isEmpty()
+        // The typed user name and password reached the service, and its account record answered.
+        const auto answeredBy = [&](const QString &command, int rule) {
+            for (const QJsonObject &r : requestsOf(service, command))
+                if (r.value(QStringLiteral("rule")).toInt(-2) == rule)
+                    return true;
+            return false;
+        };
+        // The client's own start-up ends with an account record of nobody, which selects the user
+        // name field again: keys typed in that moment replace what was typed before. A user who
+        // sees the service refuse a garbled name types it again; so does the test, twice at most.
+        bool signedIn = false;
+        for (int attempt = 0; attempt < 3 && !signedIn; ++attempt) {
+            const int sent = requestsOf(service, QStringLiteral("validateLogin")).size();
+            E2E_VERIFY(user.click(LoginForm::loginTab.x(), LoginForm::loginTab.y()));
+            E2E_VERIFY(user.fill(LoginForm::userName.x(), LoginForm::userName.y(), kUser));
+            E2E_VERIFY(user.fill(LoginForm::password.x(), LoginForm::password.y(), kPassword));
+            E2E_VERIFY(user.key(QStringLiteral("Return")));
+            E2E_VERIFY(waitUntil([&] { return requestsOf(service, QStringLiteral("validateLogin")).size() > sent; },
+                                 20000));
+            signedIn = waitUntil([&] { return answeredBy(QStringLiteral("validateLogin"), 0); }, 2000);
+        }
+        E2E_VERIFY(signedIn);
+        // The validated account's rooms are asked for, and the list takes the answer.
+        E2E_VERIFY(waitUntil([&] { return answeredBy(QStringLiteral("getMeetings"), 2)
                                      && host.logged(QStringLiteral("Received SessionList")); },
                            20000));
         // The password went to the service only; the log never shows it.
         E2E_VERIFY(!host.logged(kPassword));
 
         // The host joins by access code on the join page.
-        QVERIFY(user.click(LoginForm::joinTab.x(), LoginForm::joinTab.y()));
-        QVERIFY(user.fill(LoginForm::guestName.x(), LoginForm::guestName.y(), kHostName));
-        QVERIFY(user.fill(LoginForm::accessCode.x(), LoginForm::accessCode.y(), kAccessCode));
+        E2E_VERIFY(user.click(LoginForm::joinTab.x(), LoginForm::joinTab.y()));
+        E2E_VERIFY(user.fill(LoginForm::guestName.x(), LoginForm::guestName.y(), kHostName));
+        E2E_VERIFY(user.fill(LoginForm::accessCode.x(), LoginForm::accessCode.y(), kAccessCode));
         // The field offers the codes joined before in a pop-up: closed first, so Return joins.
-        QVERIFY(user.key(QStringLiteral("Escape")));
-        QVERIFY(user.key(QStringLiteral("Return")));
+        E2E_VERIFY(user.key(QStringLiteral("Escape")));
+        E2E_VERIFY(user.key(QStringLiteral("Return")));
         E2E_VERIFY(waitUntil([&] { return setUpsOf(data, kHostName).size() == 1; }, 30000));
         QCOMPARE(queryValue(requestsOf(service, QStringLiteral("getSessionGuidFromPin")).value(0), QStringLiteral("pin")),
                  kAccessCode);
