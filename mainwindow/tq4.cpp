@@ -442,6 +442,8 @@ void tq4::RetranslateAll()
     SlotUpdateActionsWidget(true);
     if (Setup *setup = Setup::instance())
         setup->retranslate();
+    if (m_hooks.retranslateOthers)
+        m_hooks.retranslateOthers();
 }
 
 void tq4::SlotUpdateActionsWidget(bool rebuild)

@@ -69,6 +69,8 @@ struct Tq4StartHooks
     std::function<void()> showAutoLoginPage;
     // Deletes the scene (its views first, which give the hosted widgets back).
     std::function<void()> tearDownScene;
+    // A language change: the login window and the scene's bindings take their texts again.
+    std::function<void()> retranslateOthers;
 };
 
 class tq4 : public QMainWindow,

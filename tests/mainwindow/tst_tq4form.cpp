@@ -8,6 +8,8 @@
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4actionbuttons.h"
 #include "mainwindow/tq4popupmenus.h"
+#include "mainwindow/scene/mainscene.h"
+#include "qmlui/data/krtranslator.h"
 #include "panels/widgets/krdockwidget.h"
 
 #include <QtCore/QTranslator>
@@ -121,9 +123,11 @@ private slots:
         tq4 &w = window();
         tq4Class &ui = w.form();
         BracketTranslator translator;
+        QSignalSpy sceneTexts(m_parts->scene().translator(), &KR::KrTranslator::retranslate);
         QCoreApplication::installTranslator(&translator);
         w.RetranslateAll();
         QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(sceneTexts.count(), 1); // the scene's bindings read their texts again
         for (QAction *a : ui.actions())
             QVERIFY2(bracketed(a->text()), qPrintable(a->objectName() + QLatin1Char(' ') + a->text()));
         for (QMenu *m : {ui.menuOptions, ui.menuSelect_Language, ui.menuProfileManage, ui.menuSetup, ui.menuAudio,
