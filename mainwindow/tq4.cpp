@@ -437,6 +437,8 @@ void tq4::UpdateLanguageMenu()
 void tq4::RetranslateAll()
 {
     m_ui.retranslateUi(this);
+    // The form's text of the presenter-module action is one of three; the state's is kept.
+    setUpPresenterModuleAction();
     RetranslateTexts();
     UpdateLanguageMenu();
     SlotUpdateActionsWidget(true);

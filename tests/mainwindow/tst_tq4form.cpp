@@ -111,6 +111,10 @@ private slots:
         QCOMPARE(titles, (QStringList{"&File", "&Tools", "&Audio", "&Help"}));
         QVERIFY(ui.actionSIP_TCP->isChecked());
         QVERIFY(!ui.actionRunAsAdmin->isVisible());
+        // Without the sharing library there is no presenter module to load, also after the
+        // start's retranslation.
+        QCOMPARE(ui.actionLoadPresenterModule->text(), QStringLiteral("Presenter &Module Unavailable"));
+        QVERIFY(!ui.actionLoadPresenterModule->isEnabled());
         QCOMPARE(ui.actionLangPolish->text(), QString::fromUtf8("język polski"));
         QCOMPARE(w.minimumSize(), QSize(800, 600));
         QCOMPARE(w.windowTitle().left(3), QStringLiteral("TQ "));
