@@ -305,6 +305,14 @@ void tq4::closeEvent(QCloseEvent *event)
     SlotActionExit();
 }
 
+void tq4::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // The menu bar is no row of the layout: it follows the window's width itself.
+    if (m_menuBarPlaced)
+        m_ui.menuBar->setGeometry(0, 0, width(), 22);
+}
+
 bool tq4::ConfirmAndDisconnect(const QString &question, bool unregister)
 {
     if (m_dial)

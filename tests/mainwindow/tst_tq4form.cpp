@@ -18,6 +18,7 @@
 #include <QtWidgets/QLabel>
 #include "panels/participants/participantlistdockwidget.h"
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -245,6 +246,24 @@ private slots:
         buttons.applyCallState({data, presenter, granted, visible, minimized});
         QCOMPARE(buttons.button(Tq4ActionButtons::PresentationSettings)->isEnabled(), settingsEnabled);
         QCOMPARE(buttons.button(Tq4ActionButtons::ViewPresentation)->text(), viewText);
+    }
+
+    // The menu bar lies over the window's top margin, as wide as the window, 22 pixels high; the
+    // scene starts below the margin.
+    void menuBarOverTheTopMargin()
+    {
+        start();
+        tq4 &w = window();
+        QMenuBar *bar = w.form().menuBar;
+        QCOMPARE(bar->parentWidget(), &w);
+        QVERIFY(!w.layout()->menuBar());
+        QCOMPARE(bar->geometry(), QRect(0, 0, w.width(), 22));
+        QTRY_VERIFY(w.isVisible());
+        w.resize(w.width() + 40, w.height());
+        QTRY_COMPARE(bar->geometry(), QRect(0, 0, w.width(), 22));
+        if (QWidget *content = w.centralWidget())
+            QTRY_COMPARE(content->geometry().top(), 20);
+        QCOMPARE(bar->actions(), w.menuBarActions());
     }
 
     // Showing a panel needs its right; hiding a shown one does not.
