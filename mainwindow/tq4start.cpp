@@ -251,7 +251,8 @@ void tq4::detachFormWidgets()
     for (QWidget *w : {static_cast<QWidget *>(m_ui.dockPhone), static_cast<QWidget *>(m_ui.dockRecordings),
                        static_cast<QWidget *>(m_ui.dockVideos), static_cast<QWidget *>(m_ui.dockSessions),
                        static_cast<QWidget *>(m_ui.dockParticipants), static_cast<QWidget *>(m_ui.dockHandRaise),
-                       static_cast<QWidget *>(m_ui.dockChat), m_ui.centralWidget}) {
+                       static_cast<QWidget *>(m_ui.dockChat), m_ui.centralWidget,
+                       static_cast<QWidget *>(m_ui.statusBar)}) {
         w->setParent(nullptr);
         w->hide();
         m_detached << w;

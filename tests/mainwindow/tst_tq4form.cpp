@@ -22,6 +22,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStatusBar>
 
 namespace {
 class SilentSeam : public KrDialogSeam
@@ -249,7 +250,8 @@ private slots:
     }
 
     // The menu bar lies over the window's top margin, as wide as the window, 22 pixels high; the
-    // scene starts below the margin.
+    // scene starts below the margin and, the status bar being detached with the form's other
+    // widgets, reaches the bottom.
     void menuBarOverTheTopMargin()
     {
         start();
@@ -261,8 +263,11 @@ private slots:
         QTRY_VERIFY(w.isVisible());
         w.resize(w.width() + 40, w.height());
         QTRY_COMPARE(bar->geometry(), QRect(0, 0, w.width(), 22));
-        if (QWidget *content = w.centralWidget())
+        QVERIFY(!w.form().statusBar->parent() && w.form().statusBar->isHidden());
+        if (QWidget *content = w.centralWidget()) {
             QTRY_COMPARE(content->geometry().top(), 20);
+            QTRY_COMPARE(content->geometry().bottom(), w.height() - 1);
+        }
         QCOMPARE(bar->actions(), w.menuBarActions());
     }
 
