@@ -17,6 +17,7 @@
 #include "panels/chat/krtextbrowser.h"
 #include "panels/chat/krtextedit.h"
 #include "panels/login/login.h"
+#include "qmlui/data/krtranslator.h"
 #include "panels/participants/participantlistview.h"
 #include "preferences/setup.h"
 #include "preferences/updater/krupdater.h"
@@ -99,6 +100,12 @@ KrResult<void> MainWindowParts::buildParts()
             m_login->showAutoLoginPage(true);
     };
     hooks.tearDownScene = [this] { m_scene.reset(); };
+    hooks.retranslateOthers = [this] {
+        if (m_login)
+            m_login->retranslate();
+        if (KR::KrTranslator *translator = m_scene ? m_scene->translator() : nullptr)
+            emit translator->retranslate();
+    };
     HubWiring::proxyList(*this);
     HubWiring::stateStore(*this);
     return {};

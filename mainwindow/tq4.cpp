@@ -305,6 +305,14 @@ void tq4::closeEvent(QCloseEvent *event)
     SlotActionExit();
 }
 
+void tq4::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // The menu bar is no row of the layout: it follows the window's width itself.
+    if (m_menuBarPlaced)
+        m_ui.menuBar->setGeometry(0, 0, width(), 22);
+}
+
 bool tq4::ConfirmAndDisconnect(const QString &question, bool unregister)
 {
     if (m_dial)
@@ -437,11 +445,15 @@ void tq4::UpdateLanguageMenu()
 void tq4::RetranslateAll()
 {
     m_ui.retranslateUi(this);
+    // The form's text of the presenter-module action is one of three; the state's is kept.
+    setUpPresenterModuleAction();
     RetranslateTexts();
     UpdateLanguageMenu();
     SlotUpdateActionsWidget(true);
     if (Setup *setup = Setup::instance())
         setup->retranslate();
+    if (m_hooks.retranslateOthers)
+        m_hooks.retranslateOthers();
 }
 
 void tq4::SlotUpdateActionsWidget(bool rebuild)

@@ -69,6 +69,8 @@ struct Tq4StartHooks
     std::function<void()> showAutoLoginPage;
     // Deletes the scene (its views first, which give the hosted widgets back).
     std::function<void()> tearDownScene;
+    // A language change: the login window and the scene's bindings take their texts again.
+    std::function<void()> retranslateOthers;
 };
 
 class tq4 : public QMainWindow,
@@ -102,6 +104,8 @@ public:
     // Second stage of set-up: dial message, argument list, restarted (runAsAdmin or runAsUser).
     int Initialize(const QString &message, const QStringList &arguments, bool restarted);
     void CreateWhiteboardAndAnnotation();
+    // The menu bar over the top of the window, its own menus (with the whiteboard's on true).
+    void PlaceMenuBar(bool withWhiteboardMenus);
 
     // The twelve embedded fonts; one coded error box at the first failure, later ones silent.
     // Answers how many failed.
@@ -260,6 +264,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     explicit tq4(tqApp *app);
@@ -303,6 +308,7 @@ private:
     QList<QPointer<QWidget>> m_detached;
     QPointer<Annotation::AnnotationToolbar> m_annotation;
     QPointer<QLabel> m_statusLabel;
+    bool m_menuBarPlaced = false;
     std::unique_ptr<Tq4PopupMenus> m_popupMenus;
     Tq4PopupMenus::Recorder *m_recorder = nullptr;
     // Idle detection: the timer looks every 2 s; the user is away after m_idleLimit seconds.

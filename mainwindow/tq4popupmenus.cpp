@@ -4,6 +4,7 @@
 #include "mainwindow/tq4texts.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtGui/QCursor>
 #include <QtGui/QKeySequence>
 #include <QtWidgets/QAbstractButton>
@@ -24,14 +25,16 @@ void Tq4PopupMenus::setExec(Exec exec) { m_exec = std::move(exec); }
 
 void Tq4PopupMenus::run(QAbstractButton *button, const QString &title, const QPoint &at, const QList<Entry> &entries)
 {
-    QMenu menu(title, &m_window);
+    // On the heap with the window as parent: should the window go while the menu runs, the menu
+    // goes with it and is not deleted twice.
+    const QPointer<QMenu> menu = new QMenu(title, &m_window);
     if (button) {
-        button->setFocusProxy(&menu);
+        button->setFocusProxy(menu);
         button->setDown(false);
     }
     QList<QPair<QAction *, Handler>> handlers;
     for (const Entry &entry : entries) {
-        QAction *action = menu.addAction(QIcon(tq4Class::imagePath(entry.icon)), entry.text);
+        QAction *action = menu->addAction(QIcon(tq4Class::imagePath(entry.icon)), entry.text);
         if (entry.shortcut)
             action->setShortcut(QKeySequence(QLatin1String(entry.shortcut)));
         action->setEnabled(entry.enabled && entry.handler);
@@ -39,14 +42,18 @@ void Tq4PopupMenus::run(QAbstractButton *button, const QString &title, const QPo
     }
     // The button may go while the menu runs (a rebuild): the proxy is cleared only on a live one.
     const QPointer<QAbstractButton> caller(button);
-    QAction *chosen = m_exec ? m_exec(menu, at) : nullptr;
+    QAction *chosen = m_exec ? m_exec(*menu, at) : nullptr;
     if (caller)
         caller->setFocusProxy(nullptr);
-    for (const auto &[action, handler] : handlers)
-        if (action == chosen && action->isEnabled() && handler) {
-            handler();
-            break;
-        }
+    if (!menu)
+        return;
+    Handler handler;
+    for (const auto &[action, entryHandler] : handlers)
+        if (action == chosen && action->isEnabled())
+            handler = entryHandler;
+    delete menu.data();
+    if (handler)
+        handler();
 }
 
 void Tq4PopupMenus::mute(QAbstractButton *button, const QPoint &at, bool micMuted, const MuteHandlers &handlers)

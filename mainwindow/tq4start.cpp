@@ -39,6 +39,7 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStatusBar>
@@ -182,7 +183,6 @@ int tq4::Initialize(const QString &message, const QStringList &arguments, bool r
         m_hooks.wire(Tq4WiringStage::Presence);
     trace(QStringLiteral("presence"));
     m_ui.menuBar->setParent(this);
-    setMenuBar(m_ui.menuBar);
     m_ui.menuBar->show();
     m_menuBarActions = m_ui.menuBar->actions();
 
@@ -201,6 +201,7 @@ int tq4::Initialize(const QString &message, const QStringList &arguments, bool r
     if (m_hooks.wire)
         m_hooks.wire(Tq4WiringStage::Late);
     m_ui.actionSplashScreen->setText(tr("Welcome Screen"));
+    PlaceMenuBar(false);
     m_ui.listParticipants->setToolTip(QString());
     setWindowFlags(Qt::WindowFlags(0xa005001));
     emit SignalAccountInfoBeforeValidation();
@@ -250,7 +251,8 @@ void tq4::detachFormWidgets()
     for (QWidget *w : {static_cast<QWidget *>(m_ui.dockPhone), static_cast<QWidget *>(m_ui.dockRecordings),
                        static_cast<QWidget *>(m_ui.dockVideos), static_cast<QWidget *>(m_ui.dockSessions),
                        static_cast<QWidget *>(m_ui.dockParticipants), static_cast<QWidget *>(m_ui.dockHandRaise),
-                       static_cast<QWidget *>(m_ui.dockChat), m_ui.centralWidget}) {
+                       static_cast<QWidget *>(m_ui.dockChat), m_ui.centralWidget,
+                       static_cast<QWidget *>(m_ui.statusBar)}) {
         w->setParent(nullptr);
         w->hide();
         m_detached << w;
@@ -345,4 +347,24 @@ void tq4::createPresence()
     const CAccountInfo account = xps ? xps->account() : CAccountInfo();
     Presence::setLogin(Setup::getWebServerUrlString(), account.email, account.password,
                        xps ? xps->locationKey() : QString(), KrConnection::userAgent());
+}
+
+void tq4::PlaceMenuBar(bool withWhiteboardMenus)
+{
+    // The whiteboard window's menus join the bar with the whiteboard window.
+    Q_UNUSED(withWhiteboardMenus);
+    QMenuBar *bar = m_ui.menuBar;
+    const QList<QAction *> present = bar->actions();
+    for (QAction *action : qAsConst(m_menuBarActions))
+        if (!present.contains(action))
+            bar->addAction(action);
+    // A plain child over the window's top margin rather than a row of the window's layout.
+    if (layout() && layout()->menuBar() == bar)
+        layout()->setMenuBar(nullptr);
+    bar->setParent(this);
+    bar->setFixedHeight(22);
+    bar->setGeometry(0, 0, width(), 22);
+    bar->show();
+    bar->raise();
+    m_menuBarPlaced = true;
 }

@@ -42,8 +42,9 @@ void SceneAccountSetupLink::setCustomWebServerUrl(const QString &url)
 
 void SceneAccountSetupLink::validateAccount()
 {
+    // Starts nothing while the validation is held.
     if (m_setup)
-        m_setup->validateAccountFromGui();
+        m_setup->SlotValidateAccount();
 }
 
 void SceneAccountSetupLink::clearAccount()

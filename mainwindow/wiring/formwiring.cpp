@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/scene/mainscene.h"
+#include "sharingclient/annotation/annotationtoolbar.h"
 #include "panels/chat/chatdockwidget.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "qmlui/scene/krwindowmanager.h"
@@ -47,8 +48,9 @@ void HubWiring::formActions(MainWindowParts &parts)
 // Not connected yet: the moderators menu to SlotManageModeratorsAboutToShow (moderation); the
 // offline timer and message box (account); the view's SignalResized to the window manager (the
 // scene's host has no such signal); the window manager's undockedTextChatPanelClosed to the chat
-// combo box's proxy (not reachable from the hub); the viewer's SignalViewerInit, the whiteboard's
-// and the annotation tool's rows (presenting, whiteboard relay).
+// combo box's proxy (not reachable from the hub); the sharing client's SignalViewerInit (the
+// shared-screen area of the scene), the whiteboard's rows and the annotation tool's capture and
+// visibility rows (whiteboard relay).
 void HubWiring::lateForm(MainWindowParts &parts)
 {
     tq4 *window = &parts.window();
@@ -57,6 +59,16 @@ void HubWiring::lateForm(MainWindowParts &parts)
     if (KR::KrSessionOptions *options = parts.scene().sessionOptions())
         check(parts, QObject::connect(ui.actionLeave_Meeting, &QAction::triggered, options,
                                       &KR::KrSessionOptions::leaveSessionPromptForEnd), "actionLeave_Meeting");
+    // The annotation tool hides the window and the window manager's panels before it captures.
+    if (Annotation::AnnotationToolbar *annotation = window->annotationTool())
+        check(parts, QObject::connect(annotation, &Annotation::AnnotationToolbar::SignalHideTq4Now, window,
+                                      [&scene = parts.scene(), window] {
+                                          if (KrWindowManager *manager = scene.windowManager())
+                                              manager->hideAll();
+                                          else
+                                              window->hide();
+                                      }),
+              "AnnotationToolbar::SignalHideTq4Now");
     CorvaViewClient *sharing = parts.neighbours().withSharingClient ? CorvaViewClient::existing() : nullptr;
     if (KrWindowManager *manager = sharing ? parts.scene().windowManager() : nullptr)
         check(parts, QObject::connect(sharing->presentation(), &CorvaViewPresentation::SignalHideAllTq4Windows, manager,

@@ -23,6 +23,7 @@
 #include "preferences/setup.h"
 #include "qmlui/data/kraccountsetuplink.h"
 #include "qmlui/data/krsharinglink.h"
+#include "sharingclient/annotation/annotationtoolbar.h"
 #include "sharingclient/corvaviewcall.h"
 #include "sharingclient/corvaviewclient.h"
 #include "sharingclient/corvaviewpresentation.h"
@@ -201,8 +202,10 @@ private slots:
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
         QTRY_VERIFY(!host.isConnectedCall());
 
+        // The annotation tool hides the window before it captures the screen.
         QTRY_VERIFY(window.isVisible());
-        window.CloseOrHide(false);
+        emit window.annotationTool()->SignalHideTq4Now();
+        QVERIFY(!window.isVisible());
         host.restoreFromMinimized(); // not minimised to the tray: nothing
         QVERIFY(!window.isVisible());
 

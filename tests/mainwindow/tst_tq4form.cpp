@@ -8,6 +8,8 @@
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4actionbuttons.h"
 #include "mainwindow/tq4popupmenus.h"
+#include "mainwindow/scene/mainscene.h"
+#include "qmlui/data/krtranslator.h"
 #include "panels/widgets/krdockwidget.h"
 
 #include <QtCore/QTranslator>
@@ -16,9 +18,11 @@
 #include <QtWidgets/QLabel>
 #include "panels/participants/participantlistdockwidget.h"
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStatusBar>
 
 namespace {
 class SilentSeam : public KrDialogSeam
@@ -109,6 +113,10 @@ private slots:
         QCOMPARE(titles, (QStringList{"&File", "&Tools", "&Audio", "&Help"}));
         QVERIFY(ui.actionSIP_TCP->isChecked());
         QVERIFY(!ui.actionRunAsAdmin->isVisible());
+        // Without the sharing library there is no presenter module to load, also after the
+        // start's retranslation.
+        QCOMPARE(ui.actionLoadPresenterModule->text(), QStringLiteral("Presenter &Module Unavailable"));
+        QVERIFY(!ui.actionLoadPresenterModule->isEnabled());
         QCOMPARE(ui.actionLangPolish->text(), QString::fromUtf8("język polski"));
         QCOMPARE(w.minimumSize(), QSize(800, 600));
         QCOMPARE(w.windowTitle().left(3), QStringLiteral("TQ "));
@@ -121,9 +129,11 @@ private slots:
         tq4 &w = window();
         tq4Class &ui = w.form();
         BracketTranslator translator;
+        QSignalSpy sceneTexts(m_parts->scene().translator(), &KR::KrTranslator::retranslate);
         QCoreApplication::installTranslator(&translator);
         w.RetranslateAll();
         QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(sceneTexts.count(), 1); // the scene's bindings read their texts again
         for (QAction *a : ui.actions())
             QVERIFY2(bracketed(a->text()), qPrintable(a->objectName() + QLatin1Char(' ') + a->text()));
         for (QMenu *m : {ui.menuOptions, ui.menuSelect_Language, ui.menuProfileManage, ui.menuSetup, ui.menuAudio,
@@ -237,6 +247,28 @@ private slots:
         buttons.applyCallState({data, presenter, granted, visible, minimized});
         QCOMPARE(buttons.button(Tq4ActionButtons::PresentationSettings)->isEnabled(), settingsEnabled);
         QCOMPARE(buttons.button(Tq4ActionButtons::ViewPresentation)->text(), viewText);
+    }
+
+    // The menu bar lies over the window's top margin, as wide as the window, 22 pixels high; the
+    // scene starts below the margin and, the status bar being detached with the form's other
+    // widgets, reaches the bottom.
+    void menuBarOverTheTopMargin()
+    {
+        start();
+        tq4 &w = window();
+        QMenuBar *bar = w.form().menuBar;
+        QCOMPARE(bar->parentWidget(), &w);
+        QVERIFY(!w.layout()->menuBar());
+        QCOMPARE(bar->geometry(), QRect(0, 0, w.width(), 22));
+        QTRY_VERIFY(w.isVisible());
+        w.resize(w.width() + 40, w.height());
+        QTRY_COMPARE(bar->geometry(), QRect(0, 0, w.width(), 22));
+        QVERIFY(!w.form().statusBar->parent() && w.form().statusBar->isHidden());
+        if (QWidget *content = w.centralWidget()) {
+            QTRY_COMPARE(content->geometry().top(), 20);
+            QTRY_COMPARE(content->geometry().bottom(), w.height() - 1);
+        }
+        QCOMPARE(bar->actions(), w.menuBarActions());
     }
 
     // Showing a panel needs its right; hiding a shown one does not.
