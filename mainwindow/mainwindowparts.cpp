@@ -62,6 +62,9 @@ KrResult<void> MainWindowParts::buildParts()
     // credentials on a 407.
     m_setup = new Setup(m_window);
     m_setup->setMainWindow(m_window);
+    // Through it the dialog creates the voice engine at start-up and sets its devices and account.
+    m_setupPhone = std::make_unique<SetupPhoneLink>();
+    m_setup->setPhone(m_setupPhone.get());
     if (CorvaViewClient *sharing = m_neighbours.withSharingClient ? CorvaViewClient::existing() : nullptr) {
         m_setupSharing = std::make_unique<SetupSharingLink>(*sharing);
         m_setup->setSharing(m_setupSharing.get());
@@ -233,6 +236,7 @@ MainWindowParts::~MainWindowParts()
     m_sceneSharing.reset();
     delete m_setup.data();
     m_setupSharing.reset();
+    m_setupPhone.reset();
     tq4::trace(QStringLiteral("~preferences"));
     if (m_neighbours.withSharingClient) {
         delete CorvaViewClient::existing();

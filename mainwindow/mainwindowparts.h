@@ -44,6 +44,7 @@ class TqPhoneMeetingPhone;
 class MainWindowUpdaterHost;
 class MeetingSession;
 class Setup;
+class SetupPhoneLink;
 class SetupSharingLink;
 class SceneSharingLink;
 class SceneAccountSetupLink;
@@ -110,6 +111,7 @@ private:
     QPointer<KrSystemTray> m_tray; // a child of the window
     QPointer<Setup> m_setup; // a child of the window, so that it is modal to it
     std::unique_ptr<SetupSharingLink> m_setupSharing;
+    std::unique_ptr<SetupPhoneLink> m_setupPhone;
     std::unique_ptr<LoginWindowHost> m_loginHost;
     QPointer<KR::Login> m_login; // a window of its own: no parent
     std::unique_ptr<MainWindowUpdaterHost> m_updaterHost;

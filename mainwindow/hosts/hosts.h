@@ -11,6 +11,8 @@
 // ISystemTrayHost (app/desktop)            tq4 (the window itself)  MainWindowParts
 // ISetupSharing (preferences)              SetupSharingLink         MainWindowParts (with the
 //                                                                   sharing client)
+// ISetupPhone (preferences)                SetupPhoneLink           MainWindowParts (over the
+//                                                                   telephony controller)
 // CAnnotationEngine (sharingclient/annot.) tq4 (the window itself)  MainWindowParts
 // ILoginHost (panels/login)                LoginWindowHost          MainWindowParts; its offline
 //                                                                   prompt, logout and the audio
@@ -53,5 +55,6 @@
 #include "mainwindow/hosts/meetingcallwindowhost.h"
 #include "mainwindow/hosts/sceneaccountsetuplink.h"
 #include "mainwindow/hosts/scenesharinglink.h"
+#include "mainwindow/hosts/setupphonelink.h"
 #include "mainwindow/hosts/setupsharinglink.h"
 #include "mainwindow/hosts/tqphonemeetingphone.h"
