@@ -3,6 +3,7 @@
 // colours at 16 or 24 bits) followed by one index per pixel, compressed as one zlib stream into
 // the encoder's own buffer.
 
+#include "corvaview/capture/fixeddeflate.h"
 #include "corvaview/capture/palette.h"
 #include "corvaview/capture/tilecodec.h"
 #include "corvaview/capture/tileimage.h"
@@ -16,9 +17,10 @@ class PaletteBuilder;
 class GipEncoder : public TileCodec
 {
 public:
-    // Payloads of a few exact colours (text, window furniture) are small and repetitive: a
-    // middle level shrinks them by a tenth or more for little time. Payloads of many colours
-    // and of the fixed palettes (pictures) gain little from it and take the fastest level.
+    // Payloads of a few exact colours (text, window furniture) and of the fixed palettes are
+    // small and repetitive: the fixed-code deflate takes them in a fraction of a general
+    // compressor's set-up time. Payloads of many colours take libdeflate's fastest level, whose
+    // own Huffman codes pay there. FewColoursLevel is the level of zlib tiles of a few colours.
     enum : int { FewColours = 64, FewColoursLevel = 6, ManyColoursLevel = 1 };
 
     GipEncoder();
@@ -41,6 +43,8 @@ public:
 
 private:
     bool prepareNearest(const Palette &fixed);
+    // The work buffer through FixedDeflate into the own buffer.
+    long compressFast();
 
     Palette m_palette;
     // Nearest fixed colour: per component for the web cube, by the sum of a pixel's smallest
@@ -51,7 +55,7 @@ private:
     uchar m_greyIndex[511];
     ByteBuffer m_work;
     ZlibCodec m_zlib;
-    ZlibCodec m_zlibFew;
+    FixedDeflate m_fast;
 };
 
 } // namespace KR

@@ -98,12 +98,38 @@ long TileEncoder::tryJpeg(const Settings &settings, const TileImage &tile, quint
     const bool direct = tile.bitsPerPixel == 24 || tile.bitsPerPixel == 32;
     if (!direct && KR_FAILED(m_jpeg.PrepareRgb(tile)))
         return KR_E_INVALIDARG;
-    for (int q = JpegQuality(settings.quality); q > 9; q -= 10) {
+    // The qualities on offer run from the level's start down in steps of 10 while above 9;
+    // step k is quality start - 10 k. The tile takes the first step that fits.
+    const int start = JpegQuality(settings.quality);
+    const int steps = (start - 10) / 10 + 1;
+    auto fits = [&](int step) {
+        const int q = start - 10 * step;
         const long attempt = direct ? m_jpeg.EncodeTileImage(tile, q, budget - 1) : m_jpeg.EncodeRgb(q, budget - 1);
-        if (KR_SUCCEEDED(attempt) && m_jpeg.Length() < budget)
-            return KR_S_OK;
+        return KR_SUCCEEDED(attempt) && m_jpeg.Length() < budget;
+    };
+    auto firstFrom = [&](int step) {
+        for (; step < steps; ++step) {
+            if (fits(step)) {
+                m_jpegStep = step;
+                return KR_S_OK;
+            }
+        }
+        return KR_E_OUTOFMEMORY;
+    };
+    // A tile's size falls as its quality falls, and neighbouring tiles (noise, video) tend to
+    // need the same step. So the search starts at the step the last stepped-down tile took: the
+    // step above it is tried first (an attempt over the budget stops early), and when that one
+    // does not fit either, the steps from the hint down. When the step above fits, the content
+    // got easier and the search starts again from the top. Either way the tile gets the first
+    // step from the top that fits, as a plain search from the top would give it.
+    const int hint = qBound(0, m_jpegStep, steps - 1);
+    if (hint == 0 || start != m_jpegStart) {
+        m_jpegStart = start;
+        return firstFrom(0);
     }
-    return KR_E_OUTOFMEMORY;
+    if (fits(hint - 1))
+        return firstFrom(0);
+    return firstFrom(hint);
 }
 
 long TileEncoder::tryFixedGip(const Settings &settings, const TileImage &tile, quint32 budget)

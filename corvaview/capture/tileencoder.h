@@ -10,6 +10,8 @@
 // - A few colours more than that, at a level with a merge tolerance: the colours merged at it
 //   once, when that leaves at most 255.
 // - Otherwise JPEG at the start quality, stepping down only while over the budget; zlib last.
+//   The search for the step starts next to the step the encoder's last stepped-down tile took
+//   and ends on the same step a search from the start quality would.
 // Counting first keeps the costly tries (deflating a palette of thousands of colours, merging,
 // JPEG at several qualities) off the tiles that cannot win with them.
 
@@ -70,6 +72,9 @@ private:
     PaletteBuilder m_builder;
     Palette m_tolerancePalette;
     Palette m_fixedPalette;
+    // The JPEG step (quality start - 10 step) the last JPEG tile took, and the start it was for.
+    int m_jpegStep = 0;
+    int m_jpegStart = -1;
 };
 
 } // namespace KR

@@ -372,6 +372,34 @@ private slots:
         }
     }
 
+    // An encoder that carries the JPEG step of the tiles before gives each tile what a fresh
+    // encoder, searching from the level's start quality, gives it: noisy tiles that step down,
+    // calm ones that fit at the start, and back.
+    void jpegSearchFromTheLastStepMatchesAPlainSearch()
+    {
+        for (int level : {8, 4}) {
+            CaptureConfig config;
+            config.SetQuality(level);
+            TileEncoder carried(&config);
+            const Kind kinds[] = {testimages::Noise, testimages::Noise, testimages::Gradient, testimages::Noise,
+                                  testimages::Text, testimages::Noise};
+            const quint32 budgets[] = {3996, 2500, 3996, 3996, 3996, 1500};
+            for (int i = 0; i < 6; ++i) {
+                const QByteArray pixels = testimages::tile(32, 60, 33, kinds[i], quint32(i));
+                const TileImage image = imageOf(pixels, 32, 60, 33);
+                int codec = 0, freshCodec = 0;
+                quint32 size = 0, freshSize = 0;
+                const uchar *data = nullptr, *freshData = nullptr;
+                TileEncoder fresh(&config);
+                QCOMPARE(fresh.EncodeTile(image, 0, budgets[i], &freshCodec, &freshSize, &freshData), KR_S_OK);
+                QCOMPARE(carried.EncodeTile(image, 0, budgets[i], &codec, &size, &data), KR_S_OK);
+                QCOMPARE(codec, freshCodec);
+                QCOMPARE(QByteArray(reinterpret_cast<const char *>(data), int(size)),
+                         QByteArray(reinterpret_cast<const char *>(freshData), int(freshSize)));
+            }
+        }
+    }
+
     // The pool gives every job what one encoder alone gives, with any number of threads, and
     // a second frame after the first.
     void poolMatchesOneEncoder()
