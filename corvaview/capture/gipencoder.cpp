@@ -156,10 +156,9 @@ long GipEncoder::EncodeExact(const ColourCounter &colours, int depth)
         p += pixels;
     }
     m_work.SetLength(quint32(p - m_work.Data()));
-    if (count <= FewColours)
-        return compressFast();
     quint32 length = Capacity();
-    hr = m_zlib.Encode(m_work.Data(), m_work.Length(), Data(), &length);
+    hr = count <= FewColours ? m_zlib.EncodeFastFirst(m_work.Data(), m_work.Length(), Data(), &length, length)
+                             : m_zlib.Encode(m_work.Data(), m_work.Length(), Data(), &length);
     if (KR_FAILED(hr))
         return hr;
     SetLength(length);

@@ -10,6 +10,9 @@ namespace {
 constexpr quint32 kMergeWhenSeen = 2; // at least 1/2 of the pixels before the 256th colour
 // Merges tried, from the level's tolerance up in steps of 4.
 constexpr int kMergeTries = 2;
+// Colours above which a tile counts as a picture where the palette is lossy anyway: more than a
+// palette of nibbles holds.
+constexpr int kPictureColours = 16;
 
 int maskOf(int bits)
 {
@@ -206,11 +209,24 @@ long TileEncoder::EncodeTile(const Settings &settings, const TileImage &tile, qu
         return KR_E_OUTOFMEMORY;
     }
     const bool fixedPalette = settings.useGip && settings.gipPalette != -1;
+    bool jpegTried = false;
     if (fixedPalette) {
         if (KR_SUCCEEDED(tryFixedGip(settings, tile, budget)))
             return take(CodecGip, m_gip);
     } else {
-        const int colours = m_counter.Count(tile, settings.useGip ? maskOf(settings.gipBits) : 0xFF);
+        const int mask = settings.useGip ? maskOf(settings.gipBits) : 0xFF;
+        // Where the palette keeps fewer bits than the frame (the level is lossy anyway), a tile
+        // of more colours than a palette of nibbles holds is a picture: JPEG at the level's start
+        // quality makes it smaller and closer than its palette does, in less time. Its colours
+        // are counted only that far, and in full only when JPEG does not fit.
+        const bool lossyPalette = settings.useGip && settings.gipBits < 8;
+        int colours = m_counter.Count(tile, mask, lossyPalette ? kPictureColours : int(ColourCounter::MaxColours));
+        if (lossyPalette && colours > kPictureColours) {
+            if (KR_SUCCEEDED(tryJpeg(settings, tile, budget)))
+                return take(CodecJpeg, m_jpeg);
+            jpegTried = true;
+            colours = m_counter.Count(tile, mask);
+        }
         if (colours >= 1 && colours <= ColourCounter::MaxColours) {
             if (settings.useGip) {
                 if (KR_SUCCEEDED(m_gip.EncodeExact(m_counter, settings.gipDepth)) && m_gip.Length() <= budget)
@@ -224,7 +240,7 @@ long TileEncoder::EncodeTile(const Settings &settings, const TileImage &tile, qu
             return take(CodecGip, m_gip);
         }
     }
-    if (KR_SUCCEEDED(tryJpeg(settings, tile, budget)))
+    if (!jpegTried && KR_SUCCEEDED(tryJpeg(settings, tile, budget)))
         return take(CodecJpeg, m_jpeg);
     if (KR_SUCCEEDED(tryZlib(tile, budget)))
         return take(CodecZlib, m_zlib);
