@@ -13,6 +13,8 @@ constexpr int kMergeTries = 2;
 // Colours above which a tile counts as a picture where the palette is lossy anyway: more than a
 // palette of nibbles holds.
 constexpr int kPictureColours = 16;
+// A JPEG tile that fills this much of its budget takes its step without a try of the step above.
+constexpr quint64 kFullNumerator = 9, kFullDenominator = 10;
 
 int maskOf(int bits)
 {
@@ -120,19 +122,39 @@ long TileEncoder::tryJpeg(const Settings &settings, const TileImage &tile, quint
         return KR_E_OUTOFMEMORY;
     };
     // A tile's size falls as its quality falls, and neighbouring tiles (noise, video) tend to
-    // need the same step. So the search starts at the step the last stepped-down tile took: the
-    // step above it is tried first (an attempt over the budget stops early), and when that one
-    // does not fit either, the steps from the hint down. When the step above fits, the content
-    // got easier and the search starts again from the top. Either way the tile gets the first
-    // step from the top that fits, as a plain search from the top would give it.
+    // need the same step. So the search starts at the step the last stepped-down tile took, and
+    // a tile that fits there takes it without a try of the step above when that try cannot pay:
+    // the tile fills nine tenths of its budget (ten quality points add more than a tenth), or
+    // the step above was over the budget for an earlier tile that was no larger at the hint.
+    // Otherwise the step above is tried (an attempt over the budget stops early): when that one
+    // fits, the content got easier and the search starts again from the top. When the hint does
+    // not fit, the steps below it follow.
     const int hint = qBound(0, m_jpegStep, steps - 1);
     if (hint == 0 || start != m_jpegStart) {
         m_jpegStart = start;
+        m_jpegAboveFailed = 0;
         return firstFrom(0);
     }
-    if (fits(hint - 1))
+    if (!fits(hint)) {
+        m_jpegAboveFailed = 0;
+        return firstFrom(hint + 1);
+    }
+    const quint64 size = m_jpeg.Length();
+    if (size * kFullDenominator >= quint64(budget) * kFullNumerator ||
+        (m_jpegAboveFailed && size * kFullDenominator >= quint64(m_jpegAboveFailed) * kFullNumerator))
+        return KR_S_OK;
+    // The tile at the hint is kept aside while the step above is tried.
+    m_jpegKept.Reset();
+    if (KR_FAILED(m_jpegKept.Reserve(m_jpeg.Length())) ||
+        KR_FAILED(m_jpegKept.Append(m_jpeg.Data(), m_jpeg.Length())))
+        return KR_S_OK;
+    if (fits(hint - 1)) {
+        m_jpegAboveFailed = 0;
         return firstFrom(0);
-    return firstFrom(hint);
+    }
+    m_jpegAboveFailed = quint32(size);
+    m_jpeg.Reset();
+    return m_jpeg.Append(m_jpegKept.Data(), m_jpegKept.Length());
 }
 
 long TileEncoder::tryFixedGip(const Settings &settings, const TileImage &tile, quint32 budget)

@@ -382,8 +382,9 @@ private slots:
     }
 
     // An encoder that carries the JPEG step of the tiles before gives each tile what a fresh
-    // encoder, searching from the level's start quality, gives it: noisy tiles that step down,
-    // calm ones that fit at the start, and back.
+    // encoder, searching from the level's start quality, gives it (noisy tiles that step down,
+    // calm ones that fit at the start, and back), or a smaller JPEG tile, of the carried step,
+    // where the step above did not look worth a try.
     void jpegSearchFromTheLastStepMatchesAPlainSearch()
     {
         for (int level : {8, 4}) {
@@ -391,9 +392,9 @@ private slots:
             config.SetQuality(level);
             TileEncoder carried(&config);
             const Kind kinds[] = {testimages::Noise, testimages::Noise, testimages::Gradient, testimages::Noise,
-                                  testimages::Text, testimages::Noise};
-            const quint32 budgets[] = {3996, 2500, 3996, 3996, 3996, 1500};
-            for (int i = 0; i < 6; ++i) {
+                                  testimages::Text,  testimages::Noise, testimages::Noise};
+            const quint32 budgets[] = {3996, 2500, 3996, 3996, 3996, 1500, 3000};
+            for (int i = 0; i < 7; ++i) {
                 const QByteArray pixels = testimages::tile(32, 60, 33, kinds[i], quint32(i));
                 const TileImage image = imageOf(pixels, 32, 60, 33);
                 int codec = 0, freshCodec = 0;
@@ -403,8 +404,14 @@ private slots:
                 QCOMPARE(fresh.EncodeTile(image, 0, budgets[i], &freshCodec, &freshSize, &freshData), KR_S_OK);
                 QCOMPARE(carried.EncodeTile(image, 0, budgets[i], &codec, &size, &data), KR_S_OK);
                 QCOMPARE(codec, freshCodec);
-                QCOMPARE(QByteArray(reinterpret_cast<const char *>(data), int(size)),
-                         QByteArray(reinterpret_cast<const char *>(freshData), int(freshSize)));
+                QVERIFY(size < budgets[i]);
+                const QByteArray got(reinterpret_cast<const char *>(data), int(size));
+                const QByteArray want(reinterpret_cast<const char *>(freshData), int(freshSize));
+                if (got != want) {
+                    QCOMPARE(codec, 3);
+                    QVERIFY2(freshSize > size, qPrintable(QString::number(i)));
+                }
+                QVERIFY(decode(codec, data, size, 32, 60, 33) != "failed");
             }
         }
     }
