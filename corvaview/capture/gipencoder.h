@@ -19,9 +19,12 @@ class GipEncoder : public TileCodec
 public:
     // Payloads of a few exact colours (text, window furniture) and of the fixed palettes are
     // small and repetitive: the fixed-code deflate takes them in a fraction of a general
-    // compressor's set-up time. Payloads of many colours take libdeflate's fastest level, whose
-    // own Huffman codes pay there. FewColoursLevel is the level of zlib tiles of a few colours.
-    enum : int { FewColours = 64, FewColoursLevel = 6, ManyColoursLevel = 1 };
+    // compressor's set-up time (a few-colour payload that it shrinks less than to a quarter goes
+    // to libdeflate after all). Payloads of many colours take libdeflate's fastest level, whose
+    // own Huffman codes pay there. FewColoursLevel is libdeflate's level for the raw zlib tiles
+    // of a few colours (no palette codec): a little above the fastest, which shrinks text by a
+    // third more for a quarter of the time level 6 takes.
+    enum : int { FewColours = 64, FewColoursLevel = 3, ManyColoursLevel = 1 };
 
     GipEncoder();
     ~GipEncoder() override;
