@@ -22,9 +22,10 @@ public:
     // compressor's set-up time (a few-colour payload that it shrinks less than to a quarter goes
     // to libdeflate after all). Payloads of many colours take libdeflate's fastest level, whose
     // own Huffman codes pay there. FewColoursLevel is libdeflate's level for the raw zlib tiles
-    // of a few colours (no palette codec): on text it takes a quarter less time than level 6
-    // for a tenth more bytes, and a quarter fewer bytes than level 1.
-    enum : int { FewColours = 64, FewColoursLevel = 3, ManyColoursLevel = 1 };
+    // of a few colours (no palette codec): on text it takes a third less time than level 6
+    // for a fifth more bytes (a fifth fewer than level 1), which keeps a small change within
+    // twice the time of a lossless peer that encodes just the changed rectangle.
+    enum : int { FewColours = 64, FewColoursLevel = 2, ManyColoursLevel = 1 };
 
     GipEncoder();
     ~GipEncoder() override;
