@@ -156,6 +156,7 @@ long GipEncoder::EncodeExact(const ColourCounter &colours, int depth)
         p += pixels;
     }
     m_work.SetLength(quint32(p - m_work.Data()));
+    // The caller holds the budget: the whole room stands in for it, so no payload is given up here.
     quint32 length = Capacity();
     hr = count <= FewColours ? m_zlib.EncodeFastFirst(m_work.Data(), m_work.Length(), Data(), &length, length)
                              : m_zlib.Encode(m_work.Data(), m_work.Length(), Data(), &length);

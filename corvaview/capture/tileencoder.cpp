@@ -125,7 +125,7 @@ long TileEncoder::tryJpeg(const Settings &settings, const TileImage &tile, quint
     // need the same step. So the search starts at the step the last stepped-down tile took, and
     // a tile that fits there takes it without a try of the step above when that try cannot pay:
     // the tile fills nine tenths of its budget (ten quality points add more than a tenth), or
-    // the step above was over the budget for an earlier tile that was no larger at the hint.
+    // the step above was over the budget for an earlier tile at most a tenth larger at the hint.
     // Otherwise the step above is tried (an attempt over the budget stops early): when that one
     // fits, the content got easier and the search starts again from the top. When the hint does
     // not fit, the steps below it follow.
