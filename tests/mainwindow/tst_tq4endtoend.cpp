@@ -20,6 +20,7 @@
 #include <sys/prctl.h>
 
 #include "../corvaview/engine/dataserversim.h"
+#include "tests/support/localservers.h"
 #include "tests/support/privatedisplay.h"
 #include "tests/support/testcertificates.h"
 #include "tests/support/webservicesim.h"
@@ -97,10 +98,8 @@ public:
         QFile::setPermissions(home + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QSettings store(home + QStringLiteral("/.config/Quillmark/CorvaView.conf"), QSettings::IniFormat);
         const QString server = QStringLiteral("https://127.0.0.1:%1").arg(webPort);
-        store.setValue(QStringLiteral("file__xps"), server);
-        store.setValue(QStringLiteral("custom_webserver_url"), server);
+        KrTest::keepServersLocal(store, server);
         store.setValue(QStringLiteral("custom_sslCaFile"), caFile);
-        store.setValue(QStringLiteral("custom_testserver_dns"), QStringLiteral("127.0.0.1"));
         store.setValue(QStringLiteral("custom_testserver_echoport"), echoPort);
         store.setValue(QStringLiteral("pref_enablePhone"), false);
         store.sync();
