@@ -6,8 +6,8 @@
 //
 // Order of building: meeting state; the window (starts the state store's thread, owns the log
 // window, installs the Qt message handler); the tray; the presenter installer and the sharing
-// client; the preferences dialog (the window answers its ISetupMainWindow); the login window with
-// its adaptor; the updater's adaptor; the scene (list models, the scene's host, given the window's
+// client; the preferences dialog (the window answers its ISetupMainWindow, SetupPhoneLink its
+// ISetupPhone); the login window with its adaptor; the updater's adaptor; the scene (list models, the scene's host, given the window's
 // docks, the meeting state, the login window and the sharing client's and preferences dialog's
 // adaptors); the meeting's host adaptor, phone, dial and data-call controllers (the sharing client and the participant dock
 // join them by attachMeeting after the window's initialisation); the wiring to the proxy list and
