@@ -2,6 +2,7 @@
 // and a private PulseAudio with virtual devices.
 
 #include <QtCore/QRandomGenerator>
+#include <array>
 #include <QtCore/QtEndian>
 #include <QtNetwork/QNetworkDatagram>
 #include <QtNetwork/QUdpSocket>
@@ -98,6 +99,29 @@ QString deviceNamed(const QStringList &names, const char *description)
             return name;
     }
     return QString();
+}
+
+// The INFO requests in a message trace, one per transaction (keyed by CSeq number): a request the
+// engine sent again because the answer was slow to come is the same request.
+QMap<int, QString> infoRequests(const QString &trace)
+{
+    QMap<int, QString> requests;
+    static const QRegularExpression start(QStringLiteral("^INFO sip:"), QRegularExpression::MultilineOption);
+    static const QRegularExpression cseq(QStringLiteral("^CSeq:\\s*(\\d+)\\s+INFO"),
+                                         QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatchIterator it = start.globalMatch(trace);
+    while (it.hasNext()) {
+        const int at = it.next().capturedStart();
+        // The request runs to the next trace entry (sipp separates them with a line of dashes).
+        int end = trace.indexOf(QStringLiteral("\n---"), at);
+        if (end < 0)
+            end = trace.size();
+        const QString request = trace.mid(at, end - at);
+        const QRegularExpressionMatch number = cseq.match(request);
+        if (number.hasMatch())
+            requests.insert(number.captured(1).toInt(), request);
+    }
+    return requests;
 }
 
 QString local(quint16 port) { return QStringLiteral("127.0.0.1:%1").arg(port); }
@@ -433,12 +457,17 @@ private slots:
             QCOMPARE(m_engine->SlotVoipSendToneDontPlayLocal(call, tone), 0);
             QTest::qWait(300);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(callee.messages().count(QStringLiteral("INFO sip")) == 3, 12000);
-        const QString messages = callee.messages();
-        for (const char *digit : {"1", "2", "#"})
-            QVERIFY2(messages.contains(QStringLiteral("Signal=%1\r\nDuration=300").arg(QLatin1String(digit))),
-                     qPrintable(messages));
-        QCOMPARE(messages.count(QStringLiteral("Content-Type: application/dtmf-relay")), 3);
+        // One request per key, in the order pressed; a slow answer may bring a request twice.
+        QTRY_VERIFY_WITH_TIMEOUT(infoRequests(callee.messages()).size() >= 3, 12000);
+        const QMap<int, QString> requests = infoRequests(callee.messages());
+        QCOMPARE(requests.size(), 3);
+        int key = 0;
+        for (const QString &request : requests) {
+            const char *digit = std::array<const char *, 3>{"1", "2", "#"}[key++];
+            QVERIFY2(request.contains(QStringLiteral("Signal=%1\r\nDuration=300").arg(QLatin1String(digit))),
+                     qPrintable(request));
+            QVERIFY2(request.contains(QStringLiteral("Content-Type: application/dtmf-relay")), qPrintable(request));
+        }
         m_engine->SlotVoipHangUp(-1);
         QVERIFY(callee.waitForExit(5000));
         QCOMPARE(callee.exitCode(), 0);
