@@ -165,6 +165,9 @@ private slots:
     void init()
     {
         m_engine.reset(new TestEngine);
+        // A media port of its own: unset, every engine on the machine takes the library's 7078,
+        // and the stack binds it shared, so another test's engine could get this call's audio.
+        QCOMPARE(m_engine->SlotVoipSetSourcePort(SipPeers::freePort()), 0);
         QCOMPARE(m_engine->initialize(), 0);
         QCOMPARE(m_engine->initialize(), 1);
         m_engine->setAccount(false, QStringLiteral("alice"), kAlicePassword, QStringLiteral("Alice"), QString(),
@@ -502,10 +505,14 @@ private slots:
         QVERIFY(callee.startUas(SipScenarios::answerCall(rtp.localPort(), true, 0)));
         QVERIFY(dialSipp(callee) >= 0); // dialled with the normal class
         const QString messages = callee.messages();
-        const QRegularExpression m(QStringLiteral("m=audio \\d+ RTP/AVP ([0-9 ]+)"));
+        const QRegularExpression m(QStringLiteral("m=audio (\\d+) RTP/AVP ([0-9 ]+)"));
         const QRegularExpressionMatch hit = m.match(messages);
         QVERIFY(hit.hasMatch());
-        QCOMPARE(hit.captured(1).trimmed().section(QLatin1Char(' '), 0, 1), QStringLiteral("0 8"));
+        QCOMPARE(hit.captured(2).trimmed().section(QLatin1Char(' '), 0, 1), QStringLiteral("0 8"));
+        // On the media port the engine was given, not the library's shared default.
+        int port = 0;
+        QCOMPARE(m_engine->getSourcePort(&port), 0);
+        QCOMPARE(hit.captured(1).toInt(), port);
         m_engine->SlotVoipHangUp(-1);
         QVERIFY(callee.waitForExit(5000));
     }
@@ -562,9 +569,10 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(PulseServer::playbackSinks(), QStringList{QLatin1String(sink)}, 30000);
             const QString other = QLatin1String(sink) == QLatin1String("kr_speaker") ? QStringLiteral("kr_ringer")
                                                                                      : QStringLiteral("kr_speaker");
-            // The sound server hands audio on in blocks: a few tries before calling it silence.
+            // The sound server hands audio on in blocks, and a busy machine delays the restarted
+            // stream: tries for up to 15 s before calling it silence (a heard try ends at once).
             double level = 0;
-            for (int i = 0; i < 5 && level < 1000; ++i)
+            for (int i = 0; i < 10 && level < 1000; ++i)
                 level = PulseServer::sinkLevel(QLatin1String(sink), 1500);
             QVERIFY2(level >= 1000, qPrintable(QStringLiteral("%1 hears %2").arg(QLatin1String(sink)).arg(level)));
             const double elsewhere = PulseServer::sinkLevel(other, 1000);
