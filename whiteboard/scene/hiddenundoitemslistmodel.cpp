@@ -33,9 +33,10 @@ void HiddenUndoItemsListModel::setUndoStack(UndoStack *stack)
 
 void HiddenUndoItemsListModel::setView(QAbstractItemView *view)
 {
-    if (m_view)
-        m_view->removeEventFilter(this);
+    if (m_viewWidget)
+        m_viewWidget->removeEventFilter(this);
     m_view = view;
+    m_viewWidget = view;
     if (m_view) {
         m_view->installEventFilter(this);
         m_view->setModel(this);
@@ -46,14 +47,14 @@ void HiddenUndoItemsListModel::setView(QAbstractItemView *view)
 
 bool HiddenUndoItemsListModel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    if (watched == m_viewWidget.data() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         updateFollowing();
     return QAbstractListModel::eventFilter(watched, event);
 }
 
 void HiddenUndoItemsListModel::updateFollowing()
 {
-    const bool wanted = m_stack && m_view && m_view->isVisible();
+    const bool wanted = m_stack && m_viewWidget && m_viewWidget->isVisible();
     if (wanted == isFollowing())
         return;
     if (!wanted) {

@@ -60,6 +60,9 @@ private:
     int m_lastSelectedRow = 0;
     QStringList m_rows;
     QPointer<QAbstractItemView> m_view;
+    // The same view, for its show and hide events: these come while it is destroyed as well, when
+    // it is a plain widget and no longer an item view.
+    QPointer<QWidget> m_viewWidget;
     QList<QMetaObject::Connection> m_connections;
     QTimer m_flushTimer;
     // Lowest stack position that a push since the last flush wrote; -1 for none.
