@@ -95,9 +95,9 @@ int main(int argc, char **argv)
     }
     const QString registrar = QStringLiteral("127.0.0.1:%1").arg(kamailio.port());
 
-    sipx engine;
     // A media port of its own, not the library's 7078 that every other engine on the machine binds.
-    engine.SlotVoipSetSourcePort(SipPeers::freePort());
+    Kr::setSetting(QStringLiteral("pref_voipPort"), SipPeers::freePort());
+    sipx engine;
     if (engine.initialize() < 0) {
         std::printf("the engine did not start\n");
         return 1;

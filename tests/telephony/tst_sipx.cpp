@@ -164,10 +164,10 @@ private slots:
 
     void init()
     {
-        m_engine.reset(new TestEngine);
         // A media port of its own: unset, every engine on the machine takes the library's 7078,
         // and the stack binds it shared, so another test's engine could get this call's audio.
-        QCOMPARE(m_engine->SlotVoipSetSourcePort(SipPeers::freePort()), 0);
+        Kr::setSetting(QStringLiteral("pref_voipPort"), SipPeers::freePort());
+        m_engine.reset(new TestEngine);
         QCOMPARE(m_engine->initialize(), 0);
         QCOMPARE(m_engine->initialize(), 1);
         m_engine->setAccount(false, QStringLiteral("alice"), kAlicePassword, QStringLiteral("Alice"), QString(),
