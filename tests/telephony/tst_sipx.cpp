@@ -460,8 +460,10 @@ private slots:
             QCOMPARE(m_engine->SlotVoipSendToneDontPlayLocal(call, tone), 0);
             QTest::qWait(300);
         }
-        // One request per key, in the order pressed; a slow answer may bring a request twice.
-        QTRY_VERIFY_WITH_TIMEOUT(infoRequests(callee.messages()).size() >= 3, 12000);
+        // One request per key, in the order pressed; a slow answer may bring a request twice. Each
+        // request is a transaction of its own, which a busy machine (or a sanitizer build) slows.
+        QTRY_VERIFY2_WITH_TIMEOUT(infoRequests(callee.messages()).size() >= 3,
+                                  qPrintable(callee.messages() + callee.output()), 30000);
         const QMap<int, QString> requests = infoRequests(callee.messages());
         QCOMPARE(requests.size(), 3);
         int key = 0;

@@ -150,11 +150,6 @@ void UndoGroup::connectNotify(const QMetaMethod &)
     updateRelays();
 }
 
-void UndoGroup::disconnectNotify(const QMetaMethod &)
-{
-    updateRelays();
-}
-
 void UndoGroup::updateRelays()
 {
     // Connecting and disconnecting below notify this object again.

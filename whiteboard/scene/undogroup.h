@@ -5,7 +5,7 @@
 // shape, and whole histories from files and participants) and a relay per signal costs about as
 // much as the push. What follows the active stack connects to it directly and moves with it
 // (the actions, a history view while it is shown); the group's own change signals are relayed
-// only while something is connected to them.
+// only once something has connected to them.
 
 #include <QtCore/QList>
 #include <QtCore/QMetaObject>
@@ -59,8 +59,10 @@ signals:
     void redoTextChanged(const QString &redoText);
 
 protected:
+    // A relay starts with the first receiver. It is dropped only when the active stack changes:
+    // disconnectNotify may run with Qt's connection lock held (a receiver being destroyed), when
+    // connecting or disconnecting would deadlock, and a relay to nobody costs little.
     void connectNotify(const QMetaMethod &signal) override;
-    void disconnectNotify(const QMetaMethod &signal) override;
 
 private:
     QAction *createAction(QObject *parent, bool undo, const QString &prefix);
