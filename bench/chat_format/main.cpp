@@ -1,14 +1,19 @@
 // Formats 10,000 chat lines (plain, with addresses, with emoticons) and switches the chat dock
 // between a 5 MB Public Chat history and a short private one. Prints lines per second, the switch
 // time, and, on the last line, the switch against putting the same lines, one paragraph each, into
-// a bare QTextBrowser with one setHtml (the floor any switch pays).
+// a bare QTextBrowser set up as the chat view is, with one setHtml, and scrolling it to the end
+// (the floor any switch pays: a switch shows the conversation at its end, and scrolling there
+// lays the whole text out). Medians of interleaved rounds.
 
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "panels/chat/chatdockwidget.h"
 #include "panels/chat/ichatdockhost.h"
@@ -20,7 +25,17 @@
 namespace {
 constexpr int kLines = 10000;
 int kHistoryBytes = 5 * 1024 * 1024;
-constexpr int kSwitches = 3;
+constexpr int kSwitches = 7;
+
+// Runs what the last step left for the event loop (a text view lays out in steps from timers),
+// so that it is not charged to the next timed step.
+void settle(QApplication &app)
+{
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 50)
+        app.processEvents(QEventLoop::AllEvents, 10);
+}
 
 class BenchHost : public IParticipantDockHost, public IChatDockHost
 {
@@ -126,29 +141,51 @@ int main(int argc, char **argv)
     QString paragraphs = history;
     paragraphs.replace(QStringLiteral("<br />\r\n"), QStringLiteral("</p><p style=\"margin:0\">"));
     paragraphs = QStringLiteral("<p style=\"margin:0\">") + paragraphs + QStringLiteral("</p>");
+    // Set up as the chat view is: read-only, no edit history, wrapping anywhere when it must.
     QTextBrowser bare;
+    bare.setUndoRedoEnabled(false);
+    bare.setWordWrapMode(view.wordWrapMode());
+    bare.setOpenLinks(false);
     bare.resize(400, 600);
     bare.show();
     // Ours and the peer take turns in every round, so that a busy spell of the machine falls on
-    // both alike; the best round of each counts.
-    double switchMs = 1e12, backMs = 1e12, bareMs = 1e12;
+    // both alike; the median round of each counts. Each timed step starts from a settled event loop.
+    std::vector<double> switches, backs, bares;
     for (int i = 0; i < kSwitches; ++i) {
+        settle(app);
         t.restart();
         chat.SlotChatToChanged(QStringLiteral("Public Chat"));
         app.processEvents();
-        switchMs = std::min(switchMs, t.nsecsElapsed() / 1e6);
+        switches.push_back(t.nsecsElapsed() / 1e6);
+        const QScrollBar *ours = view.verticalScrollBar();
+        const int oursEnd = ours->maximum();
+        const bool oursAtEnd = oursEnd > 0 && ours->value() == oursEnd;
+        settle(app);
         t.restart();
         chat.SlotChatToChanged(QStringLiteral("Bob"));
         app.processEvents();
-        backMs = std::min(backMs, t.nsecsElapsed() / 1e6);
-        bare.clear();
-        app.processEvents();
+        backs.push_back(t.nsecsElapsed() / 1e6);
+        settle(app);
         t.restart();
         bare.setHtml(paragraphs);
+        bare.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
         app.processEvents();
-        bareMs = std::min(bareMs, t.nsecsElapsed() / 1e6);
+        bares.push_back(t.nsecsElapsed() / 1e6);
+        const QScrollBar *peer = bare.verticalScrollBar();
+        if (!oursAtEnd || peer->maximum() != oursEnd || peer->value() != peer->maximum()) {
+            std::printf("a view is not at its end: ours %d of %d, bare %d of %d\n", ours->value(), oursEnd,
+                        peer->value(), peer->maximum());
+            return 1;
+        }
+        // Each timed step starts with the big text in neither view: both find the same memory.
+        bare.clear();
     }
 
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double switchMs = median(switches), backMs = median(backs), bareMs = median(bares);
     std::printf("%d lines formatted in %.1f ms: %.0f lines/s (%.1f MB of HTML)\n", kLines, formatMs,
                 kLines / (formatMs / 1000.0), bytes * 2 / 1e6);
     std::printf("switch to Public Chat (%.1f MB history): %.1f ms; back to a short conversation: %.1f ms; bare "

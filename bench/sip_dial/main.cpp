@@ -95,6 +95,8 @@ int main(int argc, char **argv)
     }
     const QString registrar = QStringLiteral("127.0.0.1:%1").arg(kamailio.port());
 
+    // A media port of its own, not the library's 7078 that every other engine on the machine binds.
+    Kr::setSetting(QStringLiteral("pref_voipPort"), SipPeers::freePort());
     sipx engine;
     if (engine.initialize() < 0) {
         std::printf("the engine did not start\n");
@@ -114,6 +116,13 @@ int main(int argc, char **argv)
     const double engineIdle = (processCpuSeconds() - cpu0) / idleSeconds * 100;
     const double peerIdle = (childCpuSeconds(callee.pid()) - peer0) / idleSeconds * 100;
 
+    // What the peers said last, for a call that went wrong.
+    const auto failed = [&](const char *what, int call) {
+        std::printf("call %d %s\n", call, what);
+        std::printf("--- linphone-cli callee:\n%s\n--- linphone-cli caller:\n%s\n",
+                    qPrintable(callee.output().right(3000)), qPrintable(caller.output().right(3000)));
+        return 1;
+    };
     QVector<double> own, reference;
     for (int i = 0; i < kCalls; ++i) {
         // The engine dials.
@@ -124,14 +133,12 @@ int main(int argc, char **argv)
         t.start();
         engine.SlotVoipDial(QStringLiteral("Alice"), QStringLiteral("bob"), registrar, 0, 1, false);
         if (!waitForSignal(connected, 10000)) {
-            std::printf("call %d of the engine did not connect\n", i + 1);
-            return 1;
+            return failed("of the engine did not connect", i + 1);
         }
         own << t.nsecsElapsed() / 1e6;
         engine.SlotVoipHangUp(-1);
         if (!waitForSignal(disconnected, 10000) || !callee.waitForOutput(QStringLiteral("ended"), 10000, from)) {
-            std::printf("call %d of the engine did not end\n", i + 1);
-            return 1;
+            return failed("of the engine did not end", i + 1);
         }
 
         // linphone-cli dials the same callee, after the same pause: both dial a callee that has
@@ -142,15 +149,13 @@ int main(int argc, char **argv)
         t.start();
         caller.command(QStringLiteral("call sip:bob@") + registrar);
         if (!caller.waitForOutput(QStringLiteral("connected."), 10000, from)) {
-            std::printf("call %d of linphone-cli did not connect\n", i + 1);
-            return 1;
+            return failed("of linphone-cli did not connect", i + 1);
         }
         reference << t.nsecsElapsed() / 1e6;
         caller.command(QStringLiteral("terminate"));
         if (!caller.waitForOutput(QStringLiteral("ended"), 10000, from)
             || !callee.waitForOutput(QStringLiteral("ended"), 10000, calleeFrom)) {
-            std::printf("call %d of linphone-cli did not end\n", i + 1);
-            return 1;
+            return failed("of linphone-cli did not end", i + 1);
         }
         spin(200);
     }

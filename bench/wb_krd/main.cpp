@@ -1,8 +1,10 @@
 // Opens a workbook file of 20 slides of 2,000 shapes, 200 texts and 10 pictures of about 1 MB,
-// and compares the time with decoding the same file's messages alone (no slide built). Each
-// measurement runs in a child process of its own, so that its peak memory is its own.
+// and compares the time with decoding the same file's messages alone (no slide built). The times
+// are medians of rounds in which both take turns in this process, after a warm-up round of each,
+// so that a busy spell of the machine falls on both alike; the peak memory of each is measured
+// once in a child process of its own, so that it is its own.
 //
-//   bench_wb_krd                  builds the file, runs the children, prints the figures
+//   bench_wb_krd [ROUNDS]         builds the file, measures, prints the figures
 //   bench_wb_krd decode|open FILE one measurement: prints "seconds peak-kB"
 //   bench_wb_krd build FILE       writes the file only
 
@@ -36,7 +38,7 @@ constexpr int kSlides = 20;
 constexpr int kShapesPerSlide = 2000;
 constexpr int kTexts = 200;
 constexpr int kPictures = 10;
-constexpr int kRounds = 3;
+int kRounds = 9;
 
 // Noise does not compress: 520 x 520 opaque pixels make a PNG of about 1 MB.
 QPixmap noisePicture(quint32 seed)
@@ -120,7 +122,8 @@ long peakKb()
     return -1;
 }
 
-int measureOne(const QString &mode, const QString &path)
+// Decodes or opens the file once; answers the seconds it took, or a negative number on failure.
+double timeOne(const QString &mode, const QString &path)
 {
     AnswerSeam seam;
     WorkbookWindow window;
@@ -147,8 +150,16 @@ int measureOne(const QString &mode, const QString &path)
     const double seconds = timer.nsecsElapsed() / 1e9;
     if (!ok) {
         std::fprintf(stderr, "%s failed: %s\n", qPrintable(mode), qPrintable(error));
-        return 1;
+        return -1;
     }
+    return seconds;
+}
+
+int measureOne(const QString &mode, const QString &path)
+{
+    const double seconds = timeOne(mode, path);
+    if (seconds < 0)
+        return 1;
     std::printf("%.6f %ld\n", seconds, peakKb());
     return 0;
 }
@@ -174,6 +185,8 @@ int main(int argc, char **argv)
         return buildFile(args.at(2)) ? 0 : 1;
     if (args.size() == 3)
         return measureOne(args.at(1), args.at(2));
+    if (args.size() == 2)
+        kRounds = std::max(1, args.at(1).toInt());
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.krd"));
@@ -184,25 +197,33 @@ int main(int argc, char **argv)
     std::printf("file: %d slides x %d shapes, %d texts, %d pictures; %.1f MB; built and saved in %.2f s\n", kSlides,
                 kShapesPerSlide, kTexts, kPictures, QFileInfo(path).size() / 1048576.0, timer.nsecsElapsed() / 1e9);
 
-    std::vector<double> decode, open;
+    double childSeconds[2];
     long decodeKb = 0, openKb = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        double s;
-        long kb;
-        if (!runChild(QStringLiteral("decode"), path, &s, &kb))
+    if (!runChild(QStringLiteral("decode"), path, &childSeconds[0], &decodeKb)
+        || !runChild(QStringLiteral("open"), path, &childSeconds[1], &openKb))
+        return 1;
+
+    // The first round of each warms the file cache, the heap and the reader's threads up.
+    std::vector<double> decode, open, ratios;
+    for (int round = -1; round < kRounds; ++round) {
+        const double d = timeOne(QStringLiteral("decode"), path);
+        const double o = timeOne(QStringLiteral("open"), path);
+        if (d <= 0 || o <= 0)
             return 1;
-        decode.push_back(s);
-        decodeKb = std::max(decodeKb, kb);
-        if (!runChild(QStringLiteral("open"), path, &s, &kb))
-            return 1;
-        open.push_back(s);
-        openKb = std::max(openKb, kb);
+        if (round < 0)
+            continue;
+        decode.push_back(d);
+        open.push_back(o);
+        ratios.push_back(o / d);
     }
-    std::sort(decode.begin(), decode.end());
-    std::sort(open.begin(), open.end());
-    const double d = decode[kRounds / 2], o = open[kRounds / 2];
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double d = median(decode), o = median(open);
+    std::printf("in a fresh process: decode %.3f s, open %.3f s\n", childSeconds[0], childSeconds[1]);
     std::printf("decode alone: median %.3f s of %d, peak memory %.1f MB\n", d, kRounds, decodeKb / 1024.0);
     std::printf("open: median %.3f s of %d, peak memory %.1f MB\n", o, kRounds, openKb / 1024.0);
-    std::printf("ratio open/decode: %.2f (goal at most 3)\n", o / d);
+    std::printf("ratio open/decode: %.2f (median of the rounds' ratios; goal at most 3)\n", median(ratios));
     return 0;
 }

@@ -1,12 +1,15 @@
 // 10,000 pushes, then setIndex(0) and back on 5,000 commands, on a slide's undo stack (the
-// active stack of the window's undo group, with its hidden history list) and on a bare QUndoStack
-// with plain commands of the same texts, in one run. Prints the best time of several rounds of
-// each and, on the last line, how many times longer the slide's stack takes (goal: at most 2).
+// active stack of the window's undo group, with the window's undo and redo actions and its
+// hidden history list) and on a bare QUndoStack with plain commands of the same texts, in one
+// run. The kinds take turns in every round, so that a busy spell of the machine falls on all
+// alike. Prints the best time of each and, on the last line, how many times longer the slide's
+// stack takes (goal: at most 2).
 
 #include "whiteboard/commands/abstractcommand.h"
 #include "whiteboard/scene/graphicsscene.h"
 #include "whiteboard/scene/hiddenundoitemslistmodel.h"
 #include "whiteboard/scene/sharedwhiteboard.h"
+#include "whiteboard/scene/undogroup.h"
 #include "whiteboard/scene/undostack.h"
 
 #include <QtCore/QCoreApplication>
@@ -14,13 +17,15 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QUndoGroup>
 #include <QtWidgets/QUndoStack>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 
 using namespace KR;
 
 namespace {
-constexpr int kRounds = 5;
+int kRounds = 9;
 constexpr int kPushes = 10000;
 constexpr int kWalked = 5000;
 
@@ -51,21 +56,12 @@ public:
     explicit PlainCommand(const QString &text) { setText(text); }
 };
 
-// Each round sets up outside the clock and answers the nanoseconds of its timed part.
-qint64 bestOf(const std::function<qint64()> &run)
-{
-    qint64 best = -1;
-    for (int i = 0; i < kRounds; ++i) {
-        const qint64 ns = run();
-        if (best < 0 || ns < best)
-            best = ns;
-    }
-    return best;
-}
-
 qint64 slideRound(int pushes, bool walk)
 {
     SharedWhiteBoard window;
+    QObject actions; // the window's undo and redo actions
+    window.undoGroup()->createUndoAction(&actions);
+    window.undoGroup()->createRedoAction(&actions);
     Slide slide(&window, nullptr, 0, QRectF(0, 0, 800, 600));
     UndoStack *stack = slide.getUndoStack();
     stack->setActive();
@@ -107,13 +103,26 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1)
+        kRounds = std::max(1, QByteArray(argv[1]).toInt()); // more rounds, for a profile
 
-    const qint64 slidePush = bestOf([] { return slideRound(kPushes, false); });
-    const qint64 barePush = bestOf([] { return bareRound(kPushes, false); });
-    const qint64 slideWalk = bestOf([] { return slideRound(kWalked, true); });
-    const qint64 bareWalk = bestOf([] { return bareRound(kWalked, true); });
-    const qint64 groupedPush = bestOf([] { return bareRound(kPushes, false, true); });
-    const qint64 groupedWalk = bestOf([] { return bareRound(kWalked, true, true); });
+    // Each run sets up outside the clock and answers the nanoseconds of its timed part.
+    const std::array<std::function<qint64()>, 6> kinds = {
+        [] { return slideRound(kPushes, false); },       [] { return bareRound(kPushes, false); },
+        [] { return slideRound(kWalked, true); },        [] { return bareRound(kWalked, true); },
+        [] { return bareRound(kPushes, false, true); }, [] { return bareRound(kWalked, true, true); },
+    };
+    std::array<qint64, 6> best;
+    best.fill(-1);
+    for (int round = 0; round < kRounds; ++round) {
+        for (size_t k = 0; k < kinds.size(); ++k) {
+            const qint64 ns = kinds[k]();
+            if (best[k] < 0 || ns < best[k])
+                best[k] = ns;
+        }
+    }
+    const qint64 slidePush = best[0], barePush = best[1], slideWalk = best[2], bareWalk = best[3];
+    const qint64 groupedPush = best[4], groupedWalk = best[5];
 
     std::printf("%d pushes:            slide stack %8.2f ms, bare QUndoStack %8.2f ms\n", kPushes, slidePush / 1e6,
                 barePush / 1e6);

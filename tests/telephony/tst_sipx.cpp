@@ -2,6 +2,7 @@
 // and a private PulseAudio with virtual devices.
 
 #include <QtCore/QRandomGenerator>
+#include <array>
 #include <QtCore/QtEndian>
 #include <QtNetwork/QNetworkDatagram>
 #include <QtNetwork/QUdpSocket>
@@ -100,6 +101,29 @@ QString deviceNamed(const QStringList &names, const char *description)
     return QString();
 }
 
+// The INFO requests in a message trace, one per transaction (keyed by CSeq number): a request the
+// engine sent again because the answer was slow to come is the same request.
+QMap<int, QString> infoRequests(const QString &trace)
+{
+    QMap<int, QString> requests;
+    static const QRegularExpression start(QStringLiteral("^INFO sip:"), QRegularExpression::MultilineOption);
+    static const QRegularExpression cseq(QStringLiteral("^CSeq:\\s*(\\d+)\\s+INFO"),
+                                         QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatchIterator it = start.globalMatch(trace);
+    while (it.hasNext()) {
+        const int at = it.next().capturedStart();
+        // The request runs to the next trace entry (sipp separates them with a line of dashes).
+        int end = trace.indexOf(QStringLiteral("\n---"), at);
+        if (end < 0)
+            end = trace.size();
+        const QString request = trace.mid(at, end - at);
+        const QRegularExpressionMatch number = cseq.match(request);
+        if (number.hasMatch())
+            requests.insert(number.captured(1).toInt(), request);
+    }
+    return requests;
+}
+
 QString local(quint16 port) { return QStringLiteral("127.0.0.1:%1").arg(port); }
 QString uas(quint16 port) { return QStringLiteral("127.0.0.2:%1").arg(port); }
 } // namespace
@@ -140,6 +164,9 @@ private slots:
 
     void init()
     {
+        // A media port of its own: unset, every engine on the machine takes the library's 7078,
+        // and the stack binds it shared, so another test's engine could get this call's audio.
+        Kr::setSetting(QStringLiteral("pref_voipPort"), SipPeers::freePort());
         m_engine.reset(new TestEngine);
         QCOMPARE(m_engine->initialize(), 0);
         QCOMPARE(m_engine->initialize(), 1);
@@ -433,12 +460,19 @@ private slots:
             QCOMPARE(m_engine->SlotVoipSendToneDontPlayLocal(call, tone), 0);
             QTest::qWait(300);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(callee.messages().count(QStringLiteral("INFO sip")) == 3, 12000);
-        const QString messages = callee.messages();
-        for (const char *digit : {"1", "2", "#"})
-            QVERIFY2(messages.contains(QStringLiteral("Signal=%1\r\nDuration=300").arg(QLatin1String(digit))),
-                     qPrintable(messages));
-        QCOMPARE(messages.count(QStringLiteral("Content-Type: application/dtmf-relay")), 3);
+        // One request per key, in the order pressed; a slow answer may bring a request twice. Each
+        // request is a transaction of its own, which a busy machine (or a sanitizer build) slows.
+        QTRY_VERIFY2_WITH_TIMEOUT(infoRequests(callee.messages()).size() >= 3,
+                                  qPrintable(callee.messages() + callee.output()), 30000);
+        const QMap<int, QString> requests = infoRequests(callee.messages());
+        QCOMPARE(requests.size(), 3);
+        int key = 0;
+        for (const QString &request : requests) {
+            const char *digit = std::array<const char *, 3>{"1", "2", "#"}[key++];
+            QVERIFY2(request.contains(QStringLiteral("Signal=%1\r\nDuration=300").arg(QLatin1String(digit))),
+                     qPrintable(request));
+            QVERIFY2(request.contains(QStringLiteral("Content-Type: application/dtmf-relay")), qPrintable(request));
+        }
         m_engine->SlotVoipHangUp(-1);
         QVERIFY(callee.waitForExit(5000));
         QCOMPARE(callee.exitCode(), 0);
@@ -473,10 +507,14 @@ private slots:
         QVERIFY(callee.startUas(SipScenarios::answerCall(rtp.localPort(), true, 0)));
         QVERIFY(dialSipp(callee) >= 0); // dialled with the normal class
         const QString messages = callee.messages();
-        const QRegularExpression m(QStringLiteral("m=audio \\d+ RTP/AVP ([0-9 ]+)"));
+        const QRegularExpression m(QStringLiteral("m=audio (\\d+) RTP/AVP ([0-9 ]+)"));
         const QRegularExpressionMatch hit = m.match(messages);
         QVERIFY(hit.hasMatch());
-        QCOMPARE(hit.captured(1).trimmed().section(QLatin1Char(' '), 0, 1), QStringLiteral("0 8"));
+        QCOMPARE(hit.captured(2).trimmed().section(QLatin1Char(' '), 0, 1), QStringLiteral("0 8"));
+        // On the media port the engine was given, not the library's shared default.
+        int port = 0;
+        QCOMPARE(m_engine->getSourcePort(&port), 0);
+        QCOMPARE(hit.captured(1).toInt(), port);
         m_engine->SlotVoipHangUp(-1);
         QVERIFY(callee.waitForExit(5000));
     }
@@ -533,9 +571,10 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(PulseServer::playbackSinks(), QStringList{QLatin1String(sink)}, 30000);
             const QString other = QLatin1String(sink) == QLatin1String("kr_speaker") ? QStringLiteral("kr_ringer")
                                                                                      : QStringLiteral("kr_speaker");
-            // The sound server hands audio on in blocks: a few tries before calling it silence.
+            // The sound server hands audio on in blocks, and a busy machine delays the restarted
+            // stream: tries for up to 15 s before calling it silence (a heard try ends at once).
             double level = 0;
-            for (int i = 0; i < 5 && level < 1000; ++i)
+            for (int i = 0; i < 10 && level < 1000; ++i)
                 level = PulseServer::sinkLevel(QLatin1String(sink), 1500);
             QVERIFY2(level >= 1000, qPrintable(QStringLiteral("%1 hears %2").arg(QLatin1String(sink)).arg(level)));
             const double elsewhere = PulseServer::sinkLevel(other, 1000);

@@ -2,6 +2,7 @@
 
 #include "undostack.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QAbstractItemView>
 
 namespace KR {
@@ -25,22 +26,50 @@ void HiddenUndoItemsListModel::setUndoStack(UndoStack *stack)
         disconnect(c);
     m_connections.clear();
     m_stack = stack;
-    if (m_stack) {
-        m_connections << connect(m_stack, &UndoStack::SignalAddedCommandToStack, this,
-                                 &HiddenUndoItemsListModel::slotRowInserted);
-        m_connections << connect(m_stack->qUndoStack(), &QUndoStack::indexChanged, this,
-                                 &HiddenUndoItemsListModel::undoIndexChanged);
-    }
-    rebuild();
+    updateFollowing(); // rebuilds when it starts following
+    if (!isFollowing())
+        rebuild();
 }
 
 void HiddenUndoItemsListModel::setView(QAbstractItemView *view)
 {
+    if (m_viewWidget)
+        m_viewWidget->removeEventFilter(this);
     m_view = view;
+    m_viewWidget = view;
     if (m_view) {
+        m_view->installEventFilter(this);
         m_view->setModel(this);
         m_view->setSelectionModel(m_selection);
     }
+    updateFollowing();
+}
+
+bool HiddenUndoItemsListModel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_viewWidget.data() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        updateFollowing();
+    return QAbstractListModel::eventFilter(watched, event);
+}
+
+void HiddenUndoItemsListModel::updateFollowing()
+{
+    const bool wanted = m_stack && m_viewWidget && m_viewWidget->isVisible();
+    if (wanted == isFollowing())
+        return;
+    if (!wanted) {
+        for (const QMetaObject::Connection &c : qAsConst(m_connections))
+            disconnect(c);
+        m_connections.clear();
+        m_flushTimer.stop();
+        return;
+    }
+    m_connections << connect(m_stack, &UndoStack::SignalAddedCommandToStack, this,
+                             &HiddenUndoItemsListModel::slotRowInserted);
+    m_connections << connect(m_stack->qUndoStack(), &QUndoStack::indexChanged, this,
+                             &HiddenUndoItemsListModel::undoIndexChanged);
+    // What happened while nobody looked.
+    rebuild();
 }
 
 int HiddenUndoItemsListModel::historyMode() const

@@ -20,7 +20,7 @@
 namespace KR {
 
 SharedWhiteBoard::SharedWhiteBoard()
-    : m_undoGroup(std::make_unique<QUndoGroup>())
+    : m_undoGroup(std::make_unique<UndoGroup>())
 {
 }
 

@@ -14,6 +14,7 @@
 #include "iwboutgoing.h"
 #include "iwbundohistory.h"
 #include "iwbviews.h"
+#include "undogroup.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QPointer>
@@ -24,7 +25,6 @@
 #include <QtGui/QFont>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QUndoGroup>
 #include <memory>
 
 class QPixmap;
@@ -46,7 +46,7 @@ public:
 
     // The window's own undo group: its undo and redo actions and history view follow the current
     // slide of this window only, whatever other windows the process has.
-    QUndoGroup *undoGroup() const { return m_undoGroup.get(); }
+    UndoGroup *undoGroup() const { return m_undoGroup.get(); }
 
     // --- Look-ups the window answers; null when there is none ---
     virtual IKR_Workbook *workbook(int workbookId) const;
@@ -285,7 +285,7 @@ public:
 private:
     WbNetworkImpl *connectedSender() const;
 
-    std::unique_ptr<QUndoGroup> m_undoGroup;
+    std::unique_ptr<UndoGroup> m_undoGroup;
     bool m_presenter = false;
     bool m_moderator = false;
     bool m_paused = false;

@@ -4,14 +4,14 @@
 #include "graphicsscene.h"
 #include "hiddenundoitemslistmodel.h"
 #include "iwbundohistory.h"
+#include "undogroup.h"
 
 #include <QtWidgets/QAbstractItemView>
-#include <QtWidgets/QUndoGroup>
 #include <QtCore/QSignalBlocker>
 
 namespace KR {
 
-UndoStack::UndoStack(QUndoGroup *group)
+UndoStack::UndoStack(UndoGroup *group)
     : m_group(group)
 {
     if (m_group)
@@ -42,8 +42,9 @@ void UndoStack::push(std::unique_ptr<AbstractCommand> command)
     emit SignalAddedCommandToStack(p);
 }
 
-// QUndoStack::push announces every property of the stack, changed or not, and the window's undo
-// group forwards each announcement: for a run of commands that is most of the cost of a push.
+// QUndoStack::push announces every property of the stack, changed or not, and whatever follows
+// the active stack (actions, history list) hears each one: for a run of commands that is most of
+// the cost of a push.
 // The push itself stays silent and only what changed is announced, in QUndoStack's own order.
 void UndoStack::pushQuietly(QUndoCommand *command)
 {

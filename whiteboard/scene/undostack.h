@@ -8,8 +8,9 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtWidgets/QAbstractItemView>
-#include <QtWidgets/QUndoGroup>
 #include <QtWidgets/QUndoStack>
+
+#include "undogroup.h"
 #include <memory>
 
 
@@ -24,7 +25,7 @@ class UndoStack : public QObject
     Q_OBJECT
 public:
     // The stack joins the group (the window's); null for a stack of its own.
-    explicit UndoStack(QUndoGroup *group);
+    explicit UndoStack(UndoGroup *group);
     ~UndoStack() override;
 
     // Applies the command and takes it (AbstractCommand::push is the way in: it also sends). A
@@ -39,7 +40,7 @@ public:
     const QUndoCommand *command(int index) const { return m_stack.command(index); }
     bool isEmpty() const { return m_stack.count() == 0; }
     QUndoStack *qUndoStack() { return &m_stack; }
-    QUndoGroup *group() const { return m_group; }
+    UndoGroup *group() const { return m_group; }
 
     void setActive();
     // True only while push runs: index changes it causes are not undo-index messages.
@@ -67,7 +68,7 @@ private:
     HiddenUndoItemsListModel *m_hiddenModel = nullptr;
     QPointer<QItemSelectionModel> m_standardSelection;
     QPointer<QAbstractItemView> m_currentView;
-    QPointer<QUndoGroup> m_group;
+    QPointer<UndoGroup> m_group;
 };
 
 } // namespace KR

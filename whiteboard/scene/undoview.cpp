@@ -1,5 +1,7 @@
 #include "undoview.h"
 
+#include "undogroup.h"
+
 namespace KR {
 
 UndoView::UndoView(QWidget *parent)
@@ -8,6 +10,35 @@ UndoView::UndoView(QWidget *parent)
 }
 
 UndoView::~UndoView() = default;
+
+void UndoView::setUndoGroup(UndoGroup *group)
+{
+    if (m_group)
+        disconnect(m_group, nullptr, this, nullptr);
+    m_group = group;
+    if (m_group)
+        connect(m_group, &UndoGroup::activeStackChanged, this, &UndoView::bindActiveStack);
+    bindActiveStack();
+}
+
+void UndoView::bindActiveStack()
+{
+    QUndoStack *wanted = m_group && isVisible() ? m_group->activeStack() : nullptr;
+    if (stack() != wanted)
+        setStack(wanted);
+}
+
+void UndoView::showEvent(QShowEvent *event)
+{
+    QUndoView::showEvent(event);
+    bindActiveStack();
+}
+
+void UndoView::hideEvent(QHideEvent *event)
+{
+    QUndoView::hideEvent(event);
+    bindActiveStack();
+}
 
 void UndoView::currentChanged(const QModelIndex &, const QModelIndex &)
 {

@@ -1,12 +1,15 @@
-// The slide's undo stack: push positions, the pushing flag and the two history views.
+// The slide's undo stack: push positions, the pushing flag, the two history views, and the window's
+// undo group (actions and history following the active slide).
 
 #include "slidefixture.h"
 
 #include "whiteboard/scene/hiddenundoitemslistmodel.h"
+#include "whiteboard/scene/undogroup.h"
 #include "whiteboard/scene/undostack.h"
 #include "whiteboard/scene/undoview.h"
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QListView>
 
 using namespace KR;
@@ -49,6 +52,11 @@ private slots:
     void historyModeZeroListsNothing();
     void standardHistoryViewComesBack();
     void undoViewReportsItsRows();
+    void actionsAndCleanStateFollowTheActiveSlide();
+    void historyViewFollowsTheActiveSlideWhileShown();
+    void groupRelaysOnlyWhileListenedTo();
+    void destroyedActiveSlideLeavesTheGroup();
+    void hiddenHistoryCatchesUpWhenShown();
 };
 
 void TestUndoStack::pushHonoursTheStackPosition_data()
@@ -123,6 +131,7 @@ void TestUndoStack::hiddenHistoryStartsAtTheModeIndex()
 {
     TestWhiteBoard wb;
     QListView custom;
+    custom.show();
     wb.setCustomHistoryView(&custom);
     TestSlide *slide = wb.addSlide(0);
     UndoStack *stack = slide->getUndoStack();
@@ -148,6 +157,7 @@ void TestUndoStack::hiddenHistoryFollowsPushesUndoAndClear()
     // The rows kept up push by push must equal the rows built from scratch.
     TestWhiteBoard wb;
     QListView custom;
+    custom.show();
     wb.setCustomHistoryView(&custom);
     TestSlide *slide = wb.addSlide(0);
     UndoStack *stack = slide->getUndoStack();
@@ -193,6 +203,7 @@ void TestUndoStack::historyModeZeroListsNothing()
 {
     TestWhiteBoard wb;
     QListView custom;
+    custom.show();
     wb.setCustomHistoryView(&custom);
     TestSlide *slide = wb.addSlide(0);
     fill(slide, 3, 3);
@@ -207,7 +218,8 @@ void TestUndoStack::standardHistoryViewComesBack()
 {
     TestWhiteBoard wb;
     UndoView standard;
-    standard.setGroup(wb.undoGroup());
+    standard.setUndoGroup(wb.undoGroup());
+    standard.show();
     wb.setHistoryView(&standard);
     wb.setCustomHistoryView(&standard); // one view for both
     TestSlide *slide = wb.addSlide(0);
@@ -225,7 +237,8 @@ void TestUndoStack::undoViewReportsItsRows()
 {
     TestWhiteBoard wb;
     UndoView view;
-    view.setGroup(wb.undoGroup());
+    view.setUndoGroup(wb.undoGroup());
+    view.show();
     TestSlide *slide = wb.addSlide(0);
     slide->getUndoStack()->setActive();
     fill(slide, 2, 2);
@@ -236,6 +249,162 @@ void TestUndoStack::undoViewReportsItsRows()
     QCOMPARE(current.last().at(0).toInt(), 1);
     QVERIFY(!selection.isEmpty());
     QCOMPARE(selection.last().at(0).toInt(), 1);
+}
+
+void TestUndoStack::actionsAndCleanStateFollowTheActiveSlide()
+{
+    TestWhiteBoard wb;
+    UndoGroup *group = wb.undoGroup();
+    QObject owner;
+    QAction *undo = group->createUndoAction(&owner);
+    QAction *redo = group->createRedoAction(&owner, QStringLiteral("Again"));
+    QSignalSpy clean(group, &UndoGroup::cleanChanged);
+    TestSlide *a = wb.addSlide(0);
+    TestSlide *b = wb.addSlide(1);
+    a->getUndoStack()->setActive();
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("Undo"));
+
+    fill(a, 2, 2); // pushes on the active slide reach the actions straight away
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("Undo c2"));
+    QVERIFY(!group->isClean());
+    QCOMPARE(clean.last().first().toBool(), false);
+    fill(b, 1, 0); // the other slide's pushes and undos do not
+    QCOMPARE(undo->text(), QStringLiteral("Undo c2"));
+    QVERIFY(!redo->isEnabled());
+
+    b->getUndoStack()->setActive();
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("Undo"));
+    QVERIFY(redo->isEnabled());
+    QCOMPARE(redo->text(), QStringLiteral("Again c1"));
+    QVERIFY(group->isClean()); // b is back at its clean index
+    QCOMPARE(clean.last().first().toBool(), true);
+    redo->trigger();
+    QCOMPARE(b->getUndoStack()->index(), 1);
+    QVERIFY(!redo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("Undo c1"));
+    QCOMPARE(a->getUndoStack()->index(), 2);
+
+    a->getUndoStack()->setActive();
+    undo->trigger();
+    undo->trigger();
+    QCOMPARE(a->getUndoStack()->index(), 0);
+    QCOMPARE(b->getUndoStack()->index(), 1);
+    QVERIFY(!undo->isEnabled()); // the slide's floor
+    QCOMPARE(redo->text(), QStringLiteral("Again c1"));
+}
+
+void TestUndoStack::historyViewFollowsTheActiveSlideWhileShown()
+{
+    TestWhiteBoard wb;
+    UndoView view;
+    view.setUndoGroup(wb.undoGroup());
+    TestSlide *a = wb.addSlide(0);
+    TestSlide *b = wb.addSlide(1);
+    a->getUndoStack()->setActive();
+    fill(a, 3, 2);
+    fill(b, 1, 1);
+    QVERIFY(!view.stack()); // hidden: bound to nothing
+    view.show();
+    QCOMPARE(view.stack(), a->getUndoStack()->qUndoStack());
+    QCOMPARE(view.model()->rowCount(), 4);
+    QCOMPARE(view.selectionModel()->currentIndex().row(), 2);
+    b->getUndoStack()->setActive();
+    QCOMPARE(view.stack(), b->getUndoStack()->qUndoStack());
+    QCOMPARE(view.model()->rowCount(), 2);
+    view.hide();
+    QVERIFY(!view.stack());
+    a->getUndoStack()->setActive();
+    pushCommand(std::make_unique<LoggingCommand>(a, QStringLiteral("while hidden"), nullptr));
+    view.show(); // catches up with what happened while hidden
+    QCOMPARE(view.stack(), a->getUndoStack()->qUndoStack());
+    QCOMPARE(rows(view.model()).last(), QStringLiteral("while hidden"));
+    QCOMPARE(view.selectionModel()->currentIndex().row(), 3);
+}
+
+void TestUndoStack::groupRelaysOnlyWhileListenedTo()
+{
+    TestWhiteBoard wb;
+    UndoGroup *group = wb.undoGroup();
+    TestSlide *a = wb.addSlide(0);
+    TestSlide *b = wb.addSlide(1);
+    a->getUndoStack()->setActive();
+    QList<int> indexes;
+    {
+        QObject listener;
+        connect(group, &UndoGroup::indexChanged, &listener, [&](int i) { indexes << i; });
+        fill(a, 2, 1);
+        b->getUndoStack()->setActive();
+        pushCommand(std::make_unique<LoggingCommand>(a, QStringLiteral("inactive"), nullptr));
+        fill(b, 1, 1);
+        QCOMPARE(indexes, (QList<int>{1, 2, 1, 0, 1}));
+        a->getUndoStack()->setActive();
+        QCOMPARE(indexes.last(), 2);
+    }
+    // Nobody listens: pushes go unrelayed; a new listener hears the active slide again.
+    fill(a, 1, 1);
+    indexes.clear();
+    QSignalSpy clean(group, &UndoGroup::cleanChanged);
+    QSignalSpy index(group, &UndoGroup::indexChanged);
+    a->getUndoStack()->setIndex(0);
+    QCOMPARE(index.size(), 1);
+    QCOMPARE(index.first().first().toInt(), 0);
+    QVERIFY(indexes.isEmpty());
+    QCOMPARE(clean.size(), 1); // back at the clean index
+    QCOMPARE(clean.first().first().toBool(), true);
+    QVERIFY(group->isClean());
+}
+
+void TestUndoStack::destroyedActiveSlideLeavesTheGroup()
+{
+    TestWhiteBoard wb;
+    UndoGroup *group = wb.undoGroup();
+    QObject owner;
+    QAction *undo = group->createUndoAction(&owner);
+    TestSlide *a = wb.addSlide(0);
+    a->getUndoStack()->setActive();
+    fill(a, 1, 1);
+    QVERIFY(undo->isEnabled());
+    QSignalSpy active(group, &UndoGroup::activeStackChanged);
+    wb.slides.clear();
+    QVERIFY(!group->activeStack());
+    QVERIFY(group->stacks().isEmpty());
+    QCOMPARE(active.size(), 1);
+    QVERIFY(!undo->isEnabled());
+    undo->trigger(); // nothing to act on
+    QVERIFY(group->isClean());
+}
+
+void TestUndoStack::hiddenHistoryCatchesUpWhenShown()
+{
+    TestWhiteBoard wb;
+    QWidget panel; // the list sits in a panel that is shown and hidden as a whole
+    auto *custom = new QListView(&panel);
+    wb.setCustomHistoryView(custom);
+    TestSlide *slide = wb.addSlide(0);
+    UndoStack *stack = slide->getUndoStack();
+    fill(slide, 3, 3);
+    stack->setHistoryMode(1);
+    HiddenUndoItemsListModel *model = stack->hiddenModel();
+    QVERIFY(!model->isFollowing());
+    pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("unseen"), nullptr));
+    stack->setIndex(2);
+    panel.show();
+    QVERIFY(model->isFollowing());
+    QCOMPARE(rows(model), (QStringList{"Begin Edit", "c2", "c3", "unseen"}));
+    QCOMPARE(selectedRows(custom->selectionModel()), QList<int>{1});
+    stack->setIndex(4);
+    QCoreApplication::processEvents();
+    QCOMPARE(selectedRows(custom->selectionModel()), QList<int>{3});
+    panel.hide();
+    QVERIFY(!model->isFollowing());
+    stack->setIndex(1);
+    pushCommand(std::make_unique<LoggingCommand>(slide, QStringLiteral("later"), nullptr));
+    panel.show();
+    QCOMPARE(rows(model), (QStringList{"Begin Edit", "later"}));
+    QCOMPARE(selectedRows(custom->selectionModel()), QList<int>{1});
 }
 
 QTEST_MAIN(TestUndoStack)
