@@ -18,12 +18,18 @@ endif()
 # time of the default linker, and split debug information keeps the debug sections out of the link
 # (and out of every test program), with an index so the debugger still finds them quickly. The
 # sanitizer build keeps its debug information in the objects, where its symbolizer reads it.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   find_program(KR_LLD ld.lld)
   if(KR_LLD)
     add_link_options(-fuse-ld=lld)
   endif()
   if(NOT KR_SANITIZE)
+    # The optimised build with debug information keeps line tables only: enough for a crash's
+    # backtrace and a debugger's stepping, and the full type and variable records cost a quarter
+    # of the compile time of the larger units.
+    foreach(lang C CXX)
+      string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_${lang}_FLAGS_RELWITHDEBINFO "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
+    endforeach()
     add_compile_options($<$<CONFIG:RelWithDebInfo,Debug>:-gsplit-dwarf> $<$<CONFIG:RelWithDebInfo,Debug>:-ggnu-pubnames>)
     if(KR_LLD)
       add_link_options($<$<CONFIG:RelWithDebInfo,Debug>:-Wl,--gdb-index>)
@@ -87,8 +93,24 @@ function(kr_setup_pch)
     add_library(${pch} STATIC ${pch_src})
     target_link_libraries(${pch} PUBLIC kr_qt)
     target_precompile_headers(${pch} PRIVATE <${pch}.h>)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      # Without its build time inside, a rebuilt header is the same file, and the compiler cache
+      # still serves every unit that includes it.
+      target_compile_options(${pch} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
   endforeach()
   target_link_libraries(kr_test_pch PUBLIC Qt5::Test)
+  kr_test_code_options(kr_test_pch)
+endfunction()
+
+# Test sources are compiled lightly optimised: the product libraries they test stay at the build's
+# full optimisation (an optimised build once caught a real fault), and a test's own code is mostly
+# set-up and comparisons that the full optimiser spends a third of the compile time on. The test
+# programs' precompiled header is built the same way, so the two match.
+function(kr_test_code_options target)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
+  endif()
 endfunction()
 
 function(kr_use_pch target)
@@ -148,6 +170,7 @@ function(kr_add_test name)
   set_property(TARGET ${name} PROPERTY KR_TEST_PROGRAM ON)
   target_link_libraries(${name} PRIVATE kr_qt Qt5::Test ${A_DEPS})
   target_precompile_headers(${name} REUSE_FROM kr_test_pch)
+  kr_test_code_options(${name})
   # A test's moc output is included by its source, so the generated moc unit is empty: loading
   # the precompiled header there would cost more than compiling it.
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
