@@ -17,6 +17,7 @@
 #include "panels/chat/krtextbrowser.h"
 #include "panels/chat/krtextedit.h"
 #include "panels/login/login.h"
+#include "qmlui/data/krtranslator.h"
 #include "panels/participants/participantlistview.h"
 #include "preferences/setup.h"
 #include "preferences/updater/krupdater.h"
@@ -79,6 +80,11 @@ KrResult<void> MainWindowParts::buildParts()
     m_callHost->setLoginWindow(m_login.data());
     m_window->setDialController(m_dial.get());
     m_scene->sceneHost().setDialController(m_dial.get());
+    if (CorvaViewClient *sharing = m_neighbours.withSharingClient ? CorvaViewClient::existing() : nullptr)
+        m_sceneSharing = std::make_unique<SceneSharingLink>(*sharing, *m_session);
+    m_sceneAccount = std::make_unique<SceneAccountSetupLink>(*m_setup);
+    m_scene->sceneHost().setNeighbours(
+        {m_window.data(), m_session.get(), m_login.data(), m_sceneSharing.get(), m_sceneAccount.get()});
     HubWiring::meetingWindow(*this);
 
     Tq4StartHooks &hooks = m_window->startHooks();
@@ -94,6 +100,12 @@ KrResult<void> MainWindowParts::buildParts()
             m_login->showAutoLoginPage(true);
     };
     hooks.tearDownScene = [this] { m_scene.reset(); };
+    hooks.retranslateOthers = [this] {
+        if (m_login)
+            m_login->retranslate();
+        if (KR::KrTranslator *translator = m_scene ? m_scene->translator() : nullptr)
+            emit translator->retranslate();
+    };
     HubWiring::proxyList(*this);
     HubWiring::stateStore(*this);
     return {};
@@ -133,6 +145,7 @@ bool MainWindowParts::setUpScene(tq4 &window)
         m_scene->setLogin(m_login);
     }
     HubWiring::scene(*this);
+    HubWiring::account(*this);
     return m_scene->load();
 }
 
@@ -140,6 +153,7 @@ void MainWindowParts::wire(Tq4WiringStage stage)
 {
     switch (stage) {
     case Tq4WiringStage::WebService:
+        HubWiring::webService(*this);
         break;
     case Tq4WiringStage::Docks:
         HubWiring::docks(*this);
@@ -149,9 +163,15 @@ void MainWindowParts::wire(Tq4WiringStage stage)
         HubWiring::telephony(*this);
         HubWiring::application(*this);
         HubWiring::phonePanel(*this);
+        HubWiring::stateStoreWindow(*this);
+        HubWiring::windowSelf(*this);
         break;
     case Tq4WiringStage::Neighbours:
         HubWiring::preferences(*this);
+        HubWiring::neighbours(*this);
+        break;
+    case Tq4WiringStage::Presence:
+        HubWiring::presence(*this);
         break;
     case Tq4WiringStage::Late:
         HubWiring::lateForm(*this);
@@ -210,6 +230,7 @@ MainWindowParts::~MainWindowParts()
     tq4::trace(QStringLiteral("~updater"));
     delete m_login.data();
     tq4::trace(QStringLiteral("~login window"));
+    m_sceneSharing.reset();
     delete m_setup.data();
     m_setupSharing.reset();
     tq4::trace(QStringLiteral("~preferences"));

@@ -7,15 +7,17 @@
 // Order of building: meeting state; the window (starts the state store's thread, owns the log
 // window, installs the Qt message handler); the tray; the presenter installer and the sharing
 // client; the preferences dialog (the window answers its ISetupMainWindow); the login window with
-// its adaptor; the updater's adaptor; the scene (list models, the scene's host); the meeting's
-// host adaptor, phone, dial and data-call controllers (the sharing client and the participant dock
+// its adaptor; the updater's adaptor; the scene (list models, the scene's host, given the window's
+// docks, the meeting state, the login window and the sharing client's and preferences dialog's
+// adaptors); the meeting's host adaptor, phone, dial and data-call controllers (the sharing client and the participant dock
 // join them by attachMeeting after the window's initialisation); the wiring to the proxy list and
 // the state store. initialize() then initialises the window, which calls back into
 // the wiring at each of its stages and into setUpScene (the form's widgets handed to the scene,
 // the login window placed, the scene loaded), and starts the updater.
 //
 // Teardown, backwards: the meeting's controllers; the window's own objects (settings written,
-// annotation tool, buttons); the updater, the login window, the preferences dialog, the sharing client, the presenter installer,
+// network monitor, annotation tool, buttons); the updater, the login window, the scene's sharing
+// adaptor, the preferences dialog, the sharing client, the presenter installer,
 // the log window and the telephony controller; the tray forgotten; the preference registrations; the scene (its
 // views first) and then the form widgets it hosted; the window; adaptors; meeting state.
 //
@@ -43,6 +45,8 @@ class MainWindowUpdaterHost;
 class MeetingSession;
 class Setup;
 class SetupSharingLink;
+class SceneSharingLink;
+class SceneAccountSetupLink;
 class tq4;
 class tqApp;
 enum class Tq4WiringStage;
@@ -112,6 +116,8 @@ private:
     int m_failedConnections = 0;
     // Goes before the window: its views first, then the form widgets it shows.
     std::unique_ptr<MainScene> m_scene;
+    std::unique_ptr<SceneSharingLink> m_sceneSharing; // with the sharing client
+    std::unique_ptr<SceneAccountSetupLink> m_sceneAccount; // goes after the scene
     std::unique_ptr<MeetingCallWindowHost> m_callHost;
     std::unique_ptr<TqPhoneMeetingPhone> m_phone;
     std::unique_ptr<DialController> m_dial;

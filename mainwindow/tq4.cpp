@@ -43,6 +43,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStatusBar>
 
@@ -100,6 +101,7 @@ tq4::tq4(tqApp *app)
     trace(QStringLiteral("message handler"));
     KrStateEngine::instance()->startThread();
     trace(QStringLiteral("state store thread"));
+    m_popupMenus = std::make_unique<Tq4PopupMenus>(*this, m_texts);
     RetranslateTexts();
 }
 
@@ -124,30 +126,7 @@ tq4 *tq4::FactoryCreate(tqApp *app)
 
 tq4 *tq4::existing() { return g_window; }
 
-QStringList tq4::embeddedFontPaths()
-{
-    return {QStringLiteral(":/fonts/Resources/times.ttf"),   QStringLiteral(":/fonts/Resources/timesi.ttf"),
-            QStringLiteral(":/fonts/Resources/timesbd.ttf"), QStringLiteral(":/fonts/Resources/timesbi.ttf"),
-            QStringLiteral(":/fonts/Resources/arial.ttf"),   QStringLiteral(":/fonts/Resources/ariali.ttf"),
-            QStringLiteral(":/fonts/Resources/arialbd.ttf"), QStringLiteral(":/fonts/Resources/arialbi.ttf"),
-            QStringLiteral(":/fonts/Resources/cour.ttf"),    QStringLiteral(":/fonts/Resources/couri.ttf"),
-            QStringLiteral(":/fonts/Resources/courbd.ttf"),  QStringLiteral(":/fonts/Resources/courbi.ttf")};
-}
-
-int tq4::LoadEmbeddedFonts(const QStringList &paths, QWidget *errorParent)
-{
-    int failed = 0;
-    for (const QString &path : paths) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly) && QFontDatabase::addApplicationFontFromData(file.readAll()) != -1)
-            continue;
-        // One box for the whole set: the start goes on with the fonts that loaded.
-        if (failed++ == 0)
-            Kr::errorDialog(QStringLiteral("E1010001") + tq4::tr("Error loading font ") + path,
-                            errorParent);
-    }
-    return failed;
-}
+void tq4::setQtMessagesToLog(bool on) { g_debugToLog.storeRelease(on ? 1 : 0); }
 
 QWidget *tq4::errorParent()
 {
@@ -155,199 +134,9 @@ QWidget *tq4::errorParent()
     return login && login->isVisible() ? login : this;
 }
 
-int tq4::Initialize(const QString &message, const QStringList &arguments, bool restarted)
-{
-    Q_UNUSED(arguments);
-    Q_UNUSED(restarted);
-    m_dialText = message;
-    trace(QStringLiteral("dial text"));
-    QFont font = this->font();
-    font.setPointSize(8);
-    setFont(font);
-    LoadEmbeddedFonts(embeddedFontPaths(), errorParent());
-    trace(QStringLiteral("fonts"));
-
-    m_ui.setupUi(this);
-    m_buttons = std::make_unique<Tq4ActionButtons>(*this, m_texts, m_ui.dockSessions->minimumWidth());
-    m_panels = std::make_unique<Tq4Panels>(m_ui);
-    m_audioMenu = new Tq4AudioMenu(m_ui.menuAudio, [](int page) { KrWin::openSoundControlPanel(page); });
-    trace(QStringLiteral("form"));
-    if (m_app)
-        m_app->setMainWindow(this);
-    trace(QStringLiteral("application"));
-
-    QCoreApplication::setOrganizationName(QStringLiteral("Quillmark"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("quillmark.com"));
-    QCoreApplication::setApplicationName(QStringLiteral("TQ5"));
-    QPixmapCache::setCacheLimit(0);
-    SlotTuneGUI();
-    clearSessionTexts();
-    RetranslateTexts();
-
-    g_debugToLog.storeRelease(Pref::getBool(QStringLiteral("custom_debug_to_log")) ? 1 : 0);
-    const bool autoRemote = Pref::getBool(QStringLiteral("pref_autoRemote"), false);
-    m_autoRemoteAC = Pref::getString(QStringLiteral("pref_autoRemoteAC"));
-    m_autoRemotePin = Pref::getString(QStringLiteral("pref_autoRemotePin"));
-    if (m_autoRemotePin.size() < 4)
-        m_autoRemotePin.clear();
-    m_ui.actionAuto_Support_Mode->setChecked(autoRemote);
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    m_dpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 0;
-    trace(QStringLiteral("settings"));
-
-    if (m_hooks.wire)
-        m_hooks.wire(Tq4WiringStage::WebService);
-    for (QAction *a : {m_ui.actionLangEnglish, m_ui.actionLangPolish, m_ui.actionLangPortuguese, m_ui.actionLangNew,
-                       m_ui.actionLangChinese, m_ui.actionLangKorean})
-        a->setCheckable(true);
-    UpdateLanguageMenu();
-    // Nothing here restarts elevated; the program is started as root or not at all.
-    m_ui.actionRunAsAdmin->setVisible(false);
-
-    emit SignalQmlViewUpdate();
-    SlotActionShowSessions();
-    emit SignalQmlViewUpdate();
-    emit SignalQmlViewUpdate();
-    m_statusLabel = new QLabel(this);
-    m_statusLabel->setFrameShape(QFrame::NoFrame);
-    m_statusLabel->setLineWidth(0);
-    m_ui.statusBar->addPermanentWidget(m_statusLabel);
-    m_ui.statusBar->show();
-    if (m_hooks.wire)
-        m_hooks.wire(Tq4WiringStage::Docks);
-    m_ui.dockChat->hide();
-    m_ui.actionTextChat->setVisible(false);
-    m_ui.dockParticipants->setView(m_ui.listParticipants);
-    m_ui.dockParticipants->setHandRaiseDock(m_ui.dockHandRaise);
-    m_ui.dockHandRaise->setView(m_ui.listHandRaise, m_ui.chkAutoAccept);
-    m_ui.dockHandRaise->setParticipantList(m_ui.dockParticipants);
-    trace(QStringLiteral("docks"));
-
-    if (m_hooks.wire)
-        m_hooks.wire(Tq4WiringStage::Actions);
-    if (KrStateEngine *store = KrStateEngine::existing())
-        if (KrEvent *event = store->event())
-            QTimer::singleShot(10, event, &KrEvent::SlotInitialize);
-    if (m_tray)
-        m_tray->attach(this);
-    trace(QStringLiteral("tray attached"));
-    if (m_hooks.wire)
-        m_hooks.wire(Tq4WiringStage::Neighbours);
-    LogWindow::refreshInfoLater();
-    KrStateEngine::instance()->replayState();
-
-    CorvaViewClient *sharing = CorvaViewClient::existing();
-    if (sharing && sharing->IsMirrorDriverInstalled()) {
-        m_ui.actionLoadPresenterModule->setText(tr("Presenter &Module Loaded"));
-        m_ui.actionLoadPresenterModule->setEnabled(false);
-    } else {
-        m_ui.actionLoadPresenterModule->setText(tr("Presenter &Module Unavailable"));
-        m_ui.actionLoadPresenterModule->setEnabled(false);
-    }
-    // Links and workbooks open in this client; Uninstall learns from the record what to remove.
-    KrWin::registerProtocol(QStringLiteral("corvaview"), QStringLiteral("CorvaView Dialer"), KrState::exePath());
-    KrWin::registerUninstall(QStringLiteral("corvaview"), KrState::exeDir(), KrState::exeName(),
-                             QStringLiteral("Uninstall"), QStringLiteral("%1 Web Conferencing").arg(QStringLiteral("TQ5")));
-    trace(QStringLiteral("registrations"));
-
-    // The stored position is read, but every start floats.
-    Pref::getInt(QStringLiteral("tq5_pref_dockPostition"));
-    m_dockPosition = 5;
-    const QString configPrefix = QStringLiteral("corvaview:config");
-    const bool dialRequested = m_dialText.size() > configPrefix.size() && m_dialText.startsWith(configPrefix)
-        && m_dialText.at(configPrefix.size()).isDigit();
-    if (dialRequested) {
-        KrLog::log(QStringLiteral("Startup string contains corvaview:, invoke initialDial"), 99);
-        m_initialDialRequested = true;
-    }
-    if (Setup *setup = Setup::instance())
-        setup->scheduleNetworkInit(true, 10);
-    m_ui.sliderMic->setEnabled(false);
-    m_ui.sliderSpeaker->setEnabled(false);
-    m_ui.menuBar->setParent(this);
-    setMenuBar(m_ui.menuBar);
-    m_ui.menuBar->show();
-    m_menuBarActions = m_ui.menuBar->actions();
-
-    CreateWhiteboardAndAnnotation();
-    trace(QStringLiteral("annotation"));
-    setContentsMargins(0, 20, 0, 0);
-    detachFormWidgets();
-    trace(QStringLiteral("detached"));
-    if (m_hooks.setUpScene)
-        m_hooks.setUpScene(*this);
-    trace(QStringLiteral("scene"));
-    emit SignalQmlViewFinishedLoaded();
-    m_ui.actionLeave_Meeting->setVisible(false);
-    m_ui.actionChange_Moderators->setVisible(false);
-    m_ui.actionChange_Moderators->setMenu(new QMenu(m_ui.menuOptions));
-    if (m_hooks.wire)
-        m_hooks.wire(Tq4WiringStage::Late);
-    m_ui.actionSplashScreen->setText(tr("Welcome Screen"));
-    setWindowFlags(Qt::WindowFlags(0xa005001));
-    emit SignalAccountInfoBeforeValidation();
-
-    QTimer::singleShot(10, this, &tq4::InitializeLater);
-    RetranslateAll();
-    m_ui.actionGo_Online->setVisible(false);
-    trace(QStringLiteral("retranslated"));
-    updateAutoLoginPage(dialRequested);
-    if (QWidget *login = m_hooks.loginWindow ? m_hooks.loginWindow() : nullptr) {
-        login->show();
-        login->raise();
-        login->activateWindow();
-    }
-    trace(QStringLiteral("login window"));
-    if (autoRemote && m_autoRemoteAC.size() > 4)
-        trace(QStringLiteral("automatic remote support armed"));
-    m_ui.actionValidateAccount->setVisible(false);
-    m_ui.actionSupport->setVisible(Skin::currentSkin() != QLatin1String("pella"));
-    m_ui.actionDeveloper_Function->setText(QStringLiteral("Test URL Download Function"));
-    m_ui.actionDeveloper_Function->setVisible(Pref::getBool(QStringLiteral("Developer"), false));
-    m_ui.actionPlay_Recording->setVisible(true);
-
-    KrLog::log(QStringLiteral("tq4: Initialize '%1' restarted %2")
-                   .arg(KrLog::dialStringForLog(message), restarted ? QStringLiteral("true") : QStringLiteral("false")),
-               0);
-    // The first show: floating, or to the tray for a minimised start.
-    QTimer::singleShot(0, this, [this] { setDockPosition(m_dockPosition); });
-    // Letters of a link that started this client wait for the user's yes (Options::Source).
-    Options::confirmHeld(this);
-    trace(QStringLiteral("initialized"));
-    return 0;
-}
-
-void tq4::CreateWhiteboardAndAnnotation()
-{
-    // The whiteboard window joins later; its scale factor follows the screen's resolution.
-    registerAnnotateScreenCaptureHash();
-    m_annotation = new (std::nothrow) Annotation::AnnotationToolbar(this, this);
-}
-
 void tq4::setTray(KrSystemTray *tray) { m_tray = tray; }
 
 Annotation::AnnotationToolbar *tq4::annotationTool() const { return m_annotation; }
-
-void tq4::detachFormWidgets()
-{
-    // From here the form's widgets live as hidden top-level widgets until the scene's proxies take
-    // them; the window keeps them and deletes them at teardown, wherever they are then.
-    for (QWidget *w : {static_cast<QWidget *>(m_ui.dockPhone), static_cast<QWidget *>(m_ui.dockRecordings),
-                       static_cast<QWidget *>(m_ui.dockVideos), static_cast<QWidget *>(m_ui.dockSessions),
-                       static_cast<QWidget *>(m_ui.dockParticipants), static_cast<QWidget *>(m_ui.dockHandRaise),
-                       static_cast<QWidget *>(m_ui.dockChat), m_ui.centralWidget}) {
-        w->setParent(nullptr);
-        w->hide();
-        m_detached << w;
-    }
-    for (QWidget *w : m_ui.centralWidget->findChildren<QWidget *>())
-        if (qobject_cast<QWidget *>(w) && !m_detached.contains(w))
-            m_detached << w;
-    for (QWidget *dock : m_ui.docks())
-        for (QWidget *w : dock->findChildren<QWidget *>())
-            m_detached << w;
-    takeCentralWidget();
-}
 
 QList<QWidget *> tq4::detachedWidgets() const
 {
@@ -356,68 +145,6 @@ QList<QWidget *> tq4::detachedWidgets() const
         if (w)
             out << w;
     return out;
-}
-
-void tq4::InitializeLater()
-{
-    if (Setup *setup = Setup::instance())
-        setup->initializeVoice();
-    if (tqphone *phone = tqphone::existing()) {
-        m_micGain = phone->getMicGain();
-        m_speakerGain = phone->getSpeakerGain();
-        m_ui.sliderMic->setValue(m_micGain);
-        m_ui.sliderSpeaker->setValue(m_speakerGain);
-    }
-    m_initializedLater = true;
-    trace(QStringLiteral("initialized later"));
-    if (m_dialText.isEmpty())
-        return;
-    if (m_dialText.contains(QLatin1String(".krd"))) {
-        KrLog::log(QStringLiteral("Opening File: %1").arg(m_dialText), 0);
-        return;
-    }
-    if (m_dialText.contains(QLatin1String("corvaview:ATW"))) {
-        if (QWidget *login = m_hooks.loginWindow ? m_hooks.loginWindow() : nullptr)
-            login->hide();
-        return;
-    }
-}
-
-void tq4::tearDownOwnObjects()
-{
-    if (m_ownObjectsGone)
-        return;
-    m_ownObjectsGone = true;
-    if (Kr::isSettingsOpen()) {
-        QSettings *store = Kr::settingsStore();
-        store->setValue(QStringLiteral("pref_mic_gain"), m_micGain);
-        store->setValue(QStringLiteral("pref_speaker_gain"), m_speakerGain);
-        store->setValue(QStringLiteral("tq5_has_run_only_once"), false);
-        store->setValue(QStringLiteral("pref_startMaximized"), isMaximized());
-    }
-    trace(QStringLiteral("~settings"));
-    if (m_app)
-        m_app->clearMainWindow();
-    trace(QStringLiteral("~application"));
-    delete m_annotation.data();
-    m_buttons.reset();
-    delete m_statusLabel.data();
-    trace(QStringLiteral("~own objects"));
-}
-
-void tq4::tearDownScene()
-{
-    if (m_sceneGone)
-        return;
-    m_sceneGone = true;
-    // The scene's views go first and give their hosted widgets back; then the widgets themselves.
-    if (m_hooks.tearDownScene)
-        m_hooks.tearDownScene();
-    trace(QStringLiteral("~scene"));
-    for (int i = m_detached.size() - 1; i >= 0; --i)
-        delete m_detached.at(i).data();
-    m_detached.clear();
-    trace(QStringLiteral("~form widgets"));
 }
 
 QString tq4::SystemInformationText(const QString &lineEnd)
@@ -578,6 +305,14 @@ void tq4::closeEvent(QCloseEvent *event)
     SlotActionExit();
 }
 
+void tq4::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // The menu bar is no row of the layout: it follows the window's width itself.
+    if (m_menuBarPlaced)
+        m_ui.menuBar->setGeometry(0, 0, width(), 22);
+}
+
 bool tq4::ConfirmAndDisconnect(const QString &question, bool unregister)
 {
     if (m_dial)
@@ -710,23 +445,40 @@ void tq4::UpdateLanguageMenu()
 void tq4::RetranslateAll()
 {
     m_ui.retranslateUi(this);
+    // The form's text of the presenter-module action is one of three; the state's is kept.
+    setUpPresenterModuleAction();
     RetranslateTexts();
     UpdateLanguageMenu();
     SlotUpdateActionsWidget(true);
     if (Setup *setup = Setup::instance())
         setup->retranslate();
+    if (m_hooks.retranslateOthers)
+        m_hooks.retranslateOthers();
 }
 
 void tq4::SlotUpdateActionsWidget(bool rebuild)
 {
     if (!m_buttons)
         return;
+    Tq4ActionButtons::CallState state;
+    CorvaViewClient *sharing = CorvaViewClient::existing();
+    state.localPresenter = isLocalPresenter();
+    if (sharing) {
+        state.presentationGranted = sharing->presentation()->presentationGranted();
+        sharing->GetPresentationVisible(&state.presentationVisible, &state.presentationMinimized);
+    }
+    const KrStateEngine *store = KrStateEngine::instance();
+    const bool voiceConnected = store->isConnected(KrStateEngine::Voice);
+    state.dataConnected = store->isConnected(KrStateEngine::Data);
     if (rebuild || !m_buttons->isBuilt())
         m_buttons->build(rebuild, [this] { emit SignalAddedAudioTuningButton(); });
     SlotTuneGUI();
-    const bool presenter = isLocalPresenter();
-    m_ui.actionShowSending->setVisible(presenter);
+    m_ui.actionShowSending->setVisible(state.localPresenter);
     m_ui.actionShowSending->setEnabled(isPresenting());
+    m_panels->putAwayPhone(voiceConnected || state.dataConnected, Setup::isPhoneEnabled());
+    m_buttons->applyCallState(state);
+    // The mute button's mark and the hand-raise button's state, the rights flags and the status
+    // broadcast follow with the moderation and voice parts.
 }
 
 void tq4::SlotTuneGUI()
@@ -745,18 +497,26 @@ void tq4::SlotTuneGUI()
 
 void tq4::SlotDisconnectMenu(QPushButton *button, const QPoint &at)
 {
-    QMenu menu(tr("Disconnect Menu"), this);
-    if (button) {
-        button->setFocusProxy(&menu);
-        button->setDown(false);
-    }
-    menu.addAction(QIcon(tq4Class::imagePath("stop.png")), m_texts.textDisconnectAll, this,
-                   [this] { SlotActionDisconnectAll(true); }, QKeySequence(QStringLiteral("Alt+E")));
-    menu.addAction(QIcon(tq4Class::imagePath("error.png")), m_texts.textDisconnectMyself, this,
-                   &tq4::SlotActionDisconnect, QKeySequence(QStringLiteral("Alt+D")));
-    menu.exec(at);
-    if (button)
-        button->setFocusProxy(nullptr);
+    m_popupMenus->disconnect(button, at, [this] { SlotActionDisconnectAll(true); }, [this] { SlotActionDisconnect(); });
+}
+
+// Muting oneself and everybody belongs to the voice and moderation parts; until they join the hub
+// their entries are offered disabled.
+void tq4::SlotMuteMenu(QPushButton *button, const QPoint &at)
+{
+    tqphone *phone = tqphone::existing();
+    m_popupMenus->mute(button, at, phone && phone->isMicMuted(), {});
+}
+
+void tq4::SlotPresentationMenu(QPushButton *button, const QPoint &at)
+{
+    m_popupMenus->presentation(button, at, isPresenting(), [this] { SlotActionPausePresentation(); });
+}
+
+void tq4::SlotRecordMenu(QToolButton *button, const QPoint &at)
+{
+    const Xps *xps = Xps::instance();
+    m_popupMenus->record(button, at, m_recorder, xps && xps->account().isHost);
 }
 
 void tq4::SlotAudioMenuOpening() { m_audioMenu->opening(isLocalModerator()); }

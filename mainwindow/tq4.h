@@ -13,6 +13,8 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
+#include <QtCore/QTime>
+#include <QtCore/QTimer>
 #include <QtCore/QVariantMap>
 #include <QtWidgets/QMainWindow>
 
@@ -22,8 +24,11 @@
 #include "app/desktop/isystemtrayhost.h"
 #include "app/startup/itqapphost.h"
 #include "mainwindow/tq4class.h"
+#include "mainwindow/tq4popupmenus.h"
 #include "mainwindow/tq4texts.h"
 #include "preferences/isetupmainwindow.h"
+#include "service/caccountinfo.h"
+#include "service/cvoipqueue.h"
 #include "sharingclient/annotation/cannotationengine.h"
 
 namespace Annotation {
@@ -31,19 +36,23 @@ class AnnotationToolbar;
 }
 class KrPushButton;
 class KrSystemTray;
+class NetMonitor;
+class Presence;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTimer;
+class QToolButton;
 class Tq4ActionButtons;
 class Tq4AudioMenu;
 class Tq4Panels;
+class Tq4PopupMenus;
 class tq4;
 class tqApp;
 class DialController;
 
-// The points of the start where the window's neighbours are connected (in the start's order).
-enum class Tq4WiringStage { WebService, Docks, Actions, Neighbours, Late };
+// The points of the start where the window's neighbours are connected (in the start's order;
+// the presence client's comes between Neighbours and Late).
+enum class Tq4WiringStage { WebService, Docks, Actions, Neighbours, Late, Presence };
 
 // What the window's start asks of the parts around it, filled by MainWindowParts (the scene and
 // login window by the part that builds them); an empty hook is skipped.
@@ -60,6 +69,8 @@ struct Tq4StartHooks
     std::function<void()> showAutoLoginPage;
     // Deletes the scene (its views first, which give the hosted widgets back).
     std::function<void()> tearDownScene;
+    // A language change: the login window and the scene's bindings take their texts again.
+    std::function<void()> retranslateOthers;
 };
 
 class tq4 : public QMainWindow,
@@ -93,6 +104,8 @@ public:
     // Second stage of set-up: dial message, argument list, restarted (runAsAdmin or runAsUser).
     int Initialize(const QString &message, const QStringList &arguments, bool restarted);
     void CreateWhiteboardAndAnnotation();
+    // The menu bar over the top of the window, its own menus (with the whiteboard's on true).
+    void PlaceMenuBar(bool withWhiteboardMenus);
 
     // The twelve embedded fonts; one coded error box at the first failure, later ones silent.
     // Answers how many failed.
@@ -117,6 +130,17 @@ public:
     void setParticipantDetail(bool on) { m_participantDetail = on; }
 
     int screenDpiY() const { return m_dpiY; }
+    // Seconds without input after which the user counts as away ("pref_userIdleTime").
+    int idleLimit() const { return m_idleLimit; }
+    const QTimer &userIdleTimer() const { return m_userIdleTimer; }
+    const QTimer &statusBarTimer() const { return m_statusBarTimer; }
+    const QTimer &uploadTimer() const { return m_uploadTimer; }
+    QTimer *showTimeTimer() const { return m_showTimeTimer; }
+    NetMonitor *netMonitor() const { return m_netMonitor; }
+    Presence *presence() const;
+    Tq4PopupMenus &popupMenus() const { return *m_popupMenus; }
+    // The recorder dialog behind the recording menu; null until it joins the hub.
+    void setRecorder(Tq4PopupMenus::Recorder *recorder) { m_recorder = recorder; }
     QString autoRemoteAccessCode() const { return m_autoRemoteAC; }
     QString autoRemotePin() const { return m_autoRemotePin; }
     // The parent of an error box: the login window while it shows, else the window.
@@ -177,6 +201,13 @@ signals:
     void SignalQmlClearWebCache();
     void SignalRestoreWindow();
     void SignalAccountInfoBeforeValidation();
+    void SignalPromptForAccountInfo();
+    // The account part drives the presence client through these (it emits them).
+    void SignalPresenceLogin(const QString location);
+    void SignalPresenceClearLogin();
+    void SignalPresenceRunning(const bool running);
+    void SignalPresenceCallStatus(const QString &text, const bool voice, const bool data, const bool incoming);
+    void SignalPresenceAtKeyboard(const bool present);
 
 public slots:
     void SlotBrowserDial(const QString &text);
@@ -208,9 +239,20 @@ public slots:
     void SlotActionHandList();
     void SlotActionTextChat();
     void SlotSetChatShortcutsEnabled(bool on);
+    void SlotMuteMenu(QPushButton *button, const QPoint &at);
+    void SlotPresentationMenu(QPushButton *button, const QPoint &at);
+    void SlotRecordMenu(QToolButton *button, const QPoint &at);
+    // Empty slots: their rows are connected all the same, and emitting has no effect.
     void SlotActionChooseApps() {}
     void SlotActionSIP_TCP() {}
     void SlotReloadWebWhiteboard() {}
+    void SlotXpsVoiceQueues(const CAccountInfo &, const CVoipQueueList &) {}
+    void SlotSessionAccessCode(const QString &) {}
+    void SlotSessionTitle(const QString &) {}
+    void SlotSessionDialInNumbers(const QString &, const QString &) {}
+    void SlotTryCloseWindow() {}
+    void SlotCVResolving() {}
+    void SlotSetupChanged() {}
     // Rights read by the panel toggles (set by the rights and moderation parts).
     void setPanelRights(bool participantList, bool handRaiseList, bool textChat);
 
@@ -222,10 +264,18 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     explicit tq4(tqApp *app);
     void detachFormWidgets();
+    // Steps of the start that stand on their own (tq4start.cpp).
+    void startTimers();
+    void startNetMonitor();
+    void setUpPresenterModuleAction();
+    void createPresence();
+    void stopNetMonitor();
+    static void setQtMessagesToLog(bool on);
 
     tqApp *m_app;
     tq4Class m_ui;
@@ -258,6 +308,22 @@ private:
     QList<QPointer<QWidget>> m_detached;
     QPointer<Annotation::AnnotationToolbar> m_annotation;
     QPointer<QLabel> m_statusLabel;
+    bool m_menuBarPlaced = false;
+    std::unique_ptr<Tq4PopupMenus> m_popupMenus;
+    Tq4PopupMenus::Recorder *m_recorder = nullptr;
+    // Idle detection: the timer looks every 2 s; the user is away after m_idleLimit seconds.
+    QTimer m_userIdleTimer;
+    QTime m_idleReference;
+    int m_idleLimit = 900;
+    QTimer m_statusBarTimer;
+    QTimer m_uploadTimer;
+    QPointer<QTimer> m_showTimeTimer; // 300 ms, a child of the window
+    // One reference held from the start to the teardown; its thread runs in between.
+    NetMonitor *m_netMonitor = nullptr;
+    QPointer<Presence> m_presence; // a child of the window
+    // The account's alias and user name as stored at start.
+    QString m_startAlias;
+    QString m_startUsername;
     // --- dialling ---
     QPointer<DialController> m_dial;
 };

@@ -18,7 +18,7 @@ struct ButtonRow
     // account controllers connect the others when they join the hub:
     //   AudioTuning SlotActionAudioWizard, AddSession SlotActionAddSession, Lock SlotActionLock,
     //   Invite SlotActionInvite, ViewPresentation SlotActionViewPresentation, HostSession
-    //   SlotActionHostSession, HandRaise SlotActionHandRaise, Mute SlotActionMute and SlotMuteMenu,
+    //   SlotActionHostSession, HandRaise SlotActionHandRaise, Mute SlotActionMute,
     //   AccountSetup SlotActionAccountSetup, NetworkSettings SlotActionConfigureProxy.
     void (tq4::*clicked)();
     void (tq4::*menu)(QPushButton *, const QPoint &);
@@ -39,7 +39,7 @@ const ButtonRow kButtons[Tq4ActionButtons::Count] = {
     {&Tq4Texts::textViewPresentation, "Alt+R", "console_network.png", nullptr, nullptr},
     {&Tq4Texts::textHostMeeting, "Alt+O", "magician.png", nullptr, nullptr},
     {&Tq4Texts::textRaiseHand, "Alt+H", "hand_offer.png", nullptr, nullptr},
-    {&Tq4Texts::textMuteMe, "Alt+M", "microphone2_off.png", nullptr, nullptr},
+    {&Tq4Texts::textMuteMe, "Alt+M", "microphone2_off.png", nullptr, &tq4::SlotMuteMenu},
     {&Tq4Texts::textAccountSettings, "", "gears.png", nullptr, nullptr},
     {&Tq4Texts::textNetworkSettings, "", "client_network.png", nullptr, nullptr},
 };
@@ -112,4 +112,16 @@ void Tq4ActionButtons::build(bool rebuild, const std::function<void()> &audioTun
         delete m_buttons[i].data();
         make(Button(i));
     }
+}
+
+void Tq4ActionButtons::applyCallState(const CallState &state)
+{
+    if (!state.dataConnected)
+        return;
+    if (KrPushButton *settings = m_buttons[PresentationSettings])
+        settings->setEnabled(state.localPresenter);
+    KrPushButton *view = m_buttons[ViewPresentation];
+    if (view && !state.localPresenter && state.presentationGranted)
+        view->setText(state.presentationVisible && !state.presentationMinimized ? m_texts.textHidePresentation
+                                                                                 : m_texts.textViewPresentation);
 }

@@ -40,6 +40,19 @@ public:
     bool isBuilt() const { return m_buttons[AddSession] != nullptr; }
 
     KrPushButton *button(Button which) const { return m_buttons[which]; }
+
+    // What the buttons show depends on (read by the window before each update).
+    struct CallState
+    {
+        bool dataConnected = false;
+        bool localPresenter = false;
+        bool presentationGranted = false; // to somebody
+        bool presentationVisible = false;
+        bool presentationMinimized = false;
+    };
+    // While data is connected: presentation settings only for the presenter; a viewer's
+    // view-presentation button says whether the presentation window is up.
+    void applyCallState(const CallState &state);
     static bool isRebuilt(Button which) { return which >= PresentationSettings; }
 
     // Makes one hidden button: icon, text, shortcut, clicked and menu receivers of the window

@@ -6,6 +6,8 @@
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/widgets/krdockwidget.h"
 
+#include <QtWidgets/QAction>
+
 namespace {
 bool shownDocked(QDockWidget *dock) { return dock->isVisible() && !dock->isFloating(); }
 } // namespace
@@ -105,4 +107,17 @@ void Tq4Panels::toggle(QDockWidget *dock)
         dock->hide();
     else if (allowed)
         dock->show();
+}
+
+void Tq4Panels::putAwayPhone(bool callConnected, bool phoneEnabled)
+{
+    KrDockWidget *phone = m_ui.dockPhone;
+    if (callConnected && !phoneEnabled)
+        m_ui.actionPhone->setVisible(false);
+    if (callConnected == phoneEnabled)
+        return;
+    if (phone && shownDocked(phone)) {
+        phone->setTemporarilyHidden(true);
+        phone->update();
+    }
 }

@@ -27,6 +27,11 @@ public:
     // Hides a shown panel; shows a hidden one only with its right.
     void toggle(QDockWidget *dock);
 
+    // The phone dock is put away (remembering how it was shown) when it is shown docked and either
+    // no call runs while the phone feature is on, or a call runs while it is off; the Call action
+    // goes with it in the second case.
+    void putAwayPhone(bool callConnected, bool phoneEnabled);
+
     // Fires when the initial dial is due (the dialling controller listens).
     QTimer &initialDialTimer() { return m_initialDial; }
 

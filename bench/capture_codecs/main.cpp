@@ -17,7 +17,8 @@
 // lossy the JPEG peer: "CPU <x>, bytes <y>". The line before gives the small change.
 //
 // Usage: bench_capture_codecs [quality 1/2/4/8, default 4] [gip 0/1, default 1] [frames, default 2]
-// (KR_BENCH_OURS_ONLY=1 in the environment runs ours alone, for a profiler.)
+// (KR_BENCH_OURS_ONLY=1 in the environment runs ours alone, for a profiler; KR_BENCH_KIND=<name>
+// runs that kind alone.)
 
 #include "corvaview/capture/captureconfig.h"
 #include "corvaview/capture/displaycontext.h"
@@ -44,7 +45,7 @@ extern "C" {
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
-#include <zlib.h>
+#include <libdeflate.h>
 
 using namespace KR;
 
@@ -224,6 +225,19 @@ struct Viewer : IRemoteDrawEvent, IDecoderError {
     }
 };
 
+// The packets of a sent frame, one behind the other.
+struct Stream {
+    QByteArray bytes;
+    QVector<int> ends;
+    void clear()
+    {
+        bytes.reserve(16 << 20);
+        ends.reserve(4096);
+        bytes.resize(0);
+        ends.resize(0);
+    }
+};
+
 class Ours
 {
 public:
@@ -242,13 +256,15 @@ public:
         m_jobs.reset(new TileEncoderPool::Job[1024]);
         m_tiles.Reserve(m_display.MaxTileBytes * 1024);
         m_encoders->Prepare(m_display.MaxTileBytes);
-        // The capture thread's writer: its packets go to the stream being recorded, if any.
+        // The capture thread's writer: its packets go to the stream being recorded, if any, one
+        // behind the other in a buffer that already has the room (as a socket's buffer has).
         m_writer.reset(new ScreenStreamWriter(m_pool, [this](IPacket *packet, bool) {
             if (m_stream) {
                 uchar *data = nullptr;
                 int length = 0;
                 packet->GetData(&data, &length);
-                m_stream->append(QByteArray(reinterpret_cast<const char *>(data), length));
+                m_stream->bytes.append(reinterpret_cast<const char *>(data), length);
+                m_stream->ends.append(m_stream->bytes.size());
             }
             return KR_S_OK;
         }));
@@ -273,7 +289,7 @@ public:
 
     // Sends the tiles that meet the rectangle, as the capture engine does; the packets go to
     // stream when given.
-    int Send(const QRect &rect, QVector<QByteArray> *stream)
+    int Send(const QRect &rect, Stream *stream)
     {
         const quint32 budget = qMin<quint32>(m_display.MaxTileBytes - m_display.MaxTileBytes / 8, 3996);
         int jobs = 0;
@@ -296,7 +312,7 @@ public:
                 image.height = quint32(size.height());
                 image.bytesPerLine = copied / image.height;
                 image.pixels = pixels;
-                image.crc = quint32(crc32(crc32(0L, Z_NULL, 0), pixels, uInt(copied)));
+                image.crc = libdeflate_crc32(0, pixels, copied);
                 m_jobs[jobs].budget = budget;
                 numbers[jobs++] = r * 32 + c;
             }
@@ -321,7 +337,7 @@ public:
     {
         Result result;
         Show(frame);
-        QVector<QByteArray> stream;
+        Stream stream;
         // One frame first, untimed: buffers reach their size as they do in a running share.
         Send(QRect(0, 0, kWidth, kHeight), nullptr);
         for (int n = 0; n < frames; ++n) {
@@ -335,10 +351,11 @@ public:
         Viewer viewer;
         FullFrameZipDecoder decoder(&viewer, &viewer, QStringLiteral("bench"));
         decoder.Init();
-        for (const QByteArray &packet : qAsConst(stream)) {
-            result.bytes += packet.size();
-            decoder.Decode(reinterpret_cast<const uchar *>(packet.constData()) + 26, quint32(packet.size() - 26),
-                           uchar(packet.at(3)));
+        for (int i = 0, begin = 0; i < stream.ends.size(); begin = stream.ends[i++]) {
+            const uchar *packet = reinterpret_cast<const uchar *>(stream.bytes.constData()) + begin;
+            const int size = stream.ends[i] - begin;
+            result.bytes += size;
+            decoder.Decode(packet + 26, quint32(size - 26), packet[3]);
         }
         result.failed += viewer.problems;
         Frame back(kWidth * kHeight);
@@ -375,7 +392,7 @@ private:
     std::unique_ptr<TileEncoderPool> m_encoders;
     std::unique_ptr<TileEncoderPool::Job[]> m_jobs;
     ByteBuffer m_tiles;
-    QVector<QByteArray> *m_stream = nullptr;
+    Stream *m_stream = nullptr;
     std::unique_ptr<ScreenStreamWriter> m_writer;
 };
 
@@ -676,7 +693,10 @@ int main(int argc, char **argv)
                 "failed");
     double oursCpu = 0, oursBytes = 0, peerCpu = 0, peerBytes = 0, oursSmall = 0, peerSmall = 0;
     int problems = 0;
+    const QByteArray only = qgetenv("KR_BENCH_KIND");
     for (const Kind &kind : kinds) {
+        if (!only.isEmpty() && only != kind.name)
+            continue;
         const Frame frame = kind.make();
         const Result o = ours.Run(frame, frames);
         Result p[3];

@@ -15,7 +15,7 @@
 #include <QtCore/QTimer>
 #include <algorithm>
 #include <cstring>
-#include <zlib.h>
+#include <libdeflate.h>
 
 namespace KR {
 
@@ -315,7 +315,8 @@ long CaptureEngine::SendChangedTiles(DisplayContext *display)
                 hr = KR_E_FAIL;
                 continue;
             }
-            const quint32 crc = quint32(crc32(crc32(0L, Z_NULL, 0), pixels, uInt(copied)));
+            // The CRC-32 of zlib, computed with carry-less multiplication where the processor has it.
+            const quint32 crc = libdeflate_crc32(0, pixels, copied);
             hr = KR_S_OK;
             if (m_tileValid[g] && crc == m_tileCrc[g] && !fullRefresh)
                 continue;

@@ -6,7 +6,7 @@
 namespace KR {
 
 GipEncoder::GipEncoder()
-    : m_zlib(ZlibCodec::Mode::Compress, 0, ManyColoursLevel), m_zlibFew(ZlibCodec::Mode::Compress, 0, FewColoursLevel)
+    : m_zlib(ZlibCodec::Mode::Compress, 0, ManyColoursLevel)
 {
 }
 GipEncoder::~GipEncoder() = default;
@@ -156,11 +156,25 @@ long GipEncoder::EncodeExact(const ColourCounter &colours, int depth)
         p += pixels;
     }
     m_work.SetLength(quint32(p - m_work.Data()));
+    // The caller holds the budget: the whole room stands in for it, so no payload is given up here.
     quint32 length = Capacity();
-    ZlibCodec &zlib = count <= FewColours ? m_zlibFew : m_zlib;
-    hr = zlib.Encode(m_work.Data(), m_work.Length(), Data(), &length);
+    hr = count <= FewColours ? m_zlib.EncodeFastFirst(m_work.Data(), m_work.Length(), Data(), &length, length)
+                             : m_zlib.Encode(m_work.Data(), m_work.Length(), Data(), &length);
     if (KR_FAILED(hr))
         return hr;
+    SetLength(length);
+    return KR_S_OK;
+}
+
+long GipEncoder::compressFast()
+{
+    const quint32 bound = FixedDeflate::Bound(m_work.Length());
+    long hr = Reserve(bound);
+    if (KR_FAILED(hr))
+        return hr;
+    const quint32 length = m_fast.Compress(m_work.Data(), m_work.Length(), Data(), Capacity());
+    if (!length)
+        return KR_E_ABORT;
     SetLength(length);
     return KR_S_OK;
 }
@@ -248,12 +262,7 @@ long GipEncoder::EncodeFixed(const TileImage &tile, int significantBits, const P
         }
     }
     m_work.SetLength(quint32(out - m_work.Data()));
-    quint32 length = Capacity();
-    hr = m_zlib.Encode(m_work.Data(), m_work.Length(), Data(), &length);
-    if (KR_FAILED(hr))
-        return hr;
-    SetLength(length);
-    return KR_S_OK;
+    return compressFast();
 }
 
 } // namespace KR

@@ -3,6 +3,7 @@
 // colours at 16 or 24 bits) followed by one index per pixel, compressed as one zlib stream into
 // the encoder's own buffer.
 
+#include "corvaview/capture/fixeddeflate.h"
 #include "corvaview/capture/palette.h"
 #include "corvaview/capture/tilecodec.h"
 #include "corvaview/capture/tileimage.h"
@@ -16,10 +17,15 @@ class PaletteBuilder;
 class GipEncoder : public TileCodec
 {
 public:
-    // Payloads of a few exact colours (text, window furniture) are small and repetitive: a
-    // middle level shrinks them by a tenth or more for little time. Payloads of many colours
-    // and of the fixed palettes (pictures) gain little from it and take the fastest level.
-    enum : int { FewColours = 64, FewColoursLevel = 6, ManyColoursLevel = 1 };
+    // Payloads of a few exact colours (text, window furniture) and of the fixed palettes are
+    // small and repetitive: the fixed-code deflate takes them in a fraction of a general
+    // compressor's set-up time (a few-colour payload that it shrinks less than to a quarter goes
+    // to libdeflate after all). Payloads of many colours take libdeflate's fastest level, whose
+    // own Huffman codes pay there. FewColoursLevel is libdeflate's level for the raw zlib tiles
+    // of a few colours (no palette codec): on text it takes a third less time than level 6
+    // for a fifth more bytes (a fifth fewer than level 1), which keeps a small change within
+    // twice the time of a lossless peer that encodes just the changed rectangle.
+    enum : int { FewColours = 64, FewColoursLevel = 2, ManyColoursLevel = 1 };
 
     GipEncoder();
     ~GipEncoder() override;
@@ -41,6 +47,8 @@ public:
 
 private:
     bool prepareNearest(const Palette &fixed);
+    // The work buffer through FixedDeflate into the own buffer.
+    long compressFast();
 
     Palette m_palette;
     // Nearest fixed colour: per component for the web cube, by the sum of a pixel's smallest
@@ -51,7 +59,7 @@ private:
     uchar m_greyIndex[511];
     ByteBuffer m_work;
     ZlibCodec m_zlib;
-    ZlibCodec m_zlibFew;
+    FixedDeflate m_fast;
 };
 
 } // namespace KR

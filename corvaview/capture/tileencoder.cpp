@@ -10,6 +10,11 @@ namespace {
 constexpr quint32 kMergeWhenSeen = 2; // at least 1/2 of the pixels before the 256th colour
 // Merges tried, from the level's tolerance up in steps of 4.
 constexpr int kMergeTries = 2;
+// Colours above which a tile counts as a picture where the palette is lossy anyway: more than a
+// palette of nibbles holds.
+constexpr int kPictureColours = 16;
+// A JPEG tile that fills this much of its budget takes its step without a try of the step above.
+constexpr quint64 kFullNumerator = 9, kFullDenominator = 10;
 
 int maskOf(int bits)
 {
@@ -98,12 +103,58 @@ long TileEncoder::tryJpeg(const Settings &settings, const TileImage &tile, quint
     const bool direct = tile.bitsPerPixel == 24 || tile.bitsPerPixel == 32;
     if (!direct && KR_FAILED(m_jpeg.PrepareRgb(tile)))
         return KR_E_INVALIDARG;
-    for (int q = JpegQuality(settings.quality); q > 9; q -= 10) {
+    // The qualities on offer run from the level's start down in steps of 10 while above 9;
+    // step k is quality start - 10 k. The tile takes the first step that fits.
+    const int start = JpegQuality(settings.quality);
+    const int steps = (start - 10) / 10 + 1;
+    auto fits = [&](int step) {
+        const int q = start - 10 * step;
         const long attempt = direct ? m_jpeg.EncodeTileImage(tile, q, budget - 1) : m_jpeg.EncodeRgb(q, budget - 1);
-        if (KR_SUCCEEDED(attempt) && m_jpeg.Length() < budget)
-            return KR_S_OK;
+        return KR_SUCCEEDED(attempt) && m_jpeg.Length() < budget;
+    };
+    auto firstFrom = [&](int step) {
+        for (; step < steps; ++step) {
+            if (fits(step)) {
+                m_jpegStep = step;
+                return KR_S_OK;
+            }
+        }
+        return KR_E_OUTOFMEMORY;
+    };
+    // A tile's size falls as its quality falls, and neighbouring tiles (noise, video) tend to
+    // need the same step. So the search starts at the step the last stepped-down tile took, and
+    // a tile that fits there takes it without a try of the step above when that try cannot pay:
+    // the tile fills nine tenths of its budget (ten quality points add more than a tenth), or
+    // the step above was over the budget for an earlier tile at most a tenth larger at the hint.
+    // Otherwise the step above is tried (an attempt over the budget stops early): when that one
+    // fits, the content got easier and the search starts again from the top. When the hint does
+    // not fit, the steps below it follow.
+    const int hint = qBound(0, m_jpegStep, steps - 1);
+    if (hint == 0 || start != m_jpegStart) {
+        m_jpegStart = start;
+        m_jpegAboveFailed = 0;
+        return firstFrom(0);
     }
-    return KR_E_OUTOFMEMORY;
+    if (!fits(hint)) {
+        m_jpegAboveFailed = 0;
+        return firstFrom(hint + 1);
+    }
+    const quint64 size = m_jpeg.Length();
+    if (size * kFullDenominator >= quint64(budget) * kFullNumerator ||
+        (m_jpegAboveFailed && size * kFullDenominator >= quint64(m_jpegAboveFailed) * kFullNumerator))
+        return KR_S_OK;
+    // The tile at the hint is kept aside while the step above is tried.
+    m_jpegKept.Reset();
+    if (KR_FAILED(m_jpegKept.Reserve(m_jpeg.Length())) ||
+        KR_FAILED(m_jpegKept.Append(m_jpeg.Data(), m_jpeg.Length())))
+        return KR_S_OK;
+    if (fits(hint - 1)) {
+        m_jpegAboveFailed = 0;
+        return firstFrom(0);
+    }
+    m_jpegAboveFailed = quint32(size);
+    m_jpeg.Reset();
+    return m_jpeg.Append(m_jpegKept.Data(), m_jpegKept.Length());
 }
 
 long TileEncoder::tryFixedGip(const Settings &settings, const TileImage &tile, quint32 budget)
@@ -180,11 +231,24 @@ long TileEncoder::EncodeTile(const Settings &settings, const TileImage &tile, qu
         return KR_E_OUTOFMEMORY;
     }
     const bool fixedPalette = settings.useGip && settings.gipPalette != -1;
+    bool jpegTried = false;
     if (fixedPalette) {
         if (KR_SUCCEEDED(tryFixedGip(settings, tile, budget)))
             return take(CodecGip, m_gip);
     } else {
-        const int colours = m_counter.Count(tile, settings.useGip ? maskOf(settings.gipBits) : 0xFF);
+        const int mask = settings.useGip ? maskOf(settings.gipBits) : 0xFF;
+        // Where the palette keeps fewer bits than the frame (the level is lossy anyway), a tile
+        // of more colours than a palette of nibbles holds is a picture: JPEG at the level's start
+        // quality makes it smaller and closer than its palette does, in less time. Its colours
+        // are counted only that far, and in full only when JPEG does not fit.
+        const bool lossyPalette = settings.useGip && settings.gipBits < 8;
+        int colours = m_counter.Count(tile, mask, lossyPalette ? kPictureColours : int(ColourCounter::MaxColours));
+        if (lossyPalette && colours > kPictureColours) {
+            if (KR_SUCCEEDED(tryJpeg(settings, tile, budget)))
+                return take(CodecJpeg, m_jpeg);
+            jpegTried = true;
+            colours = m_counter.Count(tile, mask);
+        }
         if (colours >= 1 && colours <= ColourCounter::MaxColours) {
             if (settings.useGip) {
                 if (KR_SUCCEEDED(m_gip.EncodeExact(m_counter, settings.gipDepth)) && m_gip.Length() <= budget)
@@ -198,7 +262,7 @@ long TileEncoder::EncodeTile(const Settings &settings, const TileImage &tile, qu
             return take(CodecGip, m_gip);
         }
     }
-    if (KR_SUCCEEDED(tryJpeg(settings, tile, budget)))
+    if (!jpegTried && KR_SUCCEEDED(tryJpeg(settings, tile, budget)))
         return take(CodecJpeg, m_jpeg);
     if (KR_SUCCEEDED(tryZlib(tile, budget)))
         return take(CodecZlib, m_zlib);

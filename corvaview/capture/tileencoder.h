@@ -10,6 +10,10 @@
 // - A few colours more than that, at a level with a merge tolerance: the colours merged at it
 //   once, when that leaves at most 255.
 // - Otherwise JPEG at the start quality, stepping down only while over the budget; zlib last.
+//   The search for the step starts at the step the encoder's last stepped-down tile took; it
+//   ends on the step a search from the start quality would, or on that step without a try of
+//   the one above where the tile nearly fills its budget or an earlier tile of about its size
+//   did not fit the step above.
 // Counting first keeps the costly tries (deflating a palette of thousands of colours, merging,
 // JPEG at several qualities) off the tiles that cannot win with them.
 
@@ -70,6 +74,11 @@ private:
     PaletteBuilder m_builder;
     Palette m_tolerancePalette;
     Palette m_fixedPalette;
+    // The JPEG step (quality start - 10 step) the last JPEG tile took, and the start it was for.
+    int m_jpegStep = 0;
+    int m_jpegStart = -1;
+    ByteBuffer m_jpegKept; // a tile at the hinted step while the step above is tried
+    quint32 m_jpegAboveFailed = 0; // size at the hint of the last tile the step above did not fit
 };
 
 } // namespace KR

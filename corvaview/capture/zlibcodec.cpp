@@ -1,4 +1,5 @@
 #include "corvaview/capture/zlibcodec.h"
+#include "corvaview/capture/fixeddeflate.h"
 #include <libdeflate.h>
 #include <zlib.h>
 #include <cstring>
@@ -9,6 +10,7 @@ struct ZlibCodec::Stream {
     z_stream z{};
     libdeflate_compressor *compressor = nullptr;
     ByteBuffer scratch;
+    std::unique_ptr<FixedDeflate> fast;
     bool ready = false;
 };
 
@@ -43,8 +45,10 @@ long ZlibCodec::Reset()
 
 quint32 ZlibCodec::CompressBound(quint32 n)
 {
-    // The worst case of any libdeflate compressor, never below zlib's own.
-    const quint64 bound = qMax<quint64>(compressBound(n), libdeflate_zlib_compress_bound(nullptr, n));
+    // The worst case of any libdeflate compressor and of the fixed-code deflate, never below
+    // zlib's own.
+    const quint64 bound = qMax<quint64>(qMax<quint64>(compressBound(n), libdeflate_zlib_compress_bound(nullptr, n)),
+                                        quint64(n) * 9 / 8 + 32);
     return quint32(qMin<quint64>(bound, 0xFFFFFFFFu));
 }
 
@@ -68,6 +72,27 @@ long ZlibCodec::Encode(const uchar *source, quint32 length, uchar *destination, 
     }
     *destinationLength = quint32(written);
     return KR_S_OK;
+}
+
+long ZlibCodec::EncodeFastFirst(const uchar *source, quint32 length, uchar *destination,
+                                quint32 *destinationLength, quint32 budget)
+{
+    if (!m_stream->ready || m_mode != Mode::Compress)
+        return KR_E_ABORT;
+    if (!source || !length || !destination || !destinationLength || !*destinationLength)
+        return KR_E_INVALIDARG;
+    if (length <= FixedDeflate::MaxInput && *destinationLength >= FixedDeflate::Bound(length)) {
+        if (!m_stream->fast)
+            m_stream->fast.reset(new FixedDeflate);
+        const quint32 written = m_stream->fast->Compress(source, length, destination, *destinationLength);
+        if (written && written <= length / 4) {
+            *destinationLength = written;
+            return KR_S_OK;
+        }
+        if (written && quint64(written) * 2 > quint64(budget) * 3)
+            return KR_E_ABORT;
+    }
+    return Encode(source, length, destination, destinationLength);
 }
 
 long ZlibCodec::Decode(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength)

@@ -20,6 +20,12 @@ public:
     long Reset() override;
     // E_ABORT when the whole stream does not fit into the room given.
     long Encode(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength) override;
+    // The fixed-code deflate first: a stream of at most a quarter of the input is taken as it
+    // is (its matches carry it; codes of its own would gain little), one over one and a half
+    // times the budget gives up (no code of its own brings such a payload under the budget);
+    // otherwise Encode. E_ABORT when neither fits the room.
+    long EncodeFastFirst(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength,
+                         quint32 budget);
     // E_ABORT unless the stream ends within the room given.
     long Decode(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength) override;
     // Room a compressed stream of n bytes can need.

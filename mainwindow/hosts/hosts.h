@@ -22,6 +22,11 @@
 // ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts
 // IMeetingCallHost (mainwindow/meeting)  MeetingCallWindowHost    MainWindowParts
 // IMeetingPhone (mainwindow/meeting)     TqPhoneMeetingPhone      MainWindowParts
+// KR::KrSharingLink (qmlui/data)           SceneSharingLink         MainWindowParts (with the
+//                                                                   sharing client), given to
+//                                                                   MainSceneHost
+// KR::KrAccountSetupLink (qmlui/data)      SceneAccountSetupLink    MainWindowParts, given to
+//                                                                   MainSceneHost
 // KrStateHooks, KrStartupServices          start-up bags, filled    tq4/main.cpp
 //   (app/startup)                          in tq4/main.cpp
 //
@@ -33,8 +38,11 @@
 // IKrSceneMainWindow, KrSceneContext (qmlui/scene),
 //   KR::KrSceneHost and its links (qmlui/data) ................ issue 41, 46 (main scene)
 // KR::IKrSceneHost (qmlui/data): MainSceneHost (scene/), owned by MainScene, answers the scene's
-//   own parts; its links to the sharing client, the preferences dialog, the docks and dialling
-//   come from the adaptor given to MainSceneHost::setOthers ........ issue 41, 46 (main scene)
+//   own parts, dialling (the dial controller), the docks, the meeting state, the login window and
+//   the sharing client (SceneSharingLink) and the preferences dialog's account page
+//   (SceneAccountSetupLink); the recorder, session table, whiteboard, viewer, presenting, logout,
+//   tool tips, splash screen and audio tuner come from the adaptor given to
+//   MainSceneHost::setOthers ........................ issues 43, 44, 46, 47, 51 (their parts)
 // CorvaViewClientHost (sharingclient) ......................... issue 41, 43 (voice)
 // SharedWhiteBoard (whiteboard) ............................... issue 47 (whiteboard window)
 // IDialogInfoHost (widgets: the call-information dialog) ....... issue 41 (hub)
@@ -43,5 +51,7 @@
 #include "mainwindow/hosts/loginwindowhost.h"
 #include "mainwindow/hosts/mainwindowupdaterhost.h"
 #include "mainwindow/hosts/meetingcallwindowhost.h"
+#include "mainwindow/hosts/sceneaccountsetuplink.h"
+#include "mainwindow/hosts/scenesharinglink.h"
 #include "mainwindow/hosts/setupsharinglink.h"
 #include "mainwindow/hosts/tqphonemeetingphone.h"

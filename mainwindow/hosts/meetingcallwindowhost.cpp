@@ -2,6 +2,7 @@
 
 #include "app/core/kr.h"
 #include "app/core/logwindow.h"
+#include "app/core/pref.h"
 #include "app/startup/options.h"
 #include "preferences/setup.h"
 #include "preferences/updater/krupdater.h"
@@ -47,7 +48,8 @@ bool MeetingCallWindowHost::isUpdateRequired()
 
 bool MeetingCallWindowHost::isAccountValidated() { return Setup::currentAccount().validated; }
 
-QString MeetingCallWindowHost::accountAlias() { return Kr::settingString(QStringLiteral("pref_acctAlias")); }
+// Through its registration: the alias is stored scrambled, and the list shows the name itself.
+QString MeetingCallWindowHost::accountAlias() { return Pref::getString(QStringLiteral("pref_acctAlias")); }
 
 bool MeetingCallWindowHost::isPhoneEnabled() { return Setup::isPhoneEnabled(); }
 

@@ -76,7 +76,9 @@ void DialController::Dial(const QString &numberIn, bool voice, bool data, bool r
                         parent);
         return;
     }
-    if (voice && m_phone && !m_phone->isInitialized()) {
+    // Telephony switched off in the preferences drops the voice (below) and starts no voice engine:
+    // the engine's state is no reason to refuse the data call then.
+    if (voice && m_host.isPhoneEnabled() && m_phone && !m_phone->isInitialized()) {
         Kr::errorDialog(QStringLiteral("E9010602: ") + tr("VoIP stack not properly initialized."), parent);
         return;
     }

@@ -84,6 +84,12 @@ public:
     // The answer of the last leave question; taking it resets it.
     bool takeLeaveConfirmed();
     QString pendingDialString() const { return m_pendingDialString; }
+    // What the next SlotDialNow dials (the scene's guest join sets it, then dials at once).
+    void setPendingDialString(const QString &text, Origin origin)
+    {
+        m_pendingDialString = text;
+        m_pendingOrigin = origin;
+    }
     QString numberAwaitingAccount() const { return m_numberAwaitingAccount; }
     bool isInitialDialPending() const { return m_initialDialPending; }
     bool dialledFromPending() const { return m_dialledFromPending; }

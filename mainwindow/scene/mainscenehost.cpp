@@ -4,6 +4,10 @@
 #include <QtWidgets/QWidget>
 
 #include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/meeting/meetingsession.h"
+#include "mainwindow/tq4.h"
+#include "mainwindow/tq4class.h"
+#include "panels/login/login.h"
 #include "mainwindow/scene/mainscene.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/data/krxpslink.h"
@@ -31,18 +35,33 @@ QWidget *MainSceneHost::window()
     return m_window;
 }
 
+void MainSceneHost::setNeighbours(const MainSceneNeighbours &neighbours)
+{
+    m_tq4 = neighbours.window;
+    m_session = neighbours.session;
+    m_login = neighbours.login;
+    m_sharing = neighbours.sharing;
+    m_setup = neighbours.setup;
+}
+
 ParticipantListDockWidget *MainSceneHost::participantListDock()
 {
+    if (m_tq4 && m_tq4->form().dockParticipants)
+        return m_tq4->form().dockParticipants;
     return m_others ? m_others->participantListDock() : nullptr;
 }
 
 HandRaiseDockWidget *MainSceneHost::handRaiseDock()
 {
+    if (m_tq4 && m_tq4->form().dockHandRaise)
+        return m_tq4->form().dockHandRaise;
     return m_others ? m_others->handRaiseDock() : nullptr;
 }
 
 KR::KrSharingLink *MainSceneHost::sharingClient()
 {
+    if (m_sharing)
+        return m_sharing;
     return m_others ? m_others->sharingClient() : nullptr;
 }
 
@@ -63,6 +82,8 @@ KR::KrRecorderLink *MainSceneHost::recordDialog()
 
 KR::KrAccountSetupLink *MainSceneHost::setup()
 {
+    if (m_setup)
+        return m_setup;
     return m_others ? m_others->setup() : nullptr;
 }
 
@@ -128,6 +149,8 @@ QObject *MainSceneHost::mainScene()
 
 bool MainSceneHost::isConnectedCall()
 {
+    if (m_session)
+        return m_session->isInCall();
     return m_others && m_others->isConnectedCall();
 }
 
@@ -151,7 +174,10 @@ void MainSceneHost::hangUp(int call, bool askStopRecording)
 
 void MainSceneHost::setPendingDial(const QString &code)
 {
-    if (m_others)
+    // The scene's facades also act for its web pages: start options in the code count as outside.
+    if (m_dial)
+        m_dial->setPendingDialString(code, DialController::Origin::Outside);
+    else if (m_others)
         m_others->setPendingDial(code);
 }
 
@@ -231,6 +257,8 @@ void MainSceneHost::actionLogout()
 
 bool MainSceneHost::isLocalPresenter()
 {
+    if (m_session)
+        return m_session->isLocalPresenter();
     return m_others && m_others->isLocalPresenter();
 }
 
@@ -246,6 +274,9 @@ bool MainSceneHost::isGuestParticipantListAllowed()
 
 bool MainSceneHost::isMicMuted()
 {
+    // Telephony keeps the microphone's state.
+    if (tqphone *phone = tqphone::existing())
+        return phone->isMicMuted();
     return m_others && m_others->isMicMuted();
 }
 
@@ -302,13 +333,17 @@ void MainSceneHost::hideLoginWindow()
 
 void MainSceneHost::hideLoginAfterLoginIfRequested()
 {
-    if (m_others)
+    if (m_login)
+        m_login->hideAfterLoginIfRequested();
+    else if (m_others)
         m_others->hideLoginAfterLoginIfRequested();
 }
 
 void MainSceneHost::enableLoginInputs()
 {
-    if (m_others)
+    if (m_login)
+        m_login->enableInputs();
+    else if (m_others)
         m_others->enableLoginInputs();
 }
 
@@ -320,7 +355,10 @@ void MainSceneHost::closeLogin()
 
 void MainSceneHost::showJoinMeeting()
 {
-    if (m_others)
+    if (m_login) {
+        m_login->showJoinMeetingPage();
+        m_login->raise();
+    } else if (m_others)
         m_others->showJoinMeeting();
 }
 
@@ -343,7 +381,10 @@ void MainSceneHost::setAudioTunerOpen(bool open)
 
 void MainSceneHost::restoreFromMinimized()
 {
-    if (m_others)
+    if (m_tq4) {
+        if (m_tq4->isMinimizedToTray())
+            m_tq4->SlotRestoreWindow();
+    } else if (m_others)
         m_others->restoreFromMinimized();
 }
 

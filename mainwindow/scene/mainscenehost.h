@@ -1,8 +1,11 @@
 #pragma once
 // MainSceneHost: the main window as the scene's data sees it (KR::IKrSceneHost). It answers what
 // the scene owns (the window, the list models, the translator, the objects found in the scene, the
-// login window) and hands every other question to the window's other parts (`others`: dialling,
-// docks, sharing, telephony), answering "none" while those are not given. Without others, the
+// login window), what the window's parts it is given answer (the dial controller, the docks, the
+// meeting state, the login window, telephony's microphone, the sharing client's and the preferences
+// dialog's adaptors), and hands every other question to the window's other parts (`others`:
+// recorder, session table, whiteboard, viewer, presenting, account),
+// answering "none" while those are not given. Without others, the
 // web service is the client's one web-service client and the audio sliders work on the telephony
 // controller.
 // Installed in KR::KrScene by MainScene for the scene's life.
@@ -12,6 +15,7 @@
 #include <memory>
 
 #include "qmlui/data/ikrscenehost.h"
+#include "qmlui/data/krsharinglink.h"
 
 class KrPhoneAudioControl;
 namespace KR {
@@ -19,7 +23,22 @@ class KrXpsLink;
 }
 class DialController;
 class MainScene;
+class MeetingSession;
 class QWidget;
+class tq4;
+namespace KR {
+class Login;
+}
+
+// The window's parts the scene's host answers from directly (any may be null).
+struct MainSceneNeighbours
+{
+    tq4 *window = nullptr; // its docks, its restore from the tray
+    MeetingSession *session = nullptr; // in a call, the local presenter
+    KR::Login *login = nullptr; // its inputs and join page
+    KR::KrSharingLink *sharing = nullptr; // the sharing client's adaptor
+    KR::KrAccountSetupLink *setup = nullptr; // the preferences dialog's account adaptor; outlives the scene
+};
 
 class MainSceneHost : public KR::IKrSceneHost
 {
@@ -31,6 +50,8 @@ public:
     void setOthers(KR::IKrSceneHost *others) { m_others = others; }
     // The dial controller answers the scene's dialling and leaving (before the other adaptor).
     void setDialController(DialController *dial);
+    // The window's docks, meeting state and login window answer before the other adaptor.
+    void setNeighbours(const MainSceneNeighbours &neighbours);
 
     QWidget *window() override;
     ParticipantListDockWidget *participantListDock() override;
@@ -98,6 +119,11 @@ private:
     QPointer<QWidget> m_window;
     KR::IKrSceneHost *m_others = nullptr;
     QPointer<DialController> m_dial;
+    QPointer<tq4> m_tq4;
+    QPointer<MeetingSession> m_session;
+    QPointer<KR::Login> m_login;
+    QPointer<KR::KrSharingLink> m_sharing;
+    KR::KrAccountSetupLink *m_setup = nullptr;
     bool m_installed = false;
     std::unique_ptr<KrPhoneAudioControl> m_audio;
     std::unique_ptr<KR::KrXpsLink> m_service;

@@ -9,10 +9,13 @@
 
 // Not connected yet (their slots or senders come with later parts): the sessions, videos and
 // recordings docks' SignalHelpPanel -> SlotHelpPanel, SignalUpdateSessions -> SlotUpdatePlannedSessions
-// and their table views' select, join, edit and remove signals; the idle, status-bar and upload
-// timers; the status bar's messageChanged -> SlotStatusBarMsgChanged; the participant dock's
-// SignalLocalParticipantEnter -> SlotLocalParticipantEnter; the window's SignalParticipantLeave ->
-// SlotParticipantLeave, then -> dockParticipants SlotParticipantLeave.
+// and their table views' select, join, edit and remove signals (the form's library docks are
+// plain docks until the sessions part gives them their own classes); the participant dock's
+// SignalLocalParticipantEnter -> SlotLocalParticipantEnter (moderation) and its
+// SignalParticipantAddedToList and SignalParticipantRemovedFromList -> the whiteboard window; the
+// window's SignalParticipantLeave -> SlotParticipantLeave, then -> dockParticipants
+// SlotParticipantLeave (a leave reaches the dock from the data-call controller meanwhile). The
+// timers' rows are listed in windowwiring.cpp.
 void HubWiring::docks(MainWindowParts &parts)
 {
     tq4 *window = &parts.window();

@@ -2,7 +2,12 @@
 
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/tq4.h"
+#include "mainwindow/scene/mainscene.h"
+#include "sharingclient/annotation/annotationtoolbar.h"
 #include "panels/chat/chatdockwidget.h"
+#include "qmlui/data/krsessionoptions.h"
+#include "qmlui/scene/krwindowmanager.h"
+#include "sharingclient/corvaviewclient.h"
 
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
@@ -40,12 +45,34 @@ void HubWiring::formActions(MainWindowParts &parts)
                                   &tq4::SlotReloadWebWhiteboard), "actionReload_Web_Whiteboard");
 }
 
-// Not connected yet: the leave-meeting action to the scene's KrSessionOptions::leaveSessionPromptForEnd
-// and the moderators menu to SlotManageModeratorsAboutToShow; the offline timer and message box.
+// Not connected yet: the moderators menu to SlotManageModeratorsAboutToShow (moderation); the
+// offline timer and message box (account); the view's SignalResized to the window manager (the
+// scene's host has no such signal); the window manager's undockedTextChatPanelClosed to the chat
+// combo box's proxy (not reachable from the hub); the sharing client's SignalViewerInit (the
+// shared-screen area of the scene), the whiteboard's rows and the annotation tool's capture and
+// visibility rows (whiteboard relay).
 void HubWiring::lateForm(MainWindowParts &parts)
 {
     tq4 *window = &parts.window();
     tq4Class &ui = window->form();
+    // The scene's objects exist when it loaded (a test's stand-in scene has none).
+    if (KR::KrSessionOptions *options = parts.scene().sessionOptions())
+        check(parts, QObject::connect(ui.actionLeave_Meeting, &QAction::triggered, options,
+                                      &KR::KrSessionOptions::leaveSessionPromptForEnd), "actionLeave_Meeting");
+    // The annotation tool hides the window and the window manager's panels before it captures.
+    if (Annotation::AnnotationToolbar *annotation = window->annotationTool())
+        check(parts, QObject::connect(annotation, &Annotation::AnnotationToolbar::SignalHideTq4Now, window,
+                                      [&scene = parts.scene(), window] {
+                                          if (KrWindowManager *manager = scene.windowManager())
+                                              manager->hideAll();
+                                          else
+                                              window->hide();
+                                      }),
+              "AnnotationToolbar::SignalHideTq4Now");
+    CorvaViewClient *sharing = parts.neighbours().withSharingClient ? CorvaViewClient::existing() : nullptr;
+    if (KrWindowManager *manager = sharing ? parts.scene().windowManager() : nullptr)
+        check(parts, QObject::connect(sharing->presentation(), &CorvaViewPresentation::SignalHideAllTq4Windows, manager,
+                                      &KrWindowManager::hideAll), "CorvaViewPresentation::SignalHideAllTq4Windows");
     check(parts, QObject::connect(ui.dockChat, &ChatDockWidget::SignalEnableChatWidgetShortcut, window,
                                   &tq4::SlotSetChatShortcutsEnabled), "dockChat::SignalEnableChatWidgetShortcut");
     check(parts, QObject::connect(ui.menuAudio, &QMenu::aboutToShow, window, &tq4::SlotAudioMenuOpening),

@@ -1,7 +1,9 @@
 #include "mainwindow/wiring/wiring.h"
 
 #include "mainwindow/mainwindowparts.h"
+#include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/scene/mainscene.h"
+#include "mainwindow/tq4.h"
 #include "panels/login/login.h"
 
 void HubWiring::scene(MainWindowParts &parts)
@@ -10,4 +12,9 @@ void HubWiring::scene(MainWindowParts &parts)
     check(parts, QObject::connect(&parts.login(), &KR::Login::SignalClosed, &parts.scene(),
                                   &MainScene::loginWindowClosed, Qt::UniqueConnection),
           "KR::Login::SignalClosed");
+    // The window's (and the dial controller's, on its behalf) request to repaint the scene.
+    check(parts, QObject::connect(&parts.window(), &tq4::SignalQmlViewUpdate, &parts.scene(), &MainScene::updateView,
+                                  Qt::UniqueConnection), "tq4::SignalQmlViewUpdate");
+    check(parts, QObject::connect(&parts.dial(), &DialController::SignalQmlViewUpdate, &parts.scene(),
+                                  &MainScene::updateView, Qt::UniqueConnection), "DialController::SignalQmlViewUpdate");
 }

@@ -44,8 +44,22 @@ void preferences(MainWindowParts &parts);
 void phonePanel(MainWindowParts &parts);
 // The scene and the login window it places.
 void scene(MainWindowParts &parts);
-// What the form connects after the scene: the Audio menu, the chat shortcuts, the web cache.
+// The web-service client's account record to the scene: validated or not, and the rooms of a
+// validated account.
+void account(MainWindowParts &parts);
+// What the form connects after the scene: the Audio menu, the chat shortcuts, the leave-meeting
+// action to the scene's session options, the sharing client's hide-all to the window manager.
 void lateForm(MainWindowParts &parts);
+// The web-service client's rows to the window.
+void webService(MainWindowParts &parts);
+// The state store's event rows to the window (queued: the store has its own thread).
+void stateStoreWindow(MainWindowParts &parts);
+// The window's own signals to itself and to the preferences dialog.
+void windowSelf(MainWindowParts &parts);
+// The preferences dialog and the sharing client to the window.
+void neighbours(MainWindowParts &parts);
+// The window's presence signals to its presence client.
+void presence(MainWindowParts &parts);
 // The sharing client and the meeting's dial and data-call controllers (also used by tests and
 // benchmarks that build the controllers without a window).
 void meeting(DialController *dial, DataCallController *calls, CorvaViewClient *client,

@@ -9,6 +9,7 @@
 #include "../sharingclient/testhost.h"
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
+#include "app/core/pref.h"
 #include "app/startup/krstateengine.h"
 #include "mainwindow/hosts/meetingcallwindowhost.h"
 #include "mainwindow/meeting/datacallcontroller.h"
@@ -69,6 +70,9 @@ private slots:
     void presentationRights_data();
     void presentationRights();
     void sceneFollowsTheJoinThroughTheHub();
+    void participantDetailsFollowTheListRight_data();
+    void participantDetailsFollowTheListRight();
+    void localNameIsTheStoredAlias();
 
 private:
     // Dials the access code and answers the library's connect with connected.
@@ -461,6 +465,49 @@ void TestDataCallController::sceneFollowsTheJoinThroughTheHub()
     QCOMPARE(connecting.size(), 2);
     QTRY_COMPARE(connected.size(), 1);
     QVERIFY(m_events.with(QStringLiteral("error:")).isEmpty());
+}
+
+// The participant dock writes participant details to the log only for a user who may see the
+// participant list: the session's list right, a host or moderator, or an account of type 2.
+void TestDataCallController::participantDetailsFollowTheListRight_data()
+{
+    QTest::addColumn<int>("accountType");
+    QTest::addColumn<bool>("host");
+    QTest::addColumn<bool>("list");
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("guest without the list right") << int(AccountUnknown) << false << false << false;
+    QTest::newRow("guest with the list right") << int(AccountUnknown) << false << true << true;
+    QTest::newRow("host") << int(AccountUnknown) << true << false << true;
+    QTest::newRow("account of type 2") << int(AccountHost) << false << false << true;
+}
+void TestDataCallController::participantDetailsFollowTheListRight()
+{
+    QFETCH(int, accountType);
+    QFETCH(bool, host);
+    QFETCH(bool, list);
+    QFETCH(bool, logged);
+    QStringList lines;
+    KrLog::setReceiver([&lines](const QString &text, int) {
+        lines << text;
+        return 0;
+    });
+    m_calls->SlotCVActiveSession(EAccountType(accountType), host, false, false, false, true, list, true, true, ESpeed(2));
+    m_calls->SlotCVConnected(kCall, false);
+    KrLog::setReceiver([](const QString &, int) { return 0; });
+    QCOMPARE(!lines.filter(QStringLiteral("Data: Participant Enter: ")).isEmpty(), logged);
+}
+
+// The local participant's name is the stored alias as the user gave it: the preference is kept
+// scrambled, and the list must not show the scrambled text.
+void TestDataCallController::localNameIsTheStoredAlias()
+{
+    const QString key = QStringLiteral("pref_acctAlias");
+    Pref::addScrambled(key, QStringLiteral("Guest"));
+    Pref::set(key, QStringLiteral("Ann Host"), true);
+    QVERIFY(Kr::settingString(key) != QLatin1String("Ann Host"));
+    MeetingCallWindowHost host(nullptr, nullptr);
+    QCOMPARE(host.accountAlias(), QStringLiteral("Ann Host"));
+    Pref::clearAll();
 }
 
 QTEST_MAIN(TestDataCallController)

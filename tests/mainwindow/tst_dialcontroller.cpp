@@ -165,6 +165,9 @@ void TestDialController::dialTable_data()
         << QStringList {busy, "remember(15551234567,15551234567)", "callNow(15551234567,1)"} << "15551234567" << "";
     QTest::newRow("required update") << "4711" << true << true << "update" << QStringList {update} << "" << "";
     QTest::newRow("voice stack down") << "4711" << true << true << "uninit" << QStringList {stack} << "" << "";
+    QTest::newRow("voice stack down, telephony off: data call without voice")
+        << "4711" << true << true << "uninit,phoneOff"
+        << QStringList {busy, "remember(4711,4711)", "callNow(4711,0)"} << "4711" << "";
     QTest::newRow("voice stack not needed for data only")
         << "4711" << false << true << "uninit" << QStringList {busy, "remember(4711,4711)", "callNow(4711,0)"} << "4711" << "";
     QTest::newRow("autoconfig in capitals") << "CONFIGabc" << true << true << "" << QStringList {"validate(abc)"} << "" << "";

@@ -21,6 +21,14 @@
 #include "panels/chat/krtextbrowser.h"
 #include "panels/login/login.h"
 #include "preferences/setup.h"
+#include "qmlui/data/kraccountsetuplink.h"
+#include "qmlui/data/krsharinglink.h"
+#include "sharingclient/annotation/annotationtoolbar.h"
+#include "sharingclient/corvaviewcall.h"
+#include "sharingclient/corvaviewclient.h"
+#include "sharingclient/corvaviewpresentation.h"
+#include "service/netmonitor.h"
+#include "telephony/presence.h"
 
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -82,22 +90,34 @@ private slots:
         parts->initialize(QString(), {}, false);
         QCOMPARE(steps, (QStringList{"meeting state", "window", "log window", "message handler",
                                      "state store thread", "tray", "preferences", "dial text", "fonts", "form",
-                                     "application", "settings", "wired 0", "wired 1", "docks", "wired 2",
-                                     "tray attached", "wired 3", "registrations", "annotation", "detached",
-                                     "scene set up", "scene", "wired 4", "retranslated", "login window",
-                                     "initialized", "updater"}));
+                                     "application", "settings", "wired 0", "idle timer", "wired 1", "docks",
+                                     "wired 2", "tray attached", "wired 3", "network monitor", "registrations",
+                                     "wired 5", "presence", "annotation", "detached", "scene set up", "scene",
+                                     "wired 4", "retranslated", "login window", "initialized", "updater"}));
         QCOMPARE(parts->failedConnections(), 0);
         QVERIFY(!LogWindow::existing()->messages().contains(QStringLiteral("connection failed")));
         QVERIFY(window->detachedWidgets().contains(window->form().dockChat));
         QTRY_VERIFY(steps.contains(QStringLiteral("initialized later")));
         QVERIFY(!parts->login().parentWidget()); // a window of its own
+        // The objects the start leaves running: the network monitor's thread with the window's one
+        // reference, the presence client, the idle and clock timers.
+        const QPointer<NetMonitor> monitor = window->netMonitor();
+        QVERIFY(monitor && monitor->isRunning());
+        QCOMPARE(monitor->RefCount(), 1u);
+        QCOMPARE(window->presence()->parent(), window);
+        QVERIFY(window->userIdleTimer().isActive());
+        QCOMPARE(window->userIdleTimer().interval(), 2000);
+        QCOMPARE(window->showTimeTimer()->interval(), 300);
+        QCOMPARE(window->showTimeTimer()->parent(), window);
 
         steps.clear();
         const QPointer<ChatDockWidget> chat = window->form().dockChat;
         parts.reset();
-        QCOMPARE(steps, (QStringList{"~settings", "~application", "~own objects", "~updater", "~login window", "~preferences",
-                                     "~sharing client", "~log window", "~telephony", "~preference registry",
-                                     "scene torn down", "~scene", "~form widgets", "~window", "~meeting state"}));
+        QCOMPARE(steps, (QStringList{"~settings", "~application", "~network monitor", "~own objects", "~updater",
+                                     "~login window", "~preferences", "~sharing client", "~log window", "~telephony",
+                                     "~preference registry", "scene torn down", "~scene", "~form widgets", "~window",
+                                     "~meeting state"}));
+        QVERIFY(!monitor);
         QVERIFY(!chat);
         QVERIFY(!hosted);
         QVERIFY(!tq4::existing());
@@ -154,6 +174,54 @@ private slots:
         QCOMPARE(parts->window().form().editNumber->text(), QStringLiteral("4711"));
     }
 
+    // The scene's host answers from the window's parts: the docks, the meeting's call state, the
+    // window's restore from the tray, the login window's join page; a pending dial from the scene
+    // is dialled, and start options in it count as outside (refused).
+    void sceneHostAnswersFromTheWindowsParts()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        MainSceneHost &host = parts->scene().sceneHost();
+        tq4 &window = parts->window();
+        QCOMPARE(host.participantListDock(), window.form().dockParticipants);
+        QCOMPARE(static_cast<QWidget *>(host.handRaiseDock()), static_cast<QWidget *>(window.form().dockHandRaise));
+        QVERIFY(!host.sharingClient()); // made without the sharing client
+        // The account element reaches the preferences dialog's account page.
+        KR::KrAccountSetupLink *account = host.setup();
+        QVERIFY(account);
+        QCOMPARE(account->profileIndexOfUser(QStringLiteral("nobody@example.org")), -1);
+        account->setCustomWebServerUrl(QStringLiteral("https://127.0.0.1:9/"));
+        QCOMPARE(Setup::getWebServerUrlString(), QStringLiteral("https://127.0.0.1:9/"));
+        account->setCustomWebServerUrl(QString());
+
+        QVERIFY(!host.isConnectedCall());
+        KrStateEngine::instance()->setConnected(KrStateEngine::Data, true, true, false);
+        QTRY_VERIFY(host.isConnectedCall());
+        KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
+        QTRY_VERIFY(!host.isConnectedCall());
+
+        // The annotation tool hides the window before it captures the screen.
+        QTRY_VERIFY(window.isVisible());
+        emit window.annotationTool()->SignalHideTq4Now();
+        QVERIFY(!window.isVisible());
+        host.restoreFromMinimized(); // not minimised to the tray: nothing
+        QVERIFY(!window.isVisible());
+
+        parts->login().hide();
+        host.showJoinMeeting();
+        QVERIFY(parts->login().isVisible());
+
+        LogWindow::setLogLevel(99);
+        host.setPendingDial(QStringLiteral("c:s"));
+        host.dialNow();
+        QTRY_VERIFY(LogWindow::existing()->messages().contains(QStringLiteral("Start option from outside refused")));
+        host.setPendingDial(QStringLiteral("4711"));
+        host.dialNow();
+        QCOMPARE(parts->dial().numberText(), QStringLiteral("4711"));
+    }
+
     void stateStoreFeedsTheMeetingState()
     {
         KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
@@ -199,6 +267,22 @@ private slots:
         QVERIFY(!parts->setup().transferMore(0));
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
         QVERIFY(parts->setup().transferMore(0));
+
+        // The scene sees the sharing client through its adaptor, which keeps what the client only
+        // announces: the meeting lock, whether the local user presents, the last display size.
+        KR::KrSharingLink *link = parts->scene().sceneHost().sharingClient();
+        QVERIFY(link);
+        CorvaViewClient *client = CorvaViewClient::existing();
+        QVERIFY(!link->isSessionLocked() && !link->queryIsPresenting() && link->remoteDisplayUnknown());
+        emit client->call()->SignalLockStatus(true);
+        emit client->presentation()->SignalMyStatusPresenter(true, true, false);
+        QSignalSpy display(link, &KR::KrSharingLink::SignalDisplayChanged);
+        emit client->presentation()->SignalDisplayChanged(800, 600, 32);
+        QVERIFY(link->isSessionLocked() && link->queryIsPresenting() && !link->remoteDisplayUnknown());
+        QCOMPARE(display.count(), 1);
+        emit client->call()->SignalDisconnected();
+        QVERIFY(!link->isSessionLocked());
+        QVERIFY(!link->hasView() || client->view());
     }
 
     // Qt's warnings reach the log framed while "custom_debug_to_log" was on at start, and no

@@ -7,6 +7,9 @@
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4actionbuttons.h"
+#include "mainwindow/tq4popupmenus.h"
+#include "mainwindow/scene/mainscene.h"
+#include "qmlui/data/krtranslator.h"
 #include "panels/widgets/krdockwidget.h"
 
 #include <QtCore/QTranslator>
@@ -15,9 +18,11 @@
 #include <QtWidgets/QLabel>
 #include "panels/participants/participantlistdockwidget.h"
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStatusBar>
 
 namespace {
 class SilentSeam : public KrDialogSeam
@@ -36,6 +41,20 @@ public:
         return source && *source ? QStringLiteral("[%1]").arg(QString::fromUtf8(source)) : QString();
     }
     bool isEmpty() const override { return false; }
+};
+
+class FakeRecorder : public Tq4PopupMenus::Recorder
+{
+public:
+    bool may = true, start = true, stop = false;
+    QStringList calls;
+    bool canRecord() override { return may; }
+    bool canStartRecording() override { return start; }
+    bool canStopRecording() override { return stop; }
+    void startRecording() override { calls << QStringLiteral("start"); }
+    void stopRecording() override { calls << QStringLiteral("stop"); }
+    void initialize() override { calls << QStringLiteral("open"); }
+    void manageMyLibrary() override { calls << QStringLiteral("manage"); }
 };
 
 bool bracketed(const QString &text) { return text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']')); }
@@ -94,6 +113,10 @@ private slots:
         QCOMPARE(titles, (QStringList{"&File", "&Tools", "&Audio", "&Help"}));
         QVERIFY(ui.actionSIP_TCP->isChecked());
         QVERIFY(!ui.actionRunAsAdmin->isVisible());
+        // Without the sharing library there is no presenter module to load, also after the
+        // start's retranslation.
+        QCOMPARE(ui.actionLoadPresenterModule->text(), QStringLiteral("Presenter &Module Unavailable"));
+        QVERIFY(!ui.actionLoadPresenterModule->isEnabled());
         QCOMPARE(ui.actionLangPolish->text(), QString::fromUtf8("język polski"));
         QCOMPARE(w.minimumSize(), QSize(800, 600));
         QCOMPARE(w.windowTitle().left(3), QStringLiteral("TQ "));
@@ -106,9 +129,11 @@ private slots:
         tq4 &w = window();
         tq4Class &ui = w.form();
         BracketTranslator translator;
+        QSignalSpy sceneTexts(m_parts->scene().translator(), &KR::KrTranslator::retranslate);
         QCoreApplication::installTranslator(&translator);
         w.RetranslateAll();
         QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(sceneTexts.count(), 1); // the scene's bindings read their texts again
         for (QAction *a : ui.actions())
             QVERIFY2(bracketed(a->text()), qPrintable(a->objectName() + QLatin1Char(' ') + a->text()));
         for (QMenu *m : {ui.menuOptions, ui.menuSelect_Language, ui.menuProfileManage, ui.menuSetup, ui.menuAudio,
@@ -121,6 +146,26 @@ private slots:
         for (int i = 0; i < Tq4ActionButtons::Count; ++i)
             QVERIFY(bracketed(w.actionButtons().button(Tq4ActionButtons::Button(i))->text()));
         QVERIFY(bracketed(ui.lblChat->text()) && bracketed(ui.btnDial->text()) && bracketed(ui.chkAutoAccept->text()));
+        // The pop-up menus are made on opening, in the language of the moment.
+        QStringList menuTexts;
+        w.popupMenus().setExec([&menuTexts](QMenu &menu, const QPoint &) {
+            menuTexts << menu.title();
+            for (QAction *a : menu.actions())
+                menuTexts << a->text();
+            return nullptr;
+        });
+        QCoreApplication::installTranslator(&translator);
+        FakeRecorder recorder;
+        w.setRecorder(&recorder);
+        w.SlotMuteMenu(nullptr, {});
+        w.SlotDisconnectMenu(nullptr, {});
+        w.SlotPresentationMenu(nullptr, {});
+        w.SlotRecordMenu(nullptr, {});
+        QCoreApplication::removeTranslator(&translator);
+        w.setRecorder(nullptr);
+        QCOMPARE(menuTexts.size(), 4 + 3 + 2 + 1 + 3);
+        for (const QString &text : menuTexts)
+            QVERIFY2(bracketed(text), qPrintable(text));
 
         // And back: nothing keeps the old language.
         w.RetranslateAll();
@@ -168,6 +213,62 @@ private slots:
         }
         QCOMPARE(buttons.button(Tq4ActionButtons::PausePresentation)->shortcut(), QKeySequence(QStringLiteral("Alt+P")));
         QCOMPARE(buttons.button(Tq4ActionButtons::ResumePresentation)->shortcut(), QKeySequence(QStringLiteral("Alt+P")));
+    }
+
+    // In a data call the presentation-settings button is the presenter's, and a viewer's
+    // view-presentation button tells whether the presentation window is up.
+    void buttonsFollowTheCall_data()
+    {
+        QTest::addColumn<bool>("data");
+        QTest::addColumn<bool>("presenter");
+        QTest::addColumn<bool>("granted");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("minimized");
+        QTest::addColumn<bool>("settingsEnabled");
+        QTest::addColumn<QString>("viewText");
+        QTest::newRow("no data call") << false << false << true << true << false << true << "View P&resentation";
+        QTest::newRow("presenter") << true << true << true << true << false << true << "View P&resentation";
+        QTest::newRow("viewer, window up") << true << false << true << true << false << false << "Hide P&resentation";
+        QTest::newRow("viewer, minimised") << true << false << true << true << true << false << "View P&resentation";
+        QTest::newRow("nobody presents") << true << false << false << true << false << false << "View P&resentation";
+    }
+    void buttonsFollowTheCall()
+    {
+        QFETCH(bool, data);
+        QFETCH(bool, presenter);
+        QFETCH(bool, granted);
+        QFETCH(bool, visible);
+        QFETCH(bool, minimized);
+        QFETCH(bool, settingsEnabled);
+        QFETCH(QString, viewText);
+        start();
+        Tq4ActionButtons &buttons = window().actionButtons();
+        buttons.button(Tq4ActionButtons::ViewPresentation)->setText(window().texts().textViewPresentation);
+        buttons.applyCallState({data, presenter, granted, visible, minimized});
+        QCOMPARE(buttons.button(Tq4ActionButtons::PresentationSettings)->isEnabled(), settingsEnabled);
+        QCOMPARE(buttons.button(Tq4ActionButtons::ViewPresentation)->text(), viewText);
+    }
+
+    // The menu bar lies over the window's top margin, as wide as the window, 22 pixels high; the
+    // scene starts below the margin and, the status bar being detached with the form's other
+    // widgets, reaches the bottom.
+    void menuBarOverTheTopMargin()
+    {
+        start();
+        tq4 &w = window();
+        QMenuBar *bar = w.form().menuBar;
+        QCOMPARE(bar->parentWidget(), &w);
+        QVERIFY(!w.layout()->menuBar());
+        QCOMPARE(bar->geometry(), QRect(0, 0, w.width(), 22));
+        QTRY_VERIFY(w.isVisible());
+        w.resize(w.width() + 40, w.height());
+        QTRY_COMPARE(bar->geometry(), QRect(0, 0, w.width(), 22));
+        QVERIFY(!w.form().statusBar->parent() && w.form().statusBar->isHidden());
+        if (QWidget *content = w.centralWidget()) {
+            QTRY_COMPARE(content->geometry().top(), 20);
+            QTRY_COMPARE(content->geometry().bottom(), w.height() - 1);
+        }
+        QCOMPARE(bar->actions(), w.menuBarActions());
     }
 
     // Showing a panel needs its right; hiding a shown one does not.
@@ -228,7 +329,9 @@ private slots:
         QCOMPARE(window().dockPosition(), 5);
         QCOMPARE(window().isVisible(), !minimized);
         QCOMPARE(window().isMinimizedToTray(), minimized);
-        QCOMPARE(tray.count(), minimized ? 1 : 0);
+        // The first show restores the window (SignalRestoreWindow reaches SlotRestoreWindow).
+        QCOMPARE(tray.count(), 1);
+        QCOMPARE(tray.last().at(0).toBool(), minimized);
         QVERIFY(window().form().actionDockFloat->isChecked());
         Kr::removeSetting(QStringLiteral("tq5_pref_dockPostition"));
         Kr::removeSetting(QStringLiteral("pref_startMinimized"));
@@ -299,6 +402,96 @@ private slots:
         QCOMPARE(steps.contains(QStringLiteral("automatic remote support armed")), armed);
         for (const char *key : {"pref_autoRemote", "pref_autoRemotePin", "pref_autoRemoteAC"})
             Kr::removeSetting(QLatin1String(key));
+    }
+
+    // Each pop-up menu lists its entries for the state it opens in; an entry without a receiver
+    // yet is disabled, and choosing an enabled one calls its receiver once.
+    void popupMenus_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<bool>("may");
+        QTest::addColumn<bool>("host");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("entries"); // text, "+" enabled or "-" disabled
+        QTest::addColumn<int>("choose");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("disconnect") << "disconnect" << false << false << "Disconnect Menu"
+                                    << QStringList{"Disconnect &Everyone+", "&Disconnect Myself+"} << -1 << QStringList{};
+        QTest::newRow("mute, receivers to come") << "mute" << false << false << "Mute Menu"
+            << QStringList{"Mute My &Mic-", "Mute E&veryone-", "&Unmute Everyone-"} << 0 << QStringList{};
+        QTest::newRow("presentation, not sharing") << "presentation" << false << false << "Presentation Menu"
+                                                   << QStringList{"Resume &Presentation+"} << -1 << QStringList{};
+        QTest::newRow("record, may record, host") << "record" << true << true << "Recording Menu"
+            << QStringList{"Start Recording+", "Stop Recording-", "Open Recording Dialog...+",
+                           "Manage My Recordings Online...+"} << 0 << QStringList{"start"};
+        QTest::newRow("record, disabled entry chosen") << "record" << true << false << "Recording Menu"
+            << QStringList{"Start Recording+", "Stop Recording-", "Open Recording Dialog...+"} << 1 << QStringList{};
+        QTest::newRow("record, may not record") << "record" << false << true << "Recording Menu"
+            << QStringList{"Open Recording Dialog...+", "Manage My Recordings Online...+"} << 1
+            << QStringList{"manage"};
+        QTest::newRow("record, no recorder") << "no recorder" << false << false << "Recording Menu"
+            << QStringList{"Open Recording Dialog...-"} << 0 << QStringList{};
+    }
+    void popupMenus()
+    {
+        QFETCH(QString, menu);
+        QFETCH(bool, may);
+        QFETCH(bool, host);
+        QFETCH(QString, title);
+        QFETCH(QStringList, entries);
+        QFETCH(int, choose);
+        QFETCH(QStringList, calls);
+        start();
+        tq4 &w = window();
+        QPushButton button;
+        QString shownTitle;
+        QStringList shown;
+        QWidget *proxyWhileOpen = nullptr;
+        w.popupMenus().setExec([&](QMenu &m, const QPoint &) -> QAction * {
+            shownTitle = m.title();
+            proxyWhileOpen = button.focusProxy();
+            for (QAction *a : m.actions())
+                shown << a->text() + (a->isEnabled() ? QLatin1Char('+') : QLatin1Char('-'));
+            return choose >= 0 ? m.actions().value(choose) : nullptr;
+        });
+        FakeRecorder recorder;
+        recorder.may = may;
+        if (menu == QLatin1String("record") || menu == QLatin1String("no recorder"))
+            w.popupMenus().record(&button, {}, menu == QLatin1String("record") ? &recorder : nullptr, host);
+        else if (menu == QLatin1String("mute"))
+            w.popupMenus().mute(&button, {}, false, {});
+        else if (menu == QLatin1String("presentation"))
+            w.SlotPresentationMenu(&button, {});
+        else
+            w.SlotDisconnectMenu(&button, {});
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(shown, entries);
+        QVERIFY(proxyWhileOpen); // the menu took the button's focus while it ran
+        QVERIFY(!button.focusProxy());
+        QCOMPARE(recorder.calls, calls);
+    }
+
+    // The idle limit is read in seconds with its default written back; the timer looks every 2 s.
+    void userIdleLimit_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("absent") << QVariant() << 900;
+        QTest::newRow("stored") << QVariant(60) << 60;
+    }
+    void userIdleLimit()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, limit);
+        if (stored.isValid())
+            Kr::setSetting(QStringLiteral("pref_userIdleTime"), stored);
+        else
+            Kr::removeSetting(QStringLiteral("pref_userIdleTime"));
+        start();
+        QCOMPARE(window().idleLimit(), limit);
+        QCOMPARE(Kr::settingInt(QStringLiteral("pref_userIdleTime"), -1), limit);
+        QVERIFY(window().userIdleTimer().isActive());
+        Kr::removeSetting(QStringLiteral("pref_userIdleTime"));
     }
 
     // A workbook named at start opens after the deferral, not during the initialisation.

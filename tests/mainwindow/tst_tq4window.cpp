@@ -168,6 +168,11 @@ private slots:
         delete tq4::existing();
         QVERIFY(!LogWindow::existing());
         QCOMPARE(KrLog::log(QStringLiteral("late"), 0), 0);
+        // The accessor was reset: asking again makes a new log window rather than a dangling one.
+        std::unique_ptr<LogWindow> again(LogWindow::instance());
+        QVERIFY(again);
+        QCOMPARE(LogWindow::existing(), again.get());
+        QVERIFY(!again->parentWidget());
     }
 };
 

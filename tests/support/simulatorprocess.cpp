@@ -7,6 +7,11 @@
 
 #include <algorithm>
 
+#include <csignal>
+#include <sys/prctl.h>
+
+void SimulatorProcess::Child::setupChildProcess() { prctl(PR_SET_PDEATHSIG, SIGKILL); }
+
 SimulatorProcess::~SimulatorProcess()
 {
     stop();

@@ -33,7 +33,14 @@ public:
 private:
     void collect();
 
-    QProcess m_process;
+    // Killed with the test, however the test ends (a crash runs no destructor).
+    class Child : public QProcess
+    {
+    protected:
+        void setupChildProcess() override;
+    };
+
+    Child m_process;
     QStringList m_lines;
     quint16 m_port = 0;
 };

@@ -1,5 +1,6 @@
 #include <QtTest/QtTest>
 
+#include "tests/support/localservers.h"
 #include "tests/support/x11testmain.h"
 
 // The real program with a screen, where its questions really wait for an answer: a signal or a
@@ -42,6 +43,9 @@ private slots:
     {
         QVERIFY2(QFileInfo::exists(program()), qPrintable(program()));
         qputenv("KR_SAVE_LOGS", "1");
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
+                        QStringLiteral("CorvaView"));
+        KrTest::keepServersLocal(store);
     }
     void init() { QDir(logDir()).removeRecursively(); }
 

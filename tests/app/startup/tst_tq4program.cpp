@@ -1,4 +1,5 @@
 #include <QtTest/QtTest>
+#include "tests/support/localservers.h"
 #include "app/core/krwin.h"
 
 // The informational start options of the real program: what they print and how it ends.
@@ -61,9 +62,7 @@ private slots:
     {
         QVERIFY2(QFileInfo::exists(program()), qPrintable(program()));
         // The client's start looks for its servers: here they are on this machine, and closed.
-        store()->setValue(QStringLiteral("custom_webserver_url"), QStringLiteral("http://127.0.0.1:9"));
-        store()->setValue(QStringLiteral("custom_testserver_dns"), QStringLiteral("127.0.0.1"));
-        store()->sync();
+        KrTest::keepServersLocal(*store());
     }
 
     void cleanup()

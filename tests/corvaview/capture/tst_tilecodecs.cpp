@@ -1,5 +1,6 @@
 #include <QtTest/QtTest>
 #include "corvaview/capture/captureconfig.h"
+#include "corvaview/capture/fixeddeflate.h"
 #include "corvaview/capture/gipdecoder.h"
 #include "corvaview/capture/gipencoder.h"
 #include "corvaview/capture/jpegdecoder.h"
@@ -347,6 +348,57 @@ private slots:
         const bool good = QByteArray(QTest::currentDataTag()).endsWith("good");
         const QByteArray out = decode(codec, reinterpret_cast<const uchar *>(data.constData()), quint32(data.size()), 24, 4, 4);
         QCOMPARE(out == "failed", !good);
+    }
+
+    // The fixed-code deflate of small palette payloads: streams assembled by hand from the
+    // field tables for the smallest cases, and zlib inflates every other back to its input.
+    void fixedDeflateStreams_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("want"); // empty: only the round trip is checked
+        // Header 78 01; bits 1 (last), 01 (fixed); literal 0 = 00110000; end of block 0000000.
+        QTest::newRow("one byte") << hex("00") << hex("7801 630000 00010001");
+        // Literal 0, then length 4 (symbol 258 = 0000010) at distance 1 (code 00000).
+        QTest::newRow("a run") << hex("0000000000") << hex("7801 63000100 00050001");
+        QByteArray runs;
+        for (int i = 0; i < 3000; ++i)
+            runs += char(i / 700);
+        QTest::newRow("long runs, matches of 258") << runs << QByteArray();
+        QByteArray mixed;
+        quint32 state = 7;
+        for (int i = 0; i < 5000; ++i) {
+            state = state * 1664525u + 1013904223u;
+            mixed += char(i % 97 < 40 ? (state >> 24) : i % 7);
+        }
+        QTest::newRow("literals of every value, far and near matches") << mixed << QByteArray();
+        QByteArray largest(int(FixedDeflate::MaxInput), '\0');
+        for (int i = 0; i < largest.size(); ++i)
+            largest[i] = char((i * 31) >> 9);
+        QTest::newRow("largest input, distances up to 32 KB") << largest << QByteArray();
+    }
+    void fixedDeflateStreams()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, want);
+        const uchar *in = reinterpret_cast<const uchar *>(input.constData());
+        const quint32 length = quint32(input.size());
+        QByteArray out(int(FixedDeflate::Bound(length)), '\0');
+        FixedDeflate deflate;
+        const quint32 size = deflate.Compress(in, length, reinterpret_cast<uchar *>(out.data()), quint32(out.size()));
+        QVERIFY(size > 0);
+        out.resize(int(size));
+        if (!want.isEmpty())
+            QCOMPARE(out, want);
+        QCOMPARE(testimages::inflated(reinterpret_cast<const uchar *>(out.constData()), out.size()), input);
+        // Less room than the bound, an empty or too long input: nothing written.
+        QCOMPARE(deflate.Compress(in, length, reinterpret_cast<uchar *>(out.data()), FixedDeflate::Bound(length) - 1),
+                 0u);
+        QCOMPARE(deflate.Compress(in, 0, reinterpret_cast<uchar *>(out.data()), 64), 0u);
+        QByteArray tooLong(int(FixedDeflate::MaxInput) + 1, 'x');
+        QByteArray room(int(FixedDeflate::Bound(FixedDeflate::MaxInput + 1)), '\0');
+        QCOMPARE(deflate.Compress(reinterpret_cast<const uchar *>(tooLong.constData()), quint32(tooLong.size()),
+                                  reinterpret_cast<uchar *>(room.data()), quint32(room.size())),
+                 0u);
     }
 
     void jpegOfAnotherSizeIsRefused()

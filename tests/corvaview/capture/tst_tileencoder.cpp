@@ -201,9 +201,11 @@ private slots:
         QVERIFY(size < paletteSize - 1);
     }
 
-    // At level 4 a tile a few colours over the palette's size is merged; one whose 256th colour
-    // turns up early (noise, a photo) goes to JPEG without a merge.
-    void mergeOnlyJustOverThePalette()
+    // At level 4, where the palette keeps 5 bits, a tile of more colours than nibbles index is
+    // a picture and goes to JPEG; up to 16 colours it stays a palette tile. Where JPEG cannot
+    // meet the budget, a tile a few colours over the palette's size is merged; one whose 256th
+    // colour turns up early (noise) is not.
+    void picturesGoToJpegWhereThePaletteIsLossy()
     {
         CaptureConfig config;
         config.SetUseGip(true);
@@ -212,19 +214,26 @@ private slots:
         int codec = 0;
         quint32 size = 0;
         const uchar *data = nullptr;
+        QCOMPARE(encoder.EncodeTile(imageOf(colours(16, 60, 33), 32, 60, 33), 0, 3996, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(codec, 4);
+        QCOMPARE(encoder.EncodeTile(imageOf(colours(17, 60, 33), 32, 60, 33), 0, 3996, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(codec, 3);
         // 60 x 33 pixels of 250 colours; from pixel 1500 on, every other run of 12 is 8 redder,
         // which makes more than 255 colours, but only late in the tile.
         QByteArray pixels = colours(250, 60, 33);
         for (int i = 1500; i < 60 * 33; ++i)
             pixels[i * 4 + 2] = char(uchar(pixels[i * 4 + 2]) + 8 * ((i / 12) % 2));
         QCOMPARE(encoder.EncodeTile(imageOf(pixels, 32, 60, 33), 0, 3996, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(codec, 3);
+        const quint32 tooSmallForJpeg = 600; // its headers alone are larger
+        QCOMPARE(encoder.EncodeTile(imageOf(pixels, 32, 60, 33), 0, tooSmallForJpeg, &codec, &size, &data), KR_S_OK);
         QCOMPARE(codec, 4);
         const QByteArray back = decode(codec, data, size, 32, 60, 33);
         QVERIFY(back != "failed");
         QVERIFY(maxError(pixels, back, 32, 60, 33, 5) <= 11);
         const QByteArray noise = testimages::tile(32, 60, 33, testimages::Noise);
-        QCOMPARE(encoder.EncodeTile(imageOf(noise, 32, 60, 33), 0, 3996, &codec, &size, &data), KR_S_OK);
-        QCOMPARE(codec, 3);
+        QCOMPARE(encoder.EncodeTile(imageOf(noise, 32, 60, 33), 0, tooSmallForJpeg, &codec, &size, &data),
+                 KR_E_OUTOFMEMORY);
     }
 
     // The levels' fixed palettes map every pixel directly; the indices must be those of the
@@ -369,6 +378,41 @@ private slots:
             direct.Reserve(100000);
             QCOMPARE(direct.EncodeTileImage(imageOf(pixels, bits, width, height), 90), KR_S_OK);
             QCOMPARE(QByteArray(reinterpret_cast<const char *>(direct.Data()), int(direct.Length())), viaRgb);
+        }
+    }
+
+    // An encoder that carries the JPEG step of the tiles before gives each tile what a fresh
+    // encoder, searching from the level's start quality, gives it (noisy tiles that step down,
+    // calm ones that fit at the start, and back), or a smaller JPEG tile, of the carried step,
+    // where the step above did not look worth a try.
+    void jpegSearchFromTheLastStepMatchesAPlainSearch()
+    {
+        for (int level : {8, 4}) {
+            CaptureConfig config;
+            config.SetQuality(level);
+            TileEncoder carried(&config);
+            const Kind kinds[] = {testimages::Noise, testimages::Noise, testimages::Gradient, testimages::Noise,
+                                  testimages::Text,  testimages::Noise, testimages::Noise};
+            const quint32 budgets[] = {3996, 2500, 3996, 3996, 3996, 1500, 3000};
+            for (int i = 0; i < 7; ++i) {
+                const QByteArray pixels = testimages::tile(32, 60, 33, kinds[i], quint32(i));
+                const TileImage image = imageOf(pixels, 32, 60, 33);
+                int codec = 0, freshCodec = 0;
+                quint32 size = 0, freshSize = 0;
+                const uchar *data = nullptr, *freshData = nullptr;
+                TileEncoder fresh(&config);
+                QCOMPARE(fresh.EncodeTile(image, 0, budgets[i], &freshCodec, &freshSize, &freshData), KR_S_OK);
+                QCOMPARE(carried.EncodeTile(image, 0, budgets[i], &codec, &size, &data), KR_S_OK);
+                QCOMPARE(codec, freshCodec);
+                QVERIFY(size < budgets[i]);
+                const QByteArray got(reinterpret_cast<const char *>(data), int(size));
+                const QByteArray want(reinterpret_cast<const char *>(freshData), int(freshSize));
+                if (got != want) {
+                    QCOMPARE(codec, 3);
+                    QVERIFY2(freshSize > size, qPrintable(QString::number(i)));
+                }
+                QVERIFY(decode(codec, data, size, 32, 60, 33) != "failed");
+            }
         }
     }
 

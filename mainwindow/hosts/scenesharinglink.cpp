@@ -1,0 +1,109 @@
+#include "mainwindow/hosts/scenesharinglink.h"
+
+#include "mainwindow/meeting/meetingsession.h"
+#include "sharingclient/corvaviewcall.h"
+#include "sharingclient/corvaviewclient.h"
+#include "sharingclient/corvaviewpresentation.h"
+
+namespace {
+constexpr long kFail = long(0x80004005);
+}
+
+SceneSharingLink::SceneSharingLink(CorvaViewClient &client, MeetingSession &session, QObject *parent)
+    : KR::KrSharingLink(parent), m_client(&client), m_session(session)
+{
+    CorvaViewPresentation *presentation = client.presentation();
+    connect(client.call(), &CorvaViewCall::SignalLockStatus, this, [this](bool locked) { m_locked = locked; });
+    connect(client.call(), &CorvaViewCall::SignalDisconnected, this, [this] { m_locked = false; });
+    connect(presentation, &CorvaViewPresentation::SignalDisplayChanged, this,
+            [this](quint32 width, quint32 height, quint32 depth) {
+                m_displayUnknown = width == 0 && height == 0 && depth == 0;
+                emit SignalDisplayChanged(width, height, depth);
+            });
+    connect(presentation, &CorvaViewPresentation::SignalPresentationInformation, this,
+            [this](bool, bool, bool, bool presenting) { m_presenting = presenting; });
+    connect(presentation, &CorvaViewPresentation::SignalPausePresentation, this, &KrSharingLink::SignalPausePresentation);
+    connect(presentation, &CorvaViewPresentation::SignalPresentationGranted, this,
+            &KrSharingLink::SignalPresentationGranted);
+    connect(presentation, &CorvaViewPresentation::SignalMyStatusPresenter, this,
+            [this](bool presenter, bool presenting, bool desktop) {
+                m_presenting = presenting;
+                emit SignalMyStatusPresenter(presenter, presenting, desktop);
+            });
+    connect(presentation, &CorvaViewPresentation::SignalLocalIsModeratorChanged, this,
+            &KrSharingLink::SignalLocalIsModeratorChanged);
+}
+
+bool SceneSharingLink::isInCall() const { return m_session.isInCall() || (m_client && m_client->call()->isInCall()); }
+
+CActiveSession SceneSharingLink::activeSession() const
+{
+    return m_client ? m_client->call()->session() : CActiveSession();
+}
+
+QString SceneSharingLink::sessionAccessCode() const { return activeSession().accessCode; }
+bool SceneSharingLink::isLocalHost() const { return activeSession().host; }
+
+bool SceneSharingLink::isLocalModerator() const
+{
+    return m_client && m_client->presentation()->isLocalModerator();
+}
+
+bool SceneSharingLink::isModeratorLimited() const { return activeSession().modLim; }
+QString SceneSharingLink::localCallGuid() const { return m_client ? m_client->call()->localCallGuid() : QString(); }
+QString SceneSharingLink::localClientGuid() const { return activeSession().clientGuid; }
+QString SceneSharingLink::presenterCallGuid() const { return m_session.presenterCallGuid(); }
+bool SceneSharingLink::hasView() const { return m_client && m_client->view(); }
+
+long SceneSharingLink::grantPresentation(const QString &callGuid, bool grant)
+{
+    return m_client ? m_client->presentation()->SlotGrantPresentation(callGuid, grant) : kFail;
+}
+
+long SceneSharingLink::grantControl(const QString &callGuid, bool grant)
+{
+    return m_client ? m_client->presentation()->GrantControl(callGuid, grant) : kFail;
+}
+
+bool SceneSharingLink::queryIsPresenting()
+{
+    // The last answer the client announced. Asking it anew would announce the presentation state
+    // to every listener on each question the scene's bindings ask.
+    return m_presenting;
+}
+
+void SceneSharingLink::justShowShareDialog(bool show)
+{
+    if (m_client)
+        m_client->presentation()->JustShowShareDialog(show);
+}
+
+long SceneSharingLink::sendClientCommand(const QString &callGuid, const QString &name, const QString &value)
+{
+    return m_client ? m_client->presentation()->SendClientCommand(callGuid, name, value) : kFail;
+}
+
+long SceneSharingLink::addModerator(const QString &clientGuid)
+{
+    return m_client ? m_client->presentation()->AddModerator(clientGuid) : kFail;
+}
+
+long SceneSharingLink::removeModerator(const QString &clientGuid)
+{
+    return m_client ? m_client->presentation()->RemoveModerator(clientGuid) : kFail;
+}
+
+long SceneSharingLink::grantMedia(const QString &callGuid, quint32 media, bool grant)
+{
+    return m_client ? m_client->presentation()->GrantMedia(callGuid, media, grant) : kFail;
+}
+
+long SceneSharingLink::requestMedia(quint32 media, bool request)
+{
+    return m_client ? m_client->presentation()->RequestMedia(media, request) : kFail;
+}
+
+// The recorder's playback belongs to the recorder part; until it joins these change nothing.
+void SceneSharingLink::recorderPause(bool) {}
+void SceneSharingLink::recorderPlay(bool) {}
+void SceneSharingLink::recorderJumpTo(int) {}

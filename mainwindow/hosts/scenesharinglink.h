@@ -1,0 +1,62 @@
+#pragma once
+// SceneSharingLink: the sharing client as the scene's facades and models see it
+// (KR::KrSharingLink), over CorvaViewClient and the meeting state. It keeps what the client only
+// announces (the meeting lock, the last display size, whether the local user presents) from the
+// client's own signals.
+//
+// Not answered yet: controllerCallGuid (the client keeps the controller's id to itself; empty),
+// hasRecorder (false) and the recorder's playback (no effect) until the presenting and recorder
+// parts join the hub.
+//
+// Threads: GUI thread only.
+
+#include <QtCore/QPointer>
+
+#include "qmlui/data/krsharinglink.h"
+
+class CorvaViewClient;
+class MeetingSession;
+
+class SceneSharingLink : public KR::KrSharingLink
+{
+    Q_OBJECT
+public:
+    SceneSharingLink(CorvaViewClient &client, MeetingSession &session, QObject *parent = nullptr);
+
+    bool isInCall() const override;
+    CActiveSession activeSession() const override;
+    QString sessionAccessCode() const override;
+    bool isLocalHost() const override;
+    bool isLocalModerator() const override;
+    bool isModeratorLimited() const override;
+    bool isSessionLocked() const override { return m_locked; }
+    QString localCallGuid() const override;
+    QString localClientGuid() const override;
+    QString presenterCallGuid() const override;
+    QString controllerCallGuid() const override { return QString(); }
+
+    bool hasView() const override;
+    long grantPresentation(const QString &callGuid, bool grant) override;
+    long grantControl(const QString &callGuid, bool grant) override;
+    bool queryIsPresenting() override;
+    bool remoteDisplayUnknown() const override { return m_displayUnknown; }
+    void justShowShareDialog(bool show) override;
+    long sendClientCommand(const QString &callGuid, const QString &name, const QString &value) override;
+
+    long addModerator(const QString &clientGuid) override;
+    long removeModerator(const QString &clientGuid) override;
+    long grantMedia(const QString &callGuid, quint32 media, bool grant) override;
+    long requestMedia(quint32 media, bool request) override;
+
+    bool hasRecorder() const override { return false; }
+    void recorderPause(bool pause) override;
+    void recorderPlay(bool play) override;
+    void recorderJumpTo(int position) override;
+
+private:
+    QPointer<CorvaViewClient> m_client;
+    MeetingSession &m_session;
+    bool m_locked = false;
+    bool m_displayUnknown = true;
+    bool m_presenting = false;
+};

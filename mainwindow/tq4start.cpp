@@ -1,0 +1,370 @@
+// The window's two-stage start: Initialize (in the fixed order of its steps, each reported to the
+// trace seam) and InitializeLater, with the steps that stand on their own.
+#include "mainwindow/tq4.h"
+
+#include "app/core/kr.h"
+#include "app/core/krlog.h"
+#include "app/core/krwin.h"
+#include "app/core/logwindow.h"
+#include "app/core/pref.h"
+#include "app/core/skin.h"
+#include "app/desktop/krsystemtray.h"
+#include "app/startup/krevent.h"
+#include "app/startup/krstate.h"
+#include "app/startup/krstateengine.h"
+#include "app/startup/options.h"
+#include "app/startup/tqapp.h"
+#include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/tq4actionbuttons.h"
+#include "mainwindow/tq4audiomenu.h"
+#include "mainwindow/tq4panels.h"
+#include "panels/chat/chatdockwidget.h"
+#include "panels/participants/handraisedockwidget.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "panels/participants/participantlistview.h"
+#include "preferences/setup.h"
+#include "service/krconnection.h"
+#include "service/netmonitor.h"
+#include "service/xps.h"
+#include "sharingclient/annotation/annotationtoolbar.h"
+#include "sharingclient/corvaviewclient.h"
+#include "telephony/presence.h"
+#include "telephony/tqphone.h"
+#include "widgets/krslider.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QPixmapCache>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QStatusBar>
+
+#include <new>
+
+QStringList tq4::embeddedFontPaths()
+{
+    return {QStringLiteral(":/fonts/Resources/times.ttf"),   QStringLiteral(":/fonts/Resources/timesi.ttf"),
+            QStringLiteral(":/fonts/Resources/timesbd.ttf"), QStringLiteral(":/fonts/Resources/timesbi.ttf"),
+            QStringLiteral(":/fonts/Resources/arial.ttf"),   QStringLiteral(":/fonts/Resources/ariali.ttf"),
+            QStringLiteral(":/fonts/Resources/arialbd.ttf"), QStringLiteral(":/fonts/Resources/arialbi.ttf"),
+            QStringLiteral(":/fonts/Resources/cour.ttf"),    QStringLiteral(":/fonts/Resources/couri.ttf"),
+            QStringLiteral(":/fonts/Resources/courbd.ttf"),  QStringLiteral(":/fonts/Resources/courbi.ttf")};
+}
+
+int tq4::LoadEmbeddedFonts(const QStringList &paths, QWidget *errorParent)
+{
+    int failed = 0;
+    for (const QString &path : paths) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && QFontDatabase::addApplicationFontFromData(file.readAll()) != -1)
+            continue;
+        // One box for the whole set: the start goes on with the fonts that loaded.
+        if (failed++ == 0)
+            Kr::errorDialog(QStringLiteral("E1010001") + tq4::tr("Error loading font ") + path,
+                            errorParent);
+    }
+    return failed;
+}
+
+int tq4::Initialize(const QString &message, const QStringList &arguments, bool restarted)
+{
+    Q_UNUSED(arguments);
+    Q_UNUSED(restarted);
+    m_dialText = message;
+    trace(QStringLiteral("dial text"));
+    QFont font = this->font();
+    font.setPointSize(8);
+    setFont(font);
+    LoadEmbeddedFonts(embeddedFontPaths(), errorParent());
+    trace(QStringLiteral("fonts"));
+
+    m_ui.setupUi(this);
+    m_buttons = std::make_unique<Tq4ActionButtons>(*this, m_texts, m_ui.dockSessions->minimumWidth());
+    m_panels = std::make_unique<Tq4Panels>(m_ui);
+    m_audioMenu = new Tq4AudioMenu(m_ui.menuAudio, [](int page) { KrWin::openSoundControlPanel(page); });
+    trace(QStringLiteral("form"));
+    if (m_app)
+        m_app->setMainWindow(this);
+    trace(QStringLiteral("application"));
+
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillmark"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("quillmark.com"));
+    QCoreApplication::setApplicationName(QStringLiteral("TQ5"));
+    QPixmapCache::setCacheLimit(0);
+    SlotTuneGUI();
+    clearSessionTexts();
+    RetranslateTexts();
+
+    setQtMessagesToLog(Pref::getBool(QStringLiteral("custom_debug_to_log")));
+    const bool autoRemote = Pref::getBool(QStringLiteral("pref_autoRemote"), false);
+    m_autoRemoteAC = Pref::getString(QStringLiteral("pref_autoRemoteAC"));
+    m_autoRemotePin = Pref::getString(QStringLiteral("pref_autoRemotePin"));
+    if (m_autoRemotePin.size() < 4)
+        m_autoRemotePin.clear();
+    m_ui.actionAuto_Support_Mode->setChecked(autoRemote);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    m_dpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 0;
+    trace(QStringLiteral("settings"));
+
+    if (m_hooks.wire)
+        m_hooks.wire(Tq4WiringStage::WebService);
+    for (QAction *a : {m_ui.actionLangEnglish, m_ui.actionLangPolish, m_ui.actionLangPortuguese, m_ui.actionLangNew,
+                       m_ui.actionLangChinese, m_ui.actionLangKorean})
+        a->setCheckable(true);
+    UpdateLanguageMenu();
+    // Nothing here restarts elevated; the program is started as root or not at all.
+    m_ui.actionRunAsAdmin->setVisible(false);
+
+    emit SignalQmlViewUpdate();
+    SlotActionShowSessions();
+    emit SignalQmlViewUpdate();
+    emit SignalQmlViewUpdate();
+    startTimers();
+    if (m_hooks.wire)
+        m_hooks.wire(Tq4WiringStage::Docks);
+    m_ui.dockChat->hide();
+    m_ui.actionTextChat->setVisible(false);
+    m_ui.dockParticipants->setView(m_ui.listParticipants);
+    m_ui.dockParticipants->setHandRaiseDock(m_ui.dockHandRaise);
+    m_ui.dockHandRaise->setView(m_ui.listHandRaise, m_ui.chkAutoAccept);
+    m_ui.dockHandRaise->setParticipantList(m_ui.dockParticipants);
+    trace(QStringLiteral("docks"));
+
+    if (m_hooks.wire)
+        m_hooks.wire(Tq4WiringStage::Actions);
+    if (KrStateEngine *store = KrStateEngine::existing())
+        if (KrEvent *event = store->event())
+            QTimer::singleShot(10, event, &KrEvent::SlotInitialize);
+    if (m_tray)
+        m_tray->attach(this);
+    trace(QStringLiteral("tray attached"));
+    if (m_hooks.wire)
+        m_hooks.wire(Tq4WiringStage::Neighbours);
+    LogWindow::refreshInfoLater();
+    // The clock's first timer; the slot that shows the time joins with the status bar's part.
+    m_showTimeTimer = new QTimer(this);
+    m_showTimeTimer->start(300);
+    installEventFilter(this);
+    KrStateEngine::instance()->replayState();
+    setUpPresenterModuleAction();
+    startNetMonitor();
+    trace(QStringLiteral("network monitor"));
+    // Links and workbooks open in this client; Uninstall learns from the record what to remove.
+    KrWin::registerProtocol(QStringLiteral("corvaview"), QStringLiteral("CorvaView Dialer"), KrState::exePath());
+    KrWin::registerUninstall(QStringLiteral("corvaview"), KrState::exeDir(), KrState::exeName(),
+                             QStringLiteral("Uninstall"), QStringLiteral("%1 Web Conferencing").arg(QStringLiteral("TQ5")));
+    trace(QStringLiteral("registrations"));
+
+    // The stored position is read, but every start floats.
+    Pref::getInt(QStringLiteral("tq5_pref_dockPostition"));
+    m_dockPosition = 5;
+    if (m_dial)
+        m_dial->UpdateCallControls();
+    m_startAlias = Pref::getString(QStringLiteral("pref_acctAlias"));
+    m_startUsername = Pref::getString(QStringLiteral("pref_acctUsername"));
+    const QString configPrefix = QStringLiteral("corvaview:config");
+    const bool dialRequested = m_dialText.size() > configPrefix.size() && m_dialText.startsWith(configPrefix)
+        && m_dialText.at(configPrefix.size()).isDigit();
+    if (dialRequested) {
+        KrLog::log(QStringLiteral("Startup string contains corvaview:, invoke initialDial"), 99);
+        m_initialDialRequested = true;
+    }
+    if (Setup *setup = Setup::instance())
+        setup->scheduleNetworkInit(true, 10);
+    m_ui.sliderMic->setEnabled(false);
+    m_ui.sliderSpeaker->setEnabled(false);
+    createPresence();
+    if (m_hooks.wire)
+        m_hooks.wire(Tq4WiringStage::Presence);
+    trace(QStringLiteral("presence"));
+    m_ui.menuBar->setParent(this);
+    m_ui.menuBar->show();
+    m_menuBarActions = m_ui.menuBar->actions();
+
+    CreateWhiteboardAndAnnotation();
+    trace(QStringLiteral("annotation"));
+    setContentsMargins(0, 20, 0, 0);
+    detachFormWidgets();
+    trace(QStringLiteral("detached"));
+    if (m_hooks.setUpScene)
+        m_hooks.setUpScene(*this);
+    trace(QStringLiteral("scene"));
+    emit SignalQmlViewFinishedLoaded();
+    m_ui.actionLeave_Meeting->setVisible(false);
+    m_ui.actionChange_Moderators->setVisible(false);
+    m_ui.actionChange_Moderators->setMenu(new QMenu(m_ui.menuOptions));
+    if (m_hooks.wire)
+        m_hooks.wire(Tq4WiringStage::Late);
+    m_ui.actionSplashScreen->setText(tr("Welcome Screen"));
+    PlaceMenuBar(false);
+    m_ui.listParticipants->setToolTip(QString());
+    setWindowFlags(Qt::WindowFlags(0xa005001));
+    emit SignalAccountInfoBeforeValidation();
+
+    QTimer::singleShot(10, this, &tq4::InitializeLater);
+    RetranslateAll();
+    m_ui.actionGo_Online->setVisible(false);
+    trace(QStringLiteral("retranslated"));
+    updateAutoLoginPage(dialRequested);
+    if (QWidget *login = m_hooks.loginWindow ? m_hooks.loginWindow() : nullptr) {
+        login->show();
+        login->raise();
+        login->activateWindow();
+    }
+    trace(QStringLiteral("login window"));
+    // The automatic remote-support routine dials the code once the rights part joins the hub.
+    if (autoRemote && m_autoRemoteAC.size() > 4)
+        trace(QStringLiteral("automatic remote support armed"));
+    m_ui.actionValidateAccount->setVisible(false);
+    m_ui.actionSupport->setVisible(Skin::currentSkin() != QLatin1String("pella"));
+    m_ui.actionDeveloper_Function->setText(QStringLiteral("Test URL Download Function"));
+    m_ui.actionDeveloper_Function->setVisible(Pref::getBool(QStringLiteral("Developer"), false));
+    m_ui.actionPlay_Recording->setVisible(true);
+
+    KrLog::log(QStringLiteral("tq4: Initialize '%1' restarted %2")
+                   .arg(KrLog::dialStringForLog(message), restarted ? QStringLiteral("true") : QStringLiteral("false")),
+               0);
+    // The first show: floating, or to the tray for a minimised start.
+    QTimer::singleShot(0, this, [this] { setDockPosition(m_dockPosition); });
+    // Letters of a link that started this client wait for the user's yes (Options::Source).
+    Options::confirmHeld(this);
+    trace(QStringLiteral("initialized"));
+    return 0;
+}
+
+void tq4::CreateWhiteboardAndAnnotation()
+{
+    // The whiteboard window joins later; its scale factor follows the screen's resolution.
+    registerAnnotateScreenCaptureHash();
+    m_annotation = new (std::nothrow) Annotation::AnnotationToolbar(this, this);
+}
+
+void tq4::detachFormWidgets()
+{
+    // From here the form's widgets live as hidden top-level widgets until the scene's proxies take
+    // them; the window keeps them and deletes them at teardown, wherever they are then.
+    for (QWidget *w : {static_cast<QWidget *>(m_ui.dockPhone), static_cast<QWidget *>(m_ui.dockRecordings),
+                       static_cast<QWidget *>(m_ui.dockVideos), static_cast<QWidget *>(m_ui.dockSessions),
+                       static_cast<QWidget *>(m_ui.dockParticipants), static_cast<QWidget *>(m_ui.dockHandRaise),
+                       static_cast<QWidget *>(m_ui.dockChat), m_ui.centralWidget,
+                       static_cast<QWidget *>(m_ui.statusBar)}) {
+        w->setParent(nullptr);
+        w->hide();
+        m_detached << w;
+    }
+    for (QWidget *w : m_ui.centralWidget->findChildren<QWidget *>())
+        if (qobject_cast<QWidget *>(w) && !m_detached.contains(w))
+            m_detached << w;
+    for (QWidget *dock : m_ui.docks())
+        for (QWidget *w : dock->findChildren<QWidget *>())
+            m_detached << w;
+    takeCentralWidget();
+}
+
+void tq4::InitializeLater()
+{
+    if (Setup *setup = Setup::instance())
+        setup->initializeVoice();
+    if (tqphone *phone = tqphone::existing()) {
+        m_micGain = phone->getMicGain();
+        m_speakerGain = phone->getSpeakerGain();
+        m_ui.sliderMic->setValue(m_micGain);
+        m_ui.sliderSpeaker->setValue(m_speakerGain);
+    }
+    m_initializedLater = true;
+    trace(QStringLiteral("initialized later"));
+    if (m_dialText.isEmpty())
+        return;
+    if (m_dialText.contains(QLatin1String(".krd"))) {
+        KrLog::log(QStringLiteral("Opening File: %1").arg(m_dialText), 0);
+        return;
+    }
+    if (m_dialText.contains(QLatin1String("corvaview:ATW"))) {
+        if (QWidget *login = m_hooks.loginWindow ? m_hooks.loginWindow() : nullptr)
+            login->hide();
+        return;
+    }
+}
+
+void tq4::startTimers()
+{
+    // Idle detection looks every 2 s; what it does with the answer belongs to the call-state part.
+    m_idleLimit = Kr::settingInt(QStringLiteral("pref_userIdleTime"), 900, true);
+    m_idleReference = QTime::currentTime();
+    m_userIdleTimer.start(2000);
+    trace(QStringLiteral("idle timer"));
+    m_statusLabel = new QLabel(this);
+    m_statusLabel->setFrameShape(QFrame::NoFrame);
+    m_statusLabel->setLineWidth(0);
+    m_ui.statusBar->addPermanentWidget(m_statusLabel);
+    m_ui.statusBar->show();
+}
+
+void tq4::setUpPresenterModuleAction()
+{
+    // There is one build per architecture here: no process runs as 32 bits under a 64-bit system,
+    // so the "(64bit)" case does not arise.
+    QAction *action = m_ui.actionLoadPresenterModule;
+    CorvaViewClient *sharing = CorvaViewClient::existing();
+    if (sharing && sharing->IsMirrorDriverInstalled()) {
+        action->setText(tr("Presenter &Module Loaded"));
+        action->setEnabled(false);
+    } else if (sharing && sharing->IsOsSupported()) {
+        action->setText(tr("Load Presenter &Module"));
+        action->setEnabled(true);
+    } else {
+        action->setText(tr("Presenter &Module Unavailable"));
+        action->setEnabled(false);
+    }
+}
+
+void tq4::startNetMonitor()
+{
+    // Its reports reach the window's network-availability slot once the telephony part adds it.
+    if (!m_netMonitor) {
+        m_netMonitor = new (std::nothrow) NetMonitor();
+        if (!m_netMonitor)
+            return;
+        m_netMonitor->AddRef();
+    }
+    if (!m_netMonitor->isRunning())
+        m_netMonitor->startMonitor();
+}
+
+Presence *tq4::presence() const { return m_presence; }
+
+void tq4::createPresence()
+{
+    m_presence = new (std::nothrow) Presence(this);
+    if (!m_presence)
+        return;
+    const Xps *xps = Xps::instance();
+    const CAccountInfo account = xps ? xps->account() : CAccountInfo();
+    Presence::setLogin(Setup::getWebServerUrlString(), account.email, account.password,
+                       xps ? xps->locationKey() : QString(), KrConnection::userAgent());
+}
+
+void tq4::PlaceMenuBar(bool withWhiteboardMenus)
+{
+    // The whiteboard window's menus join the bar with the whiteboard window.
+    Q_UNUSED(withWhiteboardMenus);
+    QMenuBar *bar = m_ui.menuBar;
+    const QList<QAction *> present = bar->actions();
+    for (QAction *action : qAsConst(m_menuBarActions))
+        if (!present.contains(action))
+            bar->addAction(action);
+    // A plain child over the window's top margin rather than a row of the window's layout.
+    if (layout() && layout()->menuBar() == bar)
+        layout()->setMenuBar(nullptr);
+    bar->setParent(this);
+    bar->setFixedHeight(22);
+    bar->setGeometry(0, 0, width(), 22);
+    bar->show();
+    bar->raise();
+    m_menuBarPlaced = true;
+}
