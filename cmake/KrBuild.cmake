@@ -160,6 +160,39 @@ function(kr_add_library name)
   endif()
 endfunction()
 
+# kr_test_moc(<target> <source>...): runs moc on the test's own sources without the automatic moc
+# step. A test has one or two files to run moc on, and the automatic step cost a scan of the target
+# and an empty generated unit to compile for each of some 160 test programs. A test source with
+# Q_OBJECT includes "<its name>.moc"; a listed header with Q_OBJECT gets a moc unit of its own.
+function(kr_test_moc target)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+  foreach(src IN LISTS ARGN)
+    get_filename_component(path ${src} ABSOLUTE)
+    if(NOT path MATCHES "\\.(cpp|h)$" OR path MATCHES "^${CMAKE_BINARY_DIR}/")
+      continue()
+    endif()
+    file(STRINGS ${path} marks REGEX "^[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE)")
+    if(NOT marks)
+      continue()
+    endif()
+    get_filename_component(base ${path} NAME_WE)
+    if(path MATCHES "\\.cpp$")
+      file(STRINGS ${path} included REGEX "^#include \"${base}\\.moc\"")
+      if(NOT included)
+        message(FATAL_ERROR "${src} has Q_OBJECT: it must include \"${base}.moc\"")
+      endif()
+      qt5_generate_moc(${path} ${dir}/${base}.moc TARGET ${target})
+      target_sources(${target} PRIVATE ${dir}/${base}.moc)
+    else()
+      qt5_generate_moc(${path} ${dir}/moc_${base}.cpp TARGET ${target})
+      target_sources(${target} PRIVATE ${dir}/moc_${base}.cpp)
+    endif()
+  endforeach()
+  target_include_directories(${target} PRIVATE ${dir})
+  file(MAKE_DIRECTORY ${dir})
+endfunction()
+
 # kr_add_test(<name> SOURCES <file>... [DEPS <target>...] [X11] [TIMEOUT <s>] [LABELS ...])
 # One QtTest program, registered with CTest. Each test runs with its own HOME and XDG folders
 # under the build tree so no test touches the real user's settings. Widget tests run offscreen;
@@ -171,10 +204,7 @@ function(kr_add_test name)
   target_link_libraries(${name} PRIVATE kr_qt Qt5::Test ${A_DEPS})
   target_precompile_headers(${name} REUSE_FROM kr_test_pch)
   kr_test_code_options(${name})
-  # A test's moc output is included by its source, so the generated moc unit is empty: loading
-  # the precompiled header there would cost more than compiling it.
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
-    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  kr_test_moc(${name} ${A_SOURCES})
   add_test(NAME ${name} COMMAND ${name})
   set(home ${CMAKE_BINARY_DIR}/testhome/${name})
   file(MAKE_DIRECTORY ${home}/.config ${home}/.local/share ${home}/.cache ${home}/runtime ${home}/Documents)
