@@ -18,12 +18,18 @@ endif()
 # time of the default linker, and split debug information keeps the debug sections out of the link
 # (and out of every test program), with an index so the debugger still finds them quickly. The
 # sanitizer build keeps its debug information in the objects, where its symbolizer reads it.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   find_program(KR_LLD ld.lld)
   if(KR_LLD)
     add_link_options(-fuse-ld=lld)
   endif()
   if(NOT KR_SANITIZE)
+    # The optimised build with debug information keeps line tables only: enough for a crash's
+    # backtrace and a debugger's stepping, and the full type and variable records cost a quarter
+    # of the compile time of the larger units.
+    foreach(lang C CXX)
+      string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_${lang}_FLAGS_RELWITHDEBINFO "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
+    endforeach()
     add_compile_options($<$<CONFIG:RelWithDebInfo,Debug>:-gsplit-dwarf> $<$<CONFIG:RelWithDebInfo,Debug>:-ggnu-pubnames>)
     if(KR_LLD)
       add_link_options($<$<CONFIG:RelWithDebInfo,Debug>:-Wl,--gdb-index>)
@@ -87,8 +93,24 @@ function(kr_setup_pch)
     add_library(${pch} STATIC ${pch_src})
     target_link_libraries(${pch} PUBLIC kr_qt)
     target_precompile_headers(${pch} PRIVATE <${pch}.h>)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      # Without its build time inside, a rebuilt header is the same file, and the compiler cache
+      # still serves every unit that includes it.
+      target_compile_options(${pch} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
   endforeach()
   target_link_libraries(kr_test_pch PUBLIC Qt5::Test)
+  kr_test_code_options(kr_test_pch)
+endfunction()
+
+# Test sources are compiled lightly optimised: the product libraries they test stay at the build's
+# full optimisation (an optimised build once caught a real fault), and a test's own code is mostly
+# set-up and comparisons that the full optimiser spends a third of the compile time on. The test
+# programs' precompiled header is built the same way, so the two match.
+function(kr_test_code_options target)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
+  endif()
 endfunction()
 
 function(kr_use_pch target)
@@ -138,6 +160,39 @@ function(kr_add_library name)
   endif()
 endfunction()
 
+# kr_test_moc(<target> <source>...): runs moc on the test's own sources without the automatic moc
+# step. A test has one or two files to run moc on, and the automatic step cost a scan of the target
+# and an empty generated unit to compile for each of some 160 test programs. A test source with
+# Q_OBJECT includes "<its name>.moc"; a listed header with Q_OBJECT gets a moc unit of its own.
+function(kr_test_moc target)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+  foreach(src IN LISTS ARGN)
+    get_filename_component(path ${src} ABSOLUTE)
+    if(NOT path MATCHES "\\.(cpp|h)$" OR path MATCHES "^${CMAKE_BINARY_DIR}/")
+      continue()
+    endif()
+    file(STRINGS ${path} marks REGEX "^[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE)")
+    if(NOT marks)
+      continue()
+    endif()
+    get_filename_component(base ${path} NAME_WE)
+    if(path MATCHES "\\.cpp$")
+      file(STRINGS ${path} included REGEX "^#include \"${base}\\.moc\"")
+      if(NOT included)
+        message(FATAL_ERROR "${src} has Q_OBJECT: it must include \"${base}.moc\"")
+      endif()
+      qt5_generate_moc(${path} ${dir}/${base}.moc TARGET ${target})
+      target_sources(${target} PRIVATE ${dir}/${base}.moc)
+    else()
+      qt5_generate_moc(${path} ${dir}/moc_${base}.cpp TARGET ${target})
+      target_sources(${target} PRIVATE ${dir}/moc_${base}.cpp)
+    endif()
+  endforeach()
+  target_include_directories(${target} PRIVATE ${dir})
+  file(MAKE_DIRECTORY ${dir})
+endfunction()
+
 # kr_add_test(<name> SOURCES <file>... [DEPS <target>...] [X11] [TIMEOUT <s>] [LABELS ...])
 # One QtTest program, registered with CTest. Each test runs with its own HOME and XDG folders
 # under the build tree so no test touches the real user's settings. Widget tests run offscreen;
@@ -148,10 +203,8 @@ function(kr_add_test name)
   set_property(TARGET ${name} PROPERTY KR_TEST_PROGRAM ON)
   target_link_libraries(${name} PRIVATE kr_qt Qt5::Test ${A_DEPS})
   target_precompile_headers(${name} REUSE_FROM kr_test_pch)
-  # A test's moc output is included by its source, so the generated moc unit is empty: loading
-  # the precompiled header there would cost more than compiling it.
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
-    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  kr_test_code_options(${name})
+  kr_test_moc(${name} ${A_SOURCES})
   add_test(NAME ${name} COMMAND ${name})
   set(home ${CMAKE_BINARY_DIR}/testhome/${name})
   file(MAKE_DIRECTORY ${home}/.config ${home}/.local/share ${home}/.cache ${home}/runtime ${home}/Documents)

@@ -279,7 +279,7 @@ private slots:
             << ours << qint64(0)
             << QJsonObject{ { "status", 302 },
                             { "body", "" },
-                            { "headers", QJsonArray{ QJsonArray{ "Location", "http://127.0.0.1:1/pkg/setup.bin" } } } }
+                            { "headers", QJsonArray() << QJsonValue(QJsonArray{ "Location", "http://127.0.0.1:1/pkg/setup.bin" }) } }
             << failed << 1;
         QTest::newRow("plain http address") << QStringLiteral("http://127.0.0.1:%1/pkg/setup.bin") << qint64(0)
                                             << QJsonObject() << failed << 0;

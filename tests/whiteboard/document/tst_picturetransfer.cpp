@@ -99,11 +99,19 @@ QJsonObject pictureReply(const QJsonArray &headers = QJsonArray())
             {QStringLiteral("content_type"), QStringLiteral("image/png")},
             {QStringLiteral("headers"), headers}};
 }
+// A header list of one [name, value] pair. Written with braces alone, the outer list may be taken
+// for a copy of the inner one (compilers differ), and the server gets a flat list.
+QJsonArray oneHeader(const QString &name, const QString &value)
+{
+    QJsonArray headers;
+    headers.append(QJsonArray{name, value});
+    return headers;
+}
 QJsonObject redirectReply(int status, const QString &location)
 {
     return {{QStringLiteral("status"), status},
             {QStringLiteral("body"), QString()},
-            {QStringLiteral("headers"), QJsonArray{QJsonArray{QStringLiteral("Location"), location}}}};
+            {QStringLiteral("headers"), oneHeader(QStringLiteral("Location"), location)}};
 }
 
 const QString Upload36 = QStringLiteral("0123456789abcdef0123456789abcdef0123");
@@ -447,8 +455,7 @@ private slots:
                  pictureReply()),
             rule(onPath(path), {{QStringLiteral("status"), 401},
                                 {QStringLiteral("body"), QStringLiteral("no")},
-                                {QStringLiteral("headers"), QJsonArray{QJsonArray{QStringLiteral("WWW-Authenticate"),
-                                                                                  QStringLiteral("Basic realm=\"pictures\"")}}}})};
+                                {QStringLiteral("headers"), oneHeader(QStringLiteral("WWW-Authenticate"), QStringLiteral("Basic realm=\"pictures\""))}})};
         m_tls.setRules(rules);
         m_plain.setRules(rules);
         PictureWhiteBoard window;
@@ -643,8 +650,7 @@ private slots:
         m_plain.setRules({rule(onPath(QStringLiteral("/upload/x")),
                                {{QStringLiteral("status"), 401},
                                 {QStringLiteral("body"), QStringLiteral("no")},
-                                {QStringLiteral("headers"), QJsonArray{QJsonArray{QStringLiteral("WWW-Authenticate"),
-                                                                                  QStringLiteral("Basic realm=\"up\"")}}}})});
+                                {QStringLiteral("headers"), oneHeader(QStringLiteral("WWW-Authenticate"), QStringLiteral("Basic realm=\"up\""))}})});
         PictureWhiteBoard window;
         window.setAuthentication(QStringLiteral("user"), QStringLiteral("secret"));
         Document *doc = window.addDocument(1);
