@@ -28,6 +28,16 @@ KR_CLANG=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 # With KR_TARGETS set (a list of target names), builds only those and what they need.
 kr_build() {
   local dir=$1 type=$2; shift 2
+  # A folder first configured with another compiler is started afresh: CMake would drop its cache by
+  # itself on the change, and with it the build type given here.
+  local arg want=""
+  for arg in "$@"; do
+    case $arg in -DCMAKE_CXX_COMPILER=*) want=${arg#*=} ;; esac
+  done
+  if [ -n "$want" ] && [ -f "$dir/CMakeCache.txt" ] &&
+     ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=\(.*/\)\?$want\$" "$dir/CMakeCache.txt"; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
   echo "Configuring a $type build in ${dir#"$KR_ROOT"/} (the first time takes a minute or so)..."
   cmake -S "$KR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
   echo "Building ${KR_TARGETS:-everything} with $KR_JOBS jobs..."
