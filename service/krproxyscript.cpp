@@ -208,12 +208,14 @@ bool runBounded(const QString &name, std::function<void(Outcome &)> work, int wa
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
     if (!thread->wait(waitMs)) {
-        if (onTimeout)
+        // Past the limit the work's answer is not taken, even when it comes in the grace given to
+        // the interrupted thread to end: the caller asked for one within the limit.
+        if (onTimeout) {
             onTimeout();
-        if (!onTimeout || !thread->wait(graceMs)) {
-            out->error = QStringLiteral("time limit exceeded");
-            return false;
+            thread->wait(graceMs);
         }
+        out->error = QStringLiteral("time limit exceeded");
+        return false;
     }
     *out = *outcome;
     return out->ok;
