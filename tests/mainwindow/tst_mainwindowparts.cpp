@@ -29,24 +29,12 @@
 #include "sharingclient/corvaviewpresentation.h"
 #include "service/netmonitor.h"
 #include "telephony/presence.h"
+#include "silentseam.h"
 
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QAction>
 
-namespace {
-class SilentSeam : public KrDialogSeam
-{
-public:
-    QStringList asked;
-    int exec(QMessageBox *box) override
-    {
-        asked << box->text();
-        return QMessageBox::No;
-    }
-    void show(QMessageBox *box) override { asked << box->text(); }
-};
-} // namespace
 
 // The window's objects come up in dependency order, are wired to their neighbours, and leave in
 // reverse, taking the window-wide registrations and the widgets the scene hosted with them.

@@ -14,21 +14,11 @@
 #include "preferences/setup.h"
 #include "service/caccountinfo.h"
 #include "telephony/tqphone.h"
+#include "silentseam.h"
 
 #include <QtWidgets/QMessageBox>
 
 namespace {
-class SilentSeam : public KrDialogSeam
-{
-public:
-    QStringList asked;
-    int exec(QMessageBox *box) override
-    {
-        asked << box->text();
-        return QMessageBox::No;
-    }
-    void show(QMessageBox *box) override { asked << box->text(); }
-};
 
 // Records what reaches the engine that the plain fake keeps to itself.
 class RecordingEngine : public FakeEngine

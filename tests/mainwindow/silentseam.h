@@ -1,0 +1,19 @@
+#pragma once
+// A dialog seam that answers No to every question and records the texts it was shown, so a test
+// of the window's start and teardown never blocks on a box.
+#include "app/core/krdialogseam.h"
+
+#include <QtCore/QStringList>
+#include <QtWidgets/QMessageBox>
+
+class SilentSeam : public KrDialogSeam
+{
+public:
+    QStringList asked;
+    int exec(QMessageBox *box) override
+    {
+        asked << box->text();
+        return QMessageBox::No;
+    }
+    void show(QMessageBox *box) override { asked << box->text(); }
+};
