@@ -29,6 +29,7 @@
 #include "qmlui/data/krsessionoptions.h"
 #include "qmlui/web/brevlowfiles.h"
 #include "qmlui/web/brevlownetwork.h"
+#include "qmlui/web/krwebtrust.h"
 
 namespace KR {
 
@@ -115,7 +116,7 @@ BrevlowApi::Hooks &BrevlowApi::defaultHooks()
             KrSessionOptions *facade = KrScene::instance()->sessionOptions();
             return facade && facade->isOfflineMode();
         };
-        h.trustedHosts = [] { return QStringList(); };
+        h.isTrusted = [](const QUrl &url) { return KrWebTrust::isTrustedPage(url); };
         h.chooseFolder = [](const QString &start) {
             return QFileDialog::getExistingDirectory(nullptr, BrevlowApi::tr("Select Grading Base Folder"), start,
                                                      QFileDialog::ShowDirsOnly);
@@ -372,7 +373,7 @@ void BrevlowApi::checkIfOnline(const QString &id)
 QNetworkRequest BrevlowApi::buildRequest(const QUrl &url) const
 {
     QNetworkRequest request = BrevlowNetwork::baseRequest(url);
-    if (BrevlowNetwork::mayAuthenticate(url, m_hooks.trustedHosts())) {
+    if (m_hooks.isTrusted(url)) {
         request.setRawHeader("X-Quillmark-eMail", m_user.toUtf8());
         request.setRawHeader("X-Quillmark-pAssword", m_password.toUpper().toUtf8());
     }
@@ -383,7 +384,7 @@ QNetworkRequest BrevlowApi::buildRequest(const QUrl &url) const
 void BrevlowApi::authenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator)
 {
     // Left unanswered, the request fails with an authentication error.
-    if (!reply || !BrevlowNetwork::mayAuthenticate(reply->url(), m_hooks.trustedHosts()))
+    if (!reply || !m_hooks.isTrusted(reply->url()))
         return;
     const int count = reply->property(AuthCountProperty).toInt();
     if (count >= BrevlowNetwork::MaxAuthentications)

@@ -45,8 +45,9 @@ public:
     {
         // The room page works from its cache only.
         std::function<bool()> isOffline;
-        // The web service's and the learning platform's hosts: the only ones given credentials.
-        std::function<QStringList()> trustedHosts;
+        // An https page of the web service or of the learning platform: the only servers given
+        // the account's credentials.
+        std::function<bool(const QUrl &url)> isTrusted;
         // A modal folder chooser; an empty answer when the user cancels.
         std::function<QString(const QString &startFolder)> chooseFolder;
         std::function<void(const QString &title, const QString &text)> warn;

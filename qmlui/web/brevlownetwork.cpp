@@ -69,12 +69,6 @@ QUrl BrevlowNetwork::redirectTarget(const QNetworkReply *reply, bool *refused)
     return resolved;
 }
 
-bool BrevlowNetwork::mayAuthenticate(const QUrl &url, const QStringList &trustedHosts)
-{
-    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && !url.host().isEmpty()
-           && trustedHosts.contains(url.host(), Qt::CaseInsensitive);
-}
-
 QNetworkRequest BrevlowNetwork::baseRequest(const QUrl &url)
 {
     QNetworkRequest request(url);

@@ -2,10 +2,8 @@
 // BrevlowNetwork: the network access of the learning platform's file bridge. Every request goes
 // through the client's proxies (KrProxyList) with the client's TLS settings, the peer verified;
 // redirects are never followed by Qt: the bridge resolves each one itself (redirectTarget) and
-// follows at most MaxRedirects, to https only. Credentials (the password headers and HTTP
-// authentication) go only to a trusted host over https (mayAuthenticate).
+// follows at most MaxRedirects, to https only.
 
-#include <QtCore/QStringList>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkRequest>
 
@@ -29,8 +27,6 @@ public:
     // own address; an empty URL for any other answer. *refused is set when the answer is a
     // redirect whose target may not be followed (not https, or no valid address).
     static QUrl redirectTarget(const QNetworkReply *reply, bool *refused);
-    // https and a host of the list (case-insensitive).
-    static bool mayAuthenticate(const QUrl &url, const QStringList &trustedHosts);
     // A request with the client's TLS settings and no automatic redirects.
     static QNetworkRequest baseRequest(const QUrl &url);
 };

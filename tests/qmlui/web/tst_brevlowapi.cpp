@@ -137,7 +137,9 @@ private slots:
                             m_certs.filePath(QStringLiteral("server.key"))));
         QVERIFY(m_plain.start());
         BrevlowApi::Hooks &h = BrevlowApi::defaultHooks();
-        h.trustedHosts = [] { return QStringList{QStringLiteral("localhost")}; };
+        h.isTrusted = [](const QUrl &url) {
+            return url.scheme() == QLatin1String("https") && url.host() == QLatin1String("localhost");
+        };
         h.warn = [](const QString &, const QString &) {};
         h.chooseFolder = [](const QString &) { return QString(); };
         h.confirmRun = [this](const QString &path) {
