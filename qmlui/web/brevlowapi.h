@@ -21,6 +21,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
 #include <QtCore/QVariantMap>
+#include <QtNetwork/QNetworkRequest>
 
 #include <functional>
 #include <memory>

@@ -173,8 +173,10 @@ private slots:
         m_allowRun = false;
         m_tls.setRules({});
         // Each test reads only its own requests.
-        for (const WebServiceSim *sim : {&m_tls, &m_plain})
-            QFile(sim->dir() + QStringLiteral("/log.jsonl")).resize(0);
+        for (const WebServiceSim *sim : {&m_tls, &m_plain}) {
+            QFile log(sim->dir() + QStringLiteral("/log.jsonl"));
+            QVERIFY(!log.exists() || log.resize(0));
+        }
     }
 
     // --- File names from the page ---
