@@ -180,6 +180,40 @@ QString BrevlowApi::script(const QVariantMap &answer)
     return QStringLiteral("Ext.app.onCmd(%1)").arg(variantMapToJson(answer));
 }
 
+QList<BrevlowApi::DownloadItem> BrevlowApi::parseDownloads(const QString &json, int *count)
+{
+    QList<DownloadItem> items;
+    const QJsonArray urls = arrayInMember(json, QStringLiteral("urls"));
+    *count = urls.size();
+    for (const QJsonValue &value : urls) {
+        const QJsonObject element = value.toObject();
+        DownloadItem item;
+        item.fileName = element.value(QStringLiteral("filename")).toString();
+        item.size = element.value(QStringLiteral("size")).toInt();
+        item.url = QUrl(element.value(QStringLiteral("url")).toString());
+        // Only web addresses: a file or resource address would copy local data into the folder.
+        if (BrevlowNetwork::isWebUrl(item.url))
+            items.append(item);
+    }
+    return items;
+}
+
+QList<BrevlowApi::UploadItem> BrevlowApi::parseUploads(const QString &json, int *count)
+{
+    QList<UploadItem> items;
+    const QJsonArray files = arrayInMember(json, QStringLiteral("files"));
+    *count = files.size();
+    for (const QJsonValue &value : files) {
+        const QJsonObject element = value.toObject();
+        UploadItem item;
+        item.extra = element.value(QStringLiteral("extra")).toString();
+        item.upload = element.value(QStringLiteral("upload")).toBool();
+        item.fileName = element.value(QStringLiteral("filename")).toString();
+        items.append(item);
+    }
+    return items;
+}
+
 // --- Account and folder ---------------------------------------------------------------------------------
 
 QString BrevlowApi::folderFor(const QString &base) const
@@ -405,19 +439,9 @@ void BrevlowApi::handleSslErrors(QNetworkReply *reply, const QList<QSslError> &e
 
 void BrevlowApi::downloadFiles(const QString &json)
 {
-    m_pendingDownloads.clear();
-    const QJsonArray urls = arrayInMember(json, QStringLiteral("urls"));
-    for (const QJsonValue &value : urls) {
-        const QJsonObject element = value.toObject();
-        DownloadItem item;
-        item.fileName = element.value(QStringLiteral("filename")).toString();
-        item.size = element.value(QStringLiteral("size")).toInt();
-        item.url = QUrl(element.value(QStringLiteral("url")).toString());
-        // Only web addresses: a file or resource address would copy local data into the folder.
-        if (BrevlowNetwork::isWebUrl(item.url))
-            m_pendingDownloads.append(item);
-    }
-    log(QStringLiteral("Brevlow: Download requested, file count: %1").arg(urls.size()));
+    int count = 0;
+    m_pendingDownloads = parseDownloads(json, &count);
+    log(QStringLiteral("Brevlow: Download requested, file count: %1").arg(count));
     QTimer::singleShot(0, this, &BrevlowApi::ExecuteDownload);
 }
 
@@ -563,14 +587,9 @@ void BrevlowApi::endDownload() { m_download.reset(); }
 
 bool BrevlowApi::uploadFiles(const QString &url, const QString &json)
 {
-    const QJsonArray files = arrayInMember(json, QStringLiteral("files"));
-    m_pendingUploads.clear();
-    for (const QJsonValue &value : files) {
-        const QJsonObject element = value.toObject();
-        UploadItem item;
-        item.extra = element.value(QStringLiteral("extra")).toString();
-        item.upload = element.value(QStringLiteral("upload")).toBool();
-        item.fileName = element.value(QStringLiteral("filename")).toString();
+    int count = 0;
+    m_pendingUploads = parseUploads(json, &count);
+    for (UploadItem &item : m_pendingUploads) {
         if (const auto path = BrevlowFiles::resolve(m_gradingFolder, item.fileName)) {
             const QFileInfo info(*path);
             if (info.isFile())
@@ -578,9 +597,8 @@ bool BrevlowApi::uploadFiles(const QString &url, const QString &json)
         }
         item.url = QUrl(url);
         item.key = qint32(QRandomGenerator::global()->generate());
-        m_pendingUploads.append(item);
     }
-    log(QStringLiteral("Brevlow: Upload requested, file count: %1").arg(files.size()));
+    log(QStringLiteral("Brevlow: Upload requested, file count: %1").arg(count));
     QTimer::singleShot(0, this, &BrevlowApi::ExecuteUpload);
     return true;
 }

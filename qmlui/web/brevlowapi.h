@@ -104,6 +104,10 @@ public:
     static QString variantMapToJson(const QVariantMap &map);
     static QVariantMap jsonToVariantMap(const QString &text);
     static QString script(const QVariantMap &answer);
+    // The page's lists: "urls" and "files" each hold the text of a JSON array. Download items
+    // without a web address are left out; *count is the array's length.
+    static QList<DownloadItem> parseDownloads(const QString &json, int *count);
+    static QList<UploadItem> parseUploads(const QString &json, int *count);
 
     // The request every transfer uses (credentials only to a trusted host over https).
     QNetworkRequest buildRequest(const QUrl &url) const;
