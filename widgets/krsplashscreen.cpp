@@ -4,6 +4,7 @@
 #include <QtGui/QScreen>
 #include <QtWebKit/QWebSettings>
 #include <QtNetwork/QAuthenticator>
+#include <QtNetwork/QNetworkReply>
 #include <QtWebKitWidgets/QWebFrame>
 #include <QtWebKitWidgets/QWebPage>
 #include <QtWebKitWidgets/QWebView>
@@ -113,7 +114,8 @@ void KrSplashScreen::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         m_dragging = true;
-        m_dragOffset = event->pos();
+        // Measured from the frame, which move() places: the pointer keeps its spot on the window.
+        m_dragOffset = event->globalPos() - frameGeometry().topLeft();
     }
     QWidget::mousePressEvent(event);
 }

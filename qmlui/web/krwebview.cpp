@@ -70,16 +70,6 @@ KrWebView::KrWebView(QQuickItem *parent) : KrProxyItem(parent)
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     m_view->setAutoFillBackground(true);
 
-    QWebSettings *settings = m_view->settings();
-    settings->setAttribute(QWebSettings::DnsPrefetchEnabled, true);
-    settings->setAttribute(QWebSettings::JavascriptEnabled, true);
-    settings->setAttribute(QWebSettings::OfflineWebApplicationCacheEnabled, true);
-    settings->setAttribute(QWebSettings::OfflineStorageDatabaseEnabled, true);
-    settings->setAttribute(QWebSettings::LocalStorageEnabled, true);
-    // A page from the disk or a local file reads neither the user's files nor other sites.
-    settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
-
     static bool storageSet = false;
     if (!storageSet) {
         const QString storage = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
@@ -113,7 +103,15 @@ KrWebView::~KrWebView()
 {
     if (m_view && !widgetName().isEmpty() && KrWidgetRegistry::instance()->widget(widgetName()) == m_view.get())
         KrWidgetRegistry::instance()->registerWidget(widgetName(), nullptr);
-    // The pages go before the managers and the bridge they use.
+    // The pages go before the managers and the bridge they use; a page being deleted still reports
+    // its load as finished, which must not reach this half-destroyed view.
+    if (m_view) {
+        m_view->disconnect(this);
+        m_view->page()->disconnect(this);
+        m_view->page()->mainFrame()->disconnect(this);
+    }
+    if (m_network)
+        m_network->disconnect(this);
     m_view.reset();
     delete m_network;
 }
@@ -165,6 +163,16 @@ void KrWebView::rebuildPage(bool newNetwork)
 {
     m_freshPage = true;
     auto *page = new KrWebPage(m_view.get());
+    // Settings belong to the page: each new page gets them.
+    QWebSettings *settings = page->settings();
+    settings->setAttribute(QWebSettings::DnsPrefetchEnabled, true);
+    settings->setAttribute(QWebSettings::JavascriptEnabled, true);
+    settings->setAttribute(QWebSettings::OfflineWebApplicationCacheEnabled, true);
+    settings->setAttribute(QWebSettings::OfflineStorageDatabaseEnabled, true);
+    settings->setAttribute(QWebSettings::LocalStorageEnabled, true);
+    // A page from the disk or a local file reads neither the user's files nor other sites.
+    settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
     m_view->setPage(page); // the view deletes the page it replaces
     if (!m_network || newNetwork) {
         delete m_network;
@@ -317,6 +325,8 @@ void KrWebView::blankUrl()
 
 void KrWebView::callJS(const QString &script)
 {
+    if (!m_view)
+        return;
     m_view->page()->mainFrame()->documentElement().evaluateJavaScript(script);
 }
 
