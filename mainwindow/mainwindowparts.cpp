@@ -3,6 +3,7 @@
 #include "app/core/logwindow.h"
 #include "app/core/pref.h"
 #include "app/desktop/krsystemtray.h"
+#include "mainwindow/hosts/troubleshootinghost.h"
 #include "mainwindow/hosts/hosts.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
@@ -17,6 +18,7 @@
 #include "panels/chat/krtextbrowser.h"
 #include "panels/chat/krtextedit.h"
 #include "panels/login/login.h"
+#include "qmlui/web/troubleshootingapi.h"
 #include "qmlui/data/krtranslator.h"
 #include "panels/participants/participantlistview.h"
 #include "preferences/setup.h"
@@ -75,6 +77,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_loginHost = std::make_unique<LoginWindowHost>(*m_window, *m_setup);
     m_login = new KR::Login(*m_loginHost);
     m_updaterHost = std::make_unique<MainWindowUpdaterHost>(*m_window);
+    m_troubleShooting = std::make_unique<TroubleShootingHost>(m_window.data());
+    KR::TroubleShootingApi::setHost(m_troubleShooting.get());
     m_scene = std::make_unique<MainScene>(m_window.data());
     m_callHost = std::make_unique<MeetingCallWindowHost>(m_window, m_setup);
     m_phone = std::make_unique<TqPhoneMeetingPhone>(m_setup);
@@ -257,6 +261,8 @@ MainWindowParts::~MainWindowParts()
     if (m_window)
         m_window->tearDownScene();
     delete m_window.data();
+    KR::TroubleShootingApi::setHost(nullptr);
+    m_troubleShooting.reset();
     m_updaterHost.reset();
     m_loginHost.reset();
     m_session.reset();

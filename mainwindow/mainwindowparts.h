@@ -49,6 +49,7 @@ class SetupSharingLink;
 class SceneSharingLink;
 class SceneAccountSetupLink;
 class tq4;
+class TroubleShootingHost;
 class tqApp;
 enum class Tq4WiringStage;
 namespace KR {
@@ -115,6 +116,7 @@ private:
     std::unique_ptr<LoginWindowHost> m_loginHost;
     QPointer<KR::Login> m_login; // a window of its own: no parent
     std::unique_ptr<MainWindowUpdaterHost> m_updaterHost;
+    std::unique_ptr<TroubleShootingHost> m_troubleShooting; // before the scene: its facades follow it
     int m_failedConnections = 0;
     // Goes before the window: its views first, then the form widgets it shows.
     std::unique_ptr<MainScene> m_scene;

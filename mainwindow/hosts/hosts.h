@@ -48,6 +48,8 @@
 // CorvaViewClientHost (sharingclient) ......................... issue 41, 43 (voice)
 // SharedWhiteBoard (whiteboard) ............................... issue 47 (whiteboard window)
 // IDialogInfoHost (widgets: the call-information dialog) ....... issue 41 (hub)
+// KR::ITroubleShootingHost (qmlui/web): TroubleShootingHost, owned by MainWindowParts, answers
+//   the troubleshooting page's consent, capture, update and information ......... issue 45
 
 #include "mainwindow/hosts/clientxpshost.h"
 #include "mainwindow/hosts/loginwindowhost.h"
@@ -58,3 +60,4 @@
 #include "mainwindow/hosts/setupphonelink.h"
 #include "mainwindow/hosts/setupsharinglink.h"
 #include "mainwindow/hosts/tqphonemeetingphone.h"
+#include "mainwindow/hosts/troubleshootinghost.h"

@@ -16,6 +16,7 @@
 #include "app/core/krdialogseam.h"
 #include "mainwindow/scene/mainscenehost.h"
 #include "panels/login/login.h"
+#include "qmlui/web/krpageapis.h"
 #include "qmlui/data/kraccountinfo.h"
 #include "qmlui/data/krhandraiselist.h"
 #include "qmlui/data/krmoderatorlist.h"
@@ -139,6 +140,8 @@ void MainScene::registerElementTypes()
     if (KrElementModule::isRegistered())
         return;
     using namespace KrElementModule;
+    // Every session facade the scene makes owns the page-facing file bridge and troubleshooting API.
+    KR::KrPageApis::install();
     provide(QStringLiteral("KrSessionOptions"), registerAs<KR::KrSessionOptions>);
     provide(QStringLiteral("KrAccountInfo"), registerAs<KR::KrAccountInfo>);
     provide(QStringLiteral("KrSessionList"), registerAs<KR::KrSessionList>);

@@ -2,16 +2,19 @@
 // ITroubleShootingHost: what the troubleshooting page's actions need of the client beyond the
 // scene host: the user's consent, the packet capture, the capture driver's page, the update
 // download and the facts of the information text. The main window installs one
-// (TroubleShootingApi::setHost); the completions come back to the API's slots.
+// (TroubleShootingApi::setHost) before the scene makes its facades; the completions come back
+// through its signals, which every troubleshooting API made afterwards follows.
 
+#include <QtCore/QObject>
 #include <QtCore/QString>
 
 namespace KR {
 
-class ITroubleShootingHost
+class ITroubleShootingHost : public QObject
 {
+    Q_OBJECT
 public:
-    virtual ~ITroubleShootingHost() = default;
+    using QObject::QObject;
 
     // A modal question to the user; true for yes.
     virtual bool confirm(const QString &title, const QString &question) = 0;
@@ -25,6 +28,13 @@ public:
     virtual QString clientVersion() = 0;
     // The public address the web service reported.
     virtual QString publicIp() = 0;
+
+signals:
+    void SignalCapturingPackets(bool capturing);
+    void SignalPacketCaptureStartFailed();
+    void SignalUploadStarted(bool started);
+    void SignalUploadComplete();
+    void SignalDownloadComplete(bool success);
 };
 
 } // namespace KR

@@ -1,6 +1,7 @@
 #include "qmlui/web/troubleshootingapi.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace KR {
 
 namespace {
 
-ITroubleShootingHost *g_host = nullptr;
+QPointer<ITroubleShootingHost> g_host;
 
 const QString ActionDial = QStringLiteral("action_dial_access_code");
 const QString ActionHangUp = QStringLiteral("action_hang_up");
@@ -42,6 +43,15 @@ TroubleShootingApi::TroubleShootingApi(QObject *parent) : KrTroubleShootingLink(
     KrScene *scene = KrScene::instance();
     connect(scene, &KrScene::SignalConnectedCall, this, &TroubleShootingApi::SlotConnectedCall);
     connect(scene, &KrScene::SignalLocalMuted, this, &TroubleShootingApi::SlotLocalMuted);
+    if (ITroubleShootingHost *host = g_host) {
+        connect(host, &ITroubleShootingHost::SignalCapturingPackets, this, &TroubleShootingApi::SlotPacketCapturingPackets);
+        connect(host, &ITroubleShootingHost::SignalUploadStarted, this, &TroubleShootingApi::SlotUploadStarted);
+        connect(host, &ITroubleShootingHost::SignalUploadComplete, this,
+                &TroubleShootingApi::SlotPacketCaptureUploadComplete);
+        connect(host, &ITroubleShootingHost::SignalPacketCaptureStartFailed, this,
+                &TroubleShootingApi::SlotPacketCaptureStartFailed);
+        connect(host, &ITroubleShootingHost::SignalDownloadComplete, this, &TroubleShootingApi::SlotUpateDownloadComplete);
+    }
 }
 
 TroubleShootingApi::~TroubleShootingApi() = default;

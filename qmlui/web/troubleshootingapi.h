@@ -33,7 +33,8 @@ public:
     explicit TroubleShootingApi(QObject *parent = nullptr);
     ~TroubleShootingApi() override;
 
-    // Not owned; null for none (every confirmation is then a no).
+    // Not owned; null for none (every confirmation is then a no). APIs made afterwards follow its
+    // completion signals.
     static void setHost(ITroubleShootingHost *host);
     // Tests drive the time-outs: with a clock set, checkTimeouts() is called by hand.
     void setClock(Clock clock);

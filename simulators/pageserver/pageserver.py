@@ -181,6 +181,66 @@ def h_record(req):
     req.send(204)
 
 
+def pattern(size):
+    """size bytes where byte i is (i*7+3) % 251, as the web-service simulator's body_pattern."""
+    return bytes((i * 7 + 3) % 251 for i in range(size))
+
+
+def h_file(req):
+    """/file/<size>: that many pattern bytes with a length; /file/<size>?length=0 without one
+    (the end of the body is the connection's close); /file/<size>?hops=<n> first redirects n
+    times (relative and absolute in turn) before the file."""
+    try:
+        size = int(req.path[len("/file/"):])
+        hops = int(req.query.get("hops", "0"))
+    except ValueError:
+        size, hops = -1, 0
+    if size < 0 or size > MAX_BODY_BYTES:
+        req.send(404, "no such file")
+        return
+    if hops > 0:
+        query = urllib.parse.urlencode(dict(req.query, hops=str(hops - 1)))
+        location = "/file/%d?%s" % (size, query)
+        req.redirect(location if hops % 2 else req.origin(req.origin_name) + location)
+        return
+    body = pattern(size)
+    if req.query.get("length") == "0":
+        req.h.send_response(200)
+        req.h.send_header("Content-Type", "application/octet-stream")
+        req.h.send_header("Connection", "close")
+        req.h.end_headers()
+        req.h.close_connection = True
+        if req.method != "HEAD":
+            req.h.wfile.write(body)
+        return
+    req.send(200, body, content_type="application/octet-stream")
+
+
+def h_upload(req):
+    """/upload (POST): a multipart/form-data upload; prints UPLOAD <listener> <part names and
+    file names> <bytes of the file part> and answers 200."""
+    ctype = req.headers.get("Content-Type", "")
+    boundary = ctype.partition("boundary=")[2].encode("latin-1")
+    body = req.body()
+    parts = []
+    file_bytes = 0
+    if boundary:
+        for chunk in body.split(b"--" + boundary)[1:]:
+            if chunk.startswith(b"--"):
+                break
+            head, _, data = chunk.partition(b"\r\n\r\n")
+            if data.endswith(b"\r\n"):
+                data = data[:-2]
+            disposition = head.decode("latin-1").strip()
+            name = disposition.partition('name="')[2].partition('"')[0]
+            filename = disposition.partition('filename="')[2].partition('"')[0]
+            parts.append(name + (":" + filename if filename else ""))
+            if filename:
+                file_bytes = len(data)
+    say("UPLOAD %s %s %d" % (req.origin_name, ",".join(parts) or "-", file_bytes))
+    req.send(200, "ok", content_type="text/plain")
+
+
 ROUTES = [
     ("/page/", h_page),
     ("/room/", h_room),
@@ -188,6 +248,8 @@ ROUTES = [
     ("/auth/", h_auth),
     ("/redirect/", h_redirect),
     ("/record", h_record),
+    ("/file/", h_file),
+    ("/upload", h_upload),
 ]
 
 

@@ -21,6 +21,12 @@ public:
     QStringList calls;
     bool yes = true;
     bool pageOpens = true;
+    void reset()
+    {
+        calls.clear();
+        yes = true;
+        pageOpens = true;
+    }
     bool confirm(const QString &, const QString &) override
     {
         calls << QStringLiteral("confirm");
@@ -79,7 +85,7 @@ private slots:
     void init()
     {
         m_now = 0;
-        m_host = FakeHost();
+        m_host.reset();
         m_api.reset(new TroubleShootingApi);
         m_api->setClock([this] { return m_now; });
         m_answers.reset(new QSignalSpy(m_api.get(), &TroubleShootingApi::SignalCallbackResult));
@@ -143,7 +149,7 @@ private slots:
         else
             m_api->downloadUpdate(id);
         if (event == QLatin1String("capturing"))
-            m_api->SlotPacketCapturingPackets(true);
+            emit m_host.SignalCapturingPackets(true);
         else if (event == QLatin1String("notCapturing"))
             m_api->SlotPacketCapturingPackets(false);
         else if (event == QLatin1String("startFailed"))
@@ -155,7 +161,7 @@ private slots:
         else if (event == QLatin1String("uploadComplete"))
             m_api->SlotPacketCaptureUploadComplete();
         else
-            m_api->SlotUpateDownloadComplete(event == QLatin1String("updateOk"));
+            emit m_host.SignalDownloadComplete(event == QLatin1String("updateOk"));
         QCOMPARE(answers(), QStringList{answer});
         // A later completion finds nothing to answer.
         m_api->SlotPacketCaptureUploadComplete();
