@@ -84,6 +84,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_phone = std::make_unique<TqPhoneMeetingPhone>(m_setup);
     m_dial = std::make_unique<DialController>(*m_callHost, *m_session, nullptr, m_phone.get());
     m_dataCalls = std::make_unique<DataCallController>(*m_callHost, *m_session, *m_dial, nullptr, m_phone.get(), nullptr);
+    m_pageBridge = std::make_unique<PageBridgeHost>(*m_window, *m_dial, [this] { return m_scene.get(); }, *m_callHost,
+                                                    m_setup.data());
     m_callHost->setLoginWindow(m_login.data());
     m_window->setDialController(m_dial.get());
     m_scene->sceneHost().setDialController(m_dial.get());
@@ -225,6 +227,7 @@ MainWindowParts::~MainWindowParts()
 {
     // The meeting's controllers talk to the window and the preferences dialog: they go first.
     m_dataCalls.reset();
+    m_pageBridge.reset();
     m_dial.reset();
     m_phone.reset();
     m_callHost.reset();

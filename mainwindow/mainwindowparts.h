@@ -39,6 +39,7 @@ class KrSystemTray;
 class LoginWindowHost;
 class MainScene;
 class MeetingCallWindowHost;
+class PageBridgeHost;
 class ParticipantListDockWidget;
 class TqPhoneMeetingPhone;
 class MainWindowUpdaterHost;
@@ -126,5 +127,6 @@ private:
     std::unique_ptr<TqPhoneMeetingPhone> m_phone;
     std::unique_ptr<DialController> m_dial;
     std::unique_ptr<DataCallController> m_dataCalls;
+    std::unique_ptr<PageBridgeHost> m_pageBridge; // goes before the dial controller
     bool m_meetingWired = false;
 };

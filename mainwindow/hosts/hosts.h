@@ -29,6 +29,8 @@
 //                                                                   MainSceneHost
 // KR::KrAccountSetupLink (qmlui/data)      SceneAccountSetupLink    MainWindowParts, given to
 //                                                                   MainSceneHost
+// IKrPageBridgeHost (qmlui/web)           PageBridgeHost           MainWindowParts (installed as
+//                                                                   every page bridge's host)
 // KrStateHooks, KrStartupServices          start-up bags, filled    tq4/main.cpp
 //   (app/startup)                          in tq4/main.cpp
 //
@@ -55,6 +57,7 @@
 #include "mainwindow/hosts/loginwindowhost.h"
 #include "mainwindow/hosts/mainwindowupdaterhost.h"
 #include "mainwindow/hosts/meetingcallwindowhost.h"
+#include "mainwindow/hosts/pagebridgehost.h"
 #include "mainwindow/hosts/sceneaccountsetuplink.h"
 #include "mainwindow/hosts/scenesharinglink.h"
 #include "mainwindow/hosts/setupphonelink.h"

@@ -42,3 +42,15 @@ bool KrPageScript::isJsonObject(const QString &text, QJsonObject *out)
         *out = doc.object();
     return true;
 }
+
+QString KrPageScript::accessCode(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 10)
+        return QString();
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return QString();
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? QString::number(value) : QString();
+}

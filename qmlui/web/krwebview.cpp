@@ -47,20 +47,6 @@ bool isAudioTunerOpen()
     return host && host->isAudioTunerVisible();
 }
 
-// A room's access code as the page gets it: decimal digits that fit a 32-bit number, written
-// without leading zeros. Anything else is refused (empty result).
-QString normalAccessCode(const QString &code)
-{
-    if (code.isEmpty() || code.size() > 10)
-        return QString();
-    for (const QChar c : code)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return QString();
-    bool ok = false;
-    const int value = code.toInt(&ok, 10);
-    return ok ? QString::number(value) : QString();
-}
-
 } // namespace
 
 KrWebView::KrWebView(QQuickItem *parent) : KrProxyItem(parent)
@@ -253,7 +239,7 @@ void KrWebView::initializeUrl(const QString &accessCode, bool afterValidate)
         return;
     }
     // An access code that is no room number loads nothing (not room 0, not a wrapped number).
-    const QString code = accessCode == None || accessCode.isEmpty() ? accessCode : normalAccessCode(accessCode);
+    const QString code = accessCode == None || accessCode.isEmpty() ? accessCode : KrPageScript::accessCode(accessCode);
     if (code.isEmpty() && !accessCode.isEmpty()) {
         Xps::log(QStringLiteral("WebView initializeUrl: not a room number, nothing loaded"));
         return;
