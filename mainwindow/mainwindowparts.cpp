@@ -3,6 +3,7 @@
 #include "app/core/logwindow.h"
 #include "app/core/pref.h"
 #include "app/desktop/krsystemtray.h"
+#include "mainwindow/hosts/scenepagelink.h"
 #include "mainwindow/hosts/troubleshootinghost.h"
 #include "mainwindow/hosts/hosts.h"
 #include "mainwindow/meeting/datacallcontroller.h"
@@ -18,6 +19,7 @@
 #include "panels/chat/krtextbrowser.h"
 #include "panels/chat/krtextedit.h"
 #include "panels/login/login.h"
+#include "qmlui/data/krsessionoptions.h"
 #include "qmlui/web/troubleshootingapi.h"
 #include "qmlui/data/krtranslator.h"
 #include "panels/participants/participantlistview.h"
@@ -86,6 +88,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_dataCalls = std::make_unique<DataCallController>(*m_callHost, *m_session, *m_dial, nullptr, m_phone.get(), nullptr);
     m_pageBridge = std::make_unique<PageBridgeHost>(*m_window, *m_dial, [this] { return m_scene.get(); }, *m_callHost,
                                                     m_setup.data());
+    m_pageLink = std::make_unique<ScenePageLink>(*m_window, [this] { return m_scene.get(); }, *m_dataCalls);
+    KR::KrSessionOptions::setFeedbackLink(m_pageLink.get());
     m_callHost->setLoginWindow(m_login.data());
     m_window->setDialController(m_dial.get());
     m_scene->sceneHost().setDialController(m_dial.get());
@@ -226,6 +230,8 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
 MainWindowParts::~MainWindowParts()
 {
     // The meeting's controllers talk to the window and the preferences dialog: they go first.
+    KR::KrSessionOptions::setFeedbackLink(nullptr);
+    m_pageLink.reset();
     m_dataCalls.reset();
     m_pageBridge.reset();
     m_dial.reset();

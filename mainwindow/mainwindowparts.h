@@ -51,6 +51,7 @@ class SceneSharingLink;
 class SceneAccountSetupLink;
 class tq4;
 class TroubleShootingHost;
+class ScenePageLink;
 class tqApp;
 enum class Tq4WiringStage;
 namespace KR {
@@ -118,6 +119,7 @@ private:
     QPointer<KR::Login> m_login; // a window of its own: no parent
     std::unique_ptr<MainWindowUpdaterHost> m_updaterHost;
     std::unique_ptr<TroubleShootingHost> m_troubleShooting; // before the scene: its facades follow it
+    std::unique_ptr<ScenePageLink> m_pageLink;
     int m_failedConnections = 0;
     // Goes before the window: its views first, then the form widgets it shows.
     std::unique_ptr<MainScene> m_scene;

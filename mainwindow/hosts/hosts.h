@@ -52,6 +52,8 @@
 // IDialogInfoHost (widgets: the call-information dialog) ....... issue 41 (hub)
 // KR::ITroubleShootingHost (qmlui/web): TroubleShootingHost, owned by MainWindowParts, answers
 //   the troubleshooting page's consent, capture, update and information ......... issue 45
+// KR::KrFeedbackLink (qmlui/data): ScenePageLink, owned by MainWindowParts, answers the session
+//   facade's feedback addresses, chat save and print and the room page's online mode ... issue 45
 
 #include "mainwindow/hosts/clientxpshost.h"
 #include "mainwindow/hosts/loginwindowhost.h"
@@ -63,4 +65,5 @@
 #include "mainwindow/hosts/setupphonelink.h"
 #include "mainwindow/hosts/setupsharinglink.h"
 #include "mainwindow/hosts/tqphonemeetingphone.h"
+#include "mainwindow/hosts/scenepagelink.h"
 #include "mainwindow/hosts/troubleshootinghost.h"

@@ -51,6 +51,8 @@ public:
     void setSuppressConnectErrors(bool suppress) { m_suppressConnectErrors = suppress; }
     void setFeedbackUrl(const QString &url) { m_feedbackUrl = url; }
     void setSurveyUrl(const QString &url) { m_surveyUrl = url; }
+    QString feedbackUrl() const { return m_feedbackUrl; }
+    QString surveyUrl() const { return m_surveyUrl; }
     void setSupportTarget(const QString &callGuid) { m_supportTargetCallGuid = callGuid; }
     // Milliseconds before the scene hears that the connection changed after a failure.
     void setConnectedChangedDelay(int milliseconds) { m_connectedChangedDelay = milliseconds; }
