@@ -44,6 +44,8 @@ ChatCommandWindowHost::ChatCommandWindowHost(tq4 *window, MeetingSession &sessio
 
 ChatCommandWindowHost::~ChatCommandWindowHost() { delete m_pinEntry.data(); }
 
+void ChatCommandWindowHost::setClient(CorvaViewClient *client) { m_client = client; }
+
 void ChatCommandWindowHost::setDocks(ParticipantListDockWidget *participants, ChatDockWidget *chat)
 {
     m_participants = participants;

@@ -42,7 +42,7 @@ public:
                           DataCallController &calls, Setup *setup, QObject *parent = nullptr);
     ~ChatCommandWindowHost() override;
 
-    void setClient(CorvaViewClient *client) { m_client = client; }
+    void setClient(CorvaViewClient *client);
     void setDocks(ParticipantListDockWidget *participants, ChatDockWidget *chat);
     void setScene(KR::KrNotifications *notifications, KR::KrSessionOptions *options, KrWindowManager *windowManager);
     // Where the local commands and answers of the chat dock go.
