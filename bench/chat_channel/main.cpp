@@ -2,7 +2,7 @@
 // Channel: a scripted participant of the data-server simulator sends 10,000 public chat lines back
 // to back; the real sharing library receives them, the sharing client hands them (queued) to the
 // chat-command controller, which shows each in a chat panel. Direct: the same lines handed to a
-// second chat panel's receiveChatMessage one by one, the event loop run as often. Three rounds,
+// second chat panel's receiveChatMessage one by one, the event loop run as often. Seven rounds,
 // alternating; medians. Prints both rates and, on the last line, their ratio (goal: at least 0.8).
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QJsonArray>
@@ -45,7 +45,7 @@
 
 namespace {
 constexpr int kLines = 10000;
-constexpr int kRounds = 3;
+constexpr int kRounds = 7;
 const QString kAccessCode = QStringLiteral("424242");
 
 int fail(const char *what)
