@@ -43,6 +43,12 @@ public:
     bool controlGrantedToSomeone() const { return m_controlGrantedToSomeone; }
     bool driverInstallRequested() const { return m_driverInstallRequested; }
     bool isLocalModerator() const;
+    // The library captures and shares now (asks the library again).
+    bool isPresenting()
+    {
+        refreshPresenting();
+        return m_isPresenting;
+    }
 
     // Reports inCall, granted, localPresenter and presenting with SignalPresentationInformation.
     long updatePresentationInformation();
