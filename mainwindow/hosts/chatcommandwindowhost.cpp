@@ -11,6 +11,8 @@
 #include "mainwindow/meeting/imeetingcallhost.h"
 #include "mainwindow/meeting/localcommandinterpreter.h"
 #include "mainwindow/meeting/meetingsession.h"
+#include "mainwindow/meeting/moderationcontroller.h"
+#include "mainwindow/meeting/rightscontroller.h"
 #include "mainwindow/tq4.h"
 #include "panels/chat/chatdockwidget.h"
 #include "panels/participants/cparticipant.h"
@@ -58,6 +60,12 @@ void ChatCommandWindowHost::setScene(KR::KrNotifications *notifications, KR::KrS
     m_notifications = notifications;
     m_sessionOptions = options;
     m_windowManager = windowManager;
+}
+
+void ChatCommandWindowHost::setRights(RightsController *rights, ModerationController *moderation)
+{
+    m_rights = rights;
+    m_moderation = moderation;
 }
 
 void ChatCommandWindowHost::setController(ChatCommandController *controller, LocalCommandInterpreter *interpreter)
@@ -139,14 +147,21 @@ bool ChatCommandWindowHost::participantDetail() { return m_calls.participantList
 
 bool ChatCommandWindowHost::isSupportPartner(const QString &callGuid)
 {
-    // Support is offered by the rights part; until it answers here nobody is a partner.
-    Q_UNUSED(callGuid);
-    return false;
+    const QString partner = m_rights ? m_rights->supportPartnerCallGuid() : QString();
+    return !callGuid.isEmpty() && !partner.isEmpty() && QUuid(callGuid.trimmed()) == QUuid(partner.trimmed());
+}
+
+QString ChatCommandWindowHost::pendingSupportRequester()
+{
+    return m_rights ? m_rights->pendingSupportRequester() : m_pendingSupportRequester;
 }
 
 void ChatCommandWindowHost::acceptSupportOffer(const QString &callGuid)
 {
-    m_pendingSupportRequester = callGuid;
+    if (m_rights)
+        m_rights->setPendingSupportRequester(callGuid);
+    else
+        m_pendingSupportRequester = callGuid;
     if (m_client) {
         m_client->SetQuality(2);
         m_client->SetShareClipboard(true);
@@ -162,11 +177,11 @@ void ChatCommandWindowHost::withdrawSupport(const QString &callGuid)
     m_client->presentation()->GrantMedia(callGuid, ChatCommandController::kSupportCode, false);
 }
 
+bool ChatCommandWindowHost::isPinWaitOpen() { return m_rights && m_rights->isPinWaitOpen(); }
+
 long ChatCommandWindowHost::checkSupportPin(const QString &callGuid, const QString &value)
 {
-    Q_UNUSED(callGuid);
-    Q_UNUSED(value);
-    return KR_E_FAIL; // no PIN box is open here
+    return m_rights ? m_rights->CheckRemotePin(callGuid, value) : KR_E_FAIL;
 }
 
 int ChatCommandWindowHost::runPinEntry(QString *pin)
@@ -204,9 +219,7 @@ bool ChatCommandWindowHost::allowRemoteControl(const QString &displayName)
 
 long ChatCommandWindowHost::applyLocalMute(bool mute)
 {
-    Q_UNUSED(mute);
-    KrLog::log(QStringLiteral("Chat command: the local mute waits for the moderation part"), 99);
-    return KR_E_FAIL;
+    return m_moderation ? m_moderation->SetLocalParticipantMuted(mute) : KR_E_FAIL;
 }
 
 // --- Window ---

@@ -5,9 +5,10 @@
 // preferences dialog, the log window and the crash reporter, each handed in by constructor or
 // setter; without one the operation answers E_FAIL or does nothing.
 //
-// The remote-support acceptance (the pending supporter, the PIN box) and the local mute belong to
-// the rights and moderation controllers; until they join the hub this adaptor keeps the pending
-// supporter itself, has no PIN box open and refuses the mute.
+// The remote-support acceptance (the pending supporter, the support partner, the PIN box) and the
+// local mute belong to the rights and moderation controllers (setRights); without them this
+// adaptor keeps the pending supporter itself, knows no partner, has no PIN box open and refuses
+// the mute.
 //
 // Threads: GUI thread only.
 
@@ -25,6 +26,8 @@ class DataCallController;
 class IMeetingCallHost;
 class LocalCommandInterpreter;
 class MeetingSession;
+class ModerationController;
+class RightsController;
 class ParticipantListDockWidget;
 class Setup;
 class tq4;
@@ -45,6 +48,7 @@ public:
     void setClient(CorvaViewClient *client);
     void setDocks(ParticipantListDockWidget *participants, ChatDockWidget *chat);
     void setScene(KR::KrNotifications *notifications, KR::KrSessionOptions *options, KrWindowManager *windowManager);
+    void setRights(RightsController *rights, ModerationController *moderation);
     // Where the local commands and answers of the chat dock go.
     void setController(ChatCommandController *controller, LocalCommandInterpreter *interpreter);
 
@@ -66,10 +70,10 @@ public:
     QString lastLeftClientGuid() override;
     bool participantDetail() override;
     bool isSupportPartner(const QString &callGuid) override;
-    QString pendingSupportRequester() override { return m_pendingSupportRequester; }
+    QString pendingSupportRequester() override;
     void acceptSupportOffer(const QString &callGuid) override;
     void withdrawSupport(const QString &callGuid) override;
-    bool isPinWaitOpen() override { return false; }
+    bool isPinWaitOpen() override;
     long checkSupportPin(const QString &callGuid, const QString &value) override;
     int runPinEntry(QString *pin) override;
     void closePinEntry(int result) override;
@@ -136,6 +140,8 @@ private:
     QPointer<KR::KrSessionOptions> m_sessionOptions;
     QPointer<KrWindowManager> m_windowManager;
     QPointer<ChatCommandController> m_controller;
+    QPointer<RightsController> m_rights;
+    QPointer<ModerationController> m_moderation;
     LocalCommandInterpreter *m_interpreter = nullptr;
     QString m_pendingSupportRequester;
     QPointer<QDialog> m_pinEntry;

@@ -23,11 +23,11 @@
 //                                                                   client outlives the window
 // ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts
 // IMeetingCallHost (mainwindow/meeting)  MeetingCallWindowHost    MainWindowParts
-// IChatCommandHost, ILocalCommandHost     ChatCommandWindowHost    MainWindowParts; the rights
-//   (mainwindow/meeting), IChatDockHost                            and moderation answers (PIN
-//   (panels/chat)                                                  box, support partner, local
-//                                                                  mute) join with issue 42's
-//                                                                  rights part
+// IChatCommandHost, ILocalCommandHost     ChatCommandWindowHost    MainWindowParts; the PIN box,
+//   (mainwindow/meeting), IChatDockHost                            the support partner and the
+//   (panels/chat)                                                  local mute are answered by the
+//                                                                  rights and moderation
+//                                                                  controllers given by setRights
 // IMeetingPhone (mainwindow/meeting)     TqPhoneMeetingPhone      MainWindowParts
 // KR::KrSharingLink (qmlui/data)           SceneSharingLink         MainWindowParts (with the
 //                                                                   sharing client), given to
