@@ -44,6 +44,12 @@ void HubWiring::rights(RightsController *rights, ModerationController *moderatio
         rights->setTerminalCalls([calls] { return calls->playbackCallGuid(); },
                                  [calls] { return calls->recorderCallGuid(); });
     }
+    if (session && client) {
+        // A "moderator" command or the service's answer changes the local right at once.
+        CorvaViewPresentation *presentation = client->presentation();
+        QObject::connect(presentation, &CorvaViewPresentation::SignalLocalIsModeratorChanged, session,
+                         [session, presentation] { session->setLocalModerator(presentation->isLocalModerator()); });
+    }
     if (session)
         QObject::connect(session, &MeetingSession::inCallChanged, rights, [rights](bool inCall) {
             if (!inCall)
