@@ -11,6 +11,8 @@
 #include "mainwindow/meeting/localcommandinterpreter.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/meetingsession.h"
+#include "mainwindow/meeting/moderationcontroller.h"
+#include "mainwindow/meeting/rightscontroller.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/scene/mainscenehost.h"
@@ -33,6 +35,7 @@
 #include "sharingclient/corvaviewclient.h"
 #include "telephony/tqphone.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -93,11 +96,20 @@ KrResult<void> MainWindowParts::buildParts()
                                                     m_setup.data());
     m_pageLink = std::make_unique<ScenePageLink>(*m_window, [this] { return m_scene.get(); }, *m_dataCalls);
     KR::KrSessionOptions::setFeedbackLink(m_pageLink.get());
+    m_rightsHost = std::make_unique<RightsWindowHost>(*m_window);
+    m_rights = std::make_unique<RightsController>(*m_rightsHost, *m_session, nullptr);
+    m_moderation = std::make_unique<ModerationController>(*m_rightsHost, *m_session, nullptr);
+    m_rights->setModeration(m_moderation.get());
+    m_rightsHost->setRights(m_rights.get());
+    m_dockHost = std::make_unique<ParticipantDockHost>(*m_window, *m_session, *m_moderation, *m_rights);
+    m_window->setRightsController(m_rights.get());
+    m_scene->sceneHost().setMeetingRights(m_rights.get(), m_moderation.get());
     m_chatHost = std::make_unique<ChatCommandWindowHost>(m_window.data(), *m_session, *m_callHost, *m_dataCalls, m_setup);
     m_localCommands = std::make_unique<LocalCommandInterpreter>(*m_chatHost);
     m_chatCommands = std::make_unique<ChatCommandController>(*m_chatHost, *m_localCommands, nullptr);
     m_chatHost->setController(m_chatCommands.get(), m_localCommands.get());
     QObject::connect(m_chatHost.get(), &ChatCommandWindowHost::SignalRestoreWindow, m_window.data(), &tq4::SlotRestoreWindow);
+    m_chatHost->setRights(m_rights.get(), m_moderation.get());
     m_callHost->setLoginWindow(m_login.data());
     m_window->setDialController(m_dial.get());
     m_scene->sceneHost().setDialController(m_dial.get());
@@ -221,6 +233,21 @@ void MainWindowParts::initialize(const QString &message, const QStringList &argu
     if (form.dockChat)
         form.dockChat->initialize(m_chatHost.get(), form.dockParticipants, form.cmbChatTo, form.browserChat,
                                   form.editChatInput, form.lblChat, form.btnSendChat, form.btnScroll);
+    HubWiring::rightsScene(*m_rightsHost, m_scene->sessionOptions());
+    HubWiring::rightsWindow(*this, m_rights.get(), m_moderation.get(), m_rightsHost.get(), form.actionLock,
+                            form.actionAuto_Support_Mode, form.actionRemoteControl, form.btnMute, form.actionHandRaise,
+                            form.actionChange_Moderators);
+    // Automatic remote support re-enters its mode and joins its meeting 10 s after the start, and
+    // only with a valid PIN.
+    if (m_rights->loadAutoRemote()) {
+        QPointer<tq4> window = m_window;
+        RightsController *rights = m_rights.get();
+        QTimer::singleShot(10000, rights, [window, rights] {
+            const QString code = rights->autoRemoteAccessCode();
+            if (window && rights->EnableAutoRemote(code))
+                window->Dial(code, true, true, true);
+        });
+    }
     m_dial->SlotCommandLineDial(message);
     KrUpdater::setHost(m_updaterHost.get());
     KrUpdater::instance()->initialize();
@@ -236,7 +263,22 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     m_dataCalls->setParticipantDock(participants);
     m_dial->setClient(client);
     m_dataCalls->setClient(client);
+    m_rightsHost->setClient(client);
+    m_sharingHost = std::make_unique<SharingClientWindowHost>();
+    m_sharingHost->setClient(client);
+    client->setHost(m_sharingHost.get());
+    m_rightsHost->setChatDock(m_window->form().dockChat);
+    m_rights->setParticipantDock(participants);
+    m_moderation->setParticipantDock(participants);
+    m_dockHost->setClient(client);
+    m_dockHost->setDock(participants);
+    if (participants) {
+        participants->setMainWindow(m_dockHost.get());
+        if (ParticipantListView *view = participants->view())
+            view->setMenuHost(m_dockHost.get());
+    }
     HubWiring::meeting(m_dial.get(), m_dataCalls.get(), client, participants);
+    HubWiring::rights(m_rights.get(), m_moderation.get(), client, m_dataCalls.get(), m_session.get());
     m_chatHost->setClient(client);
     m_chatHost->setDocks(participants, m_window ? m_window->form().dockChat : nullptr);
     m_chatCommands->setParticipantDock(participants);
@@ -260,6 +302,22 @@ MainWindowParts::~MainWindowParts()
     m_chatCommands.reset();
     m_localCommands.reset();
     m_chatHost.reset();
+    if (ParticipantListDockWidget *participants = m_window ? m_window->form().dockParticipants : nullptr) {
+        participants->setMainWindow(nullptr);
+        if (ParticipantListView *view = participants->view())
+            view->setMenuHost(nullptr);
+    }
+    m_dockHost.reset();
+    if (m_sharingHost) {
+        if (CorvaViewClient *client = CorvaViewClient::existing())
+            client->setHost(nullptr);
+        m_sharingHost.reset();
+    }
+    if (m_window)
+        m_window->setRightsController(nullptr);
+    m_moderation.reset();
+    m_rights.reset();
+    m_rightsHost.reset();
     m_dataCalls.reset();
     m_pageBridge.reset();
     m_dial.reset();

@@ -43,7 +43,12 @@ class LoginWindowHost;
 class MainScene;
 class MeetingCallWindowHost;
 class PageBridgeHost;
+class ModerationController;
+class ParticipantDockHost;
 class ParticipantListDockWidget;
+class RightsController;
+class RightsWindowHost;
+class SharingClientWindowHost;
 class TqPhoneMeetingPhone;
 class MainWindowUpdaterHost;
 class MeetingSession;
@@ -100,6 +105,10 @@ public:
     MeetingCallWindowHost &callHost() const { return *m_callHost; }
     DialController &dial() const { return *m_dial; }
     DataCallController &dataCalls() const { return *m_dataCalls; }
+    // --- meeting: rights (presenting, control, remote support, lock) and moderation ---
+    RightsController &rights() const { return *m_rights; }
+    ModerationController &moderation() const { return *m_moderation; }
+    RightsWindowHost &rightsHost() const { return *m_rightsHost; }
     // The text channel: chat lines, client and server commands, the local command words.
     ChatCommandController &chatCommands() const { return *m_chatCommands; }
     ChatCommandWindowHost &chatHost() const { return *m_chatHost; }
@@ -136,6 +145,11 @@ private:
     std::unique_ptr<DialController> m_dial;
     std::unique_ptr<DataCallController> m_dataCalls;
     std::unique_ptr<PageBridgeHost> m_pageBridge; // goes before the dial controller
+    std::unique_ptr<RightsWindowHost> m_rightsHost;
+    std::unique_ptr<RightsController> m_rights;
+    std::unique_ptr<ModerationController> m_moderation;
+    std::unique_ptr<ParticipantDockHost> m_dockHost;
+    std::unique_ptr<SharingClientWindowHost> m_sharingHost;
     std::unique_ptr<ChatCommandWindowHost> m_chatHost;
     std::unique_ptr<LocalCommandInterpreter> m_localCommands;
     std::unique_ptr<ChatCommandController> m_chatCommands;

@@ -1,5 +1,6 @@
 #include "mainwindow/tq4.h"
 #include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/meeting/rightscontroller.h"
 
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
@@ -376,7 +377,7 @@ bool tq4::isLocalPresenter() const
     return sharing && sharing->presentation()->isLocalPresenter();
 }
 
-bool tq4::isPresenting() const { return false; }
+bool tq4::isPresenting() const { return m_rights && m_rights->isPresenting(); }
 
 int tq4::lastServerErrorCode() const { return 0; }
 
@@ -395,8 +396,19 @@ void tq4::SlotActionJoinSession() { if (m_dial) m_dial->SlotActionJoinSession();
 void tq4::SlotActionDisconnect() { if (m_dial) m_dial->SlotActionDisconnect(); }
 void tq4::SlotActionDisconnectAll(bool all) { if (m_dial) m_dial->SlotActionDisconnectAll(all); }
 void tq4::SlotActionAnnotate(bool) {}
-void tq4::SlotActionStartPresentation() {}
-void tq4::SlotActionPausePresentation() {}
+void tq4::SlotActionStartPresentation()
+{
+    if (m_rights)
+        m_rights->SlotActionStartPresentation();
+}
+
+void tq4::SlotActionPausePresentation()
+{
+    if (m_rights)
+        m_rights->SlotActionPausePresentation();
+}
+
+void tq4::setRightsController(RightsController *rights) { m_rights = rights; }
 
 void tq4::showNewUpdate() { checkForUpdate(); }
 

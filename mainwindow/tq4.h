@@ -50,6 +50,7 @@ class Tq4PopupMenus;
 class tq4;
 class tqApp;
 class DialController;
+class RightsController;
 
 // The points of the start where the window's neighbours are connected (in the start's order;
 // the presence client's comes between Neighbours and Late).
@@ -265,6 +266,8 @@ public slots:
     // without it the window keeps its own answers.
     void setDialController(DialController *dial);
     DialController *dialController() const;
+    // The meeting's rights controller answers the presentation actions; without it they do nothing.
+    void setRightsController(RightsController *rights);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -331,4 +334,5 @@ private:
     // --- dialling ---
     QPointer<DialController> m_dial;
     QPointer<KrSplashScreen> m_splash; // a child of the window, made by Initialize
+    QPointer<RightsController> m_rights;
 };

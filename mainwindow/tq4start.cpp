@@ -102,11 +102,16 @@ int tq4::Initialize(const QString &message, const QStringList &arguments, bool r
     RetranslateTexts();
 
     setQtMessagesToLog(Pref::getBool(QStringLiteral("custom_debug_to_log")));
-    const bool autoRemote = Pref::getBool(QStringLiteral("pref_autoRemote"), false);
+    bool autoRemote = Pref::getBool(QStringLiteral("pref_autoRemote"), false);
     m_autoRemoteAC = Pref::getString(QStringLiteral("pref_autoRemoteAC"));
     m_autoRemotePin = Pref::getString(QStringLiteral("pref_autoRemotePin"));
-    if (m_autoRemotePin.size() < 4)
+    // The mode fails closed: without a PIN of 4 or more characters it is off.
+    if (m_autoRemotePin.size() < 4) {
         m_autoRemotePin.clear();
+        if (autoRemote)
+            Kr::setSetting(QStringLiteral("pref_autoRemote"), false);
+        autoRemote = false;
+    }
     m_ui.actionAuto_Support_Mode->setChecked(autoRemote);
     const QScreen *screen = QGuiApplication::primaryScreen();
     m_dpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 0;
@@ -219,7 +224,7 @@ int tq4::Initialize(const QString &message, const QStringList &arguments, bool r
         login->activateWindow();
     }
     trace(QStringLiteral("login window"));
-    // The automatic remote-support routine dials the code once the rights part joins the hub.
+    // The rights part dials the code 10 s later (MainWindowParts::initialize).
     if (autoRemote && m_autoRemoteAC.size() > 4)
         trace(QStringLiteral("automatic remote support armed"));
     m_ui.actionValidateAccount->setVisible(false);

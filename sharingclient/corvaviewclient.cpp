@@ -56,6 +56,16 @@ CorvaViewClient::CorvaViewClient(QWidget *parent, const Seams &seams)
     bindLibrary();
 }
 
+void CorvaViewClient::setHost(CorvaViewClientHost *host)
+{
+    if (!host) {
+        if (!m_defaultHost)
+            m_defaultHost = std::make_unique<CorvaViewClientHost>();
+        host = m_defaultHost.get();
+    }
+    m_state.host = host;
+}
+
 CorvaViewClient::~CorvaViewClient()
 {
     if (m_state.view) {

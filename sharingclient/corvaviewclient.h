@@ -71,6 +71,9 @@ public:
     CorvaViewClient(QWidget *parent, const Seams &seams);
     ~CorvaViewClient() override;
 
+    // The later subsystems' answers, installed by the main window once it has them; null goes back
+    // to the defaults. Not owned.
+    void setHost(CorvaViewClientHost *host);
     // The parts, owned by this object and living as long as it.
     CorvaViewCall *call() const { return m_call.get(); }
     CorvaViewPresentation *presentation() const { return m_presentation.get(); }

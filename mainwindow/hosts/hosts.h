@@ -36,13 +36,17 @@
 //                                                                   MainSceneHost
 // IKrPageBridgeHost (qmlui/web)           PageBridgeHost           MainWindowParts (installed as
 //                                                                   every page bridge's host)
+// IRightsHost (mainwindow/meeting)        RightsWindowHost         MainWindowParts (with the
+//                                                                   sharing client)
+// IParticipantDockHost, IParticipantMenuHost ParticipantDockHost    MainWindowParts, given to the
+//   (panels/participants)                                           participant dock and its view
+// CorvaViewClientHost (sharingclient)      SharingClientWindowHost  MainWindowParts: the options
+//                                                                   tabs; the rest keeps the defaults
 // KrStateHooks, KrStartupServices          start-up bags, filled    tq4/main.cpp
 //   (app/startup)                          in tq4/main.cpp
 //
 // Not adapted yet (no consumer is built into the hub so far), with the issue that adapts them;
 // their role and session questions go to MeetingSession:
-// IParticipantDockHost, IParticipantMenuHost (panels/participants), sharing the capabilities
-//   IMeetingRoles, ILocalCall, IChatSender, IParticipantActions  issue 41 (hub), 42 (rights)
 // IKrSceneMainWindow, KrSceneContext (qmlui/scene),
 //   KR::KrSceneHost and its links (qmlui/data) ................ issue 41, 46 (main scene)
 // KR::IKrSceneHost (qmlui/data): MainSceneHost (scene/), owned by MainScene, answers the scene's
@@ -51,7 +55,7 @@
 //   (SceneAccountSetupLink); the recorder, session table, whiteboard, viewer, presenting, logout,
 //   tool tips, splash screen and audio tuner come from the adaptor given to
 //   MainSceneHost::setOthers ........................ issues 43, 44, 46, 47, 51 (their parts)
-// CorvaViewClientHost (sharingclient) ......................... issue 41, 43 (voice)
+// CorvaViewClientHost's telephony, participant list and window manager .. issue 41, 43 (voice)
 // SharedWhiteBoard (whiteboard) ............................... issue 47 (whiteboard window)
 // IDialogInfoHost (widgets: the call-information dialog) ....... issue 41 (hub)
 // KR::ITroubleShootingHost (qmlui/web): TroubleShootingHost, owned by MainWindowParts, answers
@@ -63,6 +67,9 @@
 #include "mainwindow/hosts/clientxpshost.h"
 #include "mainwindow/hosts/loginwindowhost.h"
 #include "mainwindow/hosts/mainwindowupdaterhost.h"
+#include "mainwindow/hosts/participantdockhost.h"
+#include "mainwindow/hosts/rightswindowhost.h"
+#include "mainwindow/hosts/sharingclientwindowhost.h"
 #include "mainwindow/hosts/meetingcallwindowhost.h"
 #include "mainwindow/hosts/pagebridgehost.h"
 #include "mainwindow/hosts/sceneaccountsetuplink.h"

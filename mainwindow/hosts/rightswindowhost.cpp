@@ -27,6 +27,8 @@
 
 RightsWindowHost::RightsWindowHost(tq4 &window, QObject *parent) : QObject(parent), m_window(window) {}
 
+void RightsWindowHost::setChatDock(ChatDockWidget *chat) { m_chat = chat; }
+
 RightsWindowHost::~RightsWindowHost()
 {
     delete m_pinBox.data();
@@ -381,3 +383,5 @@ bool RightsWindowHost::autoAccept() { return Options::autoAccept(); }
 bool RightsWindowHost::autoSharePreferred() { return Pref::getBool(QStringLiteral("pref_autoShare_tq5")); }
 
 #include "moc_rightswindowhost.cpp"
+
+void RightsWindowHost::setClient(CorvaViewClient *client) { m_client = client; }

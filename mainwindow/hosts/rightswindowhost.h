@@ -24,8 +24,8 @@ class RightsWindowHost : public QObject, public IRightsHost
 public:
     explicit RightsWindowHost(tq4 &window, QObject *parent = nullptr);
     ~RightsWindowHost() override;
-    void setClient(CorvaViewClient *client) { m_client = client; }
-    void setChatDock(ChatDockWidget *chat) { m_chat = chat; }
+    void setClient(CorvaViewClient *client);
+    void setChatDock(ChatDockWidget *chat);
     // Where the PIN box's buttons and the notice's exit button go.
     void setRights(RightsController *rights) { m_rights = rights; }
 

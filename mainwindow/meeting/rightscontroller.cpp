@@ -152,9 +152,9 @@ void RightsController::SlotCVPresentationGranted(const QString &call, bool grant
                 m_host.showShareDialog(false);
             }
         } else if (m_host.autoAccept()) {
-            acceptSupport(true);
+            acceptSupport(true, m_pendingSupportRequester);
         } else if (!find(m_pendingSupportRequester)) {
-            acceptSupport(false);
+            acceptSupport(false, m_pendingSupportRequester);
         } else if (m_autoRemoteMode && hasAutoRemotePin()) {
             startPinWait(m_pendingSupportRequester);
         } else {
@@ -162,9 +162,10 @@ void RightsController::SlotCVPresentationGranted(const QString &call, bool grant
             if (m_autoRemoteMode)
                 switchAutoRemoteOff();
             m_host.alert();
-            acceptSupport(Kr::confirmYesNo(
-                tr("Allow %1 to provide you with remote support?").arg(nameOf(m_pendingSupportRequester)),
-                m_host.dialogParent()));
+            const QString supporter = m_pendingSupportRequester;
+            acceptSupport(Kr::confirmYesNo(tr("Allow %1 to provide you with remote support?").arg(nameOf(supporter)),
+                                           m_host.dialogParent()),
+                          supporter);
         }
     }
     const QString playback = m_playbackCall();
@@ -202,9 +203,9 @@ void RightsController::SlotCVPresentationGranted(const QString &call, bool grant
 
 void RightsController::setPendingSupportRequester(const QString &call) { m_pendingSupportRequester = call; }
 
-void RightsController::acceptSupport(bool accepted)
+void RightsController::acceptSupport(bool accepted, const QString &who)
 {
-    const QString supporter = m_pendingSupportRequester;
+    const QString supporter = who; // who may be the member cleared next
     m_pendingSupportRequester.clear();
     if (supporter.isEmpty())
         return;
@@ -251,10 +252,8 @@ void RightsController::finishPinWait(bool accepted)
         return;
     m_pinWait.open = false;
     m_host.closePinWaitBox();
-    // The supporter may have been replaced or the call ended while the box was open.
-    if (m_pendingSupportRequester.isEmpty())
-        m_pendingSupportRequester = m_pinWait.supporter;
-    acceptSupport(accepted);
+    // The answer concerns the supporter the PIN was asked of, even when another offer came since.
+    acceptSupport(accepted, m_pinWait.supporter);
 }
 
 long RightsController::CheckRemotePin(const QString &senderCall, const QString &value)

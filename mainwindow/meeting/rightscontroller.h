@@ -153,7 +153,7 @@ private:
     CParticipant *find(const QString &call) const;
     QString nameOf(const QString &call) const;
     bool localMayModerate() const;
-    void acceptSupport(bool accepted);
+    void acceptSupport(bool accepted, const QString &supporter);
     void startPinWait(const QString &supporter);
     void finishPinWait(bool accepted);
     void switchAutoRemoteOff();

@@ -1,5 +1,8 @@
 #include "mainwindow/scene/mainscenehost.h"
 
+#include "mainwindow/meeting/moderationcontroller.h"
+#include "mainwindow/meeting/rightscontroller.h"
+
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QWidget>
 
@@ -157,6 +160,12 @@ bool MainSceneHost::isConnectedCall()
 
 void MainSceneHost::setDialController(DialController *dial) { m_dial = dial; }
 
+void MainSceneHost::setMeetingRights(RightsController *rights, ModerationController *moderation)
+{
+    m_rights = rights;
+    m_moderation = moderation;
+}
+
 void MainSceneHost::dial(const QString &code, bool voice, bool data, bool remember)
 {
     if (m_dial)
@@ -192,7 +201,10 @@ void MainSceneHost::dialNow()
 
 void MainSceneHost::enableAutoRemote(const QString &code)
 {
-    if (m_others)
+    // The mode goes on only once the user has set a PIN; declined, the join goes on without it.
+    if (m_rights)
+        m_rights->EnableAutoRemoteAskingPin(code);
+    else if (m_others)
         m_others->enableAutoRemote(code);
 }
 
@@ -239,19 +251,25 @@ void MainSceneHost::actionDisconnectAll(bool end)
 
 void MainSceneHost::actionStartPresentation()
 {
-    if (m_others)
+    if (m_rights)
+        m_rights->SlotActionStartPresentation();
+    else if (m_others)
         m_others->actionStartPresentation();
 }
 
 void MainSceneHost::actionPausePresentation()
 {
-    if (m_others)
+    if (m_rights)
+        m_rights->SlotActionPausePresentation();
+    else if (m_others)
         m_others->actionPausePresentation();
 }
 
 void MainSceneHost::actionStopPresentation()
 {
-    if (m_others)
+    if (m_rights)
+        m_rights->SlotActionStopPresentation();
+    else if (m_others)
         m_others->actionStopPresentation();
 }
 
@@ -270,6 +288,8 @@ bool MainSceneHost::isLocalPresenter()
 
 bool MainSceneHost::hasPresenter()
 {
+    if (m_rights)
+        return m_rights->hasPresenter();
     return m_others && m_others->hasPresenter();
 }
 
@@ -288,7 +308,10 @@ bool MainSceneHost::isMicMuted()
 
 void MainSceneHost::setLocalParticipantMuted(bool muted)
 {
-    if (m_others)
+    // The user's own request: the moderation rules decide whether it unmutes or asks to speak.
+    if (m_moderation)
+        m_moderation->ApplyLocalParticipantCommand(m_moderation->localParticipantStatus(), muted, false);
+    else if (m_others)
         m_others->setLocalParticipantMuted(muted);
 }
 

@@ -40,6 +40,8 @@ struct MainSceneNeighbours
     KR::KrAccountSetupLink *setup = nullptr; // the preferences dialog's account adaptor; outlives the scene
 };
 
+class ModerationController;
+class RightsController;
 class MainSceneHost : public KR::IKrSceneHost
 {
 public:
@@ -50,6 +52,9 @@ public:
     void setOthers(KR::IKrSceneHost *others) { m_others = others; }
     // The dial controller answers the scene's dialling and leaving (before the other adaptor).
     void setDialController(DialController *dial);
+    // The rights and moderation controllers answer presenting, the automatic support mode and the
+    // microphone once they exist.
+    void setMeetingRights(RightsController *rights, ModerationController *moderation);
     // The window's docks, meeting state and login window answer before the other adaptor.
     void setNeighbours(const MainSceneNeighbours &neighbours);
 
@@ -119,6 +124,8 @@ private:
     QPointer<QWidget> m_window;
     KR::IKrSceneHost *m_others = nullptr;
     QPointer<DialController> m_dial;
+    QPointer<RightsController> m_rights;
+    QPointer<ModerationController> m_moderation;
     QPointer<tq4> m_tq4;
     QPointer<MeetingSession> m_session;
     QPointer<KR::Login> m_login;

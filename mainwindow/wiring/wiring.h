@@ -16,7 +16,13 @@ class KrSessionOptions;
 } // namespace KR
 class MainWindowParts;
 class MeetingCallWindowHost;
+class MeetingSession;
+class ModerationController;
 class ParticipantListDockWidget;
+class QAction;
+class QPushButton;
+class RightsController;
+class RightsWindowHost;
 
 namespace HubWiring {
 // Checks one connection: a failed one is logged with its name and counted.
@@ -86,4 +92,14 @@ void meetingWindow(MainWindowParts &parts);
 // The meeting's host and the scene's session facade and notifications (either may be null): the
 // connecting state, the end of a failed join, a new room, the session list's commands, a workbook.
 void meetingScene(MeetingCallWindowHost &host, KR::KrSessionOptions *options, KR::KrNotifications *notifications);
+// The sharing client's rights events to the rights controller (queued), the supporter's target
+// to the data-call controller, the end of a call, the web service's lock answers.
+void rights(RightsController *rights, ModerationController *moderation, CorvaViewClient *client,
+            DataCallController *calls, MeetingSession *session);
+// The form's lock, automatic-support, remote-control, mute, hand-raise and moderators actions.
+void rightsWindow(MainWindowParts &parts, RightsController *rights, ModerationController *moderation,
+                  RightsWindowHost *host, QAction *lock, QAction *autoSupport, QAction *remoteControl, QPushButton *mute,
+                  QAction *handRaise, QAction *moderators);
+// The lock state and the raised hand to the scene's session facade.
+void rightsScene(RightsWindowHost &host, KR::KrSessionOptions *options);
 } // namespace HubWiring

@@ -152,6 +152,8 @@ private slots:
                                 "Accept Remote Support without PIN.")
                      .arg(kSupporter, kLocalCall));
         QVERIFY(f.rights.isPinWaitOpen());
+        // Another offer while the box is open does not change whose PIN is awaited or who gets control.
+        f.rights.setPendingSupportRequester(callGuid(3));
         f.host.events.clear();
         if (!pin.isEmpty())
             f.rights.CheckRemotePin(sender, QStringLiteral("PIN=") + Kr::scramble(pin));

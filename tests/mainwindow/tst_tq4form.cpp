@@ -12,6 +12,7 @@
 #include "qmlui/data/krtranslator.h"
 #include "panels/widgets/krdockwidget.h"
 
+#include <QtCore/QSettings>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
@@ -400,6 +401,8 @@ private slots:
         tq4::setTrace(nullptr);
         QCOMPARE(window().autoRemotePin(), heldPin);
         QCOMPARE(steps.contains(QStringLiteral("automatic remote support armed")), armed);
+        // Without a valid PIN the stored mode itself is switched off.
+        QCOMPARE(Kr::settingsStore()->value(QStringLiteral("pref_autoRemote")).toBool(), armed);
         for (const char *key : {"pref_autoRemote", "pref_autoRemotePin", "pref_autoRemoteAC"})
             Kr::removeSetting(QLatin1String(key));
     }

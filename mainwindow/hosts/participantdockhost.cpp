@@ -1,0 +1,121 @@
+#include "mainwindow/hosts/participantdockhost.h"
+
+#include "mainwindow/meeting/meetingsession.h"
+#include "mainwindow/meeting/moderationcontroller.h"
+#include "mainwindow/meeting/rightscontroller.h"
+#include "mainwindow/tq4.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "service/xps.h"
+#include "sharingclient/corvaviewclient.h"
+
+ParticipantDockHost::ParticipantDockHost(tq4 &window, MeetingSession &session, ModerationController &moderation,
+                                         RightsController &rights)
+    : m_window(window), m_session(session), m_moderation(moderation), m_rights(rights)
+{
+}
+
+CActiveSession ParticipantDockHost::activeSession() const { return m_session.activeSession(); }
+bool ParticipantDockHost::isLocalModerator() const { return m_session.isLocalModerator(); }
+bool ParticipantDockHost::isLocalHost() const { return m_session.isLocalHost(); }
+bool ParticipantDockHost::isLocalPresenter() const { return m_rights.isLocalPresenter(); }
+bool ParticipantDockHost::isPresentationGranted() const { return m_rights.hasPresenter(); }
+bool ParticipantDockHost::canPresent() const { return m_client && m_client->CanPresent(); }
+QString ParticipantDockHost::localCallGuid() const { return m_session.localCallGuid(); }
+QString ParticipantDockHost::presenterCallGuid() const { return m_session.presenterCallGuid(); }
+
+bool ParticipantDockHost::isMicMuted() const { return m_session.isMicMuted(); }
+void ParticipantDockHost::setPhoneMuted(bool muted) { m_moderation.SetPhoneMuted(muted); }
+
+void ParticipantDockHost::sendStatus(const QString &targetCallGuid)
+{
+    QString state;
+    if (m_client && m_dock && m_dock->getLocalParticipantFlags(&state) >= 0)
+        m_client->presentation()->SendStatusCommand(targetCallGuid, state);
+}
+
+void ParticipantDockHost::sendChat(const QString &callGuid, const QString &text)
+{
+    if (m_client)
+        m_client->presentation()->SlotSendChat(callGuid, text);
+}
+
+void ParticipantDockHost::muteParticipant(CParticipant *participant, bool muted)
+{
+    m_moderation.MuteRemoteParticipant(participant, muted);
+}
+
+void ParticipantDockHost::setParticipantMuted(CParticipant *participant, bool muted)
+{
+    m_moderation.SetParticipantMuted(participant, muted);
+}
+
+void ParticipantDockHost::startPresentation() { m_rights.SlotActionStartPresentation(); }
+void ParticipantDockHost::stopPresentation() { m_rights.SlotActionStopPresentation(); }
+
+void ParticipantDockHost::grantControl(const QString &callGuid, bool grant)
+{
+    if (m_client)
+        m_client->presentation()->GrantControl(callGuid, grant);
+}
+
+void ParticipantDockHost::grantPresentation(const QString &callGuid, bool grant)
+{
+    if (m_client)
+        m_client->presentation()->SlotGrantPresentation(callGuid, grant);
+}
+
+void ParticipantDockHost::grantMedia(const QString &callGuid, quint32 mediaCode, bool grant)
+{
+    if (mediaCode == RightsController::HAND) {
+        m_moderation.GrantHand(callGuid, grant);
+        return;
+    }
+    if (m_client)
+        m_client->presentation()->GrantMedia(callGuid, mediaCode, grant);
+}
+
+void ParticipantDockHost::setShareClipboard(bool share)
+{
+    if (m_client)
+        m_client->SetShareClipboard(share);
+}
+
+void ParticipantDockHost::sendClientCommand(const QString &targetCallGuid, const QString &command, const QString &value)
+{
+    if (m_client)
+        m_client->presentation()->SendClientCommand(targetCallGuid, command, value);
+}
+
+void ParticipantDockHost::addModerator(const QString &clientGuid)
+{
+    if (m_client)
+        m_client->presentation()->AddModerator(clientGuid);
+}
+
+void ParticipantDockHost::removeModerator(const QString &clientGuid)
+{
+    if (m_client)
+        m_client->presentation()->RemoveModerator(clientGuid);
+}
+
+void ParticipantDockHost::zap(const QString &callGuidOrChannel)
+{
+    if (Xps *xps = Xps::instance())
+        xps->zap(callGuidOrChannel, nullptr);
+}
+
+void ParticipantDockHost::setWhiteboardLocalUser(const QString &, const QString &) {}
+void ParticipantDockHost::flagWhiteboard(bool) {}
+void ParticipantDockHost::removeRemotePointer(const QString &) {}
+
+long ParticipantDockHost::four11Lookup(const QString &number, bool quick, const QString &context, QObject *receiver)
+{
+    Xps *xps = Xps::instance();
+    return xps ? xps->four11Lookup(number, quick, QVariant(context), receiver) : -1;
+}
+
+QWidget *ParticipantDockHost::menuParent() { return &m_window; }
+
+void ParticipantDockHost::setClient(CorvaViewClient *client) { m_client = client; }
+
+void ParticipantDockHost::setDock(ParticipantListDockWidget *dock) { m_dock = dock; }

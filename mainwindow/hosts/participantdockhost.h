@@ -1,0 +1,73 @@
+#pragma once
+// ParticipantDockHost: the hub's answer to the participant and hand-raise docks
+// (IParticipantDockHost) and to the participant table's menu (IParticipantMenuHost). Roles come
+// from the meeting state, the microphone and the moderation of others from the moderation
+// controller (its SetParticipantMuted is the menu's setParticipantMuted), rights and commands go
+// to the sharing client.
+//
+// Threads: GUI thread only.
+
+#include <QtCore/QPointer>
+
+#include "panels/participants/iparticipantdockhost.h"
+#include "panels/participants/iparticipantmenuhost.h"
+
+class CorvaViewClient;
+class MeetingSession;
+class ModerationController;
+class ParticipantListDockWidget;
+class RightsController;
+class tq4;
+
+class ParticipantDockHost : public IParticipantDockHost, public IParticipantMenuHost
+{
+public:
+    ParticipantDockHost(tq4 &window, MeetingSession &session, ModerationController &moderation,
+                        RightsController &rights);
+    void setClient(CorvaViewClient *client);
+    void setDock(ParticipantListDockWidget *dock);
+
+    // IMeetingRoles
+    CActiveSession activeSession() const override;
+    bool isLocalModerator() const override;
+    bool isLocalHost() const override;
+    bool isLocalPresenter() const override;
+    bool isPresentationGranted() const override;
+    bool canPresent() const override;
+    QString localCallGuid() const override;
+    QString presenterCallGuid() const override;
+    // ILocalCall
+    bool isMicMuted() const override;
+    void setPhoneMuted(bool muted) override;
+    void sendStatus(const QString &targetCallGuid) override;
+    // IChatSender
+    void sendChat(const QString &callGuid, const QString &text) override;
+    // IParticipantActions
+    void muteParticipant(CParticipant *participant, bool muted) override;
+    void setParticipantMuted(CParticipant *participant, bool muted) override;
+    void startPresentation() override;
+    void stopPresentation() override;
+    void grantControl(const QString &callGuid, bool grant) override;
+    void grantPresentation(const QString &callGuid, bool grant) override;
+    void grantMedia(const QString &callGuid, quint32 mediaCode, bool grant) override;
+    void setShareClipboard(bool share) override;
+    void sendClientCommand(const QString &targetCallGuid, const QString &command, const QString &value) override;
+    void addModerator(const QString &clientGuid) override;
+    void removeModerator(const QString &clientGuid) override;
+    void zap(const QString &callGuidOrChannel) override;
+    // IParticipantDockHost's own: the whiteboard's part joins with its issue; until then nothing.
+    void setWhiteboardLocalUser(const QString &displayName, const QString &callGuid) override;
+    void flagWhiteboard(bool flag) override;
+    void removeRemotePointer(const QString &callGuid) override;
+    long four11Lookup(const QString &number, bool quick, const QString &context, QObject *receiver) override;
+    // IParticipantMenuHost
+    QWidget *menuParent() override;
+
+private:
+    tq4 &m_window;
+    MeetingSession &m_session;
+    ModerationController &m_moderation;
+    RightsController &m_rights;
+    QPointer<CorvaViewClient> m_client;
+    QPointer<ParticipantListDockWidget> m_dock;
+};

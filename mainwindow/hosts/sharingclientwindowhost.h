@@ -1,0 +1,27 @@
+#pragma once
+// SharingClientWindowHost: the hub's answer to the sharing client's host (CorvaViewClientHost).
+// It gives the presenter the options tab on every screen, kept out of the shared image; the other
+// questions keep the defaults until their parts adapt them.
+//
+// Threads: GUI thread only.
+
+#include <QtCore/QPointer>
+
+#include "sharingclient/corvaviewclienthost.h"
+
+class CorvaViewClient;
+
+class SharingClientWindowHost : public CorvaViewClientHost
+{
+public:
+    void setClient(CorvaViewClient *client);
+
+    QWidget *createSharingOptionsPanel(QWidget *parent) override;
+    void connectSharingOptionsPanel(QWidget *panel, const std::function<void()> &showOptions,
+                                    const std::function<void(bool pinned)> &pinned) override;
+    void setSharingOptionsPanelPinned(QWidget *panel, bool pinned) override;
+    void setSharingOptionsPanelText(QWidget *panel, const QString &text) override;
+
+private:
+    QPointer<CorvaViewClient> m_client;
+};

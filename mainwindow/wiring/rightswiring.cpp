@@ -1,0 +1,103 @@
+#include "mainwindow/wiring/wiring.h"
+
+#include "mainwindow/hosts/rightswindowhost.h"
+#include "mainwindow/meeting/datacallcontroller.h"
+#include "mainwindow/meeting/meetingsession.h"
+#include "mainwindow/meeting/moderationcontroller.h"
+#include "mainwindow/meeting/rightscontroller.h"
+#include "qmlui/data/krsessionoptions.h"
+#include "service/xps.h"
+#include "sharingclient/corvaviewclient.h"
+
+#include <QtWidgets/QAction>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+
+void HubWiring::rights(RightsController *rights, ModerationController *moderation, CorvaViewClient *client,
+                       DataCallController *calls, MeetingSession *session)
+{
+    if (!rights || !moderation)
+        return;
+    const auto queued = Qt::QueuedConnection;
+    if (client) {
+        CorvaViewPresentation *presentation = client->presentation();
+        QObject::connect(client, &CorvaViewClient::SignalPresentationRequested, rights,
+                         &RightsController::SlotCVPresentationRequested, queued);
+        QObject::connect(presentation, &CorvaViewPresentation::SignalPresentationGranted, rights,
+                         &RightsController::SlotCVPresentationGranted, queued);
+        QObject::connect(client, &CorvaViewClient::SignalControlRequested, rights,
+                         &RightsController::SlotCVControlRequested, queued);
+        QObject::connect(presentation, &CorvaViewPresentation::SignalControlGranted, rights,
+                         &RightsController::SlotCVControlGranted, queued);
+        QObject::connect(client, &CorvaViewClient::SignalMediaRequested, rights, &RightsController::SlotCVMediaRequested,
+                         queued);
+        QObject::connect(presentation, &CorvaViewPresentation::SignalMediaGranted, rights,
+                         &RightsController::SlotCVMediaGranted, queued);
+        QObject::connect(client->call(), &CorvaViewCall::SignalLockStatus, rights, &RightsController::SlotCVLockStatus,
+                         queued);
+        QObject::connect(rights, &RightsController::SignalCVHangUp, presentation, &CorvaViewPresentation::SlotHangUp,
+                         Qt::DirectConnection);
+    }
+    if (calls) {
+        // The supporter's side: the data-call controller tells the supported participant once it presents.
+        QObject::connect(rights, &RightsController::SignalSupportTarget, calls, &DataCallController::setSupportTarget);
+        rights->setTerminalCalls([calls] { return calls->playbackCallGuid(); },
+                                 [calls] { return calls->recorderCallGuid(); });
+    }
+    if (session && client) {
+        // A "moderator" command or the service's answer changes the local right at once.
+        CorvaViewPresentation *presentation = client->presentation();
+        QObject::connect(presentation, &CorvaViewPresentation::SignalLocalIsModeratorChanged, session,
+                         [session, presentation] { session->setLocalModerator(presentation->isLocalModerator()); });
+    }
+    if (session)
+        QObject::connect(session, &MeetingSession::inCallChanged, rights, [rights](bool inCall) {
+            if (!inCall)
+                rights->SlotCallEnded();
+        });
+    if (Xps *xps = Xps::instance()) {
+        QObject::connect(xps, &Xps::SignalXpsLock, rights, &RightsController::SlotXpsLock);
+        QObject::connect(xps, &Xps::SignalXpsUnLock, rights, &RightsController::SlotXpsUnLock);
+    }
+}
+
+void HubWiring::rightsWindow(MainWindowParts &parts, RightsController *rights, ModerationController *moderation,
+                             RightsWindowHost *host, QAction *lock, QAction *autoSupport, QAction *remoteControl,
+                             QPushButton *mute, QAction *handRaise, QAction *moderators)
+{
+    if (!rights || !moderation)
+        return;
+    if (lock)
+        check(parts, QObject::connect(lock, &QAction::triggered, rights, &RightsController::SlotActionLock), "actionLock");
+    if (autoSupport)
+        check(parts, QObject::connect(autoSupport, &QAction::triggered, rights, &RightsController::SlotActionAuto_Support_Mode),
+              "actionAuto_Support_Mode");
+    if (remoteControl)
+        check(parts, QObject::connect(remoteControl, &QAction::triggered, rights, &RightsController::SlotActionRemoteControl),
+              "actionRemoteControl");
+    if (mute)
+        check(parts, QObject::connect(mute, &QPushButton::pressed, moderation, &ModerationController::SlotActionMute),
+              "btnMute pressed");
+    if (handRaise)
+        check(parts, QObject::connect(handRaise, &QAction::triggered, moderation, &ModerationController::SlotActionMute),
+              "actionHandRaise");
+    if (moderators) {
+        if (!moderators->menu())
+            moderators->setMenu(new QMenu);
+        QMenu *menu = moderators->menu();
+        check(parts, QObject::connect(menu, &QMenu::aboutToShow, moderation, [moderation, menu] {
+                  moderation->fillModeratorsMenu(menu);
+              }),
+              "actionChange_Moderators menu");
+    }
+    Q_UNUSED(host);
+}
+
+void HubWiring::rightsScene(RightsWindowHost &host, KR::KrSessionOptions *options)
+{
+    if (!options)
+        return;
+    QObject::connect(&host, &RightsWindowHost::SignalSessionLockedChanged, options,
+                     &KR::KrSessionOptions::emitSessionLockedChanged);
+    QObject::connect(&host, &RightsWindowHost::SignalSceneRaiseHand, options, &KR::KrSessionOptions::emitRaiseHandChanged);
+}
