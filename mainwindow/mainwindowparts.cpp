@@ -4,7 +4,9 @@
 #include "app/core/pref.h"
 #include "app/desktop/krsystemtray.h"
 #include "mainwindow/hosts/hosts.h"
+#include "mainwindow/meeting/chatcommandcontroller.h"
 #include "mainwindow/meeting/datacallcontroller.h"
+#include "mainwindow/meeting/localcommandinterpreter.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/meeting/moderationcontroller.h"
@@ -92,6 +94,12 @@ KrResult<void> MainWindowParts::buildParts()
     m_dockHost = std::make_unique<ParticipantDockHost>(*m_window, *m_session, *m_moderation, *m_rights);
     m_window->setRightsController(m_rights.get());
     m_scene->sceneHost().setMeetingRights(m_rights.get(), m_moderation.get());
+    m_chatHost = std::make_unique<ChatCommandWindowHost>(m_window.data(), *m_session, *m_callHost, *m_dataCalls, m_setup);
+    m_localCommands = std::make_unique<LocalCommandInterpreter>(*m_chatHost);
+    m_chatCommands = std::make_unique<ChatCommandController>(*m_chatHost, *m_localCommands, nullptr);
+    m_chatHost->setController(m_chatCommands.get(), m_localCommands.get());
+    m_chatHost->setRights(m_rights.get(), m_moderation.get());
+    QObject::connect(m_chatHost.get(), &ChatCommandWindowHost::SignalRestoreWindow, m_window.data(), &tq4::SlotRestoreWindow);
     m_callHost->setLoginWindow(m_login.data());
     m_window->setDialController(m_dial.get());
     m_scene->sceneHost().setDialController(m_dial.get());
@@ -226,6 +234,10 @@ void MainWindowParts::initialize(const QString &message, const QStringList &argu
                 window->Dial(code, true, true, true);
         });
     }
+    m_chatHost->setScene(m_scene->notifications(), m_scene->sessionOptions(), m_scene->windowManager());
+    if (form.dockChat)
+        form.dockChat->initialize(m_chatHost.get(), form.dockParticipants, form.cmbChatTo, form.browserChat,
+                                  form.editChatInput, form.lblChat, form.btnSendChat, form.btnScroll);
     m_dial->SlotCommandLineDial(message);
     KrUpdater::setHost(m_updaterHost.get());
     KrUpdater::instance()->initialize();
@@ -257,12 +269,27 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     }
     HubWiring::meeting(m_dial.get(), m_dataCalls.get(), client, participants);
     HubWiring::rights(m_rights.get(), m_moderation.get(), client, m_dataCalls.get(), m_session.get());
+    m_chatHost->setClient(client);
+    m_chatHost->setDocks(participants, m_window ? m_window->form().dockChat : nullptr);
+    m_chatCommands->setParticipantDock(participants);
+    HubWiring::ChatWiring chat;
+    chat.commands = m_chatCommands.get();
+    chat.host = m_chatHost.get();
+    chat.client = client;
+    chat.calls = m_dataCalls.get();
+    chat.callHost = m_callHost.get();
+    chat.dial = m_dial.get();
+    chat.participants = participants;
+    HubWiring::chat(chat);
     m_meetingWired = true;
 }
 
 MainWindowParts::~MainWindowParts()
 {
     // The meeting's controllers talk to the window and the preferences dialog: they go first.
+    m_chatCommands.reset();
+    m_localCommands.reset();
+    m_chatHost.reset();
     if (ParticipantListDockWidget *participants = m_window ? m_window->form().dockParticipants : nullptr) {
         participants->setMainWindow(nullptr);
         if (ParticipantListView *view = participants->view())

@@ -31,8 +31,11 @@
 
 #include <memory>
 
+class ChatCommandController;
+class ChatCommandWindowHost;
 class CorvaViewClient;
 class DataCallController;
+class LocalCommandInterpreter;
 class DialController;
 class KrProxyList;
 class KrSystemTray;
@@ -103,6 +106,9 @@ public:
     RightsController &rights() const { return *m_rights; }
     ModerationController &moderation() const { return *m_moderation; }
     RightsWindowHost &rightsHost() const { return *m_rightsHost; }
+    // The text channel: chat lines, client and server commands, the local command words.
+    ChatCommandController &chatCommands() const { return *m_chatCommands; }
+    ChatCommandWindowHost &chatHost() const { return *m_chatHost; }
     // The sharing client and the participant dock reach the controllers once they exist; the
     // client's events are wired then (once).
     void attachMeeting(CorvaViewClient *client, ParticipantListDockWidget *participants);
@@ -138,5 +144,8 @@ private:
     std::unique_ptr<ModerationController> m_moderation;
     std::unique_ptr<ParticipantDockHost> m_dockHost;
     std::unique_ptr<SharingClientWindowHost> m_sharingHost;
+    std::unique_ptr<ChatCommandWindowHost> m_chatHost;
+    std::unique_ptr<LocalCommandInterpreter> m_localCommands;
+    std::unique_ptr<ChatCommandController> m_chatCommands;
     bool m_meetingWired = false;
 };

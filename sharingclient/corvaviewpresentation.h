@@ -35,6 +35,8 @@ public:
     void clearRights();
 
     QString presenterCallGuid() const;
+    // The call this client handed remote control to; empty when none.
+    QString controlCallGuid() const { return m_controlCallGuid; }
     bool isLocalPresenter() const { return m_isLocalPresenter; }
     bool presentationGranted() const { return m_presentationGranted; }
     bool controlGrantedToMe() const { return m_controlGrantedToMe; }
