@@ -141,7 +141,7 @@ void PresentationOptionsWidget::setPinned(bool pinned)
 void PresentationOptionsWidget::SlotPinToggled(bool on)
 {
     m_pinning = true;
-    QTimer::singleShot(PinGuardMs, this, &PresentationOptionsWidget::SlotPinnedAnimationFinished);
+    QTimer::singleShot(m_pinGuardMs, this, &PresentationOptionsWidget::SlotPinnedAnimationFinished);
     if (on) {
         unroll();
         m_btnPin->setIcon(QIcon(kPinned));

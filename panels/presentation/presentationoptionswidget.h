@@ -35,6 +35,8 @@ public:
     void setText(const QString &text);
     int fullHeight() const { return m_fullHeight; }
     bool isPinGuardSet() const { return m_pinning; }
+    // How long the pin guard rests the tab (tests lengthen it).
+    void setPinGuardMs(int ms) { m_pinGuardMs = ms; }
     QString timeText() const { return m_timeText; }
     QPushButton *optionsButton() const { return m_btnOptions; }
     QPushButton *pinButton() const { return m_btnPin; }
@@ -62,6 +64,7 @@ private:
     QPushButton *m_btnPin = nullptr;
     int m_fullHeight = RolledUpHeight;
     bool m_pinning = false;
+    int m_pinGuardMs = PinGuardMs;
     bool m_quiet = false;
     QString m_timeText;
 };

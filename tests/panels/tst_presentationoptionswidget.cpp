@@ -19,7 +19,7 @@ class TestPresentationOptionsWidget : public QObject
         QEvent e(QEvent::Leave);
         QCoreApplication::sendEvent(&w, &e);
     }
-    static void waitRolledUp(QWidget &w) { QTRY_COMPARE_WITH_TIMEOUT(w.height(), 3, 1000); }
+    static void waitRolledUp(QWidget &w) { QTRY_COMPARE_WITH_TIMEOUT(w.height(), 3, 3000); }
 
 private slots:
     void startsPinnedAndOpen()
@@ -42,6 +42,7 @@ private slots:
     void unpinRollsUpAndGuardRests()
     {
         PresentationOptionsWidget tab;
+        tab.setPinGuardMs(3000); // long enough to look at the tab while it rests, on a slow machine too
         tab.show();
         QSignalSpy pinned(&tab, &PresentationOptionsWidget::SignalPinned);
         tab.pinButton()->click(); // unpin
@@ -53,7 +54,8 @@ private slots:
         waitRolledUp(tab);
         enter(tab);
         QCOMPARE(tab.height(), 3); // guard still set
-        QTRY_VERIFY_WITH_TIMEOUT(!tab.isPinGuardSet(), 1000);
+        QVERIFY(tab.isPinGuardSet());
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.isPinGuardSet(), 5000);
         enter(tab);
         QCOMPARE(tab.height(), 49);
         leave(tab);
