@@ -11,7 +11,8 @@
 // docks, the meeting state, the login window and the sharing client's and preferences dialog's
 // adaptors); the meeting's host adaptor, phone, dial and data-call controllers (the sharing client and the participant dock
 // join them by attachMeeting after the window's initialisation); the wiring to the proxy list and
-// the state store. initialize() then initialises the window, which calls back into
+// the state store; the call-state reactions and the account's part with their adaptors.
+// initialize() then initialises the window, which calls back into
 // the wiring at each of its stages and into setUpScene (the form's widgets handed to the scene,
 // the login window placed, the scene loaded), and starts the updater.
 //
@@ -31,8 +32,13 @@
 
 #include <memory>
 
+class AccountController;
+class AccountWindowHost;
+class CallStateController;
+class CallStateWindowHost;
 class CorvaViewClient;
 class DataCallController;
+class DesktopIdleSource;
 class DialController;
 class KrProxyList;
 class KrSystemTray;
@@ -94,6 +100,11 @@ public:
     MeetingCallWindowHost &callHost() const { return *m_callHost; }
     DialController &dial() const { return *m_dial; }
     DataCallController &dataCalls() const { return *m_dataCalls; }
+    // --- call-state reactions and the account ---
+    CallStateController &callState() const { return *m_callState; }
+    CallStateWindowHost &callStateHost() const { return *m_callStateHost; }
+    AccountController &account() const { return *m_account; }
+    AccountWindowHost &accountHost() const { return *m_accountHost; }
     // The sharing client and the participant dock reach the controllers once they exist; the
     // client's events are wired then (once).
     void attachMeeting(CorvaViewClient *client, ParticipantListDockWidget *participants);
@@ -124,5 +135,10 @@ private:
     std::unique_ptr<TqPhoneMeetingPhone> m_phone;
     std::unique_ptr<DialController> m_dial;
     std::unique_ptr<DataCallController> m_dataCalls;
+    std::unique_ptr<DesktopIdleSource> m_idleSource;
+    std::unique_ptr<CallStateWindowHost> m_callStateHost;
+    std::unique_ptr<CallStateController> m_callState;
+    std::unique_ptr<AccountWindowHost> m_accountHost;
+    std::unique_ptr<AccountController> m_account;
     bool m_meetingWired = false;
 };

@@ -49,6 +49,7 @@ class Tq4PopupMenus;
 class tq4;
 class tqApp;
 class DialController;
+class AccountController;
 
 // The points of the start where the window's neighbours are connected (in the start's order;
 // the presence client's comes between Neighbours and Late).
@@ -133,6 +134,7 @@ public:
     // Seconds without input after which the user counts as away ("pref_userIdleTime").
     int idleLimit() const { return m_idleLimit; }
     const QTimer &userIdleTimer() const { return m_userIdleTimer; }
+    QTimer &userIdleTimer() { return m_userIdleTimer; }
     const QTimer &statusBarTimer() const { return m_statusBarTimer; }
     const QTimer &uploadTimer() const { return m_uploadTimer; }
     QTimer *showTimeTimer() const { return m_showTimeTimer; }
@@ -172,6 +174,8 @@ public:
     // ISetupMainWindow
     void setValidateActionEnabled(bool on) override;
     void showAccountState(bool validated) override;
+    void showOfflinePrompt(const QString &text) override;
+    void emitAccountInfoClearFailSwitch() override;
     void setLoginInputsEnabled(bool on) override;
     bool isSpeakerPhoneChecked() override;
     QString systemInformationText() override;
@@ -252,6 +256,10 @@ public slots:
     void SlotSessionDialInNumbers(const QString &, const QString &) {}
     void SlotTryCloseWindow() {}
     void SlotCVResolving() {}
+    // The presence client's reports: a login at another location asks whether to move here; the
+    // voice queues go to the web-service client.
+    void SlotNewLoginLocation(const QString &location);
+    void SlotQueueInfo(const QString &queues);
     void SlotSetupChanged() {}
     // Rights read by the panel toggles (set by the rights and moderation parts).
     void setPanelRights(bool participantList, bool handRaiseList, bool textChat);
@@ -261,6 +269,8 @@ public slots:
     // without it the window keeps its own answers.
     void setDialController(DialController *dial);
     DialController *dialController() const;
+    // The account's part (MainWindowParts) answers the account, offline and presence operations.
+    void setAccountController(AccountController *account);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -326,4 +336,5 @@ private:
     QString m_startUsername;
     // --- dialling ---
     QPointer<DialController> m_dial;
+    QPointer<AccountController> m_account;
 };

@@ -15,15 +15,18 @@
 //                                                                   telephony controller)
 // CAnnotationEngine (sharingclient/annot.) tq4 (the window itself)  MainWindowParts
 // ILoginHost (panels/login)                LoginWindowHost          MainWindowParts; its offline
-//                                                                   prompt, logout and the audio
+//                                                                   prompt and logout go to the
+//                                                                   account's part; the audio
 //                                                                   tuning and support dialogs
-//                                                                   are logged until issues 43
-//                                                                   and 44 build them
+//                                                                   are logged until issue 44
+//                                                                   builds them
 // XpsHost (service)                        ClientXpsHost            tq4/main.cpp: the web-service
 //                                                                   client outlives the window
 // ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts
 // IMeetingCallHost (mainwindow/meeting)  MeetingCallWindowHost    MainWindowParts
 // IMeetingPhone (mainwindow/meeting)     TqPhoneMeetingPhone      MainWindowParts
+// ICallStateHost (mainwindow/meeting)    CallStateWindowHost      MainWindowParts
+// IAccountHost (mainwindow/meeting)      AccountWindowHost        MainWindowParts
 // KR::KrSharingLink (qmlui/data)           SceneSharingLink         MainWindowParts (with the
 //                                                                   sharing client), given to
 //                                                                   MainSceneHost
@@ -49,6 +52,8 @@
 // SharedWhiteBoard (whiteboard) ............................... issue 47 (whiteboard window)
 // IDialogInfoHost (widgets: the call-information dialog) ....... issue 41 (hub)
 
+#include "mainwindow/hosts/accountwindowhost.h"
+#include "mainwindow/hosts/callstatewindowhost.h"
 #include "mainwindow/hosts/clientxpshost.h"
 #include "mainwindow/hosts/loginwindowhost.h"
 #include "mainwindow/hosts/mainwindowupdaterhost.h"

@@ -390,7 +390,8 @@ void MainScene::loginWindowClosed()
 {
     saveLoginGeometry(m_login);
     emit onlineModeRequested();
-    if (m_window && !(m_accountInfo && m_accountInfo->isValidated()))
+    const bool validated = m_accountValidated ? m_accountValidated() : (m_accountInfo && m_accountInfo->isValidated());
+    if (m_window && !validated)
         m_window->close();
 }
 

@@ -251,7 +251,9 @@ void MainSceneHost::actionStopPresentation()
 
 void MainSceneHost::actionLogout()
 {
-    if (m_others)
+    if (m_logout)
+        m_logout();
+    else if (m_others)
         m_others->actionLogout();
 }
 
@@ -349,7 +351,10 @@ void MainSceneHost::enableLoginInputs()
 
 void MainSceneHost::closeLogin()
 {
-    if (m_others)
+    // Closing it reports SignalClosed: the window stays only for a validated account.
+    if (m_login)
+        m_login->close();
+    else if (m_others)
         m_others->closeLogin();
 }
 
