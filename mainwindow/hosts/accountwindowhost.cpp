@@ -21,27 +21,44 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
 
+namespace {
+// The form's actions and menus exist once the window has built its form.
+void show(QAction *action, bool visible)
+{
+    if (action)
+        action->setVisible(visible);
+}
+} // namespace
+
+void AccountWindowHost::setLogin(KR::Login *login) { m_login = login; }
+
 QWidget *AccountWindowHost::dialogParent() { return m_window.errorParent(); }
 
 void AccountWindowHost::setWindowTitle(const QString &title) { m_window.setWindowTitle(title); }
 
 void AccountWindowHost::setWebWhiteboardActionsVisible(bool visible)
 {
-    m_window.form().actionUse_Web_Whiteboard->setVisible(visible);
-    m_window.form().actionReload_Web_Whiteboard->setVisible(visible);
+    show(m_window.form().actionUse_Web_Whiteboard, visible);
+    show(m_window.form().actionReload_Web_Whiteboard, visible);
 }
 
 void AccountWindowHost::setEnterLoginCredentialsVisible(bool visible)
 {
-    m_window.form().actionEnterLoginCredentials->setVisible(visible);
+    show(m_window.form().actionEnterLoginCredentials, visible);
 }
 
-void AccountWindowHost::setClearWebCacheEnabled(bool enabled) { m_window.form().actionClear_Web_Cache->setEnabled(enabled); }
+void AccountWindowHost::setClearWebCacheEnabled(bool enabled)
+{
+    if (QAction *action = m_window.form().actionClear_Web_Cache)
+        action->setEnabled(enabled);
+}
 
-void AccountWindowHost::setSupportVisible(bool visible) { m_window.form().actionSupport->setVisible(visible); }
+void AccountWindowHost::setSupportVisible(bool visible) { show(m_window.form().actionSupport, visible); }
 
 void AccountWindowHost::addLocalTestCallItem(const QString &text)
 {
+    if (!m_window.form().menuHelp)
+        return;
     QAction *item = new QAction(text, m_window.form().menuHelp);
     item->setObjectName(QStringLiteral("localTestCallAction"));
     m_window.form().menuHelp->addAction(item);
@@ -51,6 +68,8 @@ void AccountWindowHost::addLocalTestCallItem(const QString &text)
 void AccountWindowHost::addFilesItemToHelpMenu()
 {
     QMenu *help = m_window.form().menuHelp;
+    if (!help)
+        return;
     help->removeAction(m_window.form().actionFiles);
     help->addAction(m_window.form().actionFiles);
 }
@@ -58,6 +77,8 @@ void AccountWindowHost::addFilesItemToHelpMenu()
 void AccountWindowHost::setProfileMenu(const QList<AccountProfileItem> &items)
 {
     QMenu *menu = m_window.form().menuProfileManage;
+    if (!menu)
+        return;
     menu->setEnabled(true);
     menu->clear();
     for (const AccountProfileItem &entry : items) {

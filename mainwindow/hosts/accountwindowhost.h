@@ -30,7 +30,7 @@ public:
         : m_window(window), m_setup(setup), m_dial(dial), m_callState(callState)
     {
     }
-    void setLogin(KR::Login *login) { m_login = login; }
+    void setLogin(KR::Login *login);
     void setScene(MainScene *scene) { m_scene = scene; }
 
     QWidget *dialogParent() override;

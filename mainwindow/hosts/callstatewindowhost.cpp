@@ -22,6 +22,11 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QStatusBar>
 
+void CallStateWindowHost::setTray(KrSystemTray *tray) { m_tray = tray; }
+
+// The form's docks and actions exist once the window has built its form.
+bool CallStateWindowHost::formBuilt() { return m_window.form().dockChat != nullptr; }
+
 void CallStateWindowHost::showBalloon(const QString &title, const QString &text)
 {
     if (m_tray)
@@ -41,6 +46,8 @@ void CallStateWindowHost::setPresentationBarsText(const QString &) {}
 
 void CallStateWindowHost::setChatAllowed(bool allowed)
 {
+    if (!formBuilt())
+        return;
     tq4Class &form = m_window.form();
     form.dockChat->setTemporarilyHidden(!allowed);
     form.dockChat->setVisible(allowed);
@@ -50,6 +57,8 @@ void CallStateWindowHost::setChatAllowed(bool allowed)
 
 void CallStateWindowHost::setMeetingConnected(bool connected, bool localModerator)
 {
+    if (!formBuilt())
+        return;
     tq4Class &form = m_window.form();
     form.dockChat->SlotConnectedCall(connected);
     form.dockParticipants->SlotConnectedCall(connected);
@@ -67,6 +76,8 @@ bool CallStateWindowHost::isPhoneDockShown()
 
 void CallStateWindowHost::arrangeDocksForCall(bool connected, bool restorePhoneDock)
 {
+    if (!formBuilt())
+        return;
     tq4Class &form = m_window.form();
     if (connected) {
         for (KrDockWidget *dock : {form.dockSessions, form.dockRecordings, form.dockVideos})
@@ -82,13 +93,19 @@ void CallStateWindowHost::arrangeDocksForCall(bool connected, bool restorePhoneD
         dock->setTemporarilyHidden(false);
 }
 
-void CallStateWindowHost::setAudioWizardEnabled(bool enabled) { m_window.form().actionAudioWizard->setEnabled(enabled); }
+void CallStateWindowHost::setAudioWizardEnabled(bool enabled)
+{
+    if (formBuilt())
+        m_window.form().actionAudioWizard->setEnabled(enabled);
+}
 
 // The call-information dialog joins the hub with its own part; nothing shows it yet.
 void CallStateWindowHost::hideCallInfoDialog() {}
 
 void CallStateWindowHost::setRunAsAdminShown(bool admin)
 {
+    if (!formBuilt())
+        return;
     QAction *action = m_window.form().actionRunAsAdmin;
     if (!action->isVisible())
         return;
@@ -187,12 +204,21 @@ long CallStateWindowHost::confirmPlaybackStarted(bool) { return long(0x80004005)
 
 void CallStateWindowHost::showChatNotice(const QString &callGuid, const QString &text)
 {
-    m_window.form().dockChat->showNotice(callGuid, text);
+    if (formBuilt())
+        m_window.form().dockChat->showNotice(callGuid, text);
 }
 
-void CallStateWindowHost::showPublicChatNotice(const QString &text) { m_window.form().dockChat->showPublicNotice(text); }
+void CallStateWindowHost::showPublicChatNotice(const QString &text)
+{
+    if (formBuilt())
+        m_window.form().dockChat->showPublicNotice(text);
+}
 
-void CallStateWindowHost::clearChatView() { m_window.form().dockChat->clearView(); }
+void CallStateWindowHost::clearChatView()
+{
+    if (formBuilt())
+        m_window.form().dockChat->clearView();
+}
 
 void CallStateWindowHost::sslAvailabilityChanged(bool available, bool changed)
 {

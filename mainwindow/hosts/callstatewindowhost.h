@@ -22,7 +22,7 @@ public:
         : m_window(window), m_dial(dial), m_calls(calls)
     {
     }
-    void setTray(KrSystemTray *tray) { m_tray = tray; }
+    void setTray(KrSystemTray *tray);
     void setScene(MainScene *scene) { m_scene = scene; }
 
     void showBalloon(const QString &title, const QString &text) override;
@@ -69,6 +69,7 @@ public:
     bool isQuitting() override;
 
 private:
+    bool formBuilt();
     tq4 &m_window;
     DialController &m_dial;
     DataCallController &m_calls;
