@@ -386,12 +386,16 @@ bool MainScene::isLayoutNudgePending() const
     return m_nudge->isActive();
 }
 
+bool MainScene::isAccountValidated() const
+{
+    return m_accountValidated ? m_accountValidated() : (m_accountInfo && m_accountInfo->isValidated());
+}
+
 void MainScene::loginWindowClosed()
 {
     saveLoginGeometry(m_login);
     emit onlineModeRequested();
-    const bool validated = m_accountValidated ? m_accountValidated() : (m_accountInfo && m_accountInfo->isValidated());
-    if (m_window && !validated)
+    if (m_window && !isAccountValidated())
         m_window->close();
 }
 

@@ -131,6 +131,7 @@ public:
     // Whether the window's account record is validated (the account's part); without it the
     // scene's account element answers.
     void setAccountValidated(std::function<bool()> validated) { m_accountValidated = std::move(validated); }
+    bool isAccountValidated() const;
 
     // Keeps the window (and the window manager's panels) above others or not. True when the
     // window's flags already were so (only the focus moves); otherwise the flags change, with the

@@ -314,9 +314,12 @@ bool MainSceneHost::ctrlDown()
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
 }
 
+// A signed-in account (the window's record) or a call in progress shows the main window; the
+// room page's offline mode is the other adaptor's.
 bool MainSceneHost::shouldShowMainWindow()
 {
-    return m_others && m_others->shouldShowMainWindow();
+    return m_scene.isAccountValidated() || (m_session && m_session->isInCall())
+        || (m_others && m_others->shouldShowMainWindow());
 }
 
 void MainSceneHost::showLoginWindow()

@@ -293,11 +293,8 @@ private:
 // Places in the login window's form (the tab buttons at the left, the page at x 150).
 namespace LoginForm {
 const QPoint loginTab(80, 50);
-const QPoint joinTab(80, 112);
 const QPoint userName(300, 87);
 const QPoint password(300, 119);
-const QPoint accessCode(300, 59);
-const QPoint guestName(300, 93);
 } // namespace LoginForm
 
 QJsonObject commandRule(const QString &command, const QString &body, const QJsonObject &query = QJsonObject(),
@@ -440,7 +437,7 @@ private slots:
         E2E_VERIFY(!host.logged(kPassword));
 
         // Signing in closed the login window, and the client goes on running.
-        E2E_VERIFY(waitUntil([&] { return host.loginWindow().isEmpty(); }, 10000));
+        E2E_VERIFY(waitUntil([&] { return !host.windows(QStringLiteral("^TQ [0-9]")).contains(loginWindow); }, 10000));
         QTest::qWait(1000);
         E2E_VERIFY(host.isRunning());
 
