@@ -32,6 +32,11 @@
 #include "service/netmonitor.h"
 #include "telephony/presence.h"
 #include "silentseam.h"
+#include "tests/support/testcertificates.h"
+#include "tests/support/webservicesim.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
 
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -377,6 +382,44 @@ private slots:
         QVERIFY(parts->login().isVisible());
         parts.reset();
         Kr::setSecretStore(nullptr);
+    }
+
+    // A presence event from the service reporting the account's login at another location asks
+    // whether to move the login here; No (the seam's answer) takes the client offline.
+    void loginElsewhereTakesTheClientOffline()
+    {
+        QTemporaryDir certificates;
+        QVERIFY(TestCertificates::make(certificates.path()));
+        Kr::setSetting(QStringLiteral("custom_sslCaFile"), certificates.filePath(QStringLiteral("ca.pem")));
+        const auto reply = [](const QString &command, const QString &body) {
+            return QJsonObject{{QStringLiteral("match"),
+                                QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), command}}}}},
+                               {QStringLiteral("reply"), QJsonObject{{QStringLiteral("body"), body}}}};
+        };
+        WebServiceSim service;
+        QVERIFY(service.start(
+            QJsonArray{reply(QStringLiteral("presence.login"),
+                             QStringLiteral("<rsp><r><seq>1</seq><newLoginLocation><tq4>other-key</tq4>"
+                                            "<loc>Airport Lounge</loc></newLoginLocation></r></rsp>"))},
+            certificates.filePath(QStringLiteral("server.pem")), certificates.filePath(QStringLiteral("server.key"))));
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        Presence::setLogin(QStringLiteral("https://localhost:%1/").arg(service.port()), QStringLiteral("ann@example.org"),
+                           QStringLiteral("Elsewhere-Pw-5"), QStringLiteral("LOC-mine"), QStringLiteral("CorvaView/5"));
+        m_seam.asked.clear();
+        QSignalSpy login(&parts->window(), &tq4::SignalPresenceLogin);
+        QSignalSpy cleared(&parts->window(), &tq4::SignalPresenceClearLogin);
+        emit parts->window().SignalPresenceLogin(QStringLiteral("Lab"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_seam.asked.contains(QStringLiteral("You are already logged in at:\n'Airport Lounge'\nLog in from this location instead?")),
+            10000);
+        // No: the window tells its presence client to forget the account.
+        QCOMPARE(cleared.size(), 1);
+        QCOMPARE(login.size(), 1);
+        parts.reset();
+        Kr::removeSetting(QStringLiteral("custom_sslCaFile"));
     }
 
 private:
