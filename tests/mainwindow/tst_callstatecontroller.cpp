@@ -210,6 +210,18 @@ private slots:
         }
     }
 
+    // Without the X screen-saver extension (offscreen here) nobody has touched the display since
+    // the source was made.
+    void idleSinceStartWithoutTheExtension()
+    {
+        FakeClock clock;
+        DesktopIdleSource idle(clock);
+        QVERIFY(!idle.usesScreenSaverExtension());
+        QCOMPARE(idle.idleSeconds(), 0u);
+        clock.advance(901500);
+        QCOMPARE(idle.idleSeconds(), 901u);
+    }
+
     // After a call ends: a redial in 2 s in automatic support mode (notice box or not), in 30 s
     // with reconnect-always alone, else never.
     void redialAfterCallEnds_data()
