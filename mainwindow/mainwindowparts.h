@@ -36,9 +36,12 @@ class AccountController;
 class AccountWindowHost;
 class CallStateController;
 class CallStateWindowHost;
+class ChatCommandController;
+class ChatCommandWindowHost;
 class CorvaViewClient;
 class DataCallController;
 class DesktopIdleSource;
+class LocalCommandInterpreter;
 class DialController;
 class KrProxyList;
 class KrSystemTray;
@@ -105,6 +108,9 @@ public:
     CallStateWindowHost &callStateHost() const { return *m_callStateHost; }
     AccountController &account() const { return *m_account; }
     AccountWindowHost &accountHost() const { return *m_accountHost; }
+    // The text channel: chat lines, client and server commands, the local command words.
+    ChatCommandController &chatCommands() const { return *m_chatCommands; }
+    ChatCommandWindowHost &chatHost() const { return *m_chatHost; }
     // The sharing client and the participant dock reach the controllers once they exist; the
     // client's events are wired then (once).
     void attachMeeting(CorvaViewClient *client, ParticipantListDockWidget *participants);
@@ -140,5 +146,8 @@ private:
     std::unique_ptr<CallStateController> m_callState;
     std::unique_ptr<AccountWindowHost> m_accountHost;
     std::unique_ptr<AccountController> m_account;
+    std::unique_ptr<ChatCommandWindowHost> m_chatHost;
+    std::unique_ptr<LocalCommandInterpreter> m_localCommands;
+    std::unique_ptr<ChatCommandController> m_chatCommands;
     bool m_meetingWired = false;
 };
