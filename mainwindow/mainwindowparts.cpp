@@ -2,13 +2,19 @@
 
 #include "app/core/logwindow.h"
 #include "app/core/pref.h"
+#include "app/core/skin.h"
 #include "app/desktop/krsystemtray.h"
 #include "mainwindow/hosts/scenepagelink.h"
 #include "mainwindow/hosts/troubleshootinghost.h"
+#include "app/startup/options.h"
 #include "mainwindow/hosts/hosts.h"
+#include "mainwindow/meeting/accountcontroller.h"
+#include "mainwindow/meeting/callstatecontroller.h"
 #include "mainwindow/meeting/chatcommandcontroller.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/localcommandinterpreter.h"
+#include "mainwindow/meeting/meetingclock.h"
+#include "mainwindow/meeting/useridlesource.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/meeting/moderationcontroller.h"
@@ -111,6 +117,24 @@ KrResult<void> MainWindowParts::buildParts()
     QObject::connect(m_chatHost.get(), &ChatCommandWindowHost::SignalRestoreWindow, m_window.data(), &tq4::SlotRestoreWindow);
     m_chatHost->setRights(m_rights.get(), m_moderation.get());
     m_callHost->setLoginWindow(m_login.data());
+    // The status line, the idle check, the redial and the offline guard read the system's clock.
+    MeetingClock &clock = MeetingClock::system();
+    m_idleSource = std::make_unique<DesktopIdleSource>(clock);
+    m_callStateHost = std::make_unique<CallStateWindowHost>(*m_window, *m_dial, *m_dataCalls);
+    m_callStateHost->setTray(m_tray);
+    m_callStateHost->setScene(m_scene.get());
+    m_callState = std::make_unique<CallStateController>(*m_callStateHost, clock, *m_idleSource);
+    m_callState->setReconnectAlways(Options::reconnectAlways());
+    if (const Skin *skin = Skin::existing())
+        m_callState->setTextChatAllowedBySkin(skin->current().flag(CallStateController::TextChatSkinFlag));
+    m_accountHost = std::make_unique<AccountWindowHost>(*m_window, *m_setup, *m_dial, *m_callState);
+    m_accountHost->setLogin(m_login.data());
+    m_accountHost->setScene(m_scene.get());
+    m_account = std::make_unique<AccountController>(*m_accountHost, clock, m_window.data());
+    m_window->setAccountController(m_account.get());
+    m_loginHost->setAccount(m_account.get());
+    m_scene->setAccountValidated([account = m_account.get()] { return account->isValidated(); });
+    m_scene->sceneHost().setLogout([account = m_account.get()] { account->SlotActionLogout(); });
     m_window->setDialController(m_dial.get());
     m_scene->sceneHost().setDialController(m_dial.get());
     if (CorvaViewClient *sharing = m_neighbours.withSharingClient ? CorvaViewClient::existing() : nullptr)
@@ -197,6 +221,8 @@ void MainWindowParts::wire(Tq4WiringStage stage)
         HubWiring::application(*this);
         HubWiring::phonePanel(*this);
         HubWiring::stateStoreWindow(*this);
+        HubWiring::callState(*this);
+        HubWiring::accountWindow(*this);
         HubWiring::windowSelf(*this);
         break;
     case Tq4WiringStage::Neighbours:
@@ -208,6 +234,7 @@ void MainWindowParts::wire(Tq4WiringStage stage)
         break;
     case Tq4WiringStage::Late:
         HubWiring::lateForm(*this);
+        HubWiring::callStateLate(*this);
         break;
     }
     tq4::trace(QStringLiteral("wired %1").arg(int(stage)));
@@ -299,6 +326,19 @@ MainWindowParts::~MainWindowParts()
     // The meeting's controllers talk to the window and the preferences dialog: they go first.
     KR::KrSessionOptions::setFeedbackLink(nullptr);
     m_pageLink.reset();
+    if (m_window)
+        m_window->setAccountController(nullptr);
+    if (m_scene) {
+        m_scene->setAccountValidated(nullptr);
+        m_scene->sceneHost().setLogout(nullptr);
+    }
+    if (m_loginHost)
+        m_loginHost->setAccount(nullptr);
+    m_account.reset();
+    m_accountHost.reset();
+    m_callState.reset();
+    m_callStateHost.reset();
+    m_idleSource.reset();
     m_chatCommands.reset();
     m_localCommands.reset();
     m_chatHost.reset();

@@ -11,7 +11,8 @@
 // docks, the meeting state, the login window and the sharing client's and preferences dialog's
 // adaptors); the meeting's host adaptor, phone, dial and data-call controllers (the sharing client and the participant dock
 // join them by attachMeeting after the window's initialisation); the wiring to the proxy list and
-// the state store. initialize() then initialises the window, which calls back into
+// the state store; the call-state reactions and the account's part with their adaptors.
+// initialize() then initialises the window, which calls back into
 // the wiring at each of its stages and into setUpScene (the form's widgets handed to the scene,
 // the login window placed, the scene loaded), and starts the updater.
 //
@@ -31,10 +32,15 @@
 
 #include <memory>
 
+class AccountController;
+class AccountWindowHost;
+class CallStateController;
+class CallStateWindowHost;
 class ChatCommandController;
 class ChatCommandWindowHost;
 class CorvaViewClient;
 class DataCallController;
+class DesktopIdleSource;
 class LocalCommandInterpreter;
 class DialController;
 class KrProxyList;
@@ -109,6 +115,11 @@ public:
     RightsController &rights() const { return *m_rights; }
     ModerationController &moderation() const { return *m_moderation; }
     RightsWindowHost &rightsHost() const { return *m_rightsHost; }
+    // --- call-state reactions and the account ---
+    CallStateController &callState() const { return *m_callState; }
+    CallStateWindowHost &callStateHost() const { return *m_callStateHost; }
+    AccountController &account() const { return *m_account; }
+    AccountWindowHost &accountHost() const { return *m_accountHost; }
     // The text channel: chat lines, client and server commands, the local command words.
     ChatCommandController &chatCommands() const { return *m_chatCommands; }
     ChatCommandWindowHost &chatHost() const { return *m_chatHost; }
@@ -150,6 +161,11 @@ private:
     std::unique_ptr<ModerationController> m_moderation;
     std::unique_ptr<ParticipantDockHost> m_dockHost;
     std::unique_ptr<SharingClientWindowHost> m_sharingHost;
+    std::unique_ptr<DesktopIdleSource> m_idleSource;
+    std::unique_ptr<CallStateWindowHost> m_callStateHost;
+    std::unique_ptr<CallStateController> m_callState;
+    std::unique_ptr<AccountWindowHost> m_accountHost;
+    std::unique_ptr<AccountController> m_account;
     std::unique_ptr<ChatCommandWindowHost> m_chatHost;
     std::unique_ptr<LocalCommandInterpreter> m_localCommands;
     std::unique_ptr<ChatCommandController> m_chatCommands;

@@ -1,4 +1,5 @@
 #include "mainwindow/tq4.h"
+#include "mainwindow/meeting/accountcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/rightscontroller.h"
 
@@ -347,6 +348,32 @@ void tq4::showAccountState(bool validated)
         return;
     m_ui.actionLogout->setVisible(validated);
     m_ui.actionGo_Online->setVisible(!validated);
+    if (validated && m_account)
+        m_account->hideOfflinePrompt();
+}
+
+void tq4::showOfflinePrompt(const QString &text)
+{
+    if (m_account)
+        m_account->ShowOfflinePrompt(text, true);
+}
+
+void tq4::emitAccountInfoClearFailSwitch()
+{
+    if (m_account)
+        m_account->EmitAccountInfoClearFailSwitch();
+}
+
+void tq4::SlotNewLoginLocation(const QString &location)
+{
+    if (m_account)
+        m_account->SlotXpsPresenceEventLogin(QString(), location);
+}
+
+void tq4::SlotQueueInfo(const QString &queues)
+{
+    if (Xps *xps = Xps::instance())
+        xps->announceVoiceQueues(queues);
 }
 
 void tq4::setLoginInputsEnabled(bool on)
@@ -561,5 +588,7 @@ void tq4::SlotSetChatShortcutsEnabled(bool on) { m_ui.dockChat->setCopyShortcutE
 void tq4::setDialController(DialController *dial) { m_dial = dial; }
 
 DialController *tq4::dialController() const { return m_dial; }
+
+void tq4::setAccountController(AccountController *account) { m_account = account; }
 
 #include "moc_tq4.cpp"

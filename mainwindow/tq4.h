@@ -51,6 +51,7 @@ class tq4;
 class tqApp;
 class DialController;
 class RightsController;
+class AccountController;
 
 // The points of the start where the window's neighbours are connected (in the start's order;
 // the presence client's comes between Neighbours and Late).
@@ -135,6 +136,7 @@ public:
     // Seconds without input after which the user counts as away ("pref_userIdleTime").
     int idleLimit() const { return m_idleLimit; }
     const QTimer &userIdleTimer() const { return m_userIdleTimer; }
+    QTimer &userIdleTimer() { return m_userIdleTimer; }
     const QTimer &statusBarTimer() const { return m_statusBarTimer; }
     const QTimer &uploadTimer() const { return m_uploadTimer; }
     QTimer *showTimeTimer() const { return m_showTimeTimer; }
@@ -174,6 +176,8 @@ public:
     // ISetupMainWindow
     void setValidateActionEnabled(bool on) override;
     void showAccountState(bool validated) override;
+    void showOfflinePrompt(const QString &text) override;
+    void emitAccountInfoClearFailSwitch() override;
     void setLoginInputsEnabled(bool on) override;
     bool isSpeakerPhoneChecked() override;
     QString systemInformationText() override;
@@ -257,6 +261,10 @@ public slots:
     void SlotSessionDialInNumbers(const QString &, const QString &) {}
     void SlotTryCloseWindow() {}
     void SlotCVResolving() {}
+    // The presence client's reports: a login at another location asks whether to move here; the
+    // voice queues go to the web-service client.
+    void SlotNewLoginLocation(const QString &location);
+    void SlotQueueInfo(const QString &queues);
     void SlotSetupChanged() {}
     // Rights read by the panel toggles (set by the rights and moderation parts).
     void setPanelRights(bool participantList, bool handRaiseList, bool textChat);
@@ -268,6 +276,8 @@ public slots:
     DialController *dialController() const;
     // The meeting's rights controller answers the presentation actions; without it they do nothing.
     void setRightsController(RightsController *rights);
+    // The account's part (MainWindowParts) answers the account, offline and presence operations.
+    void setAccountController(AccountController *account);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -335,4 +345,5 @@ private:
     QPointer<DialController> m_dial;
     QPointer<KrSplashScreen> m_splash; // a child of the window, made by Initialize
     QPointer<RightsController> m_rights;
+    QPointer<AccountController> m_account;
 };

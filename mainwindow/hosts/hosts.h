@@ -15,10 +15,11 @@
 //                                                                   telephony controller)
 // CAnnotationEngine (sharingclient/annot.) tq4 (the window itself)  MainWindowParts
 // ILoginHost (panels/login)                LoginWindowHost          MainWindowParts; its offline
-//                                                                   prompt, logout and the audio
+//                                                                   prompt and logout go to the
+//                                                                   account's part; the audio
 //                                                                   tuning and support dialogs
-//                                                                   are logged until issues 43
-//                                                                   and 44 build them
+//                                                                   are logged until issue 44
+//                                                                   builds them
 // XpsHost (service)                        ClientXpsHost            tq4/main.cpp: the web-service
 //                                                                   client outlives the window
 // ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts
@@ -29,6 +30,8 @@
 //                                                                  rights and moderation
 //                                                                  controllers given by setRights
 // IMeetingPhone (mainwindow/meeting)     TqPhoneMeetingPhone      MainWindowParts
+// ICallStateHost (mainwindow/meeting)    CallStateWindowHost      MainWindowParts
+// IAccountHost (mainwindow/meeting)      AccountWindowHost        MainWindowParts
 // KR::KrSharingLink (qmlui/data)           SceneSharingLink         MainWindowParts (with the
 //                                                                   sharing client), given to
 //                                                                   MainSceneHost
@@ -63,6 +66,8 @@
 // KR::KrFeedbackLink (qmlui/data): ScenePageLink, owned by MainWindowParts, answers the session
 //   facade's feedback addresses, chat save and print and the room page's online mode ... issue 45
 
+#include "mainwindow/hosts/accountwindowhost.h"
+#include "mainwindow/hosts/callstatewindowhost.h"
 #include "mainwindow/hosts/chatcommandwindowhost.h"
 #include "mainwindow/hosts/clientxpshost.h"
 #include "mainwindow/hosts/loginwindowhost.h"

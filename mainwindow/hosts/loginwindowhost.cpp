@@ -2,6 +2,7 @@
 
 #include "app/core/krlog.h"
 #include "mainwindow/clientversion.h"
+#include "mainwindow/meeting/accountcontroller.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"
 #include "preferences/setup.h"
@@ -19,16 +20,22 @@ double LoginWindowHost::dpiScaleFactor()
 
 void LoginWindowHost::showVersionTitle() { m_window.setWindowTitle(QStringLiteral("TQ %1").arg(ClientVersion())); }
 
-// The offline prompt and the logout belong to the window's account handling, which joins later;
-// until then the request is logged so that it is not lost without a trace.
+// Without the window's account handling (tests of the login window alone) the request is logged
+// so that it is not lost without a trace.
 void LoginWindowHost::openInOfflineMode()
 {
-    KrLog::log(QStringLiteral("Login: the service could not be reached; offline mode is not offered yet"), 3);
+    if (m_account)
+        m_account->OpenInOfflineMode();
+    else
+        KrLog::log(QStringLiteral("Login: the service could not be reached"), 3);
 }
 
 void LoginWindowHost::actionLogout()
 {
-    KrLog::log(QStringLiteral("Login: logout requested; the window's logout is not built yet"), 3);
+    if (m_account)
+        m_account->SlotActionLogout();
+    else
+        KrLog::log(QStringLiteral("Login: logout requested without an account part"), 3);
 }
 
 void LoginWindowHost::actionExit() { m_window.SlotActionExit(); }

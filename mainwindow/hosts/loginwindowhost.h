@@ -5,6 +5,7 @@
 
 #include "panels/login/iloginhost.h"
 
+class AccountController;
 class QScreen;
 class Setup;
 class tq4;
@@ -13,6 +14,8 @@ class LoginWindowHost : public ILoginHost
 {
 public:
     LoginWindowHost(tq4 &window, Setup &setup) : m_window(window), m_setup(setup) {}
+    // The window's account handling, once it exists (offline question, logout).
+    void setAccount(AccountController *account) { m_account = account; }
 
     // The scale of the window's screen (MainScene::dpiScaleFactor).
     double dpiScaleFactor() override;
@@ -28,4 +31,5 @@ public:
 private:
     tq4 &m_window;
     Setup &m_setup;
+    AccountController *m_account = nullptr;
 };

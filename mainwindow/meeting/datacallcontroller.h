@@ -46,6 +46,8 @@ public:
     QString lastLeftClientGuid() const { return m_lastLeftClientGuid; }
     bool isHandRaiseListShown() const { return m_handRaiseListShown; }
     bool participantListRight() const;
+    // The session is peer to peer and carries voice.
+    bool isPeerToPeerVoice() const { return m_peerToPeer && m_sessionVoice; }
 
     // Set by the web-service client while it shows its own notice about the session.
     void setSuppressConnectErrors(bool suppress) { m_suppressConnectErrors = suppress; }

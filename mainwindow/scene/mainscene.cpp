@@ -394,11 +394,16 @@ bool MainScene::isLayoutNudgePending() const
     return m_nudge->isActive();
 }
 
+bool MainScene::isAccountValidated() const
+{
+    return m_accountValidated ? m_accountValidated() : (m_accountInfo && m_accountInfo->isValidated());
+}
+
 void MainScene::loginWindowClosed()
 {
     saveLoginGeometry(m_login);
     emit onlineModeRequested();
-    if (m_window && !(m_accountInfo && m_accountInfo->isValidated()))
+    if (m_window && !isAccountValidated())
         m_window->close();
 }
 

@@ -18,6 +18,7 @@
 #include <QtCore/QUrl>
 #include <QtQuickWidgets/QQuickWidget>
 
+#include <functional>
 #include <memory>
 
 #include "qmlui/scene/krscenenames.h"
@@ -127,6 +128,10 @@ public:
     // The login window was closed: its place is stored, the window goes online, and closes when
     // the account is not validated (the window's close handling decides what that means).
     void loginWindowClosed();
+    // Whether the window's account record is validated (the account's part); without it the
+    // scene's account element answers.
+    void setAccountValidated(std::function<bool()> validated) { m_accountValidated = std::move(validated); }
+    bool isAccountValidated() const;
 
     // Keeps the window (and the window manager's panels) above others or not. True when the
     // window's flags already were so (only the focus moves); otherwise the flags change, with the
@@ -165,6 +170,7 @@ private:
     KR::KrTranslator *m_translator = nullptr;
 
     QPointer<KR::KrAccountInfo> m_accountInfo;
+    std::function<bool()> m_accountValidated;
     QPointer<KrWindowManager> m_windowManager;
     QPointer<KR::KrNotifications> m_notifications;
     QPointer<KR::KrSessionOptions> m_sessionOptions;

@@ -275,7 +275,9 @@ void MainSceneHost::actionStopPresentation()
 
 void MainSceneHost::actionLogout()
 {
-    if (m_others)
+    if (m_logout)
+        m_logout();
+    else if (m_others)
         m_others->actionLogout();
 }
 
@@ -341,9 +343,12 @@ bool MainSceneHost::ctrlDown()
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
 }
 
+// A signed-in account (the window's record) or a call in progress shows the main window; the
+// room page's offline mode is the other adaptor's.
 bool MainSceneHost::shouldShowMainWindow()
 {
-    return m_others && m_others->shouldShowMainWindow();
+    return m_scene.isAccountValidated() || (m_session && m_session->isInCall())
+        || (m_others && m_others->shouldShowMainWindow());
 }
 
 void MainSceneHost::showLoginWindow()
@@ -378,7 +383,10 @@ void MainSceneHost::enableLoginInputs()
 
 void MainSceneHost::closeLogin()
 {
-    if (m_others)
+    // Closing it reports SignalClosed: the window stays only for a validated account.
+    if (m_login)
+        m_login->close();
+    else if (m_others)
         m_others->closeLogin();
 }
 

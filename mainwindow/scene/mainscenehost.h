@@ -12,6 +12,7 @@
 
 #include <QtCore/QPointer>
 
+#include <functional>
 #include <memory>
 
 #include "qmlui/data/ikrscenehost.h"
@@ -57,6 +58,8 @@ public:
     void setMeetingRights(RightsController *rights, ModerationController *moderation);
     // The window's docks, meeting state and login window answer before the other adaptor.
     void setNeighbours(const MainSceneNeighbours &neighbours);
+    // The window's logout (the account's part), before the other adaptor.
+    void setLogout(std::function<void()> logout) { m_logout = std::move(logout); }
 
     QWidget *window() override;
     ParticipantListDockWidget *participantListDock() override;
@@ -131,6 +134,7 @@ private:
     QPointer<KR::Login> m_login;
     QPointer<KR::KrSharingLink> m_sharing;
     KR::KrAccountSetupLink *m_setup = nullptr;
+    std::function<void()> m_logout;
     bool m_installed = false;
     std::unique_ptr<KrPhoneAudioControl> m_audio;
     std::unique_ptr<KR::KrXpsLink> m_service;

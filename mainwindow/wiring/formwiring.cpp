@@ -15,9 +15,7 @@
 
 // The form's actions whose slots the window has today, in the order they are connected. The others
 // join with the parts that build their slots:
-//   actionLogout SlotActionLogout, actionValidateAccount SlotActionValidateAccount, actionPreferences
-//   SlotActionPreferences, actionGo_Online OpenInOnlineMode, actionEnterLoginCredentials
-//   SlotOpenLoginWindow (account); actionAuto_Support_Mode, actionShowSending,
+//   the account's actions (accountwiring.cpp); actionAuto_Support_Mode, actionShowSending,
 //   actionLoadPresenterModule, actionStartPresentation, actionViewPresentation,
 //   actionPausePresentation, actionLock, actionRemoteControl (presenting and rights);
 //   actionShortcut, actionFiles, actionWhatsNew, actionSupport, actionSystemInfo, actionCallInfo,
@@ -49,7 +47,7 @@ void HubWiring::formActions(MainWindowParts &parts)
 }
 
 // Not connected yet: the moderators menu to SlotManageModeratorsAboutToShow (moderation); the
-// offline timer and message box (account); the view's SignalResized to the window manager (the
+// view's SignalResized to the window manager (the
 // scene's host has no such signal); the window manager's undockedTextChatPanelClosed to the chat
 // combo box's proxy (not reachable from the hub); the sharing client's SignalViewerInit (the
 // shared-screen area of the scene), the whiteboard's rows and the annotation tool's capture and

@@ -5,9 +5,8 @@
 #include "panels/participants/participantlistdockwidget.h"
 #include "service/xps.h"
 
-// Not connected yet: the preferences dialog's SignalAccountProfiles, SignalSetupChanged,
-// SignalAudioDevicesChanged and SignalGotHVUrl, the skin's SignalNewSkin and the web-service
-// client's account, sessions, voice-queue, recorder time-out, S3 and image-check results go to the
+// Not connected yet: the preferences dialog's SignalSetupChanged, SignalAudioDevicesChanged and
+// SignalGotHVUrl, the skin's SignalNewSkin and the web-service client's sessions, voice-queue, recorder time-out, S3 and image-check results go to the
 // window's account, diagnostics and whiteboard slots when those join the hub.
 void HubWiring::preferences(MainWindowParts &parts)
 {

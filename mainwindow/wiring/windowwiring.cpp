@@ -9,19 +9,15 @@
 #include "sharingclient/corvaviewclient.h"
 #include "telephony/presence.h"
 
-// Not connected yet (their slots or senders come with later parts): the web-service client's
-// account, sessions (account), recorder time-out (diagnostics), S3 and image-check (whiteboard
-// relay) rows; the state store's running-as-admin, SSL, connection, media, driver and chat-reset
-// rows (call-state reactions) and its bitmap row (presenting); the window's SignalUserIdleSeconds
-// -> SlotUserIdleSeconds, SignalPlaybackStarted and SignalRecordStarted (call-state reactions),
-// SignalParticipantStatus and SignalParticipantLeave (the window emits them with the chat part),
-// SignalSendStatus and SignalSendVersion (chat), SignalDockWindow (window states),
-// SignalCaptureRequestInternal and SignalCaptureConfirm (whiteboard relay); the idle timer ->
-// SlotCheckUserIdle, the status-bar timer -> SlotStatusBarTimer, the status bar's messageChanged
-// -> SlotStatusBarMsgChanged, the 300 ms timer -> SlotShowTime (call-state reactions), the upload
-// timer -> SlotUploadTimer (whiteboard relay); the presence client's SignalNewLoginLocation ->
-// SlotNewLoginLocation and SignalQueueInfo -> SlotQueueInfo (account); the network monitor's
-// reports -> SlotInternetAvailable (telephony).
+// The call-state reactions' rows (the store's, the timers', the status bar's) are in
+// callstatewiring.cpp, the account's in accountwiring.cpp. Not connected yet (their slots or
+// senders come with later parts): the web-service client's sessions (account), recorder time-out
+// (diagnostics), S3 and image-check (whiteboard relay) rows; the state store's bitmap row
+// (presenting); the window's SignalParticipantStatus and SignalParticipantLeave (the window emits
+// them with the chat part), SignalSendStatus and SignalSendVersion (chat), SignalDockWindow
+// (window states), SignalCaptureRequestInternal and SignalCaptureConfirm (whiteboard relay); the
+// upload timer -> SlotUploadTimer (whiteboard relay); the network monitor's reports ->
+// SlotInternetAvailable (telephony).
 
 void HubWiring::webService(MainWindowParts &parts)
 {
@@ -74,14 +70,7 @@ void HubWiring::presence(MainWindowParts &parts)
     Presence *presence = window->presence();
     if (!presence)
         return;
-    check(parts, QObject::connect(window, &tq4::SignalPresenceLogin, presence, &Presence::SlotPresenceLogin),
-          "tq4::SignalPresenceLogin");
-    check(parts, QObject::connect(window, &tq4::SignalPresenceClearLogin, presence, &Presence::SlotPresenceClearLogin),
-          "tq4::SignalPresenceClearLogin");
-    check(parts, QObject::connect(window, &tq4::SignalPresenceRunning, presence, &Presence::SlotPresenceRunning),
-          "tq4::SignalPresenceRunning");
-    check(parts, QObject::connect(window, &tq4::SignalPresenceCallStatus, presence, &Presence::SlotPresenceCallStatus),
-          "tq4::SignalPresenceCallStatus");
-    check(parts, QObject::connect(window, &tq4::SignalPresenceAtKeyboard, presence, &Presence::SlotPresenceAtKeyboard),
-          "tq4::SignalPresenceAtKeyboard");
+    // The window's five presence signals to the client's slots, and its reports (a login at another
+    // location, the voice queues) back to the window.
+    presence->connectToWindow(window);
 }

@@ -62,6 +62,14 @@ void lateForm(MainWindowParts &parts);
 void webService(MainWindowParts &parts);
 // The state store's event rows to the window (queued: the store has its own thread).
 void stateStoreWindow(MainWindowParts &parts);
+// The state store's call-state rows, the window's timers and status bar to the call-state
+// reactions, and their signals out through the window's (queued where the store sends).
+void callState(MainWindowParts &parts);
+// The window's 300 ms status-line refresh (made after the neighbours' stage).
+void callStateLate(MainWindowParts &parts);
+// The account's part: the web-service client's account record, the form's account actions, the
+// preferences dialog's profiles, and its signals out through the window's and the scene's.
+void accountWindow(MainWindowParts &parts);
 // The window's own signals to itself and to the preferences dialog.
 void windowSelf(MainWindowParts &parts);
 // The preferences dialog and the sharing client to the window.

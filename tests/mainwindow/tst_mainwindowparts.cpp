@@ -5,6 +5,8 @@
 #include "app/core/logwindow.h"
 #include "app/core/pref.h"
 #include "app/core/krmac.h"
+#include "app/core/krsecretstore.h"
+#include "mainwindow/meeting/accountcontroller.h"
 #include "app/startup/krstate.h"
 #include "app/startup/krstateengine.h"
 #include "mainwindow/clientversion.h"
@@ -30,11 +32,37 @@
 #include "service/netmonitor.h"
 #include "telephony/presence.h"
 #include "silentseam.h"
+#include "tests/support/testcertificates.h"
+#include "tests/support/webservicesim.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
 
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QAction>
 
+
+namespace {
+// A secret service that keeps its secrets in memory.
+class MemorySecrets : public KrSecretStore
+{
+public:
+    QMap<QString, QString> secrets;
+    bool isAvailable() override { return true; }
+    bool write(const QString &name, const QString &secret) override
+    {
+        secrets[name] = secret;
+        return true;
+    }
+    QString read(const QString &name, bool *ok) override
+    {
+        *ok = secrets.contains(name);
+        return secrets.value(name);
+    }
+    bool remove(const QString &name) override { return secrets.remove(name) > 0; }
+};
+} // namespace
 
 // The window's objects come up in dependency order, are wired to their neighbours, and leave in
 // reverse, taking the window-wide registrations and the widgets the scene hosted with them.
@@ -320,6 +348,78 @@ private slots:
         account.username = QStringLiteral("ann@example.org");
         parts->login().SlotXpsValidateAccount(200, 0, account, QStringLiteral("gui"));
         QCOMPARE(parts->window().windowTitle(), QStringLiteral("TQ %1").arg(ClientVersion()));
+    }
+
+    // Signing in closes the login window and keeps the window; logging out shows the login window
+    // again and leaves no password behind, in the settings or in the secret service.
+    void signInAndLogout()
+    {
+        MemorySecrets secrets;
+        Kr::setSecretStore(&secrets);
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        tq4 &window = parts->window();
+        window.show();
+        parts->login().show();
+        CAccountInfo account;
+        account.validated = true;
+        account.username = QStringLiteral("ann@example.org");
+        parts->account().SlotXpsAccountInfo(account);
+        parts->scene().sceneHost().closeLogin();
+        // What the login window's closing reports (the window's start wires it).
+        parts->scene().loginWindowClosed();
+        QVERIFY(!parts->login().isVisible());
+        QVERIFY(window.isVisible());
+
+        Pref::set(QStringLiteral("pref_acctPassword"), QStringLiteral("Logout-Pw-77"), true);
+        QCOMPARE(secrets.secrets.size(), 1);
+        QCOMPARE(Kr::settingString(QStringLiteral("pref_acctPassword")), Kr::secretMarker());
+        parts->account().SlotActionLogout();
+        QVERIFY(secrets.secrets.isEmpty());
+        QVERIFY(Kr::settingString(QStringLiteral("pref_acctPassword")).isEmpty());
+        QVERIFY(!parts->account().isValidated());
+        QVERIFY(parts->login().isVisible());
+        parts.reset();
+        Kr::setSecretStore(nullptr);
+    }
+
+    // A presence event from the service reporting the account's login at another location asks
+    // whether to move the login here; No (the seam's answer) takes the client offline.
+    void loginElsewhereTakesTheClientOffline()
+    {
+        QTemporaryDir certificates;
+        QVERIFY(TestCertificates::make(certificates.path()));
+        Kr::setSetting(QStringLiteral("custom_sslCaFile"), certificates.filePath(QStringLiteral("ca.pem")));
+        const auto reply = [](const QString &command, const QString &body) {
+            return QJsonObject{{QStringLiteral("match"),
+                                QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), command}}}}},
+                               {QStringLiteral("reply"), QJsonObject{{QStringLiteral("body"), body}}}};
+        };
+        WebServiceSim service;
+        QVERIFY(service.start(
+            QJsonArray{reply(QStringLiteral("presence.login"),
+                             QStringLiteral("<rsp><r><seq>1</seq><newLoginLocation><tq4>other-key</tq4>"
+                                            "<loc>Airport Lounge</loc></newLoginLocation></r></rsp>"))},
+            certificates.filePath(QStringLiteral("server.pem")), certificates.filePath(QStringLiteral("server.key"))));
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        Presence::setLogin(QStringLiteral("https://localhost:%1/").arg(service.port()), QStringLiteral("ann@example.org"),
+                           QStringLiteral("Elsewhere-Pw-5"), QStringLiteral("LOC-mine"), QStringLiteral("CorvaView/5"));
+        m_seam.asked.clear();
+        QSignalSpy login(&parts->window(), &tq4::SignalPresenceLogin);
+        QSignalSpy cleared(&parts->window(), &tq4::SignalPresenceClearLogin);
+        emit parts->window().SignalPresenceLogin(QStringLiteral("Lab"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_seam.asked.contains(QStringLiteral("You are already logged in at:\n'Airport Lounge'\nLog in from this location instead?")),
+            10000);
+        // No: the window tells its presence client to forget the account.
+        QCOMPARE(cleared.size(), 1);
+        QCOMPARE(login.size(), 1);
+        parts.reset();
+        Kr::removeSetting(QStringLiteral("custom_sslCaFile"));
     }
 
 private:

@@ -1,5 +1,6 @@
 // The whole program, twice, on a private X display: the first client signs in through its login
-// window, is given its rooms and joins a meeting by access code; a second client, started with a
+// window (which closes then), is given its rooms and joins a meeting by access code from a link
+// handed to it by a second start; a second client, started with a
 // "corvaview:" link by someone without an account, joins the same meeting as a guest. Each lists
 // both participants, and the guest's leave shows on the first. The service and the data server are
 // the project's simulators on loopback; every observation is what the peers recorded, the
@@ -109,6 +110,35 @@ public:
     bool start(const QStringList &arguments)
     {
         const QString home = m_home.path();
+        m_process.setProcessEnvironment(environment());
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.setStandardOutputFile(home + QStringLiteral("/output.txt"));
+        m_process.start(program(), arguments);
+        return m_process.waitForStarted(10000);
+    }
+
+    // A second start of the same user's program: it hands its argument to the running client and
+    // ends with 0.
+    bool startAgain(const QStringList &arguments)
+    {
+        ChildProcess second;
+        second.setProcessEnvironment(environment());
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        second.setStandardOutputFile(m_home.path() + QStringLiteral("/output-again.txt"));
+        second.start(program(), arguments);
+        if (!second.waitForFinished(20000)) {
+            second.kill();
+            second.waitForFinished(5000);
+            return false;
+        }
+        return second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0;
+    }
+
+    static QString program() { return QString::fromLocal8Bit(qgetenv("KR_BINARY_DIR")) + QStringLiteral("/bin/tq4"); }
+
+    QProcessEnvironment environment() const
+    {
+        const QString home = m_home.path();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
@@ -121,11 +151,7 @@ public:
         env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         env.insert(QStringLiteral("KR_SAVE_LOGS"), QStringLiteral("1"));
-        m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.setStandardOutputFile(home + QStringLiteral("/output.txt"));
-        m_process.start(QString::fromLocal8Bit(qgetenv("KR_BINARY_DIR")) + QStringLiteral("/bin/tq4"), arguments);
-        return m_process.waitForStarted(10000);
+        return env;
     }
 
     // SIGTERM is the session's end: the client leaves its meeting and exits with 0.
@@ -267,11 +293,8 @@ private:
 // Places in the login window's form (the tab buttons at the left, the page at x 150).
 namespace LoginForm {
 const QPoint loginTab(80, 50);
-const QPoint joinTab(80, 112);
 const QPoint userName(300, 87);
 const QPoint password(300, 119);
-const QPoint accessCode(300, 59);
-const QPoint guestName(300, 93);
 } // namespace LoginForm
 
 QJsonObject commandRule(const QString &command, const QString &body, const QJsonObject &query = QJsonObject(),
@@ -413,13 +436,14 @@ private slots:
         // The password went to the service only; the log never shows it.
         E2E_VERIFY(!host.logged(kPassword));
 
-        // The host joins by access code on the join page.
-        E2E_VERIFY(user.click(LoginForm::joinTab.x(), LoginForm::joinTab.y()));
-        E2E_VERIFY(user.fill(LoginForm::guestName.x(), LoginForm::guestName.y(), kHostName));
-        E2E_VERIFY(user.fill(LoginForm::accessCode.x(), LoginForm::accessCode.y(), kAccessCode));
-        // The field offers the codes joined before in a pop-up: closed first, so Return joins.
-        E2E_VERIFY(user.key(QStringLiteral("Escape")));
-        E2E_VERIFY(user.key(QStringLiteral("Return")));
+        // Signing in closed the login window, and the client goes on running.
+        E2E_VERIFY(waitUntil([&] { return !host.windows(QStringLiteral("^TQ [0-9]")).contains(loginWindow); }, 10000));
+        QTest::qWait(1000);
+        E2E_VERIFY(host.isRunning());
+
+        // The host joins by access code: a link opened on the desktop starts the program again,
+        // which hands it to the running client.
+        E2E_VERIFY(host.startAgain({QStringLiteral("corvaview:%1").arg(kAccessCode)}));
         E2E_VERIFY(waitUntil([&] { return setUpsOf(data, kHostName).size() == 1; }, 30000));
         QCOMPARE(queryValue(requestsOf(service, QStringLiteral("getSessionGuidFromPin")).value(0), QStringLiteral("pin")),
                  kAccessCode);

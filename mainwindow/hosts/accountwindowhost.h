@@ -1,0 +1,85 @@
+#pragma once
+// AccountWindowHost: the hub's answer to the account handling (IAccountHost): the window's form
+// and menus, the presence client, the telephony controller, the call-state reactions' status
+// text, the dial controller, the login window, the scene and the preferences dialog. Stateless
+// apart from the profile menu's items it made.
+//
+// Threads: GUI thread only.
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+
+#include <functional>
+
+#include "mainwindow/meeting/iaccounthost.h"
+
+class CallStateController;
+class DialController;
+class MainScene;
+class Setup;
+class tq4;
+namespace KR {
+class Login;
+}
+
+class AccountWindowHost : public QObject, public IAccountHost
+{
+    Q_OBJECT
+public:
+    AccountWindowHost(tq4 &window, Setup &setup, DialController &dial, CallStateController &callState)
+        : m_window(window), m_setup(setup), m_dial(dial), m_callState(callState)
+    {
+    }
+    void setLogin(KR::Login *login);
+    void setScene(MainScene *scene) { m_scene = scene; }
+
+    QWidget *dialogParent() override;
+    void setWindowTitle(const QString &title) override;
+    void setWebWhiteboardActionsVisible(bool visible) override;
+    void setEnterLoginCredentialsVisible(bool visible) override;
+    void setClearWebCacheEnabled(bool enabled) override;
+    void setSupportVisible(bool visible) override;
+    void addLocalTestCallItem(const QString &text) override;
+    void addFilesItemToHelpMenu() override;
+    void setProfileMenu(const QList<AccountProfileItem> &items) override;
+    void showImportantNotice(const QString &text) override;
+    void showSessionButtonHelp() override {}
+    void showSplashScreenIfWanted() override {}
+    void newSkin() override {}
+    QString currentSkin() override;
+    bool skinAllowsWebWhiteboard() override;
+    void enterOfflineMode() override;
+    void sendSceneCommand(const QString &json) override;
+    void setPresenceLogin(const QString &userName, const QString &password) override;
+    void clearPresenceLogin() override;
+    bool isOutgoingOnly() override;
+    void setVoipRegistered(bool registered, bool force) override;
+    bool isAnyChannelConnected() override;
+    void setStatusBaseText(const QString &text) override;
+    void updateVoipAction() override {}
+    void setAllowRecord(bool allowed) override;
+    void updateCallControls() override;
+    void dial(const QString &number) override;
+    void leaveMeeting() override;
+    QString publicIp() override;
+    void refreshLogInfo() override;
+    void showLoginButton() override;
+    void showLoginWindow() override;
+    void hideAllWindows() override;
+    void updateAutoLoginPage() override;
+    void clearStoredAccount() override;
+    void selectAccountProfile(int index) override;
+
+signals:
+    // An item of the profile menu or the local test call was chosen.
+    void SignalProfileTriggered(int data);
+    void SignalLocalTestCall();
+
+private:
+    tq4 &m_window;
+    Setup &m_setup;
+    DialController &m_dial;
+    CallStateController &m_callState;
+    QPointer<KR::Login> m_login;
+    MainScene *m_scene = nullptr;
+};

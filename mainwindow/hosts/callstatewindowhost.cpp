@@ -1,0 +1,235 @@
+#include "mainwindow/hosts/callstatewindowhost.h"
+
+#include "app/core/kr.h"
+#include "app/core/logwindow.h"
+#include "app/desktop/krsystemtray.h"
+#include "app/startup/krstateengine.h"
+#include "mainwindow/meeting/datacallcontroller.h"
+#include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/scene/mainscene.h"
+#include "mainwindow/tq4.h"
+#include "panels/chat/chatdockwidget.h"
+#include "panels/participants/handraisedockwidget.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "panels/participants/participantlistview.h"
+#include "preferences/setup.h"
+#include "qmlui/data/krsessionoptions.h"
+#include "service/xps.h"
+#include "sharingclient/corvaviewcall.h"
+#include "sharingclient/corvaviewclient.h"
+#include "telephony/tqphone.h"
+
+#include <QtWidgets/QAction>
+#include <QtWidgets/QStatusBar>
+
+void CallStateWindowHost::setTray(KrSystemTray *tray) { m_tray = tray; }
+
+// The form's docks and actions exist once the window has built its form.
+bool CallStateWindowHost::formBuilt() { return m_window.form().dockChat != nullptr; }
+
+void CallStateWindowHost::showBalloon(const QString &title, const QString &text)
+{
+    if (m_tray)
+        m_tray->showInfo(title, text);
+}
+
+void CallStateWindowHost::showErrorDialog(const QString &text) { Kr::errorDialog(text, m_window.errorParent()); }
+
+void CallStateWindowHost::showStatusMessage(const QString &text)
+{
+    if (QStatusBar *bar = m_window.form().statusBar)
+        bar->showMessage(text);
+}
+
+// The share-settings panels show the duration once presenting joins the hub.
+void CallStateWindowHost::setPresentationBarsText(const QString &) {}
+
+void CallStateWindowHost::setChatAllowed(bool allowed)
+{
+    if (!formBuilt())
+        return;
+    tq4Class &form = m_window.form();
+    form.dockChat->setTemporarilyHidden(!allowed);
+    form.dockChat->setVisible(allowed);
+    form.actionTextChat->setVisible(allowed);
+    form.actionTextChat->setEnabled(allowed);
+}
+
+void CallStateWindowHost::setMeetingConnected(bool connected, bool localModerator)
+{
+    if (!formBuilt())
+        return;
+    tq4Class &form = m_window.form();
+    form.dockChat->SlotConnectedCall(connected);
+    form.dockParticipants->SlotConnectedCall(connected);
+    form.dockHandRaise->SlotConnectedCall(connected);
+    form.actionLeave_Meeting->setVisible(connected);
+    if (!localModerator)
+        form.listParticipants->setToolTip(QString());
+}
+
+bool CallStateWindowHost::isPhoneDockShown()
+{
+    const KrDockWidget *phone = m_window.form().dockPhone;
+    return phone && (phone->isVisible() || phone->isFloating());
+}
+
+void CallStateWindowHost::arrangeDocksForCall(bool connected, bool restorePhoneDock)
+{
+    if (!formBuilt())
+        return;
+    tq4Class &form = m_window.form();
+    if (connected) {
+        for (KrDockWidget *dock : {form.dockSessions, form.dockRecordings, form.dockVideos})
+            dock->setTemporarilyHidden(true);
+        return;
+    }
+    for (KrDockWidget *dock : {static_cast<KrDockWidget *>(form.dockChat), static_cast<KrDockWidget *>(form.dockHandRaise),
+                               static_cast<KrDockWidget *>(form.dockParticipants)})
+        dock->setTemporarilyHidden(true);
+    if (restorePhoneDock)
+        form.dockPhone->setTemporarilyHidden(false);
+    for (KrDockWidget *dock : {form.dockVideos, form.dockRecordings, form.dockSessions})
+        dock->setTemporarilyHidden(false);
+}
+
+void CallStateWindowHost::setAudioWizardEnabled(bool enabled)
+{
+    if (formBuilt())
+        m_window.form().actionAudioWizard->setEnabled(enabled);
+}
+
+// The call-information dialog joins the hub with its own part; nothing shows it yet.
+void CallStateWindowHost::hideCallInfoDialog() {}
+
+void CallStateWindowHost::setRunAsAdminShown(bool admin)
+{
+    if (!formBuilt())
+        return;
+    QAction *action = m_window.form().actionRunAsAdmin;
+    if (!action->isVisible())
+        return;
+    action->setText(admin ? tq4::tr("Running as Administrator") : tq4::tr("Run as Administrator"));
+    action->setEnabled(!admin);
+}
+
+void CallStateWindowHost::setSessionConnectingCleared()
+{
+    if (KR::KrSessionOptions *options = m_scene ? m_scene->sessionOptions() : nullptr) {
+        options->setConnecting(false);
+        options->emitConnectingChanged();
+    }
+}
+
+bool CallStateWindowHost::isLocalModerator() { return m_window.isLocalModerator(); }
+
+bool CallStateWindowHost::isGuestAccount() { return !Setup::currentAccount().isHost; }
+
+QString CallStateWindowHost::accountUserName() { return Setup::currentAccount().username; }
+
+QString CallStateWindowHost::accessCode()
+{
+    CorvaViewClient *sharing = CorvaViewClient::existing();
+    return sharing ? sharing->call()->session().pin : QString();
+}
+
+bool CallStateWindowHost::isChannelConnected(int channel) { return KrStateEngine::instance()->isConnected(channel); }
+
+bool CallStateWindowHost::isPeerToPeerVoice() { return m_calls.isPeerToPeerVoice(); }
+
+bool CallStateWindowHost::isRecordingSession()
+{
+    CorvaViewClient *sharing = CorvaViewClient::existing();
+    return sharing && sharing->call()->session().rec;
+}
+
+void CallStateWindowHost::setAllowRecord(bool allowed)
+{
+    if (CorvaViewClient *sharing = CorvaViewClient::existing())
+        sharing->SetAllowRecord(allowed);
+}
+
+// Automatic remote support joins the hub with the rights part; until then it is never on.
+bool CallStateWindowHost::isAutoRemoteMode() { return false; }
+void CallStateWindowHost::startAutoRemote() {}
+bool CallStateWindowHost::setAutoRemoteNoticeText(const QString &) { return false; }
+
+void CallStateWindowHost::redial() { m_dial.SlotDialNumberInGui(); }
+
+// The help hints come with the diagnostics part.
+void CallStateWindowHost::showParticipantListHelp() {}
+
+void CallStateWindowHost::showPhonePanel(bool focusNumber) { m_dial.ShowPhonePanel(focusNumber); }
+
+// The voice action follows the call with the telephony part.
+void CallStateWindowHost::updateVoipAction() {}
+
+QString CallStateWindowHost::recorderCallGuid() { return m_calls.recorderCallGuid(); }
+
+// The playback terminal's identifier is the data-call controller's; it forgets it at the call's end.
+void CallStateWindowHost::setPlaybackCallGuid(const QString &) {}
+
+bool CallStateWindowHost::isIncomingVoiceCall()
+{
+    tqphone *phone = tqphone::existing();
+    return phone && phone->isCallActive(-1) && phone->isIncomingCall();
+}
+
+QString CallStateWindowHost::callerNumber()
+{
+    const tqphone *phone = tqphone::existing();
+    return phone ? phone->callerNumber() : QString();
+}
+
+QString CallStateWindowHost::presenceNumber()
+{
+    return isIncomingVoiceCall() ? callerNumber() : m_dial.recentRoomNumber();
+}
+
+void CallStateWindowHost::setVoipRegistered(bool registered, bool force)
+{
+    if (tqphone *phone = tqphone::existing())
+        phone->setRegistered(registered, force);
+}
+
+void CallStateWindowHost::playSound(const QString &path, bool onSpeaker)
+{
+    if (tqphone *phone = tqphone::existing())
+        phone->playSoundFile(path, 1, onSpeaker, 10, nullptr);
+}
+
+// The record dialog joins the hub with the recording part.
+void CallStateWindowHost::confirmRecordStarted(bool) {}
+long CallStateWindowHost::confirmPlaybackStarted(bool) { return long(0x80004005); }
+
+void CallStateWindowHost::showChatNotice(const QString &callGuid, const QString &text)
+{
+    if (formBuilt())
+        m_window.form().dockChat->showNotice(callGuid, text);
+}
+
+void CallStateWindowHost::showPublicChatNotice(const QString &text)
+{
+    if (formBuilt())
+        m_window.form().dockChat->showPublicNotice(text);
+}
+
+void CallStateWindowHost::clearChatView()
+{
+    if (formBuilt())
+        m_window.form().dockChat->clearView();
+}
+
+void CallStateWindowHost::sslAvailabilityChanged(bool available, bool changed)
+{
+    if (changed)
+        LogWindow::refreshInfoLater();
+    if (Xps *xps = Xps::instance())
+        xps->SlotSslAvailable(available);
+    if (Setup *setup = Setup::instance())
+        setup->SlotSslAvailable(available);
+}
+
+QString CallStateWindowHost::webServerUrl() { return Setup::getWebServerUrlString(); }
+
+bool CallStateWindowHost::isQuitting() { return false; }

@@ -1,0 +1,78 @@
+#pragma once
+// CallStateWindowHost: the hub's answer to the call-state reactions (ICallStateHost): the window's
+// form and docks, the tray, the scene's session facade, the meeting's controllers, the sharing
+// client and the telephony controller. Stateless.
+//
+// Threads: GUI thread only.
+
+#include <QtCore/QPointer>
+
+#include "mainwindow/meeting/icallstatehost.h"
+
+class DataCallController;
+class DialController;
+class KrSystemTray;
+class MainScene;
+class tq4;
+
+class CallStateWindowHost : public ICallStateHost
+{
+public:
+    CallStateWindowHost(tq4 &window, DialController &dial, DataCallController &calls)
+        : m_window(window), m_dial(dial), m_calls(calls)
+    {
+    }
+    void setTray(KrSystemTray *tray);
+    void setScene(MainScene *scene) { m_scene = scene; }
+
+    void showBalloon(const QString &title, const QString &text) override;
+    void showErrorDialog(const QString &text) override;
+    void showStatusMessage(const QString &text) override;
+    void setPresentationBarsText(const QString &text) override;
+    void setChatAllowed(bool allowed) override;
+    void setMeetingConnected(bool connected, bool localModerator) override;
+    bool isPhoneDockShown() override;
+    void arrangeDocksForCall(bool connected, bool restorePhoneDock) override;
+    void setAudioWizardEnabled(bool enabled) override;
+    void hideCallInfoDialog() override;
+    void setRunAsAdminShown(bool admin) override;
+    void setSessionConnectingCleared() override;
+    bool isLocalModerator() override;
+    bool isGuestAccount() override;
+    QString accountUserName() override;
+    QString accessCode() override;
+    bool isChannelConnected(int channel) override;
+    bool isPeerToPeerVoice() override;
+    bool isRecordingSession() override;
+    void setAllowRecord(bool allowed) override;
+    bool isAutoRemoteMode() override;
+    void startAutoRemote() override;
+    bool setAutoRemoteNoticeText(const QString &text) override;
+    void redial() override;
+    void showParticipantListHelp() override;
+    void showPhonePanel(bool focusNumber) override;
+    void updateVoipAction() override;
+    QString recorderCallGuid() override;
+    void setPlaybackCallGuid(const QString &callGuid) override;
+    bool isIncomingVoiceCall() override;
+    QString callerNumber() override;
+    QString presenceNumber() override;
+    void setVoipRegistered(bool registered, bool force) override;
+    void playSound(const QString &path, bool onSpeaker) override;
+    void confirmRecordStarted(bool started) override;
+    long confirmPlaybackStarted(bool started) override;
+    void showChatNotice(const QString &callGuid, const QString &text) override;
+    void showPublicChatNotice(const QString &text) override;
+    void clearChatView() override;
+    void sslAvailabilityChanged(bool available, bool changed) override;
+    QString webServerUrl() override;
+    bool isQuitting() override;
+
+private:
+    bool formBuilt();
+    tq4 &m_window;
+    DialController &m_dial;
+    DataCallController &m_calls;
+    QPointer<KrSystemTray> m_tray;
+    MainScene *m_scene = nullptr;
+};

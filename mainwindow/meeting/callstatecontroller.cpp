@@ -1,0 +1,319 @@
+#include "mainwindow/meeting/callstatecontroller.h"
+
+#include "app/core/krlog.h"
+#include "mainwindow/meeting/icallstatehost.h"
+#include "mainwindow/meeting/meetingclock.h"
+#include "mainwindow/meeting/useridlesource.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace {
+// The window's texts keep the window's translation context.
+QString tx(const char *text, const char *disambiguation = nullptr)
+{
+    return QCoreApplication::translate("tq4", text, disambiguation);
+}
+
+constexpr long kEFail = long(0x80004005);
+const char kNullGuid[] = "{00000000-0000-0000-0000-000000000000}";
+} // namespace
+
+CallStateController::CallStateController(ICallStateHost &host, MeetingClock &clock, UserIdleSource &idle,
+                                         QObject *parent)
+    : QObject(parent), m_host(host), m_clock(clock), m_idle(idle)
+{
+    m_clockTimer.setInterval(ClockTickMs);
+    m_statusBarTimer.setInterval(StatusBarRestoreMs);
+    m_ownIdleTimer.setInterval(FirstIdleCheckMs);
+    connect(&m_clockTimer, &QTimer::timeout, this, &CallStateController::SlotClockTick);
+    connect(&m_statusBarTimer, &QTimer::timeout, this, &CallStateController::SlotStatusBarTimer);
+    connect(&m_ownIdleTimer, &QTimer::timeout, this, &CallStateController::SlotCheckUserIdle);
+    // The idle check and the window's input only post the change.
+    connect(this, &CallStateController::SignalUserIdleSeconds, this, &CallStateController::SlotUserIdleSeconds,
+            Qt::QueuedConnection);
+}
+
+CallStateController::~CallStateController() = default;
+
+void CallStateController::startIdleTimer() { m_idleTimer->start(FirstIdleCheckMs); }
+
+void CallStateController::setIdleTimer(QTimer &timer)
+{
+    m_ownIdleTimer.stop();
+    disconnect(&m_ownIdleTimer, nullptr, this, nullptr);
+    m_idleTimer = &timer;
+    connect(&timer, &QTimer::timeout, this, &CallStateController::SlotCheckUserIdle);
+}
+
+void CallStateController::SetStatusBaseText(const QString &text)
+{
+    m_statusBaseText = text.isEmpty() ? m_statusDefaultText : text;
+    SlotShowTime();
+}
+
+// --- Environment answers ---
+
+void CallStateController::SlotRunningAsAdmin(bool admin)
+{
+    m_runningAsAdmin = admin;
+    m_host.setRunAsAdminShown(admin);
+}
+
+void CallStateController::SlotSslAvailable(bool available)
+{
+    const bool changed = available != m_sslAvailable;
+    m_sslAvailable = available;
+    m_host.sslAvailabilityChanged(available, changed);
+}
+
+// --- Channels ---
+
+void CallStateController::balloon(bool connected, bool otherConnected, const char *addedText, const char *onlyText,
+                                  const char *removedText)
+{
+    // The first channel to drop says "Disconnecting"; the last one "Disconnected".
+    if (connected)
+        m_host.showBalloon(tx("Connected"), tx(otherConnected ? addedText : onlyText));
+    else if (otherConnected)
+        m_host.showBalloon(tx("Disconnecting"), tx(removedText));
+    else
+        m_host.showBalloon(tx("Disconnected"), tx("Your Call is Disconnected"));
+}
+
+void CallStateController::SlotConnectedData(bool connected, bool outgoing, bool encrypted)
+{
+    Q_UNUSED(encrypted);
+    if (connected == m_dataConnected)
+        return;
+    m_dataConnected = connected;
+    emit SignalPresenceCallStatus(m_host.presenceNumber(), m_voipConnected, connected, outgoing);
+    m_host.setChatAllowed(connected && m_skinTextChat);
+    balloon(connected, m_voipConnected, "A Data Session has been added to your Phone Call",
+            "You are now Connected to your Data Session", "A Data Session has been removed from your Phone Call");
+}
+
+void CallStateController::SlotConnectedVoip(bool connected, bool outgoing, bool encrypted)
+{
+    Q_UNUSED(encrypted);
+    if (connected == m_voipConnected)
+        return;
+    m_voipConnected = connected;
+    emit SignalPresenceCallStatus(m_host.presenceNumber(), connected, m_dataConnected, outgoing);
+    balloon(connected, m_dataConnected, "A Phone Call has been added to your Data Session",
+            "You are now Connected to your Phone Call", "A Phone Call has been removed from your Data Session");
+}
+
+void CallStateController::SlotConnectedCall(bool connected)
+{
+    if (connected != m_callConnected) {
+        m_callConnected = connected;
+        emit SignalConnectedCall(connected);
+        m_host.setMeetingConnected(connected, m_host.isLocalModerator());
+        if (connected) {
+            m_callDurationMs = 0;
+            m_clockTimer.start(ClockTickMs);
+            if (m_host.isAutoRemoteMode())
+                m_host.startAutoRemote();
+            m_host.setAllowRecord(m_host.isLocalModerator());
+            m_host.setAudioWizardEnabled(false);
+            m_phoneDockWasShown = m_host.isPhoneDockShown();
+            m_host.arrangeDocksForCall(true, false);
+            if (m_host.isIncomingVoiceCall()) {
+                // A meeting that an incoming call started names its caller, whatever the access code.
+                SetStatusBaseText(tx("Call From: %1").arg(m_host.callerNumber()));
+                m_host.updateVoipAction();
+            } else {
+                const QString code = m_host.accessCode();
+                const bool data = m_host.isChannelConnected(1);
+                const bool voice = m_host.isChannelConnected(0);
+                if (!code.isEmpty())
+                    SetStatusBaseText(tx("Meeting: %1").arg(code));
+                if (data) {
+                    if (!m_host.isGuestAccount())
+                        m_clock.after(10, this, [this] { m_host.showParticipantListHelp(); });
+                } else if (voice && m_host.isPeerToPeerVoice()) {
+                    m_host.showPhonePanel(false);
+                }
+                m_host.updateVoipAction();
+            }
+        } else {
+            m_host.setAudioWizardEnabled(true);
+            SetStatusBaseText(QString());
+            m_host.updateVoipAction();
+            m_host.hideCallInfoDialog();
+            m_host.arrangeDocksForCall(false, m_phoneDockWasShown);
+            int redialMs = -1;
+            if (m_host.isAutoRemoteMode()) {
+                m_host.setAutoRemoteNoticeText(tx("Redialing into the room to remain in Auto Support Mode."));
+                redialMs = AutoRemoteRedialMs;
+            } else if (m_reconnectAlways) {
+                redialMs = ReconnectAlwaysRedialMs;
+            }
+            if (redialMs >= 0)
+                m_clock.after(redialMs, this, [this] { m_host.redial(); });
+            emit SignalPlaybackStarted(false);
+            emit SignalRecordStarted(false);
+            m_host.playSound(QStringLiteral(":/Sounds/Resources/hangup.raw"), true);
+        }
+    }
+    m_host.setSessionConnectingCleared();
+}
+
+// --- Status line ---
+
+void CallStateController::SlotShowTime() { showTime(false); }
+
+void CallStateController::SlotClockTick() { showTime(true); }
+
+void CallStateController::showTime(bool tick)
+{
+    if (m_host.isQuitting())
+        return;
+    QString info = m_statusBaseText;
+    if (m_userIdle)
+        info += tx(" (idle)");
+    const QString now = m_clock.currentTime().toString(QStringLiteral("hh:mmAP"));
+    if (m_callConnected) {
+        if (tick)
+            m_callDurationMs += ClockTickMs;
+        const QString duration = QTime(0, 0).addMSecs(m_callDurationMs).toString(QStringLiteral("hh:mm:ss"));
+        m_host.setPresentationBarsText(tx("Duration: %1 (%2)").arg(duration, m_host.accessCode()));
+        // The last two seconds of every ten show the time of day instead of the duration.
+        if (m_callDurationMs % 10000 > 7999)
+            m_host.showStatusMessage(tx("%1  %2", "current time ; call info").arg(now, info));
+        else
+            m_host.showStatusMessage(tx("%1  %2", "call duration ; call info").arg(duration, info));
+        return;
+    }
+    m_callDurationMs = 0;
+    m_clockTimer.stop();
+    m_host.showStatusMessage(
+        tx("%1  %2  %3", "current time ; user name ; call info").arg(now, m_host.accountUserName(), info));
+}
+
+void CallStateController::SlotStatusBarMsgChanged(const QString &text)
+{
+    // A message from elsewhere gives way to the normal line at the latest 3 s later.
+    if (text.endsWith(m_statusBaseText, Qt::CaseSensitive)) {
+        if (m_statusBarTimer.isActive())
+            m_statusBarTimer.stop();
+    } else if (!m_statusBarTimer.isActive()) {
+        m_statusBarTimer.start(StatusBarRestoreMs);
+    }
+}
+
+// --- Idle user ---
+
+void CallStateController::SlotCheckUserIdle()
+{
+    if (m_idleLimit == 0)
+        return;
+    const qint64 now = m_clock.nowMs();
+    if (m_idleReferenceMs < 0) {
+        m_idleReferenceMs = now;
+        return;
+    }
+    const quint32 elapsed = quint32(qMax<qint64>(0, now - m_idleReferenceMs) / 1000);
+    m_idleReferenceMs = now;
+    const quint32 idleSeconds = m_idle.idleSeconds();
+    if (idleSeconds > m_idleLimit) {
+        emit SignalUserIdleSeconds(true, idleSeconds);
+        m_idleTimer->setInterval(1000);
+    } else {
+        emit SignalUserIdleSeconds(false, elapsed);
+        m_idleTimer->setInterval(int(m_idleLimit / 3));
+    }
+}
+
+void CallStateController::SlotUserIdleSeconds(bool idle, quint32 seconds)
+{
+    if (idle == m_userIdle)
+        return;
+    m_userIdle = idle;
+    if (idle) {
+        KrLog::log(QStringLiteral("User has been IDLE for %2 seconds").arg(seconds), 0);
+        m_host.setVoipRegistered(false, false);
+        emit SignalPresenceAtKeyboard(false);
+    } else {
+        KrLog::log(QStringLiteral("User is no longer IDLE."), 0);
+        m_host.setVoipRegistered(true, true);
+        emit SignalPresenceAtKeyboard(true);
+    }
+    SlotShowTime();
+}
+
+// --- Recording and playback ---
+
+int CallStateController::SlotRecordStarted(bool started)
+{
+    if (started == m_recordingInProgress)
+        return 1;
+    m_recordingInProgress = started;
+    m_host.confirmRecordStarted(started);
+    m_host.playSound(started ? QStringLiteral(":/Sounds/Resources/startrec.raw")
+                             : QStringLiteral(":/Sounds/Resources/stoprec.raw"),
+                     false);
+    m_host.showChatNotice(m_host.recorderCallGuid(), started ? tx("Recording In Progress") : tx("Recording Stopped"));
+    return 1;
+}
+
+long CallStateController::SlotPlaybackStarted(bool started)
+{
+    if (started == m_playbackInProgress)
+        return kEFail;
+    m_playbackInProgress = started;
+    if (!started)
+        m_host.setPlaybackCallGuid(QLatin1String(kNullGuid));
+    const long result = m_host.confirmPlaybackStarted(started);
+    m_host.showPublicChatNotice(started ? tx("Playback Started") : tx("Playback Stopped"));
+    return result;
+}
+
+// --- Media and driver notices ---
+
+void CallStateController::SlotUnrecognizedMedia()
+{
+    const QString link = QStringLiteral("%1/kb?id=E3010702").arg(m_host.webServerUrl());
+    m_host.showErrorDialog(QStringLiteral("E3010702: ")
+                           + tx("There was an error processing data from the server. Please <a href=\"%1\">click "
+                                "here</a> for assistance.")
+                                 .arg(link));
+}
+
+void CallStateController::SlotCorruptMedia(const QString &)
+{
+    m_host.showErrorDialog(QStringLiteral("E3010703: ")
+                           + tx("Corrupt tile detected.  Please update your client to the latest version to avoid "
+                                "problems viewing the remote image."));
+}
+
+void CallStateController::SlotReBootRequired(const QString &)
+{
+    m_host.showErrorDialog(QStringLiteral("E3010704: ")
+                           + tx("Your Presenter Module Driver requires a REBOOT before you can share your desktop "
+                                "or applications."));
+}
+
+void CallStateController::SlotDriverDisabled(const QString &text)
+{
+    KrLog::log(QStringLiteral("Capture Driver: Disabled ") + text, 0);
+}
+
+void CallStateController::SlotDriverNotFound(const QString &text)
+{
+    KrLog::log(QStringLiteral("Capture Driver: Driver Not Found ") + text, 0);
+}
+
+void CallStateController::SlotUsingDriver(bool used)
+{
+    KrLog::log(used ? QStringLiteral("Capture Driver: Using Driver") : QStringLiteral("Capture Driver: NOT Using Driver"),
+               0);
+}
+
+void CallStateController::SlotChatReset()
+{
+    if (m_dataConnected && m_host.isRecordingSession())
+        m_host.clearChatView();
+}
+
+#include "moc_callstatecontroller.cpp"

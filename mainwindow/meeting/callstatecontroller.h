@@ -1,0 +1,124 @@
+#pragma once
+// CallStateController: the main window's reactions to the call-state store. Each channel that
+// comes or goes gives one presence report and one tray balloon; the meeting as a whole starting
+// starts the call clock and moves the library docks aside, its end brings them back, may redial
+// and plays the hang-up sound. It owns the status line (time, user name, status text, call
+// duration), the idle check, the recording and playback notices and the media and driver notices.
+//
+// Everything that waits or reads the time goes through the MeetingClock given, and the idle time
+// through the UserIdleSource given, so tests drive both.
+//
+// Threads: GUI thread only; the store's signals arrive queued.
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QTimer>
+
+class ICallStateHost;
+class MeetingClock;
+class UserIdleSource;
+
+class CallStateController : public QObject
+{
+    Q_OBJECT
+public:
+    // The skin's feature switch that allows text chat.
+    static constexpr int TextChatSkinFlag = 2;
+    static constexpr int ClockTickMs = 1000;
+    static constexpr int StatusBarRestoreMs = 3000;
+    static constexpr int FirstIdleCheckMs = 2000;
+    static constexpr int AutoRemoteRedialMs = 2000;
+    static constexpr int ReconnectAlwaysRedialMs = 30000;
+
+    CallStateController(ICallStateHost &host, MeetingClock &clock, UserIdleSource &idle, QObject *parent = nullptr);
+    ~CallStateController() override;
+
+    // Seconds without input after which the user is away; 0 switches the detection off.
+    void setIdleLimit(quint32 seconds) { m_idleLimit = seconds; }
+    quint32 idleLimit() const { return m_idleLimit; }
+    // Starts the idle timer at its first interval.
+    void startIdleTimer();
+    // The idle check runs on this timer (the window's) instead of its own.
+    void setIdleTimer(QTimer &timer);
+    void setTextChatAllowedBySkin(bool allowed) { m_skinTextChat = allowed; }
+    void setReconnectAlways(bool on) { m_reconnectAlways = on; }
+
+    bool isCallConnected() const { return m_callConnected; }
+    bool isDataConnected() const { return m_dataConnected; }
+    bool isVoipConnected() const { return m_voipConnected; }
+    bool isUserIdle() const { return m_userIdle; }
+    bool isRecordingInProgress() const { return m_recordingInProgress; }
+    bool isPlaybackInProgress() const { return m_playbackInProgress; }
+    bool isRunningAsAdmin() const { return m_runningAsAdmin; }
+    bool isSslAvailable() const { return m_sslAvailable; }
+    int callDurationMs() const { return m_callDurationMs; }
+    QString statusBaseText() const { return m_statusBaseText; }
+    const QTimer &clockTimer() const { return m_clockTimer; }
+    const QTimer &idleTimer() const { return *m_idleTimer; }
+    const QTimer &statusBarTimer() const { return m_statusBarTimer; }
+
+    // The text in front of the time; empty gives the default text. Refreshes the line.
+    void SetStatusBaseText(const QString &text);
+    void setStatusDefaultText(const QString &text) { m_statusDefaultText = text; }
+
+public slots:
+    void SlotRunningAsAdmin(bool admin);
+    void SlotSslAvailable(bool available);
+    void SlotConnectedData(bool connected, bool outgoing, bool encrypted);
+    void SlotConnectedVoip(bool connected, bool outgoing, bool encrypted);
+    void SlotConnectedCall(bool connected);
+    void SlotUnrecognizedMedia();
+    void SlotCorruptMedia(const QString &text);
+    void SlotReBootRequired(const QString &text);
+    void SlotDriverDisabled(const QString &text);
+    void SlotDriverNotFound(const QString &text);
+    void SlotUsingDriver(bool used);
+    void SlotChatReset();
+
+    // The status line; only the clock timer's tick adds to the call's duration.
+    void SlotShowTime();
+    void SlotClockTick();
+    void SlotStatusBarTimer() { SlotShowTime(); }
+    void SlotStatusBarMsgChanged(const QString &text);
+    void SlotCheckUserIdle();
+    void SlotUserIdleSeconds(bool idle, quint32 seconds);
+    int SlotRecordStarted(bool started);
+    long SlotPlaybackStarted(bool started);
+
+signals:
+    void SignalPresenceCallStatus(const QString &number, bool voipConnected, bool dataConnected, bool outgoing);
+    void SignalPresenceAtKeyboard(bool present);
+    void SignalConnectedCall(bool connected);
+    void SignalUserIdleSeconds(bool idle, quint32 seconds);
+    void SignalPlaybackStarted(bool started);
+    void SignalRecordStarted(bool started);
+
+private:
+    void showTime(bool tick);
+    void balloon(bool connected, bool otherConnected, const char *addedText, const char *onlyText,
+                 const char *removedText);
+
+    ICallStateHost &m_host;
+    MeetingClock &m_clock;
+    UserIdleSource &m_idle;
+    QTimer m_clockTimer;
+    QTimer m_statusBarTimer;
+    QTimer m_ownIdleTimer;
+    QTimer *m_idleTimer = &m_ownIdleTimer;
+    bool m_callConnected = false;
+    bool m_dataConnected = false;
+    bool m_voipConnected = false;
+    bool m_phoneDockWasShown = false;
+    int m_callDurationMs = 0;
+    qint64 m_idleReferenceMs = -1;
+    quint32 m_idleLimit = 900;
+    bool m_userIdle = false;
+    bool m_recordingInProgress = false;
+    bool m_playbackInProgress = false;
+    bool m_runningAsAdmin = false;
+    bool m_sslAvailable = true;
+    bool m_skinTextChat = true;
+    bool m_reconnectAlways = false;
+    QString m_statusBaseText;
+    QString m_statusDefaultText;
+};

@@ -1,0 +1,83 @@
+#include "mainwindow/wiring/wiring.h"
+
+#include "app/startup/krevent.h"
+#include "app/startup/krstateengine.h"
+#include "mainwindow/mainwindowparts.h"
+#include "mainwindow/meeting/callstatecontroller.h"
+#include "mainwindow/tq4.h"
+
+#include <QtWidgets/QStatusBar>
+
+// The store lives on its own thread: its rows are queued, so a state may have changed again by
+// the time a slot runs, which the controller's unchanged-state checks absorb.
+void HubWiring::callState(MainWindowParts &parts)
+{
+    tq4 *window = &parts.window();
+    CallStateController *calls = &parts.callState();
+    if (KrStateEngine *store = KrStateEngine::existing()) {
+        if (KrEvent *event = store->event()) {
+            const auto queued = Qt::QueuedConnection;
+            check(parts, QObject::connect(event, &KrEvent::SignalRunningAsAdmin, calls,
+                                          &CallStateController::SlotRunningAsAdmin, queued),
+                  "KrEvent::SignalRunningAsAdmin");
+            check(parts, QObject::connect(event, &KrEvent::SignalSslAvailable, calls,
+                                          &CallStateController::SlotSslAvailable, queued),
+                  "KrEvent::SignalSslAvailable");
+            check(parts, QObject::connect(event, &KrEvent::SignalConnectedData, calls,
+                                          &CallStateController::SlotConnectedData, queued),
+                  "KrEvent::SignalConnectedData");
+            check(parts, QObject::connect(event, &KrEvent::SignalConnectedVoip, calls,
+                                          &CallStateController::SlotConnectedVoip, queued),
+                  "KrEvent::SignalConnectedVoip");
+            check(parts, QObject::connect(event, &KrEvent::SignalConnectedCall, calls,
+                                          &CallStateController::SlotConnectedCall, queued),
+                  "KrEvent::SignalConnectedCall");
+            check(parts, QObject::connect(event, &KrEvent::SignalUnrecognizedMedia, calls,
+                                          &CallStateController::SlotUnrecognizedMedia, queued),
+                  "KrEvent::SignalUnrecognizedMedia");
+            check(parts, QObject::connect(event, &KrEvent::SignalCorruptMedia, calls,
+                                          &CallStateController::SlotCorruptMedia, queued),
+                  "KrEvent::SignalCorruptMedia");
+            check(parts, QObject::connect(event, &KrEvent::SignalReBootRequired, calls,
+                                          &CallStateController::SlotReBootRequired, queued),
+                  "KrEvent::SignalReBootRequired");
+            check(parts, QObject::connect(event, &KrEvent::SignalDriverDisabled, calls,
+                                          &CallStateController::SlotDriverDisabled, queued),
+                  "KrEvent::SignalDriverDisabled");
+            check(parts, QObject::connect(event, &KrEvent::SignalDriverNotFound, calls,
+                                          &CallStateController::SlotDriverNotFound, queued),
+                  "KrEvent::SignalDriverNotFound");
+            check(parts, QObject::connect(event, &KrEvent::SignalUsingDriver, calls,
+                                          &CallStateController::SlotUsingDriver, queued),
+                  "KrEvent::SignalUsingDriver");
+            check(parts, QObject::connect(event, &KrEvent::SignalChatReset, calls, &CallStateController::SlotChatReset,
+                                          queued),
+                  "KrEvent::SignalChatReset");
+        }
+    }
+    // The idle check on the window's idle timer (started at 2 s with the limit the window read), a
+    // foreign status message.
+    calls->setIdleLimit(quint32(qMax(0, window->idleLimit())));
+    calls->setIdleTimer(window->userIdleTimer());
+    check(parts, QObject::connect(window->form().statusBar, &QStatusBar::messageChanged, calls,
+                                  &CallStateController::SlotStatusBarMsgChanged),
+          "statusBar messageChanged");
+    // Out through the window's own signals: the presence client and the tray listen there.
+    check(parts, QObject::connect(calls, &CallStateController::SignalPresenceCallStatus, window,
+                                  &tq4::SignalPresenceCallStatus),
+          "CallStateController::SignalPresenceCallStatus");
+    check(parts, QObject::connect(calls, &CallStateController::SignalPresenceAtKeyboard, window,
+                                  &tq4::SignalPresenceAtKeyboard),
+          "CallStateController::SignalPresenceAtKeyboard");
+    check(parts, QObject::connect(calls, &CallStateController::SignalConnectedCall, window, &tq4::SignalConnectedCall),
+          "CallStateController::SignalConnectedCall");
+}
+
+void HubWiring::callStateLate(MainWindowParts &parts)
+{
+    // The window's 300 ms refresh exists from the end of its neighbours' stage.
+    if (QTimer *refresh = parts.window().showTimeTimer())
+        check(parts, QObject::connect(refresh, &QTimer::timeout, &parts.callState(), &CallStateController::SlotShowTime),
+              "showTimeTimer timeout");
+    parts.callState().SlotShowTime();
+}

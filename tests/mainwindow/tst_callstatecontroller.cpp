@@ -1,0 +1,299 @@
+// The call-state reactions: balloons per channel, the status line's clock, idle detection, the
+// redial after a call ends, the status text of a meeting an incoming call started, and the
+// recording and playback flags. A recording host and a hand-moved clock stand in for the window.
+
+#include <QtTest/QtTest>
+
+#include "fakeclock.h"
+#include "mainwindow/meeting/callstatecontroller.h"
+#include "mainwindow/meeting/icallstatehost.h"
+
+namespace {
+
+class RecordingCallStateHost : public ICallStateHost
+{
+public:
+    QStringList events;
+    QStringList balloons;
+    QString status;
+    bool autoRemote = false;
+    bool noticeExists = false;
+    bool incoming = false;
+    QString code = QStringLiteral("123456");
+    bool dataUp = false;
+    bool voiceUp = false;
+    bool recorderDialog = false;
+
+    void showBalloon(const QString &title, const QString &text) override { balloons << title + QLatin1Char('/') + text; }
+    void showErrorDialog(const QString &text) override { events << QStringLiteral("error:") + text; }
+    void showStatusMessage(const QString &text) override { status = text; }
+    void setPresentationBarsText(const QString &) override {}
+    void setChatAllowed(bool allowed) override { events << QStringLiteral("chat(%1)").arg(allowed); }
+    void setMeetingConnected(bool connected, bool) override { events << QStringLiteral("meeting(%1)").arg(connected); }
+    bool isPhoneDockShown() override { return false; }
+    void arrangeDocksForCall(bool, bool) override {}
+    void setAudioWizardEnabled(bool) override {}
+    void hideCallInfoDialog() override {}
+    void setRunAsAdminShown(bool) override {}
+    void setSessionConnectingCleared() override {}
+    bool isLocalModerator() override { return false; }
+    bool isGuestAccount() override { return false; }
+    QString accountUserName() override { return QStringLiteral("ann"); }
+    QString accessCode() override { return code; }
+    bool isChannelConnected(int channel) override { return channel == 1 ? dataUp : voiceUp; }
+    bool isPeerToPeerVoice() override { return false; }
+    bool isRecordingSession() override { return false; }
+    void setAllowRecord(bool) override {}
+    bool isAutoRemoteMode() override { return autoRemote; }
+    void startAutoRemote() override {}
+    bool setAutoRemoteNoticeText(const QString &) override { return noticeExists; }
+    void redial() override { events << QStringLiteral("redial"); }
+    void showParticipantListHelp() override {}
+    void showPhonePanel(bool) override {}
+    void updateVoipAction() override {}
+    QString recorderCallGuid() override { return QStringLiteral("{rec}"); }
+    void setPlaybackCallGuid(const QString &guid) override { events << QStringLiteral("playbackGuid:") + guid; }
+    bool isIncomingVoiceCall() override { return incoming; }
+    QString callerNumber() override { return QStringLiteral("5551234"); }
+    QString presenceNumber() override { return QStringLiteral("777"); }
+    void setVoipRegistered(bool registered, bool) override { events << QStringLiteral("registered(%1)").arg(registered); }
+    void playSound(const QString &path, bool) override { events << QStringLiteral("sound:") + path.section(QLatin1Char('/'), -1); }
+    void confirmRecordStarted(bool) override {}
+    long confirmPlaybackStarted(bool) override { return recorderDialog ? 0 : long(0x80004005); }
+    void showChatNotice(const QString &guid, const QString &text) override { events << guid + QLatin1Char(':') + text; }
+    void showPublicChatNotice(const QString &text) override { events << QStringLiteral("public:") + text; }
+    void clearChatView() override {}
+    void sslAvailabilityChanged(bool, bool) override {}
+    QString webServerUrl() override { return QStringLiteral("https://meet.example.org"); }
+    bool isQuitting() override { return false; }
+};
+
+struct Fixture
+{
+    RecordingCallStateHost host;
+    FakeClock clock;
+    FakeIdleSource idle;
+    CallStateController controller{host, clock, idle};
+};
+
+} // namespace
+
+class TestCallStateController : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Each change of a channel gives one balloon, chosen by the other channel's state; a repeated
+    // announcement gives none.
+    void balloonsPerChannel_data()
+    {
+        QTest::addColumn<QString>("steps"); // D or V, then 1 (up) or 0 (down)
+        QTest::addColumn<QStringList>("balloons");
+        const QString connected = QStringLiteral("Connected/");
+        QTest::newRow("data, voice added, voice drops, data drops")
+            << "D1 V1 V0 D0"
+            << QStringList{connected + "You are now Connected to your Data Session",
+                           connected + "A Phone Call has been added to your Data Session",
+                           "Disconnecting/A Phone Call has been removed from your Data Session",
+                           "Disconnected/Your Call is Disconnected"};
+        QTest::newRow("voice, data added, data drops first")
+            << "V1 D1 D0 V0"
+            << QStringList{connected + "You are now Connected to your Phone Call",
+                           connected + "A Data Session has been added to your Phone Call",
+                           "Disconnecting/A Data Session has been removed from your Phone Call",
+                           "Disconnected/Your Call is Disconnected"};
+        QTest::newRow("repeats are silent") << "D1 D1 D0 D0"
+                                            << QStringList{connected + "You are now Connected to your Data Session",
+                                                           "Disconnected/Your Call is Disconnected"};
+    }
+    void balloonsPerChannel()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QStringList, balloons);
+        Fixture f;
+        QSignalSpy presence(&f.controller, &CallStateController::SignalPresenceCallStatus);
+        for (const QString &step : steps.split(QLatin1Char(' '))) {
+            const bool up = step.at(1) == QLatin1Char('1');
+            if (step.at(0) == QLatin1Char('D'))
+                f.controller.SlotConnectedData(up, true, false);
+            else
+                f.controller.SlotConnectedVoip(up, true, false);
+        }
+        QCOMPARE(f.host.balloons, balloons);
+        QCOMPARE(presence.size(), balloons.size());
+        QCOMPARE(presence.first().at(0).toString(), QStringLiteral("777"));
+    }
+
+    void chatFollowsDataChannelAndSkin()
+    {
+        Fixture f;
+        f.controller.setTextChatAllowedBySkin(false);
+        f.controller.SlotConnectedData(true, true, false);
+        f.controller.setTextChatAllowedBySkin(true);
+        f.controller.SlotConnectedData(false, true, false);
+        f.controller.SlotConnectedData(true, true, false);
+        QCOMPARE(f.host.events, (QStringList{"chat(0)", "chat(0)", "chat(1)"}));
+    }
+
+    // Only the clock's ticks count; the line shows the time of day in the last two seconds of
+    // every ten.
+    void statusLineClock()
+    {
+        Fixture f;
+        f.host.dataUp = true;
+        f.controller.SlotConnectedCall(true);
+        QVERIFY(f.controller.clockTimer().isActive());
+        QCOMPARE(f.controller.clockTimer().interval(), 1000);
+        const auto ticks = [&](int n) {
+            for (int i = 0; i < n; ++i)
+                f.controller.SlotClockTick();
+        };
+        ticks(65);
+        QCOMPARE(f.host.status, QStringLiteral("00:01:05  Meeting: 123456"));
+        ticks(3);
+        QCOMPARE(f.host.status, QStringLiteral("02:05PM  Meeting: 123456"));
+        // Refreshes in between show the same choice and add nothing.
+        for (int i = 0; i < 5; ++i)
+            f.controller.SlotShowTime();
+        QCOMPARE(f.controller.callDurationMs(), 68000);
+        QCOMPARE(f.host.status, QStringLiteral("02:05PM  Meeting: 123456"));
+        ticks(2);
+        QCOMPARE(f.host.status, QStringLiteral("00:01:10  Meeting: 123456"));
+
+        f.controller.SlotConnectedCall(false);
+        QCOMPARE(f.controller.callDurationMs(), 0);
+        QVERIFY(!f.controller.clockTimer().isActive());
+        QCOMPARE(f.host.status, QStringLiteral("02:05PM  ann  "));
+    }
+
+    // Idle only past the limit, never at it; the check looks every second while idle and every
+    // limit/3 ms otherwise; a limit of 0 switches it off.
+    void idleDetection_data()
+    {
+        QTest::addColumn<quint32>("limit");
+        QTest::addColumn<quint32>("idleSeconds");
+        QTest::addColumn<bool>("idle");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("at the limit") << 900u << 900u << false << 300;
+        QTest::newRow("past the limit") << 900u << 901u << true << 1000;
+        QTest::newRow("switched off") << 0u << 100000u << false << 2000;
+    }
+    void idleDetection()
+    {
+        QFETCH(quint32, limit);
+        QFETCH(quint32, idleSeconds);
+        QFETCH(bool, idle);
+        QFETCH(int, interval);
+        Fixture f;
+        f.controller.setIdleLimit(limit);
+        f.controller.startIdleTimer();
+        QSignalSpy seen(&f.controller, &CallStateController::SignalUserIdleSeconds);
+        f.idle.seconds = idleSeconds;
+        f.controller.SlotCheckUserIdle(); // sets the reference only
+        QCOMPARE(seen.size(), 0);
+        f.clock.advance(2000);
+        f.controller.SlotCheckUserIdle();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.controller.isUserIdle(), idle);
+        QCOMPARE(f.controller.idleTimer().interval(), interval);
+        QCOMPARE(seen.size(), limit ? 1 : 0);
+        if (limit && !idle)
+            QCOMPARE(seen.first().at(1).toUInt(), 2u); // the seconds since the previous check
+        QCOMPARE(f.host.events.filter(QStringLiteral("registered")),
+                 idle ? QStringList{"registered(0)"} : QStringList());
+        if (idle) {
+            QVERIFY(f.host.status.endsWith(QStringLiteral(" (idle)")));
+            // Input on the window ends it at once.
+            emit f.controller.SignalUserIdleSeconds(false, 1);
+            QCoreApplication::processEvents();
+            QVERIFY(!f.controller.isUserIdle());
+            QCOMPARE(f.host.events.filter(QStringLiteral("registered")).last(), QStringLiteral("registered(1)"));
+        }
+    }
+
+    // Without the X screen-saver extension (offscreen here) nobody has touched the display since
+    // the source was made.
+    void idleSinceStartWithoutTheExtension()
+    {
+        FakeClock clock;
+        DesktopIdleSource idle(clock);
+        QVERIFY(!idle.usesScreenSaverExtension());
+        QCOMPARE(idle.idleSeconds(), 0u);
+        clock.advance(901500);
+        QCOMPARE(idle.idleSeconds(), 901u);
+    }
+
+    // After a call ends: a redial in 2 s in automatic support mode (notice box or not), in 30 s
+    // with reconnect-always alone, else never.
+    void redialAfterCallEnds_data()
+    {
+        QTest::addColumn<bool>("autoRemote");
+        QTest::addColumn<bool>("notice");
+        QTest::addColumn<bool>("reconnectAlways");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("auto support with notice") << true << true << false << 2000;
+        QTest::newRow("auto support without notice") << true << false << true << 2000;
+        QTest::newRow("reconnect always") << false << false << true << 30000;
+        QTest::newRow("neither") << false << false << false << -1;
+    }
+    void redialAfterCallEnds()
+    {
+        QFETCH(bool, autoRemote);
+        QFETCH(bool, notice);
+        QFETCH(bool, reconnectAlways);
+        QFETCH(int, delay);
+        Fixture f;
+        f.host.autoRemote = autoRemote;
+        f.host.noticeExists = notice;
+        f.host.voiceUp = true;
+        f.controller.setReconnectAlways(reconnectAlways);
+        f.controller.SlotConnectedCall(true);
+        f.clock.advance(10); // the help hint of a data call, if any
+        f.controller.SlotConnectedCall(false);
+        QVERIFY(f.host.events.contains(QStringLiteral("sound:hangup.raw")));
+        if (delay < 0) {
+            QVERIFY(f.clock.pending().isEmpty());
+            f.clock.advance(60000);
+            QVERIFY(!f.host.events.contains(QStringLiteral("redial")));
+            return;
+        }
+        QCOMPARE(f.clock.pending(), QVector<qint64>{delay});
+        f.clock.advance(delay - 1);
+        QVERIFY(!f.host.events.contains(QStringLiteral("redial")));
+        f.clock.advance(1);
+        QCOMPARE(f.host.events.count(QStringLiteral("redial")), 1);
+    }
+
+    // A meeting started by an incoming voice call names the caller, even with an access code.
+    void incomingCallNamesTheCaller()
+    {
+        Fixture f;
+        f.host.incoming = true;
+        f.host.voiceUp = true;
+        f.controller.SlotConnectedCall(true);
+        QCOMPARE(f.controller.statusBaseText(), QStringLiteral("Call From: 5551234"));
+        f.host.incoming = false;
+        f.controller.SlotConnectedCall(false);
+        f.controller.SlotConnectedCall(true);
+        QCOMPARE(f.controller.statusBaseText(), QStringLiteral("Meeting: 123456"));
+    }
+
+    // Repeats change nothing (recording answers 1, playback E_FAIL); playback without the record
+    // dialog still keeps its flag and tells the chat.
+    void recordingAndPlayback()
+    {
+        Fixture f;
+        QCOMPARE(f.controller.SlotRecordStarted(true), 1);
+        QCOMPARE(f.controller.SlotRecordStarted(true), 1);
+        QCOMPARE(f.controller.SlotPlaybackStarted(true), long(0x80004005));
+        QVERIFY(f.controller.isPlaybackInProgress());
+        QCOMPARE(f.controller.SlotPlaybackStarted(true), long(0x80004005));
+        f.host.recorderDialog = true;
+        QCOMPARE(f.controller.SlotPlaybackStarted(false), 0L);
+        QCOMPARE(f.host.events,
+                 (QStringList{"sound:startrec.raw", "{rec}:Recording In Progress", "public:Playback Started",
+                              "playbackGuid:{00000000-0000-0000-0000-000000000000}", "public:Playback Stopped"}));
+    }
+};
+
+QTEST_MAIN(TestCallStateController)
+#include "tst_callstatecontroller.moc"
