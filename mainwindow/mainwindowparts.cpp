@@ -7,6 +7,7 @@
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/meetingsession.h"
+#include "mainwindow/meeting/phonecontroller.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/scene/mainscenehost.h"
@@ -55,7 +56,8 @@ KrResult<void> MainWindowParts::buildParts()
     tq4::trace(QStringLiteral("tray"));
     if (m_neighbours.withSharingClient) {
         CorvaPresenter::instance();
-        CorvaViewClient::instance(m_window);
+        m_clientHost = std::make_unique<CorvaViewClientWindowHost>();
+        CorvaViewClient::instance(m_window, m_clientHost.get());
         tq4::trace(QStringLiteral("sharing client"));
     }
     // The preferences dialog registers every preference with its default; it asks for proxy
@@ -80,8 +82,14 @@ KrResult<void> MainWindowParts::buildParts()
     m_phone = std::make_unique<TqPhoneMeetingPhone>(m_setup);
     m_dial = std::make_unique<DialController>(*m_callHost, *m_session, nullptr, m_phone.get());
     m_dataCalls = std::make_unique<DataCallController>(*m_callHost, *m_session, *m_dial, nullptr, m_phone.get(), nullptr);
+    m_voicePhone = std::make_unique<TqPhoneVoice>();
+    m_inComingHost = std::make_unique<InComingCallHost>();
+    m_voiceHost = std::make_unique<PhoneWindowHost>(m_window.data(), *m_callHost, m_setup.data());
+    m_voice = std::make_unique<PhoneController>(*m_voiceHost, *m_voicePhone);
+    m_voice->setInComingCallHost(m_inComingHost.get());
     m_callHost->setLoginWindow(m_login.data());
     m_window->setDialController(m_dial.get());
+    m_window->setPhoneController(m_voice.get());
     m_scene->sceneHost().setDialController(m_dial.get());
     if (CorvaViewClient *sharing = m_neighbours.withSharingClient ? CorvaViewClient::existing() : nullptr)
         m_sceneSharing = std::make_unique<SceneSharingLink>(*sharing, *m_session);
@@ -138,6 +146,7 @@ bool MainWindowParts::setUpScene(tq4 &window)
         {KrSceneWidget::ChatInput, form.editChatInput},
         {KrSceneWidget::ChatScrollButton, form.btnScroll},
         {KrSceneWidget::ChatSendButton, form.btnSendChat},
+        {KrSceneWidget::Phone, form.dockPhone},
     };
     for (const auto &entry : shown) {
         if (entry.second)
@@ -211,6 +220,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     if (m_meetingWired || !client)
         return;
     m_dataCalls->setParticipantDock(participants);
+    m_voiceHost->setParticipantDock(participants);
     m_dial->setClient(client);
     m_dataCalls->setClient(client);
     HubWiring::meeting(m_dial.get(), m_dataCalls.get(), client, participants);
@@ -221,6 +231,12 @@ MainWindowParts::~MainWindowParts()
 {
     // The meeting's controllers talk to the window and the preferences dialog: they go first.
     m_dataCalls.reset();
+    if (m_window)
+        m_window->setPhoneController(nullptr);
+    m_voice.reset();
+    m_voiceHost.reset();
+    m_inComingHost.reset();
+    m_voicePhone.reset();
     m_dial.reset();
     m_phone.reset();
     m_callHost.reset();
@@ -242,6 +258,7 @@ MainWindowParts::~MainWindowParts()
         delete CorvaViewClient::existing();
         delete CorvaPresenter::instance();
     }
+    m_clientHost.reset();
     tq4::trace(QStringLiteral("~sharing client"));
     delete LogWindow::existing();
     tq4::trace(QStringLiteral("~log window"));

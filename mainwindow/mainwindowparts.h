@@ -32,7 +32,12 @@
 #include <memory>
 
 class CorvaViewClient;
+class CorvaViewClientWindowHost;
 class DataCallController;
+class InComingCallHost;
+class PhoneController;
+class PhoneWindowHost;
+class TqPhoneVoice;
 class DialController;
 class KrProxyList;
 class KrSystemTray;
@@ -94,6 +99,9 @@ public:
     MeetingCallWindowHost &callHost() const { return *m_callHost; }
     DialController &dial() const { return *m_dial; }
     DataCallController &dataCalls() const { return *m_dataCalls; }
+    // --- voice: calls, dial pad, gains and voice mail in the window ---
+    PhoneController &voice() const { return *m_voice; }
+    PhoneWindowHost &voiceHost() const { return *m_voiceHost; }
     // The sharing client and the participant dock reach the controllers once they exist; the
     // client's events are wired then (once).
     void attachMeeting(CorvaViewClient *client, ParticipantListDockWidget *participants);
@@ -124,5 +132,10 @@ private:
     std::unique_ptr<TqPhoneMeetingPhone> m_phone;
     std::unique_ptr<DialController> m_dial;
     std::unique_ptr<DataCallController> m_dataCalls;
+    std::unique_ptr<CorvaViewClientWindowHost> m_clientHost; // outlives the sharing client
+    std::unique_ptr<TqPhoneVoice> m_voicePhone;
+    std::unique_ptr<InComingCallHost> m_inComingHost;
+    std::unique_ptr<PhoneWindowHost> m_voiceHost;
+    std::unique_ptr<PhoneController> m_voice;
     bool m_meetingWired = false;
 };

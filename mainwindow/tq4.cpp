@@ -1,5 +1,6 @@
 #include "mainwindow/tq4.h"
 #include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/meeting/phonecontroller.h"
 
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
@@ -356,6 +357,18 @@ void tq4::setLoginInputsEnabled(bool on)
 
 bool tq4::isSpeakerPhoneChecked() { return m_ui.actionSpeakerPhone && m_ui.actionSpeakerPhone->isChecked(); }
 
+void tq4::setSpeakerPhoneEnabled(bool on)
+{
+    if (m_phoneController)
+        m_phoneController->SetSpeakerPhoneEnabled(on);
+}
+
+void tq4::reInitializeVoIP()
+{
+    if (m_phoneController)
+        m_phoneController->SlotReInitializeVoIP();
+}
+
 QString tq4::systemInformationText() { return SystemInformationText(QStringLiteral("\n")); }
 
 bool tq4::isUpdateRequired() { return KrUpdater::instance()->isUpdateRequired(); }
@@ -549,5 +562,9 @@ void tq4::SlotSetChatShortcutsEnabled(bool on) { m_ui.dockChat->setCopyShortcutE
 void tq4::setDialController(DialController *dial) { m_dial = dial; }
 
 DialController *tq4::dialController() const { return m_dial; }
+
+void tq4::setPhoneController(PhoneController *phone) { m_phoneController = phone; }
+
+PhoneController *tq4::phoneController() const { return m_phoneController; }
 
 #include "moc_tq4.cpp"

@@ -49,6 +49,7 @@ class Tq4PopupMenus;
 class tq4;
 class tqApp;
 class DialController;
+class PhoneController;
 
 // The points of the start where the window's neighbours are connected (in the start's order;
 // the presence client's comes between Neighbours and Late).
@@ -174,6 +175,8 @@ public:
     void showAccountState(bool validated) override;
     void setLoginInputsEnabled(bool on) override;
     bool isSpeakerPhoneChecked() override;
+    void setSpeakerPhoneEnabled(bool on) override;
+    void reInitializeVoIP() override;
     QString systemInformationText() override;
     bool isUpdateRequired() override;
     void checkForUpdate() override;
@@ -261,6 +264,10 @@ public slots:
     // without it the window keeps its own answers.
     void setDialController(DialController *dial);
     DialController *dialController() const;
+    // --- voice ---
+    // The window's phone side (MainWindowParts) answers the speakerphone and VoIP restart.
+    void setPhoneController(PhoneController *phone);
+    PhoneController *phoneController() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -326,4 +333,5 @@ private:
     QString m_startUsername;
     // --- dialling ---
     QPointer<DialController> m_dial;
+    QPointer<PhoneController> m_phoneController;
 };

@@ -24,6 +24,13 @@
 // ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts
 // IMeetingCallHost (mainwindow/meeting)  MeetingCallWindowHost    MainWindowParts
 // IMeetingPhone (mainwindow/meeting)     TqPhoneMeetingPhone      MainWindowParts
+// IPhoneVoice (mainwindow/meeting)       TqPhoneVoice             MainWindowParts
+// IPhoneWindowHost (mainwindow/meeting)  PhoneWindowHost          MainWindowParts (owns the
+//                                                                   transfer dialog)
+// IInComingCallHost (telephony/ui)         InComingCallHost         MainWindowParts
+// IPhoneDockHost (telephony/ui)            PhoneController (meeting) MainWindowParts
+// CorvaViewClientHost (sharingclient),     CorvaViewClientWindowHost MainWindowParts, given to the
+//   telephony section                                                sharing client at its creation
 // KR::KrSharingLink (qmlui/data)           SceneSharingLink         MainWindowParts (with the
 //                                                                   sharing client), given to
 //                                                                   MainSceneHost
@@ -45,11 +52,14 @@
 //   (SceneAccountSetupLink); the recorder, session table, whiteboard, viewer, presenting, logout,
 //   tool tips, splash screen and audio tuner come from the adaptor given to
 //   MainSceneHost::setOthers ........................ issues 43, 44, 46, 47, 51 (their parts)
-// CorvaViewClientHost (sharingclient) ......................... issue 41, 43 (voice)
+// CorvaViewClientHost (sharingclient), its other sections ......... issue 41
 // SharedWhiteBoard (whiteboard) ............................... issue 47 (whiteboard window)
 // IDialogInfoHost (widgets: the call-information dialog) ....... issue 41 (hub)
 
 #include "mainwindow/hosts/clientxpshost.h"
+#include "mainwindow/hosts/corvaviewclientwindowhost.h"
+#include "mainwindow/hosts/incomingcallhost.h"
+#include "mainwindow/hosts/phonewindowhost.h"
 #include "mainwindow/hosts/loginwindowhost.h"
 #include "mainwindow/hosts/mainwindowupdaterhost.h"
 #include "mainwindow/hosts/meetingcallwindowhost.h"
@@ -58,3 +68,4 @@
 #include "mainwindow/hosts/setupphonelink.h"
 #include "mainwindow/hosts/setupsharinglink.h"
 #include "mainwindow/hosts/tqphonemeetingphone.h"
+#include "mainwindow/hosts/tqphonevoice.h"
