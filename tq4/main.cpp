@@ -111,6 +111,7 @@ void installLogProgressWindow()
 
 int main(int argc, char *argv[])
 {
+    KrWin::useOneHeap();
     installStateHooks();
     installLogProgressWindow();
 

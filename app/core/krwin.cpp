@@ -15,6 +15,7 @@
 #include <QtDBus/QDBusInterface>
 #include <QtDBus/QDBusReply>
 
+#include <malloc.h>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -65,6 +66,17 @@ KrWin *KrWin::instance()
 {
     static KrWin win;
     return &win;
+}
+
+// Objects are often made on one thread and kept or freed on another: a workbook's shapes are
+// built on its reader thread and live on the GUI thread. With an arena per thread, every such
+// allocation grows the reader's arena a page range at a time and every free crosses arenas;
+// opening a large workbook then takes about twice as long. The client's threads allocate little
+// at the same time (the screen encoders reuse their buffers), so one heap costs them nothing
+// measurable.
+void KrWin::useOneHeap()
+{
+    mallopt(M_ARENA_MAX, 1);
 }
 
 QString KrWin::osName()

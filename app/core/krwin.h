@@ -17,6 +17,9 @@ public:
 
     // --- OS and process probes ---
     static QString osName();
+    // Makes every thread allocate from the one process heap. Called first thing in main, before
+    // any thread starts.
+    static void useOneHeap();
     // Names the calling thread (visible to debuggers and in /proc); at most 15 bytes are kept.
     static long setThreadName(const char *name);
     static int checkUserAdmin();

@@ -10,6 +10,7 @@
 
 #include "../../tests/whiteboard/workbook/workbookfixture.h"
 
+#include "app/core/krwin.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/network/ikr_whiteboardnetworkcallback.h"
 #include "whiteboard/network/wbsave2file.h"
@@ -178,6 +179,8 @@ bool runChild(const QString &mode, const QString &path, double *seconds, long *k
 
 int main(int argc, char **argv)
 {
+    // As the client runs.
+    KrWin::useOneHeap();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();

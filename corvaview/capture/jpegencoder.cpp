@@ -18,6 +18,10 @@ struct JpegEncoder::State {
     // when one of them changes.
     int space = -1;
     int quality = -1;
+    // Chroma at full resolution (4:4:4) instead of halved both ways (4:2:0): asked for, and as
+    // last set.
+    bool fullChroma = false;
+    int chromaSet = -1;
     JSAMPROW rows[64];
 };
 
@@ -74,13 +78,22 @@ bool toRgb(const uchar *pixels, int bits, quint32 width, quint32 height, quint32
 void configure(JpegEncoder::State *state, J_COLOR_SPACE space, int components, int quality)
 {
     jpeg_compress_struct *info = &state->info;
-    if (state->space == int(space) && state->quality == quality)
+    const int chroma = state->fullChroma ? 1 : 0;
+    if (state->space == int(space) && state->quality == quality && state->chromaSet == chroma)
         return;
     info->in_color_space = space;
     info->input_components = components;
-    if (state->space != int(space))
+    if (state->space != int(space)) {
         jpeg_set_defaults(info);
-    jpeg_set_quality(info, quality, TRUE);
+        state->chromaSet = -1;
+    }
+    if (state->quality != quality || state->space != int(space))
+        jpeg_set_quality(info, quality, TRUE);
+    if (state->chromaSet != chroma) {
+        // Luma's factors set the chroma planes' size: 1 keeps them whole, 2 halves them.
+        info->comp_info[0].h_samp_factor = info->comp_info[0].v_samp_factor = state->fullChroma ? 1 : 2;
+        state->chromaSet = chroma;
+    }
     state->space = int(space);
     state->quality = quality;
 }
@@ -96,6 +109,7 @@ long compress(JpegEncoder::State *state, J_COLOR_SPACE space, int components, co
         // Parameters half set by a failed call are set afresh next time.
         state->space = -1;
         state->quality = -1;
+        state->chromaSet = -1;
         return KR_E_ABORT;
     }
     configure(state, space, components, quality);
@@ -134,6 +148,11 @@ JpegEncoder::~JpegEncoder()
 {
     if (m_state->created)
         jpeg_destroy_compress(&m_state->info);
+}
+
+void JpegEncoder::SetFullChroma(bool on)
+{
+    m_state->fullChroma = on;
 }
 
 long JpegEncoder::PrepareRgb(const TileImage &tile)

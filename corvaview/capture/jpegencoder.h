@@ -3,7 +3,8 @@
 // with baseline tables at the quality asked for) into the encoder's own buffer.
 //
 // Tiles of 24 and 32 bits go in as the frame holds them (blue, green, red); smaller depths are
-// turned into RGB rows first. The library's parameters are set again only when the quality or
+// turned into RGB rows first. Chroma is halved both ways (4:2:0) unless full chroma is asked
+// for. The library's parameters are set again only when the quality, the chroma resolution or
 // the input's colour space changes, and a try stops as soon as its output reaches the limit it
 // must stay under.
 
@@ -27,6 +28,8 @@ public:
     // Makes the RGB rows of a tile for the tries that follow; EncodeRgb compresses them.
     long PrepareRgb(const TileImage &tile);
     long EncodeRgb(int quality, quint32 limit);
+    // Chroma at the luma's resolution (4:4:4) for the tiles that follow.
+    void SetFullChroma(bool on);
 
     struct State;
 

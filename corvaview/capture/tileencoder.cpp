@@ -16,6 +16,39 @@ constexpr int kPictureColours = 16;
 // A JPEG tile that fills this much of its budget takes its step without a try of the step above.
 constexpr quint64 kFullNumerator = 9, kFullDenominator = 10;
 
+// Mean spread of chroma inside a 2 x 2 block (red and blue against green, in levels) above
+// which halving chroma loses more than keeping it whole costs: photos and real video stay at a
+// few levels, independent colour noise is near 70.
+constexpr int kBusyChroma = 24;
+
+// Whether the tile's colour changes within 2 x 2 blocks, so that JPEG's halved chroma would
+// smear it. Every other block row and column is enough to tell.
+bool busyChroma(const TileImage &tile)
+{
+    if ((tile.bitsPerPixel != 24 && tile.bitsPerPixel != 32) || tile.width < 2 || tile.height < 2)
+        return false;
+    const int step = tile.bitsPerPixel / 8;
+    quint64 spread = 0, blocks = 0;
+    for (quint32 y = 0; y + 1 < tile.height; y += 4) {
+        const uchar *r0 = tile.pixels + quint64(y) * tile.bytesPerLine;
+        const uchar *r1 = r0 + tile.bytesPerLine;
+        for (quint32 x = 0; x + 1 < tile.width; x += 4, ++blocks) {
+            const uchar *p[4] = {r0 + x * step, r0 + (x + 1) * step, r1 + x * step, r1 + (x + 1) * step};
+            int rg[4], bg[4], srg = 0, sbg = 0;
+            for (int i = 0; i < 4; ++i) {
+                rg[i] = int(p[i][2]) - p[i][1];
+                bg[i] = int(p[i][0]) - p[i][1];
+                srg += rg[i];
+                sbg += bg[i];
+            }
+            for (int i = 0; i < 4; ++i)
+                spread += quint64(qAbs(4 * rg[i] - srg) + qAbs(4 * bg[i] - sbg));
+        }
+    }
+    // spread sums 4 x the deviation over 4 pixels and 2 differences per block.
+    return blocks && spread > quint64(kBusyChroma) * 32 * blocks;
+}
+
 int maskOf(int bits)
 {
     return bits >= 8 ? 0xFF : (0xFF << (8 - qMax(0, bits))) & 0xFF;
@@ -103,6 +136,7 @@ long TileEncoder::tryJpeg(const Settings &settings, const TileImage &tile, quint
     const bool direct = tile.bitsPerPixel == 24 || tile.bitsPerPixel == 32;
     if (!direct && KR_FAILED(m_jpeg.PrepareRgb(tile)))
         return KR_E_INVALIDARG;
+    m_jpeg.SetFullChroma(busyChroma(tile));
     // The qualities on offer run from the level's start down in steps of 10 while above 9;
     // step k is quality start - 10 k. The tile takes the first step that fits.
     const int start = JpegQuality(settings.quality);

@@ -104,11 +104,11 @@ private slots:
             {"8 gip text", 8, true, testimages::Text, 4, 8, -1, 0},
             {"8 gip flat", 8, true, testimages::Flat, 4, 8, -1, 0},
             {"8 gip gradient", 8, true, testimages::Gradient, 3, 0, -1, 30},
-            {"8 gip noise", 8, true, testimages::Noise, 3, 0, -1, 8},
+            {"8 gip noise", 8, true, testimages::Noise, 3, 0, -1, 18},
             {"4 gip text", 4, true, testimages::Text, 4, 5, -1, 0},
             {"4 gip flat", 4, true, testimages::Flat, 4, 5, -1, 0},
             {"4 gip gradient", 4, true, testimages::Gradient, 3, 0, -1, 28},
-            {"4 gip noise", 4, true, testimages::Noise, 3, 0, -1, 8},
+            {"4 gip noise", 4, true, testimages::Noise, 3, 0, -1, 18},
             // Fixed palettes: the web cube is within 26 of every colour; the greys only close.
             {"2 gip text", 2, true, testimages::Text, 4, 0, 26, 0},
             {"2 gip gradient", 2, true, testimages::Gradient, 4, 0, 26, 0},
@@ -119,7 +119,7 @@ private slots:
             {"8 text", 8, false, testimages::Text, 2, 8, -1, 0},
             {"8 flat", 8, false, testimages::Flat, 2, 8, -1, 0},
             {"8 gradient", 8, false, testimages::Gradient, 3, 0, -1, 30},
-            {"8 noise", 8, false, testimages::Noise, 3, 0, -1, 8},
+            {"8 noise", 8, false, testimages::Noise, 3, 0, -1, 18},
             // The smaller depths are exact at their depth: zlib always fits such a tile.
             {"4 text at 16 bits", 4, false, testimages::Text, 2, 16, -1, 0},
             {"2 text at 8 bits", 2, false, testimages::Text, 2, 8, -1, 0},
