@@ -193,6 +193,12 @@ private slots:
         controller.setForm(form);
         connect(phone, &tqphone::SignalVoipInRinging, &controller, &PhoneController::SlotVoipInRinging);
         connect(phone, &tqphone::SignalVoipDisconnected, &controller, &PhoneController::SlotVoipDisconnected);
+        // What the dialog offered first, before the directory's reply replaced it.
+        QString offered;
+        connect(phone, &tqphone::SignalVoipInRinging, &controller, [&](int, bool ringing) {
+            if (ringing && offered.isEmpty())
+                offered = controller.incomingCallDialog()->text();
+        });
         QSignalSpy connected(phone, &tqphone::SignalVoipConnected);
         QSignalSpy disconnected(phone, &tqphone::SignalVoipDisconnected);
         QSignalSpy callNow(&controller, &PhoneController::SignalCallNow);
@@ -206,7 +212,8 @@ private slots:
         // The dialog shows the caller, then the directory's name (as plain text).
         InComingDialog *dialog = controller.incomingCallDialog();
         QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 20000);
-        QVERIFY2(dialog->text().contains(QLatin1String("[caller-id 5551234567]")), qPrintable(dialog->text()));
+        QVERIFY2(offered.contains(QLatin1String("InComing Call:  from")), qPrintable(offered));
+        QVERIFY2(offered.endsWith(QLatin1String("[caller-id 5551234567]")), qPrintable(offered));
         QVERIFY(accept.isEnabled());
         QTRY_COMPARE(dialog->text(),
                      QStringLiteral("%1 InComing call from 'Peer <b>Caller</b> Inc'").arg(dialog->schemePrefix()));
