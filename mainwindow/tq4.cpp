@@ -565,6 +565,16 @@ DialController *tq4::dialController() const { return m_dial; }
 
 void tq4::setPhoneController(PhoneController *phone) { m_phoneController = phone; }
 
+void tq4::SlotXpsVoiceParticipants(bool, const CVoiceParticipantList &participants)
+{
+    if (!m_ui.dockParticipants)
+        return;
+    for (const CVoiceParticipant &leg : participants) {
+        CParticipant *added = nullptr;
+        m_ui.dockParticipants->addVoiceParticipant(false, leg, &added);
+    }
+}
+
 PhoneController *tq4::phoneController() const { return m_phoneController; }
 
 #include "moc_tq4.cpp"

@@ -28,6 +28,7 @@
 #include "mainwindow/tq4texts.h"
 #include "preferences/isetupmainwindow.h"
 #include "service/caccountinfo.h"
+#include "service/cvoiceparticipant.h"
 #include "service/cvoipqueue.h"
 #include "sharingclient/annotation/cannotationengine.h"
 
@@ -250,6 +251,9 @@ public slots:
     void SlotActionSIP_TCP() {}
     void SlotReloadWebWhiteboard() {}
     void SlotXpsVoiceQueues(const CAccountInfo &, const CVoipQueueList &) {}
+    // The voice legs of the meeting (the web service's answer to the window's request) join the
+    // participant dock.
+    void SlotXpsVoiceParticipants(bool ok, const CVoiceParticipantList &participants);
     void SlotSessionAccessCode(const QString &) {}
     void SlotSessionTitle(const QString &) {}
     void SlotSessionDialInNumbers(const QString &, const QString &) {}

@@ -10,6 +10,7 @@
 #include "panels/login/login.h"
 #include "widgets/krpushbutton.h"
 #include "preferences/setup.h"
+#include "service/xps.h"
 #include "telephony/tqphone.h"
 #include "telephony/ui/phonedockwidget.h"
 #include "widgets/krlineedit.h"
@@ -100,6 +101,18 @@ void wireForm(MainWindowParts &parts)
     // The voice call's end reaches the sharing client the way the dial controller's does.
     check(parts, QObject::connect(voice, &PhoneController::SignalCVHangUp, dial, &DialController::SignalCVHangUp),
           "PhoneController::SignalCVHangUp");
+
+    // A voice queue chosen from a menu: joined or left at the web service.
+    check(parts, QObject::connect(voice, &PhoneController::SignalVoiceQueue, &window,
+                                  [&window](const QString &queue, bool joined) {
+                                      if (Xps *xps = Xps::instance()) {
+                                          if (joined)
+                                              xps->joinVoiceQueue(queue, &window);
+                                          else
+                                              xps->leaveVoiceQueue(queue, &window);
+                                      }
+                                  }),
+          "PhoneController::SignalVoiceQueue");
 
     // A dial remembers its number; the dial controller's registration requests.
     MeetingCallWindowHost *callHost = &parts.callHost();
