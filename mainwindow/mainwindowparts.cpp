@@ -26,6 +26,7 @@
 #include "sharingclient/corvapresenter.h"
 #include "sharingclient/corvaviewclient.h"
 #include "telephony/tqphone.h"
+#include "telephony/ui/phonedockwidget.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -231,8 +232,12 @@ MainWindowParts::~MainWindowParts()
 {
     // The meeting's controllers talk to the window and the preferences dialog: they go first.
     m_dataCalls.reset();
-    if (m_window)
+    if (m_window) {
         m_window->setPhoneController(nullptr);
+        // The dock's keys went to the phone side: from here they go to the dock's parent.
+        if (auto *dock = qobject_cast<PhoneDockWidget *>(m_window->form().dockPhone))
+            dock->setHost(nullptr);
+    }
     m_voice.reset();
     m_voiceHost.reset();
     m_inComingHost.reset();
