@@ -31,6 +31,8 @@
 
 #include <memory>
 
+class ChatCommandController;
+class ChatCommandWindowHost;
 class CorvaViewClient;
 class CorvaViewClientWindowHost;
 class DataCallController;
@@ -38,6 +40,7 @@ class InComingCallHost;
 class PhoneController;
 class PhoneWindowHost;
 class TqPhoneVoice;
+class LocalCommandInterpreter;
 class DialController;
 class KrProxyList;
 class KrSystemTray;
@@ -102,6 +105,9 @@ public:
     // --- voice: calls, dial pad, gains and voice mail in the window ---
     PhoneController &voice() const { return *m_voice; }
     PhoneWindowHost &voiceHost() const { return *m_voiceHost; }
+    // The text channel: chat lines, client and server commands, the local command words.
+    ChatCommandController &chatCommands() const { return *m_chatCommands; }
+    ChatCommandWindowHost &chatHost() const { return *m_chatHost; }
     // The sharing client and the participant dock reach the controllers once they exist; the
     // client's events are wired then (once).
     void attachMeeting(CorvaViewClient *client, ParticipantListDockWidget *participants);
@@ -137,5 +143,8 @@ private:
     std::unique_ptr<InComingCallHost> m_inComingHost;
     std::unique_ptr<PhoneWindowHost> m_voiceHost;
     std::unique_ptr<PhoneController> m_voice;
+    std::unique_ptr<ChatCommandWindowHost> m_chatHost;
+    std::unique_ptr<LocalCommandInterpreter> m_localCommands;
+    std::unique_ptr<ChatCommandController> m_chatCommands;
     bool m_meetingWired = false;
 };
