@@ -19,6 +19,7 @@
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "mainwindow/meeting/rightscontroller.h"
+#include "mainwindow/meeting/phonecontroller.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/scene/mainscenehost.h"
@@ -40,6 +41,7 @@
 #include "sharingclient/corvapresenter.h"
 #include "sharingclient/corvaviewclient.h"
 #include "telephony/tqphone.h"
+#include "telephony/ui/phonedockwidget.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
@@ -71,7 +73,8 @@ KrResult<void> MainWindowParts::buildParts()
     tq4::trace(QStringLiteral("tray"));
     if (m_neighbours.withSharingClient) {
         CorvaPresenter::instance();
-        CorvaViewClient::instance(m_window);
+        m_clientHost = std::make_unique<CorvaViewClientWindowHost>();
+        CorvaViewClient::instance(m_window, m_clientHost.get());
         tq4::trace(QStringLiteral("sharing client"));
     }
     // The preferences dialog registers every preference with its default; it asks for proxy
@@ -110,6 +113,11 @@ KrResult<void> MainWindowParts::buildParts()
     m_dockHost = std::make_unique<ParticipantDockHost>(*m_window, *m_session, *m_moderation, *m_rights);
     m_window->setRightsController(m_rights.get());
     m_scene->sceneHost().setMeetingRights(m_rights.get(), m_moderation.get());
+    m_voicePhone = std::make_unique<TqPhoneVoice>();
+    m_inComingHost = std::make_unique<InComingCallHost>();
+    m_voiceHost = std::make_unique<PhoneWindowHost>(m_window.data(), *m_callHost, m_setup.data());
+    m_voice = std::make_unique<PhoneController>(*m_voiceHost, *m_voicePhone);
+    m_voice->setInComingCallHost(m_inComingHost.get());
     m_chatHost = std::make_unique<ChatCommandWindowHost>(m_window.data(), *m_session, *m_callHost, *m_dataCalls, m_setup);
     m_localCommands = std::make_unique<LocalCommandInterpreter>(*m_chatHost);
     m_chatCommands = std::make_unique<ChatCommandController>(*m_chatHost, *m_localCommands, nullptr);
@@ -136,6 +144,7 @@ KrResult<void> MainWindowParts::buildParts()
     m_scene->setAccountValidated([account = m_account.get()] { return account->isValidated(); });
     m_scene->sceneHost().setLogout([account = m_account.get()] { account->SlotActionLogout(); });
     m_window->setDialController(m_dial.get());
+    m_window->setPhoneController(m_voice.get());
     m_scene->sceneHost().setDialController(m_dial.get());
     if (CorvaViewClient *sharing = m_neighbours.withSharingClient ? CorvaViewClient::existing() : nullptr)
         m_sceneSharing = std::make_unique<SceneSharingLink>(*sharing, *m_session);
@@ -192,6 +201,7 @@ bool MainWindowParts::setUpScene(tq4 &window)
         {KrSceneWidget::ChatInput, form.editChatInput},
         {KrSceneWidget::ChatScrollButton, form.btnScroll},
         {KrSceneWidget::ChatSendButton, form.btnSendChat},
+        {KrSceneWidget::Phone, form.dockPhone},
     };
     for (const auto &entry : shown) {
         if (entry.second)
@@ -288,6 +298,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     if (m_meetingWired || !client)
         return;
     m_dataCalls->setParticipantDock(participants);
+    m_voiceHost->setParticipantDock(participants);
     m_dial->setClient(client);
     m_dataCalls->setClient(client);
     m_rightsHost->setClient(client);
@@ -360,6 +371,16 @@ MainWindowParts::~MainWindowParts()
     m_rightsHost.reset();
     m_dataCalls.reset();
     m_pageBridge.reset();
+    if (m_window) {
+        m_window->setPhoneController(nullptr);
+        // The dock's keys went to the phone side: from here they go to the dock's parent.
+        if (auto *dock = qobject_cast<PhoneDockWidget *>(m_window->form().dockPhone))
+            dock->setHost(nullptr);
+    }
+    m_voice.reset();
+    m_voiceHost.reset();
+    m_inComingHost.reset();
+    m_voicePhone.reset();
     m_dial.reset();
     m_phone.reset();
     m_callHost.reset();
@@ -381,6 +402,7 @@ MainWindowParts::~MainWindowParts()
         delete CorvaViewClient::existing();
         delete CorvaPresenter::instance();
     }
+    m_clientHost.reset();
     tq4::trace(QStringLiteral("~sharing client"));
     delete LogWindow::existing();
     tq4::trace(QStringLiteral("~log window"));

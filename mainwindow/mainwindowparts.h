@@ -39,8 +39,13 @@ class CallStateWindowHost;
 class ChatCommandController;
 class ChatCommandWindowHost;
 class CorvaViewClient;
+class CorvaViewClientWindowHost;
 class DataCallController;
 class DesktopIdleSource;
+class InComingCallHost;
+class PhoneController;
+class PhoneWindowHost;
+class TqPhoneVoice;
 class LocalCommandInterpreter;
 class DialController;
 class KrProxyList;
@@ -120,6 +125,9 @@ public:
     CallStateWindowHost &callStateHost() const { return *m_callStateHost; }
     AccountController &account() const { return *m_account; }
     AccountWindowHost &accountHost() const { return *m_accountHost; }
+    // --- voice: calls, dial pad, gains and voice mail in the window ---
+    PhoneController &voice() const { return *m_voice; }
+    PhoneWindowHost &voiceHost() const { return *m_voiceHost; }
     // The text channel: chat lines, client and server commands, the local command words.
     ChatCommandController &chatCommands() const { return *m_chatCommands; }
     ChatCommandWindowHost &chatHost() const { return *m_chatHost; }
@@ -166,6 +174,11 @@ private:
     std::unique_ptr<CallStateController> m_callState;
     std::unique_ptr<AccountWindowHost> m_accountHost;
     std::unique_ptr<AccountController> m_account;
+    std::unique_ptr<CorvaViewClientWindowHost> m_clientHost; // outlives the sharing client
+    std::unique_ptr<TqPhoneVoice> m_voicePhone;
+    std::unique_ptr<InComingCallHost> m_inComingHost;
+    std::unique_ptr<PhoneWindowHost> m_voiceHost;
+    std::unique_ptr<PhoneController> m_voice;
     std::unique_ptr<ChatCommandWindowHost> m_chatHost;
     std::unique_ptr<LocalCommandInterpreter> m_localCommands;
     std::unique_ptr<ChatCommandController> m_chatCommands;

@@ -2,6 +2,7 @@
 #include "mainwindow/meeting/accountcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/rightscontroller.h"
+#include "mainwindow/meeting/phonecontroller.h"
 
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
@@ -384,6 +385,18 @@ void tq4::setLoginInputsEnabled(bool on)
 
 bool tq4::isSpeakerPhoneChecked() { return m_ui.actionSpeakerPhone && m_ui.actionSpeakerPhone->isChecked(); }
 
+void tq4::setSpeakerPhoneEnabled(bool on)
+{
+    if (m_phoneController)
+        m_phoneController->SetSpeakerPhoneEnabled(on);
+}
+
+void tq4::reInitializeVoIP()
+{
+    if (m_phoneController)
+        m_phoneController->SlotReInitializeVoIP();
+}
+
 QString tq4::systemInformationText() { return SystemInformationText(QStringLiteral("\n")); }
 
 bool tq4::isUpdateRequired() { return KrUpdater::instance()->isUpdateRequired(); }
@@ -590,5 +603,18 @@ void tq4::setDialController(DialController *dial) { m_dial = dial; }
 DialController *tq4::dialController() const { return m_dial; }
 
 void tq4::setAccountController(AccountController *account) { m_account = account; }
+void tq4::setPhoneController(PhoneController *phone) { m_phoneController = phone; }
+
+void tq4::SlotXpsVoiceParticipants(bool, const CVoiceParticipantList &participants)
+{
+    if (!m_ui.dockParticipants)
+        return;
+    for (const CVoiceParticipant &leg : participants) {
+        CParticipant *added = nullptr;
+        m_ui.dockParticipants->addVoiceParticipant(false, leg, &added);
+    }
+}
+
+PhoneController *tq4::phoneController() const { return m_phoneController; }
 
 #include "moc_tq4.cpp"

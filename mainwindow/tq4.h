@@ -28,6 +28,7 @@
 #include "mainwindow/tq4texts.h"
 #include "preferences/isetupmainwindow.h"
 #include "service/caccountinfo.h"
+#include "service/cvoiceparticipant.h"
 #include "service/cvoipqueue.h"
 #include "sharingclient/annotation/cannotationengine.h"
 
@@ -52,6 +53,7 @@ class tqApp;
 class DialController;
 class RightsController;
 class AccountController;
+class PhoneController;
 
 // The points of the start where the window's neighbours are connected (in the start's order;
 // the presence client's comes between Neighbours and Late).
@@ -180,6 +182,8 @@ public:
     void emitAccountInfoClearFailSwitch() override;
     void setLoginInputsEnabled(bool on) override;
     bool isSpeakerPhoneChecked() override;
+    void setSpeakerPhoneEnabled(bool on) override;
+    void reInitializeVoIP() override;
     QString systemInformationText() override;
     bool isUpdateRequired() override;
     void checkForUpdate() override;
@@ -256,6 +260,9 @@ public slots:
     void SlotActionSIP_TCP() {}
     void SlotReloadWebWhiteboard() {}
     void SlotXpsVoiceQueues(const CAccountInfo &, const CVoipQueueList &) {}
+    // The voice legs of the meeting (the web service's answer to the window's request) join the
+    // participant dock.
+    void SlotXpsVoiceParticipants(bool ok, const CVoiceParticipantList &participants);
     void SlotSessionAccessCode(const QString &) {}
     void SlotSessionTitle(const QString &) {}
     void SlotSessionDialInNumbers(const QString &, const QString &) {}
@@ -278,6 +285,10 @@ public slots:
     void setRightsController(RightsController *rights);
     // The account's part (MainWindowParts) answers the account, offline and presence operations.
     void setAccountController(AccountController *account);
+    // --- voice ---
+    // The window's phone side (MainWindowParts) answers the speakerphone and VoIP restart.
+    void setPhoneController(PhoneController *phone);
+    PhoneController *phoneController() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -346,4 +357,5 @@ private:
     QPointer<KrSplashScreen> m_splash; // a child of the window, made by Initialize
     QPointer<RightsController> m_rights;
     QPointer<AccountController> m_account;
+    QPointer<PhoneController> m_phoneController;
 };

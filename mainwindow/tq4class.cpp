@@ -7,6 +7,7 @@
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/participantlistview.h"
 #include "panels/widgets/krdockwidget.h"
+#include "telephony/ui/phonedockwidget.h"
 #include "widgets/krlineedit.h"
 #include "widgets/krslider.h"
 
@@ -227,7 +228,7 @@ void tq4Class::setupUi(QMainWindow *window)
     verticalLayout_3->setContentsMargins(11, 11, 11, 11);
 
     // Phone: a fixed layout of its own inside the dock's contents.
-    dockPhone = new KrDockWidget(centralWidget, QStringLiteral("phone"));
+    dockPhone = new PhoneDockWidget(centralWidget);
     prepareDock(dockPhone, "dockPhone", QSize(170, 168), QSize(170, 165), true);
     dockPhone->setAutoFillBackground(true);
     dockWidgetContentsPhone = dockPhone->widget();

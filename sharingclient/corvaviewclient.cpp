@@ -20,10 +20,13 @@ CorvaViewClient::Library CorvaViewClient::Library::exports()
                     [](ICorvaView *&view) { return CorvaViewDestroy(view); }};
 }
 
-CorvaViewClient *CorvaViewClient::instance(QWidget *parent)
+CorvaViewClient *CorvaViewClient::instance(QWidget *parent, CorvaViewClientHost *host)
 {
-    if (!g_instance)
-        g_instance = new CorvaViewClient(parent);
+    if (!g_instance) {
+        Seams seams;
+        seams.host = host;
+        g_instance = new CorvaViewClient(parent, seams);
+    }
     return g_instance;
 }
 

@@ -61,8 +61,9 @@ public:
         Library library = Library::exports();
     };
 
-    // The process-wide instance, created with parent on the first call; later calls ignore it.
-    static CorvaViewClient *instance(QWidget *parent = nullptr);
+    // The process-wide instance, created with parent and host (null: the default host) on the
+    // first call; later calls ignore both. The host is not owned.
+    static CorvaViewClient *instance(QWidget *parent = nullptr, CorvaViewClientHost *host = nullptr);
     // The process-wide instance or null; never creates one.
     static CorvaViewClient *existing();
 

@@ -102,7 +102,6 @@ void tqphone::wireEngine(bool on)
     connect(this, &tqphone::SignalVoipAccept, e, &voip::SlotVoipAccept, q);
     connect(this, &tqphone::SignalVoipIgnore, e, &voip::SlotVoipIgnore, q);
     connect(this, &tqphone::SignalVoipReject, e, &voip::SlotVoipReject, q);
-    connect(this, &tqphone::SignalVoipTransfer, e, &voip::SlotVoipTransfer, q);
     connect(this, &tqphone::SignalVoipInBusy, e, &voip::SlotVoipInBusy, q);
     connect(this, &tqphone::SignalVoipSendTone, e, &voip::SlotVoipSendTone, q);
     connect(this, &tqphone::SignalVoipSendToneDontPlayLocal, e, &voip::SlotVoipSendToneDontPlayLocal, q);
@@ -217,10 +216,17 @@ void tqphone::rejectCall(int call)
 
 void tqphone::rejectBusy(int call) { emit SignalVoipInBusy(call); }
 
-void tqphone::transferCall(int call, const QString &destination)
+int tqphone::transferCall(int call, const QString &destination)
 {
-    KrLog::log(QStringLiteral("VoIP: Call Transfered to '%1'").arg(destination), 0);
+    // The engine lives on this thread: asked directly, its answer reaches the caller, who tells
+    // the user when the transfer was refused.
     emit SignalVoipTransfer(call, destination);
+    const int hr = m_voip ? m_voip->SlotVoipTransfer(call, destination) : int(KR_E_FAIL);
+    if (hr < 0)
+        KrLog::log(QStringLiteral("VoIP: Call Transfer to '%1' refused (%2)").arg(destination).arg(hr), 2);
+    else
+        KrLog::log(QStringLiteral("VoIP: Call Transfered to '%1'").arg(destination), 0);
+    return hr;
 }
 
 void tqphone::sendTone(int call, ETone tone) { emit SignalVoipSendTone(call, tone); }
@@ -297,7 +303,10 @@ void tqphone::setSourcePort(int port) { emit SignalVoipSetSourcePort(port); }
 
 int tqphone::setRegistered(bool reg, bool force)
 {
-    const bool effective = reg && !m_outgoingOnly && m_account.voipEnabled && Xps::host()->isPhoneEnabled();
+    // Without a voice server there is nowhere to register: the request counts as a sign-out.
+    const bool haveServer = !Pref::getString(QStringLiteral("pref_voipServerAddress_Tq5"), false).isEmpty();
+    const bool effective =
+        reg && haveServer && !m_outgoingOnly && m_account.voipEnabled && Xps::host()->isPhoneEnabled();
     if (!force && effective == m_lastRegistration)
         return KR_S_FALSE;
     m_lastRegistration = effective;

@@ -41,7 +41,8 @@ public:
     void ignoreCall(int call);
     void rejectCall(int call);
     void rejectBusy(int call);
-    void transferCall(int call, const QString &destination);
+    // The engine's answer: negative when it refused the transfer (the refusal is logged).
+    int transferCall(int call, const QString &destination);
     void sendTone(int call, ETone tone);
     void sendToneSilently(int call, ETone tone);
     int setMicMute(bool mute);
@@ -110,6 +111,7 @@ signals:
     void SignalVoipAccept(int call, ESpeed speed, QString url);
     void SignalVoipIgnore(int call);
     void SignalVoipReject(int call);
+    // A transfer was asked for (the engine is asked directly, for its answer).
     void SignalVoipTransfer(int call, QString destination);
     void SignalVoipInBusy(int call);
     void SignalVoipMail(int, int);

@@ -32,6 +32,13 @@
 // IMeetingPhone (mainwindow/meeting)     TqPhoneMeetingPhone      MainWindowParts
 // ICallStateHost (mainwindow/meeting)    CallStateWindowHost      MainWindowParts
 // IAccountHost (mainwindow/meeting)      AccountWindowHost        MainWindowParts
+// IPhoneVoice (mainwindow/meeting)       TqPhoneVoice             MainWindowParts
+// IPhoneWindowHost (mainwindow/meeting)  PhoneWindowHost          MainWindowParts (owns the
+//                                                                   transfer dialog)
+// IInComingCallHost (telephony/ui)         InComingCallHost         MainWindowParts
+// IPhoneDockHost (telephony/ui)            PhoneController (meeting) MainWindowParts
+// CorvaViewClientHost (sharingclient),     CorvaViewClientWindowHost MainWindowParts, given to the
+//   telephony section                                                sharing client at its creation
 // KR::KrSharingLink (qmlui/data)           SceneSharingLink         MainWindowParts (with the
 //                                                                   sharing client), given to
 //                                                                   MainSceneHost
@@ -59,6 +66,7 @@
 //   tool tips, splash screen and audio tuner come from the adaptor given to
 //   MainSceneHost::setOthers ........................ issues 43, 44, 46, 47, 51 (their parts)
 // CorvaViewClientHost's telephony, participant list and window manager .. issue 41, 43 (voice)
+// CorvaViewClientHost (sharingclient), its other sections ......... issue 41
 // SharedWhiteBoard (whiteboard) ............................... issue 47 (whiteboard window)
 // IDialogInfoHost (widgets: the call-information dialog) ....... issue 41 (hub)
 // KR::ITroubleShootingHost (qmlui/web): TroubleShootingHost, owned by MainWindowParts, answers
@@ -70,6 +78,9 @@
 #include "mainwindow/hosts/callstatewindowhost.h"
 #include "mainwindow/hosts/chatcommandwindowhost.h"
 #include "mainwindow/hosts/clientxpshost.h"
+#include "mainwindow/hosts/corvaviewclientwindowhost.h"
+#include "mainwindow/hosts/incomingcallhost.h"
+#include "mainwindow/hosts/phonewindowhost.h"
 #include "mainwindow/hosts/loginwindowhost.h"
 #include "mainwindow/hosts/mainwindowupdaterhost.h"
 #include "mainwindow/hosts/participantdockhost.h"
@@ -84,3 +95,4 @@
 #include "mainwindow/hosts/tqphonemeetingphone.h"
 #include "mainwindow/hosts/scenepagelink.h"
 #include "mainwindow/hosts/troubleshootinghost.h"
+#include "mainwindow/hosts/tqphonevoice.h"

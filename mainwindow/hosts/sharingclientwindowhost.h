@@ -1,17 +1,18 @@
 #pragma once
-// SharingClientWindowHost: the hub's answer to the sharing client's host (CorvaViewClientHost).
-// It gives the presenter the options tab on every screen, kept out of the shared image; the other
-// questions keep the defaults until their parts adapt them.
+// SharingClientWindowHost: the hub's answer to the sharing client's host (CorvaViewClientHost)
+// once the meeting is attached. It gives the presenter the options tab on every screen, kept out
+// of the shared image, and keeps the telephony answers of the host the client was made with; the
+// other questions keep the defaults until their parts adapt them.
 //
 // Threads: GUI thread only.
 
 #include <QtCore/QPointer>
 
-#include "sharingclient/corvaviewclienthost.h"
+#include "mainwindow/hosts/corvaviewclientwindowhost.h"
 
 class CorvaViewClient;
 
-class SharingClientWindowHost : public CorvaViewClientHost
+class SharingClientWindowHost : public CorvaViewClientWindowHost
 {
 public:
     void setClient(CorvaViewClient *client);

@@ -113,19 +113,24 @@ private slots:
         QTest::addColumn<bool>("outgoingOnly");
         QTest::addColumn<bool>("voipEnabled");
         QTest::addColumn<bool>("phoneEnabled");
+        QTest::addColumn<QString>("server");
         QTest::addColumn<bool>("effective");
-        QTest::newRow("all allow") << false << true << true << true;
-        QTest::newRow("outgoing only") << true << true << true << false;
-        QTest::newRow("account without voice") << false << false << true << false;
-        QTest::newRow("phone switched off") << false << true << false << false;
+        const QString server = QStringLiteral("voice.example.test");
+        QTest::newRow("all allow") << false << true << true << server << true;
+        QTest::newRow("outgoing only") << true << true << true << server << false;
+        QTest::newRow("account without voice") << false << false << true << server << false;
+        QTest::newRow("phone switched off") << false << true << false << server << false;
+        QTest::newRow("no voice server") << false << true << true << QString() << false;
     }
     void registrationIsGated()
     {
         QFETCH(bool, outgoingOnly);
         QFETCH(bool, voipEnabled);
         QFETCH(bool, phoneEnabled);
+        QFETCH(QString, server);
         QFETCH(bool, effective);
         Kr::setSetting(QStringLiteral("pref_enablePhone"), phoneEnabled);
+        Kr::setSetting(QStringLiteral("pref_voipServerAddress_Tq5"), server);
         CAccountInfo account;
         account.voipEnabled = voipEnabled;
         account.voipUser = QStringLiteral("u1");
@@ -145,6 +150,14 @@ private slots:
         QCOMPARE(m_phone->setRegistered(true, true), 0); // forced: sent again
         QCOMPARE(m_engine->registration, effective);
         Kr::removeSetting(QStringLiteral("pref_enablePhone"));
+    }
+
+    // The engine refuses transfers: the caller gets the refusal instead of a transfer logged as done.
+    void transferRefusalReachesTheCaller()
+    {
+        QSignalSpy asked(m_phone, &tqphone::SignalVoipTransfer);
+        QVERIFY(m_phone->transferCall(0, QStringLiteral("301")) < 0);
+        QCOMPARE(asked.size(), 1);
     }
 
     void incomingCallKeepsItsDirectionToTheEnd()

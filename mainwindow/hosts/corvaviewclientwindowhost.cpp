@@ -1,0 +1,26 @@
+#include "mainwindow/hosts/corvaviewclientwindowhost.h"
+
+#include "platform/krresult.h"
+#include "telephony/tqphone.h"
+
+long CorvaViewClientWindowHost::dial(const QString &id, const QString &number, const QString &server, int speed,
+                                     bool mute)
+{
+    tqphone *phone = tqphone::existing();
+    if (!phone)
+        return KR_E_FAIL;
+    phone->dial(id, number, server, speed, mute);
+    return KR_S_OK;
+}
+
+bool CorvaViewClientWindowHost::isCallActive(int call)
+{
+    tqphone *phone = tqphone::existing();
+    return phone && phone->isCallActive(call);
+}
+
+bool CorvaViewClientWindowHost::isCallInProgress()
+{
+    tqphone *phone = tqphone::existing();
+    return phone && phone->isIncomingCall();
+}

@@ -1,0 +1,34 @@
+#include "mainwindow/hosts/incomingcallhost.h"
+
+#include "app/core/kr.h"
+#include "platform/krresult.h"
+#include "preferences/setup.h"
+#include "service/xps.h"
+#include "telephony/tqphone.h"
+
+long InComingCallHost::four11Lookup(const QString &number, bool quick, const QString &context, QObject *receiver)
+{
+    Xps *xps = Xps::instance();
+    return xps ? xps->four11Lookup(number, quick, context, receiver) : long(KR_E_FAIL);
+}
+
+QString InComingCallHost::webServerUrl() { return Setup::getWebServerUrlString(); }
+
+void InComingCallHost::openUrl(const QUrl &url)
+{
+    // The dialog hands only checked http and https addresses; they go out fully encoded.
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        Kr::shellOpen(url.toString(QUrl::FullyEncoded));
+}
+
+void InComingCallHost::rejectCall(int call)
+{
+    if (tqphone *phone = tqphone::existing())
+        phone->rejectCall(call);
+}
+
+void InComingCallHost::ignoreCall(int call)
+{
+    if (tqphone *phone = tqphone::existing())
+        phone->ignoreCall(call);
+}

@@ -1,0 +1,114 @@
+#include "mainwindow/hosts/phonewindowhost.h"
+
+#include <QtWidgets/QWidget>
+
+#include "app/startup/krstateengine.h"
+#include "app/startup/options.h"
+#include "mainwindow/hosts/meetingcallwindowhost.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "preferences/setup.h"
+#include "sharingclient/corvaviewcall.h"
+#include "sharingclient/corvaviewclient.h"
+#include "telephony/ui/dialogtransfer.h"
+
+PhoneWindowHost::PhoneWindowHost(QWidget *window, MeetingCallWindowHost &callHost, Setup *setup, QObject *parent)
+    : QObject(parent), m_window(window), m_callHost(callHost), m_setup(setup)
+{
+}
+
+PhoneWindowHost::~PhoneWindowHost() { delete m_transfer.data(); }
+
+void PhoneWindowHost::setParticipantDock(ParticipantListDockWidget *dock) { m_participants = dock; }
+
+QWidget *PhoneWindowHost::dialogParent() { return m_callHost.dialogParent(); }
+
+void PhoneWindowHost::showAndActivate()
+{
+    if (!m_window)
+        return;
+    if (m_window->isMinimized())
+        m_window->showNormal();
+    else
+        m_window->show();
+    m_window->setWindowState(m_window->windowState() | Qt::WindowActive);
+    m_window->activateWindow();
+}
+
+bool PhoneWindowHost::isDataMeetingInProgress()
+{
+    // The data channel is connected: a meeting with the data feature runs.
+    KrStateEngine *store = KrStateEngine::existing();
+    return store && store->isConnected(1);
+}
+
+bool PhoneWindowHost::isInCall()
+{
+    CorvaViewClient *client = CorvaViewClient::existing();
+    return client && client->call()->isInCall();
+}
+
+QString PhoneWindowHost::meetingJoinUrl(const QString &accessCode)
+{
+    CorvaViewClient *client = CorvaViewClient::existing();
+    return client ? client->call()->MeetingJoinUrl(!Options::flagN(), false, false, accessCode) : QString();
+}
+
+void PhoneWindowHost::refreshLogInfo() { m_callHost.refreshLogInfo(); }
+
+void PhoneWindowHost::reportClientEvent(const QVariantMap &details) { m_callHost.reportClientEvent(details); }
+
+void PhoneWindowHost::setLocalMuted(bool muted)
+{
+    CorvaViewClient *client = CorvaViewClient::existing();
+    if (m_participants && client)
+        m_participants->setParticipantAttributeByGuid(client->call()->localCallGuid(), 2, muted);
+    m_callHost.broadcastLocalStatus(QString());
+}
+
+PhoneAccount PhoneWindowHost::account()
+{
+    const CAccountInfo &info = Setup::currentAccount();
+    PhoneAccount a;
+    a.validated = info.validated;
+    a.voipEnabled = info.voipEnabled;
+    a.staff = info.ge;
+    a.guest = !info.isHost;
+    return a;
+}
+
+bool PhoneWindowHost::isPhoneEnabled() { return Setup::isPhoneEnabled(); }
+
+int PhoneWindowHost::setPhoneEnabled(bool on) { return m_setup ? m_setup->setPhoneEnabled(on, false) : -1; }
+
+int PhoneWindowHost::validateAccountAtStartup() { return m_setup ? int(m_setup->validateAccountAtStartup()) : -1; }
+
+void PhoneWindowHost::applyAudioDevices()
+{
+    if (m_setup)
+        m_setup->applyAudioDevices();
+}
+
+void PhoneWindowHost::scheduleNetworkInit()
+{
+    if (m_setup)
+        m_setup->scheduleNetworkInit(false, 10);
+}
+
+void PhoneWindowHost::showAudioTuningWizard() { m_callHost.showAudioTuningWizard(); }
+
+QString PhoneWindowHost::askTransferNumber()
+{
+    if (!m_transfer)
+        m_transfer = new DialogTransfer(m_window);
+    return m_transfer->runDialog() ? m_transfer->transferNumber() : QString();
+}
+
+QString PhoneWindowHost::dialNumberOf(const QString &text)
+{
+    CorvaViewClient *client = CorvaViewClient::existing();
+    if (!client)
+        return text;
+    QString number;
+    QString display;
+    return client->call()->HandleDialString(text, number, display, false) == 0 ? number : QString();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// PhoneWindowHost: the window's phone side (IPhoneWindowHost) over the main window, the meeting's
+// host adaptor (dialog parent, log refresh, event report, status broadcast, tuning wizard), the
+// preferences dialog, the sharing client (reached when asked) and the participant dock. It owns
+// the transfer dialog (made on first use, kept for the window's life). GUI thread only.
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+
+#include "mainwindow/meeting/iphonehost.h"
+
+class DialogTransfer;
+class MeetingCallWindowHost;
+class ParticipantListDockWidget;
+class Setup;
+
+class PhoneWindowHost : public QObject, public IPhoneWindowHost
+{
+    Q_OBJECT
+public:
+    PhoneWindowHost(QWidget *window, MeetingCallWindowHost &callHost, Setup *setup, QObject *parent = nullptr);
+    ~PhoneWindowHost() override;
+    void setParticipantDock(ParticipantListDockWidget *dock);
+
+    QWidget *window() override { return m_window; }
+    QWidget *dialogParent() override;
+    void showAndActivate() override;
+    bool isDataMeetingInProgress() override;
+    bool isInCall() override;
+    QString meetingJoinUrl(const QString &accessCode) override;
+    void enableLoginInputs() override { emit SignalEnableLoginInputs(); }
+    void refreshLogInfo() override;
+    void reportClientEvent(const QVariantMap &details) override;
+    void setCallStatusText(const QString &text) override { emit SignalCallStatusText(text); }
+    void setLocalMuted(bool muted) override;
+    PhoneAccount account() override;
+    bool isPhoneEnabled() override;
+    int setPhoneEnabled(bool on) override;
+    int validateAccountAtStartup() override;
+    void applyAudioDevices() override;
+    void scheduleNetworkInit() override;
+    void showAudioTuningWizard() override;
+    QString askTransferNumber() override;
+    QString dialNumberOf(const QString &text) override;
+
+signals:
+    void SignalCallStatusText(const QString &text);
+    void SignalEnableLoginInputs();
+
+private:
+    QPointer<QWidget> m_window;
+    MeetingCallWindowHost &m_callHost;
+    QPointer<Setup> m_setup;
+    QPointer<ParticipantListDockWidget> m_participants;
+    QPointer<DialogTransfer> m_transfer;
+};

@@ -1,0 +1,87 @@
+#pragma once
+// IPhoneVoice: the telephony controller as the window's phone side uses it (tqphone in the
+// program, reached when asked: it may come and go; hosts/tqphonevoice.h).
+//
+// IPhoneWindowHost: what the phone side needs from the window and its neighbours that are not
+// its own: dialog parents, the account, the preferences, the web service's event report, the
+// participant dock and the status line (hosts/phonewindowhost.h). Tests answer both with
+// recorders.
+//
+// Threads: GUI thread only.
+
+#include <QtCore/QString>
+#include <QtCore/QVariantMap>
+
+class QWidget;
+
+class IPhoneVoice
+{
+public:
+    virtual ~IPhoneVoice() = default;
+    // The controller exists; without it gains, mute, tones and registration do nothing.
+    virtual bool exists() = 0;
+    // A voice call of any line is up or being set up.
+    virtual bool isCallActive() = 0;
+    virtual bool isMicMuted() = 0;
+    virtual bool acceptCall(int call, const QString &url) = 0;
+    virtual void rejectBusy(int call) = 0;
+    virtual void hangUp(int call) = 0;
+    // tone is a dial-pad tone id; playLocally false sends it without playing it here.
+    virtual void sendTone(int call, int tone, bool playLocally) = 0;
+    virtual void setMicGain(int gain) = 0;
+    virtual void setSpeakerGain(int gain) = 0;
+    virtual bool canSetMicGain() = 0;
+    virtual bool canSetSpeakerGain() = 0;
+    virtual int setRegistered(bool registered, bool force) = 0;
+    // A new engine for the configured server.
+    virtual void resetVoipServer() = 0;
+    // The engine's answer: negative when it refused.
+    virtual int transferCall(int call, const QString &destination) = 0;
+};
+
+// The account values the phone side reads (the account part keeps the record).
+struct PhoneAccount
+{
+    bool validated = false;
+    bool voipEnabled = false;
+    bool staff = false; // the account's staff flag ("qe")
+    bool guest = false;
+};
+
+class IPhoneWindowHost
+{
+public:
+    virtual ~IPhoneWindowHost() = default;
+    // The main window: the incoming-call dialog's parent.
+    virtual QWidget *window() = 0;
+    // The login window while it is visible, else the main window.
+    virtual QWidget *dialogParent() = 0;
+    // Shows the main window (normal when minimised) and makes it the active window.
+    virtual void showAndActivate() = 0;
+    // The current session has the data feature and its data call is connected.
+    virtual bool isDataMeetingInProgress() = 0;
+    // A data or voice call runs.
+    virtual bool isInCall() = 0;
+    // The meeting join link for the access code (guest marker unless option n is off).
+    virtual QString meetingJoinUrl(const QString &accessCode) = 0;
+    virtual void enableLoginInputs() = 0;
+    virtual void refreshLogInfo() = 0;
+    virtual void reportClientEvent(const QVariantMap &details) = 0;
+    // The status line's call-status text; empty restores its default.
+    virtual void setCallStatusText(const QString &text) = 0;
+    // The local participant's Muted attribute in the participant dock, then the status broadcast.
+    virtual void setLocalMuted(bool muted) = 0;
+    virtual PhoneAccount account() = 0;
+    virtual bool isPhoneEnabled() = 0;
+    virtual int setPhoneEnabled(bool on) = 0;
+    virtual int validateAccountAtStartup() = 0;
+    // The preferences' device set for the speakerphone state, handed to the controller.
+    virtual void applyAudioDevices() = 0;
+    // The network initialisation of the preferences again, 10 ms later.
+    virtual void scheduleNetworkInit() = 0;
+    virtual void showAudioTuningWizard() = 0;
+    // The transfer dialog: the number the user confirmed, empty when cancelled.
+    virtual QString askTransferNumber() = 0;
+    // A typed transfer target as a number to dial (empty when it is none).
+    virtual QString dialNumberOf(const QString &text) = 0;
+};

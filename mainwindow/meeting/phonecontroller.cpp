@@ -1,0 +1,520 @@
+#include "mainwindow/meeting/phonecontroller.h"
+
+#include <QtCore/QCoreApplication>
+#include <cstring>
+#include <QtCore/QSettings>
+#include <QtCore/QStringListModel>
+#include <QtGui/QCursor>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSlider>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QCompleter>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
+
+#include "app/core/kr.h"
+#include "app/core/krlog.h"
+#include "app/core/pref.h"
+#include "panels/widgets/krdockwidget.h"
+#include "platform/krresult.h"
+#include "telephony/ui/incomingdialog.h"
+#include "widgets/krlineedit.h"
+
+namespace {
+const char kTones[] = "123A456B789C*0#D";
+const QString kRecentKey = QStringLiteral("dockTqphoneRecentDialList");
+
+QString tr4(const char *text) { return QCoreApplication::translate("tq4", text); }
+QString image(const char *file) { return QStringLiteral(":/Images/Resources/") + QLatin1String(file); }
+} // namespace
+
+PhoneController::PhoneController(IPhoneWindowHost &host, IPhoneVoice &voice, QObject *parent)
+    : QObject(parent), m_host(host), m_voice(voice)
+{
+}
+
+PhoneController::~PhoneController() { delete m_incomingDialog.data(); }
+
+void PhoneController::setForm(const PhoneForm &form)
+{
+    m_form = form;
+    // The number field completes from the recent numbers, inline, whatever their letter case.
+    if (m_form.number && !m_form.number->completer()) {
+        QSettings *store = Kr::settingsStore();
+        auto *completer = new QCompleter(m_form.number);
+        completer->setModel(
+            new QStringListModel(store ? store->value(kRecentKey).toStringList() : QStringList(), completer));
+        completer->setCompletionMode(QCompleter::InlineCompletion);
+        completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        m_form.number->setCompleter(completer);
+    }
+}
+
+QCompleter *PhoneController::numberCompleter() const { return m_form.number ? m_form.number->completer() : nullptr; }
+
+int PhoneController::toneId(char key)
+{
+    if (!key)
+        return -1;
+    const char *at = std::strchr(kTones, key);
+    return at ? 4 + int(at - kTones) : -1;
+}
+
+// --- incoming calls ---
+
+InComingDialog *PhoneController::incomingCallDialog()
+{
+    if (!m_incomingDialog) {
+        m_incomingDialog = new InComingDialog(m_host.window(), Qt::Dialog | Qt::WindowStaysOnTopHint);
+        m_incomingDialog->setHost(m_inComingHost);
+        connect(m_incomingDialog, &InComingDialog::SignalAcceptCall, this, &PhoneController::SlotActionAcceptCall);
+    }
+    return m_incomingDialog;
+}
+
+void PhoneController::SlotVoipInRinging(int call, bool ringing, const QString &remoteName, const QString &remoteId,
+                                        const QString &localName, const QString &localId)
+{
+    QString title = tr4("InComing Call");
+    if (!remoteName.isEmpty() || !remoteId.isEmpty()) {
+        title += QLatin1Char(' ') + tr4("from");
+        if (!remoteName.isEmpty())
+            title += QStringLiteral(" '") + remoteName + QLatin1Char('\'');
+        if (!remoteId.isEmpty())
+            title += QStringLiteral(" [") + tr4("caller-id") + QLatin1Char(' ') + remoteId + QLatin1Char(']');
+    }
+    if (!localName.isEmpty() || !localId.isEmpty()) {
+        title += QLatin1Char(' ') + tr4("to");
+        if (!localName.isEmpty())
+            title += QStringLiteral(" '") + localName + QLatin1Char('\'');
+        if (!localId.isEmpty())
+            title += QStringLiteral(" [") + localId + QLatin1Char(']');
+    }
+    if (m_host.isDataMeetingInProgress()) {
+        // The user is in a data meeting: the caller hears busy, nothing here changes.
+        KrLog::log(QStringLiteral("&&& ") + tr4("Busy") + QLatin1Char(' ') + title, 0);
+        m_voice.rejectBusy(call);
+        return;
+    }
+    RememberLastIncoming(remoteId, title);
+    if (m_form.accept)
+        m_form.accept->setEnabled(ringing);
+    if (Pref::getBool(QStringLiteral("pref_autoAnswer"))) {
+        incomingCallDialog()->setCallId(call);
+        if (ringing)
+            SlotActionAcceptCall(call);
+        return;
+    }
+    incomingCallDialog()->showIncomingCall(call, ringing, remoteName, remoteId, localName, localId);
+}
+
+void PhoneController::SlotActionAcceptCall(int call)
+{
+    const QString callerId = Kr::scrambledSettingString(QStringLiteral("pref_voipCallerid"), QString());
+    if (callerId.isEmpty()) {
+        // Without a caller id there is no meeting to join with the call: the window only comes
+        // to the front.
+        m_host.showAndActivate();
+        return;
+    }
+    const QString url = m_host.meetingJoinUrl(callerId);
+    m_host.showAndActivate();
+    if (m_voice.exists() && m_voice.acceptCall(call, url))
+        emit SignalCallNow(callerId);
+}
+
+void PhoneController::on_btnAccept_pressed() { SlotActionAcceptCall(incomingCallDialog()->callId()); }
+
+void PhoneController::SlotVoipOutRinging(int) { emit SignalUpdateCallControls(); }
+
+void PhoneController::SlotVoipConnected(int, bool, bool)
+{
+    emit SignalUpdateCallControls();
+    m_host.refreshLogInfo();
+}
+
+void PhoneController::SlotVoipDisconnected(int call, bool outgoing)
+{
+    if (!outgoing)
+        incomingCallDialog()->rejectCall(call);
+    if (m_form.accept)
+        m_form.accept->setEnabled(false);
+    if (m_voice.exists())
+        m_voice.hangUp(call);
+    emit SignalCVHangUp();
+    emit SignalUpdateCallControls();
+}
+
+void PhoneController::SlotVoipErrorConnecting(int call, const QString &message)
+{
+    emit SignalDisconnect();
+    if (m_voice.exists())
+        m_voice.hangUp(call);
+    emit SignalCVHangUp();
+    emit SignalUpdateCallControls();
+    m_host.enableLoginInputs();
+    errorDialog(message);
+    KrLog::log(QStringLiteral("VoIP: There was an error connecting to the meeting: ") + message, 3);
+}
+
+void PhoneController::SlotVoipOutBlocked(int)
+{
+    errorDialog(QStringLiteral("E3010603: ") + tr4("Voice features disabled because UDP Traffic appears to be blocked."));
+}
+
+void PhoneController::SlotVoipSubsystemFailure()
+{
+    errorDialog(QStringLiteral("E3010604: ")
+                + tr4("You are experiencing a problem with your audio subsystem and may require that you restart your "
+                      "computer."));
+}
+
+void PhoneController::errorDialog(const QString &text) { Kr::errorDialog(text, m_host.dialogParent()); }
+
+void PhoneController::SlotVoipRecvText(int, const QString &text) { emit SignalCVCheckForSessionInformation(text); }
+void PhoneController::SlotVoipRecvUrl(int, const QString &url) { emit SignalCVCheckForSessionInformation(url); }
+
+// --- microphone, gains, devices ---
+
+void PhoneController::SlotVoipMicMuteChanged(bool muted)
+{
+    if (m_form.micImage)
+        m_form.micImage->setPixmap(QPixmap(image(muted ? "microphone2_off.png" : "microphone2.png")));
+    if (QAbstractButton *mute = m_form.muteButton ? m_form.muteButton() : nullptr)
+        mute->setIcon(QIcon(image(muted ? "microphone2.png" : "microphone2_off.png")));
+    m_host.setLocalMuted(muted);
+}
+
+void PhoneController::SlotVoipSetMicGain(int value)
+{
+    if (value == m_micGainCache)
+        return;
+    m_micGainCache = value;
+    if (m_voice.exists())
+        m_voice.setMicGain(value);
+}
+
+void PhoneController::SlotVoipSetSpeakerGain(int value)
+{
+    if (value == m_speakerGainCache)
+        return;
+    m_speakerGainCache = value;
+    if (m_voice.exists())
+        m_voice.setSpeakerGain(value);
+}
+
+void PhoneController::SlotVoipMicGainChanged(int value)
+{
+    if (value == m_micGainCache)
+        return;
+    m_micGainCache = value;
+    if (m_form.micSlider)
+        m_form.micSlider->setValue(value);
+}
+
+void PhoneController::SlotVoipSpeakerGainChanged(int value)
+{
+    if (value == m_speakerGainCache)
+        return;
+    m_speakerGainCache = value;
+    if (m_form.speakerSlider)
+        m_form.speakerSlider->setValue(value);
+}
+
+void PhoneController::SlotAudioDevicesChanged()
+{
+    if (!m_voice.exists())
+        return;
+    const bool mic = m_voice.canSetMicGain();
+    const bool speaker = m_voice.canSetSpeakerGain();
+    for (QWidget *w : {static_cast<QWidget *>(m_form.micSlider.data()), static_cast<QWidget *>(m_form.micImage.data())})
+        if (w)
+            w->setVisible(mic);
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_form.speakerSlider.data()), static_cast<QWidget *>(m_form.speakerImage.data())})
+        if (w)
+            w->setVisible(speaker);
+}
+
+bool PhoneController::IsMicMuted() { return m_voice.exists() ? m_voice.isMicMuted() : true; }
+
+// --- voice mail ---
+
+QString PhoneController::voiceMailText(int oldCount, int newCount) const
+{
+    const auto word = [](int count) { return count == 1 ? tr4("voicemail") : tr4("voicemails"); };
+    if (newCount <= 0)
+        return QString();
+    if (oldCount > 0)
+        return tr4("%1 new and %2 old %3").arg(newCount).arg(oldCount).arg(word(oldCount));
+    return tr4("%1 new %2").arg(newCount).arg(word(newCount));
+}
+
+void PhoneController::SlotVoipMail(int oldCount, int newCount)
+{
+    const PhoneAccount account = m_host.account();
+    if (!account.validated || !account.voipEnabled || !account.staff)
+        return;
+    m_newVoicemailCount = newCount;
+    if (m_host.isInCall())
+        return;
+    m_host.setCallStatusText(voiceMailText(oldCount, newCount));
+}
+
+void PhoneController::SlotVoiceMailMenu(QToolButton *button, const QPoint &)
+{
+    QMenu menu(tr4("Voice Mail Menu"), m_host.window());
+    if (button) {
+        button->setDown(false);
+        button->setFocusProxy(&menu);
+    }
+    QAction *entry = menu.addAction(tr4("My Voice Mail (%1 new %2)")
+                                        .arg(m_newVoicemailCount)
+                                        .arg(m_newVoicemailCount == 1 ? tr4("voicemail") : tr4("voicemails")));
+    entry->setData(QLatin1String(voiceMailNumber));
+    QAction *chosen = m_menuRunner ? m_menuRunner(menu) : menu.exec(QCursor::pos());
+    if (button)
+        button->setFocusProxy(nullptr);
+    if (chosen)
+        emit SignalDial(chosen->data().toString());
+}
+
+void PhoneController::SlotActionVoicemail(bool) { emit SignalDial(QLatin1String(voiceMailNumber)); }
+
+// --- engine events ---
+
+void PhoneController::SlotVoipPhoneEvent(const QMap<QString, QVariant> &event) { m_host.reportClientEvent(event); }
+
+void PhoneController::SlotVoipError(const QString &message, const QString &)
+{
+    m_host.reportClientEvent({{QStringLiteral("reason"), QStringLiteral("sipxerror")},
+                              {QStringLiteral("message"), message}});
+}
+
+void PhoneController::SlotInternetAvailable(bool available)
+{
+    if (available == m_internetAvailable)
+        return;
+    m_internetAvailable = available;
+    if (m_form.dial) {
+        m_form.dial->setEnabled(true);
+        m_form.dial->setToolTip(tr4("Press to Dial"));
+    }
+    if (m_form.number)
+        m_form.number->setReadOnly(false);
+    if (!available) {
+        m_host.setCallStatusText(tr4("Network cable unplugged"));
+        return;
+    }
+    m_host.setCallStatusText(QString());
+    m_host.scheduleNetworkInit();
+    m_host.reportClientEvent({{QStringLiteral("reason"), QStringLiteral("internetavailable")}});
+}
+
+// --- speakerphone, phone dock, VoIP switch ---
+
+void PhoneController::setSpeakerPhoneIcon(bool on)
+{
+    if (m_form.speakerPhone)
+        m_form.speakerPhone->setIcon(QIcon(image(on ? "telephone.png" : "headset.png")));
+}
+
+void PhoneController::SlotActionSpeakerPhone()
+{
+    setSpeakerPhoneIcon(isSpeakerPhoneChecked());
+    m_host.applyAudioDevices();
+}
+
+void PhoneController::SetSpeakerPhoneEnabled(bool on)
+{
+    setSpeakerPhoneIcon(on);
+    if (m_form.speakerPhone)
+        m_form.speakerPhone->setChecked(on);
+    m_host.applyAudioDevices();
+}
+
+void PhoneController::SlotActionSpeakerPhoneOff()
+{
+    if (!isSpeakerPhoneChecked())
+        return;
+    m_form.speakerPhone->setChecked(false);
+    setSpeakerPhoneIcon(false);
+    m_host.applyAudioDevices();
+}
+
+bool PhoneController::isSpeakerPhoneChecked() const { return m_form.speakerPhone && m_form.speakerPhone->isChecked(); }
+
+void PhoneController::SlotActionPhone()
+{
+    if (m_form.phoneDock)
+        m_form.phoneDock->setTemporarilyHidden(!m_host.isPhoneEnabled() || m_form.phoneDock->isVisible());
+    if (!m_host.isInCall())
+        emit SignalShowPhonePanel(true);
+}
+
+void PhoneController::SlotActionAudioWizard() { m_host.showAudioTuningWizard(); }
+
+void PhoneController::SlotActionEnableVoip()
+{
+    const bool enabled = m_host.isPhoneEnabled();
+    const int result = m_host.setPhoneEnabled(!enabled);
+    SetVoipRegistered(!enabled, false);
+    if (result != 0)
+        return;
+    emit SignalUpdateCallControls();
+    UpdateVoipAction();
+    m_host.validateAccountAtStartup();
+}
+
+int PhoneController::UpdateVoipAction()
+{
+    const PhoneAccount account = m_host.account();
+    const bool enabled = m_host.isPhoneEnabled();
+    if (!account.guest) {
+        if (m_form.audioWizard)
+            m_form.audioWizard->setVisible(enabled);
+        if (m_form.enableVoip) {
+            m_form.enableVoip->setText(enabled ? tr4("Disable &VoIP") : tr4("Enable &VoIP"));
+            m_form.enableVoip->setIcon(QIcon(image(enabled ? "user_headset.png" : "user_headset_not.png")));
+            m_form.enableVoip->setEnabled(!m_host.isDataMeetingInProgress()
+                                          && !(m_voice.exists() && m_voice.isCallActive()));
+        }
+        return 0;
+    }
+    if (m_form.audioWizard)
+        m_form.audioWizard->setVisible(false);
+    if (m_form.enableVoip)
+        m_form.enableVoip->setVisible(false);
+    if (enabled)
+        return 1;
+    const int result = m_host.setPhoneEnabled(true);
+    SetVoipRegistered(true, false);
+    if (result != 0)
+        return result;
+    emit SignalUpdateCallControls();
+    // Switched on now: the second pass answers 1 and ends there.
+    UpdateVoipAction();
+    return m_host.validateAccountAtStartup();
+}
+
+int PhoneController::SetVoipRegistered(bool registered, bool force)
+{
+    if (!m_voice.exists())
+        return KR_E_FAIL;
+    return m_voice.setRegistered(registered, force);
+}
+
+void PhoneController::SlotReInitializeVoIP()
+{
+    if (m_voice.exists())
+        m_voice.resetVoipServer();
+    SetVoipRegistered(false, false);
+}
+
+void PhoneController::SlotActionQueue(QAction *action)
+{
+    if (!action || action->data() == QVariant(0))
+        return;
+    const QString queue = action->data().toString();
+    emit SignalVoiceQueue(queue, action->isChecked());
+    if (action->isChecked())
+        SetVoipRegistered(true, false);
+}
+
+// --- dial pad, numbers ---
+
+int PhoneController::PressDialPadKey(char key, bool playLocally)
+{
+    const int tone = toneId(key);
+    if (tone < 0)
+        return KR_E_FAIL;
+    if (m_voice.exists() && m_voice.isCallActive()) {
+        m_voice.sendTone(-1, tone, playLocally);
+        return 0;
+    }
+    if (m_form.number && !m_form.number->isReadOnly()) {
+        m_form.number->setText(m_form.number->text() + QLatin1Char(key));
+        emit SignalNumberText(m_form.number->text());
+    }
+    return 1;
+}
+
+void PhoneController::RememberLastOutgoing(const QString &number, const QString &desc)
+{
+    m_lastNumber = number;
+    m_lastOutgoingDesc = desc;
+    Kr::setSettingString(QStringLiteral("pref_cvLastnumber"), number);
+    Kr::setSettingString(QStringLiteral("pref_cvLastOutgoingDesc"), desc);
+}
+
+void PhoneController::RememberLastIncoming(const QString &number, const QString &desc)
+{
+    m_incomingCallSeen = true;
+    emit SignalIncomingCallSeen();
+    if (number.isEmpty())
+        return;
+    m_lastIncomingNumber = number;
+    m_lastIncomingDesc = desc;
+    Kr::setSettingString(QStringLiteral("pref_cvLastInComingNumber"), number);
+    Kr::setSettingString(QStringLiteral("pref_cvLastInComingDesc"), desc);
+}
+
+QString PhoneController::lastIncomingNumber()
+{
+    if (m_lastIncomingNumber.isEmpty())
+        m_lastIncomingNumber = Kr::settingString(QStringLiteral("pref_cvLastInComingNumber"));
+    return m_lastIncomingNumber;
+}
+
+int PhoneController::AddRecentDialNumber(const QString &number)
+{
+    QCompleter *completer = numberCompleter();
+    QSettings *store = Kr::settingsStore();
+    if (!completer || !store)
+        return KR_E_FAIL;
+    if (!m_recentLoaded) {
+        m_recentDialList = store->value(kRecentKey).toStringList();
+        m_recentLoaded = true;
+    }
+    QAbstractItemModel *model = completer->model();
+    if (number == QLatin1String("clear")) {
+        m_recentDialList.clear();
+        store->setValue(kRecentKey, m_recentDialList);
+        if (model)
+            model->removeRows(0, model->rowCount());
+    } else if (!m_recentDialList.contains(number, Qt::CaseInsensitive)) {
+        m_recentDialList.prepend(number);
+        store->setValue(kRecentKey, m_recentDialList);
+        if (model) {
+            const int row = model->rowCount();
+            model->insertRow(row);
+            model->setData(model->index(row, 0), number);
+        }
+    }
+    completer->setCompletionMode(QCompleter::InlineCompletion);
+    completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
+    return 0;
+}
+
+// --- transfer ---
+
+int PhoneController::TransferCall(int call)
+{
+    const QString typed = m_host.askTransferNumber();
+    if (typed.isEmpty())
+        return KR_E_FAIL;
+    const QString number = m_host.dialNumberOf(typed);
+    if (number.isEmpty() || !m_voice.exists())
+        return KR_E_FAIL;
+    const int hr = m_voice.transferCall(call, number);
+    if (hr < 0) {
+        // The engine refused: the call stays where it is, and the user is told so.
+        KrLog::log(QStringLiteral("VoIP: Transfer of the call to '%1' refused (%2)").arg(number).arg(hr), 2);
+        errorDialog(tr4("The call could not be transferred to %1.").arg(number));
+    }
+    return hr;
+}

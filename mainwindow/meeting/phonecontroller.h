@@ -1,0 +1,185 @@
+#pragma once
+// PhoneController: the window's voice side. It answers the telephony controller's reports
+// (incoming and outgoing ringing, connect, disconnect, errors, voice mail, microphone mute and
+// gains, engine events) and drives the controller from the phone dock (number field, dial pad,
+// Accept), the sliders, the speakerphone, VoIP and voice-mail actions and automatic answering.
+// It keeps the last dialled and last incoming numbers, the recent numbers of the number field and
+// the count of new voice-mail messages.
+//
+// An incoming call during a data meeting is refused as busy; otherwise it is answered at once
+// when "pref_autoAnswer" is on, or offered in the incoming-call dialog (made on first use).
+// The gain caches keep slider and engine from echoing each other's values.
+//
+// Dialling, leaving and the call controls belong to the dial controller: this one asks for them
+// by signal (SignalCallNow, SignalDial, SignalDisconnect, SignalUpdateCallControls,
+// SignalShowPhonePanel, SignalNumberText).
+//
+// Threads: GUI thread only.
+
+#include <QtCore/QMap>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+
+#include <functional>
+
+#include "mainwindow/meeting/iphonehost.h"
+#include "telephony/ui/iphonedockhost.h"
+
+class IInComingCallHost;
+class InComingDialog;
+class KrDockWidget;
+class KrLineEdit;
+class QAbstractButton;
+class QAbstractSlider;
+class QAction;
+class QCompleter;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+// The form's widgets the phone side updates; any may be null.
+struct PhoneForm
+{
+    QPointer<QAbstractButton> accept;
+    QPointer<QAbstractButton> dial;
+    QPointer<KrLineEdit> number;
+    QPointer<QAbstractSlider> micSlider;
+    QPointer<QAbstractSlider> speakerSlider;
+    QPointer<QLabel> micImage;
+    QPointer<QLabel> speakerImage;
+    // The actions widget's Mute button, asked for each time (the widget rebuilds it).
+    std::function<QAbstractButton *()> muteButton;
+    QPointer<QAction> speakerPhone;
+    QPointer<QAction> enableVoip;
+    QPointer<QAction> audioWizard;
+    QPointer<KrDockWidget> phoneDock;
+};
+
+class PhoneController : public QObject, public IPhoneDockHost
+{
+    Q_OBJECT
+public:
+    // The voice-mail access number.
+    static constexpr const char *voiceMailNumber = "8500";
+
+    PhoneController(IPhoneWindowHost &host, IPhoneVoice &voice, QObject *parent = nullptr);
+    ~PhoneController() override;
+
+    void setForm(const PhoneForm &form);
+    // What the incoming-call dialog uses for lookups, the browser and Reject/Ignore.
+    void setInComingCallHost(IInComingCallHost *host) { m_inComingHost = host; }
+
+    // The dial-pad tone id of a key ("123A456B789C*0#D" -> 4..19), or -1.
+    static int toneId(char key);
+    // 0 tone sent, 1 typed into the number field (or read-only: nothing), negative for no key.
+    int PressDialPadKey(char key, bool playLocally);
+    int pressDialPadKey(char key, bool playLocally) override { return PressDialPadKey(key, playLocally); }
+
+    InComingDialog *incomingCallDialog();
+    bool isSpeakerPhoneChecked() const;
+    bool IsMicMuted();
+    int SetVoipRegistered(bool registered, bool force);
+    int UpdateVoipAction();
+
+    void RememberLastOutgoing(const QString &number, const QString &desc);
+    void RememberLastIncoming(const QString &number, const QString &desc);
+    QString lastNumber() const { return m_lastNumber; }
+    QString lastIncomingNumber();
+    QString lastIncomingDesc() const { return m_lastIncomingDesc; }
+    bool incomingCallSeen() const { return m_incomingCallSeen; }
+    void clearIncomingCallSeen() { m_incomingCallSeen = false; }
+    // 0 done; negative without a completer on the number field or without a settings store.
+    int AddRecentDialNumber(const QString &number);
+    QStringList recentDialList() const { return m_recentDialList; }
+    int newVoicemailCount() const { return m_newVoicemailCount; }
+    bool isInternetAvailable() const { return m_internetAvailable; }
+    bool isAudioTunerOpen() const { return m_audioTunerOpen; }
+    void SetAudioTunerOpen(bool open) { m_audioTunerOpen = open; }
+    // The voice-mail status text for the counts ("%1 new %2", "%1 new and %2 old %3").
+    QString voiceMailText(int oldCount, int newCount) const;
+
+    // Asks for a number and transfers the current call to it; the engine's refusal is logged and
+    // shown. Negative when nothing was transferred.
+    int TransferCall(int call);
+
+    // Runs the voice-mail menu; tests replace how a menu runs (null: modal at the cursor).
+    using MenuRunner = std::function<QAction *(QMenu &menu)>;
+    void setMenuRunner(MenuRunner runner) { m_menuRunner = std::move(runner); }
+
+public slots:
+    void SlotVoipInRinging(int call, bool ringing, const QString &remoteName, const QString &remoteId,
+                           const QString &localName, const QString &localId);
+    void SlotActionAcceptCall(int call);
+    void on_btnAccept_pressed();
+    void SlotVoipOutRinging(int call);
+    void SlotVoipConnected(int call, bool outgoing, bool encrypted);
+    void SlotVoipDisconnected(int call, bool outgoing);
+    void SlotVoipErrorConnecting(int call, const QString &message);
+    void SlotVoipOutBlocked(int call);
+    void SlotVoipSubsystemFailure();
+    void SlotVoipRecvText(int call, const QString &text);
+    void SlotVoipRecvUrl(int call, const QString &url);
+    void SlotVoipMicMuteChanged(bool muted);
+    void SlotVoipSetMicGain(int value);
+    void SlotVoipSetSpeakerGain(int value);
+    void SlotVoipMicGainChanged(int value);
+    void SlotVoipSpeakerGainChanged(int value);
+    void SlotAudioDevicesChanged();
+    void SlotVoipMail(int oldCount, int newCount);
+    void SlotVoiceMailMenu(QToolButton *button, const QPoint &pos);
+    void SlotActionVoicemail(bool checked = false);
+    void SlotVoipPhoneEvent(const QMap<QString, QVariant> &event);
+    void SlotVoipError(const QString &message, const QString &detail);
+    void SlotInternetAvailable(bool available);
+    void SlotActionSpeakerPhone();
+    void SetSpeakerPhoneEnabled(bool on);
+    void SlotActionSpeakerPhoneOff();
+    void SlotActionPhone();
+    void SlotActionAudioWizard();
+    void SlotActionEnableVoip();
+    void SlotReInitializeVoIP();
+    void SlotActionQueue(QAction *action);
+    // The dial-pad buttons.
+    void pressButtonKey(char key) { PressDialPadKey(key, true); }
+
+signals:
+    void SignalCallNow(const QString &number);
+    // A voice-only call, not remembered (voice mail).
+    void SignalDial(const QString &number);
+    void SignalDisconnect();
+    void SignalUpdateCallControls();
+    void SignalShowPhonePanel(bool focusNumber);
+    void SignalNumberText(const QString &text);
+    void SignalCVHangUp();
+    // An incoming call rang since the last dial (redial offers its number then).
+    void SignalIncomingCallSeen();
+    void SignalCVCheckForSessionInformation(const QString &text);
+    // The voice queue the user joined (or left, joined false).
+    void SignalVoiceQueue(const QString &queue, bool joined);
+
+private:
+    void errorDialog(const QString &text);
+    void setSpeakerPhoneIcon(bool on);
+    QCompleter *numberCompleter() const;
+
+    IPhoneWindowHost &m_host;
+    IPhoneVoice &m_voice;
+    IInComingCallHost *m_inComingHost = nullptr;
+    PhoneForm m_form;
+    QPointer<InComingDialog> m_incomingDialog;
+    MenuRunner m_menuRunner;
+    int m_micGainCache = -1;
+    int m_speakerGainCache = -1;
+    int m_newVoicemailCount = 0;
+    QString m_lastNumber;
+    QString m_lastOutgoingDesc;
+    QString m_lastIncomingNumber;
+    QString m_lastIncomingDesc;
+    bool m_incomingCallSeen = false;
+    bool m_internetAvailable = true;
+    bool m_recentLoaded = false;
+    QStringList m_recentDialList;
+    bool m_audioTunerOpen = false;
+};

@@ -1,0 +1,423 @@
+#include <QtTest/QtTest>
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QSettings>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QCompleter>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSlider>
+
+#include "app/core/kr.h"
+#include "app/core/pref.h"
+#include "mainwindow/meeting/phonecontroller.h"
+#include "platform/krresult.h"
+#include "silentseam.h"
+#include "telephony/ui/incomingdialog.h"
+#include "widgets/krlineedit.h"
+
+namespace {
+class FakeVoice : public IPhoneVoice
+{
+public:
+    bool present = true;
+    bool active = false;
+    bool accepts = true;
+    int transferResult = KR_E_FAIL;
+    QStringList calls;
+    bool exists() override { return present; }
+    bool isCallActive() override { return active; }
+    bool isMicMuted() override { return false; }
+    bool acceptCall(int call, const QString &url) override
+    {
+        calls << QStringLiteral("accept %1 %2").arg(call).arg(url);
+        return accepts;
+    }
+    void rejectBusy(int call) override { calls << QStringLiteral("busy %1").arg(call); }
+    void hangUp(int call) override { calls << QStringLiteral("hangup %1").arg(call); }
+    void sendTone(int call, int tone, bool playLocally) override
+    {
+        calls << QStringLiteral("tone %1 %2 %3").arg(call).arg(tone).arg(playLocally);
+    }
+    void setMicGain(int gain) override { calls << QStringLiteral("mic %1").arg(gain); }
+    void setSpeakerGain(int gain) override { calls << QStringLiteral("speaker %1").arg(gain); }
+    bool canSetMicGain() override { return true; }
+    bool canSetSpeakerGain() override { return false; }
+    int setRegistered(bool registered, bool force) override
+    {
+        calls << QStringLiteral("register %1 %2").arg(registered).arg(force);
+        return 0;
+    }
+    void resetVoipServer() override { calls << QStringLiteral("reset"); }
+    int transferCall(int call, const QString &destination) override
+    {
+        calls << QStringLiteral("transfer %1 %2").arg(call).arg(destination);
+        return transferResult;
+    }
+};
+
+class FakeWindowHost : public IPhoneWindowHost
+{
+public:
+    QWidget widget;
+    bool dataMeeting = false;
+    bool inCall = false;
+    PhoneAccount acct;
+    QString transferAnswer;
+    QStringList calls;
+    QStringList statusTexts;
+    QWidget *window() override { return &widget; }
+    QWidget *dialogParent() override { return &widget; }
+    void showAndActivate() override { calls << QStringLiteral("front"); }
+    bool isDataMeetingInProgress() override { return dataMeeting; }
+    bool isInCall() override { return inCall; }
+    QString meetingJoinUrl(const QString &accessCode) override { return QStringLiteral("https://w/join?p=") + accessCode; }
+    void enableLoginInputs() override { calls << QStringLiteral("login inputs"); }
+    void refreshLogInfo() override {}
+    void reportClientEvent(const QVariantMap &details) override
+    {
+        calls << QStringLiteral("event ") + details.value(QStringLiteral("reason")).toString();
+    }
+    void setCallStatusText(const QString &text) override { statusTexts << text; }
+    void setLocalMuted(bool muted) override { calls << QStringLiteral("muted %1").arg(muted); }
+    PhoneAccount account() override { return acct; }
+    bool isPhoneEnabled() override { return true; }
+    int setPhoneEnabled(bool) override { return 0; }
+    int validateAccountAtStartup() override { return 0; }
+    void applyAudioDevices() override { calls << QStringLiteral("devices"); }
+    void scheduleNetworkInit() override { calls << QStringLiteral("network init"); }
+    void showAudioTuningWizard() override {}
+    QString askTransferNumber() override { return transferAnswer; }
+    QString dialNumberOf(const QString &text) override { return text; }
+};
+
+// The controller over recorders, with the form widgets it updates.
+struct Fixture
+{
+    FakeVoice voice;
+    FakeWindowHost host;
+    QPushButton accept;
+    QPushButton dial;
+    KrLineEdit number;
+    QSlider mic;
+    QSlider speaker;
+    QLabel micImage;
+    QAction speakerPhone{nullptr};
+    PhoneController phone{host, voice};
+    Fixture()
+    {
+        speakerPhone.setCheckable(true);
+        accept.setEnabled(false); // as the form starts it
+        mic.setRange(0, 100);
+        speaker.setRange(0, 100);
+        PhoneForm form;
+        form.accept = &accept;
+        form.dial = &dial;
+        form.number = &number;
+        form.micSlider = &mic;
+        form.speakerSlider = &speaker;
+        form.micImage = &micImage;
+        form.speakerPhone = &speakerPhone;
+        phone.setForm(form);
+        QObject::connect(&mic, &QSlider::valueChanged, &phone, &PhoneController::SlotVoipSetMicGain);
+        QObject::connect(&speaker, &QSlider::valueChanged, &phone, &PhoneController::SlotVoipSetSpeakerGain);
+    }
+};
+
+const QString kLastIncoming = QStringLiteral("pref_cvLastInComingNumber");
+} // namespace
+
+class TestPhoneController : public QObject
+{
+    Q_OBJECT
+    SilentSeam m_seam;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Kr::initSettings() >= 0);
+        Kr::setDialogSeam(&m_seam);
+    }
+    void cleanupTestCase() { Kr::setDialogSeam(nullptr); }
+    void init()
+    {
+        m_seam.asked.clear();
+        Kr::removeSetting(kLastIncoming);
+        Kr::removeSetting(QStringLiteral("dockTqphoneRecentDialList"));
+        Pref::set(QStringLiteral("pref_autoAnswer"), false);
+        Kr::setScrambledSetting(QStringLiteral("pref_voipCallerid"), QStringLiteral("555"));
+    }
+
+    void incomingCall_data()
+    {
+        QTest::addColumn<bool>("dataMeeting");
+        QTest::addColumn<bool>("autoAnswer");
+        QTest::addColumn<bool>("ringing");
+        QTest::addColumn<QString>("voiceCalls");
+        QTest::addColumn<bool>("dialogShown");
+        QTest::addColumn<bool>("acceptEnabled");
+        QTest::addColumn<bool>("remembered");
+        // During a data meeting: busy, and nothing here changes.
+        QTest::newRow("busy in a data meeting") << true << false << true << "busy 4" << false << false << false;
+        QTest::newRow("busy beats automatic answering") << true << true << true << "busy 4" << false << false << false;
+        QTest::newRow("offered") << false << false << true << "" << true << true << true;
+        QTest::newRow("answered automatically")
+            << false << true << true << "accept 4 https://w/join?p=555" << false << true << true;
+        QTest::newRow("automatic, not ringing: only the call id") << false << true << false << "" << false << false << true;
+    }
+
+    void incomingCall()
+    {
+        QFETCH(bool, dataMeeting);
+        QFETCH(bool, autoAnswer);
+        QFETCH(bool, ringing);
+        QFETCH(QString, voiceCalls);
+        QFETCH(bool, dialogShown);
+        QFETCH(bool, acceptEnabled);
+        QFETCH(bool, remembered);
+        Pref::set(QStringLiteral("pref_autoAnswer"), autoAnswer);
+        Fixture f;
+        f.host.dataMeeting = dataMeeting;
+        QSignalSpy callNow(&f.phone, &PhoneController::SignalCallNow);
+        f.phone.SlotVoipInRinging(4, ringing, QStringLiteral("sip:201"), QStringLiteral("201"), {}, {});
+        QCOMPARE(f.voice.calls.join(QLatin1Char('|')), voiceCalls);
+        QCOMPARE(f.phone.incomingCallDialog()->isVisible(), dialogShown);
+        QCOMPARE(f.accept.isEnabled(), acceptEnabled);
+        QCOMPARE(Kr::settingString(kLastIncoming), remembered ? QStringLiteral("201") : QString());
+        QCOMPARE(f.phone.incomingCallSeen(), remembered);
+        if (!dataMeeting && autoAnswer)
+            QCOMPARE(f.phone.incomingCallDialog()->callId(), 4);
+        // An answered call starts the data call to the meeting of the caller id.
+        QCOMPARE(callNow.size(), voiceCalls.startsWith(QLatin1String("accept")) ? 1 : 0);
+        if (!callNow.isEmpty())
+            QCOMPARE(callNow.at(0).at(0).toString(), QStringLiteral("555"));
+    }
+
+    void incomingTitleAndSeen()
+    {
+        Fixture f;
+        f.phone.SlotVoipInRinging(1, true, QStringLiteral("Ann"), QString(), QStringLiteral("Bob"), QStringLiteral("7"));
+        QCOMPARE(f.phone.lastIncomingDesc(), QString()); // no caller id: nothing stored
+        QVERIFY(f.phone.incomingCallSeen());
+        QVERIFY(Kr::settingString(kLastIncoming).isEmpty());
+        f.phone.SlotVoipInRinging(2, true, QStringLiteral("Ann"), QStringLiteral("201"), QStringLiteral("Bob"),
+                                  QStringLiteral("7"));
+        QCOMPARE(f.phone.lastIncomingDesc(), QStringLiteral("InComing Call from 'Ann' [caller-id 201] to 'Bob' [7]"));
+        QCOMPARE(f.phone.lastIncomingNumber(), QStringLiteral("201"));
+    }
+
+    void accepting()
+    {
+        Fixture f;
+        QSignalSpy callNow(&f.phone, &PhoneController::SignalCallNow);
+        // Without a caller id the window only comes to the front.
+        Kr::setScrambledSetting(QStringLiteral("pref_voipCallerid"), QString());
+        f.phone.SlotActionAcceptCall(3);
+        QCOMPARE(f.host.calls, QStringList{QStringLiteral("front")});
+        QVERIFY(f.voice.calls.isEmpty());
+        // Refused by the controller: no data call.
+        Kr::setScrambledSetting(QStringLiteral("pref_voipCallerid"), QStringLiteral("555"));
+        f.voice.accepts = false;
+        f.phone.SlotActionAcceptCall(3);
+        QCOMPARE(f.voice.calls, QStringList{QStringLiteral("accept 3 https://w/join?p=555")});
+        QVERIFY(callNow.isEmpty());
+        // The Accept button answers the dialog's call.
+        f.voice.accepts = true;
+        f.phone.incomingCallDialog()->setCallId(9);
+        f.phone.on_btnAccept_pressed();
+        QCOMPARE(f.voice.calls.last(), QStringLiteral("accept 9 https://w/join?p=555"));
+        QCOMPARE(callNow.size(), 1);
+    }
+
+    void callEnds()
+    {
+        Fixture f;
+        QSignalSpy hangUp(&f.phone, &PhoneController::SignalCVHangUp);
+        f.phone.SlotVoipInRinging(4, true, QStringLiteral("sip:201"), QStringLiteral("201"), {}, {});
+        QVERIFY(f.accept.isEnabled());
+        f.phone.SlotVoipDisconnected(4, false);
+        QVERIFY(!f.phone.incomingCallDialog()->isVisible());
+        QVERIFY(!f.accept.isEnabled());
+        QCOMPARE(f.voice.calls, QStringList{QStringLiteral("hangup 4")});
+        QCOMPARE(hangUp.size(), 1);
+
+        QSignalSpy disconnect(&f.phone, &PhoneController::SignalDisconnect);
+        f.phone.SlotVoipErrorConnecting(5, QStringLiteral("408 Request Timeout"));
+        QCOMPARE(disconnect.size(), 1);
+        QCOMPARE(f.voice.calls.last(), QStringLiteral("hangup 5"));
+        QVERIFY(f.host.calls.contains(QStringLiteral("login inputs")));
+        QCOMPARE(m_seam.asked, QStringList{QStringLiteral("408 Request Timeout")});
+    }
+
+    void dialPad_data()
+    {
+        QTest::addColumn<char>("key");
+        QTest::addColumn<int>("tone");
+        const char keys[] = "123A456B789C*0#D";
+        for (int i = 0; i < 16; ++i)
+            QTest::addRow("%c", keys[i]) << keys[i] << 4 + i;
+        QTest::newRow("lower-case a") << 'a' << -1;
+        QTest::newRow("E") << 'E' << -1;
+        QTest::newRow("blank") << ' ' << -1;
+        QTest::newRow("nul") << '\0' << -1;
+    }
+
+    void dialPad()
+    {
+        QFETCH(char, key);
+        QFETCH(int, tone);
+        QCOMPARE(PhoneController::toneId(key), tone);
+        Fixture f;
+        f.number.setText(QStringLiteral("12"));
+        // Outside a call the key goes into the number field.
+        const int typed = f.phone.PressDialPadKey(key, true);
+        if (tone < 0) {
+            QCOMPARE(typed, KR_E_FAIL);
+            QCOMPARE(f.number.text(), QStringLiteral("12"));
+            return;
+        }
+        QCOMPARE(typed, 1);
+        QCOMPARE(f.number.text(), QStringLiteral("12") + QLatin1Char(key));
+        // A read-only field stays as it is.
+        f.number.setReadOnly(true);
+        QCOMPARE(f.phone.PressDialPadKey(key, true), 1);
+        QCOMPARE(f.number.text(), QStringLiteral("12") + QLatin1Char(key));
+        // During a call the tone goes to the current call, and the field is not touched.
+        f.number.setReadOnly(false);
+        f.voice.active = true;
+        QCOMPARE(f.phone.PressDialPadKey(key, false), 0);
+        QCOMPARE(f.voice.calls, QStringList{QStringLiteral("tone -1 %1 0").arg(tone)});
+        QCOMPARE(f.number.text(), QStringLiteral("12") + QLatin1Char(key));
+    }
+
+    // The engine's reported gain moves the slider, and that move is not sent back.
+    void gainsDoNotEcho()
+    {
+        Fixture f;
+        f.phone.SlotVoipMicGainChanged(40);
+        QCOMPARE(f.mic.value(), 40);
+        f.phone.SlotVoipSpeakerGainChanged(30);
+        QCOMPARE(f.speaker.value(), 30);
+        QVERIFY(f.voice.calls.isEmpty());
+        f.mic.setValue(55);
+        QCOMPARE(f.voice.calls, QStringList{QStringLiteral("mic 55")});
+        // The engine confirming the user's value does not move the slider again.
+        f.phone.SlotVoipMicGainChanged(55);
+        f.mic.setValue(40);
+        f.phone.SlotVoipSetMicGain(40);
+        QCOMPARE(f.voice.calls, (QStringList{QStringLiteral("mic 55"), QStringLiteral("mic 40")}));
+        // Without the controller nothing is sent, and the slider still moves.
+        f.voice.present = false;
+        f.speaker.setValue(70);
+        QCOMPARE(f.voice.calls.size(), 2);
+        QCOMPARE(f.phone.SetVoipRegistered(true, false), KR_E_FAIL);
+    }
+
+    void voiceMail_data()
+    {
+        QTest::addColumn<bool>("staff");
+        QTest::addColumn<bool>("inCall");
+        QTest::addColumn<int>("oldCount");
+        QTest::addColumn<int>("newCount");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QStringList>("status");
+        QTest::newRow("one new") << true << false << 0 << 1 << 1 << QStringList{QStringLiteral("1 new voicemail")};
+        QTest::newRow("three new") << true << false << 0 << 3 << 3 << QStringList{QStringLiteral("3 new voicemails")};
+        QTest::newRow("last word follows the old count")
+            << true << false << 1 << 2 << 2 << QStringList{QStringLiteral("2 new and 1 old voicemail")};
+        QTest::newRow("several old") << true << false << 4 << 1 << 1 << QStringList{QStringLiteral("1 new and 4 old voicemails")};
+        QTest::newRow("none new: cleared") << true << false << 5 << 0 << 0 << QStringList{QString()};
+        QTest::newRow("during a call: stored only") << true << true << 0 << 0 << 0 << QStringList();
+        QTest::newRow("not staff: ignored") << false << false << 0 << 2 << -1 << QStringList();
+    }
+
+    void voiceMail()
+    {
+        QFETCH(bool, staff);
+        QFETCH(bool, inCall);
+        QFETCH(int, oldCount);
+        QFETCH(int, newCount);
+        QFETCH(int, stored);
+        QFETCH(QStringList, status);
+        Fixture f;
+        f.host.acct = PhoneAccount{true, true, staff, false};
+        f.host.inCall = inCall;
+        f.phone.SlotVoipMail(0, 7); // something to overwrite
+        f.host.statusTexts.clear();
+        f.phone.SlotVoipMail(oldCount, newCount);
+        QCOMPARE(f.phone.newVoicemailCount(), stored < 0 ? (staff ? 7 : 0) : stored);
+        QCOMPARE(f.host.statusTexts, status);
+    }
+
+    void recentNumbers()
+    {
+        Fixture f;
+        QSettings *store = Kr::settingsStore();
+        const auto stored = [store] { return store->value(QStringLiteral("dockTqphoneRecentDialList")).toStringList(); };
+        QAbstractItemModel *model = f.number.completer()->model();
+        QCOMPARE(f.phone.AddRecentDialNumber(QStringLiteral("201")), 0);
+        QCOMPARE(f.phone.AddRecentDialNumber(QStringLiteral("Room.B")), 0);
+        QCOMPARE(f.phone.AddRecentDialNumber(QStringLiteral("room.b")), 0); // another letter case: not again
+        QCOMPARE(stored(), (QStringList{QStringLiteral("Room.B"), QStringLiteral("201")}));
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(f.number.completer()->completionMode(), QCompleter::InlineCompletion);
+        QCOMPARE(f.phone.AddRecentDialNumber(QStringLiteral("clear")), 0);
+        QVERIFY(stored().isEmpty());
+        QCOMPARE(model->rowCount(), 0);
+
+        // Without a completer on the number field: refused.
+        FakeVoice voice;
+        FakeWindowHost host;
+        PhoneController bare(host, voice);
+        QCOMPARE(bare.AddRecentDialNumber(QStringLiteral("201")), KR_E_FAIL);
+    }
+
+    void internetAvailability()
+    {
+        Fixture f;
+        f.phone.SlotInternetAvailable(true); // unchanged: nothing, not even the tool tip
+        QVERIFY(f.dial.toolTip().isEmpty());
+        QVERIFY(f.host.statusTexts.isEmpty());
+        f.number.setReadOnly(true);
+        f.phone.SlotInternetAvailable(false);
+        QCOMPARE(f.host.statusTexts, QStringList{QStringLiteral("Network cable unplugged")});
+        QVERIFY(!f.number.isReadOnly());
+        QCOMPARE(f.dial.toolTip(), QStringLiteral("Press to Dial"));
+        f.phone.SlotInternetAvailable(true);
+        QCOMPARE(f.host.statusTexts.last(), QString());
+        QCOMPARE(f.host.calls, (QStringList{QStringLiteral("network init"), QStringLiteral("event internetavailable")}));
+    }
+
+    void speakerPhone()
+    {
+        Fixture f;
+        f.phone.SetSpeakerPhoneEnabled(true);
+        QVERIFY(f.phone.isSpeakerPhoneChecked());
+        f.phone.SlotActionSpeakerPhoneOff();
+        QVERIFY(!f.phone.isSpeakerPhoneChecked());
+        f.phone.SlotActionSpeakerPhoneOff(); // already off: devices not applied again
+        QCOMPARE(f.host.calls, (QStringList{QStringLiteral("devices"), QStringLiteral("devices")}));
+        f.phone.SlotReInitializeVoIP();
+        QCOMPARE(f.voice.calls, (QStringList{QStringLiteral("reset"), QStringLiteral("register 0 0")}));
+    }
+
+    // The engine refuses a transfer: the user is told, and it is not reported as done.
+    void transferRefused()
+    {
+        Fixture f;
+        f.host.transferAnswer = QString(); // cancelled
+        QCOMPARE(f.phone.TransferCall(0), KR_E_FAIL);
+        QVERIFY(f.voice.calls.isEmpty());
+        f.host.transferAnswer = QStringLiteral("301");
+        QVERIFY(f.phone.TransferCall(0) < 0);
+        QCOMPARE(f.voice.calls, QStringList{QStringLiteral("transfer 0 301")});
+        QCOMPARE(m_seam.asked.size(), 1);
+        QVERIFY(m_seam.asked.at(0).contains(QLatin1String("301")));
+        f.voice.transferResult = 0;
+        QCOMPARE(f.phone.TransferCall(0), 0);
+        QCOMPARE(m_seam.asked.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestPhoneController)
+#include "tst_phonecontroller.moc"
