@@ -31,8 +31,11 @@
 
 #include <memory>
 
+class ChatCommandController;
+class ChatCommandWindowHost;
 class CorvaViewClient;
 class DataCallController;
+class LocalCommandInterpreter;
 class DialController;
 class KrProxyList;
 class KrSystemTray;
@@ -94,6 +97,9 @@ public:
     MeetingCallWindowHost &callHost() const { return *m_callHost; }
     DialController &dial() const { return *m_dial; }
     DataCallController &dataCalls() const { return *m_dataCalls; }
+    // The text channel: chat lines, client and server commands, the local command words.
+    ChatCommandController &chatCommands() const { return *m_chatCommands; }
+    ChatCommandWindowHost &chatHost() const { return *m_chatHost; }
     // The sharing client and the participant dock reach the controllers once they exist; the
     // client's events are wired then (once).
     void attachMeeting(CorvaViewClient *client, ParticipantListDockWidget *participants);
@@ -124,5 +130,8 @@ private:
     std::unique_ptr<TqPhoneMeetingPhone> m_phone;
     std::unique_ptr<DialController> m_dial;
     std::unique_ptr<DataCallController> m_dataCalls;
+    std::unique_ptr<ChatCommandWindowHost> m_chatHost;
+    std::unique_ptr<LocalCommandInterpreter> m_localCommands;
+    std::unique_ptr<ChatCommandController> m_chatCommands;
     bool m_meetingWired = false;
 };

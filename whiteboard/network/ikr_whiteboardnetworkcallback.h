@@ -26,6 +26,9 @@ public:
     virtual void onGeneric(const QVariantMap &map) = 0;
     virtual void onImageLink(quint16 workbookId, quint16 slideId, quint16 imageId, bool linked) = 0;
     virtual void onHold(quint16 workbookId, quint16 slideId, bool hold) = 0;
+    // The call id of the participant whose packet the messages that follow come from; empty where
+    // there is no participant (a file, a paste, a copy). Receivers that do not care ignore it.
+    virtual void setSender(const QString &callId) { Q_UNUSED(callId); }
 
 protected:
     ~IKR_WhiteboardNetworkCallback() = default;

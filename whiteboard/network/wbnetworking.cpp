@@ -9,8 +9,6 @@ namespace KR {
 WbNetworking::WbNetworking(SharedWhiteBoard *owner, IKR_WhiteboardNetworkCallback *receiver)
     : WbNetworkImpl(owner)
     , m_callStateReceiver(receiver)
-    , m_decoderA(std::make_unique<WbMessage>())
-    , m_decoderB(std::make_unique<WbMessage>())
 {
     setCallback(receiver);
 }
@@ -31,9 +29,33 @@ void WbNetworking::setCallState(bool connected, bool moderator, bool presenterPr
         m_callStateReceiver->onCallState(packed);
 }
 
-void WbNetworking::packetReceived(quint32 flag, const QByteArray &bytes)
+WbNetworking::Decoders &WbNetworking::decodersOf(const QString &sender)
 {
-    WbMessage &decoder = flag != 0 ? *m_decoderA : *m_decoderB;
+    auto found = m_decoders.find(sender);
+    if (found == m_decoders.end()) {
+        if (int(m_decoders.size()) >= MaxSenders) {
+            // The sender heard from longest ago loses what it had begun; a packet being read of
+            // it (a nested read) learns so from the generation.
+            auto oldest = m_decoders.begin();
+            for (auto it = m_decoders.begin(); it != m_decoders.end(); ++it)
+                if (it->second.lastUse < oldest->second.lastUse)
+                    oldest = it;
+            m_decoders.erase(oldest);
+            ++m_decoderGeneration;
+        }
+        Decoders fresh;
+        fresh.flagged = std::make_unique<WbMessage>();
+        fresh.unflagged = std::make_unique<WbMessage>();
+        found = m_decoders.emplace(sender, std::move(fresh)).first;
+    }
+    found->second.lastUse = ++m_useCounter;
+    return found->second;
+}
+
+void WbNetworking::packetReceived(quint32 flag, const QByteArray &bytes, const QString &sender)
+{
+    Decoders &decoders = decodersOf(sender);
+    WbMessage &decoder = flag != 0 ? *decoders.flagged : *decoders.unflagged;
     const quint64 generation = m_decoderGeneration;
     // Packets hold whole headers and payloads; what is left over at the end is dropped. The
     // decoder reads the payloads in place, and this reference keeps them alive meanwhile.
@@ -45,6 +67,8 @@ void WbNetworking::packetReceived(quint32 flag, const QByteArray &bytes)
         const bool whole = decoder.feed(QByteArray::fromRawData(held.constData() + offset, int(wanted)));
         offset += wanted;
         if (whole) {
+            if (IKR_WhiteboardNetworkCallback *receiver = callback())
+                receiver->setSender(sender);
             dispatch(decoder);
             // Handling a message can take long enough for the call state to change (the window
             // checks the hello answer with a message box): the decoders were replaced, and the
@@ -61,8 +85,7 @@ void WbNetworking::packetReceived(quint32 flag, const QByteArray &bytes)
 void WbNetworking::resetDecoders()
 {
     ++m_decoderGeneration;
-    m_decoderA = std::make_unique<WbMessage>();
-    m_decoderB = std::make_unique<WbMessage>();
+    m_decoders.clear();
 }
 
 bool WbNetworking::helloAnswerAccepted(const QVariantMap &answer)

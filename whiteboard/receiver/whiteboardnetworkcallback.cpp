@@ -79,6 +79,23 @@ void WhiteboardNetworkCallback::log(const QString &text) const
         m_whiteBoard->SlotEmitDebugLogMessage(QStringLiteral("WB receiver: ") + text, true);
 }
 
+bool WhiteboardNetworkCallback::fromPresenter(const char *what)
+{
+    if (!m_remote || m_sender.isEmpty() || !m_whiteBoard)
+        return true;
+    const QString presenter = m_whiteBoard->whiteboardPresenter();
+    if (!presenter.isEmpty() && m_sender.compare(presenter, Qt::CaseInsensitive) == 0)
+        return true;
+    // Once per sender: a participant who keeps sending does not flood the log.
+    const QString key = m_sender.toUpper();
+    if (!m_refusedSenders.contains(key) && m_refusedSenders.size() < 1024) {
+        m_refusedSenders.insert(key);
+        log(QStringLiteral("%1 from %2 dropped: only the presenter sends it; further ones from it go unlogged")
+                .arg(QLatin1String(what), m_sender));
+    }
+    return false;
+}
+
 int WhiteboardNetworkCallback::targetWorkbookId(quint16 wireWorkbookId) const
 {
     return m_remote ? WbIds::viewerWorkbookId(wireWorkbookId) : m_workbookId;
@@ -102,7 +119,7 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
 {
     if (m_lastStackPosition >= 0 && stackPos > m_lastStackPosition)
         return;
-    if (!m_whiteBoard)
+    if (!m_whiteBoard || !fromPresenter("command"))
         return;
     QVariantMap copy = map;
     const int commandId = copy.value(CommandKey::commandId()).toInt();
@@ -345,20 +362,20 @@ void WhiteboardNetworkCallback::applyCommand(Document *slide, int commandId, int
 void WhiteboardNetworkCallback::onCallState(quint32 state)
 {
     if (m_whiteBoard)
-        m_whiteBoard->applyCallState(state);
+        m_whiteBoard->callStateChanged(state);
 }
 
 void WhiteboardNetworkCallback::onHello(const QVariantMap &map)
 {
     if (m_whiteBoard)
-        m_whiteBoard->handleHelloAnswer(map);
+        m_whiteBoard->helloAnswerReceived(map);
 }
 
 void WhiteboardNetworkCallback::onHold(quint16, quint16, bool) {}
 
 void WhiteboardNetworkCallback::onCurrentSlide(quint16 workbookId, quint16 slideId, bool flag)
 {
-    if (!m_whiteBoard)
+    if (!m_whiteBoard || !fromPresenter("current slide"))
         return;
     const int wb = WbIds::toSigned(workbookId);
     const int slideNumber = WbIds::toSigned(slideId);
@@ -387,7 +404,7 @@ void WhiteboardNetworkCallback::onCurrentSlide(quint16 workbookId, quint16 slide
 
 void WhiteboardNetworkCallback::onRemove(quint16 workbookId, quint16 slideId)
 {
-    if (!m_whiteBoard)
+    if (!m_whiteBoard || !fromPresenter("removal"))
         return;
     const int viewerId = WbIds::viewerWorkbookId(workbookId);
     const int wb = WbIds::toSigned(workbookId);
@@ -402,7 +419,7 @@ void WhiteboardNetworkCallback::onRemove(quint16 workbookId, quint16 slideId)
 
 void WhiteboardNetworkCallback::onUndoIndex(quint16 workbookId, quint16 slideId, qint32 index, bool flag)
 {
-    if (!m_whiteBoard || m_whiteBoard->isLoadingFile())
+    if (!m_whiteBoard || m_whiteBoard->isLoadingFile() || !fromPresenter("undo index"))
         return;
     const int viewerId = WbIds::viewerWorkbookId(workbookId);
     const int slideNumber = WbIds::toSigned(slideId);
@@ -502,7 +519,7 @@ void WhiteboardNetworkCallback::onImageLink(quint16 workbookId, quint16 slideId,
 
 void WhiteboardNetworkCallback::onInfo(quint16 workbookId, quint16 slideId, const QVariantMap &map)
 {
-    if (!m_whiteBoard)
+    if (!m_whiteBoard || !fromPresenter("slide or presentation information"))
         return;
     const int wb = WbIds::toSigned(workbookId);
     const int slideNumber = WbIds::toSigned(slideId);
@@ -594,8 +611,15 @@ void WhiteboardNetworkCallback::onGeneric(const QVariantMap &map)
         } else if (target.contains(QLatin1String("all"))) {
             m_whiteBoard->duplicateSharedSlide(slideName, workbookName);
         }
-        if (map.value(QStringLiteral("grantPresentation")).toBool())
-            m_whiteBoard->SignalWhiteBoardForceGrantPresentation();
+        // Taking the presentation is for the participant the copy names, never for "all" or
+        // for a copy that names nobody.
+        const bool named = !callId.isEmpty() && target.toUpper().contains(callId);
+        if (map.value(QStringLiteral("grantPresentation")).toBool()) {
+            if (named)
+                m_whiteBoard->SignalWhiteBoardForceGrantPresentation();
+            else
+                log(QStringLiteral("a copy's presentation grant ignored: it does not name this participant"));
+        }
     } else if (map.contains(QStringLiteral("videoCommand"))) {
         videoCommand(map);
     }
@@ -655,6 +679,10 @@ void WhiteboardNetworkCallback::onPointer(quint16 workbookId, quint16 slideId, q
     const int slideNumber = WbIds::toSigned(slideId);
     const int pointerId = qint8(number);
     if (wb == -1 && slideNumber == -1 && !visible) {
+        const bool settings = map.contains(QStringLiteral("cp")) || map.contains(QStringLiteral("lp"))
+                              || map.contains(QStringLiteral("pn"));
+        if (settings && !map.contains(QStringLiteral("gpp")) && !fromPresenter("pointer setting"))
+            return;
         if (map.contains(QStringLiteral("gpp"))) {
             m_whiteBoard->sendCurrentSlide(-2, -2, m_whiteBoard->isPointerVisible() && m_whiteBoard->isPointerOn());
             m_whiteBoard->sendPointerNamesShown(m_whiteBoard->showPointerNames());
@@ -701,6 +729,8 @@ void WhiteboardNetworkCallback::onLiveText(quint16 workbookId, quint16 slideId, 
     const int wb = WbIds::toSigned(workbookId);
     const int slideNumber = WbIds::toSigned(slideId);
     if (wb == -1 && slideNumber == -1 && !visible && map.contains(QStringLiteral("gpp")))
+        return;
+    if (!fromPresenter("live text"))
         return;
     const int textItemId = qint8(number);
     const int viewerId = WbIds::viewerWorkbookId(workbookId);

@@ -59,6 +59,10 @@ public:
     void onGeneric(const QVariantMap &map) override;
     void onImageLink(quint16 workbookId, quint16 slideId, quint16 imageId, bool linked) override;
     void onHold(quint16 workbookId, quint16 slideId, bool hold) override;
+    void setSender(const QString &callId) override { m_sender = callId; }
+    QString sender() const { return m_sender; }
+    // Senders whose presenter-only messages were dropped (each is logged once).
+    int refusedSenderCount() const { return m_refusedSenders.size(); }
 
     // Addresses a participant may ask us to open: http and https with a host.
     static bool isWebAddress(const QString &url);
@@ -83,6 +87,9 @@ private:
     void videoCommand(const QVariantMap &map);
     void openUrl(const QVariantMap &map);
     void log(const QString &text) const;
+    // Whether a message only the presenter may send is taken from the current sender: always
+    // for messages of no participant (files, pastes), else only from the presenter's call id.
+    bool fromPresenter(const char *what);
 
     SharedWhiteBoard *m_whiteBoard;
     bool m_remote;
@@ -90,6 +97,8 @@ private:
     int m_slideId;
     int m_lastStackPosition = -1;
     QSet<int> m_pictureWorkbooks;
+    QString m_sender;
+    QSet<QString> m_refusedSenders;
     int m_refusedPictures = 0;
 };
 

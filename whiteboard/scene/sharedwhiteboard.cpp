@@ -89,8 +89,8 @@ QString SharedWhiteBoard::currentWorkbookName() const
     return QString();
 }
 
-void SharedWhiteBoard::applyCallState(quint32) {}
-void SharedWhiteBoard::handleHelloAnswer(const QVariantMap &) {}
+void SharedWhiteBoard::callStateChanged(quint32) {}
+void SharedWhiteBoard::helloAnswerReceived(const QVariantMap &) {}
 void SharedWhiteBoard::setGuestPointersAllowed(bool) {}
 void SharedWhiteBoard::setCurrentDocument(int, int) {}
 void SharedWhiteBoard::setHistoryVisibility(bool) {}

@@ -96,8 +96,8 @@ public:
     // --- What the message receiver asks of the window; by default nothing happens ---
     // The call state (one flag a byte: connected, moderator, presenter, someone presents) and
     // the answer to our hello, passed on unchanged.
-    virtual void applyCallState(quint32 state);
-    virtual void handleHelloAnswer(const QVariantMap &answer);
+    virtual void callStateChanged(quint32 state);
+    virtual void helloAnswerReceived(const QVariantMap &answer);
     virtual void setGuestPointersAllowed(bool allowed);
     // Brings the workbook to the front at the slide (-1: the workbook's current one).
     virtual void setCurrentDocument(int workbookId, int slideId);
@@ -159,6 +159,10 @@ public:
         m_localUserId = id;
         m_localUserIdString = idText;
     }
+    // The call id of the participant who holds the presentation right, as the client last named
+    // it; empty while nobody does. Presenter-only messages are taken from that participant alone.
+    QString whiteboardPresenter() const { return m_presenterCallId; }
+    void setWhiteboardPresenter(const QString &callId) { m_presenterCallId = callId; }
     QString localCallId() const { return m_localCallId; }
     void setLocalCallId(const QString &id) { m_localCallId = id; }
     bool isInCall() const { return m_inCall; }
@@ -311,6 +315,7 @@ private:
     int m_localUserId = 0;
     QString m_localUserIdString;
     QString m_localCallId;
+    QString m_presenterCallId;
     bool m_inCall = false;
     bool m_applyingUndoIndex = false;
     QVariantMap m_workbookInfo;

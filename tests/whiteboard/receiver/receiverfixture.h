@@ -140,8 +140,8 @@ public:
     }
     void clearPointers(bool all) override { calls << QStringLiteral("clearPointers %1").arg(all); }
     void stopPointing() override { calls << QStringLiteral("stopPointing"); }
-    void applyCallState(quint32 state) override { calls << QStringLiteral("callState %1").arg(state); }
-    void handleHelloAnswer(const QVariantMap &m) override { calls << QStringLiteral("hello %1").arg(m.size()); }
+    void callStateChanged(quint32 state) override { calls << QStringLiteral("callState %1").arg(state); }
+    void helloAnswerReceived(const QVariantMap &m) override { calls << QStringLiteral("hello %1").arg(m.size()); }
     void showLiveText(int wb, int slide, int textId, const QPointF &p, const QString &, bool open, const QString &,
                       bool, const QRectF &r, const QString &html, double tab) override
     {

@@ -5,6 +5,7 @@
 
 #include "whiteboard/network/wbids.h"
 #include "whiteboard/network/wbnetworking.h"
+#include "whiteboard/network/wbsave2array.h"
 #include "whiteboard/shapes/polygon.h"
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/commands/moveshapecommand.h"
@@ -195,6 +196,64 @@ private slots:
         // The presenter stops sharing: the viewer's copies go.
         presenter.network.sendCurrentSlide(0xFFFF, 0xFFFF, false);
         QVERIFY(!viewer.window.book(viewerId(bookId)));
+    }
+
+    // Two participants' packets, each split mid-message and interleaved: each sender's stream is
+    // read on its own, and only the presenter's slide messages reach the viewer's copy.
+    void sendersAreReadApartAndOnlyThePresenterShapesTheCopy()
+    {
+        Participant viewer(false);
+        viewer.window.setWhiteboardPresenter(QStringLiteral("{P}"));
+        const int bookId = 3;
+        const auto stream = [&] {
+            BookWindow source;
+            Workbook *book = source.makeBook(bookId, false);
+            auto *slide = qobject_cast<Document *>(book->addSlide(1));
+            pushCommand(std::make_unique<AddShapeCommand>(slide, triangle(slide), false, -1));
+            WbSave2Array out(&source);
+            book->saveAdditionalInfo(&out, bookId, QString(), QString(), true);
+            book->saveSlides(&out, false, bookId, false);
+            return out.takeData();
+        };
+        const QByteArray fromPresenter = stream();
+        const QByteArray fromOther = stream();
+        // Packets end at a header or a payload: here each sender's first header comes alone.
+        const int cutP = 8;
+        const int cutO = 8;
+        viewer.network.packetReceived(1, fromOther.left(cutO), QStringLiteral("{X}"));
+        viewer.network.packetReceived(1, fromPresenter.left(cutP), QStringLiteral("{p}"));
+        viewer.network.packetReceived(1, fromOther.mid(cutO), QStringLiteral("{X}"));
+        QVERIFY(!viewer.window.doc(viewerId(bookId), 1) || viewer.window.doc(viewerId(bookId), 1)->getUndoStack()->count() == 0);
+        viewer.network.packetReceived(1, fromPresenter.mid(cutP), QStringLiteral("{p}"));
+        Document *copy = viewer.window.doc(viewerId(bookId), 1);
+        QVERIFY(copy);
+        QCOMPARE(copy->getUndoStack()->count(), 1);
+        QCOMPARE(viewer.network.senderCount(), 2);
+        // A new call state drops what every sender had begun.
+        viewer.network.packetReceived(1, fromPresenter.left(cutP), QStringLiteral("{p}"));
+        viewer.network.resetDecoders();
+        QCOMPARE(viewer.network.senderCount(), 0);
+    }
+
+    // More senders than are kept: the one heard from longest ago loses its partial message, the
+    // others keep theirs.
+    void sendersBeyondTheCapEvictTheOldest()
+    {
+        Participant viewer(false);
+        WbSave2Array out(&viewer.window);
+        out.sendRemove(0xFFFF, 0xFFFF);
+        const QByteArray removeAll = out.takeData();
+        viewer.window.setWhiteboardPresenter(QStringLiteral("keeper"));
+        viewer.window.makeBook(viewerId(1), true);
+        viewer.network.packetReceived(0, removeAll.left(8), QStringLiteral("keeper"));
+        for (int i = 0; i < WbNetworking::MaxSenders; ++i) {
+            if (i == WbNetworking::MaxSenders / 2)
+                viewer.network.packetReceived(0, QByteArray(), QStringLiteral("keeper"));
+            viewer.network.packetReceived(0, removeAll.left(8), QStringLiteral("s%1").arg(i));
+        }
+        QCOMPARE(viewer.network.senderCount(), WbNetworking::MaxSenders);
+        viewer.network.packetReceived(0, removeAll.mid(8), QStringLiteral("keeper"));
+        QVERIFY(!viewer.window.book(viewerId(1)));
     }
 };
 

@@ -567,6 +567,13 @@ private slots:
                                             {"slideName", "s"}, {"workbookName", "w"}}
                              << QStringList{"duplicate s w"};
         QTest::newRow("someone else") << QVariantMap{{"dupplicateSharedSlide", "other"}} << QStringList{};
+        // Taking the presentation is for a participant the copy names, not for everybody.
+        QTest::newRow("grant to all") << QVariantMap{{"dupplicateSharedSlide", "all"}, {"grantPresentation", true}}
+                                      << QStringList{"duplicate  "};
+        QTest::newRow("grant to nobody named")
+            << QVariantMap{{"dupplicateSharedSlide", ""}, {"grantPresentation", true}} << QStringList{"duplicate  "};
+        QTest::newRow("grant to someone else")
+            << QVariantMap{{"dupplicateSharedSlide", "other"}, {"grantPresentation", true}} << QStringList{};
     }
     void sharedSlideCopies()
     {
@@ -801,6 +808,84 @@ private slots:
         QCOMPARE(text->textWidth(), width);
         QCOMPARE(viewerSlide->sceneRect(), slide);
         QCOMPARE(window->debugLog.filter(QStringLiteral("\"newRect\"")).size(), 1);
+    }
+
+    // Messages only the presenter sends are taken from the presenter's call id alone; pointers and
+    // the pointer-settings request are anybody's.
+    void presenterOnlyMessagesNeedThePresenter_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("presenterOnly");
+        QTest::newRow("command") << 1 << true;
+        QTest::newRow("current slide") << 3 << true;
+        QTest::newRow("guest pointers") << 13 << true;
+        QTest::newRow("undo index") << 4 << true;
+        QTest::newRow("removal") << 9 << true;
+        QTest::newRow("presentation state") << 6 << true;
+        QTest::newRow("slide information") << 16 << true;
+        QTest::newRow("live text") << 11 << true;
+        QTest::newRow("cp") << 21 << true;
+        QTest::newRow("lp") << 22 << true;
+        QTest::newRow("pn") << 23 << true;
+        QTest::newRow("pointer") << 2 << false;
+        QTest::newRow("gpp") << 24 << false;
+    }
+    void presenterOnlyMessagesNeedThePresenter()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, presenterOnly);
+        window->setWhiteboardPresenter(QStringLiteral("{presenter-1}"));
+        addPolygon();
+        window->calls.clear();
+        QVERIFY(viewerSlide->getUndoStack()->count() == 1);
+        const auto send = [&] {
+            switch (kind) {
+            case 1: remote->onCommand(Book, Slide, ItemId + 1, 2, polygonMap()); break;
+            case 3: remote->onCurrentSlide(Book, Slide, false); break;
+            case 13: remote->onCurrentSlide(0xFFFE, 0xFFFE, true); break;
+            case 4: remote->onUndoIndex(Book, Slide, 0, false); break;
+            case 9: remote->onRemove(Book, Slide); break;
+            case 6: remote->onInfo(0xFFFF, 0xFFFF, {{"wb_presentation_state", "wb_presentation_stopped"}}); break;
+            case 16: remote->onInfo(Book, Slide + 1, {{"slideName", "x"}}); break;
+            case 11: remote->onLiveText(Book, Slide, 0, true, {{"p", QPointF(1, 1)}, {"h", "typed"}}); break;
+            case 21: remote->onPointer(0xFFFF, 0xFFFF, 0, false, {{"cp", true}}); break;
+            case 22: remote->onPointer(0xFFFF, 0xFFFF, 0, false, {{"lp", true}}); break;
+            case 23: remote->onPointer(0xFFFF, 0xFFFF, 0, false, {{"pn", true}}); break;
+            case 2: remote->onPointer(Book, Slide, 3, true, {{"p", QPointF(1, 1)}, {"pointerIdStr", "x3"}}); break;
+            case 24: remote->onPointer(0xFFFF, 0xFFFF, 0, false, {{"gpp", true}}); break;
+            }
+        };
+        const auto changed = [&] {
+            return !window->calls.isEmpty() || viewerSlide->getUndoStack()->count() != 1
+                || viewerSlide->getUndoStack()->index() != 1 || !window->pointers().isEmpty()
+                || window->pointersLocked() || window->showPointerNames();
+        };
+        // A participant who does not present, twice: logged once.
+        remote->setSender(QStringLiteral("{someone-2}"));
+        send();
+        send();
+        if (presenterOnly)
+            QVERIFY(!changed());
+        else if (kind == 2)
+            QVERIFY(changed());
+        QCOMPARE(window->debugLog.filter("someone-2").size(), presenterOnly ? 1 : 0);
+        QCOMPARE(remote->refusedSenderCount(), presenterOnly ? 1 : 0);
+        if (!presenterOnly)
+            return;
+        // The presenter, its id in another case.
+        remote->setSender(QStringLiteral("{PRESENTER-1}"));
+        send();
+        QVERIFY(changed());
+        // Nobody presents: nobody's presenter-only messages count.
+        cleanup();
+        init();
+        remote->setSender(QStringLiteral("{presenter-1}"));
+        addPolygon();
+        QCOMPARE(viewerSlide->getUndoStack()->count(), 0);
+        // Messages of no participant (a file, a paste) are not checked.
+        remote->setSender(QString());
+        addPolygon();
+        QCOMPARE(viewerSlide->getUndoStack()->count(), 1);
     }
 
     void callStateAndHelloPassThrough()
