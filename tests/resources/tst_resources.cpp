@@ -62,7 +62,7 @@ void scan(const QString &file, const QString &shown, QMap<QString, Reference> *r
     static const QRegularExpression prefix(QStringLiteral(":/?(Images|wb)/Resources/(%1\\.png)?\""));
     static const QRegularExpression pngName(QStringLiteral("\"([A-Za-z0-9_\\-]+\\.png)\""));
     static const QRegularExpression bareName(QStringLiteral("([({,]\\s*)\"([a-z0-9][a-z0-9_\\-]*)\"(?=\\s*[,)}])"));
-    static const QRegularExpression wrapper(QStringLiteral("(?:QStringLiteral|QLatin1String|QByteArray|tr|QT_TR_NOOP)\\s*\\($"));
+    static const QRegularExpression wrapper(QStringLiteral("(?:QStringLiteral|QLatin1String|QByteArray|tr\\w*|translate|QT_TR_NOOP)\\s*\\($"));
 
     for (auto it = whole.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
