@@ -7,6 +7,8 @@
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/meetingsession.h"
+#include "mainwindow/meeting/whiteboardrelay.h"
+#include "mainwindow/hosts/whiteboardrelayclient.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/scene/mainscenehost.h"
@@ -80,6 +82,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_phone = std::make_unique<TqPhoneMeetingPhone>(m_setup);
     m_dial = std::make_unique<DialController>(*m_callHost, *m_session, nullptr, m_phone.get());
     m_dataCalls = std::make_unique<DataCallController>(*m_callHost, *m_session, *m_dial, nullptr, m_phone.get(), nullptr);
+    m_wbRelayClient = std::make_unique<WhiteboardRelayClient>(*m_session);
+    m_wbRelay = std::make_unique<WhiteboardRelay>(*m_wbRelayClient, *m_session);
     m_callHost->setLoginWindow(m_login.data());
     m_window->setDialController(m_dial.get());
     m_scene->sceneHost().setDialController(m_dial.get());
@@ -214,12 +218,16 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     m_dial->setClient(client);
     m_dataCalls->setClient(client);
     HubWiring::meeting(m_dial.get(), m_dataCalls.get(), client, participants);
+    m_wbRelayClient->setClient(client);
+    HubWiring::whiteboardRelay(m_wbRelay.get(), client);
     m_meetingWired = true;
 }
 
 MainWindowParts::~MainWindowParts()
 {
     // The meeting's controllers talk to the window and the preferences dialog: they go first.
+    m_wbRelay.reset();
+    m_wbRelayClient.reset();
     m_dataCalls.reset();
     m_dial.reset();
     m_phone.reset();

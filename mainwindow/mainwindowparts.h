@@ -47,6 +47,8 @@ class Setup;
 class SetupPhoneLink;
 class SetupSharingLink;
 class SceneSharingLink;
+class WhiteboardRelay;
+class WhiteboardRelayClient;
 class SceneAccountSetupLink;
 class tq4;
 class tqApp;
@@ -94,6 +96,8 @@ public:
     MeetingCallWindowHost &callHost() const { return *m_callHost; }
     DialController &dial() const { return *m_dial; }
     DataCallController &dataCalls() const { return *m_dataCalls; }
+    // Between the whiteboard window and the data call.
+    WhiteboardRelay &whiteboardRelay() const { return *m_wbRelay; }
     // The sharing client and the participant dock reach the controllers once they exist; the
     // client's events are wired then (once).
     void attachMeeting(CorvaViewClient *client, ParticipantListDockWidget *participants);
@@ -124,5 +128,7 @@ private:
     std::unique_ptr<TqPhoneMeetingPhone> m_phone;
     std::unique_ptr<DialController> m_dial;
     std::unique_ptr<DataCallController> m_dataCalls;
+    std::unique_ptr<WhiteboardRelayClient> m_wbRelayClient;
+    std::unique_ptr<WhiteboardRelay> m_wbRelay;
     bool m_meetingWired = false;
 };

@@ -24,6 +24,8 @@
 // ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts
 // IMeetingCallHost (mainwindow/meeting)  MeetingCallWindowHost    MainWindowParts
 // IMeetingPhone (mainwindow/meeting)     TqPhoneMeetingPhone      MainWindowParts
+// IWhiteboardRelayClient                   WhiteboardRelayClient    MainWindowParts (with the
+//   (mainwindow/meeting)                                            sharing client)
 // KR::KrSharingLink (qmlui/data)           SceneSharingLink         MainWindowParts (with the
 //                                                                   sharing client), given to
 //                                                                   MainSceneHost
@@ -58,3 +60,4 @@
 #include "mainwindow/hosts/setupphonelink.h"
 #include "mainwindow/hosts/setupsharinglink.h"
 #include "mainwindow/hosts/tqphonemeetingphone.h"
+#include "mainwindow/hosts/whiteboardrelayclient.h"

@@ -15,6 +15,7 @@ class KrSessionOptions;
 class MainWindowParts;
 class MeetingCallWindowHost;
 class ParticipantListDockWidget;
+class WhiteboardRelay;
 
 namespace HubWiring {
 // Checks one connection: a failed one is logged with its name and counted.
@@ -64,6 +65,9 @@ void presence(MainWindowParts &parts);
 // benchmarks that build the controllers without a window).
 void meeting(DialController *dial, DataCallController *calls, CorvaViewClient *client,
              ParticipantListDockWidget *participants);
+// The whiteboard relay: packets and the whiteboard right from the sharing client, storage slots
+// from the web-service client.
+void whiteboardRelay(WhiteboardRelay *relay, CorvaViewClient *client);
 // The meeting's controllers and the window: a dial string brings it forward.
 void meetingWindow(MainWindowParts &parts);
 // The meeting's host and the scene's session facade and notifications (either may be null): the
