@@ -1,0 +1,280 @@
+// The window's workbooks: tabs and their names, closing with Save, Discard or Cancel, the
+// workbook that always remains, new slides and slide duplication.
+
+#include "windowfixture.h"
+
+#include "../network/wbrecorder.h"
+
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/document/document.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/undostack.h"
+#include "whiteboard/shapes/ellipse.h"
+#include "whiteboard/window/workbookbar.h"
+#include "whiteboard/workbook/workbook.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+#include <QtWidgets/QMessageBox>
+
+using namespace KR;
+
+namespace {
+
+// Adds n ellipses to a slide, each an undoable command that the window may send.
+void draw(Document *slide, int n, bool send = false)
+{
+    for (int i = 0; i < n; ++i) {
+        Ellipse *shape = slide->newEllipse(QRectF(10 * i, 0, 8, 8), QBrush(Qt::red), QPen(Qt::black), 1.0);
+        pushCommand(std::make_unique<AddShapeCommand>(slide, shape, send, -1));
+    }
+}
+
+QStringList slideTabs(Workbook *book)
+{
+    QStringList tabs;
+    for (int i = 0; i < book->count(); ++i)
+        tabs << book->slideTabText(i);
+    return tabs;
+}
+
+QStringList commandsSent(RecordingSender *sender)
+{
+    WbRecorder recorder;
+    WbSave2Array reader(nullptr, sender->data());
+    reader.setReadCallback(&recorder);
+    reader.read();
+    QStringList kinds;
+    for (const QVariantList &call : recorder.calls)
+        kinds << call.first().toString();
+    return kinds.filter(QStringLiteral("command"));
+}
+
+QString autosaveFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/tq5/Autosave");
+}
+
+} // namespace
+
+class TestWbWorkbooks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstWorkbookAndIdsFromTheCounter()
+    {
+        QueueSeam seam;
+        auto window = setUpWindow();
+        WorkbookBar *bar = window->workbookBar();
+        QCOMPARE(bar->count(), 1);
+        QCOMPARE(bar->tabText(0), QStringLiteral("workbook1"));
+        QCOMPARE(slideTabs(bar->currentWorkbook()), QStringList{QStringLiteral("slide1")});
+        window->closeCurrentDocument();
+        // The last workbook closed is replaced at once, under the next id.
+        QCOMPARE(bar->count(), 1);
+        QCOMPARE(bar->tabText(0), QStringLiteral("workbook2"));
+        QVERIFY(window->currentScene());
+    }
+
+    void closingAModifiedWorkbook_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("savePath"); // empty: the save dialog is cancelled
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("autosaveMoved");
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << QString() << false << false;
+        QTest::newRow("discard") << int(QMessageBox::Discard) << QString() << true << true;
+        QTest::newRow("save, dialog cancelled") << int(QMessageBox::Save) << QString() << false << false;
+        QTest::newRow("save") << int(QMessageBox::Save) << QStringLiteral("saved.krd") << true << false;
+    }
+
+    void closingAModifiedWorkbook()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, savePath);
+        QFETCH(bool, closed);
+        QFETCH(bool, autosaveMoved);
+        QTemporaryDir files;
+        QueueSeam seam;
+        seam.answers << answer;
+        if (!savePath.isEmpty())
+            seam.filePath = files.filePath(savePath);
+        auto window = setUpWindow();
+        WorkbookBar *bar = window->workbookBar();
+        Workbook *first = bar->currentWorkbook();
+        draw(first->currentDocument(), 2);
+        first->setModified(true);
+        const int firstId = first->id();
+        // Another workbook is current: the one asked about is the one saved or closed.
+        window->newWorkbook();
+        QCOMPARE(bar->currentIndex(), 1);
+        const QString autosave = autosaveFolder() + QStringLiteral("/workbook1.krd.autosave");
+        QFile::remove(autosave + QStringLiteral(".bak"));
+        {
+            QFile file(autosave);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+
+        const bool result = bar->removeWorkbook(0, false);
+        QCOMPARE(result, closed);
+        QCOMPARE(bar->workbook(firstId) == nullptr, closed);
+        QCOMPARE(QFile::exists(autosave + QStringLiteral(".bak")), autosaveMoved);
+        QCOMPARE(seam.titles.first(), QStringLiteral("Close workbook"));
+        if (!savePath.isEmpty())
+            QVERIFY(QFile::exists(seam.filePath));
+        QFile::remove(autosave);
+        QFile::remove(autosave + QStringLiteral(".bak"));
+    }
+
+    void viewerWorkbookClosesOnlyByTheCloseAction()
+    {
+        QueueSeam seam;
+        auto window = setUpWindow();
+        WorkbookBar *bar = window->workbookBar();
+        const int viewerId = Workbook::ViewerIdBit + 3;
+        window->showViewerWorkbook(true, viewerId);
+        QVERIFY(bar->workbook(viewerId));
+        const int tab = bar->indexOf(bar->workbook(viewerId));
+        QVERIFY(!bar->removeWorkbook(tab, false));
+        QVERIFY(bar->workbook(viewerId));
+        bar->setCurrentIndex(tab);
+        window->closeCurrentDocument();
+        QVERIFY(!bar->workbook(viewerId));
+    }
+
+    void lastLocalWorkbookClosedBesideAViewer()
+    {
+        QueueSeam seam;
+        auto window = setUpWindow();
+        WorkbookBar *bar = window->workbookBar();
+        window->showViewerWorkbook(true, Workbook::ViewerIdBit);
+        Workbook *local = bar->workbook(0);
+        // The viewer's tab is taken out of the row (another viewer replaced it).
+        bar->removeTab(bar->indexOf(bar->workbook(Workbook::ViewerIdBit)));
+        bar->setCurrentWidget(local);
+        window->closeCurrentDocument();
+        QVERIFY(!bar->workbook(0));
+        QVERIFY(bar->workbook(1));
+        QVERIFY(!bar->workbook(1)->isSharedWorkbook());
+    }
+
+    void modifiedWorkbookEndsInOneStar()
+    {
+        auto window = setUpWindow();
+        window->workbookBar()->show();
+        Workbook *book = window->workbookBar()->currentWorkbook();
+        for (int i = 0; i < 3; ++i) {
+            book->setModified(true);
+            window->setWorkbookName();
+            window->setWorkbookName(book->id());
+        }
+        QCOMPARE(window->workbookBar()->tabText(0), QStringLiteral("workbook1*"));
+        QCOMPARE(window->currentWorkbookName(), QStringLiteral("workbook1*"));
+        book->setModified(false);
+        QCOMPARE(window->workbookBar()->tabText(0), QStringLiteral("workbook1"));
+    }
+
+    void addSlideRefusesATakenId()
+    {
+        auto window = setUpWindow();
+        const int id = window->workbookBar()->currentWorkbook()->id();
+        QVERIFY(!window->addSlide(false, id, 0, 0));
+        GraphicsScene *second = window->addSlide(false, id, -1, 0);
+        QVERIFY(second);
+        QCOMPARE(second->sceneId(), 1);
+        QCOMPARE(second->sceneRect(), QRectF(0, 0, 640, 480));
+        QVERIFY(!window->isSwitchingSlide());
+    }
+
+    void duplicatesAreNamedApart()
+    {
+        auto window = setUpWindow();
+        Workbook *book = window->workbookBar()->currentWorkbook();
+        draw(book->documentById(0), 2);
+        window->duplicateSlide(book->id(), 0, -1, -1, QString(), -1);
+        window->duplicateSlide(book->id(), 0, -1, -1, QString(), -1);
+        QCOMPARE(slideTabs(book), (QStringList{QStringLiteral("slide1"), QStringLiteral("slide1(2)"),
+                                               QStringLiteral("slide1(3)")}));
+        QCOMPARE(book->documentById(1)->getUndoStack()->count(), 2);
+        QCOMPARE(book->documentById(2)->items().size(), book->documentById(0)->items().size());
+        QVERIFY(!window->isDuplicating());
+        QVERIFY(!window->isSerializing());
+    }
+
+    void duplicateStopsAtAnUndoIndex()
+    {
+        auto window = setUpWindow();
+        Workbook *book = window->workbookBar()->currentWorkbook();
+        draw(book->documentById(0), 5);
+        window->duplicateSlide(book->id(), 0, -1, 3, QString(), -1);
+        Document *copy = book->documentById(1);
+        QVERIFY(copy);
+        QCOMPARE(copy->getUndoStack()->count(), 3);
+        QCOMPARE(copy->getUndoStack()->historyMode(), 3);
+    }
+
+    void duplicatingSendsNothingOfTheReplay()
+    {
+        auto window = setUpWindow();
+        window->sender = std::make_unique<RecordingSender>();
+        window->setPresenter(true);
+        Workbook *book = window->workbookBar()->currentWorkbook();
+        draw(book->documentById(0), 3, true);
+        // The sender sees what the presenter draws...
+        QCOMPARE(commandsSent(window->sender.get()).size(), 3);
+        window->duplicateCurrentSlide();
+        QVERIFY(book->documentById(1));
+        QCOMPARE(book->documentById(1)->getUndoStack()->count(), 3);
+        // ...and nothing of the copy's replay.
+        QCOMPARE(commandsSent(window->sender.get()).size(), 3);
+        window->setPresenter(false);
+    }
+
+    void missingOrDiagramSourceIsNotDuplicated()
+    {
+        auto window = setUpWindow();
+        Workbook *book = window->workbookBar()->currentWorkbook();
+        GraphicsScene *diagram = window->addSlide(false, book->id(), -1, 1);
+        QVERIFY(diagram);
+        const int before = book->count();
+        window->duplicateSlide(book->id(), diagram->sceneId(), -1, -1, QString(), -1);
+        window->duplicateSlide(book->id(), 42, -1, -1, QString(), -1);
+        window->duplicateSlide(77, 0, -1, -1, QString(), -1);
+        QCOMPARE(book->count(), before);
+        QVERIFY(!window->isDuplicating());
+    }
+
+    void workbookFoundByFileName()
+    {
+        auto window = setUpWindow();
+        Workbook *book = window->workbookBar()->currentWorkbook();
+        book->setFileName(QStringLiteral("C:\\Docs\\Plan.krd"));
+        QCOMPARE(window->workbookBar()->workbookIdForFile(QStringLiteral("C:/Docs/Plan.krd")), book->id());
+        QCOMPARE(window->workbookBar()->workbookIdForFile(QStringLiteral("C:/docs/Plan.krd")), -1);
+    }
+
+    void showingAViewerWorkbookReplacesTheOtherViewerTab()
+    {
+        auto window = setUpWindow();
+        WorkbookBar *bar = window->workbookBar();
+        const int a = Workbook::ViewerIdBit + 1, b = Workbook::ViewerIdBit + 2;
+        window->showViewerWorkbook(true, a);
+        window->showViewerWorkbook(true, b);
+        QCOMPARE(bar->indexOf(bar->workbook(a)), -1);
+        QCOMPARE(bar->indexOf(bar->workbook(b)), bar->count() - 1);
+        window->addSlide(false, a, 0, 0);
+        window->setCurrentDocument(a, 0);
+        QCOMPARE(bar->indexOf(bar->workbook(b)), -1);
+        QCOMPARE(bar->currentWorkbook(), bar->workbook(a));
+        QCOMPARE(slideTabs(bar->workbook(a)), QStringList{QStringLiteral("Shared Slide")});
+        bar->reloadTabs();
+        QCOMPARE(bar->count(), 3);
+    }
+};
+
+QTEST_MAIN(TestWbWorkbooks)
+#include "tst_wbworkbooks.moc"

@@ -1,0 +1,582 @@
+#include "whiteboardwindow.h"
+
+#include "whiteboardwindowform.h"
+#include "workbookbar.h"
+#include "dialogs/sharingmenu.h"
+
+#include "app/core/krlog.h"
+#include "whiteboard/bpmn/bpmnscene.h"
+#include "whiteboard/bpmn/bpmnslide.h"
+#include "whiteboard/bpmn/bpmntoolbar.h"
+#include "whiteboard/document/document.h"
+#include "whiteboard/network/wbnetworking.h"
+#include "whiteboard/network/wbpeer2peer.h"
+#include "whiteboard/receiver/whiteboardnetworkcallback.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/undostack.h"
+#include "whiteboard/tools/toolbarbutton.h"
+#include "whiteboard/workbook/workbook.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QShortcut>
+#include <QtWidgets/QToolBar>
+#include <limits>
+#include <map>
+
+namespace KR {
+
+namespace {
+
+const char kToolBarStyle[] = "QToolBar { spacing: 0px; background-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, "
+                             "stop: 0 #dadbde, stop: 1 #f6f7fa);}";
+
+QString toolButtonRule(const char *selector)
+{
+    return QLatin1String(selector)
+           + QStringLiteral(" { background-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, stop: 0 #dadbde, "
+                            "stop: 1 #f6f7fa); border-radius: 4px; border: 1px inset darkgray; padding: 1px;}");
+}
+
+} // namespace
+
+WhiteBoardWindow::WhiteBoardWindow(QWidget *owner, bool acceptClose, const QString &clientVersion)
+    : QMainWindow(nullptr)
+    , m_owner(owner)
+    , m_clientVersion(clientVersion)
+    , m_acceptClose(acceptClose)
+    , m_ui(std::make_unique<WhiteBoardWindowForm>())
+    , m_localUserName(tr("Not initialized"))
+{
+    // Diagram slides are made by the library that draws them; the table is process-wide.
+    static const bool diagramKindRegistered = (BpmnSlide::registerSlideKind(), true);
+    Q_UNUSED(diagramKindRegistered)
+
+    setLoadingFile(true);
+    setDefaultCanvasSize(QSize(640, 480));
+    m_startSharingButton = new ToolBarButton(QIcon(QStringLiteral(":/wb/Resources/play_disabled.png")),
+                                             tr("&Start Sharing Whiteboard"), -1, this);
+    m_startSharingButton->setCheckable(false);
+    m_localCallback = std::make_unique<WhiteboardNetworkCallback>(this, true, -1, -1);
+    m_autosaveTimer = new QTimer(this);
+}
+
+WhiteBoardWindow::~WhiteBoardWindow()
+{
+    m_autosaveTimer->stop();
+    m_closing = true;
+    // Workbooks hold slides whose undo stacks and senders reach back into the window: they go
+    // while the window is still whole.
+    if (m_workbookBar)
+        m_workbookBar->deleteAllWorkbooks();
+    delete m_sharingMenu.data();
+    m_networking.reset();
+    m_peerToPeer.reset();
+    m_localCallback.reset();
+    // The pieces the client's scene showed: wherever they are now (in the window, parked without
+    // parent, or still in a scene that outlives the window), each is deleted here once. One the
+    // scene deleted already is null.
+    for (const QPointer<QWidget> &piece : qAsConst(m_handedOver))
+        delete piece.data();
+    m_handedOver.clear();
+    delete m_workbookBar.data();
+}
+
+// --- Form and set-up -------------------------------------------------------------------------------
+
+void WhiteBoardWindow::ensureForm()
+{
+    if (m_formBuilt)
+        return;
+    m_ui->setupUi(this);
+    m_formBuilt = true;
+    // Every piece the client's scene may show is the window's to delete, wherever it ends up.
+    for (QWidget *piece : std::initializer_list<QWidget *>{m_ui->menuBar, m_ui->MainToolBar, m_ui->editToolbar,
+                                                            m_ui->viewToolBar, m_ui->sessionToolBar,
+                                                            m_ui->shapeToolbar})
+        m_handedOver << piece;
+}
+
+void WhiteBoardWindow::setupWindow()
+{
+    ensureForm();
+    if (!m_workbookBar) {
+        m_workbookBar = new WorkbookBar(this);
+        m_ui->subCentralHorLayout->insertWidget(0, m_workbookBar);
+        setFocusProxy(m_workbookBar);
+    }
+    QString sheet = styleSheet();
+    for (const char *selector : {"QToolButton", "QToolButton:default", "QToolButton:pressed", "QToolButton:open"})
+        sheet += toolButtonRule(selector);
+    sheet += QStringLiteral("QToolButton::menu-indicator { position: absolute; top: 22px; left: 22px; }"
+                            "QToolButton:checked {background-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, "
+                            "stop: 0 #dadbde, stop: 1 #f6f7fa);  border-radius: 4px; border: 1px inset darkgray; "
+                            "padding: 2px; margin-right: 1px; margin-bottom: 1px}"
+                            "QToolButton:flat { border: none;}");
+    setStyleSheet(sheet);
+
+    m_peerToPeer = std::make_unique<WbPeer2Peer>(this);
+
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (const char *folder : {"/tq5", "/tq5/Autosave", "/tq5/Backgrounds"}) {
+        QDir dir;
+        if (!dir.exists(documents + QLatin1String(folder)))
+            dir.mkpath(documents + QLatin1String(folder));
+    }
+    const QList<QAction *> libraryEntries = m_ui->menuFrom_Library_2->actions();
+    if (!libraryEntries.isEmpty())
+        m_ui->menuFrom_Library_2->removeAction(libraryEntries.first());
+
+    setWindowTitle(tr("Whiteboard"));
+    createActions();
+
+    m_ui->actionMirrorShapeHorizontally->setEnabled(false);
+    m_ui->actionMirrorShapeVertically->setEnabled(false);
+    m_ui->actionShow_History_Panel->setChecked(false);
+    m_ui->undoStackGroupBox->hide();
+    placeWindow();
+    m_ui->bookmarkGroupBox->hide();
+    m_ui->bookmarkButtonFrame->hide();
+    m_ui->frameRight->hide();
+    for (QAction *hidden : {m_ui->actionShow_Bookmarks, m_ui->actionSwapColors, m_ui->actionDefaultColors,
+                            m_ui->actionReload_Slide, m_ui->actionResume_Session, m_ui->actionResize,
+                            m_ui->actionListen, m_ui->actionConnect_to_server})
+        hidden->setVisible(false);
+
+    updateActions();
+    setLoadingFile(false);
+
+    m_startSharingButton->setToolTip(QStringLiteral("Start Sharing Whiteboard"));
+    m_startSharingButton->setEnabled(false);
+    m_startSharingButton->setIconSize(QSize(32, 32));
+    m_startSharingButton->setFixedSize(34, 34);
+    m_startSharingButton->setPopupMode(QToolButton::MenuButtonPopup);
+    m_ui->sessionToolBar->insertWidget(m_ui->actionStop_Presenting, m_startSharingButton);
+
+    m_defaultWindowState = saveState(0);
+
+    // The Connect menu is a test menu: it fakes roles on a live call, so only debug builds offer
+    // it at all; release builds keep it hidden with no key to show it.
+    for (QAction *action : m_ui->menuConnect->actions())
+        action->setVisible(false);
+    m_ui->menuBar->removeAction(m_ui->menuConnect->menuAction());
+    if (connectMenuAvailable()) {
+        m_connectMenuShortcut = new QShortcut(QKeySequence(tr("Ctrl+W")), this, nullptr, nullptr, Qt::WindowShortcut);
+        m_connectMenuMetaShortcut = new QShortcut(QKeySequence(tr("Meta+W")), this, nullptr, nullptr,
+                                                  Qt::WindowShortcut);
+        connect(m_connectMenuShortcut, &QShortcut::activated, this, &WhiteBoardWindow::showHideConnectMenu);
+        connect(m_connectMenuMetaShortcut, &QShortcut::activated, this, &WhiteBoardWindow::showHideConnectMenu);
+    }
+
+    m_ui->actionPointerButton->setEnabled(false);
+    m_ui->menuPresenting->addAction(m_ui->actionAdd_Movie_Shape);
+    m_ui->actionAdd_Movie_Shape->setVisible(false);
+    m_ui->actionDuplicate_Shared_Slide_for_Guests->setEnabled(false);
+    m_ui->actionDuplicate_Shared_Slide_for_Guests->setVisible(false);
+
+    m_sharingMenu = new SharingMenu(m_owner);
+    connect(m_sharingMenu, &SharingMenu::SignalAccepted, this, &WhiteBoardWindow::SlotShareMenuAccepted);
+
+    readSettings();
+    newDocument();
+    checkShortcutAmbiguity();
+}
+
+bool WhiteBoardWindow::connectMenuAvailable()
+{
+#ifdef QT_NO_DEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+void WhiteBoardWindow::createActions()
+{
+    WhiteBoardWindowForm *ui = m_ui.get();
+    connect(ui->actionNew, &QAction::triggered, this, &WhiteBoardWindow::newDocument);
+    connect(ui->actionClose, &QAction::triggered, this, &WhiteBoardWindow::closeCurrentDocument);
+    connect(ui->actionNewWorkbook, &QAction::triggered, this, qOverload<>(&WhiteBoardWindow::newWorkbook));
+    connect(ui->actionDuplicateSlide, &QAction::triggered, this, &WhiteBoardWindow::duplicateCurrentSlide);
+    connect(ui->actionNew_Bpmn_Slide, &QAction::triggered, this, &WhiteBoardWindow::addBpmnSlide);
+    connect(ui->actionStop_Presenting, &QAction::triggered, this, &WhiteBoardWindow::stopPresentation);
+    connect(ui->actionPause_Presentation_debug, &QAction::triggered, this, &WhiteBoardWindow::pausePresentation);
+    connect(m_startSharingButton, &QToolButton::clicked, this, &WhiteBoardWindow::pausePresentation);
+    ui->actionDelete_Empty_Slides->setVisible(false);
+    createShortcuts();
+    for (QToolBar *bar : {ui->MainToolBar, ui->viewToolBar, ui->sessionToolBar, ui->shapeToolbar, ui->editToolbar}) {
+        bar->setIconSize(QSize(24, 24));
+        bar->setStyleSheet(QLatin1String(kToolBarStyle));
+    }
+}
+
+void WhiteBoardWindow::createShortcuts()
+{
+    WhiteBoardWindowForm *ui = m_ui.get();
+    ui->actionRemoveShape->setShortcuts({QKeySequence(QKeySequence::Delete), QKeySequence(tr("Backspace"))});
+    ui->actionCopy->setShortcuts(QKeySequence::Copy);
+    ui->actionCut->setShortcuts(QKeySequence::Cut);
+    ui->actionPaste->setShortcuts(QKeySequence::Paste);
+    ui->actionPasteIntoNew->setShortcut(QKeySequence(tr("Ctrl+Shift+v")));
+    ui->actionNew->setShortcuts(QKeySequence::New);
+    ui->actionOpen->setShortcuts(QKeySequence::Open);
+    ui->actionClose->setShortcuts(QKeySequence::Close);
+    ui->actionSave->setShortcuts(QKeySequence::Save);
+    ui->actionSaveAs->setShortcuts(QKeySequence::SaveAs);
+    QList<QKeySequence> zoomIn = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+    zoomIn << QKeySequence(tr("Ctrl+="));
+    ui->actionZoomIn->setShortcuts(zoomIn);
+    ui->actionZoomOut->setShortcuts(QKeySequence::ZoomOut);
+    ui->actionUndo->setShortcuts(QKeySequence::Undo);
+    // Redo is Ctrl+Shift+Z on every desktop; the platform's own binding follows when it differs.
+    QList<QKeySequence> redo{QKeySequence(tr("Ctrl+Shift+Z"))};
+    for (const QKeySequence &key : QKeySequence::keyBindings(QKeySequence::Redo)) {
+        if (!redo.contains(key))
+            redo << key;
+    }
+    ui->actionRedo->setShortcuts(redo);
+    ui->actionSelectAll->setShortcuts(QKeySequence::SelectAll);
+    ui->actionNewWorkbook->setShortcut(QKeySequence(tr("Ctrl+Shift+n")));
+    ui->actionSwapColors->setShortcut(QKeySequence(Qt::Key_X));
+    ui->actionDefaultColors->setShortcut(QKeySequence(Qt::Key_D));
+    m_startSharingButton->setShortcut(QKeySequence(tr("Alt+p")));
+    ui->actionPrint_Slide->setShortcuts(QKeySequence::Print);
+    auto *outline = new QShortcut(QKeySequence(tr("o")), this, nullptr, nullptr, Qt::WindowShortcut);
+    auto *filled = new QShortcut(QKeySequence(tr("f")), this, nullptr, nullptr, Qt::WindowShortcut);
+    auto *solid = new QShortcut(QKeySequence(tr("s")), this, nullptr, nullptr, Qt::WindowShortcut);
+    connect(outline, &QShortcut::activated, this, &WhiteBoardWindow::outlineShortcutPressed);
+    connect(filled, &QShortcut::activated, this, &WhiteBoardWindow::filledShortcutPressed);
+    connect(solid, &QShortcut::activated, this, &WhiteBoardWindow::solidShortcutPressed);
+}
+
+void WhiteBoardWindow::checkShortcutAmbiguity()
+{
+    // Standard bindings differ between desktops (Close includes Ctrl+W on some, Print is Ctrl+P
+    // like Pause Session): a key two owners answer would do nothing at all. The window's own
+    // shortcuts come first, then the actions in form order; a later owner of a taken key loses
+    // that key, and the clash is logged once.
+    std::map<QString, QString> taken;
+    for (QShortcut *shortcut : findChildren<QShortcut *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QString key = shortcut->key().toString(QKeySequence::PortableText);
+        if (!key.isEmpty())
+            taken.emplace(key, QStringLiteral("shortcut"));
+    }
+    for (QAction *action : m_ui->actions()) {
+        QList<QKeySequence> kept;
+        const QList<QKeySequence> keys = action->shortcuts();
+        for (const QKeySequence &key : keys) {
+            const QString text = key.toString(QKeySequence::PortableText);
+            auto [it, inserted] = taken.emplace(text, action->objectName());
+            if (inserted) {
+                kept << key;
+                continue;
+            }
+            SlotEmitDebugLogMessage(QStringLiteral("shortcut %1 of %2 is taken by %3; dropped")
+                                        .arg(text, action->objectName(), it->second),
+                                    true);
+        }
+        if (kept.size() != keys.size())
+            action->setShortcuts(kept);
+    }
+}
+
+void WhiteBoardWindow::placeWindow()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    if (area.width() > 850 && area.height() > 700)
+        setGeometry(40, 40, 850, 700);
+    else
+        setGeometry(0, 0, area.width() - 40, area.height() - 120);
+    setMinimumSize(400, 400);
+}
+
+void WhiteBoardWindow::readSettings()
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
+                       QStringLiteral("CorvaView"));
+    const QSize canvas = settings.value(QStringLiteral("wb_DefaultCanvasSize")).toSize();
+    restoreState(settings.value(QStringLiteral("wb_WindowState")).toByteArray(), 0);
+    const QPoint position = settings.value(QStringLiteral("wb_WindowPos")).toPoint();
+    move(position.isNull() ? QPoint(22, 22) : position);
+    const QSize size = settings.value(QStringLiteral("wb_WindowSize")).toSize();
+    if (size.width() > 100 && size.height() > 100)
+        resize(size);
+    if (canvas.width() > 0 || canvas.height() > 0)
+        setDefaultCanvasSize(canvas);
+    else
+        settings.setValue(QStringLiteral("wb_DefaultCanvasSize"), defaultCanvasSize());
+}
+
+void WhiteBoardWindow::writeSettings()
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
+                       QStringLiteral("CorvaView"));
+    settings.setValue(QStringLiteral("wb_DefaultCanvasSize"), defaultCanvasSize());
+}
+
+bool WhiteBoardWindow::cloudImageStorageEnabled() const
+{
+    return m_formBuilt && m_ui->actionUse_Cloud_Image_Storage->isChecked();
+}
+
+// --- Pieces for the client's scene ------------------------------------------------------------------
+
+QMenuBar *WhiteBoardWindow::formMenuBar() const
+{
+    return m_formBuilt ? m_ui->menuBar : nullptr;
+}
+
+QToolBar *WhiteBoardWindow::mainToolBar() const
+{
+    return m_formBuilt ? m_ui->MainToolBar : nullptr;
+}
+
+QToolBar *WhiteBoardWindow::editToolBar() const
+{
+    return m_formBuilt ? m_ui->editToolbar : nullptr;
+}
+
+QToolBar *WhiteBoardWindow::viewToolBar() const
+{
+    return m_formBuilt ? m_ui->viewToolBar : nullptr;
+}
+
+QToolBar *WhiteBoardWindow::sessionToolBar() const
+{
+    return m_formBuilt ? m_ui->sessionToolBar : nullptr;
+}
+
+QToolBar *WhiteBoardWindow::shapeToolBar() const
+{
+    return m_formBuilt ? m_ui->shapeToolbar : nullptr;
+}
+
+QToolBar *WhiteBoardWindow::bpmnToolBar() const
+{
+    return m_bpmnToolBar;
+}
+
+QWidget *WhiteBoardWindow::handOver(QWidget *piece)
+{
+    if (!piece)
+        return nullptr;
+    for (const QPointer<QWidget> &held : qAsConst(m_handedOver)) {
+        if (held == piece)
+            return piece;
+    }
+    m_handedOver << piece;
+    return piece;
+}
+
+// --- Local user -------------------------------------------------------------------------------------
+
+void WhiteBoardWindow::setLocalUserName(const QString &name, const QString &idString)
+{
+    m_localUserName = name.isEmpty() ? QStringLiteral("Guest") : name;
+    setLocalDisplayName(m_localUserName);
+    SharedWhiteBoard::setLocalUser(localUserId(), idString);
+}
+
+void WhiteBoardWindow::setLocalUser(const QString &name, int id)
+{
+    m_localUserName = name.isEmpty() ? QStringLiteral("Guest") : name;
+    setLocalDisplayName(m_localUserName);
+    // A pointer identity that was never set (or is no positive number) is replaced by a random
+    // one, so that two participants signed in with the same account still point apart.
+    bool isNumber = false;
+    const int previous = localUserIdString().toInt(&isNumber);
+    if (!isNumber || previous < 1)
+        id = QRandomGenerator::global()->bounded(1, std::numeric_limits<int>::max());
+    SharedWhiteBoard::setLocalUser(id, QString::number(id));
+}
+
+// --- Look-ups -----------------------------------------------------------------------------------------
+
+IKR_Workbook *WhiteBoardWindow::workbook(int workbookId) const
+{
+    return workbookById(workbookId);
+}
+
+Workbook *WhiteBoardWindow::workbookById(int workbookId) const
+{
+    return m_workbookBar ? m_workbookBar->workbook(workbookId) : nullptr;
+}
+
+GraphicsScene *WhiteBoardWindow::scene(int workbookId, int slideId) const
+{
+    return m_workbookBar ? m_workbookBar->scene(workbookId, slideId) : nullptr;
+}
+
+GraphicsScene *WhiteBoardWindow::currentScene() const
+{
+    return m_workbookBar ? m_workbookBar->currentScene() : nullptr;
+}
+
+Document *WhiteBoardWindow::currentDocument() const
+{
+    return m_workbookBar ? m_workbookBar->currentDocument() : nullptr;
+}
+
+Document *WhiteBoardWindow::document(int workbookId, int slideId) const
+{
+    return m_workbookBar ? m_workbookBar->document(workbookId, slideId) : nullptr;
+}
+
+QWidget *WhiteBoardWindow::client() const
+{
+    return qobject_cast<QWidget *>(m_client.data());
+}
+
+QString WhiteBoardWindow::currentWorkbookName() const
+{
+    return m_workbookBar ? m_workbookBar->currentTabText() : QString();
+}
+
+void WhiteBoardWindow::RequestQmlViewUpdate()
+{
+    emit SignalRequestQmlViewUpdate();
+}
+
+void WhiteBoardWindow::updateActions()
+{
+    if (!m_formBuilt || m_closing)
+        return;
+    const bool hasSlide = currentScene() != nullptr;
+    for (QAction *action : {m_ui->actionDuplicateSlide, m_ui->actionNew_Snapshot_from_Slide,
+                            m_ui->actionSave_Slide_as_Image})
+        action->setEnabled(hasSlide);
+}
+
+void WhiteBoardWindow::SlotEmitDebugLogMessage(const QString &text, bool debug)
+{
+    KrLog::log(text, debug ? 99 : 0);
+    if (debug)
+        emit SignalDebugLogMessage(text);
+    else
+        emit SignalLogMessage(text);
+}
+
+// --- Events -------------------------------------------------------------------------------------------
+
+bool WhiteBoardWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The start-sharing button's own menu never opens: its arrow opens the sharing options.
+    if (m_startSharingButton && watched == m_startSharingButton->menu() && event->type() == QEvent::Show) {
+        QMenu *menu = m_startSharingButton->menu();
+        QTimer::singleShot(0, menu, &QMenu::hide);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void WhiteBoardWindow::closeEvent(QCloseEvent *event)
+{
+    m_closing = true;
+    if (closeAllWorkbooks()) {
+        if (m_acceptClose) {
+            event->accept();
+        } else {
+            event->ignore();
+            hide();
+        }
+    } else {
+        event->ignore();
+    }
+    m_closing = false;
+    // Hidden rather than closed, the window keeps one workbook to show next time.
+    if (!m_acceptClose && m_workbookBar && m_workbookBar->count() == 0)
+        updateWorkbookActions(false);
+}
+
+bool WhiteBoardWindow::closeAllWorkbooks()
+{
+    if (!m_workbookBar)
+        return true;
+    const bool wasClosing = m_closing;
+    m_closing = true;
+    bool closed = true;
+    for (int id : m_workbookBar->workbookIds()) {
+        Workbook *book = m_workbookBar->workbook(id);
+        if (!book || book->isSharedWorkbook())
+            continue;
+        m_workbookBar->setCurrentWorkbook(id);
+        if (!m_workbookBar->removeWorkbook(m_workbookBar->indexOf(book), true)) {
+            closed = false;
+            break;
+        }
+    }
+    m_closing = wasClosing;
+    return closed;
+}
+
+void WhiteBoardWindow::showEvent(QShowEvent *event)
+{
+    if (y() < 22)
+        move(x(), 37);
+    QMainWindow::showEvent(event);
+}
+
+void WhiteBoardWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_formBuilt)
+        m_ui->retranslateUi(this);
+}
+
+void WhiteBoardWindow::showHideConnectMenu()
+{
+    if (!m_formBuilt || !connectMenuAvailable())
+        return;
+    m_connectMenuShown = !m_connectMenuShown;
+    for (QAction *action : m_ui->menuConnect->actions())
+        action->setVisible(m_connectMenuShown);
+    if (m_connectMenuShown)
+        m_ui->menuBar->addAction(m_ui->menuConnect->menuAction());
+    else
+        m_ui->menuBar->removeAction(m_ui->menuConnect->menuAction());
+}
+
+// --- Sharing options menu -----------------------------------------------------------------------------
+
+void WhiteBoardWindow::SlotAddParticipantToSharingList(const QString &callGuid, const QString &displayName,
+                                                       bool isLocal)
+{
+    if (m_sharingMenu && !isLocal)
+        m_sharingMenu->addParticipant(callGuid, displayName);
+}
+
+void WhiteBoardWindow::SlotRemoveParticipant(const QString &callGuid)
+{
+    if (m_sharingMenu)
+        m_sharingMenu->removeParticipant(callGuid);
+}
+
+void WhiteBoardWindow::SlotClearParticipants()
+{
+    if (m_sharingMenu)
+        m_sharingMenu->clearParticipants();
+}
+
+void WhiteBoardWindow::SlotStartPresentationMenuAboutToShow()
+{
+    if (m_sharingMenu && m_startSharingButton && m_startSharingButton->menu()) {
+        m_sharingMenu->move(QCursor::pos() + QPoint(6, 2));
+        m_sharingMenu->show();
+    }
+}
+
+} // namespace KR

@@ -1,0 +1,242 @@
+#pragma once
+// WhiteBoardWindow: the whiteboard's main window and the facade through which the client reaches
+// the whole whiteboard. It holds the form with every action, the workbook tab bar, its tool bars
+// and dialogs, and answers the look-ups and hooks of SharedWhiteBoard (workbooks, viewer
+// workbooks, slides, new workbooks and slides, duplication, names). The client makes one window
+// and keeps it as long as its main window, usually showing the window's tool bars, menu bar and
+// workbook tabs in its own scene rather than the window itself.
+//
+// Ownership: the window is the one owner of every tool bar and of the workbook bar, also while the
+// client's scene shows them; a scene that goes first leaves them parked (parentless) or deletes
+// them, and the window deletes whichever are left, once.
+
+#include "whiteboard/scene/sharedwhiteboard.h"
+#include "whiteboard/window/dialogs/sharingmenu.h"
+#include "whiteboard/window/workbookbar.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QVariantMap>
+#include <QtWidgets/QMainWindow>
+#include <memory>
+
+class QMenuBar;
+class QShortcut;
+class QTimer;
+class QToolBar;
+
+namespace KR {
+
+class Document;
+class ToolBarButton;
+class WbNetworking;
+class WbPeer2Peer;
+class WhiteBoardWindowForm;
+class WhiteboardNetworkCallback;
+class Workbook;
+
+class WhiteBoardWindow : public QMainWindow, public SharedWhiteBoard
+{
+    Q_OBJECT
+public:
+    // owner: the client's main window, parent of the window's dialogs (not owned). acceptClose
+    // false makes a close request hide the window instead of closing it.
+    WhiteBoardWindow(QWidget *owner, bool acceptClose, const QString &clientVersion);
+    ~WhiteBoardWindow() override;
+
+    // Builds the form once (the client's scene may ask for it before the set-up).
+    void ensureForm();
+    // Builds what is left and makes the first workbook; called once by the client.
+    void setupWindow();
+    WhiteBoardWindowForm *form() const { return m_ui.get(); }
+    bool isFormBuilt() const { return m_formBuilt; }
+    QString clientVersion() const { return m_clientVersion; }
+    bool isClosing() const { return m_closing; }
+    bool isDuplicating() const { return m_duplicating; }
+    bool isSwitchingSlide() const { return m_switchingSlide; }
+    // Debug builds only: the hidden Connect menu fakes roles on a live call.
+    static bool connectMenuAvailable();
+    bool isConnectMenuShown() const { return m_connectMenuShown; }
+    // Closes every local workbook, asking for each modified one; false when the user cancelled.
+    bool closeAllWorkbooks();
+
+    // --- Pieces the client's scene shows in place of the window's own ---
+    WorkbookBar *workbookBar() const { return m_workbookBar; }
+    QMenuBar *formMenuBar() const;
+    QToolBar *mainToolBar() const;
+    QToolBar *editToolBar() const;
+    QToolBar *viewToolBar() const;
+    QToolBar *sessionToolBar() const;
+    QToolBar *shapeToolBar() const;
+    QToolBar *bpmnToolBar() const;
+    // The widget leaves the window for the scene; the window stays its owner.
+    QWidget *handOver(QWidget *piece);
+    ToolBarButton *startSharingButton() const { return m_startSharingButton; }
+    SharingMenu *sharingMenu() const { return m_sharingMenu.data(); }
+
+    // The client's view of its scene (not owned), stored and given back.
+    void setQmlView(QWidget *view) { m_qmlView = view; }
+    QWidget *qmlView() const { return m_qmlView; }
+
+    // --- Local user ---
+    // name ("Guest" when empty) and the pointer id; an id string that is no positive decimal
+    // number means the pointer identity was never set: the id becomes a random number.
+    void setLocalUserName(const QString &name, const QString &idString);
+    void setLocalUser(const QString &name, int id);
+    using SharedWhiteBoard::setLocalUser;
+    QString localUserName() const { return m_localUserName; }
+    void setAccountCredentials(const QString &user, const QString &password) { setAuthentication(user, password); }
+
+    // --- Settings ---
+    void readSettings();
+    void writeSettings();
+    bool cloudImageStorageEnabled() const;
+
+    // --- Look-ups (SharedWhiteBoard) ---
+    IKR_Workbook *workbook(int workbookId) const override;
+    GraphicsScene *scene(int workbookId, int slideId) const override;
+    GraphicsScene *currentScene() const override;
+    Document *currentDocument() const;
+    Document *document(int workbookId, int slideId) const;
+    Workbook *workbookById(int workbookId) const;
+    WbNetworkImpl *activeNetwork() const override;
+    QWidget *ownerWidget() const override { return m_owner; }
+    QWidget *client() const override;
+    QString currentWorkbookName() const override;
+
+    // --- Workbooks and slides ---
+    int newWorkbook(bool propagate, int workbookId, const QString &name, bool enable, bool addScene,
+                    bool notifyWorkbookBar) override;
+    GraphicsScene *addSlide(bool propagate, int workbookId, int slideId, int kind) override;
+    void duplicateSlide(int workbookId, int slideId, int newWorkbookId, int undoIndex, const QString &newName,
+                        int currentUndoIndex) override;
+    void setWorkbookName(IKR_Workbook *workbook) override;
+    void setWorkbookName(int workbookId);
+    void setSlideName(int workbookId, int slideId, const QString &name, bool markModified) override;
+    void updateWorkbookActions(bool hasWorkbooks);
+    // Saves a workbook to its file, asking for one when it has none; false when not saved.
+    virtual bool saveDocument(int workbookId);
+    void tabChanged(IKR_Workbook *workbook, GraphicsScene *document) override;
+    void setCurrentDocument(int workbookId, int slideId) override;
+
+    // --- Viewer workbooks (mirrors of a remote presenter's workbooks) ---
+    void showViewerWorkbook(bool visible, int workbookId) override;
+    void removeViewerWorkbook(int workbookId) override;
+    void removeViewerWorkbooks() override;
+    void removeViewerSlide(int workbookId, int slideId) override;
+    void setViewerSlideName(const QString &name) override;
+    void setViewerWorkbookName(const QString &name) override;
+
+    void RequestQmlViewUpdate() override;
+    void updateActions() override;
+    void SlotEmitDebugLogMessage(const QString &text, bool debug) override;
+
+    // --- Client seam and call state (the call code fills these) ---
+    void setClient(QObject *client);
+    QObject *clientObject() const { return m_client; }
+
+    // --- Outgoing messages (the outgoing code fills these) ---
+    // A new slide (or a finished duplicate) to the participants, while presenting.
+    void announceSlide(int workbookId, GraphicsScene *slide);
+    // A whole slide to the participants, made their current one (late joiners, a closed workbook).
+    void sendSlide(Workbook *workbook, Document *slide);
+    // While a slide is duplicated, nothing of its replay leaves the window.
+    void sendCommand(int workbookId, int slideId, int itemId, int stackPos, const QVariantMap &map,
+                     bool truncated) override;
+    bool sendImageData(quint16 workbookId, quint16 imageId, const QString &name, const QByteArray &bytes) override;
+    bool sendImageLink(quint16 workbookId, quint16 slideId, quint16 imageId, bool linked) override;
+    void sendCurrentSlide(int workbookId, int slideId, bool flag) override;
+
+public slots:
+    void SlotEmitDebugLogMessage(const QString &text) { SlotEmitDebugLogMessage(text, true); }
+    void newDocument();
+    void closeCurrentDocument();
+    void newWorkbook() { newWorkbook(true, -1, QStringLiteral("workbook"), true, true, true); }
+    void duplicateCurrentSlide();
+    void addBpmnSlide();
+    void setWorkbookName();
+    void showHideConnectMenu();
+    void outlineShortcutPressed() {}
+    void filledShortcutPressed() {}
+    void solidShortcutPressed() {}
+
+    // Sharing options menu.
+    void SlotAddParticipantToSharingList(const QString &callGuid, const QString &displayName, bool isLocal);
+    void SlotRemoveParticipant(const QString &callGuid);
+    void SlotClearParticipants();
+    void SlotStartPresentationMenuAboutToShow();
+
+    // --- Presentation control (the presentation code fills these) ---
+    void pausePresentation();
+    void stopPresentation();
+    void SlotShareMenuAccepted();
+
+signals:
+    void SignalRequestQmlViewUpdate();
+    void SignalPresenterChanged(bool on);
+    void SignalCurrentHostSlideChanged();
+    void SignalCurrentWorkbookChanged();
+    void SignalShowEvent();
+    void SignalHideParentWindows();
+    void SignalHistoryIsVisibleChanged(bool visible);
+    void SignalStartPresentationMenuAboutToShow();
+    void SignalUseCustomHistoryView(bool custom);
+    void SignalWb(bool on);
+    void SignalPresentationPausedChanged();
+    void SignalDebugLogMessage(const QString &text);
+    void SignalLogMessage(const QString &text);
+    void SignalGrantPresentation(const QString &callGuid);
+    void SignalUploadImageToS3(const QString &, const QString &, int, const QVariantMap &, const QString &);
+    void SignalImagesUploadProgress(int done, int total);
+    void SignalImagesUploadStarted(int total);
+    void SignalwbImageCheck(const QString &, const QVariantMap &);
+    void SignalReDial();
+    void SignalSendLogs(const QString &, const QString &);
+    void SignalWhiteboardRequestPresenter(bool requested);
+    void SignalWhiteboardPresentationStarted(bool started) override;
+    void SignalWhiteBoardForceGrantPresentation() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void createActions();
+    void createShortcuts();
+    void placeWindow();
+    // The next free "name(n)" among the slide tabs of a workbook, n from 2.
+    QString duplicateName(Workbook *source, const QString &base) const;
+    // Shortcuts that more than one enabled action of the window answers; each is logged.
+    void checkShortcutAmbiguity();
+
+    QWidget *m_owner;
+    QString m_clientVersion;
+    bool m_acceptClose;
+    std::unique_ptr<WhiteBoardWindowForm> m_ui;
+    bool m_formBuilt = false;
+    bool m_closing = false;
+    bool m_duplicating = false;
+    bool m_switchingSlide = false;
+    QPointer<WorkbookBar> m_workbookBar;
+    QPointer<QWidget> m_qmlView;
+    QPointer<QObject> m_client;
+    QString m_localUserName;
+    ToolBarButton *m_startSharingButton = nullptr;
+    // A child of the owner, so that it pops up over the client; deleted by the window.
+    QPointer<SharingMenu> m_sharingMenu;
+    QShortcut *m_connectMenuShortcut = nullptr;
+    QShortcut *m_connectMenuMetaShortcut = nullptr;
+    bool m_connectMenuShown = false;
+    QTimer *m_autosaveTimer = nullptr;
+    std::unique_ptr<WhiteboardNetworkCallback> m_localCallback;
+    std::unique_ptr<WbNetworking> m_networking;
+    std::unique_ptr<WbPeer2Peer> m_peerToPeer;
+    // The current diagram slide's tools; its slide deletes them.
+    QPointer<QToolBar> m_bpmnToolBar;
+    // Pieces handed to the client's scene; deleted by the window when still alive.
+    QList<QPointer<QWidget>> m_handedOver;
+    QByteArray m_defaultWindowState;
+};
+
+} // namespace KR

@@ -1,0 +1,367 @@
+// The window's workbooks and slides: new workbooks and slides, slide duplication, tab names,
+// viewer workbooks and the workbook actions.
+
+#include "whiteboardwindow.h"
+
+#include "whiteboardwindowform.h"
+#include "workbookbar.h"
+
+#include "whiteboard/bpmn/bpmnscene.h"
+#include "whiteboard/bpmn/bpmntoolbar.h"
+#include "whiteboard/colorpicker/wbdialogseam.h"
+#include "whiteboard/document/document.h"
+#include "whiteboard/network/wbsave2array.h"
+#include "whiteboard/receiver/whiteboardnetworkcallback.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/undostack.h"
+#include "whiteboard/workbook/workbook.h"
+#include "whiteboard/workbook/workbookfile.h"
+
+#include <QtCore/QStandardPaths>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QToolBar>
+
+namespace KR {
+
+namespace {
+
+// Raises a flag for the life of a scope, and lowers it on every way out.
+class FlagUp
+{
+public:
+    explicit FlagUp(bool &flag) : m_flag(flag), m_was(flag) { m_flag = true; }
+    ~FlagUp() { m_flag = m_was; }
+    FlagUp(const FlagUp &) = delete;
+    FlagUp &operator=(const FlagUp &) = delete;
+
+private:
+    bool &m_flag;
+    bool m_was;
+};
+
+} // namespace
+
+int WhiteBoardWindow::newWorkbook(bool propagate, int workbookId, const QString &name, bool enable, bool addScene,
+                                  bool notifyWorkbookBar)
+{
+    Q_UNUSED(propagate)
+    if (!m_workbookBar)
+        return -1;
+    const int id = m_workbookBar->addWorkbook(name, workbookId, enable, notifyWorkbookBar);
+    if (id >= 0 && id < Workbook::ViewerIdBit && addScene && !scene(id, 0))
+        addSlide(false, id, -1, Workbook::NormalSlide);
+    return id;
+}
+
+void WhiteBoardWindow::newDocument()
+{
+    if (!m_workbookBar)
+        return;
+    if (m_workbookBar->count() == 0) {
+        newWorkbook();
+        return;
+    }
+    if (Workbook *book = m_workbookBar->currentWorkbook())
+        addSlide(true, book->id(), -1, Workbook::NormalSlide);
+}
+
+void WhiteBoardWindow::closeCurrentDocument()
+{
+    if (!m_workbookBar)
+        return;
+    m_workbookBar->closeCurrentWorkbook();
+    updateWorkbookActions(m_workbookBar->count() > 0);
+}
+
+void WhiteBoardWindow::addBpmnSlide()
+{
+    if (Workbook *book = m_workbookBar ? m_workbookBar->currentWorkbook() : nullptr)
+        addSlide(true, book->id(), -1, Workbook::DiagramSlide);
+}
+
+GraphicsScene *WhiteBoardWindow::addSlide(bool propagate, int workbookId, int slideId, int kind)
+{
+    if (!m_workbookBar)
+        return nullptr;
+    FlagUp switching(m_switchingSlide);
+    if (slideId >= 0 && scene(workbookId, slideId))
+        return nullptr;
+    GraphicsScene *slide = m_workbookBar->addSlide(workbookId, slideId, kind);
+    if (!slide)
+        return nullptr;
+    slide->getUndoStack()->setActive();
+    GraphicsView *view = slide->firstView();
+    if (view && workbookId >= Workbook::ViewerIdBit)
+        view->setName(tr("Shared Slide"));
+    slide->setSceneRect(QRectF(QPointF(0, 0), QSizeF(defaultCanvasSize())));
+    if (auto *normal = qobject_cast<Document *>(slide))
+        normal->setSelectionMode(true);
+    if (auto *diagram = qobject_cast<BpmnScene *>(slide)) {
+        if (BpmnToolBar *bar = diagram->toolBar()) {
+            // The diagram tools show in the window while their slide is current; the slide's
+            // view deletes them with the slide.
+            addToolBar(Qt::LeftToolBarArea, bar);
+            bar->show();
+            m_bpmnToolBar = bar;
+        }
+    }
+    if (view)
+        m_workbookBar->setSlideName(workbookId, slide->sceneId(), view->name(), false);
+    if (propagate && !m_duplicating)
+        announceSlide(workbookId, slide);
+    updateActions();
+    return slide;
+}
+
+QString WhiteBoardWindow::duplicateName(Workbook *source, const QString &base) const
+{
+    QStringList tabs;
+    for (int i = 0; source && i < source->count(); ++i)
+        tabs << source->slideTabText(i);
+    int n = 2;
+    QString name = base + QStringLiteral("(%1)").arg(n);
+    while (tabs.contains(name))
+        name = base + QStringLiteral("(%1)").arg(++n);
+    return name;
+}
+
+void WhiteBoardWindow::duplicateSlide(int workbookId, int slideId, int newWorkbookId, int undoIndex,
+                                      const QString &newName, int currentUndoIndex)
+{
+    const int target = newWorkbookId == -1 ? workbookId : newWorkbookId;
+    bool serializing = isSerializing();
+    setSerializing(true);
+    struct SerializingDown
+    {
+        WhiteBoardWindow *window;
+        bool was;
+        ~SerializingDown() { window->setSerializing(was); }
+    } serializingDown{this, serializing};
+
+    Document *source = document(workbookId, slideId);
+    Workbook *sourceBook = workbookById(workbookId);
+    Workbook *targetBook = workbookById(target);
+    if (!source || !sourceBook || !targetBook || targetBook->isSharedWorkbook())
+        return;
+    GraphicsScene *copy = nullptr;
+    {
+        // Replayed commands build the copy here; none of them goes to the participants, who get
+        // the finished slide once, below.
+        FlagUp duplicating(m_duplicating);
+        const QString sourceName = source->firstView() ? source->firstView()->name() : QString();
+        const QString name = newName.isEmpty() ? duplicateName(sourceBook, sourceName) : newName;
+        FlagUp switching(m_switchingSlide);
+        copy = addSlide(false, target, -1, Workbook::NormalSlide);
+        if (!copy)
+            return;
+        const int copyId = copy->sceneId();
+        if (GraphicsView *view = copy->firstView())
+            view->setName(name);
+        m_workbookBar->setSlideName(target, copyId, name, true);
+        copy->setSent(false);
+
+        // The history goes through memory: the copy is made in one call, with nothing on disk.
+        WbSave2Array history(this);
+        source->writeHistory(&history, quint16(target), false);
+        WbImageStore *sourceImages = sourceBook->imageStore();
+        const QMultiMap<int, int> usage = sourceBook->imageUsage();
+        for (auto it = usage.constBegin(); it != usage.constEnd(); ++it) {
+            if (it.value() != slideId)
+                continue;
+            if (target != workbookId) {
+                const WbImageEntry entry = sourceImages->entry(it.key());
+                history.sendImageData(quint16(target), quint16(it.key()), entry.name, entry.bytes);
+            }
+            history.sendImageLink(quint16(target), quint16(copyId), quint16(it.key()), true);
+        }
+        WhiteboardNetworkCallback replay(this, false, target, copyId);
+        replay.setLastStackPosition(undoIndex);
+        WbSave2Array reader(this, history.takeData());
+        reader.setReadCallback(&replay);
+        reader.read();
+
+        copy->setBackgroundImageUrl(source->backgroundImageUrl());
+        copy->setBackgroundImageExpiry(source->backgroundImageExpiry());
+        copy->setBackgroundPixmap(source->backgroundPixmap());
+        UndoStack *stack = copy->getUndoStack();
+        stack->setScene(copy);
+        stack->setHistoryMode(undoIndex);
+        if (currentUndoIndex >= 0)
+            stack->setIndex(currentUndoIndex);
+        copy->setSceneRect(source->sceneRect());
+    }
+    // The finished copy goes out whole, once.
+    announceSlide(target, copy);
+}
+
+void WhiteBoardWindow::duplicateCurrentSlide()
+{
+    Document *slide = currentDocument();
+    Workbook *book = m_workbookBar ? m_workbookBar->currentWorkbook() : nullptr;
+    if (slide && book)
+        duplicateSlide(book->id(), slide->sceneId(), -1, -1, QString(), -1);
+}
+
+void WhiteBoardWindow::setWorkbookName()
+{
+    if (!m_workbookBar || !m_workbookBar->isVisible())
+        return;
+    const int index = m_workbookBar->currentIndex();
+    QString text = m_workbookBar->tabText(index);
+    text.remove(QLatin1Char('*'));
+    if (m_workbookBar->isModifiedAt(index))
+        text += QLatin1Char('*');
+    m_workbookBar->setWorkbookTabText(index, text);
+}
+
+void WhiteBoardWindow::setWorkbookName(int workbookId)
+{
+    Workbook *book = workbookById(workbookId);
+    const int index = book ? m_workbookBar->indexOf(book) : -1;
+    if (index < 0)
+        return;
+    QString text = m_workbookBar->tabText(index);
+    text.remove(QLatin1Char('*'));
+    if (book->isModified())
+        text += QLatin1Char('*');
+    m_workbookBar->setWorkbookTabText(index, text);
+}
+
+void WhiteBoardWindow::setWorkbookName(IKR_Workbook *workbook)
+{
+    if (workbook)
+        setWorkbookName(workbook->id());
+}
+
+void WhiteBoardWindow::setSlideName(int workbookId, int slideId, const QString &name, bool markModified)
+{
+    if (m_workbookBar)
+        m_workbookBar->setSlideName(workbookId, slideId, name, markModified);
+}
+
+void WhiteBoardWindow::updateWorkbookActions(bool hasWorkbooks)
+{
+    if (m_closing || !m_formBuilt)
+        return;
+    WhiteBoardWindowForm *ui = m_ui.get();
+    for (QAction *action : {ui->actionClose, ui->actionSet_Canvas_Size, ui->actionSave, ui->actionSaveAs,
+                            ui->actionPrint_Slide})
+        action->setEnabled(hasWorkbooks);
+    for (QWidget *piece : std::initializer_list<QWidget *>{ui->viewToolBar, ui->editToolbar, ui->shapeToolbar,
+                                                            ui->menuDocument, ui->menuObjects})
+        piece->setEnabled(hasWorkbooks);
+    ui->menuView->setEnabled(true);
+    ui->menu_Settings->setEnabled(true);
+    // The window always keeps a local workbook: the last one closed (a hidden viewer workbook
+    // does not count) is replaced at once.
+    if (!hasWorkbooks || (m_workbookBar && m_workbookBar->count() == 1 && m_workbookBar->hasViewerWorkbook()))
+        newWorkbook(true, -1, QStringLiteral("workbook"), true, true, false);
+}
+
+bool WhiteBoardWindow::saveDocument(int workbookId)
+{
+    Workbook *book = workbookById(workbookId);
+    if (!book || book->isSharedWorkbook())
+        return false;
+    QString path = book->fileName();
+    if (path.isEmpty()) {
+        QFileDialog dialog(m_owner, tr("Save Workbook"),
+                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/tq5"),
+                           tr("Quillmark files (*.krd)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("krd"));
+        if (WbDialogSeam::instance()->exec(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return false;
+        path = dialog.selectedFiles().first();
+    }
+    QString error;
+    if (!WorkbookFile::save(this, book, path, false, m_clientVersion, &error)) {
+        QMessageBox box(QMessageBox::Warning, tr("Save Workbook"), error, QMessageBox::Ok, m_owner);
+        WbDialogSeam::instance()->exec(&box);
+        return false;
+    }
+    book->setFileName(path);
+    book->setModified(false);
+    return true;
+}
+
+void WhiteBoardWindow::tabChanged(IKR_Workbook *workbook, GraphicsScene *document)
+{
+    if (!document || (m_workbookBar && m_workbookBar->isDeletingWorkbook()))
+        return;
+    FlagUp switching(m_switchingSlide);
+    document->getUndoStack()->setActive();
+    updateActions();
+    emit SignalCurrentWorkbookChanged();
+    Q_UNUSED(workbook)
+}
+
+void WhiteBoardWindow::setCurrentDocument(int workbookId, int slideId)
+{
+    if (!m_workbookBar)
+        return;
+    m_workbookBar->showSlide(workbookId, slideId);
+    emit SignalCurrentHostSlideChanged();
+}
+
+// --- Viewer workbooks ---------------------------------------------------------------------------------
+
+void WhiteBoardWindow::showViewerWorkbook(bool visible, int workbookId)
+{
+    if (!m_workbookBar || workbookId < Workbook::ViewerIdBit)
+        return;
+    if (visible && !workbookById(workbookId))
+        newWorkbook(false, workbookId, tr("Shared Workbook"), false, false, true);
+}
+
+void WhiteBoardWindow::removeViewerWorkbook(int workbookId)
+{
+    Workbook *book = workbookById(workbookId);
+    if (book && book->isSharedWorkbook()) {
+        m_workbookBar->deleteWorkbook(book);
+        updateWorkbookActions(m_workbookBar->count() > 0);
+    }
+}
+
+void WhiteBoardWindow::removeViewerWorkbooks()
+{
+    if (!m_workbookBar)
+        return;
+    m_workbookBar->deleteViewerWorkbooks();
+    updateWorkbookActions(m_workbookBar->count() > 0);
+    emit SignalPresenterChanged(false);
+}
+
+void WhiteBoardWindow::removeViewerSlide(int workbookId, int slideId)
+{
+    Workbook *book = workbookById(workbookId);
+    if (book && book->isSharedWorkbook())
+        book->removeSlide(slideId);
+}
+
+void WhiteBoardWindow::setViewerSlideName(const QString &name)
+{
+    Document *slide = m_workbookBar ? m_workbookBar->viewerCurrentDocument() : nullptr;
+    if (slide && slide->firstView() && !name.isEmpty())
+        slide->firstView()->setName(name);
+}
+
+void WhiteBoardWindow::setViewerWorkbookName(const QString &name)
+{
+    if (!m_workbookBar || name.isEmpty())
+        return;
+    for (int id : m_workbookBar->workbookIds()) {
+        Workbook *book = m_workbookBar->workbook(id);
+        if (!book || !book->isSharedWorkbook())
+            continue;
+        book->setName(name);
+        const int index = m_workbookBar->indexOf(book);
+        if (index >= 0)
+            m_workbookBar->setWorkbookTabText(index, name);
+    }
+}
+
+} // namespace KR
