@@ -220,6 +220,8 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     HubWiring::meeting(m_dial.get(), m_dataCalls.get(), client, participants);
     m_wbRelayClient->setClient(client);
     HubWiring::whiteboardRelay(m_wbRelay.get(), client);
+    QObject::connect(m_dataCalls.get(), &DataCallController::SignalWhiteboardCallState, m_wbRelay.get(),
+                     &WhiteboardRelay::SignalWhiteboardCallState);
     m_meetingWired = true;
 }
 

@@ -147,6 +147,9 @@ void WhiteboardRelay::SlotWhiteboardRightChanged(const QString &callGuid, bool g
         m_wbPresenter.clear();
     if (KR::SharedWhiteBoard *w = window())
         w->setWhiteboardPresenter(m_wbPresenter);
+    const bool minePresents = !m_wbPresenter.isEmpty()
+                              && m_wbPresenter.compare(m_session.localCallGuid(), Qt::CaseInsensitive) == 0;
+    emit SignalWhiteboardCallState(m_session.isInCall(), m_client.mayGrant(), !m_wbPresenter.isEmpty(), minePresents);
     if (mine)
         emit SignalWhiteboardRequestPresenterResponse(granted);
 }

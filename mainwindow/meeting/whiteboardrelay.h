@@ -77,6 +77,9 @@ public slots:
     void SlotUploadTimer();
 
 signals:
+    // The call state for the whiteboard, in the order connected, moderator, someone presents,
+    // the local user presents; also passed on from the data call's own.
+    void SignalWhiteboardCallState(bool connected, bool moderator, bool presenterPresent, bool presenter);
     // A participant's packet for the whiteboard: channel, bytes and the sender's call id.
     void SignalWhiteboardPacketReceived(quint32 channel, const QByteArray &data, const QString &senderCallGuid);
     void SignalWhiteboardRequestPresenterResponse(bool granted);

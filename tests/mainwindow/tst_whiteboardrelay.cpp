@@ -118,6 +118,8 @@ private slots:
     void presenterFollowsTheRight()
     {
         QSignalSpy answer(relay.get(), &WhiteboardRelay::SignalWhiteboardRequestPresenterResponse);
+        QSignalSpy state(relay.get(), &WhiteboardRelay::SignalWhiteboardCallState);
+        session->setInCall(true);
         relay->SlotWhiteboardRightChanged(QStringLiteral("A"), true);
         QCOMPARE(board->whiteboardPresenter(), QStringLiteral("A"));
         relay->SlotWhiteboardRightChanged(QStringLiteral("B"), false);
@@ -128,6 +130,11 @@ private slots:
         relay->SlotWhiteboardRightChanged(QStringLiteral("me"), true);
         QCOMPARE(answer.size(), 1);
         QCOMPARE(answer[0][0].toBool(), true);
+        // Each move of the right is a call state: (connected, moderator, someone presents, me).
+        QCOMPARE(state.size(), 4);
+        QCOMPARE(state[0], (QVariantList{true, false, true, false}));
+        QCOMPARE(state[2], (QVariantList{true, false, false, false}));
+        QCOMPARE(state[3], (QVariantList{true, false, true, true}));
         // A window made later learns the presenter and the credentials.
         relay->setAccountCredentials(QStringLiteral("u"), QStringLiteral("p"));
         KR::SharedWhiteBoard later;
