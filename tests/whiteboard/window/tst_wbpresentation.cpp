@@ -134,9 +134,11 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("Pau&se Sharing Whiteboard"));
         QVERIFY(button->isEnabled());
         const QStringList kinds = b.kinds();
-        QCOMPARE(kinds.mid(1, 2), (QStringList{"hold", "info"}));
-        QVERIFY(kinds.contains("currentSlide"));
-        QVERIFY(b.window.form()->actionDuplicate_Shared_Slide_for_Guests->isEnabled());
+        // The workbook's information, then the slide's held block: its information, its
+        // history (here only its undo index) and the current-slide message.
+        QCOMPARE(kinds.mid(1), (QStringList{"info", "hold", "info", "undoIndex", "currentSlide", "hold"}));
+        QCOMPARE(b.client.packets.size(), 3);
+        QCOMPARE(b.client.messages().value(1).value(3).toMap().value("fileName"), QVariant(QString()));
 
         // A moderator watching another presenter may take over; an ordinary participant may not.
         b.state(true, true, true, false);
