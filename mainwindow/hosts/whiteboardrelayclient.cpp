@@ -13,6 +13,11 @@ WhiteboardRelayClient::WhiteboardRelayClient(MeetingSession &session)
 {
 }
 
+void WhiteboardRelayClient::setClient(CorvaViewClient *client)
+{
+    m_client = client;
+}
+
 void WhiteboardRelayClient::sendWhiteboardData(const QByteArray &data, bool hello)
 {
     if (m_client)

@@ -14,7 +14,7 @@ class WhiteboardRelayClient : public IWhiteboardRelayClient
 public:
     explicit WhiteboardRelayClient(MeetingSession &session);
     // The sharing client once it exists; until then every call does nothing.
-    void setClient(CorvaViewClient *client) { m_client = client; }
+    void setClient(CorvaViewClient *client);
 
     void sendWhiteboardData(const QByteArray &data, bool hello) override;
     void grantWhiteboardRight(const QString &callGuid, bool grant) override;

@@ -9,6 +9,7 @@
 #include "whiteboard/document/document.h"
 #include "whiteboard/network/wbnetworking.h"
 #include "whiteboard/network/wbsave2array.h"
+#include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/scene/undostack.h"
 #include "whiteboard/tools/toolbarbutton.h"
 #include "whiteboard/workbook/workbook.h"
@@ -148,7 +149,8 @@ void WhiteBoardWindow::saveSharedSlideToMarkups()
     Document *source = m_workbookBar ? m_workbookBar->viewerCurrentDocument() : nullptr;
     if (!source || source->getUndoStack()->count() == 0)
         return;
-    QString name = source->viewerSlideName();
+    // The name the presenter's slide information gave the shared slide.
+    QString name = source->firstView() ? source->firstView()->name() : source->viewerSlideName();
     const QString suffix = QLatin1Char('-') + m_presenterName;
     if (!name.endsWith(suffix))
         name += suffix;

@@ -256,6 +256,44 @@ private slots:
         QVERIFY(!b.window.isPresentationPaused());
     }
 
+    // A moderator keeps the shared slide named after its presenter, once per presentation copy.
+    void markupsCopy_data()
+    {
+        QTest::addColumn<QString>("sharedName");
+        QTest::addColumn<QString>("copyName");
+        QTest::newRow("presenter appended") << "slide1" << "slide1-Ann";
+        QTest::newRow("already named") << "slide1-Ann" << "slide1-Ann";
+        QTest::newRow("case counts") << "slide1-ann" << "slide1-ann-Ann";
+    }
+    void markupsCopy()
+    {
+        QFETCH(QString, sharedName);
+        QFETCH(QString, copyName);
+        Bound b;
+        b.state(true, true, true, false);
+        const int viewerBook = 0x10000003;
+        b.window.showViewerWorkbook(true, viewerBook);
+        QVERIFY(b.window.addSlide(false, viewerBook, 1, 0));
+        b.window.setCurrentDocument(viewerBook, 1);
+        b.window.setViewerSlideName(sharedName);
+        b.window.setPresenterName(QStringLiteral("Ann"));
+        // Without history there is nothing to keep.
+        b.window.saveSharedSlideToMarkups();
+        QCOMPARE(b.window.markupsWorkbookId(), -1);
+        b.draw();
+        b.window.saveSharedSlideToMarkups();
+        const int markups = b.window.markupsWorkbookId();
+        Workbook *book = b.window.workbookById(markups);
+        QVERIFY(book);
+        QCOMPARE(book->count(), 1);
+        QCOMPARE(book->slideTabText(0), copyName);
+        // The copy counts as kept: the next call only clears that, the one after copies again.
+        b.window.saveSharedSlideToMarkups();
+        QCOMPARE(book->count(), 1);
+        b.window.saveSharedSlideToMarkups();
+        QCOMPARE(book->count(), 2);
+    }
+
     // Packets reach the window's stream with their sender; the window keeps the presenter's id.
     void packetsCarryTheirSender()
     {
