@@ -387,6 +387,21 @@ QWidget *WhiteBoardWindow::handOver(QWidget *piece)
     return piece;
 }
 
+QVector<QPair<QString, QWidget *>> WhiteBoardWindow::scenePieces()
+{
+    if (!m_formBuilt || !m_workbookBar)
+        return {};
+    const QVector<QPair<QString, QWidget *>> pieces{
+        {QStringLiteral("wbMenuBar"), m_ui->menuBar},           {QStringLiteral("wbWorkbookBar"), m_workbookBar},
+        {QStringLiteral("wbMainToolBar"), m_ui->MainToolBar},   {QStringLiteral("wbEditToolBar"), m_ui->editToolbar},
+        {QStringLiteral("wbViewToolBar"), m_ui->viewToolBar},   {QStringLiteral("wbShapeToolBar"), m_ui->shapeToolbar},
+        {QStringLiteral("wbSessionToolBar"), m_ui->sessionToolBar},
+    };
+    for (const auto &piece : pieces)
+        handOver(piece.second);
+    return pieces;
+}
+
 // --- Local user -------------------------------------------------------------------------------------
 
 void WhiteBoardWindow::setLocalUserName(const QString &name, const QString &idString)
@@ -533,6 +548,14 @@ void WhiteBoardWindow::showEvent(QShowEvent *event)
     if (y() < 22)
         move(x(), 37);
     QMainWindow::showEvent(event);
+}
+
+void WhiteBoardWindow::hideEvent(QHideEvent *event)
+{
+    // An open text editor is a window of its own: it goes with the window, its text not applied.
+    if (Document *slide = currentDocument())
+        slide->textEditClosed(0);
+    QMainWindow::hideEvent(event);
 }
 
 void WhiteBoardWindow::changeEvent(QEvent *event)

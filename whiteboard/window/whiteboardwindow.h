@@ -71,6 +71,10 @@ public:
     QToolBar *bpmnToolBar() const;
     // The widget leaves the window for the scene; the window stays its owner.
     QWidget *handOver(QWidget *piece);
+    // The pieces the client's scene shows, under the names its widget registry knows them by
+    // ("wbMenuBar", "wbWorkbookBar", the form tool bars), each handed over. Empty before the
+    // set-up.
+    QVector<QPair<QString, QWidget *>> scenePieces();
     ToolBarButton *startSharingButton() const { return m_startSharingButton; }
     SharingMenu *sharingMenu() const { return m_sharingMenu.data(); }
 
@@ -237,6 +241,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

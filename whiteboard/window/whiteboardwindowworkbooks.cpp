@@ -293,6 +293,9 @@ void WhiteBoardWindow::tabChanged(IKR_Workbook *workbook, GraphicsScene *documen
     if (!document || (m_workbookBar && m_workbookBar->isDeletingWorkbook()))
         return;
     FlagUp switching(m_switchingSlide);
+    // The diagram tools belong to a diagram slide; a normal slide has its own.
+    if (m_bpmnToolBar)
+        m_bpmnToolBar->hide();
     document->getUndoStack()->setActive();
     updateActions();
     emit SignalCurrentWorkbookChanged();

@@ -286,13 +286,15 @@ private slots:
         auto window = setUpWindow();
         window->addSlide(true, window->workbookBar()->currentWorkbook()->id(), -1, 1);
         QVERIFY(window->bpmnToolBar());
-        QList<QPointer<QWidget>> pieces{window->mainToolBar(),   window->editToolBar(),  window->viewToolBar(),
-                                        window->sessionToolBar(), window->shapeToolBar(), window->formMenuBar(),
-                                        window->workbookBar(),    window->bpmnToolBar()};
+        QList<QPointer<QWidget>> pieces{window->handOver(window->bpmnToolBar())};
+        const auto named = window->scenePieces();
+        QCOMPARE(named.size(), 7);
+        for (const auto &piece : named)
+            pieces << piece.second;
         auto scene = std::make_unique<QWidget>();
         for (const QPointer<QWidget> &piece : pieces) {
             QVERIFY(piece);
-            window->handOver(piece)->setParent(scene.get());
+            piece->setParent(scene.get());
         }
         if (!sceneDeletesPieces) {
             for (const QPointer<QWidget> &piece : pieces)
