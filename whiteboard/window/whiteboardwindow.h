@@ -175,6 +175,13 @@ public:
     void sendPresentationState(int workbookId, int slideId, const QVariantMap &map);
     // The shared slide kept in the "Markups*" workbook when a watched presentation ends.
     void saveSharedSlideToMarkups();
+    // A presenter's copy for guests: the shared slide, or a given viewer slide, into a new local
+    // workbook; false when there was no slide to copy (the new workbook stays, empty).
+    void duplicateSharedSlide(const QString &slideName, const QString &workbookName) override;
+    void duplicateSharedSlideAt(int viewerWorkbookId, int slideId, const QString &slideName,
+                                const QString &workbookName) override;
+    bool copySlideForGuest(Document *source, const QString &workbookName, const QString &slideName);
+    int lastGuestCopyWorkbookId() const { return m_lastGuestCopyWorkbookId; }
 
 public slots:
     void SlotEmitDebugLogMessage(const QString &text) { SlotEmitDebugLogMessage(text, true); }
@@ -287,6 +294,7 @@ private:
     bool m_participantHighlighted = false;
     int m_markupsWorkbookId = -1;
     bool m_sharedCopyKept = false;
+    int m_lastGuestCopyWorkbookId = -1;
     QPointer<QMenu> m_sharingButtonMenu;
 };
 

@@ -161,4 +161,35 @@ void WhiteBoardWindow::saveSharedSlideToMarkups()
     m_sharedCopyKept = true;
 }
 
+void WhiteBoardWindow::duplicateSharedSlide(const QString &slideName, const QString &workbookName)
+{
+    copySlideForGuest(m_workbookBar ? m_workbookBar->viewerCurrentDocument() : nullptr, workbookName, slideName);
+}
+
+void WhiteBoardWindow::duplicateSharedSlideAt(int viewerWorkbookId, int slideId, const QString &slideName,
+                                              const QString &workbookName)
+{
+    copySlideForGuest(document(viewerWorkbookId, slideId), workbookName, slideName);
+}
+
+bool WhiteBoardWindow::copySlideForGuest(Document *source, const QString &workbookName, const QString &slideName)
+{
+    const int id = newWorkbook(true, -1, workbookName, true, false, true);
+    bool copied = false;
+    if (source) {
+        // The copy holds the history up to where the presenter is: undone steps stay behind.
+        duplicateSlide(source->workbookId(), source->sceneId(), id, source->getUndoStack()->index(), slideName, -1);
+        m_workbookBar->showCurrentViewerSlide();
+        m_sharedCopyKept = true;
+        m_lastGuestCopyWorkbookId = id;
+        if (Workbook *book = workbookById(id)) {
+            m_workbookBar->setCurrentWorkbook(id);
+            book->setResendMark(true);
+        }
+        copied = true;
+    }
+    updateWorkbookActions(true);
+    return copied;
+}
+
 } // namespace KR

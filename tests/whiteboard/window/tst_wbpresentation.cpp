@@ -8,6 +8,7 @@
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/network/wbnetworking.h"
+#include "whiteboard/scene/undostack.h"
 #include "whiteboard/shapes/polygon.h"
 #include "whiteboard/tools/toolbarbutton.h"
 #include "whiteboard/window/whiteboardwindowform.h"
@@ -292,6 +293,38 @@ private slots:
         QCOMPARE(book->count(), 1);
         b.window.saveSharedSlideToMarkups();
         QCOMPARE(book->count(), 2);
+    }
+
+    // A guest copy of the shared slide: a new local workbook with the slide up to the presenter's
+    // undo index, which counts as this presentation's kept copy.
+    void guestCopyOfTheSharedSlide()
+    {
+        Bound b;
+        b.state(true, false, true, false);
+        const int viewerBook = 0x10000003;
+        // Without a shared slide the copy is an empty workbook.
+        b.window.duplicateSharedSlide(QStringLiteral("copy"), QStringLiteral("Theirs"));
+        Workbook *empty = b.window.workbookById(b.window.workbookBar()->currentWorkbook()->id());
+        QVERIFY(empty);
+        QVERIFY(!b.window.isSharedCopyKept());
+        b.window.showViewerWorkbook(true, viewerBook);
+        b.window.addSlide(false, viewerBook, 1, 0);
+        b.window.setCurrentDocument(viewerBook, 1);
+        b.draw();
+        b.draw();
+        Document *shared = b.window.document(viewerBook, 1);
+        shared->getUndoStack()->setIndex(1);
+        b.window.duplicateSharedSlide(QStringLiteral("copy"), QStringLiteral("Theirs"));
+        QVERIFY(b.window.isSharedCopyKept());
+        Workbook *copy = b.window.workbookById(b.window.lastGuestCopyWorkbookId());
+        QVERIFY(copy);
+        QCOMPARE(copy->count(), 1);
+        Document *slide = qobject_cast<Document *>(copy->sceneAt(0));
+        QVERIFY(slide);
+        QCOMPARE(slide->getUndoStack()->count(), 1);
+        // The kept copy makes the next markups request a no-op.
+        b.window.saveSharedSlideToMarkups();
+        QCOMPARE(b.window.markupsWorkbookId(), -1);
     }
 
     // Packets reach the window's stream with their sender; the window keeps the presenter's id.
