@@ -3,7 +3,8 @@
 
 #include <QtCore/QString>
 
-// The setting "version" when set, else the built-in version; read once.
+// The setting "version" when set (it is removed then: it overrides one run), else the built-in
+// version; read once per process.
 QString ClientVersion();
-// "TQ<product version> on <operating system>".
+// "TQ<built-in version> on <operating system>", translated; never the overridden version.
 QString ClientVersionDescription();

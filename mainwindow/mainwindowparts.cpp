@@ -4,7 +4,9 @@
 #include "app/core/pref.h"
 #include "app/desktop/krsystemtray.h"
 #include "mainwindow/hosts/hosts.h"
+#include "mainwindow/meeting/chatcommandcontroller.h"
 #include "mainwindow/meeting/datacallcontroller.h"
+#include "mainwindow/meeting/localcommandinterpreter.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/meeting/whiteboardrelay.h"
@@ -16,6 +18,7 @@
 #include "mainwindow/tq4class.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/wiring/wiring.h"
+#include "panels/chat/chatdockwidget.h"
 #include "panels/chat/krtextbrowser.h"
 #include "panels/chat/krtextedit.h"
 #include "panels/login/login.h"
@@ -84,6 +87,13 @@ KrResult<void> MainWindowParts::buildParts()
     m_dataCalls = std::make_unique<DataCallController>(*m_callHost, *m_session, *m_dial, nullptr, m_phone.get(), nullptr);
     m_wbRelayClient = std::make_unique<WhiteboardRelayClient>(*m_session);
     m_wbRelay = std::make_unique<WhiteboardRelay>(*m_wbRelayClient, *m_session);
+    m_pageBridge = std::make_unique<PageBridgeHost>(*m_window, *m_dial, [this] { return m_scene.get(); }, *m_callHost,
+                                                    m_setup.data());
+    m_chatHost = std::make_unique<ChatCommandWindowHost>(m_window.data(), *m_session, *m_callHost, *m_dataCalls, m_setup);
+    m_localCommands = std::make_unique<LocalCommandInterpreter>(*m_chatHost);
+    m_chatCommands = std::make_unique<ChatCommandController>(*m_chatHost, *m_localCommands, nullptr);
+    m_chatHost->setController(m_chatCommands.get(), m_localCommands.get());
+    QObject::connect(m_chatHost.get(), &ChatCommandWindowHost::SignalRestoreWindow, m_window.data(), &tq4::SlotRestoreWindow);
     m_callHost->setLoginWindow(m_login.data());
     m_window->setDialController(m_dial.get());
     m_scene->sceneHost().setDialController(m_dial.get());
@@ -202,6 +212,11 @@ void MainWindowParts::initialize(const QString &message, const QStringList &argu
     // start-up, before the window).
     attachMeeting(CorvaViewClient::existing(), m_window->form().dockParticipants);
     HubWiring::meetingScene(*m_callHost, m_scene->sessionOptions(), m_scene->notifications());
+    m_chatHost->setScene(m_scene->notifications(), m_scene->sessionOptions(), m_scene->windowManager());
+    tq4Class &form = m_window->form();
+    if (form.dockChat)
+        form.dockChat->initialize(m_chatHost.get(), form.dockParticipants, form.cmbChatTo, form.browserChat,
+                                  form.editChatInput, form.lblChat, form.btnSendChat, form.btnScroll);
     m_dial->SlotCommandLineDial(message);
     KrUpdater::setHost(m_updaterHost.get());
     KrUpdater::instance()->initialize();
@@ -222,6 +237,18 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     HubWiring::whiteboardRelay(m_wbRelay.get(), client);
     QObject::connect(m_dataCalls.get(), &DataCallController::SignalWhiteboardCallState, m_wbRelay.get(),
                      &WhiteboardRelay::SignalWhiteboardCallState);
+    m_chatHost->setClient(client);
+    m_chatHost->setDocks(participants, m_window ? m_window->form().dockChat : nullptr);
+    m_chatCommands->setParticipantDock(participants);
+    HubWiring::ChatWiring chat;
+    chat.commands = m_chatCommands.get();
+    chat.host = m_chatHost.get();
+    chat.client = client;
+    chat.calls = m_dataCalls.get();
+    chat.callHost = m_callHost.get();
+    chat.dial = m_dial.get();
+    chat.participants = participants;
+    HubWiring::chat(chat);
     m_meetingWired = true;
 }
 
@@ -230,7 +257,11 @@ MainWindowParts::~MainWindowParts()
     // The meeting's controllers talk to the window and the preferences dialog: they go first.
     m_wbRelay.reset();
     m_wbRelayClient.reset();
+    m_chatCommands.reset();
+    m_localCommands.reset();
+    m_chatHost.reset();
     m_dataCalls.reset();
+    m_pageBridge.reset();
     m_dial.reset();
     m_phone.reset();
     m_callHost.reset();

@@ -31,14 +31,18 @@
 
 #include <memory>
 
+class ChatCommandController;
+class ChatCommandWindowHost;
 class CorvaViewClient;
 class DataCallController;
+class LocalCommandInterpreter;
 class DialController;
 class KrProxyList;
 class KrSystemTray;
 class LoginWindowHost;
 class MainScene;
 class MeetingCallWindowHost;
+class PageBridgeHost;
 class ParticipantListDockWidget;
 class TqPhoneMeetingPhone;
 class MainWindowUpdaterHost;
@@ -98,6 +102,9 @@ public:
     DataCallController &dataCalls() const { return *m_dataCalls; }
     // Between the whiteboard window and the data call.
     WhiteboardRelay &whiteboardRelay() const { return *m_wbRelay; }
+    // The text channel: chat lines, client and server commands, the local command words.
+    ChatCommandController &chatCommands() const { return *m_chatCommands; }
+    ChatCommandWindowHost &chatHost() const { return *m_chatHost; }
     // The sharing client and the participant dock reach the controllers once they exist; the
     // client's events are wired then (once).
     void attachMeeting(CorvaViewClient *client, ParticipantListDockWidget *participants);
@@ -130,5 +137,9 @@ private:
     std::unique_ptr<DataCallController> m_dataCalls;
     std::unique_ptr<WhiteboardRelayClient> m_wbRelayClient;
     std::unique_ptr<WhiteboardRelay> m_wbRelay;
+    std::unique_ptr<PageBridgeHost> m_pageBridge; // goes before the dial controller
+    std::unique_ptr<ChatCommandWindowHost> m_chatHost;
+    std::unique_ptr<LocalCommandInterpreter> m_localCommands;
+    std::unique_ptr<ChatCommandController> m_chatCommands;
     bool m_meetingWired = false;
 };

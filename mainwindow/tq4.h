@@ -35,6 +35,7 @@ namespace Annotation {
 class AnnotationToolbar;
 }
 class KrPushButton;
+class KrSplashScreen;
 class KrSystemTray;
 class NetMonitor;
 class Presence;
@@ -211,6 +212,9 @@ signals:
 
 public slots:
     void SlotBrowserDial(const QString &text);
+    // The start-page window: shown normal and raised; closed (true when it was open).
+    void SlotActionSplashScreen();
+    bool closeSplashScreen();
     void SlotActionExit() override;
     void SlotRestoreWindow() override;
     void SlotActionJoinSession() override;
@@ -326,4 +330,5 @@ private:
     QString m_startUsername;
     // --- dialling ---
     QPointer<DialController> m_dial;
+    QPointer<KrSplashScreen> m_splash; // a child of the window, made by Initialize
 };

@@ -1,6 +1,7 @@
 // The window's two-stage start: Initialize (in the fixed order of its steps, each reported to the
 // trace seam) and InitializeLater, with the steps that stand on their own.
 #include "mainwindow/tq4.h"
+#include "widgets/krsplashscreen.h"
 
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
@@ -206,6 +207,7 @@ int tq4::Initialize(const QString &message, const QStringList &arguments, bool r
     setWindowFlags(Qt::WindowFlags(0xa005001));
     emit SignalAccountInfoBeforeValidation();
 
+    m_splash = new KrSplashScreen(this);
     QTimer::singleShot(10, this, &tq4::InitializeLater);
     RetranslateAll();
     m_ui.actionGo_Online->setVisible(false);
@@ -368,3 +370,13 @@ void tq4::PlaceMenuBar(bool withWhiteboardMenus)
     bar->raise();
     m_menuBarPlaced = true;
 }
+
+void tq4::SlotActionSplashScreen()
+{
+    if (!m_splash)
+        return;
+    m_splash->showNormal();
+    m_splash->raise();
+}
+
+bool tq4::closeSplashScreen() { return m_splash && m_splash->close(); }

@@ -587,4 +587,6 @@ void CorvaViewCall::emitActiveSession()
                              m_state.dataCallStarted, m_sessionFlagL, m_sessionFlagPr, m_sessionFlagPu, m_speed);
 }
 
+bool CorvaViewCall::isVoiceOnlyCall() const { return m_voiceInCall && !m_state.dataCallStarted; }
+
 #include "moc_corvaviewcall.cpp"

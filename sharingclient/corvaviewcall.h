@@ -36,6 +36,12 @@ public:
     long resetCallState();
     bool isInCall() const;
     QString localCallGuid() const;
+    // Readers of the call's flags for the rights and moderation parts.
+    bool isMeetingLocked() const { return m_meetingLocked; }
+    bool isPointToPoint() const { return m_pointToPoint; }
+    // The access code led to a voice conference without a data call.
+    bool isVoiceOnlyCall() const;
+    QString accessCode() const { return m_accessCode; }
     const CActiveSession &session() const;
 
     static ETq4Result mapLibraryResult(int code);

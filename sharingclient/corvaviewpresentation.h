@@ -35,12 +35,20 @@ public:
     void clearRights();
 
     QString presenterCallGuid() const;
+    // The call this client handed remote control to; empty when none.
+    QString controlCallGuid() const { return m_controlCallGuid; }
     bool isLocalPresenter() const { return m_isLocalPresenter; }
     bool presentationGranted() const { return m_presentationGranted; }
     bool controlGrantedToMe() const { return m_controlGrantedToMe; }
     bool controlGrantedToSomeone() const { return m_controlGrantedToSomeone; }
     bool driverInstallRequested() const { return m_driverInstallRequested; }
     bool isLocalModerator() const;
+    // The library captures and shares now (asks the library again).
+    bool isPresenting()
+    {
+        refreshPresenting();
+        return m_isPresenting;
+    }
 
     // Reports inCall, granted, localPresenter and presenting with SignalPresentationInformation.
     long updatePresentationInformation();

@@ -56,7 +56,10 @@ int voip::storeAccount(bool outgoing, const QString &user, const QString &passwo
                        const QString &callerId, const QString &localAddress, const QString &server)
 {
     auto pick = [](const char *key, const QString &given) {
-        const QString v = Kr::settingString(QLatin1String(key));
+        QString v = Kr::settingString(QLatin1String(key));
+        // A password kept in the secret store leaves only the store's marker in the settings.
+        if (v == Kr::secretMarker() && Kr::isSecretKey(QLatin1String(key)))
+            v = Kr::scrambledSettingString(QLatin1String(key));
         return v.isEmpty() ? given : v;
     };
     const QString u = pick("custom_voipUser", user);

@@ -23,6 +23,11 @@
 //                                                                   client outlives the window
 // ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts
 // IMeetingCallHost (mainwindow/meeting)  MeetingCallWindowHost    MainWindowParts
+// IChatCommandHost, ILocalCommandHost     ChatCommandWindowHost    MainWindowParts; the PIN box,
+//   (mainwindow/meeting), IChatDockHost                            the support partner and the
+//   (panels/chat)                                                  local mute are answered by the
+//                                                                  rights and moderation
+//                                                                  controllers given by setRights
 // IMeetingPhone (mainwindow/meeting)     TqPhoneMeetingPhone      MainWindowParts
 // IWhiteboardRelayClient                   WhiteboardRelayClient    MainWindowParts (with the
 //   (mainwindow/meeting)                                            sharing client)
@@ -31,14 +36,15 @@
 //                                                                   MainSceneHost
 // KR::KrAccountSetupLink (qmlui/data)      SceneAccountSetupLink    MainWindowParts, given to
 //                                                                   MainSceneHost
+// IKrPageBridgeHost (qmlui/web)           PageBridgeHost           MainWindowParts (installed as
+//                                                                   every page bridge's host)
 // KrStateHooks, KrStartupServices          start-up bags, filled    tq4/main.cpp
 //   (app/startup)                          in tq4/main.cpp
 //
 // Not adapted yet (no consumer is built into the hub so far), with the issue that adapts them;
 // their role and session questions go to MeetingSession:
-// IParticipantDockHost, IParticipantMenuHost (panels/participants),
-//   IChatDockHost (panels/chat), sharing the capabilities IMeetingRoles,
-//   ILocalCall, IChatSender, IParticipantActions .............. issue 41 (hub), 42 (rights, chat)
+// IParticipantDockHost, IParticipantMenuHost (panels/participants), sharing the capabilities
+//   IMeetingRoles, ILocalCall, IChatSender, IParticipantActions  issue 41 (hub), 42 (rights)
 // IKrSceneMainWindow, KrSceneContext (qmlui/scene),
 //   KR::KrSceneHost and its links (qmlui/data) ................ issue 41, 46 (main scene)
 // KR::IKrSceneHost (qmlui/data): MainSceneHost (scene/), owned by MainScene, answers the scene's
@@ -51,10 +57,12 @@
 // SharedWhiteBoard (whiteboard) ............................... issue 47 (whiteboard window)
 // IDialogInfoHost (widgets: the call-information dialog) ....... issue 41 (hub)
 
+#include "mainwindow/hosts/chatcommandwindowhost.h"
 #include "mainwindow/hosts/clientxpshost.h"
 #include "mainwindow/hosts/loginwindowhost.h"
 #include "mainwindow/hosts/mainwindowupdaterhost.h"
 #include "mainwindow/hosts/meetingcallwindowhost.h"
+#include "mainwindow/hosts/pagebridgehost.h"
 #include "mainwindow/hosts/sceneaccountsetuplink.h"
 #include "mainwindow/hosts/scenesharinglink.h"
 #include "mainwindow/hosts/setupphonelink.h"

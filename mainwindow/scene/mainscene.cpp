@@ -33,6 +33,7 @@
 #include "qmlui/scene/krwidgethost.h"
 #include "qmlui/scene/krwidgetregistry.h"
 #include "qmlui/scene/krwindowmanager.h"
+#include "qmlui/web/krwebview.h"
 
 namespace {
 
@@ -145,6 +146,7 @@ void MainScene::registerElementTypes()
     provide(QStringLiteral("KrSettings"), registerAs<KR::KrQmlSettings>);
     provide(QStringLiteral("KrNotifications"), registerAs<KR::KrNotifications>);
     provide(QStringLiteral("KrRecordingOptions"), registerAs<KR::KrRecordingOptions>);
+    provide(QStringLiteral("KrWebView"), registerAs<KR::KrWebView>);
     registerTypes();
 }
 
@@ -322,6 +324,9 @@ void MainScene::findSceneObjects()
     m_webView = root ? root->findChild<KrProxyItem *>(KrSceneNames::widget(KrSceneWidget::WebView)) : nullptr;
     m_feedbackWebView = root ? root->findChild<KrProxyItem *>(KrSceneNames::widget(KrSceneWidget::FeedbackWebView))
                              : nullptr;
+    // The feedback page shows plain addresses, not the room page's portal.
+    if (auto *feedback = qobject_cast<KR::KrWebView *>(m_feedbackWebView.data()))
+        feedback->detachFromPortal();
 }
 
 void MainScene::onStatusChanged(QQuickWidget::Status status)

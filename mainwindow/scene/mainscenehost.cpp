@@ -13,6 +13,7 @@
 #include "qmlui/data/krxpslink.h"
 #include "qmlui/scene/krphoneaudiocontrol.h"
 #include "qmlui/scene/krwindowmanager.h"
+#include "qmlui/web/krwebview.h"
 #include "telephony/tqphone.h"
 
 MainSceneHost::MainSceneHost(MainScene &scene, QWidget *window) : m_scene(scene), m_window(window)
@@ -197,6 +198,11 @@ void MainSceneHost::enableAutoRemote(const QString &code)
 
 void MainSceneHost::refreshWebView()
 {
+    // The room page loads the service's portal address again.
+    if (auto *view = qobject_cast<KR::KrWebView *>(m_scene.webView())) {
+        view->setUrl(KR::KrWebView::portalUrl());
+        return;
+    }
     if (m_others)
         m_others->refreshWebView();
 }

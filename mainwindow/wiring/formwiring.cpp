@@ -7,6 +7,7 @@
 #include "panels/chat/chatdockwidget.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "qmlui/scene/krwindowmanager.h"
+#include "qmlui/web/krwebview.h"
 #include "sharingclient/corvaviewclient.h"
 
 #include <QtWidgets/QAction>
@@ -25,7 +26,7 @@
 //   actionAudioWizard, actionPhone (telephony); actionDockFloatOnTop, actionDockFloat,
 //   actionDockRight, actionDockLeft (window states); actionDisconnectAll, actionInvite,
 //   actionPlay_Recording (dialling); actionHandRaise (moderation); actionUse_Web_Whiteboard
-//   (whiteboard relay); actionSplashScreen (splash screen).
+//   (whiteboard relay).
 // actionRunAsAdmin stays hidden and unconnected: the client does not restart elevated.
 void HubWiring::formActions(MainWindowParts &parts)
 {
@@ -43,6 +44,8 @@ void HubWiring::formActions(MainWindowParts &parts)
           "actionClear_Web_Cache");
     check(parts, QObject::connect(ui.actionReload_Web_Whiteboard, &QAction::triggered, window,
                                   &tq4::SlotReloadWebWhiteboard), "actionReload_Web_Whiteboard");
+    check(parts, QObject::connect(ui.actionSplashScreen, &QAction::triggered, window, &tq4::SlotActionSplashScreen),
+          "actionSplashScreen");
 }
 
 // Not connected yet: the moderators menu to SlotManageModeratorsAboutToShow (moderation); the
@@ -69,6 +72,11 @@ void HubWiring::lateForm(MainWindowParts &parts)
                                               window->hide();
                                       }),
               "AnnotationToolbar::SignalHideTq4Now");
+    // Both web views empty the shared disk cache and reload when the user asks.
+    for (KrProxyItem *item : {parts.scene().webView(), parts.scene().feedbackWebView()})
+        if (auto *view = qobject_cast<KR::KrWebView *>(item))
+            check(parts, QObject::connect(window, &tq4::SignalQmlClearWebCache, view, &KR::KrWebView::SlotClearWebCache),
+                  "SignalQmlClearWebCache");
     CorvaViewClient *sharing = parts.neighbours().withSharingClient ? CorvaViewClient::existing() : nullptr;
     if (KrWindowManager *manager = sharing ? parts.scene().windowManager() : nullptr)
         check(parts, QObject::connect(sharing->presentation(), &CorvaViewPresentation::SignalHideAllTq4Windows, manager,

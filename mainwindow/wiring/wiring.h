@@ -5,6 +5,8 @@
 
 #include <QtCore/QObject>
 
+class ChatCommandController;
+class ChatCommandWindowHost;
 class CorvaViewClient;
 class DataCallController;
 class DialController;
@@ -68,6 +70,21 @@ void meeting(DialController *dial, DataCallController *calls, CorvaViewClient *c
 // The whiteboard relay: packets and the whiteboard right from the sharing client, storage slots
 // from the web-service client.
 void whiteboardRelay(WhiteboardRelay *relay, CorvaViewClient *client);
+// The text channel's parts; any may be null.
+struct ChatWiring
+{
+    ChatCommandController *commands = nullptr;
+    ChatCommandWindowHost *host = nullptr;
+    CorvaViewClient *client = nullptr;
+    DataCallController *calls = nullptr;
+    MeetingCallWindowHost *callHost = nullptr;
+    DialController *dial = nullptr;
+    ParticipantListDockWidget *participants = nullptr;
+};
+// The sharing client's chat lines, client and server commands to the chat-command controller,
+// its chat lines out, the version and status a participant's entry asks for, the redial after
+// the bridge dropped the own voice leg (also used by tests and benchmarks without a window).
+void chat(const ChatWiring &chat);
 // The meeting's controllers and the window: a dial string brings it forward.
 void meetingWindow(MainWindowParts &parts);
 // The meeting's host and the scene's session facade and notifications (either may be null): the

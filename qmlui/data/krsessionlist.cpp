@@ -220,6 +220,18 @@ void KrSessionList::checkConnectedSession()
     }
 }
 
+bool KrSessionList::plannedSession(const QString &accessCode, CPlannedSession *out) const
+{
+    for (const CPlannedSession &session : m_lastSessions) {
+        if (!accessCode.isEmpty() && session.p == accessCode) {
+            if (out)
+                *out = session;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace KR
 
 #include "moc_krsessionlist.cpp"

@@ -50,6 +50,9 @@ public:
     QString currentAccessCode() const;
     int indexOfAccessCode(const QString &accessCode) const;
     const KrSessionItem &itemAt(int index) const { return m_rows.at(index); }
+    // The planned-meeting record of accessCode from the last list the service sent; false when it
+    // has none.
+    bool plannedSession(const QString &accessCode, CPlannedSession *out) const;
 
 signals:
     void listLoaded();

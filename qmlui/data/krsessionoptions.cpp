@@ -68,6 +68,8 @@ KrSessionOptions::KrSessionOptions(QObject *parent) : QObject(parent)
     }
     m_myVoipMuted = false;
     emit myVoipMuteChanged();
+    m_feedbackTitle = tr("Feedback");
+    makePageApis();
 }
 
 KrSessionOptions::~KrSessionOptions() = default;

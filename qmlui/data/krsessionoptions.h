@@ -8,14 +8,20 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QScopedPointer>
+#include <QtCore/QStringList>
+
+#include <functional>
 
 class QWidget;
 
 namespace KR {
 
+class KrFeedbackLink;
+class KrLearningPlatformLink;
 class KrParticipantList;
 class KrSessionList;
 class KrSharingLink;
+class KrTroubleShootingLink;
 
 class KrSessionOptions : public QObject
 {
@@ -65,6 +71,31 @@ public:
     // The window manager shows the feedback in the scene again when its window closes.
     void emitShowFeedback() { emit showFeedback(); }
     QWidget *remoteSupportBar() const { return m_remoteSupportBar.data(); }
+
+    // The two page-facing objects every facade owns are made by a later library: it installs
+    // the factory before the scene makes its facades. Without one the page slots do nothing.
+    struct PageApiFactory
+    {
+        std::function<KrLearningPlatformLink *(QObject *owner)> learningPlatform;
+        std::function<KrTroubleShootingLink *(QObject *owner)> troubleShooting;
+    };
+    static void setPageApiFactory(const PageApiFactory &factory);
+    // Not owned; null for none. The main window installs it and removes it before it goes.
+    static void setFeedbackLink(KrFeedbackLink *link);
+    KrLearningPlatformLink *learningPlatform() const { return m_learningPlatform; }
+    KrTroubleShootingLink *troubleShooting() const { return m_troubleShooting; }
+    QStringList guestCopyList() const { return m_guestCopyList; }
+    // The main window sets both when it loads a feedback page or reads the meeting's data.
+    void changeFeedbackTitle(const QString &title)
+    {
+        m_feedbackTitle = title;
+        emit setFeedbackTitle();
+    }
+    void changeFeedbackHeight(int height)
+    {
+        m_feedbackHeight = height;
+        emit setFeedbackHeight();
+    }
 
 signals:
     void connectedChanged();
@@ -182,7 +213,72 @@ public slots:
     void SlotLocalParticipantHandRaised(bool raised);
     void SlotConnectFail(int code, const QString &message);
 
+    // --- Whiteboard sharing and slide copies for guests ---
+    void startWbSharing();
+    void pauseWbSharing();
+    void resumeWbSharing();
+    void stopCurrentWbPresenter();
+    void grantWhiteboardPresentationToGuest(const QString &callGuid);
+    void addGuestCallGuidToShareCopyOfWb(const QString &callGuid);
+    void removeGuestCallGuidToShareCopyOfWb(const QString &callGuid);
+    void toggleGuestCallGuidToShareCopyOfWb(const QString &callGuid);
+    void clearGuestCallGuidToShareCopyOfWb();
+    bool isChecked(const QString &callGuid);
+    void shareCopyOfSharedSlideToGuests();
+    void shareCopyOfSharedSlideToAllGuests();
+    void sharePresentCopyOfSharedSlideToGuests();
+
+    // --- Feedback, chat and log ---
+    QString GetFeedbackTitle() { return m_feedbackTitle; }
+    int GetFeedbackHeight() { return m_feedbackHeight; }
+    bool hasFeedbackUrl();
+    bool hasSurveyUrl();
+    void saveChatToFile();
+    void printChat();
+    void sendLog(const QString &text);
+
+    // --- The learning platform's file commands ---
+    void downloadFiles(const QString &json);
+    void getItem(const QString &fileName);
+    void updateItem(const QString &fileName, const QString &text);
+    void openFile(const QString &fileName);
+    void openFileDialog(const QString &fileName);
+    void changeDirectory();
+    void uploadFiles(const QString &url, const QString &json);
+    void listFiles();
+    void deleteFile(const QString &fileName);
+    void getAvailableDiskSpace();
+    void tryGoOnline();
+    void checkIfOnline(const QString &id);
+
+    // --- The troubleshooting page's actions ---
+    void dialAccessCode(const QString &id, const QString &code);
+    void hangUpCall(const QString &id);
+    void muteMic(const QString &id);
+    void unmuteMic(const QString &id);
+    void installPacketCaptureDriver(const QString &id);
+    void startPacketCapture(const QString &id);
+    void stopPacketCapture(const QString &id);
+    void uploadLastCapture(const QString &id);
+    void getInfo(const QString &id);
+    void downloadUpdate(const QString &id);
+
+    // --- Answers to the room page, and the account hand-over ---
+    void SlotCallJS(const QString &script);
+    void SlotUploadsFinished(const QString &script);
+    void SlotDownloadsFinished(const QString &script);
+    void SlotValidateSuccess();
+    void SlotValidateFail();
+
 private:
+    // Makes the owned page-facing objects and sends their answers to the room page.
+    void makePageApis();
+    // "dupplicateSharedSlide" with the given guests, and the current slide's names when there is one.
+    void sendSlideCopy(const QString &guests);
+    void setGuestCopyMarker();
+    // Grants or revokes the whiteboard right, only while the local user moderates.
+    void grantWhiteboard(const QString &callGuid, bool grant);
+
     KrSharingLink *sharing() const;
     // The whiteboard window's presenter (upper case); empty without a whiteboard.
     QString wbPresenterCallGuid() const;
@@ -207,6 +303,11 @@ private:
     bool m_connecting = false;
     QScopedPointer<QWidget> m_remoteSupportBar;
     bool m_offlineMode = false;
+    QStringList m_guestCopyList;
+    QString m_feedbackTitle;
+    qint32 m_feedbackHeight = 140;
+    KrLearningPlatformLink *m_learningPlatform = nullptr; // owned as a child
+    KrTroubleShootingLink *m_troubleShooting = nullptr;   // owned as a child
 };
 
 } // namespace KR

@@ -6,6 +6,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QVariantMap>
 
 namespace KR {
 
@@ -20,6 +21,22 @@ public:
     virtual QString presenterCallGuid() const = 0;
     // The custom history list takes its rows from the undo stack again.
     virtual void rebuildCustomHistory() = 0;
+
+    // --- Sharing the whiteboard and copies of its shared slide; by default nothing happens ---
+    // Starts sharing on the first call, toggles the paused state afterwards.
+    virtual void pausePresentation() {}
+    // Marks that a guest got the whiteboard right or a slide copy: revoking that guest's right
+    // later saves the shared slide into the markups workbook.
+    virtual void setGuestCopyMarker(bool on) { Q_UNUSED(on) }
+    // A generic command to the other participants (queued on the current slide while paused).
+    virtual void sendGenericCommand(const QVariantMap &map) { Q_UNUSED(map) }
+    // The current slide's tab text and its workbook's name; false without a current slide.
+    virtual bool currentSlide(QString *slideName, QString *workbookName) const
+    {
+        Q_UNUSED(slideName)
+        Q_UNUSED(workbookName)
+        return false;
+    }
 
 signals:
     void SignalPresenterChanged(bool present);

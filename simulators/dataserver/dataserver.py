@@ -55,6 +55,19 @@ def participant_enter(call_id, client_id, terminal_type, name):
                   client_id.bytes + struct.pack(">HH", terminal_type, len(raw)) + raw)
 
 
+def chat_packet(sender, target, text):
+    """A "TAHC" channel-data packet from sender: private to target when one is given."""
+    raw = text.encode("utf-8")[:4096]
+    flags = 0x0E | (0x01 if target is not None else 0)
+    payload = (target.bytes if target is not None else b"") + b"TAHC" + struct.pack(">H", len(raw)) + raw
+    return packet(CHANNEL_DATA, flags, sender, payload)
+
+
+def script_text(words):
+    """The rest of a command line as text: "\\n" stands for a line break."""
+    return " ".join(words).replace("\\n", "\n")
+
+
 def chat_text(data):
     """The text of a "TAHC" channel-data packet and its target id (None without one)."""
     at, target = 22, None
@@ -85,6 +98,16 @@ class Recorder:
             return False
         say("RECORDER %s text=%s" % (client.name_tag, text))
         return True
+
+
+class Peer:
+    """A scripted raw participant: announced like any client, it sends whatever chat line,
+    client command or forged text the script gives it."""
+
+    def __init__(self, name):
+        self.call_id = uuid.uuid4()
+        self.client_id = uuid.uuid4()
+        self.name = name
 
 
 class FramingError(Exception):
@@ -214,6 +237,8 @@ class Client(threading.Thread):
         if self.server.recorder:
             r = self.server.recorder
             self.send(participant_enter(r.call_id, r.client_id, RECORDER_TYPE, r.name))
+        for peer in self.server.peers():
+            self.send(participant_enter(peer.call_id, peer.client_id, 1, peer.name))
 
     def answer_channel(self, data):
         a = self.server.args
@@ -288,22 +313,88 @@ class Server:
         self.call_id = uuid.uuid4()
         self.client_id = uuid.uuid4()
         self.recorder = Recorder(args.recorder) if args.recorder else None
+        self.peer_lock = threading.Lock()
+        self.peer_list = []
         self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
         self.listener.bind(("127.0.0.1", args.port))
         self.listener.listen(16)
 
+    def peers(self):
+        with self.peer_lock:
+            return list(self.peer_list)
+
+    def find_peer(self, word):
+        for peer in self.peers():
+            if word in (str(peer.call_id), peer.name):
+                return peer
+        return None
+
+    def deliver(self, sender, target_word, text):
+        """Sends text from sender (a call id) to the control client named by target_word, or to
+        every control client for "*" (then without a target: a public line)."""
+        target = None if target_word == "*" else uuid.UUID(target_word)
+        data = chat_packet(sender, target, text)
+        sent = 0
+        for client in self.session.controls():
+            if target is None or client.call_id == target:
+                client.send(data)
+                sent += 1
+        return sent
+
     def commands(self):
-        """Moderation by the server itself, one command a line on standard input:
-        GRANT <call id> KMRP|KMOI 0|1   grants (0) or revokes (1) a right, to every client."""
+        """Moderation and scripted participants, one command a line on standard input:
+        GRANT <call id> KMRP|KMOI 0|1       grants (0) or revokes (1) a right, to every client
+        PEER <name>                          a scripted participant joins; prints PEER <call> <client>
+        CHAT <peer> <target|*> <text>        a chat line from the peer
+        COMMAND <peer> <target|*> <text>     a client-channel text from the peer, as written
+        SERVER <target|*> <text>             a server command (from the null call)
+        FLOOD <peer> <target|*> <n> <text>   n chat lines "<text> <i>" from the peer
+        <peer> is the peer's name or call id; "\\n" in a text is a line break."""
         for line in sys.stdin:
             words = line.split()
-            if len(words) == 4 and words[0] == "GRANT" and words[2] in TAGS:
-                subject = uuid.UUID(words[1])
-                payload = subject.bytes + struct.pack(">IH", TAGS[words[2]], int(words[3]))
-                for client in self.session.controls():
-                    client.send(packet(RIGHT_GRANT, 0x02, self.call_id, payload))
-                say("GRANTED %s %s %s" % (subject, words[2], words[3]))
+            try:
+                self.command(words)
+            except (ValueError, IndexError, OSError) as e:
+                say("BADCOMMAND %s" % e)
+
+    def command(self, words):
+        if not words:
+            return
+        if len(words) == 4 and words[0] == "GRANT" and words[2] in TAGS:
+            subject = uuid.UUID(words[1])
+            payload = subject.bytes + struct.pack(">IH", TAGS[words[2]], int(words[3]))
+            for client in self.session.controls():
+                client.send(packet(RIGHT_GRANT, 0x02, self.call_id, payload))
+            say("GRANTED %s %s %s" % (subject, words[2], words[3]))
+        elif words[0] == "PEER" and len(words) >= 2:
+            peer = Peer(" ".join(words[1:]))
+            with self.peer_lock:
+                self.peer_list.append(peer)
+            for client in self.session.controls():
+                client.send(participant_enter(peer.call_id, peer.client_id, 1, peer.name))
+            say("PEER %s %s" % (peer.call_id, peer.client_id))
+        elif words[0] in ("CHAT", "COMMAND") and len(words) >= 4:
+            peer = self.find_peer(words[1])
+            if peer is None:
+                raise ValueError("no peer %s" % words[1])
+            text = script_text(words[3:])
+            sent = self.deliver(peer.call_id, words[2], (" " + text) if words[0] == "CHAT" else text)
+            say("SENT %s %d" % (words[0], sent))
+        elif words[0] == "SERVER" and len(words) >= 3:
+            sent = self.deliver(uuid.UUID(int=0), words[1], script_text(words[2:]))
+            say("SENT SERVER %d" % sent)
+        elif words[0] == "FLOOD" and len(words) >= 5:
+            peer = self.find_peer(words[1])
+            if peer is None:
+                raise ValueError("no peer %s" % words[1])
+            count = min(int(words[3]), 1000000)
+            text = script_text(words[4:])
+            for i in range(count):
+                self.deliver(peer.call_id, words[2], " %s %d" % (text, i))
+            say("FLOODED %d" % count)
+        else:
+            raise ValueError("unknown command %s" % words[0])
 
     def serve(self):
         threading.Thread(target=self.commands, daemon=True).start()

@@ -4,6 +4,8 @@
 // for the normalisation of numbers.
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
+#include <QtWebKitWidgets/QWebFrame>
+#include <QtWebKitWidgets/QWebPage>
 
 #include "../sharingclient/fakecorvaview.h"
 #include "../sharingclient/testhost.h"
@@ -15,6 +17,9 @@
 #include "app/startup/options.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/meetingsession.h"
+#include "qmlui/web/ikrpagebridgehost.h"
+#include "qmlui/web/krpagescript.h"
+#include "qmlui/web/webviewbridgeobject.h"
 #include "service/cplannedsession.h"
 #include "meetingfixture.h"
 #include "sharingclient/corvaviewclient.h"
@@ -40,6 +45,8 @@ private slots:
     void startOptionsByOrigin();
     void automaticAcceptFromOutside_data();
     void automaticAcceptFromOutside();
+    void automaticAcceptFromAPage_data() { automaticAcceptFromOutside_data(); }
+    void automaticAcceptFromAPage();
     void workbookArgument_data();
     void workbookArgument();
     void dialStringsRestoreAndSchedule_data();
@@ -60,6 +67,7 @@ private slots:
 
 private:
     void dialStringEvents();
+    void checkAutomaticAccept(const std::function<void(const QString &)> &dial);
 
     MeetingEvents m_events;
     QueuedAnswers *m_answers = nullptr;
@@ -284,6 +292,48 @@ void TestDialController::automaticAcceptFromOutside_data()
 
 void TestDialController::automaticAcceptFromOutside()
 {
+    checkAutomaticAccept([this](const QString &argument) { m_dial->SlotBrowserDial(argument); });
+}
+
+// The service's page dials through the page bridge, which hands the text to the browser dial: the
+// same questions come before anything is granted.
+void TestDialController::automaticAcceptFromAPage()
+{
+    struct Host : IKrPageBridgeHost
+    {
+        DialController *dial;
+        bool isConnectedCall() override { return false; }
+        bool leaveMeetingAsking() override { return false; }
+        void browserDial(const QString &text) override { dial->SlotBrowserDial(text); }
+        void enterRoom(const QString &) override {}
+        bool askYesNo(const QString &, const QString &) override { return false; }
+        bool plannedSession(const QString &, CPlannedSession *) override { return false; }
+        void removeMeeting(const CPlannedSession &) override {}
+        void revalidateAccount() override {}
+        void showCallInfo() override {}
+        void showAudioTuningWizard() override {}
+        void openUrl(const QUrl &) override {}
+        void genericCmd(const QString &) override {}
+    } host;
+    host.dial = m_dial;
+    const QString service = QStringLiteral("https://127.0.0.1:4443");
+    Kr::setSettingString(QStringLiteral("custom_webserver_url"), service);
+    QWebPage page;
+    WebViewBridgeObject bridge;
+    WebViewBridgeObject::setHost(&host);
+    connect(page.mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, &bridge,
+            [&] { bridge.attachTo(page.mainFrame()); });
+    page.mainFrame()->setHtml(QStringLiteral("<p>room</p>"), QUrl(service + QStringLiteral("/room")));
+    checkAutomaticAccept([&](const QString &argument) {
+        page.mainFrame()->evaluateJavaScript(
+            QStringLiteral("window.webviewbridgeobject.dialAccessCode(%1)").arg(KrPageScript::literal(argument)));
+    });
+    WebViewBridgeObject::setHost(nullptr);
+    Kr::removeSetting(QStringLiteral("custom_webserver_url"));
+}
+
+void TestDialController::checkAutomaticAccept(const std::function<void(const QString &)> &dial)
+{
     QFETCH(QString, lettersBefore);
     QFETCH(QString, argument);
     QFETCH(QList<int>, answers);
@@ -294,7 +344,7 @@ void TestDialController::automaticAcceptFromOutside()
     Options::setText(lettersBefore, Options::Source::CommandLine);
     for (int a : answers)
         m_answers->answers << a;
-    m_dial->SlotBrowserDial(argument);
+    dial(argument);
     QTRY_VERIFY(!m_events.with(QStringLiteral("busy")).isEmpty());
     QTest::qWait(10);
     const QStringList asked = m_events.with(QStringLiteral("ask:"));

@@ -232,6 +232,23 @@ public:
     bool isPresentationPaused() const override { return paused; }
     QString presenterCallGuid() const override { return presenter; }
     void rebuildCustomHistory() override { m_log->add(QStringLiteral("wb:rebuildCustomHistory")); }
+    // The current slide's names; none while slideName is empty.
+    QString slideName, workbookName;
+    void pausePresentation() override { m_log->add(QStringLiteral("wb:pausePresentation")); }
+    void setGuestCopyMarker(bool on) override { m_log->add(QStringLiteral("wb:guestCopyMarker:%1").arg(on)); }
+    void sendGenericCommand(const QVariantMap &map) override
+    {
+        QStringList pairs;
+        for (auto it = map.begin(); it != map.end(); ++it)
+            pairs << it.key() + QLatin1Char('=') + it.value().toString();
+        m_log->add(QStringLiteral("wb:generic:") + pairs.join(QLatin1Char(';')));
+    }
+    bool currentSlide(QString *slide, QString *workbook) const override
+    {
+        *slide = slideName;
+        *workbook = workbookName;
+        return !slideName.isEmpty();
+    }
 
 private:
     CallLog *m_log;

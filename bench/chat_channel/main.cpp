@@ -1,0 +1,248 @@
+// Chat lines from a participant as the main window receives them, against the chat panel alone.
+// Channel: a scripted participant of the data-server simulator sends 10,000 public chat lines back
+// to back; the real sharing library receives them, the sharing client hands them (queued) to the
+// chat-command controller, which shows each in a chat panel. Direct: the same lines handed to a
+// second chat panel's receiveChatMessage one by one, the event loop run as often. Seven rounds,
+// alternating; medians. Prints both rates and, on the last line, their ratio (goal: at least 0.8).
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUuid>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/core/kr.h"
+#include "app/core/krlog.h"
+#include "app/startup/krstateengine.h"
+#include "mainwindow/meeting/chatcommandcontroller.h"
+#include "mainwindow/meeting/datacallcontroller.h"
+#include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/meeting/localcommandinterpreter.h"
+#include "mainwindow/meeting/meetingsession.h"
+#include "mainwindow/wiring/wiring.h"
+#include "panels/chat/chatdockwidget.h"
+#include "panels/chat/ichatdockhost.h"
+#include "panels/chat/krtextbrowser.h"
+#include "panels/chat/krtextedit.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "service/krconnection.h"
+#include "service/xps.h"
+#include "sharingclient/corvaviewclient.h"
+#include "../../tests/corvaview/engine/dataserversim.h"
+#include "../../tests/mainwindow/chatcommandfixture.h"
+#include "../../tests/mainwindow/meetingfixture.h"
+#include "../../tests/sharingclient/testhost.h"
+#include "tests/support/webservicesim.h"
+
+namespace {
+constexpr int kLines = 10000;
+constexpr int kRounds = 7;
+const QString kAccessCode = QStringLiteral("424242");
+
+int fail(const char *what)
+{
+    std::fprintf(stderr, "bench_chat_channel: %s\n", what);
+    return 1;
+}
+
+bool waitUntil(const std::function<bool()> &done, int ms = 60000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The chat panel's needs, answered with nothing (no local commands, no notifier).
+class PanelHost : public IChatDockHost
+{
+public:
+    CActiveSession activeSession() const override { return {}; }
+    bool isLocalModerator() const override { return false; }
+    bool isLocalHost() const override { return false; }
+    bool isLocalPresenter() const override { return false; }
+    bool isPresentationGranted() const override { return false; }
+    bool canPresent() const override { return false; }
+    QString localCallGuid() const override { return {}; }
+    QString presenterCallGuid() const override { return {}; }
+    void sendChat(const QString &, const QString &) override {}
+    long runLocalCommand(const QString &, const QString &, QString *) override { return -1; }
+    void sendCommandReply(const QString &, const QString &) override {}
+    bool isMainWindowActive() const override { return true; }
+    bool isCurrentSessionOpen() const override { return true; }
+    void setChatPanelDragEnabled(bool) override {}
+    void textChatReceived() override {}
+    void textChatReceivedWhileNotVisible() override {}
+};
+
+// A chat panel with its own widgets, shown, fed by the participant dock.
+struct Panel
+{
+    QComboBox recipients;
+    KrTextBrowser view;
+    KrTextEdit input;
+    QLabel label;
+    QPushButton send, scroll;
+    ChatDockWidget chat;
+    Panel(PanelHost &host, ParticipantListDockWidget &participants)
+    {
+        chat.initialize(&host, &participants, &recipients, &view, &input, &label, &send, &scroll);
+        QObject::connect(&participants, &ParticipantListDockWidget::SignalParticipantEnter, &chat,
+                         &ChatDockWidget::SlotParticipantEnter);
+        QObject::connect(&participants, &ParticipantListDockWidget::SignalInit, &chat, &ChatDockWidget::SlotInit);
+        view.resize(400, 600);
+        view.show();
+    }
+};
+
+// The controller's window: chat lines go to the channel's panel and are counted.
+class ChannelHost : public RecordingChatHost
+{
+public:
+    ChatDockWidget *chat = nullptr;
+    int shown = 0;
+    void drawAttention() override {}
+    void showChatLine(const QString &call, const QString &text, bool isPrivate) override
+    {
+        chat->receiveChatMessage(call, text, isPrivate, false);
+        ++shown;
+    }
+};
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("KR_SOURCE_DIR"))
+        qputenv("KR_SOURCE_DIR", KR_SOURCE_DIR);
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // The settings a run writes stay in a folder of its own.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    QApplication app(argc, argv);
+    Kr::initSettings();
+    Kr::setSetting(QStringLiteral("pref_autoShare_tq5"), false);
+    KrLog::setReceiver([](const QString &, int) { return 0; });
+    KrStateEngine::instance()->startThread();
+    KrConnection::setTimeouts(20000, 20000);
+
+    DataServerSim dataServer;
+    if (!dataServer.start({}))
+        return fail("the data-server simulator did not start");
+    const QString record = QStringLiteral("<pin>%1</pin><title>Bench</title><guid>{5e551000-0000-0000-0000-0000000000e4}</guid>"
+                                          "<ipdns>127.0.0.1</ipdns><ip>127.0.0.1</ip><port>%2</port><s>2</s>"
+                                          "<clientGuid>{c11e0000-0000-0000-0000-00000000a001}</clientGuid><alias>Ann</alias>")
+                               .arg(kAccessCode)
+                               .arg(dataServer.port);
+    WebServiceSim service;
+    const QJsonObject query {{QStringLiteral("command"), QStringLiteral("getSessionGuidFromPin")},
+                             {QStringLiteral("pin"), kAccessCode}};
+    if (!service.start(QJsonArray {QJsonObject {
+            {QStringLiteral("match"), QJsonObject {{QStringLiteral("query"), query}}},
+            {QStringLiteral("reply"), QJsonObject {{QStringLiteral("body"), QStringLiteral("<corvaview>%1</corvaview>").arg(record)}}}}}))
+        return fail("the web-service simulator did not start");
+    Xps::instance()->setLocationKey(QStringLiteral("LK"));
+    Xps::instance()->setWebServerUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(service.port())));
+
+    TestHost clientHost;
+    CorvaViewClient::Seams seams;
+    seams.host = &clientHost;
+    CorvaViewClient client(nullptr, seams);
+    client.call()->setCallTimeout(60000);
+    MeetingEvents events;
+    QueuedAnswers answers(events);
+    Kr::setDialogSeam(&answers);
+    RecordingHost host(events);
+    MeetingSession session;
+    ParticipantListDockWidget participants;
+    PanelHost panelHost;
+    DialController dial(host, session, &client, nullptr);
+    DataCallController calls(host, session, dial, &client, nullptr, &participants);
+    HubWiring::meeting(&dial, &calls, &client, &participants);
+    ChannelHost channelHost;
+    LocalCommandInterpreter interpreter(channelHost);
+    ChatCommandController commands(channelHost, interpreter, &participants);
+    HubWiring::ChatWiring wiring;
+    wiring.commands = &commands;
+    wiring.client = &client;
+    HubWiring::chat(wiring);
+    participants.SlotConnectedCall(true);
+
+    dial.Dial(kAccessCode, false, true, false);
+    if (!waitUntil([&] { return !calls.myCallGuid().isEmpty(); }))
+        return fail("the meeting did not connect");
+    if (!dataServer.command(QStringLiteral("PEER Eve")) || !dataServer.waitFor(QStringLiteral("PEER ")))
+        return fail("the scripted participant did not join");
+    QString eve;
+    for (const QString &line : dataServer.lines())
+        if (line.startsWith(QLatin1String("PEER ")))
+            eve = QUuid(line.section(QLatin1Char(' '), 1, 1)).toString().toUpper();
+    CParticipant *eveRecord = nullptr;
+    if (!waitUntil([&] { return participants.findParticipantByCallGuid(eve, &eveRecord) >= 0 && eveRecord; }))
+        return fail("the scripted participant did not reach the participant dock");
+
+    std::vector<double> channel, direct;
+    int flood = 0;
+    QElapsedTimer t;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto throughChannel = [&] {
+            Panel panel(panelHost, participants);
+            participants.reannounceParticipants();
+            channelHost.chat = &panel.chat;
+            channelHost.shown = 0;
+            app.processEvents();
+            t.start();
+            dataServer.command(QStringLiteral("FLOOD Eve * %1 line of round %2").arg(kLines).arg(round));
+            const bool ok = waitUntil([&] { return channelHost.shown >= kLines; });
+            channel.push_back(t.nsecsElapsed() / 1e9);
+            ++flood;
+            return ok && dataServer.waitFor(QStringLiteral("FLOODED"));
+        };
+        const auto directly = [&] {
+            Panel panel(panelHost, participants);
+            participants.reannounceParticipants();
+            app.processEvents();
+            t.start();
+            for (int i = 0; i < kLines; ++i) {
+                panel.chat.receiveChatMessage(eve, QStringLiteral("line of round %1 %2").arg(round).arg(i), false, false);
+                app.processEvents();
+            }
+            direct.push_back(t.nsecsElapsed() / 1e9);
+            return true;
+        };
+        const bool channelFirst = round % 2 == 0;
+        if (!(channelFirst ? throughChannel() : directly()) || !(channelFirst ? directly() : throughChannel()))
+            return fail("the chat lines did not all arrive");
+    }
+    const double channelRate = kLines / median(channel), directRate = kLines / median(direct);
+    std::printf("lines: %d a round, %d rounds, alternating\n", kLines, kRounds);
+    std::printf("median through the data server and the channel: %.0f lines/s\n", channelRate);
+    std::printf("median straight into the chat panel: %.0f lines/s\n", directRate);
+    std::printf("ratio channel/direct lines per second: %.3f\n", directRate > 0 ? channelRate / directRate : 0.0);
+    dial.HangUp(-1, false);
+    waitUntil([&] { return !client.call()->isInCall(); }, 10000);
+    Kr::setDialogSeam(nullptr);
+    KrLog::setReceiver(nullptr);
+    KrStateEngine::destroyInstance();
+    return 0;
+}

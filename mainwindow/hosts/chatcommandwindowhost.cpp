@@ -1,0 +1,357 @@
+#include "mainwindow/hosts/chatcommandwindowhost.h"
+
+#include "app/core/kr.h"
+#include "app/core/krlog.h"
+#include "app/core/logwindow.h"
+#include "app/diagnostics/crashreport.h"
+#include "app/startup/krstate.h"
+#include "app/startup/options.h"
+#include "mainwindow/meeting/chatcommandcontroller.h"
+#include "mainwindow/meeting/datacallcontroller.h"
+#include "mainwindow/meeting/imeetingcallhost.h"
+#include "mainwindow/meeting/localcommandinterpreter.h"
+#include "mainwindow/meeting/meetingsession.h"
+#include "mainwindow/meeting/moderationcontroller.h"
+#include "mainwindow/meeting/rightscontroller.h"
+#include "mainwindow/tq4.h"
+#include "panels/chat/chatdockwidget.h"
+#include "panels/participants/cparticipant.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "platform/krresult.h"
+#include "preferences/setup.h"
+#include "qmlui/data/krnotifications.h"
+#include "qmlui/data/krsessionoptions.h"
+#include "qmlui/scene/krdeclarativeview.h"
+#include "qmlui/scene/krwindowmanager.h"
+#include "sharingclient/corvaviewclient.h"
+#include "telephony/tqphone.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+namespace {
+QString tr(const char *text) { return QCoreApplication::translate("tq4", text); }
+} // namespace
+
+ChatCommandWindowHost::ChatCommandWindowHost(tq4 *window, MeetingSession &session, IMeetingCallHost &callHost,
+                                             DataCallController &calls, Setup *setup, QObject *parent)
+    : QObject(parent), m_window(window), m_session(session), m_callHost(callHost), m_calls(calls), m_setup(setup)
+{
+}
+
+ChatCommandWindowHost::~ChatCommandWindowHost() { delete m_pinEntry.data(); }
+
+void ChatCommandWindowHost::setClient(CorvaViewClient *client) { m_client = client; }
+
+void ChatCommandWindowHost::setDocks(ParticipantListDockWidget *participants, ChatDockWidget *chat)
+{
+    m_participants = participants;
+    m_chat = chat;
+}
+
+void ChatCommandWindowHost::setScene(KR::KrNotifications *notifications, KR::KrSessionOptions *options,
+                                     KrWindowManager *windowManager)
+{
+    m_notifications = notifications;
+    m_sessionOptions = options;
+    m_windowManager = windowManager;
+}
+
+void ChatCommandWindowHost::setRights(RightsController *rights, ModerationController *moderation)
+{
+    m_rights = rights;
+    m_moderation = moderation;
+}
+
+void ChatCommandWindowHost::setController(ChatCommandController *controller, LocalCommandInterpreter *interpreter)
+{
+    m_controller = controller;
+    m_interpreter = interpreter;
+}
+
+// --- Sharing client ---
+
+bool ChatCommandWindowHost::hasSharingClient() { return m_client; }
+
+long ChatCommandWindowHost::sendChatLine(const QString &callGuid, const QString &text)
+{
+    emit SignalCVSendChat(callGuid, text);
+    return 0;
+}
+
+long ChatCommandWindowHost::sendClientCommand(const QString &callGuid, const QString &name, const QString &value)
+{
+    return m_client ? m_client->presentation()->SendClientCommand(callGuid, name, value) : KR_E_FAIL;
+}
+
+long ChatCommandWindowHost::sendStatus(const QString &callGuid, const QString &status)
+{
+    return m_client ? m_client->presentation()->SendStatusCommand(callGuid, status) : KR_E_FAIL;
+}
+
+long ChatCommandWindowHost::sendVersion(const QString &callGuid)
+{
+    if (!m_client)
+        return KR_E_FAIL;
+    const long result = m_client->presentation()->SendVersionCommand(callGuid);
+    if (CParticipant *local = m_participants ? m_participants->localParticipant() : nullptr) {
+        local->setInfoText1(Kr::clientVersion());
+        local->setInfoText2(Kr::osVersionText());
+    }
+    return result;
+}
+
+long ChatCommandWindowHost::setLocalModeratorStatus(bool moderator)
+{
+    return m_client ? m_client->presentation()->SlotXpsModeratorStatus(true, QString(), moderator) : KR_E_FAIL;
+}
+
+long ChatCommandWindowHost::setPlaybackDuration(qint64 seconds)
+{
+    // The recorder dialog joins the hub with the recordings; the sharing client takes it now.
+    return m_client ? m_client->SetPlaybackDuration(seconds) : KR_E_FAIL;
+}
+
+long ChatCommandWindowHost::grantControl(const QString &callGuid, bool grant)
+{
+    return m_client ? m_client->presentation()->GrantControl(callGuid, grant) : KR_E_FAIL;
+}
+
+QString ChatCommandWindowHost::controllerCallGuid()
+{
+    return m_client ? m_client->presentation()->controlCallGuid() : QString();
+}
+
+QString ChatCommandWindowHost::presenterCallGuid()
+{
+    return m_client ? m_client->presentation()->presenterCallGuid() : m_session.presenterCallGuid();
+}
+
+bool ChatCommandWindowHost::isLocalModerator()
+{
+    return m_client ? m_client->presentation()->isLocalModerator() : m_session.isLocalModerator();
+}
+
+QString ChatCommandWindowHost::localCallGuid() { return m_session.localCallGuid(); }
+QString ChatCommandWindowHost::recorderCallGuid() { return m_calls.recorderCallGuid(); }
+QString ChatCommandWindowHost::playbackCallGuid() { return m_calls.playbackCallGuid(); }
+QString ChatCommandWindowHost::lastLeftClientGuid() { return m_calls.lastLeftClientGuid(); }
+bool ChatCommandWindowHost::participantDetail() { return m_calls.participantListRight(); }
+
+// --- Remote support ---
+
+bool ChatCommandWindowHost::isSupportPartner(const QString &callGuid)
+{
+    const QString partner = m_rights ? m_rights->supportPartnerCallGuid() : QString();
+    return !callGuid.isEmpty() && !partner.isEmpty() && QUuid(callGuid.trimmed()) == QUuid(partner.trimmed());
+}
+
+QString ChatCommandWindowHost::pendingSupportRequester()
+{
+    return m_rights ? m_rights->pendingSupportRequester() : m_pendingSupportRequester;
+}
+
+void ChatCommandWindowHost::acceptSupportOffer(const QString &callGuid)
+{
+    if (m_rights)
+        m_rights->setPendingSupportRequester(callGuid);
+    else
+        m_pendingSupportRequester = callGuid;
+    if (m_client) {
+        m_client->SetQuality(2);
+        m_client->SetShareClipboard(true);
+    }
+}
+
+void ChatCommandWindowHost::withdrawSupport(const QString &callGuid)
+{
+    if (!m_client)
+        return;
+    m_client->SetShareClipboard(false);
+    m_client->presentation()->SlotGrantPresentation(callGuid, false);
+    m_client->presentation()->GrantMedia(callGuid, ChatCommandController::kSupportCode, false);
+}
+
+bool ChatCommandWindowHost::isPinWaitOpen() { return m_rights && m_rights->isPinWaitOpen(); }
+
+long ChatCommandWindowHost::checkSupportPin(const QString &callGuid, const QString &value)
+{
+    return m_rights ? m_rights->CheckRemotePin(callGuid, value) : KR_E_FAIL;
+}
+
+int ChatCommandWindowHost::runPinEntry(QString *pin)
+{
+    auto *dialog = new QDialog(m_window);
+    m_pinEntry = dialog;
+    auto *form = new QFormLayout(dialog);
+    auto *edit = new QLineEdit(dialog);
+    form->addRow(new QLabel(tr("Enter PIN for Remote Support:"), dialog), edit);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    const int result = dialog->exec();
+    QPointer<QDialog> alive(dialog);
+    if (alive) {
+        *pin = edit->text();
+        dialog->close();
+        delete dialog;
+    }
+    return result;
+}
+
+void ChatCommandWindowHost::closePinEntry(int result)
+{
+    if (m_pinEntry)
+        m_pinEntry->done(result);
+}
+
+bool ChatCommandWindowHost::allowRemoteControl(const QString &displayName)
+{
+    return Options::autoAccept()
+           || Kr::confirmYesNo(tr("Allow %1 to take remote control of your system?").arg(displayName), m_window);
+}
+
+long ChatCommandWindowHost::applyLocalMute(bool mute)
+{
+    return m_moderation ? m_moderation->SetLocalParticipantMuted(mute) : KR_E_FAIL;
+}
+
+// --- Window ---
+
+void ChatCommandWindowHost::showInfo(const QString &text) { Kr::productInfoDialog(text, m_callHost.dialogParent()); }
+
+void ChatCommandWindowHost::drawAttention()
+{
+    if (!m_window)
+        return;
+    tq4 *w = m_window;
+    if (w->isMinimizedToTray() && w->isMinimized()) {
+        w->SlotRestoreWindow();
+        QApplication::alert(w);
+        return;
+    }
+    if (w->isMinimizedToTray() || !(w->isVisible() && w->isActiveWindow()))
+        QApplication::alert(w);
+}
+
+void ChatCommandWindowHost::setEmoticonsEnabled(bool on)
+{
+    if (m_chat)
+        m_chat->setEmoticonsEnabled(on);
+}
+
+void ChatCommandWindowHost::showChatLine(const QString &callGuid, const QString &text, bool isPrivate)
+{
+    if (m_chat)
+        m_chat->receiveChatMessage(callGuid, text, isPrivate, false);
+}
+
+void ChatCommandWindowHost::showLocalLine(const QString &text)
+{
+    if (m_chat)
+        m_chat->appendLine(nullptr, text);
+}
+
+bool ChatCommandWindowHost::hasTelephony() { return tqphone::existing(); }
+
+void ChatCommandWindowHost::scheduleRedial(int delayMs)
+{
+    QTimer::singleShot(delayMs, this, [this] { emit SignalReDial(); });
+}
+
+// --- Local commands ---
+
+long ChatCommandWindowHost::setAudioInLatency(int latency) { return m_setup ? m_setup->setAudioInLatency(latency) : KR_E_FAIL; }
+long ChatCommandWindowHost::setAudioOutLatency(int latency) { return m_setup ? m_setup->setAudioOutLatency(latency) : KR_E_FAIL; }
+long ChatCommandWindowHost::setGipTolerance(int tolerance) { return m_client ? m_client->SetGipTolerance(tolerance) : KR_E_FAIL; }
+long ChatCommandWindowHost::setUseGip(bool on) { return m_client ? m_client->SetUseGip(on) : KR_E_FAIL; }
+long ChatCommandWindowHost::setUseJp2k(bool on) { return m_client ? m_client->SetUseJp2k(on) : KR_E_FAIL; }
+long ChatCommandWindowHost::setUseDriver(bool on) { return m_client ? m_client->SetUseDriver(on) : KR_E_FAIL; }
+
+void ChatCommandWindowHost::uploadLogsLater()
+{
+    QTimer::singleShot(10, this, [] {
+        if (LogWindow *log = LogWindow::existing())
+            log->SlotPressedUpload();
+    });
+}
+
+void ChatCommandWindowHost::uploadScreenshotLater()
+{
+    QTimer::singleShot(10, this, [] {
+        if (LogWindow *log = LogWindow::existing())
+            log->SlotPressedScreenshot();
+    });
+}
+
+void ChatCommandWindowHost::handleStartOption(const QString &option) { KrState::handleOption(option); }
+
+bool ChatCommandWindowHost::generateCrashReport()
+{
+    CrashReport *reporter = CrashReport::instance();
+    return reporter && reporter->isInstalled() && reporter->generateErrorReport();
+}
+
+// --- Chat dock ---
+
+CActiveSession ChatCommandWindowHost::activeSession() const { return m_session.activeSession(); }
+bool ChatCommandWindowHost::isLocalModerator() const { return m_session.isLocalModerator(); }
+bool ChatCommandWindowHost::isLocalHost() const { return m_session.isLocalHost(); }
+bool ChatCommandWindowHost::isLocalPresenter() const { return m_session.isLocalPresenter(); }
+
+bool ChatCommandWindowHost::isPresentationGranted() const
+{
+    return m_client && m_client->presentation()->presentationGranted();
+}
+
+bool ChatCommandWindowHost::canPresent() const { return m_client && m_client->CanPresent(); }
+QString ChatCommandWindowHost::localCallGuid() const { return m_session.localCallGuid(); }
+QString ChatCommandWindowHost::presenterCallGuid() const { return m_session.presenterCallGuid(); }
+
+void ChatCommandWindowHost::sendChat(const QString &callGuid, const QString &text) { emit SignalCVSendChat(callGuid, text); }
+
+long ChatCommandWindowHost::runLocalCommand(const QString &callGuid, const QString &command, QString *reply)
+{
+    if (!m_interpreter)
+        return KR_E_FAIL;
+    return m_interpreter->RunLocalCommand(callGuid, command, reply, LocalCommandInterpreter::Source::Local);
+}
+
+void ChatCommandWindowHost::sendCommandReply(const QString &callGuid, const QString &reply)
+{
+    if (m_controller)
+        m_controller->SendCommandOutput(callGuid, reply);
+}
+
+bool ChatCommandWindowHost::isMainWindowActive() const { return m_window && m_window->isActiveWindow(); }
+
+bool ChatCommandWindowHost::isCurrentSessionOpen() const
+{
+    return m_sessionOptions && m_sessionOptions->isCurrentSessionOpen();
+}
+
+void ChatCommandWindowHost::setChatPanelDragEnabled(bool enabled)
+{
+    if (KrDeclarativeView *panel = m_windowManager ? m_windowManager->panelWindow(KrWindowManager::TextChatPanel) : nullptr)
+        panel->setDragEnabled(enabled);
+}
+
+void ChatCommandWindowHost::textChatReceived()
+{
+    if (m_notifications)
+        m_notifications->emitTextChatReceived();
+}
+
+void ChatCommandWindowHost::textChatReceivedWhileNotVisible()
+{
+    if (m_notifications)
+        m_notifications->emitTextChatReceivedWhileNotVisible();
+}
+
+#include "moc_chatcommandwindowhost.cpp"

@@ -1,0 +1,148 @@
+#pragma once
+// ChatCommandWindowHost: the hub's answer to the chat-command controller and the local command
+// interpreter (IChatCommandHost, ILocalCommandHost) and to the chat dock (IChatDockHost). It
+// forwards to the sharing client, the data-call controller, the meeting state, the docks, the
+// preferences dialog, the log window and the crash reporter, each handed in by constructor or
+// setter; without one the operation answers E_FAIL or does nothing.
+//
+// The remote-support acceptance (the pending supporter, the support partner, the PIN box) and the
+// local mute belong to the rights and moderation controllers (setRights); without them this
+// adaptor keeps the pending supporter itself, knows no partner, has no PIN box open and refuses
+// the mute.
+//
+// Threads: GUI thread only.
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+
+#include "mainwindow/meeting/ichatcommandhost.h"
+#include "panels/chat/ichatdockhost.h"
+
+class ChatCommandController;
+class QDialog;
+class ChatDockWidget;
+class CorvaViewClient;
+class DataCallController;
+class IMeetingCallHost;
+class LocalCommandInterpreter;
+class MeetingSession;
+class ModerationController;
+class RightsController;
+class ParticipantListDockWidget;
+class Setup;
+class tq4;
+namespace KR {
+class KrNotifications;
+class KrSessionOptions;
+} // namespace KR
+class KrWindowManager;
+
+class ChatCommandWindowHost : public QObject, public IChatCommandHost, public ILocalCommandHost, public IChatDockHost
+{
+    Q_OBJECT
+public:
+    ChatCommandWindowHost(tq4 *window, MeetingSession &session, IMeetingCallHost &callHost,
+                          DataCallController &calls, Setup *setup, QObject *parent = nullptr);
+    ~ChatCommandWindowHost() override;
+
+    void setClient(CorvaViewClient *client);
+    void setDocks(ParticipantListDockWidget *participants, ChatDockWidget *chat);
+    void setScene(KR::KrNotifications *notifications, KR::KrSessionOptions *options, KrWindowManager *windowManager);
+    void setRights(RightsController *rights, ModerationController *moderation);
+    // Where the local commands and answers of the chat dock go.
+    void setController(ChatCommandController *controller, LocalCommandInterpreter *interpreter);
+
+    // --- IChatCommandHost ---
+    bool hasSharingClient() override;
+    long sendChatLine(const QString &callGuid, const QString &text) override;
+    long sendClientCommand(const QString &callGuid, const QString &name, const QString &value) override;
+    long sendStatus(const QString &callGuid, const QString &status) override;
+    long sendVersion(const QString &callGuid) override;
+    long setLocalModeratorStatus(bool moderator) override;
+    long setPlaybackDuration(qint64 seconds) override;
+    long grantControl(const QString &callGuid, bool grant) override;
+    QString controllerCallGuid() override;
+    QString presenterCallGuid() override;
+    bool isLocalModerator() override;
+    QString localCallGuid() override;
+    QString recorderCallGuid() override;
+    QString playbackCallGuid() override;
+    QString lastLeftClientGuid() override;
+    bool participantDetail() override;
+    bool isSupportPartner(const QString &callGuid) override;
+    QString pendingSupportRequester() override;
+    void acceptSupportOffer(const QString &callGuid) override;
+    void withdrawSupport(const QString &callGuid) override;
+    bool isPinWaitOpen() override;
+    long checkSupportPin(const QString &callGuid, const QString &value) override;
+    int runPinEntry(QString *pin) override;
+    void closePinEntry(int result) override;
+    bool allowRemoteControl(const QString &displayName) override;
+    void controlRejected() override { emit SignalControlRejected(); }
+    long applyLocalMute(bool mute) override;
+    void showInfo(const QString &text) override;
+    void drawAttention() override;
+    void setEmoticonsEnabled(bool on) override;
+    void showChatLine(const QString &callGuid, const QString &text, bool isPrivate) override;
+    void showLocalLine(const QString &text) override;
+    bool hasTelephony() override;
+    void scheduleRedial(int delayMs) override;
+
+    // --- ILocalCommandHost ---
+    void restoreWindow() override { emit SignalRestoreWindow(); }
+    long setAudioInLatency(int latency) override;
+    long setAudioOutLatency(int latency) override;
+    long setGipTolerance(int tolerance) override;
+    long setUseGip(bool on) override;
+    long setUseJp2k(bool on) override;
+    long setUseDriver(bool on) override;
+    void uploadLogsLater() override;
+    void uploadScreenshotLater() override;
+    void handleStartOption(const QString &option) override;
+    bool generateCrashReport() override;
+
+    // --- IChatDockHost ---
+    CActiveSession activeSession() const override;
+    bool isLocalModerator() const override;
+    bool isLocalHost() const override;
+    bool isLocalPresenter() const override;
+    bool isPresentationGranted() const override;
+    bool canPresent() const override;
+    QString localCallGuid() const override;
+    QString presenterCallGuid() const override;
+    void sendChat(const QString &callGuid, const QString &text) override;
+    long runLocalCommand(const QString &callGuid, const QString &command, QString *reply) override;
+    void sendCommandReply(const QString &callGuid, const QString &reply) override;
+    bool isMainWindowActive() const override;
+    bool isCurrentSessionOpen() const override;
+    void setChatPanelDragEnabled(bool enabled) override;
+    void textChatReceived() override;
+    void textChatReceivedWhileNotVisible() override;
+
+signals:
+    // A chat line goes out (the sharing client's SlotSendChat, connected by the wiring).
+    void SignalCVSendChat(const QString &callGuid, const QString &text);
+    void SignalControlRejected();
+    void SignalRestoreWindow();
+    // The voice leg of the meeting is dialled again.
+    void SignalReDial();
+
+private:
+    QPointer<tq4> m_window;
+    MeetingSession &m_session;
+    IMeetingCallHost &m_callHost;
+    DataCallController &m_calls;
+    QPointer<Setup> m_setup;
+    QPointer<CorvaViewClient> m_client;
+    QPointer<ParticipantListDockWidget> m_participants;
+    QPointer<ChatDockWidget> m_chat;
+    QPointer<KR::KrNotifications> m_notifications;
+    QPointer<KR::KrSessionOptions> m_sessionOptions;
+    QPointer<KrWindowManager> m_windowManager;
+    QPointer<ChatCommandController> m_controller;
+    QPointer<RightsController> m_rights;
+    QPointer<ModerationController> m_moderation;
+    LocalCommandInterpreter *m_interpreter = nullptr;
+    QString m_pendingSupportRequester;
+    QPointer<QDialog> m_pinEntry;
+};

@@ -1,0 +1,183 @@
+#include "mainwindow/meeting/localcommandinterpreter.h"
+
+#include "app/core/kr.h"
+#include "app/core/krlog.h"
+#include "app/core/krsecretstore.h"
+#include "app/core/pref.h"
+#include "mainwindow/clientversion.h"
+#include "mainwindow/meeting/ichatcommandhost.h"
+#include "platform/krresult.h"
+
+namespace {
+bool is(const QString &word, const char *name) { return word.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
+
+// A decimal number, 0 when the text is not one.
+int number(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value : 0;
+}
+
+const char *const kVoiceSettings[][2] = {
+    {"customvoipip", "custom_voipServerAddress"},
+    {"customvoipuser", "custom_voipUser"},
+    {"customvoipcallid", "custom_voipCallerid"},
+};
+} // namespace
+
+LocalCommandInterpreter::LocalCommandInterpreter(ILocalCommandHost &host) : m_host(host) {}
+
+void LocalCommandInterpreter::split(const QString &command, QString *word, QString *argument)
+{
+    const int blank = command.indexOf(QLatin1Char(' '));
+    if (blank < 0) {
+        *word = command;
+        argument->clear();
+        return;
+    }
+    *word = command.left(blank);
+    *argument = command.mid(blank + 1).trimmed().section(QLatin1Char(' '), 0, 0);
+}
+
+bool LocalCommandInterpreter::isReportingWord(const QString &word)
+{
+    return is(word, "version") || is(word, "info") || is(word, "stats");
+}
+
+long LocalCommandInterpreter::RunLocalCommand(const QString &callGuid, const QString &command, QString *output,
+                                              Source source)
+{
+    QString ignored;
+    QString &out = output ? *output : ignored;
+    out.clear();
+    QString word, argument;
+    split(command, &word, &argument);
+    if (source != Source::Local && !isReportingWord(word))
+        return KR_E_FAIL;
+    bool matched = false;
+    const long result = runWithAnyArgument(callGuid, word, argument, &out, &matched);
+    if (matched)
+        return result;
+    return argument.isEmpty() ? runWithoutArgument(callGuid, word) : runWithArgument(word, argument);
+}
+
+long LocalCommandInterpreter::runWithAnyArgument(const QString &callGuid, const QString &word, const QString &argument,
+                                                 QString *output, bool *matched)
+{
+    Q_UNUSED(callGuid);
+    *matched = true;
+    if (isReportingWord(word)) {
+        *output = ClientVersionDescription();
+        return 0;
+    }
+    if (is(word, "open")) {
+        m_host.restoreWindow();
+        return 0;
+    }
+    if (is(word, "upgrade"))
+        return 0;
+    if (is(word, "mute") || is(word, "unmute"))
+        return m_host.applyLocalMute(is(word, "mute"));
+    for (const auto &entry : kVoiceSettings) {
+        if (is(word, entry[0]))
+            return Kr::setSettingString(QLatin1String(entry[1]), argument);
+    }
+    if (is(word, "customvoippwd"))
+        return setCustomVoipPassword(argument);
+    if (is(word, "testserver") || is(word, "testsvr")) {
+        Pref::set(QStringLiteral("custom_voipTestServerAddress"), argument, true, -1, false);
+        return 0;
+    }
+    if (is(word, "uploadlogs")) {
+        m_host.uploadLogsLater();
+        return 0;
+    }
+    if (is(word, "uploadscreenshot")) {
+        m_host.uploadScreenshotLater();
+        return 0;
+    }
+    // ".emoticons on" and ".emoticons off": the word and its argument.
+    if (is(word, ".emoticons") && (argument.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0
+                                   || argument.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0)) {
+        m_host.setEmoticonsEnabled(argument.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0);
+        return 0;
+    }
+    *matched = false;
+    return KR_E_FAIL;
+}
+
+long LocalCommandInterpreter::runWithArgument(const QString &word, const QString &argument)
+{
+    const bool on = argument == QLatin1String("on");
+    if (is(word, "debug"))
+        return Pref::set(QStringLiteral("custom_debug"), on, true, -1, false);
+    if (is(word, "debug-console"))
+        return Pref::set(QStringLiteral("custom_debug_console"), on, true, -1, false);
+    if (is(word, "debug-to-log"))
+        return Pref::set(QStringLiteral("custom_debug_to_log"), on, true, -1, false);
+    if (is(word, "inlatency"))
+        return m_host.setAudioInLatency(number(argument));
+    if (is(word, "outlatency"))
+        return m_host.setAudioOutLatency(number(argument));
+    if (is(word, "colortolerance")) {
+        m_host.setGipTolerance(number(argument));
+        return 0;
+    }
+    if (is(word, "usegip")) {
+        m_host.setUseGip(number(argument) != 0);
+        return 0;
+    }
+    if (is(word, "usejp2k")) {
+        m_host.setUseJp2k(number(argument) != 0);
+        return 0;
+    }
+    if (is(word, "usedriver")) {
+        m_host.setUseDriver(number(argument) != 0);
+        return 0;
+    }
+    if (is(word, "usegdi")) {
+        m_host.setUseDriver(number(argument) == 0);
+        return 0;
+    }
+    return KR_E_FAIL;
+}
+
+long LocalCommandInterpreter::runWithoutArgument(const QString &callGuid, const QString &word)
+{
+    if (word.startsWith(QLatin1String("c:"), Qt::CaseInsensitive)
+        || word.startsWith(QLatin1String("c="), Qt::CaseInsensitive)) {
+        m_host.handleStartOption(word.mid(2));
+        return 0;
+    }
+    if (is(word, "nc")) {
+        m_host.sendChatLine(callGuid, QStringLiteral("Could not find updated exe"));
+        return 0;
+    }
+    if (is(word, "dump")) {
+        m_host.generateCrashReport();
+        return 0;
+    }
+    if (is(word, "crash")) {
+        // The reporter writes a report of the running process; the process goes on.
+        KrLog::log(QStringLiteral("Local command: crash report test requested"), 3);
+        m_host.generateCrashReport();
+        return 0;
+    }
+    return KR_E_FAIL;
+}
+
+long LocalCommandInterpreter::setCustomVoipPassword(const QString &password)
+{
+    const QString key = QStringLiteral("custom_voipPassword");
+    const QString secret = password.trimmed();
+    KrSecretStore *store = Kr::secretStore();
+    if (secret.isEmpty())
+        return Kr::removeSetting(key); // also removes the stored secret
+    const QString name = KrSecretStore::nameOf(Kr::settingsApplicationName(), key);
+    if (!store || !store->isAvailable() || !store->write(name, secret)) {
+        KrLog::log(QStringLiteral("Local command: the custom voice password was not kept: no secret store answers"), 1);
+        return KR_E_FAIL;
+    }
+    return Kr::setSettingString(key, Kr::secretMarker());
+}

@@ -1,0 +1,357 @@
+#include "mainwindow/meeting/moderationcontroller.h"
+
+#include "app/core/krlog.h"
+#include "mainwindow/meeting/irightshost.h"
+#include "mainwindow/meeting/meetingsession.h"
+#include "mainwindow/meeting/rightscontroller.h"
+#include "panels/participants/cparticipant.h"
+#include "panels/participants/handraisedockwidget.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "platform/krresult.h"
+
+#include <QtGui/QFont>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QMenu>
+
+ModerationController::ModerationController(IRightsHost &host, MeetingSession &session, ParticipantListDockWidget *dock,
+                                           QObject *parent)
+    : QObject(parent), m_host(host), m_session(session), m_dock(dock)
+{
+}
+
+ModerationController::~ModerationController() = default;
+
+void ModerationController::setParticipantDock(ParticipantListDockWidget *dock) { m_dock = dock; }
+
+CParticipant *ModerationController::localParticipantStatus() const { return m_dock ? m_dock->localParticipant() : nullptr; }
+
+void ModerationController::setAttribute(CParticipant *participant, int attribute, bool on)
+{
+    if (m_dock)
+        m_dock->setParticipantAttribute(participant, attribute, on);
+    else
+        participant->setAttribute(attribute, on);
+}
+
+void ModerationController::bridgeMute(CParticipant *participant, bool mute)
+{
+    m_host.bridgeMute(m_host.accessCode(), participant->voiceChannel(), mute);
+}
+
+void ModerationController::withdrawHand() { m_host.requestMedia(RightsController::HAND, false); }
+
+void ModerationController::revokeAcceptance()
+{
+    m_host.grantMedia(m_session.localCallGuid(), RightsController::HAND, false);
+}
+
+void ModerationController::announceHandDone()
+{
+    m_host.sendClientCommand(QString(), QStringLiteral("hand"), QStringLiteral("done"));
+}
+
+long ModerationController::SetPhoneMuted(bool mute)
+{
+    if (!m_host.hasPhone())
+        return KR_E_FAIL;
+    KrLog::log(QStringLiteral("VoIP SetPhoneMuted() "), 99);
+    const long r = m_host.setMicMute(mute);
+    CParticipant *local = localParticipantStatus();
+    if (r == 0 && local)
+        setAttribute(local, EParticipantAttribute::Muted, mute);
+    m_session.setMicMuted(mute);
+    emit SignalLocalMuted(mute);
+    return r;
+}
+
+long ModerationController::ApplyLocalParticipantCommand(CParticipant *p, bool mute, bool fromOthers)
+{
+    if (!p) {
+        KrLog::log(QStringLiteral("VoIP SetLocalMuted() "), 99);
+        if (m_host.hasPhone())
+            m_host.setMicMute(mute);
+        return 0;
+    }
+    if (!m_host.hasSharingClient() || !m_host.hasPhone())
+        return KR_E_FAIL;
+    const bool raised = p->attribute(EParticipantAttribute::HandRaised);
+    const bool accepted = p->attribute(EParticipantAttribute::HandRaiseAccepted);
+    long r = 0;
+    if (!m_host.isVoiceCallActive()) {
+        // Nothing to speak into: the microphone stays muted whatever was asked.
+        r = SetPhoneMuted(true);
+    } else if (!m_host.isDataCallConnected()) {
+        bridgeMute(p, mute);
+        r = SetPhoneMuted(mute);
+    } else if (fromOthers) {
+        if (raised)
+            withdrawHand();
+        bridgeMute(p, mute);
+        r = SetPhoneMuted(mute);
+        if (mute) {
+            if (accepted) {
+                revokeAcceptance();
+                p->setAttribute(EParticipantAttribute::HandRaiseAccepted, false);
+            }
+            announceHandDone();
+        }
+    } else if (m_host.isPeerToPeer() || m_host.isVoiceOnlyCall()) {
+        if (raised)
+            withdrawHand();
+        bridgeMute(p, mute);
+        SetPhoneMuted(mute);
+        if (raised || accepted) {
+            if (accepted) {
+                revokeAcceptance();
+                p->setAttribute(EParticipantAttribute::HandRaiseAccepted, false);
+            }
+            announceHandDone();
+        }
+        HandRaiseDockWidget *hands = m_dock ? m_dock->handRaiseDock() : nullptr;
+        r = hands ? hands->removeParticipant(p) : 0;
+    } else if (m_host.clientIsHost() || m_host.clientIsModerator()) {
+        bridgeMute(p, mute);
+        r = SetPhoneMuted(mute);
+        if (raised) {
+            withdrawHand();
+            announceHandDone();
+            emit SignalLocalParticipantHandRaised(false);
+        }
+    } else if (mute) {
+        bridgeMute(p, true);
+        r = SetPhoneMuted(true);
+        if (raised)
+            withdrawHand();
+        if (accepted)
+            revokeAcceptance();
+        setAttribute(p, EParticipantAttribute::HandRaised, false);
+        setAttribute(p, EParticipantAttribute::HandRaiseAccepted, false);
+        announceHandDone();
+    } else if (accepted) {
+        if (raised)
+            withdrawHand();
+        bridgeMute(p, false);
+        r = SetPhoneMuted(false);
+        emit SignalLocalParticipantHandRaised(false);
+    } else if (raised) {
+        // Lowering an unanswered hand: the microphone stays muted.
+        withdrawHand();
+        announceHandDone();
+        emit SignalLocalParticipantHandRaised(false);
+    } else {
+        // An ordinary participant asks to speak; the microphone waits for a moderator.
+        m_host.requestMedia(RightsController::HAND, true);
+        emit SignalLocalParticipantHandRaised(p->attribute(EParticipantAttribute::HandRaised));
+    }
+    m_host.updateActionsWidget();
+    if (r == 0)
+        emit SignalLocalMuted(m_host.isMicMuted());
+    return r;
+}
+
+long ModerationController::SetParticipantMuted(CParticipant *participant, bool mute)
+{
+    if (!participant)
+        return KR_E_FAIL;
+    if (participant->isLocal())
+        return ApplyLocalParticipantCommand(participant, mute, false);
+    return MuteRemoteParticipant(participant, mute);
+}
+
+long ModerationController::SetLocalParticipantMuted(bool mute)
+{
+    CParticipant *local = localParticipantStatus();
+    if (!local)
+        return KR_E_FAIL;
+    return ApplyLocalParticipantCommand(local, mute, true);
+}
+
+long ModerationController::MuteRemoteParticipant(CParticipant *p, bool mute)
+{
+    if (!p || !m_host.hasSharingClient() || !(m_session.isLocalHost() || m_session.isLocalModerator()))
+        return KR_E_FAIL;
+    bridgeMute(p, mute);
+    long r = 0;
+    setAttribute(p, EParticipantAttribute::Muted, mute);
+    if (m_host.isDataCallConnected() && p->attribute(EParticipantAttribute::TextChat)) {
+        if (!m_host.isPeerToPeer() && !m_host.isVoiceOnlyCall())
+            GrantHand(p->callGuid(), !mute);
+        m_host.sendClientCommand(p->callGuid(), QStringLiteral("mute"), mute ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    return r;
+}
+
+long ModerationController::GrantHand(const QString &call, bool grant)
+{
+    if (!m_host.hasSharingClient() || call.isEmpty())
+        return KR_E_FAIL;
+    m_host.grantMedia(call, RightsController::HAND, grant);
+    if (!grant && m_dock)
+        m_dock->setParticipantAttributeByGuid(call, EParticipantAttribute::HandRaiseAccepted, false);
+    return 0;
+}
+
+long ModerationController::SetParticipantHandRaised(CParticipant *participant, bool raised)
+{
+    if (!participant)
+        return KR_E_FAIL;
+    return participant->isLocal() ? LocalHandRaised(participant, raised) : RemoteHandRaised(participant, raised);
+}
+
+long ModerationController::SetParticipantHandGranted(CParticipant *participant, bool granted)
+{
+    if (!participant)
+        return KR_E_FAIL;
+    if (participant->isLocal()) {
+        LocalHandGranted(participant, granted);
+        return 0;
+    }
+    return RemoteHandGranted(participant, granted);
+}
+
+long ModerationController::RemoteHandRaised(CParticipant *p, bool raised)
+{
+    if (!p || !m_host.hasSharingClient())
+        return KR_E_FAIL;
+    if (m_dock)
+        m_dock->setParticipantAttributeByGuid(p->callGuid(), EParticipantAttribute::HandRaised, raised);
+    HandRaiseDockWidget *hands = m_dock ? m_dock->handRaiseDock() : nullptr;
+    long r = 0;
+    if (raised) {
+        r = hands ? hands->addParticipant(p) : 0;
+        if (r >= 0) {
+            m_host.showNotice(p->callGuid(), tr("Hand Raised"));
+            if (hands && hands->isAutoAcceptChecked())
+                r = MuteRemoteParticipant(p, false);
+        }
+    } else {
+        r = hands ? hands->removeParticipant(p) : 0;
+        if (r >= 0)
+            m_host.showNotice(p->callGuid(), tr("Hand Lowered"));
+    }
+    return r;
+}
+
+long ModerationController::RemoteHandGranted(CParticipant *p, bool granted)
+{
+    if (!p || !m_host.hasSharingClient())
+        return KR_E_FAIL;
+    setAttribute(p, EParticipantAttribute::HandRaiseAccepted, granted);
+    return 0;
+}
+
+long ModerationController::LocalHandRaised(CParticipant *p, bool raised)
+{
+    if (!m_host.hasPhone() || !m_host.hasSharingClient())
+        return 1;
+    setAttribute(p, EParticipantAttribute::HandRaised, raised);
+    if (HandRaiseDockWidget *hands = m_dock ? m_dock->handRaiseDock() : nullptr; hands && m_host.isInCall()) {
+        if (raised)
+            hands->addParticipant(p);
+        else
+            hands->removeParticipant(p);
+    }
+    m_host.setSceneRaiseHand(raised);
+    m_host.updateActionsWidget();
+    return 0;
+}
+
+void ModerationController::LocalHandGranted(CParticipant *p, bool granted)
+{
+    if (!granted || !m_host.hasSharingClient())
+        return;
+    if (p->attribute(EParticipantAttribute::HandRaised)) {
+        setAttribute(p, EParticipantAttribute::HandRaised, false);
+        withdrawHand();
+    }
+    // Accepted before the microphone is applied, so that the accepted hand unmutes instead of
+    // asking to speak once more.
+    setAttribute(p, EParticipantAttribute::HandRaiseAccepted, true);
+    ApplyLocalParticipantCommand(p, false, false);
+    emit SignalLocalMuted(false);
+    emit SignalLocalParticipantHandGranted(true);
+    m_host.updateActionsWidget();
+}
+
+long ModerationController::MuteAll(bool mute, bool moderators)
+{
+    if (!m_host.hasSharingClient() || !(m_host.clientIsModerator() || m_session.activeSession().modLim))
+        return KR_E_FAIL;
+    const long r = m_host.muteAll(m_host.accessCode(), mute, moderators);
+    m_host.updateActionsWidget();
+    return r;
+}
+
+void ModerationController::SlotActionMute()
+{
+    CParticipant *local = localParticipantStatus();
+    if (!local) {
+        if (m_host.hasPhone())
+            SetPhoneMuted(!m_host.isMicMuted());
+        return;
+    }
+    if (local->attribute(EParticipantAttribute::Muted) && m_host.isMicMuted()
+        && !local->attribute(EParticipantAttribute::HandRaiseAccepted))
+        SetParticipantMuted(local, local->attribute(EParticipantAttribute::HandRaised));
+    else
+        SetParticipantMuted(local, true);
+}
+
+void ModerationController::fillModeratorsMenu(QMenu *menu)
+{
+    if (!menu)
+        return;
+    menu->clear();
+    QAction *heading = menu->addAction(tr("Click to grant/revoke privilege"));
+    heading->setEnabled(false);
+    menu->addSeparator();
+    int count = 0;
+    if (!m_dock || m_dock->getCount(&count) < 0)
+        return;
+    for (int row = 0; row < count; ++row) {
+        CParticipant *p = nullptr;
+        if (m_dock->getParticipantAt(row, &p) < 0 || !p || p->isLocal() || !p->attribute(EParticipantAttribute::CanModerate))
+            continue;
+        const bool moderator = p->attribute(EParticipantAttribute::Moderator);
+        QAction *item = menu->addAction(moderator ? p->displayName() + tr(" (Mod)") : p->displayName());
+        if (moderator) {
+            QFont bold = item->font();
+            bold.setBold(true);
+            item->setFont(bold);
+        }
+        item->setData(p->clientGuid());
+        connect(item, &QAction::triggered, this, &ModerationController::SlotGrantRevokeModerator);
+    }
+}
+
+void ModerationController::SlotGrantRevokeModerator()
+{
+    if (const auto *item = qobject_cast<QAction *>(sender()))
+        GrantRevokeModerator(item->data().toString());
+}
+
+long ModerationController::GrantRevokeModerator(const QString &clientGuid)
+{
+    CParticipant *local = localParticipantStatus();
+    if (!local || !local->attribute(EParticipantAttribute::Host) || !m_dock)
+        return KR_E_FAIL;
+    const QString guid = clientGuid.toUpper();
+    CParticipant *p = nullptr;
+    if (m_dock->findParticipantByClientGuid(guid, &p) < 0 || !p)
+        return KR_E_FAIL;
+    if (p->attribute(EParticipantAttribute::Moderator))
+        m_host.removeModerator(guid);
+    else
+        m_host.addModerator(guid);
+    return 0;
+}
+
+void ModerationController::SlotShowHandRaiseList(bool show)
+{
+    if (show == m_handListShown)
+        return;
+    m_handListShown = show;
+    emit SignalShowHandRaiseList(show);
+}
+
+#include "moc_moderationcontroller.cpp"

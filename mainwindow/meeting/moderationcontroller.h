@@ -1,0 +1,87 @@
+#pragma once
+// ModerationController: the local microphone, hand raises and moderators, kept consistent across
+// the telephony controller, the participant records (dock, hand-raise panel, scene lists follow
+// their signals), the web service (bridge mutes, mute-all) and the other clients (the HAND media
+// right, the client commands "hand" and "mute").
+//
+// Who may unmute: a host or moderator directly; everybody in a peer-to-peer or voice-only
+// meeting; an ordinary participant only once a moderator accepted its raised hand (or a
+// moderator's "mute" "0"). Without a voice call the microphone stays muted whatever is asked.
+//
+// Threads: GUI thread only.
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+
+class CParticipant;
+class IRightsHost;
+class MeetingSession;
+class ParticipantListDockWidget;
+class QAction;
+class QMenu;
+
+class ModerationController : public QObject
+{
+    Q_OBJECT
+public:
+    ModerationController(IRightsHost &host, MeetingSession &session, ParticipantListDockWidget *dock,
+                         QObject *parent = nullptr);
+    ~ModerationController() override;
+    void setParticipantDock(ParticipantListDockWidget *dock);
+
+    // The participant list's local participant; null before the data call has one.
+    CParticipant *localParticipantStatus() const;
+
+    long SetPhoneMuted(bool mute);
+    // The local participant's microphone as the user (fromOthers false) or a moderator, the
+    // service's "muteall:" or a local command (fromOthers true) asks it.
+    long ApplyLocalParticipantCommand(CParticipant *participant, bool mute, bool fromOthers);
+    // The local participant goes to ApplyLocalParticipantCommand, any other to MuteRemoteParticipant.
+    long SetParticipantMuted(CParticipant *participant, bool mute);
+    // A host or moderator mutes or unmutes another participant; E_FAIL for anybody else.
+    long MuteRemoteParticipant(CParticipant *participant, bool mute);
+    long SetLocalParticipantMuted(bool mute);
+    long SetParticipantHandRaised(CParticipant *participant, bool raised);
+    long SetParticipantHandGranted(CParticipant *participant, bool granted);
+    // Grants or revokes HAND to that call; revoking also clears its accepted hand.
+    long GrantHand(const QString &call, bool grant);
+    // Muting all spares moderators, unmuting all includes them; E_FAIL without the right.
+    long MuteAll(bool mute, bool moderators);
+
+    // The moderators menu: a disabled heading, a separator, then one item per participant who
+    // may moderate (not the local one) in list order, moderators bold with " (Mod)".
+    void fillModeratorsMenu(QMenu *menu);
+    // The host toggles the moderator right of that client; E_FAIL for anybody else.
+    long GrantRevokeModerator(const QString &clientGuid);
+
+public slots:
+    // The mute action, the phone panel's mute button and the hand-raise action.
+    void SlotActionMute();
+    void SlotActionMuteAll() { MuteAll(true, false); }
+    void SlotActionUnMuteAll() { MuteAll(false, true); }
+    void SlotGrantRevokeModerator();
+    void SlotShowHandRaiseList(bool show);
+
+signals:
+    void SignalLocalMuted(bool muted);
+    void SignalLocalParticipantHandRaised(bool raised);
+    void SignalLocalParticipantHandGranted(bool granted);
+    void SignalShowHandRaiseList(bool show);
+
+private:
+    long RemoteHandRaised(CParticipant *participant, bool raised);
+    long RemoteHandGranted(CParticipant *participant, bool granted);
+    long LocalHandRaised(CParticipant *participant, bool raised);
+    void LocalHandGranted(CParticipant *participant, bool granted);
+    void bridgeMute(CParticipant *participant, bool mute);
+    void withdrawHand();
+    void revokeAcceptance();
+    void announceHandDone();
+    void setAttribute(CParticipant *participant, int attribute, bool on);
+
+    IRightsHost &m_host;
+    MeetingSession &m_session;
+    QPointer<ParticipantListDockWidget> m_dock;
+    bool m_handListShown = false;
+};

@@ -1,0 +1,640 @@
+#include "mainwindow/meeting/rightscontroller.h"
+
+#include "app/core/kr.h"
+#include "app/core/krlog.h"
+#include "app/core/pref.h"
+#include "mainwindow/meeting/irightshost.h"
+#include "mainwindow/meeting/meetingsession.h"
+#include "mainwindow/meeting/moderationcontroller.h"
+#include "panels/participants/cparticipant.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "platform/krresult.h"
+
+#include <QtCore/QTimer>
+
+namespace {
+const QString kPinLabel = QStringLiteral(
+    "Please select a 4 (or more) digit PIN:\n (Remember to give the PIN to the person providing you\n support to "
+    "authorize access to your computer.)");
+const QString kShortPin =
+    QStringLiteral("Automatic Remote Support NOT Enabled - PIN MUST be 4 or more characters long.");
+
+// Equal texts in a time that does not depend on where they differ.
+bool sameSecret(const QString &a, const QString &b)
+{
+    const QByteArray x = a.toUtf8();
+    const QByteArray y = b.toUtf8();
+    const int n = qMax(x.size(), y.size());
+    unsigned diff = unsigned(x.size() ^ y.size());
+    for (int i = 0; i < n; ++i) {
+        const unsigned char cx = i < x.size() ? uchar(x.at(i)) : 0;
+        const unsigned char cy = i < y.size() ? uchar(y.at(i)) : 0;
+        diff |= unsigned(cx ^ cy);
+    }
+    return diff == 0;
+}
+} // namespace
+
+RightsController::RightsController(IRightsHost &host, MeetingSession &session, ParticipantListDockWidget *dock,
+                                   QObject *parent)
+    : QObject(parent), m_host(host), m_session(session), m_dock(dock)
+{
+    m_schedule = [this](int ms, std::function<void()> fire) { QTimer::singleShot(ms, this, std::move(fire)); };
+    m_playbackCall = [] { return QString(); };
+    m_recorderCall = [] { return QString(); };
+}
+
+RightsController::~RightsController() = default;
+
+void RightsController::setParticipantDock(ParticipantListDockWidget *dock) { m_dock = dock; }
+
+void RightsController::setTerminalCalls(std::function<QString()> playback, std::function<QString()> recorder)
+{
+    m_playbackCall = std::move(playback);
+    m_recorderCall = std::move(recorder);
+}
+
+QString RightsController::mediaName(kruint32 code)
+{
+    switch (code) {
+    case SUPT:
+        return QStringLiteral("SUPT");
+    case HAND:
+        return QStringLiteral("HAND");
+    case KRWB:
+        return QStringLiteral("KRWB");
+    default:
+        return QStringLiteral("0x%1").arg(code, 8, 16, QLatin1Char('0'));
+    }
+}
+
+CParticipant *RightsController::find(const QString &call) const
+{
+    CParticipant *p = nullptr;
+    if (m_dock && !call.isEmpty())
+        m_dock->findParticipantByCallGuid(call, &p);
+    return p;
+}
+
+QString RightsController::nameOf(const QString &call) const
+{
+    const CParticipant *p = find(call);
+    return p ? p->displayName() : tr("Unknown");
+}
+
+bool RightsController::localMayModerate() const
+{
+    return m_session.isLocalModerator() || m_session.isLocalHost() || m_session.activeSession().modLim;
+}
+
+void RightsController::log(const QString &text, int level) const { KrLog::log(text, level); }
+
+void RightsController::logRefused(const QString &what, const QString &sender)
+{
+    const QString key = what + QLatin1Char('|') + sender;
+    if (m_refusedSenders.contains(key))
+        return;
+    m_refusedSenders.insert(key);
+    log(QStringLiteral("Data: %1 from %2 ignored").arg(what, sender), 0);
+}
+
+bool RightsController::isLocalPresenter() const { return m_host.holdsPresentationRight(); }
+bool RightsController::hasPresenter() const { return m_host.presentationGranted(); }
+bool RightsController::isPresenting() const { return m_host.isPresenting(); }
+
+// --- Presentation right --------------------------------------------------------------------------
+
+void RightsController::SlotCVPresentationRequested(const QString &call, bool requested)
+{
+    CParticipant *requester = find(call);
+    if (!requester)
+        return;
+    m_presentationRequestPending = requested;
+    if (requester->isLocal() || !requested)
+        return;
+    // Only a client that may hand the right on answers: another participant's answer would not
+    // count, and a refusal from it must not cancel the moderators' question.
+    if (!localMayModerate())
+        return;
+    const bool requesterModerates =
+        requester->attribute(EParticipantAttribute::Moderator) || requester->attribute(EParticipantAttribute::Host);
+    if (!requesterModerates) {
+        m_host.alert();
+        if (Kr::confirmYesNo(tr("Make %1 the presenter").arg(requester->displayName()), m_host.dialogParent())) {
+            if (m_host.holdsPresentationRight())
+                m_host.pausePresentation();
+            m_host.grantPresentation(call, true);
+            return;
+        }
+    }
+    if (m_presentationRequestPending)
+        m_host.grantPresentation(call, false);
+}
+
+void RightsController::SlotCVPresentationGranted(const QString &call, bool granted)
+{
+    log(QStringLiteral("Data: Presentation %1: %2")
+            .arg(granted ? QStringLiteral("Granted") : QStringLiteral("Revoked"),
+                 call == m_session.localCallGuid() ? QStringLiteral("*ME*") : call),
+        0);
+    m_remoteControlActive = false;
+    CParticipant *p = find(call);
+    if (!p) {
+        emit SignalPresentationGranted(granted);
+        return;
+    }
+    if (granted && p->isLocal()) {
+        if (m_pendingSupportRequester.isEmpty()) {
+            if ((m_session.isLocalHost() || m_host.isPresenting()) && m_host.autoSharePreferred() && !m_autoShareDone) {
+                m_host.showShareDialog(true);
+                m_autoShareDone = true;
+            } else {
+                m_host.showShareDialog(false);
+            }
+        } else if (m_host.autoAccept()) {
+            acceptSupport(true);
+        } else if (!find(m_pendingSupportRequester)) {
+            acceptSupport(false);
+        } else if (m_autoRemoteMode && hasAutoRemotePin()) {
+            startPinWait(m_pendingSupportRequester);
+        } else {
+            // Automatic mode without a valid PIN never accepts on its own: the user decides.
+            if (m_autoRemoteMode)
+                switchAutoRemoteOff();
+            m_host.alert();
+            acceptSupport(Kr::confirmYesNo(
+                tr("Allow %1 to provide you with remote support?").arg(nameOf(m_pendingSupportRequester)),
+                m_host.dialogParent()));
+        }
+    }
+    const QString playback = m_playbackCall();
+    const QString recorder = m_recorderCall();
+    const bool isPlayback = !playback.isEmpty() && call.compare(playback, Qt::CaseInsensitive) == 0;
+    const bool isRecorder = !recorder.isEmpty() && call.compare(recorder, Qt::CaseInsensitive) == 0;
+    if (granted) {
+        if (!p->isLocal())
+            m_host.updateChatPresenter(call, true);
+        if (isPlayback) {
+            m_host.showNotice(call, tr("Playback In Progress"));
+            emit SignalPlaybackStarted(true);
+        } else {
+            m_host.showNotice(call, tr("Presenter"));
+            if (isRecorder)
+                emit SignalRecordStarted(true);
+        }
+    } else {
+        m_host.showPresentation(false);
+        if (isPlayback) {
+            m_host.showNotice(call, tr("Playback Stopped"));
+            emit SignalPlaybackStarted(false);
+            m_host.hangUpVoice();
+            emit SignalCVHangUp();
+        } else {
+            m_host.showNotice(call, tr("Not Presenter"));
+            if (isRecorder)
+                emit SignalRecordStarted(false);
+        }
+    }
+    emit SignalPresentationGranted(granted);
+}
+
+// --- Remote support (A's side) -----------------------------------------------------------------
+
+void RightsController::setPendingSupportRequester(const QString &call) { m_pendingSupportRequester = call; }
+
+void RightsController::acceptSupport(bool accepted)
+{
+    const QString supporter = m_pendingSupportRequester;
+    m_pendingSupportRequester.clear();
+    if (supporter.isEmpty())
+        return;
+    if (accepted) {
+        m_host.setAutoRemote(true);
+        m_host.setHideMe(false);
+        m_host.restartCapture();
+        if (m_autoRemoteMode) {
+            m_host.setHideMe(false);
+            m_host.setAutoRemote(true);
+        }
+        m_host.startPresentation(true);
+        m_host.grantControl(supporter, true);
+        emit SignalControlGranted(true);
+    } else {
+        m_host.stopAndWithdrawPresentation();
+        m_host.requestMedia(SUPT, false);
+        m_host.sendClientCommand(supporter, QStringLiteral("remotesupport"), QStringLiteral("reject"));
+        emit SignalControlGranted(false);
+    }
+}
+
+void RightsController::startPinWait(const QString &supporter)
+{
+    if (m_pinWait.open)
+        m_host.closePinWaitBox();
+    m_pinWait.open = true;
+    m_pinWait.supporter = supporter;
+    const int attempt = ++m_pinWait.attempt;
+    m_host.sendClientCommand(supporter, QStringLiteral("remotepin"), m_session.localCallGuid());
+    m_schedule(PinTimeoutMs, [this, attempt] {
+        if (m_pinWait.open && m_pinWait.attempt == attempt)
+            SlotKillPin();
+    });
+    m_host.alert();
+    m_host.showPinWaitBox(
+        tr("Waiting for Remote PIN to be entered by %1. Press Ok to Accept Remote Support without PIN.")
+            .arg(nameOf(supporter)));
+}
+
+void RightsController::finishPinWait(bool accepted)
+{
+    if (!m_pinWait.open)
+        return;
+    m_pinWait.open = false;
+    m_host.closePinWaitBox();
+    // The supporter may have been replaced or the call ended while the box was open.
+    if (m_pendingSupportRequester.isEmpty())
+        m_pendingSupportRequester = m_pinWait.supporter;
+    acceptSupport(accepted);
+}
+
+long RightsController::CheckRemotePin(const QString &senderCall, const QString &value)
+{
+    if (!value.startsWith(QLatin1String("PIN="), Qt::CaseInsensitive))
+        return KR_E_INVALIDARG;
+    if (!m_pinWait.open || senderCall.isEmpty() || senderCall.compare(m_pinWait.supporter, Qt::CaseInsensitive) != 0) {
+        logRefused(QStringLiteral("remote PIN"), senderCall);
+        return KR_E_FAIL;
+    }
+    const bool right = sameSecret(Kr::unscramble(value.mid(4)), m_autoRemotePin);
+    log(right ? QStringLiteral("Remote support PIN accepted.") : QStringLiteral("Remote support PIN refused."), 3);
+    ClosePinWaitBox(right ? PinAccepted : PinRefused);
+    return 0;
+}
+
+long RightsController::ClosePinWaitBox(int result)
+{
+    if (!m_pinWait.open)
+        return KR_E_FAIL;
+    finishPinWait(result == PinAccepted);
+    return 0;
+}
+
+void RightsController::PinWaitBoxAnswered(bool accepted) { finishPinWait(accepted); }
+
+void RightsController::SlotKillPin() { finishPinWait(false); }
+
+// --- Remote control ----------------------------------------------------------------------------
+
+void RightsController::SlotCVControlRequested(const QString &call, bool requested)
+{
+    if (!requested)
+        return;
+    bool grant = m_host.autoAccept();
+    if (!grant) {
+        if (CParticipant *p = find(call)) {
+            m_host.alert();
+            grant = Kr::confirmYesNo(tr("Grant remote control to '%1'?").arg(p->displayName()), m_host.dialogParent());
+        }
+    }
+    m_host.grantControl(call, grant);
+}
+
+void RightsController::SlotCVControlGranted(const QString &call, bool granted)
+{
+    CParticipant *p = find(call);
+    if (!p) {
+        m_remoteControlActive = false;
+        return;
+    }
+    if (m_dock)
+        m_dock->setParticipantAttribute(p, EParticipantAttribute::Controller, granted);
+    if (!p->isLocal() || m_host.holdsPresentationRight()) {
+        m_remoteControlActive = false;
+        return;
+    }
+    if (granted) {
+        m_host.startControl();
+        Kr::productInfoDialog(tr("You are now doing remote control"), m_host.dialogParent());
+        emit SignalControlAccepted();
+        m_remoteControlActive = true;
+    } else {
+        if (m_remoteControlActive)
+            Kr::productInfoDialog(QStringLiteral("E0010305: ") + tr("Remote control was terminated"),
+                                  m_host.dialogParent());
+        m_remoteControlActive = false;
+    }
+}
+
+void RightsController::SlotActionRemoteControl() { m_host.requestControl(true); }
+
+// --- Media rights --------------------------------------------------------------------------------
+
+void RightsController::SlotCVMediaRequested(const QString &call, kruint32 code, bool requested)
+{
+    switch (code) {
+    case HAND:
+        if (CParticipant *p = find(call); p && m_moderation)
+            m_moderation->SetParticipantHandRaised(p, requested);
+        break;
+    case SUPT: {
+        if (!requested || !m_session.isLocalModerator())
+            break;
+        m_host.alert();
+        const bool answer =
+            Kr::confirmYesNo(tr("Provide remote support to %1").arg(nameOf(call)), m_host.dialogParent());
+        m_supportPartner = answer ? call : QString();
+        emit SignalSupportTarget(m_supportPartner);
+        m_host.setShareClipboard(answer);
+        m_host.grantPresentation(call, answer);
+        m_host.grantMedia(call, SUPT, answer);
+        break;
+    }
+    case KRWB: {
+        if (m_wbSharingJustStarted || !requested || !m_session.isLocalModerator())
+            break;
+        bool answer = true;
+        if (call.compare(m_session.localCallGuid(), Qt::CaseInsensitive) != 0) {
+            m_host.alert();
+            answer = Kr::confirmYesNo(tr("Allow %1 Whiteboard Sharing").arg(nameOf(call)), m_host.dialogParent());
+        }
+        m_host.grantMedia(call, KRWB, answer);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void RightsController::SlotCVMediaGranted(const QString &call, kruint32 code, bool granted)
+{
+    switch (code) {
+    case HAND:
+        if (CParticipant *p = find(call); p && m_moderation)
+            m_moderation->SetParticipantHandGranted(p, granted);
+        break;
+    case SUPT:
+        if (m_dock)
+            m_dock->setParticipantAttributeByGuid(call, EParticipantAttribute::RemoteSupport, granted);
+        if (!granted && call.compare(m_supportPartner, Qt::CaseInsensitive) == 0) {
+            m_supportPartner.clear();
+            emit SignalSupportTarget(QString());
+        }
+        break;
+    case KRWB: {
+        m_wbSharingJustStarted = true;
+        m_schedule(4000, [this] { SlotWbSharingStartedTimerTimeout(); });
+        if (granted)
+            m_host.isPresenting();
+        const bool moderator = m_session.isLocalModerator() || m_session.activeSession().modLim;
+        const bool connected = m_host.isInCall();
+        if (call.compare(m_session.localCallGuid(), Qt::CaseInsensitive) == 0) {
+            emit SignalWhiteboardSharing(call, QString(), granted);
+            emit SignalWhiteboardRequestPresenterResponse(granted);
+            emit SignalWhiteboardCallState(connected, moderator, granted, granted);
+        } else {
+            emit SignalWhiteboardSharing(call, granted ? nameOf(call) : QString(), granted);
+            emit SignalWhiteboardCallState(connected, moderator, granted, false);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void RightsController::SlotCallEnded()
+{
+    if (m_pinWait.open) {
+        m_pinWait.open = false;
+        m_host.closePinWaitBox();
+    }
+    m_pendingSupportRequester.clear();
+    m_supportPartner.clear();
+    m_remoteControlActive = false;
+    m_autoShareDone = false;
+    m_presentationRequestPending = false;
+    m_refusedSenders.clear();
+}
+
+// --- Presentation actions ----------------------------------------------------------------------
+
+long RightsController::SlotActionStartPresentation()
+{
+    emit SignalRequestedPresentation(false);
+    if (!m_host.hasSharingClient())
+        return KR_E_FAIL;
+    if (m_host.holdsPresentationRight()) {
+        const long r = m_host.showShareDialog(true);
+        SlotActionPausePresentation();
+        return r;
+    }
+    if (!m_session.isLocalModerator() && !m_session.activeSession().modLim) {
+        // The moderators are asked (their clients answer the request).
+        if (Kr::confirmYesNo(tr("Request presentation?"), m_host.dialogParent())) {
+            m_host.requestPresentation();
+            emit SignalRequestedPresentation(true);
+        }
+        return 0;
+    }
+    if (m_host.presentationGranted()) {
+        if (!Kr::confirmYesNo(tr("Take presentation rights?"), m_host.dialogParent()))
+            return 0;
+        m_host.grantPresentation(m_session.localCallGuid(), true);
+    }
+    m_host.showShareDialog(false);
+    return 0;
+}
+
+long RightsController::SlotActionStopPresentation()
+{
+    if (!m_host.hasSharingClient())
+        return KR_E_FAIL;
+    if (!m_host.holdsPresentationRight())
+        return 1;
+    m_host.grantPresentation(m_session.localCallGuid(), false);
+    return 0;
+}
+
+void RightsController::SlotActionPausePresentation()
+{
+    if (m_host.isPresenting())
+        m_host.pausePresentation();
+    else
+        m_host.startPresentation(true);
+}
+
+void RightsController::SlotActionStartStopPresentation()
+{
+    if (SlotActionStopPresentation() == 1)
+        SlotActionStartPresentation();
+}
+
+void RightsController::SlotActionViewPresentation()
+{
+    const bool visible = m_host.hasSharingClient() ? m_host.isPresentationVisible() : true;
+    m_host.setViewPresentationText(visible ? tr("View P&resentation") : tr("Hide P&resentation"));
+    m_host.showPresentation(!visible);
+}
+
+// --- Automatic remote-support mode -----------------------------------------------------------
+
+bool RightsController::loadAutoRemote()
+{
+    m_autoRemoteMode = Pref::getBool(QStringLiteral("pref_autoRemote"), false);
+    m_autoRemoteAccessCode = Pref::getString(QStringLiteral("pref_autoRemoteAC"));
+    m_autoRemotePin = Pref::getString(QStringLiteral("pref_autoRemotePin"));
+    if (!hasAutoRemotePin()) {
+        m_autoRemotePin.clear();
+        if (m_autoRemoteMode)
+            switchAutoRemoteOff();
+    }
+    m_host.setAutoSupportActionChecked(m_autoRemoteMode);
+    return m_autoRemoteMode && m_autoRemoteAccessCode.size() > 4;
+}
+
+void RightsController::switchAutoRemoteOff()
+{
+    m_autoRemoteMode = false;
+    Kr::setSetting(QStringLiteral("pref_autoRemote"), false);
+    m_host.setAutoSupportActionChecked(false);
+}
+
+bool RightsController::EnableAutoRemote(const QString &accessCode)
+{
+    if (!hasAutoRemotePin()) {
+        switchAutoRemoteOff();
+        return false;
+    }
+    m_host.setAutoRemote(true);
+    m_host.setHideMe(false);
+    m_autoRemoteMode = true;
+    Kr::setSetting(QStringLiteral("pref_autoRemote"), true);
+    m_host.setAutoSupportActionChecked(true);
+    m_autoRemoteAccessCode = accessCode;
+    Kr::setSetting(QStringLiteral("pref_autoRemoteAC"), accessCode);
+    return true;
+}
+
+// Asks for a PIN until the user gives a valid one (stored) or cancels (false).
+bool RightsController::askPinAndStore()
+{
+    QString text = m_autoRemotePin;
+    while (m_host.askText(tr("Remote Support"), kPinLabel, &text)) {
+        if (text.size() >= MinimumPinLength) {
+            m_autoRemotePin = text;
+            Kr::setSetting(QStringLiteral("pref_autoRemotePin"), text);
+            return true;
+        }
+        m_host.warn(tr("Automatic Remote Support"), kShortPin);
+    }
+    return false;
+}
+
+bool RightsController::EnableAutoRemoteAskingPin(const QString &accessCode)
+{
+    if (!askPinAndStore()) {
+        switchAutoRemoteOff();
+        m_host.setAutoRemote(false);
+        return false;
+    }
+    return EnableAutoRemote(accessCode);
+}
+
+void RightsController::SlotActionAuto_Support_Mode(bool checked)
+{
+    m_autoRemoteMode = checked;
+    Kr::setSetting(QStringLiteral("pref_autoRemote"), checked);
+    const bool inCall = m_host.isInCall();
+    if (inCall && checked) {
+        m_autoRemoteAccessCode = m_host.accessCode();
+        if (askPinAndStore() && EnableAutoRemote(m_autoRemoteAccessCode))
+            ShowAutoRemoteNotice();
+        else
+            switchAutoRemoteOff();
+        return;
+    }
+    if (inCall) {
+        m_host.setAutoRemote(false);
+        m_host.closeAutoRemoteNotice();
+        return;
+    }
+    if (!checked) {
+        AutoRemoteClosed();
+        return;
+    }
+    for (;;) {
+        QString code = m_autoRemoteAccessCode;
+        QString pin = m_autoRemotePin;
+        if (!m_host.askAccessCodeAndPin(&code, &pin)) {
+            switchAutoRemoteOff();
+            return;
+        }
+        if (pin.size() < MinimumPinLength) {
+            switchAutoRemoteOff();
+            m_host.warn(tr("Automatic Remote Support"), kShortPin);
+            continue;
+        }
+        if (code.size() > 4) {
+            m_autoRemoteAccessCode = code;
+            m_autoRemotePin = pin;
+            Kr::setSetting(QStringLiteral("pref_autoRemotePin"), pin);
+            if (EnableAutoRemote(code))
+                m_host.dialMeeting(code);
+        } else if (!hasAutoRemotePin()) {
+            // Nothing was taken over: without a stored valid PIN the mode cannot stay on.
+            switchAutoRemoteOff();
+        }
+        return;
+    }
+}
+
+void RightsController::ShowAutoRemoteNotice() { m_host.showAutoRemoteNotice(); }
+
+void RightsController::AutoRemoteClosed()
+{
+    switchAutoRemoteOff();
+    m_host.setAutoRemote(false);
+}
+
+// --- Meeting lock ------------------------------------------------------------------------------
+
+void RightsController::SlotActionLock()
+{
+    const QString pending = QStringLiteral(":/Images/Resources/lock_time.png");
+    if (m_host.isMeetingLocked()) {
+        m_host.showLockButton(pending, tr("Updating..."));
+        m_host.lockMeeting(false);
+        return;
+    }
+    if (!Kr::confirmYesNo(tr("Are you sure you want to lock this session?  Anyone that gets disconnected will not be "
+                             "able to re-enter once the session is locked."),
+                          m_host.dialogParent()))
+        return;
+    m_host.showLockButton(pending, tr("Updating..."));
+    m_host.lockMeeting(true);
+}
+
+void RightsController::SlotXpsLock(bool ok, const QString &)
+{
+    if (ok)
+        ShowLockState(true);
+}
+
+void RightsController::SlotXpsUnLock(bool ok, const QString &)
+{
+    if (ok)
+        ShowLockState(false);
+}
+
+bool RightsController::ShowLockState(bool locked)
+{
+    m_locked = locked;
+    if (locked)
+        m_host.showLockButton(QStringLiteral(":/Images/Resources/lock.png"), tr("Un&lock Meeting"));
+    else
+        m_host.showLockButton(QStringLiteral(":/Images/Resources/lock_open.png"), tr("&Lock Meeting"));
+    m_schedule(0, [this] { m_host.emitSessionLockedChanged(); });
+    return locked;
+}
+
+#include "moc_rightscontroller.cpp"

@@ -1,0 +1,485 @@
+#include "qmlui/web/krwebview.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QEvent>
+#include <QtCore/QStandardPaths>
+#include <QtNetwork/QAuthenticator>
+#include <QtNetwork/QNetworkDiskCache>
+#include <QtNetwork/QNetworkReply>
+#include <QtWebKit/QWebSettings>
+#include <QtWebKit/QWebElement>
+#include <QtWebKitWidgets/QWebFrame>
+#include <QtWebKitWidgets/QWebView>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressBar>
+
+#include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
+#include "app/core/krlog.h"
+#include "qmlui/data/krscene.h"
+#include "qmlui/data/krservicelink.h"
+#include "qmlui/data/krsessionoptions.h"
+#include "qmlui/scene/krwidgetregistry.h"
+#include "qmlui/web/krnetworkmanager.h"
+#include "qmlui/web/krpagescript.h"
+#include "qmlui/web/krwebpage.h"
+#include "qmlui/web/krwebtrust.h"
+#include "qmlui/web/webviewbridgeobject.h"
+#include "service/caccountinfo.h"
+#include "service/xps.h"
+
+using namespace KR;
+
+namespace {
+
+const QString OfflineUrlKey = QStringLiteral("pref_offline_web_url");
+const QString None = QStringLiteral("none");
+
+KrWebView::PortalSource &portalSource()
+{
+    static KrWebView::PortalSource s;
+    return s;
+}
+
+bool isAudioTunerOpen()
+{
+    IKrSceneHost *host = sceneHost();
+    return host && host->isAudioTunerVisible();
+}
+
+} // namespace
+
+KrWebView::KrWebView(QQuickItem *parent) : KrProxyItem(parent)
+{
+    m_view.reset(new QWebView);
+    m_view->setWindowFlag(Qt::BypassGraphicsProxyWidget);
+    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    m_view->setAutoFillBackground(true);
+
+    static bool storageSet = false;
+    if (!storageSet) {
+        const QString storage = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+            + QStringLiteral("/storage");
+        QDir().mkpath(storage);
+        QWebSettings::enablePersistentStorage(storage);
+        storageSet = true;
+    }
+
+    m_bridge.reset(new WebViewBridgeObject);
+    m_resubmitTimer.setSingleShot(true);
+    connect(&m_resubmitTimer, &QTimer::timeout, this, &KrWebView::SlotTimerWeb);
+    m_bridge->setTimer(&m_resubmitTimer);
+
+    rebuildPage(false);
+
+    m_portalConnections << connect(m_view.get(), &QWebView::loadFinished, this, &KrWebView::SlotLoadFinished)
+                        << connect(m_view.get(), &QWebView::urlChanged, this, &KrWebView::SlotUrlChanged)
+                        << connect(m_view.get(), &QWebView::loadProgress, this, &KrWebView::SlotPageLoadProgress)
+                        << connect(KrScene::instance(), &KrScene::SignalValidateSuccess, this, &KrWebView::SlotClearUrl)
+                        << connect(KrScene::instance(), &KrScene::SignalValidateFail, this, &KrWebView::SlotClearUrl);
+
+    m_progress = new QProgressBar(m_view.get());
+    m_progress->setFixedWidth(150);
+    m_progress->setTextVisible(false);
+    m_progress->hide();
+    m_view->installEventFilter(this);
+}
+
+KrWebView::~KrWebView()
+{
+    if (m_view && !widgetName().isEmpty() && KrWidgetRegistry::instance()->widget(widgetName()) == m_view.get())
+        KrWidgetRegistry::instance()->registerWidget(widgetName(), nullptr);
+    // The pages go before the managers and the bridge they use; a page being deleted still reports
+    // its load as finished, which must not reach this half-destroyed view.
+    if (m_view) {
+        m_view->disconnect(this);
+        m_view->page()->disconnect(this);
+        m_view->page()->mainFrame()->disconnect(this);
+    }
+    if (m_network)
+        m_network->disconnect(this);
+    m_view.reset();
+    delete m_network;
+}
+
+QString KrWebView::widgetName() const
+{
+    const QString name = objectName();
+    return name.isEmpty() ? QStringLiteral("KrWebView@%1").arg(quintptr(this), 0, 16) : name;
+}
+
+void KrWebView::componentComplete()
+{
+    KrWidgetRegistry::instance()->registerWidget(widgetName(), m_view.get());
+    KrProxyItem::componentComplete();
+    if (!m_detached) {
+        if (KrSessionOptions *options = KrScene::instance()->sessionOptions())
+            m_portalConnections << connect(options, &KrSessionOptions::SignalCallJS, this, &KrWebView::callJS);
+    }
+}
+
+bool KrWebView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view.get() && event->type() == QEvent::Resize && m_progress)
+        m_progress->setGeometry(0, 0, m_view->width(), 8);
+    return KrProxyItem::eventFilter(watched, event);
+}
+
+QWebView *KrWebView::webView() const { return m_view.get(); }
+
+KrNetworkManager *KrWebView::networkManager() const { return m_network; }
+
+QString KrWebView::cacheFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/tq5/cache");
+}
+
+void KrWebView::setPortalSource(PortalSource source) { portalSource() = std::move(source); }
+
+QString KrWebView::portalUrl()
+{
+    if (portalSource())
+        return portalSource()();
+    return Xps::instance()->sessionUrl();
+}
+
+bool KrWebView::isOffline() const { return m_network && m_network->isOffline(); }
+
+void KrWebView::rebuildPage(bool newNetwork)
+{
+    m_freshPage = true;
+    auto *page = new KrWebPage(m_view.get());
+    // Settings belong to the page: each new page gets them.
+    QWebSettings *settings = page->settings();
+    settings->setAttribute(QWebSettings::DnsPrefetchEnabled, true);
+    settings->setAttribute(QWebSettings::JavascriptEnabled, true);
+    settings->setAttribute(QWebSettings::OfflineWebApplicationCacheEnabled, true);
+    settings->setAttribute(QWebSettings::OfflineStorageDatabaseEnabled, true);
+    settings->setAttribute(QWebSettings::LocalStorageEnabled, true);
+    // A page from the disk or a local file reads neither the user's files nor other sites.
+    settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
+    m_view->setPage(page); // the view deletes the page it replaces
+    if (!m_network || newNetwork) {
+        delete m_network;
+        delete m_cache;
+        m_cache = new QNetworkDiskCache(m_view.get());
+        m_cache->setCacheDirectory(cacheFolder());
+        m_network = new KrNetworkManager;
+        connect(m_network, &QNetworkAccessManager::authenticationRequired, this, &KrWebView::SlotAuthenticationRequired);
+        connect(m_network, &QNetworkAccessManager::sslErrors, this, &KrWebView::handleSslErrors);
+        m_network->setCacheMode(QNetworkRequest::PreferCache);
+        m_network->setCache(m_cache); // the manager takes the cache over
+        m_credentials.reset();
+    }
+    page->setNetworkAccessManager(m_network);
+    connect(page->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
+            &KrWebView::SlotJavaScriptWindowObjectCleared);
+    connect(page, &KrWebPage::SignalNetworkError203, this, &KrWebView::SlotPageNetworkError203);
+}
+
+void KrWebView::rememberOfflineUrl(const QString &url)
+{
+    if (url.isEmpty() || url == QLatin1String("about:blank") || url.contains(QLatin1String("tq5Auth")))
+        return;
+    Kr::setSettingString(OfflineUrlKey, QUrl(url).toString(QUrl::RemoveUserInfo));
+}
+
+void KrWebView::setUrl(const QString &url)
+{
+    if (!url.isEmpty())
+        m_pendingUrl = url;
+    if (url.isEmpty() || (m_currentAccessCode.isEmpty() && !isOffline()))
+        return;
+    m_loading = true;
+    QString copy = url;
+    if (copy.contains(QLatin1String("%1")))
+        copy.replace(QLatin1String("%1"), m_currentAccessCode);
+    if (copy.contains(QLatin1String("undefined")))
+        return;
+    Xps::log(QStringLiteral("WebView setURL"));
+    if (m_progress)
+        m_progress->show();
+    m_view->load(QUrl(copy));
+    m_resubmitTimer.start(m_resubmitInterval);
+    rememberOfflineUrl(copy);
+}
+
+void KrWebView::setBasicUrl(const QString &url)
+{
+    Xps::log(QStringLiteral("WebView setting basic URL: ") + url);
+    m_view->load(QUrl(url));
+    detachFromPortal();
+}
+
+void KrWebView::detachFromPortal()
+{
+    for (const QMetaObject::Connection &c : qAsConst(m_portalConnections))
+        disconnect(c);
+    m_portalConnections.clear();
+    m_detached = true;
+}
+
+void KrWebView::initializeUrl(const QString &accessCode, bool afterValidate)
+{
+    if (isAudioTunerOpen())
+        return;
+    const QString portal = portalUrl();
+    if (afterValidate && !m_freshPage)
+        rebuildPage(false);
+    const CAccountInfo account = KrWebCredentials::account();
+    const bool validated = account.validated;
+    if (!validated)
+        Xps::log(QStringLiteral("WebView initializeURL, NOT VALIDATED"));
+
+    const bool goOn = (!accessCode.isEmpty() && accessCode != m_currentAccessCode) || accessCode == None
+        || (m_view->url().isEmpty() && !m_reloadPending) || !validated;
+    if (!goOn) {
+        m_freshPage = false;
+        return;
+    }
+    // An access code that is no room number loads nothing (not room 0, not a wrapped number).
+    const QString code = accessCode == None || accessCode.isEmpty() ? accessCode : KrPageScript::accessCode(accessCode);
+    if (code.isEmpty() && !accessCode.isEmpty()) {
+        Xps::log(QStringLiteral("WebView initializeUrl: not a room number, nothing loaded"));
+        return;
+    }
+    Xps::log(QStringLiteral("WebView initializeUrl ac=%1 current_ac=%2 sessionURL=%3")
+                 .arg(accessCode, m_currentAccessCode, portal));
+    if (m_loading)
+        m_reloadPending = true;
+
+    if (code != None) {
+        const QString previous = m_currentAccessCode;
+        if (!code.isEmpty())
+            m_currentAccessCode = code;
+        if (previous == None)
+            setUrl(portal);
+    } else if (validated) {
+        m_currentAccessCode = None;
+        setUrl(portal);
+    }
+
+    if (validated) {
+        if (account.username != m_authUser || account.password != m_authPassword) {
+            m_authUser = account.username;
+            m_authPassword = account.password;
+            rebuildPage(true); // a new manager asks for the new credentials
+        }
+        if (m_freshPage)
+            setUrl(account.sesurl.isEmpty() ? portal : account.sesurl);
+        else
+            callJS(KrPageScript::showRoom(code));
+    } else {
+        m_authUser.clear();
+        m_authPassword.clear();
+        if (!m_freshPage && code != None) {
+            callJS(KrPageScript::showRoom(code));
+        } else if (code != None) {
+            setUrl(portal);
+        } else {
+            m_freshPage = true;
+            m_view->setUrl(QUrl(QStringLiteral("about:blank")));
+            return;
+        }
+    }
+    m_freshPage = false;
+}
+
+void KrWebView::submitLoginForm(const QString &user, const QString &password)
+{
+    QWebFrame *frame = m_view->page()->mainFrame();
+    // The account's password goes only into the service's own page.
+    if (!KrWebTrust::isServicePage(frame->url())) {
+        KrLog::log(QStringLiteral("WebView: login form not filled on a page outside the service"), 2);
+        return;
+    }
+    const QWebElement document = frame->documentElement();
+    QWebElement submit = document.findFirst(QStringLiteral("input[type=submit]"));
+    QWebElement userField = document.findFirst(QStringLiteral("input[id=username]"));
+    QWebElement passwordField = document.findFirst(QStringLiteral("input[id=password]"));
+    userField.setAttribute(QStringLiteral("value"), user);
+    passwordField.setAttribute(QStringLiteral("value"), password);
+    submit.evaluateJavaScript(QStringLiteral("this.click()"));
+}
+
+void KrWebView::blankUrl()
+{
+    if (!isAudioTunerOpen())
+        rebuildPage(false);
+}
+
+void KrWebView::callJS(const QString &script)
+{
+    if (!m_view)
+        return;
+    m_view->page()->mainFrame()->documentElement().evaluateJavaScript(script);
+}
+
+void KrWebView::SlotTimerWeb()
+{
+    Xps::log(QStringLiteral("WebView URL Timeout, resubmitting."));
+    m_resubmitInterval = LaterResubmitMs;
+    setUrl(m_pendingUrl);
+}
+
+void KrWebView::SlotEnterRoom(const QString &accessCode)
+{
+    if (!m_detached)
+        callJS(KrPageScript::showRoom(accessCode));
+}
+
+void KrWebView::tellPageOnlineState()
+{
+    // The session options tell the learning platform's page (when they have the call).
+    if (KrSessionOptions *options = KrScene::instance()->sessionOptions())
+        QMetaObject::invokeMethod(options, "checkIfOnline", Q_ARG(QString, QStringLiteral("-123")));
+}
+
+void KrWebView::SlotOfflineMode()
+{
+    if (isOffline() || !m_network)
+        return;
+    m_network->setCacheMode(QNetworkRequest::AlwaysCache);
+    setUrl(Kr::settingString(OfflineUrlKey));
+    tellPageOnlineState();
+}
+
+void KrWebView::SlotOnlineMode()
+{
+    if (m_network)
+        m_network->setCacheMode(QNetworkRequest::PreferCache);
+    tellPageOnlineState();
+}
+
+void KrWebView::setWbUrl()
+{
+    IKrSceneHost *host = sceneHost();
+    KrServiceLink *service = host ? host->service() : nullptr;
+    const QString webHost = service ? service->webHost() : QString();
+    if (webHost.isEmpty())
+        return;
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(webHost);
+    url.setPath(QStringLiteral("/wb/"));
+    url.setFragment(QStringLiteral("/"));
+    m_view->load(url);
+}
+
+void KrWebView::SlotLoadFinished(bool ok)
+{
+    if (ok) {
+        m_loading = false;
+        m_resubmitInterval = FirstResubmitMs;
+        m_resubmitTimer.stop();
+        m_credentials.reset();
+        Xps::log(QStringLiteral("WebView loadFinished"));
+        if (m_reloadPending) {
+            m_reloadPending = false;
+            Xps::log(QStringLiteral("WebView reloading: %1").arg(m_currentAccessCode));
+            if (m_firstReload)
+                callJS(KrPageScript::showRoom(m_currentAccessCode));
+            else
+                setUrl(m_pendingUrl);
+            m_firstReload = false;
+        }
+    } else {
+        callJS(QStringLiteral("console.log('Error loading page')"));
+    }
+    QTimer::singleShot(1500, this, &KrWebView::SlotHideProgressBar);
+}
+
+void KrWebView::SlotAuthenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator)
+{
+    if (m_credentials.answer(reply, authenticator) != KrWebCredentials::Answer::TooMany)
+        return;
+    // The service keeps refusing the account: say so instead of asking forever.
+    const QPointer<QNetworkReply> guarded(reply);
+    QTimer::singleShot(0, this, [this, guarded] {
+        if (guarded)
+            guarded->abort();
+        m_view->setHtml(tr("Web authentication failed. Cannot edit sessions."), QUrl());
+    });
+}
+
+void KrWebView::SlotJavaScriptWindowObjectCleared()
+{
+    if (m_view && m_bridge)
+        m_bridge->attachTo(m_view->page()->mainFrame());
+}
+
+void KrWebView::SlotClearUrl()
+{
+    Xps::log(QStringLiteral("WebView ClearURL."));
+    m_pendingUrl.clear();
+    m_currentAccessCode.clear();
+    if (!isOffline())
+        m_view->setHtml(QString());
+}
+
+void KrWebView::handleSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
+{
+    // Never ignored: the page does not load. The manager logs the errors themselves.
+    Q_UNUSED(errors)
+    if (reply)
+        Xps::log(QStringLiteral("WebView TLS errors, page refused: %1").arg(reply->url().host()));
+}
+
+void KrWebView::SlotClearWebCache()
+{
+    if (m_cache)
+        m_cache->clear();
+    const QString base = m_cache ? m_cache->cacheDirectory() : cacheFolder() + QLatin1Char('/');
+    struct Row
+    {
+        const char *word, *first, *second, *warning;
+    };
+    static const Row rows[] = {
+        {"http", "Clearing network disk cache did not remove all http entries, force delete.",
+         "Clearing network disk cache did not remove all http entries, force deletion did not either.",
+         QT_TR_NOOP("Network Cache HTTP Directory (%1) was not cleared.")},
+        {"https", "Clearing network disk cache did not remove all https entries, force delete.",
+         "Clearing network disk cache did not remove all https entries, force deletion did not either.",
+         QT_TR_NOOP("Network Cache HTTPS Directory (%1) was not cleared.")},
+    };
+    for (const Row &row : rows) {
+        QDir dir(base + QLatin1String(row.word));
+        if (!dir.exists() || dir.entryList(QDir::Files | QDir::Hidden).isEmpty())
+            continue;
+        KrLog::log(QLatin1String(row.first), 3);
+        for (const QString &name : dir.entryList({QStringLiteral("*.*")}, QDir::Files | QDir::Hidden))
+            dir.remove(name);
+        if (!dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty()) {
+            KrLog::log(QLatin1String(row.second), 3);
+            QMessageBox box(QMessageBox::Warning, tr("Clear Network Cache"), tr(row.warning).arg(dir.path()),
+                            QMessageBox::Ok);
+            Kr::dialogSeam()->exec(&box);
+        }
+    }
+    KrLog::log(QStringLiteral("Cleared network disk cache."), 3);
+    KrLog::log(QStringLiteral("Reloading web page..."), 3);
+    m_view->reload();
+}
+
+void KrWebView::SlotFinished(QNetworkReply *reply)
+{
+    // The page's loader releases its replies itself; nothing is kept here.
+    Q_UNUSED(reply)
+}
+
+void KrWebView::SlotUrlChanged(const QUrl &url) { rememberOfflineUrl(url.toString()); }
+
+void KrWebView::SlotPageNetworkError203() { SlotOfflineMode(); }
+
+void KrWebView::SlotPageLoadProgress(int percent)
+{
+    if (m_progress)
+        m_progress->setValue(percent);
+}
+
+void KrWebView::SlotHideProgressBar()
+{
+    if (m_progress)
+        m_progress->hide();
+}

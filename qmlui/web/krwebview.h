@@ -1,0 +1,126 @@
+#pragma once
+// KrWebView: the scene's web page (element "KrWebView"). Two instances exist: the room page
+// ("webView"), which follows the room the scene selects, re-submits a load that does not finish,
+// keeps the service's pages in a disk cache and shows the last one from it when the service cannot
+// be reached (offline mode); and the feedback page ("feedbackWebView"), detached from all of that,
+// which loads plain addresses. The browser is a real QWebView hosted over the scene under the
+// item's object name.
+//
+// Trust: only pages of the service's web server or the learning platform over https get the page
+// bridge and the account's credentials (krwebtrust.h, krwebcredentials.h). Values placed in
+// script texts are JSON literals. Local content may read neither files nor remote addresses.
+//
+// GUI thread only.
+
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtCore/QTimer>
+#include <QtCore/QUrl>
+
+#include <functional>
+#include <memory>
+
+#include "qmlui/scene/krproxyitem.h"
+#include "qmlui/web/krwebcredentials.h"
+
+class KrNetworkManager;
+class KrWebPage;
+class QAuthenticator;
+class QNetworkDiskCache;
+class QNetworkReply;
+class QProgressBar;
+class QSslError;
+class QWebView;
+class WebViewBridgeObject;
+
+namespace KR {
+
+class KrWebView : public KrProxyItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QString currentAccessCode READ currentAccessCode WRITE setCurrentAccessCode)
+public:
+    static constexpr int FirstResubmitMs = 10000;
+    static constexpr int LaterResubmitMs = 60000;
+
+    explicit KrWebView(QQuickItem *parent = nullptr);
+    ~KrWebView() override;
+
+    QString widgetName() const override;
+
+    QString currentAccessCode() const { return m_currentAccessCode; }
+    void setCurrentAccessCode(const QString &code) { m_currentAccessCode = code; }
+
+    void setUrl(const QString &url);
+    void setBasicUrl(const QString &url);
+    void detachFromPortal();
+    void rebuildPage(bool newNetwork);
+
+    bool isOffline() const;
+    bool isLoading() const { return m_loading; }
+    bool isFreshPage() const { return m_freshPage; }
+    QString pendingUrl() const { return m_pendingUrl; }
+    int resubmitInterval() const { return m_resubmitInterval; }
+    QTimer *resubmitTimer() { return &m_resubmitTimer; }
+    QWebView *webView() const;
+    KrNetworkManager *networkManager() const;
+    WebViewBridgeObject *bridge() const { return m_bridge.get(); }
+    static QString cacheFolder();
+
+    // The service's portal address (the account's "sesurl"); tests replace it.
+    using PortalSource = std::function<QString()>;
+    static void setPortalSource(PortalSource source);
+    static QString portalUrl();
+
+public slots:
+    void initializeUrl(const QString &accessCode, bool afterValidate);
+    void submitLoginForm(const QString &user, const QString &password);
+    void blankUrl();
+    void callJS(const QString &script);
+    void SlotTimerWeb();
+    void SlotEnterRoom(const QString &accessCode);
+    void SlotOfflineMode();
+    void SlotOnlineMode();
+    void setWbUrl();
+    void SlotLoadFinished(bool ok);
+    void SlotAuthenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator);
+    void SlotJavaScriptWindowObjectCleared();
+    void SlotClearUrl();
+    void handleSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+    void SlotClearWebCache();
+    void SlotFinished(QNetworkReply *reply);
+    void SlotUrlChanged(const QUrl &url);
+    void SlotPageNetworkError203();
+    void SlotPageLoadProgress(int percent);
+    void SlotHideProgressBar();
+
+protected:
+    void componentComplete() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void connectPortal();
+    void rememberOfflineUrl(const QString &url);
+    void tellPageOnlineState();
+
+    int m_resubmitInterval = FirstResubmitMs;
+    QString m_pendingUrl;
+    QTimer m_resubmitTimer;
+    bool m_loading = false;
+    bool m_reloadPending = false;
+    bool m_firstReload = true;
+    std::unique_ptr<QWebView> m_view;
+    KrWebCredentials m_credentials;
+    std::unique_ptr<WebViewBridgeObject> m_bridge;
+    QString m_currentAccessCode;
+    QString m_authUser;
+    QString m_authPassword;
+    bool m_freshPage = false;
+    QPointer<QNetworkDiskCache> m_cache;
+    QPointer<KrNetworkManager> m_network;
+    QPointer<QProgressBar> m_progress;
+    bool m_detached = false;
+    QList<QMetaObject::Connection> m_portalConnections;
+};
+
+} // namespace KR

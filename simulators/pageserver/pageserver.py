@@ -1,0 +1,278 @@
+#!/usr/bin/env python3
+"""Page server: the service's web pages for the embedded web views' tests, on loopback only.
+
+    pageserver.py --certs DIR [--lifetime S]
+
+DIR holds the material of ../testcerts.py. Listens on four ports, all with free port numbers:
+  https      127.0.0.1, server.pem (the service's origin)
+  foreign    127.0.0.2, server.pem (another origin with a valid certificate)
+  http       127.0.0.1, plain HTTP
+  selfsigned 127.0.0.1, selfsigned.pem (trusted by nobody)
+Prints "PORT <https>" first, then "PORTS https=<n> foreign=<n> http=<n> selfsigned=<n>".
+Every request prints "REQ <port> <method> <path>"; see README.md for the routes and the other lines.
+
+Routes live in one table (ROUTES): a path prefix and a handler taking the request object.
+"""
+import argparse
+import base64
+import json
+import os
+import socketserver
+import ssl
+import sys
+import threading
+import time
+import urllib.parse
+from http.server import BaseHTTPRequestHandler, HTTPServer
+
+MAX_BODY_BYTES = 64 * 1024 * 1024
+USER = "alice"
+PASSWORD = "s3cret"
+OUT_LOCK = threading.Lock()
+PORTS = {}
+
+
+def say(line):
+    with OUT_LOCK:
+        sys.stdout.write(line + "\n")
+        sys.stdout.flush()
+
+
+# The page script every test page carries: Ext.app.onCmd records each answer the client sends, and
+# kr.call() calls the bridge, recording a missing bridge or a thrown error as an answer of its own.
+PAGE_SCRIPT = """
+var kr = { answers: [], errors: [] };
+var Ext = { app: { onCmd: function (o) {
+  kr.answers.push(typeof o === 'string' ? o : JSON.stringify(o));
+} } };
+kr.call = function (method) {
+  var args = Array.prototype.slice.call(arguments, 1);
+  var b = window.webviewbridgeobject;
+  if (!b) { kr.errors.push('no bridge'); return 'no bridge'; }
+  try { b[method].apply(b, args); return 'ok'; } catch (e) { kr.errors.push(String(e)); return String(e); }
+};
+"""
+
+
+def page_html(title, body="", script=""):
+    return ("<!DOCTYPE html><html><head><meta charset='utf-8'><title>%s</title>"
+            "<script>%s</script><script>%s</script></head><body>%s</body></html>"
+            % (title, PAGE_SCRIPT, script, body))
+
+
+class Request:
+    """What a handler needs: the parsed request, and calls to answer it."""
+
+    def __init__(self, handler, method):
+        self.h = handler
+        self.method = method
+        parts = urllib.parse.urlsplit(handler.path)
+        self.path = parts.path
+        self.query = dict(urllib.parse.parse_qsl(parts.query, keep_blank_values=True))
+        self.port = handler.server.server_address[1]
+        self.scheme = "https" if handler.server.tls else "http"
+        self.host = handler.server.server_address[0]
+        self.headers = handler.headers
+        self._body = None
+
+    def body(self):
+        if self._body is None:
+            length = int(self.headers.get("Content-Length") or 0)
+            if length < 0 or length > MAX_BODY_BYTES:
+                raise ValueError("body too large")
+            self._body = self.h.rfile.read(length) if length else b""
+        return self._body
+
+    def origin(self, which="https"):
+        host = "127.0.0.2" if which == "foreign" else "127.0.0.1"
+        scheme = "http" if which == "http" else "https"
+        return "%s://%s:%d" % (scheme, host, PORTS[which])
+
+    def send(self, status, body=b"", content_type="text/html; charset=utf-8", headers=None):
+        if isinstance(body, str):
+            body = body.encode("utf-8")
+        self.h.send_response(status)
+        self.h.send_header("Content-Type", content_type)
+        self.h.send_header("Content-Length", str(len(body)))
+        for k, v in (headers or {}).items():
+            self.h.send_header(k, v)
+        self.h.end_headers()
+        if self.method != "HEAD":
+            self.h.wfile.write(body)
+
+    def redirect(self, location, status=302):
+        self.send(status, "", headers={"Location": location})
+
+
+# --- Handlers ---
+
+def h_page(req):
+    """/page/<name>: a plain test page; ?cache=1 lets caches keep it an hour."""
+    name = req.path[len("/page/"):] or "index"
+    headers = {"Cache-Control": "max-age=3600"} if req.query.get("cache") == "1" else {"Cache-Control": "no-store"}
+    req.send(200, page_html(name, "<p id='name'>%s</p><p id='query'>%s</p>"
+                            % (name, json.dumps(req.query, sort_keys=True))), headers=headers)
+
+
+def h_room(req):
+    """/room/<access code>: the room page; showRoom commands change the room shown."""
+    code = req.path[len("/room/"):]
+    script = """
+var shown = %s;
+Ext.app.onCmd = (function (record) { return function (o) {
+  record(o);
+  if (o && typeof o === 'object' && o.action === 'showRoom') {
+    shown = String(o.accesscode); document.getElementById('room').textContent = shown;
+  }
+}; })(Ext.app.onCmd);
+function join() { kr.call('dialAccessCode', shown); }
+""" % json.dumps(code)
+    body = ("<p>Room <span id='room'>%s</span></p><button id='join' onclick='join()'>Join</button>"
+            "<form action='/login' method='post'><input id='username' name='u'><input id='password' "
+            "name='p' type='password'><input type='submit' value='Sign in'></form>"
+            % code.replace("<", "&lt;"))
+    req.send(200, page_html("room " + code, body, script), headers={"Cache-Control": "max-age=3600"})
+
+
+def h_login(req):
+    fields = dict(urllib.parse.parse_qsl(req.body().decode("utf-8", "replace")))
+    say("LOGIN %s %s" % (fields.get("u", ""), "password-given" if fields.get("p") else "no-password"))
+    req.send(200, page_html("signed in"))
+
+
+def h_auth(req):
+    """/auth/<name>: Basic authentication as alice/s3cret; every attempt prints AUTH."""
+    given = req.headers.get("Authorization", "")
+    user = ""
+    if given.startswith("Basic "):
+        try:
+            user, _, password = base64.b64decode(given[6:]).decode("utf-8").partition(":")
+        except (ValueError, UnicodeDecodeError):
+            user, password = "", ""
+        ok = user == USER and password == PASSWORD
+    else:
+        ok = False
+    say("AUTH %s %s %s" % (req.origin_name, user or "-", "ok" if ok else "refused"))
+    if ok:
+        req.send(200, page_html("authenticated"))
+    else:
+        req.send(401, "Authentication required", headers={"WWW-Authenticate": 'Basic realm="kr"'})
+
+
+def h_redirect(req):
+    """/redirect/<kind>: relative, absolute, loop, tohttp, foreign."""
+    kind = req.path[len("/redirect/"):]
+    targets = {
+        "relative": "/page/target",
+        "absolute": req.origin("https") + "/page/target",
+        "loop": "/redirect/loop",
+        "tohttp": req.origin("http") + "/page/target",
+        "foreign": req.origin("foreign") + "/page/target",
+    }
+    if kind not in targets:
+        req.send(404, "no such redirect")
+        return
+    req.redirect(targets[kind])
+
+
+def h_record(req):
+    """/record?text=...: prints RECORD <text> (pages report what they saw)."""
+    say("RECORD %s" % req.query.get("text", "").replace("\n", " "))
+    req.send(204)
+
+
+ROUTES = [
+    ("/page/", h_page),
+    ("/room/", h_room),
+    ("/login", h_login),
+    ("/auth/", h_auth),
+    ("/redirect/", h_redirect),
+    ("/record", h_record),
+]
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, fmt, *args):
+        pass
+
+    def _serve(self, method):
+        req = Request(self, method)
+        req.origin_name = self.server.name
+        say("REQ %s %s %s" % (self.server.name, method, self.path))
+        for prefix, handler in ROUTES:
+            if req.path == prefix or req.path.startswith(prefix):
+                try:
+                    handler(req)
+                except (ValueError, OSError) as e:
+                    try:
+                        req.send(400, str(e))
+                    except OSError:
+                        pass
+                return
+        req.send(404, "Not Found")
+
+    def do_GET(self):
+        self._serve("GET")
+
+    def do_HEAD(self):
+        self._serve("HEAD")
+
+    def do_POST(self):
+        self._serve("POST")
+
+    def do_PUT(self):
+        self._serve("PUT")
+
+    def do_DELETE(self):
+        self._serve("DELETE")
+
+
+class Server(socketserver.ThreadingMixIn, HTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+    def __init__(self, name, host, cert, key):
+        self.name = name
+        self.tls = cert is not None
+        super().__init__((host, 0), Handler)
+        if self.tls:
+            ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+            ctx.load_cert_chain(cert, key)
+            self.socket = ctx.wrap_socket(self.socket, server_side=True, do_handshake_on_connect=False)
+
+    def finish_request(self, request, client_address):
+        if self.tls:
+            try:
+                request.settimeout(10)
+                request.do_handshake()
+                request.settimeout(None)
+            except (ssl.SSLError, OSError):
+                return  # a client that refuses the certificate
+        super().finish_request(request, client_address)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--certs", required=True)
+    ap.add_argument("--lifetime", type=float, default=600)
+    args = ap.parse_args()
+    c = lambda n: os.path.join(args.certs, n)
+    servers = [
+        Server("https", "127.0.0.1", c("server.pem"), c("server.key")),
+        Server("foreign", "127.0.0.2", c("server.pem"), c("server.key")),
+        Server("http", "127.0.0.1", None, None),
+        Server("selfsigned", "127.0.0.1", c("selfsigned.pem"), c("selfsigned.key")),
+    ]
+    for s in servers:
+        PORTS[s.name] = s.server_address[1]
+        threading.Thread(target=s.serve_forever, daemon=True).start()
+    say("PORT %d" % PORTS["https"])
+    say("PORTS " + " ".join("%s=%d" % (s.name, PORTS[s.name]) for s in servers))
+    time.sleep(args.lifetime)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,96 @@
+// Feeds arbitrary texts to the main window's text channel as they arrive from the sharing client:
+// the first byte picks the kind (chat line, client-channel text, server command) and the sender
+// (an ordinary participant, a moderator, a host, a call nobody knows); the rest is the text.
+// Handling must end, and whatever the text says:
+//   - nothing from the channel reaches the settings, uploads, start options or the crash reporter;
+//   - an ordinary participant or an unknown call changes no right, mute or box of this client.
+
+#include "mainwindow/meeting/chatcommandcontroller.h"
+#include "mainwindow/meeting/localcommandinterpreter.h"
+#include "panels/participants/cparticipant.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "../../mainwindow/chatcommandfixture.h"
+
+#include <QtWidgets/QApplication>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+const QString kCalls[] = {
+    QStringLiteral("{00000001-0000-0000-0000-000000000011}"), // ordinary
+    QStringLiteral("{00000003-0000-0000-0000-000000000013}"), // moderator
+    QStringLiteral("{00000004-0000-0000-0000-000000000014}"), // host
+    QStringLiteral("{0000000F-0000-0000-0000-0000000000FF}"), // nobody
+};
+
+struct Fixture
+{
+    RecordingChatHost host;
+    LocalCommandInterpreter interpreter {host};
+    ParticipantListDockWidget dock;
+    ChatCommandController controller {host, interpreter, &dock};
+    Fixture()
+    {
+        host.localCall = QStringLiteral("{0000000A-0000-0000-0000-000000000001}");
+        dock.localParticipantEnter(host.localCall, QStringLiteral("{0000000A-0000-0000-0000-0000000000C1}"),
+                                   QStringLiteral("Me"));
+        const char *names[] = {"Olga", "Mona", "Hugo"};
+        for (int i = 0; i < 3; ++i)
+            dock.SlotParticipantEnter(kCalls[i], QUuid::createUuid().toString(), 1, QLatin1String(names[i]));
+        dock.setParticipantAttributeByGuid(kCalls[1], Moderator, true);
+        dock.setParticipantAttributeByGuid(kCalls[2], Host, true);
+    }
+};
+
+bool any(const QStringList &events, std::initializer_list<const char *> prefixes)
+{
+    for (const QString &e : events)
+        for (const char *p : prefixes)
+            if (e.startsWith(QLatin1String(p)))
+                return true;
+    return false;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Kept for the whole run and never destroyed: its platform objects are not leaks.
+    static QApplication *app = new QApplication(*argc, *argv);
+    Q_UNUSED(app);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    static Fixture *f = new Fixture;
+    const int kind = data[0] % 3;
+    const int sender = (data[0] >> 2) % 4;
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), int(size - 1));
+    f->host.events.clear();
+    f->host.pinWaitOpen = data[0] & 0x80;
+    if (kind == 0)
+        f->controller.SlotCVChatReceived(kCalls[sender], text, data[0] & 0x40);
+    else if (kind == 1)
+        f->controller.SlotCVClientCommandReceived(kCalls[sender], text, data[0] & 0x40);
+    else
+        f->controller.SlotCVServerCommandReceived(text, data[0] & 0x40);
+    if (any(f->host.events, {"option(", "crashReport", "uploadLogs", "uploadScreenshot", "useDriver(", "useGip(",
+                             "useJp2k(", "gipTolerance(", "inLatency(", "outLatency(", "restore"}))
+        std::abort();
+    const bool plain = sender == 0 || sender == 3;
+    if (kind == 1 && plain
+        && any(f->host.events, {"moderator(", "mute(", "info:", "duration(", "pinWait", "acceptSupport",
+                                "withdrawSupport", "pinEntry"}))
+        std::abort();
+    // Remote control goes only to the participant that asked for itself.
+    for (const QString &e : qAsConst(f->host.events))
+        if (kind == 1 && plain && e.startsWith(QLatin1String("grantControl(")) && !e.startsWith("grantControl(" + kCalls[sender]))
+            std::abort();
+    ChatCommandController::serverCommandField(text, text.left(4));
+    ChatCommandController::voiceParticipantFrom(text);
+    return 0;
+}

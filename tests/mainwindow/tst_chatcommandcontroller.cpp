@@ -1,0 +1,595 @@
+// The chat channel's lines and commands and the local command words, against a recorder standing
+// in for the sharing client and the window, with a real participant list holding the senders.
+
+#include <QtTest/QtTest>
+
+#include "app/core/kr.h"
+#include "app/core/krlog.h"
+#include "app/core/krsecretstore.h"
+#include "mainwindow/clientversion.h"
+#include "mainwindow/meeting/chatcommandcontroller.h"
+#include "mainwindow/meeting/localcommandinterpreter.h"
+#include "panels/participants/cparticipant.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "platform/krresult.h"
+
+#include "chatcommandfixture.h"
+
+namespace {
+const QString kLocal = QStringLiteral("{0000000A-0000-0000-0000-000000000001}");
+const QString kLocalClient = QStringLiteral("{0000000A-0000-0000-0000-0000000000C1}");
+const QString kOther = QStringLiteral("{0000000B-0000-0000-0000-000000000002}");
+const QString kRecorder = QStringLiteral("{0000000C-0000-0000-0000-000000000003}");
+
+struct SenderRole
+{
+    const char *role;
+    const char *call;
+    const char *name;
+};
+// Ordinary participant, the session's limited moderator (may present, may be made moderator, is
+// none), moderator, host, the supporter this client waits for, the recorder's call.
+const SenderRole kSenders[] = {
+    {"ordinary", "{00000001-0000-0000-0000-000000000011}", "Olga"},
+    {"limited", "{00000002-0000-0000-0000-000000000012}", "Lena"},
+    {"moderator", "{00000003-0000-0000-0000-000000000013}", "Mona"},
+    {"host", "{00000004-0000-0000-0000-000000000014}", "Hugo"},
+    {"supporter", "{00000005-0000-0000-0000-000000000015}", "Sam"},
+    {"recorder", "{0000000C-0000-0000-0000-000000000003}", "Recorder"},
+};
+
+class MemorySecrets : public KrSecretStore
+{
+public:
+    bool available = true;
+    QMap<QString, QString> secrets;
+    bool isAvailable() override { return available; }
+    bool write(const QString &name, const QString &secret) override
+    {
+        if (!available)
+            return false;
+        secrets[name] = secret;
+        return true;
+    }
+    QString read(const QString &name, bool *ok) override
+    {
+        *ok = secrets.contains(name);
+        return secrets.value(name);
+    }
+    bool remove(const QString &name) override { return secrets.remove(name) > 0; }
+};
+
+QString joined(const QStringList &list) { return list.join(QLatin1String(" | ")); }
+} // namespace
+
+class TestChatCommandController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void sendersAgainstCommands_data();
+    void sendersAgainstCommands();
+    void refusalsAreLoggedOncePerSenderWithoutSecrets();
+    void chatLines_data();
+    void chatLines();
+    void clientTexts_data();
+    void clientTexts();
+    void versionRecord();
+    void remoteSupportPin();
+    void remoteControlAnswers();
+    void serverFields_data();
+    void serverFields();
+    void voiceAndMuteAll();
+    void commandOutput();
+    void clientVersionOverride();
+
+    void localWords_data();
+    void localWords();
+    void localSettings();
+    void customVoicePasswordGoesToSecretStore();
+
+private:
+    QString callOf(const char *role) const;
+    void enter(const QString &call, const QString &name, QList<int> attributes);
+
+    RecordingChatHost *m_host = nullptr;
+    LocalCommandInterpreter *m_interpreter = nullptr;
+    ParticipantListDockWidget *m_dock = nullptr;
+    ChatCommandController *m_controller = nullptr;
+    QStringList m_log;
+    MemorySecrets m_secrets;
+};
+
+void TestChatCommandController::initTestCase()
+{
+    QVERIFY(Kr::openSettings(QStringLiteral("CorvaViewChatTest")) >= 0);
+    Kr::setSecretStore(&m_secrets);
+    KrLog::setReceiver([this](const QString &text, int) {
+        m_log << text;
+        return 0;
+    });
+}
+
+void TestChatCommandController::cleanupTestCase()
+{
+    KrLog::setReceiver(nullptr);
+    Kr::setSecretStore(nullptr);
+}
+
+void TestChatCommandController::enter(const QString &call, const QString &name, QList<int> attributes)
+{
+    QVERIFY(m_dock->SlotParticipantEnter(call, QUuid::createUuid().toString(), 1, name) >= 0);
+    for (int attribute : attributes)
+        QVERIFY(m_dock->setParticipantAttributeByGuid(call, attribute, true) >= 0);
+}
+
+QString TestChatCommandController::callOf(const char *role) const
+{
+    for (const SenderRole &s : kSenders)
+        if (qstrcmp(s.role, role) == 0)
+            return QLatin1String(s.call);
+    return QString();
+}
+
+void TestChatCommandController::init()
+{
+    m_log.clear();
+    m_host = new RecordingChatHost;
+    m_host->localCall = kLocal;
+    m_host->recorderCall = kRecorder;
+    m_host->supportPartner = callOf("supporter");
+    m_host->pendingRequester = callOf("supporter");
+    m_host->localPin = QStringLiteral("4321");
+    m_interpreter = new LocalCommandInterpreter(*m_host);
+    m_dock = new ParticipantListDockWidget;
+    QVERIFY(m_dock->localParticipantEnter(kLocal, kLocalClient, QStringLiteral("Me")) >= 0);
+    enter(callOf("ordinary"), QStringLiteral("Olga"), {TextChat});
+    enter(callOf("limited"), QStringLiteral("Lena"), {TextChat, CanPresent, CanModerate, Presenter});
+    enter(callOf("moderator"), QStringLiteral("Mona"), {TextChat, Moderator});
+    enter(callOf("host"), QStringLiteral("Hugo"), {TextChat, Host});
+    enter(callOf("supporter"), QStringLiteral("Sam"), {TextChat});
+    enter(kOther, QStringLiteral("Xavier"), {TextChat});
+    QVERIFY(m_dock->recorderEnter(kRecorder) >= 0);
+    m_controller = new ChatCommandController(*m_host, *m_interpreter, m_dock);
+    for (const char *key : {"custom_voipServerAddress", "custom_debug", "custom_voipPassword", "version"})
+        Kr::removeSetting(QLatin1String(key));
+}
+
+void TestChatCommandController::cleanup()
+{
+    delete m_controller;
+    delete m_dock;
+    delete m_interpreter;
+    delete m_host;
+}
+
+// Every client command and "##dbg" word from each kind of sender: the entitled ones act, the
+// others change nothing and answer nothing. %s is the sender's call, %o another participant's,
+// %n the sender's name, %d the version description.
+void TestChatCommandController::sendersAgainstCommands_data()
+{
+    QTest::addColumn<bool>("chat");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("entitled");
+    QTest::addColumn<QString>("effect");
+    const QStringList all = {"ordinary", "limited", "moderator", "host", "supporter", "recorder"};
+    const QStringList bosses = {"moderator", "host"};
+    const QString pin = Kr::scramble(QStringLiteral("4321"));
+    QTest::newRow("moderator") << false << "c:moderator:true" << QStringList{"host"} << "moderator(1)";
+    QTest::newRow("mute") << false << "c:mute:1" << bosses << "mute(1)";
+    QTest::newRow("zap") << false << "zap" << bosses << "info:E0010302: You were disconnected by a moderator";
+    QTest::newRow("end") << false << "end" << bosses << "info:E0010303: The meeting was ended by a moderator";
+    QTest::newRow("remotecontrol self") << false << "c:remotecontrol:%s" << all << "askControl(%n) | grantControl(%s,1)";
+    QTest::newRow("remotecontrol other") << false << "c:remotecontrol:%o" << bosses
+                                         << "askControl(Xavier) | grantControl(%o,1)";
+    QTest::newRow("revokecontrol other") << false << "c:revokecontrol:%o" << bosses << "grantControl(%o,0)";
+    QTest::newRow("remotesupport offer") << false << "c:remotesupport:%s" << QStringList{"moderator"}
+                                         << "acceptSupport(%s)";
+    QTest::newRow("remotesupport reject") << false << "c:remotesupport:reject" << QStringList{"supporter"}
+                                          << "withdrawSupport(%s) | info:E0010304: Your remote support request was declined.";
+    QTest::newRow("remotepin request") << false << "c:remotepin:%s" << QStringList{"supporter"}
+                                       << "pinEntry | command(%s,remotepin,PIN=" + Kr::scramble("1234") + ")";
+    QTest::newRow("remotepin answer") << false << "c:remotepin:PIN=" + pin << QStringList{"supporter"} << "pinWait(1)";
+    QTest::newRow("recorder duration") << false << "recorder:duration:90" << QStringList{"recorder"} << "duration(90)";
+    QTest::newRow("version") << false << "c:version:" << all << "command(%s,r:version,%d)";
+    QTest::newRow("##dbg version") << true << "##dbg version" << bosses << "chat(%s,%d)";
+    QTest::newRow("###dbg stats") << true << "###dbg  stats now" << bosses << "chat(%s,%d)";
+    for (const char *word : {"customvoipip 10.9.9.9", "customvoippwd secret", "c:uninstall", "debug on", "inlatency 9",
+                             "usegdi 1", "uploadlogs", "testserver evil.example", "mute", "dump", "crash", "open"})
+        QTest::newRow(qPrintable(QStringLiteral("##dbg ") + word)) << true << QStringLiteral("##dbg ") + word
+                                                                   << QStringList() << QString();
+}
+
+void TestChatCommandController::sendersAgainstCommands()
+{
+    QFETCH(bool, chat);
+    QFETCH(QString, text);
+    QFETCH(QStringList, entitled);
+    QFETCH(QString, effect);
+    for (const SenderRole &s : kSenders) {
+        const QString call = QLatin1String(s.call);
+        auto fill = [&](QString t) {
+            return t.replace(QLatin1String("%s"), call)
+                .replace(QLatin1String("%o"), kOther)
+                .replace(QLatin1String("%n"), QLatin1String(s.name))
+                .replace(QLatin1String("%d"), ClientVersionDescription());
+        };
+        m_host->events.clear();
+        m_host->pinWaitOpen = true;
+        const QString sent = fill(text);
+        if (chat)
+            m_controller->SlotCVChatReceived(call, sent, false);
+        else
+            m_controller->SlotCVClientCommandReceived(call, sent, true);
+        const QString expected = entitled.contains(QLatin1String(s.role)) ? fill(effect) : QString();
+        QVERIFY2(joined(m_host->events) == expected,
+                 qPrintable(QStringLiteral("%1 sent '%2': got '%3', expected '%4'")
+                                .arg(QLatin1String(s.role), sent, joined(m_host->events), expected)));
+    }
+    // Nothing reached the settings, whoever sent it.
+    for (const char *key : {"custom_voipServerAddress", "custom_debug", "custom_voipPassword",
+                            "custom_voipTestServerAddress"})
+        QVERIFY2(Kr::settingString(QLatin1String(key)).isEmpty(), key);
+    QVERIFY(m_secrets.secrets.isEmpty());
+}
+
+void TestChatCommandController::refusalsAreLoggedOncePerSenderWithoutSecrets()
+{
+    const QString ordinary = callOf("ordinary");
+    m_host->pinWaitOpen = true;
+    m_controller->SlotCVClientCommandReceived(ordinary, QStringLiteral("c:mute:1"), false);
+    m_controller->SlotCVClientCommandReceived(ordinary, QStringLiteral("c:moderator:true"), false);
+    m_controller->SlotCVClientCommandReceived(ordinary, QStringLiteral("c:remotepin:PIN=c2VjcmV0"), false);
+    m_controller->SlotCVChatReceived(callOf("limited"), QStringLiteral("##dbg customvoipip 1.2.3.4"), false);
+    QCOMPARE(m_host->events, QStringList());
+    QStringList refusals;
+    for (const QString &line : qAsConst(m_log))
+        if (line.contains(QLatin1String("not entitled")))
+            refusals << line;
+    QCOMPARE(refusals.size(), 2);
+    QVERIFY(refusals.at(0).contains(ordinary) && refusals.at(0).contains(QLatin1String("'mute'")));
+    QVERIFY(refusals.at(1).contains(callOf("limited")));
+    for (const QString &line : qAsConst(m_log))
+        QVERIFY2(!line.contains(QLatin1String("c2VjcmV0")), qPrintable(line));
+    // A new call logs again.
+    m_controller->callEnded();
+    m_controller->SlotCVClientCommandReceived(ordinary, QStringLiteral("end"), false);
+    QCOMPARE(m_log.filter(QStringLiteral("not entitled")).size(), 3);
+}
+
+void TestChatCommandController::chatLines_data()
+{
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const QString mod = callOf("moderator");
+    QTest::newRow("blanks around ##dbg version") << mod << "   ##dbg version   " << "chat(%s,%d)";
+    QTest::newRow("prefix in capitals") << mod << "##DBG version" << "chat(%s,%d)";
+    QTest::newRow("##dbg with an unknown word") << mod << "##dbg frobnicate" << "";
+    QTest::newRow("## and another word") << mod << "##hello there" << "";
+    QTest::newRow("emoticons off, mixed case") << callOf("ordinary") << ".EmotIcons Off" << "emoticons(0)";
+    QTest::newRow("emoticons on") << callOf("ordinary") << " .emoticons on " << "emoticons(1)";
+    QTest::newRow("ordinary line, as received") << callOf("ordinary") << " hello #dbg " << "attention | show(%s, hello #dbg ,1)";
+}
+
+void TestChatCommandController::chatLines()
+{
+    QFETCH(QString, sender);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    m_controller->SlotCVChatReceived(sender, text, true);
+    QCOMPARE(joined(m_host->events),
+             QString(expected).replace(QLatin1String("%s"), sender).replace(QLatin1String("%d"), ClientVersionDescription()));
+}
+
+void TestChatCommandController::clientTexts_data()
+{
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const QString mod = callOf("moderator");
+    const QString ordinary = callOf("ordinary");
+    QTest::newRow("mute without a value unmutes") << mod << "c:mute" << "mute(0)";
+    QTest::newRow("name in capitals") << mod << "c:MUTE:1" << "mute(1)";
+    QTest::newRow("value other than 1") << mod << "c:mute:true" << "mute(0)";
+    QTest::newRow("unknown name answered") << ordinary << "c:frobnicate:1" << "command(%s,r:frobnicate,not_supported)";
+    QTest::newRow("an answer is not answered") << ordinary << "c:r:version:TQ" << "";
+    QTest::newRow("answer in capitals") << ordinary << "C:R:frobnicate:not_supported" << "";
+    QTest::newRow("zap and a blank") << mod << "zap " << "";
+    QTest::newRow("zap in capitals") << mod << "ZAP" << "info:E0010302: You were disconnected by a moderator";
+    QTest::newRow("hand done") << ordinary << "c:hand:done" << "";
+    QTest::newRow("other text") << mod << "x:mute:1" << "";
+    QTest::newRow("duration not a number") << kRecorder << "recorder:duration:abc" << "duration(0)";
+    QTest::newRow("duration 64-bit") << kRecorder << "RECORDER:DURATION:8589934592" << "duration(8589934592)";
+    QTest::newRow("moderator gives up the right") << callOf("host") << "c:moderator:false" << "moderator(0)";
+    QTest::newRow("remotecontrol naming nobody") << mod << "c:remotecontrol:{00000000-0000-0000-0000-0000000000FF}" << "";
+    QTest::newRow("remotecontrol reject from a moderator") << mod << "c:remotecontrol:reject" << "controlRejected";
+    QTest::newRow("remotecontrol Reject is a call") << mod << "c:remotecontrol:Reject" << "";
+    QTest::newRow("remotesupport offer for another call") << mod << "c:remotesupport:" + kOther << "";
+}
+
+void TestChatCommandController::clientTexts()
+{
+    QFETCH(QString, sender);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    m_controller->SlotCVClientCommandReceived(sender, text, false);
+    QCOMPARE(joined(m_host->events), QString(expected).replace(QLatin1String("%s"), sender));
+}
+
+void TestChatCommandController::versionRecord()
+{
+    const QString call = callOf("ordinary");
+    CParticipant *p = nullptr;
+    QVERIFY(m_dock->findParticipantByCallGuid(call, &p) >= 0 && p);
+    p->setInfoText3(QStringLiteral("three"));
+    p->setInfoText4(QStringLiteral("four"));
+    m_controller->SlotCVClientCommandReceived(call, QStringLiteral("v: 5.0.1 :Debian 12"), false);
+    QCOMPARE(p->infoText1(), QStringLiteral("5.0.1"));
+    QCOMPARE(p->infoText2(), QStringLiteral("Debian 12"));
+    QCOMPARE(p->infoText3(), QStringLiteral("three"));
+    QCOMPARE(p->infoText4(), QStringLiteral("four"));
+    m_controller->SlotCVClientCommandReceived(call, QStringLiteral("v:6::x:y:z"), false);
+    QCOMPARE(QStringList({p->infoText1(), p->infoText2(), p->infoText3(), p->infoText4()}),
+             QStringList({"6", "", "x", "y"}));
+    // A call without a participant is ignored.
+    m_controller->SlotCVClientCommandReceived(kOther.left(10), QStringLiteral("v:7"), false);
+    QCOMPARE(m_host->events, QStringList());
+}
+
+void TestChatCommandController::remoteSupportPin()
+{
+    const QString supporter = callOf("supporter");
+    // A reject while this client's user types the PIN closes the entry; nothing is sent.
+    m_host->duringPinEntry = [&] {
+        m_controller->SlotCVClientCommandReceived(supporter, QStringLiteral("c:remotesupport:reject"), false);
+    };
+    m_controller->SlotCVClientCommandReceived(supporter, "c:remotepin:" + supporter, false);
+    QCOMPARE(joined(m_host->events), "pinEntry | closePinEntry(999) | withdrawSupport(" + supporter
+                                         + ") | info:E0010304: Your remote support request was declined.");
+    // Cancel sends an empty PIN; a second request while the entry is open only renames the
+    // requester (here: the same supporter).
+    m_host->events.clear();
+    m_host->duringPinEntry = [&] {
+        m_controller->SlotCVClientCommandReceived(supporter, "c:remotepin:" + supporter, false);
+    };
+    m_host->pinEntries.enqueue(qMakePair(0, QStringLiteral("typed")));
+    m_controller->SlotCVClientCommandReceived(supporter, "c:remotepin:" + supporter, false);
+    QCOMPARE(joined(m_host->events), "pinEntry | command(" + supporter + ",remotepin,PIN=)");
+    m_host->duringPinEntry = nullptr;
+
+    // The waiting side: one attempt; a wrong PIN closes the box refused, a second is ignored.
+    m_host->events.clear();
+    m_host->pinWaitOpen = true;
+    m_controller->SlotCVClientCommandReceived(supporter, "c:remotepin:pin=" + Kr::scramble("4322"), false);
+    m_controller->SlotCVClientCommandReceived(supporter, "c:remotepin:PIN=" + Kr::scramble("4321"), false);
+    QCOMPARE(joined(m_host->events), QStringLiteral("pinWait(0)"));
+    // An unsolicited PIN does nothing, nor one from another participant while the box is open.
+    m_host->events.clear();
+    m_controller->SlotCVClientCommandReceived(supporter, "c:remotepin:PIN=" + Kr::scramble("4321"), false);
+    m_host->pinWaitOpen = true;
+    m_controller->SlotCVClientCommandReceived(callOf("host"), "c:remotepin:PIN=" + Kr::scramble("4321"), false);
+    QCOMPARE(m_host->events, QStringList());
+    // The PIN request must name the sender: the PIN goes to nobody else.
+    m_host->events.clear();
+    m_controller->SlotCVClientCommandReceived(supporter, "c:remotepin:" + kOther, false);
+    QCOMPARE(m_host->events, QStringList());
+}
+
+void TestChatCommandController::remoteControlAnswers()
+{
+    const QString ordinary = callOf("ordinary");
+    m_host->allowControl = false;
+    m_controller->SlotCVClientCommandReceived(callOf("host"), "c:remotecontrol:" + kOther, false);
+    QCOMPARE(joined(m_host->events), "askControl(Xavier) | command(" + kOther + ",remotecontrol,reject)");
+    // The presenter that was asked may answer "reject" though it is no moderator.
+    m_host->events.clear();
+    m_host->presenterCall = ordinary;
+    m_controller->SlotCVClientCommandReceived(ordinary, QStringLiteral("c:remotecontrol:reject"), false);
+    m_controller->SlotCVClientCommandReceived(callOf("limited"), QStringLiteral("c:remotecontrol:reject"), false);
+    QCOMPARE(joined(m_host->events), QStringLiteral("controlRejected"));
+    // The controller gives control back for itself, nobody else's.
+    m_host->events.clear();
+    m_host->controllerCall = ordinary;
+    m_controller->SlotCVClientCommandReceived(ordinary, "c:revokecontrol:" + kOther, false);
+    m_controller->SlotCVClientCommandReceived(callOf("limited"), "c:revokecontrol:" + callOf("limited"), false);
+    m_controller->SlotCVClientCommandReceived(ordinary, "c:revokecontrol:" + ordinary, false);
+    QCOMPARE(joined(m_host->events), "grantControl(" + ordinary + ",0)");
+}
+
+void TestChatCommandController::serverFields_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("field") << "enter:\ncname:Bob\ncid:123" << "cid" << "123";
+    QTest::newRow("trimmed, CRLF") << "enter:\r\ncname:  Bob  \r\ncid:1" << "cname" << "Bob";
+    QTest::newRow("missing") << "enter:\ncname:Bob" << "chan" << "";
+    QTest::newRow("case-sensitive") << "enter:\nCID:9" << "cid" << "";
+    QTest::newRow("not on the first line") << "cid:5\nx:1" << "cid" << "";
+    QTest::newRow("empty at the end") << "enter:\ncid:" << "cid" << "";
+    QTest::newRow("value with colons") << "muteall:\nb:true:x" << "b" << "true:x";
+    QTest::newRow("prefix of another name") << "enter:\ncidx:1\ncid:2" << "cid" << "2";
+}
+
+void TestChatCommandController::serverFields()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QCOMPARE(ChatCommandController::serverCommandField(text, name), value);
+}
+
+void TestChatCommandController::voiceAndMuteAll()
+{
+    // A leg named by a client identifier is that client's own leg.
+    const CVoiceParticipant own = ChatCommandController::voiceParticipantFrom(
+        "state:\ncname:" + kLocalClient + "\ncid:77\nchan:SIP/9\nmute:true");
+    QCOMPARE(own.n, QStringLiteral("$:"));
+    QCOMPARE(own.g, QUuid(kLocalClient));
+    QVERIFY(own.m);
+    QCOMPARE(own.c, QStringLiteral("SIP/9"));
+
+    int count = 0;
+    m_dock->getCount(&count);
+    m_host->lastLeft = QStringLiteral("{0000000D-0000-0000-0000-0000000000DD}");
+    m_controller->SlotCVServerCommandReceived("ENTER:\ncname:Dora\ncid:" + m_host->lastLeft + "\nchan:SIP/1", false);
+    int after = 0;
+    m_dock->getCount(&after);
+    QCOMPARE(after, count);
+    m_controller->SlotCVServerCommandReceived(QStringLiteral("enter:\ncname:Phone\ncid:5550100\nchan:SIP/2"), false);
+    m_dock->getCount(&after);
+    QCOMPARE(after, count + 1);
+
+    // The bridge dropped this client's own leg: one redial, a second later.
+    m_controller->SlotCVServerCommandReceived("leave:\ncname:x\nguid:" + kLocalClient + "\nchan:SIP/3", false);
+    m_controller->SlotCVServerCommandReceived("leave:\ncname:y\nguid:" + kOther + "\nchan:SIP/4", false);
+    QCOMPARE(joined(m_host->events), QStringLiteral("redial(1000)"));
+
+    m_host->events.clear();
+    m_host->localModerator = true;
+    m_controller->SlotCVServerCommandReceived(QStringLiteral("muteall:\nb:true\nmod:false"), false);
+    m_controller->SlotCVServerCommandReceived(QStringLiteral("MUTEALL:\nb:true\nmod:true"), false);
+    m_host->localModerator = false;
+    m_controller->SlotCVServerCommandReceived(QStringLiteral("muteall:\nb:false\nmod:false"), false);
+    m_controller->SlotCVServerCommandReceived(QStringLiteral("recorder:duration:5"), false);
+    m_controller->SlotCVServerCommandReceived(QStringLiteral("cmd: version"), false);
+    m_controller->SlotCVServerCommandReceived(QStringLiteral("cmd: customvoipip 6.6.6.6"), false);
+    m_controller->SlotCVServerCommandReceived(QStringLiteral("cmd: c:uninstall"), false);
+    QCOMPARE(joined(m_host->events), QStringLiteral("mute(1) | mute(0)"));
+    QVERIFY(Kr::settingString(QStringLiteral("custom_voipServerAddress")).isEmpty());
+}
+
+void TestChatCommandController::commandOutput()
+{
+    QCOMPARE(m_controller->SendCommandOutput(QString(), QStringLiteral("a")), 0L);
+    m_controller->SendCommandOutput(kOther, QStringLiteral("b"));
+    m_controller->SendCommandOutput(QStringLiteral("nonsense"), QStringLiteral("c"));
+    m_controller->SendCommandOutput(QUuid().toString(), QStringLiteral("d"));
+    m_controller->SendCommandReply(kOther, QStringLiteral("version"), QStringLiteral("v"));
+    m_controller->SlotSendStatus(QString(), QString());
+    m_controller->SlotSendStatus(kOther, QStringLiteral("0101"));
+    m_controller->SlotSendVersion(kOther);
+    m_host->sharing = false;
+    m_controller->SlotSendStatus(kOther, QStringLiteral("0101"));
+    m_controller->SlotSendVersion(kOther);
+    QCOMPARE(joined(m_host->events), "local:a | chat(" + kOther + ",b) | command(" + kOther + ",r:version,v) | status("
+                                         + kOther + ",0101) | version(" + kOther + ")");
+}
+
+void TestChatCommandController::clientVersionOverride()
+{
+    // The override holds for the whole run and is gone from the settings; the description keeps
+    // the built-in version.
+    Kr::setSettingString(QStringLiteral("version"), QStringLiteral("9.9.9.9"));
+    QCOMPARE(ClientVersion(), QStringLiteral("9.9.9.9"));
+    QVERIFY(Kr::settingString(QStringLiteral("version")).isEmpty());
+    QCOMPARE(ClientVersion(), QStringLiteral("9.9.9.9"));
+    QVERIFY(ClientVersionDescription().startsWith(QLatin1String("TQ5.0.62.20 on ")));
+    m_controller->SlotCVClientCommandReceived(kOther, QStringLiteral("c:Version:"), false);
+    QCOMPARE(joined(m_host->events), "command(" + kOther + ",r:version," + ClientVersionDescription() + ")");
+}
+
+void TestChatCommandController::localWords_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<long>("result");
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<bool>("output");
+    const long fail = KR_E_FAIL;
+    QTest::newRow("VERSION") << "VERSION" << 0L << "" << true;
+    QTest::newRow("version and a word") << "version please" << 0L << "" << true;
+    QTest::newRow("info") << "info" << 0L << "" << true;
+    QTest::newRow("leading blank") << " version" << fail << "" << false;
+    QTest::newRow("mute") << "mute" << 0L << "mute(1)" << false;
+    QTest::newRow("unmute") << "Unmute now" << 0L << "mute(0)" << false;
+    QTest::newRow("open") << "open" << 0L << "restore" << false;
+    QTest::newRow("upgrade") << "upgrade" << 0L << "" << false;
+    QTest::newRow("usegdi 1") << "usegdi 1" << 0L << "useDriver(0)" << false;
+    QTest::newRow("usegdi 0") << "usegdi 0" << 0L << "useDriver(1)" << false;
+    QTest::newRow("usegip not a number") << "usegip x" << 0L << "useGip(0)" << false;
+    QTest::newRow("usejp2k") << "usejp2k 3" << 0L << "useJp2k(1)" << false;
+    QTest::newRow("colortolerance") << "colortolerance  12  13" << 0L << "gipTolerance(12)" << false;
+    QTest::newRow("inlatency") << "inlatency 40" << 0L << "inLatency(40)" << false;
+    QTest::newRow("outlatency") << "OUTLATENCY 60" << 0L << "outLatency(60)" << false;
+    QTest::newRow("debug alone") << "debug" << fail << "" << false;
+    QTest::newRow("start option c:") << "c:s" << 0L << "option(s)" << false;
+    QTest::newRow("start option C=") << "C=rs123" << 0L << "option(rs123)" << false;
+    QTest::newRow("start option with an argument") << "c:s more" << fail << "" << false;
+    QTest::newRow("dump") << "dump" << 0L << "crashReport" << false;
+    QTest::newRow("crash") << "crash" << 0L << "crashReport" << false;
+    QTest::newRow("dump with an argument") << "dump now" << fail << "" << false;
+    QTest::newRow("crash with an argument") << "crash now" << fail << "" << false;
+    QTest::newRow("nc") << "nc" << 0L << "chat(" + kOther + ",Could not find updated exe)" << false;
+    QTest::newRow("uploadlogs") << "uploadlogs" << 0L << "uploadLogs" << false;
+    QTest::newRow("uploadscreenshot") << "uploadscreenshot x" << 0L << "uploadScreenshot" << false;
+    QTest::newRow("emoticons off") << ".emoticons off" << 0L << "emoticons(0)" << false;
+    QTest::newRow("unknown") << "frobnicate" << fail << "" << false;
+    QTest::newRow("empty") << "" << fail << "" << false;
+}
+
+void TestChatCommandController::localWords()
+{
+    QFETCH(QString, command);
+    QFETCH(long, result);
+    QFETCH(QString, events);
+    QFETCH(bool, output);
+    QString out = QStringLiteral("stale");
+    QCOMPARE(m_interpreter->RunLocalCommand(kOther, command, &out, LocalCommandInterpreter::Source::Local), result);
+    QCOMPARE(joined(m_host->events), events);
+    QCOMPARE(out, output ? ClientVersionDescription() : QString());
+    // From a peer or the server only the version words run.
+    m_host->events.clear();
+    const long remote = m_interpreter->RunLocalCommand(kOther, command, &out, LocalCommandInterpreter::Source::Remote);
+    QCOMPARE(remote, output ? 0L : long(KR_E_FAIL));
+    QCOMPARE(m_host->events, QStringList());
+}
+
+void TestChatCommandController::localSettings()
+{
+    const auto run = [this](const char *command) {
+        return m_interpreter->RunLocalCommand(QString(), QLatin1String(command), nullptr, LocalCommandInterpreter::Source::Local);
+    };
+    QVERIFY(run("customvoipip 10.1.1.1 ignored") >= 0);
+    QCOMPARE(Kr::settingString(QStringLiteral("custom_voipServerAddress")), QStringLiteral("10.1.1.1"));
+    QVERIFY(run("customvoipip") >= 0);
+    QVERIFY(!Kr::settingsStore()->contains(QStringLiteral("custom_voipServerAddress")));
+    QVERIFY(run("debug on") >= 0);
+    QCOMPARE(Kr::settingBool(QStringLiteral("custom_debug")), true);
+    QVERIFY(run("debug ON") >= 0);
+    QCOMPARE(Kr::settingBool(QStringLiteral("custom_debug"), true), false);
+    QVERIFY(run("testsvr test.example") >= 0);
+    QCOMPARE(Kr::settingString(QStringLiteral("custom_voipTestServerAddress")), QStringLiteral("test.example"));
+    Kr::removeSetting(QStringLiteral("custom_voipTestServerAddress"));
+}
+
+void TestChatCommandController::customVoicePasswordGoesToSecretStore()
+{
+    const auto run = [this](const char *command) {
+        return m_interpreter->RunLocalCommand(QString(), QLatin1String(command), nullptr, LocalCommandInterpreter::Source::Local);
+    };
+    const QString key = QStringLiteral("custom_voipPassword");
+    const QString name = KrSecretStore::nameOf(Kr::settingsApplicationName(), key);
+    QVERIFY(run("customvoippwd s3cret") >= 0);
+    QCOMPARE(m_secrets.secrets.value(name), QStringLiteral("s3cret"));
+    QCOMPARE(Kr::settingString(key), Kr::secretMarker());
+    QCOMPARE(Kr::scrambledSettingString(key), QStringLiteral("s3cret"));
+    QVERIFY(run("customvoippwd") >= 0);
+    QVERIFY(m_secrets.secrets.isEmpty());
+    QVERIFY(!Kr::settingsStore()->contains(key));
+    // Without a secret store the password is not kept anywhere.
+    m_secrets.available = false;
+    QCOMPARE(run("customvoippwd s3cret"), long(KR_E_FAIL));
+    m_secrets.available = true;
+    QVERIFY(!Kr::settingsStore()->contains(key));
+    QVERIFY(m_secrets.secrets.isEmpty());
+    for (const QString &line : qAsConst(m_log))
+        QVERIFY2(!line.contains(QLatin1String("s3cret")), qPrintable(line));
+}
+
+QTEST_MAIN(TestChatCommandController)
+#include "tst_chatcommandcontroller.moc"

@@ -1,0 +1,116 @@
+#include <QtTest/QtTest>
+
+#include <QtWidgets/QPushButton>
+
+#include "panels/presentation/presentationoptionswidget.h"
+
+// The presenter's options tab: pin, roll-up and its guard, the quiet pin from outside.
+class TestPresentationOptionsWidget : public QObject
+{
+    Q_OBJECT
+
+    static void enter(QWidget &w)
+    {
+        QEvent e(QEvent::Enter);
+        QCoreApplication::sendEvent(&w, &e);
+    }
+    static void leave(QWidget &w)
+    {
+        QEvent e(QEvent::Leave);
+        QCoreApplication::sendEvent(&w, &e);
+    }
+    static void waitRolledUp(QWidget &w) { QTRY_COMPARE_WITH_TIMEOUT(w.height(), 3, 1000); }
+
+private slots:
+    void startsPinnedAndOpen()
+    {
+        PresentationOptionsWidget tab;
+        QCOMPARE(tab.size(), QSize(262, 49));
+        QCOMPARE(tab.fullHeight(), 49);
+        QVERIFY(tab.isPinned());
+        QCOMPARE(tab.pinButton()->geometry(), QRect(30, 24, 22, 22));
+        QCOMPARE(tab.optionsButton()->geometry(), QRect(53, 24, 179, 22));
+        QVERIFY(tab.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(tab.windowFlags().testFlag(Qt::FramelessWindowHint));
+        // Offscreen there is no compositor: the tab is opaque.
+        QVERIFY(!tab.testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(QRegularExpression(QStringLiteral("^Current Time: \\d\\d:\\d\\d:(AM|PM)$")).match(tab.timeText()).hasMatch());
+    }
+
+    // Unpinning rolls up at once, even right after a pin change; the mouse over the tab during
+    // the guard does not unroll it, afterwards it does, and leaving rolls it up again.
+    void unpinRollsUpAndGuardRests()
+    {
+        PresentationOptionsWidget tab;
+        tab.show();
+        QSignalSpy pinned(&tab, &PresentationOptionsWidget::SignalPinned);
+        tab.pinButton()->click(); // unpin
+        tab.pinButton()->click(); // pin again, within the guard
+        tab.pinButton()->click(); // and unpin: rolls up regardless
+        QCOMPARE(pinned.count(), 3);
+        QCOMPARE(pinned.last().at(0).toBool(), false);
+        QVERIFY(tab.isPinGuardSet());
+        waitRolledUp(tab);
+        enter(tab);
+        QCOMPARE(tab.height(), 3); // guard still set
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.isPinGuardSet(), 1000);
+        enter(tab);
+        QCOMPARE(tab.height(), 49);
+        leave(tab);
+        QElapsedTimer took;
+        took.start();
+        waitRolledUp(tab);
+        QVERIFY(took.elapsed() < 1000);
+    }
+
+    // A pinned tab stays open when the mouse leaves.
+    void pinnedStaysOpen()
+    {
+        PresentationOptionsWidget tab;
+        tab.show();
+        leave(tab);
+        QTest::qWait(PresentationOptionsWidget::SlideMs * 2);
+        QCOMPARE(tab.height(), 49);
+    }
+
+    // setPinned mirrors another tab's pin without a signal; the button's pin signals.
+    void quietPinFromOutside()
+    {
+        PresentationOptionsWidget tab;
+        tab.show();
+        QSignalSpy pinned(&tab, &PresentationOptionsWidget::SignalPinned);
+        tab.setPinned(false);
+        QVERIFY(!tab.isPinned());
+        waitRolledUp(tab);
+        tab.setPinned(true);
+        QCOMPARE(tab.height(), 49);
+        QCOMPARE(pinned.count(), 0);
+        tab.setPinned(false);
+        waitRolledUp(tab);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.isPinGuardSet(), 1000);
+        tab.pinButton()->click();
+        QCOMPARE(pinned.count(), 1);
+        QCOMPARE(pinned.at(0).at(0).toBool(), true);
+        QCOMPARE(tab.height(), 49);
+    }
+
+    // A press on the tab over the settings button opens the settings; over the pin, toggles it.
+    void pressOnTheTab()
+    {
+        PresentationOptionsWidget tab;
+        tab.show();
+        QSignalSpy settings(&tab, &PresentationOptionsWidget::SignalShowSharingOptions);
+        QSignalSpy pinned(&tab, &PresentationOptionsWidget::SignalPinned);
+        QTest::mouseClick(&tab, Qt::LeftButton, {}, QPoint(5, 5)); // the painted tab only
+        QCOMPARE(settings.count() + pinned.count(), 0);
+        QTest::mouseClick(tab.optionsButton(), Qt::LeftButton);
+        QCOMPARE(settings.count(), 1);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(40, 30), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&tab, &press);
+        QCOMPARE(pinned.count(), 1);
+        QVERIFY(!tab.isPinned());
+    }
+};
+
+QTEST_MAIN(TestPresentationOptionsWidget)
+#include "tst_presentationoptionswidget.moc"

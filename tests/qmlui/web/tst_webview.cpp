@@ -1,0 +1,275 @@
+// The room page's view: which addresses it loads and remembers, the room it follows, re-submits on
+// a fake clock (the timer's interval is read and its expiry run by the test), offline mode from the
+// disk cache with the server gone, and the login form only on the service's page.
+#include <QtNetwork/QTcpServer>
+#include <QtTest/QtTest>
+#include <QtWebKit/QWebElement>
+
+#include "qmlui/web/krnetworkmanager.h"
+#include "qmlui/web/krwebcredentials.h"
+#include "qmlui/web/krwebview.h"
+#include "service/caccountinfo.h"
+#include "../fakescene.h"
+#include "pageserver.h"
+
+using KR::KrWebView;
+
+namespace {
+const QString OfflineKey = QStringLiteral("pref_offline_web_url");
+}
+
+class TestWebView : public QObject
+{
+    Q_OBJECT
+
+    PageServer m_server;
+    std::unique_ptr<FakeHost> m_host;
+    CAccountInfo m_account;
+    QString m_portal;
+
+    // The address the view asked for last (the page's URL once a load starts).
+    static QString requested(KrWebView &view) { return view.webView()->page()->mainFrame()->requestedUrl().toString(); }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(Kr::initSettings(), 0);
+        QVERIFY(m_server.start());
+        KrWebCredentials::setAccountSource([this] { return m_account; });
+        KrWebView::setPortalSource([this] { return m_portal; });
+    }
+    void cleanupTestCase()
+    {
+        KrWebCredentials::setAccountSource({});
+        KrWebView::setPortalSource({});
+    }
+    void init()
+    {
+        m_host.reset(new FakeHost);
+        m_account = CAccountInfo();
+        m_portal = m_server.url("https", "/room/%1");
+        Kr::removeSetting(OfflineKey);
+    }
+    void cleanup() { m_host.reset(); }
+
+    void setUrlLoadsOnlyWithARoomOrOffline()
+    {
+        KrWebView view;
+        view.setUrl(m_server.url("https", "/page/a"));
+        QVERIFY(!view.isLoading());
+        QCOMPARE(view.pendingUrl(), m_server.url("https", "/page/a"));
+        QVERIFY(requested(view).isEmpty());
+
+        view.networkManager()->setCacheMode(QNetworkRequest::AlwaysCache);
+        view.setUrl(m_server.url("https", "/page/a"));
+        QVERIFY(view.isLoading());
+        QCOMPARE(requested(view), m_server.url("https", "/page/a"));
+    }
+
+    void setUrlFillsTheRoomAndRefusesUndefined_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<QString>("remembered");
+        const QString base = m_server.url("https", "");
+        QTest::newRow("room filled in") << base + "/room/%1?again=%1" << base + "/room/42?again=42"
+                                        << base + "/room/42?again=42";
+        QTest::newRow("undefined") << base + "/room/undefined" << QString() << QString();
+        QTest::newRow("tq5Auth loaded, not remembered") << base + "/page/x?tq5Auth=abc" << base + "/page/x?tq5Auth=abc"
+                                                        << QString();
+        QTest::newRow("about:blank not remembered") << "about:blank" << "about:blank" << QString();
+    }
+    void setUrlFillsTheRoomAndRefusesUndefined()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, loaded);
+        QFETCH(QString, remembered);
+        KrWebView view;
+        view.setCurrentAccessCode(QStringLiteral("42"));
+        view.setUrl(url);
+        if (loaded != QLatin1String("about:blank")) // that one finishes at once
+            QVERIFY(view.isLoading()); // also when nothing was loaded
+        QCOMPARE(requested(view), loaded);
+        QCOMPARE(Kr::settingString(OfflineKey), remembered);
+        // The page's address as it changes is remembered by the same rules.
+        QSignalSpy done(view.webView(), &QWebView::loadFinished);
+        if (!loaded.isEmpty() && loaded != QLatin1String("about:blank"))
+            QVERIFY(done.wait(10000));
+        QCOMPARE(Kr::settingString(OfflineKey), remembered);
+    }
+
+    void initializeUrlReadsTheRoomNumber_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("leading zeros") << "007" << "7" << true;
+        QTest::newRow("plain") << "123456" << "123456" << true;
+        // The design read these as room 0 or a wrapped number: now nothing is loaded.
+        QTest::newRow("not a number") << "12ab" << "" << false;
+        QTest::newRow("script") << "1');alert('x" << "" << false;
+        QTest::newRow("overflow") << "99999999999" << "" << false;
+        QTest::newRow("negative") << "-5" << "" << false;
+    }
+    void initializeUrlReadsTheRoomNumber()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, current);
+        QFETCH(bool, loads);
+        KrWebView view;
+        view.initializeUrl(code, false);
+        QCOMPARE(view.currentAccessCode(), current);
+        QCOMPARE(!requested(view).isEmpty(), loads);
+        if (loads)
+            QCOMPARE(requested(view), m_server.url("https", "/room/" + current));
+    }
+
+    void initializeUrlDoesNothingWhileTheTuningWizardShows()
+    {
+        KrWebView view;
+        m_host->tunerVisible = true;
+        view.initializeUrl(QStringLiteral("42"), false);
+        QVERIFY(view.currentAccessCode().isEmpty());
+        QVERIFY(requested(view).isEmpty());
+        // blankUrl keeps the page too.
+        QWebPage *page = view.webView()->page();
+        view.blankUrl();
+        QCOMPARE(view.webView()->page(), page);
+        m_host->tunerVisible = false;
+        view.blankUrl();
+        QVERIFY(view.webView()->page() != page);
+    }
+
+    void noneWithoutAccountShowsBlankAndStaysFresh()
+    {
+        KrWebView view;
+        view.initializeUrl(QStringLiteral("none"), false);
+        QCOMPARE(requested(view), QStringLiteral("about:blank"));
+        QVERIFY(view.isFreshPage());
+        // The next room loads a full address rather than a command to the blank page.
+        view.initializeUrl(QStringLiteral("5"), false);
+        QCOMPARE(requested(view), m_server.url("https", "/room/5"));
+    }
+
+    void aShownRoomPageGetsTheRoomAsACommand()
+    {
+        KrWebView view;
+        QSignalSpy done(view.webView(), &QWebView::loadFinished);
+        view.initializeUrl(QStringLiteral("5"), false);
+        QVERIFY(done.wait(10000));
+        QCOMPARE(runJs(view.webView(), "document.getElementById('room').textContent"), QStringLiteral("5"));
+        view.initializeUrl(QStringLiteral("0066"), false);
+        QCOMPARE(runJs(view.webView(), "document.getElementById('room').textContent"), QStringLiteral("66"));
+        // A code from elsewhere (the main window's enterRoom) reaches the page as a JSON string.
+        const QString hostile = QStringLiteral("7\x27}); kr.errors.push(1); ({\x27a\x27:\x27");
+        view.SlotEnterRoom(hostile);
+        QCOMPARE(runJs(view.webView(), "document.getElementById('room').textContent"), hostile);
+        QCOMPARE(runJs(view.webView(), "kr.errors.length"), QStringLiteral("0"));
+        const QJsonObject last = QJsonDocument::fromJson(
+            runJs(view.webView(), "kr.answers[kr.answers.length - 1]").toUtf8()).object();
+        QCOMPARE(last.value("accesscode").toString(), hostile);
+        QCOMPARE(last.value("action").toString(), QStringLiteral("showRoom"));
+    }
+
+    void resubmitsAfterTenThenSixtySeconds()
+    {
+        KrWebView view;
+        view.setCurrentAccessCode(QStringLiteral("1"));
+        view.setUrl(m_server.url("https", "/room/%1"));
+        QVERIFY(view.resubmitTimer()->isActive());
+        QCOMPARE(view.resubmitTimer()->interval(), 10000);
+        view.SlotTimerWeb(); // the clock reached 10 s
+        QCOMPARE(view.resubmitTimer()->interval(), 60000);
+        QVERIFY(view.resubmitTimer()->isActive());
+        view.SlotTimerWeb();
+        QCOMPARE(view.resubmitTimer()->interval(), 60000);
+        QSignalSpy done(view.webView(), &QWebView::loadFinished);
+        QVERIFY(done.wait(10000));
+        QVERIFY(!view.resubmitTimer()->isActive());
+        QCOMPARE(view.resubmitInterval(), 10000);
+        QVERIFY(!view.isLoading());
+    }
+
+    void networkErrorsGoOfflineOnce()
+    {
+        KrWebView view;
+        Kr::setSettingString(OfflineKey, m_server.url("https", "/page/remembered"));
+        QSignalSpy done(view.webView(), &QWebView::loadFinished);
+        // Connection refused: a network-domain error that is not 203.
+        quint16 closed = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            closed = probe.serverPort();
+        }
+        view.webView()->load(QUrl(QStringLiteral("https://127.0.0.1:%1/nothing").arg(closed)));
+        QVERIFY(done.wait(10000));
+        QVERIFY(view.isOffline());
+        QCOMPARE(requested(view), m_server.url("https", "/page/remembered"));
+        // Offline already: nothing more happens.
+        view.webView()->stop();
+        view.SlotOfflineMode();
+        QCOMPARE(requested(view), m_server.url("https", "/page/remembered"));
+        view.SlotOnlineMode();
+        QVERIFY(!view.isOffline());
+    }
+
+    void loginFormOnlyOnTheServicePage()
+    {
+        KrWebView view;
+        QVERIFY(loadPage(view.webView(), m_server.url("foreign", "/room/1")));
+        const int before0 = m_server.lines("LOGIN").size();
+        view.submitLoginForm(QStringLiteral("alice"), QStringLiteral("s3cret"));
+        QTest::qWait(300);
+        QCOMPARE(m_server.lines("LOGIN").size(), before0);
+        QVERIFY(loadPage(view.webView(), m_server.url("https", "/room/1")));
+        const int before = m_server.lines("LOGIN").size();
+        QSignalSpy done(view.webView(), &QWebView::loadFinished);
+        view.submitLoginForm(QStringLiteral("alice"), QStringLiteral("s3cret"));
+        QVERIFY(done.wait(10000));
+        QCOMPARE(m_server.lines("LOGIN").mid(before), QStringList{"LOGIN alice password-given"});
+    }
+
+    void localContentReadsNoFilesOrSites()
+    {
+        KrWebView view;
+        QTemporaryDir dir;
+        QFile secret(dir.filePath("secret.txt"));
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write("secret");
+        secret.close();
+        QFile page(dir.filePath("page.html"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><body><script>var r = 'none'; try { var x = new XMLHttpRequest();"
+                   "x.open('GET', 'secret.txt', false); x.send(); r = x.responseText; } catch (e) { r = 'blocked'; }"
+                   "</script></body></html>");
+        page.close();
+        QVERIFY(loadPage(view.webView(), QUrl::fromLocalFile(page.fileName()).toString()));
+        QVERIFY(runJs(view.webView(), "r") != QLatin1String("secret"));
+    }
+
+    void offlineModeShowsTheCachedPageWithTheServerStopped()
+    {
+        // Last, as it stops the server.
+        KrWebView view;
+        view.setCurrentAccessCode(QStringLiteral("9"));
+        QSignalSpy done(view.webView(), &QWebView::loadFinished);
+        view.setUrl(m_server.url("https", "/page/cached?cache=1"));
+        QVERIFY(done.wait(10000));
+        QVERIFY(done.last().value(0).toBool());
+        QCOMPARE(Kr::settingString(OfflineKey), m_server.url("https", "/page/cached?cache=1"));
+        view.webView()->setHtml(QStringLiteral("<title>elsewhere</title>"));
+        m_server.stop();
+
+        KrWebView later; // a new start: its own manager on the same disk cache
+        done.clear();
+        QSignalSpy laterDone(later.webView(), &QWebView::loadFinished);
+        later.SlotOfflineMode();
+        QVERIFY(later.isOffline());
+        QVERIFY(laterDone.wait(10000));
+        QCOMPARE(runJs(later.webView(), "document.title"), QStringLiteral("cached"));
+    }
+};
+
+QTEST_MAIN(TestWebView)
+#include "tst_webview.moc"

@@ -1,0 +1,66 @@
+#pragma once
+// KrSplashScreen: the start page of the service in a small window of its own, with "Show At Start"
+// and a close button. Its page may dial through its own page bridge (the window then hides and the
+// main window dials the page's text as text from outside); only the service's own https pages get
+// the bridge and the signed-in account's credentials. The window can be dragged by its body and
+// appears over the main window, or in the middle of the desktop when the main window is elsewhere.
+// GUI thread only.
+
+#include <QtCore/QPoint>
+#include <QtWidgets/QWidget>
+
+#include <memory>
+
+#include "qmlui/web/krwebcredentials.h"
+
+class KrNetworkManager;
+class QAuthenticator;
+class QCheckBox;
+class QGridLayout;
+class QNetworkReply;
+class QPushButton;
+class QWebView;
+class WebViewBridgeObject;
+
+class KrSplashScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit KrSplashScreen(QWidget *mainWindow);
+    ~KrSplashScreen() override;
+
+    void setUrl(const QString &address);
+    QString currentUrl() const { return m_currentUrl; }
+    void setContentSize(int width, int height);
+    void hideControls();
+    bool isShowAtStart() const;
+    bool wasShown() const { return m_shownOnce; }
+
+    QWebView *webView() const { return m_view; }
+    WebViewBridgeObject *bridge() const { return m_bridge.get(); }
+
+public slots:
+    void SlotCheckShowAtStart(bool on);
+    void SlotAuthenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator);
+    void SlotJavaScriptWindowObjectCleared();
+    void SlotDialNowCalled(const QString &code);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QGridLayout *m_layout;
+    QWebView *m_view;
+    QCheckBox *m_showAtStart;
+    QPushButton *m_close;
+    std::unique_ptr<WebViewBridgeObject> m_bridge;
+    KrNetworkManager *m_network;
+    KrWebCredentials m_credentials;
+    bool m_dragging = false;
+    QPoint m_dragOffset;
+    bool m_shownOnce = false;
+    QString m_currentUrl;
+};
