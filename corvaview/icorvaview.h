@@ -22,6 +22,7 @@ inline const QUuid IID_ICorvaView{0x90F17540, 0x7C91, 0x4CFA, 0xB3, 0x47, 0x8E, 
 // Four-character tags of the rights.
 constexpr unsigned KR_RIGHT_PRESENTATION = 0x4B4D5250; // "KMRP"
 constexpr unsigned KR_RIGHT_CONTROL = 0x4B4D4F49;      // "KMOI"
+constexpr unsigned KR_RIGHT_WHITEBOARD = 0x4B525742;   // "KRWB"
 
 // Codes of EventConnectionFailed besides the network manager's own (100 or more).
 constexpr int KR_CONNECT_NOT_STARTED = 200;

@@ -20,6 +20,8 @@
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "mainwindow/meeting/rightscontroller.h"
 #include "mainwindow/meeting/phonecontroller.h"
+#include "mainwindow/meeting/whiteboardrelay.h"
+#include "mainwindow/hosts/whiteboardrelayclient.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/scene/mainscenehost.h"
@@ -101,6 +103,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_phone = std::make_unique<TqPhoneMeetingPhone>(m_setup);
     m_dial = std::make_unique<DialController>(*m_callHost, *m_session, nullptr, m_phone.get());
     m_dataCalls = std::make_unique<DataCallController>(*m_callHost, *m_session, *m_dial, nullptr, m_phone.get(), nullptr);
+    m_wbRelayClient = std::make_unique<WhiteboardRelayClient>(*m_session);
+    m_wbRelay = std::make_unique<WhiteboardRelay>(*m_wbRelayClient, *m_session);
     m_pageBridge = std::make_unique<PageBridgeHost>(*m_window, *m_dial, [this] { return m_scene.get(); }, *m_callHost,
                                                     m_setup.data());
     m_pageLink = std::make_unique<ScenePageLink>(*m_window, [this] { return m_scene.get(); }, *m_dataCalls);
@@ -317,6 +321,10 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     }
     HubWiring::meeting(m_dial.get(), m_dataCalls.get(), client, participants);
     HubWiring::rights(m_rights.get(), m_moderation.get(), client, m_dataCalls.get(), m_session.get());
+    m_wbRelayClient->setClient(client);
+    HubWiring::whiteboardRelay(m_wbRelay.get(), client);
+    QObject::connect(m_dataCalls.get(), &DataCallController::SignalWhiteboardCallState, m_wbRelay.get(),
+                     &WhiteboardRelay::SignalWhiteboardCallState);
     m_chatHost->setClient(client);
     m_chatHost->setDocks(participants, m_window ? m_window->form().dockChat : nullptr);
     m_chatCommands->setParticipantDock(participants);
@@ -350,6 +358,8 @@ MainWindowParts::~MainWindowParts()
     m_callState.reset();
     m_callStateHost.reset();
     m_idleSource.reset();
+    m_wbRelay.reset();
+    m_wbRelayClient.reset();
     m_chatCommands.reset();
     m_localCommands.reset();
     m_chatHost.reset();

@@ -67,6 +67,8 @@ class Setup;
 class SetupPhoneLink;
 class SetupSharingLink;
 class SceneSharingLink;
+class WhiteboardRelay;
+class WhiteboardRelayClient;
 class SceneAccountSetupLink;
 class tq4;
 class TroubleShootingHost;
@@ -128,6 +130,8 @@ public:
     // --- voice: calls, dial pad, gains and voice mail in the window ---
     PhoneController &voice() const { return *m_voice; }
     PhoneWindowHost &voiceHost() const { return *m_voiceHost; }
+    // Between the whiteboard window and the data call.
+    WhiteboardRelay &whiteboardRelay() const { return *m_wbRelay; }
     // The text channel: chat lines, client and server commands, the local command words.
     ChatCommandController &chatCommands() const { return *m_chatCommands; }
     ChatCommandWindowHost &chatHost() const { return *m_chatHost; }
@@ -163,6 +167,8 @@ private:
     std::unique_ptr<TqPhoneMeetingPhone> m_phone;
     std::unique_ptr<DialController> m_dial;
     std::unique_ptr<DataCallController> m_dataCalls;
+    std::unique_ptr<WhiteboardRelayClient> m_wbRelayClient;
+    std::unique_ptr<WhiteboardRelay> m_wbRelay;
     std::unique_ptr<PageBridgeHost> m_pageBridge; // goes before the dial controller
     std::unique_ptr<RightsWindowHost> m_rightsHost;
     std::unique_ptr<RightsController> m_rights;

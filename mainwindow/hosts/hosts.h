@@ -39,6 +39,8 @@
 // IPhoneDockHost (telephony/ui)            PhoneController (meeting) MainWindowParts
 // CorvaViewClientHost (sharingclient),     CorvaViewClientWindowHost MainWindowParts, given to the
 //   telephony section                                                sharing client at its creation
+// IWhiteboardRelayClient                   WhiteboardRelayClient    MainWindowParts (with the
+//   (mainwindow/meeting)                                            sharing client)
 // KR::KrSharingLink (qmlui/data)           SceneSharingLink         MainWindowParts (with the
 //                                                                   sharing client), given to
 //                                                                   MainSceneHost
@@ -96,3 +98,4 @@
 #include "mainwindow/hosts/scenepagelink.h"
 #include "mainwindow/hosts/troubleshootinghost.h"
 #include "mainwindow/hosts/tqphonevoice.h"
+#include "mainwindow/hosts/whiteboardrelayclient.h"

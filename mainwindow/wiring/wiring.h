@@ -23,6 +23,7 @@ class QAction;
 class QPushButton;
 class RightsController;
 class RightsWindowHost;
+class WhiteboardRelay;
 
 namespace HubWiring {
 // Checks one connection: a failed one is logged with its name and counted.
@@ -80,6 +81,9 @@ void presence(MainWindowParts &parts);
 // benchmarks that build the controllers without a window).
 void meeting(DialController *dial, DataCallController *calls, CorvaViewClient *client,
              ParticipantListDockWidget *participants);
+// The whiteboard relay: packets and the whiteboard right from the sharing client, storage slots
+// from the web-service client.
+void whiteboardRelay(WhiteboardRelay *relay, CorvaViewClient *client);
 // The text channel's parts; any may be null.
 struct ChatWiring
 {

@@ -33,6 +33,10 @@ public:
     // Marks the workbook as changed since it was saved (or not); a workbook that keeps no such
     // mark ignores it.
     virtual void setModified(bool) {}
+    // While set, the next sending of a slide's pictures offers them again even where they were
+    // sent before (a late joiner, a copy for guests); the image store clears it once it has.
+    virtual bool resendMark() const { return false; }
+    virtual void setResendMark(bool) {}
 
 protected:
     ~IKR_Workbook() = default;

@@ -302,10 +302,14 @@ bool WbImageStore::isUsed(int imageId) const
 
 void WbImageStore::sendSlideImages(SharedWhiteBoard *owner, int slideId)
 {
+    IKR_Workbook *book = owner ? owner->workbook(m_workbookId) : nullptr;
+    const bool again = book && book->resendMark();
     for (WbImageEntry &e : m_images) {
-        if (!e.sent && isLinked(e.id, slideId))
+        if ((again || !e.sent) && isLinked(e.id, slideId))
             offer(owner, e);
     }
+    if (again)
+        book->setResendMark(false);
 }
 
 void WbImageStore::sendSlideImagesTo(WbNetworkImpl *sender, int workbookId, int slideId, int targetSlideId) const

@@ -215,6 +215,11 @@ void WhiteBoardWindow::createActions()
     connect(ui->actionStop_Presenting, &QAction::triggered, this, &WhiteBoardWindow::stopPresentation);
     connect(ui->actionPause_Presentation_debug, &QAction::triggered, this, &WhiteBoardWindow::pausePresentation);
     connect(m_startSharingButton, &QToolButton::clicked, this, &WhiteBoardWindow::pausePresentation);
+    connect(ui->actionMake_Me_Presenter, &QAction::triggered, this, &WhiteBoardWindow::makeMePresenter);
+    connect(ui->actionTake_Presentation_2, &QAction::triggered, this, &WhiteBoardWindow::takePresentation);
+    connect(ui->actionMake_Me_Moderator, &QAction::triggered, this, &WhiteBoardWindow::makeMeModerator);
+    connect(ui->actionLose_connection, &QAction::triggered, this, &WhiteBoardWindow::loseConnection);
+    connect(ui->actionPromoteToPresenter, &QAction::triggered, this, &WhiteBoardWindow::promoteToPresenter);
     ui->actionDelete_Empty_Slides->setVisible(false);
     createShortcuts();
     for (QToolBar *bar : {ui->MainToolBar, ui->viewToolBar, ui->sessionToolBar, ui->shapeToolbar, ui->editToolbar}) {

@@ -19,6 +19,7 @@
 #include <QtWidgets/QMainWindow>
 #include <memory>
 
+class QMenu;
 class QMenuBar;
 class QShortcut;
 class QTimer;
@@ -137,6 +138,25 @@ public:
     // --- Client seam and call state (the call code fills these) ---
     void setClient(QObject *client);
     QObject *clientObject() const { return m_client; }
+    WbNetworking *networking() const { return m_networking.get(); }
+    // The four flags one a byte, from the lowest: connected, moderator, presenter, someone presents.
+    quint32 callState() const { return m_callState; }
+    bool isConnected() const { return m_callState & 0xFFu; }
+    bool isPresenterPresent() const { return (m_callState >> 24) & 0xFFu; }
+    void callStateChanged(quint32 state) override;
+    void helloAnswerReceived(const QVariantMap &answer) override;
+    void updateSharingButton(bool moderator, bool force);
+    void showNotConnected();
+    void annotationStateChanged(bool) {}
+    QString presenterName() const { return m_presenterName; }
+    void setPresenterName(const QString &name) { m_presenterName = name; }
+    bool isPresentationHandedOver() const { return m_presentationHandedOver; }
+    void setPresentationHandedOver(bool on) { m_presentationHandedOver = on; }
+    void setParticipantHighlighted(bool on) { m_participantHighlighted = on && isConnected() && isPresenterPresent(); }
+    bool isParticipantHighlighted() const { return m_participantHighlighted; }
+    void setLocalCallGuid(const QString &callGuid) { setLocalCallId(callGuid.toUpper()); }
+    int markupsWorkbookId() const { return m_markupsWorkbookId; }
+    bool isSharedCopyKept() const { return m_sharedCopyKept; }
 
     // --- Outgoing messages (the outgoing code fills these) ---
     // A new slide (or a finished duplicate) to the participants, while presenting.
@@ -149,6 +169,19 @@ public:
     bool sendImageData(quint16 workbookId, quint16 imageId, const QString &name, const QByteArray &bytes) override;
     bool sendImageLink(quint16 workbookId, quint16 slideId, quint16 imageId, bool linked) override;
     void sendCurrentSlide(int workbookId, int slideId, bool flag) override;
+    // The current slide whole to the participants, with the workbook's pictures offered again
+    // while mark is set (a new presenter's audience).
+    void resendCurrentSlide(bool mark);
+    void sendPresentationState(int workbookId, int slideId, const QVariantMap &map);
+    // The shared slide kept in the "Markups*" workbook when a watched presentation ends.
+    void saveSharedSlideToMarkups();
+    // A presenter's copy for guests: the shared slide, or a given viewer slide, into a new local
+    // workbook; false when there was no slide to copy (the new workbook stays, empty).
+    void duplicateSharedSlide(const QString &slideName, const QString &workbookName) override;
+    void duplicateSharedSlideAt(int viewerWorkbookId, int slideId, const QString &slideName,
+                                const QString &workbookName) override;
+    bool copySlideForGuest(Document *source, const QString &workbookName, const QString &slideName);
+    int lastGuestCopyWorkbookId() const { return m_lastGuestCopyWorkbookId; }
 
 public slots:
     void SlotEmitDebugLogMessage(const QString &text) { SlotEmitDebugLogMessage(text, true); }
@@ -173,6 +206,18 @@ public slots:
     void pausePresentation();
     void stopPresentation();
     void SlotShareMenuAccepted();
+    void sendWhiteboardStarted();
+    void SlotUpdate();
+
+    // --- Seam slots the client drives (connected by name in setClient) ---
+    void SlotWhiteboardCallState(bool connected, bool moderator, bool presenterPresent, bool presenter);
+    void SlotWhiteboardRequestPresenterResponse(bool granted);
+    void SlotWhiteboardPacketReceived(quint32 channel, const QByteArray &bytes, const QString &senderCallGuid);
+    void makeMePresenter();
+    void takePresentation() { makeMePresenter(); }
+    void makeMeModerator();
+    void loseConnection();
+    void promoteToPresenter() { emit SignalWhiteboardRequestPresenter(true); }
 
 signals:
     void SignalRequestQmlViewUpdate();
@@ -242,6 +287,15 @@ private:
     // Pieces handed to the client's scene; deleted by the window when still alive.
     QList<QPointer<QWidget>> m_handedOver;
     QByteArray m_defaultWindowState;
+    // Call state and presentation (client seam, presentation control).
+    quint32 m_callState = 0;
+    QString m_presenterName;
+    bool m_presentationHandedOver = false;
+    bool m_participantHighlighted = false;
+    int m_markupsWorkbookId = -1;
+    bool m_sharedCopyKept = false;
+    int m_lastGuestCopyWorkbookId = -1;
+    QPointer<QMenu> m_sharingButtonMenu;
 };
 
 } // namespace KR

@@ -2,14 +2,55 @@
 
 #include "whiteboardwindow.h"
 
+#include "whiteboardwindowform.h"
+
+#include "whiteboard/colorpicker/wbdialogseam.h"
+#include "whiteboard/document/document.h"
 #include "whiteboard/network/wbnetworking.h"
 #include "whiteboard/network/wbpeer2peer.h"
+#include "whiteboard/network/wbsave2array.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/receiver/whiteboardnetworkcallback.h"
+#include "whiteboard/tools/toolbarbutton.h"
+#include "whiteboard/workbook/workbook.h"
+
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QMessageBox>
 
 namespace KR {
+
+namespace {
+constexpr quint32 Connected = 0x000000FFu;
+constexpr quint32 Moderator = 0x0000FF00u;
+constexpr quint32 Presenter = 0x00FF0000u;
+constexpr quint32 PresenterPresent = 0xFF000000u;
+
+quint32 pack(bool connected, bool moderator, bool presenter, bool presenterPresent)
+{
+    return quint32(connected) | quint32(moderator) << 8 | quint32(presenter) << 16 | quint32(presenterPresent) << 24;
+}
+} // namespace
 
 void WhiteBoardWindow::setClient(QObject *client)
 {
     m_client = client;
+    m_networking = std::make_unique<WbNetworking>(this, m_localCallback.get());
+    if (!client)
+        return;
+    // By name: the client is whichever object carries these (the main window's relay in the
+    // program, a small stand-in in tests).
+    connect(client, SIGNAL(SignalWhiteboardCallState(bool, bool, bool, bool)), this,
+            SLOT(SlotWhiteboardCallState(bool, bool, bool, bool)));
+    connect(client, SIGNAL(SignalWhiteboardRequestPresenterResponse(bool)), this,
+            SLOT(SlotWhiteboardRequestPresenterResponse(bool)));
+    connect(this, SIGNAL(SignalWhiteBoardForceGrantPresentation()), client, SLOT(SlotWhiteboardForceGrantPresenter()));
+    connect(client, SIGNAL(SignalWhiteboardPacketReceived(quint32, QByteArray, QString)), this,
+            SLOT(SlotWhiteboardPacketReceived(quint32, QByteArray, QString)));
+    connect(this, SIGNAL(SignalWhiteboardRequestPresenter(bool)), client, SLOT(SlotWhiteboardRequestPresenter(bool)));
+    connect(m_networking.get(), SIGNAL(SignalWhiteboardPacketSend(QByteArray, bool)), client,
+            SLOT(SlotWhiteboardPacketSend(QByteArray, bool)));
 }
 
 WbNetworkImpl *WhiteBoardWindow::activeNetwork() const
@@ -19,6 +60,210 @@ WbNetworkImpl *WhiteBoardWindow::activeNetwork() const
     if (m_peerToPeer)
         return m_peerToPeer.get();
     return m_networking.get();
+}
+
+void WhiteBoardWindow::SlotWhiteboardCallState(bool connected, bool moderator, bool presenterPresent, bool presenter)
+{
+    if (m_networking)
+        m_networking->setCallState(connected, moderator, presenterPresent, presenter);
+    else
+        callStateChanged(pack(connected, moderator, presenter, presenterPresent));
+}
+
+void WhiteBoardWindow::SlotWhiteboardRequestPresenterResponse(bool)
+{
+    // The outcome arrives as the next call state.
+}
+
+void WhiteBoardWindow::SlotWhiteboardPacketReceived(quint32 channel, const QByteArray &bytes,
+                                                    const QString &senderCallGuid)
+{
+    if (m_networking)
+        m_networking->packetReceived(channel, bytes, senderCallGuid);
+}
+
+void WhiteBoardWindow::makeMePresenter()
+{
+    m_localCallback->onCallState((m_callState & (Connected | Moderator)) | Presenter | PresenterPresent);
+}
+
+void WhiteBoardWindow::makeMeModerator()
+{
+    m_localCallback->onCallState(m_callState | Moderator);
+}
+
+void WhiteBoardWindow::loseConnection()
+{
+    m_localCallback->onCallState(m_callState & ~Connected);
+}
+
+void WhiteBoardWindow::callStateChanged(quint32 state)
+{
+    const quint32 previous = m_callState;
+    m_callState = state;
+    const bool wasConnected = previous & Connected;
+    const bool wasPresenter = previous & Presenter;
+    const bool wasPresenterPresent = previous & PresenterPresent;
+    const bool moderator = state & Moderator;
+    const bool presenter = state & Presenter;
+    const bool presenterPresent = state & PresenterPresent;
+    setModerator(moderator);
+    setPresenter(presenter);
+    if (m_networking)
+        m_networking->resetDecoders();
+    ensureForm();
+    m_ui->actionReload_Slide->setVisible(false);
+
+    if (state & Connected) {
+        setInCall(true);
+        if (!wasConnected) {
+            if (WbNetworkImpl *net = activeNetwork())
+                net->sendHello(m_clientVersion);
+        }
+        if (presenterPresent) {
+            if (presenter) {
+                if (!wasPresenter) {
+                    // A new presentation starts clean: what was queued while a previous one was
+                    // paused belongs to that one and must not reach this audience on resume.
+                    if (m_workbookBar) {
+                        for (int i = 0; i < m_workbookBar->count(); ++i) {
+                            if (Workbook *book = m_workbookBar->workbookAt(i)) {
+                                for (GraphicsView *view : book->slideViews()) {
+                                    if (GraphicsScene *scene = view->graphicsScene())
+                                        scene->pauseQueue()->takeData();
+                                }
+                            }
+                        }
+                    }
+                    setPresentationPaused(false);
+                    emit SignalPresentationPausedChanged();
+                    if (m_workbookBar)
+                        m_workbookBar->clearSentMarks();
+                    resendCurrentSlide(true);
+                    m_startSharingButton->setToolTip(tr("Pause Sharing Whiteboard"));
+                    m_startSharingButton->setText(tr("Pau&se Sharing Whiteboard"));
+                    m_startSharingButton->setIcon(QIcon(QStringLiteral(":/wb/Resources/pause.png")));
+                    m_startSharingButton->setEnabled(true);
+                    m_ui->actionDuplicate_Shared_Slide_for_Guests->setEnabled(true);
+                }
+            } else {
+                m_ui->actionReload_Slide->setVisible(true);
+                requestPointerSettings();
+                if (Document *slide = currentDocument()) {
+                    clearPointers(true);
+                    slide->setPointerPos(QPoint(-50, -50));
+                    slide->update();
+                }
+            }
+        } else {
+            showViewerWorkbook(false, -1);
+            m_startSharingButton->setIcon(QIcon(QStringLiteral(":/wb/Resources/play.png")));
+            m_startSharingButton->setToolTip(tr("Start Sharing Whiteboard"));
+            m_startSharingButton->setText(tr("&Start Sharing Whiteboard"));
+            m_startSharingButton->setEnabled(moderator);
+            m_ui->actionStop_Presenting->setEnabled(false);
+            clearPointers(true);
+            stopPointing();
+            m_participantHighlighted = false;
+            m_sharedCopyKept = false;
+        }
+    } else {
+        setInCall(false);
+        showNotConnected();
+    }
+    updateSharingButton(moderator, true);
+    if (presenterPresent != wasPresenterPresent)
+        emit SignalPresenterChanged(presenterPresent);
+    if (GraphicsScene *slide = currentScene()) {
+        slide->update();
+        if (IKR_Workbook *book = slide->workbook())
+            book->updateImagesFromCache();
+    }
+}
+
+void WhiteBoardWindow::showNotConnected()
+{
+    clearPointers(true);
+    stopPointing();
+    removeViewerWorkbooks();
+    if (m_workbookBar)
+        m_workbookBar->clearSentMarks();
+    ensureForm();
+    m_startSharingButton->setIcon(QIcon(QStringLiteral(":/wb/Resources/play_disabled.png")));
+    m_startSharingButton->setToolTip(tr("Not Connected"));
+    m_startSharingButton->setText(tr("Not Connected"));
+    m_startSharingButton->setEnabled(false);
+    m_ui->actionStop_Presenting->setEnabled(false);
+    m_participantHighlighted = false;
+    m_markupsWorkbookId = -1;
+    m_sharedCopyKept = false;
+    if (QMenu *menu = m_startSharingButton->menu()) {
+        m_startSharingButton->setMenu(nullptr);
+        delete menu;
+    }
+}
+
+void WhiteBoardWindow::helloAnswerReceived(const QVariantMap &answer)
+{
+    const auto refused = [&answer](const char *key) {
+        const QString name = QLatin1String(key);
+        return answer.contains(name) && answer.value(name).toString() == QLatin1String("false");
+    };
+    const QString text = QStringLiteral("E3010701: ") + tr("Please upgrade your client and reconnect");
+    if (refused("rcv")) {
+        QMessageBox box(QMessageBox::Critical, tr("Client Not Compatible"), text, QMessageBox::Ok, m_owner);
+        WbDialogSeam::instance()->exec(&box);
+        return;
+    }
+    if (refused("rcp")) {
+        QMessageBox box(QMessageBox::Critical, tr("Cannot be presenter"), text, QMessageBox::Ok, m_owner);
+        WbDialogSeam::instance()->exec(&box);
+    }
+}
+
+void WhiteBoardWindow::updateSharingButton(bool moderator, bool force)
+{
+    if (!force && (!m_formBuilt || moderator == isModerator()))
+        return;
+    m_callState = (m_callState & ~Moderator) | (moderator ? Moderator : 0u);
+    setModerator(moderator);
+    const bool presenter = isPresenter();
+    const bool presenterPresent = isPresenterPresent();
+    if (moderator && !presenter && presenterPresent) {
+        m_startSharingButton->setIcon(QIcon(QStringLiteral(":/wb/Resources/take-presentation.png")));
+        m_startSharingButton->setToolTip(tr("Take Presentation"));
+        m_startSharingButton->setText(tr("Take Pre&sentation"));
+        m_startSharingButton->setEnabled(true);
+        if (QMenu *menu = m_startSharingButton->menu()) {
+            menu->removeEventFilter(this);
+            m_startSharingButton->setMenu(nullptr);
+            delete menu;
+        }
+    } else if (moderator) {
+        QMenu *old = m_startSharingButton->menu();
+        auto *menu = new QMenu(this);
+        menu->setGeometry(0, 0, 0, 0);
+        connect(menu, &QMenu::aboutToShow, this, &WhiteBoardWindow::SlotStartPresentationMenuAboutToShow);
+        menu->installEventFilter(this);
+        m_startSharingButton->setMenu(menu);
+        delete old;
+    } else {
+        if (QMenu *menu = m_startSharingButton->menu()) {
+            m_startSharingButton->setMenu(nullptr);
+            delete menu;
+        }
+        m_startSharingButton->setEnabled(false);
+    }
+    if (QAbstractItemView *history = historyView())
+        history->setEnabled(!(!presenter && isConnected() && presenterPresent));
+    if (moderator || presenter)
+        m_startSharingButton->setEnabled(true);
+    if (isPresentationPaused())
+        m_startSharingButton->setIcon(QIcon(moderator ? QStringLiteral(":/wb/Resources/play.png")
+                                                      : QStringLiteral(":/wb/Resources/play_disabled.png")));
+    if (currentScene())
+        m_ui->actionStop_Presenting->setEnabled((moderator && presenterPresent) || presenter);
+    m_ui->actionPointerButton->setEnabled((moderator && presenter) || isPointerOn());
 }
 
 } // namespace KR

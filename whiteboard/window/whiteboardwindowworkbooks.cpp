@@ -314,10 +314,15 @@ void WhiteBoardWindow::setCurrentDocument(int workbookId, int slideId)
 
 void WhiteBoardWindow::showViewerWorkbook(bool visible, int workbookId)
 {
-    if (!m_workbookBar || workbookId < Workbook::ViewerIdBit)
+    if (!visible) {
+        removeViewerWorkbooks();
         return;
-    if (visible && !workbookById(workbookId))
-        newWorkbook(false, workbookId, tr("Shared Workbook"), false, false, true);
+    }
+    // The presenter has no mirror of its own workbooks.
+    if (!m_workbookBar || workbookId < Workbook::ViewerIdBit || isPresenter())
+        return;
+    if (!workbookById(workbookId))
+        newWorkbook(false, workbookId, QStringLiteral("Shared Whiteboard"), false, false, true);
 }
 
 void WhiteBoardWindow::removeViewerWorkbook(int workbookId)

@@ -1,5 +1,6 @@
 #include "workbook.h"
 
+
 #include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/network/wbnetworkimpl.h"
@@ -13,6 +14,7 @@
 #include "whiteboard/scene/undostack.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMap>
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
@@ -500,6 +502,22 @@ void Workbook::applySlideInfos(const QString &name)
     m_name = name;
 }
 
+void Workbook::closeTextEditors()
+{
+    for (GraphicsView *view : slideViews()) {
+        if (auto *slide = qobject_cast<Document *>(view->graphicsScene()))
+            slide->hideFloatingWidgets();
+    }
+}
+
+void Workbook::parkPointers()
+{
+    for (GraphicsView *view : slideViews()) {
+        if (auto *slide = qobject_cast<Document *>(view->graphicsScene()))
+            slide->setPointerPos(QPoint(-50, -50));
+    }
+}
+
 QVariantMap Workbook::workbookInfoMap(const QString &fileName, const QString &clientInfo) const
 {
     QVariantMap map{
@@ -571,8 +589,10 @@ void Workbook::saveAdditionalInfo(WbNetworkImpl *sink, quint16 workbookId, const
 
 void Workbook::sendWorkbookInfo(WbNetworkImpl *sink, const QString &fileName, const QString &clientInfo, bool full)
 {
+    // The participants learn the file's name, never where it lies on this computer.
+    const QString baseName = QFileInfo(fileName).fileName();
     if (sink)
-        sink->sendInfo(quint16(m_id), 0xFFFF, full ? workbookInfoMap(fileName, clientInfo) : QVariantMap());
+        sink->sendInfo(quint16(m_id), 0xFFFF, full ? workbookInfoMap(baseName, clientInfo) : QVariantMap());
 }
 
 void Workbook::sendSlideInfo(WbNetworkImpl *sink, GraphicsScene *scene, bool full)

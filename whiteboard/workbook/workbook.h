@@ -95,6 +95,12 @@ public:
     bool hasChanges() const;
     void resetSavedUndoIndexes();
     void setSlidesSent(bool sent);
+    bool resendMark() const override { return m_resendMark; }
+    void setResendMark(bool on) override { m_resendMark = on; }
+    // Every normal slide hides its text editor and the link bar (the window is closing).
+    void closeTextEditors();
+    // Every normal slide's own pointer goes off the slide, to (-50, -50).
+    void parkPointers();
     bool isInfoSent() const { return m_infoSent; }
     void setInfoSent(bool sent) { m_infoSent = sent; }
     void sendRemoveWorkbook();
@@ -163,6 +169,7 @@ private:
     int m_contextTabIndex = -1;
     bool m_modified = false;
     QHash<int, GraphicsView *> m_slides;
+    bool m_resendMark = false;
     bool m_viewer;
     WbImageStore m_imageStore;
     bool m_infoSent = false;

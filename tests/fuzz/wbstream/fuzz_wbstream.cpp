@@ -55,13 +55,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     array.setReadCallback(&receiver);
     array.read();
 
-    // Packets: the first byte picks a packet length, the second the stream flag.
+    // Packets: the first byte picks a packet length, the second the stream flag and how many
+    // senders take turns (each sender's stream is decoded on its own).
     if (size >= 2) {
         WbNetworking net(nullptr, &receiver);
         const int step = 1 + data[0];
         const quint32 flag = data[1] & 1;
+        const int senders = 1 + (data[1] >> 1) % 4;
+        int turn = 0;
         for (int at = 2; at < bytes.size(); at += step)
-            net.packetReceived(flag, bytes.mid(at, step));
+            net.packetReceived(flag, bytes.mid(at, step), QStringLiteral("{sender-%1}").arg(turn++ % senders));
     }
 
     // Every reader on the raw payload.

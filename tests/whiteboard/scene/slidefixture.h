@@ -96,9 +96,12 @@ public:
     bool isSharedWorkbook() const override { return shared; }
     QMultiMap<int, int> imageUsage() const override { return usage; }
     void setModified(bool on) override { modified = on; }
+    bool resendMark() const override { return resend; }
+    void setResendMark(bool on) override { resend = on; }
 
     bool shared = false;
     bool modified = false;
+    bool resend = false;
     QMultiMap<int, int> usage;
 
 private:

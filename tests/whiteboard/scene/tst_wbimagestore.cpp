@@ -141,6 +141,12 @@ void TestWbImageStore::picturesReachParticipantsOncePerPresenter()
     store->resetSent(); // a new presenter: the new audience gets it again
     store->sendSlideImages(&wb, 1);
     QCOMPARE(decode(wb.sender.takeData()).size(), 1);
+    // A workbook marked for a resend (a late joiner) offers its slide's pictures once more, once.
+    wb.book.setResendMark(true);
+    store->sendSlideImages(&wb, 1);
+    store->sendSlideImages(&wb, 1);
+    QCOMPARE(decode(wb.sender.takeData()).size(), 1);
+    QVERIFY(!wb.book.resendMark());
 
     // While paused the picture waits in the current slide's queue.
     TestSlide *slide = wb.addSlide(1);

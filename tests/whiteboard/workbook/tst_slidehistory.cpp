@@ -215,9 +215,10 @@ private slots:
         const QByteArray user = qgetenv("USER");
         qunsetenv("USER");
         WbSave2Array sink(nullptr);
-        book->saveAdditionalInfo(&sink, 0, QStringLiteral("a.krd"), QStringLiteral("client 1"), true);
+        // A file keeps where it was written; the participants learn the file's name alone.
+        book->saveAdditionalInfo(&sink, 0, QStringLiteral("/home/ann/plans/a.krd"), QStringLiteral("client 1"), true);
         qputenv("USER", "ann");
-        book->sendWorkbookInfo(&sink, QStringLiteral("a.krd"), QStringLiteral("client 1"), true);
+        book->sendWorkbookInfo(&sink, QStringLiteral("/home/ann/plans/a.krd"), QStringLiteral("client 1"), true);
         if (!user.isEmpty())
             qputenv("USER", user);
         window.currentName = QStringLiteral("Plans*");
@@ -228,7 +229,8 @@ private slots:
         const QVariantMap workbookInfo = mapOf(calls.at(0));
         QCOMPARE(calls.at(0).mid(0, 3), (QVariantList{"info", 0, 0xFFFF}));
         QCOMPARE(workbookInfo.value("slideIndex").toInt(), 1);
-        QCOMPARE(workbookInfo.value("fileName").toString(), QStringLiteral("a.krd"));
+        QCOMPARE(workbookInfo.value("fileName").toString(), QStringLiteral("/home/ann/plans/a.krd"));
+        QCOMPARE(mapOf(calls.at(3)).value("fileName").toString(), QStringLiteral("a.krd"));
         QVERIFY(!workbookInfo.contains("owner"));
         QCOMPARE(mapOf(calls.at(3)).value("owner").toString(), QStringLiteral("ann"));
         QCOMPARE(calls.at(3).at(1).toInt(), 2);

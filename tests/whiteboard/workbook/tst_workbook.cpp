@@ -7,6 +7,7 @@
 #include "whiteboard/shapes/ellipse.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/scene/undostack.h"
+#include "whiteboard/textedit/textedit.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QMenu>
@@ -61,6 +62,30 @@ private slots:
         QVERIFY(book->addSlide(-1, 7) == nullptr);
         QCOMPARE(book->sceneById(9)->workbook(), static_cast<IKR_Workbook *>(book));
         QVERIFY(book->documentById(2));
+    }
+
+    // What the window asks of every slide when it closes or loses the presenter.
+    void textEditorsCloseAndPointersParkOnEverySlide()
+    {
+        WorkbookWindow window;
+        Workbook *book = window.newWorkbook(0);
+        book->addSlide(-1);
+        QList<Document *> slides;
+        for (GraphicsView *view : book->slideViews())
+            slides << qobject_cast<Document *>(view->graphicsScene());
+        QCOMPARE(slides.size(), 2);
+        for (Document *slide : slides) {
+            slide->setPointerPos(QPoint(10, 20));
+            if (TextEdit *editor = slide->textEditor())
+                editor->show();
+        }
+        book->parkPointers();
+        book->closeTextEditors();
+        for (Document *slide : slides) {
+            QCOMPARE(slide->pointerPos(), QPointF(-50, -50));
+            if (TextEdit *editor = slide->textEditor())
+                QVERIFY(!editor->isVisible());
+        }
     }
 
     void aWorkbookHoldsAtMostMaxSlides()

@@ -1,0 +1,42 @@
+#include "whiteboardrelayclient.h"
+
+#include "mainwindow/meeting/meetingsession.h"
+
+#include "corvaview/icorvaview.h"
+#include "sharingclient/corvaviewclient.h"
+#include "sharingclient/corvaviewpresentation.h"
+
+#include <QtCore/QUuid>
+
+WhiteboardRelayClient::WhiteboardRelayClient(MeetingSession &session)
+    : m_session(session)
+{
+}
+
+void WhiteboardRelayClient::setClient(CorvaViewClient *client)
+{
+    m_client = client;
+}
+
+void WhiteboardRelayClient::sendWhiteboardData(const QByteArray &data, bool hello)
+{
+    if (m_client)
+        m_client->presentation()->SlotSendWhiteboardData(QUuid(), data, hello);
+}
+
+void WhiteboardRelayClient::grantWhiteboardRight(const QString &callGuid, bool grant)
+{
+    if (m_client)
+        m_client->presentation()->GrantMedia(callGuid, KR_RIGHT_WHITEBOARD, grant);
+}
+
+void WhiteboardRelayClient::requestWhiteboardRight(bool request)
+{
+    if (m_client)
+        m_client->presentation()->RequestMedia(KR_RIGHT_WHITEBOARD, request);
+}
+
+bool WhiteboardRelayClient::mayGrant() const
+{
+    return (m_client && m_client->presentation()->isLocalModerator()) || m_session.activeSession().modLim;
+}

@@ -1,0 +1,349 @@
+// The window bound to a client: call states, the hello, the sharing button, pausing and resuming
+// a presentation and the notices that go with them, as the participants receive them.
+
+#include "windowfixture.h"
+
+#include "../network/wbrecorder.h"
+
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/document/document.h"
+#include "whiteboard/network/wbnetworking.h"
+#include "whiteboard/scene/undostack.h"
+#include "whiteboard/shapes/polygon.h"
+#include "whiteboard/tools/toolbarbutton.h"
+#include "whiteboard/window/whiteboardwindowform.h"
+#include "whiteboard/window/workbookbar.h"
+#include "whiteboard/workbook/workbook.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
+
+using namespace KR;
+
+// The client as the window binds to it: the six seam signals and slots by name.
+class StandInClient : public QObject
+{
+    Q_OBJECT
+public:
+    struct Packet
+    {
+        QByteArray bytes;
+        bool hello;
+    };
+    QList<Packet> packets;
+    QList<bool> requests;
+    int forcedGrants = 0;
+
+    // Every message of the packets sent so far, decoded, in order; [kind name, fields...].
+    QList<QVariantList> messages() const
+    {
+        QList<QVariantList> out;
+        for (const Packet &p : packets) {
+            WbRecorder recorder;
+            WbSave2Array reader(nullptr, p.bytes);
+            reader.setReadCallback(&recorder);
+            reader.read();
+            out += recorder.calls;
+        }
+        return out;
+    }
+    int helloCount() const
+    {
+        int n = 0;
+        for (const Packet &p : packets)
+            n += p.hello;
+        return n;
+    }
+
+public slots:
+    void SlotWhiteboardPacketSend(const QByteArray &bytes, bool hello) { packets << Packet{bytes, hello}; }
+    void SlotWhiteboardRequestPresenter(bool request) { requests << request; }
+    void SlotWhiteboardForceGrantPresenter() { ++forcedGrants; }
+
+signals:
+    void SignalWhiteboardCallState(bool connected, bool moderator, bool presenterPresent, bool presenter);
+    void SignalWhiteboardRequestPresenterResponse(bool granted);
+    void SignalWhiteboardPacketReceived(quint32 channel, const QByteArray &bytes, const QString &sender);
+};
+
+namespace {
+
+struct Bound
+{
+    Bound()
+    {
+        window.setupWindow();
+        window.setClient(&client);
+    }
+    void state(bool connected, bool moderator, bool presenterPresent, bool presenter)
+    {
+        emit client.SignalWhiteboardCallState(connected, moderator, presenterPresent, presenter);
+    }
+    Document *slide() const { return window.currentDocument(); }
+    void draw()
+    {
+        Document *s = slide();
+        auto *shape = new Polygon(-1, Item::FilledStyle, s, QPolygonF({QPointF(0, 0), QPointF(40, 0), QPointF(0, 30)}));
+        pushCommand(std::make_unique<AddShapeCommand>(s, shape, true, -1));
+    }
+    QStringList kinds() const
+    {
+        QStringList out;
+        for (const QVariantList &m : client.messages())
+            out << m.value(0).toString();
+        return out;
+    }
+
+    QueueSeam seam;
+    StandInClient client;
+    WhiteBoardWindow window{nullptr, false, QStringLiteral("TQ9 on test")};
+};
+
+QVariantList startedNotice()
+{
+    return {"info", 0xFFFF, 0xFFFF, QVariantMap{{"wb_presentation_state", "wb_presentation_started"}}};
+}
+
+} // namespace
+
+class TestWbPresentation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The button and the hello through the call states a meeting goes through.
+    void callStatesDriveHelloAndButton()
+    {
+        Bound b;
+        ToolBarButton *button = b.window.startSharingButton();
+        b.state(false, false, false, false);
+        QCOMPARE(b.client.packets.size(), 0);
+        b.state(true, false, false, false);
+        QCOMPARE(b.client.helloCount(), 1);
+        QCOMPARE(b.client.messages().value(0),
+                 (QVariantList{"hello", QVariantMap{{"tvc", "TQ9 on test"}, {"tvp", 1}}}));
+        QCOMPARE(button->text(), QStringLiteral("&Start Sharing Whiteboard"));
+        QVERIFY(!button->isEnabled());
+
+        // Granted the presentation: no second hello, not paused, the current slide goes out whole.
+        b.window.setPresentationPaused(true);
+        b.state(true, false, true, true);
+        QCOMPARE(b.client.helloCount(), 1);
+        QVERIFY(!b.window.isPresentationPaused());
+        QCOMPARE(button->text(), QStringLiteral("Pau&se Sharing Whiteboard"));
+        QVERIFY(button->isEnabled());
+        const QStringList kinds = b.kinds();
+        // The workbook's information, then the slide's held block: its information, its
+        // history (here only its undo index) and the current-slide message.
+        QCOMPARE(kinds.mid(1), (QStringList{"info", "hold", "info", "undoIndex", "currentSlide", "hold"}));
+        QCOMPARE(b.client.packets.size(), 3);
+        QCOMPARE(b.client.messages().value(1).value(3).toMap().value("fileName"), QVariant(QString()));
+
+        // A moderator watching another presenter may take over; an ordinary participant may not.
+        b.state(true, true, true, false);
+        QCOMPARE(button->text(), QStringLiteral("Take Pre&sentation"));
+        QVERIFY(button->isEnabled());
+        QVERIFY(!button->menu());
+        b.state(true, false, true, false);
+        QVERIFY(!button->isEnabled());
+        QVERIFY(b.window.form()->actionReload_Slide->isVisible() || !b.window.isVisible());
+
+        // Nobody presents: a moderator's button starts sharing and has the options drop-down.
+        b.state(true, true, false, false);
+        QCOMPARE(button->text(), QStringLiteral("&Start Sharing Whiteboard"));
+        QVERIFY(button->isEnabled());
+        QVERIFY(button->menu());
+
+        // The connection goes.
+        b.state(false, false, false, false);
+        QCOMPARE(button->text(), QStringLiteral("Not Connected"));
+        QVERIFY(!button->isEnabled());
+        QVERIFY(!button->menu());
+        QCOMPARE(b.window.markupsWorkbookId(), -1);
+        // Coming back says hello again.
+        b.state(true, false, false, false);
+        QCOMPARE(b.client.helloCount(), 2);
+    }
+
+    void helloAnswers_data()
+    {
+        QTest::addColumn<QVariantMap>("answer");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("accepted") << QVariantMap{{"rcv", "true"}} << QStringList{};
+        QTest::newRow("missing keys") << QVariantMap{} << QStringList{};
+        QTest::newRow("old client and no presenter") << QVariantMap{{"rcv", "false"}, {"rcp", "false"}}
+                                                     << QStringList{"Client Not Compatible"};
+        QTest::newRow("boolean false") << QVariantMap{{"rcp", false}} << QStringList{"Cannot be presenter"};
+    }
+    void helloAnswers()
+    {
+        QFETCH(QVariantMap, answer);
+        QFETCH(QStringList, boxes);
+        Bound b;
+        b.window.helloAnswerReceived(answer);
+        QCOMPARE(b.seam.titles, boxes);
+    }
+
+    // A moderator's start: the button changes at once, the grant is asked for, and the started
+    // notice follows 750 ms later whether or not the grant came.
+    void startSendsTheNoticeLater()
+    {
+        Bound b;
+        b.state(true, true, false, false);
+        b.client.packets.clear();
+        QElapsedTimer clock;
+        clock.start();
+        b.window.pausePresentation();
+        QCOMPARE(b.window.startSharingButton()->text(), QStringLiteral("Pau&se Sharing Whiteboard"));
+        QCOMPARE(b.client.requests, QList<bool>{true});
+        QVERIFY(b.client.packets.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(b.client.packets.size(), 1, 3000);
+        QVERIFY(clock.elapsed() >= 700);
+        QCOMPARE(b.client.messages(), QList<QVariantList>{startedNotice()});
+    }
+
+    // Pause, two commands, resume: both commands arrive in one block before the current slide
+    // and the started notice. Pausing itself sends the pointer clearing and no notice.
+    void pauseAndResumeKeepOrder()
+    {
+        Bound b;
+        b.state(true, true, true, true);
+        b.client.packets.clear();
+        b.window.pausePresentation();
+        QVERIFY(b.window.isPresentationPaused());
+        QCOMPARE(b.window.startSharingButton()->text(), QStringLiteral("Re&sume Sharing Whiteboard"));
+        QVERIFY(!b.kinds().contains("info"));
+        const int beforeDrawing = b.client.packets.size();
+        b.draw();
+        b.draw();
+        QCOMPARE(b.client.packets.size(), beforeDrawing);
+        b.window.pausePresentation();
+        QVERIFY(!b.window.isPresentationPaused());
+        const QList<StandInClient::Packet> after = b.client.packets.mid(beforeDrawing);
+        QVERIFY(after.size() >= 3);
+        WbRecorder block;
+        WbSave2Array reader(nullptr, after.first().bytes);
+        reader.setReadCallback(&block);
+        reader.read();
+        QStringList blockKinds;
+        for (const QVariantList &m : block.calls)
+            blockKinds << m.value(0).toString();
+        QCOMPARE(blockKinds.count("command"), 2);
+        const QList<QVariantList> all = b.client.messages();
+        QCOMPARE(all.last(), startedNotice());
+        QCOMPARE(all.at(all.size() - 2).value(0).toString(), QStringLiteral("currentSlide"));
+
+        // Stopping while paused sends no stopped notice.
+        b.window.pausePresentation();
+        b.client.packets.clear();
+        b.window.stopPresentation();
+        QVERIFY(b.client.packets.isEmpty());
+        QCOMPARE(b.client.requests.last(), false);
+    }
+
+    // What a previous presentation left queued while paused never reaches a new audience.
+    void pauseQueuesEndWithThePresentation()
+    {
+        Bound b;
+        b.state(true, true, true, true);
+        b.window.pausePresentation();
+        b.draw();
+        QVERIFY(!b.slide()->pauseQueue()->isEmpty());
+        b.state(true, true, false, false); // the presentation ends while paused
+        b.state(true, true, true, true);   // and a new one starts
+        QVERIFY(b.slide()->pauseQueue()->isEmpty());
+        QVERIFY(!b.window.isPresentationPaused());
+    }
+
+    // A moderator keeps the shared slide named after its presenter, once per presentation copy.
+    void markupsCopy_data()
+    {
+        QTest::addColumn<QString>("sharedName");
+        QTest::addColumn<QString>("copyName");
+        QTest::newRow("presenter appended") << "slide1" << "slide1-Ann";
+        QTest::newRow("already named") << "slide1-Ann" << "slide1-Ann";
+        QTest::newRow("case counts") << "slide1-ann" << "slide1-ann-Ann";
+    }
+    void markupsCopy()
+    {
+        QFETCH(QString, sharedName);
+        QFETCH(QString, copyName);
+        Bound b;
+        b.state(true, true, true, false);
+        const int viewerBook = 0x10000003;
+        b.window.showViewerWorkbook(true, viewerBook);
+        QVERIFY(b.window.addSlide(false, viewerBook, 1, 0));
+        b.window.setCurrentDocument(viewerBook, 1);
+        b.window.setViewerSlideName(sharedName);
+        b.window.setPresenterName(QStringLiteral("Ann"));
+        // Without history there is nothing to keep.
+        b.window.saveSharedSlideToMarkups();
+        QCOMPARE(b.window.markupsWorkbookId(), -1);
+        b.draw();
+        b.window.saveSharedSlideToMarkups();
+        const int markups = b.window.markupsWorkbookId();
+        Workbook *book = b.window.workbookById(markups);
+        QVERIFY(book);
+        QCOMPARE(book->count(), 1);
+        QCOMPARE(book->slideTabText(0), copyName);
+        // The copy counts as kept: the next call only clears that, the one after copies again.
+        b.window.saveSharedSlideToMarkups();
+        QCOMPARE(book->count(), 1);
+        b.window.saveSharedSlideToMarkups();
+        QCOMPARE(book->count(), 2);
+    }
+
+    // A guest copy of the shared slide: a new local workbook with the slide up to the presenter's
+    // undo index, which counts as this presentation's kept copy.
+    void guestCopyOfTheSharedSlide()
+    {
+        Bound b;
+        b.state(true, false, true, false);
+        const int viewerBook = 0x10000003;
+        // Without a shared slide the copy is an empty workbook.
+        b.window.duplicateSharedSlide(QStringLiteral("copy"), QStringLiteral("Theirs"));
+        Workbook *empty = b.window.workbookById(b.window.workbookBar()->currentWorkbook()->id());
+        QVERIFY(empty);
+        QVERIFY(!b.window.isSharedCopyKept());
+        b.window.showViewerWorkbook(true, viewerBook);
+        b.window.addSlide(false, viewerBook, 1, 0);
+        b.window.setCurrentDocument(viewerBook, 1);
+        b.draw();
+        b.draw();
+        Document *shared = b.window.document(viewerBook, 1);
+        shared->getUndoStack()->setIndex(1);
+        b.window.duplicateSharedSlide(QStringLiteral("copy"), QStringLiteral("Theirs"));
+        QVERIFY(b.window.isSharedCopyKept());
+        Workbook *copy = b.window.workbookById(b.window.lastGuestCopyWorkbookId());
+        QVERIFY(copy);
+        QCOMPARE(copy->count(), 1);
+        Document *slide = qobject_cast<Document *>(copy->sceneAt(0));
+        QVERIFY(slide);
+        QCOMPARE(slide->getUndoStack()->count(), 1);
+        // The kept copy makes the next markups request a no-op.
+        b.window.saveSharedSlideToMarkups();
+        QCOMPARE(b.window.markupsWorkbookId(), -1);
+    }
+
+    // Packets reach the window's stream with their sender; the window keeps the presenter's id.
+    void packetsCarryTheirSender()
+    {
+        Bound b;
+        b.state(true, false, true, false);
+        b.window.setWhiteboardPresenter(QStringLiteral("{P}"));
+        WbSave2Array out(nullptr);
+        out.sendRemove(0xFFFF, 0xFFFF);
+        const QByteArray removeAll = out.takeData();
+        b.window.showViewerWorkbook(true, 0x10000003);
+        QVERIFY(b.window.workbookById(0x10000003));
+        emit b.client.SignalWhiteboardPacketReceived(1, removeAll, QStringLiteral("{X}"));
+        QVERIFY(b.window.workbookById(0x10000003));
+        emit b.client.SignalWhiteboardPacketReceived(1, removeAll, QStringLiteral("{p}"));
+        QVERIFY(!b.window.workbookById(0x10000003));
+    }
+};
+
+QTEST_MAIN(TestWbPresentation)
+#include "tst_wbpresentation.moc"
