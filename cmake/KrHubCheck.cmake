@@ -12,7 +12,7 @@ function(kr_collect_targets dir out)
 endfunction()
 
 # kr_check_hub_links(<hub> <program>): call once every target exists. Fails the configuration when
-# anything but <program>, a test program (kr_add_test) or a benchmark (under bench/) links <hub>,
+# anything but <program>, a test program (kr_add_test, kr_add_fuzzer) or a benchmark (under bench/) links <hub>,
 # directly or through its interface: the hub is the top floor, and nothing below may lean on it.
 function(kr_check_hub_links hub program)
   if(NOT TARGET ${hub})
