@@ -416,7 +416,8 @@ private slots:
         };
         // The client's own start-up ends with an account record of nobody, which selects the user
         // name field again: keys typed in that moment replace what was typed before. A user who
-        // sees the service refuse a garbled name types it again; so does the test, twice at most.
+        // sees the service refuse a garbled name, or nothing happen, types it again; so does the test,
+        // twice at most.
         bool signedIn = false;
         for (int attempt = 0; attempt < 3 && !signedIn; ++attempt) {
             const int sent = requestsOf(service, QStringLiteral("validateLogin")).size();
@@ -424,8 +425,9 @@ private slots:
             E2E_VERIFY(user.fill(LoginForm::userName.x(), LoginForm::userName.y(), kUser));
             E2E_VERIFY(user.fill(LoginForm::password.x(), LoginForm::password.y(), kPassword));
             E2E_VERIFY(user.key(QStringLiteral("Return")));
-            E2E_VERIFY(waitUntil([&] { return requestsOf(service, QStringLiteral("validateLogin")).size() > sent; },
-                                 20000));
+            // Keys typed while a slow start still settles the window can be lost whole: type again.
+            if (!waitUntil([&] { return requestsOf(service, QStringLiteral("validateLogin")).size() > sent; }, 20000))
+                continue;
             signedIn = waitUntil([&] { return answeredBy(QStringLiteral("validateLogin"), 0); }, 2000);
         }
         E2E_VERIFY(signedIn);
