@@ -1,7 +1,7 @@
 // The window's two-stage start: Initialize (in the fixed order of its steps, each reported to the
 // trace seam) and InitializeLater, with the steps that stand on their own.
 #include "mainwindow/tq4.h"
-#include "widgets/krsplashscreen.h"
+#include "qmlui/web/krsplashscreen.h"
 
 #include "app/core/kr.h"
 #include "app/core/krlog.h"

@@ -4,11 +4,11 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
 
-#include "../qmlui/web/pageserver.h"
+#include "pageserver.h"
 #include "qmlui/web/ikrpagebridgehost.h"
 #include "qmlui/web/webviewbridgeobject.h"
 #include "service/cplannedsession.h"
-#include "widgets/krsplashscreen.h"
+#include "qmlui/web/krsplashscreen.h"
 
 class DialRecorder : public IKrPageBridgeHost
 {

@@ -1,4 +1,4 @@
-#include "widgets/krsplashscreen.h"
+#include "qmlui/web/krsplashscreen.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
@@ -148,3 +148,5 @@ void KrSplashScreen::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     m_shownOnce = true;
 }
+
+#include "moc_krsplashscreen.cpp"
