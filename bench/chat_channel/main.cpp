@@ -42,6 +42,7 @@
 #include "../../tests/mainwindow/meetingfixture.h"
 #include "../../tests/sharingclient/testhost.h"
 #include "tests/support/webservicesim.h"
+#include "../support/meetingpeers.h"
 
 namespace {
 constexpr int kLines = 10000;
@@ -147,22 +148,10 @@ int main(int argc, char *argv[])
     KrConnection::setTimeouts(20000, 20000);
 
     DataServerSim dataServer;
-    if (!dataServer.start({}))
-        return fail("the data-server simulator did not start");
-    const QString record = QStringLiteral("<pin>%1</pin><title>Bench</title><guid>{5e551000-0000-0000-0000-0000000000e4}</guid>"
-                                          "<ipdns>127.0.0.1</ipdns><ip>127.0.0.1</ip><port>%2</port><s>2</s>"
-                                          "<clientGuid>{c11e0000-0000-0000-0000-00000000a001}</clientGuid><alias>Ann</alias>")
-                               .arg(kAccessCode)
-                               .arg(dataServer.port);
     WebServiceSim service;
-    const QJsonObject query {{QStringLiteral("command"), QStringLiteral("getSessionGuidFromPin")},
-                             {QStringLiteral("pin"), kAccessCode}};
-    if (!service.start(QJsonArray {QJsonObject {
-            {QStringLiteral("match"), QJsonObject {{QStringLiteral("query"), query}}},
-            {QStringLiteral("reply"), QJsonObject {{QStringLiteral("body"), QStringLiteral("<corvaview>%1</corvaview>").arg(record)}}}}}))
-        return fail("the web-service simulator did not start");
-    Xps::instance()->setLocationKey(QStringLiteral("LK"));
-    Xps::instance()->setWebServerUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(service.port())));
+    if (const char *failed = BenchMeeting::startPeers(dataServer, service, kAccessCode,
+                                                      QStringLiteral("{5e551000-0000-0000-0000-0000000000e4}")))
+        return fail(failed);
 
     TestHost clientHost;
     CorvaViewClient::Seams seams;
