@@ -8,7 +8,12 @@
 #include "mainwindow/hosts/troubleshootinghost.h"
 #include "app/startup/options.h"
 #include "mainwindow/hosts/hosts.h"
+#include "mainwindow/dialogs/dialogabout.h"
+#include "mainwindow/dialogs/dialogsupport.h"
+#include "mainwindow/dialogs/xpssupportservice.h"
+#include "mainwindow/hosts/diagnosticswindowhost.h"
 #include "mainwindow/meeting/accountcontroller.h"
+#include "mainwindow/meeting/diagnosticscontroller.h"
 #include "mainwindow/meeting/callstatecontroller.h"
 #include "mainwindow/meeting/chatcommandcontroller.h"
 #include "mainwindow/meeting/datacallcontroller.h"
@@ -156,6 +161,15 @@ KrResult<void> MainWindowParts::buildParts()
     m_scene->sceneHost().setNeighbours(
         {m_window.data(), m_session.get(), m_login.data(), m_sceneSharing.get(), m_sceneAccount.get()});
     HubWiring::meetingWindow(*this);
+    m_supportService = std::make_unique<XpsSupportService>();
+    m_about = new DialogAbout(*m_supportService, m_window);
+    m_support = std::make_unique<DialogSupport>(*m_supportService);
+    m_loginHost->setSupportDialog(m_support.get());
+    m_diagnosticsHost = std::make_unique<DiagnosticsWindowHost>(*m_window, *m_session, m_setup);
+    m_diagnosticsHost->setControllers(m_dial.get(), m_callState.get(), m_account.get());
+    m_diagnosticsHost->setAboutDialog(m_about);
+    m_diagnostics = std::make_unique<DiagnosticsController>(*m_diagnosticsHost);
+    m_window->setDiagnostics(m_diagnostics.get());
 
     Tq4StartHooks &hooks = m_window->startHooks();
     hooks.wire = [this](Tq4WiringStage stage) { wire(stage); };
@@ -173,6 +187,10 @@ KrResult<void> MainWindowParts::buildParts()
     hooks.retranslateOthers = [this] {
         if (m_login)
             m_login->retranslate();
+        if (m_about)
+            m_about->retranslate();
+        if (m_support)
+            m_support->retranslate();
         if (KR::KrTranslator *translator = m_scene ? m_scene->translator() : nullptr)
             emit translator->retranslate();
     };
@@ -238,6 +256,7 @@ void MainWindowParts::wire(Tq4WiringStage stage)
         HubWiring::callState(*this);
         HubWiring::accountWindow(*this);
         HubWiring::windowSelf(*this);
+        HubWiring::diagnostics(*this);
         break;
     case Tq4WiringStage::Neighbours:
         HubWiring::preferences(*this);
@@ -353,6 +372,15 @@ MainWindowParts::~MainWindowParts()
     }
     if (m_loginHost)
         m_loginHost->setAccount(nullptr);
+    if (m_window)
+        m_window->setDiagnostics(nullptr);
+    m_diagnostics.reset();
+    m_diagnosticsHost.reset();
+    if (m_loginHost)
+        m_loginHost->setSupportDialog(nullptr);
+    m_support.reset();
+    delete m_about.data();
+    m_supportService.reset();
     m_account.reset();
     m_accountHost.reset();
     m_callState.reset();

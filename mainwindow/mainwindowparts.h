@@ -42,6 +42,11 @@ class CorvaViewClient;
 class CorvaViewClientWindowHost;
 class DataCallController;
 class DesktopIdleSource;
+class DiagnosticsController;
+class DiagnosticsWindowHost;
+class DialogAbout;
+class DialogSupport;
+class XpsSupportService;
 class InComingCallHost;
 class PhoneController;
 class PhoneWindowHost;
@@ -135,6 +140,10 @@ public:
     // The text channel: chat lines, client and server commands, the local command words.
     ChatCommandController &chatCommands() const { return *m_chatCommands; }
     ChatCommandWindowHost &chatHost() const { return *m_chatHost; }
+    // --- diagnostics, support and languages ---
+    DiagnosticsController &diagnostics() const { return *m_diagnostics; }
+    DialogAbout *aboutDialog() const { return m_about; }
+    DialogSupport *supportDialog() const { return m_support.get(); }
     // The sharing client and the participant dock reach the controllers once they exist; the
     // client's events are wired then (once).
     void attachMeeting(CorvaViewClient *client, ParticipantListDockWidget *participants);
@@ -188,5 +197,10 @@ private:
     std::unique_ptr<ChatCommandWindowHost> m_chatHost;
     std::unique_ptr<LocalCommandInterpreter> m_localCommands;
     std::unique_ptr<ChatCommandController> m_chatCommands;
+    std::unique_ptr<XpsSupportService> m_supportService;
+    QPointer<DialogAbout> m_about; // a child of the window
+    std::unique_ptr<DialogSupport> m_support; // a window of its own
+    std::unique_ptr<DiagnosticsWindowHost> m_diagnosticsHost;
+    std::unique_ptr<DiagnosticsController> m_diagnostics;
     bool m_meetingWired = false;
 };

@@ -1,4 +1,5 @@
 #include "mainwindow/tq4.h"
+#include "mainwindow/meeting/diagnosticscontroller.h"
 #include "mainwindow/meeting/accountcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/rightscontroller.h"
@@ -152,16 +153,10 @@ QList<QWidget *> tq4::detachedWidgets() const
 
 QString tq4::SystemInformationText(const QString &lineEnd)
 {
-    QStringList lines;
-    lines << ClientVersionDescription();
-    lines << QStringLiteral("Program: %1").arg(KrState::exePath());
-    if (!KrState::profileName().isEmpty())
-        lines << QStringLiteral("Profile: %1").arg(KrState::profileName());
-    lines << QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion());
-    if (tqphone *phone = tqphone::existing())
-        lines << QStringLiteral("Microphone: %1").arg(phone->currentMicDevice())
-              << QStringLiteral("Speaker: %1").arg(phone->currentSpeakerDevice());
-    return lines.join(lineEnd) + lineEnd;
+    if (g_window && g_window->m_diagnostics)
+        return g_window->m_diagnostics->SystemInformationText(lineEnd);
+    // Before the window's parts exist: the version alone.
+    return ClientVersionDescription() + lineEnd;
 }
 
 bool tq4::PromptDisconnectAndClose()
@@ -449,6 +444,7 @@ void tq4::SlotActionPausePresentation()
 }
 
 void tq4::setRightsController(RightsController *rights) { m_rights = rights; }
+void tq4::setDiagnostics(DiagnosticsController *diagnostics) { m_diagnostics = diagnostics; }
 
 void tq4::showNewUpdate() { checkForUpdate(); }
 

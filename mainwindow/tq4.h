@@ -52,6 +52,7 @@ class tq4;
 class tqApp;
 class DialController;
 class RightsController;
+class DiagnosticsController;
 class AccountController;
 class PhoneController;
 
@@ -135,6 +136,8 @@ public:
     void setParticipantDetail(bool on) { m_participantDetail = on; }
 
     int screenDpiY() const { return m_dpiY; }
+    // The deferred part of the start (InitializeLater) has run.
+    bool isInitializedLater() const { return m_initializedLater; }
     // Seconds without input after which the user counts as away ("pref_userIdleTime").
     int idleLimit() const { return m_idleLimit; }
     const QTimer &userIdleTimer() const { return m_userIdleTimer; }
@@ -283,6 +286,8 @@ public slots:
     DialController *dialController() const;
     // The meeting's rights controller answers the presentation actions; without it they do nothing.
     void setRightsController(RightsController *rights);
+    // The system-information text and the diagnostic slots come from here once it is set.
+    void setDiagnostics(DiagnosticsController *diagnostics);
     // The account's part (MainWindowParts) answers the account, offline and presence operations.
     void setAccountController(AccountController *account);
     // --- voice ---
@@ -356,6 +361,7 @@ private:
     QPointer<DialController> m_dial;
     QPointer<KrSplashScreen> m_splash; // a child of the window, made by Initialize
     QPointer<RightsController> m_rights;
+    QPointer<DiagnosticsController> m_diagnostics;
     QPointer<AccountController> m_account;
     QPointer<PhoneController> m_phoneController;
 };

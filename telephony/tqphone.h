@@ -77,9 +77,6 @@ public:
     int speakerDeviceCount();
     QString currentMicDeviceName() const;
     QString currentSpeakerDeviceName() const;
-    // Former names, used by the system information.
-    QString currentMicDevice() const { return currentMicDeviceName(); }
-    QString currentSpeakerDevice() const { return currentSpeakerDeviceName(); }
     int currentMicDeviceIndex();
     int currentSpeakerDeviceIndex();
     int setMicDevice(const QString &name, bool approximate);

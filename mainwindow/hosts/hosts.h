@@ -16,10 +16,10 @@
 // CAnnotationEngine (sharingclient/annot.) tq4 (the window itself)  MainWindowParts
 // ILoginHost (panels/login)                LoginWindowHost          MainWindowParts; its offline
 //                                                                   prompt and logout go to the
-//                                                                   account's part; the audio
-//                                                                   tuning and support dialogs
-//                                                                   are logged until issue 44
-//                                                                   builds them
+//                                                                   account's part; the support
+//                                                                   dialog is the window's; the
+//                                                                   audio tuning wizard is logged
+//                                                                   until issue 44 builds it
 // XpsHost (service)                        ClientXpsHost            tq4/main.cpp: the web-service
 //                                                                   client outlives the window
 // ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts
@@ -54,6 +54,7 @@
 //   (panels/participants)                                           participant dock and its view
 // CorvaViewClientHost (sharingclient)      SharingClientWindowHost  MainWindowParts: the options
 //                                                                   tabs; the rest keeps the defaults
+// IDiagnosticsHost (mainwindow/meeting)  DiagnosticsWindowHost    MainWindowParts
 // KrStateHooks, KrStartupServices          start-up bags, filled    tq4/main.cpp
 //   (app/startup)                          in tq4/main.cpp
 //
@@ -80,6 +81,7 @@
 #include "mainwindow/hosts/callstatewindowhost.h"
 #include "mainwindow/hosts/chatcommandwindowhost.h"
 #include "mainwindow/hosts/clientxpshost.h"
+#include "mainwindow/hosts/diagnosticswindowhost.h"
 #include "mainwindow/hosts/corvaviewclientwindowhost.h"
 #include "mainwindow/hosts/incomingcallhost.h"
 #include "mainwindow/hosts/phonewindowhost.h"

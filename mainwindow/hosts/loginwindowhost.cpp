@@ -1,4 +1,5 @@
 #include "mainwindow/hosts/loginwindowhost.h"
+#include "mainwindow/dialogs/dialogsupport.h"
 
 #include "app/core/krlog.h"
 #include "mainwindow/clientversion.h"
@@ -48,7 +49,15 @@ void LoginWindowHost::showAudioTuningWizardDialog()
     KrLog::log(QStringLiteral("Login: the audio tuning wizard is not built yet"), 3);
 }
 
-void LoginWindowHost::showSupportDialog() { KrLog::log(QStringLiteral("Login: the support dialog is not built yet"), 3); }
+void LoginWindowHost::showSupportDialog()
+{
+    if (!m_support)
+        return;
+    m_support->showDialog();
+    m_support->showNormal();
+    m_support->activateWindow();
+    m_support->raise();
+}
 
 void LoginWindowHost::showPreferencesDialog()
 {

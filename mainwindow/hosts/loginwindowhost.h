@@ -6,6 +6,7 @@
 #include "panels/login/iloginhost.h"
 
 class AccountController;
+class DialogSupport;
 class QScreen;
 class Setup;
 class tq4;
@@ -16,6 +17,7 @@ public:
     LoginWindowHost(tq4 &window, Setup &setup) : m_window(window), m_setup(setup) {}
     // The window's account handling, once it exists (offline question, logout).
     void setAccount(AccountController *account) { m_account = account; }
+    void setSupportDialog(DialogSupport *support) { m_support = support; }
 
     // The scale of the window's screen (MainScene::dpiScaleFactor).
     double dpiScaleFactor() override;
@@ -32,4 +34,5 @@ private:
     tq4 &m_window;
     Setup &m_setup;
     AccountController *m_account = nullptr;
+    DialogSupport *m_support = nullptr;
 };

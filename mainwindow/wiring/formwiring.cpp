@@ -18,9 +18,9 @@
 //   the account's actions (accountwiring.cpp); actionAuto_Support_Mode, actionShowSending,
 //   actionLoadPresenterModule, actionStartPresentation, actionViewPresentation,
 //   actionPausePresentation, actionLock, actionRemoteControl (presenting and rights);
-//   actionShortcut, actionFiles, actionWhatsNew, actionSupport, actionSystemInfo, actionCallInfo,
-//   actionShowLogWindow, actionCheckForUpdate, the six language actions, actionLive_Support,
-//   actionDeveloper_Function (diagnostics and languages); actionSpeakerPhone, actionEnableVoip,
+//   actionShortcut, actionFiles, actionWhatsNew, actionSystemInfo, actionCallInfo,
+//   actionLive_Support, actionDeveloper_Function (diagnostics; the log window, support, update
+//   and language actions are in diagnosticswiring.cpp); actionSpeakerPhone, actionEnableVoip,
 //   actionAudioWizard, actionPhone (telephony); actionDockFloatOnTop, actionDockFloat,
 //   actionDockRight, actionDockLeft (window states); actionDisconnectAll, actionInvite,
 //   actionPlay_Recording (dialling); actionHandRaise (moderation); actionUse_Web_Whiteboard

@@ -114,4 +114,6 @@ void rightsWindow(MainWindowParts &parts, RightsController *rights, ModerationCo
                   QAction *handRaise, QAction *moderators);
 // The lock state and the raised hand to the scene's session facade.
 void rightsScene(RightsWindowHost &host, KR::KrSessionOptions *options);
+// Diagnostics, support and languages: the form's actions, the skin, the About and support dialogs.
+void diagnostics(MainWindowParts &parts);
 } // namespace HubWiring

@@ -25,6 +25,9 @@
 #include "preferences/setup.h"
 #include "qmlui/data/kraccountsetuplink.h"
 #include "qmlui/data/krsharinglink.h"
+#include "qmlui/data/krtranslator.h"
+#include "service/krproxyinfo.h"
+#include "service/krproxylist.h"
 #include "sharingclient/annotation/annotationtoolbar.h"
 #include "sharingclient/corvaviewcall.h"
 #include "sharingclient/corvaviewclient.h"
@@ -140,6 +143,39 @@ private slots:
         QVERIFY(!LogWindow::existing());
         QVERIFY(Pref::keys().isEmpty());
         tq4::setTrace(nullptr);
+    }
+
+    // Each language action loads its translation and translates the window and the scene again;
+    // the log's head is the system-information text, and it names a proxy without its password.
+    void languagesAndSystemInformation()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        QCOMPARE(parts->failedConnections(), 0);
+        QVERIFY(parts->aboutDialog() && parts->supportDialog());
+        KR::KrTranslator *translator = parts->scene().translator();
+        QVERIFY(translator);
+        QSignalSpy retranslated(translator, &KR::KrTranslator::retranslate);
+        tq4Class &form = parts->window().form();
+        for (QAction *language : {form.actionLangEnglish, form.actionLangPortuguese, form.actionLangPolish,
+                                  form.actionLangNew, form.actionLangChinese, form.actionLangKorean})
+            language->trigger();
+        QCOMPARE(retranslated.size(), 6);
+
+        QVERIFY(KrProxyList::setSpecific(2, QStringLiteral("proxy.test"), 3128, QStringLiteral("proxy.test"),
+                                                      3128) >= 0);
+        KrProxyInfo::rememberCredentials(QStringLiteral("proxy.test:3128"), QStringLiteral("pu"),
+                                         QStringLiteral("pw-s3cret"));
+        const QString text = tq4::SystemInformationText(QStringLiteral("\r\n"));
+        QVERIFY2(text.startsWith(QStringLiteral("\r\n- General ----")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("\r\nVersion:          ") + ClientVersion() + QStringLiteral("\r\n")));
+        QVERIFY(text.contains(QStringLiteral("User Proxy:       Specify Web Proxies")));
+        QVERIFY2(!text.contains(QStringLiteral("pw-s3cret")), qPrintable(text));
+        QCOMPARE(parts->window().systemInformationText(), tq4::SystemInformationText(QStringLiteral("\n")));
+        KrProxyList::setSpecific(0, QString(), 0, QString(), 0);
+        KrProxyInfo::resetRemembered();
     }
 
     // The phone dock follows the dial controller both ways, and a call under way locks the number,

@@ -1,0 +1,278 @@
+#include "mainwindow/hosts/diagnosticswindowhost.h"
+
+#include "app/core/kr.h"
+#include "app/core/krlog.h"
+#include "app/core/krwin.h"
+#include "app/core/logwindow.h"
+#include "app/core/pref.h"
+#include "app/core/skin.h"
+#include "app/startup/krstate.h"
+#include "app/startup/options.h"
+#include "app/startup/tqapp.h"
+#include "mainwindow/clientversion.h"
+#include "mainwindow/dialogs/dialogabout.h"
+#include "mainwindow/meeting/accountcontroller.h"
+#include "mainwindow/meeting/callstatecontroller.h"
+#include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/meeting/meetingsession.h"
+#include "mainwindow/tq4.h"
+#include "panels/participants/participantlistdockwidget.h"
+#include "panels/widgets/krdockwidget.h"
+#include "preferences/setup.h"
+#include "preferences/updater/krupdater.h"
+#include "service/krproxyinfo.h"
+#include "service/krproxylist.h"
+#include "service/xps.h"
+#include "sharingclient/corvaviewcall.h"
+#include "sharingclient/corvaviewclient.h"
+#include "telephony/tqphone.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QWhatsThis>
+
+#include <memory>
+
+namespace {
+// Proxies are named by their address and kind only: the text goes into logs and support uploads.
+std::optional<QString> proxyText(bool https)
+{
+    KrProxyInfo *info = nullptr;
+    if (KrProxyList::proxyFor(https, &info) != 0 || !info)
+        return std::nullopt;
+    return info->logKey();
+}
+
+QString brandOf(const QString &key)
+{
+    const Skin *skin = Skin::existing();
+    return skin ? skin->brandName(key) : key;
+}
+} // namespace
+
+DiagnosticsWindowHost::DiagnosticsWindowHost(tq4 &window, MeetingSession &session, Setup *setup)
+    : m_window(window)
+    , m_session(session)
+    , m_setup(setup)
+{
+}
+
+void DiagnosticsWindowHost::setControllers(DialController *dial, CallStateController *callState,
+                                           AccountController *account)
+{
+    m_dial = dial;
+    m_callState = callState;
+    m_account = account;
+}
+
+SystemInformation DiagnosticsWindowHost::systemInformation()
+{
+    SystemInformation info;
+    CorvaViewClient *sharing = CorvaViewClient::existing();
+    tqphone *phone = tqphone::existing();
+    Xps *xps = Xps::instance();
+    info.inCall = isCallConnected();
+    if (info.inCall) {
+        const CActiveSession session = m_session.activeSession();
+        info.accessCode = session.accessCode;
+        info.meetingGuid = session.guid;
+        info.dataServer = session.ip;
+        info.dataPort = session.port;
+        info.voiceServer = session.voipip;
+        info.dns = session.ipdns;
+        info.nat = session.natip;
+        info.ip2 = session.ip2;
+        info.clientGuid = session.clientGuid;
+        info.callGuid = sharing ? sharing->call()->localCallGuid() : m_session.localCallGuid();
+        KrProxyInfo *proxy = nullptr;
+        // The sharing client hands over a copy of its proxy record; it is ours to release.
+        if (sharing && sharing->GetProxy(&proxy) >= 0 && proxy)
+            info.dataProxy = std::unique_ptr<KrProxyInfo>(proxy)->logKey();
+    }
+    const CAccountInfo account = Setup::currentAccount();
+    info.locationId = Kr::scrambledSettingString(QStringLiteral("pref_loginGuid"));
+    info.accountTypeText = account.accountTypeText();
+    info.accountBrand = brandOf(Skin::accountSkin());
+    info.accountMode = Skin::accountModeName();
+    info.installBrand = brandOf(Skin::installSkin());
+    info.installMode = Skin::installModeName();
+    info.version = ClientVersion();
+    info.os = Kr::osVersionText();
+    info.memory = KrWin::memoryText();
+    info.dpi = m_window.screenDpiY();
+    info.premium = account.premium;
+    info.username = Pref::getString(QStringLiteral("pref_acctUsername"), true);
+    info.logLevel = LogWindow::logLevel();
+    info.path = KrState::exePath();
+    info.options = Options::text();
+    info.offline = m_account && m_account->isOfflineMode();
+    if (xps) {
+        const CServer server = xps->getDataServer();
+        info.serverDescription = server.description;
+        info.serverName = server.name;
+        info.publicIp = xps->publicIp();
+    }
+    info.fileServer = Setup::fileServerUrl().toString();
+    info.webServer = Setup::getWebServerUrl().toString();
+    info.testServer = Setup::testServerUrl().toString();
+    info.voipServer = Pref::getString(QStringLiteral("pref_voipServerAddress_Tq5"), false);
+    if (m_setup) {
+        info.speedIndex = int(m_setup->networkSpeed());
+        info.uploadKbps = m_setup->uploadSpeedKbps();
+    }
+    info.privateIps = Kr::localIpv4Addresses();
+    info.sslAvailable = m_callState ? m_callState->isSslAvailable() : true;
+    int mode = 0;
+    KrProxyList::proxyMode(&mode);
+    info.proxyMode = mode;
+    info.httpsProxy = proxyText(true);
+    info.httpProxy = proxyText(false);
+    info.audioReady = m_window.isInitializedLater();
+    if (info.audioReady) {
+        info.input = Pref::getString(QStringLiteral("pref_voiceInputdevice"), false);
+        info.output = Pref::getString(QStringLiteral("pref_voiceOutputdevice"), false);
+        info.inputSP = Pref::getString(QStringLiteral("pref_voiceInputdeviceSP"), false);
+        info.outputSP = Pref::getString(QStringLiteral("pref_voiceOutputdeviceSP"), false);
+        info.ring = Pref::getString(QStringLiteral("pref_voiceRingdevice"), false);
+        if (phone) {
+            info.mics = phone->micDevices();
+            info.speakers = phone->speakerDevices();
+        }
+        info.outLatency = Pref::getInt(QStringLiteral("pref_audioOutlatency"), true);
+    }
+    if (sharing) {
+        info.canPresent = sharing->CanPresent();
+        info.driverAvailable = sharing->IsOsSupported();
+        info.driverPermitted = sharing->CanInstallDriver();
+        info.driverInstalled = sharing->IsMirrorDriverInstalled();
+    }
+    return info;
+}
+
+void DiagnosticsWindowHost::log(const QString &text, int level) { KrLog::log(text, level); }
+
+bool DiagnosticsWindowHost::hasLogWindow() { return LogWindow::existing() != nullptr; }
+
+void DiagnosticsWindowHost::showLogWindow()
+{
+    if (LogWindow *window = LogWindow::existing()) {
+        window->raise();
+        window->showNormal();
+    }
+}
+
+void DiagnosticsWindowHost::uploadLogs(const QString &folder, const QString &fileName, const QString &comment)
+{
+    if (LogWindow *window = LogWindow::existing())
+        window->uploadLogs(folder, fileName, comment, nullptr);
+}
+
+void DiagnosticsWindowHost::uploadCrashLogs(const QStringList &files)
+{
+    if (LogWindow *window = LogWindow::existing())
+        window->uploadCrashLogs(files);
+}
+
+bool DiagnosticsWindowHost::hasUpdater() { return KrUpdater::instance() != nullptr; }
+
+// The modifiers as the keyboard holds them now, not as the last key event said.
+bool DiagnosticsWindowHost::shiftDown()
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+bool DiagnosticsWindowHost::ctrlDown()
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
+
+void DiagnosticsWindowHost::forceUpdate() { KrUpdater::instance()->forceUpdate(); }
+void DiagnosticsWindowHost::checkAsVersion() { KrUpdater::instance()->checkAsVersion(); }
+void DiagnosticsWindowHost::checkForUpdate(bool prompt) { KrUpdater::instance()->checkForUpdate(prompt); }
+
+void DiagnosticsWindowHost::loadTranslation(const QString &code)
+{
+    if (auto *app = qobject_cast<tqApp *>(QCoreApplication::instance()))
+        app->loadTranslation(code);
+}
+
+// The window, the preferences and login windows and the scene (its translator's retranslate).
+void DiagnosticsWindowHost::retranslateAll() { m_window.RetranslateAll(); }
+
+bool DiagnosticsWindowHost::isNotGuestAccount() { return Setup::currentAccount().isHost; }
+
+bool DiagnosticsWindowHost::isCallConnected()
+{
+    CorvaViewClient *sharing = CorvaViewClient::existing();
+    const bool data = sharing && sharing->call()->isInCall();
+    tqphone *phone = tqphone::existing();
+    return data || (phone && phone->isCallActive(-1));
+}
+
+int DiagnosticsWindowHost::counter(const QString &key) { return Kr::settingInt(key, 0); }
+void DiagnosticsWindowHost::setCounter(const QString &key, int value) { Kr::setSetting(key, value); }
+
+void DiagnosticsWindowHost::showParticipantListHint()
+{
+    QWidget *panel = m_window.form().dockParticipants;
+    if (!panel)
+        return;
+    QWhatsThis::showText(panel->mapTo(&m_window, QPoint(0, 0)) + m_window.mapToGlobal(QPoint(0, 0)),
+                         panel->whatsThis(), panel);
+}
+
+void DiagnosticsWindowHost::hideHint() { QWhatsThis::hideText(); }
+
+bool DiagnosticsWindowHost::isPhoneEnabled() { return Setup::isPhoneEnabled(); }
+
+void DiagnosticsWindowHost::updateSpeakerPhoneAction()
+{
+    if (QAction *action = m_window.form().actionSpeakerPhone)
+        action->setVisible(Setup::isPhoneEnabled() && m_setup && m_setup->isSpeakerPhoneConfigured());
+}
+
+void DiagnosticsWindowHost::setPhoneActionVisible(bool visible)
+{
+    if (QAction *action = m_window.form().actionPhone)
+        action->setVisible(visible);
+}
+
+bool DiagnosticsWindowHost::isPhonePanelFloating()
+{
+    KrDockWidget *dock = m_window.form().dockPhone;
+    return dock && dock->isFloating();
+}
+
+void DiagnosticsWindowHost::putAwayPhonePanel()
+{
+    if (KrDockWidget *dock = m_window.form().dockPhone)
+        dock->setTemporarilyHidden(true);
+}
+
+QString DiagnosticsWindowHost::accountSkin() { return Skin::accountSkin(); }
+
+void DiagnosticsWindowHost::setAccountSetupTabShown(bool shown)
+{
+    if (m_setup)
+        m_setup->setAccountTabVisible(shown);
+}
+
+void DiagnosticsWindowHost::setHandRaiseActionVisible(bool visible)
+{
+    if (QAction *action = m_window.form().actionHandRaise)
+        action->setVisible(visible);
+}
+
+void DiagnosticsWindowHost::updateCallControls()
+{
+    if (m_dial)
+        m_dial->UpdateCallControls();
+}
+
+bool DiagnosticsWindowHost::hasAboutDialog() { return m_about != nullptr; }
+
+void DiagnosticsWindowHost::startCrashSend()
+{
+    if (m_about)
+        m_about->startCrashSend();
+}

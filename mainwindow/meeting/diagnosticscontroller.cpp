@@ -1,0 +1,280 @@
+#include "mainwindow/meeting/diagnosticscontroller.h"
+
+#include "app/core/kr.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+
+namespace {
+constexpr int RuleWidth = 79;
+constexpr int LabelWidth = 18;
+
+// Builds the text section by section: each section opens with an empty line, then its header.
+class InfoText
+{
+public:
+    explicit InfoText(const QString &lineEnd) : m_end(lineEnd) {}
+    void section(const QString &title)
+    {
+        const QString head = QStringLiteral("- ") + title + QLatin1Char(' ');
+        m_text += m_end + head + QString(qMax(0, RuleWidth - head.size()), QLatin1Char('-')) + m_end;
+    }
+    void line(const char *label, const QString &value)
+    {
+        m_text += QString::fromLatin1(label).leftJustified(LabelWidth) + value + m_end;
+    }
+    void plain(const QString &text) { m_text += text + m_end; }
+    QString close()
+    {
+        return m_text + m_end + QString(RuleWidth, QLatin1Char('-')) + m_end + m_end + m_end;
+    }
+
+private:
+    QString m_end;
+    QString m_text;
+};
+
+QString proxyModeText(int mode)
+{
+    switch (mode) {
+    case 0:
+        return QStringLiteral("No Proxies");
+    case 1:
+        return QStringLiteral("Auto Discover Proxies");
+    case 2:
+        return QStringLiteral("Specify Web Proxies");
+    default:
+        return QStringLiteral("Unknown");
+    }
+}
+} // namespace
+
+DiagnosticsController::DiagnosticsController(IDiagnosticsHost &host, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
+{
+}
+
+void DiagnosticsController::schedule(int ms, std::function<void()> fire)
+{
+    if (m_schedule) {
+        m_schedule(ms, std::move(fire));
+        return;
+    }
+    QTimer::singleShot(ms, this, std::move(fire));
+}
+
+QString DiagnosticsController::systemInformationText(const SystemInformation &info, const QString &lineEnd)
+{
+    InfoText t(lineEnd);
+    if (info.inCall) {
+        t.section(QStringLiteral("Current Call"));
+        t.line("Access Code:", info.accessCode);
+        t.line("Meeting GUID:", info.meetingGuid);
+        t.line("Data Server:", info.dataServer + QLatin1Char(':') + QString::number(info.dataPort));
+        t.line("Voice Server:", info.voiceServer);
+        t.line("DNS:", info.dns);
+        t.line("NAT:", info.nat);
+        t.line("IP2:", info.ip2);
+        if (info.clientGuid.size() > 3)
+            t.line("Client GUID:", info.clientGuid);
+        if (info.callGuid.size() > 3)
+            t.line("Call GUID:", info.callGuid);
+        if (info.dataProxy)
+            t.line("Data Proxy:", *info.dataProxy);
+    }
+    const QString account = info.accountBrand + QLatin1Char(' ') + info.accountMode;
+    const QString installed = info.installBrand + QLatin1Char(' ') + info.installMode;
+    const bool mismatch = info.accountBrand != info.installBrand || info.accountMode != info.installMode;
+    t.section(QStringLiteral("General"));
+    t.line("Location Id:", info.locationId);
+    t.line("Account Info:",
+           info.accountTypeText + (mismatch ? QStringLiteral("  *[Installed: %1]").arg(installed) : QString()));
+    t.line("Version:", info.version);
+    t.line("OS:", info.os);
+    t.line("Memory:", info.memory);
+    t.line("DPI:", QString::number(info.dpi));
+    t.line("Premium:", Kr::boolText(info.premium));
+    t.line("Username:", info.username);
+    t.line("Type:", QStringLiteral("Account: %1, Installed: %2").arg(account, installed));
+    t.line("Log Level:", QString::number(info.logLevel));
+    t.line("Path:", info.path);
+    t.line("Options:", info.options);
+    if (info.offline)
+        t.plain(QStringLiteral("Currently in Offline mode!"));
+
+    t.section(QStringLiteral("Network"));
+    t.line("Pref Server:", info.serverDescription + QStringLiteral(" (") + info.serverName + QLatin1Char(')'));
+    t.line("File Server:", info.fileServer);
+    t.line("Web  Server:", info.webServer);
+    t.line("Test Server:", info.testServer);
+    t.line("VoIP Server:", info.voipServer);
+    t.line("Speed Index:", QString::number(info.speedIndex));
+    t.line("Upload Speed:", QString::number(info.uploadKbps) + QStringLiteral(" kbps"));
+    t.line("Public IP:", info.publicIp);
+    t.line("Private IPs:", info.privateIps.join(QLatin1Char(',')));
+    t.line("SSL Available:", Kr::boolText(info.sslAvailable));
+    t.line("User Proxy:", proxyModeText(info.proxyMode));
+    if (info.httpsProxy)
+        t.line("Https Proxy:", *info.httpsProxy);
+    if (info.httpProxy)
+        t.line("Http Proxy:", *info.httpProxy);
+
+    if (info.audioReady) {
+        t.section(QStringLiteral("Audio"));
+        t.line("Input:", info.input);
+        t.line("Output:", info.output);
+        t.line("InputSP:", info.inputSP);
+        t.line("OutputSP:", info.outputSP);
+        t.line("Ring:", info.ring);
+        t.line("Mics:", info.mics.join(QStringLiteral("; ")));
+        t.line("Speakers:", info.speakers.join(QStringLiteral("; ")));
+        t.line("Out Latency:", QString::number(info.outLatency));
+    }
+
+    t.section(QStringLiteral("Presentation"));
+    t.line("Can Present:", Kr::boolText(info.canPresent));
+    t.line("Driver Available:", Kr::boolText(info.driverAvailable));
+    t.line("Driver Permitted:", Kr::boolText(info.driverPermitted));
+    t.line("Driver Installed:", Kr::boolText(info.driverInstalled));
+    return t.close();
+}
+
+QString DiagnosticsController::SystemInformationText(const QString &lineEnd) const
+{
+    return systemInformationText(m_host.systemInformation(), lineEnd);
+}
+
+QString DiagnosticsController::TextLineValue(const QString &text, const QString &key)
+{
+    const QString needle = QLatin1Char('\n') + key + QLatin1Char(':');
+    const int at = text.indexOf(needle);
+    if (at < 0)
+        return QString();
+    const int from = at + needle.size();
+    const int end = text.indexOf(QLatin1Char('\n'), from);
+    return text.mid(from, end < 0 ? -1 : end - from).trimmed();
+}
+
+bool DiagnosticsController::TextLineIsTrue(const QString &text, const QString &key)
+{
+    return TextLineValue(text, key) == QLatin1String("true");
+}
+
+QString DiagnosticsController::FourCharCodeText(quint32 code)
+{
+    uchar bytes[4];
+    bool printable = true;
+    for (int i = 0; i < 4; ++i) {
+        bytes[i] = uchar((code >> (8 * i)) & 0xff);
+        printable = printable && QChar(QLatin1Char(char(bytes[i]))).isPrint();
+    }
+    QString out;
+    if (printable) {
+        out = QLatin1Char('\'');
+        for (uchar b : bytes)
+            out += QLatin1Char(char(b));
+        return out + QLatin1Char('\'');
+    }
+    out = QStringLiteral("0x");
+    for (uchar b : bytes)
+        out += QString::number(b, 16).rightJustified(2, QLatin1Char(' '));
+    return out;
+}
+
+void DiagnosticsController::SendLogs(const QString &folder, const QString &comment)
+{
+    if (m_host.hasLogWindow())
+        m_host.showLogWindow();
+    m_host.log(QStringLiteral("Automatically uploading Log File (%2 --FROM -- %1)").arg(folder, comment), 99);
+    m_pendingLogFolder = folder;
+    m_pendingLogComment = comment;
+    QPointer<DiagnosticsController> self(this);
+    schedule(SendLogsDelayMs, [self] {
+        if (self)
+            self->SlotSendLogs();
+    });
+}
+
+void DiagnosticsController::SlotSendLogs()
+{
+    if (m_host.hasLogWindow())
+        m_host.uploadLogs(m_pendingLogFolder, QStringLiteral("logs.txt"), m_pendingLogComment);
+}
+
+void DiagnosticsController::SendCrashReports(bool once)
+{
+    if (once && m_crashReportsSent)
+        return;
+    if (!m_host.hasAboutDialog())
+        return;
+    m_crashReportsSent = true;
+    m_host.startCrashSend();
+}
+
+void DiagnosticsController::SlotCrashSendComplete(const QStringList &files)
+{
+    if (m_host.hasLogWindow() && !files.isEmpty())
+        m_host.uploadCrashLogs(files);
+}
+
+void DiagnosticsController::SlotCapturingPackets(bool capturing)
+{
+    m_capturingPackets = capturing;
+    m_host.log(capturing ? QStringLiteral("Packet capture started") : QStringLiteral("Packet capture stopped"), 3);
+}
+
+void DiagnosticsController::SlotActionCheckForUpdate()
+{
+    if (!m_host.hasUpdater())
+        return;
+    if (m_host.shiftDown())
+        m_host.forceUpdate();
+    else if (m_host.ctrlDown())
+        m_host.checkAsVersion();
+    else
+        m_host.checkForUpdate(true);
+}
+
+void DiagnosticsController::SlotShowHelp_SessionButton()
+{
+    const QString key = QStringLiteral("count_sessionButton");
+    m_host.setCounter(key, m_host.counter(key) + 1);
+}
+
+void DiagnosticsController::SlotShowHelp_ParticipantList()
+{
+    if (!m_host.isNotGuestAccount() || !m_host.isCallConnected())
+        return;
+    const QString key = QStringLiteral("count_hostData");
+    const int count = m_host.counter(key) + 1;
+    m_host.setCounter(key, count);
+    if (count > HintShownTimes)
+        return;
+    m_host.showParticipantListHint();
+    QPointer<DiagnosticsController> self(this);
+    schedule(HintShownMs, [self] {
+        if (self)
+            self->SlotHideHelp();
+    });
+}
+
+void DiagnosticsController::SlotHideHelp() { m_host.hideHint(); }
+
+void DiagnosticsController::SlotNewSkin()
+{
+    const bool phone = m_host.isPhoneEnabled();
+    m_host.updateSpeakerPhoneAction();
+    m_host.setPhoneActionVisible(phone);
+    if (!m_host.isNotGuestAccount() && !m_host.isPhonePanelFloating())
+        m_host.putAwayPhonePanel();
+    m_host.setAccountSetupTabShown(m_host.accountSkin() != QLatin1String("hvk"));
+    m_host.setHandRaiseActionVisible(true);
+    m_host.updateCallControls();
+}
+
+void DiagnosticsController::changeLanguage(const QString &code)
+{
+    m_host.loadTranslation(code);
+    m_host.retranslateAll();
+}

@@ -1,0 +1,75 @@
+#pragma once
+// DiagnosticsController: the window's diagnostic side: the system-information text at the head
+// of every log, log uploads asked for by the whiteboard, crash-report sending, the packet-capture
+// state, the update check, the help hints, the language menu and the reaction to a new skin.
+//
+// The text never carries a password, key or one-time password: proxies are shown by their
+// address, and the account by its type and user name only.
+//
+// Threads: GUI thread only.
+
+#include "mainwindow/meeting/idiagnosticshost.h"
+
+#include <QtCore/QObject>
+
+#include <functional>
+
+class DiagnosticsController : public QObject
+{
+    Q_OBJECT
+public:
+    // Runs fire once after ms milliseconds (QTimer by default; tests fire by hand).
+    using Scheduler = std::function<void(int ms, std::function<void()> fire)>;
+    static constexpr int SendLogsDelayMs = 1000;
+    static constexpr int HintShownMs = 10000;
+    static constexpr int HintShownTimes = 3;
+
+    explicit DiagnosticsController(IDiagnosticsHost &host, QObject *parent = nullptr);
+
+    void setScheduler(Scheduler scheduler) { m_schedule = std::move(scheduler); }
+
+    // The text built from a picture of the system; every line ends with lineEnd.
+    static QString systemInformationText(const SystemInformation &info, const QString &lineEnd);
+    QString SystemInformationText(const QString &lineEnd) const;
+
+    // The value after "key:" on a line of its own (not the first line), trimmed; empty when absent.
+    static QString TextLineValue(const QString &text, const QString &key);
+    static bool TextLineIsTrue(const QString &text, const QString &key);
+    // 'ABCD' when the four bytes (lowest first) are printable, else "0x" and each byte in hex.
+    static QString FourCharCodeText(quint32 code);
+
+    bool isCapturingPackets() const { return m_capturingPackets; }
+    QString pendingLogFolder() const { return m_pendingLogFolder; }
+    QString pendingLogComment() const { return m_pendingLogComment; }
+
+public slots:
+    // The upload follows a second later with the arguments of the latest call.
+    void SendLogs(const QString &folder, const QString &comment);
+    void SlotSendLogs();
+    void SendCrashReports(bool once);
+    void SlotCrashSendComplete(const QStringList &files);
+    // The web service stays on https during a capture: the capture still sees every connection.
+    void SlotCapturingPackets(bool capturing);
+    void SlotActionCheckForUpdate();
+    void SlotShowHelp_SessionButton();
+    void SlotShowHelp_ParticipantList();
+    void SlotHideHelp();
+    void SlotNewSkin();
+    void SlotActionLangEnglish() { changeLanguage(QStringLiteral("en")); }
+    void SlotActionLangPortuguese() { changeLanguage(QStringLiteral("pt")); }
+    void SlotActionLangPolish() { changeLanguage(QStringLiteral("pl")); }
+    void SlotActionLangNew() { changeLanguage(QStringLiteral("new")); }
+    void SlotActionLangChinese() { changeLanguage(QStringLiteral("cn")); }
+    void SlotActionLangKorean() { changeLanguage(QStringLiteral("ko")); }
+
+private:
+    void changeLanguage(const QString &code);
+    void schedule(int ms, std::function<void()> fire);
+
+    IDiagnosticsHost &m_host;
+    Scheduler m_schedule;
+    bool m_capturingPackets = false;
+    bool m_crashReportsSent = false;
+    QString m_pendingLogFolder;
+    QString m_pendingLogComment;
+};
