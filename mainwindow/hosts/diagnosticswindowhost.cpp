@@ -225,11 +225,7 @@ void DiagnosticsWindowHost::hideHint() { QWhatsThis::hideText(); }
 
 bool DiagnosticsWindowHost::isPhoneEnabled() { return Setup::isPhoneEnabled(); }
 
-void DiagnosticsWindowHost::updateSpeakerPhoneAction()
-{
-    if (QAction *action = m_window.form().actionSpeakerPhone)
-        action->setVisible(Setup::isPhoneEnabled() && m_setup && m_setup->isSpeakerPhoneConfigured());
-}
+void DiagnosticsWindowHost::updateSpeakerPhoneAction() { m_window.updateSpeakerPhoneAction(); }
 
 void DiagnosticsWindowHost::setPhoneActionVisible(bool visible)
 {
