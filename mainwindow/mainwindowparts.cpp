@@ -279,6 +279,7 @@ tq4 &MainWindowParts::window() const { return *m_window; }
 Setup &MainWindowParts::setup() const { return *m_setup; }
 
 KrSystemTray *MainWindowParts::tray() const { return m_tray; }
+DialogAbout *MainWindowParts::aboutDialog() const { return m_about.data(); }
 KR::Login &MainWindowParts::login() const { return *m_login; }
 
 void MainWindowParts::initialize(const QString &message, const QStringList &arguments, bool restarted)

@@ -142,7 +142,7 @@ public:
     ChatCommandWindowHost &chatHost() const { return *m_chatHost; }
     // --- diagnostics, support and languages ---
     DiagnosticsController &diagnostics() const { return *m_diagnostics; }
-    DialogAbout *aboutDialog() const { return m_about; }
+    DialogAbout *aboutDialog() const;
     DialogSupport *supportDialog() const { return m_support.get(); }
     // The sharing client and the participant dock reach the controllers once they exist; the
     // client's events are wired then (once).

@@ -65,6 +65,8 @@ void DiagnosticsWindowHost::setControllers(DialController *dial, CallStateContro
     m_account = account;
 }
 
+void DiagnosticsWindowHost::setAboutDialog(DialogAbout *about) { m_about = about; }
+
 SystemInformation DiagnosticsWindowHost::systemInformation()
 {
     SystemInformation info;

@@ -25,7 +25,7 @@ public:
     DiagnosticsWindowHost(tq4 &window, MeetingSession &session, Setup *setup);
 
     void setControllers(DialController *dial, CallStateController *callState, AccountController *account);
-    void setAboutDialog(DialogAbout *about) { m_about = about; }
+    void setAboutDialog(DialogAbout *about);
 
     SystemInformation systemInformation() override;
     void log(const QString &text, int level) override;

@@ -145,6 +145,12 @@ QString DiagnosticsController::SystemInformationText(const QString &lineEnd) con
     return systemInformationText(m_host.systemInformation(), lineEnd);
 }
 
+QString DiagnosticsController::supportInfoText(const SystemInformation &info)
+{
+    return QStringLiteral("Version: %1\n").arg(info.version) + QStringLiteral("Public IP: %1\n").arg(info.publicIp)
+        + QStringLiteral("Username: %1\n").arg(info.username);
+}
+
 QString DiagnosticsController::TextLineValue(const QString &text, const QString &key)
 {
     const QString needle = QLatin1Char('\n') + key + QLatin1Char(':');

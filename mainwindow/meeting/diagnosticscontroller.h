@@ -31,6 +31,9 @@ public:
     // The text built from a picture of the system; every line ends with lineEnd.
     static QString systemInformationText(const SystemInformation &info, const QString &lineEnd);
     QString SystemInformationText(const QString &lineEnd) const;
+    // The short text of the trouble-shooting page: version, public address and user name.
+    static QString supportInfoText(const SystemInformation &info);
+    QString SupportInfoText() const { return supportInfoText(m_host.systemInformation()); }
 
     // The value after "key:" on a line of its own (not the first line), trimmed; empty when absent.
     static QString TextLineValue(const QString &text, const QString &key);

@@ -269,6 +269,12 @@ private slots:
         QCOMPARE(controller->SystemInformationText(QStringLiteral("\r\n")), expected);
     }
 
+    void supportInfoText()
+    {
+        host.info = fullPicture();
+        QCOMPARE(controller->SupportInfoText(), QStringLiteral("Version: 5.1.2.3\nPublic IP: 203.0.113.7\nUsername: ann\n"));
+    }
+
     // Without a call the text opens with an empty line and the General header.
     void noCallStartsWithGeneral()
     {

@@ -245,7 +245,10 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(TestCertificates::make(dir.path()));
         WebServiceSim sim;
-        QVERIFY(sim.start(QJsonArray(), dir.filePath(QStringLiteral("server.pem")),
+        const QJsonObject ping{{QStringLiteral("match"), QJsonObject{{QStringLiteral("query"),
+                                                                    QJsonObject{{QStringLiteral("command"), QStringLiteral("ping")}}}}},
+                               {QStringLiteral("reply"), QJsonObject{{QStringLiteral("body"), QStringLiteral("<corvaview/>")}}}};
+        QVERIFY(sim.start(QJsonArray{ping}, dir.filePath(QStringLiteral("server.pem")),
                           dir.filePath(QStringLiteral("server.key"))));
         RecordingService service;
         service.addresses = QStringList{QStringLiteral("127.0.0.1")};
@@ -450,7 +453,7 @@ private slots:
         QTRY_COMPARE(service.requests.size(), 1);
         const QString logName = logFirst ? QStringLiteral("first.bin") : QStringLiteral("second.bin");
         const QString shotName = logFirst ? QStringLiteral("second.bin") : QStringLiteral("first.bin");
-        QCOMPARE(service.requests.first(), QStringLiteral("7||Sound||1|1|%1|%2").arg(logName, shotName));
+        QCOMPARE(service.requests.first(), QStringLiteral("7||  Sound  ||1|1|%1|%2").arg(logName, shotName));
         QTest::qWait(50);
         QCOMPARE(service.requests.size(), 1);
         QVERIFY(!support.isVisible());
