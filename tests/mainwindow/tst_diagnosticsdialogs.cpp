@@ -23,6 +23,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -303,7 +304,10 @@ private slots:
         QNetworkAccessManager net;
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setCaCertificates(QSslCertificate::fromPath(dir.filePath(QStringLiteral("ca.pem"))));
-        for (int i = 0; i < 3; ++i) {
+        // Requests go on until the capture counted some of their packets (it sees them in batches).
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; about.lblCount->text().toInt() < 20 && timer.elapsed() < 30000; ++i) {
             QNetworkRequest request(QUrl(QStringLiteral("https://127.0.0.1:%1/Control?cmdseq=%2&command=ping")
                                              .arg(sim.port())
                                              .arg(i + 1)));
@@ -313,7 +317,9 @@ private slots:
             QVERIFY(finished.wait(10000));
             QCOMPARE(reply->error(), QNetworkReply::NoError);
             reply->deleteLater();
+            QTest::qWait(20);
         }
+        QVERIFY2(about.lblCount->text().toInt() >= 20, qPrintable(about.lblCount->text()));
         QVERIFY(!sim.requests().isEmpty());
         QVERIFY(sim.requests().last().value(QStringLiteral("tls")).toBool());
 
