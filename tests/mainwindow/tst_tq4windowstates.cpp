@@ -15,6 +15,7 @@
 #include <QtGui/QDesktopServices>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMessageBox>
 
 namespace {
@@ -42,6 +43,9 @@ public:
         ++closeDialogs;
         if (closeAnswer == Dismiss)
             return QDialog::Rejected;
+        // The user leaves "Always ask" as the dialog showed it: ticked.
+        if (auto *always = dialog->findChild<QCheckBox *>(QStringLiteral("chkAlwaysAsk")))
+            always->setChecked(true);
         QMetaObject::invokeMethod(dialog, closeAnswer == Hide ? "on_btnHide_clicked" : "on_btnExit_clicked");
         return QDialog::Accepted;
     }
