@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "app/core/kr.h"
+#include "platform/krresult.h"
 #include "app/startup/krstateengine.h"
 #include "mainwindow/tq4.h"
 #include "tests/support/privatedisplay.h"
