@@ -176,9 +176,9 @@ int tq4::HideForModalDialog(bool hide)
 
 void tq4::showEvent(QShowEvent *event)
 {
+    // The scene's windows follow through RestoreFromTray; asking the window manager from inside
+    // this event would change the window's flags (and hide it) while it is being shown.
     QMainWindow::showEvent(event);
-    if (KrWindowManager *manager = windowManager())
-        manager->showAll();
     SetMinimizedToTray(false);
 }
 

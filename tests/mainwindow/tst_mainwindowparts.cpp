@@ -218,16 +218,12 @@ private slots:
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
         QTRY_VERIFY(!host.isConnectedCall());
 
-        // The annotation tool hides the window before it captures the screen. Without a validated
-        // account the window's showing hands over to the login window, unless a call runs.
-        parts->session().setInCall(true);
-        window.show();
+        // The annotation tool hides the window before it captures the screen.
         QTRY_VERIFY(window.isVisible());
         emit window.annotationTool()->SignalHideTq4Now();
         QVERIFY(!window.isVisible());
         host.restoreFromMinimized(); // not minimised to the tray: nothing
         QVERIFY(!window.isVisible());
-        parts->session().setInCall(false);
 
         parts->login().hide();
         host.showJoinMeeting();
