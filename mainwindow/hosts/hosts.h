@@ -17,9 +17,8 @@
 // ILoginHost (panels/login)                LoginWindowHost          MainWindowParts; its offline
 //                                                                   prompt and logout go to the
 //                                                                   account's part; the support
-//                                                                   dialog is the window's; the
-//                                                                   audio tuning wizard is logged
-//                                                                   until issue 44 builds it
+//                                                                   dialog and the audio tuning
+//                                                                   wizard are the window's
 // XpsHost (service)                        ClientXpsHost            tq4/main.cpp: the web-service
 //                                                                   client outlives the window
 // ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts
@@ -37,6 +36,9 @@
 //                                                                   transfer dialog)
 // IInComingCallHost (telephony/ui)         InComingCallHost         MainWindowParts
 // IPhoneDockHost (telephony/ui)            PhoneController (meeting) MainWindowParts
+// IVoipTunerHost (telephony/ui)            VoipTunerWindowHost      MainWindowParts (with the
+//                                                                   audio tuning wizard; its
+//                                                                   controller TqphoneTunerPhone)
 // CorvaViewClientHost (sharingclient),     CorvaViewClientWindowHost MainWindowParts, given to the
 //   telephony section                                                sharing client at its creation
 // IWhiteboardRelayClient                   WhiteboardRelayClient    MainWindowParts (with the
@@ -55,6 +57,9 @@
 // CorvaViewClientHost (sharingclient)      SharingClientWindowHost  MainWindowParts: the options
 //                                                                   tabs; the rest keeps the defaults
 // IDiagnosticsHost (mainwindow/meeting)  DiagnosticsWindowHost    MainWindowParts
+// SharedWhiteBoard (whiteboard): the window KR::WhiteBoardWindow, owned by MainWindowParts (made in
+//   the scene step, mainwindowpartswhiteboard.cpp), bound to WhiteboardRelay by WhiteBoardWindow::
+//   setClient; its pieces go to the scene's widget registry by name
 // KrStateHooks, KrStartupServices          start-up bags, filled    tq4/main.cpp
 //   (app/startup)                          in tq4/main.cpp
 //
@@ -70,7 +75,6 @@
 //   MainSceneHost::setOthers ........................ issues 43, 44, 46, 47, 51 (their parts)
 // CorvaViewClientHost's telephony, participant list and window manager .. issue 41, 43 (voice)
 // CorvaViewClientHost (sharingclient), its other sections ......... issue 41
-// SharedWhiteBoard (whiteboard) ............................... issue 47 (whiteboard window)
 // IDialogInfoHost (widgets: the call-information dialog) ....... issue 41 (hub)
 // KR::ITroubleShootingHost (qmlui/web): TroubleShootingHost, owned by MainWindowParts, answers
 //   the troubleshooting page's consent, capture, update and information ......... issue 45
@@ -100,4 +104,5 @@
 #include "mainwindow/hosts/scenepagelink.h"
 #include "mainwindow/hosts/troubleshootinghost.h"
 #include "mainwindow/hosts/tqphonevoice.h"
+#include "mainwindow/hosts/voiptunerwindowhost.h"
 #include "mainwindow/hosts/whiteboardrelayclient.h"

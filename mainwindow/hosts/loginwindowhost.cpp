@@ -46,7 +46,8 @@ bool LoginWindowHost::isWebViewOffline() { return false; }
 
 void LoginWindowHost::showAudioTuningWizardDialog()
 {
-    KrLog::log(QStringLiteral("Login: the audio tuning wizard is not built yet"), 3);
+    if (m_showAudioTuner)
+        m_showAudioTuner();
 }
 
 void LoginWindowHost::showSupportDialog()

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // LoginWindowHost: the login window's ILoginHost, answered by the main window and the preferences
 // dialog. Stateless; owned by MainWindowParts, which builds it before the login window and
 // destroys it after.
@@ -18,6 +19,8 @@ public:
     // The window's account handling, once it exists (offline question, logout).
     void setAccount(AccountController *account) { m_account = account; }
     void setSupportDialog(DialogSupport *support) { m_support = support; }
+    // Opens the audio tuning wizard (null: nothing).
+    void setAudioTuner(std::function<void()> show) { m_showAudioTuner = std::move(show); }
 
     // The scale of the window's screen (MainScene::dpiScaleFactor).
     double dpiScaleFactor() override;
@@ -35,4 +38,5 @@ private:
     Setup &m_setup;
     AccountController *m_account = nullptr;
     DialogSupport *m_support = nullptr;
+    std::function<void()> m_showAudioTuner;
 };

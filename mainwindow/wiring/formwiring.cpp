@@ -21,8 +21,7 @@
 //   actionShortcut, actionFiles, actionWhatsNew, actionSystemInfo, actionCallInfo,
 //   actionLive_Support, actionDeveloper_Function (diagnostics; the log window, support, update
 //   and language actions are in diagnosticswiring.cpp); actionSpeakerPhone, actionEnableVoip,
-//   actionAudioWizard, actionPhone (telephony); actionDockFloatOnTop, actionDockFloat,
-//   actionDockRight, actionDockLeft (window states); actionDisconnectAll, actionInvite,
+//   actionAudioWizard, actionPhone (telephony); actionDisconnectAll, actionInvite,
 //   actionPlay_Recording (dialling); actionHandRaise (moderation); actionUse_Web_Whiteboard
 //   (whiteboard relay).
 // actionRunAsAdmin stays hidden and unconnected: the client does not restart elevated.
