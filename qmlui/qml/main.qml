@@ -62,9 +62,10 @@ Rectangle {
         if (typeof webView.callJS === "function")
             webView.callJS("Ext.app.onCmd(" + cmd + ")")
     }
-    function activateTab(tab) { sendCmd("{'action':'activateTab', 'tab':'" + tab + "'}") }
+    // Values reach the page JSON-encoded, so that no text can break out of the command.
+    function activateTab(tab) { sendCmd(JSON.stringify({ "action": "activateTab", "tab": String(tab) })) }
     function showPresentationTab(show) {
-        sendCmd("{'action':'showTab', 'tab':'presentation', 'visible':" + (show ? "true" : "false") + "}")
+        sendCmd(JSON.stringify({ "action": "showTab", "tab": "presentation", "visible": show === true }))
     }
     function showPresentationRect(show) {
         centerRect.state = show ? "presentation" : "roominfo"

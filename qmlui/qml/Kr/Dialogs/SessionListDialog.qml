@@ -458,15 +458,15 @@ Item {
                     id: moderatorCounter
                     objectName: "moderatorCounter"
                     color: "red"
+                    isClearedOnZero: true
                     count: model.moderatorCount
-                    visible: count > 0
                 }
                 NumberCounter {
                     id: seatCounter
                     objectName: "seatCounter"
                     color: "black"
+                    isClearedOnZero: true
                     count: model.seatCount
-                    visible: count > 0
                 }
             }
             Timer {
