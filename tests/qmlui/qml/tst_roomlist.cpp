@@ -45,12 +45,16 @@ Item {
         function blankUrl() { mainRect.log.push("blankUrl()") }
     }
     QtObject { id: accountDialog; property bool isValidated: false }
+    QtObject { id: btnJoinSelectedSession; objectName: "join"; property bool isEnabled: true }
+    QtObject { id: btnJoinOtherMeeting; objectName: "joinOther"; property bool isEnabled: true }
     InfoPanel { id: sessionInfoBox; objectName: "sessionInfoBox" }
     SessionListDialog {
         id: sessionDialog
         objectName: "sessionDialog"
         anchors.fill: parent
         onItemSelected: mainRect.selected++
+        onJoinRoom: mainRect.log.push("joinRoom(" + joinClickedAccessCode + ")")
+        onLeaveRoom: mainRect.log.push("leaveRoom()")
     }
 }
 )qml";
@@ -203,6 +207,40 @@ private slots:
         QVariant shown;
         QMetaObject::invokeMethod(m_view->item("sessionInfoBox"), "currentAccessCode", Q_RETURN_ARG(QVariant, shown));
         QCOMPARE(shown.toString(), QStringLiteral("3333333"));
+    }
+
+    void joinButtonJoinsOrLeavesTheRoom()
+    {
+        addRooms(3);
+        m_model->SlotListLoaded();
+        m_session->limited = true; // a limited moderator counts as a moderator here
+        m_dialog->setProperty("currentConnectedRoomAccessCode", QStringLiteral("2222222"));
+        QObject *join = m_view->rootObject()->findChild<QObject *>(QStringLiteral("join"));
+
+        // Another room's button joins it; the top bar's join buttons wait.
+        clearSceneLog();
+        QMetaObject::invokeMethod(m_dialog, "setJoinButtonVisible", Q_ARG(QVariant, 0), Q_ARG(QVariant, true));
+        QQuickItem *first = row(0)->findChild<QQuickItem *>(QStringLiteral("joinButton"));
+        QTRY_VERIFY(first->isVisible());
+        QTest::mouseClick(m_view.data(), Qt::LeftButton, {}, first->mapToScene(QPointF(11, 11)).toPoint());
+        QCOMPARE(sceneLog(), QStringList{QStringLiteral("joinRoom(1111111)")});
+        QVERIFY(!join->property("isEnabled").toBool());
+        // All join areas but the meeting's are hidden again.
+        QVERIFY(!first->isVisible());
+
+        // The meeting's own button leaves it, and its counters lose the local user.
+        clearSceneLog();
+        QQuickItem *meeting = row(1);
+        QQuickItem *leave = meeting->findChild<QQuickItem *>(QStringLiteral("joinButton"));
+        QVERIFY(leave->isVisible());
+        QObject *moderators = meeting->findChild<QObject *>(QStringLiteral("moderatorCounter"));
+        QObject *seats = meeting->findChild<QObject *>(QStringLiteral("seatCounter"));
+        QCOMPARE(seats->property("count").toInt(), 1);
+        QTest::mouseClick(m_view.data(), Qt::LeftButton, {}, leave->mapToScene(QPointF(11, 11)).toPoint());
+        QCOMPARE(sceneLog(), QStringList{QStringLiteral("leaveRoom()")});
+        QCOMPARE(moderators->property("count").toInt(), 0);
+        QCOMPARE(seats->property("count").toInt(), 0);
+        QCOMPARE(seats->property("state").toString(), QStringLiteral("fadeOut")); // gone at 0
     }
 
     void recentEntryTitleNamesPlaybacks_data()
