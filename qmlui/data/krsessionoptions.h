@@ -146,6 +146,8 @@ public slots:
     bool isGuestParticipantListAllowed();
     bool isCurrentSessionOpen();
     QString currentAccessCode();
+    // isPlaybackCode for the scene's documents.
+    bool isPlaybackAccessCode(const QString &code) const { return isPlaybackCode(code); }
     QString currentSessionName();
     QString currentWbPresenter() const { return m_wbPresenterName; }
     QString currentWbPresenterCallGuid() const { return m_wbPresenterCallGuid; }

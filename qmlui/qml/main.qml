@@ -1,6 +1,10 @@
 import QtQuick 2.15
 import KrProxyWidgets 1.0
 import Kr.Main 1.0
+import Kr.Controls 1.0
+import Kr.Panels 1.0
+import Kr.Dialogs 1.0
+import KrSceneHost 1.0
 
 // The main window's scene: the top bar with the room information and the join buttons, the room
 // page with the presentation area over it, the side column with the sharing and audio buttons, the
@@ -58,9 +62,10 @@ Rectangle {
         if (typeof webView.callJS === "function")
             webView.callJS("Ext.app.onCmd(" + cmd + ")")
     }
-    function activateTab(tab) { sendCmd("{'action':'activateTab', 'tab':'" + tab + "'}") }
+    // Values reach the page JSON-encoded, so that no text can break out of the command.
+    function activateTab(tab) { sendCmd(JSON.stringify({ "action": "activateTab", "tab": String(tab) })) }
     function showPresentationTab(show) {
-        sendCmd("{'action':'showTab', 'tab':'presentation', 'visible':" + (show ? "true" : "false") + "}")
+        sendCmd(JSON.stringify({ "action": "showTab", "tab": "presentation", "visible": show === true }))
     }
     function showPresentationRect(show) {
         centerRect.state = show ? "presentation" : "roominfo"
@@ -120,7 +125,7 @@ Rectangle {
             State {
                 name: "hidden"
                 PropertyChanges { target: sessionControlRect; height: 10 }
-                PropertyChanges { target: btnListRooms; visible: false }
+                PropertyChanges { target: roomsButtonOverlay; visible: false }
                 PropertyChanges { target: sessionInfoBox; visible: false }
                 PropertyChanges { target: btnJoinSelectedSession; visible: false }
                 PropertyChanges { target: btnJoinOtherMeeting; visible: false }
@@ -158,9 +163,9 @@ Rectangle {
             objectName: "btnJoinSelectedSession"
             width: 50; height: 40
             anchors { right: parent.right; rightMargin: 41; verticalCenter: parent.verticalCenter }
-            text: mainRect.tr("Join")
+            label: mainRect.tr("Join")
             fontSize: 14
-            image: config.imgJoin
+            imagePath: config.imgJoin
             onClicked: {
                 if (mainRect.inSession()) {
                     sessionOptions.leaveSessionPromptForEnd()
@@ -170,8 +175,8 @@ Rectangle {
                 if (!sessionInfoBox.hasRow())
                     return
                 sessionOptions.startSession(sessionInfoBox.currentAccessCode())
-                btnJoinSelectedSession.enabled = false
-                btnJoinOtherMeeting.enabled = false
+                btnJoinSelectedSession.isEnabled = false
+                btnJoinOtherMeeting.isEnabled = false
             }
         }
         ImageButton {
@@ -179,7 +184,7 @@ Rectangle {
             objectName: "btnJoinOtherMeeting"
             width: 20; height: 40
             anchors { left: btnJoinSelectedSession.right; verticalCenter: parent.verticalCenter }
-            image: config.imgNavDown
+            imagePath: config.imgNavDown
             onClicked: windowManager.showJoinRoomsMenu(btnJoinOtherMeeting)
         }
     }
@@ -252,7 +257,7 @@ Rectangle {
             states: [
                 State {
                     name: "wbBtnVisible"
-                    PropertyChanges { target: btnShareScreen; width: 53; fontBold: false; image: config.imgWorkplaceAdd; imageWidth: 16; imageHeight: 16; textMargin: 4 }
+                    PropertyChanges { target: btnShareScreen; width: 53; isBold: false; imagePath: config.imgWorkplaceAdd; imageWidth: 16; imageHeight: 16 }
                     PropertyChanges { target: btnWhiteBoard; visible: true }
                     PropertyChanges { target: btnWhiteBoardContext; visible: true }
                     PropertyChanges { target: btnSwitchToMiniToolBar; width: 32 }
@@ -261,7 +266,7 @@ Rectangle {
                 },
                 State {
                     name: "wbBtnHidden"
-                    PropertyChanges { target: btnShareScreen; width: 91; fontBold: true; image: config.imgWorkplaceAdd; imageWidth: 24; imageHeight: 24; textMargin: -1 }
+                    PropertyChanges { target: btnShareScreen; width: 91; isBold: true; imagePath: config.imgWorkplaceAdd; imageWidth: 24; imageHeight: 24 }
                     PropertyChanges { target: btnWhiteBoard; visible: false }
                     PropertyChanges { target: btnWhiteBoardContext; visible: false }
                     PropertyChanges { target: btnSwitchToMiniToolBar; width: 71 }
@@ -275,9 +280,9 @@ Rectangle {
                 objectName: "btnShareScreen"
                 width: 53; height: 60
                 fontSize: 12
-                image: config.imgStartScreenShare
-                text: mainRect.tr(" Share\nScreen")
-                enabled: false
+                imagePath: config.imgStartScreenShare
+                label: mainRect.tr(" Share\nScreen")
+                isEnabled: false
                 onClicked: {
                     var sharing = whiteBoardTab.sharedScreen.isSharingScreen === true
                     var paused = sessionOptions.isPresentationPaused() === true
@@ -286,12 +291,12 @@ Rectangle {
                         sessionOptions.startSharing()
                     } else if (mainRect.inSession() && sharing && !paused) {
                         sessionOptions.pauseSharing()
-                        image = wb ? config.imgMediaPause : config.imgMediaPause24x24
+                        imagePath = wb ? config.imgMediaPause : config.imgMediaPause24x24
                     } else if (mainRect.inSession() && sharing && paused) {
                         sessionOptions.resumeSharing()
-                        image = wb ? config.imgMediaPlay : config.imgMediaPlay24x24
+                        imagePath = wb ? config.imgMediaPlay : config.imgMediaPlay24x24
                     } else {
-                        image = wb ? config.imgStartScreenShare : config.imgWorkplaceAdd
+                        imagePath = wb ? config.imgStartScreenShare : config.imgWorkplaceAdd
                     }
                 }
             }
@@ -299,8 +304,8 @@ Rectangle {
                 id: btnShareScreenContext
                 objectName: "btnShareScreenContext"
                 width: 22; height: 60
-                image: config.imgNavDown
-                enabled: false
+                imagePath: config.imgNavDown
+                isEnabled: false
                 onClicked: windowManager.showPresentationSettingsMenu(btnShareScreenContext)
             }
             TextImageButton {
@@ -308,9 +313,9 @@ Rectangle {
                 objectName: "btnWhiteBoard"
                 width: 53; height: 60
                 fontSize: 12
-                image: config.imgStartWhiteboard
-                text: mainRect.tr("Share\nBoard")
-                enabled: false
+                imagePath: config.imgStartWhiteboard
+                label: mainRect.tr("Share\nBoard")
+                isEnabled: false
                 onClicked: {
                     var sharing = sessionOptions.isWbSharing === true
                     var paused = sessionOptions.isWbSharingPaused === true
@@ -328,8 +333,8 @@ Rectangle {
                 id: btnWhiteBoardContext
                 objectName: "btnWhiteBoardContext"
                 width: 22; height: 60
-                image: config.imgNavDown
-                enabled: false
+                imagePath: config.imgNavDown
+                isEnabled: false
                 onClicked: windowManager.showWhiteboardMenu(btnWhiteBoardContext)
             }
             Grid {
@@ -340,15 +345,15 @@ Rectangle {
                     objectName: "btnSpeaker"
                     width: 31; height: 29
                     imageWidth: 24; imageHeight: 24
-                    isToggleButton: true
-                    image: toggled ? config.imgLoudSpeakerOff : config.imgLoudSpeaker
-                    enabled: false
-                    onToggledChanged: sessionOptions.muteSpeakers(toggled)
+                    isToggleEnabled: true
+                    imagePath: isToggled ? config.imgLoudSpeakerOff : config.imgLoudSpeaker
+                    isEnabled: false
+                    onIsToggledChanged: sessionOptions.muteSpeakers(isToggled)
                 }
                 ImageButton {
                     id: btnSpeakerContext
                     width: 20; height: 29
-                    image: config.imgNavDown
+                    imagePath: config.imgNavDown
                     onClicked: windowManager.showOutputDevicesMenu(btnSpeakerContext)
                 }
                 ImageButton {
@@ -356,11 +361,11 @@ Rectangle {
                     objectName: "btnMic"
                     width: 31; height: 30
                     imageWidth: 24; imageHeight: 24
-                    isToggleButton: true
-                    image: toggled ? config.imgMicOff : config.imgMic
-                    enabled: false
+                    isToggleEnabled: true
+                    imagePath: isToggled ? config.imgMicOff : config.imgMic
+                    isEnabled: false
                     onClicked: {
-                        if (toggled)
+                        if (isToggled)
                             sessionOptions.muteMyVoip()
                         else
                             sessionOptions.unmuteMyVoip()
@@ -369,7 +374,7 @@ Rectangle {
                 ImageButton {
                     id: btnMicContext
                     width: 20; height: 30
-                    image: config.imgNavDown
+                    imagePath: config.imgNavDown
                     onClicked: windowManager.showInputDevicesMenu(btnMicContext)
                 }
             }
@@ -380,15 +385,15 @@ Rectangle {
                     objectName: "btnSwitchToMiniToolBar"
                     width: 32; height: 60
                     fontSize: 12
-                    image: config.imgMiniMode
-                    text: mainRect.tr("Mini")
+                    imagePath: config.imgMiniMode
+                    label: mainRect.tr("Mini")
                     onClicked: if (windowManager.isNormalWindowMode()) mainRect.switchToMiniToolbarMode()
                 }
                 ImageButton {
                     id: btnSwitchToMiniToolBarSmall
                     objectName: "btnSwitchToMiniToolBarSmall"
                     width: 32; height: 29
-                    image: config.imgMiniMode
+                    imagePath: config.imgMiniMode
                     visible: false
                     onClicked: if (windowManager.isNormalWindowMode()) mainRect.switchToMiniToolbarMode()
                 }
@@ -397,7 +402,7 @@ Rectangle {
                     objectName: "btnLockMeeting"
                     width: 32; height: 30
                     property bool locked: false
-                    image: locked ? config.imgCloseLock : config.imgOpenLock
+                    imagePath: locked ? config.imgCloseLock : config.imgOpenLock
                     visible: false
                     onClicked: sessionOptions.toggleLockSession()
                 }
@@ -458,7 +463,7 @@ Rectangle {
             anchors { fill: parent; margins: 10 }
 
             function hideWhenAllHidden() {
-                if (!participantsVisible && !handRaiseVisible && !textChatVisible && !feedbackVisible)
+                if (!isShowingParticipants && !isShowingHandRaise && !isShowingTextChat && !isShowingFeedback)
                     sessionRect.hide()
             }
             onParticipantsVisibleChanged: hideWhenAllHidden()
@@ -469,32 +474,52 @@ Rectangle {
     }
 
     // --- Overlays ---
-    SessionListDialog {
-        id: sessionDialog
-        objectName: "sessionDialog"
+    // The room list and the rooms button lie above the hosted widgets (the room page): the dimming
+    // panel takes the clicks over the page while the button stays clickable above it.
+    Overlay {
+        id: sessionDialogOverlay
         anchors.fill: parent
         z: 3
-        property Item currentRoom: null
-        onLoadComplete: sessionInfoBox.updateSessionInfo()
-        onItemSelected: if (mainRect.inSession()) sessionOptions.endSession(false)
-        onLeaveRoom: sessionOptions.leaveSession()
+        visible: sessionDialog.isShown
+        SessionListDialog {
+            id: sessionDialog
+            objectName: "sessionDialog"
+            anchors.fill: parent
+            onLoadComplete: sessionInfoBox.updateSessionInfo()
+            onItemSelected: if (mainRect.inSession()) sessionOptions.endSession(false)
+            onIndexChanged: {
+                if (mainRect.inSession())
+                    return
+                if (config.recentRoomNumber !== "")
+                    webView.initializeUrl(config.recentRoomNumber, false)
+                else if (currentIndex >= 0)
+                    webView.initializeUrl(KrSessionListModel.getAccessCode(currentIndex), false)
+            }
+            onJoinRoom: sessionOptions.startSession(joinClickedAccessCode)
+            onLeaveRoom: sessionOptions.leaveSession()
+        }
     }
-    TextImageButton {
-        id: btnListRooms
-        objectName: "btnListRooms"
+    Overlay {
+        id: roomsButtonOverlay
         z: 200
         width: 70; height: 40
         x: 10
         y: (70 - height) / 2
-        image: config.imgRooms
-        text: mainRect.tr("Rooms")
-        fontSize: 14
-        tooltip: mainRect.tr("Show or Hide Your Room List")
-        onClicked: {
-            sessionDialog.setShow()
-            sessionDialog.toggle()
-            if (sessionDialog.isOpened)
-                sessionDialog.setFocus()
+        TextImageButton {
+            id: btnListRooms
+            objectName: "btnListRooms"
+            anchors.fill: parent
+            imagePath: config.imgRooms
+            label: mainRect.tr("Rooms")
+            fontSize: 14
+            isTooltipEnabled: true
+            tooltipText: mainRect.tr("Show or Hide Your Room List")
+            onClicked: {
+                sessionDialog.setShow()
+                sessionDialog.toggle()
+                if (sessionDialog.isOpened)
+                    sessionDialog.setFocus()
+            }
         }
     }
     AccountInfoDialog {
@@ -508,12 +533,10 @@ Rectangle {
         busySpinner: workingSpinner
         onPresentationTabRequested: mainRect.showPresentationTab(show)
     }
-    BusySpinner {
+    WorkingSpinner {
         id: workingSpinner
         objectName: "workingSpinner"
-        anchors.centerIn: parent
         z: 5
-        visible: false
     }
 
     // The balloon pointing at the floating tool bar's show-or-hide button.
