@@ -54,9 +54,13 @@ long DialogGuestPrompt::addRecentNumber(const QString &text)
 
 QCompleter *DialogGuestPrompt::attachCompleter(QLineEdit *field)
 {
-    auto *completer = new QCompleter(recentDialList(), field);
+    // Unparented: the run that attached it deletes it after detaching it.
+    auto *completer = new QCompleter(recentDialList());
     completer->setCompletionMode(QCompleter::PopupCompletion);
-    completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    // The list is most recent first, not sorted: declaring it sorted would make the completer
+    // search it by halves and miss codes.
+    completer->setModelSorting(QCompleter::UnsortedModel);
     field->setCompleter(completer);
     return completer;
 }
@@ -67,7 +71,6 @@ void DialogGuestPrompt::openCompleter(QLineEdit *field, bool filtered)
     if (!completer)
         return;
     completer->setCompletionMode(filtered ? QCompleter::PopupCompletion : QCompleter::UnfilteredPopupCompletion);
-    completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
     completer->setCompletionPrefix(filtered ? field->text() : QString());
     completer->complete();
 }

@@ -31,6 +31,7 @@ SessionListDockWidget::SessionListDockWidget(QWidget *parent, ISessionsHost *hos
                 Qt::QueuedConnection);
     }
     connect(this, &QDockWidget::topLevelChanged, this, &SessionListDockWidget::SlotDockFloat);
+    m_model->setRowCount(0);
 }
 
 SessionListDockWidget::~SessionListDockWidget() = default;

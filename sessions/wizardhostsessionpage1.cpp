@@ -58,6 +58,7 @@ WizardHostSessionPage1::WizardHostSessionPage1(ISessionsHost *host, WizardHostSe
     SessionListDockWidget *dock = m_host ? m_host->sessionList() : nullptr;
     m_source = dock ? dock->model() : nullptr;
     const int n = m_source ? m_source->rowCount() : 0;
+    m_model->setRowCount(0);
     m_model->insertRows(0, n + 1);
     m_model->setData(m_model->index(0, 0), m_selectText);
     refill(1, n);

@@ -51,7 +51,7 @@ WizardInviteSelect::WizardInviteSelect(WizardInvite *wizard, const QString &key)
 
 void WizardInviteSelect::fillList()
 {
-    m_model->removeRows(0, m_model->rowCount());
+    m_model->setRowCount(0);
     SessionListDockWidget *dock = m_wizard->host() ? m_wizard->host()->sessionList() : nullptr;
     QStandardItemModel *source = dock ? dock->model() : nullptr;
     const int n = source ? source->rowCount() : 0;
