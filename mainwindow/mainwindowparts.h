@@ -67,6 +67,7 @@ class Setup;
 class SetupPhoneLink;
 class SetupSharingLink;
 class SceneSharingLink;
+class SessionsWindowHost;
 class WhiteboardRelay;
 class WhiteboardRelayClient;
 class SceneAccountSetupLink;
@@ -135,6 +136,8 @@ public:
     // The text channel: chat lines, client and server commands, the local command words.
     ChatCommandController &chatCommands() const { return *m_chatCommands; }
     ChatCommandWindowHost &chatHost() const { return *m_chatHost; }
+    // --- planned meetings: the session list, the join dialogs and the host and invite wizards ---
+    SessionsWindowHost &sessions() const { return *m_sessions; }
     // The sharing client and the participant dock reach the controllers once they exist; the
     // client's events are wired then (once).
     void attachMeeting(CorvaViewClient *client, ParticipantListDockWidget *participants);
@@ -188,5 +191,6 @@ private:
     std::unique_ptr<ChatCommandWindowHost> m_chatHost;
     std::unique_ptr<LocalCommandInterpreter> m_localCommands;
     std::unique_ptr<ChatCommandController> m_chatCommands;
+    std::unique_ptr<SessionsWindowHost> m_sessions; // the meeting dialogs and wizards
     bool m_meetingWired = false;
 };

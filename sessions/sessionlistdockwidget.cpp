@@ -17,9 +17,21 @@ int SessionListDockWidget::runDialog(QDialog *dialog) { return Kr::dialogSeam()-
 
 SessionListDockWidget::SessionListDockWidget(QWidget *parent, ISessionsHost *host)
     : KrDockWidget(parent, QStringLiteral("sessions"))
-    , m_host(host)
+    , m_host(nullptr)
     , m_model(new KrListModel(1, Qt::ItemIsSelectable | Qt::ItemIsEnabled, this))
 {
+    setHost(host);
+    connect(this, &QDockWidget::topLevelChanged, this, &SessionListDockWidget::SlotDockFloat);
+    m_model->setRowCount(0);
+}
+
+SessionListDockWidget::~SessionListDockWidget() = default;
+
+void SessionListDockWidget::setHost(ISessionsHost *host)
+{
+    if (m_host || !host)
+        return;
+    m_host = host;
     if (Xps *xps = m_host ? m_host->xps() : nullptr) {
         m_account = xps->account();
         connect(xps, &Xps::SignalXpsAccountInfo, this, &SessionListDockWidget::SlotXpsAccountInfo, Qt::QueuedConnection);
@@ -30,11 +42,18 @@ SessionListDockWidget::SessionListDockWidget(QWidget *parent, ISessionsHost *hos
         connect(xps, &Xps::SignalXpsRemoveSession, this, &SessionListDockWidget::SlotXpsRemoveSession,
                 Qt::QueuedConnection);
     }
-    connect(this, &QDockWidget::topLevelChanged, this, &SessionListDockWidget::SlotDockFloat);
-    m_model->setRowCount(0);
+    if (m_view)
+        m_view->setHost(host);
 }
 
-SessionListDockWidget::~SessionListDockWidget() = default;
+void SessionListDockWidget::clearHost()
+{
+    if (m_host && m_host->xps())
+        m_host->xps()->disconnect(this);
+    m_host = nullptr;
+    if (m_view)
+        m_view->setHost(nullptr);
+}
 
 QStandardItemModel *SessionListDockWidget::model() const { return m_model; }
 
@@ -46,7 +65,16 @@ void SessionListDockWidget::setTableView(SessionTableView *view)
     view->setOwner(this);
     view->setHost(m_host);
     view->setUp(m_model, false);
-    if (!m_container) {
+    if (!m_container && widget() && qobject_cast<QBoxLayout *>(widget()->layout())) {
+        // The form prepared the dock's widget: the hint goes above the view there.
+        m_container = widget();
+        auto *layout = static_cast<QBoxLayout *>(m_container->layout());
+        auto *help = new QWidget(m_container);
+        layout->insertWidget(0, help);
+        if (layout->indexOf(view) < 0)
+            layout->addWidget(view);
+        setHelpPanelWidget(help);
+    } else if (!m_container) {
         m_container = new QWidget(this);
         auto *layout = new QVBoxLayout(m_container);
         layout->setContentsMargins(0, 0, 0, 0);

@@ -22,6 +22,11 @@ public:
     SessionListDockWidget(QWidget *parent, ISessionsHost *host);
     ~SessionListDockWidget() override;
 
+    // The main window reaches the web service and answers the list's questions through host;
+    // set once (the form builds the dock before the hub exists).
+    void setHost(ISessionsHost *host);
+    // The host goes before the dock: nothing reaches it any more.
+    void clearHost();
     void setTableView(SessionTableView *view);
     SessionTableView *tableView() const { return m_view; }
     QStandardItemModel *model() const;

@@ -1,5 +1,7 @@
 #include "mainwindow/scene/mainscenehost.h"
 
+#include "qmlui/data/krsessiontablelink.h"
+
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "mainwindow/meeting/rightscontroller.h"
 
@@ -93,6 +95,8 @@ KR::KrAccountSetupLink *MainSceneHost::setup()
 
 KR::KrSessionTableLink *MainSceneHost::sessionTable()
 {
+    if (m_sessionTable)
+        return m_sessionTable;
     return m_others ? m_others->sessionTable() : nullptr;
 }
 
