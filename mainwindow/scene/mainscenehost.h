@@ -43,6 +43,7 @@ struct MainSceneNeighbours
 };
 
 class ModerationController;
+class PhoneController;
 class RightsController;
 class MainSceneHost : public KR::IKrSceneHost
 {
@@ -56,6 +57,8 @@ public:
     void setSessionTable(KR::KrSessionTableLink *table) { m_sessionTable = table; }
     // The dial controller answers the scene's dialling and leaving (before the other adaptor).
     void setDialController(DialController *dial);
+    // The phone side keeps whether the audio tuning wizard is open (the slider items set it).
+    void setPhoneController(PhoneController *phone);
     // The rights and moderation controllers answer presenting, the automatic support mode and the
     // microphone once they exist.
     void setMeetingRights(RightsController *rights, ModerationController *moderation);
@@ -131,6 +134,7 @@ private:
     KR::IKrSceneHost *m_others = nullptr;
     QPointer<KR::KrSessionTableLink> m_sessionTable;
     QPointer<DialController> m_dial;
+    QPointer<PhoneController> m_phone;
     QPointer<RightsController> m_rights;
     QPointer<ModerationController> m_moderation;
     QPointer<tq4> m_tq4;
