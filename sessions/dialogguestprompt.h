@@ -17,7 +17,6 @@ class DialogGuestPrompt : public QDialog
 {
     Q_OBJECT
 public:
-    // onDone: called whenever the dialog ends (the main window shows itself again).
     explicit DialogGuestPrompt(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
     bool prompt(const QString &number);
@@ -27,6 +26,7 @@ public:
     bool addShortcuts() const;
     void setNumber(const QString &text);
     void retranslate();
+    // Called whenever the dialog ends (the main window shows itself again).
     void setOnDone(std::function<void()> onDone) { m_onDone = std::move(onDone); }
 
     // The recent codes (empty without a settings store) and the shared OK bookkeeping: "clear"
