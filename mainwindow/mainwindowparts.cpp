@@ -37,6 +37,8 @@
 #include "mainwindow/tq4class.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/wiring/wiring.h"
+#include "mainwindow/hosts/sessionswindowhost.h"
+#include "sessions/sessiontableview.h"
 #include "panels/chat/chatdockwidget.h"
 #include "panels/chat/krtextbrowser.h"
 #include "panels/chat/krtextedit.h"
@@ -153,6 +155,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_localCommands = std::make_unique<LocalCommandInterpreter>(*m_chatHost);
     m_chatCommands = std::make_unique<ChatCommandController>(*m_chatHost, *m_localCommands, nullptr);
     m_chatHost->setController(m_chatCommands.get(), m_localCommands.get());
+    m_sessions = std::make_unique<SessionsWindowHost>(*m_window, *m_session, *m_dial);
+    m_callHost->setJoinDialog([this] { return m_sessions ? m_sessions->askJoinAccessCode() : QString(); });
     QObject::connect(m_chatHost.get(), &ChatCommandWindowHost::SignalRestoreWindow, m_window.data(), &tq4::SlotRestoreWindow);
     m_chatHost->setRights(m_rights.get(), m_moderation.get());
     m_callHost->setLoginWindow(m_login.data());
@@ -273,6 +277,10 @@ bool MainWindowParts::setUpScene(tq4 &window)
         if (entry.second)
             m_scene->registerWidget(entry.first, entry.second);
     }
+    if (m_sessions && m_sessions->tableView()) {
+        m_scene->registerWidget(KrSceneWidget::SessionTable, m_sessions->tableView());
+        m_scene->sceneHost().setSessionTable(m_sessions->tableLink());
+    }
     if (m_login) {
         MainScene::prepareLoginWindow(m_login, ClientVersion());
         m_scene->setLogin(m_login);
@@ -297,6 +305,7 @@ void MainWindowParts::wire(Tq4WiringStage stage)
         break;
     case Tq4WiringStage::Actions:
         HubWiring::formActions(*this);
+        HubWiring::sessions(*this);
         HubWiring::telephony(*this);
         HubWiring::application(*this);
         HubWiring::windowStates(*this);
@@ -440,6 +449,9 @@ MainWindowParts::~MainWindowParts()
     m_idleSource.reset();
     m_wbRelay.reset();
     m_wbRelayClient.reset();
+    if (m_callHost)
+        m_callHost->setJoinDialog(nullptr);
+    m_sessions.reset();
     m_chatCommands.reset();
     m_localCommands.reset();
     m_chatHost.reset();

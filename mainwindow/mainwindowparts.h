@@ -75,6 +75,7 @@ class Setup;
 class SetupPhoneLink;
 class SetupSharingLink;
 class SceneSharingLink;
+class SessionsWindowHost;
 class WhiteboardRelay;
 class WhiteboardRelayClient;
 class SceneAccountSetupLink;
@@ -153,6 +154,8 @@ public:
     DiagnosticsController &diagnostics() const { return *m_diagnostics; }
     DialogAbout *aboutDialog() const;
     DialogSupport *supportDialog() const { return m_support.get(); }
+    // --- planned meetings: the session list, the join dialogs and the host and invite wizards ---
+    SessionsWindowHost &sessions() const { return *m_sessions; }
     // The sharing client and the participant dock reach the controllers once they exist; the
     // client's events are wired then (once).
     void attachMeeting(CorvaViewClient *client, ParticipantListDockWidget *participants);
@@ -224,5 +227,6 @@ private:
     std::unique_ptr<DialogSupport> m_support; // a window of its own
     std::unique_ptr<DiagnosticsWindowHost> m_diagnosticsHost;
     std::unique_ptr<DiagnosticsController> m_diagnostics;
+    std::unique_ptr<SessionsWindowHost> m_sessions; // the meeting dialogs and wizards
     bool m_meetingWired = false;
 };

@@ -7,6 +7,8 @@
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/participantlistview.h"
 #include "panels/widgets/krdockwidget.h"
+#include "sessions/sessionlistdockwidget.h"
+#include "sessions/sessiontableview.h"
 #include "telephony/ui/phonedockwidget.h"
 #include "widgets/krlineedit.h"
 #include "widgets/krslider.h"
@@ -155,7 +157,8 @@ QVBoxLayout *prepareDock(QDockWidget *dock, const char *name, QSize minimum, QSi
 
 QTableView *libraryView(QWidget *parent, const char *name)
 {
-    auto *view = new QTableView(parent);
+    // The planned meetings get their own table; the hub hands it to its dock.
+    QTableView *view = qstrcmp(name, "listSessions") == 0 ? new SessionTableView(parent) : new QTableView(parent);
     view->setObjectName(QLatin1String(name));
     view->setMinimumSize(0, 10);
     view->setBaseSize(161, 10);
@@ -306,7 +309,9 @@ void tq4Class::setupUi(QMainWindow *window)
     };
     for (const Library &l : libraries) {
         // "dockSessions" remembers its floating geometry as "sessions".
-        auto *dock = new KrDockWidget(centralWidget, QString::fromLatin1(l.dockName).mid(4).toLower());
+        const QString name = QString::fromLatin1(l.dockName).mid(4).toLower();
+        auto *dock = l.dock == &tq4Class::dockSessions ? new SessionListDockWidget(centralWidget, nullptr)
+                                                       : new KrDockWidget(centralWidget, name);
         QVBoxLayout *layout = prepareDock(dock, l.dockName, QSize(170, 42), QSize(170, 35), true);
         QTableView *view = libraryView(dock->widget(), l.viewName);
         layout->addWidget(view);

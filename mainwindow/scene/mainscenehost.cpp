@@ -1,6 +1,8 @@
 #include "mainwindow/scene/mainscenehost.h"
 #include "mainwindow/meeting/phonecontroller.h"
 
+#include "qmlui/data/krsessiontablelink.h"
+
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "mainwindow/meeting/rightscontroller.h"
 
@@ -94,6 +96,8 @@ KR::KrAccountSetupLink *MainSceneHost::setup()
 
 KR::KrSessionTableLink *MainSceneHost::sessionTable()
 {
+    if (m_sessionTable)
+        return m_sessionTable;
     return m_others ? m_others->sessionTable() : nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "qmlui/data/ikrscenehost.h"
+#include "qmlui/data/krsessiontablelink.h"
 #include "qmlui/data/krsharinglink.h"
 
 class KrPhoneAudioControl;
@@ -52,6 +53,8 @@ public:
 
     // The window's other parts; not owned, may be null.
     void setOthers(KR::IKrSceneHost *others) { m_others = others; }
+    // The session list's announcements of the planned meetings (before the scene loads).
+    void setSessionTable(KR::KrSessionTableLink *table) { m_sessionTable = table; }
     // The dial controller answers the scene's dialling and leaving (before the other adaptor).
     void setDialController(DialController *dial);
     // The phone side keeps whether the audio tuning wizard is open (the slider items set it).
@@ -129,6 +132,7 @@ private:
     MainScene &m_scene;
     QPointer<QWidget> m_window;
     KR::IKrSceneHost *m_others = nullptr;
+    QPointer<KR::KrSessionTableLink> m_sessionTable;
     QPointer<DialController> m_dial;
     QPointer<PhoneController> m_phone;
     QPointer<RightsController> m_rights;

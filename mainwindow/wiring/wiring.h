@@ -47,6 +47,8 @@ void stateStore(MainWindowParts &parts);
 void docks(MainWindowParts &parts);
 // The form's actions to the window's slots.
 void formActions(MainWindowParts &parts);
+// The Host, Invite and Add Meeting buttons to the meeting wizards and the session list.
+void sessions(MainWindowParts &parts);
 // The telephony controller's levels to the form's volume sliders.
 void telephony(MainWindowParts &parts);
 // The preferences dialog and the window.

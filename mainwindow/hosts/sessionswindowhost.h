@@ -1,0 +1,71 @@
+#pragma once
+// SessionsWindowHost: the meeting dialogs' view of the main window (ISessionsHost). Holds the
+// session list dock and table the form built, the two join dialogs and the one host and one invite
+// wizard the window keeps, and forwards the table's room announcements to the scene.
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+
+#include "sessions/dialogbeguest.h"
+#include "sessions/dialogguestprompt.h"
+#include "sessions/isessionshost.h"
+#include "sessions/wizardhostsession.h"
+#include "sessions/wizardinvite.h"
+
+class DialController;
+class MeetingSession;
+class SessionTableView;
+class tq4;
+namespace KR {
+class KrSessionTableLink;
+}
+
+class SessionsWindowHost : public QObject, public ISessionsHost
+{
+    Q_OBJECT
+public:
+    SessionsWindowHost(tq4 &window, MeetingSession &session, DialController &dial);
+    ~SessionsWindowHost() override;
+
+    SessionTableView *tableView() const;
+    KR::KrSessionTableLink *tableLink() const { return m_link; }
+    DialogBeGuest *joinDialog() const { return m_beGuest; }
+    DialogGuestPrompt *guestPrompt() const { return m_guestPrompt; }
+    // The join action's question: the accepted code, empty when cancelled.
+    QString askJoinAccessCode();
+
+    // ISessionsHost
+    Xps *xps() override;
+    SessionListDockWidget *sessionList() override;
+    CAccountInfo currentAccount() override;
+    CAccountInfo serviceAccount() override;
+    bool isAccountSet() override;
+    bool isPhoneEnabled() override;
+    bool isHostInstall() override;
+    bool skinAllowsInvite() override { return true; }
+    bool skinAllowsJoinWithoutAccount() override { return true; }
+    bool isInCall() override;
+    CActiveSession activeSession() override;
+    QString currentAccessCode() override;
+    QString webServerAddress() override;
+    QString publicWebAddress() override;
+    QWidget *mainWindow() override;
+    void dial(const QString &accessCode, bool voice, bool data, bool remember) override;
+    void showInviteWizard(const QString &accessCode, const QString &text) override;
+    void actionHostSession() override;
+    void actionInvite() override { showInviteWizard(QString(), QString()); }
+    void actionJoinSession() override;
+    void actionAddSession() override;
+    void firstSessionListLoaded(bool) override {}
+    void hideForModalDialog(bool) override {}
+
+private:
+    tq4 &m_window;
+    MeetingSession &m_session;
+    DialController &m_dial;
+    QPointer<DialogBeGuest> m_beGuest;
+    QPointer<DialogGuestPrompt> m_guestPrompt;
+    QPointer<WizardHostSession> m_hostWizard;
+    QPointer<WizardInvite> m_invite;
+    KR::KrSessionTableLink *m_link;
+};

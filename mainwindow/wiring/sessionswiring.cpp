@@ -1,0 +1,33 @@
+#include "mainwindow/hosts/sessionswindowhost.h"
+#include "mainwindow/mainwindowparts.h"
+#include "mainwindow/tq4.h"
+#include "mainwindow/tq4actionbuttons.h"
+#include "mainwindow/wiring/wiring.h"
+
+#include "widgets/krpushbutton.h"
+
+#include <QtWidgets/QPushButton>
+
+void HubWiring::sessions(MainWindowParts &parts)
+{
+    SessionsWindowHost *host = &parts.sessions();
+    const Tq4ActionButtons &buttons = parts.window().actionButtons();
+    const struct
+    {
+        Tq4ActionButtons::Button button;
+        void (SessionsWindowHost::*action)();
+        const char *name;
+    } rows[] = {
+        {Tq4ActionButtons::HostSession, &SessionsWindowHost::actionHostSession, "HostSession::clicked"},
+        {Tq4ActionButtons::Invite, &SessionsWindowHost::actionInvite, "Invite::clicked"},
+        {Tq4ActionButtons::AddSession, &SessionsWindowHost::actionAddSession, "AddSession::clicked"},
+    };
+    for (const auto &row : rows) {
+        QPushButton *button = buttons.button(row.button);
+        if (!button)
+            continue;
+        const auto action = row.action;
+        check(parts, QObject::connect(button, &QPushButton::clicked, host, [host, action] { (host->*action)(); }),
+              row.name);
+    }
+}
