@@ -130,6 +130,10 @@ signals:
     void setFeedbackHeight();
 
 public slots:
+    // The scene asks whether the current access code is a recording playback's.
+    bool isPlaybackAccessCode(const QString &code) const { return isPlaybackCode(code); }
+    // The local user was granted the presentation (the presenter's entry of the presentation menu).
+    bool isPresentationGranted() const { return m_presentationGranted; }
     // --- Getters ---
     bool isLocalParticipantHost();
     bool isModeratorFull();
