@@ -1,0 +1,83 @@
+#pragma once
+// Helpers of the QML module tests: every warning of the run collected (a test fails on any), a
+// stand-in window manager that records the tool tips asked for, and a small document loaded into a shown view.
+
+#include <QtCore/QStringList>
+#include <QtQml/QQmlContext>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickView>
+#include <QtTest/QtTest>
+
+#include "qmlui/scene/krelementmodule.h"
+
+namespace QmlTest {
+
+inline QStringList &warnings()
+{
+    static QStringList list;
+    return list;
+}
+
+inline void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings() << message;
+    fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+inline void installWarningCollector() { qInstallMessageHandler(collect); }
+
+// Takes the warnings collected so far.
+inline QStringList takeWarnings() { return std::exchange(warnings(), {}); }
+
+} // namespace QmlTest
+
+// The window manager as the controls see it: only its tool tips.
+class ToolTipRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    QStringList shown;
+    Q_INVOKABLE void showToolTip(const QString &text) { shown << text; }
+    Q_INVOKABLE void showToolTip(int x, int y, const QString &text, QObject *item)
+    {
+        shown << QStringLiteral("%1,%2 %3 %4").arg(x).arg(y).arg(text, item ? item->objectName() : QString());
+    }
+};
+
+// A view with the scene's import path and the context names the documents read.
+class QmlTestView : public QQuickView
+{
+public:
+    explicit QmlTestView(QObject *windowManager = nullptr)
+    {
+        if (!KrElementModule::isRegistered())
+            KrElementModule::registerTypes();
+        engine()->addImportPath(QStringLiteral("qrc:/qml/qml"));
+        rootContext()->setContextProperty(QStringLiteral("windowManager"), windowManager);
+    }
+    // Loads qml (a document's text) at size and shows it.
+    bool load(const QByteArray &qml, const QSize &size = QSize(400, 300))
+    {
+        auto *component = new QQmlComponent(engine(), this);
+        component->setData(qml, QUrl(QStringLiteral("qrc:/qml/qml/test.qml")));
+        if (component->isError()) {
+            qWarning("%s", qPrintable(component->errorString()));
+            return false;
+        }
+        auto *root = qobject_cast<QQuickItem *>(component->create(rootContext()));
+        if (!root)
+            return false;
+        setContent(QUrl(), component, root);
+        resize(size);
+        show();
+        return QTest::qWaitForWindowExposed(this);
+    }
+    template<class T = QQuickItem>
+    T *item(const char *name) const
+    {
+        return rootObject() ? rootObject()->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    }
+};
