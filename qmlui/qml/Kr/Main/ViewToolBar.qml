@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Kr.Controls 1.0 as Controls
 
 // The floating view tool bar over the presentation area: view buttons, scaling and zoom of the
 // shared screen, the capture, the grading folder, reloading the tabs and the show-or-hide-toolbars
@@ -47,47 +48,55 @@ Rectangle {
             objectName: "wbSplitterRow"
             spacing: 2
             visible: centerFloatToolbar.area !== null && centerFloatToolbar.area.viewButtonsVisible
-            ImageButton {
+            Controls.ImageButton {
                 objectName: "btnWhiteboardOnly"
                 width: 24; height: 24
-                image: centerFloatToolbar.config ? centerFloatToolbar.config.imgWhiteBoard24x24 : ""
-                tooltip: centerFloatToolbar.tr("Show Board Only")
+                imageWidth: 16; imageHeight: 16
+                isTooltipEnabled: true
+                imagePath: centerFloatToolbar.config ? centerFloatToolbar.config.imgWhiteBoard24x24 : ""
+                tooltipText: centerFloatToolbar.tr("Show Board Only")
                 onClicked: centerFloatToolbar.area.showBoardOnly()
             }
-            ImageButton {
+            Controls.ImageButton {
                 objectName: "btnSplitWhiteboardSharedScreen"
                 width: 24; height: 24
-                enabled: centerFloatToolbar.area !== null && centerFloatToolbar.area.splitButtonsEnabled
-                image: centerFloatToolbar.config ? centerFloatToolbar.config.imgSplitMode : ""
-                tooltip: centerFloatToolbar.tr("Show Screen and Board")
+                imageWidth: 16; imageHeight: 16
+                isTooltipEnabled: true
+                isEnabled: centerFloatToolbar.area !== null && centerFloatToolbar.area.splitButtonsEnabled
+                imagePath: centerFloatToolbar.config ? centerFloatToolbar.config.imgSplitMode : ""
+                tooltipText: centerFloatToolbar.tr("Show Screen and Board")
                 onClicked: centerFloatToolbar.area.showSplit()
             }
-            ImageButton {
+            Controls.ImageButton {
                 objectName: "btnSharedScreenOnly"
                 width: 24; height: 24
-                enabled: centerFloatToolbar.area !== null && centerFloatToolbar.area.splitButtonsEnabled
-                image: centerFloatToolbar.config ? centerFloatToolbar.config.imgScreenShare24x24 : ""
-                tooltip: centerFloatToolbar.tr("Show Screen Only")
+                imageWidth: 16; imageHeight: 16
+                isTooltipEnabled: true
+                isEnabled: centerFloatToolbar.area !== null && centerFloatToolbar.area.splitButtonsEnabled
+                imagePath: centerFloatToolbar.config ? centerFloatToolbar.config.imgScreenShare24x24 : ""
+                tooltipText: centerFloatToolbar.tr("Show Screen Only")
                 onClicked: centerFloatToolbar.area.showScreenOnly()
             }
         }
-        ImageButton {
+        Controls.ImageButton {
             id: btnToggleScaling
             objectName: "btnToggleScaling"
             width: 24; height: 24
+            imageWidth: 16; imageHeight: 16
+            isTooltipEnabled: true
             visible: centerFloatToolbar.areaShown
-            isToggleButton: true
-            Component.onCompleted: toggled = centerFloatToolbar.area !== null && centerFloatToolbar.area.sharedScreen.isScaled()
+            isToggleEnabled: true
+            Component.onCompleted: isToggled = centerFloatToolbar.area !== null && centerFloatToolbar.area.sharedScreen.isScaled()
             Connections {
                 target: centerFloatToolbar.area
-                function onScalingToggledChanged() { btnToggleScaling.toggled = centerFloatToolbar.area.scalingToggled }
+                function onScalingToggledChanged() { btnToggleScaling.isToggled = centerFloatToolbar.area.scalingToggled }
             }
-            image: centerFloatToolbar.config ? centerFloatToolbar.config.imgScreenScaled : ""
-            tooltip: centerFloatToolbar.tr("Toggle Scaling for Shared Screen Viewer")
+            imagePath: centerFloatToolbar.config ? centerFloatToolbar.config.imgScreenScaled : ""
+            tooltipText: centerFloatToolbar.tr("Toggle Scaling for Shared Screen Viewer")
             onClicked: {
                 var area = centerFloatToolbar.area
-                area.scalingToggled = toggled
-                if (toggled) {
+                area.scalingToggled = isToggled
+                if (isToggled) {
                     area.sharedScreen.enableScaling()
                     area.zoomText = "Fit"
                 } else {
@@ -96,12 +105,14 @@ Rectangle {
                 }
             }
         }
-        ImageButton {
+        Controls.ImageButton {
             objectName: "btnScaleDown"
             width: 24; height: 24
+            imageWidth: 16; imageHeight: 16
+            isTooltipEnabled: true
             visible: centerFloatToolbar.areaShown
-            image: "qrc:/wb/Resources/arrow-down.png"
-            tooltip: centerFloatToolbar.tr("Zoom Out Shared Screen Viewer")
+            imagePath: "qrc:/wb/Resources/arrow-down.png"
+            tooltipText: centerFloatToolbar.tr("Zoom Out Shared Screen Viewer")
             onClicked: centerFloatToolbar.zoom(false)
         }
         Text {
@@ -114,48 +125,58 @@ Rectangle {
             font.pixelSize: 10
             color: "white"
         }
-        ImageButton {
+        Controls.ImageButton {
             objectName: "btnScaleUp"
             width: 24; height: 24
+            imageWidth: 16; imageHeight: 16
+            isTooltipEnabled: true
             visible: centerFloatToolbar.areaShown
-            image: "qrc:/wb/Resources/arrow-up.png"
-            tooltip: centerFloatToolbar.tr("Zoom In Shared Screen Viewer")
+            imagePath: "qrc:/wb/Resources/arrow-up.png"
+            tooltipText: centerFloatToolbar.tr("Zoom In Shared Screen Viewer")
             onClicked: centerFloatToolbar.zoom(true)
         }
-        ImageButton {
+        Controls.ImageButton {
             objectName: "btnSaveScreenCapture"
             width: 24; height: 24
+            imageWidth: 16; imageHeight: 16
+            isTooltipEnabled: true
             visible: centerFloatToolbar.areaShown
-            image: centerFloatToolbar.config ? centerFloatToolbar.config.imgCamera2 : ""
-            tooltip: centerFloatToolbar.tr("Save Screen Capture of Presentation Area")
+            imagePath: centerFloatToolbar.config ? centerFloatToolbar.config.imgCamera2 : ""
+            tooltipText: centerFloatToolbar.tr("Save Screen Capture of Presentation Area")
             onClicked: {
                 centerFloatToolbar.call("showPresentationTab", [true])
                 centerFloatToolbar.call("showPresentationRect", [true])
                 centerFloatToolbar.windowManager.captureAndSavePresentation()
             }
         }
-        ImageButton {
+        Controls.ImageButton {
             id: btnChangeDirectory
             objectName: "btnChangeDirectory"
             width: 24; height: 24
+            imageWidth: 16; imageHeight: 16
+            isTooltipEnabled: true
             visible: false
-            image: "qrc:/wb/Resources/fileopen.png"
-            tooltip: centerFloatToolbar.tr("Change Grading Directory")
+            imagePath: "qrc:/wb/Resources/fileopen.png"
+            tooltipText: centerFloatToolbar.tr("Change Grading Directory")
             onClicked: centerFloatToolbar.sessionOptions.changeDirectory()
         }
-        ImageButton {
+        Controls.ImageButton {
             objectName: "btnRefreshTabs"
             width: 24; height: 24
+            imageWidth: 16; imageHeight: 16
+            isTooltipEnabled: true
             visible: !centerFloatToolbar.areaShown
-            image: "qrc:/Images/Resources/refresh.png"
-            tooltip: centerFloatToolbar.tr("Reload Tabs")
+            imagePath: "qrc:/Images/Resources/refresh.png"
+            tooltipText: centerFloatToolbar.tr("Reload Tabs")
             onClicked: centerFloatToolbar.area.sharedScreen.refreshTabs()
         }
-        ImageButton {
+        Controls.ImageButton {
             objectName: "btnToggleShowToolbars"
             width: 24; height: 24
-            image: centerFloatToolbar.config ? centerFloatToolbar.config.imgWindowZoom : ""
-            tooltip: centerFloatToolbar.tr("Show or Hide Toolbars")
+            imageWidth: 16; imageHeight: 16
+            isTooltipEnabled: true
+            imagePath: centerFloatToolbar.config ? centerFloatToolbar.config.imgWindowZoom : ""
+            tooltipText: centerFloatToolbar.tr("Show or Hide Toolbars")
             onClicked: {
                 centerFloatToolbar.call("hideToolbarsBalloon")
                 if (centerFloatToolbar.scene && centerFloatToolbar.scene.didShowAllToolBars)

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import KrProxyWidgets 1.0
+import Kr.Controls 1.0 as Controls
 
 // The whiteboard area: the whiteboard window's menu bar, tool bars, workbook tabs and history,
 // hosted in a fixed layout. The tool-bar block folds away ("hideToolbars") and back.
@@ -82,11 +83,12 @@ Item {
                 font.bold: true
                 font.pixelSize: 12
             }
-            ImageButton {
+            Controls.ImageButton {
                 objectName: "btnCloseHistory"
                 anchors { right: parent.right; top: parent.top; margins: 2 }
                 width: 20; height: 20
-                image: "qrc:/Images/Resources/nav-cross.png"
+                imageWidth: 16; imageHeight: 16
+                imagePath: "qrc:/Images/Resources/nav-cross.png"
                 onClicked: {
                     historyRect.visible = false
                     wbHistory.closeHistory()
