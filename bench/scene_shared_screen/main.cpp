@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "qmlui/data/krqmlsettings.h"
 #include "qmlui/scene/krelementmodule.h"
 #include "qmlui/scene/krscenenames.h"
 #include "qmlui/scene/krwidgethost.h"
@@ -48,6 +49,13 @@ public:
     QRect roi{QPoint(0, 0), kScreen};
     bool remote = false;
     int frames = 0;
+
+signals:
+    void SignalRemoteResize();
+    void SignalRepaintQml();
+    void SignalSetCursor(const QCursor &cursor);
+    void SignalRemoteControlEnabledChanged();
+    void SignalGotTile();
 
 public slots:
     void SlotCanvasResize() {}
@@ -102,8 +110,8 @@ Result runPlain()
 {
     QElapsedTimer start;
     start.start();
-    Viewer viewer;
     QWidget window;
+    Viewer viewer; // goes before the window, which would delete it otherwise
     window.resize(kScreen.width() + 260, kScreen.height() + 110);
     viewer.setParent(&window);
     viewer.setGeometry(QRect(QPoint(5, 105), kScreen));
@@ -143,6 +151,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     QApplication app(argc, argv);
+    KrElementModule::provide(QStringLiteral("KrSettings"), KrElementModule::registerAs<KR::KrQmlSettings>);
     KrElementModule::registerTypes();
 
     QTemporaryDir dir;
