@@ -29,6 +29,26 @@ Rectangle {
         return undefined
     }
 
+    // The buttons' state, whichever button kit they are built from (the scene's first buttons or
+    // the common controls).
+    function setButtonProperty(button, names, value) {
+        for (var i = 0; i < names.length; ++i) {
+            if (names[i] in button) {
+                button[names[i]] = value
+                return
+            }
+        }
+    }
+    function setButtonEnabled(button, on) { setButtonProperty(button, ["isEnabled", "enabled"], on) }
+    function setButtonImage(button, image) { setButtonProperty(button, ["imagePath", "image"], image) }
+    function setButtonLabel(button, text) { setButtonProperty(button, ["label", "text"], text) }
+    function setButtonToggled(button, on) { setButtonProperty(button, ["isToggled", "toggled"], on) }
+    function setLockImage(locked) {
+        if ("locked" in btnLockMeeting)
+            btnLockMeeting.locked = locked
+        else
+            setButtonImage(btnLockMeeting, locked ? config.imgCloseLock : config.imgOpenLock)
+    }
     function isModerator() {
         return sessionOptions.isLocalParticipantHost() === true || sessionOptions.isModeratorFull() === true
             || sessionOptions.isModeratorLimited() === true
@@ -84,12 +104,12 @@ Rectangle {
     }
     // --- What the presentation area asks of the scene's controls ---
     function setShareScreenButtonsEnabled(enabled) {
-        btnShareScreen.enabled = enabled
-        btnShareScreenContext.enabled = enabled
+        mainRect.setButtonEnabled(btnShareScreen, enabled)
+        mainRect.setButtonEnabled(btnShareScreenContext, enabled)
     }
     function shareScreenIdleImage() { return accountDialog.canWb ? config.imgStartScreenShare : config.imgWorkplaceAdd }
-    function setShareScreenIdleImage() { btnShareScreen.image = shareScreenIdleImage() }
-    function setShareScreenImage(image) { btnShareScreen.image = image }
+    function setShareScreenIdleImage() { setButtonImage(btnShareScreen, shareScreenIdleImage()) }
+    function setShareScreenImage(image) { setButtonImage(btnShareScreen, image) }
     function setRoomStatusText(text) { callOptional(sessionInfoBox, "setStatusText", [text]) }
     function restoreRoomStatusText() { callOptional(sessionInfoBox, "restoreStatusText") }
     function showScalingToolTip(text) {
@@ -128,8 +148,8 @@ Rectangle {
 
         // A muted participant without rights cannot unmute from here.
         function checkMuted() {
-            btnMic.toggled = sessionOptions.isMyVoipMuted === true
-            btnMic.enabled = mainRect.inSession() && (!btnMic.toggled || mainRect.isModerator())
+            mainRect.setButtonToggled(btnMic, sessionOptions.isMyVoipMuted === true)
+            mainRect.setButtonEnabled(btnMic, mainRect.inSession() && (sessionOptions.isMyVoipMuted !== true || mainRect.isModerator()))
         }
         function checkModeratorPermissions() {
             var host = sessionOptions.isLocalParticipantHost() === true
@@ -652,14 +672,14 @@ Rectangle {
         if (isModerator()) {
             setShareScreenButtonsEnabled(true)
             setShareScreenIdleImage()
-            btnWhiteBoard.enabled = true
-            btnWhiteBoardContext.enabled = true
-            btnWhiteBoard.image = config.imgStartWhiteboard
+            mainRect.setButtonEnabled(btnWhiteBoard, true)
+            mainRect.setButtonEnabled(btnWhiteBoardContext, true)
+            mainRect.setButtonImage(btnWhiteBoard, config.imgStartWhiteboard)
         }
-        btnSpeaker.enabled = true
-        btnJoinSelectedSession.image = config.imgLeave
-        btnJoinSelectedSession.text = mainRect.tr("Leave")
-        btnJoinSelectedSession.enabled = true
+        mainRect.setButtonEnabled(btnSpeaker, true)
+        mainRect.setButtonImage(btnJoinSelectedSession, config.imgLeave)
+        mainRect.setButtonLabel(btnJoinSelectedSession, mainRect.tr("Leave"))
+        mainRect.setButtonEnabled(btnJoinSelectedSession, true)
         callOptional(sessionSidebar, "setChatRecipientVisible", [true])
         workingSpinner.visible = false
         sessionDialog.hide()
@@ -702,16 +722,16 @@ Rectangle {
     }
     function onLeft() {
         whiteBoardTab.splitRatio = 0.5
-        btnWhiteBoard.image = config.imgStartWhiteboard
+        mainRect.setButtonImage(btnWhiteBoard, config.imgStartWhiteboard)
         setShareScreenIdleImage()
-        btnMic.enabled = false
-        btnMic.toggled = false
-        btnSpeaker.enabled = false
+        mainRect.setButtonEnabled(btnMic, false)
+        mainRect.setButtonToggled(btnMic, false)
+        mainRect.setButtonEnabled(btnSpeaker, false)
         setShareScreenButtonsEnabled(false)
-        btnWhiteBoard.enabled = false
-        btnWhiteBoardContext.enabled = false
-        btnJoinSelectedSession.image = config.imgJoin
-        btnJoinSelectedSession.text = mainRect.tr("Join")
+        mainRect.setButtonEnabled(btnWhiteBoard, false)
+        mainRect.setButtonEnabled(btnWhiteBoardContext, false)
+        mainRect.setButtonImage(btnJoinSelectedSession, config.imgJoin)
+        mainRect.setButtonLabel(btnJoinSelectedSession, mainRect.tr("Join"))
         sessionDialog.currentConnectedRoomAccessCode = ""
         callOptional(sessionDialog, "setHiddenOnSelected", [true])
         callOptional(sessionInfoBox, "setConnected", [false])
@@ -746,8 +766,8 @@ Rectangle {
         target: sessionOptions
         function onConnectedChanged() {
             mainRect.resizeWhiteboardTab()
-            btnJoinSelectedSession.enabled = true
-            btnJoinOtherMeeting.enabled = true
+            mainRect.setButtonEnabled(btnJoinSelectedSession, true)
+            mainRect.setButtonEnabled(btnJoinOtherMeeting, true)
             if (mainRect.inSession())
                 mainRect.onJoined()
             else
@@ -762,21 +782,21 @@ Rectangle {
         }
         function onConnectingChanged() {
             var on = sessionOptions.isConnecting !== true || mainRect.inSession()
-            btnJoinSelectedSession.enabled = on
-            btnJoinOtherMeeting.enabled = on
+            mainRect.setButtonEnabled(btnJoinSelectedSession, on)
+            mainRect.setButtonEnabled(btnJoinOtherMeeting, on)
         }
         function onConnectError() {
             workingSpinner.visible = false
-            btnJoinSelectedSession.image = config.imgJoin
-            btnJoinSelectedSession.text = mainRect.tr("Join")
-            btnJoinSelectedSession.enabled = true
-            btnJoinOtherMeeting.enabled = true
+            mainRect.setButtonImage(btnJoinSelectedSession, config.imgJoin)
+            mainRect.setButtonLabel(btnJoinSelectedSession, mainRect.tr("Join"))
+            mainRect.setButtonEnabled(btnJoinSelectedSession, true)
+            mainRect.setButtonEnabled(btnJoinOtherMeeting, true)
         }
         function onOfflineModeChanged() {
             var online = sessionOptions.isOfflineMode() !== true
-            btnJoinSelectedSession.enabled = online
-            btnJoinOtherMeeting.enabled = online
-            btnListRooms.enabled = online
+            mainRect.setButtonEnabled(btnJoinSelectedSession, online)
+            mainRect.setButtonEnabled(btnJoinOtherMeeting, online)
+            mainRect.setButtonEnabled(btnListRooms, online)
             if (!online)
                 sessionDialog.hide()
         }
@@ -784,17 +804,17 @@ Rectangle {
             sessionOptions.checkModeratorPermissions()
             var moderator = mainRect.isModerator()
             mainRect.setShareScreenButtonsEnabled(moderator)
-            btnWhiteBoard.enabled = moderator
-            btnWhiteBoardContext.enabled = moderator
+            mainRect.setButtonEnabled(btnWhiteBoard, moderator)
+            mainRect.setButtonEnabled(btnWhiteBoardContext, moderator)
         }
         function onPresenterChanged() { mainRect.handlePresenterChange() }
         function onPresentationPaused() {
-            btnShareScreen.image = accountDialog.canWb ? config.imgMediaPlay : config.imgMediaPlay24x24
+            mainRect.setButtonImage(btnShareScreen, accountDialog.canWb ? config.imgMediaPlay : config.imgMediaPlay24x24)
             if (sessionOptions.isWbSharing === true && sessionOptions.isPresenter !== true)
                 whiteBoardTab.goTo(whiteBoardTab.strWhiteboardOnly)
         }
         function onPresentationResume() {
-            btnShareScreen.image = accountDialog.canWb ? config.imgMediaPause : config.imgMediaPause24x24
+            mainRect.setButtonImage(btnShareScreen, accountDialog.canWb ? config.imgMediaPause : config.imgMediaPause24x24)
             if (sessionOptions.isPresenter !== true)
                 whiteBoardTab.goTo(sessionOptions.isWbSharing === true ? whiteBoardTab.strWhiteboardAndSharedScreen
                                                                        : whiteBoardTab.strSharedScreenOnly)
@@ -824,15 +844,15 @@ Rectangle {
             if (!sharing) {
                 if (!accountDialog.canWb)
                     mainRect.setWhiteboardPanelVisible(false)
-                btnWhiteBoard.image = config.imgStartWhiteboard
-                btnWhiteBoard.text = mainRect.tr("Share\nBoard")
+                mainRect.setButtonImage(btnWhiteBoard, config.imgStartWhiteboard)
+                mainRect.setButtonLabel(btnWhiteBoard, mainRect.tr("Share\nBoard"))
             }
             whiteBoardTab.updateViewButtons()
             whiteBoardTab.moveToSplitPosition()
             windowManager.repaintView()
         }
         function onWbSharingPausedChanged() {
-            btnWhiteBoard.image = sessionOptions.isWbSharingPaused === true ? config.imgMediaPlay : config.imgMediaPause
+            mainRect.setButtonImage(btnWhiteBoard, sessionOptions.isWbSharingPaused === true ? config.imgMediaPlay : config.imgMediaPause)
         }
         function onMyVoipMuteChanged() { sessionOptions.checkMuted() }
         function onRaiseHandGrantedChanged() { sessionOptions.checkMuted() }
@@ -850,9 +870,9 @@ Rectangle {
         }
         function onSessionAdded() { mainRect.callOptional(sessionDialog, "updateSessionListIndex") }
         function onSessionRemoved() { mainRect.callOptional(sessionDialog, "doRemoved") }
-        function onSessionLockedChanged() { btnLockMeeting.locked = sessionOptions.isSessionLocked() === true }
-        function onLockSessionComplete() { btnLockMeeting.locked = true }
-        function onUnlockSessionComplete() { btnLockMeeting.locked = false }
+        function onSessionLockedChanged() { mainRect.setLockImage(sessionOptions.isSessionLocked() === true) }
+        function onLockSessionComplete() { mainRect.setLockImage(true) }
+        function onUnlockSessionComplete() { mainRect.setLockImage(false) }
         function onSetFeedbackTitle() { mainRect.callOptional(sessionSidebar, "setFeedbackTitle", [sessionOptions.GetFeedbackTitle()]) }
         function onShowFeedback() { mainRect.callOptional(sessionSidebar, "showFeedbackPanel") }
         function onHideFeedback() { mainRect.callOptional(sessionSidebar, "hideFeedbackPanel") }

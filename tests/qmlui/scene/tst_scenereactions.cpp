@@ -77,6 +77,14 @@ class TestSceneReactions : public QObject
     QObject *item(const char *name) { return root()->findChild<QObject *>(QString::fromLatin1(name)); }
     KrSessionOptions *session() { return qobject_cast<KrSessionOptions *>(item("sessionOptions")); }
     bool visible(const char *name) { return item(name)->property("visible").toBool(); }
+    // A button's label and state, whichever button kit the scene builds it from.
+    QVariant buttonProperty(const char *name, const char *kit, const char *plain)
+    {
+        const QVariant value = item(name)->property(kit);
+        return value.isValid() ? value : item(name)->property(plain);
+    }
+    QString label(const char *name) { return buttonProperty(name, "label", "text").toString(); }
+    bool enabled(const char *name) { return buttonProperty(name, "isEnabled", "enabled").toBool(); }
     void command(const QString &json) { emit qobject_cast<KrNotifications *>(item("notifications"))->genericCmd(json); }
     void connect(bool connected)
     {
@@ -145,7 +153,7 @@ private slots:
         // The rights check puts the tool bar into a connected state; a playback leaves it alone.
         QCOMPARE(item("sessionToolBar")->property("state").toString() == QLatin1String("connectedGuest"), !playback);
         QCOMPARE(loads().last(), QStringLiteral("load:%1:0").arg(playback ? QStringLiteral("87654321") : code));
-        QCOMPARE(item("btnJoinSelectedSession")->property("text").toString(), QStringLiteral("Leave"));
+        QCOMPARE(label("btnJoinSelectedSession"), QStringLiteral("Leave"));
         QVERIFY(pageCommands().contains(QJsonObject{{"action", "sessionEnter"}}));
     }
 
@@ -161,7 +169,7 @@ private slots:
         QVERIFY(!visible("btnSwitchToMiniToolBar"));
         QVERIFY(visible("btnSwitchToMiniToolBarSmall"));
         QVERIFY(visible("btnLockMeeting"));
-        QVERIFY(item("btnShareScreen")->property("enabled").toBool());
+        QVERIFY(enabled("btnShareScreen"));
         // Leaving hides them again.
         connect(false);
         QVERIFY(visible("btnSwitchToMiniToolBar"));
@@ -179,7 +187,7 @@ private slots:
         QVERIFY(sent.contains(QJsonObject{{"action", "sessionLeave"}}));
         QVERIFY(sent.contains((QJsonObject{{"action", "activateTab"}, {"tab", "overview"}})));
         QCOMPARE(item("whiteBoardTab")->property("state").toString(), QStringLiteral("whiteboardOnly"));
-        QCOMPARE(item("btnJoinSelectedSession")->property("text").toString(), QStringLiteral("Join"));
+        QCOMPARE(label("btnJoinSelectedSession"), QStringLiteral("Join"));
     }
 
     void listAndRecordingCommands()
