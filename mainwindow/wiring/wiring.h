@@ -13,6 +13,8 @@ class DialController;
 namespace KR {
 class KrNotifications;
 class KrSessionOptions;
+class WbImageUpload;
+class WhiteBoardWindow;
 } // namespace KR
 class MainWindowParts;
 class MeetingCallWindowHost;
@@ -32,6 +34,11 @@ bool check(MainWindowParts &parts, const QMetaObject::Connection &connection, co
 // The application object: a second start's message and the exit request reach the window; the
 // browser bridge's dial strings too.
 void application(MainWindowParts &parts);
+// The window's states: hot keys, dock rectangle and position, the desktop's changes.
+void windowStates(MainWindowParts &parts);
+// The audio tuning wizard: opened by the window's parts, told of device changes by the preferences,
+// fed by the telephony controller; its opening and closing announced to the scene.
+void audioTuner(MainWindowParts &parts);
 // The proxy list asks the preferences dialog for credentials and takes its answer.
 void proxyList(MainWindowParts &parts);
 // The state store's call state feeds the meeting state (queued: the store has its own thread).
@@ -87,6 +94,11 @@ void meeting(DialController *dial, DataCallController *calls, CorvaViewClient *c
 // The whiteboard relay: packets and the whiteboard right from the sharing client, storage slots
 // from the web-service client.
 void whiteboardRelay(WhiteboardRelay *relay, CorvaViewClient *client);
+// The whiteboard window and its picture upload to the relay (beside the window's own by-name
+// binding in WhiteBoardWindow::setClient): the local call id, the upload's progress, the window's
+// open state and its grants.
+void whiteboardWindow(MainWindowParts &parts, WhiteboardRelay *relay, KR::WhiteBoardWindow *window,
+                      KR::WbImageUpload *upload, MeetingSession *session);
 // The text channel's parts; any may be null.
 struct ChatWiring
 {
