@@ -108,6 +108,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_troubleShooting = std::make_unique<TroubleShootingHost>(m_window.data());
     KR::TroubleShootingApi::setHost(m_troubleShooting.get());
     m_scene = std::make_unique<MainScene>(m_window.data());
+    if (m_clientHost)
+        m_clientHost->setScene(m_scene.get());
     m_callHost = std::make_unique<MeetingCallWindowHost>(m_window, m_setup);
     m_phone = std::make_unique<TqPhoneMeetingPhone>(m_setup);
     m_dial = std::make_unique<DialController>(*m_callHost, *m_session, nullptr, m_phone.get());
@@ -191,7 +193,11 @@ KrResult<void> MainWindowParts::buildParts()
         if (m_login)
             m_login->showAutoLoginPage(true);
     };
-    hooks.tearDownScene = [this] { m_scene.reset(); };
+    hooks.tearDownScene = [this] {
+        if (m_clientHost)
+            m_clientHost->setScene(nullptr);
+        m_scene.reset();
+    };
     hooks.windowManager = [this]() -> KrWindowManager * { return m_scene ? m_scene->windowManager() : nullptr; };
     hooks.accountValidated = [this] { return m_account && m_account->isValidated(); };
     hooks.isTestPlayback = [] {

@@ -1,6 +1,8 @@
 #include "mainwindow/hosts/corvaviewclientwindowhost.h"
 
+#include "mainwindow/scene/mainscene.h"
 #include "platform/krresult.h"
+#include "qmlui/scene/krwindowmanager.h"
 #include "telephony/tqphone.h"
 
 long CorvaViewClientWindowHost::dial(const QString &id, const QString &number, const QString &server, int speed,
@@ -23,4 +25,10 @@ bool CorvaViewClientWindowHost::isCallInProgress()
 {
     tqphone *phone = tqphone::existing();
     return phone && phone->isIncomingCall();
+}
+
+void CorvaViewClientWindowHost::switchToMiniToolbarMode()
+{
+    if (KrWindowManager *manager = m_scene ? m_scene->windowManager() : nullptr)
+        manager->switchToMiniToolbarMode();
 }

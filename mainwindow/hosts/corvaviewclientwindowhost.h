@@ -1,15 +1,24 @@
 #pragma once
 // CorvaViewClientWindowHost: the sharing client's host (CorvaViewClientHost). Its telephony
-// section goes to the telephony controller, reached when asked; the other sections keep the
-// defaults until the hub adapts them. Stateless; GUI thread only.
+// section goes to the telephony controller, reached when asked; the mini tool bar request goes to
+// the scene's window manager; the other sections keep the defaults until the hub adapts them.
+// Stateless; GUI thread only.
 
 #include "sharingclient/corvaviewclienthost.h"
+
+class MainScene;
 
 class CorvaViewClientWindowHost : public CorvaViewClientHost
 {
 public:
+    // The scene is built after the sharing client; until then the mini tool bar request does nothing.
+    void setScene(MainScene *scene) { m_scene = scene; }
     long dial(const QString &id, const QString &number, const QString &server, int speed, bool mute) override;
     bool isCallActive(int call) override;
     // An incoming voice call rings or runs.
     bool isCallInProgress() override;
+    void switchToMiniToolbarMode() override;
+
+private:
+    MainScene *m_scene = nullptr;
 };

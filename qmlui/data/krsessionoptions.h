@@ -130,8 +130,6 @@ signals:
     void setFeedbackHeight();
 
 public slots:
-    // The scene asks whether the current access code is a recording playback's.
-    bool isPlaybackAccessCode(const QString &code) const { return isPlaybackCode(code); }
     // The local user was granted the presentation (the presenter's entry of the presentation menu).
     bool isPresentationGranted() const { return m_presentationGranted; }
     // --- Getters ---
@@ -150,6 +148,8 @@ public slots:
     bool isGuestParticipantListAllowed();
     bool isCurrentSessionOpen();
     QString currentAccessCode();
+    // isPlaybackCode for the scene's documents.
+    bool isPlaybackAccessCode(const QString &code) const { return isPlaybackCode(code); }
     QString currentSessionName();
     QString currentWbPresenter() const { return m_wbPresenterName; }
     QString currentWbPresenterCallGuid() const { return m_wbPresenterCallGuid; }

@@ -1,10 +1,44 @@
 import QtQuick 2.15
 import KrProxyWidgets 1.0
 
-// The undocked participant list.
-Rectangle {
+// The undocked participant list; closing the window docks the list again.
+Item {
+    id: panel
     width: 240
     height: 240
-    color: "#eeeeee"
-    KrParticipantList { anchors.fill: parent; anchors.margins: 2 }
+
+    property color frameColor: "#cccccc"
+    property color panelColor: "#eeeeee"
+    property int fontSize: 12
+
+    function tr(text) { return translator ? translator.translate(text) + translator.emptyString : text }
+
+    Rectangle {
+        id: header
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 20
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: panel.panelColor }
+            GradientStop { position: 1.0; color: panel.frameColor }
+        }
+        Text {
+            anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
+            text: panel.tr("Participant List")
+            font.bold: true
+            font.pixelSize: 12
+        }
+    }
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+        color: panel.panelColor
+        Rectangle {
+            anchors { fill: parent; margins: 4 }
+            border.width: 1
+            border.color: panel.frameColor
+            KrParticipantList {
+                objectName: "participantList"
+                anchors { fill: parent; margins: 1 }
+            }
+        }
+    }
 }

@@ -3,6 +3,9 @@ import KrProxyWidgets 1.0
 import KrSceneHost 1.0
 import Kr.Main 1.0
 import Kr.Web 1.0
+import Kr.Controls 1.0
+import Kr.Panels 1.0
+import Kr.Dialogs 1.0
 
 // The main window's scene: the top bar with the room information and the join buttons, the room
 // page with the presentation area over it, the side column with the sharing and audio buttons, the
@@ -32,6 +35,8 @@ Rectangle {
     // The buttons' state, whichever button kit they are built from (the scene's first buttons or
     // the common controls).
     function setButtonProperty(button, names, value) {
+        if (!button)
+            return
         for (var i = 0; i < names.length; ++i) {
             if (names[i] in button) {
                 button[names[i]] = value
@@ -48,6 +53,17 @@ Rectangle {
             btnLockMeeting.locked = locked
         else
             setButtonImage(btnLockMeeting, locked ? config.imgCloseLock : config.imgOpenLock)
+    }
+    function setProperty(target, name, value) {
+        if (target && name in target)
+            target[name] = value
+    }
+    function setRecordAllowed(allowed) {
+        var button = sessionToolBar.recordToggleButton
+        if (!button)
+            return
+        setButtonEnabled(button, allowed)
+        setButtonImage(button, allowed ? "qrc:/Images/Resources/record-start.png" : "qrc:/Images/Resources/record-stop.png")
     }
     function isModerator() {
         return sessionOptions.isLocalParticipantHost() === true || sessionOptions.isModeratorFull() === true
@@ -110,8 +126,8 @@ Rectangle {
     function shareScreenIdleImage() { return accountDialog.canWb ? config.imgStartScreenShare : config.imgWorkplaceAdd }
     function setShareScreenIdleImage() { setButtonImage(btnShareScreen, shareScreenIdleImage()) }
     function setShareScreenImage(image) { setButtonImage(btnShareScreen, image) }
-    function setRoomStatusText(text) { callOptional(sessionInfoBox, "setStatusText", [text]) }
-    function restoreRoomStatusText() { callOptional(sessionInfoBox, "restoreStatusText") }
+    function setRoomStatusText(text) { callOptional(sessionInfoBox, "setConnectedStatusText", [text]) }
+    function restoreRoomStatusText() { callOptional(sessionInfoBox, "restorConnectedStatusText") }
     function showScalingToolTip(text) {
         var button = viewToolBar.scalingButton
         if (button)
@@ -144,7 +160,7 @@ Rectangle {
         objectName: "sessionOptions"
         property bool isHandRaiseToggled: false
         property bool isScreenSharingToggled: false
-        onIsHandRaiseToggledChanged: mainRect.callOptional(sessionToolBar, "setHandRaiseToggled", [sessionOptions.isHandRaised()])
+        onIsHandRaiseToggledChanged: mainRect.setButtonToggled(sessionToolBar.raiseHandToggleButton, sessionOptions.isHandRaised() === true)
 
         // A muted participant without rights cannot unmute from here.
         function checkMuted() {
@@ -156,14 +172,14 @@ Rectangle {
             var full = host || sessionOptions.isModeratorFull() === true
             var limited = !full && sessionOptions.isModeratorLimited() === true
             if (full || limited) {
-                mainRect.callOptional(sessionToolBar, "setRaiseHandVisible", [true])
+                mainRect.setProperty(sessionToolBar.raiseHandToggleButton, "visible", true)
                 sessionToolBar.state = full ? "connectedHost" : "connectedGuest"
                 if (full) {
-                    mainRect.callOptional(sessionToolBar, "setRecordVisible", [host])
-                    mainRect.callOptional(sessionToolBar, "setAudioTuningVisible", [!host])
+                    mainRect.setProperty(sessionToolBar.recordToggleButton, "visible", host)
+                    mainRect.setProperty(sessionToolBar.audioTuningWizardButton, "visible", !host)
                 }
             } else {
-                mainRect.callOptional(sessionSidebar, "setHandRaiseVisible", [false])
+                mainRect.setProperty(sessionSidebar, "isShowingHandRaise", false)
                 sessionToolBar.state = "connectedGuest"
             }
             if (windowManager.isParticipantPanelUndocked() !== true)
@@ -200,7 +216,7 @@ Rectangle {
             State {
                 name: "hidden"
                 PropertyChanges { target: sessionControlRect; height: 10 }
-                PropertyChanges { target: btnListRooms; visible: false }
+                PropertyChanges { target: roomsButtonOverlay; visible: false }
                 PropertyChanges { target: sessionInfoBox; visible: false }
                 PropertyChanges { target: btnJoinSelectedSession; visible: false }
                 PropertyChanges { target: btnJoinOtherMeeting; visible: false }
@@ -238,9 +254,9 @@ Rectangle {
             objectName: "btnJoinSelectedSession"
             width: 50; height: 40
             anchors { right: parent.right; rightMargin: 41; verticalCenter: parent.verticalCenter }
-            text: mainRect.tr("Join")
+            label: mainRect.tr("Join")
             fontSize: 14
-            image: config.imgJoin
+            imagePath: config.imgJoin
             onClicked: {
                 if (mainRect.inSession()) {
                     sessionOptions.leaveSessionPromptForEnd()
@@ -250,8 +266,8 @@ Rectangle {
                 if (!sessionInfoBox.hasRow())
                     return
                 sessionOptions.startSession(sessionInfoBox.currentAccessCode())
-                btnJoinSelectedSession.enabled = false
-                btnJoinOtherMeeting.enabled = false
+                btnJoinSelectedSession.isEnabled = false
+                btnJoinOtherMeeting.isEnabled = false
             }
         }
         ImageButton {
@@ -259,7 +275,7 @@ Rectangle {
             objectName: "btnJoinOtherMeeting"
             width: 20; height: 40
             anchors { left: btnJoinSelectedSession.right; verticalCenter: parent.verticalCenter }
-            image: config.imgNavDown
+            imagePath: config.imgNavDown
             onClicked: windowManager.showJoinRoomsMenu(btnJoinOtherMeeting)
         }
     }
@@ -353,7 +369,7 @@ Rectangle {
             states: [
                 State {
                     name: "wbBtnVisible"
-                    PropertyChanges { target: btnShareScreen; width: 53; fontBold: false; image: config.imgWorkplaceAdd; imageWidth: 16; imageHeight: 16; textMargin: 4 }
+                    PropertyChanges { target: btnShareScreen; width: 53; isBold: false; imagePath: config.imgWorkplaceAdd; imageWidth: 16; imageHeight: 16 }
                     PropertyChanges { target: btnWhiteBoard; visible: true }
                     PropertyChanges { target: btnWhiteBoardContext; visible: true }
                     PropertyChanges { target: btnSwitchToMiniToolBar; width: 32 }
@@ -362,7 +378,7 @@ Rectangle {
                 },
                 State {
                     name: "wbBtnHidden"
-                    PropertyChanges { target: btnShareScreen; width: 91; fontBold: true; image: config.imgWorkplaceAdd; imageWidth: 24; imageHeight: 24; textMargin: -1 }
+                    PropertyChanges { target: btnShareScreen; width: 91; isBold: true; imagePath: config.imgWorkplaceAdd; imageWidth: 24; imageHeight: 24 }
                     PropertyChanges { target: btnWhiteBoard; visible: false }
                     PropertyChanges { target: btnWhiteBoardContext; visible: false }
                     PropertyChanges { target: btnSwitchToMiniToolBar; width: 71 }
@@ -376,9 +392,9 @@ Rectangle {
                 objectName: "btnShareScreen"
                 width: 53; height: 60
                 fontSize: 12
-                image: config.imgStartScreenShare
-                text: mainRect.tr(" Share\nScreen")
-                enabled: false
+                imagePath: config.imgStartScreenShare
+                label: mainRect.tr(" Share\nScreen")
+                isEnabled: false
                 onClicked: {
                     var sharing = whiteBoardTab.sharedScreen.isSharingScreen === true
                     var paused = sessionOptions.isPresentationPaused() === true
@@ -387,12 +403,12 @@ Rectangle {
                         sessionOptions.startSharing()
                     } else if (mainRect.inSession() && sharing && !paused) {
                         sessionOptions.pauseSharing()
-                        image = wb ? config.imgMediaPause : config.imgMediaPause24x24
+                        imagePath = wb ? config.imgMediaPause : config.imgMediaPause24x24
                     } else if (mainRect.inSession() && sharing && paused) {
                         sessionOptions.resumeSharing()
-                        image = wb ? config.imgMediaPlay : config.imgMediaPlay24x24
+                        imagePath = wb ? config.imgMediaPlay : config.imgMediaPlay24x24
                     } else {
-                        image = wb ? config.imgStartScreenShare : config.imgWorkplaceAdd
+                        imagePath = wb ? config.imgStartScreenShare : config.imgWorkplaceAdd
                     }
                 }
             }
@@ -400,8 +416,8 @@ Rectangle {
                 id: btnShareScreenContext
                 objectName: "btnShareScreenContext"
                 width: 22; height: 60
-                image: config.imgNavDown
-                enabled: false
+                imagePath: config.imgNavDown
+                isEnabled: false
                 onClicked: windowManager.showPresentationSettingsMenu(btnShareScreenContext)
             }
             TextImageButton {
@@ -409,9 +425,9 @@ Rectangle {
                 objectName: "btnWhiteBoard"
                 width: 53; height: 60
                 fontSize: 12
-                image: config.imgStartWhiteboard
-                text: mainRect.tr("Share\nBoard")
-                enabled: false
+                imagePath: config.imgStartWhiteboard
+                label: mainRect.tr("Share\nBoard")
+                isEnabled: false
                 onClicked: {
                     var sharing = sessionOptions.isWbSharing === true
                     var paused = sessionOptions.isWbSharingPaused === true
@@ -429,8 +445,8 @@ Rectangle {
                 id: btnWhiteBoardContext
                 objectName: "btnWhiteBoardContext"
                 width: 22; height: 60
-                image: config.imgNavDown
-                enabled: false
+                imagePath: config.imgNavDown
+                isEnabled: false
                 onClicked: windowManager.showWhiteboardMenu(btnWhiteBoardContext)
             }
             Grid {
@@ -441,15 +457,15 @@ Rectangle {
                     objectName: "btnSpeaker"
                     width: 31; height: 29
                     imageWidth: 24; imageHeight: 24
-                    isToggleButton: true
-                    image: toggled ? config.imgLoudSpeakerOff : config.imgLoudSpeaker
-                    enabled: false
-                    onToggledChanged: sessionOptions.muteSpeakers(toggled)
+                    isToggleEnabled: true
+                    imagePath: isToggled ? config.imgLoudSpeakerOff : config.imgLoudSpeaker
+                    isEnabled: false
+                    onIsToggledChanged: sessionOptions.muteSpeakers(isToggled)
                 }
                 ImageButton {
                     id: btnSpeakerContext
                     width: 20; height: 29
-                    image: config.imgNavDown
+                    imagePath: config.imgNavDown
                     onClicked: windowManager.showOutputDevicesMenu(btnSpeakerContext)
                 }
                 ImageButton {
@@ -457,11 +473,11 @@ Rectangle {
                     objectName: "btnMic"
                     width: 31; height: 30
                     imageWidth: 24; imageHeight: 24
-                    isToggleButton: true
-                    image: toggled ? config.imgMicOff : config.imgMic
-                    enabled: false
+                    isToggleEnabled: true
+                    imagePath: isToggled ? config.imgMicOff : config.imgMic
+                    isEnabled: false
                     onClicked: {
-                        if (toggled)
+                        if (isToggled)
                             sessionOptions.muteMyVoip()
                         else
                             sessionOptions.unmuteMyVoip()
@@ -470,7 +486,7 @@ Rectangle {
                 ImageButton {
                     id: btnMicContext
                     width: 20; height: 30
-                    image: config.imgNavDown
+                    imagePath: config.imgNavDown
                     onClicked: windowManager.showInputDevicesMenu(btnMicContext)
                 }
             }
@@ -481,15 +497,15 @@ Rectangle {
                     objectName: "btnSwitchToMiniToolBar"
                     width: 32; height: 60
                     fontSize: 12
-                    image: config.imgMiniMode
-                    text: mainRect.tr("Mini")
+                    imagePath: config.imgMiniMode
+                    label: mainRect.tr("Mini")
                     onClicked: if (windowManager.isNormalWindowMode()) mainRect.switchToMiniToolbarMode()
                 }
                 ImageButton {
                     id: btnSwitchToMiniToolBarSmall
                     objectName: "btnSwitchToMiniToolBarSmall"
                     width: 32; height: 29
-                    image: config.imgMiniMode
+                    imagePath: config.imgMiniMode
                     visible: false
                     onClicked: if (windowManager.isNormalWindowMode()) mainRect.switchToMiniToolbarMode()
                 }
@@ -498,7 +514,7 @@ Rectangle {
                     objectName: "btnLockMeeting"
                     width: 32; height: 30
                     property bool locked: false
-                    image: locked ? config.imgCloseLock : config.imgOpenLock
+                    imagePath: locked ? config.imgCloseLock : config.imgOpenLock
                     visible: false
                     onClicked: sessionOptions.toggleLockSession()
                 }
@@ -559,7 +575,7 @@ Rectangle {
             anchors { fill: parent; margins: 10 }
 
             function hideWhenAllHidden() {
-                if (!participantsVisible && !handRaiseVisible && !textChatVisible && !feedbackVisible)
+                if (!isShowingParticipants && !isShowingHandRaise && !isShowingTextChat && !isShowingFeedback)
                     sessionRect.hide()
             }
             onParticipantsVisibleChanged: hideWhenAllHidden()
@@ -570,33 +586,52 @@ Rectangle {
     }
 
     // --- Overlays ---
-    SessionListDialog {
-        id: sessionDialog
-        objectName: "sessionDialog"
+    // The room list and the rooms button lie above the hosted widgets (the room page): the dimming
+    // panel takes the clicks over the page while the button stays clickable above it.
+    Overlay {
+        id: sessionDialogOverlay
         anchors.fill: parent
         z: 3
-        property Item currentRoom: null
-        property string currentConnectedRoomAccessCode: ""
-        onLoadComplete: sessionInfoBox.updateSessionInfo()
-        onItemSelected: if (mainRect.inSession()) sessionOptions.endSession(false)
-        onLeaveRoom: sessionOptions.leaveSession()
+        visible: sessionDialog.isShown
+        SessionListDialog {
+            id: sessionDialog
+            objectName: "sessionDialog"
+            anchors.fill: parent
+            onLoadComplete: sessionInfoBox.updateSessionInfo()
+            onItemSelected: if (mainRect.inSession()) sessionOptions.endSession(false)
+            onIndexChanged: {
+                if (mainRect.inSession())
+                    return
+                if (config.recentRoomNumber !== "")
+                    webManageSession.initializeUrl(config.recentRoomNumber, false)
+                else if (currentIndex >= 0)
+                    webManageSession.initializeUrl(KrSessionListModel.getAccessCode(currentIndex), false)
+            }
+            onJoinRoom: sessionOptions.startSession(joinClickedAccessCode)
+            onLeaveRoom: sessionOptions.leaveSession()
+        }
     }
-    TextImageButton {
-        id: btnListRooms
-        objectName: "btnListRooms"
+    Overlay {
+        id: roomsButtonOverlay
         z: 200
         width: 70; height: 40
         x: 10
         y: (70 - height) / 2
-        image: config.imgRooms
-        text: mainRect.tr("Rooms")
-        fontSize: 14
-        tooltip: mainRect.tr("Show or Hide Your Room List")
-        onClicked: {
-            sessionDialog.setShow()
-            sessionDialog.toggle()
-            if (sessionDialog.isOpened)
-                sessionDialog.setFocus()
+        TextImageButton {
+            id: btnListRooms
+            objectName: "btnListRooms"
+            anchors.fill: parent
+            imagePath: config.imgRooms
+            label: mainRect.tr("Rooms")
+            fontSize: 14
+            isTooltipEnabled: true
+            tooltipText: mainRect.tr("Show or Hide Your Room List")
+            onClicked: {
+                sessionDialog.setShow()
+                sessionDialog.toggle()
+                if (sessionDialog.isOpened)
+                    sessionDialog.setFocus()
+            }
         }
     }
     AccountInfoDialog {
@@ -610,12 +645,10 @@ Rectangle {
         busySpinner: workingSpinner
         onPresentationTabRequested: mainRect.showPresentationTab(show)
     }
-    BusySpinner {
+    WorkingSpinner {
         id: workingSpinner
         objectName: "workingSpinner"
-        anchors.centerIn: parent
         z: 5
-        visible: false
     }
 
     // The balloon pointing at the floating tool bar's show-or-hide button.
@@ -680,10 +713,11 @@ Rectangle {
         mainRect.setButtonImage(btnJoinSelectedSession, config.imgLeave)
         mainRect.setButtonLabel(btnJoinSelectedSession, mainRect.tr("Leave"))
         mainRect.setButtonEnabled(btnJoinSelectedSession, true)
-        callOptional(sessionSidebar, "setChatRecipientVisible", [true])
+        setProperty(sessionSidebar.textChatComboItem, "visible", true)
         workingSpinner.visible = false
         sessionDialog.hide()
-        callOptional(sessionDialog, "setHiddenOnSelected", [false])
+        setProperty(sessionDialog, "isHiddenOnSelected", false)
+        setProperty(sessionDialog, "lastRoomSelectedIndex", sessionDialog.currentIndex)
 
         var name = String(sessionOptions.currentSessionName())
         var code = String(sessionOptions.currentAccessCode())
@@ -705,11 +739,11 @@ Rectangle {
             loadRoomPage(config.recentRoomNumber, false)
         }
         if (windowManager.isHandRaisePanelUndocked() === true)
-            callOptional(sessionSidebar, "setHandRaiseVisible", [false])
-        callOptional(sessionToolBar, "setRecordAllowed", [sessionOptions.canRecord === true])
+            setProperty(sessionSidebar, "isShowingHandRaise", false)
+        setRecordAllowed(sessionOptions.canRecord === true)
         var full = sessionOptions.isLocalParticipantHost() === true || sessionOptions.isModeratorFull() === true
         setModeratorButtons(full)
-        callOptional(sessionInfoBox, "setConnected", [true])
+        sessionInfoBox.state = "connected"
         sendCmd({ action: "sessionEnter" })
         sessionOptions.checkMuted()
         if (sessionOptions.hasPresenter === true)
@@ -733,14 +767,14 @@ Rectangle {
         mainRect.setButtonImage(btnJoinSelectedSession, config.imgJoin)
         mainRect.setButtonLabel(btnJoinSelectedSession, mainRect.tr("Join"))
         sessionDialog.currentConnectedRoomAccessCode = ""
-        callOptional(sessionDialog, "setHiddenOnSelected", [true])
-        callOptional(sessionInfoBox, "setConnected", [false])
+        setProperty(sessionDialog, "isHiddenOnSelected", true)
+        sessionInfoBox.state = "disconnected"
         sendCmd({ action: "sessionLeave" })
         sessionToolBar.state = "default"
         if (accountDialog.isValidated !== true)
             sessionDialog.hide()
-        callOptional(sessionSidebar, "setHandRaiseVisible", [false])
-        callOptional(sessionSidebar, "setParticipantCount", [0])
+        setProperty(sessionSidebar, "isShowingHandRaise", false)
+        setProperty(sessionSidebar, "participantCount", 0)
         sessionInfoBox.updateSessionInfo()
         var rows = sessionOptions.rowCount
         if (config.recentRoomNumber !== "" && rows > 0)
@@ -775,7 +809,7 @@ Rectangle {
             whiteBoardTab.moveToSplitPosition()
             whiteBoardTab.updateViewButtons()
             mainRect.callOptional(sessionSidebar, "setTextChatFontSize", [config.lastTextChatFontSize])
-            mainRect.callOptional(sessionToolBar, "setHandRaiseToggled", [false])
+            mainRect.setButtonToggled(sessionToolBar.raiseHandToggleButton, false)
             mainRect.callOptional(sessionDialog, "checkConnectedSession")
             mainRect.callOptional(sessionDialog, "hideAllJoinButtons")
             sessionSidebar.resizePanels()
@@ -856,14 +890,15 @@ Rectangle {
         }
         function onMyVoipMuteChanged() { sessionOptions.checkMuted() }
         function onRaiseHandGrantedChanged() { sessionOptions.checkMuted() }
-        function onRaiseHandChanged() { mainRect.callOptional(sessionToolBar, "setHandRaiseToggled", [sessionOptions.isHandRaised()]) }
+        function onRaiseHandChanged() { mainRect.setButtonToggled(sessionToolBar.raiseHandToggleButton, sessionOptions.isHandRaised() === true) }
         function onIsRecordingSessionChanged() {
             var recording = sessionOptions.isRecordingSession === true
             mainRect.callOptional(recordingsControl, "setToolBarState", [recording ? "recording" : "stopped"])
-            mainRect.callOptional(sessionToolBar, "setRecording", [recording])
+            mainRect.setButtonToggled(sessionToolBar.recordToggleButton, recording)
+            mainRect.setProperty(sessionToolBar.recordingAnimation, "visible", recording)
         }
         function onWbOpened() {
-            mainRect.callOptional(sessionDialog, "setOnLaunchLoad", [true])
+            mainRect.setProperty(sessionDialog, "onLaunchLoad", true)
             sessionDialog.hide()
             mainRect.showPresentationTab(true)
             mainRect.showPresentationRect(true)
@@ -892,7 +927,7 @@ Rectangle {
                 mainRect.showPresentationTab(true)
                 mainRect.showPresentationRect(true)
                 mainRect.needPresentation = true
-                mainRect.callOptional(sessionInfoBox, "setPlaybackStatusText")
+                mainRect.callOptional(sessionInfoBox, "setConnectedStatusTextAsRecording")
             } else {
                 mainRect.callOptional(recordingsControl, "setToolBarState", ["stopped"])
                 sessionToolBar.state = "default"
@@ -929,7 +964,7 @@ Rectangle {
             mainRect.callOptional(sessionSidebar, "toggleHandRaiseList")
             sessionRect.show()
             settings.writeSetting("handRaisePanelUndocked", false)
-            mainRect.callOptional(sessionToolBar, "setRaiseHandVisible", [true])
+            mainRect.setProperty(sessionToolBar.raiseHandToggleButton, "visible", true)
         }
         function onUndockedTextChatPanelClosed() {
             mainRect.callOptional(sessionSidebar, "toggleTextChat")
@@ -949,13 +984,18 @@ Rectangle {
             settings.writeSetting("miniToolBarYupdated2", windowManager.miniToolBarY())
         }
         function onWindowModeChanged() {
-            mainRect.callOptional(sessionSidebar, "showDockedPanels")
+            if (!windowManager.isParticipantPanelUndocked())
+                mainRect.callOptional(sessionSidebar, "showParticipants")
+            if (!windowManager.isHandRaisePanelUndocked())
+                mainRect.callOptional(sessionSidebar, "showHandRaiseList")
+            if (!windowManager.isChatPanelUndocked())
+                mainRect.callOptional(sessionSidebar, "showTextChat")
             var feedback = mainRect.callOptional(sessionOptions, "hasFeedbackUrl") === true
             if (feedback && windowManager.isFeedbackPanelUndocked())
                 windowManager.hideUndockedFeedbackPanel()
             if (feedback)
                 mainRect.callOptional(sessionSidebar, "showFeedbackPanel")
-            mainRect.callOptional(sessionToolBar, "setRaiseHandVisible", [true])
+            mainRect.setProperty(sessionToolBar.raiseHandToggleButton, "visible", true)
             if (windowManager.isMiniToolbarMode())
                 windowManager.setMiniToolBarPos(settings.readInt(config.strMiniToolBarX, 0),
                                                 settings.readInt(config.strMiniToolBarY, 0))

@@ -3,6 +3,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
+#include <QtQml/QQmlEngine>
 
 namespace {
 
@@ -21,6 +22,8 @@ QRect desktopGeometry()
 KrDeclarativeView::KrDeclarativeView(QWidget *parent) : KrWidgetHost(parent)
 {
     hide();
+    // The panel documents use the scene's modules (Kr/...) beside them.
+    engine()->addImportPath(QStringLiteral("qrc:/qml/qml"));
     m_delayedMoveTimer.setSingleShot(true);
     connect(&m_delayedMoveTimer, &QTimer::timeout, this, &KrDeclarativeView::delayedMove);
     view()->installEventFilter(this);

@@ -56,10 +56,20 @@ class TestMainSceneQml : public QObject
     }
     QObject *accountDialog() const { return m_scene->rootObject()->findChild<QObject *>(QStringLiteral("accountDialog")); }
     QQuickWindow *quickWindow() const { return m_scene->view()->view()->quickWindow(); }
+    // Clicks go through the window, as a user's would, so that they reach the overlay where it
+    // lies above the scene (the room list and the rooms button).
+    void clickAt(const QPoint &inScene)
+    {
+        m_scene->view()->synchronize();
+        QWidget *view = m_scene->view()->view();
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          view->mapTo(m_window, inScene));
+    }
     void click(QQuickItem *target)
     {
+        // Overlay content lies in the overlay view at the same place as in the scene.
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(m_scene->view()->view(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        clickAt(centre.toPoint());
     }
 
 private slots:
@@ -218,17 +228,19 @@ private slots:
         QQuickItem *join = item("btnJoinSelectedSession");
         QQuickItem *rooms = item("sessionDialog");
         QMetaObject::invokeMethod(rooms, "hide");
+        // The list's overlay takes the clicks until the list has faded out.
+        QTRY_VERIFY(!rooms->property("isShown").toBool());
         QMetaObject::invokeMethod(item("sessionInfoBox"), "clear");
         click(join);
         QVERIFY(m_fake->log.take().isEmpty());
-        QVERIFY(join->isEnabled());
+        QVERIFY(join->property("isEnabled").toBool());
 
         QMetaObject::invokeMethod(item("sessionInfoBox"), "setInfo", Q_ARG(QVariant, QStringLiteral("Room A")),
                                   Q_ARG(QVariant, QStringLiteral("1234567")));
         click(join);
         QCOMPARE(m_fake->log.take(), QStringList({QStringLiteral("dial:1234567:111")}));
-        QVERIFY(!join->isEnabled());
-        QVERIFY(!item("btnJoinOtherMeeting")->isEnabled());
+        QVERIFY(!join->property("isEnabled").toBool());
+        QVERIFY(!item("btnJoinOtherMeeting")->property("isEnabled").toBool());
     }
 
     void hidingEverySidePanelCollapsesTheSideColumn()
@@ -236,13 +248,13 @@ private slots:
         QQuickItem *sidebar = item("sessionSidebar");
         QQuickItem *side = item("sessionRect");
         QQuickItem *top = item("sessionControlRect");
-        for (const char *panel : {"participantsVisible", "handRaiseVisible", "textChatVisible", "feedbackVisible"})
+        for (const char *panel : {"isShowingParticipants", "isShowingHandRaise", "isShowingTextChat", "isShowingFeedback"})
             sidebar->setProperty(panel, true);
-        for (const char *panel : {"participantsVisible", "handRaiseVisible", "textChatVisible"}) {
+        for (const char *panel : {"isShowingParticipants", "isShowingHandRaise", "isShowingTextChat"}) {
             sidebar->setProperty(panel, false);
             QCOMPARE(side->property("state").toString(), QStringLiteral("opened"));
         }
-        sidebar->setProperty("feedbackVisible", false);
+        sidebar->setProperty("isShowingFeedback", false);
         QCOMPARE(side->property("state").toString(), QStringLiteral("hidden"));
         QTRY_COMPARE(side->width(), 10.0);
         QCOMPARE(top->width(), m_scene->rootObject()->property("width").toReal());
@@ -251,6 +263,10 @@ private slots:
     void balloonGoesAwayOnAClickOrAfterSevenSeconds()
     {
         QObject *root = m_scene->rootObject();
+        // The room list (open at start) lies above the scene in its overlay: close it first.
+        QQuickItem *rooms = item("sessionDialog");
+        QMetaObject::invokeMethod(rooms, "hide");
+        QTRY_VERIFY(!rooms->property("isShown").toBool());
         QQuickItem *balloon = item("hideToolbarsBalloonRect");
         QQuickItem *ring = item("hideToolbarsBalloonRect2");
         QObject *timer = balloon->findChild<QObject *>(QStringLiteral("balloonTimer"));
@@ -276,8 +292,8 @@ private slots:
         QVERIFY(!rooms->property("isOpened").toBool());
         click(item("btnListRooms"));
         QVERIFY(rooms->property("isOpened").toBool());
-        // A click on the dimming beside it closes the list.
-        QTest::mouseClick(m_scene->view()->view(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 400));
+        // A click on the dimming beside the list closes it.
+        clickAt(QPoint(600, 400));
         QVERIFY(!rooms->property("isOpened").toBool());
     }
 };

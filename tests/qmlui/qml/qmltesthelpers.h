@@ -2,7 +2,9 @@
 // Helpers of the QML module tests: every warning of the run collected (a test fails on any), a
 // stand-in window manager that records the tool tips asked for, and a small document loaded into a shown view.
 
+#include <QtCore/QFile>
 #include <QtCore/QStringList>
+#include <QtCore/QTemporaryDir>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
@@ -10,6 +12,7 @@
 #include <QtTest/QtTest>
 
 #include "qmlui/scene/krelementmodule.h"
+#include "qmlui/scene/krwidgethost.h"
 
 namespace QmlTest {
 
@@ -75,9 +78,48 @@ public:
         show();
         return QTest::qWaitForWindowExposed(this);
     }
+    // Loads a document of the resources at its own size and shows it.
+    bool loadSource(const QUrl &url)
+    {
+        setSource(url);
+        if (status() != QQuickView::Ready) {
+            for (const QQmlError &e : errors())
+                qWarning("%s", qPrintable(e.toString()));
+            return false;
+        }
+        show();
+        return QTest::qWaitForWindowExposed(this);
+    }
     template<class T = QQuickItem>
     T *item(const char *name) const
     {
         return rootObject() ? rootObject()->findChild<T *>(QString::fromLatin1(name)) : nullptr;
     }
 };
+
+// A document's text loaded into a widget host (for scenes with hosted widgets), from a file in
+// dir so that it finds the scene's modules on the import path.
+inline bool loadHosted(KrWidgetHost *host, const QTemporaryDir &dir, const QByteArray &qml,
+                       const QSize &size = QSize(400, 300))
+{
+    if (!KrElementModule::isRegistered())
+        KrElementModule::registerTypes();
+    QFile file(dir.filePath(QStringLiteral("scene.qml")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(qml) != qml.size())
+        return false;
+    file.close();
+    host->engine()->addImportPath(QStringLiteral("qrc:/qml/qml"));
+    host->resize(size);
+    host->setSource(QUrl::fromLocalFile(file.fileName()));
+    if (host->status() != QQuickWidget::Ready) {
+        for (const QQmlError &e : host->errors())
+            qWarning("%s", qPrintable(e.toString()));
+        return false;
+    }
+    host->show();
+    if (!QTest::qWaitForWindowExposed(host))
+        return false;
+    QTest::qWait(30);
+    host->synchronize();
+    return true;
+}

@@ -17,6 +17,7 @@
 #include "qmlui/data/krnotifications.h"
 #include "qmlui/data/krqmlsettings.h"
 #include "qmlui/data/krrecordingoptions.h"
+#include "qmlui/data/krsessionlist.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "qmlui/data/krtranslator.h"
 #include "qmlui/scene/krwindowmanager.h"
@@ -71,6 +72,7 @@ class TestSceneReactions : public QObject
     std::unique_ptr<FakeHost> m_main;
     std::unique_ptr<KrWidgetHost> m_host;
     std::unique_ptr<KrTranslator> m_translator;
+    std::unique_ptr<KrSessionList> m_rooms;
     QList<QQmlError> m_warnings;
 
     QObject *root() { return m_host->rootObject(); }
@@ -110,10 +112,14 @@ private slots:
         m_main = std::make_unique<FakeHost>();
         m_main->lastDialed = QStringLiteral("87654321");
         m_translator = std::make_unique<KrTranslator>();
+        m_rooms = std::make_unique<KrSessionList>();
+        m_rooms->init();
+        m_main->rooms = m_rooms.get();
         m_host = std::make_unique<KrWidgetHost>();
         m_host->engine()->addImportPath(QStringLiteral("qrc:/qml/qml"));
         m_host->rootContext()->setContextProperty(QStringLiteral("translator"), m_translator.get());
         m_host->rootContext()->setContextProperty(QStringLiteral("login"), nullptr);
+        m_host->rootContext()->setContextProperty(QStringLiteral("KrSessionListModel"), m_rooms.get());
         m_warnings.clear();
         QObject::connect(m_host->engine(), &QQmlEngine::warnings, this,
                          [this](const QList<QQmlError> &w) { m_warnings << w; });
@@ -127,6 +133,7 @@ private slots:
             qWarning("%s", qPrintable(e.toString()));
         QVERIFY2(m_warnings.isEmpty(), "the scene warned");
         m_host.reset();
+        m_rooms.reset();
         m_translator.reset();
         m_main.reset();
     }
