@@ -401,6 +401,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     }
     HubWiring::meeting(m_dial.get(), m_dataCalls.get(), client, participants);
     HubWiring::rights(m_rights.get(), m_moderation.get(), client, m_dataCalls.get(), m_session.get());
+    HubWiring::sceneRequests(client, m_rights.get(), m_moderation.get());
     m_wbRelayClient->setClient(client);
     HubWiring::whiteboardRelay(m_wbRelay.get(), client);
     QObject::connect(m_dataCalls.get(), &DataCallController::SignalWhiteboardCallState, m_wbRelay.get(),

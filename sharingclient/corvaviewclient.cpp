@@ -101,7 +101,8 @@ long CorvaViewClient::bindLibrary()
         KrProxyList::connectListener(this);
         emit SignalCVReady();
     }
-    emit SignalViewerInit(nullptr);
+    // The viewer arrived during the view's start (EventViewerInit); null when none did.
+    emit SignalViewerInit(qobject_cast<QWidget *>(m_viewerWidget));
     return hr;
 }
 

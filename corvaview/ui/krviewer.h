@@ -46,6 +46,11 @@ class titlebar;
 class KrViewer : public QWidget, public IRemoteDrawEvent, public ICorvaViewInternalEvents, public IInputHandler
 {
     Q_OBJECT
+    // Read and written by name by the scene's shared-screen item (this class is not exported).
+    Q_PROPERTY(bool scaled READ IsScaled WRITE SetScaledProperty)
+    Q_PROPERTY(int zoomPercent READ ZoomPercent WRITE SetZoomPercent)
+    Q_PROPERTY(QRect regionOfInterest READ RegionOfInterest)
+    Q_PROPERTY(bool remoteControlEnabled READ IsRemoteControlEnabled)
 public:
     enum : int {
         CanvasWidth = 8000,
@@ -137,6 +142,9 @@ public:
     ViewScale CurrentViewScale();
     QRect RemoteCursorRect();
     int ZoomPercent() const { return m_zoomPercent; }
+    // The zoom of the unscaled view; the canvas is laid out again by SlotCanvasResize.
+    void SetZoomPercent(int percent) { m_zoomPercent = percent; }
+    void SetScaledProperty(bool scaled) { SetScaled(scaled, false); }
     qint64 PlaybackPosition();
     qint64 PlaybackDuration();
     bool IsPaused() const { return m_paused; }

@@ -4,7 +4,13 @@
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"
+#include "mainwindow/meeting/moderationcontroller.h"
+#include "mainwindow/meeting/rightscontroller.h"
 #include "panels/login/login.h"
+#include "qmlui/data/krscene.h"
+#include "qmlui/scene/krscenenames.h"
+#include "qmlui/scene/krwidgetregistry.h"
+#include "sharingclient/corvaviewclient.h"
 
 void HubWiring::scene(MainWindowParts &parts)
 {
@@ -17,4 +23,31 @@ void HubWiring::scene(MainWindowParts &parts)
                                   Qt::UniqueConnection), "tq4::SignalQmlViewUpdate");
     check(parts, QObject::connect(&parts.dial(), &DialController::SignalQmlViewUpdate, &parts.scene(),
                                   &MainScene::updateView, Qt::UniqueConnection), "DialController::SignalQmlViewUpdate");
+}
+
+void HubWiring::sceneRequests(CorvaViewClient *client, RightsController *rights, ModerationController *moderation)
+{
+    if (!client)
+        return;
+    // The viewer belongs to the sharing library: the registry only lends it to the scene's item.
+    const auto lend = [](QWidget *viewer) {
+        if (viewer)
+            KrWidgetRegistry::instance()->registerWidget(KrSceneNames::widget(KrSceneWidget::SharedScreen), viewer);
+    };
+    lend(qobject_cast<QWidget *>(client->viewerWidget()));
+    QObject::connect(client, &CorvaViewClient::SignalViewerInit, client, lend);
+    KR::KrScene *scene = KR::KrScene::instance();
+    QObject::connect(scene, &KR::KrScene::SignalSharedScreenScaled, client, [client](bool on) { client->SetScaled(on); });
+    QObject::connect(scene, &KR::KrScene::SignalSharedScreenViewerSize, client,
+                     [client](int width, int height) { client->SetViewerSize(width, height); });
+    if (rights)
+        QObject::connect(rights, &RightsController::SignalPresentationGranted, scene,
+                         &KR::KrScene::SignalPresentationGranted);
+    if (moderation)
+        QObject::connect(scene, &KR::KrScene::SignalMuteAllRequested, moderation, [moderation](bool mute) {
+            if (mute)
+                moderation->SlotActionMuteAll();
+            else
+                moderation->SlotActionUnMuteAll();
+        });
 }

@@ -62,6 +62,9 @@ void preferences(MainWindowParts &parts);
 void phonePanel(MainWindowParts &parts);
 // The scene and the login window it places.
 void scene(MainWindowParts &parts);
+// The sharing library's viewer into the scene's shared-screen item; the scene's requests to the
+// sharing client (scaling, viewer size) and to moderation (mute all).
+void sceneRequests(CorvaViewClient *client, RightsController *rights, ModerationController *moderation);
 // The web-service client's account record to the scene: validated or not, and the rooms of a
 // validated account.
 void account(MainWindowParts &parts);

@@ -75,6 +75,14 @@ signals:
     void SignalLocalParticipantHandGranted(bool granted);
     void SignalLocalParticipantHandRaised(bool raised);
     void SignalPlaybackStarted(bool started);
+    void SignalPresentationGranted(bool granted);
+
+    // --- The shared-screen viewer in the scene: scaling to fit was switched (the main window
+    // tells the sharing client); the viewer's new size for the sharing client ---
+    void SignalSharedScreenScaled(bool scaled);
+    void SignalSharedScreenViewerSize(int width, int height);
+    // The microphones menu's "Mute All Participants" (true) and "Unmute All Participants" (false).
+    void SignalMuteAllRequested(bool mute);
 
     // --- Audio: the tuning wizard's button was built again; the wizard opened or closed; the
     // preferences changed the audio devices ---

@@ -130,6 +130,8 @@ signals:
     void setFeedbackHeight();
 
 public slots:
+    // The local user was granted the presentation (the presenter's entry of the presentation menu).
+    bool isPresentationGranted() const { return m_presentationGranted; }
     // --- Getters ---
     bool isLocalParticipantHost();
     bool isModeratorFull();

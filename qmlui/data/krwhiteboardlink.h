@@ -30,6 +30,10 @@ public:
     virtual void setGuestCopyMarker(bool on) { Q_UNUSED(on) }
     // A generic command to the other participants (queued on the current slide while paused).
     virtual void sendGenericCommand(const QVariantMap &map) { Q_UNUSED(map) }
+    // Whether pasting into the whiteboard is allowed (while the presentation area shows).
+    virtual void setPasteEnabled(bool enabled) { Q_UNUSED(enabled) }
+    // The current workbook tab is the shared whiteboard.
+    virtual bool isCurrentWorkbookShared() const { return false; }
     // The current slide's tab text and its workbook's name; false without a current slide.
     virtual bool currentSlide(QString *slideName, QString *workbookName) const
     {

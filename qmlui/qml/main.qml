@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import KrProxyWidgets 1.0
+import KrSceneHost 1.0
 import Kr.Main 1.0
+import Kr.Web 1.0
 import Kr.Controls 1.0
 import Kr.Panels 1.0
 import Kr.Dialogs 1.0
-import KrSceneHost 1.0
 
 // The main window's scene: the top bar with the room information and the join buttons, the room
 // page with the presentation area over it, the side column with the sharing and audio buttons, the
@@ -30,6 +31,54 @@ Rectangle {
             return target[name].apply(target, args || [])
         return undefined
     }
+
+    // The buttons' state, whichever button kit they are built from (the scene's first buttons or
+    // the common controls).
+    function setButtonProperty(button, names, value) {
+        if (!button)
+            return
+        for (var i = 0; i < names.length; ++i) {
+            if (names[i] in button) {
+                button[names[i]] = value
+                return
+            }
+        }
+    }
+    function setButtonEnabled(button, on) { setButtonProperty(button, ["isEnabled", "enabled"], on) }
+    function setButtonImage(button, image) { setButtonProperty(button, ["imagePath", "image"], image) }
+    function setButtonLabel(button, text) { setButtonProperty(button, ["label", "text"], text) }
+    function setButtonToggled(button, on) { setButtonProperty(button, ["isToggled", "toggled"], on) }
+    function setLockImage(locked) {
+        if ("locked" in btnLockMeeting)
+            btnLockMeeting.locked = locked
+        else
+            setButtonImage(btnLockMeeting, locked ? config.imgCloseLock : config.imgOpenLock)
+    }
+    function setProperty(target, name, value) {
+        if (target && name in target)
+            target[name] = value
+    }
+    function setRecordAllowed(allowed) {
+        var button = sessionToolBar.recordToggleButton
+        if (!button)
+            return
+        setButtonEnabled(button, allowed)
+        setButtonImage(button, allowed ? "qrc:/Images/Resources/record-start.png" : "qrc:/Images/Resources/record-stop.png")
+    }
+    function isModerator() {
+        return sessionOptions.isLocalParticipantHost() === true || sessionOptions.isModeratorFull() === true
+            || sessionOptions.isModeratorLimited() === true
+    }
+    // The small mini button and the lock button for moderators, the tall mini button otherwise.
+    function setModeratorButtons(moderator) {
+        btnSwitchToMiniToolBar.visible = !moderator
+        btnSwitchToMiniToolBarSmall.visible = moderator
+        btnLockMeeting.visible = moderator
+    }
+    function presenterStatusText() {
+        return mainRect.tr("<b>Presenter:</b> " + sessionOptions.currentPresenterName())
+    }
+    function loadRoomPage(code, afterValidate) { webManageSession.initializeUrl(code, afterValidate === true) }
 
     // --- Functions the scene's components call ---
     function resizeToWindow() {
@@ -58,14 +107,31 @@ Rectangle {
         recordingsControl.visible = recordingOptions.isPlayingRecording === true
         didShowAllToolBars = true
     }
-    function sendCmd(cmd) {
-        if (typeof webView.callJS === "function")
-            webView.callJS("Ext.app.onCmd(" + cmd + ")")
+    // Commands for the room page: every value is JSON-encoded, so that a quote or a brace in a
+    // room name or tab cannot change the script the page runs.
+    function sendCmd(command) {
+        var text = typeof command === "string" ? command : JSON.stringify(command)
+        if (typeof webManageSession.callJS === "function")
+            webManageSession.callJS("Ext.app.onCmd(" + text + ")")
     }
-    // Values reach the page JSON-encoded, so that no text can break out of the command.
-    function activateTab(tab) { sendCmd(JSON.stringify({ "action": "activateTab", "tab": String(tab) })) }
+    function activateTab(tab) { sendCmd({ action: "activateTab", tab: String(tab) }) }
     function showPresentationTab(show) {
-        sendCmd(JSON.stringify({ "action": "showTab", "tab": "presentation", "visible": show === true }))
+        sendCmd({ action: "showTab", tab: "presentation", visible: show === true })
+    }
+    // --- What the presentation area asks of the scene's controls ---
+    function setShareScreenButtonsEnabled(enabled) {
+        mainRect.setButtonEnabled(btnShareScreen, enabled)
+        mainRect.setButtonEnabled(btnShareScreenContext, enabled)
+    }
+    function shareScreenIdleImage() { return accountDialog.canWb ? config.imgStartScreenShare : config.imgWorkplaceAdd }
+    function setShareScreenIdleImage() { setButtonImage(btnShareScreen, shareScreenIdleImage()) }
+    function setShareScreenImage(image) { setButtonImage(btnShareScreen, image) }
+    function setRoomStatusText(text) { callOptional(sessionInfoBox, "setConnectedStatusText", [text]) }
+    function restoreRoomStatusText() { callOptional(sessionInfoBox, "restorConnectedStatusText") }
+    function showScalingToolTip(text) {
+        var button = viewToolBar.scalingButton
+        if (button)
+            windowManager.showToolTip(button.width, button.height, text, button)
     }
     function showPresentationRect(show) {
         centerRect.state = show ? "presentation" : "roominfo"
@@ -73,7 +139,7 @@ Rectangle {
     }
     function useWebWb(flag) { setWhiteboardPanelVisible(true) }
     function setWhiteboardPanelVisible(visible) {
-        whiteBoardTab.visible = visible
+        whiteBoardTab.whiteBoard.visible = visible
         mainRect.callOptional(sessionOptions, "sendLog", ["whiteBoard.visible= " + visible])
     }
 
@@ -94,8 +160,33 @@ Rectangle {
         objectName: "sessionOptions"
         property bool isHandRaiseToggled: false
         property bool isScreenSharingToggled: false
-        function checkMuted() {}
-        function checkModeratorPermissions() {}
+        onIsHandRaiseToggledChanged: mainRect.setButtonToggled(sessionToolBar.raiseHandToggleButton, sessionOptions.isHandRaised() === true)
+
+        // A muted participant without rights cannot unmute from here.
+        function checkMuted() {
+            mainRect.setButtonToggled(btnMic, sessionOptions.isMyVoipMuted === true)
+            mainRect.setButtonEnabled(btnMic, mainRect.inSession() && (sessionOptions.isMyVoipMuted !== true || mainRect.isModerator()))
+        }
+        function checkModeratorPermissions() {
+            var host = sessionOptions.isLocalParticipantHost() === true
+            var full = host || sessionOptions.isModeratorFull() === true
+            var limited = !full && sessionOptions.isModeratorLimited() === true
+            if (full || limited) {
+                mainRect.setProperty(sessionToolBar.raiseHandToggleButton, "visible", true)
+                sessionToolBar.state = full ? "connectedHost" : "connectedGuest"
+                if (full) {
+                    mainRect.setProperty(sessionToolBar.recordToggleButton, "visible", host)
+                    mainRect.setProperty(sessionToolBar.audioTuningWizardButton, "visible", !host)
+                }
+            } else {
+                mainRect.setProperty(sessionSidebar, "isShowingHandRaise", false)
+                sessionToolBar.state = "connectedGuest"
+            }
+            if (windowManager.isParticipantPanelUndocked() !== true)
+                mainRect.callOptional(sessionSidebar, "showParticipants")
+            mainRect.setModeratorButtons(full || limited)
+            checkMuted()
+        }
     }
 
     // Every place not covered by a control shows the arrow.
@@ -207,14 +298,35 @@ Rectangle {
             color: "transparent"
             border.color: config.tabBorderColor
             border.width: 1
-            KrWebView {
-                id: webView
-                objectName: "webView"
+            WebPanel {
+                id: webManageSession
+                objectName: "webManageSession"
                 anchors { fill: parent; margins: 1 }
             }
             PresentationArea {
                 id: whiteBoardTab
                 anchors { fill: parent; topMargin: 30; margins: 1 }
+                config: config
+                sessionOptions: sessionOptions
+                windowManager: windowManager
+                accountInfo: accountDialog
+                scene: mainRect
+            }
+        }
+        // Above the hosted shared screen and whiteboard widgets.
+        Overlay {
+            id: viewToolBarOverlay
+            anchors { top: parent.top; right: parent.right; topMargin: 4; rightMargin: 20 }
+            width: viewToolBar.width
+            height: viewToolBar.height
+            z: 10
+            ViewToolBar {
+                id: viewToolBar
+                area: whiteBoardTab
+                scene: mainRect
+                config: config
+                windowManager: windowManager
+                sessionOptions: sessionOptions
             }
         }
         RecordingsControlPanel {
@@ -491,9 +603,9 @@ Rectangle {
                 if (mainRect.inSession())
                     return
                 if (config.recentRoomNumber !== "")
-                    webView.initializeUrl(config.recentRoomNumber, false)
+                    webManageSession.initializeUrl(config.recentRoomNumber, false)
                 else if (currentIndex >= 0)
-                    webView.initializeUrl(KrSessionListModel.getAccessCode(currentIndex), false)
+                    webManageSession.initializeUrl(KrSessionListModel.getAccessCode(currentIndex), false)
             }
             onJoinRoom: sessionOptions.startSession(joinClickedAccessCode)
             onLeaveRoom: sessionOptions.leaveSession()
@@ -587,9 +699,404 @@ Rectangle {
         hideToolbarsBalloonRect.visible = false
         hideToolbarsBalloonRect2.visible = false
     }
+
+    // --- Reactions to the facades ---
+    function onJoined() {
+        if (isModerator()) {
+            setShareScreenButtonsEnabled(true)
+            setShareScreenIdleImage()
+            mainRect.setButtonEnabled(btnWhiteBoard, true)
+            mainRect.setButtonEnabled(btnWhiteBoardContext, true)
+            mainRect.setButtonImage(btnWhiteBoard, config.imgStartWhiteboard)
+        }
+        mainRect.setButtonEnabled(btnSpeaker, true)
+        mainRect.setButtonImage(btnJoinSelectedSession, config.imgLeave)
+        mainRect.setButtonLabel(btnJoinSelectedSession, mainRect.tr("Leave"))
+        mainRect.setButtonEnabled(btnJoinSelectedSession, true)
+        setProperty(sessionSidebar.textChatComboItem, "visible", true)
+        workingSpinner.visible = false
+        sessionDialog.hide()
+        setProperty(sessionDialog, "isHiddenOnSelected", false)
+        setProperty(sessionDialog, "lastRoomSelectedIndex", sessionDialog.currentIndex)
+
+        var name = String(sessionOptions.currentSessionName())
+        var code = String(sessionOptions.currentAccessCode())
+        sessionDialog.currentConnectedRoomAccessCode = code
+        if (name.length > 1) {
+            config.recentRoomName = name
+            config.recentRoomNumber = String(sessionOptions.lastDialedNumber())
+            callOptional(config, "addDialedNumber", [config.recentRoomNumber])
+        }
+        sessionInfoBox.setInfo(config.recentRoomName, config.recentRoomNumber)
+        if (sessionOptions.isPlaybackAccessCode(code) !== true) {
+            sessionOptions.checkModeratorPermissions()
+            loadRoomPage(code, false)
+            sessionInfoBox.setInfo(name, code)
+            callOptional(sessionSidebar, "showParticipants")
+            callOptional(sessionSidebar, "showTextChat")
+        } else {
+            accountDialog.canWb = true
+            loadRoomPage(config.recentRoomNumber, false)
+        }
+        if (windowManager.isHandRaisePanelUndocked() === true)
+            setProperty(sessionSidebar, "isShowingHandRaise", false)
+        setRecordAllowed(sessionOptions.canRecord === true)
+        var full = sessionOptions.isLocalParticipantHost() === true || sessionOptions.isModeratorFull() === true
+        setModeratorButtons(full)
+        sessionInfoBox.state = "connected"
+        sendCmd({ action: "sessionEnter" })
+        sessionOptions.checkMuted()
+        if (sessionOptions.hasPresenter === true)
+            setRoomStatusText(presenterStatusText())
+        if (callOptional(sessionOptions, "hasFeedbackUrl") === true)
+            callOptional(sessionSidebar, "showFeedbackPanel")
+        else
+            callOptional(sessionSidebar, "hideFeedbackPanel")
+        callOptional(recordingsControl, "setLimitedControls", [callOptional(sessionOptions, "GetRecLimitControls") !== true])
+    }
+    function onLeft() {
+        whiteBoardTab.splitRatio = 0.5
+        mainRect.setButtonImage(btnWhiteBoard, config.imgStartWhiteboard)
+        setShareScreenIdleImage()
+        mainRect.setButtonEnabled(btnMic, false)
+        mainRect.setButtonToggled(btnMic, false)
+        mainRect.setButtonEnabled(btnSpeaker, false)
+        setShareScreenButtonsEnabled(false)
+        mainRect.setButtonEnabled(btnWhiteBoard, false)
+        mainRect.setButtonEnabled(btnWhiteBoardContext, false)
+        mainRect.setButtonImage(btnJoinSelectedSession, config.imgJoin)
+        mainRect.setButtonLabel(btnJoinSelectedSession, mainRect.tr("Join"))
+        sessionDialog.currentConnectedRoomAccessCode = ""
+        setProperty(sessionDialog, "isHiddenOnSelected", true)
+        sessionInfoBox.state = "disconnected"
+        sendCmd({ action: "sessionLeave" })
+        sessionToolBar.state = "default"
+        if (accountDialog.isValidated !== true)
+            sessionDialog.hide()
+        setProperty(sessionSidebar, "isShowingHandRaise", false)
+        setProperty(sessionSidebar, "participantCount", 0)
+        sessionInfoBox.updateSessionInfo()
+        var rows = sessionOptions.rowCount
+        if (config.recentRoomNumber !== "" && rows > 0)
+            loadRoomPage(config.recentRoomNumber, false)
+        else if (rows < 1)
+            loadRoomPage("none", false)
+        else if (sessionDialog.currentRoom)
+            loadRoomPage(sessionDialog.currentRoom.accessCode, false)
+        showPresentationRect(false)
+        activateTab("overview")
+        whiteBoardTab.goTo(whiteBoardTab.strWhiteboardOnly)
+        whiteBoardTab.splitButtonsEnabled = false
+        callOptional(recordingsControl, "setToolBarState", ["disabled"])
+        recordingsControl.visible = false
+        callOptional(sessionDialog, "selectRecent2")
+        setModeratorButtons(false)
+        whiteBoardTab.sharedScreen.disableScaling()
+        whiteBoardTab.scalingToggled = false
+        windowManager.repaintView()
+        callOptional(sessionSidebar, "hideFeedbackPanel")
+    }
     Connections {
-        target: whiteBoardTab.sharedScreen
-        ignoreUnknownSignals: true
-        function onShowHideToolbarsToolTip() { mainRect.showToolbarsBalloon() }
+        target: sessionOptions
+        function onConnectedChanged() {
+            mainRect.resizeWhiteboardTab()
+            mainRect.setButtonEnabled(btnJoinSelectedSession, true)
+            mainRect.setButtonEnabled(btnJoinOtherMeeting, true)
+            if (mainRect.inSession())
+                mainRect.onJoined()
+            else
+                mainRect.onLeft()
+            whiteBoardTab.moveToSplitPosition()
+            whiteBoardTab.updateViewButtons()
+            mainRect.callOptional(sessionSidebar, "setTextChatFontSize", [config.lastTextChatFontSize])
+            mainRect.setButtonToggled(sessionToolBar.raiseHandToggleButton, false)
+            mainRect.callOptional(sessionDialog, "checkConnectedSession")
+            mainRect.callOptional(sessionDialog, "hideAllJoinButtons")
+            sessionSidebar.resizePanels()
+        }
+        function onConnectingChanged() {
+            var on = sessionOptions.isConnecting !== true || mainRect.inSession()
+            mainRect.setButtonEnabled(btnJoinSelectedSession, on)
+            mainRect.setButtonEnabled(btnJoinOtherMeeting, on)
+        }
+        function onConnectError() {
+            workingSpinner.visible = false
+            mainRect.setButtonImage(btnJoinSelectedSession, config.imgJoin)
+            mainRect.setButtonLabel(btnJoinSelectedSession, mainRect.tr("Join"))
+            mainRect.setButtonEnabled(btnJoinSelectedSession, true)
+            mainRect.setButtonEnabled(btnJoinOtherMeeting, true)
+        }
+        function onOfflineModeChanged() {
+            var online = sessionOptions.isOfflineMode() !== true
+            mainRect.setButtonEnabled(btnJoinSelectedSession, online)
+            mainRect.setButtonEnabled(btnJoinOtherMeeting, online)
+            mainRect.setButtonEnabled(btnListRooms, online)
+            if (!online)
+                sessionDialog.hide()
+        }
+        function onIsModeratorChanged() {
+            sessionOptions.checkModeratorPermissions()
+            var moderator = mainRect.isModerator()
+            mainRect.setShareScreenButtonsEnabled(moderator)
+            mainRect.setButtonEnabled(btnWhiteBoard, moderator)
+            mainRect.setButtonEnabled(btnWhiteBoardContext, moderator)
+        }
+        function onPresenterChanged() { mainRect.handlePresenterChange() }
+        function onPresentationPaused() {
+            mainRect.setButtonImage(btnShareScreen, accountDialog.canWb ? config.imgMediaPlay : config.imgMediaPlay24x24)
+            if (sessionOptions.isWbSharing === true && sessionOptions.isPresenter !== true)
+                whiteBoardTab.goTo(whiteBoardTab.strWhiteboardOnly)
+        }
+        function onPresentationResume() {
+            mainRect.setButtonImage(btnShareScreen, accountDialog.canWb ? config.imgMediaPause : config.imgMediaPause24x24)
+            if (sessionOptions.isPresenter !== true)
+                whiteBoardTab.goTo(sessionOptions.isWbSharing === true ? whiteBoardTab.strWhiteboardAndSharedScreen
+                                                                       : whiteBoardTab.strSharedScreenOnly)
+        }
+        function onSharedScreenSplitChanged() {
+            if (sessionOptions.isWbSharing === true && whiteBoardTab.sharedScreen.isSharingScreen === true
+                    && sessionOptions.isPresentationPaused() !== true && sessionOptions.hasPresenter === true
+                    && sessionOptions.isPresenter !== true)
+                whiteBoardTab.goTo(whiteBoardTab.strWhiteboardAndSharedScreen)
+        }
+        function onWbSharingChanged() {
+            var sharing = sessionOptions.isWbSharing === true
+            var remoteScreen = whiteBoardTab.sharedScreen.isSharingScreen === true
+                    && sessionOptions.isPresentationPaused() !== true && sessionOptions.hasPresenter === true
+                    && sessionOptions.isPresenter !== true
+            if (sharing) {
+                mainRect.setWhiteboardPanelVisible(true)
+                whiteBoardTab.goTo(remoteScreen ? whiteBoardTab.strWhiteboardAndSharedScreen : whiteBoardTab.strWhiteboardOnly)
+                mainRect.showPresentationTab(true)
+                mainRect.showPresentationRect(true)
+                mainRect.activateTab("presentation")
+            } else if (remoteScreen) {
+                whiteBoardTab.goTo(whiteBoardTab.strSharedScreenOnly)
+            } else {
+                whiteBoardTab.whiteBoard.showToolbars()
+            }
+            if (!sharing) {
+                if (!accountDialog.canWb)
+                    mainRect.setWhiteboardPanelVisible(false)
+                mainRect.setButtonImage(btnWhiteBoard, config.imgStartWhiteboard)
+                mainRect.setButtonLabel(btnWhiteBoard, mainRect.tr("Share\nBoard"))
+            }
+            whiteBoardTab.updateViewButtons()
+            whiteBoardTab.moveToSplitPosition()
+            windowManager.repaintView()
+        }
+        function onWbSharingPausedChanged() {
+            mainRect.setButtonImage(btnWhiteBoard, sessionOptions.isWbSharingPaused === true ? config.imgMediaPlay : config.imgMediaPause)
+        }
+        function onMyVoipMuteChanged() { sessionOptions.checkMuted() }
+        function onRaiseHandGrantedChanged() { sessionOptions.checkMuted() }
+        function onRaiseHandChanged() { mainRect.setButtonToggled(sessionToolBar.raiseHandToggleButton, sessionOptions.isHandRaised() === true) }
+        function onIsRecordingSessionChanged() {
+            var recording = sessionOptions.isRecordingSession === true
+            mainRect.callOptional(recordingsControl, "setToolBarState", [recording ? "recording" : "stopped"])
+            mainRect.setButtonToggled(sessionToolBar.recordToggleButton, recording)
+            mainRect.setProperty(sessionToolBar.recordingAnimation, "visible", recording)
+        }
+        function onWbOpened() {
+            mainRect.setProperty(sessionDialog, "onLaunchLoad", true)
+            sessionDialog.hide()
+            mainRect.showPresentationTab(true)
+            mainRect.showPresentationRect(true)
+        }
+        function onSessionAdded() { mainRect.callOptional(sessionDialog, "updateSessionListIndex") }
+        function onSessionRemoved() { mainRect.callOptional(sessionDialog, "doRemoved") }
+        function onSessionLockedChanged() { mainRect.setLockImage(sessionOptions.isSessionLocked() === true) }
+        function onLockSessionComplete() { mainRect.setLockImage(true) }
+        function onUnlockSessionComplete() { mainRect.setLockImage(false) }
+        function onSetFeedbackTitle() { mainRect.callOptional(sessionSidebar, "setFeedbackTitle", [sessionOptions.GetFeedbackTitle()]) }
+        function onShowFeedback() { mainRect.callOptional(sessionSidebar, "showFeedbackPanel") }
+        function onHideFeedback() { mainRect.callOptional(sessionSidebar, "hideFeedbackPanel") }
+        function onSetFeedbackHeight() {
+            if (sessionSidebar.feedbackVisible)
+                mainRect.callOptional(sessionSidebar, "setFeedbackBrowserHeight", [sessionOptions.GetFeedbackHeight()])
+        }
+    }
+    Connections {
+        target: recordingOptions
+        function onIsPlayingRecordingChanged() {
+            if (recordingOptions.isPlayingRecording === true) {
+                accountDialog.canWb = true
+                recordingsControl.visible = true
+                mainRect.callOptional(recordingsControl, "setToolBarState", ["playing"])
+                sessionToolBar.state = "connectedPlayback"
+                mainRect.showPresentationTab(true)
+                mainRect.showPresentationRect(true)
+                mainRect.needPresentation = true
+                mainRect.callOptional(sessionInfoBox, "setConnectedStatusTextAsRecording")
+            } else {
+                mainRect.callOptional(recordingsControl, "setToolBarState", ["stopped"])
+                sessionToolBar.state = "default"
+                mainRect.showPresentationTab(accountDialog.canWb)
+                mainRect.showPresentationRect(accountDialog.canWb)
+                if (accountDialog.isValidated === true)
+                    sessionDialog.show()
+                mainRect.restoreRoomStatusText()
+            }
+        }
+    }
+    Connections {
+        target: windowManager
+        function onCurrentHostWhiteBoardSlideChanged() {
+            mainRect.showPresentationTab(true)
+            mainRect.showPresentationRect(true)
+        }
+        function onCurrentWbWorkbookChanged() {
+            if (windowManager.isCurrentTabSharedWb())
+                whiteBoardTab.whiteBoard.hideToolbars()
+            else
+                whiteBoardTab.whiteBoard.showToolbars()
+        }
+        function onShowWhiteBoardTab() { mainRect.activateTab("presentation") }
+        function onSetWebWbVisible() {
+            mainRect.callOptional(sessionOptions, "sendLog", ["In onSetWebWbVisible: useWebWb=" + windowManager.useWebWb()])
+        }
+        function onUndockedParticipantsPanelClosed() {
+            mainRect.callOptional(sessionSidebar, "toggleParticipants")
+            sessionRect.show()
+            settings.writeSetting("participantPanelUndocked", false)
+        }
+        function onUndockedHandRaisePanelClosed() {
+            mainRect.callOptional(sessionSidebar, "toggleHandRaiseList")
+            sessionRect.show()
+            settings.writeSetting("handRaisePanelUndocked", false)
+            mainRect.setProperty(sessionToolBar.raiseHandToggleButton, "visible", true)
+        }
+        function onUndockedTextChatPanelClosed() {
+            mainRect.callOptional(sessionSidebar, "toggleTextChat")
+            sessionRect.show()
+            settings.writeSetting("textChatPanelUndocked", false)
+        }
+        function onParticipantPanelMoved() { mainRect.storePanelPlace("participantPanel", "participant", false) }
+        function onParticipantPanelResized() { mainRect.storePanelPlace("participantPanel", "participant", true) }
+        function onHandRaisePanelMoved() { mainRect.storePanelPlace("handRaisePanel", "handRaise", false) }
+        function onHandRaisePanelResized() { mainRect.storePanelPlace("handRaisePanel", "handRaise", true) }
+        function onTextChatPanelMoved() { mainRect.storePanelPlace("textChatPanel", "textChat", false) }
+        function onTextChatPanelResized() { mainRect.storePanelPlace("textChatPanel", "textChat", true) }
+        function onFeedbackPanelMoved() { mainRect.storePanelPlace("feedbackPanel", "feedback", false, "2") }
+        function onFeedbackPanelResized() { mainRect.storePanelPlace("feedbackPanel", "feedback", true, "2") }
+        function onMiniToolBarMoved() {
+            settings.writeSetting("miniToolBarXupdated2", windowManager.miniToolBarX())
+            settings.writeSetting("miniToolBarYupdated2", windowManager.miniToolBarY())
+        }
+        function onWindowModeChanged() {
+            if (!windowManager.isParticipantPanelUndocked())
+                mainRect.callOptional(sessionSidebar, "showParticipants")
+            if (!windowManager.isHandRaisePanelUndocked())
+                mainRect.callOptional(sessionSidebar, "showHandRaiseList")
+            if (!windowManager.isChatPanelUndocked())
+                mainRect.callOptional(sessionSidebar, "showTextChat")
+            var feedback = mainRect.callOptional(sessionOptions, "hasFeedbackUrl") === true
+            if (feedback && windowManager.isFeedbackPanelUndocked())
+                windowManager.hideUndockedFeedbackPanel()
+            if (feedback)
+                mainRect.callOptional(sessionSidebar, "showFeedbackPanel")
+            mainRect.setProperty(sessionToolBar.raiseHandToggleButton, "visible", true)
+            if (windowManager.isMiniToolbarMode())
+                windowManager.setMiniToolBarPos(settings.readInt(config.strMiniToolBarX, 0),
+                                                settings.readInt(config.strMiniToolBarY, 0))
+        }
+    }
+    // Writes a panel's place ("...X"/"...Y") or size ("...W"/"...H") under its keys.
+    function storePanelPlace(key, getter, size, suffix) {
+        var a = size ? "W" : "X", b = size ? "H" : "Y", tail = suffix || ""
+        settings.writeSetting(key + a + tail, windowManager[getter + "Panel" + a]())
+        settings.writeSetting(key + b + tail, windowManager[getter + "Panel" + b]())
+    }
+    Component.onCompleted: setModeratorButtons(false)
+
+    // --- Commands from the main window and the embedded pages ---
+    function dispatchCommand(text) {
+        var cmd
+        try {
+            cmd = JSON.parse(text)
+        } catch (e) {
+            return false
+        }
+        if (!cmd || typeof cmd !== "object" || typeof cmd.action !== "string")
+            return false
+        var str = function(value) { return value === undefined || value === null ? "" : String(value) }
+        switch (cmd.action) {
+        case "loadpresentation":
+            accountDialog.canWb = true
+            showPresentationTab(true); showPresentationRect(true); activateTab("presentation")
+            needPresentation = true
+            break
+        case "presentation": showPresentationRect(true); break
+        case "roomInfo": showPresentationRect(false); break
+        case "useWebWb": useWebWb(cmd.webWb); break
+        case "hideList":
+            if (str(cmd.ac).length > 1)
+                callOptional(sessionDialog, "updateSessionListIndex2", [str(cmd.name)])
+            sessionDialog.setHidden()
+            break
+        case "unhideList": sessionDialog.unsetHidden(); break
+        case "recordings":
+            showPresentationRect(false)
+            recordingsControl.visible = true
+            break
+        case "roomRename":
+            config.recentRoomName = str(cmd.name)
+            sessionInfoBox.setInfo(str(cmd.name), str(cmd.ac))
+            break
+        case "recSelected":
+            callOptional(recordingsControl, "setToolBarState",
+                         [cmd.selected === true && cmd.trash !== true ? "default" : "disabled"])
+            break
+        case "playback":
+            if (str(cmd.number) !== "") {
+                accountDialog.canWb = true
+                sessionOptions.startGuestSession(str(cmd.number), "", "")
+            }
+            break
+        case "playFail": callOptional(recordingsControl, "setToolBarState", ["stopped"]); break
+        case "helpReady": sendCmd({ action: "showHelp", collapse: config.isWebHelpPanelCollapsed === true }); break
+        case "showHelp": config.isWebHelpPanelCollapsed = cmd.collapse === true; break
+        case "showOffline":
+            showPresentationTab(accountDialog.canWb)
+            showPresentationRect(true)
+            whiteBoardTab.whiteBoard.showToolbars()
+            setWhiteboardPanelVisible(true)
+            activateTab("presentation")
+            break
+        case "doneLoading":
+            showPresentationTab(accountDialog.canWb)
+            sessionInfoBox.setInfo(config.recentRoomName, config.recentRoomNumber)
+            if (needPresentation) {
+                showPresentationTab(true); showPresentationRect(true); activateTab("presentation")
+                needPresentation = false
+            }
+            viewToolBar.changeDirectoryVisible = whiteBoardTab.opacity !== 1.0
+                    && accountDialog.facade.isHVKAccount() === true && accountDialog.facade.isHostAccount() === true
+            break
+        case "addNewRoom": callOptional(sessionDialog, "addNewRoom"); break
+        case "downloadFiles": sessionOptions.downloadFiles(text); break
+        case "uploadFiles": sessionOptions.uploadFiles(str(cmd.url), text); break
+        case "updateItem": sessionOptions.updateItem(str(cmd.filename), str(cmd.text)); break
+        case "openFile": case "openFileDialog": case "getItem": case "deleteFile":
+            sessionOptions[cmd.action](str(cmd.filename))
+            break
+        case "listFiles": case "tryGoOnline":
+            sessionOptions[cmd.action]()
+            break
+        case "checkIfOnline": case "hangUpCall": case "muteMic": case "unmuteMic": case "installPacketCaptureDriver":
+        case "startPacketCapture": case "stopPacketCapture": case "uploadLastCapture": case "getInfo": case "downloadUpdate":
+            sessionOptions[cmd.action](str(cmd.id))
+            break
+        case "dialAccessCode": sessionOptions.dialAccessCode(str(cmd.id), str(cmd.accessCode)); break
+        default:
+            return false
+        }
+        return true
+    }
+    Connections {
+        target: notifications
+        function onGenericCmd(cmd) { mainRect.dispatchCommand(cmd) }
+        function onParticipantJoined() { mainRect.callOptional(sessionSidebar, "updateParticipantCount") }
+        function onParticipantDisconnected() { mainRect.callOptional(sessionSidebar, "updateParticipantCount") }
     }
 }

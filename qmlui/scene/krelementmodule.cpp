@@ -14,6 +14,7 @@
 #include "qmlui/scene/krmainwindowproxies.h"
 #include "qmlui/scene/kroverlay.h"
 #include "qmlui/scene/krplaceholderobject.h"
+#include "qmlui/scene/krsharedscreen.h"
 #include "qmlui/scene/krwhiteboardproxies.h"
 #include "qmlui/scene/krwindowmanager.h"
 
@@ -72,7 +73,7 @@ const TypeEntry table[] = {
     {"KrWindowManager", registerAs<KrWindowManager>},
     {"KrSessionOptions", registerAs<KrPlaceholderObject>},
     {"KrFloatingToolTip", registerAs<KrFloatingToolTip>},
-    {"KrSharedScreen", registerAs<KrProxyItem>},
+    {"KrSharedScreen", registerAs<KrSharedScreen>},
     {"KrCursorArea", registerAs<KrCursorArea>},
     {"KrWebView", registerAs<KrProxyItem>},
     {"KrSettings", registerAs<KrPlaceholderObject>},

@@ -4,6 +4,7 @@
 #include <QtQml/QQmlContext>
 #include <QtQuick/QQuickItem>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
@@ -109,6 +110,7 @@ KrWindowManager::KrWindowManager(QObject *parent) : QObject(parent)
     m_workbookChangeTimer.setSingleShot(true);
     connect(&m_slideChangeTimer, &QTimer::timeout, this, &KrWindowManager::currentHostWhiteBoardSlideChanged);
     connect(&m_workbookChangeTimer, &QTimer::timeout, this, &KrWindowManager::currentWbWorkbookChanged);
+    buildMenus();
 
     for (Panel p : {TextChatPanel, ParticipantPanel, HandRaisePanel})
         m_panels[p].window = createPanelWindow(p);
@@ -126,6 +128,10 @@ KrWindowManager::KrWindowManager(QObject *parent) : QObject(parent)
 
 KrWindowManager::~KrWindowManager()
 {
+    delete m_roomActionsMenu;
+    delete m_roomsMenu;
+    for (QMenu *menu : {m_presentationMenu.data(), m_whiteboardMenu.data(), m_microphonesMenu.data(), m_speakersMenu.data()})
+        delete menu;
     for (PanelState &panel : m_panels) {
         delete panel.window.data();
         panel.window = nullptr;

@@ -9,12 +9,14 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtWidgets/QMenu>
 
 #include <memory>
 
 #include "qmlui/scene/krdeclarativeview.h"
 #include "qmlui/scene/krscenenames.h"
 
+class QAction;
 class QQuickItem;
 class QVBoxLayout;
 class QWidget;
@@ -65,6 +67,18 @@ public:
     void setUseWebWb(bool use);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // Presentation captures: the folder under base for a meeting's title and pin (only characters
+    // a file name may hold stay, and the folder never leaves base), and the first free file in it
+    // ("capture.png", then "capture1.png", ...).
+    static QString captureFolder(const QString &base, const QString &title, const QString &pin);
+    static QString freeCaptureFile(const QString &folder);
+    QMenu *roomsMenu() const { return m_roomsMenu; }
+    QMenu *roomActionsMenu() const { return m_roomActionsMenu; }
+    QMenu *presentationMenu() const { return m_presentationMenu; }
+    QMenu *whiteboardMenu() const { return m_whiteboardMenu; }
+    QMenu *microphonesMenu() const { return m_microphonesMenu; }
+    QMenu *speakersMenu() const { return m_speakersMenu; }
 
 signals:
     void widthChanged();
@@ -163,6 +177,28 @@ public slots:
     int left();
     bool useWebWb() { return m_useWebWb; }
 
+    // --- Menus of the scene's buttons, shown at the asking item ---
+    void showRoomActionsContextMenu(int x, int y, QObject *item);
+    void showJoinRoomsMenu(QObject *item);
+    void showPresentationSettingsMenu(QObject *item);
+    void showWhiteboardMenu(QObject *item);
+    void showInputDevicesMenu(QObject *item);
+    void showOutputDevicesMenu(QObject *item);
+    void SlotChangeAudioInputDevice(QAction *action);
+    void SlotChangeAudioOutputDevice(QAction *action);
+    void SlotShowInputVolumeControl();
+    void SlotShowOutputVolumeControl();
+    void SlotChangePresenterContextMenuItemSelected();
+    void SlotChangeWbPresenterContextMenuItemSelected();
+    void SlotRoomsMenuActionTriggered(QAction *action);
+    int createSession();
+    bool isCurrentTabSharedWb();
+    void setWbPasteEnabled(bool enabled);
+    void showJoinMeeting();
+    void showWhiteBoardMenu(bool) {}
+    // Saves a picture of the presentation area (scene, hosted widgets and overlay together).
+    void captureAndSavePresentation();
+
     // The whiteboard window's change announcements (coalesced over 50 ms).
     void SlotCurrentHostWhiteBoardSlideChanged();
     void SlotCurrentWorkbookChanged();
@@ -195,7 +231,29 @@ private:
     void showToolTipAt(const QPoint &global, const QString &text);
     QWidget *mainWidget() const;
 
+    void buildMenus();
+    // The global point for a menu of item: its scene position plus the offset.
+    QPoint menuPosition(QObject *item, int dx, int dy);
+    // The x of a tool-bar menu: the screen x of (-2, -16) of the mini tool bar in its mode, else
+    // of the main window.
+    int toolBarMenuX();
+    // The "Presenter: <name>" entry with its revoke action, or "Presenter: None".
+    void addPresenterEntry(QMenu *menu, const QString &callGuid, bool known, void (KrWindowManager::*revoke)());
+    void addChangePresenterMenu(QMenu *menu, void (KrWindowManager::*chosen)());
+    void fillDevicesMenu(QMenu *menu, const QStringList &devices, int current, bool input);
+    QMenu *toolBarMenu(QPointer<QMenu> &menu);
+    void revokePresenter();
+    void revokeWbPresenter();
+
     PanelState m_panels[3];
+    QMenu *m_roomActionsMenu = nullptr;
+    QMenu *m_roomsMenu = nullptr;
+    QAction *m_joinOtherAction = nullptr;
+    QAction *m_playRecordingAction = nullptr;
+    QPointer<QMenu> m_presentationMenu;
+    QPointer<QMenu> m_whiteboardMenu;
+    QPointer<QMenu> m_microphonesMenu;
+    QPointer<QMenu> m_speakersMenu;
     QPointer<KrDeclarativeView> m_miniToolBar;
     QPointer<QWidget> m_feedback; // a child of the main window, as the panel windows
     QVBoxLayout *m_feedbackLayout = nullptr;

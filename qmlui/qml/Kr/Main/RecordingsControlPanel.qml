@@ -7,6 +7,9 @@ Rectangle {
     height: 30
     color: "#eeeeee"
     visible: false
+    // "default", "disabled", "recording", "playing" or "stopped".
+    property string toolBarState: "disabled"
+    function setToolBarState(name) { toolBarState = name }
     KrRecordedVideoSlider {
         objectName: "recordedVideoSlider"
         anchors { fill: parent; leftMargin: 40; rightMargin: 8; topMargin: 4; bottomMargin: 4 }

@@ -1,0 +1,268 @@
+// The main scene following its facades and the page commands, with the real facades over a faked
+// main window and a web view that records what the room page is asked: joining a recording versus
+// a meeting, the mini and lock buttons of a limited moderator, leaving with no rooms, the list and
+// recording commands, JSON-encoded page commands, and the undocked participant window closing.
+
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QSettings>
+#include <QtQml/QQmlContext>
+#include <QtQml/QQmlEngine>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+#include "../fakescene.h"
+#include "qmlui/data/kraccountinfo.h"
+#include "qmlui/data/krnotifications.h"
+#include "qmlui/data/krqmlsettings.h"
+#include "qmlui/data/krrecordingoptions.h"
+#include "qmlui/data/krsessionlist.h"
+#include "qmlui/data/krsessionoptions.h"
+#include "qmlui/data/krtranslator.h"
+#include "qmlui/scene/krwindowmanager.h"
+#include "scenehelpers.h"
+
+// The room page's web view, recording every call as a line.
+class RecordingWebView : public KrProxyItem
+{
+    Q_OBJECT
+public:
+    using KrProxyItem::KrProxyItem;
+    static QStringList calls;
+    Q_INVOKABLE void initializeUrl(const QString &code, bool afterValidate)
+    {
+        calls << QStringLiteral("load:%1:%2").arg(code).arg(afterValidate);
+    }
+    Q_INVOKABLE void blankUrl() { calls << QStringLiteral("blank"); }
+    Q_INVOKABLE void setWbUrl() { calls << QStringLiteral("wb"); }
+    Q_INVOKABLE void callJS(const QString &script) { calls << QStringLiteral("js:") + script; }
+};
+QStringList RecordingWebView::calls;
+
+namespace {
+
+// The page commands sent, each parsed as the page would (null when a text is not JSON).
+QList<QJsonObject> pageCommands()
+{
+    QList<QJsonObject> out;
+    const QString prefix = QStringLiteral("js:Ext.app.onCmd(");
+    for (const QString &call : RecordingWebView::calls) {
+        if (!call.startsWith(prefix))
+            continue;
+        const QString json = call.mid(prefix.size()).chopped(1);
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &error);
+        out << (error.error == QJsonParseError::NoError ? doc.object() : QJsonObject{{"invalid", json}});
+    }
+    return out;
+}
+
+QStringList loads()
+{
+    return RecordingWebView::calls.filter(QRegularExpression(QStringLiteral("^(load|blank)")));
+}
+
+} // namespace
+
+class TestSceneReactions : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeHost> m_main;
+    std::unique_ptr<KrWidgetHost> m_host;
+    std::unique_ptr<KrTranslator> m_translator;
+    std::unique_ptr<KrSessionList> m_rooms;
+    QList<QQmlError> m_warnings;
+
+    QObject *root() { return m_host->rootObject(); }
+    QObject *item(const char *name) { return root()->findChild<QObject *>(QString::fromLatin1(name)); }
+    KrSessionOptions *session() { return qobject_cast<KrSessionOptions *>(item("sessionOptions")); }
+    bool visible(const char *name) { return item(name)->property("visible").toBool(); }
+    // A button's label and state, whichever button kit the scene builds it from.
+    QVariant buttonProperty(const char *name, const char *kit, const char *plain)
+    {
+        const QVariant value = item(name)->property(kit);
+        return value.isValid() ? value : item(name)->property(plain);
+    }
+    QString label(const char *name) { return buttonProperty(name, "label", "text").toString(); }
+    bool enabled(const char *name) { return buttonProperty(name, "isEnabled", "enabled").toBool(); }
+    void command(const QString &json) { emit qobject_cast<KrNotifications *>(item("notifications"))->genericCmd(json); }
+    void connect(bool connected)
+    {
+        m_main->sharing.inCall = connected;
+        emit KrScene::instance()->SignalConnectedCall(connected);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        using namespace KrElementModule;
+        provide(QStringLiteral("KrSessionOptions"), registerAs<KrSessionOptions>);
+        provide(QStringLiteral("KrAccountInfo"), registerAs<KrAccountInfo>);
+        provide(QStringLiteral("KrSettings"), registerAs<KrQmlSettings>);
+        provide(QStringLiteral("KrNotifications"), registerAs<KrNotifications>);
+        provide(QStringLiteral("KrRecordingOptions"), registerAs<KrRecordingOptions>);
+        provide(QStringLiteral("KrWebView"), registerAs<RecordingWebView>);
+        registerSceneTypes();
+    }
+    void init()
+    {
+        RecordingWebView::calls.clear();
+        m_main = std::make_unique<FakeHost>();
+        m_main->lastDialed = QStringLiteral("87654321");
+        m_translator = std::make_unique<KrTranslator>();
+        m_rooms = std::make_unique<KrSessionList>();
+        m_rooms->init();
+        m_main->rooms = m_rooms.get();
+        m_host = std::make_unique<KrWidgetHost>();
+        m_host->engine()->addImportPath(QStringLiteral("qrc:/qml/qml"));
+        m_host->rootContext()->setContextProperty(QStringLiteral("translator"), m_translator.get());
+        m_host->rootContext()->setContextProperty(QStringLiteral("login"), nullptr);
+        m_host->rootContext()->setContextProperty(QStringLiteral("KrSessionListModel"), m_rooms.get());
+        m_warnings.clear();
+        QObject::connect(m_host->engine(), &QQmlEngine::warnings, this,
+                         [this](const QList<QQmlError> &w) { m_warnings << w; });
+        QVERIFY(loadScene(m_host.get(), QStringLiteral("qrc:/qml/qml/main.qml"), QSize(1200, 800)));
+        m_main->sceneRoot = root();
+        QVERIFY(session());
+    }
+    void cleanup()
+    {
+        for (const QQmlError &e : qAsConst(m_warnings))
+            qWarning("%s", qPrintable(e.toString()));
+        QVERIFY2(m_warnings.isEmpty(), "the scene warned");
+        m_host.reset();
+        m_rooms.reset();
+        m_translator.reset();
+        m_main.reset();
+    }
+
+    void joiningARecordingOrAMeeting_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("playback");
+        QTest::newRow("8 characters: a recording") << "12345678" << true;
+        QTest::newRow("6 characters: a meeting") << "123456" << false;
+        QTest::newRow("9 characters: a meeting") << "123456789" << false;
+    }
+    void joiningARecordingOrAMeeting()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, playback);
+        m_main->sharing.session.pin = code;
+        m_main->sharing.session.title = QStringLiteral("Weekly");
+        QObject *account = item("accountDialog");
+        account->setProperty("canWb", false);
+        connect(true);
+        QVERIFY(session()->isSessionInProgress());
+        QCOMPARE(account->property("canWb").toBool(), playback);
+        // The rights check puts the tool bar into a connected state; a playback leaves it alone.
+        QCOMPARE(item("sessionToolBar")->property("state").toString() == QLatin1String("connectedGuest"), !playback);
+        QCOMPARE(loads().last(), QStringLiteral("load:%1:0").arg(playback ? QStringLiteral("87654321") : code));
+        QCOMPARE(label("btnJoinSelectedSession"), QStringLiteral("Leave"));
+        QVERIFY(pageCommands().contains(QJsonObject{{"action", "sessionEnter"}}));
+    }
+
+    void limitedModeratorButtonsFollowARightsChange()
+    {
+        m_main->sharing.session.pin = QStringLiteral("123456");
+        m_main->sharing.session.modLim = true; // what the facade reads
+        connect(true);
+        QVERIFY(visible("btnSwitchToMiniToolBar"));
+        QVERIFY(!visible("btnSwitchToMiniToolBarSmall"));
+        QVERIFY(!visible("btnLockMeeting"));
+        emit m_main->sharing.SignalLocalIsModeratorChanged();
+        QVERIFY(!visible("btnSwitchToMiniToolBar"));
+        QVERIFY(visible("btnSwitchToMiniToolBarSmall"));
+        QVERIFY(visible("btnLockMeeting"));
+        QVERIFY(enabled("btnShareScreen"));
+        // Leaving hides them again.
+        connect(false);
+        QVERIFY(visible("btnSwitchToMiniToolBar"));
+        QVERIFY(!visible("btnLockMeeting"));
+    }
+
+    void leavingWithoutRoomsShowsTheNoneRoom()
+    {
+        m_main->sharing.session.pin = QStringLiteral("123456");
+        connect(true);
+        RecordingWebView::calls.clear();
+        connect(false);
+        QCOMPARE(loads(), QStringList{QStringLiteral("load:none:0")});
+        const QList<QJsonObject> sent = pageCommands();
+        QVERIFY(sent.contains(QJsonObject{{"action", "sessionLeave"}}));
+        QVERIFY(sent.contains((QJsonObject{{"action", "activateTab"}, {"tab", "overview"}})));
+        QCOMPARE(item("whiteBoardTab")->property("state").toString(), QStringLiteral("whiteboardOnly"));
+        QCOMPARE(label("btnJoinSelectedSession"), QStringLiteral("Join"));
+    }
+
+    void listAndRecordingCommands()
+    {
+        QObject *list = item("sessionDialog");
+        for (const char *json : {R"({"action":"hideList","ac":"1","name":"x"})", R"({"action":"hideList"})"}) {
+            command(QStringLiteral("{\"action\":\"unhideList\"}"));
+            QVERIFY(!list->property("forceHide").toBool());
+            command(QString::fromLatin1(json));
+            QVERIFY(list->property("forceHide").toBool());
+        }
+    }
+
+    void recordingSelectionSetsTheToolBar_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("selected") << R"({"action":"recSelected","selected":true,"trash":false})" << "default";
+        QTest::newRow("in the trash") << R"({"action":"recSelected","selected":true,"trash":true})" << "disabled";
+        QTest::newRow("none selected") << R"({"action":"recSelected","selected":false})" << "disabled";
+        QTest::newRow("playback failed") << R"({"action":"playFail"})" << "stopped";
+    }
+    void recordingSelectionSetsTheToolBar()
+    {
+        QFETCH(QString, json);
+        QFETCH(QString, state);
+        QQuickItem *panel = nullptr;
+        for (QQuickItem *candidate : root()->findChildren<QQuickItem *>()) {
+            if (candidate->property("toolBarState").isValid())
+                panel = candidate;
+        }
+        QVERIFY(panel);
+        panel->setProperty("toolBarState", QStringLiteral("recording"));
+        command(json);
+        QCOMPARE(panel->property("toolBarState").toString(), state);
+    }
+
+    void pageCommandsAreJson()
+    {
+        command(QStringLiteral("not json {"));
+        command(QStringLiteral("{\"action\":\"nothing we know\"}"));
+        command(QStringLiteral("[1,2]"));
+        QVERIFY(pageCommands().isEmpty());
+        command(QStringLiteral("{\"action\":\"helpReady\"}"));
+        command(QStringLiteral("{\"action\":\"loadpresentation\"}"));
+        // A tab name with a quote stays a value.
+        QVERIFY(QMetaObject::invokeMethod(root(), "activateTab", Q_ARG(QVariant, QStringLiteral("x'}),alert(1)//"))));
+        const QList<QJsonObject> sent = pageCommands();
+        QVERIFY(!sent.isEmpty());
+        for (const QJsonObject &cmd : sent)
+            QVERIFY2(!cmd.contains("invalid"), qPrintable(cmd.value("invalid").toString()));
+        QVERIFY(sent.contains((QJsonObject{{"action", "showHelp"}, {"collapse", false}})));
+        QVERIFY(sent.contains((QJsonObject{{"action", "showTab"}, {"tab", "presentation"}, {"visible", true}})));
+        QCOMPARE(sent.last(), (QJsonObject{{"action", "activateTab"}, {"tab", "x'}),alert(1)//"}}));
+        QCOMPARE(item("centerRect")->property("state").toString(), QStringLiteral("presentation"));
+    }
+
+    void closingTheUndockedParticipantWindowDocksItBack()
+    {
+        QObject *side = item("sessionRect");
+        side->setProperty("state", QStringLiteral("hidden"));
+        auto *wm = qobject_cast<KrWindowManager *>(item("windowManager"));
+        emit wm->undockedParticipantsPanelClosed();
+        QCOMPARE(side->property("state").toString(), QStringLiteral("opened"));
+        KrQmlSettings settings;
+        QCOMPARE(settings.readString(QStringLiteral("participantPanelUndocked")), QStringLiteral("false"));
+    }
+};
+
+QTEST_MAIN(TestSceneReactions)
+#include "tst_scenereactions.moc"

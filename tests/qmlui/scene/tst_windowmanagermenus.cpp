@@ -1,0 +1,227 @@
+// The window manager's menus and the presentation capture: the rooms menu dials the code it
+// carries (with or without voice), asks before leaving a call, opens at the asking item; capture
+// folders keep only a file name's characters and never leave the captures folder; captures never
+// overwrite each other.
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtTest/QtTest>
+#include <QtWidgets/QMenu>
+
+#include <memory>
+
+#include "../fakescene.h"
+#include "qmlui/data/krsessionlist.h"
+#include "qmlui/scene/krwindowmanager.h"
+#include "scenehelpers.h"
+
+namespace {
+
+QStringList menuTexts(QMenu *menu)
+{
+    QStringList out;
+    for (QAction *a : menu->actions()) {
+        if (a->isSeparator())
+            out << QStringLiteral("--");
+        else if (a->menu())
+            out << a->text() + QStringLiteral(" >") + menuTexts(a->menu()).join(QLatin1Char('|'));
+        else
+            out << a->text();
+    }
+    return out;
+}
+
+QAction *actionNamed(QMenu *menu, const QString &text)
+{
+    for (QAction *a : menu->actions()) {
+        if (a->text() == text)
+            return a;
+        if (a->menu()) {
+            if (QAction *inner = actionNamed(a->menu(), text))
+                return inner;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestWindowManagerMenus : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeHost> m_main;
+    std::unique_ptr<KrSessionList> m_rooms;
+    QList<QPoint> m_menuPoints;
+
+private slots:
+    void init()
+    {
+        registerSceneTypes();
+        m_main = std::make_unique<FakeHost>();
+        m_rooms = std::make_unique<KrSessionList>();
+        m_rooms->init();
+        m_main->rooms = m_rooms.get();
+        // Two rooms, the first with voice; a room name with parentheses of its own.
+        emit m_main->table.SignalSessionAdded("Team (Q3)", "12345678", 1, false, 0, true, true);
+        emit m_main->table.SignalSessionAdded("Plain", "87654321", 2, false, 0, false, false);
+        m_menuPoints.clear();
+        KrScene::instance()->setMenuRunner([this](QMenu *, const QPoint &at) {
+            m_menuPoints << at;
+            return nullptr;
+        });
+    }
+    void cleanup()
+    {
+        KrScene::instance()->setMenuRunner(nullptr);
+        m_rooms.reset();
+        m_main.reset();
+    }
+
+    void roomsMenuOffersVoiceChoiceOnlyWithTheOption_data()
+    {
+        QTest::addColumn<bool>("noVoipOption");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("plain") << false
+                               << QStringList{"Join another meeting...", "Play a Recording...", "--",
+                                              "Team (Q3) (12345678)", "Plain (87654321)"};
+        QTest::newRow("optJoinNoVoip")
+            << true
+            << QStringList{"Join another meeting...", "Play a Recording...", "--",
+                           "Team (Q3) (12345678) >Team (Q3) (12345678 - With VoIP)|Team (Q3) (12345678 - Without VoIP)",
+                           "Plain (87654321)"};
+    }
+    void roomsMenuOffersVoiceChoiceOnlyWithTheOption()
+    {
+        QFETCH(bool, noVoipOption);
+        QFETCH(QStringList, texts);
+        m_main->xps.accountRecord.optJoinNoVoip = noVoipOption;
+        KrWindowManager wm;
+        QObject item;
+        wm.showJoinRoomsMenu(&item);
+        QCOMPARE(menuTexts(wm.roomsMenu()), texts);
+        QCOMPARE(m_menuPoints.size(), 1);
+    }
+
+    void roomsMenuDialsTheCarriedCode_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("dialled");
+        QTest::newRow("with voice") << "Team (Q3) (12345678 - With VoIP)" << "dial:12345678:111";
+        QTest::newRow("without voice") << "Team (Q3) (12345678 - Without VoIP)" << "dial:12345678:011";
+        QTest::newRow("plain entry") << "Plain (87654321)" << "dial:87654321:111";
+    }
+    void roomsMenuDialsTheCarriedCode()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, dialled);
+        m_main->xps.accountRecord.optJoinNoVoip = true;
+        KrWindowManager wm;
+        wm.showJoinRoomsMenu(nullptr); // built, not shown
+        QVERIFY(m_menuPoints.isEmpty());
+        QAction *action = actionNamed(wm.roomsMenu(), entry);
+        QVERIFY(action);
+        m_main->log.take();
+        wm.SlotRoomsMenuActionTriggered(action);
+        QCOMPARE(m_main->log.take(), QStringList{dialled});
+        // The fixed entries dial nothing here.
+        wm.SlotRoomsMenuActionTriggered(actionNamed(wm.roomsMenu(), "Join another meeting..."));
+        QVERIFY(!m_main->log.take().contains(dialled));
+    }
+
+    void dialingFromACallAsksFirst_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("yes") << "Yes"
+                             << QStringList{"ask:Disconnect and dial the selected room?", "hangUp:-1:0",
+                                            "dial:87654321:111"};
+        QTest::newRow("no") << "No"
+                            << QStringList{"ask:Disconnect and dial the selected room?", "enableLoginInputs"};
+    }
+    void dialingFromACallAsksFirst()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, calls);
+        m_main->connected = true;
+        m_main->seam.answers << answer;
+        KrWindowManager wm;
+        wm.showJoinRoomsMenu(nullptr);
+        m_main->log.take();
+        wm.SlotRoomsMenuActionTriggered(actionNamed(wm.roomsMenu(), "Plain (87654321)"));
+        QCOMPARE(m_main->log.take(), calls);
+    }
+
+    void menusOpenAtTheAskingItem()
+    {
+        m_main->widget.move(100, 50);
+        KrWindowManager wm;
+        QQuickItem item;
+        item.setPosition(QPointF(40.4, 12.6));
+        wm.showRoomActionsContextMenu(0, 0, &item);
+        wm.showJoinRoomsMenu(&item);
+        wm.showRoomActionsContextMenu(0, 0, nullptr); // no item: not shown
+        const QPoint expected(40 + wm.left() + 23, 13 + wm.top() + 55);
+        QCOMPARE(m_menuPoints, (QList<QPoint>{expected, expected}));
+    }
+
+    void captureFolderNames_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("title and pin") << "Weekly Review" << "4711" << "Weekly Review (4711)";
+        QTest::newRow("parentheses stay") << "AB test" << "123" << "AB test (123)";
+        QTest::newRow("no pin") << "Weekly Review" << "" << "Captures";
+        QTest::newRow("forbidden characters") << "a<b>c:d\"e/f\\g|h?i*j" << "1" << "abcdefghij (1)";
+        QTest::newRow("climbing out") << "../../etc" << "1" << "....etc (1)";
+        QTest::newRow("control characters") << "a\nb\tc" << "2" << "abc (2)";
+    }
+    void captureFolderNames()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, pin);
+        QFETCH(QString, folder);
+        const QString path = KrWindowManager::captureFolder(QStringLiteral("/docs/tq5"), title, pin);
+        QCOMPARE(path, QStringLiteral("/docs/tq5/") + folder);
+        QCOMPARE(QFileInfo(path).absolutePath(), QStringLiteral("/docs/tq5"));
+    }
+
+    void capturesNeverOverwrite()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(QFileInfo(KrWindowManager::freeCaptureFile(dir.path())).fileName(), QStringLiteral("capture.png"));
+        QFile(dir.filePath("capture.png")).open(QIODevice::WriteOnly);
+        QCOMPARE(QFileInfo(KrWindowManager::freeCaptureFile(dir.path())).fileName(), QStringLiteral("capture1.png"));
+        QFile(dir.filePath("capture1.png")).open(QIODevice::WriteOnly);
+        QCOMPARE(QFileInfo(KrWindowManager::freeCaptureFile(dir.path())).fileName(), QStringLiteral("capture2.png"));
+    }
+
+    void captureSavesTheAreaIntoTheMeetingFolder()
+    {
+        QTemporaryDir docs;
+        qputenv("HOME", docs.path().toUtf8());
+        qputenv("XDG_DOCUMENTS_DIR", docs.path().toUtf8());
+        KrWidgetHost host;
+        QVERIFY(loadScene(&host, QStringLiteral("qrc:/test/capturescene.qml"), QSize(400, 300)));
+        m_main->sceneRoot = host.rootObject();
+        m_main->sharing.session.title = QStringLiteral("AB test");
+        m_main->sharing.session.pin = QStringLiteral("123");
+        KrWindowManager wm;
+        wm.captureAndSavePresentation();
+        wm.captureAndSavePresentation();
+        const QString base = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString folder = base + QStringLiteral("/tq5/AB test (123)");
+        QImage first(folder + QStringLiteral("/capture.png"));
+        QVERIFY(!first.isNull());
+        QVERIFY(QFile::exists(folder + QStringLiteral("/capture1.png")));
+        QCOMPARE(first.size(), QSize(200, 100));
+        QCOMPARE(first.pixelColor(100, 50), QColor(Qt::red)); // the area, not what lies around it
+        const QStringList asked = m_main->log.take().filter(QStringLiteral("ask:"));
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(asked.first().contains(QStringLiteral("has been saved to ") + folder + QStringLiteral("/capture.png")));
+    }
+};
+
+QTEST_MAIN(TestWindowManagerMenus)
+#include "tst_windowmanagermenus.moc"
