@@ -508,7 +508,7 @@ void WhiteBoardWindow::pasteText(Document *slide, const QString &plain)
     t.replace(QLatin1String("\n"), QLatin1String("<br/>"));
     t.replace(QLatin1String("\t"), QLatin1String("&nbsp;&nbsp;&nbsp;&nbsp;"));
     QTextDocument document;
-    document.setHtml(t);
+    document.setPlainText(t);
     Text *text = slide->createTextItem(t, 1.0);
     if (!text)
         return;

@@ -48,6 +48,14 @@ QStringList kinds(const QList<QVariantList> &calls)
     return out;
 }
 
+QStringList commands(int n)
+{
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << QStringLiteral("command");
+    return out;
+}
+
 void putOnClipboard(const QByteArray &copied)
 {
     auto *mime = new QMimeData;
@@ -114,9 +122,9 @@ private slots:
         b.select({b.ellipse(QRectF(0, 0, 10, 10)), b.ellipse(QRectF(30, 0, 10, 10)), b.ellipse(QRectF(60, 0, 10, 10))});
         b.takeSent();
         const int before = b.stack()->count();
-        trigger(b.window->form()->findChild<QAction *>(action));
+        trigger(b.window->findChild<QAction *>(action));
         QCOMPARE(b.stack()->count(), before + 3);
-        QCOMPARE(kinds(b.takeSent()), QStringList(3, QStringLiteral("command")));
+        QCOMPARE(kinds(b.takeSent()), commands(3));
         b.window->undo();
         QCOMPARE(b.stack()->index(), before + 2);
     }
@@ -138,7 +146,7 @@ private slots:
         trigger(b.window->form()->actionZOrderBringForward);
         QVERIFY(std::abs(moved->zValue() - 5.01001) < 1e-9);
         QCOMPARE(b.commandsFrom(b.stack()->count() - 1).first().value("oldZValue").toDouble(), 2.01);
-        QCOMPARE(kinds(b.takeSent()), QStringList(2, QStringLiteral("command")));
+        QCOMPARE(kinds(b.takeSent()), commands(2));
 
         // Alone on its part of the slide: a command all the same, the bias stays.
         Ellipse *alone = b.ellipse(QRectF(300, 300, 10, 10));
@@ -229,8 +237,9 @@ private slots:
         QCOMPARE(shapes.size(), 1);
         auto *text = dynamic_cast<Text *>(shapes.first());
         QVERIFY(text);
-        const QString nbsp4(4, QChar(0xA0));
-        QCOMPARE(text->toPlainText(), QStringLiteral("a<b> &lt; x\ny") + nbsp4 + QStringLiteral("z"));
+        // A <br/> reads back as a line separator, a non-breaking space as a space.
+        const QString shown = text->toPlainText().replace(QChar::LineSeparator, QLatin1Char('\n'));
+        QVERIFY2(shown == QStringLiteral("a<b> &lt; x\ny    z"), qPrintable(shown));
         QCOMPARE(kinds(b.takeSent()), QStringList{QStringLiteral("command")});
     }
 
