@@ -2,6 +2,7 @@
 
 #include "whiteboardwindowform.h"
 #include "workbookbar.h"
+#include "tools/wbtoolstate.h"
 #include "dialogs/sharingmenu.h"
 
 #include "app/core/krlog.h"
@@ -93,6 +94,7 @@ WhiteBoardWindow::~WhiteBoardWindow()
         delete piece.data();
     m_handedOver.clear();
     delete m_workbookBar.data();
+    m_toolState.reset();
 }
 
 // --- Form and set-up -------------------------------------------------------------------------------
@@ -103,6 +105,7 @@ void WhiteBoardWindow::ensureForm()
         return;
     m_ui->setupUi(this);
     m_formBuilt = true;
+    createEditParts();
     // Every piece the client's scene may show is the window's to delete, wherever it ends up.
     for (QWidget *piece : std::initializer_list<QWidget *>{m_ui->menuBar, m_ui->MainToolBar, m_ui->editToolbar,
                                                             m_ui->viewToolBar, m_ui->sessionToolBar,
@@ -479,6 +482,8 @@ void WhiteBoardWindow::updateActions()
     for (QAction *action : {m_ui->actionDuplicateSlide, m_ui->actionNew_Snapshot_from_Slide,
                             m_ui->actionSave_Slide_as_Image})
         action->setEnabled(hasSlide);
+    if (hasSlide && m_toolState)
+        m_toolState->updateShapeActions();
 }
 
 void WhiteBoardWindow::SlotEmitDebugLogMessage(const QString &text, bool debug)

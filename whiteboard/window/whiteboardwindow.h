@@ -10,15 +10,21 @@
 // client's scene shows them; a scene that goes first leaves them parked (parentless) or deletes
 // them, and the window deletes whichever are left, once.
 
+#include "whiteboard/items/item.h"
 #include "whiteboard/scene/sharedwhiteboard.h"
+#include "whiteboard/scene/undoview.h"
 #include "whiteboard/window/dialogs/sharingmenu.h"
 #include "whiteboard/window/workbookbar.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QVariantMap>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QToolBar>
+#include <functional>
 #include <memory>
 
+class QDialog;
 class QMenu;
 class QMenuBar;
 class QShortcut;
@@ -30,6 +36,7 @@ namespace KR {
 class Document;
 class ToolBarButton;
 class WbNetworking;
+class WbToolState;
 class WbPeer2Peer;
 class WhiteBoardWindowForm;
 class WhiteboardNetworkCallback;
@@ -183,6 +190,47 @@ public:
     bool copySlideForGuest(Document *source, const QString &workbookName, const QString &slideName);
     int lastGuestCopyWorkbookId() const { return m_lastGuestCopyWorkbookId; }
 
+    // --- Slide editing, tool state, tool bars and history panel ---
+    // The Properties tool bar with the state that keeps it and the colours in step.
+    WbToolState *toolState() const { return m_toolState.get(); }
+    void selectShape() override { selectShape(true); }
+    void setLineWidthGuard(bool on) override;
+    void stepLineWidth(int step) override;
+    void setFontControlsEnabled(bool on) override;
+    void setPropertiesFromItemType(int tool, int previousTool, int style, int previousStyle) override;
+    void setPropertiesFromItemStyle(int style) override;
+    void setColorKeyHintsVisible(bool firstRow) override;
+    void setHistoryVisibility(bool visible) override;
+    void setPasteEnabled(bool on) { m_pasteEnabled = on; }
+    bool isPasteEnabled() const { return m_pasteEnabled; }
+    // The mime type of copied shapes: a stream of add-shape messages.
+    static QString copyMimeType();
+    // The process-wide offset that keeps raised and lowered shapes from meeting again.
+    static double zOrderBias();
+    static void setZOrderBias(double bias);
+    // Tool bars and history views handed to the client's scene, each built by ensureForm.
+    QToolBar *takeColorToolBar();
+    QToolBar *takePropertiesToolBar();
+    QToolBar *takeMainToolBar();
+    QToolBar *takeEditToolBar();
+    QToolBar *takeViewToolBar();
+    QToolBar *takeSessionToolBar();
+    QToolBar *takeShapeToolBar();
+    UndoView *takeHistoryWidget();
+    UndoView *undoView() const { return m_historyView; }
+    QListView *customHistoryListView() const { return m_customHistoryView; }
+    QToolBar *colorsToolBar() const { return m_colorsToolBar; }
+    void installToolBarEventFilters();
+    void removeToolBarEventFilters();
+    // The pieces of this part the client's scene shows, by the names its registry knows.
+    QVector<QPair<QString, QWidget *>> editScenePieces();
+    // Turns every selected shape by angle degrees about the centre of its rect: one command each.
+    void rotateSelection(double angle);
+    // The dialog that turns a shape by an exact angle (it makes its own command); run modally by
+    // the custom rotation action and deleted afterwards.
+    using RotateDialogFactory = std::function<QDialog *(Document *slide, Item *item, QWidget *parent)>;
+    void setRotateDialogFactory(RotateDialogFactory factory) { m_rotateDialogFactory = std::move(factory); }
+
 public slots:
     void SlotEmitDebugLogMessage(const QString &text) { SlotEmitDebugLogMessage(text, true); }
     void newDocument();
@@ -195,6 +243,39 @@ public slots:
     void outlineShortcutPressed() {}
     void filledShortcutPressed() {}
     void solidShortcutPressed() {}
+
+    // --- Slide editing ---
+    void undo();
+    void redo();
+    void canUndoChanged(bool canUndo);
+    void canRedoChanged(bool canRedo);
+    void selectShape(bool);
+    void enterSelectMode(bool on) { selectShape(on); }
+    void setImageOriginalSize();
+    void snapToGrid(bool on);
+    void setShapeZOrderLevel();
+    void removeShape();
+    void rotateShape();
+    void ngonpoly(int sides);
+    void mirrorShapeHorizontally();
+    void mirrorShapeVertically();
+    void setPolygonClosedOpen();
+    void cut();
+    void copy();
+    void paste();
+    void pasteIntoNew();
+    void selectAll();
+    void deselectAll();
+    void clipboardDataChanged();
+    void removeAll();
+    void reloadTabs();
+    void slotCurrentToolChanged(KR::Item::EItem tool, KR::Item::EItemStyle style);
+    void setToDefaultColors();
+    void swapColors();
+    // --- Tool bars ---
+    void resetToolbarLocations();
+    void resetColorToolBar() {}
+    void resetToolbars() {}
 
     // Sharing options menu.
     void SlotAddParticipantToSharingList(const QString &callGuid, const QString &displayName, bool isLocal);
@@ -250,6 +331,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createActions();
@@ -259,6 +341,15 @@ private:
     QString duplicateName(Workbook *source, const QString &base) const;
     // Shortcuts that more than one enabled action of the window answers; each is logged.
     void checkShortcutAmbiguity();
+    // Editing parts of the form set-up.
+    void createColorToolBar();
+    void createHistoryPanel();
+    void connectEditActions();
+    // Rebinds the editing state to a slide that became current.
+    void editSlideChanged(Document *slide);
+    QToolBar *takeFormToolBar(QToolBar *bar);
+    void createEditParts();
+    void pasteText(Document *slide, const QString &text);
 
     QWidget *m_owner;
     QString m_clientVersion;
@@ -296,6 +387,13 @@ private:
     bool m_sharedCopyKept = false;
     int m_lastGuestCopyWorkbookId = -1;
     QPointer<QMenu> m_sharingButtonMenu;
+    // Slide editing, tool state, tool bars and history panel.
+    std::unique_ptr<WbToolState> m_toolState;
+    QPointer<QToolBar> m_colorsToolBar;
+    QPointer<UndoView> m_historyView;
+    QPointer<QListView> m_customHistoryView;
+    bool m_pasteEnabled = false;
+    RotateDialogFactory m_rotateDialogFactory;
 };
 
 } // namespace KR
