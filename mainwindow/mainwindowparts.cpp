@@ -135,6 +135,7 @@ KrResult<void> MainWindowParts::buildParts()
     m_callStateHost = std::make_unique<CallStateWindowHost>(*m_window, *m_dial, *m_dataCalls);
     m_callStateHost->setTray(m_tray);
     m_callStateHost->setScene(m_scene.get());
+    m_callStateHost->setRights(m_rights.get(), m_rightsHost.get());
     m_callState = std::make_unique<CallStateController>(*m_callStateHost, clock, *m_idleSource);
     m_callState->setReconnectAlways(Options::reconnectAlways());
     if (const Skin *skin = Skin::existing())

@@ -391,6 +391,12 @@ void tq4::setSpeakerPhoneEnabled(bool on)
         m_phoneController->SetSpeakerPhoneEnabled(on);
 }
 
+void tq4::updateSpeakerPhoneAction()
+{
+    if (m_phoneController)
+        m_phoneController->UpdateSpeakerPhoneAction();
+}
+
 void tq4::reInitializeVoIP()
 {
     if (m_phoneController)

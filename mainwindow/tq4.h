@@ -183,6 +183,7 @@ public:
     void setLoginInputsEnabled(bool on) override;
     bool isSpeakerPhoneChecked() override;
     void setSpeakerPhoneEnabled(bool on) override;
+    void updateSpeakerPhoneAction() override;
     void reInitializeVoIP() override;
     QString systemInformationText() override;
     bool isUpdateRequired() override;

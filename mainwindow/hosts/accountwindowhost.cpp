@@ -4,6 +4,7 @@
 #include "app/core/skin.h"
 #include "app/startup/krstateengine.h"
 #include "mainwindow/meeting/callstatecontroller.h"
+#include "mainwindow/meeting/phonecontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"
@@ -150,6 +151,12 @@ void AccountWindowHost::setVoipRegistered(bool registered, bool force)
 }
 
 bool AccountWindowHost::isAnyChannelConnected() { return KrStateEngine::instance()->isConnected(2); }
+
+void AccountWindowHost::updateVoipAction()
+{
+    if (PhoneController *voice = m_window.phoneController())
+        voice->UpdateVoipAction();
+}
 
 void AccountWindowHost::setStatusBaseText(const QString &text) { m_callState.SetStatusBaseText(text); }
 

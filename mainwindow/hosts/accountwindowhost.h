@@ -56,7 +56,7 @@ public:
     void setVoipRegistered(bool registered, bool force) override;
     bool isAnyChannelConnected() override;
     void setStatusBaseText(const QString &text) override;
-    void updateVoipAction() override {}
+    void updateVoipAction() override;
     void setAllowRecord(bool allowed) override;
     void updateCallControls() override;
     void dial(const QString &number) override;

@@ -5,7 +5,10 @@
 #include "app/desktop/krsystemtray.h"
 #include "app/startup/krstateengine.h"
 #include "mainwindow/meeting/datacallcontroller.h"
+#include "mainwindow/hosts/rightswindowhost.h"
 #include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/meeting/phonecontroller.h"
+#include "mainwindow/meeting/rightscontroller.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"
 #include "panels/chat/chatdockwidget.h"
@@ -149,10 +152,22 @@ void CallStateWindowHost::setAllowRecord(bool allowed)
         sharing->SetAllowRecord(allowed);
 }
 
-// Automatic remote support joins the hub with the rights part; until then it is never on.
-bool CallStateWindowHost::isAutoRemoteMode() { return false; }
-void CallStateWindowHost::startAutoRemote() {}
-bool CallStateWindowHost::setAutoRemoteNoticeText(const QString &) { return false; }
+bool CallStateWindowHost::isAutoRemoteMode() { return m_rights && m_rights->autoRemoteMode(); }
+
+// The sharing client accepts support requests by itself from now on; the notice lets the user leave
+// the mode.
+void CallStateWindowHost::startAutoRemote()
+{
+    if (m_rightsHost)
+        m_rightsHost->setAutoRemote(true);
+    if (m_rights)
+        m_rights->ShowAutoRemoteNotice();
+}
+
+bool CallStateWindowHost::setAutoRemoteNoticeText(const QString &text)
+{
+    return m_rightsHost && m_rightsHost->setAutoRemoteNoticeText(text);
+}
 
 void CallStateWindowHost::redial() { m_dial.SlotDialNumberInGui(); }
 
@@ -161,8 +176,11 @@ void CallStateWindowHost::showParticipantListHelp() {}
 
 void CallStateWindowHost::showPhonePanel(bool focusNumber) { m_dial.ShowPhonePanel(focusNumber); }
 
-// The voice action follows the call with the telephony part.
-void CallStateWindowHost::updateVoipAction() {}
+void CallStateWindowHost::updateVoipAction()
+{
+    if (PhoneController *voice = m_window.phoneController())
+        voice->UpdateVoipAction();
+}
 
 QString CallStateWindowHost::recorderCallGuid() { return m_calls.recorderCallGuid(); }
 

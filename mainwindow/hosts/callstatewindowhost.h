@@ -13,6 +13,8 @@ class DataCallController;
 class DialController;
 class KrSystemTray;
 class MainScene;
+class RightsController;
+class RightsWindowHost;
 class tq4;
 
 class CallStateWindowHost : public ICallStateHost
@@ -24,6 +26,12 @@ public:
     }
     void setTray(KrSystemTray *tray);
     void setScene(MainScene *scene) { m_scene = scene; }
+    // Automatic remote support belongs to the rights part.
+    void setRights(RightsController *rights, RightsWindowHost *rightsHost)
+    {
+        m_rights = rights;
+        m_rightsHost = rightsHost;
+    }
 
     void showBalloon(const QString &title, const QString &text) override;
     void showErrorDialog(const QString &text) override;
@@ -75,4 +83,6 @@ private:
     DataCallController &m_calls;
     QPointer<KrSystemTray> m_tray;
     MainScene *m_scene = nullptr;
+    RightsController *m_rights = nullptr;
+    RightsWindowHost *m_rightsHost = nullptr;
 };

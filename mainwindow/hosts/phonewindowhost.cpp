@@ -78,6 +78,8 @@ PhoneAccount PhoneWindowHost::account()
 
 bool PhoneWindowHost::isPhoneEnabled() { return Setup::isPhoneEnabled(); }
 
+bool PhoneWindowHost::isSpeakerPhoneConfigured() { return m_setup && m_setup->isSpeakerPhoneConfigured(); }
+
 int PhoneWindowHost::setPhoneEnabled(bool on) { return m_setup ? m_setup->setPhoneEnabled(on, false) : -1; }
 
 int PhoneWindowHost::validateAccountAtStartup() { return m_setup ? int(m_setup->validateAccountAtStartup()) : -1; }

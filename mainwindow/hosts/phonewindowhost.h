@@ -35,6 +35,7 @@ public:
     void setLocalMuted(bool muted) override;
     PhoneAccount account() override;
     bool isPhoneEnabled() override;
+    bool isSpeakerPhoneConfigured() override;
     int setPhoneEnabled(bool on) override;
     int validateAccountAtStartup() override;
     void applyAudioDevices() override;

@@ -335,6 +335,14 @@ void RightsWindowHost::closeAutoRemoteNotice()
     }
 }
 
+bool RightsWindowHost::setAutoRemoteNoticeText(const QString &text)
+{
+    if (!m_notice)
+        return false;
+    m_notice->setText(text);
+    return true;
+}
+
 void RightsWindowHost::setAutoSupportActionChecked(bool checked)
 {
     if (QAction *action = m_window.form().actionAuto_Support_Mode) {

@@ -81,6 +81,8 @@ public:
     void closePinWaitBox() override;
     void showAutoRemoteNotice() override;
     void closeAutoRemoteNotice() override;
+    // The open notice's text (the call dropped and is redialled); false without a notice.
+    bool setAutoRemoteNoticeText(const QString &text);
     void setAutoSupportActionChecked(bool checked) override;
     void showLockButton(const QString &icon, const QString &text) override;
     void setViewPresentationText(const QString &text) override;

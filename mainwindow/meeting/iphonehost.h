@@ -73,6 +73,8 @@ public:
     virtual void setLocalMuted(bool muted) = 0;
     virtual PhoneAccount account() = 0;
     virtual bool isPhoneEnabled() = 0;
+    // The preferences name a speakerphone device pair apart from the headset's.
+    virtual bool isSpeakerPhoneConfigured() = 0;
     virtual int setPhoneEnabled(bool on) = 0;
     virtual int validateAccountAtStartup() = 0;
     // The preferences' device set for the speakerphone state, handed to the controller.

@@ -370,6 +370,12 @@ void PhoneController::SlotActionEnableVoip()
     m_host.validateAccountAtStartup();
 }
 
+void PhoneController::UpdateSpeakerPhoneAction()
+{
+    if (m_form.speakerPhone)
+        m_form.speakerPhone->setVisible(m_host.isPhoneEnabled() && m_host.isSpeakerPhoneConfigured());
+}
+
 int PhoneController::UpdateVoipAction()
 {
     const PhoneAccount account = m_host.account();

@@ -82,6 +82,8 @@ public:
     bool IsMicMuted();
     int SetVoipRegistered(bool registered, bool force);
     int UpdateVoipAction();
+    // The speakerphone action is offered only with telephony on and a speakerphone configured.
+    void UpdateSpeakerPhoneAction();
 
     void RememberLastOutgoing(const QString &number, const QString &desc);
     void RememberLastIncoming(const QString &number, const QString &desc);

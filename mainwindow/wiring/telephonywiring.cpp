@@ -3,6 +3,7 @@
 #include "mainwindow/hosts/meetingcallwindowhost.h"
 #include "mainwindow/hosts/phonewindowhost.h"
 #include "mainwindow/mainwindowparts.h"
+#include "mainwindow/meeting/callstatecontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/phonecontroller.h"
 #include "mainwindow/tq4.h"
@@ -20,7 +21,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStatusBar>
 
 namespace {
 // The phone side's form, its dial pad, its actions and its requests to the dial controller; these
@@ -68,6 +68,10 @@ void wireForm(MainWindowParts &parts)
           "sliderSpeaker valueChanged");
     check(parts, QObject::connect(ui.actionSpeakerPhone, &QAction::triggered, voice, &PhoneController::SlotActionSpeakerPhone),
           "actionSpeakerPhone");
+    // The device switch may change what the voice actions offer.
+    check(parts, QObject::connect(ui.actionSpeakerPhone, &QAction::triggered, voice,
+                                  [voice] { voice->UpdateVoipAction(); }),
+          "actionSpeakerPhone voice actions");
     check(parts, QObject::connect(ui.actionEnableVoip, &QAction::triggered, voice, &PhoneController::SlotActionEnableVoip),
           "actionEnableVoip");
     check(parts, QObject::connect(ui.actionAudioWizard, &QAction::triggered, voice, &PhoneController::SlotActionAudioWizard),
@@ -91,6 +95,10 @@ void wireForm(MainWindowParts &parts)
     check(parts, QObject::connect(voice, &PhoneController::SignalUpdateCallControls, dial,
                                   &DialController::UpdateCallControls),
           "PhoneController::SignalUpdateCallControls");
+    // Every refresh of the call controls also settles whether the speakerphone is offered.
+    check(parts, QObject::connect(dial, &DialController::SignalCallControls, voice,
+                                  [voice] { voice->UpdateSpeakerPhoneAction(); }),
+          "DialController::SignalCallControls speakerphone");
     check(parts, QObject::connect(voice, &PhoneController::SignalShowPhonePanel, dial, &DialController::ShowPhonePanel),
           "PhoneController::SignalShowPhonePanel");
     check(parts, QObject::connect(voice, &PhoneController::SignalNumberText, dial, &DialController::setNumberText),
@@ -131,14 +139,10 @@ void wireForm(MainWindowParts &parts)
     KR::Login *login = &parts.login();
     check(parts, QObject::connect(host, &PhoneWindowHost::SignalEnableLoginInputs, login, &KR::Login::enableInputs),
           "PhoneWindowHost::SignalEnableLoginInputs");
-    QStatusBar *status = ui.statusBar;
-    check(parts, QObject::connect(host, &PhoneWindowHost::SignalCallStatusText, status,
-                                  [status](const QString &text) {
-                                      if (text.isEmpty())
-                                          status->clearMessage();
-                                      else
-                                          status->showMessage(text);
-                                  }),
+    // The call-status text is the status line's base text: an empty one restores its default.
+    CallStateController *callState = &parts.callState();
+    check(parts, QObject::connect(host, &PhoneWindowHost::SignalCallStatusText, callState,
+                                  &CallStateController::SetStatusBaseText),
           "PhoneWindowHost::SignalCallStatusText");
 }
 } // namespace

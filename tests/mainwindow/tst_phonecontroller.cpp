@@ -81,7 +81,10 @@ public:
     void setCallStatusText(const QString &text) override { statusTexts << text; }
     void setLocalMuted(bool muted) override { calls << QStringLiteral("muted %1").arg(muted); }
     PhoneAccount account() override { return acct; }
-    bool isPhoneEnabled() override { return true; }
+    bool isPhoneEnabled() override { return phoneEnabled; }
+    bool phoneEnabled = true;
+    bool isSpeakerPhoneConfigured() override { return speakerPhoneConfigured; }
+    bool speakerPhoneConfigured = false;
     int setPhoneEnabled(bool) override { return 0; }
     int validateAccountAtStartup() override { return 0; }
     void applyAudioDevices() override { calls << QStringLiteral("devices"); }
@@ -399,6 +402,14 @@ private slots:
         QCOMPARE(f.host.calls, (QStringList{QStringLiteral("devices"), QStringLiteral("devices")}));
         f.phone.SlotReInitializeVoIP();
         QCOMPARE(f.voice.calls, (QStringList{QStringLiteral("reset"), QStringLiteral("register 0 0")}));
+
+        // Offered only with telephony on and a speakerphone configured.
+        for (const auto &[enabled, configured] : {std::pair{true, true}, {true, false}, {false, true}}) {
+            f.host.phoneEnabled = enabled;
+            f.host.speakerPhoneConfigured = configured;
+            f.phone.UpdateSpeakerPhoneAction();
+            QCOMPARE(f.speakerPhone.isVisible(), enabled && configured);
+        }
     }
 
     // The engine refuses a transfer: the user is told, and it is not reported as done.

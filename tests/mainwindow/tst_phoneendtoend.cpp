@@ -118,6 +118,8 @@ public:
     void setLocalMuted(bool) override {}
     PhoneAccount account() override { return PhoneAccount{true, true, true, false}; }
     bool isPhoneEnabled() override { return true; }
+    bool isSpeakerPhoneConfigured() override { return speakerPhoneConfigured; }
+    bool speakerPhoneConfigured = false;
     int setPhoneEnabled(bool) override { return 0; }
     int validateAccountAtStartup() override { return 0; }
     void applyAudioDevices() override {}
