@@ -2,6 +2,7 @@
 
 #include "whiteboardwindowform.h"
 #include "workbookbar.h"
+#include "tools/wbcolorpickerlink.h"
 #include "tools/wbtoolstate.h"
 #include "dialogs/sharingmenu.h"
 

@@ -37,6 +37,9 @@ class Document;
 class ToolBarButton;
 class WbNetworking;
 class WbToolState;
+class ColorPicker;
+class DocumentToolBar;
+class WbColorPickerLink;
 class WbPeer2Peer;
 class WhiteBoardWindowForm;
 class WhiteboardNetworkCallback;
@@ -220,6 +223,12 @@ public:
     UndoView *undoView() const { return m_historyView; }
     QListView *customHistoryListView() const { return m_customHistoryView; }
     QToolBar *colorsToolBar() const { return m_colorsToolBar; }
+    ColorPicker *colorPicker() const;
+    // The drawing tool bar, made on first call; the window deletes it.
+    DocumentToolBar *takePaintToolBar();
+    DocumentToolBar *paintToolBar() const;
+    void pickPrimaryGridColor(int n, int row) override;
+    void pickSecondaryGridColor(int n, int row) override;
     void installToolBarEventFilters();
     void removeToolBarEventFilters();
     // The pieces of this part the client's scene shows, by the names its registry knows.
@@ -394,6 +403,8 @@ private:
     QPointer<QListView> m_customHistoryView;
     bool m_pasteEnabled = false;
     RotateDialogFactory m_rotateDialogFactory;
+    std::unique_ptr<WbColorPickerLink> m_pickerLink;
+    QPointer<QToolBar> m_paintToolBar;
 };
 
 } // namespace KR

@@ -7,6 +7,7 @@
 
 #include "whiteboardwindowform.h"
 #include "workbookbar.h"
+#include "tools/documenttoolbar.h"
 #include "tools/wbcopydata.h"
 #include "tools/wbtoolstate.h"
 
@@ -637,6 +638,12 @@ void WhiteBoardWindow::editSlideChanged(Document *slide)
     if (m_toolState) {
         connect(slide, &QGraphicsScene::selectionChanged, m_toolState.get(), &WbToolState::updateShapeActions,
                 Qt::UniqueConnection);
+        if (DocumentToolBar *tools = paintToolBar()) {
+            connect(tools, &DocumentToolBar::signalCurrentToolChanged, slide, &GraphicsScene::slotCurrentToolChanged,
+                    Qt::UniqueConnection);
+            if (slide->currentTool() >= 0)
+                tools->setCurrentTool(slide->currentTool());
+        }
         QPen pen = slide->currentPen();
         pen.setColor(m_toolState->primaryColor());
         slide->setCurrentPen(pen);

@@ -7,6 +7,7 @@
 #include "whiteboard/items/textshape.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/shapes/text.h"
+#include "whiteboard/window/tools/colorpicker.h"
 #include "whiteboard/window/tools/wbcopydata.h"
 #include "whiteboard/window/tools/wbtoolstate.h"
 #include "whiteboard/window/whiteboardwindowform.h"
@@ -359,12 +360,18 @@ private slots:
     void windowKeys()
     {
         EditBench b;
-        QCOMPARE(b.slide()->currentPen().color(), QColor(Qt::black));
+        ColorPicker *picker = b.window->colorPicker();
+        QVERIFY(picker);
+        picker->setPrimaryColor(Qt::red);
+        picker->setSecondaryColor(Qt::blue, false);
+        QCOMPARE(b.slide()->currentPen().color(), QColor(Qt::red));
         QTest::keyClick(b.window.get(), Qt::Key_X);
-        QCOMPARE(b.slide()->currentPen().color(), QColor(Qt::white));
+        QCOMPARE(b.slide()->currentPen().color(), QColor(Qt::blue));
+        QCOMPARE(b.slide()->currentBrush().color(), QColor(Qt::red));
         QTest::keyClick(b.window.get(), Qt::Key_D, Qt::ShiftModifier);
         QCOMPARE(b.slide()->currentPen().color(), QColor(Qt::black));
         QCOMPARE(b.slide()->currentBrush().color(), QColor(Qt::white));
+        QCOMPARE(picker->primaryColor(), QColor(Qt::black));
     }
 };
 
