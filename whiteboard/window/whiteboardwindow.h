@@ -231,7 +231,9 @@ public:
     void pickSecondaryGridColor(int n, int row) override;
     void installToolBarEventFilters();
     void removeToolBarEventFilters();
-    // The pieces of this part the client's scene shows, by the names its registry knows.
+    // The colour, properties and drawing tool bars and the two history views, by the names the
+    // client's widget registry knows them by (scenePieces includes them). The client's scene
+    // hides the history through setHistoryVisibility(false) when it asks to.
     QVector<QPair<QString, QWidget *>> editScenePieces();
     // Turns every selected shape by angle degrees about the centre of its rect: one command each.
     void rotateSelection(double angle);

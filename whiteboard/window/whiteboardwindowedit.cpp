@@ -45,6 +45,7 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QGraphicsItem>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QTextEdit>
 
@@ -652,6 +653,28 @@ void WhiteBoardWindow::editSlideChanged(Document *slide)
         slide->setToolBrush(brush, slide->currentBrushStyle());
     }
     setPasteOffset(QPointF(0, 0));
+    if (!m_formBuilt)
+        return;
+    WhiteBoardWindowForm *ui = m_ui.get();
+    ui->actionSnapToGrid->setChecked(slide->isSnapToGrid());
+    ui->actionShow_Grid->setChecked(slide->isGridVisible());
+    // A viewer workbook mirrors the presenter's: nothing here edits it.
+    const auto *book = dynamic_cast<Workbook *>(slide->workbook());
+    const bool editable = !(book && book->isSharedWorkbook());
+    QList<QWidget *> widgets{ui->shapeToolbar,  ui->editToolbar,   m_colorsToolBar.data(), m_historyView.data(),
+                             ui->menuDocument, ui->menuObjects, ui->menuPresenting};
+    if (m_toolState)
+        widgets << m_toolState->propertiesToolBar();
+    widgets << m_paintToolBar.data();
+    for (QWidget *w : widgets) {
+        if (w)
+            w->setEnabled(editable);
+    }
+    for (QAction *a : {ui->actionNew, ui->actionClose, ui->actionSave, ui->actionSaveAs,
+                       ui->actionShow_History_Panel, ui->actionSnapToGrid})
+        a->setEnabled(editable);
+    if (!editable)
+        setHistoryVisibility(false);
 }
 
 } // namespace KR

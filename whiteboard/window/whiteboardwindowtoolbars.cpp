@@ -254,11 +254,11 @@ UndoView *WhiteBoardWindow::takeHistoryWidget()
 QVector<QPair<QString, QWidget *>> WhiteBoardWindow::editScenePieces()
 {
     ensureForm();
+    // The scene shows one of the two history views at a time; it asks for either by name.
     return {
-        {QStringLiteral("wbEditToolBar"), m_ui->editToolbar},
-        {QStringLiteral("wbShapeToolBar"), m_ui->shapeToolbar},
         {QStringLiteral("wbColorToolBar"), m_colorsToolBar},
         {QStringLiteral("wbPropertiesToolBar"), m_toolState->propertiesToolBar()},
+        {QStringLiteral("wbPaintToolBar"), takePaintToolBar()},
         {QStringLiteral("wbHistoryWidget"), m_historyView},
         {QStringLiteral("wbCustomHistoryView"), m_customHistoryView},
     };
