@@ -16,6 +16,7 @@
 #include "whiteboard/receiver/whiteboardnetworkcallback.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/scene/undostack.h"
+#include "whiteboard/shapes/text.h"
 #include "whiteboard/tools/toolbarbutton.h"
 #include "whiteboard/workbook/workbook.h"
 
@@ -217,6 +218,9 @@ void WhiteBoardWindow::createActions()
     connect(ui->actionDuplicateSlide, &QAction::triggered, this, &WhiteBoardWindow::duplicateCurrentSlide);
     connect(ui->actionNew_Bpmn_Slide, &QAction::triggered, this, &WhiteBoardWindow::addBpmnSlide);
     connect(ui->actionStop_Presenting, &QAction::triggered, this, &WhiteBoardWindow::stopPresentation);
+    connect(ui->actionDuplicate_Shared_Slide_for_Guests, &QAction::triggered, this,
+            &WhiteBoardWindow::slotDuplicateSharedSlideForGuests);
+    connect(ui->actionUpload_Workbook_to_Cloud, &QAction::triggered, this, &WhiteBoardWindow::SlotUploadWorkbook);
     connect(ui->actionPause_Presentation_debug, &QAction::triggered, this, &WhiteBoardWindow::pausePresentation);
     connect(m_startSharingButton, &QToolButton::clicked, this, &WhiteBoardWindow::pausePresentation);
     connect(ui->actionMake_Me_Presenter, &QAction::triggered, this, &WhiteBoardWindow::makeMePresenter);
