@@ -252,16 +252,19 @@ private slots:
         b.select({shape});
         b.window->copy();
         QVERIFY(WbCopyData::isWellFormed(QGuiApplication::clipboard()->mimeData()->data(WbCopyData::mimeType())));
+        b.takeSent();
         b.window->paste();
         b.window->paste();
+        QCOMPARE(kinds(b.takeSent()), commands(2));
         b.window->tabChanged(b.slide()->workbook(), b.slide());
+        b.takeSent();
         b.window->paste();
+        QCOMPARE(kinds(b.takeSent()), commands(1));
         QList<QPointF> positions;
         for (Item *item : shapesOn(b.slide()))
             positions << item->pos();
         std::sort(positions.begin(), positions.end(), [](QPointF l, QPointF r) { return l.x() < r.x(); });
         QCOMPARE(positions, (QList<QPointF>{{50, 60}, {60, 70}, {60, 70}, {70, 80}}));
-        QCOMPARE(kinds(b.takeSent()).count(QStringLiteral("command")), 3);
     }
 
     void pasteNeedsAnEditableSlideAndTheClientsLeave_data()
