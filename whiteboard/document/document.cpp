@@ -51,7 +51,7 @@ Document::Document(SharedWhiteBoard *window, IKR_Workbook *workbook, int slideId
     connect(&m_pointerTimer, &QTimer::timeout, this, &Document::pointerTimerTimeout);
     connect(&m_textTimer, &QTimer::timeout, this, &Document::textTimerTimeout);
     if (auto *bar = qobject_cast<UrlMiniToolbar *>(window ? window->urlMiniToolbar() : nullptr))
-        connect(bar, &UrlMiniToolbar::buttonPressed, this, &Document::SlotUrlMiniToolbarButtonPressed);
+        connect(bar, &UrlMiniToolbar::SignalButtonPressed, this, &Document::SlotUrlMiniToolbarButtonPressed);
     if (UndoStack *stack = getUndoStack())
         connect(stack->qUndoStack(), &QUndoStack::indexChanged, this, &Document::undoStackIndexChanged);
 

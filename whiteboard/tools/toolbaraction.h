@@ -12,6 +12,9 @@ class ToolBarAction : public QAction
 public:
     ToolBarAction(const QIcon &icon, const QString &text, int toolId, QObject *parent, bool checkable);
 
+    // The Item::EItemStyle value the entry chooses.
+    int itemStyle() const { return m_toolId; }
+    // The diagram tool bar's name for the same value.
     int toolId() const { return m_toolId; }
 
 private:

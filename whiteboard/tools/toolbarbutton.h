@@ -1,6 +1,7 @@
 #pragma once
 // ToolBarButton: a checkable tool button of a whiteboard tool bar. It shows only its icon, uses
-// its text as tool tip, and carries the tool it stands for (an item kind or tool id).
+// its text as tool tip, and carries the tool it stands for: an Item::EItem value on the drawing
+// tool bar, the diagram tool id on the diagram tool bar.
 
 #include <QtWidgets/QToolButton>
 
@@ -12,6 +13,8 @@ class ToolBarButton : public QToolButton
 public:
     ToolBarButton(const QIcon &icon, const QString &text, int toolId, QWidget *parent);
 
+    int itemType() const { return m_toolId; }
+    // The diagram tool bar's name for the same value.
     int toolId() const { return m_toolId; }
 
 private:

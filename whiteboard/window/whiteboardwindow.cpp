@@ -2,6 +2,8 @@
 
 #include "whiteboardwindowform.h"
 #include "workbookbar.h"
+#include "tools/wbcolorpickerlink.h"
+#include "tools/wbtoolstate.h"
 #include "dialogs/sharingmenu.h"
 
 #include "app/core/krlog.h"
@@ -94,6 +96,7 @@ WhiteBoardWindow::~WhiteBoardWindow()
         delete piece.data();
     m_handedOver.clear();
     delete m_workbookBar.data();
+    m_toolState.reset();
 }
 
 // --- Form and set-up -------------------------------------------------------------------------------
@@ -104,6 +107,7 @@ void WhiteBoardWindow::ensureForm()
         return;
     m_ui->setupUi(this);
     m_formBuilt = true;
+    createEditParts();
     // Every piece the client's scene may show is the window's to delete, wherever it ends up.
     for (QWidget *piece : std::initializer_list<QWidget *>{m_ui->menuBar, m_ui->MainToolBar, m_ui->editToolbar,
                                                             m_ui->viewToolBar, m_ui->sessionToolBar,
@@ -395,15 +399,16 @@ QVector<QPair<QString, QWidget *>> WhiteBoardWindow::scenePieces()
 {
     if (!m_formBuilt || !m_workbookBar)
         return {};
-    const QVector<QPair<QString, QWidget *>> pieces{
+    QVector<QPair<QString, QWidget *>> pieces{
         {QStringLiteral("wbMenuBar"), m_ui->menuBar},           {QStringLiteral("wbWorkbookBar"), m_workbookBar},
         {QStringLiteral("wbMainToolBar"), m_ui->MainToolBar},   {QStringLiteral("wbEditToolBar"), m_ui->editToolbar},
         {QStringLiteral("wbViewToolBar"), m_ui->viewToolBar},   {QStringLiteral("wbShapeToolBar"), m_ui->shapeToolbar},
         {QStringLiteral("wbSessionToolBar"), m_ui->sessionToolBar},
     };
-    for (const auto &piece : pieces)
+    const QVector<QPair<QString, QWidget *>> all = pieces + editScenePieces();
+    for (const auto &piece : all)
         handOver(piece.second);
-    return pieces;
+    return all;
 }
 
 // --- Local user -------------------------------------------------------------------------------------
@@ -483,6 +488,8 @@ void WhiteBoardWindow::updateActions()
     for (QAction *action : {m_ui->actionDuplicateSlide, m_ui->actionNew_Snapshot_from_Slide,
                             m_ui->actionSave_Slide_as_Image})
         action->setEnabled(hasSlide);
+    if (hasSlide && m_toolState)
+        m_toolState->updateShapeActions();
 }
 
 void WhiteBoardWindow::SlotEmitDebugLogMessage(const QString &text, bool debug)

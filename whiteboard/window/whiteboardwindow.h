@@ -10,15 +10,21 @@
 // client's scene shows them; a scene that goes first leaves them parked (parentless) or deletes
 // them, and the window deletes whichever are left, once.
 
+#include "whiteboard/items/item.h"
 #include "whiteboard/scene/sharedwhiteboard.h"
+#include "whiteboard/scene/undoview.h"
 #include "whiteboard/window/dialogs/sharingmenu.h"
 #include "whiteboard/window/workbookbar.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QVariantMap>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QToolBar>
+#include <functional>
 #include <memory>
 
+class QDialog;
 class QMenu;
 class QMenuBar;
 class QShortcut;
@@ -32,6 +38,10 @@ class Text;
 class ToolBarButton;
 class WbImageUpload;
 class WbNetworking;
+class WbToolState;
+class ColorPicker;
+class DocumentToolBar;
+class WbColorPickerLink;
 class WbPeer2Peer;
 class WhiteBoardWindowForm;
 class WhiteboardNetworkCallback;
@@ -202,6 +212,55 @@ public:
     bool copySlideForGuest(Document *source, const QString &workbookName, const QString &slideName);
     int lastGuestCopyWorkbookId() const { return m_lastGuestCopyWorkbookId; }
 
+    // --- Slide editing, tool state, tool bars and history panel ---
+    // The Properties tool bar with the state that keeps it and the colours in step.
+    WbToolState *toolState() const { return m_toolState.get(); }
+    void selectShape() override { selectShape(true); }
+    void setLineWidthGuard(bool on) override;
+    void stepLineWidth(int step) override;
+    void setFontControlsEnabled(bool on) override;
+    void setPropertiesFromItemType(int tool, int previousTool, int style, int previousStyle) override;
+    void setPropertiesFromItemStyle(int style) override;
+    void setColorKeyHintsVisible(bool firstRow) override;
+    void setHistoryVisibility(bool visible) override;
+    void setPasteEnabled(bool on) { m_pasteEnabled = on; }
+    bool isPasteEnabled() const { return m_pasteEnabled; }
+    // The mime type of copied shapes: a stream of add-shape messages.
+    static QString copyMimeType();
+    // The process-wide offset that keeps raised and lowered shapes from meeting again.
+    static double zOrderBias();
+    static void setZOrderBias(double bias);
+    // Tool bars and history views handed to the client's scene, each built by ensureForm.
+    QToolBar *takeColorToolBar();
+    QToolBar *takePropertiesToolBar();
+    QToolBar *takeMainToolBar();
+    QToolBar *takeEditToolBar();
+    QToolBar *takeViewToolBar();
+    QToolBar *takeSessionToolBar();
+    QToolBar *takeShapeToolBar();
+    UndoView *takeHistoryWidget();
+    UndoView *undoView() const { return m_historyView; }
+    QListView *customHistoryListView() const { return m_customHistoryView; }
+    QToolBar *colorsToolBar() const { return m_colorsToolBar; }
+    ColorPicker *colorPicker() const;
+    // The drawing tool bar, made on first call; the window deletes it.
+    DocumentToolBar *takePaintToolBar();
+    DocumentToolBar *paintToolBar() const;
+    void pickPrimaryGridColor(int n, int row) override;
+    void pickSecondaryGridColor(int n, int row) override;
+    void installToolBarEventFilters();
+    void removeToolBarEventFilters();
+    // The colour, properties and drawing tool bars and the two history views, by the names the
+    // client's widget registry knows them by (scenePieces includes them). The client's scene
+    // hides the history through setHistoryVisibility(false) when it asks to.
+    QVector<QPair<QString, QWidget *>> editScenePieces();
+    // Turns every selected shape by angle degrees about the centre of its rect: one command each.
+    void rotateSelection(double angle);
+    // The dialog that turns a shape by an exact angle (it makes its own command); run modally by
+    // the custom rotation action and deleted afterwards.
+    using RotateDialogFactory = std::function<QDialog *(Document *slide, Item *item, QWidget *parent)>;
+    void setRotateDialogFactory(RotateDialogFactory factory) { m_rotateDialogFactory = std::move(factory); }
+
 public slots:
     void SlotEmitDebugLogMessage(const QString &text) { SlotEmitDebugLogMessage(text, true); }
     void newDocument();
@@ -214,6 +273,39 @@ public slots:
     void outlineShortcutPressed() {}
     void filledShortcutPressed() {}
     void solidShortcutPressed() {}
+
+    // --- Slide editing ---
+    void undo();
+    void redo();
+    void canUndoChanged(bool canUndo);
+    void canRedoChanged(bool canRedo);
+    void selectShape(bool);
+    void enterSelectMode(bool on) { selectShape(on); }
+    void setImageOriginalSize();
+    void snapToGrid(bool on);
+    void setShapeZOrderLevel();
+    void removeShape();
+    void rotateShape();
+    void ngonpoly(int sides);
+    void mirrorShapeHorizontally();
+    void mirrorShapeVertically();
+    void setPolygonClosedOpen();
+    void cut();
+    void copy();
+    void paste();
+    void pasteIntoNew();
+    void selectAll();
+    void deselectAll();
+    void clipboardDataChanged();
+    void removeAll();
+    void reloadTabs();
+    void slotCurrentToolChanged(KR::Item::EItem tool, KR::Item::EItemStyle style);
+    void setToDefaultColors();
+    void swapColors();
+    // --- Tool bars ---
+    void resetToolbarLocations();
+    void resetColorToolBar() {}
+    void resetToolbars() {}
 
     // Sharing options menu.
     void SlotAddParticipantToSharingList(const QString &callGuid, const QString &displayName, bool isLocal);
@@ -275,6 +367,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createActions();
@@ -284,6 +377,15 @@ private:
     QString duplicateName(Workbook *source, const QString &base) const;
     // Shortcuts that more than one enabled action of the window answers; each is logged.
     void checkShortcutAmbiguity();
+    // Editing parts of the form set-up.
+    void createColorToolBar();
+    void createHistoryPanel();
+    void connectEditActions();
+    // Rebinds the editing state to a slide that became current.
+    void editSlideChanged(Document *slide);
+    QToolBar *takeFormToolBar(QToolBar *bar);
+    void createEditParts();
+    void pasteText(Document *slide, const QString &text);
     // Takes the live text copy off its slide and deletes it; the presenter's item it stood for
     // (itemId, when 0 or more) shows again.
     void dropLiveText(int itemId);
@@ -330,6 +432,15 @@ private:
     bool m_sharedCopyKept = false;
     int m_lastGuestCopyWorkbookId = -1;
     QPointer<QMenu> m_sharingButtonMenu;
+    // Slide editing, tool state, tool bars and history panel.
+    std::unique_ptr<WbToolState> m_toolState;
+    QPointer<QToolBar> m_colorsToolBar;
+    QPointer<UndoView> m_historyView;
+    QPointer<QListView> m_customHistoryView;
+    bool m_pasteEnabled = false;
+    RotateDialogFactory m_rotateDialogFactory;
+    std::unique_ptr<WbColorPickerLink> m_pickerLink;
+    QPointer<QToolBar> m_paintToolBar;
     // The live text copy; owned by its slide while on one.
     QPointer<Text> m_liveText;
     int m_lastUndoIndexSent = -1;

@@ -297,6 +297,7 @@ void WhiteBoardWindow::tabChanged(IKR_Workbook *workbook, GraphicsScene *documen
     // The diagram tools belong to a diagram slide; a normal slide has its own.
     if (m_bpmnToolBar)
         m_bpmnToolBar->hide();
+    editSlideChanged(qobject_cast<Document *>(document));
     document->getUndoStack()->setActive();
     updateActions();
     emit SignalCurrentWorkbookChanged();

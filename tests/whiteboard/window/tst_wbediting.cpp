@@ -1,0 +1,382 @@
+// The window's slide editing actions on real slides: undo down to the slide's floor, one undo
+// step and one message per shape, z order with the shared bias, rotation about the centre,
+// polygon sides, the clipboard with the copied-shape format, and Remove All.
+
+#include "editfixture.h"
+
+#include "whiteboard/items/textshape.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/shapes/text.h"
+#include "whiteboard/window/tools/colorpicker.h"
+#include "whiteboard/window/tools/wbcopydata.h"
+#include "whiteboard/window/tools/wbtoolstate.h"
+#include "whiteboard/window/whiteboardwindowform.h"
+#include "whiteboard/workbook/workbook.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QPainter>
+#include <QtTest/QtTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QMessageBox>
+#include <cmath>
+
+using namespace KR;
+
+namespace {
+
+void trigger(QAction *action)
+{
+    action->setEnabled(true);
+    action->trigger();
+}
+
+QList<Item *> shapesOn(Document *slide)
+{
+    QList<Item *> items;
+    for (QGraphicsItem *g : slide->items()) {
+        if (Item *item = slide->itemFromGraphicsItem(g))
+            items << item;
+    }
+    return items;
+}
+
+QStringList kinds(const QList<QVariantList> &calls)
+{
+    QStringList out;
+    for (const QVariantList &call : calls)
+        out << call.first().toString();
+    return out;
+}
+
+QStringList commands(int n)
+{
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << QStringLiteral("command");
+    return out;
+}
+
+void putOnClipboard(const QByteArray &copied)
+{
+    auto *mime = new QMimeData;
+    mime->setData(WbCopyData::mimeType(), copied);
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+} // namespace
+
+class TestWbEditing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void undoStopsAtTheFloor_data()
+    {
+        QTest::addColumn<int>("floor");
+        QTest::addColumn<int>("indexAfter");
+        QTest::newRow("no floor") << -1 << 2;
+        QTest::newRow("floor below") << 1 << 2;
+        QTest::newRow("at the floor") << 3 << 3;
+    }
+    void undoStopsAtTheFloor()
+    {
+        QFETCH(int, floor);
+        QFETCH(int, indexAfter);
+        EditBench b;
+        for (int i = 0; i < 3; ++i)
+            b.ellipse(QRectF(20 * i, 0, 10, 10));
+        b.stack()->setHistoryMode(floor);
+        b.window->undo();
+        QCOMPARE(b.stack()->index(), indexAfter);
+    }
+
+    void undoDropsTheLastFreehandVertex()
+    {
+        EditBench b;
+        Document *slide = b.slide();
+        slide->setTool(Item::FreehandPolygonItem, -1);
+        const QPoint rubber(90, 90);
+        slide->setPointPolygon(QPolygon({QPoint(0, 0), QPoint(50, 0), QPoint(50, 50), rubber}));
+        b.window->undo();
+        QCOMPARE(slide->pointPolygon(), QPolygon({QPoint(0, 0), QPoint(50, 0), rubber}));
+        b.window->undo();
+        b.window->undo();
+        QVERIFY(slide->pointPolygon().isEmpty());
+        QCOMPARE(b.stack()->count(), 0);
+        QVERIFY(shapesOn(slide).isEmpty());
+    }
+
+    // Each shape of a selection is its own undo step and its own message.
+    void everyShapeIsOneStepAndOneMessage_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("mirror horizontally") << "actionMirrorShapeHorizontally";
+        QTest::newRow("mirror vertically") << "actionMirrorShapeVertically";
+        QTest::newRow("rotate 90") << "actionRotate90";
+        QTest::newRow("remove") << "actionRemoveShape";
+    }
+    void everyShapeIsOneStepAndOneMessage()
+    {
+        QFETCH(QString, action);
+        EditBench b;
+        b.select({b.ellipse(QRectF(0, 0, 10, 10)), b.ellipse(QRectF(30, 0, 10, 10)), b.ellipse(QRectF(60, 0, 10, 10))});
+        b.takeSent();
+        const int before = b.stack()->count();
+        trigger(b.window->findChild<QAction *>(action));
+        QCOMPARE(b.stack()->count(), before + 3);
+        QCOMPARE(kinds(b.takeSent()), commands(3));
+        b.window->undo();
+        QCOMPARE(b.stack()->index(), before + 2);
+    }
+
+    void zOrderRaisesAboveTheNextWithTheBias()
+    {
+        WhiteBoardWindow::setZOrderBias(0);
+        EditBench b;
+        Ellipse *low = b.ellipse(QRectF(0, 0, 40, 40));
+        Ellipse *moved = b.ellipse(QRectF(10, 10, 40, 40));
+        Ellipse *high = b.ellipse(QRectF(20, 20, 40, 40));
+        low->setZValue(2.0);
+        moved->setZValue(1.0);
+        high->setZValue(5.0);
+        b.select({moved});
+        trigger(b.window->form()->actionZOrderBringForward);
+        QCOMPARE(moved->zValue(), 2.01);
+        QCOMPARE(WhiteBoardWindow::zOrderBias(), 0.00001);
+        trigger(b.window->form()->actionZOrderBringForward);
+        QVERIFY(std::abs(moved->zValue() - 5.01001) < 1e-9);
+        QCOMPARE(b.commandsFrom(b.stack()->count() - 1).first().value("oldZValue").toDouble(), 2.01);
+        QCOMPARE(kinds(b.takeSent()), commands(2));
+
+        // Alone on its part of the slide: a command all the same, the bias stays.
+        Ellipse *alone = b.ellipse(QRectF(300, 300, 10, 10));
+        alone->setZValue(3.0);
+        b.select({alone});
+        const double bias = WhiteBoardWindow::zOrderBias();
+        trigger(b.window->form()->actionZOrderBringToFront);
+        const QVariantMap last = b.commandsFrom(b.stack()->count() - 1).first();
+        QCOMPARE(last.value("oldZValue").toDouble(), 3.0);
+        QCOMPARE(last.value("newZValue").toDouble(), 3.0);
+        QCOMPARE(WhiteBoardWindow::zOrderBias(), bias);
+
+        // Two shapes selected: nothing.
+        b.select({low, high});
+        const int count = b.stack()->count();
+        trigger(b.window->form()->actionZOrderSendToBack);
+        QCOMPARE(b.stack()->count(), count);
+    }
+
+    void rotationKeepsTheCentre()
+    {
+        EditBench b;
+        Ellipse *shape = b.ellipse(QRectF(100, 100, 60, 20));
+        shape->setRotation(315);
+        const QPointF centre = shape->mapToScene(shape->rect().center());
+        b.select({shape});
+        trigger(b.window->form()->actionRotate90);
+        const QVariantMap map = b.commandsFrom(b.stack()->count() - 1).first();
+        QCOMPARE(map.value("oldAngle").toDouble(), 315.0);
+        QCOMPARE(map.value("newAngle").toDouble(), 405.0);
+        const QPointF after = shape->mapToScene(shape->rect().center());
+        QVERIFY2(QLineF(centre, after).length() < 1e-6, qPrintable(QStringLiteral("centre moved by %1")
+                                                                         .arg(QLineF(centre, after).length())));
+    }
+
+    void sideCountMakesRegularPolygons()
+    {
+        EditBench b;
+        Polygon *rectangle = b.polygon(QPolygonF(QRectF(0, 0, 40, 30)).mid(0, 4));
+        Polygon *freehand = b.polygon(QPolygonF({{100, 100}, {160, 110}, {150, 170}, {120, 160}, {105, 140}, {90, 120}}));
+        Ellipse *ellipse = b.ellipse(QRectF(200, 0, 10, 10));
+        b.select({rectangle, freehand, ellipse});
+        const int before = b.stack()->count();
+        b.window->ngonpoly(5);
+        QCOMPARE(b.stack()->count(), before + 2);
+        QCOMPARE(rectangle->polygon().size(), 5);
+        QCOMPARE(freehand->polygon().size(), 5);
+        QCOMPARE(b.slide()->polygonSides(), 5);
+    }
+
+    void closingNeedsExactlyOnePolygon()
+    {
+        EditBench b;
+        Polygon *first = b.polygon(QPolygonF({{0, 0}, {40, 0}, {20, 30}}));
+        Polygon *second = b.polygon(QPolygonF({{100, 0}, {140, 0}, {120, 30}}));
+        const bool closed = first->isClosed();
+        b.select({first, second});
+        const int before = b.stack()->count();
+        trigger(b.window->form()->actionSetPolygonClosed);
+        QCOMPARE(b.stack()->count(), before);
+        b.select({first});
+        trigger(b.window->form()->actionSetPolygonClosed);
+        QCOMPARE(first->isClosed(), !closed);
+    }
+
+    void copyWithNothingSelectedPastesNothing()
+    {
+        EditBench b;
+        b.ellipse(QRectF(0, 0, 10, 10));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        b.select({});
+        b.window->copy();
+        const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(mime->hasFormat(WbCopyData::mimeType()));
+        QVERIFY(mime->data(WbCopyData::mimeType()).isEmpty());
+        const int shapes = shapesOn(b.slide()).size();
+        b.seam.answers << QMessageBox::Ok;
+        b.window->paste();
+        QCOMPARE(shapesOn(b.slide()).size(), shapes);
+    }
+
+    void pastedTextIsEscapedWhole()
+    {
+        EditBench b;
+        QGuiApplication::clipboard()->setText(QStringLiteral("a<b> &lt; x\r\ny\tz"));
+        b.window->paste();
+        const QList<Item *> shapes = shapesOn(b.slide());
+        QCOMPARE(shapes.size(), 1);
+        auto *text = dynamic_cast<Text *>(shapes.first());
+        QVERIFY(text);
+        // A <br/> reads back as a line separator, a non-breaking space as a space.
+        const QString shown = text->toPlainText().replace(QChar::LineSeparator, QLatin1Char('\n'));
+        QVERIFY2(shown == QStringLiteral("a<b> &lt; x\ny    z"), qPrintable(shown));
+        QCOMPARE(kinds(b.takeSent()), QStringList{QStringLiteral("command")});
+    }
+
+    void pastesLandFurtherEachTime()
+    {
+        EditBench b;
+        Ellipse *shape = b.ellipse(QRectF(0, 0, 10, 10));
+        shape->setPos(QPointF(50, 60));
+        b.select({shape});
+        b.window->copy();
+        QVERIFY(WbCopyData::isWellFormed(QGuiApplication::clipboard()->mimeData()->data(WbCopyData::mimeType())));
+        b.takeSent();
+        b.window->paste();
+        b.window->paste();
+        QCOMPARE(kinds(b.takeSent()), commands(2));
+        b.window->tabChanged(b.slide()->workbook(), b.slide());
+        b.takeSent();
+        b.window->paste();
+        QCOMPARE(kinds(b.takeSent()), commands(1));
+        QList<QPointF> positions;
+        for (Item *item : shapesOn(b.slide()))
+            positions << item->pos();
+        std::sort(positions.begin(), positions.end(), [](QPointF l, QPointF r) { return l.x() < r.x(); });
+        QCOMPARE(positions, (QList<QPointF>{{50, 60}, {60, 70}, {60, 70}, {70, 80}}));
+    }
+
+    void pasteNeedsAnEditableSlideAndTheClientsLeave_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("viewer slide") << false << true;
+        QTest::newRow("not enabled") << true << false;
+    }
+    void pasteNeedsAnEditableSlideAndTheClientsLeave()
+    {
+        QFETCH(bool, editable);
+        QFETCH(bool, enabled);
+        EditBench b;
+        QGuiApplication::clipboard()->setText(QStringLiteral("text"));
+        b.slide()->view()->setEditable(editable);
+        b.window->setPasteEnabled(enabled);
+        b.window->paste();
+        QVERIFY(shapesOn(b.slide()).isEmpty());
+        QVERIFY(b.seam.titles.isEmpty());
+    }
+
+    // Copied-shape data from any program: anything but a whole run of copied shapes pastes nothing.
+    void malformedCopiesPasteNothing_data()
+    {
+        QTest::addColumn<int>("damage");
+        for (int i = 0; i < 6; ++i) {
+            static const char *names[] = {"cut short", "bytes left over", "huge length", "other kind",
+                                          "addressed to an item", "more entries than there are"};
+            QTest::newRow(names[i]) << i;
+        }
+    }
+    void malformedCopiesPasteNothing()
+    {
+        QFETCH(int, damage);
+        EditBench b;
+        b.select({b.ellipse(QRectF(0, 0, 10, 10))});
+        b.window->copy();
+        const QByteArray one = QGuiApplication::clipboard()->mimeData()->data(WbCopyData::mimeType());
+        QByteArray bad = one;
+        switch (damage) {
+        case 0: bad.chop(1); break;
+        case 1: bad.append("xyz"); break;
+        case 2: bad[1] = char(0x7F); break;
+        case 3: bad[8] = char(2); break;
+        case 4: bad[13] = char(0); break;
+        case 5: bad[21] = char(0xFF); bad[22] = char(0xFF); break;
+        }
+        QVERIFY(!WbCopyData::isWellFormed(bad));
+        // Good shapes ahead of the damage do not paste either.
+        putOnClipboard(one + one + bad);
+        const int shapes = shapesOn(b.slide()).size();
+        const int steps = b.stack()->count();
+        b.window->paste();
+        QCOMPARE(shapesOn(b.slide()).size(), shapes);
+        QCOMPARE(b.stack()->count(), steps);
+        QCOMPARE(b.seam.titles, QStringList{QStringLiteral("Cannot Paste")});
+    }
+
+    void removeAllClearsShapesBackgroundAndHistory()
+    {
+        EditBench b;
+        Document *slide = b.slide();
+        for (int i = 0; i < 3; ++i)
+            b.ellipse(QRectF(20 * i, 0, 10, 10));
+        // A shape that no command holds is the slide's own: Remove All frees it too.
+        QPointer<QObject> unowned = dynamic_cast<QObject *>(slide->newEllipse(QRectF(0, 50, 5, 5), QBrush(), QPen(), 1));
+        QVERIFY(unowned);
+        slide->addItem(dynamic_cast<QGraphicsItem *>(unowned.data()));
+        QPixmap picture(16, 16);
+        picture.fill(Qt::blue);
+        const int imageId = b.window->addPicture(slide->workbookId(), slide->slideId(), picture);
+        QVERIFY(imageId >= 0);
+        slide->loadBackgroundImage(imageId);
+        QVERIFY(slide->backgroundImageId() >= 0);
+        b.takeSent();
+
+        b.seam.answers << QMessageBox::No;
+        b.window->removeAll();
+        QCOMPARE(b.stack()->count(), 3);
+
+        b.seam.answers << QMessageBox::Yes;
+        b.window->removeAll();
+        QVERIFY(shapesOn(slide).isEmpty());
+        QVERIFY(!unowned);
+        QCOMPARE(b.stack()->count(), 0);
+        QCOMPARE(slide->backgroundImageId(), -1);
+        const QList<QVariantList> sent = b.takeSent();
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(sent.last(), (QVariantList{"undoIndex", slide->workbookId(), slide->slideId(), 0, true}));
+        // The handles are back for the next selection.
+        b.select({b.ellipse(QRectF(0, 0, 10, 10))});
+        b.window->updateActions();
+    }
+
+    void windowKeys()
+    {
+        EditBench b;
+        ColorPicker *picker = b.window->colorPicker();
+        QVERIFY(picker);
+        picker->setPrimaryColor(Qt::red);
+        picker->setSecondaryColor(Qt::blue, false);
+        QCOMPARE(b.slide()->currentPen().color(), QColor(Qt::red));
+        QTest::keyClick(b.window.get(), Qt::Key_X);
+        QCOMPARE(b.slide()->currentPen().color(), QColor(Qt::blue));
+        QCOMPARE(b.slide()->currentBrush().color(), QColor(Qt::red));
+        QTest::keyClick(b.window.get(), Qt::Key_D, Qt::ShiftModifier);
+        QCOMPARE(b.slide()->currentPen().color(), QColor(Qt::black));
+        QCOMPARE(b.slide()->currentBrush().color(), QColor(Qt::white));
+        QCOMPARE(picker->primaryColor(), QColor(Qt::black));
+    }
+};
+
+QTEST_MAIN(TestWbEditing)
+#include "tst_wbediting.moc"

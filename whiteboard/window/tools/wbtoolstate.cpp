@@ -1,0 +1,1059 @@
+#include "wbtoolstate.h"
+
+#include "wbpickerport.h"
+
+#include "whiteboard/colorpicker/wbdialogseam.h"
+#include "whiteboard/commands/abstractcommand.h"
+#include "whiteboard/commands/setshapebrushcommand.h"
+#include "whiteboard/commands/setshapeopacitycommand.h"
+#include "whiteboard/commands/setshapepencommand.h"
+#include "whiteboard/commands/setshapestylecommand.h"
+#include "whiteboard/commands/setshapetextcommand.h"
+#include "whiteboard/document/document.h"
+#include "whiteboard/items/polygonshape.h"
+#include "whiteboard/items/textshape.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/shapes/image.h"
+#include "whiteboard/window/whiteboardwindow.h"
+#include "whiteboard/tools/wbcombobox.h"
+#include "whiteboard/window/whiteboardwindowform.h"
+
+#include <QtGui/QTextCharFormat>
+#include <QtGui/QTextCursor>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGraphicsItem>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QVBoxLayout>
+#include <cmath>
+
+namespace KR {
+
+namespace {
+
+const char kToolBarStyle[] = "QToolBar { spacing: 0px; background-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, "
+                             "stop: 0 #dadbde, stop: 1 #f6f7fa);}";
+
+// The pen the palettes keep (square cap, bevel join).
+QPen savedPen(const QColor &color, int width)
+{
+    return QPen(QBrush(color, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+bool isPolygon(const Item *item)
+{
+    return item->type() == Item::PolygonItem;
+}
+
+int pointCount(Item *item)
+{
+    auto *polygon = dynamic_cast<PolygonShape *>(item);
+    return polygon ? polygon->polygon().size() : 0;
+}
+
+// Loads HTML into an editor with the whole text selected.
+void loadSelected(QTextEdit &editor, const QString &html)
+{
+    editor.setHtml(html);
+    editor.selectAll();
+}
+
+} // namespace
+
+WbToolState::WbToolState(WhiteBoardWindow *window)
+    : QObject(nullptr)
+    , m_window(window)
+    , m_textPen(savedPen(Qt::black, 2))
+    , m_normalPen(savedPen(Qt::black, 2))
+    , m_normalBrush(Qt::white)
+    , m_highlighterPen(savedPen(Qt::yellow, 15))
+    , m_highlighterBrush(Qt::magenta)
+{
+}
+
+WbToolState::~WbToolState()
+{
+    // The tool bar may sit in the client's scene, which hands it back or deletes it first.
+    delete m_propertiesToolBar.data();
+}
+
+QPen WbToolState::toolPen(const QColor &color, int width)
+{
+    return QPen(QBrush(color, Qt::SolidPattern), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QColor WbToolState::primaryColor() const
+{
+    return m_picker ? m_picker->primaryColor() : m_primary;
+}
+
+QColor WbToolState::secondaryColor() const
+{
+    return m_picker ? m_picker->secondaryColor() : m_secondary;
+}
+
+Document *WbToolState::slide() const
+{
+    return m_window ? m_window->currentDocument() : nullptr;
+}
+
+Document *WbToolState::editableSlide() const
+{
+    Document *doc = slide();
+    GraphicsView *view = doc ? doc->view() : nullptr;
+    return view && view->isEditable() ? doc : nullptr;
+}
+
+// --- Building -----------------------------------------------------------------------------------------
+
+void WbToolState::createPropertiesToolBar()
+{
+    if (m_propertiesToolBar)
+        return;
+    m_propertiesToolBar = new QToolBar(QStringLiteral("Properties"));
+    m_propertiesToolBar->setStyleSheet(QLatin1String(kToolBarStyle));
+    m_propertiesToolBar->setIconSize(QSize(24, 24));
+    m_propertiesToolBar->setObjectName(QStringLiteral("m_propertiesToolbar"));
+    m_propertiesToolBar->setMinimumHeight(44);
+
+    auto *spacer = new QFrame(m_propertiesToolBar);
+    spacer->setMinimumSize(1, 44);
+    m_propertiesToolBar->addWidget(spacer);
+    auto *container = new QFrame(m_propertiesToolBar);
+    auto *row = new QHBoxLayout(container);
+    row->setSpacing(3);
+    row->setContentsMargins(2, 0, 2, 0);
+
+    auto group = [&](QFrame *&frame, QLabel *&label, const QString &text, QWidget *control) {
+        frame = new QFrame(container);
+        auto *column = new QVBoxLayout(frame);
+        column->setSpacing(0);
+        column->setContentsMargins(0, 0, 0, 0);
+        label = new QLabel(text, frame);
+        column->addWidget(label, 0, Qt::AlignCenter);
+        control->setParent(frame);
+        column->addWidget(control, 0, Qt::AlignCenter);
+        row->addWidget(frame);
+    };
+
+    m_widthSpin = new QSpinBox;
+    m_widthSpin->setToolTip(QStringLiteral("Pen line width"));
+    m_widthSpin->setRange(1, 100);
+    m_widthSpin->setValue(2);
+    group(m_widthGroup, m_widthLabel, QStringLiteral("Width:"), m_widthSpin);
+    connect(m_widthSpin, qOverload<int>(&QSpinBox::valueChanged), this, &WbToolState::lineWidthChanged);
+    m_widthGroup->hide();
+
+    m_sidesSpin = new QSpinBox;
+    m_sidesSpin->setToolTip(QStringLiteral("Number of polygon's sides"));
+    m_sidesSpin->setRange(3, 25);
+    m_sidesSpin->setValue(3);
+    group(m_sidesGroup, m_sidesLabel, QStringLiteral("Sides:"), m_sidesSpin);
+    connect(m_sidesSpin, qOverload<int>(&QSpinBox::valueChanged), m_window,
+            [this](int sides) { m_window->ngonpoly(sides); });
+    m_sidesGroup->hide();
+
+    m_styleCombo = new WbComboBox;
+    m_styleCombo->addItems({QStringLiteral("Outline"), QStringLiteral("Filled"), QStringLiteral("Solid")});
+    m_styleCombo->setToolTip(QStringLiteral("Fill style"));
+    m_styleCombo->setCurrentIndex(0);
+    group(m_styleGroup, m_styleLabel, QStringLiteral("Style:"), m_styleCombo);
+    connect(m_styleCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &WbToolState::styleChanged);
+    m_styleGroup->hide();
+
+    m_propertiesToolBar->addWidget(container);
+    if (m_window && m_window->isFormBuilt()) {
+        QAction *restore = m_window->form()->actionRestoreImageToOriginalSize;
+        m_propertiesToolBar->addAction(restore);
+        restore->setVisible(false);
+    }
+}
+
+void WbToolState::createFontToolBar()
+{
+    if (!m_propertiesToolBar || m_fontFrame)
+        return;
+    m_fontFrame = new QFrame(m_propertiesToolBar);
+    auto *grid = new QGridLayout(m_fontFrame);
+    grid->setHorizontalSpacing(2);
+    grid->setVerticalSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    m_fontLabel = new QLabel(QStringLiteral("Font:"), m_fontFrame);
+    m_fontFamilyCombo = new WbComboBox(m_fontFrame);
+    m_fontFamilyCombo->setMinimumWidth(115);
+    m_fontFamilyCombo->setMaximumWidth(115);
+    m_fontFamilyCombo->setToolTip(QStringLiteral("Font Family"));
+    m_fontFamilyCombo->addItems({QStringLiteral("Courier New"), QStringLiteral("Arial"), QStringLiteral("Times New Roman")});
+    m_fontFamilyCombo->setCurrentIndex(0);
+    grid->addWidget(m_fontLabel, 0, 0, Qt::AlignCenter);
+    grid->addWidget(m_fontFamilyCombo, 0, 1, Qt::AlignCenter);
+    connect(m_fontFamilyCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this](int index) { fontFamilyChanged(m_fontFamilyCombo->itemText(index)); });
+
+    m_fontSizeLabel = new QLabel(QStringLiteral("Size:"), m_fontFrame);
+    m_fontSizeCombo = new WbComboBox(m_fontFrame);
+    for (int size : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
+        m_fontSizeCombo->addItem(QString::number(size));
+    m_fontSizeCombo->setCurrentIndex(2);
+    m_fontSizeCombo->setToolTip(QStringLiteral("Font Size"));
+    grid->addWidget(m_fontSizeLabel, 1, 0, Qt::AlignCenter);
+    grid->addWidget(m_fontSizeCombo, 1, 1, Qt::AlignCenter);
+    connect(m_fontSizeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this](int index) { fontSizeChanged(m_fontSizeCombo->itemText(index)); });
+
+    auto button = [](QFrame *frame, const char *icon, const char *tip) {
+        auto *b = new QPushButton(QIcon(QStringLiteral(":/wb/Resources/%1.png").arg(QLatin1String(icon))), QString(),
+                                  frame);
+        b->setCheckable(true);
+        b->setToolTip(QLatin1String(tip));
+        b->setMaximumSize(25, 25);
+        frame->layout()->addWidget(b);
+        return b;
+    };
+    auto buttonFrame = [this]() {
+        auto *frame = new QFrame(m_fontFrame);
+        auto *row = new QHBoxLayout(frame);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(2);
+        return frame;
+    };
+
+    m_fontStyleFrame = buttonFrame();
+    m_fontStyleGroup = new QButtonGroup(m_fontFrame);
+    m_fontStyleGroup->setExclusive(false);
+    m_boldButton = button(m_fontStyleFrame, "text_bold", "Bold");
+    m_italicButton = button(m_fontStyleFrame, "text_italics", "Italic");
+    m_underlineButton = button(m_fontStyleFrame, "text_underlined", "Underline");
+    m_strikeButton = button(m_fontStyleFrame, "text_strikethrough", "Strikethrough");
+    for (QPushButton *b : {m_boldButton, m_italicButton, m_underlineButton, m_strikeButton})
+        m_fontStyleGroup->addButton(b);
+    connect(m_fontStyleGroup, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
+            &WbToolState::fontStyleChanged);
+    m_fontStyleLabel = new QLabel(QStringLiteral("Style:"), m_fontFrame);
+    grid->addWidget(m_fontStyleLabel, 2, 0, Qt::AlignCenter);
+    grid->addWidget(m_fontStyleFrame, 2, 1, Qt::AlignCenter);
+
+    m_fontAlignFrame = buttonFrame();
+    m_fontAlignGroup = new QButtonGroup(m_fontFrame);
+    m_fontAlignGroup->setExclusive(true);
+    m_alignLeftButton = button(m_fontAlignFrame, "text_align_left", "Align Left");
+    m_alignCenterButton = button(m_fontAlignFrame, "text_align_center", "Align Center");
+    m_alignRightButton = button(m_fontAlignFrame, "text_align_right", "Align Right");
+    m_alignJustifyButton = button(m_fontAlignFrame, "text_align_justified", "Justified");
+    for (QPushButton *b : {m_alignLeftButton, m_alignCenterButton, m_alignRightButton, m_alignJustifyButton})
+        m_fontAlignGroup->addButton(b);
+    connect(m_fontAlignGroup, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
+            &WbToolState::fontAlignmentChanged);
+    m_fontAlignLabel = new QLabel(QStringLiteral("Alignment:"), m_fontFrame);
+    grid->addWidget(m_fontAlignLabel, 3, 0, Qt::AlignCenter);
+    grid->addWidget(m_fontAlignFrame, 3, 1, Qt::AlignCenter);
+
+    setFontControlsVisible(false);
+    m_propertiesToolBar->addWidget(m_fontFrame);
+}
+
+QList<QWidget *> WbToolState::fontControls() const
+{
+    if (!m_fontFrame)
+        return {};
+    return {m_fontLabel,      m_fontFamilyCombo, m_fontSizeLabel,  m_fontSizeCombo,
+            m_fontStyleLabel, m_fontStyleFrame,  m_fontAlignLabel, m_fontAlignFrame};
+}
+
+void WbToolState::setFontControlsVisible(bool visible)
+{
+    for (QWidget *w : fontControls())
+        w->setVisible(visible);
+}
+
+void WbToolState::setFontControlsEnabled(bool enabled)
+{
+    for (QWidget *w : fontControls())
+        w->setEnabled(enabled);
+}
+
+// --- Small writers --------------------------------------------------------------------------------------
+
+void WbToolState::setGroupsVisible(bool width, bool sides, bool style)
+{
+    if (!m_widthGroup)
+        return;
+    m_widthGroup->setVisible(width);
+    m_sidesGroup->setVisible(sides);
+    m_styleGroup->setVisible(style);
+}
+
+void WbToolState::writeWidth(int width)
+{
+    if (!m_widthSpin)
+        return;
+    const bool was = m_updatingWidth;
+    m_updatingWidth = true;
+    m_widthSpin->setValue(width);
+    m_updatingWidth = was;
+}
+
+void WbToolState::writeSides(int sides)
+{
+    if (!m_sidesSpin)
+        return;
+    const bool was = m_updatingSides;
+    m_updatingSides = true;
+    m_sidesSpin->setValue(sides);
+    m_updatingSides = was;
+}
+
+void WbToolState::selectStyleText(const QString &text)
+{
+    if (!m_styleCombo)
+        return;
+    m_styleCombo->setCurrentIndex(m_styleCombo->findText(text, Qt::MatchExactly));
+}
+
+void WbToolState::primaryToPicker(const QColor &color)
+{
+    m_primary = color;
+    if (m_picker)
+        m_picker->setPrimaryColor(color);
+    setCurrentPrimaryColor(color);
+}
+
+void WbToolState::secondaryToPicker(const QColor &color)
+{
+    m_secondary = color;
+    if (m_picker)
+        m_picker->setSecondaryColor(color, false);
+    setCurrentSecondaryColor(color);
+}
+
+// --- Following the tool ---------------------------------------------------------------------------------
+
+void WbToolState::enterHighlighterPalette()
+{
+    const int width = m_widthSpin ? m_widthSpin->value() : m_normalPen.width();
+    m_normalBrush = QBrush(m_picker ? m_picker->secondaryColor() : m_secondary);
+    m_normalPen = savedPen(m_picker ? m_picker->primaryColor() : m_primary, width);
+    if (m_picker) {
+        m_picker->clearColorGrid();
+        m_picker->buildHighlighterColorGrid();
+    }
+    primaryToPicker(m_highlighterPen.color());
+    secondaryToPicker(m_highlighterBrush.color());
+    if (m_picker)
+        m_picker->setOpacityValue(50);
+    if (Document *doc = slide())
+        doc->setOpacity(0.5);
+    if (m_widthSpin)
+        m_widthSpin->setValue(m_highlighterPen.width());
+}
+
+void WbToolState::leaveHighlighterPalette()
+{
+    const int width = m_widthSpin ? m_widthSpin->value() : m_highlighterPen.width();
+    m_highlighterPen = savedPen(m_picker ? m_picker->primaryColor() : m_primary, width);
+    QColor fill = m_picker ? m_picker->secondaryColor() : m_secondary;
+    // The transparent cell is no highlighter colour to come back to.
+    if (fill == QColor(Qt::transparent))
+        fill = Qt::magenta;
+    m_highlighterBrush = QBrush(fill);
+    if (m_picker) {
+        m_picker->clearColorGrid();
+        m_picker->buildColorGrid();
+    }
+    primaryToPicker(m_normalPen.color());
+    secondaryToPicker(m_normalBrush.color());
+    if (m_picker)
+        m_picker->setOpacityValue(100);
+    if (Document *doc = slide())
+        doc->setOpacity(1.0);
+    if (m_widthSpin)
+        m_widthSpin->setValue(m_normalPen.width());
+}
+
+void WbToolState::setPropertiesFromItemType(int tool, int oldTool, int style, int oldStyle)
+{
+    Q_UNUSED(oldStyle)
+    const bool highlighterTool = tool == Item::HighLighterItem || tool == 11;
+    const bool inHighlighter = m_picker && m_picker->isHighlighterMode();
+    Document *doc = slide();
+    if (highlighterTool && !inHighlighter && m_picker) {
+        enterHighlighterPalette();
+    } else if (!highlighterTool && inHighlighter) {
+        leaveHighlighterPalette();
+    } else if (oldTool == Item::TextItem && style == Item::TextStyle && tool == Item::TextItem) {
+        if (doc) {
+            QPen pen = doc->currentPen();
+            pen.setColor(m_textPen.color());
+            doc->setCurrentPen(pen);
+            primaryToPicker(m_textPen.color());
+        }
+    } else if (tool == Item::TextItem && style == Item::UrlStyle) {
+        if (doc) {
+            m_textPen = doc->currentPen();
+            QPen pen = doc->currentPen();
+            pen.setColor(Qt::blue);
+            doc->setCurrentPen(pen);
+            primaryToPicker(Qt::blue);
+        }
+    } else if (oldTool == Item::TextItem && m_drawingToolBar.isUrlTextChecked && m_drawingToolBar.isUrlTextChecked()) {
+        if (doc) {
+            QPen pen = doc->currentPen();
+            pen.setColor(m_textPen.color());
+            doc->setCurrentPen(pen);
+            primaryToPicker(m_textPen.color());
+        }
+    } else if (doc) {
+        primaryToPicker(doc->currentPen().color());
+    }
+
+    bool width = false, sides = false, styleShown = false, font = false, restore = false;
+    switch (tool) {
+    case Item::RectangleItem:
+    case Item::EllipseItem:
+    case Item::BrushItem:
+    case Item::FreehandPolygonItem:
+        width = styleShown = true;
+        break;
+    case Item::ImageItem:
+        restore = true;
+        break;
+    case Item::TextItem:
+        font = true;
+        break;
+    case Item::LineItem:
+    case Item::ArrowLineItem:
+    case Item::HighLighterItem:
+        width = true;
+        break;
+    case Item::PolygonItem:
+        width = sides = styleShown = true;
+        break;
+    default:
+        break;
+    }
+    setGroupsVisible(width, sides, styleShown);
+    setFontControlsVisible(font);
+    if (m_window && m_window->isFormBuilt())
+        m_window->form()->actionRestoreImageToOriginalSize->setVisible(restore);
+}
+
+void WbToolState::setPropertiesFromItemStyle(int style)
+{
+    Document *doc = slide();
+    if (!doc)
+        return;
+    switch (style) {
+    case Item::OutlineStyle:
+    case Item::SolidStyle: {
+        const QColor colour = doc->currentBrush().color();
+        m_normalBrush = QBrush(colour);
+        doc->setToolBrush(style == Item::OutlineStyle ? QBrush(colour, Qt::SolidPattern) : QBrush(colour), style);
+        if (m_picker)
+            m_picker->updateSecondaryLabel();
+        selectStyleText(style == Item::OutlineStyle ? QStringLiteral("Outline") : QStringLiteral("Solid"));
+        break;
+    }
+    case Item::FilledStyle:
+        secondaryToPicker(m_normalBrush.color());
+        selectStyleText(QStringLiteral("Filled"));
+        break;
+    default:
+        break;
+    }
+}
+
+void WbToolState::slotSetSidesFromItemStyle(int style)
+{
+    int sides = 0;
+    switch (style) {
+    case Item::HeptagonStyle: sides = 7; break;
+    case Item::HexagonStyle: sides = 6; break;
+    case Item::OctagonStyle: sides = 8; break;
+    case Item::PentagonStyle: sides = 5; break;
+    case Item::SquareStyle: sides = 4; break;
+    case Item::TriangleStyle: sides = 3; break;
+    default: break;
+    }
+    if (sides > 0)
+        writeSides(sides);
+}
+
+// --- Following the selection ------------------------------------------------------------------------------
+
+void WbToolState::updateShapeActions()
+{
+    Document *doc = editableSlide();
+    if (!doc || !m_window || !m_window->isFormBuilt() || m_window->isClosing())
+        return;
+    WhiteBoardWindowForm *ui = m_window->form();
+    const QList<QGraphicsItem *> selected = doc->selectedItems();
+    const QList<QAction *> always{ui->actionRemoveShape,     ui->actionDeselectAll,     ui->actionFlipShape45,
+                                  ui->actionFlipShape315,    ui->actionRotate90,        ui->actionRotate180,
+                                  ui->actionRotate270,       ui->actionMirrorShapeHorizontally,
+                                  ui->actionMirrorShapeVertically, ui->actionCopy,     ui->actionCut};
+    const QList<QAction *> single{ui->actionZOrderSendToBack, ui->actionZOrderBringToFront,
+                                  ui->actionZOrderBringForward, ui->actionZOrderSendBackward, ui->actionRotateCustom};
+    if (selected.isEmpty()) {
+        ui->actionRestoreImageToOriginalSize->setVisible(false);
+        ui->actionSetPolygonClosed->setVisible(false);
+        doc->deleteItemHandles();
+        for (QAction *a : always + single)
+            a->setEnabled(false);
+        return;
+    }
+    for (QAction *a : always)
+        a->setEnabled(true);
+    m_updatingColors = true;
+    m_updatingStyle = true;
+    if (selected.size() == 1) {
+        if (Item *item = doc->itemFromGraphicsItem(selected.first())) {
+            for (QAction *a : single)
+                a->setEnabled(true);
+            showSingleItem(doc, item);
+        }
+    } else {
+        QList<Item *> items;
+        for (QGraphicsItem *g : selected) {
+            if (Item *item = doc->itemFromGraphicsItem(g))
+                items << item;
+        }
+        ui->actionRotateCustom->setEnabled(false);
+        ui->actionSetPolygonClosed->setEnabled(false);
+        if (!items.isEmpty())
+            showSeveralItems(doc, items);
+    }
+    m_updatingColors = false;
+    m_updatingStyle = false;
+    doc->setItemHandles();
+}
+
+void WbToolState::switchPalette(bool highlighter)
+{
+    if (!m_picker || m_picker->isHighlighterMode() == highlighter)
+        return;
+    m_picker->clearColorGrid();
+    if (highlighter)
+        m_picker->buildHighlighterColorGrid();
+    else
+        m_picker->buildColorGrid();
+}
+
+void WbToolState::showSingleItem(Document *doc, Item *item)
+{
+    WhiteBoardWindowForm *ui = m_window->form();
+    const int kind = item->type();
+    if (isPolygon(item)) {
+        if (auto *polygon = dynamic_cast<PolygonShape *>(item))
+            ui->actionSetPolygonClosed->setChecked(polygon->isClosed());
+        ui->actionSetPolygonClosed->setVisible(true);
+        ui->actionSetPolygonClosed->setEnabled(true);
+    } else {
+        ui->actionSetPolygonClosed->setVisible(false);
+    }
+    m_updatingOpacity = true;
+    if (m_picker)
+        m_picker->setOpacityValue(int(std::lround(item->opacity() * 100)));
+    doc->setOpacity(item->opacity());
+    m_updatingOpacity = false;
+
+    const QPen itemPen = toolPen(item->pen().color(), item->pen().width());
+    const QBrush itemBrush = item->brush();
+    switchPalette(kind == Item::HighLighterItem);
+
+    auto takeDefaults = [&]() {
+        doc->setCurrentPen(itemPen);
+        doc->setToolBrush(itemBrush, item->style());
+    };
+    auto fillToPicker = [&](bool noFill) {
+        m_secondary = itemBrush.color();
+        if (m_picker)
+            m_picker->setSecondaryColor(itemBrush.color(), noFill);
+    };
+    auto penToPicker = [&]() {
+        m_primary = itemPen.color();
+        if (m_picker)
+            m_picker->setPrimaryColor(itemPen.color());
+    };
+    const bool wasSidesShown = m_sidesGroup && m_sidesGroup->isVisible();
+    bool width = false, sides = false, style = false, font = false, restore = false;
+    switch (kind) {
+    case Item::LineItem:
+    case Item::ArrowLineItem:
+        width = true;
+        writeWidth(itemPen.width());
+        penToPicker();
+        m_secondary = Qt::white;
+        if (m_picker)
+            m_picker->setSecondaryColor(Qt::white, false);
+        takeDefaults();
+        break;
+    case Item::HighLighterItem:
+        width = true;
+        writeWidth(itemPen.width());
+        penToPicker();
+        takeDefaults();
+        break;
+    case Item::BrushItem:
+        width = style = true;
+        writeWidth(itemPen.width());
+        penToPicker();
+        fillToPicker(item->style() == Item::OutlineStyle);
+        takeDefaults();
+        break;
+    case Item::TextItem:
+        font = true;
+        showTextItem(item);
+        break;
+    case Item::ImageItem: {
+        restore = true;
+        const auto *image = dynamic_cast<const Image *>(item);
+        const bool resized = image && (image->rect().width() != image->pictureRect().width()
+                                       || image->rect().height() != image->pictureRect().height());
+        ui->actionRestoreImageToOriginalSize->setEnabled(resized);
+        break;
+    }
+    default: // ellipses, polygons and anything else
+        width = style = sides = true;
+        writeWidth(itemPen.width());
+        if (isPolygon(item) && wasSidesShown)
+            writeSides(pointCount(item));
+        penToPicker();
+        fillToPicker(item->style() == Item::OutlineStyle || item->style() == Item::SolidStyle);
+        takeDefaults();
+        break;
+    }
+    if (kind == Item::EllipseItem)
+        sides = false;
+    const int itemStyle = item->style();
+    selectStyleText(itemStyle == Item::FilledStyle  ? QStringLiteral("Filled")
+                    : itemStyle == Item::SolidStyle ? QStringLiteral("Solid")
+                                                    : QStringLiteral("Outline"));
+    setFontControlsVisible(font);
+    setGroupsVisible(width, sides, style);
+    ui->actionRestoreImageToOriginalSize->setVisible(restore);
+}
+
+void WbToolState::showTextItem(Item *item)
+{
+    auto *text = dynamic_cast<TextShape *>(item);
+    if (!text || !m_fontFamilyCombo)
+        return;
+    m_updatingFont = true;
+    m_primary = item->pen().color();
+    m_secondary = Qt::transparent;
+    if (m_picker) {
+        m_picker->setPrimaryColor(item->pen().color());
+        m_picker->setSecondaryColor(Qt::transparent, true);
+    }
+    QTextEdit editor;
+    loadSelected(editor, text->toHtml());
+    const QTextCharFormat format = editor.textCursor().charFormat();
+    QFont font = format.font();
+    QString family = font.family();
+    if (m_fontFamilyCombo->findText(family, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        family = QStringLiteral("Courier New");
+    m_boldButton->setChecked(font.bold());
+    m_italicButton->setChecked(font.italic());
+    m_strikeButton->setChecked(font.strikeOut());
+    m_underlineButton->setChecked(font.underline());
+    const Qt::Alignment alignment = editor.alignment();
+    // An exclusive group keeps one button checked: drop it to none first.
+    m_fontAlignGroup->setExclusive(false);
+    m_alignLeftButton->setChecked(alignment == Qt::AlignLeft);
+    m_alignRightButton->setChecked(alignment == Qt::AlignRight);
+    m_alignCenterButton->setChecked(alignment == Qt::AlignCenter);
+    m_alignJustifyButton->setChecked(alignment == Qt::AlignJustify);
+    m_fontAlignGroup->setExclusive(true);
+    const int size = m_fontSizeCombo->findText(QString::number(font.pointSize()), Qt::MatchExactly);
+    if (size >= 0)
+        m_fontSizeCombo->setCurrentIndex(size);
+    const int familyIndex = m_fontFamilyCombo->findText(family, Qt::MatchContains);
+    if (familyIndex >= 0)
+        m_fontFamilyCombo->setCurrentIndex(familyIndex);
+    m_primary = format.foreground().color();
+    if (m_picker)
+        m_picker->setPrimaryColor(m_primary);
+    const bool noBackground = format.background().style() == Qt::NoBrush;
+    m_secondary = noBackground ? QColor(Qt::transparent) : format.background().color();
+    if (m_picker)
+        m_picker->setSecondaryColor(m_secondary, noBackground);
+    m_updatingFont = false;
+}
+
+void WbToolState::showSeveralItems(Document *doc, const QList<Item *> &items)
+{
+    Q_UNUSED(doc)
+    Item *first = items.first();
+    int w = first->pen().width();
+    int s = isPolygon(first) ? pointCount(first) : 3;
+    const int t = first->style();
+    bool widthsMixed = false, sidesMixed = false;
+    bool anyPolygon = false, anyFilled = false, anyLine = false, anyPlain = false;
+    for (Item *item : items) {
+        const int kind = item->type();
+        anyPolygon |= kind == Item::PolygonItem;
+        anyFilled |= kind == Item::EllipseItem || kind == Item::BrushItem;
+        anyLine |= kind == Item::LineItem || kind == Item::ArrowLineItem || kind == Item::HighLighterItem;
+        anyPlain |= kind == Item::ImageItem || kind == Item::TextItem;
+        if (kind == Item::PolygonItem && pointCount(item) != s) {
+            if (m_sidesSpin)
+                m_sidesSpin->clear();
+            s = pointCount(item);
+            sidesMixed = true;
+        }
+        if (item->pen().width() != w) {
+            if (m_widthSpin)
+                m_widthSpin->clear();
+            w = item->pen().width();
+            widthsMixed = true;
+        }
+        const bool styled = kind == Item::PolygonItem || kind == Item::BrushItem || kind == Item::EllipseItem;
+        if (styled && item->style() != t && m_styleCombo) {
+            if (m_styleCombo->findData(-1) < 0)
+                m_styleCombo->addItem(QStringLiteral(" "), -1);
+            m_styleCombo->setCurrentIndex(m_styleCombo->findData(-1));
+        }
+    }
+    bool width = true, sides = false, style = false;
+    if (anyPolygon)
+        width = sides = style = true;
+    if (anyFilled) {
+        width = style = true;
+        sides = false;
+    }
+    if (anyLine) {
+        width = true;
+        style = sides = false;
+    }
+    if (anyPlain)
+        width = sides = style = false;
+    if (!widthsMixed && width)
+        writeWidth(w);
+    if (!sidesMixed && sides)
+        writeSides(s);
+    setFontControlsVisible(false);
+    m_window->form()->actionRestoreImageToOriginalSize->setVisible(false);
+    setGroupsVisible(width, sides, style);
+}
+
+// --- Controls changed by the user ---------------------------------------------------------------------------
+
+void WbToolState::styleChanged(int index)
+{
+    if (m_updatingStyle || !m_styleCombo)
+        return;
+    const QString text = m_styleCombo->itemText(index);
+    int style = text == QLatin1String("Outline") ? 2 : text == QLatin1String("Filled") ? 0
+                                                     : text == QLatin1String("Solid")  ? 1
+                                                                                        : -1;
+    if (m_drawingToolBar.setCurrentStyle)
+        m_drawingToolBar.setCurrentStyle(style);
+    if (Document *doc = slide()) {
+        for (QGraphicsItem *g : doc->selectedItems()) {
+            Item *item = doc->itemFromGraphicsItem(g);
+            if (!item)
+                continue;
+            // The blank entry of a mixed selection: the first shape gives its style to the rest.
+            if (style == -1)
+                style = item->style();
+            pushCommand(std::make_unique<SetShapeStyleCommand>(doc, item, int(item->style()), style, true, -1));
+        }
+    }
+    m_updatingStyle = true;
+    const int blank = m_styleCombo->findData(-1);
+    if (blank >= 0)
+        m_styleCombo->removeItem(blank);
+    m_styleCombo->setCurrentIndex(text.trimmed().isEmpty() ? -1 : m_styleCombo->findText(text, Qt::MatchExactly));
+    m_updatingStyle = false;
+}
+
+void WbToolState::lineWidthChanged(int width)
+{
+    if (m_updatingWidth)
+        return;
+    if (Document *doc = slide()) {
+        if (m_picker && m_picker->isHighlighterMode())
+            m_highlighterPen.setWidth(width);
+        doc->setCurrentPen(toolPen(m_picker ? m_picker->primaryColor() : m_primary, width));
+        for (QGraphicsItem *g : doc->selectedItems()) {
+            Item *item = doc->itemFromGraphicsItem(g);
+            if (!item || item->type() == Item::ImageItem || item->type() == Item::TextItem)
+                continue;
+            QPen pen = item->pen();
+            pen.setWidth(width);
+            pushCommand(std::make_unique<SetShapePenCommand>(doc, item, item->pen(), pen, true, -1));
+        }
+    }
+    updateShapeActions();
+}
+
+void WbToolState::opacitySliderPressed()
+{
+    Document *doc = slide();
+    if (m_updatingOpacity || !doc)
+        return;
+    for (QGraphicsItem *g : doc->selectedItems()) {
+        if (Item *item = doc->itemFromGraphicsItem(g))
+            item->setOldPos(QVariant(item->opacity()));
+    }
+}
+
+void WbToolState::opacitySliderMoved(int percent)
+{
+    Document *doc = slide();
+    if (m_updatingOpacity || !doc)
+        return;
+    const double opacity = percent / 100.0;
+    doc->setOpacity(opacity);
+    // A live preview: the commands come at release.
+    for (QGraphicsItem *g : doc->selectedItems())
+        g->setOpacity(opacity);
+}
+
+void WbToolState::opacitySliderReleased()
+{
+    Document *doc = slide();
+    if (m_updatingOpacity || !doc)
+        return;
+    for (QGraphicsItem *g : doc->selectedItems()) {
+        Item *item = doc->itemFromGraphicsItem(g);
+        if (!item)
+            continue;
+        bool ok = false;
+        const double old = item->oldPos().toDouble(&ok);
+        pushCommand(std::make_unique<SetShapeOpacityCommand>(doc, item, ok ? old : item->opacity(), item->opacity(),
+                                                             true, -1));
+    }
+}
+
+void WbToolState::setCurrentPrimaryColor(const QColor &color)
+{
+    Document *doc = slide();
+    if (!color.isValid() || !doc)
+        return;
+    m_primary = color;
+    doc->setCurrentPen(toolPen(color, m_widthSpin ? m_widthSpin->value() : doc->currentPen().width()));
+    if (m_updatingColors)
+        return;
+    for (QGraphicsItem *g : doc->selectedItems()) {
+        Item *item = doc->itemFromGraphicsItem(g);
+        if (!item || item->type() == Item::ImageItem)
+            continue;
+        QPen pen = item->pen();
+        pen.setColor(color);
+        pushCommand(std::make_unique<SetShapePenCommand>(doc, item, item->pen(), pen, true, -1));
+    }
+}
+
+void WbToolState::setCurrentSecondaryColor(const QColor &color)
+{
+    Document *doc = slide();
+    if (!color.isValid() || !doc)
+        return;
+    m_secondary = color;
+    const bool transparent = color == QColor(Qt::transparent);
+    if (transparent) {
+        selectStyleText(QStringLiteral("Outline"));
+        if (m_picker)
+            m_picker->updateSecondaryLabel();
+        doc->setToolBrush(QBrush(Qt::transparent, Qt::SolidPattern), Item::OutlineStyle);
+    } else {
+        if (!m_picker || !m_picker->isHighlighterMode())
+            m_normalBrush.setColor(color);
+        doc->setToolBrush(QBrush(color, Qt::SolidPattern), Item::FilledStyle);
+        if (!m_updatingStyle && doc->currentTool() != Item::SelectTool)
+            selectStyleText(QStringLiteral("Filled"));
+    }
+    if (m_updatingColors)
+        return;
+    const QBrush fill(m_picker ? m_picker->secondaryColor() : color, Qt::SolidPattern);
+    const QList<QGraphicsItem *> selected = doc->selectedItems();
+    for (QGraphicsItem *g : selected) {
+        Item *item = doc->itemFromGraphicsItem(g);
+        if (!item || item->type() == Item::ImageItem || item->type() == Item::HighLighterItem)
+            continue;
+        const int style = item->style();
+        if (style == Item::OutlineStyle || style == Item::SolidStyle) {
+            if (item->pen().color() == fill.color()) {
+                pushCommand(std::make_unique<SetShapeStyleCommand>(doc, item, style, int(Item::SolidStyle), true, -1));
+            } else {
+                pushCommand(std::make_unique<SetShapeStyleCommand>(doc, item, style, int(Item::FilledStyle), true, -1));
+                pushCommand(std::make_unique<SetShapeBrushCommand>(doc, item, item->brush(), fill, true, -1));
+            }
+        } else if (style == Item::FilledStyle) {
+            pushCommand(std::make_unique<SetShapeBrushCommand>(doc, item, item->brush(), fill, true, -1));
+        }
+    }
+    updateShapeActions();
+    if (selected.size() == 1 && transparent && doc->itemFromGraphicsItem(selected.first())) {
+        m_updatingStyle = m_updatingColors = true;
+        selectStyleText(QStringLiteral("Outline"));
+        if (m_picker)
+            m_picker->updateSecondaryLabel();
+        m_updatingStyle = m_updatingColors = false;
+    }
+}
+
+void WbToolState::getColorFromDialog(Qt::MouseButton button)
+{
+    if (!slide())
+        return;
+    const QColor initial = button == Qt::LeftButton ? m_primary : m_secondary;
+    const QColor chosen = WbDialogSeam::instance()->getColor(initial, m_window);
+    if (chosen.isValid()) {
+        if (button == Qt::LeftButton)
+            primaryToPicker(chosen);
+        else
+            secondaryToPicker(chosen);
+    }
+    setColorKeyHintsVisible(true);
+}
+
+void WbToolState::setToDefaultColors()
+{
+    if (m_picker) {
+        m_picker->resetToBlackAndWhite();
+        setCurrentPrimaryColor(m_picker->primaryColor());
+        setCurrentSecondaryColor(m_picker->secondaryColor());
+    } else {
+        setCurrentPrimaryColor(Qt::black);
+        setCurrentSecondaryColor(Qt::white);
+    }
+}
+
+void WbToolState::swapColors()
+{
+    if (m_picker) {
+        m_picker->switchColors();
+        setCurrentPrimaryColor(m_picker->primaryColor());
+        setCurrentSecondaryColor(m_picker->secondaryColor());
+    } else {
+        const QColor primary = m_primary;
+        setCurrentPrimaryColor(m_secondary);
+        setCurrentSecondaryColor(primary);
+    }
+}
+
+void WbToolState::applyTextFormat(Document *doc, const std::function<void(QTextCharFormat &)> &change)
+{
+    for (QGraphicsItem *g : doc->selectedItems()) {
+        Item *item = doc->itemFromGraphicsItem(g);
+        auto *text = item && item->type() == Item::TextItem ? dynamic_cast<TextShape *>(item) : nullptr;
+        if (!text)
+            continue;
+        QTextEdit editor;
+        loadSelected(editor, text->toHtml());
+        QTextCharFormat format;
+        change(format);
+        QTextCursor cursor = editor.textCursor();
+        cursor.mergeCharFormat(format);
+        editor.mergeCurrentCharFormat(format);
+        pushCommand(std::make_unique<SetShapeTextCommand>(doc, item, text->toHtml(), editor.toHtml(), true, -1));
+    }
+}
+
+void WbToolState::fontFamilyChanged(const QString &family)
+{
+    Document *doc = slide();
+    if (!doc || m_updatingFont || !m_window)
+        return;
+    QFont font = m_window->defaultTextFont();
+    font.setFamily(family);
+    m_window->setDefaultTextFont(font);
+    applyTextFormat(doc, [&](QTextCharFormat &f) { f.setFontFamily(family); });
+}
+
+void WbToolState::fontSizeChanged(const QString &size)
+{
+    Document *doc = slide();
+    if (!doc || m_updatingFont || !m_window)
+        return;
+    QFont font = m_window->defaultTextFont();
+    // A size that is no number is 0, which QFont refuses: the size stays.
+    const int points = size.toInt();
+    if (points > 0)
+        font.setPointSize(points);
+    m_window->setDefaultTextFont(font);
+    applyTextFormat(doc, [&](QTextCharFormat &f) { f.setFontPointSize(font.pointSize()); });
+}
+
+void WbToolState::fontStyleChanged(QAbstractButton *button)
+{
+    Document *doc = slide();
+    if (!doc || m_updatingFont || !m_window || !button)
+        return;
+    const bool on = button->isChecked();
+    QFont font = m_window->defaultTextFont();
+    if (button == m_boldButton)
+        font.setBold(on);
+    else if (button == m_italicButton)
+        font.setItalic(on);
+    else if (button == m_underlineButton)
+        font.setUnderline(on);
+    else if (button == m_strikeButton)
+        font.setStrikeOut(on);
+    m_window->setDefaultTextFont(font);
+    applyTextFormat(doc, [&](QTextCharFormat &f) {
+        if (button == m_boldButton)
+            f.setFontWeight(on ? 75 : 50);
+        else if (button == m_italicButton)
+            f.setFontItalic(on);
+        else if (button == m_underlineButton)
+            f.setFontUnderline(on);
+        else if (button == m_strikeButton)
+            f.setFontStrikeOut(on);
+    });
+}
+
+void WbToolState::fontAlignmentChanged(QAbstractButton *button)
+{
+    Document *doc = slide();
+    if (!doc || m_updatingFont || !button)
+        return;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    if (button == m_alignRightButton)
+        alignment = Qt::AlignRight;
+    else if (button == m_alignCenterButton)
+        alignment = Qt::AlignCenter;
+    else if (button == m_alignJustifyButton)
+        alignment = Qt::AlignJustify;
+    doc->setTextAlignment(alignment);
+    for (QGraphicsItem *g : doc->selectedItems()) {
+        Item *item = doc->itemFromGraphicsItem(g);
+        auto *text = item && item->type() == Item::TextItem ? dynamic_cast<TextShape *>(item) : nullptr;
+        if (!text)
+            continue;
+        QTextEdit editor;
+        loadSelected(editor, text->toHtml());
+        editor.setAlignment(alignment);
+        button->setChecked(true);
+        pushCommand(std::make_unique<SetShapeTextCommand>(doc, item, text->toHtml(), editor.toHtml(), true, -1));
+    }
+}
+
+// --- Forwarders -----------------------------------------------------------------------------------------------
+
+void WbToolState::setColorKeyHintsVisible(bool firstRow)
+{
+    if (m_picker)
+        m_picker->setKeyHintsVisible(firstRow);
+}
+
+void WbToolState::adjustLineWidth(int delta)
+{
+    if (m_widthSpin)
+        m_widthSpin->setValue(m_widthSpin->value() + delta);
+}
+
+} // namespace KR
+
+#include "moc_wbtoolstate.cpp"
