@@ -3,6 +3,7 @@
 #include "whiteboardwindowform.h"
 #include "workbookbar.h"
 #include "tools/wbtoolstate.h"
+#include "dialogs/rotatedialog.h"
 #include "dialogs/sharingmenu.h"
 
 #include "app/core/krlog.h"
@@ -10,6 +11,7 @@
 #include "whiteboard/bpmn/bpmnslide.h"
 #include "whiteboard/bpmn/bpmntoolbar.h"
 #include "whiteboard/document/document.h"
+#include "whiteboard/minitoolbars/urlminitoolbar.h"
 #include "whiteboard/network/wbnetworking.h"
 #include "whiteboard/network/wbpeer2peer.h"
 #include "whiteboard/receiver/whiteboardnetworkcallback.h"
@@ -71,6 +73,11 @@ WhiteBoardWindow::WhiteBoardWindow(QWidget *owner, bool acceptClose, const QStri
     m_startSharingButton = new ToolBarButton(QIcon(QStringLiteral(":/wb/Resources/play_disabled.png")),
                                              tr("&Start Sharing Whiteboard"), -1, this);
     m_startSharingButton->setCheckable(false);
+    m_urlBar = new UrlMiniToolbar(this);
+    setUrlMiniToolbar(m_urlBar);
+    setRotateDialogFactory([](Document *slide, Item *item, QWidget *) -> QDialog * {
+        return new RotateDialog(slide, item->rotation(), item->pos());
+    });
     m_localCallback = std::make_unique<WhiteboardNetworkCallback>(this, true, -1, -1);
     m_autosaveTimer = new QTimer(this);
 }

@@ -35,6 +35,7 @@ namespace KR {
 
 class Document;
 class ToolBarButton;
+class UrlMiniToolbar;
 class WbNetworking;
 class WbToolState;
 class WbPeer2Peer;
@@ -84,6 +85,8 @@ public:
     QVector<QPair<QString, QWidget *>> scenePieces();
     ToolBarButton *startSharingButton() const { return m_startSharingButton; }
     SharingMenu *sharingMenu() const { return m_sharingMenu.data(); }
+    // The bar the slides show next to link texts; a child of the window.
+    UrlMiniToolbar *urlBar() const { return m_urlBar; }
 
     // The client's view of its scene (not owned), stored and given back.
     void setQmlView(QWidget *view) { m_qmlView = view; }
@@ -366,6 +369,7 @@ private:
     ToolBarButton *m_startSharingButton = nullptr;
     // A child of the owner, so that it pops up over the client; deleted by the window.
     QPointer<SharingMenu> m_sharingMenu;
+    UrlMiniToolbar *m_urlBar = nullptr;
     QShortcut *m_connectMenuShortcut = nullptr;
     QShortcut *m_connectMenuMetaShortcut = nullptr;
     bool m_connectMenuShown = false;
