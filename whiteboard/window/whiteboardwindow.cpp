@@ -2,6 +2,7 @@
 
 #include "whiteboardwindowform.h"
 #include "workbookbar.h"
+#include "tools/wbcolorpickerlink.h"
 #include "tools/wbtoolstate.h"
 #include "dialogs/rotatedialog.h"
 #include "dialogs/sharingmenu.h"
@@ -401,15 +402,16 @@ QVector<QPair<QString, QWidget *>> WhiteBoardWindow::scenePieces()
 {
     if (!m_formBuilt || !m_workbookBar)
         return {};
-    const QVector<QPair<QString, QWidget *>> pieces{
+    QVector<QPair<QString, QWidget *>> pieces{
         {QStringLiteral("wbMenuBar"), m_ui->menuBar},           {QStringLiteral("wbWorkbookBar"), m_workbookBar},
         {QStringLiteral("wbMainToolBar"), m_ui->MainToolBar},   {QStringLiteral("wbEditToolBar"), m_ui->editToolbar},
         {QStringLiteral("wbViewToolBar"), m_ui->viewToolBar},   {QStringLiteral("wbShapeToolBar"), m_ui->shapeToolbar},
         {QStringLiteral("wbSessionToolBar"), m_ui->sessionToolBar},
     };
-    for (const auto &piece : pieces)
+    const QVector<QPair<QString, QWidget *>> all = pieces + editScenePieces();
+    for (const auto &piece : all)
         handOver(piece.second);
-    return pieces;
+    return all;
 }
 
 // --- Local user -------------------------------------------------------------------------------------

@@ -38,6 +38,9 @@ class ToolBarButton;
 class UrlMiniToolbar;
 class WbNetworking;
 class WbToolState;
+class ColorPicker;
+class DocumentToolBar;
+class WbColorPickerLink;
 class WbPeer2Peer;
 class WhiteBoardWindowForm;
 class WhiteboardNetworkCallback;
@@ -223,9 +226,17 @@ public:
     UndoView *undoView() const { return m_historyView; }
     QListView *customHistoryListView() const { return m_customHistoryView; }
     QToolBar *colorsToolBar() const { return m_colorsToolBar; }
+    ColorPicker *colorPicker() const;
+    // The drawing tool bar, made on first call; the window deletes it.
+    DocumentToolBar *takePaintToolBar();
+    DocumentToolBar *paintToolBar() const;
+    void pickPrimaryGridColor(int n, int row) override;
+    void pickSecondaryGridColor(int n, int row) override;
     void installToolBarEventFilters();
     void removeToolBarEventFilters();
-    // The pieces of this part the client's scene shows, by the names its registry knows.
+    // The colour, properties and drawing tool bars and the two history views, by the names the
+    // client's widget registry knows them by (scenePieces includes them). The client's scene
+    // hides the history through setHistoryVisibility(false) when it asks to.
     QVector<QPair<QString, QWidget *>> editScenePieces();
     // Turns every selected shape by angle degrees about the centre of its rect: one command each.
     void rotateSelection(double angle);
@@ -398,6 +409,8 @@ private:
     QPointer<QListView> m_customHistoryView;
     bool m_pasteEnabled = false;
     RotateDialogFactory m_rotateDialogFactory;
+    std::unique_ptr<WbColorPickerLink> m_pickerLink;
+    QPointer<QToolBar> m_paintToolBar;
 };
 
 } // namespace KR

@@ -7,6 +7,7 @@
 
 #include "whiteboardwindowform.h"
 #include "workbookbar.h"
+#include "tools/documenttoolbar.h"
 #include "tools/wbcopydata.h"
 #include "tools/wbtoolstate.h"
 
@@ -44,6 +45,7 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QGraphicsItem>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QTextEdit>
 
@@ -508,7 +510,7 @@ void WhiteBoardWindow::pasteText(Document *slide, const QString &plain)
     t.replace(QLatin1String("\n"), QLatin1String("<br/>"));
     t.replace(QLatin1String("\t"), QLatin1String("&nbsp;&nbsp;&nbsp;&nbsp;"));
     QTextDocument document;
-    document.setHtml(t);
+    document.setPlainText(t);
     Text *text = slide->createTextItem(t, 1.0);
     if (!text)
         return;
@@ -637,6 +639,12 @@ void WhiteBoardWindow::editSlideChanged(Document *slide)
     if (m_toolState) {
         connect(slide, &QGraphicsScene::selectionChanged, m_toolState.get(), &WbToolState::updateShapeActions,
                 Qt::UniqueConnection);
+        if (DocumentToolBar *tools = paintToolBar()) {
+            connect(tools, &DocumentToolBar::signalCurrentToolChanged, slide, &GraphicsScene::slotCurrentToolChanged,
+                    Qt::UniqueConnection);
+            if (slide->currentTool() >= 0)
+                tools->setCurrentTool(slide->currentTool());
+        }
         QPen pen = slide->currentPen();
         pen.setColor(m_toolState->primaryColor());
         slide->setCurrentPen(pen);
@@ -645,6 +653,28 @@ void WhiteBoardWindow::editSlideChanged(Document *slide)
         slide->setToolBrush(brush, slide->currentBrushStyle());
     }
     setPasteOffset(QPointF(0, 0));
+    if (!m_formBuilt)
+        return;
+    WhiteBoardWindowForm *ui = m_ui.get();
+    ui->actionSnapToGrid->setChecked(slide->isSnapToGrid());
+    ui->actionShow_Grid->setChecked(slide->isGridVisible());
+    // A viewer workbook mirrors the presenter's: nothing here edits it.
+    const auto *book = dynamic_cast<Workbook *>(slide->workbook());
+    const bool editable = !(book && book->isSharedWorkbook());
+    QList<QWidget *> widgets{ui->shapeToolbar,  ui->editToolbar,   m_colorsToolBar.data(), m_historyView.data(),
+                             ui->menuDocument, ui->menuObjects, ui->menuPresenting};
+    if (m_toolState)
+        widgets << m_toolState->propertiesToolBar();
+    widgets << m_paintToolBar.data();
+    for (QWidget *w : widgets) {
+        if (w)
+            w->setEnabled(editable);
+    }
+    for (QAction *a : {ui->actionNew, ui->actionClose, ui->actionSave, ui->actionSaveAs,
+                       ui->actionShow_History_Panel, ui->actionSnapToGrid})
+        a->setEnabled(editable);
+    if (!editable)
+        setHistoryVisibility(false);
 }
 
 } // namespace KR

@@ -4,8 +4,13 @@
 #include "whiteboardwindow.h"
 
 #include "whiteboardwindowform.h"
+#include "dialogs/rotatedialog.h"
+#include "tools/colorpicker.h"
+#include "tools/documenttoolbar.h"
+#include "tools/wbcolorpickerlink.h"
 #include "tools/wbtoolstate.h"
 
+#include "whiteboard/document/document.h"
 #include "whiteboard/scene/graphicsscene.h"
 #include "whiteboard/scene/undoview.h"
 
@@ -43,6 +48,72 @@ void WhiteBoardWindow::createColorToolBar()
     m_colorsToolBar->setStyleSheet(QLatin1String(kToolBarStyle));
     m_colorsToolBar->setIconSize(QSize(24, 24));
     m_colorsToolBar->setObjectName(QStringLiteral("m_colorsToolbar"));
+    m_pickerLink = std::make_unique<WbColorPickerLink>(m_toolState.get(), [this]() { RequestQmlViewUpdate(); });
+    auto *picker = new ColorPicker(m_pickerLink.get(), this);
+    m_pickerLink->setPicker(picker);
+    m_colorsToolBar->addWidget(picker);
+    m_pickerLink->connectPicker();
+    m_toolState->setPicker(m_pickerLink.get());
+    if (!m_rotateDialogFactory) {
+        m_rotateDialogFactory = [](Document *slide, Item *item, QWidget *) -> QDialog * {
+            return new RotateDialog(slide, item->rotation(), item->pos());
+        };
+    }
+}
+
+ColorPicker *WhiteBoardWindow::colorPicker() const
+{
+    return m_pickerLink ? m_pickerLink->colorPicker() : nullptr;
+}
+
+void WhiteBoardWindow::pickPrimaryGridColor(int n, int row)
+{
+    if (ColorPicker *picker = colorPicker())
+        picker->selectPrimaryColorByKey(n, row);
+}
+
+void WhiteBoardWindow::pickSecondaryGridColor(int n, int row)
+{
+    if (ColorPicker *picker = colorPicker())
+        picker->selectSecondaryColorByKey(n, row);
+}
+
+DocumentToolBar *WhiteBoardWindow::paintToolBar() const
+{
+    return qobject_cast<DocumentToolBar *>(m_paintToolBar.data());
+}
+
+DocumentToolBar *WhiteBoardWindow::takePaintToolBar()
+{
+    if (!m_paintToolBar) {
+        auto *bar = new DocumentToolBar(this);
+        m_paintToolBar = bar;
+        bar->setStyleSheet(QLatin1String(kToolBarStyle));
+        connect(bar, &DocumentToolBar::signalCurrentToolChanged, this, &WhiteBoardWindow::slotCurrentToolChanged);
+        ensureForm();
+        connect(bar, &DocumentToolBar::signalPolygonToolChanged, m_toolState.get(),
+                [this](Item::EItemStyle kind) { m_toolState->slotSetSidesFromItemStyle(kind); });
+        QPointer<DocumentToolBar> guarded(bar);
+        WbToolState::DrawingToolBarLink link;
+        link.setCurrentStyle = [guarded](int style) {
+            if (guarded)
+                guarded->setCurrentStyle(style);
+        };
+        link.setPolygonSides = [guarded](int sides) {
+            if (guarded)
+                guarded->setPolygonSides(sides);
+        };
+        link.isUrlTextChecked = [guarded]() { return guarded && guarded->isUrlTextChecked(); };
+        m_toolState->setDrawingToolBarLink(link);
+        handOver(bar);
+        // The current slide follows the tools from now on; slides made later join as they become current.
+        if (Document *slide = currentDocument())
+            connect(bar, &DocumentToolBar::signalCurrentToolChanged, slide, &GraphicsScene::slotCurrentToolChanged,
+                    Qt::UniqueConnection);
+    }
+    DocumentToolBar *bar = paintToolBar();
+    bar->setParent(nullptr);
+    return bar;
 }
 
 void WhiteBoardWindow::createHistoryPanel()
@@ -183,11 +254,11 @@ UndoView *WhiteBoardWindow::takeHistoryWidget()
 QVector<QPair<QString, QWidget *>> WhiteBoardWindow::editScenePieces()
 {
     ensureForm();
+    // The scene shows one of the two history views at a time; it asks for either by name.
     return {
-        {QStringLiteral("wbEditToolBar"), m_ui->editToolbar},
-        {QStringLiteral("wbShapeToolBar"), m_ui->shapeToolbar},
         {QStringLiteral("wbColorToolBar"), m_colorsToolBar},
         {QStringLiteral("wbPropertiesToolBar"), m_toolState->propertiesToolBar()},
+        {QStringLiteral("wbPaintToolBar"), takePaintToolBar()},
         {QStringLiteral("wbHistoryWidget"), m_historyView},
         {QStringLiteral("wbCustomHistoryView"), m_customHistoryView},
     };

@@ -7,6 +7,7 @@
 #include "whiteboard/items/textshape.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/shapes/text.h"
+#include "whiteboard/window/tools/colorpicker.h"
 #include "whiteboard/window/tools/wbcopydata.h"
 #include "whiteboard/window/tools/wbtoolstate.h"
 #include "whiteboard/window/whiteboardwindowform.h"
@@ -45,6 +46,14 @@ QStringList kinds(const QList<QVariantList> &calls)
     QStringList out;
     for (const QVariantList &call : calls)
         out << call.first().toString();
+    return out;
+}
+
+QStringList commands(int n)
+{
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << QStringLiteral("command");
     return out;
 }
 
@@ -114,9 +123,9 @@ private slots:
         b.select({b.ellipse(QRectF(0, 0, 10, 10)), b.ellipse(QRectF(30, 0, 10, 10)), b.ellipse(QRectF(60, 0, 10, 10))});
         b.takeSent();
         const int before = b.stack()->count();
-        trigger(b.window->form()->findChild<QAction *>(action));
+        trigger(b.window->findChild<QAction *>(action));
         QCOMPARE(b.stack()->count(), before + 3);
-        QCOMPARE(kinds(b.takeSent()), QStringList(3, QStringLiteral("command")));
+        QCOMPARE(kinds(b.takeSent()), commands(3));
         b.window->undo();
         QCOMPARE(b.stack()->index(), before + 2);
     }
@@ -138,7 +147,7 @@ private slots:
         trigger(b.window->form()->actionZOrderBringForward);
         QVERIFY(std::abs(moved->zValue() - 5.01001) < 1e-9);
         QCOMPARE(b.commandsFrom(b.stack()->count() - 1).first().value("oldZValue").toDouble(), 2.01);
-        QCOMPARE(kinds(b.takeSent()), QStringList(2, QStringLiteral("command")));
+        QCOMPARE(kinds(b.takeSent()), commands(2));
 
         // Alone on its part of the slide: a command all the same, the bias stays.
         Ellipse *alone = b.ellipse(QRectF(300, 300, 10, 10));
@@ -229,8 +238,9 @@ private slots:
         QCOMPARE(shapes.size(), 1);
         auto *text = dynamic_cast<Text *>(shapes.first());
         QVERIFY(text);
-        const QString nbsp4(4, QChar(0xA0));
-        QCOMPARE(text->toPlainText(), QStringLiteral("a<b> &lt; x\ny") + nbsp4 + QStringLiteral("z"));
+        // A <br/> reads back as a line separator, a non-breaking space as a space.
+        const QString shown = text->toPlainText().replace(QChar::LineSeparator, QLatin1Char('\n'));
+        QVERIFY2(shown == QStringLiteral("a<b> &lt; x\ny    z"), qPrintable(shown));
         QCOMPARE(kinds(b.takeSent()), QStringList{QStringLiteral("command")});
     }
 
@@ -350,12 +360,18 @@ private slots:
     void windowKeys()
     {
         EditBench b;
-        QCOMPARE(b.slide()->currentPen().color(), QColor(Qt::black));
+        ColorPicker *picker = b.window->colorPicker();
+        QVERIFY(picker);
+        picker->setPrimaryColor(Qt::red);
+        picker->setSecondaryColor(Qt::blue, false);
+        QCOMPARE(b.slide()->currentPen().color(), QColor(Qt::red));
         QTest::keyClick(b.window.get(), Qt::Key_X);
-        QCOMPARE(b.slide()->currentPen().color(), QColor(Qt::white));
+        QCOMPARE(b.slide()->currentPen().color(), QColor(Qt::blue));
+        QCOMPARE(b.slide()->currentBrush().color(), QColor(Qt::red));
         QTest::keyClick(b.window.get(), Qt::Key_D, Qt::ShiftModifier);
         QCOMPARE(b.slide()->currentPen().color(), QColor(Qt::black));
         QCOMPARE(b.slide()->currentBrush().color(), QColor(Qt::white));
+        QCOMPARE(picker->primaryColor(), QColor(Qt::black));
     }
 };
 

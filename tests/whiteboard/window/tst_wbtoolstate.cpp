@@ -61,6 +61,8 @@ struct ToolBench : EditBench
     {
         state = window->toolState();
         state->setPicker(&picker);
+        // Shapes are selected with the select tool.
+        slide()->setCurrentTool(Item::SelectTool, -1);
     }
     // The names of the commands pushed since `from`, with their old and new values.
     QStringList commandNames(int from) const
@@ -112,7 +114,10 @@ private slots:
         QCOMPARE(state->fontControls().size(), 8);
         for (QWidget *control : state->fontControls())
             QVERIFY(control->isHidden());
-        QVERIFY(!state->fontFrame()->isHidden());
+        state->propertiesToolBar()->show();
+        QVERIFY(state->fontFrame()->isVisible());
+        for (QWidget *control : state->fontControls())
+            QVERIFY(!control->isVisible());
     }
 
     void alignmentIsExclusiveStylesAreNot()
@@ -239,10 +244,11 @@ private slots:
         const QList<QVariantMap> maps = b.commandsFrom(before);
         QCOMPARE(maps.size(), 3);
         QCOMPARE(b.takeSent().size(), 3);
-        b.window->undo();
-        QCOMPARE(e3->opacity(), 1.0);
-        b.window->undo();
+        for (int i = 0; i < 3; ++i)
+            b.window->undo();
+        QCOMPARE(e1->opacity(), 1.0);
         QCOMPARE(e2->opacity(), 0.8);
+        QCOMPARE(e3->opacity(), 1.0);
     }
 
     void widthChangesOnlyLines()

@@ -288,7 +288,7 @@ private slots:
         QVERIFY(window->bpmnToolBar());
         QList<QPointer<QWidget>> pieces{window->handOver(window->bpmnToolBar())};
         const auto named = window->scenePieces();
-        QCOMPARE(named.size(), 7);
+        QCOMPARE(named.size(), 12);
         for (const auto &piece : named)
             pieces << piece.second;
         auto scene = std::make_unique<QWidget>();

@@ -15,6 +15,7 @@
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/shapes/image.h"
 #include "whiteboard/window/whiteboardwindow.h"
+#include "whiteboard/tools/wbcombobox.h"
 #include "whiteboard/window/whiteboardwindowform.h"
 
 #include <QtGui/QTextCharFormat>
@@ -160,7 +161,7 @@ void WbToolState::createPropertiesToolBar()
             [this](int sides) { m_window->ngonpoly(sides); });
     m_sidesGroup->hide();
 
-    m_styleCombo = new QComboBox;
+    m_styleCombo = new WbComboBox;
     m_styleCombo->addItems({QStringLiteral("Outline"), QStringLiteral("Filled"), QStringLiteral("Solid")});
     m_styleCombo->setToolTip(QStringLiteral("Fill style"));
     m_styleCombo->setCurrentIndex(0);
@@ -187,7 +188,7 @@ void WbToolState::createFontToolBar()
     grid->setContentsMargins(0, 0, 0, 0);
 
     m_fontLabel = new QLabel(QStringLiteral("Font:"), m_fontFrame);
-    m_fontFamilyCombo = new QComboBox(m_fontFrame);
+    m_fontFamilyCombo = new WbComboBox(m_fontFrame);
     m_fontFamilyCombo->setMinimumWidth(115);
     m_fontFamilyCombo->setMaximumWidth(115);
     m_fontFamilyCombo->setToolTip(QStringLiteral("Font Family"));
@@ -199,7 +200,7 @@ void WbToolState::createFontToolBar()
             [this](int index) { fontFamilyChanged(m_fontFamilyCombo->itemText(index)); });
 
     m_fontSizeLabel = new QLabel(QStringLiteral("Size:"), m_fontFrame);
-    m_fontSizeCombo = new QComboBox(m_fontFrame);
+    m_fontSizeCombo = new WbComboBox(m_fontFrame);
     for (int size : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
         m_fontSizeCombo->addItem(QString::number(size));
     m_fontSizeCombo->setCurrentIndex(2);
@@ -621,13 +622,10 @@ void WbToolState::showSingleItem(Document *doc, Item *item)
         break;
     }
     default: // ellipses, polygons and anything else
-        width = style = true;
+        width = style = sides = true;
         writeWidth(itemPen.width());
-        if (isPolygon(item)) {
-            sides = true;
-            if (wasSidesShown)
-                writeSides(pointCount(item));
-        }
+        if (isPolygon(item) && wasSidesShown)
+            writeSides(pointCount(item));
         penToPicker();
         fillToPicker(item->style() == Item::OutlineStyle || item->style() == Item::SolidStyle);
         takeDefaults();
