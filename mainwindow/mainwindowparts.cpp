@@ -22,6 +22,9 @@
 #include "mainwindow/meeting/phonecontroller.h"
 #include "mainwindow/meeting/whiteboardrelay.h"
 #include "mainwindow/hosts/whiteboardrelayclient.h"
+#include "whiteboard/document/wbimageupload.h"
+#include "qmlui/scene/krwidgethost.h"
+#include "whiteboard/window/whiteboardwindow.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/scene/mainscenehost.h"
@@ -218,7 +221,11 @@ bool MainWindowParts::setUpScene(tq4 &window)
     }
     HubWiring::scene(*this);
     HubWiring::account(*this);
-    return m_scene->load();
+    setUpWhiteboard();
+    const bool loaded = m_scene->load();
+    if (m_whiteboard)
+        m_whiteboard->setQmlView(m_scene->view());
+    return loaded;
 }
 
 void MainWindowParts::wire(Tq4WiringStage stage)
@@ -428,6 +435,7 @@ MainWindowParts::~MainWindowParts()
     tq4::trace(QStringLiteral("~preference registry"));
     if (m_window)
         m_window->tearDownScene();
+    tearDownWhiteboard();
     delete m_window.data();
     KR::TroubleShootingApi::setHost(nullptr);
     m_troubleShooting.reset();

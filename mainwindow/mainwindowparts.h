@@ -77,7 +77,9 @@ class tqApp;
 enum class Tq4WiringStage;
 namespace KR {
 class Login;
-}
+class WbImageUpload;
+class WhiteBoardWindow;
+} // namespace KR
 
 // The process-wide objects the window's parts talk to; any may be null (tests).
 struct MainWindowNeighbours
@@ -132,6 +134,8 @@ public:
     PhoneWindowHost &voiceHost() const { return *m_voiceHost; }
     // Between the whiteboard window and the data call.
     WhiteboardRelay &whiteboardRelay() const { return *m_wbRelay; }
+    // The whiteboard window, made with the scene; null before it.
+    KR::WhiteBoardWindow *whiteboardWindow() const { return m_whiteboard.get(); }
     // The text channel: chat lines, client and server commands, the local command words.
     ChatCommandController &chatCommands() const { return *m_chatCommands; }
     ChatCommandWindowHost &chatHost() const { return *m_chatHost; }
@@ -144,6 +148,11 @@ private:
     KrResult<void> buildParts();
     // The window's scene step: hands the form's widgets to the scene and loads it.
     bool setUpScene(tq4 &window);
+    // Makes the whiteboard window, binds it to the relay and hands its pieces to the scene's
+    // widget registry (mainwindowpartswhiteboard.cpp).
+    void setUpWhiteboard();
+    // After the scene: the pieces it showed are parked by then, and the window deletes them once.
+    void tearDownWhiteboard();
     void wire(Tq4WiringStage stage);
 
     MainWindowNeighbours m_neighbours;
@@ -169,6 +178,10 @@ private:
     std::unique_ptr<DataCallController> m_dataCalls;
     std::unique_ptr<WhiteboardRelayClient> m_wbRelayClient;
     std::unique_ptr<WhiteboardRelay> m_wbRelay;
+    // Made in the scene step; goes after the scene, before the main window it pops up over.
+    std::unique_ptr<KR::WbImageUpload> m_wbUpload;
+    std::unique_ptr<KR::WhiteBoardWindow> m_whiteboard;
+    QStringList m_wbPieceNames; // registered with the scene's widget registry
     std::unique_ptr<PageBridgeHost> m_pageBridge; // goes before the dial controller
     std::unique_ptr<RightsWindowHost> m_rightsHost;
     std::unique_ptr<RightsController> m_rights;

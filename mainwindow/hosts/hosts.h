@@ -54,6 +54,9 @@
 //   (panels/participants)                                           participant dock and its view
 // CorvaViewClientHost (sharingclient)      SharingClientWindowHost  MainWindowParts: the options
 //                                                                   tabs; the rest keeps the defaults
+// SharedWhiteBoard (whiteboard): the window KR::WhiteBoardWindow, owned by MainWindowParts (made in
+//   the scene step, mainwindowpartswhiteboard.cpp), bound to WhiteboardRelay by WhiteBoardWindow::
+//   setClient; its pieces go to the scene's widget registry by name
 // KrStateHooks, KrStartupServices          start-up bags, filled    tq4/main.cpp
 //   (app/startup)                          in tq4/main.cpp
 //
@@ -69,7 +72,6 @@
 //   MainSceneHost::setOthers ........................ issues 43, 44, 46, 47, 51 (their parts)
 // CorvaViewClientHost's telephony, participant list and window manager .. issue 41, 43 (voice)
 // CorvaViewClientHost (sharingclient), its other sections ......... issue 41
-// SharedWhiteBoard (whiteboard) ............................... issue 47 (whiteboard window)
 // IDialogInfoHost (widgets: the call-information dialog) ....... issue 41 (hub)
 // KR::ITroubleShootingHost (qmlui/web): TroubleShootingHost, owned by MainWindowParts, answers
 //   the troubleshooting page's consent, capture, update and information ......... issue 45

@@ -1,6 +1,9 @@
 #include "mainwindow/wiring/wiring.h"
 
+#include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/meeting/whiteboardrelay.h"
+#include "whiteboard/document/wbimageupload.h"
+#include "whiteboard/window/whiteboardwindow.h"
 #include "corvaview/icorvaview.h"
 #include "service/xps.h"
 #include "sharingclient/corvaviewclient.h"
@@ -27,5 +30,54 @@ void HubWiring::whiteboardRelay(WhiteboardRelay *relay, CorvaViewClient *client)
     if (Xps *xps = Xps::instance()) {
         QObject::connect(xps, &Xps::SignalXpsS3, relay, &WhiteboardRelay::SlotXpsS3, queued);
         QObject::connect(xps, &Xps::SignalXpsImageCheck, relay, &WhiteboardRelay::SlotXpsImageCheck, queued);
+    }
+}
+
+void HubWiring::whiteboardWindow(MainWindowParts &parts, WhiteboardRelay *relay, KR::WhiteBoardWindow *window,
+                                 KR::WbImageUpload *upload, MeetingSession *session)
+{
+    if (!relay || !window)
+        return;
+    using KR::WhiteBoardWindow;
+    if (session) {
+        // Before the window's own binding: each call state finds the local call id current, so
+        // that a copy named for this participant is recognised.
+        check(parts,
+              QObject::connect(relay, &WhiteboardRelay::SignalWhiteboardCallState, window,
+                               [window, session] { window->setLocalCallGuid(session->localCallGuid()); }),
+              "whiteboard local call");
+        window->setLocalCallGuid(session->localCallGuid());
+    }
+    check(parts, QObject::connect(window, &WhiteBoardWindow::SignalWb, relay, &WhiteboardRelay::SlotSetWb),
+          "whiteboard open");
+    check(parts,
+          QObject::connect(window, &WhiteBoardWindow::SignalGrantPresentation, relay,
+                           &WhiteboardRelay::SlotGrantWbPresenter),
+          "whiteboard grant");
+    check(parts,
+          QObject::connect(window, &WhiteBoardWindow::SignalWhiteboardPresentationStarted, relay,
+                           [relay](bool started) {
+                               if (started)
+                                   relay->SlotWbSharingJustStarted();
+                           }),
+          "whiteboard sharing started");
+    // Pictures of new commands and of slides sent whole ask for storage like the upload's own.
+    check(parts,
+          QObject::connect(window, &WhiteBoardWindow::SignalUploadImageToS3, relay,
+                           &WhiteboardRelay::SlotWhiteboardUploadImageS3),
+          "whiteboard picture storage");
+    if (upload) {
+        check(parts,
+              QObject::connect(upload, &KR::WbImageUpload::SignalUploadImageToS3, relay,
+                               &WhiteboardRelay::SlotWhiteboardUploadImageS3),
+              "whiteboard upload slot");
+        check(parts,
+              QObject::connect(upload, &KR::WbImageUpload::SignalImagesUploadStarted, relay,
+                               &WhiteboardRelay::SlotWbImagesUploadStarted),
+              "whiteboard upload started");
+        check(parts,
+              QObject::connect(upload, &KR::WbImageUpload::SignalImagesUploadProgress, relay,
+                               &WhiteboardRelay::SlotWbImagesUploadProgress),
+              "whiteboard upload progress");
     }
 }

@@ -13,6 +13,8 @@ class DialController;
 namespace KR {
 class KrNotifications;
 class KrSessionOptions;
+class WbImageUpload;
+class WhiteBoardWindow;
 } // namespace KR
 class MainWindowParts;
 class MeetingCallWindowHost;
@@ -84,6 +86,11 @@ void meeting(DialController *dial, DataCallController *calls, CorvaViewClient *c
 // The whiteboard relay: packets and the whiteboard right from the sharing client, storage slots
 // from the web-service client.
 void whiteboardRelay(WhiteboardRelay *relay, CorvaViewClient *client);
+// The whiteboard window and its picture upload to the relay (beside the window's own by-name
+// binding in WhiteBoardWindow::setClient): the local call id, the upload's progress, the window's
+// open state and its grants.
+void whiteboardWindow(MainWindowParts &parts, WhiteboardRelay *relay, KR::WhiteBoardWindow *window,
+                      KR::WbImageUpload *upload, MeetingSession *session);
 // The text channel's parts; any may be null.
 struct ChatWiring
 {

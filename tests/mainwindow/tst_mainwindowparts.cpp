@@ -12,6 +12,13 @@
 #include "mainwindow/clientversion.h"
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/meetingsession.h"
+#include "mainwindow/meeting/whiteboardrelay.h"
+#include "qmlui/scene/krwidgethost.h"
+#include "qmlui/scene/krwidgetregistry.h"
+#include "whiteboard/window/whiteboardwindow.h"
+#include "whiteboard/window/workbookbar.h"
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QToolBar>
 #include "mainwindow/tq4.h"
 #include "mainwindow/scene/mainscenehost.h"
 #include "mainwindow/scene/mainscene.h"
@@ -36,6 +43,8 @@
 #include "tests/support/webservicesim.h"
 
 #include <QtCore/QJsonArray>
+#include <QtQml/QQmlComponent>
+#include <QtQuick/QQuickItem>
 #include <QtCore/QJsonObject>
 
 #include <QtWidgets/QMessageBox>
@@ -139,6 +148,69 @@ private slots:
         QVERIFY(!tq4::existing());
         QVERIFY(!LogWindow::existing());
         QVERIFY(Pref::keys().isEmpty());
+        tq4::setTrace(nullptr);
+    }
+
+    // The hub makes the whiteboard window with the scene and binds it to the relay; the scene
+    // shows its pieces by name. At teardown the scene goes first and gives the pieces back; the
+    // window then deletes each once and the registry forgets them.
+    void whiteboardWindowJoinsTheScene()
+    {
+        QStringList steps;
+        tq4::setTrace([&steps](const QString &step) { steps << step; });
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        KR::WhiteBoardWindow *wb = parts->whiteboardWindow();
+        QVERIFY(wb);
+        QCOMPARE(wb->clientObject(), static_cast<QObject *>(&parts->whiteboardRelay()));
+        QCOMPARE(wb->qmlView(), static_cast<QWidget *>(parts->scene().view()));
+        QCOMPARE(wb->ownerWidget(), static_cast<QWidget *>(&parts->window()));
+        QVERIFY(wb->currentDocument()); // the first workbook and slide
+
+        KrWidgetRegistry *registry = KrWidgetRegistry::instance();
+        using Piece = QPair<QString, QWidget *>;
+        const QVector<Piece> expected{
+            Piece("wbMenuBar", wb->formMenuBar()),         Piece("wbWorkbookBar", wb->workbookBar()),
+            Piece("wbMainToolBar", wb->mainToolBar()),     Piece("wbSessionToolBar", wb->sessionToolBar()),
+            Piece("wbViewToolBar", wb->viewToolBar()),     Piece("wbEditToolBar", wb->editToolBar()),
+            Piece("wbShapeToolBar", wb->shapeToolBar()),
+        };
+        QList<QPointer<QWidget>> pieces;
+        for (const auto &entry : expected) {
+            QVERIFY2(entry.second && registry->widget(entry.first) == entry.second, qPrintable(entry.first));
+            pieces << entry.second;
+        }
+
+        // The relay's call state reaches the window.
+        emit parts->whiteboardRelay().SignalWhiteboardCallState(true, true, false, false);
+        QVERIFY(wb->isConnected());
+        QVERIFY(wb->isModerator());
+
+        // The scene embeds two of the pieces, as its whiteboard items do.
+        QQmlComponent component(parts->scene().view()->engine());
+        component.setData("import KrProxyWidgets 1.0\nimport QtQuick 2.15\n"
+                          "Item { WbMenuBar { width: 200; height: 20 } WbMainToolBar { } }",
+                          QUrl());
+        QQuickItem *items = qobject_cast<QQuickItem *>(component.create());
+        QVERIFY2(items, qPrintable(component.errorString()));
+        items->setParentItem(parts->scene().view()->rootObject());
+        items->setParent(parts->scene().view()->rootObject());
+        QVERIFY(registry->currentHolder(QStringLiteral("wbMenuBar")));
+        QVERIFY(registry->currentHolder(QStringLiteral("wbMainToolBar")));
+
+        QPointer<KR::WhiteBoardWindow> window = wb;
+        steps.clear();
+        parts.reset();
+        QVERIFY(!window);
+        for (const QPointer<QWidget> &piece : qAsConst(pieces))
+            QVERIFY(!piece);
+        for (const auto &entry : expected)
+            QVERIFY(!registry->widget(entry.first));
+        QVERIFY(steps.indexOf(QStringLiteral("~scene")) >= 0);
+        QVERIFY(steps.indexOf(QStringLiteral("~scene")) < steps.indexOf(QStringLiteral("~whiteboard window")));
+        QVERIFY(steps.indexOf(QStringLiteral("~whiteboard window")) < steps.indexOf(QStringLiteral("~window")));
         tq4::setTrace(nullptr);
     }
 

@@ -4,7 +4,6 @@
 #include "workbookbar.h"
 #include "tools/wbcolorpickerlink.h"
 #include "tools/wbtoolstate.h"
-#include "dialogs/rotatedialog.h"
 #include "dialogs/sharingmenu.h"
 
 #include "app/core/krlog.h"
@@ -18,6 +17,7 @@
 #include "whiteboard/receiver/whiteboardnetworkcallback.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/scene/undostack.h"
+#include "whiteboard/shapes/text.h"
 #include "whiteboard/tools/toolbarbutton.h"
 #include "whiteboard/workbook/workbook.h"
 
@@ -76,9 +76,6 @@ WhiteBoardWindow::WhiteBoardWindow(QWidget *owner, bool acceptClose, const QStri
     m_startSharingButton->setCheckable(false);
     m_urlBar = new UrlMiniToolbar(this);
     setUrlMiniToolbar(m_urlBar);
-    setRotateDialogFactory([](Document *slide, Item *item, QWidget *) -> QDialog * {
-        return new RotateDialog(slide, item->rotation(), item->pos());
-    });
     m_localCallback = std::make_unique<WhiteboardNetworkCallback>(this, true, -1, -1);
     m_autosaveTimer = new QTimer(this);
 }
@@ -224,6 +221,9 @@ void WhiteBoardWindow::createActions()
     connect(ui->actionDuplicateSlide, &QAction::triggered, this, &WhiteBoardWindow::duplicateCurrentSlide);
     connect(ui->actionNew_Bpmn_Slide, &QAction::triggered, this, &WhiteBoardWindow::addBpmnSlide);
     connect(ui->actionStop_Presenting, &QAction::triggered, this, &WhiteBoardWindow::stopPresentation);
+    connect(ui->actionDuplicate_Shared_Slide_for_Guests, &QAction::triggered, this,
+            &WhiteBoardWindow::slotDuplicateSharedSlideForGuests);
+    connect(ui->actionUpload_Workbook_to_Cloud, &QAction::triggered, this, &WhiteBoardWindow::SlotUploadWorkbook);
     connect(ui->actionPause_Presentation_debug, &QAction::triggered, this, &WhiteBoardWindow::pausePresentation);
     connect(m_startSharingButton, &QToolButton::clicked, this, &WhiteBoardWindow::pausePresentation);
     connect(ui->actionMake_Me_Presenter, &QAction::triggered, this, &WhiteBoardWindow::makeMePresenter);

@@ -34,8 +34,10 @@ class QToolBar;
 namespace KR {
 
 class Document;
+class Text;
 class ToolBarButton;
 class UrlMiniToolbar;
+class WbImageUpload;
 class WbNetworking;
 class WbToolState;
 class ColorPicker;
@@ -144,6 +146,13 @@ public:
     void setViewerSlideName(const QString &name) override;
     void setViewerWorkbookName(const QString &name) override;
 
+    // The presenter's text being typed, copied onto the viewer's slide (whiteboardwindowlivetext.cpp).
+    void showLiveText(int workbookId, int slideId, int itemId, const QPointF &position, const QString &name,
+                      bool visible, const QString &pointerIdStr, bool fromPresenter, const QRectF &rect,
+                      const QString &html, double tabSpacing) override;
+    // The live copy's text while it shows; empty otherwise.
+    QString liveTextPlain() const;
+
     void RequestQmlViewUpdate() override;
     void updateActions() override;
     void SlotEmitDebugLogMessage(const QString &text, bool debug) override;
@@ -180,6 +189,16 @@ public:
     void sendCommand(int workbookId, int slideId, int itemId, int stackPos, const QVariantMap &map,
                      bool truncated) override;
     bool sendImageData(quint16 workbookId, quint16 imageId, const QString &name, const QByteArray &bytes) override;
+    // The undo index of a slide; queued while paused.
+    void sendUndoIndex(int workbookId, int slideId, int index, bool flag);
+    int lastUndoIndexSent() const { return m_lastUndoIndexSent; }
+    // The 36 characters after the last "/asset/" of a cloud address; empty when there are none.
+    static QString imageGuidFromUrl(const QString &url);
+    // Set while a whole workbook's pictures are stored on request: unexpired ones count too.
+    void setForceImageUpload(bool on) { m_forceImageUpload = on; }
+    bool isForcingImageUpload() const { return m_forceImageUpload; }
+    // The client's picture upload (not owned; null: "Upload Workbook to Cloud" does nothing).
+    void setImageUpload(WbImageUpload *upload);
     bool sendImageLink(quint16 workbookId, quint16 slideId, quint16 imageId, bool linked) override;
     void sendCurrentSlide(int workbookId, int slideId, bool flag) override;
     // The current slide whole to the participants, with the workbook's pictures offered again
@@ -303,6 +322,12 @@ public slots:
     void SlotShareMenuAccepted();
     void sendWhiteboardStarted();
     void SlotUpdate();
+    // Asks every participant to copy the shared slide into a workbook of its own.
+    void slotDuplicateSharedSlideForGuests();
+    // Stores every picture of the current workbook in the cloud again, expired or not.
+    void SlotUploadWorkbook();
+    // The current slide's undo index moved (an undo, a redo, a click in the history).
+    void undoItemChanged(int index);
 
     // --- Seam slots the client drives (connected by name in setClient) ---
     void SlotWhiteboardCallState(bool connected, bool moderator, bool presenterPresent, bool presenter);
@@ -364,6 +389,15 @@ private:
     QToolBar *takeFormToolBar(QToolBar *bar);
     void createEditParts();
     void pasteText(Document *slide, const QString &text);
+    // Takes the live text copy off its slide and deletes it; the presenter's item it stood for
+    // (itemId, when 0 or more) shows again.
+    void dropLiveText(int itemId);
+    // Cloud upload requests for the slide's pictures that have no current cloud copy, then the
+    // background's address (after a slide went out whole).
+    void requestSlideUploads(Document *slide);
+    // Another slide became current: a presenter sends it when the participants lack it, makes it
+    // their current one, and lets out what it held while paused.
+    void sendOnTabChange(Workbook *book, GraphicsScene *slide);
 
     QWidget *m_owner;
     QString m_clientVersion;
@@ -411,6 +445,11 @@ private:
     RotateDialogFactory m_rotateDialogFactory;
     std::unique_ptr<WbColorPickerLink> m_pickerLink;
     QPointer<QToolBar> m_paintToolBar;
+    // The live text copy; owned by its slide while on one.
+    QPointer<Text> m_liveText;
+    int m_lastUndoIndexSent = -1;
+    bool m_forceImageUpload = false;
+    QPointer<WbImageUpload> m_imageUpload;
 };
 
 } // namespace KR

@@ -10,6 +10,7 @@
 #include "whiteboard/network/wbpeer2peer.h"
 #include "whiteboard/network/wbsave2array.h"
 #include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/undogroup.h"
 #include "whiteboard/receiver/whiteboardnetworkcallback.h"
 #include "whiteboard/tools/toolbarbutton.h"
 #include "whiteboard/workbook/workbook.h"
@@ -37,6 +38,9 @@ void WhiteBoardWindow::setClient(QObject *client)
 {
     m_client = client;
     m_networking = std::make_unique<WbNetworking>(this, m_localCallback.get());
+    // Undo and redo on the current slide move the participants' copies too.
+    if (UndoGroup *group = undoGroup())
+        connect(group, &UndoGroup::indexChanged, this, &WhiteBoardWindow::undoItemChanged, Qt::UniqueConnection);
     if (!client)
         return;
     // By name: the client is whichever object carries these (the main window's relay in the

@@ -2,17 +2,153 @@
 
 #include "whiteboardwindow.h"
 
+#include "workbookbar.h"
+
 #include "whiteboard/document/document.h"
 #include "whiteboard/workbook/workbook.h"
 #include "whiteboard/network/wbsave2array.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/undostack.h"
 #include "whiteboard/scene/wbimagestore.h"
+#include "whiteboard/shapes/image.h"
+
+#include <QtCore/QDateTime>
 
 namespace KR {
 
+namespace {
+
+constexpr int BackgroundImageCommand = 8;
+constexpr int BackgroundStyleCommand = 9;
+constexpr int ImageItemType = 3;
+constexpr int ImageLinkCommand = 20;
+const char kExpiryFormat[] = "yyyy-MM-dd HH:mm:ss";
+
+bool expired(const QString &expiry)
+{
+    const QDateTime at = QDateTime::fromString(expiry, QLatin1String(kExpiryFormat));
+    return at.isValid() && at < QDateTime::currentDateTime();
+}
+
+// The slide's name as its tab and the participants know it.
+QString slideNameOf(Document *slide)
+{
+    return slide->firstView() ? slide->firstView()->name() : slide->viewerSlideName();
+}
+
+QVariantMap uploadContext(Document *slide, int itemId)
+{
+    return {{QStringLiteral("workbookId"), slide->workbookId()},
+            {QStringLiteral("slideId"), slide->sceneId()},
+            {QStringLiteral("itemId"), itemId}};
+}
+
+} // namespace
+
+QString WhiteBoardWindow::imageGuidFromUrl(const QString &url)
+{
+    static const QString marker = QStringLiteral("/asset/");
+    const int at = url.lastIndexOf(marker);
+    if (at < 1 || url.size() - (at + marker.size()) < 36)
+        return QString();
+    return url.mid(at + marker.size(), 36);
+}
+
+void WhiteBoardWindow::requestSlideUploads(Document *slide)
+{
+    const QString name = slideNameOf(slide);
+    const auto items = slide->items();
+    for (QGraphicsItem *g : items) {
+        auto *image = dynamic_cast<Image *>(g);
+        if (!image)
+            continue;
+        const int id = static_cast<Item *>(image)->id();
+        const bool needed = image->imageUrl().isEmpty() || image->imageExpiry().isEmpty() || m_forceImageUpload
+                            || expired(image->imageExpiry());
+        if (!needed)
+            continue;
+        slide->addPendingUpload(id);
+        emit SignalUploadImageToS3(name + QString::number(id), QStringLiteral("image/png"), image->imageSize(),
+                                   uploadContext(slide, id), imageGuidFromUrl(image->imageUrl()));
+    }
+    if (slide->hasBackgroundPixmap()
+        && (slide->backgroundImageUrl().isEmpty() || expired(slide->backgroundImageExpiry()))) {
+        slide->addPendingUpload(-1);
+        emit SignalUploadImageToS3(name + QStringLiteral("-1"), QStringLiteral("image/png"), 0, uploadContext(slide, -1),
+                                   imageGuidFromUrl(slide->backgroundImageUrl()));
+    }
+    // The background's address follows the slide, as its own command.
+    if (!slide->backgroundImageUrl().isEmpty())
+        sendCommand(slide->workbookId(), slide->sceneId(), -1, m_lastUndoIndexSent - 1,
+                    {{QStringLiteral("commandId"), ImageLinkCommand},
+                     {QStringLiteral("iurl"), slide->backgroundImageUrl()},
+                     {QStringLiteral("iex"), slide->backgroundImageExpiry()}},
+                    false);
+}
+
+void WhiteBoardWindow::sendUndoIndex(int workbookId, int slideId, int index, bool flag)
+{
+    if (isPresentationPaused() && isPresenter()) {
+        if (Document *slide = document(workbookId, slideId)) {
+            slide->pauseQueue()->sendUndoIndex(quint16(workbookId), quint16(slideId), index, flag);
+            m_lastUndoIndexSent = index;
+        }
+        return;
+    }
+    WbNetworkImpl *net = activeNetwork();
+    if (!net || !net->isConnected() || !isPresenter())
+        return;
+    net->sendUndoIndex(quint16(workbookId), quint16(slideId), index, flag);
+    m_lastUndoIndexSent = index;
+}
+
+void WhiteBoardWindow::undoItemChanged(int index)
+{
+    Document *slide = currentDocument();
+    if (!slide || m_switchingSlide || isLoadingFile() || (m_workbookBar && m_workbookBar->isDeletingWorkbook()))
+        return;
+    // A push sends its own index with its command; an undo or redo sends the new one here.
+    UndoStack *stack = slide->getUndoStack();
+    if (stack && !stack->isPushing() && (index != stack->count() || m_lastUndoIndexSent != index)) {
+        sendUndoIndex(slide->workbookId(), slide->sceneId(), index, false);
+        m_lastUndoIndexSent = index;
+    }
+    RequestQmlViewUpdate();
+}
+
 void WhiteBoardWindow::announceSlide(int workbookId, GraphicsScene *slide)
 {
-    Q_UNUSED(workbookId)
-    Q_UNUSED(slide)
+    Workbook *book = workbookById(workbookId);
+    if (!slide || !book || !isPresenter())
+        return;
+    const int slideId = slide->sceneId();
+    GraphicsView *view = slide->firstView();
+    QVariantMap info{{QStringLiteral("name"), view ? view->name() : QString()},
+                     {QStringLiteral("workbookName"), book->name()},
+                     {QStringLiteral("undoIndex"), slide->getUndoStack()->index()},
+                     {QStringLiteral("thumbnail"), slide->getThumbnailArray()},
+                     {QStringLiteral("slideRect"), slide->sceneRect()},
+                     {QStringLiteral("type"), slide->slideKind()}};
+    sendPresentationState(workbookId, slideId, info);
+    slide->setSent(true);
+    sendCurrentSlide(workbookId, slideId, false);
+}
+
+void WhiteBoardWindow::sendOnTabChange(Workbook *book, GraphicsScene *slide)
+{
+    if (!book || !slide)
+        return;
+    const bool deleting = m_workbookBar && m_workbookBar->isDeletingWorkbook();
+    if (isPresenter()
+        && ((!book->isInfoSent() && !isLoadingFile()) || (!slide->isSent() && !m_switchingSlide && !deleting)))
+        sendSlide(book, qobject_cast<Document *>(slide));
+    if (!isLoadingFile() && !m_switchingSlide && !deleting)
+        sendCurrentSlide(book->id(), slide->sceneId(), false);
+    // What this slide held while sharing was paused goes out in one piece.
+    if (!isPresentationPaused() && isPresenter() && !slide->pauseQueue()->isEmpty()) {
+        if (WbNetworkImpl *net = activeNetwork())
+            net->sink(slide->pauseQueue()->takeData());
+    }
 }
 
 void WhiteBoardWindow::sendSlide(Workbook *workbook, Document *slide)
@@ -47,6 +183,8 @@ void WhiteBoardWindow::sendSlide(Workbook *workbook, Document *slide)
     sink->sendHold(wb, sid, false);
     // Pictures follow the block: offered again for a marked workbook.
     workbook->imageStore()->sendSlideImages(this, slide->sceneId());
+    // Pictures without a current cloud copy are stored first; the requests follow the slide.
+    requestSlideUploads(slide);
 }
 
 void WhiteBoardWindow::resendCurrentSlide(bool mark)
@@ -85,7 +223,27 @@ void WhiteBoardWindow::sendCommand(int workbookId, int slideId, int itemId, int 
 {
     if (m_duplicating)
         return;
+    Document *slide = document(workbookId, slideId);
+    const bool presenter = isPresenter();
+    if (slide && presenter) {
+        // A new picture goes to the cloud store; the command itself goes now and the participants
+        // fetch the picture once it is stored. Background commands carry no picture of their own.
+        // A slide-level command (no item) counts only when it names a picture address at all.
+        const int commandId = map.value(QStringLiteral("commandId")).toInt();
+        const bool picture = map.value(QStringLiteral("type")).toInt() == ImageItemType
+                             || (itemId == -1 && map.contains(QStringLiteral("iurl")));
+        if (commandId != BackgroundImageCommand && commandId != BackgroundStyleCommand && picture
+            && map.value(QStringLiteral("iurl")).toString().isEmpty()) {
+            slide->addPendingUpload(itemId);
+            emit SignalUploadImageToS3(slideNameOf(slide) + QString::number(map.value(QStringLiteral("ck")).toInt()),
+                                       QStringLiteral("image/png"), map.value(QStringLiteral("isize")).toInt(),
+                                       uploadContext(slide, itemId), QString());
+        }
+    }
     SharedWhiteBoard::sendCommand(workbookId, slideId, itemId, stackPos, map, truncated);
+    // A command lands at its position on the participants' stacks: that is their index now.
+    if (slide && presenter && (isPresentationPaused() || (activeNetwork() && activeNetwork()->isConnected())))
+        m_lastUndoIndexSent = stackPos;
 }
 
 bool WhiteBoardWindow::sendImageData(quint16 workbookId, quint16 imageId, const QString &name, const QByteArray &bytes)

@@ -7,6 +7,7 @@
 
 #include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/document/document.h"
+#include "whiteboard/document/wbimageupload.h"
 #include "whiteboard/network/wbnetworking.h"
 #include "whiteboard/network/wbsave2array.h"
 #include "whiteboard/scene/graphicsview.h"
@@ -138,6 +139,38 @@ void WhiteBoardWindow::SlotShareMenuAccepted()
         emit SignalGrantPresentation(guids.first());
         m_presentationHandedOver = true;
     }
+}
+
+void WhiteBoardWindow::slotDuplicateSharedSlideForGuests()
+{
+    QVariantMap command{{QStringLiteral("dupplicateSharedSlide"), QStringLiteral("all")}};
+    Workbook *book = m_workbookBar ? m_workbookBar->currentWorkbook() : nullptr;
+    if (book && currentDocument()) {
+        command.insert(QStringLiteral("slideName"), book->tabText(book->currentIndex()));
+        command.insert(QStringLiteral("workbookName"), book->name());
+    }
+    sendGenericCommand(command);
+}
+
+void WhiteBoardWindow::setImageUpload(WbImageUpload *upload)
+{
+    m_imageUpload = upload;
+}
+
+void WhiteBoardWindow::SlotUploadWorkbook()
+{
+    Workbook *book = m_workbookBar ? m_workbookBar->currentWorkbook() : nullptr;
+    if (!book || !m_imageUpload)
+        return;
+    QList<GraphicsScene *> slides;
+    for (int i = 0; GraphicsScene *slide = book->sceneAt(i); ++i)
+        slides << slide;
+    // While set, every picture counts as needing storage and the client shows its progress.
+    m_forceImageUpload = true;
+    setUploadingWorkbook(true);
+    m_imageUpload->uploadWorkbookImages(slides);
+    setUploadingWorkbook(false);
+    m_forceImageUpload = false;
 }
 
 void WhiteBoardWindow::saveSharedSlideToMarkups()

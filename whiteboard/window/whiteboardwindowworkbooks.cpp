@@ -292,6 +292,7 @@ void WhiteBoardWindow::tabChanged(IKR_Workbook *workbook, GraphicsScene *documen
 {
     if (!document || (m_workbookBar && m_workbookBar->isDeletingWorkbook()))
         return;
+    sendOnTabChange(workbook ? workbookById(workbook->id()) : nullptr, document);
     FlagUp switching(m_switchingSlide);
     // The diagram tools belong to a diagram slide; a normal slide has its own.
     if (m_bpmnToolBar)

@@ -16,6 +16,7 @@
 #include "whiteboard/workbook/workbook.h"
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QGraphicsItem>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
@@ -325,6 +326,151 @@ private slots:
         // The kept copy makes the next markups request a no-op.
         b.window.saveSharedSlideToMarkups();
         QCOMPARE(b.window.markupsWorkbookId(), -1);
+    }
+
+    // Undo and redo on the presenter's slide move the participants' copies; while paused the
+    // index waits with the slide's other messages.
+    void undoAndRedoSendTheIndex()
+    {
+        Bound b;
+        b.state(true, true, true, true);
+        b.draw();
+        b.draw();
+        QCOMPARE(b.window.lastUndoIndexSent(), 2);
+        b.client.packets.clear();
+        UndoStack *stack = b.slide()->getUndoStack();
+        stack->qUndoStack()->undo();
+        stack->qUndoStack()->redo();
+        stack->qUndoStack()->undo();
+        QList<QVariantList> indexes;
+        for (const QVariantList &m : b.client.messages())
+            if (m.value(0) == "undoIndex")
+                indexes << m.mid(3);
+        QCOMPARE(indexes, (QList<QVariantList>{{1, false}, {2, false}, {1, false}}));
+        QCOMPARE(b.window.lastUndoIndexSent(), 1);
+
+        b.window.pausePresentation();
+        b.client.packets.clear();
+        stack->qUndoStack()->redo();
+        QVERIFY(!b.kinds().contains("undoIndex"));
+        QVERIFY(!b.slide()->pauseQueue()->isEmpty());
+        QCOMPARE(b.window.lastUndoIndexSent(), 2);
+    }
+
+    // A new picture asks for cloud storage as its command goes out; commands without a picture
+    // of their own, or from a participant who does not present, do not.
+    void picturesAskForStorage_data()
+    {
+        QTest::addColumn<bool>("presenter");
+        QTest::addColumn<int>("itemId");
+        QTest::addColumn<QVariantMap>("command");
+        QTest::addColumn<bool>("upload");
+        const QVariantMap picture{{"commandId", 1}, {"type", 3}, {"ck", 77}, {"isize", 1234}, {"iurl", ""}};
+        QVariantMap stored = picture;
+        stored.insert("iurl", "https://store.example/asset/0123");
+        QVariantMap background = picture;
+        background.insert("commandId", 8);
+        QTest::newRow("new picture") << true << 5 << picture << true;
+        QTest::newRow("stored picture") << true << 5 << stored << false;
+        QTest::newRow("background command") << true << -1 << background << false;
+        QTest::newRow("shape") << true << 5 << QVariantMap{{"commandId", 1}, {"type", 1}} << false;
+        QTest::newRow("slide command without picture") << true << -1 << QVariantMap{{"commandId", 3}} << false;
+        QTest::newRow("not presenting") << false << 5 << picture << false;
+    }
+    void picturesAskForStorage()
+    {
+        QFETCH(bool, presenter);
+        QFETCH(int, itemId);
+        QFETCH(QVariantMap, command);
+        QFETCH(bool, upload);
+        Bound b;
+        b.state(true, true, presenter, presenter);
+        QSignalSpy requests(&b.window, &WhiteBoardWindow::SignalUploadImageToS3);
+        Document *slide = b.slide();
+        b.client.packets.clear();
+        b.window.sendCommand(slide->workbookId(), slide->sceneId(), itemId, 0, command, true);
+        QCOMPARE(requests.size(), upload ? 1 : 0);
+        QCOMPARE(b.kinds().contains("command"), presenter);
+        if (upload) {
+            const QList<QVariant> r = requests.first();
+            QCOMPARE(r.value(0).toString(), b.window.workbookBar()->currentWorkbook()->slideTabText(0) + QStringLiteral("77"));
+            QCOMPARE(r.value(1).toString(), QStringLiteral("image/png"));
+            QCOMPARE(r.value(2).toInt(), 1234);
+            QCOMPARE(r.value(3).toMap(), (QVariantMap{{"workbookId", slide->workbookId()},
+                                                      {"slideId", slide->sceneId()},
+                                                      {"itemId", itemId}}));
+        }
+    }
+
+    void assetIds_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("id");
+        const QString guid = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("asset") << "https://s.example/asset/" + guid + "/x.png" << guid;
+        QTest::newRow("last of two") << "https://s.example/asset/" + QString(36, 'a') + "/asset/" + guid << guid;
+        QTest::newRow("too short") << "https://s.example/asset/0f8fad5b" << QString();
+        QTest::newRow("at the start") << "/asset/" + guid << QString();
+    }
+    void assetIds()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, id);
+        QCOMPARE(WhiteBoardWindow::imageGuidFromUrl(url), id);
+    }
+
+    // The copy for all guests names the presenter's current slide and workbook.
+    void copyForAllGuests()
+    {
+        Bound b;
+        b.state(true, true, true, true);
+        b.client.packets.clear();
+        b.window.form()->actionDuplicate_Shared_Slide_for_Guests->trigger();
+        const QList<QVariantList> sent = b.client.messages();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().value(0).toString(), QStringLiteral("generic"));
+        const QVariantMap map = sent.first().value(1).toMap();
+        QCOMPARE(map.value("dupplicateSharedSlide").toString(), QStringLiteral("all"));
+        QCOMPARE(map.value("slideName").toString(), b.window.workbookBar()->currentWorkbook()->slideTabText(0));
+        QCOMPARE(map.value("workbookName").toString(), b.window.workbookBar()->currentWorkbook()->name());
+    }
+
+    // The presenter's text being typed shows on the viewer's slide over the item it edits, and
+    // goes when the editor closes; a slide that does not exist is left alone.
+    void liveTextOnTheViewersSlide()
+    {
+        Bound b;
+        b.draw();
+        Document *slide = b.slide();
+        const int wb = slide->workbookId(), sid = slide->sceneId();
+        Polygon *shape = nullptr;
+        for (QGraphicsItem *item : slide->items())
+            shape = shape ? shape : dynamic_cast<Polygon *>(item);
+        QVERIFY(shape);
+        const int id = static_cast<Item *>(shape)->id();
+        auto *edited = dynamic_cast<QGraphicsItem *>(slide->itemById(id));
+        QVERIFY(edited && edited->isVisible());
+        const int before = slide->items().size();
+        b.window.showLiveText(wb, sid + 40, id, {}, {}, true, {}, true, {}, "<p>lost</p>", 40);
+        QVERIFY(b.window.liveTextPlain().isEmpty());
+
+        b.window.showLiveText(wb, sid, id, QPointF(30, 40), {}, true, {}, true, QRectF(0, 0, 120, 30),
+                              "<p>first words</p>", 40);
+        QCOMPARE(b.window.liveTextPlain(), QStringLiteral("first words"));
+        QCOMPARE(slide->items().size(), before + 1);
+        QVERIFY(!edited->isVisible());
+        b.window.showLiveText(wb, sid, id, QPointF(30, 40), {}, true, {}, true, QRectF(0, 0, 120, 30),
+                              "<p>first words and more</p>", 40);
+        QCOMPARE(b.window.liveTextPlain(), QStringLiteral("first words and more"));
+        QCOMPARE(slide->items().size(), before + 1);
+        // The copy never answers for one of the presenter's ids.
+        QCOMPARE(dynamic_cast<QGraphicsItem *>(slide->itemById(id)), edited);
+
+        b.window.showLiveText(wb, sid, id, {}, {}, false, {}, true, {}, {}, 40);
+        QVERIFY(b.window.liveTextPlain().isEmpty());
+        QCOMPARE(slide->items().size(), before);
+        QVERIFY(edited->isVisible());
     }
 
     // Packets reach the window's stream with their sender; the window keeps the presenter's id.

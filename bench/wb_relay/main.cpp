@@ -1,0 +1,155 @@
+// Sends a slide of 5,000 commands from a presenter's whiteboard process to a viewer's through the
+// two-process relay (the presenter's encode time, the bytes, the viewer's apply time), and in the
+// same run encodes and decodes the same messages with the message stream alone. Prints the time
+// the presenter's window is blocked duplicating a slide of 10,000 commands, and on its last line
+// `ratio relay/stream: <x>`: (encode + apply) over the stream's (encode + decode), best of the
+// rounds of each.
+
+#include "tests/whiteboard/harness/wbrelayharness.h"
+
+#include "whiteboard/network/ikr_whiteboardnetworkcallback.h"
+#include "whiteboard/network/wbsave2array.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QJsonObject>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace KR;
+
+namespace {
+
+constexpr int kCommands = 5000;
+constexpr int kDuplicated = 10000;
+constexpr int kRounds = 3;
+
+struct Command
+{
+    quint16 workbook, slide;
+    qint32 item, position;
+    QVariantMap map;
+};
+
+// Keeps the commands of a decoded stream (and counts everything else).
+struct Keeper : IKR_WhiteboardNetworkCallback
+{
+    std::vector<Command> commands;
+    int others = 0;
+    void onCallState(quint32) override { ++others; }
+    void onHello(const QVariantMap &) override { ++others; }
+    void onCommand(quint16 w, quint16 s, qint32 i, qint32 p, const QVariantMap &m) override
+    {
+        commands.push_back({w, s, i, p, m});
+    }
+    void onPointer(quint16, quint16, quint8, bool, const QVariantMap &) override { ++others; }
+    void onLiveText(quint16, quint16, quint8, bool, const QVariantMap &) override { ++others; }
+    void onCurrentSlide(quint16, quint16, bool) override { ++others; }
+    void onRemove(quint16, quint16) override { ++others; }
+    void onUndoIndex(quint16, quint16, qint32, bool) override { ++others; }
+    void onImageData(quint16, quint16, const QString &, const QByteArray &) override { ++others; }
+    void onInfo(quint16, quint16, const QVariantMap &) override { ++others; }
+    void onGeneric(const QVariantMap &) override { ++others; }
+    void onImageLink(quint16, quint16, quint16, bool) override { ++others; }
+    void onHold(quint16, quint16, bool) override { ++others; }
+};
+
+double ms(const QElapsedTimer &clock) { return clock.nsecsElapsed() / 1e6; }
+
+int fail(const char *what, const WbRelayHarness &relay)
+{
+    std::fprintf(stderr, "bench_wb_relay: %s\n%s\n", what, qPrintable(relay.peerErrors()));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    WbRelayHarness relay;
+    QString error;
+    if (!relay.start({{QStringLiteral("BENCH-A"), true}, {QStringLiteral("BENCH-B"), false}}, &error))
+        return fail(qPrintable(error), relay);
+    relay.command(0, QStringLiteral("share"));
+    if (!relay.settle(1000))
+        return fail("the presentation did not start", relay);
+
+    // The slide: made while the viewer watches, drawn while it does not.
+    relay.command(0, QStringLiteral("newSlide"));
+    relay.settle();
+    relay.setRelaying(0, false);
+    relay.command(0, QJsonObject{{"cmd", "rect"}, {"count", kCommands}}, 120000);
+    relay.settle(0, 120000);
+    relay.setRelaying(0, true);
+
+    double bestRelay = 1e300, bestEncode = 0, bestApply = 0;
+    qint64 bytes = 0;
+    QByteArray wire;
+    for (int round = 0; round < kRounds; ++round) {
+        relay.clearSent();
+        relay.command(1, QStringLiteral("stats"));
+        const QJsonObject sent = relay.command(0, QJsonObject{{"cmd", "resend"}}, 120000);
+        if (!relay.settle(0, 120000))
+            return fail("the slide did not arrive", relay);
+        const QJsonObject applied = relay.command(1, QStringLiteral("stats"));
+        const double encode = sent.value("ms").toDouble();
+        const double apply = applied.value("applyMs").toDouble();
+        wire.clear();
+        for (const QByteArray &packet : relay.sentBy(0))
+            wire += packet;
+        bytes = wire.size();
+        if (encode + apply < bestRelay) {
+            bestRelay = encode + apply;
+            bestEncode = encode;
+            bestApply = apply;
+        }
+    }
+
+    // The same messages through the stream alone.
+    Keeper kept;
+    {
+        WbSave2Array reader(nullptr, wire);
+        reader.setReadCallback(&kept);
+        reader.read();
+    }
+    if (int(kept.commands.size()) < kCommands)
+        std::fprintf(stderr, "bench_wb_relay: only %d commands in the relayed slide\n", int(kept.commands.size()));
+    double bestStream = 1e300, streamEncode = 0, streamDecode = 0;
+    for (int round = 0; round < kRounds * 3; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        WbSave2Array writer(nullptr);
+        for (const Command &c : kept.commands)
+            writer.sendCommand(c.workbook, c.slide, c.item, c.position, c.map);
+        const QByteArray encoded = writer.data();
+        const double encode = ms(clock);
+        clock.restart();
+        Keeper again;
+        WbSave2Array reader(nullptr, encoded);
+        reader.setReadCallback(&again);
+        reader.read();
+        const double decode = ms(clock);
+        if (encode + decode < bestStream) {
+            bestStream = encode + decode;
+            streamEncode = encode;
+            streamDecode = decode;
+        }
+    }
+
+    // Duplicating a large slide blocks the presenter's window for this long.
+    relay.setRelaying(0, false);
+    relay.command(0, QJsonObject{{"cmd", "rect"}, {"count", kDuplicated - kCommands}}, 120000);
+    relay.settle(0, 120000);
+    const double duplicate = relay.command(0, QJsonObject{{"cmd", "duplicate"}}, 300000).value("ms").toDouble();
+
+    std::printf("relay: %d commands, %lld bytes, encode %.1f ms, viewer apply %.1f ms\n", int(kept.commands.size()),
+                static_cast<long long>(bytes), bestEncode, bestApply);
+    std::printf("stream: encode %.1f ms, decode %.1f ms\n", streamEncode, streamDecode);
+    std::printf("duplicate %d commands: GUI blocked %.1f ms\n", kDuplicated, duplicate);
+    std::printf("ratio relay/stream: %.3f\n", bestStream > 0 ? bestRelay / bestStream : 0.0);
+    return 0;
+}

@@ -1,0 +1,296 @@
+// One whiteboard participant for the relay harness: a real whiteboard window, offscreen, bound to
+// a small client that carries the window's seam over a loopback socket to the relay. The relay
+// also drives the window with JSON commands and reads its state back.
+//
+// Usage: wb_peer <port> <call id>
+
+#include "../wbharnessframe.h"
+
+#include "whiteboard/colorpicker/wbdialogseam.h"
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/document/document.h"
+#include "whiteboard/network/wbids.h"
+#include "whiteboard/scene/undostack.h"
+#include "whiteboard/shapes/polygon.h"
+#include "whiteboard/shapes/text.h"
+#include "whiteboard/textedit/textedit.h"
+#include "whiteboard/window/dialogs/sharingmenu.h"
+#include "whiteboard/window/whiteboardwindow.h"
+#include "whiteboard/window/workbookbar.h"
+#include "whiteboard/workbook/workbook.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtNetwork/QHostAddress>
+#include <QtNetwork/QTcpSocket>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QRadioButton>
+
+#include <cstdio>
+
+using namespace KR;
+
+namespace {
+
+// Questions are answered Yes (taking over a presentation); every other dialog is cancelled.
+class YesSeam : public WbDialogSeam
+{
+public:
+    int exec(QDialog *dialog) override
+    {
+        if (qobject_cast<QMessageBox *>(dialog))
+            return QMessageBox::Yes;
+        return QDialog::Rejected;
+    }
+};
+
+} // namespace
+
+// The client the window binds to by name (WhiteBoardWindow::setClient), over the socket.
+class PeerClient : public QObject
+{
+    Q_OBJECT
+public:
+    PeerClient(QTcpSocket &socket, WhiteBoardWindow &window)
+        : m_socket(socket)
+        , m_window(window)
+    {
+    }
+
+    void onFrame(char type, QDataStream &in)
+    {
+        if (type == 'P') {
+            quint32 channel = 0;
+            QString sender;
+            QByteArray bytes;
+            in >> channel >> sender >> bytes;
+            QElapsedTimer clock;
+            clock.start();
+            emit SignalWhiteboardPacketReceived(channel, bytes, sender);
+            m_applyNs += clock.nsecsElapsed();
+            ++m_applied;
+        } else if (type == 'S') {
+            bool connected = false, moderator = false, present = false, presenter = false;
+            QString presenterCallId;
+            in >> connected >> moderator >> present >> presenter >> presenterCallId;
+            // As the client does: the presenter's call id first, so its packets are accepted.
+            m_window.setWhiteboardPresenter(presenterCallId);
+            emit SignalWhiteboardCallState(connected, moderator, present, presenter);
+        } else if (type == 'C') {
+            quint32 sequence = 0;
+            QByteArray json;
+            in >> sequence >> json;
+            const QJsonObject reply = run(QJsonDocument::fromJson(json).object());
+            m_socket.write(WbHarness::frame('R', sequence, QJsonDocument(reply).toJson(QJsonDocument::Compact)));
+        }
+    }
+
+public slots:
+    void SlotWhiteboardPacketSend(const QByteArray &bytes, bool hello) { m_socket.write(WbHarness::frame('P', hello, bytes)); }
+    void SlotWhiteboardRequestPresenter(bool request) { m_socket.write(WbHarness::frame('Q', request)); }
+    void SlotWhiteboardForceGrantPresenter() { m_socket.write(WbHarness::frame('F')); }
+    void SlotGrantWbPresenter(const QString &callGuid) { m_socket.write(WbHarness::frame('G', callGuid)); }
+
+signals:
+    void SignalWhiteboardCallState(bool connected, bool moderator, bool presenterPresent, bool presenter);
+    void SignalWhiteboardRequestPresenterResponse(bool granted);
+    void SignalWhiteboardPacketReceived(quint32 channel, const QByteArray &bytes, const QString &sender);
+
+private:
+    QJsonObject run(const QJsonObject &command);
+    QJsonObject state() const;
+    bool drawRectangle(const QJsonObject &command);
+    bool typeLiveText(const QString &html);
+    bool shareCopy(const QString &target, int mode);
+
+    QTcpSocket &m_socket;
+    WhiteBoardWindow &m_window;
+    QPointer<Text> m_typed;
+    // Time spent applying received packets, and their number, since the last "stats".
+    qint64 m_applyNs = 0;
+    int m_applied = 0;
+};
+
+QJsonObject PeerClient::run(const QJsonObject &command)
+{
+    const QString what = command.value(QStringLiteral("cmd")).toString();
+    bool ok = true;
+    if (what == QLatin1String("ping")) {
+    } else if (what == QLatin1String("state")) {
+        return state();
+    } else if (what == QLatin1String("share")) {
+        // The start-sharing button: start, pause or resume by the call state.
+        m_window.pausePresentation();
+    } else if (what == QLatin1String("stop")) {
+        m_window.stopPresentation();
+    } else if (what == QLatin1String("rect")) {
+        ok = drawRectangle(command);
+    } else if (what == QLatin1String("newSlide")) {
+        m_window.newDocument();
+    } else if (what == QLatin1String("select")) {
+        Workbook *book = m_window.workbookBar()->currentWorkbook();
+        if ((ok = book != nullptr))
+            m_window.workbookBar()->selectSlide(command.value(QStringLiteral("index")).toInt());
+    } else if (what == QLatin1String("liveText")) {
+        ok = typeLiveText(command.value(QStringLiteral("html")).toString());
+    } else if (what == QLatin1String("guestCopy")) {
+        ok = shareCopy(command.value(QStringLiteral("target")).toString(), command.value(QStringLiteral("mode")).toInt());
+    } else if (what == QLatin1String("resend")) {
+        // The current slide whole again, as a new participant gets it; timed.
+        m_window.workbookBar()->clearSentMarks();
+        if (Workbook *book = m_window.workbookBar()->currentWorkbook())
+            book->setInfoSent(false);
+        QElapsedTimer clock;
+        clock.start();
+        m_window.resendCurrentSlide(false);
+        return {{QStringLiteral("ok"), true}, {QStringLiteral("ms"), clock.nsecsElapsed() / 1e6}};
+    } else if (what == QLatin1String("duplicate")) {
+        QElapsedTimer clock;
+        clock.start();
+        m_window.duplicateCurrentSlide();
+        return {{QStringLiteral("ok"), true}, {QStringLiteral("ms"), clock.nsecsElapsed() / 1e6}};
+    } else if (what == QLatin1String("stats")) {
+        const QJsonObject stats{{QStringLiteral("ok"), true},
+                                {QStringLiteral("applyMs"), m_applyNs / 1e6},
+                                {QStringLiteral("packets"), m_applied}};
+        m_applyNs = 0;
+        m_applied = 0;
+        return stats;
+    } else if (what == QLatin1String("quit")) {
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    } else {
+        ok = false;
+    }
+    return {{QStringLiteral("ok"), ok}};
+}
+
+bool PeerClient::drawRectangle(const QJsonObject &c)
+{
+    Document *slide = m_window.currentDocument();
+    if (!slide)
+        return false;
+    const int count = qBound(1, c.value(QStringLiteral("count")).toInt(1), 100000);
+    const QRectF r(c.value(QStringLiteral("x")).toDouble(), c.value(QStringLiteral("y")).toDouble(),
+                   c.value(QStringLiteral("w")).toDouble(40), c.value(QStringLiteral("h")).toDouble(30));
+    for (int i = 0; i < count; ++i) {
+        auto *shape = new Polygon(-1, Item::FilledStyle, slide, QPolygonF(r.translated(i % 50, i / 50 % 50)));
+        pushCommand(std::make_unique<AddShapeCommand>(slide, shape, true, -1));
+    }
+    return true;
+}
+
+bool PeerClient::typeLiveText(const QString &html)
+{
+    Document *slide = m_window.currentDocument();
+    if (!slide)
+        return false;
+    if (!m_typed) {
+        m_typed = slide->createTextItem(QString(), 1.0);
+        m_typed->setPos(QPointF(120, 80));
+        slide->addItem(m_typed);
+        slide->openTextEditor(m_typed, true);
+    }
+    if (TextEdit *editor = slide->textEditor())
+        editor->startEditing(html, false, QFont(QStringLiteral("Liberation Sans"), 12), Qt::AlignLeft);
+    slide->scheduleLiveText();
+    return slide->isTextEditorOpen();
+}
+
+bool PeerClient::shareCopy(const QString &target, int mode)
+{
+    m_window.SlotAddParticipantToSharingList(target, QStringLiteral("Guest"), false);
+    SharingMenu *menu = m_window.sharingMenu();
+    if (!menu || !menu->modeButton(mode))
+        return false;
+    for (int i = 0; i < menu->list()->count(); ++i)
+        menu->list()->item(i)->setSelected(menu->list()->item(i)->data(Qt::UserRole).toString().compare(
+                                                 target, Qt::CaseInsensitive)
+                                             == 0);
+    menu->modeButton(mode)->click();
+    m_window.SlotShareMenuAccepted();
+    return true;
+}
+
+QJsonObject PeerClient::state() const
+{
+    QJsonArray books;
+    WorkbookBar *bar = m_window.workbookBar();
+    for (int id : bar->workbookIds()) {
+        Workbook *book = bar->workbook(id);
+        if (!book)
+            continue;
+        QJsonArray slides;
+        for (int i = 0; GraphicsScene *scene = book->sceneAt(i); ++i) {
+            int shapes = 0;
+            for (QGraphicsItem *item : scene->items())
+                shapes += !item->parentItem() && dynamic_cast<Item *>(item) != nullptr;
+            slides.append(QJsonObject{{QStringLiteral("id"), scene->sceneId()},
+                                      {QStringLiteral("tab"), book->slideTabText(i)},
+                                      {QStringLiteral("shapes"), shapes},
+                                      {QStringLiteral("undo"), scene->getUndoStack()->count()}});
+        }
+        books.append(QJsonObject{{QStringLiteral("id"), id},
+                                 {QStringLiteral("name"), book->name()},
+                                 {QStringLiteral("viewer"), WbIds::isViewerWorkbookId(id)},
+                                 {QStringLiteral("slides"), slides}});
+    }
+    Document *current = m_window.currentDocument();
+    Document *shared = bar->viewerCurrentDocument();
+    return {{QStringLiteral("ok"), true},
+            {QStringLiteral("connected"), m_window.isConnected()},
+            {QStringLiteral("presenter"), m_window.isPresenter()},
+            {QStringLiteral("paused"), m_window.isPresentationPaused()},
+            {QStringLiteral("currentWorkbook"), current ? current->workbookId() : -1},
+            {QStringLiteral("currentSlide"), current ? current->sceneId() : -1},
+            {QStringLiteral("sharedSlide"), shared ? shared->sceneId() : -1},
+            {QStringLiteral("liveText"), m_window.liveTextPlain()},
+            {QStringLiteral("workbooks"), books}};
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: wb_peer <port> <call id>\n");
+        return 2;
+    }
+    YesSeam seam;
+    WbDialogSeam::setInstance(&seam);
+    const QString callId = args.at(2);
+    int status = 1;
+    {
+        WhiteBoardWindow window(nullptr, false, QStringLiteral("relay harness"));
+        window.setupWindow();
+        window.setLocalUser(callId, 0);
+        window.setLocalCallGuid(callId);
+        QTcpSocket socket;
+        PeerClient client(socket, window);
+        window.setClient(&client);
+        QObject::connect(&window, &WhiteBoardWindow::SignalGrantPresentation, &client,
+                         &PeerClient::SlotGrantWbPresenter);
+        QByteArray buffer;
+        QObject::connect(&socket, &QTcpSocket::readyRead, &client, [&] {
+            buffer += socket.readAll();
+            if (!WbHarness::takeFrames(buffer, [&](char type, QDataStream &in) { client.onFrame(type, in); }))
+                socket.abort();
+        });
+        QObject::connect(&socket, &QTcpSocket::disconnected, &app, &QCoreApplication::quit);
+        socket.connectToHost(QHostAddress::LocalHost, quint16(args.at(1).toUInt()));
+        if (!socket.waitForConnected(10000)) {
+            std::fprintf(stderr, "wb_peer: no relay on port %s\n", qPrintable(args.at(1)));
+        } else {
+            socket.write(WbHarness::frame('H', callId));
+            status = app.exec();
+        }
+        window.setClient(nullptr);
+    }
+    WbDialogSeam::setInstance(nullptr);
+    return status;
+}
+
+#include "wbpeer.moc"

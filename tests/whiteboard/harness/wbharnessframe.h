@@ -1,0 +1,58 @@
+#pragma once
+// The relay harness's frames on its loopback socket: a 32-bit big-endian length, then the body.
+// The body starts with one type byte; its fields follow in QDataStream form (Qt 5.15).
+//
+// peer -> relay: 'H' name | 'P' hello flag, bytes | 'Q' presenter request flag | 'F' (force grant
+//                to itself) | 'G' call id (grant the presentation) | 'R' sequence, JSON reply
+// relay -> peer: 'P' channel, sender call id, bytes | 'S' connected, moderator, someone presents,
+//                presenter, the presenter's call id | 'C' sequence, JSON command
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDataStream>
+#include <QtCore/QIODevice>
+#include <QtCore/QtEndian>
+
+#include <functional>
+
+namespace WbHarness {
+
+// A frame is at most this long; a longer length ends the connection.
+constexpr quint32 MaxFrame = 64u * 1024u * 1024u;
+
+template <typename... Fields>
+QByteArray frame(char type, const Fields &...fields)
+{
+    QByteArray body;
+    {
+        QDataStream out(&body, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << qint8(type);
+        (out << ... << fields);
+    }
+    QByteArray bytes(4, '\0');
+    qToBigEndian(quint32(body.size()), bytes.data());
+    return bytes + body;
+}
+
+// Takes every whole frame off the front of buffer and hands each body's stream (type read) on.
+// False when a length is out of bounds: the caller drops the connection.
+inline bool takeFrames(QByteArray &buffer, const std::function<void(char, QDataStream &)> &handle)
+{
+    while (buffer.size() >= 4) {
+        const quint32 length = qFromBigEndian<quint32>(buffer.constData());
+        if (length == 0 || length > MaxFrame)
+            return false;
+        if (quint32(buffer.size() - 4) < length)
+            return true;
+        const QByteArray body = buffer.mid(4, int(length));
+        buffer.remove(0, int(length) + 4);
+        QDataStream in(body);
+        in.setVersion(QDataStream::Qt_5_15);
+        qint8 type = 0;
+        in >> type;
+        handle(char(type), in);
+    }
+    return true;
+}
+
+} // namespace WbHarness

@@ -1,0 +1,208 @@
+// A presenter's and a viewer's whiteboard windows in two processes, joined by the relay harness:
+// what the viewer's read-only copy shows as the presenter shares, draws, changes slides, types,
+// pauses and hands out a copy; and packets of a participant who does not present change nothing.
+
+#include "tests/whiteboard/harness/wbrelayharness.h"
+#include "../network/wbrecorder.h"
+
+#include "whiteboard/network/wbsave2array.h"
+
+#include <QtCore/QJsonArray>
+#include <QtTest/QtTest>
+
+namespace {
+
+constexpr int A = 0; // moderator, presents
+constexpr int B = 1; // participant, watches
+
+QJsonObject cmd(const QString &name, QJsonObject more = {})
+{
+    more.insert(QStringLiteral("cmd"), name);
+    return more;
+}
+
+QJsonArray workbooks(const QJsonObject &state) { return state.value(QStringLiteral("workbooks")).toArray(); }
+
+QJsonObject viewerWorkbook(const QJsonObject &state)
+{
+    for (const QJsonValue &book : workbooks(state)) {
+        if (book.toObject().value(QStringLiteral("viewer")).toBool())
+            return book.toObject();
+    }
+    return {};
+}
+
+// The viewer's shared slide (the one it shows of the presenter's), or an empty object.
+QJsonObject sharedSlide(const QJsonObject &state)
+{
+    const int id = state.value(QStringLiteral("sharedSlide")).toInt(-1);
+    for (const QJsonValue &slide : viewerWorkbook(state).value(QStringLiteral("slides")).toArray()) {
+        if (slide.toObject().value(QStringLiteral("id")).toInt() == id)
+            return slide.toObject();
+    }
+    return {};
+}
+
+int shapes(const QJsonObject &slide) { return slide.value(QStringLiteral("shapes")).toInt(-1); }
+
+// The kinds of every message in the packets, in order.
+QStringList kinds(const QList<QByteArray> &packets)
+{
+    QStringList out;
+    for (const QByteArray &packet : packets) {
+        WbRecorder recorder;
+        KR::WbSave2Array reader(nullptr, packet);
+        reader.setReadCallback(&recorder);
+        reader.read();
+        for (const QVariantList &call : recorder.calls)
+            out << call.value(0).toString();
+    }
+    return out;
+}
+
+} // namespace
+
+class TestWbTwoProcess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_relay = std::make_unique<WbRelayHarness>();
+        QString error;
+        QVERIFY2(m_relay->start({{QStringLiteral("CALL-A"), true}, {QStringLiteral("CALL-B"), false}}, &error),
+                 qPrintable(error));
+        QVERIFY(viewerWorkbook(m_relay->state(B)).isEmpty());
+        QVERIFY(m_relay->command(A, cmd("share")).value("ok").toBool());
+        // The started notice goes 750 ms after the start.
+        QVERIFY(m_relay->settle(1000));
+        QCOMPARE(m_relay->presenter(), QStringLiteral("CALL-A"));
+    }
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << m_relay->peerErrors();
+        m_relay.reset();
+    }
+
+    // The viewer's shared slide appears, takes the presenter's drawing, follows slide changes
+    // and shows the text being typed.
+    void viewerFollowsThePresenter()
+    {
+        QJsonObject a = m_relay->state(A);
+        QJsonObject b = m_relay->state(B);
+        QVERIFY(a.value("presenter").toBool());
+        QVERIFY(!b.value("presenter").toBool());
+        // The viewer's read-only copy: the presenter's workbook name, the slide as "Shared Slide".
+        QCOMPARE(viewerWorkbook(b).value("name").toString(), workbooks(a).at(0).toObject().value("name").toString());
+        QCOMPARE(sharedSlide(b).value("tab").toString(), QStringLiteral("Shared Slide"));
+        QCOMPARE(b.value("sharedSlide").toInt(), a.value("currentSlide").toInt());
+        QCOMPARE(shapes(sharedSlide(b)), 0);
+
+        m_relay->command(A, cmd("rect", {{"x", 10}, {"y", 20}}));
+        QVERIFY(m_relay->settle());
+        QCOMPARE(shapes(sharedSlide(m_relay->state(B))), 1);
+
+        const int first = a.value("currentSlide").toInt();
+        m_relay->command(A, cmd("newSlide"));
+        m_relay->command(A, cmd("rect", {{"count", 2}}));
+        QVERIFY(m_relay->settle());
+        a = m_relay->state(A);
+        b = m_relay->state(B);
+        QVERIFY(a.value("currentSlide").toInt() != first);
+        QCOMPARE(b.value("sharedSlide").toInt(), a.value("currentSlide").toInt());
+        QCOMPARE(shapes(sharedSlide(b)), 2);
+        m_relay->command(A, cmd("select", {{"index", 0}}));
+        QVERIFY(m_relay->settle());
+        b = m_relay->state(B);
+        QCOMPARE(b.value("sharedSlide").toInt(), first);
+        QCOMPARE(shapes(sharedSlide(b)), 1);
+
+        QVERIFY(m_relay->command(A, cmd("liveText", {{"html", "typed words"}})).value("ok").toBool());
+        QVERIFY(m_relay->settle(400));
+        QCOMPARE(m_relay->state(B).value("liveText").toString(), QStringLiteral("typed words"));
+    }
+
+    // What the presenter does while paused reaches the viewer on resume, whole and before
+    // anything done after it.
+    void pauseAndResumeKeepTheOrder()
+    {
+        m_relay->command(A, cmd("share")); // pause
+        QVERIFY(m_relay->settle());
+        QVERIFY(m_relay->state(A).value("paused").toBool());
+        m_relay->clearSent();
+        m_relay->command(A, cmd("rect", {{"count", 2}}));
+        QVERIFY(m_relay->settle());
+        QCOMPARE(shapes(sharedSlide(m_relay->state(B))), 0);
+        QVERIFY(!kinds(m_relay->sentBy(A)).contains(QStringLiteral("command")));
+
+        m_relay->command(A, cmd("share")); // resume
+        m_relay->command(A, cmd("rect", {{"x", 200}}));
+        QVERIFY(m_relay->settle());
+        QCOMPARE(shapes(sharedSlide(m_relay->state(B))), 3);
+        const QStringList sent = kinds(m_relay->sentBy(A));
+        // The two waiting commands go first, before the slide is made current again; the new
+        // drawing follows it.
+        const int again = sent.indexOf(QStringLiteral("currentSlide"));
+        QVERIFY(again > 0);
+        QCOMPARE(sent.mid(0, again).count(QStringLiteral("command")), 2);
+        QCOMPARE(sent.mid(again).count(QStringLiteral("command")), 1);
+    }
+
+    // A copy for a guest: the viewer gets a workbook of its own holding the shared slide's drawing.
+    void guestReceivesACopy()
+    {
+        m_relay->command(A, cmd("rect", {{"count", 3}}));
+        QVERIFY(m_relay->settle());
+        const int before = workbooks(m_relay->state(B)).size();
+        QVERIFY(m_relay->command(A, cmd("guestCopy", {{"target", "CALL-B"}, {"mode", 0}})).value("ok").toBool());
+        QVERIFY(m_relay->settle());
+        const QJsonObject b = m_relay->state(B);
+        QCOMPARE(workbooks(b).size(), before + 1);
+        QJsonObject copy;
+        for (const QJsonValue &book : workbooks(b)) {
+            if (!book.toObject().value("viewer").toBool())
+                copy = book.toObject(); // the last local one: the copy
+        }
+        const QJsonArray slides = copy.value("slides").toArray();
+        QCOMPARE(slides.size(), 1);
+        QCOMPARE(shapes(slides.at(0).toObject()), 3);
+        // The presenter's own workbooks are as they were.
+        QCOMPARE(workbooks(m_relay->state(A)).size(), 1);
+    }
+
+    // The presenter's packets, sent again under another participant's call id, change nothing
+    // at the viewer; under the presenter's they do (they were sound).
+    void onlyThePresenterChangesTheSharedSlide()
+    {
+        m_relay->setRelaying(A, false);
+        m_relay->clearSent();
+        m_relay->command(A, cmd("newSlide"));
+        m_relay->command(A, cmd("rect", {{"count", 2}}));
+        QVERIFY(m_relay->settle());
+        const QList<QByteArray> packets = m_relay->sentBy(A);
+        QVERIFY(!packets.isEmpty());
+        const QJsonObject before = m_relay->state(B);
+
+        for (const QByteArray &packet : packets)
+            m_relay->inject(B, QStringLiteral("CALL-C"), packet);
+        QVERIFY(m_relay->settle());
+        const QJsonObject after = m_relay->state(B);
+        QCOMPARE(after.value("sharedSlide"), before.value("sharedSlide"));
+        QCOMPARE(viewerWorkbook(after), viewerWorkbook(before));
+
+        for (const QByteArray &packet : packets)
+            m_relay->inject(B, QStringLiteral("CALL-A"), packet);
+        QVERIFY(m_relay->settle());
+        const QJsonObject accepted = m_relay->state(B);
+        QCOMPARE(accepted.value("sharedSlide").toInt(), m_relay->state(A).value("currentSlide").toInt());
+        QCOMPARE(shapes(sharedSlide(accepted)), 2);
+    }
+
+private:
+    std::unique_ptr<WbRelayHarness> m_relay;
+};
+
+QTEST_MAIN(TestWbTwoProcess)
+#include "tst_wbtwoprocess.moc"
