@@ -3,6 +3,7 @@
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/meeting/whiteboardrelay.h"
 #include "whiteboard/document/wbimageupload.h"
+#include "qmlui/data/krscene.h"
 #include "whiteboard/window/whiteboardwindow.h"
 #include "corvaview/icorvaview.h"
 #include "service/xps.h"
@@ -66,6 +67,24 @@ void HubWiring::whiteboardWindow(MainWindowParts &parts, WhiteboardRelay *relay,
           QObject::connect(window, &WhiteBoardWindow::SignalUploadImageToS3, relay,
                            &WhiteboardRelay::SlotWhiteboardUploadImageS3),
           "whiteboard picture storage");
+    // The history panel lives in the scene: the window says when it shows and which of its two
+    // views it uses, and the scene's close button hides it through the window.
+    if (KR::KrScene *scene = KR::KrScene::instance()) {
+        check(parts,
+              QObject::connect(window, &WhiteBoardWindow::SignalHistoryIsVisibleChanged, scene,
+                               &KR::KrScene::SignalHistoryIsVisibleChanged),
+              "whiteboard history shown");
+        check(parts,
+              QObject::connect(window, &WhiteBoardWindow::SignalUseCustomHistoryView, scene,
+                               &KR::KrScene::SignalUseCustomHistoryView),
+              "whiteboard history view");
+        check(parts,
+              QObject::connect(scene, &KR::KrScene::SignalHideHistoryRequested, window,
+                               [window] { window->setHistoryVisibility(false); }),
+              "whiteboard history hidden");
+    }
+    // The whiteboard's editing actions are reached only where the scene shows the whiteboard.
+    window->setPasteEnabled(true);
     if (upload) {
         check(parts,
               QObject::connect(upload, &KR::WbImageUpload::SignalUploadImageToS3, relay,
