@@ -36,6 +36,8 @@
 #include "panels/chat/krtextbrowser.h"
 #include "panels/chat/krtextedit.h"
 #include "panels/login/login.h"
+#include "app/startup/krevent.h"
+#include "app/startup/krstateengine.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "qmlui/web/troubleshootingapi.h"
 #include "qmlui/data/krtranslator.h"
@@ -44,6 +46,10 @@
 #include "preferences/updater/krupdater.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "sharingclient/corvapresenter.h"
+#include "sharingclient/corvaviewcall.h"
+#include "telephony/ui/dialogvoiptuner.h"
+#include "telephony/ui/tqphonetunerphone.h"
+#include "widgets/krslider.h"
 #include "sharingclient/corvaviewclient.h"
 #include "telephony/tqphone.h"
 #include "telephony/ui/phonedockwidget.h"
@@ -125,6 +131,17 @@ KrResult<void> MainWindowParts::buildParts()
     m_voiceHost = std::make_unique<PhoneWindowHost>(m_window.data(), *m_callHost, m_setup.data());
     m_voice = std::make_unique<PhoneController>(*m_voiceHost, *m_voicePhone);
     m_voice->setInComingCallHost(m_inComingHost.get());
+    // The audio tuning wizard, hidden until asked for; the scene borrows its sliders.
+    m_tunerPhone = std::make_unique<TqphoneTunerPhone>();
+    m_tunerHost = std::make_unique<VoipTunerWindowHost>(
+        *m_window, *m_dial, *m_voice, m_setup.data(),
+        [this]() -> KrWindowManager * { return m_scene ? m_scene->windowManager() : nullptr; });
+    m_tuner = new DialogVoipTuner(*m_tunerHost, *m_tunerPhone, m_window.data());
+    m_tuner->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_loginHost->setAudioTuner([tuner = m_tuner] {
+        if (tuner)
+            tuner->showWizard();
+    });
     m_chatHost = std::make_unique<ChatCommandWindowHost>(m_window.data(), *m_session, *m_callHost, *m_dataCalls, m_setup);
     m_localCommands = std::make_unique<LocalCommandInterpreter>(*m_chatHost);
     m_chatCommands = std::make_unique<ChatCommandController>(*m_chatHost, *m_localCommands, nullptr);
@@ -154,6 +171,7 @@ KrResult<void> MainWindowParts::buildParts()
     m_window->setDialController(m_dial.get());
     m_window->setPhoneController(m_voice.get());
     m_scene->sceneHost().setDialController(m_dial.get());
+    m_scene->sceneHost().setPhoneController(m_voice.get());
     if (CorvaViewClient *sharing = m_neighbours.withSharingClient ? CorvaViewClient::existing() : nullptr)
         m_sceneSharing = std::make_unique<SceneSharingLink>(*sharing, *m_session);
     m_sceneAccount = std::make_unique<SceneAccountSetupLink>(*m_setup);
@@ -174,6 +192,20 @@ KrResult<void> MainWindowParts::buildParts()
             m_login->showAutoLoginPage(true);
     };
     hooks.tearDownScene = [this] { m_scene.reset(); };
+    hooks.windowManager = [this]() -> KrWindowManager * { return m_scene ? m_scene->windowManager() : nullptr; };
+    hooks.accountValidated = [this] { return m_account && m_account->isValidated(); };
+    hooks.isTestPlayback = [] {
+        const CorvaViewClient *sharing = CorvaViewClient::existing();
+        return sharing && sharing->call()->accessCode() == QLatin1String(KR::Login::TestRecordingAccessCode);
+    };
+    hooks.disconnectStateEvents = [this] {
+        KrStateEngine *store = KrStateEngine::existing();
+        if (KrEvent *event = store ? store->event() : nullptr) {
+            QObject::disconnect(event, nullptr, m_window.data(), nullptr);
+            QObject::disconnect(event, nullptr, m_session.get(), nullptr);
+            QObject::disconnect(event, nullptr, m_callState.get(), nullptr);
+        }
+    };
     hooks.retranslateOthers = [this] {
         if (m_login)
             m_login->retranslate();
@@ -210,6 +242,8 @@ bool MainWindowParts::setUpScene(tq4 &window)
         {KrSceneWidget::ChatScrollButton, form.btnScroll},
         {KrSceneWidget::ChatSendButton, form.btnSendChat},
         {KrSceneWidget::Phone, form.dockPhone},
+        {KrSceneWidget::SliderMic, m_tuner ? m_tuner->micSlider() : nullptr},
+        {KrSceneWidget::SliderSpeaker, m_tuner ? m_tuner->speakerSlider() : nullptr},
     };
     for (const auto &entry : shown) {
         if (entry.second)
@@ -241,6 +275,8 @@ void MainWindowParts::wire(Tq4WiringStage stage)
         HubWiring::formActions(*this);
         HubWiring::telephony(*this);
         HubWiring::application(*this);
+        HubWiring::windowStates(*this);
+        HubWiring::audioTuner(*this);
         HubWiring::phonePanel(*this);
         HubWiring::stateStoreWindow(*this);
         HubWiring::callState(*this);
@@ -267,6 +303,7 @@ tq4 &MainWindowParts::window() const { return *m_window; }
 Setup &MainWindowParts::setup() const { return *m_setup; }
 
 KrSystemTray *MainWindowParts::tray() const { return m_tray; }
+DialogVoipTuner *MainWindowParts::audioTuner() const { return m_tuner; }
 KR::Login &MainWindowParts::login() const { return *m_login; }
 
 void MainWindowParts::initialize(const QString &message, const QStringList &arguments, bool restarted)

@@ -45,6 +45,9 @@ class DesktopIdleSource;
 class InComingCallHost;
 class PhoneController;
 class PhoneWindowHost;
+class DialogVoipTuner;
+class TqphoneTunerPhone;
+class VoipTunerWindowHost;
 class TqPhoneVoice;
 class LocalCommandInterpreter;
 class DialController;
@@ -132,6 +135,8 @@ public:
     // --- voice: calls, dial pad, gains and voice mail in the window ---
     PhoneController &voice() const { return *m_voice; }
     PhoneWindowHost &voiceHost() const { return *m_voiceHost; }
+    // The audio tuning wizard (the window's child).
+    DialogVoipTuner *audioTuner() const;
     // Between the whiteboard window and the data call.
     WhiteboardRelay &whiteboardRelay() const { return *m_wbRelay; }
     // The whiteboard window, made with the scene; null before it.
@@ -198,6 +203,10 @@ private:
     std::unique_ptr<InComingCallHost> m_inComingHost;
     std::unique_ptr<PhoneWindowHost> m_voiceHost;
     std::unique_ptr<PhoneController> m_voice;
+    // The audio tuning wizard is the window's child; its controller and host outlive the window.
+    std::unique_ptr<TqphoneTunerPhone> m_tunerPhone;
+    std::unique_ptr<VoipTunerWindowHost> m_tunerHost;
+    QPointer<DialogVoipTuner> m_tuner;
     std::unique_ptr<ChatCommandWindowHost> m_chatHost;
     std::unique_ptr<LocalCommandInterpreter> m_localCommands;
     std::unique_ptr<ChatCommandController> m_chatCommands;

@@ -106,6 +106,9 @@ tq4::tq4(tqApp *app)
     trace(QStringLiteral("state store thread"));
     m_popupMenus = std::make_unique<Tq4PopupMenus>(*this, m_texts);
     RetranslateTexts();
+    m_geometryTimer.setSingleShot(true);
+    m_geometryTimer.setInterval(GeometryWriteDelayMs);
+    connect(&m_geometryTimer, &QTimer::timeout, this, &tq4::writeGeometry);
 }
 
 tq4::~tq4()
@@ -238,6 +241,14 @@ int tq4::setDockPosition(int position)
                 QTimer::singleShot(10, setup, &Setup::SlotPromptForAccountInfo);
         }
     }
+    // Floating on top keeps the window above the others.
+    const bool onTop = m_dockPosition == 4;
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
+        const bool visible = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        if (visible)
+            show();
+    }
     m_ui.actionDockFloatOnTop->setChecked(position == 4);
     m_ui.actionDockFloat->setChecked(position == 5);
     return result;
@@ -253,6 +264,7 @@ void tq4::updateAutoLoginPage(bool dialRequested)
     if (m_hooks.setAutoLoginAvailable)
         m_hooks.setAutoLoginAvailable(hvk);
     m_autoLoginPage = hvk && user.isEmpty() && !dialRequested;
+    m_exitOnClose = m_autoLoginPage;
     if (m_autoLoginPage && m_hooks.showAutoLoginPage)
         m_hooks.showAutoLoginPage();
 }
@@ -302,18 +314,13 @@ void tq4::SlotBrowserDial(const QString &text)
     Options::confirmHeld(this);
 }
 
-void tq4::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    SlotActionExit();
-}
-
 void tq4::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     // The menu bar is no row of the layout: it follows the window's width itself.
     if (m_menuBarPlaced)
         m_ui.menuBar->setGeometry(0, 0, width(), 22);
+    scheduleGeometryWrite();
 }
 
 bool tq4::ConfirmAndDisconnect(const QString &question, bool unregister)
@@ -427,14 +434,6 @@ bool tq4::isPresenting() const { return m_rights && m_rights->isPresenting(); }
 
 int tq4::lastServerErrorCode() const { return 0; }
 
-void tq4::CloseOrHide(bool closing)
-{
-    if (closing)
-        SlotActionExit();
-    else
-        hide();
-}
-
 // The dial controller answers the dialling and leaving ones; the presenting and annotation
 // controllers answer the rest once they join the hub.
 void tq4::Dial(const QString &number, bool voice, bool data, bool remember) { if (m_dial) m_dial->Dial(number, voice, data, remember); }
@@ -456,22 +455,6 @@ void tq4::SlotActionPausePresentation()
 
 void tq4::setRightsController(RightsController *rights) { m_rights = rights; }
 
-void tq4::showNewUpdate() { checkForUpdate(); }
-
-void tq4::SlotRestoreWindow()
-{
-    m_minimizedToTray = false;
-    showNormal();
-    raise();
-    activateWindow();
-    emit SignalIsMinimized(false);
-}
-
-void tq4::SlotActionExit()
-{
-    hide();
-    QTimer::singleShot(1000, [] { KrState::ExitApplication(QStringLiteral("exit")); });
-}
 
 // --- form: texts, buttons, menus, docks (icons are files of ":/Images/Resources/") ---
 

@@ -15,6 +15,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QTime>
 #include <QtCore/QTimer>
+#include <QtCore/QUrl>
 #include <QtCore/QVariantMap>
 #include <QtWidgets/QMainWindow>
 
@@ -38,6 +39,7 @@ class AnnotationToolbar;
 class KrPushButton;
 class KrSplashScreen;
 class KrSystemTray;
+class KrWindowManager;
 class NetMonitor;
 class Presence;
 class QLabel;
@@ -76,6 +78,15 @@ struct Tq4StartHooks
     std::function<void()> tearDownScene;
     // A language change: the login window and the scene's bindings take their texts again.
     std::function<void()> retranslateOthers;
+    // The window's states (tq4windowstates.cpp): the scene's window manager (null before the
+    // scene); whether the account is validated; whether the open workbooks may close (false:
+    // the user cancelled); whether the current meeting is the test-recording playback.
+    std::function<KrWindowManager *()> windowManager;
+    std::function<bool()> accountValidated;
+    std::function<bool()> closeAllWorkbooks;
+    std::function<bool()> isTestPlayback;
+    // The state store's events leave the window's parts (the exit sequence).
+    std::function<void()> disconnectStateEvents;
 };
 
 class tq4 : public QMainWindow,
@@ -201,8 +212,43 @@ public:
     void Dial(const QString &number, bool voice, bool data, bool remember) override;
     void showNewUpdate() override;
 
+    // --- window states (tq4windowstates.cpp) ---
+    // Hides the program to the tray; the one place that does.
+    void HideToTray();
+    // 1 when there was nothing to restore; 0 when restored.
+    int RestoreFromTray(bool force);
+    void SetTrayState(bool minimize);
+    void MinimizeToTray() { SetTrayState(true); }
+    void HideWindow(bool force);
+    // 0 restored; negative when visible and not forced.
+    int RestoreWindow(bool force);
+    // Hides the window while another part's modal dialog runs (true) and brings it back (false).
+    int HideForModalDialog(bool hide);
+    void SetMinimizedToTray(bool minimized);
+    bool isHiddenToTray() const { return m_hiddenToTray; }
+    bool isHiddenForModalDialog() const { return m_hiddenForModalDialog; }
+    bool isQuitting() const { return m_quitting; }
+    bool shiftDown() const { return m_shiftDown; }
+    bool ctrlDown() const { return m_ctrlDown; }
+    void SetToolTipsEnabled(bool on) { m_toolTipsEnabled = on; }
+    // Closing exits at once without asking (the automatic login page).
+    void setExitOnClose(bool on) { m_exitOnClose = on; }
+    bool exitOnClose() const { return m_exitOnClose; }
+    // Negative when the window is not visible or there is no settings store.
+    int SaveGeometry();
+    int RestoreGeometry();
+    // Moves and resizes write the geometry once they settle (this long after the last one).
+    static constexpr int GeometryWriteDelayMs = 250;
+    static int DesktopRects(QRect &desktop, QRect &available, bool allScreens);
+    bool isDockedAsAppBar() const { return m_docked; }
+    // The quick-access address for a caller's number (encoded into the pattern's "%1"); empty
+    // without a number, without "%1" or when the result is no http or https address.
+    static QUrl quickAccessUrl(const QString &pattern, const QString &number);
+    QRect appBarRect() const { return m_appBarRect; }
+
 signals:
     void SignalIsMinimized(bool minimized);
+    void SignalDockWindow();
     void SignalConnectedCall(bool connected);
     void SignalMyStatusPresenter(bool presenter, bool presenting, bool third);
     void SignalAccountValidation(bool first, bool second);
@@ -234,6 +280,16 @@ public slots:
     void SlotActionStartPresentation() override;
     void SlotActionPausePresentation() override;
     void InitializeLater();
+    // --- window states ---
+    void SlotQuitApplication();
+    void SlotScreenResized(int screen);
+    void SlotActionDockLeft() { setDockPosition(0); }
+    void SlotActionDockRight() { setDockPosition(2); }
+    void SlotActionDockFloat() { setDockPosition(5); }
+    void SlotActionDockFloatOnTop() { setDockPosition(4); }
+    void SlotDockWindow() { setDockPosition(m_dockPosition); }
+    void SlotDockPosition(const QRect &rect) { m_appBarRect = rect; }
+    void SlotHotKey(int id);
 
     // Form: buttons, pop-up menus, the Audio menu, docks and panels.
     void SlotUpdateActionsWidget(bool rebuild = false);
@@ -294,6 +350,8 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit tq4(tqApp *app);
@@ -305,6 +363,16 @@ private:
     void createPresence();
     void stopNetMonitor();
     static void setQtMessagesToLog(bool on);
+    // The close paths' way to the tray: hidden, both flags set, every window hidden.
+    void traySequence();
+    KrWindowManager *windowManager() const;
+    bool accountValidated() const;
+    void scheduleGeometryWrite();
+    void writeGeometry();
+    // Hot keys Pause, Shift+Pause and Alt+Pause.
+    void hotKeyPause();
+    void hotKeyAnswerOrLeave();
+    void hotKeyTransferOrQuickAccess();
 
     tqApp *m_app;
     tq4Class m_ui;
@@ -359,4 +427,19 @@ private:
     QPointer<RightsController> m_rights;
     QPointer<AccountController> m_account;
     QPointer<PhoneController> m_phoneController;
+    // --- window states ---
+    bool m_hiddenToTray = false;
+    bool m_hiddenForModalDialog = false;
+    bool m_quitting = false;
+    bool m_restoredOnce = false;
+    bool m_shiftDown = false;
+    bool m_ctrlDown = false;
+    bool m_toolTipsEnabled = true;
+    bool m_testPlaybackClosePending = false;
+    bool m_exitOnClose = false;
+    QRect m_appBarRect;
+    // Geometry writes while the window moves are coalesced; the last one is always written.
+    QTimer m_geometryTimer;
+    // Closes alternate between asking and following the option, across windows.
+    static bool s_alternateClose;
 };

@@ -16,6 +16,9 @@ void tq4::tearDownOwnObjects()
     if (m_ownObjectsGone)
         return;
     m_ownObjectsGone = true;
+    // A move that had not settled yet still gets its geometry stored.
+    if (m_geometryTimer.isActive())
+        writeGeometry();
     if (Kr::isSettingsOpen()) {
         QSettings *store = Kr::settingsStore();
         store->setValue(QStringLiteral("pref_mic_gain"), m_micGain);

@@ -116,6 +116,7 @@ public:
     void setLocalMuted(bool) override {}
     PhoneAccount account() override { return PhoneAccount{true, true, true, false}; }
     bool isPhoneEnabled() override { return true; }
+    bool isSpeakerPhoneConfigured() override { return false; }
     int setPhoneEnabled(bool) override { return 0; }
     int validateAccountAtStartup() override { return 0; }
     void applyAudioDevices() override {}

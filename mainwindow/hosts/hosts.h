@@ -37,6 +37,9 @@
 //                                                                   transfer dialog)
 // IInComingCallHost (telephony/ui)         InComingCallHost         MainWindowParts
 // IPhoneDockHost (telephony/ui)            PhoneController (meeting) MainWindowParts
+// IVoipTunerHost (telephony/ui)            VoipTunerWindowHost      MainWindowParts (with the
+//                                                                   audio tuning wizard; its
+//                                                                   controller TqphoneTunerPhone)
 // CorvaViewClientHost (sharingclient),     CorvaViewClientWindowHost MainWindowParts, given to the
 //   telephony section                                                sharing client at its creation
 // IWhiteboardRelayClient                   WhiteboardRelayClient    MainWindowParts (with the
@@ -100,4 +103,5 @@
 #include "mainwindow/hosts/scenepagelink.h"
 #include "mainwindow/hosts/troubleshootinghost.h"
 #include "mainwindow/hosts/tqphonevoice.h"
+#include "mainwindow/hosts/voiptunerwindowhost.h"
 #include "mainwindow/hosts/whiteboardrelayclient.h"

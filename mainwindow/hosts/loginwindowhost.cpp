@@ -45,7 +45,8 @@ bool LoginWindowHost::isWebViewOffline() { return false; }
 
 void LoginWindowHost::showAudioTuningWizardDialog()
 {
-    KrLog::log(QStringLiteral("Login: the audio tuning wizard is not built yet"), 3);
+    if (m_showAudioTuner)
+        m_showAudioTuner();
 }
 
 void LoginWindowHost::showSupportDialog() { KrLog::log(QStringLiteral("Login: the support dialog is not built yet"), 3); }

@@ -1,4 +1,5 @@
 #include "mainwindow/scene/mainscenehost.h"
+#include "mainwindow/meeting/phonecontroller.h"
 
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "mainwindow/meeting/rightscontroller.h"
@@ -159,6 +160,7 @@ bool MainSceneHost::isConnectedCall()
 }
 
 void MainSceneHost::setDialController(DialController *dial) { m_dial = dial; }
+void MainSceneHost::setPhoneController(PhoneController *phone) { m_phone = phone; }
 
 void MainSceneHost::setMeetingRights(RightsController *rights, ModerationController *moderation)
 {
@@ -407,12 +409,14 @@ void MainSceneHost::closeSplashScreen()
 
 bool MainSceneHost::isAudioTunerVisible()
 {
-    return m_others && m_others->isAudioTunerVisible();
+    return m_phone ? m_phone->isAudioTunerOpen() : m_others && m_others->isAudioTunerVisible();
 }
 
 void MainSceneHost::setAudioTunerOpen(bool open)
 {
-    if (m_others)
+    if (m_phone)
+        m_phone->SetAudioTunerOpen(open);
+    else if (m_others)
         m_others->setAudioTunerOpen(open);
 }
 

@@ -42,6 +42,7 @@ struct MainSceneNeighbours
 };
 
 class ModerationController;
+class PhoneController;
 class RightsController;
 class MainSceneHost : public KR::IKrSceneHost
 {
@@ -53,6 +54,8 @@ public:
     void setOthers(KR::IKrSceneHost *others) { m_others = others; }
     // The dial controller answers the scene's dialling and leaving (before the other adaptor).
     void setDialController(DialController *dial);
+    // The phone side keeps whether the audio tuning wizard is open (the slider items set it).
+    void setPhoneController(PhoneController *phone);
     // The rights and moderation controllers answer presenting, the automatic support mode and the
     // microphone once they exist.
     void setMeetingRights(RightsController *rights, ModerationController *moderation);
@@ -127,6 +130,7 @@ private:
     QPointer<QWidget> m_window;
     KR::IKrSceneHost *m_others = nullptr;
     QPointer<DialController> m_dial;
+    QPointer<PhoneController> m_phone;
     QPointer<RightsController> m_rights;
     QPointer<ModerationController> m_moderation;
     QPointer<tq4> m_tq4;

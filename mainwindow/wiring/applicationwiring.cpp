@@ -5,10 +5,8 @@
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/tq4.h"
 
-// Not connected yet (their slots come with the window-state part):
-//   tqApp SignalHotKey(int) -> SlotHotKey (queued), SignalDockPosition(QRect) -> SlotDockPosition
-//   (direct), SignalMediaDeviceChanged() -> SlotMediaDeviceChanged (queued); the desktop's
-//   resized(int) -> SlotScreenResized.
+// The hot keys, the dock rectangle and the desktop's changes are in windowstatewiring.cpp. Not
+// connected yet: tqApp SignalMediaDeviceChanged() -> SlotMediaDeviceChanged (queued).
 void HubWiring::application(MainWindowParts &parts)
 {
     tq4 *window = &parts.window();

@@ -21,8 +21,7 @@
 //   actionShortcut, actionFiles, actionWhatsNew, actionSupport, actionSystemInfo, actionCallInfo,
 //   actionShowLogWindow, actionCheckForUpdate, the six language actions, actionLive_Support,
 //   actionDeveloper_Function (diagnostics and languages); actionSpeakerPhone, actionEnableVoip,
-//   actionAudioWizard, actionPhone (telephony); actionDockFloatOnTop, actionDockFloat,
-//   actionDockRight, actionDockLeft (window states); actionDisconnectAll, actionInvite,
+//   actionAudioWizard, actionPhone (telephony); actionDisconnectAll, actionInvite,
 //   actionPlay_Recording (dialling); actionHandRaise (moderation); actionUse_Web_Whiteboard
 //   (whiteboard relay).
 // actionRunAsAdmin stays hidden and unconnected: the client does not restart elevated.

@@ -14,8 +14,8 @@
 // senders come with later parts): the web-service client's sessions (account), recorder time-out
 // (diagnostics), S3 and image-check (whiteboard relay) rows; the state store's bitmap row
 // (presenting); the window's SignalParticipantStatus and SignalParticipantLeave (the window emits
-// them with the chat part), SignalSendStatus and SignalSendVersion (chat), SignalDockWindow
-// (window states), SignalCaptureRequestInternal and SignalCaptureConfirm (whiteboard relay); the
+// them with the chat part), SignalSendStatus and SignalSendVersion (chat),
+// SignalCaptureRequestInternal and SignalCaptureConfirm (whiteboard relay); the
 // upload timer -> SlotUploadTimer (whiteboard relay); the network monitor's reports ->
 // SlotInternetAvailable (telephony).
 

@@ -34,6 +34,11 @@ bool check(MainWindowParts &parts, const QMetaObject::Connection &connection, co
 // The application object: a second start's message and the exit request reach the window; the
 // browser bridge's dial strings too.
 void application(MainWindowParts &parts);
+// The window's states: hot keys, dock rectangle and position, the desktop's changes.
+void windowStates(MainWindowParts &parts);
+// The audio tuning wizard: opened by the window's parts, told of device changes by the preferences,
+// fed by the telephony controller; its opening and closing announced to the scene.
+void audioTuner(MainWindowParts &parts);
 // The proxy list asks the preferences dialog for credentials and takes its answer.
 void proxyList(MainWindowParts &parts);
 // The state store's call state feeds the meeting state (queued: the store has its own thread).

@@ -330,9 +330,10 @@ private slots:
         QCOMPARE(window().dockPosition(), 5);
         QCOMPARE(window().isVisible(), !minimized);
         QCOMPARE(window().isMinimizedToTray(), minimized);
-        // The first show restores the window (SignalRestoreWindow reaches SlotRestoreWindow).
-        QCOMPARE(tray.count(), 1);
-        QCOMPARE(tray.last().at(0).toBool(), minimized);
+        // Only a change of the tray state is announced: the first show was never in the tray.
+        QCOMPARE(tray.count(), minimized ? 1 : 0);
+        if (minimized)
+            QCOMPARE(tray.last().at(0).toBool(), true);
         QVERIFY(window().form().actionDockFloat->isChecked());
         Kr::removeSetting(QStringLiteral("tq5_pref_dockPostition"));
         Kr::removeSetting(QStringLiteral("pref_startMinimized"));

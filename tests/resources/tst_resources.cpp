@@ -57,7 +57,7 @@ void scan(const QString &file, const QString &shown, QMap<QString, Reference> *r
     };
 
     static const QRegularExpression whole(
-        QStringLiteral("(?:qrc)?:/?((?:Images|wb|cursors|fonts)/Resources/[A-Za-z0-9_@%.\\-]*[A-Za-z0-9_]\\.[a-z]{2,4}|css/[A-Za-z0-9_.\\-]+\\.css)"));
+        QStringLiteral("(?:qrc)?:/?((?:Images|wb|cursors|fonts|Sounds)/Resources/[A-Za-z0-9_@%.\\-]*[A-Za-z0-9_]\\.[a-z]{2,4}|css/[A-Za-z0-9_.\\-]+\\.css)"));
     static const QRegularExpression qmlRelative(QStringLiteral("\"/((?:Images|wb)/Resources/[A-Za-z0-9_@.\\-]+)\""));
     static const QRegularExpression prefix(QStringLiteral(":/?(Images|wb)/Resources/(%1\\.png)?\""));
     static const QRegularExpression pngName(QStringLiteral("\"([A-Za-z0-9_\\-]+\\.png)\""));
@@ -198,6 +198,15 @@ private slots:
         if (path.endsWith(QLatin1String(".css")) || path.endsWith(QLatin1String(".ttf"))) {
             QFile css(path);
             QVERIFY2(css.open(QIODevice::ReadOnly) && css.size() > 0, qPrintable(why));
+            return;
+        }
+        // Sounds are 16-bit samples: whole samples, and not silence.
+        if (path.endsWith(QLatin1String(".raw"))) {
+            QFile sound(path);
+            QVERIFY2(sound.open(QIODevice::ReadOnly), qPrintable(why));
+            const QByteArray bytes = sound.readAll();
+            QVERIFY2(bytes.size() >= 800 && bytes.size() % 2 == 0, qPrintable(why));
+            QVERIFY2(bytes.count('\0') < bytes.size() / 2, qPrintable(why + QStringLiteral(": silent")));
             return;
         }
         const QImage image(path);

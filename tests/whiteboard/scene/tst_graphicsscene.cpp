@@ -403,6 +403,15 @@ void TestGraphicsScene::thumbnailFitsIn64KeepingTheAspect()
     QImage thumb;
     QVERIFY(thumb.loadFromData(slide->getThumbnailArray(), "png"));
     QCOMPARE(thumb.size(), QSize(64, 32));
+
+    // The thumbnail shows what the full-size picture shows: a dark left half stays the left half.
+    slide->addRect(0, 0, 500, 500, QPen(Qt::NoPen), QBrush(Qt::black));
+    QVERIFY(thumb.loadFromData(slide->getThumbnailArray(), "png"));
+    const QImage reduced = slide->renderToPixmap().toImage().scaled(64, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    for (const QPoint &p : {QPoint(2, 16), QPoint(28, 4), QPoint(35, 28), QPoint(61, 16)}) {
+        QVERIFY2(qAbs(qGray(thumb.pixel(p)) - qGray(reduced.pixel(p))) < 24, qPrintable(QString::number(p.x())));
+        QCOMPARE(qGray(thumb.pixel(p)) < 128, p.x() < 32);
+    }
 }
 
 void TestGraphicsScene::largePictureAsksBeforeBecomingTheBackground_data()

@@ -1,0 +1,136 @@
+// Drags the main window through 500 positions on a private Xvfb, each move waited for until the
+// window has seen it, once with its geometry stored as it moves and once with no settings store
+// (nothing stored), in turns over several rounds. Prints the time per move (best round of each),
+// how many times the stored geometry changed during the drag, whether the last position was
+// stored once the window settled, and on its last line the ratio saving/not saving.
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/core/kr.h"
+#include "platform/krresult.h"
+#include "app/startup/krstateengine.h"
+#include "mainwindow/tq4.h"
+#include "tests/support/privatedisplay.h"
+
+namespace {
+
+constexpr int kMoves = 500;
+constexpr int kRounds = 5;
+
+struct Round
+{
+    double msPerMove = -1;
+    int writes = 0;
+    bool lastStored = false;
+};
+
+QPoint position(int i, int round)
+{
+    // A zig-zag over the screen, a little different each round so every move is a real one.
+    return QPoint(20 + (i * 7 + round) % 600, 20 + (i * 3) % 400);
+}
+
+Round drag(tq4 &window, bool saving, int round)
+{
+    Round result;
+    const QString key = QStringLiteral("mem_geometry");
+    QByteArray last = saving ? Kr::settingValue(key).toByteArray() : QByteArray();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < kMoves; ++i) {
+        const QPoint to = position(i, round);
+        window.move(to);
+        QElapsedTimer wait;
+        wait.start();
+        while (window.pos() != to && wait.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (saving) {
+            const QByteArray now = Kr::settingValue(key).toByteArray();
+            if (now != last) {
+                ++result.writes;
+                last = now;
+            }
+        }
+    }
+    result.msPerMove = clock.nsecsElapsed() / 1e6 / kMoves;
+    if (saving) {
+        // Once the window settles the last position is what is stored.
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < tq4::GeometryWriteDelayMs * 4)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        result.lastStored = Kr::settingValue(key).toByteArray() == window.saveGeometry();
+    }
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    PrivateDisplay display;
+    QByteArray why;
+    if (!display.start(1280, 1024, 24, &why)) {
+        std::printf("window_geometry needs Xvfb: %s\n", why.constData());
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QApplication app(argc, argv);
+    if (KR_FAILED(Kr::initSettings()))
+        return 1;
+    tq4 *window = tq4::FactoryCreate(nullptr);
+    if (!window)
+        return 1;
+    window->startHooks().accountValidated = [] { return true; };
+    window->installEventFilter(window);
+    window->resize(400, 300);
+    window->show();
+    // A validated account's first restore lets the window store its geometry.
+    window->SlotRestoreWindow();
+    QElapsedTimer up;
+    up.start();
+    while (!window->isVisible() && up.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    Round best[2];
+    for (int round = 0; round < kRounds; ++round) {
+        for (bool saving : {true, false}) {
+            if (!saving)
+                Kr::closeSettings();
+            const Round r = drag(*window, saving, round);
+            if (!saving && KR_FAILED(Kr::initSettings()))
+                return 1;
+            Round &b = best[saving ? 0 : 1];
+            if (b.msPerMove < 0 || r.msPerMove < b.msPerMove)
+                b = r;
+            if (saving) {
+                b.writes = std::max(b.writes, r.writes);
+                if (!r.lastStored) {
+                    std::printf("round %d: the last position was not stored\n", round + 1);
+                    return 1;
+                }
+                b.lastStored = true;
+            }
+        }
+    }
+    std::printf("moves per round: %d, rounds: %d\n", kMoves, kRounds);
+    std::printf("saving:     %.3f ms per move, stored geometry changed %d times during the drag, last "
+                "position stored: %s\n",
+                best[0].msPerMove, best[0].writes, best[0].lastStored ? "yes" : "no");
+    std::printf("not saving: %.3f ms per move\n", best[1].msPerMove);
+    delete window;
+    KrStateEngine::destroyInstance();
+    Kr::closeSettings();
+    std::printf("ratio saving/not saving: %.3f\n", best[0].msPerMove / best[1].msPerMove);
+    return 0;
+}
