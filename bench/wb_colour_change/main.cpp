@@ -13,7 +13,6 @@
 #include "whiteboard/scene/undostack.h"
 #include "whiteboard/shapes/ellipse.h"
 #include "whiteboard/window/tools/colorpicker.h"
-#include "whiteboard/window/tools/wbtoolstate.h"
 #include "whiteboard/window/whiteboardwindow.h"
 
 #include <QtCore/QElapsedTimer>
@@ -45,18 +44,6 @@ public:
     Sender sender;
 };
 
-// The picker reports to the window's tool state, as in the Colors tool bar.
-class Host : public IColorPickerHost
-{
-public:
-    explicit Host(WbToolState *state) : m_state(state) {}
-    bool isUpdatingColors() const override { return m_state->isUpdatingColors(); }
-    void setCurrentSecondaryColor(const QColor &color) override { m_state->setCurrentSecondaryColor(color); }
-    void RequestQmlViewUpdate() override {}
-
-private:
-    WbToolState *m_state;
-};
 } // namespace
 
 int main(int argc, char **argv)
@@ -89,10 +76,8 @@ int main(int argc, char **argv)
         dynamic_cast<QGraphicsItem *>(s)->setSelected(true);
     window.sender.takeData();
 
-    WbToolState *state = window.toolState();
-    Host host(state);
-    ColorPicker picker(&host);
-    QObject::connect(&picker, &ColorPicker::primaryColorChanged, state, &WbToolState::setCurrentPrimaryColor);
+    // The picker of the window's Colors tool bar, joined to its tool state.
+    ColorPicker &picker = *window.colorPicker();
 
     UndoStack *stack = slide->getUndoStack();
     qint64 bestPicker = -1, bestStack = -1;
