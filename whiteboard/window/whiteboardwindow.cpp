@@ -11,6 +11,7 @@
 #include "whiteboard/bpmn/bpmnslide.h"
 #include "whiteboard/bpmn/bpmntoolbar.h"
 #include "whiteboard/document/document.h"
+#include "whiteboard/minitoolbars/urlminitoolbar.h"
 #include "whiteboard/network/wbnetworking.h"
 #include "whiteboard/network/wbpeer2peer.h"
 #include "whiteboard/receiver/whiteboardnetworkcallback.h"
@@ -73,6 +74,8 @@ WhiteBoardWindow::WhiteBoardWindow(QWidget *owner, bool acceptClose, const QStri
     m_startSharingButton = new ToolBarButton(QIcon(QStringLiteral(":/wb/Resources/play_disabled.png")),
                                              tr("&Start Sharing Whiteboard"), -1, this);
     m_startSharingButton->setCheckable(false);
+    m_urlBar = new UrlMiniToolbar(this);
+    setUrlMiniToolbar(m_urlBar);
     m_localCallback = std::make_unique<WhiteboardNetworkCallback>(this, true, -1, -1);
     m_autosaveTimer = new QTimer(this);
 }

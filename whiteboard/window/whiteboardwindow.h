@@ -36,6 +36,7 @@ namespace KR {
 class Document;
 class Text;
 class ToolBarButton;
+class UrlMiniToolbar;
 class WbImageUpload;
 class WbNetworking;
 class WbToolState;
@@ -89,6 +90,8 @@ public:
     QVector<QPair<QString, QWidget *>> scenePieces();
     ToolBarButton *startSharingButton() const { return m_startSharingButton; }
     SharingMenu *sharingMenu() const { return m_sharingMenu.data(); }
+    // The bar the slides show next to link texts; a child of the window.
+    UrlMiniToolbar *urlBar() const { return m_urlBar; }
 
     // The client's view of its scene (not owned), stored and given back.
     void setQmlView(QWidget *view) { m_qmlView = view; }
@@ -411,6 +414,7 @@ private:
     ToolBarButton *m_startSharingButton = nullptr;
     // A child of the owner, so that it pops up over the client; deleted by the window.
     QPointer<SharingMenu> m_sharingMenu;
+    UrlMiniToolbar *m_urlBar = nullptr;
     QShortcut *m_connectMenuShortcut = nullptr;
     QShortcut *m_connectMenuMetaShortcut = nullptr;
     bool m_connectMenuShown = false;

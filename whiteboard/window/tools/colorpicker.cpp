@@ -185,10 +185,10 @@ void ColorPicker::buildGrid(bool highlighter)
     const Cell *second = highlighter ? HighlighterSecond : NormalSecond;
     const int firstCount = highlighter ? 7 : 9;
     const int secondCount = highlighter ? 6 : 9;
-    const auto make = [this](const Cell &spec) {
-        auto *cell = new ColorLabel(m_gridFrame, tr(spec.tip));
-        cell->setColor(QColor(spec.color));
-        cell->setTextColor(spec.whiteText ? Qt::white : Qt::black);
+    const auto make = [this](const Cell &row) {
+        auto *cell = new ColorLabel(m_gridFrame, tr(row.tip));
+        cell->setColor(QColor(row.color));
+        cell->setTextColor(row.whiteText ? Qt::white : Qt::black);
         connect(cell, &ColorLabel::clicked, this, &ColorPicker::gridColorPressed);
         return cell;
     };
