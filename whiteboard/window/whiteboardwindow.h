@@ -25,6 +25,7 @@
 #include <memory>
 
 class QDialog;
+class QPrinter;
 class QMenu;
 class QMenuBar;
 class QShortcut;
@@ -264,7 +265,37 @@ public:
     using RotateDialogFactory = std::function<QDialog *(Document *slide, Item *item, QWidget *parent)>;
     void setRotateDialogFactory(RotateDialogFactory factory) { m_rotateDialogFactory = std::move(factory); }
 
+    // --- Workbook files, autosave, export and printing (whiteboardwindowfiles.cpp,
+    // whiteboardwindowexport.cpp) ---
+    // The workbook's autosave file: the Autosave folder, the workbook's base name made safe for a
+    // path, and a key of its own (the saved file's path, or a random key kept by the workbook).
+    static QString autosavePath(const Workbook *book);
+    // A name from anywhere (a peer's workbook name included) as one plain file name part.
+    static QString safeFileBaseName(const QString &name);
+    // Every modified local workbook to its autosave file (the autosave timer's work).
+    void autosaveWorkbooks();
+    // Opens a ".krd" file (also a "file://localhost" address), offering a newer autosave first.
+    void openDocumentFile(const QString &path);
+    // Writes the workbook as a PDF, one page per slide of its size, in tab order.
+    bool exportPdf(Workbook *book, const QString &path);
+    // Writes the current slide as a picture; the format from the file name's own suffix, else the
+    // filter's. False when nothing was written.
+    bool saveCurrentSlideImage(const QString &path, const QString &nameFilter);
+    // The slides a print of the workbook covers: all in tab order, a page range from..to (1-based),
+    // or the current slide only (from = to = 0 and currentOnly).
+    static QList<QPixmap> printPixmaps(Workbook *book, int from, int to, bool currentOnly);
+    static void paintPages(QPrinter *printer, const QList<QPixmap> &pages);
+    QPrinter *printer();
+
 public slots:
+    // Save (saveAs false) or Save As: asks for a file when needed; false when nothing was saved.
+    bool saveCurrentDocument(bool saveAs);
+    bool saveAsDocument() { return saveCurrentDocument(true); }
+    void openDocument();
+    void SlotAutoSaveTimeout() { autosaveWorkbooks(); }
+    void SlotSaveCurrentWorkbookAsCompressed();
+    void saveCurrentSlideAsImage();
+    void slotPrintCurrentSlide();
     void SlotEmitDebugLogMessage(const QString &text) { SlotEmitDebugLogMessage(text, true); }
     void newDocument();
     void closeCurrentDocument();
@@ -450,6 +481,12 @@ private:
     int m_lastUndoIndexSent = -1;
     bool m_forceImageUpload = false;
     QPointer<WbImageUpload> m_imageUpload;
+    // Workbook files and export.
+    void connectFileActions();
+    bool saveTo(Workbook *book, const QString &path, bool pdf);
+    QString m_openDir;
+    QString m_imageDir;
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 } // namespace KR
