@@ -57,8 +57,9 @@ QList<QSizeF> pdfPages(const QString &path)
                                               QStringLiteral("99"), path});
     pdfinfo.waitForFinished();
     QList<QSizeF> pages;
-    const QRegularExpression line(QStringLiteral("Page\\s+\\d+ size: ([\\d.]+) x ([\\d.]+) pts"));
-    auto it = line.globalMatch(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+    const QByteArray out = pdfinfo.readAllStandardOutput();
+    const QRegularExpression line(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    auto it = line.globalMatch(QString::fromUtf8(out));
     while (it.hasNext()) {
         const auto m = it.next();
         pages << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
