@@ -150,6 +150,7 @@ void WhiteBoardWindow::setupWindow()
 
     setWindowTitle(tr("Whiteboard"));
     createActions();
+    createViewParts();
 
     m_ui->actionMirrorShapeHorizontally->setEnabled(false);
     m_ui->actionMirrorShapeVertically->setEnabled(false);
