@@ -94,7 +94,7 @@ private slots:
         }
     }
 
-    // A canvas size from a message never goes beyond 16000 x 8000; smaller ones arrive unchanged.
+    // A canvas size from a command message or a slide's info never goes beyond 16000 x 8000; smaller ones arrive unchanged.
     void receivedCanvasSizeIsBounded()
     {
         const struct
@@ -115,6 +115,12 @@ private slots:
             const CommandRow *row = commandRow(SetBackgroundRectCommandId);
             pushCommand(row->make(CommandArgs{slide, nullptr, map, false, -1}));
             QCOMPARE(slide->sceneRect(), r.applied);
+
+            // The same size in a received slide's info.
+            TestSlide *other = wb.addSlide(2);
+            other->setSlideInfo({{QStringLiteral("slideRect"), r.sent}});
+            other->applySlideInfo(-1);
+            QCOMPARE(other->sceneRect(), r.applied);
         }
     }
 };

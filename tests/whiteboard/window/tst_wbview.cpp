@@ -77,6 +77,7 @@ private slots:
     void fitMargins();
     void toolCursors_data();
     void toolCursors();
+    void toolCursorFollowsToolChoice();
     void canvasOpenings_data();
     void canvasOpenings();
     void canvasPresetsAndTyping();
@@ -85,6 +86,7 @@ private slots:
     void canvasFitToEmptySlide();
     void canvasCancelAndOk();
     void canvasApplyToAllFit();
+    void canvasApplyToAllBySize();
     void canvasMakeDefaultThenCancel();
     void canvasDialogFromWindow();
     void resetDialog();
@@ -231,6 +233,15 @@ void TestWbView::toolCursors()
     if (size.isValid())
         QCOMPARE(cursor.pixmap().size(), size);
     QCOMPARE(cursor.hotSpot(), hotSpot);
+}
+
+void TestWbView::toolCursorFollowsToolChoice()
+{
+    EditBench bench;
+    bench.slide()->slotCurrentToolChanged(Item::BrushItem, Item::FilledStyle);
+    QCOMPARE(bench.window->workbookBar()->cursor().hotSpot(), QPoint(0, 22));
+    bench.slide()->slotCurrentToolChanged(Item::SelectTool, Item::FilledStyle);
+    QCOMPARE(bench.window->workbookBar()->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestWbView::canvasOpenings_data()
@@ -411,6 +422,25 @@ void TestWbView::canvasApplyToAllFit()
     QCOMPARE(current->getUndoStack()->count(), counts[current] + 1);
     current->getUndoStack()->qUndoStack()->undo();
     QCOMPARE(sceneSize(current), QSize(1024, 768));
+}
+
+void TestWbView::canvasApplyToAllBySize()
+{
+    EditBench bench;
+    Document *first = bench.slide();
+    setCanvas(first, QSize(1280, 1024));
+    bench.window->newDocument();
+    Document *current = bench.slide();
+    setCanvas(current, QSize(1024, 768));
+    const int firstCommands = first->getUndoStack()->count();
+
+    ResizeCanvasDialog dialog(current, QSize(1024, 768));
+    dialog.sizeBox()->setCurrentIndex(dialog.sizeBox()->findText("480x320"));
+    dialog.applyToAllBox()->setChecked(true);
+    dialog.accept();
+    QCOMPARE(sceneSize(first), QSize(480, 320));
+    QCOMPARE(sceneSize(current), QSize(480, 320));
+    QCOMPARE(first->getUndoStack()->count(), firstCommands + 1);
 }
 
 void TestWbView::canvasMakeDefaultThenCancel()
