@@ -152,6 +152,7 @@ void WhiteBoardWindow::setupWindow()
     setWindowTitle(tr("Whiteboard"));
     createActions();
     connectFileActions();
+    createViewParts();
 
     m_ui->actionMirrorShapeHorizontally->setEnabled(false);
     m_ui->actionMirrorShapeVertically->setEnabled(false);

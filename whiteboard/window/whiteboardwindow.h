@@ -13,6 +13,7 @@
 #include "whiteboard/items/item.h"
 #include "whiteboard/scene/sharedwhiteboard.h"
 #include "whiteboard/scene/undoview.h"
+#include "whiteboard/tools/wbcombobox.h"
 #include "whiteboard/window/dialogs/sharingmenu.h"
 #include "whiteboard/window/workbookbar.h"
 
@@ -369,6 +370,34 @@ public slots:
     void makeMeModerator();
     void loseConnection();
     void promoteToPresenter() { emit SignalWhiteboardRequestPresenter(true); }
+
+    // --- View and canvas (whiteboardwindowview.cpp) ---
+public:
+    // The zoom presets and fit entries ("Width", "Height", "Window") shown in the view tool bar.
+    WbComboBox *scaleBox() const { return m_scaleBox.data(); }
+    // The slide area's cursor for a drawing tool and style; the arrow for any other.
+    void setToolCursor(int tool, int style);
+    // Zoom factors that fit a slide rectangle into a viewport, with room for the scroll bars.
+    static qreal fitWidthFactor(const QRectF &slide, const QRectF &viewport, bool verticalBarShown);
+    static qreal fitHeightFactor(const QRectF &slide, const QRectF &viewport, bool horizontalBarShown);
+public slots:
+    void zoom();
+    void fitToWindow();
+    void scaleComboBoxIndexChanged(int index);
+    void scaleComboBoxTextChanged(const QString &text);
+    void showGrid(bool on);
+    void setCanvasSize();
+    void resetSettings();
+    void listenForClients();
+    void connectToLocalHost();
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+private:
+    void createViewParts();
+    // sx, sy and the window factor of the current slide's first view; false without one.
+    bool fitFactors(qreal *width, qreal *height, qreal *window) const;
+    QPointer<WbComboBox> m_scaleBox;
+    // --- end of view and canvas ---
 
 signals:
     void SignalRequestQmlViewUpdate();
