@@ -142,12 +142,17 @@ void SharedWhiteBoard::requestPointerSettings()
 
 void SharedWhiteBoard::sendPointerNamesShown(bool shown)
 {
+    // Only the presenter distributes pointer settings; a guest asked for them answers nothing.
+    if (!isPresenter())
+        return;
     if (WbNetworkImpl *sender = connectedSender())
         sender->sendPointer(quint16(-1), quint16(-1), 0, false, {{QStringLiteral("pn"), shown}});
 }
 
 void SharedWhiteBoard::sendPointersLocked(bool locked)
 {
+    if (!isPresenter())
+        return;
     if (WbNetworkImpl *sender = connectedSender())
         sender->sendPointer(quint16(-1), quint16(-1), 0, false, {{QStringLiteral("lp"), locked}});
 }

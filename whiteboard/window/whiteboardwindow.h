@@ -34,6 +34,7 @@ class QToolBar;
 namespace KR {
 
 class Document;
+class PointerDialog;
 class Text;
 class ToolBarButton;
 class UrlMiniToolbar;
@@ -264,6 +265,31 @@ public:
     using RotateDialogFactory = std::function<QDialog *(Document *slide, Item *item, QWidget *parent)>;
     void setRotateDialogFactory(RotateDialogFactory factory) { m_rotateDialogFactory = std::move(factory); }
 
+    // --- Pointers (whiteboardwindowpointers.cpp) ---
+    PointerDialog *pointerDialog() const;
+    void setPointerMode(int mode) override;
+    void sendPointerClickMode(bool clear) override;
+    // Removes the guests' pointers (all: every pointer) and parks the local pointer of every slide.
+    void clearPointers(bool all) override;
+    void stopPointing() override;
+    void setGuestPointersAllowed(bool allowed) override;
+    void setPointersLocked(bool locked) override;
+    void setPointerNamesShown(bool shown) override;
+    // A participant who left: its pointer goes, and the presenter tells the others.
+    void removeRemotePointer(const QString &pointerIdStr);
+    // A position or removal; dropped while nobody presents, sharing is paused or not connected.
+    void sendPointerMessage(int workbookId, int slideId, int id, bool visible, const QVariantMap &map);
+    // Settings messages go out whenever the presenter is connected, paused or not.
+    void sendClearPointers(bool all);
+    // Every pointer of the table to the participants, labelled with the local display name.
+    void sendAllPointers();
+
+public slots:
+    void pointerTriggered(bool on, bool showDialog = false);
+    void pointerTriggeredButton(bool checked);
+    void slotPointerDialogTriggered();
+    void slotAllowStudentPointers(bool allowed);
+
 public slots:
     void SlotEmitDebugLogMessage(const QString &text) { SlotEmitDebugLogMessage(text, true); }
     void newDocument();
@@ -450,6 +476,10 @@ private:
     int m_lastUndoIndexSent = -1;
     bool m_forceImageUpload = false;
     QPointer<WbImageUpload> m_imageUpload;
+    // Pointers: the options dialog, a child of the window.
+    void setUpPointers();
+    void hidePropertyControlsForPointing();
+    QPointer<PointerDialog> m_pointerDialog;
 };
 
 } // namespace KR
