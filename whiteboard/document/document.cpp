@@ -390,9 +390,9 @@ void Document::pointerTimerTimeout()
     if (window->isPresenter())
         map.insert(QStringLiteral("pr"), true);
     if (WbNetworkImpl *network = window->activeNetwork()) {
-        window->updatePointer(workbookId(), sceneId(), window->localUserId(), m_pointerPos, QString(), true,
+        window->updatePointer(workbookId(), sceneId(), window->pointerNumber(), m_pointerPos, QString(), true,
                               window->localUserIdString(), false);
-        network->sendPointer(quint16(workbookId()), quint16(sceneId()), quint8(window->localUserId()), true, map);
+        network->sendPointer(quint16(workbookId()), quint16(sceneId()), quint8(window->pointerNumber()), true, map);
     }
     update();
 }

@@ -684,6 +684,9 @@ void WhiteboardNetworkCallback::onPointer(quint16 workbookId, quint16 slideId, q
         if (settings && !map.contains(QStringLiteral("gpp")) && !fromPresenter("pointer setting"))
             return;
         if (map.contains(QStringLiteral("gpp"))) {
+            // Only the presenter holds the settings a participant asks for.
+            if (!m_whiteBoard->isPresenter())
+                return;
             m_whiteBoard->sendCurrentSlide(-2, -2, m_whiteBoard->isPointerVisible() && m_whiteBoard->isPointerOn());
             m_whiteBoard->sendPointerNamesShown(m_whiteBoard->showPointerNames());
             m_whiteBoard->sendPointersLocked(m_whiteBoard->pointersLocked());
@@ -703,11 +706,19 @@ void WhiteboardNetworkCallback::onPointer(quint16 workbookId, quint16 slideId, q
         return;
     }
     const QString name = map.value(QStringLiteral("name")).toString();
-    const QString idText = map.value(QStringLiteral("pointerIdStr")).toString();
+    QString idText = map.value(QStringLiteral("pointerIdStr")).toString();
+    bool presenterPointer = map.value(QStringLiteral("pr")).toBool();
+    // Only the presenter relays other participants' pointers: anybody else points under its own
+    // call id, never as another participant or as the presenter.
+    if (m_remote && !m_sender.isEmpty()
+        && m_sender.compare(m_whiteBoard->whiteboardPresenter(), Qt::CaseInsensitive) != 0) {
+        idText = m_sender;
+        presenterPointer = false;
+    }
     if (Document *slide = document(WbIds::viewerWorkbookId(workbookId), slideNumber)) {
         if (pointerId != 0) {
             m_whiteBoard->updatePointer(wb, slideNumber, pointerId, position, name, visible, idText,
-                                        map.value(QStringLiteral("pr")).toBool());
+                                        presenterPointer);
         } else if (visible) {
             slide->setPointerActive(0, 0);
             slide->setPointerPos(position.toPoint());

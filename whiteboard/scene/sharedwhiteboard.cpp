@@ -11,6 +11,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QImageReader>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAbstractItemView>
@@ -142,12 +143,17 @@ void SharedWhiteBoard::requestPointerSettings()
 
 void SharedWhiteBoard::sendPointerNamesShown(bool shown)
 {
+    // Only the presenter distributes pointer settings; a guest asked for them answers nothing.
+    if (!isPresenter())
+        return;
     if (WbNetworkImpl *sender = connectedSender())
         sender->sendPointer(quint16(-1), quint16(-1), 0, false, {{QStringLiteral("pn"), shown}});
 }
 
 void SharedWhiteBoard::sendPointersLocked(bool locked)
 {
+    if (!isPresenter())
+        return;
     if (WbNetworkImpl *sender = connectedSender())
         sender->sendPointer(quint16(-1), quint16(-1), 0, false, {{QStringLiteral("lp"), locked}});
 }
@@ -163,15 +169,38 @@ QString SharedWhiteBoard::pointerName() const
     return m_inCall ? m_localDisplayName : QStringLiteral("Stand Alone");
 }
 
+namespace {
+
+// What the slide paints for a pointer: its 24-pixel picture at the position and the name under it.
+QRectF pointerArea(const GraphicsScene *slide, const QPointF &at, const QString &name)
+{
+    const qreal width = qMax<qreal>(24, QFontMetricsF(slide->font()).horizontalAdvance(name));
+    return QRectF(at - QPointF(2, 2), QSizeF(width + 4, 44));
+}
+
+} // namespace
+
 void SharedWhiteBoard::updatePointer(int workbookId, int slideId, int pointerId, const QPointF &position,
                                      const QString &name, bool visible, const QString &pointerIdStr, bool presenter)
 {
+    // Only what a pointer covered and covers now is repainted: a full repaint of a slide with many
+    // shapes for every pointer move would keep the GUI thread busy.
+    GraphicsScene *current = currentScene();
+    const auto dirty = [current](const ItemInfo &entry) {
+        if (current)
+            current->update(pointerArea(current, entry.position(), entry.name()));
+    };
     if (!visible) {
+        const auto it = m_pointers.constFind(pointerIdStr);
+        if (it != m_pointers.cend())
+            dirty(it.value());
         m_pointers.remove(pointerIdStr);
     } else if (m_pointers.contains(pointerIdStr)) {
         ItemInfo &entry = m_pointers[pointerIdStr];
+        dirty(entry);
         entry.setPosition(position);
         entry.setName(name);
+        dirty(entry);
         if (m_relayPointers && (!entry.isRelayed() || entry.lastRelayedPosition() != position) && isPresenter()) {
             if (WbNetworkImpl *sender = connectedSender()) {
                 QVariantMap map{{QStringLiteral("p"), position},
@@ -187,9 +216,8 @@ void SharedWhiteBoard::updatePointer(int workbookId, int slideId, int pointerId,
         ItemInfo entry(pointerId, pointerIdStr, position, name, workbookId, slideId);
         entry.setPresenter(presenter);
         m_pointers.insert(pointerIdStr, entry);
+        dirty(entry);
     }
-    if (GraphicsScene *current = currentScene())
-        current->update();
 }
 void SharedWhiteBoard::captureScreen() {}
 void SharedWhiteBoard::addImage() {}

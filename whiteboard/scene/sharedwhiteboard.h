@@ -154,6 +154,9 @@ public:
     void setLocalDisplayName(const QString &name) { m_localDisplayName = name; }
     int localUserId() const { return m_localUserId; }
     QString localUserIdString() const { return m_localUserIdString; }
+    // The pointer number on the wire: the low byte of the local user id. 0 is the number of a
+    // viewer's own pointer, so an id whose low byte is 0 points as 1.
+    int pointerNumber() const { return (m_localUserId & 0xFF) ? (m_localUserId & 0xFF) : 1; }
     void setLocalUser(int id, const QString &idText)
     {
         m_localUserId = id;
@@ -213,7 +216,7 @@ public:
     QWidget *urlMiniToolbar() const { return m_urlMiniToolbar; }
     void setUrlMiniToolbar(QWidget *bar) { m_urlMiniToolbar = bar; }
     bool pointersLocked() const { return m_pointersLocked; }
-    void setPointersLocked(bool on) { m_pointersLocked = on; }
+    virtual void setPointersLocked(bool on) { m_pointersLocked = on; }
     bool isTakingSnapshot() const { return m_takingSnapshot; }
     void setTakingSnapshot(bool on) { m_takingSnapshot = on; }
 

@@ -159,6 +159,7 @@ void WhiteBoardWindow::setupWindow()
     m_ui->actionShow_History_Panel->setChecked(false);
     m_ui->undoStackGroupBox->hide();
     placeWindow();
+    setUpPointers();
     m_ui->bookmarkGroupBox->hide();
     m_ui->bookmarkButtonFrame->hide();
     m_ui->frameRight->hide();

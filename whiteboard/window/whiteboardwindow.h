@@ -36,6 +36,7 @@ class QToolBar;
 namespace KR {
 
 class Document;
+class PointerDialog;
 class Text;
 class ToolBarButton;
 class UrlMiniToolbar;
@@ -287,6 +288,30 @@ public:
     static QList<QPixmap> printPixmaps(Workbook *book, int from, int to, bool currentOnly);
     static void paintPages(QPrinter *printer, const QList<QPixmap> &pages);
     QPrinter *printer();
+    // --- Pointers (whiteboardwindowpointers.cpp) ---
+    PointerDialog *pointerDialog() const;
+    void setPointerMode(int mode) override;
+    void sendPointerClickMode(bool clear) override;
+    // Removes the guests' pointers (all: every pointer) and parks the local pointer of every slide.
+    void clearPointers(bool all) override;
+    void stopPointing() override;
+    void setGuestPointersAllowed(bool allowed) override;
+    void setPointersLocked(bool locked) override;
+    void setPointerNamesShown(bool shown) override;
+    // A participant who left: its pointer goes, and the presenter tells the others.
+    void removeRemotePointer(const QString &pointerIdStr);
+    // A position or removal; dropped while nobody presents, sharing is paused or not connected.
+    void sendPointerMessage(int workbookId, int slideId, int id, bool visible, const QVariantMap &map);
+    // Settings messages go out whenever the presenter is connected, paused or not.
+    void sendClearPointers(bool all);
+    // Every pointer of the table to the participants, labelled with the local display name.
+    void sendAllPointers();
+
+public slots:
+    void pointerTriggered(bool on, bool showDialog = false);
+    void pointerTriggeredButton(bool checked);
+    void slotPointerDialogTriggered();
+    void slotAllowStudentPointers(bool allowed);
 
 public slots:
     // Save (saveAs false) or Save As: asks for a file when needed; false when nothing was saved.
@@ -516,6 +541,10 @@ private:
     QString m_openDir;
     QString m_imageDir;
     std::unique_ptr<QPrinter> m_printer;
+    // Pointers: the options dialog, a child of the window.
+    void setUpPointers();
+    void hidePropertyControlsForPointing();
+    QPointer<PointerDialog> m_pointerDialog;
 };
 
 } // namespace KR

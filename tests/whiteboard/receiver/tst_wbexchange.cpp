@@ -155,13 +155,15 @@ private slots:
         slide->getUndoStack()->setIndex(2);
         presenter.network.sendUndoIndex(bookId, 1, 2, false);
 
-        // The presenter's pointer: the viewer's slide shows it.
-        presenter.window.setLocalUser(0, QStringLiteral("p0"));
+        // The presenter's pointer: the viewer's slide shows it. A user id whose low byte is 0
+        // points as 1, so it is not taken for the number of the viewer's own pointer.
+        presenter.window.setLocalUser(0x100, QStringLiteral("p0"));
         Document::resetSendTimes();
         slide->setPointerActive(0, 0);
         slide->updatePointer(QPointF(33, 44));
-        QCOMPARE(copy->pointerMode(), 0);
-        QCOMPARE(copy->pointerPos(), QPointF(33, 44));
+        QCOMPARE(copy->pointerMode(), 2);
+        QCOMPARE(viewer.window.pointers().value(QStringLiteral("p0")).position(), QPointF(33, 44));
+        QCOMPARE(viewer.window.pointers().value(QStringLiteral("p0")).pointerId(), 1);
 
         // Live text while the presenter types.
         slide->textEditor()->startEditing(QStringLiteral("typed"), false, QFont(), Qt::AlignLeft);

@@ -637,6 +637,10 @@ private slots:
     {
         CaptureSender sender;
         window->network = &sender;
+        // Only the presenter holds the settings: anybody else answers "gpp" with nothing.
+        remote->onPointer(0xFFFF, 0xFFFF, 0xFF, false, {{"gpp", true}});
+        QVERIFY(sender.data().isEmpty());
+        window->setPresenter(true);
         remote->onPointer(0xFFFF, 0xFFFF, 0xFF, false, {{"gpp", true}, {"cp", true}});
         WbRecorder rec;
         WbSave2Array reader(nullptr, sender.data());
