@@ -281,6 +281,8 @@ bool MainWindowParts::setUpScene(tq4 &window)
         m_scene->registerWidget(KrSceneWidget::SessionTable, m_sessions->tableView());
         m_scene->sceneHost().setSessionTable(m_sessions->tableLink());
     }
+    if (m_sessions)
+        m_scene->sceneHost().setRecordDialog(m_sessions->recorder());
     if (m_login) {
         MainScene::prepareLoginWindow(m_login, ClientVersion());
         m_scene->setLogin(m_login);
@@ -384,6 +386,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     m_dataCalls->setParticipantDock(participants);
     m_voiceHost->setParticipantDock(participants);
     m_dial->setClient(client);
+    m_sessions->attachRecorder(client);
     m_dataCalls->setClient(client);
     m_rightsHost->setClient(client);
     m_sharingHost = std::make_unique<SharingClientWindowHost>();

@@ -1,5 +1,6 @@
 #include "mainwindow/hosts/sessionswindowhost.h"
 #include "mainwindow/mainwindowparts.h"
+#include "mainwindow/meeting/callstatecontroller.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4actionbuttons.h"
 #include "mainwindow/wiring/wiring.h"
@@ -11,6 +12,15 @@
 void HubWiring::sessions(MainWindowParts &parts)
 {
     SessionsWindowHost *host = &parts.sessions();
+    if (DialogRecord *recorder = host->recorder()) {
+        CallStateController *calls = &parts.callState();
+        check(parts, QObject::connect(calls, &CallStateController::SignalRecordStarted, recorder,
+                                      [recorder](bool started) { recorder->SlotRecordStartConfirmed(started, false); }),
+              "CallState::SignalRecordStarted");
+        check(parts, QObject::connect(calls, &CallStateController::SignalPlaybackStarted, recorder,
+                                      [recorder](bool started) { recorder->SlotPlayStartConfirmed(started, false); }),
+              "CallState::SignalPlaybackStarted");
+    }
     const Tq4ActionButtons &buttons = parts.window().actionButtons();
     const struct
     {
