@@ -44,6 +44,8 @@ DialogRecord::DialogRecord(ISessionsHost &host, CorvaViewClient *client, QObject
 
 DialogRecord::~DialogRecord() = default;
 
+void DialogRecord::setClient(CorvaViewClient *client) { m_client = client; }
+
 QString DialogRecord::addRecordingCommand(const QString &key)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));

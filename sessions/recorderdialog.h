@@ -45,7 +45,7 @@ public:
     QString playNumber() const { return m_playNumber; }
     void setPlayNumber(const QString &number) { m_playNumber = number; }
     const RecorderPlaybackControl &playback() const { return m_playback; }
-    void setClient(CorvaViewClient *client) { m_client = client; }
+    void setClient(CorvaViewClient *client);
     // Where the recent numbers are kept; null takes the client's settings store.
     void setSettingsStore(QSettings *store) { m_store = store; }
 

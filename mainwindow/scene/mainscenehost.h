@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "qmlui/data/ikrscenehost.h"
+#include "qmlui/data/krrecorderlink.h"
 #include "qmlui/data/krsessiontablelink.h"
 #include "qmlui/data/krsharinglink.h"
 
