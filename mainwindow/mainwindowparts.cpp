@@ -157,6 +157,10 @@ KrResult<void> MainWindowParts::buildParts()
     m_chatHost->setController(m_chatCommands.get(), m_localCommands.get());
     m_sessions = std::make_unique<SessionsWindowHost>(*m_window, *m_session, *m_dial);
     m_callHost->setJoinDialog([this] { return m_sessions ? m_sessions->askJoinAccessCode() : QString(); });
+    m_chatHost->setRecorderDuration([this](qint64 seconds) {
+        if (m_sessions && m_sessions->recorder())
+            m_sessions->recorder()->setPlaybackDuration(seconds);
+    });
     QObject::connect(m_chatHost.get(), &ChatCommandWindowHost::SignalRestoreWindow, m_window.data(), &tq4::SlotRestoreWindow);
     m_chatHost->setRights(m_rights.get(), m_moderation.get());
     m_callHost->setLoginWindow(m_login.data());

@@ -172,17 +172,18 @@ private slots:
         QCOMPARE(RecorderPlaybackControl::loadRecentNumbers(&store), QStringList{dialled.mid(5, 8)});
     }
 
-    // In a call: a selected recording not playable in meetings is refused; the play timer counts
-    // the position and a second start pauses, a third resumes.
+    // A recording not playable in meetings: not selectable while the data call is up, refused when
+    // a call came up after it was selected. Then the play timer counts the position.
     void playInCall()
     {
         FakeSessionsHost host;
-        host.inCall = true;
         DialogRecord recorder(host, nullptr);
         CRecordedSession r;
         r.h = QStringLiteral("34567890");
         r.mp = false;
-        QCOMPARE(recorder.SlotSelectSession(r), 0L); // not connected to data: selectable
+        QCOMPARE(recorder.SlotSelectSession(r), 0L); // no data call: selectable
+        QCOMPARE(recorder.playNumber(), r.h);
+        host.inCall = true;
         recorder.SlotPlayGo();
         QCOMPARE(m_dialogs.texts.value(0).left(10), QStringLiteral("E0010103: "));
         QVERIFY(host.calls.isEmpty());
@@ -202,6 +203,10 @@ private slots:
         recorder.SlotPlayStartConfirmed(false, false);
         QCOMPARE(recorder.playStatus(), QStringLiteral("Not Playing"));
         QCOMPARE(playing.count(), 2);
+
+        recorder.SlotCVConnected(QString(), false);
+        QCOMPARE(recorder.SlotSelectSession(r), 1L);
+        QVERIFY(recorder.playNumber().isEmpty());
     }
 
     void pauseAndResume()
@@ -238,6 +243,7 @@ private slots:
         host.account.validated = true;
         Xps *xps = Xps::instance();
         xps->setWebServerUrl(QUrl(QStringLiteral("http://127.0.0.1:1/")));
+        xps->setLocationKey(QStringLiteral("test-key"));
         host.xpsClient = xps;
         DialogRecord recorder(host, nullptr);
         QSignalSpy js(&recorder, &DialogRecord::SignalCallJS);
@@ -246,7 +252,8 @@ private slots:
         QVERIFY(recorder.isRecording());
         recorder.requestStopRecording();
         QCOMPARE(js.count(), 0);
-        recorder.SlotRecordStartConfirmed(false, false);
+        recorder.SlotXpsStopRecording(true, CRecordedSession());
+        QVERIFY(!recorder.isRecording());
 
         QVERIFY(recorder.canStartRecording());
         QVERIFY(recorder.startRecording(false) >= 0);
