@@ -10,12 +10,12 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QTemporaryDir>
 
 #include <unistd.h>
 
 #include <cstdio>
 
+#include "../support/benchhome.h"
 #include "../support/loopbackdownload.h"
 #include "app/core/kr.h"
 #include "platform/krresult.h"
@@ -57,12 +57,7 @@ double bridge(KR::BrevlowApi &api, quint16 port, const QString &name)
 int main(int argc, char **argv)
 {
     // A benchmark never touches the user's own settings or documents.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-    for (const char *v : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "no_proxy"})
-        qunsetenv(v);
+    BenchSupport::BenchHome home(BenchSupport::BenchHome::NoProxy);
     QCoreApplication app(argc, argv);
     if (KR_FAILED(Kr::initSettings()))
         return 1;

@@ -7,7 +7,6 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QUuid>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -42,6 +41,7 @@
 #include "../../tests/mainwindow/meetingfixture.h"
 #include "../../tests/sharingclient/testhost.h"
 #include "tests/support/webservicesim.h"
+#include "../support/benchhome.h"
 #include "../support/meetingpeers.h"
 
 namespace {
@@ -136,10 +136,7 @@ int main(int argc, char *argv[])
         qputenv("KR_SOURCE_DIR", KR_SOURCE_DIR);
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // The settings a run writes stay in a folder of its own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    BenchSupport::BenchHome home;
     QApplication app(argc, argv);
     Kr::initSettings();
     Kr::setSetting(QStringLiteral("pref_autoShare_tq5"), false);

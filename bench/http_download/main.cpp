@@ -6,7 +6,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QVariant>
 
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "../support/benchhome.h"
 #include "../support/loopbackdownload.h"
 #include "app/core/kr.h"
 #include "platform/krresult.h"
@@ -67,12 +67,7 @@ double transport(quint16 port, const QString &target, const QByteArray &expected
 int main(int argc, char **argv)
 {
     // The transport reads its settings; a benchmark never touches the user's own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-    for (const char *v : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "no_proxy"})
-        qunsetenv(v);
+    BenchSupport::BenchHome home(BenchSupport::BenchHome::NoProxy);
     QCoreApplication app(argc, argv);
     if (KR_FAILED(Kr::initSettings()))
         return 1;

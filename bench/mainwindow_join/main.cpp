@@ -5,7 +5,6 @@
 // sharing library to the data-server simulator; every join is hung up before the next.
 // Prints both medians of 20 joins and, on the last line, their ratio (goal: at most 1.2).
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 #include <QtWidgets/QApplication>
@@ -29,6 +28,7 @@
 #include "../../tests/mainwindow/meetingfixture.h"
 #include "../../tests/sharingclient/testhost.h"
 #include "tests/support/webservicesim.h"
+#include "../support/benchhome.h"
 #include "../support/meetingpeers.h"
 
 namespace {
@@ -65,10 +65,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("KR_SOURCE_DIR"))
         qputenv("KR_SOURCE_DIR", KR_SOURCE_DIR);
     // The settings a run writes stay in a folder of its own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    BenchSupport::BenchHome home;
     QApplication app(argc, argv);
     Kr::initSettings();
     Kr::setSetting(QStringLiteral("pref_autoShare_tq5"), false);

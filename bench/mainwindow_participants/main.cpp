@@ -4,10 +4,11 @@
 // between network events. Prints the total and the worst single event and, on the last line, the
 // worst event against the 16 ms frame budget (goal: at most 1).
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
+
+#include "../support/benchhome.h"
 
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
@@ -32,10 +33,7 @@ QString guid(int n) { return QStringLiteral("{00000000-0000-0000-0000-%1}").arg(
 int main(int argc, char *argv[])
 {
     // The settings a run writes stay in a folder of its own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    BenchSupport::BenchHome home;
     QApplication app(argc, argv);
     Kr::initSettings();
     KrLog::setReceiver([](const QString &, int) { return 0; });

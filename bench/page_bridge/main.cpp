@@ -7,12 +7,13 @@
 // Runs offscreen with its own settings folder; the page's origin is the configured service.
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QTemporaryDir>
 #include <QtWebKitWidgets/QWebFrame>
 #include <QtWebKitWidgets/QWebPage>
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
+
+#include "../support/benchhome.h"
 
 #include "app/core/kr.h"
 #include "qmlui/web/ikrpagebridgehost.h"
@@ -61,9 +62,7 @@ public:
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    BenchSupport::BenchHome home;
     QApplication app(argc, argv);
     Kr::initSettings();
     const QString origin = QStringLiteral("https://127.0.0.1:4443");

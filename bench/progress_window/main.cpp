@@ -8,10 +8,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
-#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
+
+#include "../support/benchhome.h"
 
 #include "app/core/kr.h"
 #include "platform/krresult.h"
@@ -99,12 +100,7 @@ Round download(quint16 port, const QString &target, bool observed)
 int main(int argc, char **argv)
 {
     // Settings of its own, no proxy, and a window that needs no display.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-    for (const char *v : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "no_proxy"})
-        qunsetenv(v);
+    BenchSupport::BenchHome home(BenchSupport::BenchHome::NoProxy);
     if (qEnvironmentVariableIsEmpty("KR_SOURCE_DIR"))
         qputenv("KR_SOURCE_DIR", KR_SOURCE_DIR);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -6,7 +6,6 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
@@ -15,6 +14,8 @@
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
+
+#include "../support/benchhome.h"
 
 #include "app/core/kr.h"
 #include "platform/krresult.h"
@@ -67,11 +68,7 @@ bool waitForSignal(QSignalSpy &spy, int timeoutMs)
 int main(int argc, char **argv)
 {
     // The engine reads its settings; a benchmark never touches the user's own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    BenchSupport::BenchHome home;
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QString missing;

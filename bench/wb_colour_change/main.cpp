@@ -5,6 +5,8 @@
 // spell of the machine falls on both. Prints the best time of each and, on the last line, how many
 // times longer the picker's way takes (goal: at most 2).
 
+#include "../support/benchhome.h"
+
 #include "whiteboard/commands/abstractcommand.h"
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/commands/setshapepencommand.h"
@@ -16,7 +18,6 @@
 #include "whiteboard/window/whiteboardwindow.h"
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <algorithm>
 #include <cstdio>
@@ -49,9 +50,7 @@ public:
 int main(int argc, char **argv)
 {
     // The window reads and writes its settings: a home of its own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    BenchSupport::BenchHome home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc > 1)

@@ -5,11 +5,12 @@
 // stored once the window settled, and on its last line the ratio saving/not saving.
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
 #include <cstdio>
+
+#include "../support/benchhome.h"
 
 #include "app/core/kr.h"
 #include "platform/krresult.h"
@@ -73,10 +74,7 @@ Round drag(tq4 &window, bool saving, int round)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    BenchSupport::BenchHome home;
     PrivateDisplay display;
     QByteArray why;
     if (!display.start(1280, 1024, 24, &why)) {

@@ -197,7 +197,8 @@ private slots:
         QFile f(logFile);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray log = f.readAll();
-        QVERIFY2(log.startsWith("TQ"), log.constData()); // the system-information header
+        // The system information heads the log: its first section is the general one.
+        QVERIFY2(log.trimmed().startsWith("- General ---"), log.constData());
         QVERIFY2(log.contains("Initialize 'corvaview:4711:m' restarted false"), log.constData());
         QVERIFY2(log.contains("Exit Application: SIGTERM"), log.constData());
 

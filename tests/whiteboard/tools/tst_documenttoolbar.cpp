@@ -141,9 +141,11 @@ private slots:
         QCOMPARE(pictureOf(entry(bar, Item::PolygonItem, "Outline")->icon()), res("pentagon-outline.png"));
         QCOMPARE(bar.polygonSides(), 3);
 
+        // More sides than there are drawings show the octagon's, never an empty button.
         run(bar, "menu:8:Outline sides:9");
-        QCOMPARE(icon(Item::PolygonItem), res("ngon-outline.png"));
-        QCOMPARE(pictureOf(entry(bar, Item::PolygonItem, "Filled")->icon()), res("ngon-filled.png"));
+        QVERIFY(!icon(Item::PolygonItem).isNull());
+        QCOMPARE(icon(Item::PolygonItem), res("octagon-outline.png"));
+        QCOMPARE(pictureOf(entry(bar, Item::PolygonItem, "Filled")->icon()), res("octagon-filled.png"));
         run(bar, "sides:5");
         QCOMPARE(icon(Item::PolygonItem), res("pentagon-outline.png"));
 

@@ -23,18 +23,30 @@ QString resource(const char *name)
     return QStringLiteral(":/wb/Resources/") + QLatin1String(name);
 }
 
-// Outline, filled and solid entries of a shape menu; an empty picture prefix gives no icons.
-void addShapeStyles(QActionGroup *group, const char *prefix, ToolBarAction *made[3] = nullptr)
+// The outline, filled and solid pictures of each shape, whole names so that each can be found.
+using StyleIcons = const char *const[3];
+StyleIcons kRectangleIcons = {"rectangle-outline.png", "rectangle-filled.png", "rectangle-solid.png"};
+StyleIcons kEllipseIcons = {"ellipse-outline.png", "ellipse-filled.png", "ellipse-solid.png"};
+StyleIcons kFreehandIcons = {"freehand-outline.png", "freehand-filled.png", "freehand-solid.png"};
+// Regular polygons of 3 to 8 sides; more sides show the octagon's.
+StyleIcons kPolygonIcons[] = {{"triangle-outline.png", "triangle-filled.png", "triangle-solid.png"},
+                              {"square-outline.png", "square-filled.png", "square-solid.png"},
+                              {"pentagon-outline.png", "pentagon-filled.png", "pentagon-solid.png"},
+                              {"hexagon-outline.png", "hexagon-filled.png", "hexagon-solid.png"},
+                              {"heptagon-outline.png", "heptagon-filled.png", "heptagon-solid.png"},
+                              {"octagon-outline.png", "octagon-filled.png", "octagon-solid.png"}};
+
+// Outline, filled and solid entries of a shape menu; without pictures the entries have no icons.
+void addShapeStyles(QActionGroup *group, const StyleIcons *icons, ToolBarAction *made[3] = nullptr)
 {
     static const struct {
         const char *text;
         int style;
-        const char *suffix;
-    } rows[] = {{QT_TRANSLATE_NOOP("KR::DocumentToolBar", "Outline"), Item::OutlineStyle, "outline.png"},
-                {QT_TRANSLATE_NOOP("KR::DocumentToolBar", "Filled"), Item::FilledStyle, "filled.png"},
-                {QT_TRANSLATE_NOOP("KR::DocumentToolBar", "Solid"), Item::SolidStyle, "solid.png"}};
+    } rows[] = {{QT_TRANSLATE_NOOP("KR::DocumentToolBar", "Outline"), Item::OutlineStyle},
+                {QT_TRANSLATE_NOOP("KR::DocumentToolBar", "Filled"), Item::FilledStyle},
+                {QT_TRANSLATE_NOOP("KR::DocumentToolBar", "Solid"), Item::SolidStyle}};
     for (int i = 0; i < 3; ++i) {
-        const QIcon icon = *prefix ? QIcon(resource(prefix) + QLatin1String(rows[i].suffix)) : QIcon();
+        const QIcon icon = icons ? QIcon(resource((*icons)[i])) : QIcon();
         auto *entry = new ToolBarAction(icon, DocumentToolBar::tr(rows[i].text), rows[i].style, group, true);
         group->addAction(entry);
         entry->setChecked(i == 0);
@@ -63,13 +75,8 @@ DocumentToolBar::~DocumentToolBar()
 
 QString DocumentToolBar::polygonIconName(int sides, int style)
 {
-    static const char *const bases[] = {"triangle-", "square-", "pentagon-", "hexagon-", "heptagon-", "octagon-"};
-    QString name = resource(sides >= 3 && sides <= 8 ? bases[sides - 3] : "ngon-");
-    if (style == Item::FilledStyle)
-        return name + QLatin1String("filled.png");
-    if (style == Item::SolidStyle)
-        return name + QLatin1String("solid.png");
-    return name + QLatin1String("outline.png");
+    const StyleIcons &icons = kPolygonIcons[qBound(3, sides, 8) - 3];
+    return resource(icons[style == Item::FilledStyle ? 1 : style == Item::SolidStyle ? 2 : 0]);
 }
 
 int DocumentToolBar::polygonKindForSides(int sides)
@@ -104,11 +111,11 @@ void DocumentToolBar::createTools()
     highlighters->setExclusive(true);
     texts->setExclusive(true);
 
-    addShapeStyles(rectangles, "rectangle-");
-    addShapeStyles(ellipses, "ellipse-");
-    addShapeStyles(m_polygonGroup, "triangle-", m_polygonStyles);
-    addShapeStyles(m_freehandGroup, "freehand-");
-    addShapeStyles(brushes, "");
+    addShapeStyles(rectangles, &kRectangleIcons);
+    addShapeStyles(ellipses, &kEllipseIcons);
+    addShapeStyles(m_polygonGroup, &kPolygonIcons[0], m_polygonStyles);
+    addShapeStyles(m_freehandGroup, &kFreehandIcons);
+    addShapeStyles(brushes, nullptr);
 
     const auto addEntries = [this](QActionGroup *group,
                                    std::initializer_list<std::tuple<const char *, int, const char *>> rows) {
