@@ -281,7 +281,7 @@ void DialogRecord::SlotRefresh(bool noRequest)
     m_recordings.clear();
     m_requestPending = true;
     if (!noRequest && xps)
-        xps->getRecordings(this);
+        xps->getRecordings(nullptr); // the reply reaches every listener, this one included
 }
 
 void DialogRecord::refresh(bool reload) { SlotRefresh(!reload); }
@@ -292,7 +292,7 @@ void DialogRecord::SlotXpsUpdateRecordingDurations(bool, bool)
     m_requestPending = false;
     if (Xps *xps = m_host.xps()) {
         m_requestPending = true;
-        xps->getRecordings(this);
+        xps->getRecordings(nullptr); // the reply reaches every listener, this one included
     }
 }
 
