@@ -4,6 +4,7 @@
 #include "app/core/pref.h"
 #include "app/core/skin.h"
 #include "app/desktop/krsystemtray.h"
+#include "mainwindow/dialogs/localsendingview.h"
 #include "mainwindow/hosts/scenepagelink.h"
 #include "mainwindow/hosts/troubleshootinghost.h"
 #include "app/startup/options.h"
@@ -62,9 +63,39 @@
 #include "telephony/ui/phonedockwidget.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+
+namespace {
+// What "What Am I Sending" asks of the window, the meeting and the sharing client.
+LocalSendingView::Hooks localSendingHooks(QPointer<tq4> window, QPointer<KR::Login> login, MeetingSession &session)
+{
+    LocalSendingView::Hooks hooks;
+    hooks.holdsPresentation = [&session] { return session.isLocalPresenter(); };
+    hooks.isPresenting = [window] { return window && window->isPresenting(); };
+    hooks.requestSnapshot = [] {
+        CorvaViewClient *client = CorvaViewClient::existing();
+        return client && client->RequestLocalSnapshot();
+    };
+    hooks.hideFromShare = [](QWidget *w) {
+        if (CorvaViewClient *client = CorvaViewClient::existing())
+            client->HideWindow(w->winId(), true);
+    };
+    hooks.errorParent = [window, login]() -> QWidget * {
+        if (login && login->isVisible())
+            return login;
+        return window;
+    };
+    hooks.availableDesktop = [] {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableSize() : QSize(1024, 768);
+    };
+    return hooks;
+}
+} // namespace
 
 KrResult<std::unique_ptr<MainWindowParts>> MainWindowParts::build(const MainWindowNeighbours &neighbours)
 {
@@ -364,6 +395,8 @@ void MainWindowParts::initialize(const QString &message, const QStringList &argu
     HubWiring::rightsWindow(*this, m_rights.get(), m_moderation.get(), m_rightsHost.get(), form.actionLock,
                             form.actionAuto_Support_Mode, form.actionRemoteControl, form.btnMute, form.actionHandRaise,
                             form.actionChange_Moderators);
+    m_localView = std::make_unique<LocalSendingView>(localSendingHooks(m_window, m_login, *m_session));
+    HubWiring::localSendingView(*this, *m_localView, form.actionShowSending);
     // Automatic remote support re-enters its mode and joins its meeting 10 s after the start, and
     // only with a valid PIN.
     if (m_rights->loadAutoRemote()) {
@@ -460,6 +493,7 @@ MainWindowParts::~MainWindowParts()
     if (m_callHost)
         m_callHost->setJoinDialog(nullptr);
     m_sessions.reset();
+    m_localView.reset();
     m_chatCommands.reset();
     m_localCommands.reset();
     m_chatHost.reset();

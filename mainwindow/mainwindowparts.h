@@ -55,6 +55,7 @@ class TqphoneTunerPhone;
 class VoipTunerWindowHost;
 class TqPhoneVoice;
 class LocalCommandInterpreter;
+class LocalSendingView;
 class DialController;
 class KrProxyList;
 class KrSystemTray;
@@ -228,5 +229,6 @@ private:
     std::unique_ptr<DiagnosticsWindowHost> m_diagnosticsHost;
     std::unique_ptr<DiagnosticsController> m_diagnostics;
     std::unique_ptr<SessionsWindowHost> m_sessions; // the meeting dialogs and wizards
+    std::unique_ptr<LocalSendingView> m_localView; // "What Am I Sending"
     bool m_meetingWired = false;
 };

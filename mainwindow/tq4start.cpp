@@ -29,6 +29,7 @@
 #include "service/xps.h"
 #include "sharingclient/annotation/annotationtoolbar.h"
 #include "sharingclient/corvaviewclient.h"
+#include "sharingclient/programrunner.h"
 #include "telephony/presence.h"
 #include "telephony/tqphone.h"
 #include "widgets/krslider.h"
@@ -321,7 +322,8 @@ void tq4::setUpPresenterModuleAction()
     if (sharing && sharing->IsMirrorDriverInstalled()) {
         action->setText(tr("Presenter &Module Loaded"));
         action->setEnabled(false);
-    } else if (sharing && sharing->IsOsSupported()) {
+    } else if (sharing && sharing->IsOsSupported() && ProgramRunner().canInstallDriver()) {
+        // Offered only where a module can be installed at all; elsewhere the action would do nothing.
         action->setText(tr("Load Presenter &Module"));
         action->setEnabled(true);
     } else {

@@ -15,7 +15,7 @@
 
 // The form's actions whose slots the window has today, in the order they are connected. The others
 // join with the parts that build their slots:
-//   the account's actions (accountwiring.cpp); actionAuto_Support_Mode, actionShowSending,
+//   the account's actions (accountwiring.cpp); actionAuto_Support_Mode, actionShowSending (rightswiring.cpp),
 //   actionLoadPresenterModule, actionStartPresentation, actionViewPresentation,
 //   actionPausePresentation, actionLock, actionRemoteControl (presenting and rights);
 //   actionShortcut, actionFiles, actionWhatsNew, actionSystemInfo, actionCallInfo,

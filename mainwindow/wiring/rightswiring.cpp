@@ -1,6 +1,11 @@
 #include "mainwindow/wiring/wiring.h"
 
+#include "app/startup/krevent.h"
+#include "app/startup/krstateengine.h"
+#include "mainwindow/dialogs/localsendingview.h"
 #include "mainwindow/hosts/rightswindowhost.h"
+#include "mainwindow/mainwindowparts.h"
+#include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/meeting/moderationcontroller.h"
@@ -91,6 +96,20 @@ void HubWiring::rightsWindow(MainWindowParts &parts, RightsController *rights, M
               "actionChange_Moderators menu");
     }
     Q_UNUSED(host);
+}
+
+void HubWiring::localSendingView(MainWindowParts &parts, LocalSendingView &view, QAction *showSending)
+{
+    if (showSending)
+        check(parts, QObject::connect(showSending, &QAction::triggered, &view, &LocalSendingView::SlotAutoViewLocalBitmap),
+              "actionShowSending");
+    if (KrEvent *events = KrStateEngine::instance()->event())
+        check(parts, QObject::connect(events, &KrEvent::SignalLocalBitmap, &view, &LocalSendingView::SlotLocalBitmap,
+                                      Qt::QueuedConnection),
+              "KrEvent::SignalLocalBitmap");
+    check(parts, QObject::connect(&parts.dial(), &DialController::SignalCallControls, &view,
+                                  &LocalSendingView::SlotDestroyLocalBitmapDialog),
+          "DialController::SignalCallControls local view");
 }
 
 void HubWiring::rightsScene(RightsWindowHost &host, KR::KrSessionOptions *options)

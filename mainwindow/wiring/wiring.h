@@ -23,6 +23,7 @@ class ModerationController;
 class ParticipantListDockWidget;
 class QAction;
 class QPushButton;
+class LocalSendingView;
 class RightsController;
 class RightsWindowHost;
 class WhiteboardRelay;
@@ -131,6 +132,9 @@ void rightsWindow(MainWindowParts &parts, RightsController *rights, ModerationCo
                   QAction *handRaise, QAction *moderators);
 // The lock state and the raised hand to the scene's session facade.
 void rightsScene(RightsWindowHost &host, KR::KrSessionOptions *options);
+// "What Am I Sending": the action asks for a snapshot, the state store's snapshots (queued) fill
+// the view, and every refresh of the call controls tears the view down.
+void localSendingView(MainWindowParts &parts, LocalSendingView &view, QAction *showSending);
 // Diagnostics, support and languages: the form's actions, the skin, the About and support dialogs.
 void diagnostics(MainWindowParts &parts);
 } // namespace HubWiring

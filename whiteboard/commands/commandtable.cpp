@@ -92,6 +92,12 @@ QBrush brushOf(const QVariantMap &map, const QString &style, const QString &colo
 
 using K = CommandKeyRule;
 namespace N = CommandKeyName;
+
+// A canvas from a message or a file is never larger than the canvas-size dialog can make.
+QRectF boundedCanvas(const QRectF &rect)
+{
+    return QRectF(rect.topLeft(), QSizeF(qMin(rect.width(), 16000.0), qMin(rect.height(), 8000.0)));
+}
 using namespace CommandKey;
 
 // One row per command id, in id order.
@@ -205,8 +211,9 @@ const CommandRow kRows[] = {
     {SetBackgroundRectCommandId, "SetBackgroundRectCommand", false, 2, false,
      {{N::oldRect, QMetaType::QRectF, K::Optional}, {N::newRect, QMetaType::QRectF, K::Required}},
      [](const CommandArgs &a) -> std::unique_ptr<AbstractCommand> {
-         return std::make_unique<SetBackgroundRectCommand>(a.scene, a.map.value(oldRect()).toRectF(),
-                                                           a.map.value(newRect()).toRectF(), a.send, a.stackPos);
+         return std::make_unique<SetBackgroundRectCommand>(a.scene, boundedCanvas(a.map.value(oldRect()).toRectF()),
+                                                           boundedCanvas(a.map.value(newRect()).toRectF()), a.send,
+                                                           a.stackPos);
      }},
     {SetShapeStyleCommandId, "SetShapeStyleCommand", true, 2, false,
      {{N::oldStyle, QMetaType::Int, K::Optional}, {N::newStyle, QMetaType::Int, K::Required}},

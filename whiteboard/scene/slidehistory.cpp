@@ -151,8 +151,9 @@ void GraphicsScene::applySlideInfo(int workbookId)
     if (view)
         view->setPosition(info.value(QStringLiteral("position"), 0).toInt());
     const QRectF rect = info.value(QStringLiteral("slideRect")).toRectF();
+    // A canvas from a file or a peer is never larger than the canvas-size dialog can make.
     if (!rect.isNull())
-        setBackgroundRect(rect);
+        setBackgroundRect(QRectF(rect.topLeft(), rect.size().boundedTo(QSizeF(16000, 8000))));
     if (info.contains(QStringLiteral("name"))) {
         const QString name = info.value(QStringLiteral("name")).toString();
         if (view)

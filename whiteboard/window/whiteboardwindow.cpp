@@ -30,6 +30,7 @@
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -150,6 +151,8 @@ void WhiteBoardWindow::setupWindow()
 
     setWindowTitle(tr("Whiteboard"));
     createActions();
+    connectFileActions();
+    createViewParts();
 
     m_ui->actionMirrorShapeHorizontally->setEnabled(false);
     m_ui->actionMirrorShapeVertically->setEnabled(false);

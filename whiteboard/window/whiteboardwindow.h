@@ -13,6 +13,7 @@
 #include "whiteboard/items/item.h"
 #include "whiteboard/scene/sharedwhiteboard.h"
 #include "whiteboard/scene/undoview.h"
+#include "whiteboard/tools/wbcombobox.h"
 #include "whiteboard/window/dialogs/sharingmenu.h"
 #include "whiteboard/window/workbookbar.h"
 
@@ -25,6 +26,7 @@
 #include <memory>
 
 class QDialog;
+class QPrinter;
 class QMenu;
 class QMenuBar;
 class QShortcut;
@@ -264,7 +266,37 @@ public:
     using RotateDialogFactory = std::function<QDialog *(Document *slide, Item *item, QWidget *parent)>;
     void setRotateDialogFactory(RotateDialogFactory factory) { m_rotateDialogFactory = std::move(factory); }
 
+    // --- Workbook files, autosave, export and printing (whiteboardwindowfiles.cpp,
+    // whiteboardwindowexport.cpp) ---
+    // The workbook's autosave file: the Autosave folder, the workbook's base name made safe for a
+    // path, and a key of its own (the saved file's path, or a random key kept by the workbook).
+    static QString autosavePath(const Workbook *book);
+    // A name from anywhere (a peer's workbook name included) as one plain file name part.
+    static QString safeFileBaseName(const QString &name);
+    // Every modified local workbook to its autosave file (the autosave timer's work).
+    void autosaveWorkbooks();
+    // Opens a ".krd" file (also a "file://localhost" address), offering a newer autosave first.
+    void openDocumentFile(const QString &path);
+    // Writes the workbook as a PDF, one page per slide of its size, in tab order.
+    bool exportPdf(Workbook *book, const QString &path);
+    // Writes the current slide as a picture; the format from the file name's own suffix, else the
+    // filter's. False when nothing was written.
+    bool saveCurrentSlideImage(const QString &path, const QString &nameFilter);
+    // The slides a print of the workbook covers: all in tab order, a page range from..to (1-based),
+    // or the current slide only (from = to = 0 and currentOnly).
+    static QList<QPixmap> printPixmaps(Workbook *book, int from, int to, bool currentOnly);
+    static void paintPages(QPrinter *printer, const QList<QPixmap> &pages);
+    QPrinter *printer();
+
 public slots:
+    // Save (saveAs false) or Save As: asks for a file when needed; false when nothing was saved.
+    bool saveCurrentDocument(bool saveAs);
+    bool saveAsDocument() { return saveCurrentDocument(true); }
+    void openDocument();
+    void SlotAutoSaveTimeout() { autosaveWorkbooks(); }
+    void SlotSaveCurrentWorkbookAsCompressed();
+    void saveCurrentSlideAsImage();
+    void slotPrintCurrentSlide();
     void SlotEmitDebugLogMessage(const QString &text) { SlotEmitDebugLogMessage(text, true); }
     void newDocument();
     void closeCurrentDocument();
@@ -338,6 +370,34 @@ public slots:
     void makeMeModerator();
     void loseConnection();
     void promoteToPresenter() { emit SignalWhiteboardRequestPresenter(true); }
+
+    // --- View and canvas (whiteboardwindowview.cpp) ---
+public:
+    // The zoom presets and fit entries ("Width", "Height", "Window") shown in the view tool bar.
+    WbComboBox *scaleBox() const { return m_scaleBox.data(); }
+    // The slide area's cursor for a drawing tool and style; the arrow for any other.
+    void setToolCursor(int tool, int style);
+    // Zoom factors that fit a slide rectangle into a viewport, with room for the scroll bars.
+    static qreal fitWidthFactor(const QRectF &slide, const QRectF &viewport, bool verticalBarShown);
+    static qreal fitHeightFactor(const QRectF &slide, const QRectF &viewport, bool horizontalBarShown);
+public slots:
+    void zoom();
+    void fitToWindow();
+    void scaleComboBoxIndexChanged(int index);
+    void scaleComboBoxTextChanged(const QString &text);
+    void showGrid(bool on);
+    void setCanvasSize();
+    void resetSettings();
+    void listenForClients();
+    void connectToLocalHost();
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+private:
+    void createViewParts();
+    // sx, sy and the window factor of the current slide's first view; false without one.
+    bool fitFactors(qreal *width, qreal *height, qreal *window) const;
+    QPointer<WbComboBox> m_scaleBox;
+    // --- end of view and canvas ---
 
 signals:
     void SignalRequestQmlViewUpdate();
@@ -450,6 +510,12 @@ private:
     int m_lastUndoIndexSent = -1;
     bool m_forceImageUpload = false;
     QPointer<WbImageUpload> m_imageUpload;
+    // Workbook files and export.
+    void connectFileActions();
+    bool saveTo(Workbook *book, const QString &path, bool pdf);
+    QString m_openDir;
+    QString m_imageDir;
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 } // namespace KR

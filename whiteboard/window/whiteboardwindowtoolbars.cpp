@@ -157,6 +157,7 @@ void WhiteBoardWindow::setPropertiesFromItemType(int tool, int previousTool, int
 {
     if (m_toolState)
         m_toolState->setPropertiesFromItemType(tool, previousTool, style, previousStyle);
+    setToolCursor(tool, style);
 }
 
 void WhiteBoardWindow::setPropertiesFromItemStyle(int style)

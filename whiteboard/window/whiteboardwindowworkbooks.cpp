@@ -264,28 +264,10 @@ void WhiteBoardWindow::updateWorkbookActions(bool hasWorkbooks)
 bool WhiteBoardWindow::saveDocument(int workbookId)
 {
     Workbook *book = workbookById(workbookId);
-    if (!book || book->isSharedWorkbook())
+    if (!book || book->isSharedWorkbook() || !m_workbookBar)
         return false;
-    QString path = book->fileName();
-    if (path.isEmpty()) {
-        QFileDialog dialog(m_owner, tr("Save Workbook"),
-                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/tq5"),
-                           tr("Quillmark files (*.krd)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("krd"));
-        if (WbDialogSeam::instance()->exec(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return false;
-        path = dialog.selectedFiles().first();
-    }
-    QString error;
-    if (!WorkbookFile::save(this, book, path, false, m_clientVersion, &error)) {
-        QMessageBox box(QMessageBox::Warning, tr("Save Workbook"), error, QMessageBox::Ok, m_owner);
-        WbDialogSeam::instance()->exec(&box);
-        return false;
-    }
-    book->setFileName(path);
-    book->setModified(false);
-    return true;
+    m_workbookBar->setCurrentWorkbook(workbookId);
+    return saveCurrentDocument(false);
 }
 
 void WhiteBoardWindow::tabChanged(IKR_Workbook *workbook, GraphicsScene *document)

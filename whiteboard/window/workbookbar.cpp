@@ -113,15 +113,11 @@ bool WorkbookBar::removeWorkbook(int index, bool forceClose)
 
 void WorkbookBar::moveAutosaveAside(const Workbook *book)
 {
-    QString base = QFileInfo(book->fileName()).completeBaseName();
-    if (base.isEmpty())
-        base = book->name();
-    const QString folder =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/tq5/Autosave"))
-            .path();
-    const QString autosave = folder + QLatin1Char('/') + base + QStringLiteral(".krd.autosave");
-    if (QFile::exists(autosave))
+    const QString autosave = WhiteBoardWindow::autosavePath(book);
+    if (QFile::exists(autosave)) {
+        QFile::remove(autosave + QStringLiteral(".bak"));
         QFile::rename(autosave, autosave + QStringLiteral(".bak"));
+    }
 }
 
 void WorkbookBar::deleteWorkbook(Workbook *book)

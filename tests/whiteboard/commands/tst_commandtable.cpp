@@ -93,6 +93,36 @@ private slots:
                 QVERIFY2(written.contains(QString::fromLatin1(k.key)), k.key);
         }
     }
+
+    // A canvas size from a command message or a slide's info never goes beyond 16000 x 8000; smaller ones arrive unchanged.
+    void receivedCanvasSizeIsBounded()
+    {
+        const struct
+        {
+            QRectF sent;
+            QRectF applied;
+        } rows[] = {
+            {QRectF(0, 0, 1e7, 1e7), QRectF(0, 0, 16000, 8000)},
+            {QRectF(0, 0, 20000, 600), QRectF(0, 0, 16000, 600)},
+            {QRectF(0, 0, 1024, 768), QRectF(0, 0, 1024, 768)},
+        };
+        for (const auto &r : rows) {
+            TestWhiteBoard wb;
+            TestSlide *slide = wb.addSlide(1);
+            const QVariantMap map{{QStringLiteral("commandId"), int(SetBackgroundRectCommandId)},
+                                  {QStringLiteral("oldRect"), QRectF(0, 0, 800, 600)},
+                                  {QStringLiteral("newRect"), r.sent}};
+            const CommandRow *row = commandRow(SetBackgroundRectCommandId);
+            pushCommand(row->make(CommandArgs{slide, nullptr, map, false, -1}));
+            QCOMPARE(slide->sceneRect(), r.applied);
+
+            // The same size in a received slide's info.
+            TestSlide *other = wb.addSlide(2);
+            other->setSlideInfo({{QStringLiteral("slideRect"), r.sent}});
+            other->applySlideInfo(-1);
+            QCOMPARE(other->sceneRect(), r.applied);
+        }
+    }
 };
 
 QTEST_MAIN(TestCommandTable)

@@ -53,11 +53,6 @@ QStringList commandsSent(RecordingSender *sender)
     return kinds.filter(QStringLiteral("command"));
 }
 
-QString autosaveFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/tq5/Autosave");
-}
-
 } // namespace
 
 class TestWbWorkbooks : public QObject
@@ -112,7 +107,7 @@ private slots:
         // Another workbook is current: the one asked about is the one saved or closed.
         window->newWorkbook();
         QCOMPARE(bar->currentIndex(), 1);
-        const QString autosave = autosaveFolder() + QStringLiteral("/workbook1.krd.autosave");
+        const QString autosave = WhiteBoardWindow::autosavePath(first);
         QFile::remove(autosave + QStringLiteral(".bak"));
         {
             QFile file(autosave);

@@ -1,0 +1,125 @@
+// Autosaves a workbook of 30 slides x 300 shapes with about 20 MB of pictures and measures the
+// longest gap between ticks of a 5 ms timer on the GUI thread meanwhile; then, in the same run,
+// the time of writing the same workbook alone. Last line: "stall / 100 ms: <x>".
+//
+//   bench_wb_autosave
+
+#include "app/core/krwin.h"
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/document/document.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/undostack.h"
+#include "whiteboard/shapes/ellipse.h"
+#include "whiteboard/shapes/image.h"
+#include "whiteboard/shapes/line.h"
+#include "whiteboard/window/whiteboardwindow.h"
+#include "whiteboard/window/workbookbar.h"
+#include "whiteboard/workbook/workbook.h"
+#include "whiteboard/workbook/workbookfile.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace KR;
+
+namespace {
+
+constexpr int kSlides = 30;
+constexpr int kShapesPerSlide = 300;
+constexpr int kPictures = 20;
+
+// Noise does not compress: 520 x 520 opaque pixels make a PNG of about 1 MB.
+QPixmap noisePicture(quint32 seed)
+{
+    QImage image(520, 520, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = 0xff000000u | (random.generate() & 0xffffffu);
+    }
+    return QPixmap::fromImage(image);
+}
+
+void fill(Workbook *book)
+{
+    for (int s = 1; s < kSlides; ++s)
+        book->addSlide(-1);
+    int pictures = 0;
+    for (GraphicsView *view : book->slideViews()) {
+        auto *doc = qobject_cast<Document *>(view->graphicsScene());
+        doc->setSceneRect(0, 0, 1024, 768);
+        for (int i = 0; i < kShapesPerSlide; ++i) {
+            const QPointF at(i % 1000, (i * 7) % 700);
+            Item *shape = i % 2 ? static_cast<Item *>(doc->newLine(QLineF(at, at + QPointF(30, 12)), QPen(Qt::red), 1.0))
+                                : doc->newEllipse(QRectF(at, QSizeF(25, 15)), QBrush(Qt::yellow), QPen(Qt::blue), 1.0);
+            pushCommand(std::make_unique<AddShapeCommand>(doc, shape, false, -1));
+        }
+        if (pictures < kPictures) {
+            const QPixmap picture = noisePicture(quint32(pictures + 1));
+            const int id = book->imageStore()->addPixmap(nullptr, doc->sceneId(), picture);
+            pushCommand(std::make_unique<AddShapeCommand>(doc, doc->newImageShape(picture, id), false, -1));
+            ++pictures;
+        }
+    }
+    book->setModified(true);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    KrWin::useOneHeap();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+
+    WhiteBoardWindow window(nullptr, false, QStringLiteral("bench"));
+    window.setupWindow();
+    Workbook *book = window.workbookBar()->currentWorkbook();
+    fill(book);
+
+    // The longest gap between ticks while the autosave runs.
+    qint64 longest = 0;
+    QElapsedTimer sinceTick;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longest = std::max(longest, sinceTick.restart());
+    });
+    sinceTick.start();
+    ticker.start(5);
+    QTimer::singleShot(50, [&] { window.autosaveWorkbooks(); });
+    QTimer::singleShot(600, &app, &QApplication::quit);
+    app.exec();
+    ticker.stop();
+    const QString autosave = WhiteBoardWindow::autosavePath(book);
+    const double autosaveMb = QFile(autosave).size() / 1e6;
+
+    QTemporaryDir dir;
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    const bool saved = WorkbookFile::save(&window, book, dir.filePath(QStringLiteral("alone.krd")), false,
+                                          QStringLiteral("bench"), &error);
+    const double aloneMs = timer.nsecsElapsed() / 1e6;
+    QFile::remove(autosave);
+    if (!saved || autosaveMb <= 0) {
+        std::fprintf(stderr, "save failed: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("workbook: %d slides x %d shapes, %d pictures; file %.1f MB\n", kSlides, kShapesPerSlide, kPictures,
+                autosaveMb);
+    std::printf("WorkbookFile::save alone: %.1f ms\n", aloneMs);
+    std::printf("longest GUI stall during the autosave: %lld ms\n", static_cast<long long>(longest));
+    std::printf("stall / 100 ms: %.2f\n", longest / 100.0);
+    return 0;
+}

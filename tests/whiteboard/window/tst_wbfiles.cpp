@@ -1,0 +1,432 @@
+// Workbook files through the window (save, .bak, failures, autosave naming, newer autosave,
+// compressed copy) and slide export (pictures, PDF pages, printing).
+
+#include "windowfixture.h"
+
+#include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/document/document.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/undostack.h"
+#include "whiteboard/shapes/ellipse.h"
+#include "whiteboard/window/workbookbar.h"
+#include "whiteboard/workbook/workbook.h"
+#include "whiteboard/workbook/workbookfile.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImageReader>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
+#include <QtTest/QtTest>
+#include <QtWidgets/QMessageBox>
+
+using namespace KR;
+
+namespace {
+
+void draw(Document *slide, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        Ellipse *shape = slide->newEllipse(QRectF(10 * i, 0, 8, 8), QBrush(Qt::red), QPen(Qt::black), 1.0);
+        pushCommand(std::make_unique<AddShapeCommand>(slide, shape, false, -1));
+    }
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool isWorkbookFile(const QString &path)
+{
+    QFile file(path);
+    QString error;
+    return file.open(QIODevice::ReadOnly) && WorkbookFile::check(&file, &error);
+}
+
+// "Page n size: w x h pts" of every page, in points.
+QList<QSizeF> pdfPages(const QString &path)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("99"), path});
+    pdfinfo.waitForFinished();
+    QList<QSizeF> pages;
+    const QByteArray out = pdfinfo.readAllStandardOutput();
+    const QRegularExpression line(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    auto it = line.globalMatch(QString::fromUtf8(out));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        pages << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return pages;
+}
+
+QSizeF points(const QSize &pixels)
+{
+    const double res = QPrinter(QPrinter::ScreenResolution).resolution();
+    return QSizeF(pixels.width() * 72.0 / res, pixels.height() * 72.0 / res);
+}
+
+bool sameSize(const QSizeF &a, const QSizeF &b)
+{
+    return qAbs(a.width() - b.width()) < 1.0 && qAbs(a.height() - b.height()) < 1.0;
+}
+
+// Three slides of three sizes whose tab order (300x200, 500x400, 200x600) differs from their id order.
+Workbook *threeSizedSlides(TestWindow *window)
+{
+    Workbook *book = window->workbookBar()->currentWorkbook();
+    book->addSlide(-1);
+    book->addSlide(-1);
+    const QList<QSize> byId = {QSize(200, 600), QSize(300, 200), QSize(500, 400)};
+    const QList<GraphicsView *> views = book->slideViews();
+    for (int i = 0; i < 3; ++i)
+        views.at(i)->graphicsScene()->setSceneRect(QRectF(QPointF(0, 0), byId.at(i)));
+    book->moveSlideView(views.at(0), 2);
+    return book;
+}
+
+// Accepts a print dialog with a page range, after recording what it offered.
+class PrintSeam : public QueueSeam
+{
+public:
+    int exec(QDialog *dialog) override
+    {
+        if (auto *print = qobject_cast<QPrintDialog *>(dialog)) {
+            offeredSelection = print->isOptionEnabled(QAbstractPrintDialog::PrintSelection);
+            maxPage = print->maxPage();
+            print->printer()->setPrintRange(range);
+            print->printer()->setFromTo(from, to);
+            return QDialog::Accepted;
+        }
+        return QueueSeam::exec(dialog);
+    }
+    QPrinter::PrintRange range = QPrinter::AllPages;
+    int from = 0, to = 0;
+    bool offeredSelection = true;
+    int maxPage = 0;
+};
+
+} // namespace
+
+class TestWbFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void peerNamesNeverLeaveTheAutosaveFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("safe");
+        QTest::newRow("plain") << QStringLiteral("report") << QStringLiteral("report");
+        QTest::newRow("climbing") << QStringLiteral("../../etc/passwd") << QStringLiteral("etcpasswd");
+        QTest::newRow("windows path") << QStringLiteral("C:\\x\\..\\y") << QStringLiteral("Cx.y");
+        QTest::newRow("control chars") << QStringLiteral("a\nb\tc\x01") << QStringLiteral("abc");
+        QTest::newRow("leading dots") << QStringLiteral(".hidden") << QStringLiteral("hidden");
+        QTest::newRow("nothing left") << QStringLiteral("/..") << QStringLiteral("workbook");
+    }
+    void peerNamesNeverLeaveTheAutosaveFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, safe);
+        QCOMPARE(WhiteBoardWindow::safeFileBaseName(name), safe);
+        QueueSeam seam;
+        auto window = setUpWindow();
+        Workbook *book = window->workbookBar()->currentWorkbook();
+        book->setName(name);
+        const QFileInfo autosave(WhiteBoardWindow::autosavePath(book));
+        QCOMPARE(autosave.absolutePath(),
+                 QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/tq5/Autosave").absolutePath());
+        QVERIFY(autosave.fileName().startsWith(safe + "-"));
+    }
+
+    // Used to be: equal base names (and "workbook1" of every session) shared one autosave file.
+    void autosaveKeepsOneFilePerWorkbook()
+    {
+        QTemporaryDir dir;
+        QueueSeam seam;
+        auto window = setUpWindow();
+        auto other = setUpWindow();
+        Workbook *a = window->workbookBar()->currentWorkbook();
+        Workbook *unsavedElsewhere = other->workbookBar()->currentWorkbook();
+        QCOMPARE(a->name(), unsavedElsewhere->name());
+        QVERIFY(WhiteBoardWindow::autosavePath(a) != WhiteBoardWindow::autosavePath(unsavedElsewhere));
+
+        window->newWorkbook();
+        Workbook *b = window->workbookBar()->currentWorkbook();
+        QDir(dir.path()).mkdir("one");
+        QDir(dir.path()).mkdir("two");
+        a->setFileName(dir.filePath("one/plan.krd"));
+        b->setFileName(dir.filePath("two/plan.krd"));
+        QVERIFY(WhiteBoardWindow::autosavePath(a) != WhiteBoardWindow::autosavePath(b));
+
+        for (Workbook *book : {a, b}) {
+            draw(book->currentDocument(), 2);
+            book->setModified(true);
+        }
+        window->autosaveWorkbooks();
+        for (Workbook *book : {a, b}) {
+            QVERIFY(isWorkbookFile(WhiteBoardWindow::autosavePath(book)));
+            // An autosave is not a save: still modified, still its own file.
+            QVERIFY(book->isModified());
+            QVERIFY(!book->hasChanges());
+            QVERIFY(book->fileName().endsWith("plan.krd"));
+            QFile::remove(WhiteBoardWindow::autosavePath(book));
+        }
+    }
+
+    void saveAskFollowAndBackup()
+    {
+        QTemporaryDir dir;
+        QueueSeam seam;
+        auto window = setUpWindow();
+        QSignalSpy log(window.get(), &WhiteBoardWindow::SignalLogMessage);
+        Workbook *book = window->workbookBar()->currentWorkbook();
+        draw(book->currentDocument(), 1);
+        book->setModified(true);
+
+        // A new workbook asks; the typed name gets ".krd" (case-sensitive, so "KRD" keeps its own).
+        seam.filePath = dir.filePath("REPORT.KRD");
+        QVERIFY(window->saveCurrentDocument(false));
+        QVERIFY(QFile::exists(dir.filePath("REPORT.KRD.krd")));
+        seam.filePath = dir.filePath("report");
+        QVERIFY(window->saveCurrentDocument(true));
+        const QString report = dir.filePath("report.krd");
+        QCOMPARE(book->fileName(), report);
+        QVERIFY(!book->isModified());
+        QVERIFY(log.last().first().toString().startsWith("WB: File saved successfully: "));
+
+        // Saving again needs no dialog and keeps the previous file as report.bak.
+        const QByteArray first = readAll(report);
+        draw(book->currentDocument(), 1);
+        seam.filePath.clear();
+        const int dialogs = seam.titles.size();
+        QVERIFY(window->saveCurrentDocument(false));
+        QCOMPARE(seam.titles.size(), dialogs);
+        QCOMPARE(readAll(dir.filePath("report.bak")), first);
+        QVERIFY(readAll(report) != first);
+
+        // Used to be: Save As then Cancel saved to the old file. Now nothing is written.
+        const QByteArray second = readAll(report);
+        draw(book->currentDocument(), 1);
+        book->setModified(true);
+        QVERIFY(!window->saveCurrentDocument(true));
+        QCOMPARE(readAll(report), second);
+        QVERIFY(book->isModified());
+    }
+
+    // Used to be: a failed write still logged "saved successfully".
+    void failedSaveIsReportedAndKeepsTheBackup()
+    {
+        QTemporaryDir dir;
+        QueueSeam seam;
+        auto window = setUpWindow();
+        QSignalSpy log(window.get(), &WhiteBoardWindow::SignalLogMessage);
+        Workbook *book = window->workbookBar()->currentWorkbook();
+        draw(book->currentDocument(), 1);
+        book->setModified(true);
+        // The target is a folder: nothing can be written there.
+        QVERIFY(QDir(dir.path()).mkdir("stuck.krd"));
+        seam.filePath = dir.filePath("stuck.krd");
+        seam.answers << QMessageBox::Save; // go on without a backup
+        QVERIFY(!window->saveCurrentDocument(false));
+        QVERIFY(seam.titles.contains("Backup error"));
+        QVERIFY(seam.titles.contains("File error"));
+        QVERIFY(log.last().first().toString().startsWith("WB: Failed to save file: "));
+        QVERIFY(book->isModified());
+        QVERIFY(QFileInfo(dir.filePath("stuck.krd")).isDir());
+    }
+
+    void openingFiles()
+    {
+        QTemporaryDir dir;
+        QueueSeam seam;
+        auto window = setUpWindow();
+        WorkbookBar *bar = window->workbookBar();
+        Workbook *book = bar->currentWorkbook();
+        draw(book->currentDocument(), 2);
+        book->setModified(true);
+        seam.filePath = dir.filePath("my report.krd");
+        QVERIFY(window->saveCurrentDocument(false));
+        const QString saved = book->fileName();
+        const QString autosave = WhiteBoardWindow::autosavePath(book);
+        // A newer autosave of the same file.
+        draw(book->currentDocument(), 1);
+        book->setModified(true);
+        QTest::qWait(1100);
+        window->autosaveWorkbooks();
+        QVERIFY(QFileInfo(autosave).lastModified() > QFileInfo(saved).lastModified());
+        bar->deleteWorkbook(book);
+        const int tabs = bar->count();
+
+        // Yes opens the autosave as an unsaved "(autosave)" workbook; the address form decodes.
+        seam.answers << QMessageBox::Yes;
+        window->openDocumentFile("file://localhost" + QString::fromLatin1(QUrl::toPercentEncoding(saved, "/")));
+        QCOMPARE(bar->count(), tabs + 1);
+        Workbook *opened = bar->currentWorkbook();
+        QCOMPARE(opened->name(), QStringLiteral("my report (autosave)"));
+        QVERIFY(opened->fileName().isEmpty());
+        QVERIFY(opened->isModified());
+        QCOMPARE(opened->currentScene()->getUndoStack()->count(), 3);
+
+        // A file of another kind is refused and makes no tab.
+        const QString bogus = dir.filePath("bogus.krd");
+        {
+            QFile file(bogus);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("NOTAWB1:rest");
+        }
+        seam.titles.clear();
+        window->openDocumentFile(bogus);
+        QCOMPARE(bar->count(), tabs + 1);
+        QCOMPARE(seam.titles, QStringList{"Error"});
+        QFile::remove(autosave);
+    }
+
+    // Used to be: the compressed copy was reopened even when its write failed.
+    void compressedCopyReopensOnlyWhenWritten()
+    {
+        QTemporaryDir dir;
+        QueueSeam seam;
+        auto window = setUpWindow();
+        WorkbookBar *bar = window->workbookBar();
+        Workbook *book = bar->currentWorkbook();
+        draw(book->currentDocument(), 2);
+        book->setModified(true);
+        seam.filePath = dir.filePath("own.krd");
+        QVERIFY(window->saveCurrentDocument(false));
+        const int tabs = bar->count();
+        const int bookId = book->id();
+
+        QVERIFY(QDir(dir.path()).mkdir("blocked.krd"));
+        seam.filePath = dir.filePath("blocked.krd");
+        seam.answers << QMessageBox::Yes;
+        window->SlotSaveCurrentWorkbookAsCompressed();
+        QCOMPARE(bar->count(), tabs);
+        QCOMPARE(bar->currentWorkbook(), book);
+        QVERIFY(seam.titles.contains("File error"));
+
+        // Onto its own file: the workbook is replaced by the reopened compressed file.
+        seam.filePath = dir.filePath("own.krd");
+        seam.answers << QMessageBox::Yes;
+        window->SlotSaveCurrentWorkbookAsCompressed();
+        QCOMPARE(bar->count(), tabs);
+        QVERIFY(bar->currentWorkbook()->id() != bookId);
+        QCOMPARE(bar->currentWorkbook()->fileName(), dir.filePath("own.krd"));
+    }
+
+    void slideAsImage_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written"); // empty: nothing may be written
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("filter gives the ending") << "slide" << "*.jpg" << "slide.jpg" << QByteArray("jpeg");
+        QTest::newRow("typed ending wins") << "slide.bmp" << "*.png" << "slide.bmp" << QByteArray("bmp");
+        QTest::newRow("dotted folder") << "v1.2/slide" << "*.png" << "v1.2/slide.png" << QByteArray("png");
+        QTest::newRow("foreign ending") << "slide.xyz" << "*.png" << QString() << QByteArray();
+    }
+    void slideAsImage()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, format);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("v1.2");
+        QueueSeam seam;
+        auto window = setUpWindow();
+        draw(window->currentDocument(), 1);
+        QCOMPARE(window->saveCurrentSlideImage(dir.filePath(typed), filter), !written.isEmpty());
+        if (written.isEmpty()) {
+            QCOMPARE(seam.titles, QStringList{"Error Saving Image"});
+            QVERIFY(!QFile::exists(dir.filePath(typed)));
+        } else {
+            QCOMPARE(QImageReader(dir.filePath(written)).format(), format);
+        }
+    }
+
+    void pdfHasOnePagePerSlideOfItsSizeInTabOrder()
+    {
+        QTemporaryDir dir;
+        QueueSeam seam;
+        auto window = setUpWindow();
+        threeSizedSlides(window.get());
+        seam.filePath = dir.filePath("slides.pdf");
+        QVERIFY(window->saveCurrentDocument(true));
+        const QList<QSizeF> pages = pdfPages(seam.filePath);
+        QCOMPARE(pages.size(), 3);
+        const QList<QSize> tabOrder = {QSize(300, 200), QSize(500, 400), QSize(200, 600)};
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(sameSize(pages.at(i), points(tabOrder.at(i))), qPrintable(QString::number(i)));
+        QVERIFY(!QFile::exists(seam.filePath + ".part"));
+
+        // Replacing it asks first; Cancel leaves it.
+        const QByteArray before = readAll(seam.filePath);
+        seam.answers << QMessageBox::Cancel;
+        QVERIFY(!window->saveCurrentDocument(true));
+        QVERIFY(seam.titles.contains("Confirm Save"));
+        QCOMPARE(readAll(seam.filePath), before);
+    }
+
+    void printing_data()
+    {
+        QTest::addColumn<int>("range");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QList<QSize>>("pages");
+        QTest::newRow("all, tab order") << int(QPrinter::AllPages) << 0 << 0
+                                        << QList<QSize>{{300, 200}, {500, 400}, {200, 600}};
+        QTest::newRow("range 2 to 3") << int(QPrinter::PageRange) << 2 << 3 << QList<QSize>{{500, 400}, {200, 600}};
+        QTest::newRow("current") << int(QPrinter::CurrentPage) << 0 << 0 << QList<QSize>{{300, 200}};
+    }
+    void printing()
+    {
+        QFETCH(int, range);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QList<QSize>, pages);
+        QTemporaryDir dir;
+        PrintSeam seam;
+        seam.range = QPrinter::PrintRange(range);
+        seam.from = from;
+        seam.to = to;
+        auto window = setUpWindow();
+        Workbook *book = threeSizedSlides(window.get());
+        book->setCurrentSlideIndex(0);
+        window->printer()->setOutputFileName(dir.filePath("print.pdf"));
+        window->slotPrintCurrentSlide();
+        QVERIFY(!seam.offeredSelection);
+        QCOMPARE(seam.maxPage, 3);
+        const QList<QSizeF> printed = pdfPages(dir.filePath("print.pdf"));
+        QCOMPARE(printed.size(), pages.size());
+        for (int i = 0; i < pages.size(); ++i)
+            QVERIFY2(sameSize(printed.at(i), points(pages.at(i))), qPrintable(QString::number(i)));
+    }
+
+    void viewerWorkbookIsNotPrinted()
+    {
+        QTemporaryDir dir;
+        PrintSeam seam;
+        auto window = setUpWindow();
+        window->newWorkbook(false, 40, QStringLiteral("remote"), false, true, true);
+        QVERIFY(window->workbookBar()->currentWorkbook()->isSharedWorkbook());
+        window->printer()->setOutputFileName(dir.filePath("print.pdf"));
+        window->slotPrintCurrentSlide();
+        QCOMPARE(seam.titles, QStringList{"Can't Print Workbook"});
+        QVERIFY(seam.maxPage == 0);
+        QVERIFY(!QFile::exists(dir.filePath("print.pdf")));
+    }
+};
+
+
+QTEST_MAIN(TestWbFiles)
+#include "tst_wbfiles.moc"

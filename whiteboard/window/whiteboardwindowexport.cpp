@@ -1,0 +1,246 @@
+// Slides as pictures: the current slide as an image file, a workbook as a PDF with one page per
+// slide of that slide's size, and printing. None of them changes the workbook.
+
+#include "whiteboardwindow.h"
+
+#include "whiteboard/colorpicker/wbdialogseam.h"
+#include "whiteboard/document/document.h"
+#include "whiteboard/scene/graphicsscene.h"
+#include "whiteboard/workbook/workbook.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTimer>
+#include <QtGui/QImageWriter>
+#include <QtGui/QPainter>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMessageBox>
+
+#include <cstdio>
+
+namespace KR {
+
+namespace {
+
+int warn(QWidget *parent, const QString &title, const QString &text,
+         QMessageBox::StandardButtons buttons = QMessageBox::Ok)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, buttons, parent);
+    return WbDialogSeam::instance()->exec(&box);
+}
+
+// The page of one slide: exactly the picture's size at the printer's resolution.
+void setPageFor(QPrinter *printer, const QSize &size)
+{
+    const double toPoints = 72.0 / printer->resolution();
+    const QPageSize page(QSizeF(size.width() * toPoints, size.height() * toPoints), QPageSize::Point, QString(),
+                         QPageSize::ExactMatch);
+    printer->setPageOrientation(QPageLayout::Portrait);
+    printer->setPageSize(page);
+    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+} // namespace
+
+QPrinter *WhiteBoardWindow::printer()
+{
+    // There is no printer here: prints go to a PDF file, which keeps the user's choices between prints.
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setOutputFileName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                                     QStringLiteral("/tq5/print.pdf"));
+        m_printer->setFullPage(true);
+    }
+    return m_printer.get();
+}
+
+void WhiteBoardWindow::saveCurrentSlideAsImage()
+{
+    QFileDialog dialog(m_owner, tr("Save as Image"), m_imageDir, QStringLiteral("*.png;;*.jpg;;*.jpeg;;*.bmp"));
+    dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (WbDialogSeam::instance()->exec(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    saveCurrentSlideImage(dialog.selectedFiles().first(), dialog.selectedNameFilter());
+}
+
+bool WhiteBoardWindow::saveCurrentSlideImage(const QString &chosen, const QString &nameFilter)
+{
+    Document *slide = currentDocument();
+    if (!slide || chosen.isEmpty())
+        return false;
+    slide->clearSelection();
+    QString path = chosen;
+    m_imageDir = QFileInfo(path).absolutePath();
+    // The format comes from the file name's own ending (a dotted folder name does not count), else
+    // from the filter, whose ending the name then takes.
+    QString format = QFileInfo(path).suffix();
+    if (format.isEmpty()) {
+        format = nameFilter.mid(nameFilter.lastIndexOf(QLatin1Char('.')) + 1);
+        if (format.isEmpty() || format.contains(QLatin1Char('*')))
+            format = QStringLiteral("png");
+        path += QLatin1Char('.') + format;
+        if (QFileInfo::exists(path) &&
+            warn(m_owner, tr("Confirm Save"), path + tr(" already exists.\nDo you want to replace it?"),
+                 QMessageBox::Save | QMessageBox::Cancel) != QMessageBox::Save) {
+            QTimer::singleShot(2, this, &WhiteBoardWindow::saveCurrentSlideAsImage);
+            return false;
+        }
+    }
+    const QByteArray asciiFormat = format.toLower().toLatin1();
+    const QPixmap picture = slide->renderToPixmap();
+    bool ok = QImageWriter::supportedImageFormats().contains(asciiFormat);
+    if (ok) {
+        QSaveFile file(path);
+        ok = file.open(QIODevice::WriteOnly) && picture.save(&file, asciiFormat.constData()) && file.commit();
+    }
+    if (!ok)
+        warn(m_owner, tr("Error Saving Image"),
+             QStringLiteral("E3010007: ") + tr("There was an error saving the slide as in the selected format."));
+    slide->update();
+    return ok;
+}
+
+bool WhiteBoardWindow::exportPdf(Workbook *book, const QString &path)
+{
+    if (!book)
+        return false;
+    // Tab order, as the user sees the slides (a slide's stored position may lag behind a tab move).
+    QList<QPixmap> pages = printPixmaps(book, 0, 0, false);
+    if (pages.isEmpty()) {
+        // Nothing to show still makes a valid one-page file rather than none.
+        QPixmap blank(defaultCanvasSize().isValid() ? defaultCanvasSize() : QSize(640, 480));
+        blank.fill(Qt::white);
+        pages << blank;
+    }
+    // Written beside the target and put in place only when complete.
+    const QString partial = path + QStringLiteral(".part");
+    bool ok = true;
+    {
+        QPrinter pdf(QPrinter::ScreenResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(partial);
+        pdf.setFullPage(true);
+        setPageFor(&pdf, pages.first().size());
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            qWarning("failed to open file, is it writable?");
+            warn(m_owner, tr("Error Saving as PDF"),
+                 QFileInfo(path).fileName() +
+                     tr(" cannot be opened for writing.\nPlease ensure that the file is not already open."));
+            QFile::remove(partial);
+            return false;
+        }
+        for (int i = 0; i < pages.size(); ++i) {
+            painter.drawPixmap(0, 0, pages.at(i));
+            if (i + 1 < pages.size()) {
+                setPageFor(&pdf, pages.at(i + 1).size());
+                if (!pdf.newPage()) {
+                    qWarning("failed in flushing page to disk, disk full?");
+                    ok = false;
+                }
+            }
+        }
+        ok = painter.end() && ok;
+    }
+    if (ok)
+        ok = std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) == 0;
+    if (!ok) {
+        QFile::remove(partial);
+        warn(m_owner, tr("Error Saving as PDF"),
+             QFileInfo(path).fileName() + tr(" cannot be saved.\nPlease ensure that there is enough avaible disk space."));
+    }
+    return ok;
+}
+
+QList<QPixmap> WhiteBoardWindow::printPixmaps(Workbook *book, int from, int to, bool currentOnly)
+{
+    QList<QPixmap> pages;
+    if (!book)
+        return pages;
+    auto render = [&pages](GraphicsScene *scene) {
+        if (scene) {
+            scene->clearSelection();
+            pages << scene->renderToPixmap();
+        }
+    };
+    if (currentOnly) {
+        render(book->currentScene());
+        return pages;
+    }
+    // Tab order throughout: what the user sees is what is printed.
+    const int first = from > 0 ? from - 1 : 0;
+    const int last = to > 0 ? qMin(to, book->count()) - 1 : book->count() - 1;
+    for (int i = first; i <= last; ++i)
+        render(book->sceneAt(i));
+    return pages;
+}
+
+void WhiteBoardWindow::paintPages(QPrinter *printer, const QList<QPixmap> &pages)
+{
+    if (pages.isEmpty())
+        return;
+    const bool pdf = printer->outputFormat() == QPrinter::PdfFormat;
+    if (pdf)
+        setPageFor(printer, pages.first().size());
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    for (int i = 0; i < pages.size(); ++i) {
+        const QPixmap &page = pages.at(i);
+        const QRect viewport = painter.viewport();
+        QSize size = page.size();
+        size.scale(viewport.size(), Qt::KeepAspectRatio);
+        painter.setViewport(viewport.x(), viewport.y(), size.width(), size.height());
+        painter.setWindow(page.rect());
+        painter.drawPixmap(0, 0, page);
+        if (i + 1 < pages.size()) {
+            if (pdf)
+                setPageFor(printer, pages.at(i + 1).size());
+            printer->newPage();
+            painter.setViewport(QRect(QPoint(0, 0), printer->pageLayout().paintRectPixels(printer->resolution()).size()));
+        }
+    }
+    painter.end();
+}
+
+void WhiteBoardWindow::slotPrintCurrentSlide()
+{
+    Workbook *book = m_workbookBar ? m_workbookBar->currentWorkbook() : nullptr;
+    if (!book)
+        return;
+    if (book->isSharedWorkbook()) {
+        warn(m_owner, tr("Can't Print Workbook"),
+             QStringLiteral("E3010106: ") + tr("You do not have permission to print this workbook."));
+        return;
+    }
+    QPrinter *target = printer();
+    QPrintDialog dialog(target, m_owner);
+    dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+    dialog.setMinMax(1, book->count());
+    // No selection range: a slide is printed whole or not at all.
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCurrentPage);
+    if (WbDialogSeam::instance()->exec(&dialog) != QDialog::Accepted)
+        return;
+    QList<QPixmap> pages;
+    switch (target->printRange()) {
+    case QPrinter::PageRange:
+        pages = printPixmaps(book, target->fromPage(), target->toPage(), false);
+        break;
+    case QPrinter::CurrentPage:
+        pages = printPixmaps(book, 0, 0, true);
+        break;
+    default:
+        pages = printPixmaps(book, 0, 0, false);
+        break;
+    }
+    paintPages(target, pages);
+}
+
+} // namespace KR

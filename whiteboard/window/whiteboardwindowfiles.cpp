@@ -1,0 +1,423 @@
+// Workbook files of the whiteboard window: save and save as (with a ".bak" of the previous file),
+// open (offering a newer autosave), the autosave every 180 seconds, and the compressed copy. Every
+// write goes through WorkbookFile::save, which puts a file in place only when all of it was written.
+
+#include "whiteboardwindow.h"
+#include "whiteboardwindowform.h"
+
+#include "whiteboard/colorpicker/wbdialogseam.h"
+#include "whiteboard/scene/graphicsscene.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/workbook/workbook.h"
+#include "whiteboard/workbook/workbookfile.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTimer>
+#include <QtCore/QUrl>
+#include <QtCore/QUuid>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMessageBox>
+
+namespace KR {
+
+namespace {
+
+constexpr int AutosaveIntervalMs = 180000;
+const char AutosaveKeyProperty[] = "krAutosaveKey";
+const QLatin1String KrdSuffix(".krd");
+const QLatin1String AutosaveSuffix(".autosave");
+const QLatin1String PdfFilter("PDF files (*.pdf)");
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/tq5");
+}
+
+QString autosaveFolder()
+{
+    return QDir(documentsFolder() + QStringLiteral("/Autosave")).path();
+}
+
+// Twelve hex digits naming one saved file among those of the same base name.
+QString pathKey(const QString &path)
+{
+    const QByteArray absolute = QFileInfo(path).absoluteFilePath().toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(absolute, QCryptographicHash::Sha1).toHex().left(12));
+}
+
+QString autosavePathFor(const QString &base, const QString &key)
+{
+    return autosaveFolder() + QLatin1Char('/') + WhiteBoardWindow::safeFileBaseName(base) + QLatin1Char('-') + key +
+           QStringLiteral(".krd.autosave");
+}
+
+// The file name's own ending only: a folder such as "old.autosave" stays as it is.
+QString withoutSuffix(QString path, const QString &suffix)
+{
+    if (path.endsWith(suffix))
+        path.chop(suffix.size());
+    return path;
+}
+
+// Runs a warning or question box through the dialog seam; answers the button.
+int ask(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return WbDialogSeam::instance()->exec(&box);
+}
+
+// What a save changes on a workbook (file name, modified flag, saved undo positions), to be put
+// back after an autosave or a compressed copy.
+class WorkbookSaveState
+{
+public:
+    explicit WorkbookSaveState(Workbook *book)
+        : m_book(book)
+        , m_fileName(book->fileName())
+        , m_name(book->name())
+        , m_modified(book->isModified())
+    {
+        for (GraphicsView *view : book->slideViews()) {
+            if (GraphicsScene *scene = view->graphicsScene())
+                m_saved << qMakePair(scene, scene->savedUndoIndex());
+        }
+    }
+    void restore(bool modified) const
+    {
+        for (const auto &saved : m_saved)
+            saved.first->setSavedUndoIndex(saved.second);
+        m_book->setFileName(m_fileName);
+        m_book->setName(m_name);
+        m_book->setModified(modified);
+        if (modified)
+            m_book->markModified();
+    }
+    bool wasModified() const { return m_modified; }
+    QString fileName() const { return m_fileName; }
+
+private:
+    Workbook *m_book;
+    QString m_fileName;
+    QString m_name;
+    bool m_modified;
+    QList<QPair<GraphicsScene *, int>> m_saved;
+};
+
+} // namespace
+
+QString WhiteBoardWindow::safeFileBaseName(const QString &name)
+{
+    QString safe;
+    safe.reserve(name.size());
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control)
+            continue;
+        safe += c;
+    }
+    while (safe.contains(QLatin1String("..")))
+        safe.replace(QLatin1String(".."), QLatin1String("."));
+    int lead = 0;
+    while (lead < safe.size() && (safe.at(lead) == QLatin1Char('.') || safe.at(lead).isSpace()))
+        ++lead;
+    safe = safe.mid(lead).left(100).trimmed();
+    return safe.isEmpty() ? QStringLiteral("workbook") : safe;
+}
+
+QString WhiteBoardWindow::autosavePath(const Workbook *book)
+{
+    if (!book)
+        return QString();
+    if (!book->fileName().isEmpty())
+        return autosavePathFor(QFileInfo(book->fileName()).completeBaseName(), pathKey(book->fileName()));
+    // Never saved: a random key of its own, so that "workbook1" of another session or another
+    // window never shares the file.
+    QString key = book->property(AutosaveKeyProperty).toString();
+    if (key.isEmpty()) {
+        key = QUuid::createUuid().toString(QUuid::Id128).left(12);
+        const_cast<Workbook *>(book)->setProperty(AutosaveKeyProperty, key);
+    }
+    return autosavePathFor(book->name(), key);
+}
+
+void WhiteBoardWindow::connectFileActions()
+{
+    WhiteBoardWindowForm *ui = m_ui.get();
+    m_openDir = documentsFolder();
+    m_imageDir = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    connect(ui->actionSave, &QAction::triggered, this, [this] { saveCurrentDocument(false); });
+    connect(ui->actionSaveAs, &QAction::triggered, this, [this] { saveCurrentDocument(true); });
+    connect(ui->actionOpen, &QAction::triggered, this, &WhiteBoardWindow::openDocument);
+    connect(ui->actionSave_As_Compressed_Workbook, &QAction::triggered, this,
+            &WhiteBoardWindow::SlotSaveCurrentWorkbookAsCompressed);
+    connect(ui->actionSave_Slide_as_Image, &QAction::triggered, this, &WhiteBoardWindow::saveCurrentSlideAsImage);
+    connect(ui->actionPrint_Slide, &QAction::triggered, this, &WhiteBoardWindow::slotPrintCurrentSlide);
+    connect(m_autosaveTimer, &QTimer::timeout, this, &WhiteBoardWindow::SlotAutoSaveTimeout, Qt::UniqueConnection);
+    m_autosaveTimer->start(AutosaveIntervalMs);
+}
+
+bool WhiteBoardWindow::saveCurrentDocument(bool saveAs)
+{
+    SlotEmitDebugLogMessage(QStringLiteral("--saveDocument: enter saveAs: ") +
+                            (saveAs ? QStringLiteral("true") : QStringLiteral("false")));
+    Workbook *book = m_workbookBar ? m_workbookBar->currentWorkbook() : nullptr;
+    if (!book || book->isSharedWorkbook())
+        return false;
+    // A workbook whose slides were never saved with an undo step asks for its place again.
+    QString fileName = book->hasChanges() ? book->fileName() : QString();
+    bool temporary = false;
+    if (fileName.contains(QLatin1String("Temporary Internet"))) {
+        ask(m_owner, QMessageBox::Warning, tr("Temporary File"),
+            tr("Warning: This file is saved in a Temporary Directory. Please save to a different location."),
+            QMessageBox::Ok);
+        temporary = true;
+        m_openDir = documentsFolder();
+    }
+    bool pdf = false;
+    if (fileName.isEmpty() || temporary || saveAs) {
+        QString proposed = m_workbookBar->currentTabText();
+        proposed.remove(QLatin1Char('*'));
+        proposed = withoutSuffix(proposed, AutosaveSuffix);
+        QFileDialog dialog(m_owner, tr("Save Document"), m_openDir + QLatin1Char('/') + proposed,
+                           tr("Quillmark files (*.krd);;PDF files (*.pdf)"));
+        dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // Cancel saves nothing, also for a workbook that has a file already.
+        if (WbDialogSeam::instance()->exec(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty() ||
+            dialog.selectedFiles().first().isEmpty()) {
+            SlotEmitDebugLogMessage(QStringLiteral("WB: Failed to save file: "), false);
+            return false;
+        }
+        fileName = dialog.selectedFiles().first();
+        m_openDir = QFileInfo(fileName).absolutePath();
+        const QString suffix = QFileInfo(fileName).suffix();
+        pdf = suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 ||
+              (suffix.isEmpty() && dialog.selectedNameFilter() == PdfFilter);
+    }
+    fileName = withoutSuffix(fileName, AutosaveSuffix);
+    if (!pdf && !fileName.endsWith(KrdSuffix))
+        fileName += KrdSuffix;
+    if (pdf && !fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        fileName += QStringLiteral(".pdf");
+    setSerializing(true);
+    const bool ok = saveTo(book, fileName, pdf);
+    setSerializing(false);
+    SlotEmitDebugLogMessage(
+        (ok ? QStringLiteral("WB: File saved successfully: ") : QStringLiteral("WB: Failed to save file: ")) + fileName,
+        false);
+    updateActions();
+    return ok;
+}
+
+bool WhiteBoardWindow::saveTo(Workbook *book, const QString &path, bool pdf)
+{
+    const QFileInfo info(path);
+    if (info.exists() && pdf) {
+        const int answer = ask(m_owner, QMessageBox::Warning, tr("Confirm Save"),
+                               info.fileName() + tr(" already exists.\nDo you want to replace it?"),
+                               QMessageBox::Save | QMessageBox::Cancel);
+        if (answer != QMessageBox::Save)
+            return false;
+    }
+    if (pdf)
+        return exportPdf(book, path);
+
+    if (info.exists()) {
+        QString bak = withoutSuffix(path, KrdSuffix) + QStringLiteral(".bak");
+        SlotEmitDebugLogMessage(QStringLiteral("--saveDocument: QFile::remove(bak), bak: ") + bak);
+        if (QFile::exists(bak))
+            QFile::remove(bak);
+        if (!QFile::copy(path, bak)) {
+            bak += QLatin1Char('_') + QString::number(QRandomGenerator::global()->bounded(1000000));
+            SlotEmitDebugLogMessage(QStringLiteral("--saveDocument: First backup copy failed, trying bak: ") + bak);
+            if (!QFile::copy(path, bak)) {
+                SlotEmitDebugLogMessage(QStringLiteral("--saveDocument: Backup copy failed, bak: ") + bak);
+                const int answer = ask(m_owner, QMessageBox::Warning, tr("Backup error"),
+                                       QStringLiteral("E1010004: ") +
+                                           tr("Couldn't backup the file before saving.\nContinue saving without a backup?"),
+                                       QMessageBox::Save | QMessageBox::Cancel);
+                if (answer != QMessageBox::Save)
+                    return false;
+            }
+        }
+    }
+    QString error;
+    if (!WorkbookFile::save(this, book, path, false, m_clientVersion, &error)) {
+        ask(m_owner, QMessageBox::Warning, tr("File error"),
+            QStringLiteral("E3010005: ") + tr("Failed to save to %1").arg(path) + QStringLiteral("\n") + error,
+            QMessageBox::Ok);
+        return false;
+    }
+    book->setFileName(path);
+    book->setModified(false);
+    const int index = m_workbookBar->indexOf(book);
+    if (index >= 0)
+        m_workbookBar->setWorkbookTabText(index, info.completeBaseName());
+    setWorkbookName(book->id());
+    return true;
+}
+
+void WhiteBoardWindow::autosaveWorkbooks()
+{
+    if (!m_workbookBar || isLoadingFile() || isPresenter())
+        return;
+    for (int id : m_workbookBar->workbookIds()) {
+        Workbook *book = m_workbookBar->workbook(id);
+        if (!book || book->isSharedWorkbook() || !book->isModified())
+            continue;
+        SlotEmitDebugLogMessage(QStringLiteral("WB: Autosaving: ") + book->fileName());
+        const QString path = autosavePath(book);
+        const WorkbookSaveState state(book);
+        QString error;
+        if (!WorkbookFile::save(this, book, path, false, m_clientVersion, &error))
+            SlotEmitDebugLogMessage(QStringLiteral("WB: Could not autosave to file with name: ") + path + QStringLiteral(" ") +
+                                    error);
+        // An autosave is no save: the workbook stays modified, under its own file name.
+        state.restore(true);
+        setWorkbookName(id);
+    }
+}
+
+void WhiteBoardWindow::openDocument()
+{
+    QFileDialog dialog(m_owner, tr("Open Document"), m_openDir,
+                       tr("Quillmark files (*.krd);; Quillmark backup files (*.bak)"));
+    dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (WbDialogSeam::instance()->exec(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString chosen = dialog.selectedFiles().first();
+    if (!chosen.contains(AutosaveSuffix))
+        m_openDir = QFileInfo(chosen).absolutePath();
+    openDocumentFile(chosen);
+}
+
+void WhiteBoardWindow::openDocumentFile(const QString &path)
+{
+    QString candidate = path;
+    if (candidate.startsWith(QLatin1String("file://localhost")))
+        candidate = candidate.mid(16);
+    if (candidate.contains(QLatin1Char('%')))
+        candidate = QUrl::fromPercentEncoding(candidate.toUtf8());
+    emit SignalWb(true);
+    if (candidate.isEmpty() || !m_workbookBar)
+        return;
+    const int openId = m_workbookBar->workbookIdForFile(candidate);
+    if (openId >= 0) {
+        m_workbookBar->setCurrentWorkbook(openId);
+        return;
+    }
+    const bool fromAutosave = candidate.endsWith(AutosaveSuffix);
+    if (!fromAutosave) {
+        const QString autosave = autosavePathFor(QFileInfo(candidate).completeBaseName(), pathKey(candidate));
+        const QFileInfo autosaveInfo(autosave);
+        if (autosaveInfo.exists() && autosaveInfo.lastModified() > QFileInfo(candidate).lastModified()) {
+            const int answer =
+                ask(m_owner, QMessageBox::Question, tr("Autosave found."),
+                    tr("TQ5 detected a newer version of this workbook that was autosaved to: %1\n\n"
+                       "Would you like to open the autosaved filed instead?")
+                        .arg(autosave),
+                    QMessageBox::Yes | QMessageBox::No);
+            if (answer == QMessageBox::Yes) {
+                openDocumentFile(autosave);
+                return;
+            }
+        }
+    }
+    if (!QFileInfo(candidate).isReadable()) {
+        SlotEmitDebugLogMessage(QStringLiteral("WB: Cannot read file: ") + candidate);
+        RequestQmlViewUpdate();
+        return;
+    }
+    const bool wasLoading = isLoadingFile();
+    setLoadingFile(true);
+    const bool presenter = isPresenter();
+    QString error;
+    Workbook *book = WorkbookFile::open(this, candidate, &error);
+    setLoadingFile(wasLoading);
+    if (!book) {
+        ask(m_owner, QMessageBox::Warning, tr("Error"), error, QMessageBox::Close);
+        RequestQmlViewUpdate();
+        return;
+    }
+    if (fromAutosave) {
+        // "report-<key>.krd.autosave" opens as the unsaved workbook "report (autosave)".
+        QString base = QFileInfo(withoutSuffix(withoutSuffix(candidate, AutosaveSuffix), KrdSuffix)).fileName();
+        base.remove(QRegularExpression(QStringLiteral("-[0-9a-f]{12}$")));
+        const QString name = base + QStringLiteral(" (autosave)");
+        const int index = m_workbookBar->indexOf(book);
+        if (index >= 0)
+            m_workbookBar->setWorkbookTabText(index, name);
+        book->setName(name);
+        book->setFileName(QString());
+        book->markModified();
+        book->resetSavedUndoIndexes();
+        setWorkbookName(book->id());
+    }
+    if (presenter)
+        sendSlide(book, book->currentDocument());
+    RequestQmlViewUpdate();
+}
+
+void WhiteBoardWindow::SlotSaveCurrentWorkbookAsCompressed()
+{
+    if (ask(m_owner, QMessageBox::Question, tr("Information may be lost"),
+            tr("Compressing the workbook will remove some historical items to reduce the file size. "
+               "Do you wish to continue?"),
+            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    Workbook *book = m_workbookBar ? m_workbookBar->currentWorkbook() : nullptr;
+    if (!book || book->isSharedWorkbook())
+        return;
+    if (book->isModified()) {
+        if (ask(m_owner, QMessageBox::Question, tr("Save changes"),
+                tr("The workbook needs to be saved before it can be compressed.\n\n"
+                   "Do you wish to save it now and continue?"),
+                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return;
+        if (!saveCurrentDocument(false))
+            return;
+    }
+    QString proposed = m_workbookBar->currentTabText();
+    proposed.remove(QLatin1Char('*'));
+    QFileDialog dialog(m_owner, tr("Compress And Save Document"), m_openDir + QLatin1Char('/') + proposed,
+                       tr("Quillmark files (*.krd)"));
+    dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (WbDialogSeam::instance()->exec(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString path = dialog.selectedFiles().first();
+    if (!path.endsWith(KrdSuffix))
+        path += KrdSuffix;
+    const WorkbookSaveState state(book);
+    const int index = m_workbookBar->indexOf(book);
+    const QString tabText = index >= 0 ? m_workbookBar->tabText(index) : QString();
+    QString error;
+    const bool ok = WorkbookFile::save(this, book, path, true, m_clientVersion, &error);
+    state.restore(state.wasModified());
+    if (index >= 0)
+        m_workbookBar->setWorkbookTabText(index, tabText);
+    setWorkbookName(book->id());
+    if (!ok) {
+        // The workbook stays open as it was; nothing is reopened.
+        ask(m_owner, QMessageBox::Warning, tr("File error"),
+            QStringLiteral("E3010005: ") + tr("Failed to save to %1").arg(path) + QStringLiteral("\n") + error,
+            QMessageBox::Ok);
+        return;
+    }
+    if (QFileInfo(path).absoluteFilePath() == QFileInfo(state.fileName()).absoluteFilePath())
+        m_workbookBar->deleteWorkbook(book);
+    openDocumentFile(path);
+}
+
+} // namespace KR
