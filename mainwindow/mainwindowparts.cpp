@@ -188,6 +188,10 @@ KrResult<void> MainWindowParts::buildParts()
     m_chatHost->setController(m_chatCommands.get(), m_localCommands.get());
     m_sessions = std::make_unique<SessionsWindowHost>(*m_window, *m_session, *m_dial);
     m_callHost->setJoinDialog([this] { return m_sessions ? m_sessions->askJoinAccessCode() : QString(); });
+    m_chatHost->setRecorderDuration([this](qint64 seconds) {
+        if (m_sessions && m_sessions->recorder())
+            m_sessions->recorder()->setPlaybackDuration(seconds);
+    });
     QObject::connect(m_chatHost.get(), &ChatCommandWindowHost::SignalRestoreWindow, m_window.data(), &tq4::SlotRestoreWindow);
     m_chatHost->setRights(m_rights.get(), m_moderation.get());
     m_callHost->setLoginWindow(m_login.data());
@@ -312,6 +316,8 @@ bool MainWindowParts::setUpScene(tq4 &window)
         m_scene->registerWidget(KrSceneWidget::SessionTable, m_sessions->tableView());
         m_scene->sceneHost().setSessionTable(m_sessions->tableLink());
     }
+    if (m_sessions)
+        m_scene->sceneHost().setRecordDialog(m_sessions->recorder());
     if (m_login) {
         MainScene::prepareLoginWindow(m_login, ClientVersion());
         m_scene->setLogin(m_login);
@@ -417,6 +423,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     m_dataCalls->setParticipantDock(participants);
     m_voiceHost->setParticipantDock(participants);
     m_dial->setClient(client);
+    m_sessions->attachRecorder(client);
     m_dataCalls->setClient(client);
     m_rightsHost->setClient(client);
     m_sharingHost = std::make_unique<SharingClientWindowHost>();

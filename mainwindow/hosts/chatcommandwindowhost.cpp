@@ -113,7 +113,8 @@ long ChatCommandWindowHost::setLocalModeratorStatus(bool moderator)
 
 long ChatCommandWindowHost::setPlaybackDuration(qint64 seconds)
 {
-    // The recorder dialog joins the hub with the recordings; the sharing client takes it now.
+    if (m_recorderDuration)
+        m_recorderDuration(seconds);
     return m_client ? m_client->SetPlaybackDuration(seconds) : KR_E_FAIL;
 }
 

@@ -15,6 +15,8 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
+#include <functional>
+
 #include "mainwindow/meeting/ichatcommandhost.h"
 #include "panels/chat/ichatdockhost.h"
 
@@ -60,6 +62,8 @@ public:
     long sendVersion(const QString &callGuid) override;
     long setLocalModeratorStatus(bool moderator) override;
     long setPlaybackDuration(qint64 seconds) override;
+    // The recorder's position slider also takes the duration of a playback.
+    void setRecorderDuration(std::function<void(qint64)> recorder) { m_recorderDuration = std::move(recorder); }
     long grantControl(const QString &callGuid, bool grant) override;
     QString controllerCallGuid() override;
     QString presenterCallGuid() override;
@@ -134,6 +138,7 @@ private:
     DataCallController &m_calls;
     QPointer<Setup> m_setup;
     QPointer<CorvaViewClient> m_client;
+    std::function<void(qint64)> m_recorderDuration;
     QPointer<ParticipantListDockWidget> m_participants;
     QPointer<ChatDockWidget> m_chat;
     QPointer<KR::KrNotifications> m_notifications;

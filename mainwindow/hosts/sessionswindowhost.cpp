@@ -1,5 +1,8 @@
 #include "mainwindow/hosts/sessionswindowhost.h"
 
+#include "sharingclient/corvaviewcall.h"
+#include "sharingclient/corvaviewclient.h"
+
 #include "app/core/skin.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/meetingsession.h"
@@ -20,6 +23,7 @@ SessionsWindowHost::SessionsWindowHost(tq4 &window, MeetingSession &session, Dia
 {
     m_beGuest = new DialogBeGuest(&m_window);
     m_guestPrompt = new DialogGuestPrompt(&m_window);
+    m_recorder = new DialogRecord(*this, nullptr, this);
     SessionListDockWidget *dock = sessionList();
     SessionTableView *view = tableView();
     if (!dock || !view)
@@ -113,4 +117,13 @@ void SessionsWindowHost::actionAddSession()
 {
     if (SessionListDockWidget *dock = sessionList())
         dock->addSession(&m_window);
+}
+
+void SessionsWindowHost::attachRecorder(CorvaViewClient *client)
+{
+    if (!client || !m_recorder)
+        return;
+    m_recorder->setClient(client);
+    connect(client->call(), &CorvaViewCall::SignalConnected, m_recorder, &DialogRecord::SlotCVConnected);
+    connect(client->call(), &CorvaViewCall::SignalDisconnected, m_recorder, &DialogRecord::SlotCVDisconnected);
 }

@@ -9,9 +9,11 @@
 #include "sessions/dialogbeguest.h"
 #include "sessions/dialogguestprompt.h"
 #include "sessions/isessionshost.h"
+#include "sessions/recorderdialog.h"
 #include "sessions/wizardhostsession.h"
 #include "sessions/wizardinvite.h"
 
+class CorvaViewClient;
 class DialController;
 class MeetingSession;
 class SessionTableView;
@@ -31,6 +33,10 @@ public:
     KR::KrSessionTableLink *tableLink() const { return m_link; }
     DialogBeGuest *joinDialog() const { return m_beGuest; }
     DialogGuestPrompt *guestPrompt() const { return m_guestPrompt; }
+    // The recorder and playback controller (no window of its own).
+    DialogRecord *recorder() const { return m_recorder; }
+    // The sharing client drives the recorder and reports its data call.
+    void attachRecorder(CorvaViewClient *client);
     // The join action's question: the accepted code, empty when cancelled.
     QString askJoinAccessCode();
 
@@ -65,6 +71,7 @@ private:
     DialController &m_dial;
     QPointer<DialogBeGuest> m_beGuest;
     QPointer<DialogGuestPrompt> m_guestPrompt;
+    DialogRecord *m_recorder = nullptr;
     QPointer<WizardHostSession> m_hostWizard;
     QPointer<WizardInvite> m_invite;
     KR::KrSessionTableLink *m_link;

@@ -84,6 +84,8 @@ KR::KrServiceLink *MainSceneHost::service()
 
 KR::KrRecorderLink *MainSceneHost::recordDialog()
 {
+    if (m_recorder)
+        return m_recorder;
     return m_others ? m_others->recordDialog() : nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "qmlui/data/ikrscenehost.h"
+#include "qmlui/data/krrecorderlink.h"
 #include "qmlui/data/krsessiontablelink.h"
 #include "qmlui/data/krsharinglink.h"
 
@@ -53,6 +54,8 @@ public:
 
     // The window's other parts; not owned, may be null.
     void setOthers(KR::IKrSceneHost *others) { m_others = others; }
+    // The recorder dialog answers before the other adaptor; not owned.
+    void setRecordDialog(KR::KrRecorderLink *recorder) { m_recorder = recorder; }
     // The session list's announcements of the planned meetings (before the scene loads).
     void setSessionTable(KR::KrSessionTableLink *table) { m_sessionTable = table; }
     // The dial controller answers the scene's dialling and leaving (before the other adaptor).
@@ -132,6 +135,7 @@ private:
     MainScene &m_scene;
     QPointer<QWidget> m_window;
     KR::IKrSceneHost *m_others = nullptr;
+    QPointer<KR::KrRecorderLink> m_recorder;
     QPointer<KR::KrSessionTableLink> m_sessionTable;
     QPointer<DialController> m_dial;
     QPointer<PhoneController> m_phone;

@@ -1,5 +1,8 @@
 #include "mainwindow/hosts/sessionswindowhost.h"
 #include "mainwindow/mainwindowparts.h"
+#include "mainwindow/meeting/callstatecontroller.h"
+#include "mainwindow/scene/mainscene.h"
+#include "qmlui/web/krwebview.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4actionbuttons.h"
 #include "mainwindow/wiring/wiring.h"
@@ -11,6 +14,20 @@
 void HubWiring::sessions(MainWindowParts &parts)
 {
     SessionsWindowHost *host = &parts.sessions();
+    if (DialogRecord *recorder = host->recorder()) {
+        CallStateController *calls = &parts.callState();
+        check(parts, QObject::connect(calls, &CallStateController::SignalRecordStarted, recorder,
+                                      [recorder](bool started) { recorder->SlotRecordStartConfirmed(started, false); }),
+              "CallState::SignalRecordStarted");
+        check(parts, QObject::connect(calls, &CallStateController::SignalPlaybackStarted, recorder,
+                                      [recorder](bool started) { recorder->SlotPlayStartConfirmed(started, false); }),
+              "CallState::SignalPlaybackStarted");
+        // Every embedded page hears of a recording stopped here.
+        for (KrProxyItem *item : {parts.scene().webView(), parts.scene().feedbackWebView()})
+            if (auto *view = qobject_cast<KR::KrWebView *>(item))
+                check(parts, QObject::connect(recorder, &DialogRecord::SignalCallJS, view, &KR::KrWebView::callJS),
+                      "DialogRecord::SignalCallJS");
+    }
     const Tq4ActionButtons &buttons = parts.window().actionButtons();
     const struct
     {

@@ -332,6 +332,9 @@ Rectangle {
         RecordingsControlPanel {
             id: recordingsControl
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            sceneConfig: config
+            recordingFacade: recordingOptions
+            sendPageCmd: mainRect.sendCmd
         }
     }
 
@@ -922,6 +925,7 @@ Rectangle {
             if (recordingOptions.isPlayingRecording === true) {
                 accountDialog.canWb = true
                 recordingsControl.visible = true
+                mainRect.callOptional(recordingsControl, "show")
                 mainRect.callOptional(recordingsControl, "setToolBarState", ["playing"])
                 sessionToolBar.state = "connectedPlayback"
                 mainRect.showPresentationTab(true)

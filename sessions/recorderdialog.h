@@ -1,0 +1,149 @@
+#pragma once
+// DialogRecord: the client's recorder and playback controller for the current meeting. It has no
+// window of its own; the scene's recording facades, the main window and the embedded pages read
+// its state and signals. It starts and stops recordings through the web service, starts playback
+// of a stored recording (into the meeting when a call is up, otherwise by dialling its number),
+// drives the meeting recorder through the sharing client and keeps the position of the playback.
+
+#include <QtCore/QMap>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+
+#include "qmlui/data/krrecorderlink.h"
+#include "service/cactivesession.h"
+#include "service/caccountinfo.h"
+#include "service/crecordedsession.h"
+#include "sessions/recorderplaybackcontrol.h"
+
+class CorvaViewClient;
+class ISessionsHost;
+class QSettings;
+
+class DialogRecord : public KR::KrRecorderLink
+{
+    Q_OBJECT
+public:
+    // client may be null (no sharing library yet): recorder commands then answer E_UNEXPECTED.
+    DialogRecord(ISessionsHost &host, CorvaViewClient *client, QObject *parent = nullptr);
+    ~DialogRecord() override;
+
+    // The page command that tells every embedded page about a recording stopped here. The key is
+    // put in as digits when it is digits, otherwise as a JSON string, so it can never end the
+    // object literal early.
+    static QString addRecordingCommand(const QString &key);
+
+    bool canStartRecording() const;
+    bool canStopRecording() const;
+    bool isRecordingAllowed() const;
+    bool isRecording() const { return m_recording; }
+    bool isPlaying() const { return m_playing; }
+    bool isPlayRequested() const { return m_playRequested; }
+    bool isPlayIntoMeeting() const { return m_playIntoMeeting; }
+    bool isPaused() const { return m_paused; }
+    QString recordStatus() const { return m_recordStatus; }
+    QString playStatus() const { return m_playStatus; }
+    QString playNumber() const { return m_playNumber; }
+    void setPlayNumber(const QString &number) { m_playNumber = number; }
+    const RecorderPlaybackControl &playback() const { return m_playback; }
+    void setClient(CorvaViewClient *client);
+    // Where the recent numbers are kept; null takes the client's settings store.
+    void setSettingsStore(QSettings *store) { m_store = store; }
+
+    long startRecording(bool askInfo);
+    // Stops the recording (asks about sharing one started here); the request's result.
+    long requestStopRecording();
+    long setPlaybackDuration(qint64 seconds);
+
+    // KrRecorderLink
+    bool playbackPaused() const override { return m_paused; }
+    bool recordStartConfirmed() const override { return m_recording; }
+    void setSelectedKey(const QString &key) override;
+    void recordStart(bool start) override;
+    void stopRecording() override { requestStopRecording(); }
+    void playStart() override { SlotBtnPlayStart(); }
+    void playStop() override { SlotBtnPlayStop(); }
+    void stopPlayback() override { SlotStopPlayback(); }
+    void pausePlayback() override;
+    void playbackStartGo() override { SlotPlaybackStartGo(); }
+    void setViewerWasRecorded(bool recorded, bool flag) override;
+    void setViewerConnected(bool connected, bool flag) override;
+    void playGotoBegin() override { SlotBtnPlayGotoBegin(); }
+    void playStepBack() override { SlotBtnPlayStepBack(); }
+    void playStepForward() override { SlotBtnPlayStepForward(); }
+    void manageMyLibrary() override;
+    void editSession(CRecordedSession &recording) override;
+    void refresh(bool reload) override;
+    bool copyRecording(const QString &key, CRecordedSession &out) const override;
+
+public slots:
+    long SlotRecordStartConfirmed(bool value, bool startup = false);
+    long SlotPlayStartConfirmed(bool value, bool startup = false);
+    void SlotCVConnected(const QString &call, bool encrypted);
+    long SlotCVDisconnected();
+    void SlotXpsAccountInfo(const CAccountInfo &account);
+    void SlotXpsGetRecordings(bool ok, const CRecordedSessionVector &recordings);
+    void SlotXpsStartRecording(bool ok, const CRecordedSession &recording);
+    void SlotXpsStopRecording(bool ok, const CRecordedSession &recording);
+    void SlotXpsUpdateRecording(bool ok, const CRecordedSession &recording);
+    void SlotXpsUpdateRecordingDurations(bool ok, bool all);
+    void SlotXpsDeleteRecording(bool ok, const CRecordedSession &recording);
+    void SlotXpsPlayRecordingIntoSession(bool ok, const QString &meeting, const QString &key);
+    long SlotSelectSession(const CRecordedSession &recording);
+    long SlotJoinSession(const CRecordedSession &recording);
+    void SlotRefresh(bool noRequest = false);
+    void SlotRecordTimer();
+    void SlotPlayTimer();
+    void SlotPlayGo();
+    long SlotBtnPlayStart();
+    long SlotBtnPlayPause();
+    long SlotBtnPlayStop();
+    long SlotStopPlayback();
+    long SlotBtnPlayGotoBegin();
+    long SlotBtnPlayStepForward();
+    long SlotBtnPlayStepBack();
+    long SlotSliderPlayReleased(int value);
+    void SlotPlaybackStartGo();
+
+signals:
+    // Every play-timer tick while playing: true while paused.
+    void SignalPaused(bool paused);
+    // Script text that every embedded page evaluates.
+    void SignalCallJS(const QString &script);
+
+private:
+    bool inCall() const;
+    bool isHostOrModerator() const;
+    void setRecordStatus(const QString &text);
+    void setPlayStatus(const QString &text);
+    QSettings *store() const;
+    void scheduleRefresh();
+
+    ISessionsHost &m_host;
+    QPointer<CorvaViewClient> m_client;
+    QSettings *m_store = nullptr;
+    CAccountInfo m_account;
+    CRecordedSession m_selected;
+    CRecordedSession m_newRecording;
+    CActiveSession m_activeSession;
+    QMap<QString, CRecordedSession> m_recordings; // by key, for a defined order
+    QString m_recordingKey;
+    QString m_recordStatus;
+    QString m_playStatus;
+    QString m_playNumber;
+    RecorderPlaybackControl m_playback;
+    qint64 m_recordSeconds = 0;
+    int m_playTicks = 0;
+    int m_recordTicks = 0;
+    QTimer m_playTimer;
+    QTimer m_recordTimer;
+    bool m_connected = false;
+    bool m_sliderHeld = false;
+    bool m_playRequested = false;
+    bool m_playing = false;
+    bool m_paused = false;
+    bool m_playIntoMeeting = false;
+    bool m_requestPending = false;
+    bool m_recording = false;
+    bool m_startedHere = false;
+    bool m_finishPending = false;
+};
