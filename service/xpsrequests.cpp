@@ -596,8 +596,14 @@ long Xps::getVideos(QObject *requester)
     return sendUserCommand(XpsCommand::GetVideos, QString(), requester, QVariant(0));
 }
 
+// The web service has no command that lists recordings. The answer comes at once (queued, as a
+// reply would) with an empty list, so that whoever waits for it is not left waiting: the recorder
+// cannot start or stop while a list request is pending.
 long Xps::getRecordings(QObject *)
 {
+    KrLog::log(QStringLiteral("Xps: the service has no command that lists recordings; answering with an empty list"), 0);
+    QMetaObject::invokeMethod(
+        this, [this] { emit SignalXpsGetRecordings(true, CRecordedSessionVector()); }, Qt::QueuedConnection);
     return KR_S_OK;
 }
 

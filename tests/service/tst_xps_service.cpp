@@ -622,7 +622,13 @@ void TestXpsService::sequenceAndRefusals()
     m_host.skin = QStringLiteral("hvk");
     QVERIFY(KR_SUCCEEDED(m_xps->createMeeting(QStringLiteral("x"))));
     m_host.skin = QStringLiteral("tq");
+    // No list command exists: the answer is an empty list, after the call returns, and nothing is sent.
+    QSignalSpy recordings(m_xps, &Xps::SignalXpsGetRecordings);
     QCOMPARE(m_xps->getRecordings(nullptr), KR_S_OK);
+    QCOMPARE(recordings.size(), 0);
+    QTRY_COMPARE(recordings.size(), 1);
+    QCOMPARE(recordings.first().at(0).toBool(), true);
+    QVERIFY(recordings.first().at(1).value<CRecordedSessionVector>().isEmpty());
     m_xps->setLocationKey(QString());
     QCOMPARE(m_xps->getMeetings(nullptr), KR_E_FAIL);
     m_xps->setLocationKey(kKey);

@@ -268,6 +268,29 @@ private slots:
         QCOMPARE(js.at(0).at(0).toString(), DialogRecord::addRecordingCommand(QStringLiteral("87654321")));
     }
 
+    // The service has no list command: every refresh is answered at once with an empty list, so
+    // recording can start again after it (a list that never came kept the request pending).
+    void refreshLeavesRecordingPossible()
+    {
+        FakeSessionsHost host;
+        host.inCall = true;
+        host.active.host = true;
+        host.account.isHost = true;
+        host.account.validated = true;
+        Xps *xps = Xps::instance();
+        xps->setWebServerUrl(QUrl(QStringLiteral("http://127.0.0.1:1/")));
+        xps->setLocationKey(QStringLiteral("test-key"));
+        host.xpsClient = xps;
+        DialogRecord recorder(host, nullptr);
+        QSignalSpy loaded(&recorder, &DialogRecord::SignalListLoaded);
+        for (int round = 1; round <= 2; ++round) {
+            recorder.refresh(true);
+            QVERIFY(!recorder.canStartRecording()); // waiting for the list
+            QTRY_COMPARE(loaded.count(), round);
+            QVERIFY(recorder.canStartRecording());
+        }
+    }
+
     void startRecordingOutsideCallRefused()
     {
         FakeSessionsHost host;
