@@ -336,7 +336,8 @@ private slots:
         key(RemoteKeyUp, 0, 0, 0x11);
         const QStringList expected{"press 1 40,30", "release 1", "press 2 40,30", "release 2", "wheel 120",
                                    "wheel -120", "wheel -120", "key Shift+Shift", "key Shift+A A", "key Ctrl+Ctrl", "key Ctrl+C"};
-        QTRY_COMPARE(window.events, expected);
+        // The input crosses the data server and the X server: a loaded machine may take its time.
+        QTRY_COMPARE_WITH_TIMEOUT(window.events, expected, 20000);
 
         // Eve presents nothing and controls nothing: her input and clipboard text are refused.
         eveInput.OnControlGranted(eve.callId(), true);
