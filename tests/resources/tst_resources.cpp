@@ -310,7 +310,9 @@ private slots:
         QCOMPARE(qAlpha(centre), 255);
         QVERIFY2(qRed(centre) > 2 * qGreen(centre) && qRed(centre) > 2 * qBlue(centre), "the dot is red");
         QCOMPARE(qAlpha(on.pixel(0, 0)), 0);
-        QCOMPARE(movie.nextFrameDelay(), 500);
+        // Half a second a frame; the movie takes off the time it spent reading the frame.
+        QVERIFY2(movie.nextFrameDelay() > 400 && movie.nextFrameDelay() <= 500,
+                 qPrintable(QString::number(movie.nextFrameDelay())));
         QVERIFY(movie.jumpToFrame(1));
         QVERIFY(!hasVisiblePixels(movie.currentImage()));
     }
