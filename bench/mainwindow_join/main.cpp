@@ -41,23 +41,8 @@ int fail(const char *what)
     return 1;
 }
 
-bool waitUntil(const std::function<bool()> &done, int ms = 20000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+bool waitUntil(const std::function<bool()> &done, int ms = 20000) { return BenchMeeting::waitUntil(done, ms); }
+using BenchMeeting::median;
 } // namespace
 
 int main(int argc, char *argv[])

@@ -3,12 +3,18 @@
 // answers the access code with a meeting on that server; the web-service client is pointed at it.
 // Include after the two simulators' headers.
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 
 #include "service/xps.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace BenchMeeting {
 
@@ -33,6 +39,25 @@ inline const char *startPeers(DataServerSim &dataServer, WebServiceSim &service,
     Xps::instance()->setLocationKey(QStringLiteral("LK"));
     Xps::instance()->setWebServerUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(service.port())));
     return nullptr;
+}
+
+// Runs the events until done() holds; false when ms pass first.
+inline bool waitUntil(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+inline double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 } // namespace BenchMeeting
