@@ -28,6 +28,8 @@
 #include "mainwindow/meeting/phonecontroller.h"
 #include "mainwindow/meeting/whiteboardrelay.h"
 #include "mainwindow/hosts/whiteboardrelayclient.h"
+#include "mainwindow/hosts/scenewhiteboardlink.h"
+#include "mainwindow/hosts/annotationrelay.h"
 #include "whiteboard/document/wbimageupload.h"
 #include "qmlui/scene/krwidgethost.h"
 #include "whiteboard/window/whiteboardwindow.h"
@@ -328,7 +330,31 @@ bool MainWindowParts::setUpScene(tq4 &window)
     const bool loaded = m_scene->load();
     if (m_whiteboard)
         m_whiteboard->setQmlView(m_scene->view());
+    HubWiring::whiteboardScene(*this, m_wbRelay.get(), m_wbLink.get(), m_scene->notifications());
+    setUpAnnotation(window);
     return loaded;
+}
+
+void MainWindowParts::setUpAnnotation(tq4 &window)
+{
+    if (m_annotationRelay || !window.annotationTool())
+        return;
+    AnnotationRelay::Hooks hooks;
+    hooks.windowManager = [this]() -> KrWindowManager * { return m_scene ? m_scene->windowManager() : nullptr; };
+    hooks.window = &window;
+    hooks.accountValidated = [this] { return m_account && m_account->isValidated(); };
+    hooks.restoreWindow = [this] {
+        if (m_window)
+            emit m_window->SignalRestoreWindow();
+    };
+    hooks.showLogin = [this] {
+        if (!m_login)
+            return;
+        m_login->showNormal();
+        m_login->raise();
+        m_login->activateWindow();
+    };
+    m_annotationRelay = std::make_unique<AnnotationRelay>(window.annotationTool(), std::move(hooks));
 }
 
 void MainWindowParts::wire(Tq4WiringStage stage)
@@ -351,6 +377,7 @@ void MainWindowParts::wire(Tq4WiringStage stage)
         HubWiring::stateStoreWindow(*this);
         HubWiring::callState(*this);
         HubWiring::accountWindow(*this);
+        HubWiring::whiteboardAccount(*this, m_wbRelay.get());
         HubWiring::windowSelf(*this);
         HubWiring::diagnostics(*this);
         break;
@@ -442,6 +469,10 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     HubWiring::meeting(m_dial.get(), m_dataCalls.get(), client, participants);
     HubWiring::rights(m_rights.get(), m_moderation.get(), client, m_dataCalls.get(), m_session.get());
     HubWiring::sceneRequests(client, m_rights.get(), m_moderation.get());
+    HubWiring::sceneViewer(*m_scene, client);
+    if (m_annotationRelay)
+        QObject::connect(client, &CorvaViewClient::SignalSharingSettingsClosed, m_annotationRelay.get(),
+                         &AnnotationRelay::SlotSharingSettingsClosed);
     m_wbRelayClient->setClient(client);
     HubWiring::whiteboardRelay(m_wbRelay.get(), client);
     QObject::connect(m_dataCalls.get(), &DataCallController::SignalWhiteboardCallState, m_wbRelay.get(),
@@ -464,6 +495,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
 MainWindowParts::~MainWindowParts()
 {
     // The meeting's controllers talk to the window and the preferences dialog: they go first.
+    m_annotationRelay.reset();
     KR::KrSessionOptions::setFeedbackLink(nullptr);
     m_pageLink.reset();
     if (m_window)

@@ -33,6 +33,7 @@
 #include <memory>
 
 class AccountController;
+class AnnotationRelay;
 class AccountWindowHost;
 class CallStateController;
 class CallStateWindowHost;
@@ -80,6 +81,7 @@ class SessionsWindowHost;
 class WhiteboardRelay;
 class WhiteboardRelayClient;
 class SceneAccountSetupLink;
+class SceneWhiteboardLink;
 class tq4;
 class TroubleShootingHost;
 class ScenePageLink;
@@ -171,6 +173,8 @@ private:
     void setUpWhiteboard();
     // After the scene: the pieces it showed are parked by then, and the window deletes them once.
     void tearDownWhiteboard();
+    // The annotation tool's captures and visibility through the annotation relay.
+    void setUpAnnotation(tq4 &window);
     void wire(Tq4WiringStage stage);
 
     MainWindowNeighbours m_neighbours;
@@ -199,7 +203,9 @@ private:
     // Made in the scene step; goes after the scene, before the main window it pops up over.
     std::unique_ptr<KR::WbImageUpload> m_wbUpload;
     std::unique_ptr<KR::WhiteBoardWindow> m_whiteboard;
+    std::unique_ptr<SceneWhiteboardLink> m_wbLink; // the scene's view of the window; goes first
     QStringList m_wbPieceNames; // registered with the scene's widget registry
+    std::unique_ptr<AnnotationRelay> m_annotationRelay; // made with the scene, goes first
     std::unique_ptr<PageBridgeHost> m_pageBridge; // goes before the dial controller
     std::unique_ptr<RightsWindowHost> m_rightsHost;
     std::unique_ptr<RightsController> m_rights;

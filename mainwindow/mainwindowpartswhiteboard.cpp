@@ -3,6 +3,9 @@
 #include "mainwindow/mainwindowparts.h"
 
 #include "mainwindow/clientversion.h"
+#include "mainwindow/hosts/participantdockhost.h"
+#include "mainwindow/hosts/scenewhiteboardlink.h"
+#include "mainwindow/scene/mainscenehost.h"
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/meeting/whiteboardrelay.h"
 #include "mainwindow/scene/mainscene.h"
@@ -44,6 +47,11 @@ void MainWindowParts::setUpWhiteboard()
     HubWiring::whiteboardWindow(*this, m_wbRelay.get(), m_whiteboard.get(), m_wbUpload.get(), m_session.get());
     m_whiteboard->setClient(m_wbRelay.get());
 
+    // The scene's facades connect to the link when they are made: it comes before the scene loads.
+    m_wbLink = std::make_unique<SceneWhiteboardLink>(*m_whiteboard);
+    m_scene->sceneHost().setWhiteboardWindow(m_wbLink.get());
+    m_dockHost->setWhiteboard(m_whiteboard.get());
+
     KrWidgetRegistry *registry = KrWidgetRegistry::instance();
     for (const auto &piece : m_whiteboard->scenePieces()) {
         registry->registerWidget(piece.first, piece.second);
@@ -63,6 +71,11 @@ void MainWindowParts::tearDownWhiteboard()
     m_wbPieceNames.clear();
     if (m_wbRelay)
         m_wbRelay->setWhiteboard(nullptr, nullptr, nullptr);
+    if (m_scene)
+        m_scene->sceneHost().setWhiteboardWindow(nullptr);
+    if (m_dockHost)
+        m_dockHost->setWhiteboard(nullptr);
+    m_wbLink.reset();
     m_wbUpload.reset();
     m_whiteboard.reset();
     tq4::trace(QStringLiteral("~whiteboard window"));

@@ -48,6 +48,11 @@
 //                                                                   MainSceneHost
 // KR::KrAccountSetupLink (qmlui/data)      SceneAccountSetupLink    MainWindowParts, given to
 //                                                                   MainSceneHost
+// KR::KrWhiteboardLink (qmlui/data)        SceneWhiteboardLink      MainWindowParts (with the
+//                                                                   whiteboard window), given to
+//                                                                   MainSceneHost::setWhiteboardWindow
+// KR::KrViewerLink (qmlui/data)            SceneViewerLink          MainSceneHost (the viewer from
+//                                                                   setSharedScreenViewer)
 // IKrPageBridgeHost (qmlui/web)           PageBridgeHost           MainWindowParts (installed as
 //                                                                   every page bridge's host)
 // IRightsHost (mainwindow/meeting)        RightsWindowHost         MainWindowParts (with the
@@ -70,7 +75,8 @@
 // KR::IKrSceneHost (qmlui/data): MainSceneHost (scene/), owned by MainScene, answers the scene's
 //   own parts, dialling (the dial controller), the docks, the meeting state, the login window and
 //   the sharing client (SceneSharingLink) and the preferences dialog's account page
-//   (SceneAccountSetupLink); the recorder, session table, whiteboard, viewer, presenting, logout,
+//   (SceneAccountSetupLink), the whiteboard window (SceneWhiteboardLink) and the sharing library's
+//   viewer (SceneViewerLink); the recorder, session table, presenting, logout,
 //   tool tips, splash screen and audio tuner come from the adaptor given to
 //   MainSceneHost::setOthers ........................ issues 43, 44, 46, 47, 51 (their parts)
 // CorvaViewClientHost's telephony, participant list and window manager .. issue 41, 43 (voice)

@@ -7,6 +7,7 @@
 #include "panels/participants/participantlistdockwidget.h"
 #include "service/xps.h"
 #include "sharingclient/corvaviewclient.h"
+#include "whiteboard/window/whiteboardwindow.h"
 
 ParticipantDockHost::ParticipantDockHost(tq4 &window, MeetingSession &session, ModerationController &moderation,
                                          RightsController &rights)
@@ -104,9 +105,45 @@ void ParticipantDockHost::zap(const QString &callGuidOrChannel)
         xps->zap(callGuidOrChannel, nullptr);
 }
 
-void ParticipantDockHost::setWhiteboardLocalUser(const QString &, const QString &) {}
-void ParticipantDockHost::flagWhiteboard(bool) {}
-void ParticipantDockHost::removeRemotePointer(const QString &) {}
+void ParticipantDockHost::setWhiteboard(KR::WhiteBoardWindow *whiteboard)
+{
+    m_whiteboard = whiteboard;
+    joinSharingList();
+}
+
+// The whiteboard's sharing menu lists the dock's participants: each one added or removed there.
+void ParticipantDockHost::joinSharingList()
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_sharingList))
+        QObject::disconnect(connection);
+    m_sharingList.clear();
+    if (!m_dock || !m_whiteboard)
+        return;
+    using KR::WhiteBoardWindow;
+    m_sharingList << QObject::connect(m_dock, &ParticipantListDockWidget::SignalParticipantAddedToList, m_whiteboard,
+                                      &WhiteBoardWindow::SlotAddParticipantToSharingList);
+    m_sharingList << QObject::connect(m_dock, &ParticipantListDockWidget::SignalParticipantRemovedFromList,
+                                      m_whiteboard, &WhiteBoardWindow::SlotRemoveParticipant);
+}
+
+void ParticipantDockHost::setWhiteboardLocalUser(const QString &displayName, const QString &callGuid)
+{
+    if (m_whiteboard)
+        m_whiteboard->setLocalUserName(displayName, callGuid);
+}
+
+void ParticipantDockHost::flagWhiteboard(bool flag)
+{
+    // Only a participant who may moderate marks the highlighted participant for the whiteboard.
+    if (m_whiteboard && (m_session.isLocalModerator() || m_session.activeSession().modLim))
+        m_whiteboard->setParticipantHighlighted(flag);
+}
+
+void ParticipantDockHost::removeRemotePointer(const QString &callGuid)
+{
+    if (m_whiteboard)
+        m_whiteboard->removeRemotePointer(callGuid);
+}
 
 long ParticipantDockHost::four11Lookup(const QString &number, bool quick, const QString &context, QObject *receiver)
 {
@@ -118,4 +155,8 @@ QWidget *ParticipantDockHost::menuParent() { return &m_window; }
 
 void ParticipantDockHost::setClient(CorvaViewClient *client) { m_client = client; }
 
-void ParticipantDockHost::setDock(ParticipantListDockWidget *dock) { m_dock = dock; }
+void ParticipantDockHost::setDock(ParticipantListDockWidget *dock)
+{
+    m_dock = dock;
+    joinSharingList();
+}

@@ -18,6 +18,9 @@ class ModerationController;
 class ParticipantListDockWidget;
 class RightsController;
 class tq4;
+namespace KR {
+class WhiteBoardWindow;
+}
 
 class ParticipantDockHost : public IParticipantDockHost, public IParticipantMenuHost
 {
@@ -26,6 +29,9 @@ public:
                         RightsController &rights);
     void setClient(CorvaViewClient *client);
     void setDock(ParticipantListDockWidget *dock);
+    // The whiteboard window the dock's whiteboard section reaches (null: none); it also follows
+    // the dock's participants for its sharing menu.
+    void setWhiteboard(KR::WhiteBoardWindow *whiteboard);
 
     // IMeetingRoles
     CActiveSession activeSession() const override;
@@ -55,7 +61,8 @@ public:
     void addModerator(const QString &clientGuid) override;
     void removeModerator(const QString &clientGuid) override;
     void zap(const QString &callGuidOrChannel) override;
-    // IParticipantDockHost's own: the whiteboard's part joins with its issue; until then nothing.
+    // IParticipantDockHost's own: the whiteboard window's local user, its highlighted
+    // participant, and the pointers of participants who left (nothing without the window).
     void setWhiteboardLocalUser(const QString &displayName, const QString &callGuid) override;
     void flagWhiteboard(bool flag) override;
     void removeRemotePointer(const QString &callGuid) override;
@@ -64,10 +71,14 @@ public:
     QWidget *menuParent() override;
 
 private:
+    void joinSharingList();
+
     tq4 &m_window;
     MeetingSession &m_session;
     ModerationController &m_moderation;
     RightsController &m_rights;
     QPointer<CorvaViewClient> m_client;
     QPointer<ParticipantListDockWidget> m_dock;
+    QPointer<KR::WhiteBoardWindow> m_whiteboard;
+    QList<QMetaObject::Connection> m_sharingList;
 };

@@ -193,6 +193,7 @@ void AccountController::SlotActionLogout()
     m_host.leaveMeeting();
     m_host.clearStoredAccount();
     m_account = CAccountInfo();
+    emit SignalAccountCleared();
     m_host.hideAllWindows();
     m_host.updateAutoLoginPage();
     m_host.showLoginWindow();

@@ -67,6 +67,8 @@ signals:
     void SignalOfflineMode();
     void SignalPromptForAccountInfo();
     void SignalAccountInfoClearFailSwitch();
+    // The stored account was forgotten (logout): nobody is signed in any more.
+    void SignalAccountCleared();
 
 private:
     IAccountHost &m_host;

@@ -152,6 +152,7 @@ void WhiteboardRelay::SlotWhiteboardRightChanged(const QString &callGuid, bool g
     emit SignalWhiteboardCallState(m_session.isInCall(), m_client.mayGrant(), !m_wbPresenter.isEmpty(), minePresents);
     if (mine)
         emit SignalWhiteboardRequestPresenterResponse(granted);
+    emit SignalWhiteboardRightChanged(callGuid, granted, m_client.mayGrant());
 }
 
 // --- Window and sharing state ---

@@ -83,6 +83,8 @@ signals:
     // A participant's packet for the whiteboard: channel, bytes and the sender's call id.
     void SignalWhiteboardPacketReceived(quint32 channel, const QByteArray &data, const QString &senderCallGuid);
     void SignalWhiteboardRequestPresenterResponse(bool granted);
+    // The whiteboard right of a call moved; localModerates: the local user may grant it.
+    void SignalWhiteboardRightChanged(const QString &callGuid, bool granted, bool localModerates);
     // The web request for a storage slot ("s3").
     void SignalRequestImageSlot(const QString &fileName, const QString &mimeType, int size, const QVariantMap &context,
                                 const QString &assetId);

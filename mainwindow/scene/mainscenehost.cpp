@@ -14,6 +14,7 @@
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4class.h"
 #include "panels/login/login.h"
+#include "mainwindow/hosts/sceneviewerlink.h"
 #include "mainwindow/scene/mainscene.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/data/krxpslink.h"
@@ -105,11 +106,27 @@ KR::KrSessionTableLink *MainSceneHost::sessionTable()
 
 KR::KrWhiteboardLink *MainSceneHost::whiteboard()
 {
+    if (m_whiteboard)
+        return m_whiteboard;
     return m_others ? m_others->whiteboard() : nullptr;
+}
+
+bool MainSceneHost::setSharedScreenViewer(QObject *viewer)
+{
+    if (!m_viewer)
+        m_viewer = std::make_unique<SceneViewerLink>();
+    if (!m_viewer->setViewer(viewer))
+        return false;
+    if (viewer)
+        emit KR::KrScene::instance()->SignalQmlViewFinishedLoaded();
+    return true;
 }
 
 KR::KrViewerLink *MainSceneHost::viewer()
 {
+    // The link exists for the scene only while there is a viewer to report.
+    if (m_viewer && m_viewer->viewer())
+        return m_viewer.get();
     return m_others ? m_others->viewer() : nullptr;
 }
 

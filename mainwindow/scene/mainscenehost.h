@@ -19,8 +19,10 @@
 #include "qmlui/data/krrecorderlink.h"
 #include "qmlui/data/krsessiontablelink.h"
 #include "qmlui/data/krsharinglink.h"
+#include "qmlui/data/krwhiteboardlink.h"
 
 class KrPhoneAudioControl;
+class SceneViewerLink;
 namespace KR {
 class KrXpsLink;
 }
@@ -69,6 +71,13 @@ public:
     void setNeighbours(const MainSceneNeighbours &neighbours);
     // The window's logout (the account's part), before the other adaptor.
     void setLogout(std::function<void()> logout) { m_logout = std::move(logout); }
+    // The whiteboard window's link answers before the other adaptor; not owned. Given before the
+    // scene loads: the session facade connects to its announcements when it is made.
+    void setWhiteboardWindow(KR::KrWhiteboardLink *whiteboard) { m_whiteboard = whiteboard; }
+    // The sharing library's shared-screen viewer (null: none). The scene's viewer link follows
+    // its playback reports; a new viewer announces the scene as loaded again, so that the items
+    // waiting for a viewer find it. Returns whether the viewer changed.
+    bool setSharedScreenViewer(QObject *viewer);
 
     QWidget *window() override;
     ParticipantListDockWidget *participantListDock() override;
@@ -147,6 +156,8 @@ private:
     QPointer<KR::KrSharingLink> m_sharing;
     KR::KrAccountSetupLink *m_setup = nullptr;
     std::function<void()> m_logout;
+    QPointer<KR::KrWhiteboardLink> m_whiteboard;
+    std::unique_ptr<SceneViewerLink> m_viewer;
     bool m_installed = false;
     std::unique_ptr<KrPhoneAudioControl> m_audio;
     std::unique_ptr<KR::KrXpsLink> m_service;

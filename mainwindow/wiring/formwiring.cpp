@@ -48,9 +48,8 @@ void HubWiring::formActions(MainWindowParts &parts)
 // Not connected yet: the moderators menu to SlotManageModeratorsAboutToShow (moderation); the
 // view's SignalResized to the window manager (the
 // scene's host has no such signal); the window manager's undockedTextChatPanelClosed to the chat
-// combo box's proxy (not reachable from the hub); the sharing client's SignalViewerInit (the
-// shared-screen area of the scene), the whiteboard's rows and the annotation tool's capture and
-// visibility rows (whiteboard relay).
+// combo box's proxy (not reachable from the hub); the annotation tool's capture and visibility
+// rows (whiteboard relay). The sharing client's viewer reaches the scene in sceneViewer.
 void HubWiring::lateForm(MainWindowParts &parts)
 {
     tq4 *window = &parts.window();

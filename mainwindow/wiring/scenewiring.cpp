@@ -3,6 +3,8 @@
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/scene/mainscene.h"
+#include "mainwindow/scene/mainscenehost.h"
+#include "app/core/pref.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "mainwindow/meeting/rightscontroller.h"
@@ -23,6 +25,31 @@ void HubWiring::scene(MainWindowParts &parts)
                                   Qt::UniqueConnection), "tq4::SignalQmlViewUpdate");
     check(parts, QObject::connect(&parts.dial(), &DialController::SignalQmlViewUpdate, &parts.scene(),
                                   &MainScene::updateView, Qt::UniqueConnection), "DialController::SignalQmlViewUpdate");
+    // The window's two announcements that the scene's items, facades and list models wait for:
+    // the scene is set up (the window says so once its items exist), and the call came up or
+    // ended. Each reaches the scene once per announcement.
+    KR::KrScene *hub = KR::KrScene::instance();
+    check(parts, QObject::connect(&parts.window(), &tq4::SignalQmlViewFinishedLoaded, hub,
+                                  &KR::KrScene::SignalQmlViewFinishedLoaded, Qt::UniqueConnection),
+          "tq4::SignalQmlViewFinishedLoaded");
+    check(parts, QObject::connect(&parts.window(), &tq4::SignalConnectedCall, hub, &KR::KrScene::SignalConnectedCall,
+                                  Qt::UniqueConnection),
+          "tq4::SignalConnectedCall");
+}
+
+void HubWiring::sceneViewer(MainScene &scene, CorvaViewClient *client)
+{
+    if (!client)
+        return;
+    // After sceneRequests' loan to the registry, so that the shared-screen item finds the viewer
+    // when the new viewer announces the scene again. The connection goes with either side.
+    MainScene *target = &scene;
+    const auto take = [target, client](QWidget *viewer) {
+        if (target->sceneHost().setSharedScreenViewer(viewer))
+            client->SetScaled(Pref::getBool(QStringLiteral("pref_scale")));
+    };
+    take(qobject_cast<QWidget *>(client->viewerWidget()));
+    QObject::connect(client, &CorvaViewClient::SignalViewerInit, target, take);
 }
 
 void HubWiring::sceneRequests(CorvaViewClient *client, RightsController *rights, ModerationController *moderation)

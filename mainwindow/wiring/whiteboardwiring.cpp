@@ -1,6 +1,9 @@
 #include "mainwindow/wiring/wiring.h"
 
+#include "mainwindow/hosts/scenewhiteboardlink.h"
 #include "mainwindow/mainwindowparts.h"
+#include "mainwindow/meeting/accountcontroller.h"
+#include "qmlui/data/krnotifications.h"
 #include "mainwindow/meeting/diagnosticscontroller.h"
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/meeting/whiteboardrelay.h"
@@ -105,4 +108,50 @@ void HubWiring::whiteboardWindow(MainWindowParts &parts, WhiteboardRelay *relay,
                                &WhiteboardRelay::SlotWbImagesUploadProgress),
               "whiteboard upload progress");
     }
+}
+
+void HubWiring::whiteboardScene(MainWindowParts &parts, WhiteboardRelay *relay, SceneWhiteboardLink *link,
+                                KR::KrNotifications *notifications)
+{
+    if (!relay)
+        return;
+    // The whiteboard window opening or closing has the scene load its presentation again.
+    if (notifications)
+        check(parts,
+              QObject::connect(relay, &WhiteboardRelay::SignalSceneGenericCommand, notifications,
+                               &KR::KrNotifications::emitGenericCmd, Qt::UniqueConnection),
+              "whiteboard scene command");
+    // A guest who got the right or a slide copy loses the right: the moderator keeps the slide.
+    if (link) {
+        MeetingSession *session = &parts.session();
+        check(parts,
+              QObject::connect(relay, &WhiteboardRelay::SignalWhiteboardRightChanged, link,
+                               [link, session](const QString &call, bool granted, bool moderates) {
+                                   link->whiteboardRightChanged(call, granted, session->localCallGuid(), moderates);
+                               }),
+              "whiteboard guest copy");
+    }
+}
+
+void HubWiring::whiteboardAccount(MainWindowParts &parts, WhiteboardRelay *relay)
+{
+    if (!relay)
+        return;
+    // The signed-in account's name and password answer the picture storage's authentication
+    // (also for viewers, who only download); nobody signed in: two empty texts. Never logged.
+    AccountController *account = &parts.account();
+    check(parts,
+          QObject::connect(account, &AccountController::SignalAccountValidation, relay,
+                           [account, relay](bool validated) {
+                               const CAccountInfo &info = account->account();
+                               if (validated)
+                                   relay->setAccountCredentials(info.username, info.password);
+                               else
+                                   relay->setAccountCredentials(QString(), QString());
+                           }),
+          "whiteboard credentials");
+    check(parts,
+          QObject::connect(account, &AccountController::SignalAccountCleared, relay,
+                           [relay] { relay->setAccountCredentials(QString(), QString()); }),
+          "whiteboard credentials cleared");
 }

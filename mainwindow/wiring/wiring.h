@@ -16,6 +16,7 @@ class KrSessionOptions;
 class WbImageUpload;
 class WhiteBoardWindow;
 } // namespace KR
+class MainScene;
 class MainWindowParts;
 class MeetingCallWindowHost;
 class MeetingSession;
@@ -26,6 +27,7 @@ class QPushButton;
 class LocalSendingView;
 class RightsController;
 class RightsWindowHost;
+class SceneWhiteboardLink;
 class WhiteboardRelay;
 
 namespace HubWiring {
@@ -66,6 +68,9 @@ void scene(MainWindowParts &parts);
 // The sharing library's viewer into the scene's shared-screen item; the scene's requests to the
 // sharing client (scaling, viewer size) and to moderation (mute all).
 void sceneRequests(CorvaViewClient *client, RightsController *rights, ModerationController *moderation);
+// The sharing library's viewer (now and each new one) to the scene's host: its playback reports
+// reach the scene, the client's scaling follows "pref_scale", and the scene is announced again.
+void sceneViewer(MainScene &scene, CorvaViewClient *client);
 // The web-service client's account record to the scene: validated or not, and the rooms of a
 // validated account.
 void account(MainWindowParts &parts);
@@ -102,6 +107,13 @@ void whiteboardRelay(WhiteboardRelay *relay, CorvaViewClient *client);
 // open state and its grants.
 void whiteboardWindow(MainWindowParts &parts, WhiteboardRelay *relay, KR::WhiteBoardWindow *window,
                       KR::WbImageUpload *upload, MeetingSession *session);
+// The relay and the loaded scene: the window's open state as the scene's generic command; a
+// guest's lost right to the whiteboard link (the markups copy). Either of the last two may be null.
+void whiteboardScene(MainWindowParts &parts, WhiteboardRelay *relay, SceneWhiteboardLink *link,
+                     KR::KrNotifications *notifications);
+// The account's credentials to the relay (for the whiteboard's picture storage), emptied when
+// nobody is signed in.
+void whiteboardAccount(MainWindowParts &parts, WhiteboardRelay *relay);
 // The text channel's parts; any may be null.
 struct ChatWiring
 {

@@ -654,54 +654,57 @@ Rectangle {
         z: 5
     }
 
-    // The balloon pointing at the floating tool bar's show-or-hide button.
-    Rectangle {
-        id: hideToolbarsBalloonRect
-        objectName: "hideToolbarsBalloonRect"
+    // The balloon pointing at the floating tool bar's show-or-hide button, with the ring around
+    // the button above it. It lies above the hosted widgets and above the room list's overlay;
+    // its overlay shows only while the balloon does, so that it takes no clicks otherwise.
+    property bool toolbarsBalloonShown: false
+    onToolbarsBalloonShownChanged: {
+        if (toolbarsBalloonShown)
+            balloonTimer.restart()
+        else
+            balloonTimer.stop()
+    }
+    Overlay {
+        id: hideToolbarsBalloonOverlay
+        objectName: "hideToolbarsBalloonOverlay"
         z: 2000
-        width: 127; height: 35
         x: centerRect.x + centerRect.width - 50
-        y: centerRect.y + 39
-        color: config.tooltipBackgroundColor
-        border.color: config.tooltipBorderColor
-        border.width: 1
-        radius: 5
-        visible: false
-        onVisibleChanged: {
-            if (visible)
-                balloonTimer.restart()
-            else
-                balloonTimer.stop()
+        y: centerRect.y + 39 - 5 - hideToolbarsBalloonRect2.height
+        width: hideToolbarsBalloonRect.width
+        height: hideToolbarsBalloonRect.y + hideToolbarsBalloonRect.height
+        visible: mainRect.toolbarsBalloonShown
+        Rectangle {
+            id: hideToolbarsBalloonRect2
+            objectName: "hideToolbarsBalloonRect2"
+            x: 0; y: 0
+            width: 28; height: 28
+            color: "transparent"
+            border.color: "red"
+            border.width: 2
+            radius: 5
+            visible: mainRect.toolbarsBalloonShown
         }
-        Text {
-            x: 5; y: 5
-            text: mainRect.tr("Click here to maximize\nthe presentation area.")
-            font.pixelSize: 10
+        Rectangle {
+            id: hideToolbarsBalloonRect
+            objectName: "hideToolbarsBalloonRect"
+            x: 0; y: hideToolbarsBalloonRect2.height + 5
+            width: 127; height: 35
+            color: config.tooltipBackgroundColor
+            border.color: config.tooltipBorderColor
+            border.width: 1
+            radius: 5
+            visible: mainRect.toolbarsBalloonShown
+            Text {
+                x: 5; y: 5
+                text: mainRect.tr("Click here to maximize\nthe presentation area.")
+                font.pixelSize: 10
+            }
+            MouseArea { anchors.fill: parent; onClicked: mainRect.hideToolbarsBalloon() }
+            Timer { id: balloonTimer; objectName: "balloonTimer"; interval: 7000; repeat: false; onTriggered: mainRect.hideToolbarsBalloon() }
         }
-        MouseArea { anchors.fill: parent; onClicked: mainRect.hideToolbarsBalloon() }
-        Timer { id: balloonTimer; objectName: "balloonTimer"; interval: 7000; repeat: false; onTriggered: mainRect.hideToolbarsBalloon() }
     }
-    Rectangle {
-        id: hideToolbarsBalloonRect2
-        objectName: "hideToolbarsBalloonRect2"
-        z: 2000
-        width: 28; height: 28
-        x: hideToolbarsBalloonRect.x
-        y: hideToolbarsBalloonRect.y - 5 - height
-        color: "transparent"
-        border.color: "red"
-        border.width: 2
-        radius: 5
-        visible: false
-    }
-    function showToolbarsBalloon() {
-        hideToolbarsBalloonRect.visible = true
-        hideToolbarsBalloonRect2.visible = true
-    }
-    function hideToolbarsBalloon() {
-        hideToolbarsBalloonRect.visible = false
-        hideToolbarsBalloonRect2.visible = false
-    }
+    function showToolbarsBalloon() { toolbarsBalloonShown = true }
+    function hideToolbarsBalloon() { toolbarsBalloonShown = false }
 
     // --- Reactions to the facades ---
     function onJoined() {

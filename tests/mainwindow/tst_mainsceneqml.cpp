@@ -16,6 +16,8 @@
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/scene/mainscenehost.h"
 #include "qmlui/data/kraccountinfo.h"
+#include "qmlui/data/krrecordingoptions.h"
+#include "qmlui/data/krviewerlink.h"
 #include "scenewarnings.h"
 #include "qmlui/scene/krwidgethost.h"
 
@@ -35,6 +37,18 @@ public:
     Q_INVOKABLE QString getUsername() { return userName; }
     Q_INVOKABLE void setName(const QString &name) { calls << QStringLiteral("setName:") + name; }
     Q_INVOKABLE void setEmail(const QString &email) { calls << QStringLiteral("setEmail:") + email; }
+};
+
+// The sharing library's viewer as the scene's host meets it: an object with the viewer's playback
+// signals, reached by their names.
+class FakeViewer : public QObject
+{
+    Q_OBJECT
+signals:
+    void SignalShowSliderToolTip(const QPoint &point, const QString &text);
+    void SignalPlayPositionChanged(const QString &text);
+    void SignalPlayDurationChanged(const QString &text);
+    void SignalPlaybackResume();
 };
 
 using namespace SceneWarnings;
@@ -271,6 +285,7 @@ private slots:
         QQuickItem *ring = item("hideToolbarsBalloonRect2");
         QObject *timer = balloon->findChild<QObject *>(QStringLiteral("balloonTimer"));
         QMetaObject::invokeMethod(root, "showToolbarsBalloon");
+        m_scene->view()->synchronize(); // the overlay follows once a frame
         QVERIFY(balloon->isVisible() && ring->isVisible());
         QVERIFY(timer->property("running").toBool());
         QCOMPARE(timer->property("interval").toInt(), 7000);
@@ -282,6 +297,73 @@ private slots:
         click(balloon);
         QVERIFY(!balloon->isVisible() && !ring->isVisible());
         QVERIFY(!timer->property("running").toBool());
+    }
+
+    // The balloon lies above the open room list's dimming: a click on it reaches the balloon and
+    // leaves the list open; hidden, it takes no clicks, so the dimming gets them again.
+    void balloonShowsAboveTheRoomList()
+    {
+        QObject *root = m_scene->rootObject();
+        QQuickItem *rooms = item("sessionDialog");
+        QQuickItem *balloon = item("hideToolbarsBalloonRect");
+        QVERIFY(rooms->property("isOpened").toBool());
+        QMetaObject::invokeMethod(root, "showToolbarsBalloon");
+        m_scene->view()->synchronize();
+        QVERIFY(balloon->isVisible());
+        const QPoint onBalloon = balloon->mapToScene(QPointF(balloon->width() / 2, balloon->height() / 2)).toPoint();
+        clickAt(onBalloon);
+        QVERIFY(!root->property("toolbarsBalloonShown").toBool());
+        QVERIFY(rooms->property("isOpened").toBool());
+        clickAt(onBalloon);
+        QVERIFY(!rooms->property("isOpened").toBool());
+    }
+
+    // The viewer the sharing library makes reaches the scene through the host's viewer link: the
+    // scene is announced again (once per new viewer), the recording facade hears each playback
+    // resume once, from the current viewer only.
+    void viewerLinkFollowsTheCurrentViewer()
+    {
+        MainSceneHost &host = m_scene->sceneHost();
+        m_fake->hasViewer = false;
+        KR::KrRecordingOptions *recording = KrScene::instance()->recordingOptions();
+        QVERIFY(recording);
+        QVERIFY(!host.viewer());
+        QSignalSpy loaded(KrScene::instance(), &KrScene::SignalQmlViewFinishedLoaded);
+        QSignalSpy playing(recording, &KR::KrRecordingOptions::isPlayingRecordingChanged);
+
+        FakeViewer first;
+        QVERIFY(host.setSharedScreenViewer(&first));
+        QVERIFY(!host.setSharedScreenViewer(&first));
+        QCOMPARE(loaded.count(), 1);
+        KR::KrViewerLink *link = host.viewer();
+        QVERIFY(link);
+        QSignalSpy position(link, &KR::KrViewerLink::SignalPlayPositionChanged);
+        QSignalSpy tip(link, &KR::KrViewerLink::SignalShowSliderToolTip);
+        emit first.SignalPlaybackResume();
+        QCOMPARE(playing.count(), 1);
+        QVERIFY(recording->isPlayingRecording());
+        emit first.SignalPlayPositionChanged(QStringLiteral("0:01:05"));
+        emit first.SignalShowSliderToolTip(QPoint(3, 4), QStringLiteral("Playback Position"));
+        QCOMPARE(position.count(), 1);
+        QCOMPARE(position.first().first().toString(), QStringLiteral("0:01:05"));
+        QCOMPARE(tip.first().at(0).toPoint(), QPoint(3, 4));
+
+        FakeViewer second;
+        QVERIFY(host.setSharedScreenViewer(&second));
+        QCOMPARE(loaded.count(), 2);
+        emit first.SignalPlaybackResume();
+        emit first.SignalPlayPositionChanged(QStringLiteral("0:02:00"));
+        QCOMPARE(playing.count(), 1);
+        QCOMPARE(position.count(), 1);
+        emit second.SignalPlaybackResume();
+        QCOMPARE(playing.count(), 2);
+
+        // Without a viewer the question goes to the window's other parts (none here).
+        QVERIFY(host.setSharedScreenViewer(nullptr));
+        QCOMPARE(loaded.count(), 2);
+        QVERIFY(!host.viewer());
+        emit second.SignalPlaybackResume();
+        QCOMPARE(playing.count(), 2);
     }
 
     void roomsButtonStaysClickableOverTheDimming()

@@ -22,6 +22,10 @@
 #include "mainwindow/tq4.h"
 #include "mainwindow/scene/mainscenehost.h"
 #include "mainwindow/scene/mainscene.h"
+#include "mainwindow/hosts/scenewhiteboardlink.h"
+#include "qmlui/data/krscene.h"
+#include "qmlui/data/krsessionoptions.h"
+#include "qmlui/data/krwhiteboardlink.h"
 #include "widgets/krlineedit.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "mainwindow/meeting/dialcontroller.h"
@@ -217,6 +221,134 @@ private slots:
         tq4::setTrace(nullptr);
     }
 
+    // The window's two announcements the scene's objects wait for reach the scene once each:
+    // the set-up once, and each change of the call (through the state store) once, which the
+    // session facade turns into one connectedChanged.
+    void windowAnnouncementsReachTheSceneOnce()
+    {
+        KR::KrScene *hub = KR::KrScene::instance();
+        QSignalSpy loaded(hub, &KR::KrScene::SignalQmlViewFinishedLoaded);
+        QSignalSpy connected(hub, &KR::KrScene::SignalConnectedCall);
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        QCOMPARE(loaded.count(), 1);
+        KR::KrSessionOptions *options = parts->scene().sessionOptions();
+        QVERIFY(options);
+        QSignalSpy changed(options, &KR::KrSessionOptions::connectedChanged);
+
+        KrStateEngine::instance()->setConnected(KrStateEngine::Data, true, true, false);
+        QTRY_COMPARE(connected.count(), 1);
+        QCOMPARE(connected.first().first().toBool(), true);
+        KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
+        QTRY_COMPARE(connected.count(), 2);
+        QCOMPARE(connected.last().first().toBool(), false);
+        QTest::qWait(50);
+        QCOMPARE(connected.count(), 2);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(loaded.count(), 1);
+    }
+
+    // The scene's session facade and menus reach the whiteboard window through the host's link:
+    // the presenter as the right moves, the paused state, the current slide, pasting; a guest's
+    // copy marker is the window's handed-over flag, and only a moderator's revocation of another
+    // participant's right ends it.
+    void sceneReachesTheWhiteboardWindow()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        KR::WhiteBoardWindow *wb = parts->whiteboardWindow();
+        QVERIFY(wb);
+        KR::KrWhiteboardLink *link = parts->scene().sceneHost().whiteboard();
+        QVERIFY(link);
+        KR::KrSessionOptions *options = parts->scene().sessionOptions();
+        QVERIFY(options);
+
+        const QString guest = QStringLiteral("{0a1b2c3d-0000-4000-8000-00000000beef}");
+        parts->whiteboardRelay().SlotWhiteboardRightChanged(guest, true);
+        QCOMPARE(link->presenterCallGuid(), guest.toUpper());
+        QSignalSpy paused(options, &KR::KrSessionOptions::wbSharingPausedChanged);
+        emit wb->SignalPresentationPausedChanged();
+        QCOMPARE(paused.count(), 1);
+        QVERIFY(!options->isWbSharingPaused());
+
+        QString slide, book;
+        QVERIFY(link->currentSlide(&slide, &book));
+        QVERIFY(!slide.isEmpty());
+        QCOMPARE(book, wb->currentWorkbookName());
+        QVERIFY(!link->isCurrentWorkbookShared());
+        link->setPasteEnabled(false);
+        QVERIFY(!wb->isPasteEnabled());
+        link->setPasteEnabled(true);
+        link->rebuildCustomHistory();
+
+        // The facade's guest grant sets the marker (the grant itself needs the sharing client).
+        options->grantWhiteboardPresentationToGuest(guest);
+        QVERIFY(wb->isPresentationHandedOver());
+        struct Case { const char *name; QString call; bool granted; bool moderates; bool kept; };
+        const QString me = parts->session().localCallGuid();
+        const Case cases[] = {
+            {"a new grant", guest, true, true, true},
+            {"revoked, but not by a moderator", guest, false, false, true},
+            {"the local user's own right", me, false, true, true},
+            {"a moderator revokes the guest", guest, false, true, false},
+        };
+        for (const Case &c : cases) {
+            wb->setPresentationHandedOver(true);
+            wb->setPresenterName(QStringLiteral("Guest"));
+            link->setGuestCopyMarker(true);
+            static_cast<SceneWhiteboardLink *>(link)->whiteboardRightChanged(c.call, c.granted, me, c.moderates);
+            QVERIFY2(wb->isPresentationHandedOver() == c.kept, c.name);
+            QVERIFY2(wb->presenterName().isEmpty() == !c.kept, c.name);
+        }
+        // Through the relay: the right moved without a sharing client, so nobody moderates.
+        wb->setPresentationHandedOver(true);
+        parts->whiteboardRelay().SlotWhiteboardRightChanged(guest, false);
+        QVERIFY(wb->isPresentationHandedOver());
+
+        // The window going first leaves the link answering "none".
+        QPointer<KR::KrWhiteboardLink> guard = link;
+        parts.reset();
+        QVERIFY(!guard);
+    }
+
+    // The signed-in account's name and password reach the whiteboard's picture storage, and are
+    // emptied again at logout; the password never shows in the log.
+    void accountCredentialsReachTheWhiteboard()
+    {
+        MemorySecrets secrets;
+        Kr::setSecretStore(&secrets);
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        KR::WhiteBoardWindow *wb = parts->whiteboardWindow();
+        QVERIFY(wb);
+        LogWindow::setLogLevel(99);
+        CAccountInfo account;
+        account.validated = true;
+        account.username = QStringLiteral("ann@example.org");
+        account.password = QStringLiteral("Wb-Secret-55");
+        parts->account().SlotXpsAccountInfo(account);
+        QCOMPARE(wb->authUser(), account.username);
+        QCOMPARE(wb->authPassword(), account.password);
+
+        CAccountInfo refused;
+        refused.username = account.username;
+        refused.password = QStringLiteral("Wrong-Pw-1");
+        parts->account().SlotXpsAccountInfo(refused);
+        QVERIFY(wb->authUser().isEmpty() && wb->authPassword().isEmpty());
+        parts->account().SlotXpsAccountInfo(account);
+        parts->account().SlotActionLogout();
+        QVERIFY(wb->authUser().isEmpty() && wb->authPassword().isEmpty());
+        QVERIFY(!LogWindow::existing()->messages().contains(account.password));
+        parts.reset();
+        Kr::setSecretStore(nullptr);
+    }
+
     // Each language action loads its translation and translates the window and the scene again;
     // the log's head is the system-information text, and it names a proxy without its password.
     void languagesAndSystemInformation()
@@ -326,8 +458,12 @@ private slots:
         QTRY_VERIFY(host.isConnectedCall());
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
         QTRY_VERIFY(!host.isConnectedCall());
+        // The call ended and nobody is signed in: the scene hands over to the login window.
+        QTRY_VERIFY(parts->login().isVisible());
+        QVERIFY(!window.isVisible());
 
         // The annotation tool hides the window before it captures the screen.
+        window.show();
         QTRY_VERIFY(window.isVisible());
         emit window.annotationTool()->SignalHideTq4Now();
         QVERIFY(!window.isVisible());
