@@ -16,6 +16,7 @@
 #include "qmlui/scene/krwidgethost.h"
 #include "qmlui/scene/krwidgetregistry.h"
 #include "whiteboard/window/whiteboardwindow.h"
+#include "whiteboard/window/dialogs/sharingmenu.h"
 #include "whiteboard/window/workbookbar.h"
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolBar>
@@ -54,6 +55,7 @@
 #include <QtQuick/QQuickItem>
 #include <QtCore/QJsonObject>
 
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QAction>
@@ -313,6 +315,29 @@ private slots:
         QPointer<KR::KrWhiteboardLink> guard = link;
         parts.reset();
         QVERIFY(!guard);
+    }
+
+    // With the sharing client the participant dock's participants reach the whiteboard's sharing
+    // menu (the local one stays out), and leave it again.
+    void participantDockReachesTheWhiteboard()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({});
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        KR::WhiteBoardWindow *wb = parts->whiteboardWindow();
+        QVERIFY(wb && wb->sharingMenu());
+        ParticipantListDockWidget *dock = parts->window().form().dockParticipants;
+        QVERIFY(dock);
+        QListWidget *list = wb->sharingMenu()->list();
+        const int before = list->count();
+        const QString bob = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000b0}");
+        emit dock->SignalParticipantAddedToList(bob, QStringLiteral("Bob"), false);
+        emit dock->SignalParticipantAddedToList(QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000a0}"),
+                                                QStringLiteral("Me"), true);
+        QCOMPARE(list->count(), before + 1);
+        emit dock->SignalParticipantRemovedFromList(bob);
+        QCOMPARE(list->count(), before);
     }
 
     // The signed-in account's name and password reach the whiteboard's picture storage, and are
