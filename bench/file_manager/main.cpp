@@ -90,6 +90,9 @@ double throughManager(DialogFiles &dialog, const QString &target)
 int main(int argc, char **argv)
 {
     BenchSupport::BenchHome home(BenchSupport::BenchHome::NoProxy);
+    // The simulators are started from the source tree.
+    if (qEnvironmentVariableIsEmpty("KR_SOURCE_DIR"))
+        qputenv("KR_SOURCE_DIR", KR_SOURCE_DIR);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
