@@ -28,6 +28,14 @@ SessionsWindowHost::SessionsWindowHost(tq4 &window, MeetingSession &session, Dia
     m_beGuest = new DialogBeGuest(&m_window);
     m_guestPrompt = new DialogGuestPrompt(&m_window);
     m_recorder = new DialogRecord(*this, nullptr, this);
+}
+
+// The form is built after this host: the docks take their tables once it exists.
+void SessionsWindowHost::attachDocks()
+{
+    if (m_docksAttached)
+        return;
+    m_docksAttached = true;
     attachRecordingDocks();
     SessionListDockWidget *dock = sessionList();
     SessionTableView *view = tableView();

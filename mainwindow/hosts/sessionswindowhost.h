@@ -40,6 +40,9 @@ public:
     DialogRecord *recorder() const { return m_recorder; }
     // The sharing client drives the recorder and reports its data call.
     void attachRecorder(CorvaViewClient *client);
+    // Gives the session list and the recordings docks the form built their tables and
+    // connections; once, after the form exists.
+    void attachDocks();
     // The recordings and how-to video docks the form built (null before).
     RecordedDockWidget *recordingsDock() const;
     VideoDockWidget *videosDock() const;
@@ -86,5 +89,6 @@ private:
     QPointer<WizardHostSession> m_hostWizard;
     QPointer<WizardInvite> m_invite;
     QPointer<DialogFiles> m_files;
+    bool m_docksAttached = false;
     KR::KrSessionTableLink *m_link;
 };

@@ -16,6 +16,7 @@
 void HubWiring::sessions(MainWindowParts &parts)
 {
     SessionsWindowHost *host = &parts.sessions();
+    host->attachDocks();
     if (DialogRecord *recorder = host->recorder()) {
         CallStateController *calls = &parts.callState();
         check(parts, QObject::connect(calls, &CallStateController::SignalRecordStarted, recorder,
