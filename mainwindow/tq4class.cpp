@@ -8,7 +8,10 @@
 #include "panels/participants/participantlistview.h"
 #include "panels/widgets/krdockwidget.h"
 #include "sessions/sessionlistdockwidget.h"
+#include "sessions/recordeddockwidget.h"
+#include "sessions/recordedtableview.h"
 #include "sessions/sessiontableview.h"
+#include "sessions/videodockwidget.h"
 #include "telephony/ui/phonedockwidget.h"
 #include "widgets/krlineedit.h"
 #include "widgets/krslider.h"
@@ -158,7 +161,8 @@ QVBoxLayout *prepareDock(QDockWidget *dock, const char *name, QSize minimum, QSi
 QTableView *libraryView(QWidget *parent, const char *name)
 {
     // The planned meetings get their own table; the hub hands it to its dock.
-    QTableView *view = qstrcmp(name, "listSessions") == 0 ? new SessionTableView(parent) : new QTableView(parent);
+    QTableView *view = qstrcmp(name, "listSessions") == 0 ? static_cast<QTableView *>(new SessionTableView(parent))
+                                                          : new RecordedTableView(parent);
     view->setObjectName(QLatin1String(name));
     view->setMinimumSize(0, 10);
     view->setBaseSize(161, 10);
@@ -308,10 +312,14 @@ void tq4Class::setupUi(QMainWindow *window)
         {&tq4Class::dockSessions, &tq4Class::listSessions, "dockSessions", "listSessions"},
     };
     for (const Library &l : libraries) {
-        // "dockSessions" remembers its floating geometry as "sessions".
-        const QString name = QString::fromLatin1(l.dockName).mid(4).toLower();
-        auto *dock = l.dock == &tq4Class::dockSessions ? new SessionListDockWidget(centralWidget, nullptr)
-                                                       : new KrDockWidget(centralWidget, name);
+        // Each dock remembers its floating geometry under its own name ("sessions", "recorded", "videos").
+        KrDockWidget *dock = nullptr;
+        if (l.dock == &tq4Class::dockSessions)
+            dock = new SessionListDockWidget(centralWidget, nullptr);
+        else if (l.dock == &tq4Class::dockRecordings)
+            dock = new RecordedDockWidget(centralWidget, nullptr);
+        else
+            dock = new VideoDockWidget(centralWidget, nullptr);
         QVBoxLayout *layout = prepareDock(dock, l.dockName, QSize(170, 42), QSize(170, 35), true);
         QTableView *view = libraryView(dock->widget(), l.viewName);
         layout->addWidget(view);

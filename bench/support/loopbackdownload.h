@@ -99,11 +99,12 @@ private:
 // without its start-up), or -1. curl is started with posix_spawn, which shares this process's
 // memory until curl runs (QProcess forks, and the copied page tables would then cost the next
 // download through the measured side a page fault for every page it writes).
-inline double curl(quint16 port, const QString &target, qint64 expectedSize)
+inline double curl(quint16 port, const QString &target, qint64 expectedSize,
+                   const QString &path = QStringLiteral("/file.bin"))
 {
     QFile::remove(target);
     const QByteArray out = target.toLocal8Bit();
-    const QByteArray url = QStringLiteral("http://127.0.0.1:%1/file.bin").arg(port).toLatin1();
+    const QByteArray url = QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path).toLatin1();
     char *args[] = {const_cast<char *>("curl"), const_cast<char *>("-s"), const_cast<char *>("-o"),
                     const_cast<char *>(out.constData()), const_cast<char *>("-w"),
                     const_cast<char *>("%{time_total} %{size_download}"), const_cast<char *>(url.constData()),

@@ -12,9 +12,13 @@
 #include "qmlui/data/krsessiontablelink.h"
 #include "service/xps.h"
 #include "sessions/dialogbeguest.h"
+#include "sessions/dialogfiles.h"
 #include "sessions/dialogguestprompt.h"
+#include "sessions/recordeddockwidget.h"
+#include "sessions/recordedtableview.h"
 #include "sessions/sessionlistdockwidget.h"
 #include "sessions/sessiontableview.h"
+#include "sessions/videodockwidget.h"
 #include "sessions/wizardhostsession.h"
 #include "sessions/wizardinvite.h"
 
@@ -24,6 +28,15 @@ SessionsWindowHost::SessionsWindowHost(tq4 &window, MeetingSession &session, Dia
     m_beGuest = new DialogBeGuest(&m_window);
     m_guestPrompt = new DialogGuestPrompt(&m_window);
     m_recorder = new DialogRecord(*this, nullptr, this);
+}
+
+// The form is built after this host: the docks take their tables once it exists.
+void SessionsWindowHost::attachDocks()
+{
+    if (m_docksAttached)
+        return;
+    m_docksAttached = true;
+    attachRecordingDocks();
     SessionListDockWidget *dock = sessionList();
     SessionTableView *view = tableView();
     if (!dock || !view)
@@ -45,8 +58,62 @@ SessionsWindowHost::SessionsWindowHost(tq4 &window, MeetingSession &session, Dia
     });
 }
 
+// Both recordings docks take their tables; selection and playback go to the recorder, renaming
+// to the recorder's editor, deleting to the dock's own question.
+void SessionsWindowHost::attachRecordingDocks()
+{
+    const struct {
+        RecordingsDockBase *dock;
+        QTableView *table;
+        bool sorting;
+    } docks[] = {{recordingsDock(), m_window.form().listRecordings, true},
+                 {videosDock(), m_window.form().listVideos, false}};
+    for (const auto &d : docks) {
+        auto *table = qobject_cast<RecordedTableView *>(d.table);
+        if (!d.dock || !table)
+            continue;
+        d.dock->setHost(this);
+        table->enableSorting(d.sorting);
+        d.dock->setTableView(table);
+        connect(table, &RecordedTableView::SignalSelectSession, m_recorder, &DialogRecord::SlotSelectSession);
+        connect(table, qOverload<const CRecordedSession &>(&RecordedTableView::SignalJoinSession), m_recorder,
+                &DialogRecord::SlotJoinSession);
+        DialogRecord *recorder = m_recorder;
+        connect(table, &RecordedTableView::SignalEditSession, m_recorder, [recorder](const CRecordedSession &r) {
+            CRecordedSession copy = r;
+            recorder->editSession(copy);
+        });
+        RecordingsDockBase *dock = d.dock;
+        connect(table, &RecordedTableView::SignalRemoveSession, dock,
+                [dock](const CRecordedSession &r) { dock->removeRecording(r); });
+    }
+}
+
+RecordedDockWidget *SessionsWindowHost::recordingsDock() const
+{
+    return qobject_cast<RecordedDockWidget *>(m_window.form().dockRecordings);
+}
+
+VideoDockWidget *SessionsWindowHost::videosDock() const
+{
+    return qobject_cast<VideoDockWidget *>(m_window.form().dockVideos);
+}
+
+void SessionsWindowHost::showFileManager()
+{
+    if (!Xps::instance()->account().isHost)
+        return;
+    if (!m_files)
+        m_files = new DialogFiles(&m_window, this);
+    m_files->showDialog();
+}
+
 SessionsWindowHost::~SessionsWindowHost()
 {
+    for (RecordingsDockBase *dock : {static_cast<RecordingsDockBase *>(recordingsDock()),
+                                     static_cast<RecordingsDockBase *>(videosDock())})
+        if (dock)
+            dock->clearHost();
     if (SessionListDockWidget *dock = sessionList())
         dock->clearHost();
     delete m_hostWizard.data();

@@ -7,6 +7,7 @@
 #include <QtCore/QPointer>
 
 #include "sessions/dialogbeguest.h"
+#include "sessions/dialogfiles.h"
 #include "sessions/dialogguestprompt.h"
 #include "sessions/isessionshost.h"
 #include "sessions/recorderdialog.h"
@@ -14,6 +15,8 @@
 #include "sessions/wizardinvite.h"
 
 class CorvaViewClient;
+class RecordedDockWidget;
+class VideoDockWidget;
 class DialController;
 class MeetingSession;
 class SessionTableView;
@@ -37,6 +40,15 @@ public:
     DialogRecord *recorder() const { return m_recorder; }
     // The sharing client drives the recorder and reports its data call.
     void attachRecorder(CorvaViewClient *client);
+    // Gives the session list and the recordings docks the form built their tables and
+    // connections; once, after the form exists.
+    void attachDocks();
+    // The recordings and how-to video docks the form built (null before).
+    RecordedDockWidget *recordingsDock() const;
+    VideoDockWidget *videosDock() const;
+    // The Files action: one file manager, made on first use, for host accounts only.
+    void showFileManager();
+    DialogFiles *fileManager() const { return m_files; }
     // The join action's question: the accepted code, empty when cancelled.
     QString askJoinAccessCode();
 
@@ -66,6 +78,8 @@ public:
     void hideForModalDialog(bool) override {}
 
 private:
+    void attachRecordingDocks();
+
     tq4 &m_window;
     MeetingSession &m_session;
     DialController &m_dial;
@@ -74,5 +88,7 @@ private:
     DialogRecord *m_recorder = nullptr;
     QPointer<WizardHostSession> m_hostWizard;
     QPointer<WizardInvite> m_invite;
+    QPointer<DialogFiles> m_files;
+    bool m_docksAttached = false;
     KR::KrSessionTableLink *m_link;
 };

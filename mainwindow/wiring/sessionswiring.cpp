@@ -5,15 +5,18 @@
 #include "qmlui/web/krwebview.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4actionbuttons.h"
+#include "mainwindow/tq4class.h"
 #include "mainwindow/wiring/wiring.h"
 
 #include "widgets/krpushbutton.h"
 
+#include <QtWidgets/QAction>
 #include <QtWidgets/QPushButton>
 
 void HubWiring::sessions(MainWindowParts &parts)
 {
     SessionsWindowHost *host = &parts.sessions();
+    host->attachDocks();
     if (DialogRecord *recorder = host->recorder()) {
         CallStateController *calls = &parts.callState();
         check(parts, QObject::connect(calls, &CallStateController::SignalRecordStarted, recorder,
@@ -28,6 +31,10 @@ void HubWiring::sessions(MainWindowParts &parts)
                 check(parts, QObject::connect(recorder, &DialogRecord::SignalCallJS, view, &KR::KrWebView::callJS),
                       "DialogRecord::SignalCallJS");
     }
+    // The Files action opens the one file manager (host accounts only).
+    if (QAction *files = parts.window().form().actionFiles)
+        check(parts, QObject::connect(files, &QAction::triggered, host, [host] { host->showFileManager(); }),
+              "actionFiles::triggered");
     const Tq4ActionButtons &buttons = parts.window().actionButtons();
     const struct
     {

@@ -30,6 +30,10 @@
 #include "widgets/krlineedit.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/hosts/sessionswindowhost.h"
+#include "service/xps.h"
+#include "sessions/recordeddockwidget.h"
+#include "sessions/videodockwidget.h"
 #include "mainwindow/tq4class.h"
 #include "panels/chat/chatdockwidget.h"
 #include "panels/chat/krtextbrowser.h"
@@ -438,6 +442,32 @@ private slots:
             QCOMPARE(form.actionStartPresentation->isEnabled(), e.data);
             QVERIFY(!form.dockParticipants->isVisible()); // its list lives in the scene
         }
+    }
+
+    // The library docks hold the recordings tables the form built (sorted recordings, videos
+    // without their date); the Files action opens no file manager without a host account.
+    void recordingsDocksAndFileManager()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        SessionsWindowHost &host = parts->sessions();
+        tq4Class &form = parts->window().form();
+        RecordedDockWidget *recorded = host.recordingsDock();
+        VideoDockWidget *videos = host.videosDock();
+        QVERIFY(recorded && videos);
+        QCOMPARE(static_cast<QTableView *>(recorded->tableView()), form.listRecordings);
+        QCOMPARE(static_cast<QTableView *>(videos->tableView()), form.listVideos);
+        QCOMPARE(recorded->tableView()->owner(), static_cast<IRecordedSessionList *>(recorded));
+        QVERIFY(recorded->tableView()->isSortingEnabled());
+        QVERIFY(!videos->tableView()->isSortingEnabled());
+        QVERIFY(videos->tableView()->isColumnHidden(RecordedTableView::ColumnCreated));
+        QCOMPARE(recorded->dockName(), QStringLiteral("recorded"));
+        QCOMPARE(videos->dockName(), QStringLiteral("videos"));
+        QVERIFY(!Xps::instance()->account().isHost);
+        form.actionFiles->trigger();
+        QVERIFY(!host.fileManager());
     }
 
     // The scene's dialling reaches the dial controller: a join from the scene is remembered as

@@ -1,0 +1,700 @@
+#include "sessions/dialogfiles.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSizeGrip>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
+
+#include "app/core/kr.h"
+#include "platform/krresult.h"
+#include "service/xps.h"
+#include "sessions/isessionshost.h"
+#include "sessions/numericsortitem.h"
+#include "widgets/krprogressbar.h"
+
+namespace {
+
+const char kGeometryKey[] = "mem_geometry_file_host";
+const char kLocationKey[] = "mem_dialogFilesShowArchived";
+const char kUploadFolderKey[] = "pref_lastPathUpload";
+const char kDownloadFolderKey[] = "pref_lastPathDownload";
+const QDate kFirstDate(2007, 1, 1);
+
+DialogFiles::OpenFileChooser &openChooser()
+{
+    static DialogFiles::OpenFileChooser chooser;
+    return chooser;
+}
+
+DialogFiles::SaveFileChooser &saveChooser()
+{
+    static DialogFiles::SaveFileChooser chooser;
+    return chooser;
+}
+
+QString folderSetting(const char *key)
+{
+    const QString folder = Kr::settingString(QLatin1String(key));
+    return folder.isEmpty() ? Kr::userDataDir() : folder;
+}
+
+QStandardItem *readOnlyCell(const QString &text)
+{
+    auto *cell = new QStandardItem(text);
+    cell->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return cell;
+}
+
+} // namespace
+
+void DialogFiles::setFileChoosers(OpenFileChooser open, SaveFileChooser save)
+{
+    openChooser() = std::move(open);
+    saveChooser() = std::move(save);
+}
+
+DialogFiles::DialogFiles(QWidget *parent, ISessionsHost *host) : QDialog(parent), m_host(host)
+{
+    qRegisterMetaType<CArchiveList>();
+    qRegisterMetaType<CArchive>();
+    qRegisterMetaType<CProgressInfo>();
+    qRegisterMetaType<Qt::SortOrder>("Qt::SortOrder");
+    buildForm();
+    translateForm();
+    const QDate today = QDate::currentDate();
+    editShowFrom->setDate(today.addDays(-1));
+    editShowTo->setDate(today);
+    chkUseDates->setChecked(true);
+    cmbShowArchived->setCurrentIndex(qBound(0, Kr::settingInt(QLatin1String(kLocationKey), 0), 2));
+
+    // The transfer's progress shows below the buttons while a file moves.
+    m_progress = new KrProgressBar(this);
+    m_progress->hide();
+    layout()->addWidget(m_progress);
+    connect(m_progress, &KrProgressBar::SignalFileComplete, this, &DialogFiles::SlotFileComplete);
+
+    for (QCheckBox *box : {chkUseDates, chkArchiveDownload, chkDisableDelete})
+        connect(box, &QCheckBox::clicked, this, &DialogFiles::SlotSyncGuiState);
+    connect(cmbShowArchived, qOverload<int>(&QComboBox::currentIndexChanged), this, &DialogFiles::SlotSyncGuiState);
+    connect(editShowFrom, &QDateEdit::dateChanged, this, &DialogFiles::SlotSyncGuiState);
+    connect(editShowTo, &QDateEdit::dateChanged, this, &DialogFiles::SlotSyncGuiState);
+    connect(btnFind, &QPushButton::clicked, this, &DialogFiles::SlotLoadFiles);
+    connect(btnRefresh, &QPushButton::clicked, this, &DialogFiles::SlotPressedRefresh);
+    connect(btnUpload, &QPushButton::clicked, this, &DialogFiles::SlotPressedFileUpload);
+    connect(btnDownload, &QPushButton::clicked, this, &DialogFiles::SlotPressedDownloadFile);
+    connect(btnArchive, &QPushButton::clicked, this, &DialogFiles::SlotPressedFileArchive);
+    connect(btnDelete, &QPushButton::clicked, this, &DialogFiles::SlotPressedFileDelete);
+    connect(btnClose, &QPushButton::clicked, this, &DialogFiles::SlotPressedClose);
+    if (Xps *x = xps()) {
+        m_account = x->account();
+        connect(x, &Xps::SignalXpsAccountInfo, this, &DialogFiles::SlotXpsAccountInfo, Qt::QueuedConnection);
+    }
+    setUpTable();
+    SlotSyncGuiState();
+}
+
+DialogFiles::~DialogFiles() { Kr::setSetting(QLatin1String(kLocationKey), cmbShowArchived->currentIndex()); }
+
+Xps *DialogFiles::xps() const { return m_host ? m_host->xps() : nullptr; }
+
+void DialogFiles::buildForm()
+{
+    setObjectName(QStringLiteral("DialogFilesClass"));
+    resize(577, 529);
+    setSizeGripEnabled(true);
+    setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/quillmark-new-logo.png")));
+    auto *layout = new QVBoxLayout(this);
+
+    grpSearch = new QGroupBox(this);
+    auto *search = new QGridLayout(grpSearch);
+    cmbShowArchived = new QComboBox(grpSearch);
+    cmbShowArchived->setMaximumWidth(300);
+    editShowFrom = new QDateEdit(grpSearch);
+    editShowTo = new QDateEdit(grpSearch);
+    for (QDateEdit *edit : {editShowFrom, editShowTo}) {
+        edit->setCalendarPopup(true);
+        edit->setAccelerated(true);
+        // From the service's first year on, with no end: files keep arriving.
+        edit->setMinimumDate(kFirstDate);
+        edit->setMaximumWidth(100);
+    }
+    chkUseDates = new QCheckBox(grpSearch);
+    btnFind = new QPushButton(grpSearch);
+    auto *lblLocation = new QLabel(grpSearch);
+    lblLocation->setObjectName(QStringLiteral("lblLocation"));
+    auto *lblFrom = new QLabel(grpSearch);
+    lblFrom->setObjectName(QStringLiteral("lblFrom"));
+    auto *lblTo = new QLabel(grpSearch);
+    lblTo->setObjectName(QStringLiteral("lblTo"));
+    search->addWidget(lblLocation, 0, 0);
+    search->addWidget(cmbShowArchived, 0, 1, 1, 3);
+    search->addWidget(lblFrom, 1, 0);
+    search->addWidget(editShowFrom, 1, 1);
+    search->addWidget(lblTo, 1, 2);
+    search->addWidget(editShowTo, 1, 3);
+    search->addWidget(chkUseDates, 2, 0, 1, 2);
+    search->addWidget(btnFind, 2, 3);
+    layout->addWidget(grpSearch);
+
+    grpResultList = new QWidget(this);
+    auto *results = new QVBoxLayout(grpResultList);
+    results->setContentsMargins(0, 0, 0, 0);
+    groupHidden = new QGroupBox(grpResultList);
+    auto *tableLayout = new QVBoxLayout(groupHidden);
+    tableHidden = new QTableView(groupHidden);
+    tableLayout->addWidget(tableHidden);
+    results->addWidget(groupHidden);
+    layout->addWidget(grpResultList, 1);
+
+    auto *options = new QHBoxLayout;
+    chkArchiveDownload = new QCheckBox(this);
+    chkArchiveDownload->setChecked(true);
+    chkDisableDelete = new QCheckBox(this);
+    chkDisableDelete->setChecked(true);
+    lblOutOfSync = new QLabel(this);
+    QPalette palette = lblOutOfSync->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, QColor(255, 0, 0));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(106, 104, 100));
+    lblOutOfSync->setPalette(palette);
+    lblOutOfSync->hide();
+    options->addWidget(chkArchiveDownload);
+    options->addWidget(chkDisableDelete);
+    options->addWidget(lblOutOfSync, 1);
+    layout->addLayout(options);
+
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton **b : {&btnDownload, &btnArchive, &btnDelete, &btnUpload, &btnRefresh, &btnClose}) {
+        *b = new QPushButton(this);
+        (*b)->setAutoDefault(false);
+        buttons->addWidget(*b);
+    }
+    layout->addLayout(buttons);
+
+    const struct {
+        QObject *object;
+        const char *name;
+    } names[] = {{grpSearch, "grpSearch"}, {cmbShowArchived, "cmbShowArchived"}, {editShowFrom, "editShowFrom"},
+                 {editShowTo, "editShowTo"}, {chkUseDates, "chkUseDates"}, {btnFind, "btnFind"},
+                 {grpResultList, "grpResultList"}, {groupHidden, "groupHidden"}, {tableHidden, "tableHidden"},
+                 {chkArchiveDownload, "chkArchiveDownload"}, {chkDisableDelete, "chkDisableDelete"},
+                 {lblOutOfSync, "lblOutOfSync"}, {btnDownload, "btnDownload"}, {btnArchive, "btnArchive"},
+                 {btnDelete, "btnDelete"}, {btnUpload, "btnUpload"}, {btnRefresh, "btnRefresh"},
+                 {btnClose, "btnClose"}};
+    for (const auto &n : names)
+        n.object->setObjectName(QLatin1String(n.name));
+}
+
+void DialogFiles::translateForm()
+{
+    setWindowTitle(tr("File Manager"));
+    grpSearch->setTitle(tr("    Search Criteria    "));
+    findChild<QLabel *>(QStringLiteral("lblLocation"))->setText(tr("File Location"));
+    findChild<QLabel *>(QStringLiteral("lblFrom"))->setText(tr("From Date"));
+    findChild<QLabel *>(QStringLiteral("lblTo"))->setText(tr("To Date"));
+    const QSignalBlocker blocker(cmbShowArchived);
+    cmbShowArchived->clear();
+    cmbShowArchived->addItems({tr("Current Files"), tr("All Files (Current and Archived Files)"), tr("Archived Files")});
+    cmbShowArchived->setCurrentIndex(CurrentFiles);
+    chkUseDates->setText(tr("Use Date Range"));
+    btnFind->setText(tr("Search Now"));
+    groupHidden->setTitle(tr("File Search Results"));
+    chkArchiveDownload->setText(tr("Auto Archive on Download"));
+    chkDisableDelete->setText(tr("Disable Delete"));
+    lblOutOfSync->setText(tr("Search Criteria Changed. Click \"Search Now\""));
+    btnDownload->setText(tr("Download"));
+    btnDownload->setToolTip(tr("Download Selected Files"));
+    btnArchive->setText(tr("Archive"));
+    btnArchive->setToolTip(tr("Archive Selected Files"));
+    btnDelete->setText(tr("Delete"));
+    btnDelete->setToolTip(tr("Delete Selected Files"));
+    btnUpload->setText(tr("Upload..."));
+    btnUpload->setToolTip(tr("Select File to Upload..."));
+    btnRefresh->setText(tr("Refresh"));
+    btnClose->setText(tr("Close"));
+}
+
+void DialogFiles::retranslate()
+{
+    translateForm();
+    if (m_model)
+        m_model->setHorizontalHeaderLabels({QStringLiteral("id"), tr("Date"), tr("Name"), tr("Description"),
+                                            tr("Uploaded By"), tr("EMail"), tr("Filename"), tr("File Size"),
+                                            QStringLiteral("Handle")});
+    if (!m_files.isEmpty()) {
+        fillLists(m_files);
+        groupHidden->setTitle(tr("      Search Results      "));
+    }
+    SlotSyncGuiState();
+}
+
+void DialogFiles::setUpTable()
+{
+    m_model = new QStandardItemModel(0, ColumnCount, this);
+    m_model->setHorizontalHeaderLabels({QStringLiteral("id"), tr("Date"), tr("Name"), tr("Description"),
+                                        tr("Uploaded By"), tr("EMail"), tr("Filename"), tr("File Size"),
+                                        QStringLiteral("Handle")});
+    tableHidden->setModel(m_model);
+    tableHidden->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableHidden->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tableHidden->verticalHeader()->hide();
+    tableHidden->horizontalHeader()->setSortIndicatorShown(false);
+    tableHidden->setWordWrap(false);
+    tableHidden->setColumnHidden(ColumnId, true);
+    tableHidden->setColumnHidden(ColumnHandle, true);
+    connect(tableHidden->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            &DialogFiles::SlotHiddenSortIndicatorChanged, Qt::QueuedConnection);
+    setItemChangedConnected(true);
+}
+
+void DialogFiles::setItemChangedConnected(bool on)
+{
+    QObject::disconnect(m_itemChanged);
+    if (!on)
+        return;
+    // Queued: the edit is handled once the view has finished it. The index follows the row if the
+    // table is sorted meanwhile.
+    m_itemChanged = connect(m_model, &QStandardItemModel::itemChanged, this, [this](QStandardItem *item) {
+        const QPersistentModelIndex index(item->index());
+        QMetaObject::invokeMethod(this, [this, index] { itemEdited(index); }, Qt::QueuedConnection);
+    });
+}
+
+void DialogFiles::showDialog()
+{
+    m_files.clear();
+    m_model->setRowCount(0);
+    groupHidden->setTitle(tr("      Search Results      "));
+    const QByteArray geometry = Kr::settingValue(QLatin1String(kGeometryKey)).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    if (windowModality() == Qt::ApplicationModal)
+        setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    show();
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void DialogFiles::saveGeometryIfShown()
+{
+    if (isVisible())
+        Kr::setSetting(QLatin1String(kGeometryKey), saveGeometry());
+}
+
+void DialogFiles::SlotPressedClose()
+{
+    saveGeometryIfShown();
+    hide();
+    accept();
+}
+
+void DialogFiles::closeEvent(QCloseEvent *event)
+{
+    saveGeometryIfShown();
+    hide();
+    event->ignore();
+}
+
+void DialogFiles::SlotSyncGuiState()
+{
+    m_useDates = chkUseDates->isChecked();
+    m_autoArchiveOn = chkArchiveDownload->isChecked();
+    m_deleteDisabled = chkDisableDelete->isChecked();
+    editShowFrom->setEnabled(m_useDates);
+    editShowTo->setEnabled(m_useDates);
+    btnDelete->setEnabled(!m_deleteDisabled);
+    const bool datesSame = m_useDates ? (editShowFrom->date() == m_criteria.from && editShowTo->date() == m_criteria.to)
+                                      : (m_criteria.from.isNull() && m_criteria.to.isNull());
+    const bool unchanged =
+        cmbShowArchived->currentIndex() == m_criteria.location && m_useDates == m_criteria.useDates && datesSame;
+    grpResultList->setEnabled(unchanged);
+    btnRefresh->setEnabled(unchanged);
+    lblOutOfSync->setVisible(!unchanged && m_criteria.searched);
+}
+
+void DialogFiles::setBusy(bool on)
+{
+    m_busy = on;
+    if (on) {
+        grpSearch->setEnabled(false);
+        m_criteria.location = cmbShowArchived->currentIndex();
+        m_criteria.useDates = chkUseDates->isChecked();
+        m_criteria.from = m_criteria.useDates ? editShowFrom->date() : QDate();
+        m_criteria.to = m_criteria.useDates ? editShowTo->date() : QDate();
+        m_criteria.searched = true;
+        SlotSyncGuiState();
+        return;
+    }
+    grpSearch->setEnabled(true);
+    btnArchive->setEnabled(m_criteria.location != AllFiles);
+    if (m_criteria.location == ArchivedFiles) {
+        btnArchive->setText(tr("Restore"));
+        btnArchive->setToolTip(tr("Restore Selected Files from Archive"));
+    } else {
+        btnArchive->setText(tr("Archive"));
+        btnArchive->setToolTip(tr("Archive Selected Files"));
+    }
+}
+
+void DialogFiles::SlotLoadFiles()
+{
+    if (chkUseDates->isChecked() && editShowFrom->date() > editShowTo->date()) {
+        Kr::errorDialog(QStringLiteral("E0010200: ") + tr("'From Date' must be before or same as 'To Date'"), this);
+        return;
+    }
+    Xps *x = xps();
+    if (!x)
+        return;
+    setBusy(true);
+    if (KR_FAILED(x->listFiles(0, m_criteria.location, m_criteria.from, m_criteria.to, this)))
+        setBusy(false);
+}
+
+void DialogFiles::SlotXpsListMyFiles(bool ok, const CArchiveList &files)
+{
+    setBusy(false);
+    fillLists(files);
+    btnDownload->setEnabled(ok && !files.isEmpty());
+}
+
+void DialogFiles::SlotXpsFileEditInfo(bool, const CArchive &) { setBusy(false); }
+
+void DialogFiles::SlotXpsAccountInfo(const CAccountInfo &account) { m_account = account; }
+
+void DialogFiles::SlotHiddenSortIndicatorChanged(int column, Qt::SortOrder order)
+{
+    m_sortColumn = column;
+    m_sortOrder = order;
+}
+
+QString DialogFiles::uploadedBy(const CArchive &f)
+{
+    if (!f.of.isEmpty())
+        return f.of;
+    if (!f.on.isEmpty())
+        return f.on;
+    return QStringLiteral("ID:") + QString::number(f.oid);
+}
+
+QString DialogFiles::debugText(const CArchive &f)
+{
+    return QStringLiteral(" [Owner:") + QString::number(f.oid) + QStringLiteral(" '") + f.on + QStringLiteral("'")
+        + QStringLiteral(" FullName: '") + f.of + QStringLiteral("'") + QStringLiteral(" UserName: '") + f.ou
+        + QStringLiteral("']") + QStringLiteral(" [Guest:") + QString::number(f.gid) + QStringLiteral(" Pins: ")
+        + f.ms.join(QStringLiteral(", ")) + QStringLiteral("]") + QStringLiteral(" [File:") + QString::number(f.id)
+        + QStringLiteral(" '") + f.n + QStringLiteral("'") + QStringLiteral(" ") + QString::number(f.s)
+        + QStringLiteral(" bytes ") + QStringLiteral(" ") + f.date + QStringLiteral(" Remote: '") + f.h
+        + QStringLiteral("'") + QStringLiteral(" Local: '") + f.fn + QStringLiteral("']");
+}
+
+void DialogFiles::fillLists(const CArchiveList &list)
+{
+    m_files = list;
+    if (list.isEmpty()) {
+        m_model->setRowCount(0);
+        return;
+    }
+    tableHidden->setUpdatesEnabled(false);
+    tableHidden->setSortingEnabled(false);
+    setItemChangedConnected(false);
+    m_filling = true;
+    m_model->setRowCount(0);
+    const bool staff = m_account.ge;
+    for (const CArchive &f : list) {
+        QList<QStandardItem *> cells;
+        cells << readOnlyCell(QString::number(f.id)) << readOnlyCell(f.date) << new QStandardItem(f.n)
+              << new QStandardItem(f.desc) << readOnlyCell(uploadedBy(f)) << readOnlyCell(f.ou)
+              << readOnlyCell(f.fn) << new NumericSortItem(QString::number(f.s), f.s) << readOnlyCell(f.h);
+        cells[ColumnSize]->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        // A file a guest uploaded keeps its name and description.
+        const Qt::ItemFlags edit = f.gid != 0 ? Qt::ItemIsSelectable | Qt::ItemIsEnabled
+                                              : Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+        cells[ColumnName]->setFlags(edit);
+        cells[ColumnDescription]->setFlags(edit);
+        if (staff)
+            cells[ColumnName]->setToolTip(debugText(f));
+        m_model->appendRow(cells);
+    }
+    m_filling = false;
+    setItemChangedConnected(true);
+    tableHidden->setUpdatesEnabled(true);
+    tableHidden->setSortingEnabled(true);
+    tableHidden->sortByColumn(m_sortColumn, m_sortOrder);
+    tableHidden->horizontalHeader()->setSortIndicatorShown(false);
+    if (m_firstFill) {
+        m_firstFill = false;
+        for (int column : {ColumnName, ColumnUploadedBy, ColumnEMail, ColumnDate, ColumnSize})
+            tableHidden->resizeColumnToContents(column);
+    }
+    tableHidden->resizeRowsToContents();
+    if (!m_lastUploadHandle.isEmpty()) {
+        const QModelIndexList found = m_model->match(m_model->index(0, ColumnHandle), Qt::DisplayRole,
+                                                     m_lastUploadHandle, 1, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (!found.isEmpty())
+            tableHidden->selectRow(found.first().row());
+    }
+}
+
+void DialogFiles::itemEdited(const QPersistentModelIndex &index)
+{
+    if (m_filling || !index.isValid())
+        return;
+    const int row = index.row();
+    const quint64 id = m_model->index(row, ColumnId).data().toString().toULongLong();
+    const QString handle = m_model->index(row, ColumnHandle).data().toString().trimmed();
+    const QString name = m_model->index(row, ColumnName).data().toString().trimmed();
+    const QString description = m_model->index(row, ColumnDescription).data().toString().trimmed();
+    for (CArchive &f : m_files) {
+        if (f.h != handle)
+            continue;
+        if (f.n == name && f.desc == description)
+            return;
+        f.n = name;
+        f.desc = description;
+        Xps *x = xps();
+        if (!x)
+            return;
+        setBusy(true);
+        if (KR_FAILED(x->editFile(qint64(id), handle, name, description, this)))
+            setBusy(false);
+        return;
+    }
+}
+
+QStringList DialogFiles::selectedIds() const
+{
+    QStringList ids;
+    for (const QModelIndex &index : tableHidden->selectionModel()->selectedRows(ColumnId))
+        ids << index.data().toString();
+    return ids;
+}
+
+CArchive DialogFiles::findRecord(quint64 id) const
+{
+    for (const CArchive &f : m_files)
+        if (f.id == id)
+            return f;
+    return CArchive();
+}
+
+QString DialogFiles::safeFileName(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        // Separators of any platform, control characters and the characters no file name may hold.
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control
+            || c.category() == QChar::Other_Format || c == QChar::Null)
+            continue;
+        out += c;
+    }
+    while (out.contains(QLatin1String("..")))
+        out.replace(QLatin1String(".."), QLatin1String("."));
+    int start = 0;
+    while (start < out.size() && (out.at(start) == QLatin1Char('.') || out.at(start).isSpace()))
+        ++start;
+    out = out.mid(start).trimmed();
+    // Long names are cut so the file can be created; 200 leaves room for the folder's own limits.
+    if (out.size() > 200)
+        out = out.left(200);
+    return out.isEmpty() ? QStringLiteral("download") : out;
+}
+
+QString DialogFiles::localFileName(const CArchive &f, bool staff)
+{
+    QString uploader = f.ou;
+    if (uploader.isEmpty())
+        uploader = f.of;
+    if (uploader.isEmpty() && f.oid != 0)
+        uploader = QStringLiteral("User%1").arg(f.oid);
+    QString date = f.date;
+    date.replace(QLatin1Char(':'), QLatin1Char('.'));
+    QString name;
+    if (staff && f.fn.startsWith(QLatin1String("tq4-"))) {
+        if (uploader.isEmpty()) {
+            name = f.fn;
+        } else {
+            // Base name up to the first dot, complete suffix after it (the text is no path).
+            const int dot = f.fn.indexOf(QLatin1Char('.'));
+            const QString base = dot < 0 ? f.fn : f.fn.left(dot);
+            const QString suffix = dot < 0 ? QString() : f.fn.mid(dot + 1);
+            name = base + QLatin1Char('_') + uploader + QLatin1Char('.') + suffix;
+        }
+    } else {
+        QStringList parts;
+        for (const QString &part : {uploader, date})
+            if (!part.isEmpty())
+                parts << part;
+        parts << f.fn;
+        name = parts.join(QStringLiteral(" - "));
+    }
+    return safeFileName(name);
+}
+
+void DialogFiles::SlotPressedDownloadFile()
+{
+    m_queue.clear();
+    m_autoArchive.clear();
+    m_queueIndex = -1;
+    m_queue = selectedIds();
+    if (m_queue.isEmpty()) {
+        Kr::errorDialog(QStringLiteral("E0010011: ") + tr("No files currently selected."), this);
+        return;
+    }
+    m_queueIndex = 0;
+    downloadNext();
+}
+
+void DialogFiles::downloadNext()
+{
+    if (m_queue.isEmpty() || m_queueIndex < 0 || m_queueIndex >= m_queue.size()) {
+        m_queue.clear();
+        m_queueIndex = -1;
+        return;
+    }
+    const CArchive record = findRecord(m_queue.at(m_queueIndex).toULongLong());
+    const QString proposal =
+        folderSetting(kDownloadFolderKey) + QDir::separator() + localFileName(record, m_account.ge);
+    const QString filter = safeFileName(record.fn);
+    const QString path = saveChooser() ? saveChooser()(this, tr("Save File"), proposal, filter)
+                                       : QFileDialog::getSaveFileName(this, tr("Save File"), proposal, filter);
+    if (path.isEmpty()) {
+        // The rest of the queue is dropped; Download must work again for the next press.
+        m_queue.clear();
+        m_queueIndex = -1;
+        btnDownload->setEnabled(true);
+        return;
+    }
+    Kr::setSettingString(QLatin1String(kDownloadFolderKey), QFileInfo(path).absolutePath());
+    m_downloadingId = QString::number(record.id);
+    btnDownload->setEnabled(false);
+    m_progress->startTransfer(tr("Downloading %1").arg(record.fn), path, false, this);
+    m_progress->show();
+    ++m_queueIndex;
+    Xps *x = xps();
+    setBusy(true);
+    if (!x || KR_FAILED(x->getDownloadKey(qint64(record.id), record.h, path, m_progress, this)))
+        SlotXpsDownloadFile(false, CProgressInfo(path, m_progress));
+}
+
+void DialogFiles::SlotXpsDownloadFile(bool ok, const CProgressInfo &)
+{
+    setBusy(false);
+    if (!ok) {
+        btnDownload->setEnabled(true);
+        m_queue.clear();
+        m_queueIndex = -1;
+        return;
+    }
+    bool archiveThis = false;
+    if (m_autoArchiveOn && m_criteria.location != ArchivedFiles) {
+        m_autoArchive << m_downloadingId;
+        archiveThis = true;
+    }
+    if (m_queueIndex >= 0 && m_queueIndex < m_queue.size()) {
+        downloadNext();
+        return;
+    }
+    m_queue.clear();
+    m_queueIndex = -1;
+    btnDownload->setEnabled(true);
+    if (archiveThis && !m_autoArchive.isEmpty()) {
+        Xps *x = xps();
+        if (!x)
+            return;
+        setBusy(true);
+        if (KR_FAILED(x->archiveFiles(0, m_criteria.location, m_criteria.from, m_criteria.to, true, m_autoArchive,
+                                      this)))
+            setBusy(false);
+    }
+}
+
+void DialogFiles::SlotFileComplete(bool, const QString &result, const QString &, bool upload)
+{
+    if (!upload) {
+        if (m_queueIndex < 0 || m_queueIndex >= m_queue.size())
+            btnDownload->setEnabled(true);
+        return;
+    }
+    btnUpload->setEnabled(true);
+    m_lastUploadHandle = result;
+    if (m_criteria.location == CurrentFiles || m_criteria.location == AllFiles)
+        SlotLoadFiles();
+    else
+        setBusy(false);
+}
+
+void DialogFiles::SlotPressedFileUpload()
+{
+    const QString folder = folderSetting(kUploadFolderKey);
+    QString path = openChooser() ? openChooser()(this, tr("Open File"), folder)
+                                 : QFileDialog::getOpenFileName(this, tr("Open File"), folder);
+    if (path.isEmpty())
+        return;
+    QFileInfo info(path);
+    Kr::setSettingString(QLatin1String(kUploadFolderKey), info.absolutePath());
+    if (info.isSymLink())
+        path = info.symLinkTarget();
+    Xps *x = xps();
+    if (!x)
+        return;
+    btnUpload->setEnabled(false);
+    m_progress->startTransfer(tr("Uploading %1").arg(path), path, true, this);
+    m_progress->show();
+    setBusy(true);
+    // A refused upload (empty or unreadable file) ends before any transfer, and the progress
+    // window then reports nothing: the dialog must not stay busy.
+    if (KR_FAILED(x->uploadFile(QString(), QString(), QStringList(), path, m_progress))) {
+        btnUpload->setEnabled(true);
+        setBusy(false);
+    }
+}
+
+void DialogFiles::SlotPressedFileArchive()
+{
+    const QStringList ids = selectedIds();
+    if (ids.isEmpty()) {
+        Kr::errorDialog(QStringLiteral("E0010011: ") + tr("No files currently selected."), this);
+        return;
+    }
+    if (!Kr::confirmYesNo(tr("%1 %2 selected files?").arg(btnArchive->text()).arg(ids.size()), this))
+        return;
+    Xps *x = xps();
+    if (!x)
+        return;
+    setBusy(true);
+    // The flag names the direction: restoring while the archived files are shown.
+    if (KR_FAILED(x->archiveFiles(0, m_criteria.location, m_criteria.from, m_criteria.to,
+                                  m_criteria.location == ArchivedFiles, ids, this)))
+        setBusy(false);
+}
+
+void DialogFiles::SlotPressedFileDelete()
+{
+    const QStringList ids = selectedIds();
+    if (ids.isEmpty()) {
+        Kr::errorDialog(QStringLiteral("E0010011: ") + tr("No files currently selected."), this);
+        return;
+    }
+    if (!Kr::confirmYesNo(tr("DELETE %1 Selected File(s)?").arg(ids.size()), this))
+        return;
+    Xps *x = xps();
+    if (!x)
+        return;
+    setBusy(true);
+    if (KR_FAILED(x->deleteFiles(0, m_criteria.location, m_criteria.from, m_criteria.to, ids, this)))
+        setBusy(false);
+}

@@ -1,0 +1,395 @@
+#include "sessions/recordedtableview.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolTip>
+
+#include "app/core/kr.h"
+#include "platform/krresult.h"
+#include "sessions/isessionshost.h"
+#include "sessions/numericsortitem.h"
+
+namespace {
+
+RecordedTableView::MenuRunner &menuRunner()
+{
+    static RecordedTableView::MenuRunner runner;
+    return runner;
+}
+
+QFont cellFont(const CRecordedSession &r)
+{
+    QFont font(QStringLiteral("Sans Serif"), 8);
+    font.setWeight(QFont::Normal);
+    font.setItalic(!r.o);
+    return font;
+}
+
+QIcon voiceIcon(const CRecordedSession &r)
+{
+    return QIcon(r.hv ? QStringLiteral(":/Images/Resources/loudspeaker.png")
+                      : QStringLiteral(":/Images/Resources/loudspeaker_off.png"));
+}
+
+QString durationCell(qint64 seconds)
+{
+    // The service sends 64 bits; the text takes the low 32 as the duration in seconds.
+    return seconds < 0 ? RecordedTableView::tr("unknown") : Kr::durationText(int(quint32(quint64(seconds))));
+}
+
+QString doubledAmpersands(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+} // namespace
+
+void RecordedTableView::setMenuRunner(MenuRunner runner) { menuRunner() = std::move(runner); }
+
+QString RecordedTableView::displayText(const CRecordedSession &r)
+{
+    return QStringLiteral("\"%1\" (%2)").arg(r.d.isEmpty() ? r.n : r.d, r.h);
+}
+
+RecordedTableView::RecordedTableView(QWidget *parent) : QTableView(parent)
+{
+    qRegisterMetaType<Qt::SortOrder>("Qt::SortOrder");
+    qRegisterMetaType<CRecordedSession>();
+    m_doubleClickInterval = QApplication::doubleClickInterval();
+    m_mouseTip = tr("Double-Click to Play the Recording,\n Right-Click for more Options\n");
+    m_keyboardTip = tr("Press Enter to Play the Recording,\n Alt-Enter for more Options\n");
+    setIconSize(QSize(12, 12));
+    enableSorting(false);
+    m_pressTimer.setSingleShot(true);
+    connect(&m_pressTimer, &QTimer::timeout, this, &RecordedTableView::SlotTimeOut);
+    connect(this, qOverload<int>(&RecordedTableView::SignalShowMenu), this, &RecordedTableView::SlotShowMenu,
+            Qt::QueuedConnection);
+    connect(this, &QAbstractItemView::activated, this, &RecordedTableView::SlotActivated, Qt::QueuedConnection);
+    connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            &RecordedTableView::SlotSortIndicatorChanged, Qt::QueuedConnection);
+}
+
+RecordedTableView::~RecordedTableView() { m_pressTimer.stop(); }
+
+void RecordedTableView::setupColumns(QStandardItemModel *model, bool headerVisible)
+{
+    if (!model)
+        return;
+    m_model = model;
+    model->setColumnCount(ColumnCount);
+    setModel(model);
+    setIconSize(QSize(12, 12));
+    verticalHeader()->hide();
+    auto *labels = new QStandardItemModel(1, ColumnCount, this);
+    labels->setHorizontalHeaderLabels(
+        {QStringLiteral("key"), tr("Name"), tr("Description"), tr("Number"), tr("Duration"), tr("Date Created")});
+    horizontalHeader()->setModel(labels);
+    horizontalHeader()->setSortIndicatorShown(false);
+    horizontalHeader()->setVisible(headerVisible);
+    m_headerVisible = headerVisible;
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setShowGrid(true);
+    setColumnHidden(ColumnKey, true);
+    setRowHeight(0, 14);
+}
+
+void RecordedTableView::setHeaderVisible(bool visible, bool force)
+{
+    if (visible == m_headerVisible && !force)
+        return;
+    m_headerVisible = visible;
+    horizontalHeader()->setVisible(visible);
+    if (!visible)
+        setColumnWidth(ColumnName, 170);
+}
+
+void RecordedTableView::enableSorting(bool on)
+{
+    m_sortingEnabled = on;
+    QTableView::setSortingEnabled(on);
+    if (on)
+        sortByColumn(m_sortColumn, m_sortOrder);
+}
+
+void RecordedTableView::sortBy(int column)
+{
+    if (column == m_sortColumn)
+        m_sortOrder = m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    else
+        m_sortColumn = column;
+    if (m_sortingEnabled)
+        sortByColumn(m_sortColumn, m_sortOrder);
+}
+
+long RecordedTableView::setRecordings(const CRecordedSessionVector &list)
+{
+    clearRecordings();
+    setColumnHidden(ColumnKey, true);
+    const bool sorting = m_sortingEnabled;
+    enableSorting(false);
+    setUpdatesEnabled(false);
+    long result = 1;
+    for (const CRecordedSession &r : list)
+        result = addRecording(r);
+    if (m_resizeOnFill) {
+        for (int column : {ColumnDescription, ColumnNumber, ColumnDuration, ColumnCreated, ColumnName})
+            resizeColumnToContents(column);
+        setHeaderVisible(m_headerVisible, true);
+        // Fitting to contents repeats until a fill happens while the table is on screen.
+        m_resizeOnFill = !isVisible();
+    }
+    setUpdatesEnabled(true);
+    enableSorting(sorting);
+    if (!list.isEmpty())
+        emit SignalListLoaded();
+    return result;
+}
+
+long RecordedTableView::addRecording(const CRecordedSession &r)
+{
+    const auto stored = m_recordings.insert(r.h, r);
+    if (!m_model)
+        return KR_E_FAIL;
+    const QFont font = cellFont(r);
+    const QString tip = m_mouseTip + displayText(r);
+    QList<QStandardItem *> cells;
+    cells << new QStandardItem(r.h) << new QStandardItem(r.n) << new QStandardItem(r.d) << new QStandardItem(r.h)
+          << new NumericSortItem(durationCell(r.t), r.t) << new QStandardItem(r.cr);
+    for (int c = ColumnName; c < ColumnCount; ++c) {
+        cells[c]->setFont(font);
+        cells[c]->setToolTip(tip);
+    }
+    cells[ColumnName]->setIcon(voiceIcon(r));
+    const int row = m_model->rowCount();
+    m_model->appendRow(cells);
+    if (m_model->rowCount() != row + 1)
+        return KR_E_FAIL;
+    setRowHeight(row, 14);
+    emit SignalSessionAdded(&stored.value());
+    return KR_S_OK;
+}
+
+int RecordedTableView::rowOf(const QString &key) const
+{
+    if (!m_model || key.isEmpty())
+        return -1;
+    const QModelIndexList found = m_model->match(m_model->index(0, ColumnKey), Qt::DisplayRole, key, 1,
+                                                 Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return found.isEmpty() ? -1 : found.first().row();
+}
+
+void RecordedTableView::fillNameCell(int row, const CRecordedSession &r)
+{
+    QStandardItem *cell = m_model->item(row, ColumnName);
+    if (!cell)
+        return;
+    cell->setFont(cellFont(r));
+    cell->setText(r.n);
+    cell->setIcon(voiceIcon(r));
+    cell->setToolTip(m_mouseTip + displayText(r));
+}
+
+long RecordedTableView::updateRecording(const CRecordedSession &r)
+{
+    const int row = rowOf(r.h);
+    const auto stored = m_recordings.insert(r.h, r);
+    if (row >= 0)
+        fillNameCell(row, r);
+    emit SignalSessionUpdated(&stored.value());
+    return KR_S_OK;
+}
+
+long RecordedTableView::removeRecordingByKey(const QString &key)
+{
+    const int row = rowOf(key);
+    if (row >= 0)
+        m_model->removeRow(row);
+    m_recordings.remove(key);
+    emit SignalSessionRemoved(key);
+    return row >= 0 ? KR_S_OK : KR_E_FAIL;
+}
+
+long RecordedTableView::clearRecordings()
+{
+    long result = KR_E_FAIL;
+    if (m_model) {
+        m_model->removeRows(0, m_model->rowCount());
+        m_model->clear();
+        m_model->setColumnCount(ColumnCount);
+        result = KR_S_OK;
+    }
+    m_recordings.clear();
+    emit SignalClearSessions();
+    return result;
+}
+
+long RecordedTableView::findRecording(const QString &key, CRecordedSession &out) const
+{
+    const auto it = m_recordings.constFind(key);
+    if (key.isEmpty() || it == m_recordings.constEnd())
+        return KR_E_FAIL;
+    out = it.value();
+    return KR_S_OK;
+}
+
+long RecordedTableView::recordingAt(int row, CRecordedSession &out) const
+{
+    if (!m_model)
+        return KR_E_FAIL;
+    return findRecording(m_model->index(row, ColumnKey).data().toString(), out);
+}
+
+bool RecordedTableView::isPhoneEnabled() const { return m_host && m_host->isPhoneEnabled(); }
+
+void RecordedTableView::focusInEvent(QFocusEvent *event)
+{
+    m_focusing = true;
+    QTableView::focusInEvent(event);
+    m_focusing = false;
+}
+
+void RecordedTableView::keyPressEvent(QKeyEvent *event)
+{
+    m_altEnter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & Qt::AltModifier);
+    QTableView::keyPressEvent(event);
+}
+
+void RecordedTableView::mousePressEvent(QMouseEvent *event)
+{
+    m_mousePressed = true;
+    m_globalPressPos = event->globalPos();
+    m_pressPos = event->pos();
+    m_pressButton = event->button();
+    const QModelIndex index = indexAt(event->pos());
+    CRecordedSession r;
+    if (index.isValid() && KR_SUCCEEDED(recordingAt(index.row(), r)))
+        emit SignalSelectSession(r);
+    m_pressTimer.start(m_doubleClickInterval);
+    QTableView::mousePressEvent(event);
+}
+
+void RecordedTableView::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_pressTimer.stop();
+    QTableView::mouseReleaseEvent(event);
+    if (m_pressButton == Qt::RightButton && event->button() == Qt::RightButton)
+        SlotTimeOut();
+    m_mousePressed = false;
+}
+
+void RecordedTableView::SlotTimeOut()
+{
+    m_pressTimer.stop();
+    const QModelIndex index = indexAt(m_pressPos);
+    CRecordedSession r;
+    if (index.isValid() && KR_SUCCEEDED(recordingAt(index.row(), r)))
+        emit SignalSelectSession(r);
+    if (m_pressPos.x() < 16 || m_pressButton == Qt::LeftButton || m_pressButton == Qt::RightButton)
+        emit SignalShowMenu(index.isValid() ? index.row() : -1);
+}
+
+void RecordedTableView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_pressTimer.stop();
+    const QModelIndex index = indexAt(event->pos());
+    CRecordedSession r;
+    if (index.isValid() && KR_SUCCEEDED(recordingAt(index.row(), r))) {
+        r.hv = r.hv && isPhoneEnabled();
+        emit SignalJoinSession(r);
+    }
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void RecordedTableView::SlotActivated(const QModelIndex &index)
+{
+    if (m_altEnter)
+        emit SignalShowMenu(index.row());
+    else
+        emit SignalJoinSession(index.row());
+}
+
+void RecordedTableView::SlotSortIndicatorChanged(int column, Qt::SortOrder order)
+{
+    m_sortColumn = column;
+    m_sortOrder = order;
+}
+
+void RecordedTableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (!m_mousePressed && !m_focusing && current.isValid()) {
+        CRecordedSession r;
+        if (KR_SUCCEEDED(recordingAt(current.row(), r))) {
+            emit SignalSelectSession(r);
+            QToolTip::showText(mapToGlobal(pos()) + QPoint(80, -70), m_keyboardTip + displayText(r), this);
+        }
+    }
+    QTableView::currentChanged(current, previous);
+}
+
+void RecordedTableView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    event->accept();
+}
+
+// The menu is always for the row under the last press, whatever row the signal named.
+void RecordedTableView::SlotShowMenu(int)
+{
+    m_pressTimer.stop();
+    const CAccountInfo account = m_host ? m_host->serviceAccount() : CAccountInfo();
+    const QModelIndex index = indexAt(m_pressPos);
+    if (!index.isValid())
+        return;
+    selectRow(index.row());
+    CRecordedSession r;
+    if (KR_FAILED(recordingAt(index.row(), r)))
+        return;
+    const QString text = doubledAmpersands(displayText(r));
+    QMenu menu(m_host ? m_host->mainWindow() : nullptr);
+    menu.setTitle(text);
+    emit SignalSelectSession(r);
+
+    QList<std::pair<QAction *, std::function<void()>>> choices;
+    const auto add = [&](const QString &icon, const QString &label, std::function<void()> f) {
+        QAction *a = icon.isEmpty() ? menu.addAction(label)
+                                    : menu.addAction(QIcon(QStringLiteral(":/Images/Resources/") + icon), label);
+        choices.append({a, std::move(f)});
+        return a;
+    };
+    const auto play = [this, r](bool voice) {
+        CRecordedSession copy = r;
+        copy.hv = voice;
+        emit SignalJoinSession(copy);
+    };
+    const QString film = QStringLiteral("film.png");
+    if (account.isHost) {
+        if (isPhoneEnabled() && r.hv) {
+            add(film, tr("Play %1 (use VoIP for me)").arg(text), [play] { play(true); });
+            add(film, tr("Play %1 (disable VoIP for me)").arg(text), [play] { play(false); });
+        } else {
+            add(film, tr("Play %1").arg(text), [play] { play(false); });
+        }
+        add(QStringLiteral("freehand.png"), tr("Rename Recording"), [this, r] { emit SignalEditSession(r); })
+            ->setEnabled(r.o);
+        menu.addSeparator();
+        add(QStringLiteral("delete2.png"), tr("Delete Recording"), [this, r] { emit SignalRemoveSession(r); })
+            ->setEnabled(r.o);
+    } else {
+        add(film, tr("Play %1").arg(text), [play] { play(true); });
+    }
+    const int column = index.column();
+    if (m_sortingEnabled && column >= ColumnName && column <= ColumnCreated) {
+        static const char *const labels[] = {nullptr, QT_TR_NOOP("Sort by Name"), QT_TR_NOOP("Sort by Description"),
+                                             QT_TR_NOOP("Sort by Number"), QT_TR_NOOP("Sort by Duration"),
+                                             QT_TR_NOOP("Sort by Date Created")};
+        menu.addSeparator();
+        add(QString(), tr(labels[column]), [this, column] { sortBy(column); });
+    }
+    QAction *chosen = menuRunner() ? menuRunner()(&menu, m_globalPressPos) : menu.exec(m_globalPressPos);
+    for (const auto &c : choices)
+        if (c.first == chosen && chosen->isEnabled())
+            c.second();
+}
