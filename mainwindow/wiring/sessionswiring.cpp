@@ -7,7 +7,11 @@
 #include "mainwindow/tq4actionbuttons.h"
 #include "mainwindow/wiring/wiring.h"
 
+#include "mainwindow/tq4class.h"
+#include "service/xps.h"
 #include "widgets/krpushbutton.h"
+
+#include <QtWidgets/QAction>
 
 #include <QtWidgets/QPushButton>
 
@@ -28,6 +32,13 @@ void HubWiring::sessions(MainWindowParts &parts)
                 check(parts, QObject::connect(recorder, &DialogRecord::SignalCallJS, view, &KR::KrWebView::callJS),
                       "DialogRecord::SignalCallJS");
     }
+    tq4 *window = &parts.window();
+    check(parts, QObject::connect(window->form().actionInvite, &QAction::triggered, window, &tq4::SlotActionInvite),
+          "actionInvite");
+    if (Xps *xps = host->xps())
+        check(parts, QObject::connect(xps, &Xps::SignalXPSRecorderCommandTimeOut, window,
+                                      &tq4::SlotXpsRecorderCommandTimeOut, Qt::QueuedConnection),
+              "Xps::SignalXPSRecorderCommandTimeOut");
     const Tq4ActionButtons &buttons = parts.window().actionButtons();
     const struct
     {
