@@ -189,6 +189,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_chatCommands = std::make_unique<ChatCommandController>(*m_chatHost, *m_localCommands, nullptr);
     m_chatHost->setController(m_chatCommands.get(), m_localCommands.get());
     m_sessions = std::make_unique<SessionsWindowHost>(*m_window, *m_session, *m_dial);
+    m_window->setSessions(m_sessions.get());
+    m_window->setRecorder(m_sessions.get());
     m_callHost->setJoinDialog([this] { return m_sessions ? m_sessions->askJoinAccessCode() : QString(); });
     m_chatHost->setRecorderDuration([this](qint64 seconds) {
         if (m_sessions && m_sessions->recorder())
@@ -274,6 +276,8 @@ KrResult<void> MainWindowParts::buildParts()
             m_about->retranslate();
         if (m_support)
             m_support->retranslate();
+        if (m_sessions)
+            m_sessions->retranslate();
         if (KR::KrTranslator *translator = m_scene ? m_scene->translator() : nullptr)
             emit translator->retranslate();
     };
@@ -524,6 +528,8 @@ MainWindowParts::~MainWindowParts()
     m_wbRelayClient.reset();
     if (m_callHost)
         m_callHost->setJoinDialog(nullptr);
+    if (m_window)
+        m_window->setRecorder(nullptr);
     m_sessions.reset();
     m_localView.reset();
     m_chatCommands.reset();

@@ -29,6 +29,7 @@
 #include "mainwindow/tq4texts.h"
 #include "preferences/isetupmainwindow.h"
 #include "service/caccountinfo.h"
+#include "service/cplannedsession.h"
 #include "service/cvoiceparticipant.h"
 #include "service/cvoipqueue.h"
 #include "sharingclient/annotation/cannotationengine.h"
@@ -57,6 +58,7 @@ class RightsController;
 class DiagnosticsController;
 class AccountController;
 class PhoneController;
+class SessionsWindowHost;
 
 // The points of the start where the window's neighbours are connected (in the start's order;
 // the presence client's comes between Neighbours and Late).
@@ -351,6 +353,26 @@ public slots:
     // The window's phone side (MainWindowParts) answers the speakerphone and VoIP restart.
     void setPhoneController(PhoneController *phone);
     PhoneController *phoneController() const;
+
+    // --- meetings and recordings (tq4meetings.cpp) ---
+    // The meeting dialogs' part (MainWindowParts) answers these; without it they do nothing.
+    void setSessions(SessionsWindowHost *sessions);
+    // The host wizard (a new one closes the old), the invitation (in a call for its meeting),
+    // a new planned meeting, editing one (the session dialog's result), the guest prompt and
+    // the invite wizard for a meeting.
+    void SlotActionHostSession();
+    void SlotActionInvite();
+    void SlotActionAddSession();
+    long SlotEditPlannedSession(CPlannedSession &session, QWidget *parent);
+    void SlotGuestPrompt();
+    void showInviteWizard(const QString &accessCode, const QString &text);
+    // Starts recording without asking, else stops it, else sets up the recorder.
+    void SlotActionRecordings(bool checked = false);
+    // The web service's recorder command timed out: an error box during a call only.
+    void SlotXpsRecorderCommandTimeOut();
+
+private:
+    QPointer<SessionsWindowHost> m_sessions;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -3,17 +3,45 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSettings>
+#include <QtCore/QStringListModel>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QCompleter>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTableView>
 
 #include "app/core/kr.h"
 #include "app/core/pref.h"
+#include "platform/krresult.h"
+#include "app/core/krdialogseam.h"
 #include "service/xps.h"
+#include "sessions/dialogrecordinfo.h"
 #include "sessions/isessionshost.h"
+#include "sessions/recorderform.h"
+#include "widgets/krlineedit.h"
 #include "sharingclient/corvaviewclient.h"
 
 namespace {
-constexpr long kFail = static_cast<long>(0x80004005);
-constexpr long kUnexpected = static_cast<long>(0x8000FFFF);
+// HRESULT codes are negative 32-bit values; widened to a 64-bit long they must stay negative, or
+// "result >= 0" would take a failure for success.
+constexpr long kFail = KR_E_FAIL;
+constexpr long kUnexpected = KR_E_UNEXPECTED;
 bool refreshedOnce = false; // the durations are refreshed once per process
+const QString kGeometryKey = QStringLiteral("mem_geometry_record");
+// How a recording is named to the user: "name" (key), the description taking the name's place
+// when there is one.
+QString displayText(const CRecordedSession &r)
+{
+    return QStringLiteral("\"%1\" (%2)").arg(r.d.isEmpty() ? r.n : r.d, r.h);
+}
+QIcon recordIcon(bool green)
+{
+    return QIcon(green ? QStringLiteral(":/Images/Resources/media_record_green.png")
+                       : QStringLiteral(":/Images/Resources/media_record_red.png"));
+}
 } // namespace
 
 DialogRecord::DialogRecord(ISessionsHost &host, CorvaViewClient *client, QObject *parent)
@@ -22,6 +50,26 @@ DialogRecord::DialogRecord(ISessionsHost &host, CorvaViewClient *client, QObject
     , m_client(client)
     , m_account(host.serviceAccount())
 {
+    m_form = new RecorderForm(host.mainWindow());
+    m_info = new DialogRecordInfo(host.mainWindow());
+    m_model = new QStandardItemModel(0, 1, this);
+    m_form->tblRecorded->setModel(m_model);
+    RecorderForm *f = m_form;
+    connect(f->btnPlayGotoBegin, &QPushButton::clicked, this, &DialogRecord::SlotBtnPlayGotoBegin);
+    connect(f->btnPlayStepBack, &QPushButton::clicked, this, &DialogRecord::SlotBtnPlayStepBack);
+    connect(f->btnRecordStart, &QPushButton::clicked, this, &DialogRecord::SlotBtnRecordStart);
+    connect(f->btnPlayStart, &QPushButton::clicked, this, &DialogRecord::SlotBtnPlayStart);
+    connect(f->btnPlayStop, &QPushButton::clicked, this, &DialogRecord::SlotBtnPlayStop);
+    connect(f->btnPlayStepForward, &QPushButton::clicked, this, &DialogRecord::SlotBtnPlayStepForward);
+    connect(f->btnManage, &QPushButton::clicked, this, &DialogRecord::manageMyLibrary);
+    connect(f->btnMore, &QPushButton::clicked, this, &DialogRecord::SlotMore);
+    connect(f->btnRefresh, &QPushButton::clicked, this, [this] { SlotRefresh(false); });
+    connect(f->sliderPlayback, &QSlider::sliderPressed, this, [this] { m_sliderHeld = true; });
+    connect(f->sliderPlayback, &QSlider::sliderReleased, this,
+            [this] { SlotSliderPlayReleased(m_form ? m_form->sliderPlayback->value() : 0); });
+    m_tableMinimum = f->tblRecorded->minimumSize();
+    m_tableMaximum = f->tblRecorded->maximumSize();
+    m_tableSize = f->tblRecorded->size();
     m_playTimer.setInterval(1000);
     m_recordTimer.setInterval(1000);
     connect(&m_playTimer, &QTimer::timeout, this, &DialogRecord::SlotPlayTimer);
@@ -36,13 +84,54 @@ DialogRecord::DialogRecord(ISessionsHost &host, CorvaViewClient *client, QObject
     }
     SlotRecordStartConfirmed(false, true);
     SlotPlayStartConfirmed(false, true);
+    updateRecordButtonForAccount();
     if (!inCall())
         SlotCVDisconnected();
-    else
+    else if (!m_recording)
         SlotCVConnected(QString(), false);
+    fillTable();
+    m_form->hide();
 }
 
-DialogRecord::~DialogRecord() = default;
+DialogRecord::~DialogRecord()
+{
+    delete m_completer;
+    delete m_form.data();
+    delete m_info.data();
+}
+
+void DialogRecord::retranslate()
+{
+    if (m_form) {
+        m_form->retranslate();
+        if (m_recordTip)
+            m_form->btnRecordStart->setToolTip(tr(m_recordTip));
+    }
+    if (m_info)
+        m_info->retranslate();
+}
+
+void DialogRecord::setRecordButton(bool checked, bool enabled, const char *tip)
+{
+    m_recordTip = tip;
+    if (!m_form)
+        return;
+    QPushButton *button = m_form->btnRecordStart;
+    button->setIcon(recordIcon(false));
+    button->setChecked(checked);
+    button->setEnabled(enabled);
+    button->setToolTip(tr(tip));
+}
+
+void DialogRecord::updateRecordButtonForAccount()
+{
+    if (!m_form)
+        return;
+    const bool host = m_account.isHost;
+    m_form->btnRecordStart->setEnabled(inCall() && !m_host.activeSession().rec && host);
+    m_form->btnRecordStart->setVisible(host);
+    m_form->btnManage->setVisible(host);
+}
 
 void DialogRecord::setClient(CorvaViewClient *client) { m_client = client; }
 
@@ -85,14 +174,20 @@ bool DialogRecord::canStopRecording() const
 
 void DialogRecord::setRecordStatus(const QString &text)
 {
-    if (m_recordStatus != text)
-        m_recordStatus = text;
+    if (m_recordStatus == text)
+        return;
+    m_recordStatus = text;
+    if (m_form)
+        m_form->lblRecord->setText(text);
 }
 
 void DialogRecord::setPlayStatus(const QString &text)
 {
-    if (m_playStatus != text)
-        m_playStatus = text;
+    if (m_playStatus == text)
+        return;
+    m_playStatus = text;
+    if (m_form)
+        m_form->lblPlay->setText(text);
 }
 
 QSettings *DialogRecord::store() const { return m_store ? m_store : Kr::settingsStore(); }
@@ -106,7 +201,6 @@ void DialogRecord::scheduleRefresh()
 
 long DialogRecord::startRecording(bool askInfo)
 {
-    Q_UNUSED(askInfo) // the name and description are not asked for; the default name is used
     if (m_recording)
         return kFail;
     if (!inCall()) {
@@ -127,6 +221,16 @@ long DialogRecord::startRecording(bool askInfo)
     m_newRecording.t = 0;
     m_newRecording.au = false;
     m_newRecording.hd = m_newRecording.hv = m_newRecording.o = m_newRecording.mp = true;
+    bool hide = true;
+    if (askInfo) {
+        const long asked = askRecordingInfo(true, &hide, m_newRecording);
+        if (asked < 0) {
+            emit SignalRecordStartConfirmedChanged();
+            return asked;
+        }
+    }
+    if (hide)
+        saveGeometryAndHide(true);
     m_requestPending = true;
     long result = kFail;
     if (Xps *xps = m_host.xps())
@@ -149,6 +253,7 @@ long DialogRecord::requestStopRecording()
         && Kr::confirmYesNo(tr("Do you want to share the recording in this meeting?"), m_host.mainWindow())
         && xps)
         xps->shareRecording(code, m_recordingKey, true);
+    setRecordButton(m_form && m_form->btnRecordStart->isChecked(), true, QT_TR_NOOP("Stopping Recording"));
     setRecordStatus(tr("Stopping Recording"));
     m_requestPending = true;
     const long result = xps ? xps->stopRecording(record, this) : kFail;
@@ -178,11 +283,14 @@ long DialogRecord::SlotRecordStartConfirmed(bool value, bool startup)
         if (inCall() && !m_host.activeSession().rec) {
             m_recording = value;
             if (value) {
+                const bool mayStop = m_startedHere || m_account.isHost;
+                setRecordButton(true, mayStop, mayStop ? QT_TR_NOOP("Stop Recording") : QT_TR_NOOP("Can Not Stop Recording"));
                 m_recordSeconds = 0;
                 m_recordTicks = 0;
                 m_recordTimer.start();
             } else {
                 m_startedHere = false;
+                setRecordButton(false, true, QT_TR_NOOP("Start Recording"));
                 setRecordStatus(tr("Not Recording"));
                 m_recordTimer.stop();
             }
@@ -190,6 +298,7 @@ long DialogRecord::SlotRecordStartConfirmed(bool value, bool startup)
             return 1;
         }
     }
+    setRecordButton(false, false, QT_TR_NOOP("Can Not Start Recording"));
     setRecordStatus(inCall() ? tr("Can Not Record a Recording") : tr("Disconnected"));
     m_recordTimer.stop();
     m_recording = false;
@@ -201,13 +310,21 @@ void DialogRecord::SlotRecordTimer()
 {
     if (!m_recording)
         return;
+    QPushButton *button = m_form ? m_form->btnRecordStart : nullptr;
     if (m_startedHere) {
         ++m_recordSeconds;
         setRecordStatus(tr("Recording '%1': %2")
                             .arg(m_newRecording.n, Kr::durationText(static_cast<int>(m_recordSeconds & 0xffffffff))));
+        if (m_recordTicks == 0 && button)
+            button->setEnabled(true);
     } else if (m_recordTicks == 0) {
         setRecordStatus(tr("Recording In Progress"));
+        if (button)
+            button->setEnabled(false);
     }
+    // The button blinks once a second while the meeting is recorded.
+    if (button)
+        button->setIcon(recordIcon(m_recordTicks % 2 == 1));
     ++m_recordTicks;
 }
 
@@ -240,8 +357,17 @@ void DialogRecord::SlotCVConnected(const QString &, bool)
     if (m_activeSession.rec) {
         m_paused = m_playing = false;
         m_playRequested = true;
+        if (m_form) {
+            m_form->editName->setText(m_activeSession.accessCode);
+            m_form->editName->setEnabled(false);
+            m_form->btnRecordStart->setEnabled(false);
+        }
         SlotRecordStartConfirmed(false, true);
     } else {
+        if (m_form) {
+            m_form->editName->setEnabled(true);
+            m_form->btnRecordStart->setEnabled(m_account.isHost);
+        }
         SlotRecordStartConfirmed(m_recording, true);
     }
 }
@@ -249,8 +375,13 @@ void DialogRecord::SlotCVConnected(const QString &, bool)
 long DialogRecord::SlotCVDisconnected()
 {
     m_connected = false;
+    if (m_form)
+        m_form->editName->setEnabled(true);
     m_playback.finish();
+    if (m_form)
+        m_form->sliderPlayback->setValue(m_form->sliderPlayback->maximum());
     m_playRequested = m_paused = m_playIntoMeeting = m_requestPending = m_startedHere = false;
+    setRecordButton(false, false, m_recordTip ? m_recordTip : QT_TR_NOOP("Can Not Start Recording"));
     SlotPlayStartConfirmed(false, false);
     return SlotRecordStartConfirmed(false, false);
 }
@@ -258,8 +389,15 @@ long DialogRecord::SlotCVDisconnected()
 void DialogRecord::SlotXpsAccountInfo(const CAccountInfo &account)
 {
     m_account = account;
-    if (!account.validated) {
+    if (account.validated) {
+        updateRecordButtonForAccount();
+    } else {
+        if (m_form) {
+            m_form->btnRecordStart->hide();
+            m_form->btnManage->hide();
+        }
         m_recordings.clear();
+        fillTable();
         emit SignalListLoaded();
     }
 }
@@ -279,6 +417,7 @@ void DialogRecord::SlotRefresh(bool noRequest)
     for (auto it = m_recordings.cbegin(); it != m_recordings.cend(); ++it)
         emit SignalSessionRemoved(it.key());
     m_recordings.clear();
+    fillTable();
     m_requestPending = true;
     if (!noRequest && xps)
         xps->getRecordings(nullptr); // the reply reaches every listener, this one included
@@ -306,6 +445,7 @@ void DialogRecord::SlotXpsGetRecordings(bool ok, const CRecordedSessionVector &r
             emit SignalSessionAdded(&r);
         }
     }
+    fillTable();
     emit SignalListLoaded();
 }
 
@@ -318,8 +458,10 @@ void DialogRecord::SlotXpsUpdateRecording(bool, const CRecordedSession &)
 void DialogRecord::SlotXpsDeleteRecording(bool ok, const CRecordedSession &recording)
 {
     m_requestPending = false;
-    if (ok && m_recordings.remove(recording.h) > 0)
+    if (ok && m_recordings.remove(recording.h) > 0) {
         emit SignalSessionRemoved(recording.h);
+        fillTable();
+    }
     scheduleRefresh();
 }
 
@@ -361,9 +503,13 @@ long DialogRecord::SlotSelectSession(const CRecordedSession &recording)
     if (!m_connected || recording.mp) {
         m_selected = recording;
         m_playNumber = recording.h;
+        if (m_form)
+            m_form->editName->setText(recording.h);
         return 0;
     }
     m_playNumber.clear();
+    if (m_form)
+        m_form->editName->clear();
     return 1;
 }
 
@@ -576,8 +722,164 @@ void DialogRecord::SlotPlayTimer()
         emit SignalPaused(true);
     } else {
         m_playback.tick(m_sliderHeld);
+        if (m_form) {
+            m_form->sliderPlayback->setMaximum(m_playback.sliderMaximum());
+            m_form->sliderPlayback->setValue(m_playback.sliderValue());
+        }
         setPlayStatus(m_playback.positionText(tr("Playing")));
         emit SignalPaused(false);
     }
     ++m_playTicks;
+}
+
+// --- Form ---
+
+void DialogRecord::fillTable()
+{
+    // A plain list of the recordings in key order: key, name, description, number, duration, date.
+    m_model->clear();
+    m_model->setColumnCount(6);
+    for (const CRecordedSession &r : qAsConst(m_recordings)) {
+        const QString duration = r.t < 0 ? tr("unknown") : Kr::durationText(static_cast<int>(r.t & 0xffffffff));
+        QList<QStandardItem *> row;
+        for (const QString &text : {r.h, r.n, r.d, r.h, duration, r.cr})
+            row << new QStandardItem(text);
+        m_model->appendRow(row);
+    }
+    if (m_form)
+        m_form->tblRecorded->hideColumn(0);
+}
+
+long DialogRecord::initialize()
+{
+    long result = 0;
+    if (!m_initialized && m_form) {
+        m_initialized = true;
+        QSettings *settings = store();
+        result = settings ? 0 : kFail;
+        const QStringList recent = RecorderPlaybackControl::loadRecentNumbers(settings);
+        auto *numbers = new QStringListModel(recent);
+        m_completer = new QCompleter(numbers);
+        numbers->setParent(m_completer);
+        m_completer->setCompletionMode(QCompleter::PopupCompletion);
+        m_completer->setCaseSensitivity(Qt::CaseInsensitive);
+        m_completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
+        m_form->editName->setCompleter(m_completer);
+        m_tableSize = m_form->tblRecorded->size();
+        restoreSavedGeometry(true);
+        m_geometry = m_form->geometry();
+        scheduleRefresh();
+    }
+    if (m_form) {
+        m_form->btnRecordStart->setEnabled(inCall() && !m_host.activeSession().rec && m_account.isHost);
+        if (m_form->windowModality() == Qt::ApplicationModal)
+            m_form->setWindowFlags(m_form->windowFlags() | Qt::WindowStaysOnTopHint);
+        m_form->show(); // its show event hides it again
+        m_form->activateWindow();
+        m_form->setFocus(Qt::ActiveWindowFocusReason);
+        m_form->editName->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return result;
+}
+
+long DialogRecord::restoreSavedGeometry(bool force)
+{
+    if (!m_form || (!force && !m_form->isHidden()))
+        return 1;
+    QSettings *settings = store();
+    const QByteArray geometry = settings ? settings->value(kGeometryKey).toByteArray() : QByteArray();
+    if (geometry.isEmpty())
+        return 1;
+    m_form->restoreGeometry(geometry);
+    return 0;
+}
+
+long DialogRecord::saveGeometryAndHide(bool force)
+{
+    if (!m_form)
+        return 1;
+    if (!m_form->isVisible()) {
+        if (force)
+            m_form->hide();
+        return 1;
+    }
+    QSettings *settings = store();
+    if (settings)
+        settings->setValue(kGeometryKey, m_form->saveGeometry());
+    m_form->hide();
+    return settings ? 0 : 1;
+}
+
+void DialogRecord::SlotMore()
+{
+    if (!m_form)
+        return;
+    QTableView *table = m_form->tblRecorded;
+    const char *icon;
+    if (m_expanded) {
+        m_tableSize = table->size();
+        m_geometry = m_form->geometry();
+        m_tableMinimum = table->minimumSize();
+        m_tableMaximum = table->maximumSize();
+        table->setMinimumSize(0, 0);
+        table->hide();
+        m_form->btnRefresh->setEnabled(false);
+        icon = "navigate_down2.png";
+        QTimer::singleShot(100, this, &DialogRecord::SlotShrink);
+    } else {
+        table->setMaximumSize(m_tableMaximum);
+        table->setMinimumSize(m_tableMinimum);
+        table->resize(m_tableSize);
+        m_form->resize(m_geometry.size());
+        table->show();
+        m_form->btnRefresh->setEnabled(true);
+        icon = "navigate_up2.png";
+    }
+    m_form->btnMore->setIcon(QIcon(QStringLiteral(":/Images/Resources/") + QLatin1String(icon)));
+    m_expanded = !m_expanded;
+}
+
+void DialogRecord::SlotShrink()
+{
+    if (m_form)
+        m_form->resize(m_form->width(), m_form->minimumSizeHint().height());
+}
+
+long DialogRecord::SlotBtnRecordStart(bool checked) { return checked ? startRecording(true) : requestStopRecording(); }
+
+// --- Recording Info ---
+
+long DialogRecord::askRecordingInfo(bool showHide, bool *hide, CRecordedSession &recording)
+{
+    if (!m_info)
+        return kFail;
+    m_info->setRecording(showHide, recording);
+    if (Kr::dialogSeam()->execDialog(m_info) != QDialog::Accepted)
+        return kFail;
+    m_info->getRecording(hide, recording);
+    return 0;
+}
+
+long DialogRecord::editRecording(const CRecordedSession &recording)
+{
+    CRecordedSession copy = recording;
+    const long asked = askRecordingInfo(false, nullptr, copy);
+    if (asked < 0)
+        return asked;
+    Xps *xps = m_host.xps();
+    if (!xps)
+        return kFail;
+    m_requestPending = true;
+    return xps->updateRecording(copy, nullptr);
+}
+
+long DialogRecord::removeRecording(const CRecordedSession &recording)
+{
+    if (!Kr::confirmYesNo(tr("Are you sure you want to delete recording\n%1?").arg(displayText(recording)), m_form))
+        return 1;
+    Xps *xps = m_host.xps();
+    if (!xps)
+        return kFail;
+    m_requestPending = true;
+    return xps->deleteRecording(recording, nullptr);
 }

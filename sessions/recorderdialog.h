@@ -1,23 +1,29 @@
 #pragma once
-// DialogRecord: the client's recorder and playback controller for the current meeting. It has no
-// window of its own; the scene's recording facades, the main window and the embedded pages read
-// its state and signals. It starts and stops recordings through the web service, starts playback
+// DialogRecord: the client's recorder and playback controller for the current meeting. Its form
+// (RecorderForm) never stays on screen; the scene's recording facades, the main window and the
+// embedded pages read its state and signals, and "Recording Info" asks for a recording's name. It starts and stops recordings through the web service, starts playback
 // of a stored recording (into the meeting when a call is up, otherwise by dialling its number),
 // drives the meeting recorder through the sharing client and keeps the position of the playback.
 
 #include <QtCore/QMap>
 #include <QtCore/QPointer>
+#include <QtCore/QRect>
+#include <QtCore/QSize>
 #include <QtCore/QTimer>
 
 #include "qmlui/data/krrecorderlink.h"
 #include "service/cactivesession.h"
 #include "service/caccountinfo.h"
 #include "service/crecordedsession.h"
+#include "sessions/dialogrecordinfo.h"
+#include "sessions/recorderform.h"
 #include "sessions/recorderplaybackcontrol.h"
 
 class CorvaViewClient;
 class ISessionsHost;
+class QCompleter;
 class QSettings;
+class QStandardItemModel;
 
 class DialogRecord : public KR::KrRecorderLink
 {
@@ -48,6 +54,26 @@ public:
     void setClient(CorvaViewClient *client);
     // Where the recent numbers are kept; null takes the client's settings store.
     void setSettingsStore(QSettings *store) { m_store = store; }
+
+    // The form (never on screen) and the "Recording Info" question; both live as long as this.
+    RecorderForm *form() const { return m_form; }
+    DialogRecordInfo *recordInfo() const { return m_info; }
+    bool isExpanded() const { return m_expanded; }
+    // One-time set-up (recent numbers, completer, geometry, first refresh), then shown; the form
+    // hides itself again. 0, or E_FAIL when the recent numbers could not be read the first time.
+    long initialize();
+    // The texts of the form and of "Recording Info" again (a language change).
+    void retranslate();
+    // 1 without doing anything when not forced and the form is shown, or nothing is stored.
+    long restoreSavedGeometry(bool force);
+    // Stores the form's geometry and hides it; 1 when it was not visible (hidden only when forced).
+    long saveGeometryAndHide(bool force);
+    // Runs "Recording Info" on the recording (with the hide box when showHide); 0 when saved.
+    long askRecordingInfo(bool showHide, bool *hide, CRecordedSession &recording);
+    // The recordings table's edit and delete: rename through "Recording Info", delete after a
+    // confirmation (1 when the user said no).
+    long editRecording(const CRecordedSession &recording);
+    long removeRecording(const CRecordedSession &recording);
 
     long startRecording(bool askInfo);
     // Stops the recording (asks about sharing one started here); the request's result.
@@ -90,6 +116,11 @@ public slots:
     void SlotXpsPlayRecordingIntoSession(bool ok, const QString &meeting, const QString &key);
     long SlotSelectSession(const CRecordedSession &recording);
     long SlotJoinSession(const CRecordedSession &recording);
+    long SlotEditSession(const CRecordedSession &recording) { return editRecording(recording); }
+    long SlotRemoveSession(const CRecordedSession &recording) { return removeRecording(recording); }
+    long SlotBtnRecordStart(bool checked);
+    void SlotMore();
+    void SlotShrink();
     void SlotRefresh(bool noRequest = false);
     void SlotRecordTimer();
     void SlotPlayTimer();
@@ -105,8 +136,6 @@ public slots:
     void SlotPlaybackStartGo();
 
 signals:
-    // Every play-timer tick while playing: true while paused.
-    void SignalPaused(bool paused);
     // Script text that every embedded page evaluates.
     void SignalCallJS(const QString &script);
 
@@ -117,6 +146,11 @@ private:
     void setPlayStatus(const QString &text);
     QSettings *store() const;
     void scheduleRefresh();
+    // The record button's look: the tool tip is kept untranslated so a language change can
+    // set it again.
+    void setRecordButton(bool checked, bool enabled, const char *tip);
+    void updateRecordButtonForAccount();
+    void fillTable();
 
     ISessionsHost &m_host;
     QPointer<CorvaViewClient> m_client;
@@ -146,4 +180,15 @@ private:
     bool m_recording = false;
     bool m_startedHere = false;
     bool m_finishPending = false;
+    bool m_initialized = false;
+    bool m_expanded = true;
+    QPointer<RecorderForm> m_form;
+    QPointer<DialogRecordInfo> m_info;
+    QStandardItemModel *m_model = nullptr;
+    QCompleter *m_completer = nullptr;
+    const char *m_recordTip = nullptr;
+    QSize m_tableSize;
+    QSize m_tableMinimum;
+    QSize m_tableMaximum;
+    QRect m_geometry;
 };

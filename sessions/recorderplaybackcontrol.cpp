@@ -5,11 +5,12 @@
 #include <QtCore/QSettings>
 
 #include "app/core/kr.h"
+#include "platform/krresult.h"
 #include "qmlui/data/krsessionoptions.h"
 
 namespace {
 const char kRecentKey[] = "dialogRecordRecentDialList";
-constexpr long kFail = static_cast<long>(0x80004005);
+constexpr long kFail = KR_E_FAIL;
 
 int low32(qint64 v) { return static_cast<int>(static_cast<quint32>(v & 0xffffffff)); }
 } // namespace

@@ -8,7 +8,9 @@
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4class.h"
+#include "platform/krresult.h"
 #include "preferences/setup.h"
+#include "service/cplannedsession.h"
 #include "qmlui/data/krsessiontablelink.h"
 #include "service/xps.h"
 #include "sessions/dialogbeguest.h"
@@ -184,6 +186,95 @@ void SessionsWindowHost::actionAddSession()
 {
     if (SessionListDockWidget *dock = sessionList())
         dock->addSession(&m_window);
+}
+
+void SessionsWindowHost::actionInvite()
+{
+    QString code;
+    QString text;
+    if (isInCall()) {
+        code = currentAccessCode();
+        CPlannedSession planned;
+        SessionListDockWidget *dock = sessionList();
+        if (dock && !code.isEmpty() && dock->sessionByAccessCode(code, &planned) >= 0)
+            text = planned.displayText();
+    }
+    showInviteWizard(code, text);
+}
+
+long SessionsWindowHost::editPlannedSession(CPlannedSession &session, QWidget *parent)
+{
+    SessionListDockWidget *dock = sessionList();
+    return dock ? dock->editSession(&session, parent) : KR_E_FAIL;
+}
+
+void SessionsWindowHost::runGuestPrompt()
+{
+    if (!m_guestPrompt)
+        return;
+    const bool accepted = m_guestPrompt->prompt(QString());
+    m_guestPrompt->hide();
+    if (!accepted)
+        return;
+    if (m_guestPrompt->addShortcuts()) {
+        if (Setup *setup = Setup::instance())
+            setup->setDefaultShortcutLinks();
+    }
+    m_dial.SlotGuestPromptAccepted(m_guestPrompt->accessCode(), m_guestPrompt->displayName(), m_guestPrompt->email());
+}
+
+void SessionsWindowHost::actionRecordings()
+{
+    if (!m_recorder)
+        return;
+    if (m_recorder->canStartRecording())
+        m_recorder->startRecording(false);
+    else if (m_recorder->canStopRecording())
+        m_recorder->requestStopRecording();
+    else
+        m_recorder->initialize();
+}
+
+void SessionsWindowHost::retranslate()
+{
+    if (m_beGuest)
+        m_beGuest->retranslate();
+    if (m_guestPrompt)
+        m_guestPrompt->retranslate();
+    if (m_recorder)
+        m_recorder->retranslate();
+    if (m_hostWizard)
+        m_hostWizard->retranslate();
+    if (m_invite)
+        m_invite->retranslate();
+}
+
+bool SessionsWindowHost::canRecord() { return m_recorder && m_recorder->isRecordingAllowed(); }
+bool SessionsWindowHost::canStartRecording() { return m_recorder && m_recorder->canStartRecording(); }
+bool SessionsWindowHost::canStopRecording() { return m_recorder && m_recorder->canStopRecording(); }
+
+void SessionsWindowHost::startRecording()
+{
+    if (m_recorder)
+        m_recorder->startRecording(true);
+}
+
+void SessionsWindowHost::stopRecording()
+{
+    if (m_recorder)
+        m_recorder->requestStopRecording();
+}
+
+void SessionsWindowHost::initialize()
+{
+    if (m_recorder)
+        m_recorder->initialize();
+}
+
+void SessionsWindowHost::manageMyLibrary()
+{
+    if (m_recorder)
+        m_recorder->manageMyLibrary();
 }
 
 void SessionsWindowHost::attachRecorder(CorvaViewClient *client)

@@ -13,10 +13,12 @@
 #include "sessions/recorderdialog.h"
 #include "sessions/wizardhostsession.h"
 #include "sessions/wizardinvite.h"
+#include "mainwindow/tq4popupmenus.h"
 
 class CorvaViewClient;
 class RecordedDockWidget;
 class VideoDockWidget;
+class CPlannedSession;
 class DialController;
 class MeetingSession;
 class SessionTableView;
@@ -25,7 +27,7 @@ namespace KR {
 class KrSessionTableLink;
 }
 
-class SessionsWindowHost : public QObject, public ISessionsHost
+class SessionsWindowHost : public QObject, public ISessionsHost, public Tq4PopupMenus::Recorder
 {
     Q_OBJECT
 public:
@@ -51,6 +53,27 @@ public:
     DialogFiles *fileManager() const { return m_files; }
     // The join action's question: the accepted code, empty when cancelled.
     QString askJoinAccessCode();
+    // The wizards the window keeps (null when none is open).
+    WizardHostSession *hostWizard() const { return m_hostWizard; }
+    WizardInvite *inviteWizard() const { return m_invite; }
+
+    // The window's meeting actions: edit a planned meeting in the session dialog (the dock's
+    // result), the guest prompt (accepted: shortcuts, name and address kept, the code dialled),
+    // and the recording action (start without asking, else stop, else the recorder's set-up).
+    long editPlannedSession(CPlannedSession &session, QWidget *parent);
+    void runGuestPrompt();
+    void actionRecordings();
+    // The meeting dialogs take their texts again (a language change).
+    void retranslate();
+
+    // Tq4PopupMenus::Recorder: the recording menu's entries.
+    bool canRecord() override;
+    bool canStartRecording() override;
+    bool canStopRecording() override;
+    void startRecording() override;
+    void stopRecording() override;
+    void initialize() override;
+    void manageMyLibrary() override;
 
     // ISessionsHost
     Xps *xps() override;
@@ -71,7 +94,8 @@ public:
     void dial(const QString &accessCode, bool voice, bool data, bool remember) override;
     void showInviteWizard(const QString &accessCode, const QString &text) override;
     void actionHostSession() override;
-    void actionInvite() override { showInviteWizard(QString(), QString()); }
+    // In a call: the meeting's code, and its planned meeting's text when the list has it.
+    void actionInvite() override;
     void actionJoinSession() override;
     void actionAddSession() override;
     void firstSessionListLoaded(bool) override {}

@@ -287,6 +287,7 @@ bool MainScene::load(const QUrl &source)
     context->setContextProperty(KrSceneNames::object(O::ModeratorListModel), m_moderators);
     context->setContextProperty(KrSceneNames::object(O::Translator), m_translator);
     context->setContextProperty(KrSceneNames::object(O::Login), m_login.data());
+    context->setContextProperty(KrSceneNames::object(O::RecordDialog), m_host->recordDialog());
 
     connect(m_view.data(), &KrWidgetHost::statusChanged, this, &MainScene::onStatusChanged);
     m_view->setSource(source);

@@ -21,8 +21,8 @@
 //   actionShortcut, actionFiles, actionWhatsNew, actionSystemInfo, actionCallInfo,
 //   actionLive_Support, actionDeveloper_Function (diagnostics; the log window, support, update
 //   and language actions are in diagnosticswiring.cpp); actionSpeakerPhone, actionEnableVoip,
-//   actionAudioWizard, actionPhone (telephony); actionDisconnectAll, actionInvite,
-//   actionPlay_Recording (dialling); actionHandRaise (moderation); actionUse_Web_Whiteboard
+//   actionAudioWizard, actionPhone (telephony); actionDisconnectAll,
+//   actionPlay_Recording (dialling); actionInvite (sessionswiring.cpp); actionHandRaise (moderation); actionUse_Web_Whiteboard
 //   (whiteboard relay).
 // actionRunAsAdmin stays hidden and unconnected: the client does not restart elevated.
 void HubWiring::formActions(MainWindowParts &parts)

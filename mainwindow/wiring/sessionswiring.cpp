@@ -8,6 +8,7 @@
 #include "mainwindow/tq4class.h"
 #include "mainwindow/wiring/wiring.h"
 
+#include "service/xps.h"
 #include "widgets/krpushbutton.h"
 
 #include <QtWidgets/QAction>
@@ -35,6 +36,13 @@ void HubWiring::sessions(MainWindowParts &parts)
     if (QAction *files = parts.window().form().actionFiles)
         check(parts, QObject::connect(files, &QAction::triggered, host, [host] { host->showFileManager(); }),
               "actionFiles::triggered");
+    tq4 *window = &parts.window();
+    check(parts, QObject::connect(window->form().actionInvite, &QAction::triggered, window, &tq4::SlotActionInvite),
+          "actionInvite");
+    if (Xps *xps = host->xps())
+        check(parts, QObject::connect(xps, &Xps::SignalXPSRecorderCommandTimeOut, window,
+                                      &tq4::SlotXpsRecorderCommandTimeOut, Qt::QueuedConnection),
+              "Xps::SignalXPSRecorderCommandTimeOut");
     const Tq4ActionButtons &buttons = parts.window().actionButtons();
     const struct
     {

@@ -39,6 +39,8 @@ public:
 signals:
     void SignalIsPlayingRecordingChanged(bool playing);
     void SignalRecordStartConfirmedChanged();
+    // Every play-timer tick while playing: true while paused.
+    void SignalPaused(bool paused);
     // The recordings table's announcements: a recording listed, changed or removed (by key), and
     // the end of a (re)load of the list. The recording is valid during the call only.
     void SignalSessionAdded(const CRecordedSession *recording);

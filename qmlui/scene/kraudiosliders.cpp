@@ -9,6 +9,7 @@
 #include "app/core/krwin.h"
 #include "qmlui/data/kraudiocontrol.h"
 #include "qmlui/data/krscene.h"
+#include "qmlui/data/krrecorderlink.h"
 #include "qmlui/data/krviewerlink.h"
 #include "qmlui/scene/krwidgetregistry.h"
 
@@ -218,6 +219,10 @@ KrRecordedVideoSlider::KrRecordedVideoSlider(QQuickItem *parent) : KrProxyItem(p
     KR::KrScene *scene = KR::KrScene::instance();
     connect(scene, &KR::KrScene::SignalPlaybackStarted, this, &KrRecordedVideoSlider::SlotPlaybackStarted);
     connect(scene, &KR::KrScene::SignalQmlViewFinishedLoaded, this, &KrRecordedVideoSlider::initialize);
+    if (KR::IKrSceneHost *host = KR::sceneHost()) {
+        if (KR::KrRecorderLink *recorder = host->recordDialog())
+            connect(recorder, &KR::KrRecorderLink::SignalPaused, this, &KrRecordedVideoSlider::SlotPausedVideo);
+    }
     setEnabled(false);
     setObjectName(QStringLiteral("videoSliderProxy"));
 }

@@ -102,6 +102,8 @@ private slots:
     void SlotShowSliderToolTip(const QPoint &pos, const QString &text);
     void SlotPlayPositionChanged(const QString &strPlayPosition);
     void SlotPlayDurationChanged(const QString &strPlayDuration);
+    // The recorder's pause state each second of a playback; the slider shows nothing of it.
+    void SlotPausedVideo(bool) {}
 
 protected:
     void widgetEmbedded(QWidget *widget) override;

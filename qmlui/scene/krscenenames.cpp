@@ -79,9 +79,10 @@ constexpr ObjectRow objectTable[] = {
     {O::VipParticipantListModel, "KrVipParticipantListModel", {}, false},
     {O::MyRecordedVideoListModel, "KrMyRecordedVideoListModel", {}, false},
     {O::ModeratorListModel, "KrModeratorListModel", {}, false},
+    {O::RecordDialog, "recordDialog", {}, false},
 };
 constexpr int objectCount = int(sizeof(objectTable) / sizeof(objectTable[0]));
-static_assert(objectCount == int(O::ModeratorListModel) + 1, "one row per object");
+static_assert(objectCount == int(O::RecordDialog) + 1, "one row per object");
 
 // Row i is the row of the enumerator with value i.
 template<class Row, int N>

@@ -85,6 +85,7 @@ enum class KrSceneObject {
     VipParticipantListModel,
     MyRecordedVideoListModel,
     ModeratorListModel,
+    RecordDialog,
 };
 
 // The secondary views that get a scene object as a context property when their document loads.

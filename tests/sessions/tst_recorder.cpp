@@ -7,6 +7,7 @@
 #include <QtTest/QtTest>
 
 #include "fakesessionshost.h"
+#include "platform/krresult.h"
 #include "service/xps.h"
 #include "sessions/recorderdialog.h"
 #include "sessions/recorderplaybackcontrol.h"
@@ -92,7 +93,7 @@ private slots:
     void recentNumbers()
     {
         QSettings store(m_dir.filePath(QStringLiteral("recent.ini")), QSettings::IniFormat);
-        QCOMPARE(RecorderPlaybackControl::addRecentNumber(nullptr, QStringLiteral("12345678")), long(0x80004005));
+        QCOMPARE(RecorderPlaybackControl::addRecentNumber(nullptr, QStringLiteral("12345678")), KR_E_FAIL);
         QCOMPARE(RecorderPlaybackControl::addRecentNumber(&store, QStringLiteral("11111111")), 0L);
         QCOMPARE(RecorderPlaybackControl::addRecentNumber(&store, QStringLiteral("22222222")), 0L);
         QCOMPARE(RecorderPlaybackControl::addRecentNumber(&store, QStringLiteral("11111111")), 1L);
@@ -291,11 +292,28 @@ private slots:
         }
     }
 
+    // While a playback is requested a recording can be neither selected nor joined: the refusal
+    // must not read as success and start another playback.
+    void joinRefusedWhilePlaybackRequested()
+    {
+        FakeSessionsHost host;
+        DialogRecord recorder(host, nullptr);
+        recorder.setPlayNumber(QStringLiteral("12345678"));
+        recorder.SlotPlayGo();
+        QCOMPARE(host.calls, QStringList{QStringLiteral("dial 12345678 1 1 1")});
+        CRecordedSession other;
+        other.h = QStringLiteral("87654321");
+        QVERIFY(recorder.SlotJoinSession(other) < 0);
+        QTest::qWait(50);
+        QCOMPARE(host.calls.size(), 1);
+        QCOMPARE(recorder.playNumber(), QStringLiteral("12345678"));
+    }
+
     void startRecordingOutsideCallRefused()
     {
         FakeSessionsHost host;
         DialogRecord recorder(host, nullptr);
-        QCOMPARE(recorder.startRecording(false), long(0x80004005));
+        QCOMPARE(recorder.startRecording(false), KR_E_FAIL);
         QCOMPARE(m_dialogs.texts.value(0).left(10), QStringLiteral("E0010204: "));
         QCOMPARE(recorder.recordStatus(), QStringLiteral("Disconnected"));
     }
