@@ -101,6 +101,8 @@ int main(int argc, char **argv)
     QTimer::singleShot(600, &app, &QApplication::quit);
     app.exec();
     ticker.stop();
+    // The round's file is written on the autosave thread; it is complete once the round reported.
+    window.finishAutosave();
     const QString autosave = WhiteBoardWindow::autosavePath(book);
     const double autosaveMb = QFile(autosave).size() / 1e6;
 
