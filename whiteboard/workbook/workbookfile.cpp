@@ -3,6 +3,7 @@
 #include "workbook.h"
 
 #include "whiteboard/colorpicker/wbdialogseam.h"
+#include "whiteboard/network/wbmessage.h"
 #include "whiteboard/network/wbmessagekind.h"
 #include "whiteboard/network/wbreadahead.h"
 #include "whiteboard/network/wbnetworkimpl.h"
@@ -95,6 +96,22 @@ public:
     bool sink(const QByteArray &block) override
     {
         m_blocks->append(block);
+        return true;
+    }
+    // The same bytes as the framed message, in two blocks: the picture's own bytes are shared with
+    // the image store rather than copied (megabytes each, on the GUI thread).
+    bool sendImageData(quint16 workbookId, quint16 imageId, const QString &name, const QByteArray &bytes) override
+    {
+        WbMessage head;
+        head.write(quint8(ImageData)).write(workbookId).write(imageId).write(name.toUtf8()).write(qint64(bytes.size()));
+        QByteArray prefix = head.finish();
+        quint64 length = quint64(prefix.size() - 8) + quint64(bytes.size());
+        for (int i = 7; i >= 0; --i) {
+            prefix[i] = char(length & 0xFF);
+            length >>= 8;
+        }
+        m_blocks->append(prefix);
+        m_blocks->append(bytes);
         return true;
     }
 

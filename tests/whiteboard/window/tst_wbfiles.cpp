@@ -7,6 +7,7 @@
 #include "whiteboard/document/document.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/scene/undostack.h"
+#include "whiteboard/network/wbsave2file.h"
 #include "whiteboard/scene/wbimagestore.h"
 #include "whiteboard/shapes/ellipse.h"
 #include "whiteboard/shapes/image.h"
@@ -14,6 +15,7 @@
 #include "whiteboard/workbook/workbook.h"
 #include "whiteboard/workbook/workbookfile.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -236,6 +238,15 @@ private slots:
         }
         QVERIFY(!written.isEmpty());
         QCOMPARE(written, saved);
+        // The pictures, last in the file, framed as any sender frames them.
+        {
+            QBuffer direct;
+            direct.open(QIODevice::WriteOnly);
+            WbSave2File sink(window.get(), &direct);
+            book->imageStore()->saveImages(window.get(), &sink);
+            QVERIFY(direct.size() > 200);
+            QVERIFY(written.endsWith(direct.data()));
+        }
         for (Image *image : qAsConst(images)) {
             QVERIFY(!image->isImageSizePending());
             QCOMPARE(image->imageSize(), Image::encodedSize(image->pixmap().toImage()));
