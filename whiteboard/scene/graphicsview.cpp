@@ -25,9 +25,6 @@ GraphicsView::GraphicsView(SharedWhiteBoard *owner, IKR_Workbook *workbook, QGra
     QPalette p = palette();
     p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Base));
     setPalette(p);
-    // Any change of the slide's content drops the picture kept under the pointers.
-    if (scene)
-        connect(scene, &QGraphicsScene::changed, this, &GraphicsView::slideChanged);
     m_sinceSlideChanged.start();
 }
 
@@ -77,6 +74,9 @@ void GraphicsView::paintPointerAreas(const QRegion &region)
     if (!m_underPointers.isNull() &&
         (m_underTransform != viewportTransform() || m_underPointers.size() != port.size() * ratio))
         m_underPointers = QPixmap();
+    // Any change of the slide's content drops the picture kept under the pointers. Listened to only
+    // once pointers are shown: the scene then reports every change to its views by signal.
+    connect(scene(), &QGraphicsScene::changed, this, &GraphicsView::slideChanged, Qt::UniqueConnection);
     if (m_underPointers.isNull() && slide && m_sinceSlideChanged.elapsed() >= StillMs) {
         QPixmap under(port.size() * ratio);
         under.setDevicePixelRatio(ratio);

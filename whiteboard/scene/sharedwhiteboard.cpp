@@ -191,14 +191,16 @@ void SharedWhiteBoard::updatePointer(int workbookId, int slideId, int pointerId,
         if (!current)
             return;
         const QRectF area = pointerArea(current, entry.position(), entry.name());
-        bool viewed = false;
+        // The slide's own views repaint just the pointer's area; any other view hears of it from
+        // the scene.
+        bool otherViews = current->views().isEmpty();
         for (QGraphicsView *view : current->views()) {
-            if (auto *slideView = qobject_cast<GraphicsView *>(view)) {
+            if (auto *slideView = qobject_cast<GraphicsView *>(view))
                 slideView->updatePointerArea(area);
-                viewed = true;
-            }
+            else
+                otherViews = true;
         }
-        if (!viewed)
+        if (otherViews)
             current->update(area);
     };
     if (!visible) {

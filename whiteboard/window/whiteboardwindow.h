@@ -275,9 +275,10 @@ public:
     static QString autosavePath(const Workbook *book);
     // A name from anywhere (a peer's workbook name included) as one plain file name part.
     static QString safeFileBaseName(const QString &name);
-    // Every modified local workbook to its autosave file (the autosave timer's work). The bytes are
-    // taken here; they are written on the autosave thread, and a round still writing makes the
-    // next one pass. finishAutosave waits for the round being written (before a save or a discard).
+    // Every modified local workbook to its autosave file (the autosave timer's work). Pictures whose
+    // size is still to be measured are measured on the autosave thread first; writeAutosaveRound
+    // then takes the bytes here and the autosave thread writes them. A round still at work makes
+    // the next one pass; finishAutosave waits for it (before a save, a discard, a test's check).
     void autosaveWorkbooks();
     bool isAutosaving() const;
     void finishAutosave();

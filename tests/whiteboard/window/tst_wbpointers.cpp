@@ -373,7 +373,14 @@ private slots:
         QApplication::processEvents();
         shown = port->grab().toImage();
         QList<QPair<QString, QPointF>> from = before;
-        for (const QPointF shift : {QPointF(40, 12), QPointF(-30, 50)}) {
+        // A third time after the shapes changed: the slide kept without the pointers is not used.
+        for (const QPointF shift : {QPointF(40, 12), QPointF(-30, 50), QPointF(25, -20)}) {
+            if (shift == QPointF(25, -20)) {
+                for (QGraphicsItem *item : slide->items())
+                    item->setOpacity(0.4);
+                QApplication::processEvents();
+                shown = port->grab().toImage();
+            }
             QRegion dirty;
             for (int i = 0; i < from.size(); ++i) {
                 const QPointF to = from.at(i).second + (i ? -shift : shift);
