@@ -1,5 +1,5 @@
 // Autosaves a workbook of 30 slides x 300 shapes with about 20 MB of pictures and measures the
-// longest gap between ticks of a 5 ms timer on the GUI thread meanwhile; then, in the same run,
+// longest gap between ticks of a 5 ms timer on the GUI thread until the round is done; then, in the same run,
 // the time of writing the same workbook alone. Last line: "stall / 100 ms: <x>".
 //
 //   bench_wb_autosave
@@ -97,10 +97,27 @@ int main(int argc, char **argv)
     });
     sinceTick.start();
     ticker.start(5);
-    QTimer::singleShot(50, [&] { window.autosaveWorkbooks(); });
-    QTimer::singleShot(600, &app, &QApplication::quit);
+    // The round measures pictures and writes on the autosave thread and takes the bytes on the GUI
+    // thread in between: the ticks are watched until the whole round has reported, 50 ms on.
+    QElapsedTimer round;
+    qint64 roundMs = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (roundMs < 0 && !window.isAutosaving()) {
+            roundMs = round.elapsed();
+            QTimer::singleShot(50, &app, &QApplication::quit);
+        }
+    });
+    QTimer::singleShot(50, [&] {
+        round.start();
+        window.autosaveWorkbooks();
+        watch.start(5);
+    });
+    QTimer::singleShot(20000, &app, &QApplication::quit);
     app.exec();
     ticker.stop();
+    watch.stop();
+    window.finishAutosave();
     const QString autosave = WhiteBoardWindow::autosavePath(book);
     const double autosaveMb = QFile(autosave).size() / 1e6;
 
@@ -119,6 +136,8 @@ int main(int argc, char **argv)
     std::printf("workbook: %d slides x %d shapes, %d pictures; file %.1f MB\n", kSlides, kShapesPerSlide, kPictures,
                 autosaveMb);
     std::printf("WorkbookFile::save alone: %.1f ms\n", aloneMs);
+    std::printf("autosave round (pictures measured, bytes taken, file written): %lld ms\n",
+                static_cast<long long>(roundMs));
     std::printf("longest GUI stall during the autosave: %lld ms\n", static_cast<long long>(longest));
     std::printf("stall / 100 ms: %.2f\n", longest / 100.0);
     return 0;

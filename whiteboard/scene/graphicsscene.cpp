@@ -573,10 +573,15 @@ void GraphicsScene::drawForeground(QPainter *painter, const QRectF &exposed)
             painter->drawLine(0, y, w - 6, y);
     }
     painter->setOpacity(1);
-    painter->setBrush(Qt::lightGray);
-    painter->setPen(Qt::lightGray);
-    painter->drawRect(QRectF(slide.topRight(), exposed.bottomRight()));
-    painter->drawRect(QRectF(slide.bottomLeft(), exposed.bottomRight()));
+    // The grey beyond the slide's right and bottom edges, as far as the exposed part reaches (with
+    // the half pen width the outline used to add). Only a fill: an outline's far edges would draw
+    // a line along every partly repainted area's border.
+    if (exposed.right() > slide.right())
+        painter->fillRect(QRectF(slide.topRight() - QPointF(0.5, 0.5), exposed.bottomRight() + QPointF(0.5, 0.5)),
+                          Qt::lightGray);
+    if (exposed.bottom() > slide.bottom())
+        painter->fillRect(QRectF(slide.bottomLeft() - QPointF(0.5, 0.5), exposed.bottomRight() + QPointF(0.5, 0.5)),
+                          Qt::lightGray);
 
     const QPointF tr = slide.topRight();
     const QPointF br = slide.bottomRight();
@@ -591,19 +596,38 @@ void GraphicsScene::drawForeground(QPainter *painter, const QRectF &exposed)
     painter->drawLine(tr + QPointF(2.5, 3.5), br + QPointF(2.5, 2.5));
     painter->drawLine(bl + QPointF(3.5, 2.5), br + QPointF(2.5, 2.5));
 
+    if (m_pointersDrawn)
+        drawPointers(painter, exposed);
+    painter->restore();
+}
+
+void GraphicsScene::drawPointers(QPainter *painter, const QRectF &exposed)
+{
     const bool showPointers = m_owner && (m_owner->isPresenter() || (m_workbook && m_workbook->isSharedWorkbook()));
     if (showPointers) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setOpacity(1);
+        painter->setPen(QPen(QColor(150, 150, 150), 1));
         const QMap<QString, ItemInfo> pointers = m_owner->pointers();
+        const bool names = m_owner->showPointerNames();
         for (const ItemInfo &p : pointers) {
             const QPointF at = p.position();
             if (at == QPointF(0, 0))
                 continue;
+            // A pointer's picture and name lie right of and below its position: those wholly
+            // outside the exposed part are not drawn (a pointer's repaint exposes only its own area).
+            if (at.x() > exposed.right() + 2 || at.y() > exposed.bottom() + 2 || at.y() + 46 < exposed.top())
+                continue;
+            if (at.x() + 26 < exposed.left() &&
+                (!names || at.x() + painter->fontMetrics().horizontalAdvance(p.name()) + 2 < exposed.left()))
+                continue;
             painter->drawImage(QRectF(at, at + QPointF(24, 24)), m_pointerImage);
-            if (m_owner->showPointerNames())
+            if (names)
                 painter->drawText(at + QPointF(0, 30), p.name());
         }
+        painter->restore();
     }
-    painter->restore();
 }
 
 void GraphicsScene::wheelEvent(QGraphicsSceneWheelEvent *event)

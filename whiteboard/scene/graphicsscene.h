@@ -144,6 +144,10 @@ public:
     void setSlideInfo(const QVariantMap &info) { m_slideInfo = info; }
     QImage pointerImage() const { return m_pointerImage; }
     void setPointerImage(const QImage &image) { m_pointerImage = image; }
+    // The participants' pointers, the last thing the foreground draws. A view that keeps the slide
+    // drawn without them (setPointersDrawn(false)) draws them over it itself.
+    void drawPointers(QPainter *painter, const QRectF &exposed);
+    void setPointersDrawn(bool drawn) { m_pointersDrawn = drawn; }
 
     QSize defaultCanvasSize() const;
     void setDefaultCanvasSize(const QSize &size);
@@ -210,6 +214,7 @@ private:
     QString m_backgroundImageUrl;
     QString m_backgroundImageExpiry;
     QImage m_pointerImage;
+    bool m_pointersDrawn = true;
     double m_nextZValue = 0.0;
     int m_currentTool = -1;
     int m_currentToolStyle = -1;

@@ -4,6 +4,8 @@
 #include "sharedwhiteboard.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPaintEvent>
 
 namespace KR {
 
@@ -23,6 +25,13 @@ GraphicsView::GraphicsView(SharedWhiteBoard *owner, IKR_Workbook *workbook, QGra
     QPalette p = palette();
     p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Base));
     setPalette(p);
+    m_sinceSlideChanged.start();
+}
+
+void GraphicsView::slideChanged()
+{
+    m_underPointers = QPixmap();
+    m_sinceSlideChanged.restart();
 }
 
 GraphicsView::~GraphicsView() = default;
@@ -30,6 +39,72 @@ GraphicsView::~GraphicsView() = default;
 GraphicsScene *GraphicsView::graphicsScene() const
 {
     return qobject_cast<GraphicsScene *>(scene());
+}
+
+void GraphicsView::updatePointerArea(const QRectF &area)
+{
+    // Whole pixels around the area, with a pixel for antialiased edges.
+    const QRect dirty = mapFromScene(area).boundingRect().adjusted(-1, -1, 2, 2) & viewport()->rect();
+    if (dirty.isEmpty())
+        return;
+    m_pointerDirt += dirty;
+    viewport()->update(dirty);
+}
+
+void GraphicsView::paintEvent(QPaintEvent *event)
+{
+    const QRegion region = event->region();
+    const bool pointersOnly = scene() && !region.isEmpty() && (region - m_pointerDirt).isEmpty() &&
+                              rubberBandRect().isEmpty();
+    m_pointerDirt = QRegion();
+    if (pointersOnly)
+        paintPointerAreas(region);
+    else
+        QGraphicsView::paintEvent(event);
+}
+
+void GraphicsView::paintPointerAreas(const QRegion &region)
+{
+    // A slide that stood still for a moment is kept as drawn without the pointers: their moves then
+    // cost a copy of their areas and the pointers drawn over it.
+    constexpr int StillMs = 300;
+    auto *slide = qobject_cast<GraphicsScene *>(scene());
+    const QRect port = viewport()->rect();
+    const qreal ratio = viewport()->devicePixelRatioF();
+    if (!m_underPointers.isNull() &&
+        (m_underTransform != viewportTransform() || m_underPointers.size() != port.size() * ratio))
+        m_underPointers = QPixmap();
+    // Any change of the slide's content drops the picture kept under the pointers. Listened to only
+    // once pointers are shown: the scene then reports every change to its views by signal.
+    connect(scene(), &QGraphicsScene::changed, this, &GraphicsView::slideChanged, Qt::UniqueConnection);
+    if (m_underPointers.isNull() && slide && m_sinceSlideChanged.elapsed() >= StillMs) {
+        QPixmap under(port.size() * ratio);
+        under.setDevicePixelRatio(ratio);
+        QPainter painter(&under);
+        painter.fillRect(port, viewport()->palette().brush(viewport()->backgroundRole()));
+        painter.setRenderHints(renderHints());
+        slide->setPointersDrawn(false);
+        scene()->render(&painter, QRectF(port), mapToScene(port).boundingRect(), Qt::IgnoreAspectRatio);
+        slide->setPointersDrawn(true);
+        m_underPointers = under;
+        m_underTransform = viewportTransform();
+    }
+    QPainter painter(viewport());
+    painter.setRenderHints(renderHints());
+    for (const QRect &rect : region) {
+        painter.save();
+        painter.setClipRect(rect);
+        if (m_underPointers.isNull()) {
+            // The slide keeps changing: each area drawn on its own, where the whole view would look
+            // at every shape of the slide between the areas.
+            scene()->render(&painter, QRectF(rect), mapToScene(rect).boundingRect(), Qt::IgnoreAspectRatio);
+        } else {
+            painter.drawPixmap(rect, m_underPointers, QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+            painter.setWorldTransform(viewportTransform());
+            slide->drawPointers(&painter, mapToScene(rect).boundingRect());
+        }
+        painter.restore();
+    }
 }
 
 bool GraphicsView::clicksReachSlide() const

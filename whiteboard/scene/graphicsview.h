@@ -3,6 +3,8 @@
 // position, keeps its scene rect equal to the slide rect, pans with the hand while the space
 // bar is held, and keeps clicks and keys from the slide while it is not editable.
 
+#include <QtCore/QElapsedTimer>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QGraphicsView>
 
 namespace KR {
@@ -34,6 +36,9 @@ public:
     // Double clicks reach a read-only slide once a link text stands on it.
     bool linkDoubleClicks() const { return m_linkDoubleClicks; }
     void setLinkDoubleClicks(bool on) { m_linkDoubleClicks = on; }
+    // Repaints what a pointer covers (scene coordinates). Pointers move by the dozen at once, far
+    // apart: their areas are painted one by one, not merged into one rect over the whole view.
+    void updatePointerArea(const QRectF &area);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -43,9 +48,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool clicksReachSlide() const;
+    void slideChanged();
+    void paintPointerAreas(const QRegion &region);
 
     SharedWhiteBoard *m_owner;
     IKR_Workbook *m_workbook;
@@ -54,6 +62,13 @@ private:
     bool m_spacePanning = false;
     int m_position = -1;
     bool m_linkDoubleClicks = false;
+    // The viewport areas made dirty by pointers alone since the last paint.
+    QRegion m_pointerDirt;
+    // The slide as the viewport shows it without the pointers, for pointers' repaints while the
+    // slide stands still; dropped when the slide changes or the view moves, zooms or resizes.
+    QPixmap m_underPointers;
+    QTransform m_underTransform;
+    QElapsedTimer m_sinceSlideChanged;
 };
 
 } // namespace KR

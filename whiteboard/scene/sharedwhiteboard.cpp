@@ -1,6 +1,7 @@
 #include "sharedwhiteboard.h"
 
 #include "graphicsscene.h"
+#include "graphicsview.h"
 #include "ikr_workbook.h"
 #include "wbimagestore.h"
 
@@ -187,8 +188,20 @@ void SharedWhiteBoard::updatePointer(int workbookId, int slideId, int pointerId,
     // shapes for every pointer move would keep the GUI thread busy.
     GraphicsScene *current = currentScene();
     const auto dirty = [current](const ItemInfo &entry) {
-        if (current)
-            current->update(pointerArea(current, entry.position(), entry.name()));
+        if (!current)
+            return;
+        const QRectF area = pointerArea(current, entry.position(), entry.name());
+        // The slide's own views repaint just the pointer's area; any other view hears of it from
+        // the scene.
+        bool otherViews = current->views().isEmpty();
+        for (QGraphicsView *view : current->views()) {
+            if (auto *slideView = qobject_cast<GraphicsView *>(view))
+                slideView->updatePointerArea(area);
+            else
+                otherViews = true;
+        }
+        if (otherViews)
+            current->update(area);
     };
     if (!visible) {
         const auto it = m_pointers.constFind(pointerIdStr);

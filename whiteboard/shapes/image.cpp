@@ -49,14 +49,32 @@ void Image::setPixmap(const QPixmap &picture)
 int Image::imageSize() const
 {
     if (m_imageSizePending) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        m_picture.save(&buffer, "PNG", -1);
-        m_imageSize = png.size();
+        m_imageSize = encodedSize(m_picture.toImage());
         m_imageSizePending = false;
     }
     return m_imageSize;
+}
+
+QImage Image::pictureAwaitingSize() const
+{
+    return m_imageSizePending ? m_picture.toImage() : QImage();
+}
+
+int Image::encodedSize(const QImage &picture)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG", -1);
+    return png.size();
+}
+
+void Image::setEncodedSize(qint64 pictureKey, int size)
+{
+    if (!m_imageSizePending || pictureKey != m_picture.cacheKey())
+        return;
+    m_imageSize = size;
+    m_imageSizePending = false;
 }
 
 Item *Image::clone() const

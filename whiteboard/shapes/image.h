@@ -31,6 +31,14 @@ public:
     void setImageExpiry(const QString &expiry) { m_imageExpiry = expiry; }
     // The size of the picture as PNG, measured when first asked after a change on a slide.
     int imageSize() const;
+    // Measuring a large picture takes long: whoever wants it done ahead, off the GUI thread, takes
+    // the picture (null when the size is known), measures it with encodedSize on any thread and
+    // hands the size back, kept only while the item still shows the picture of that key.
+    bool isImageSizePending() const { return m_imageSizePending; }
+    qint64 pictureKey() const { return m_picture.cacheKey(); }
+    QImage pictureAwaitingSize() const;
+    static int encodedSize(const QImage &picture);
+    void setEncodedSize(qint64 pictureKey, int size);
 
     Item *clone() const override;
     QString typeName() const override { return QStringLiteral("Image"); }

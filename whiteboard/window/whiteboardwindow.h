@@ -40,6 +40,7 @@ class PointerDialog;
 class Text;
 class ToolBarButton;
 class UrlMiniToolbar;
+class WbAutosaveWriter;
 class WbImageUpload;
 class WbNetworking;
 class WbToolState;
@@ -274,8 +275,14 @@ public:
     static QString autosavePath(const Workbook *book);
     // A name from anywhere (a peer's workbook name included) as one plain file name part.
     static QString safeFileBaseName(const QString &name);
-    // Every modified local workbook to its autosave file (the autosave timer's work).
+    // Every modified local workbook to its autosave file (the autosave timer's work). Pictures whose
+    // size is still to be measured are measured on the autosave thread first; writeAutosaveRound
+    // then takes the bytes here and the autosave thread writes them. A round still at work makes
+    // the next one pass; finishAutosave waits for it (before a save, a discard, a test's check).
     void autosaveWorkbooks();
+    bool isAutosaving() const;
+    void finishAutosave();
+    void writeAutosaveRound();
     // Opens a ".krd" file (also a "file://localhost" address), offering a newer autosave first.
     void openDocumentFile(const QString &path);
     // Writes the workbook as a PDF, one page per slide of its size, in tab order.
@@ -504,6 +511,7 @@ private:
     QShortcut *m_connectMenuMetaShortcut = nullptr;
     bool m_connectMenuShown = false;
     QTimer *m_autosaveTimer = nullptr;
+    WbAutosaveWriter *m_autosaveWriter = nullptr;
     std::unique_ptr<WhiteboardNetworkCallback> m_localCallback;
     std::unique_ptr<WbNetworking> m_networking;
     std::unique_ptr<WbPeer2Peer> m_peerToPeer;

@@ -1,13 +1,17 @@
 // Workbook files of the whiteboard window: save and save as (with a ".bak" of the previous file),
 // open (offering a newer autosave), the autosave every 180 seconds, and the compressed copy. Every
-// write goes through WorkbookFile::save, which puts a file in place only when all of it was written.
+// write goes through WorkbookFile, which puts a file in place only when all of it was written; the
+// autosave takes the bytes on the GUI thread and writes them on its own thread.
 
+#include "wbautosavewriter.h"
 #include "whiteboardwindow.h"
 #include "whiteboardwindowform.h"
+#include "workbookbar.h"
 
 #include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/scene/graphicsscene.h"
 #include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/shapes/image.h"
 #include "whiteboard/workbook/workbook.h"
 #include "whiteboard/workbook/workbookfile.h"
 
@@ -113,6 +117,18 @@ private:
     QList<QPair<GraphicsScene *, int>> m_saved;
 };
 
+// The workbooks an autosave round writes: every modified local one.
+QList<Workbook *> autosaveCandidates(WorkbookBar *bar)
+{
+    QList<Workbook *> books;
+    for (int id : bar->workbookIds()) {
+        Workbook *book = bar->workbook(id);
+        if (book && !book->isSharedWorkbook() && book->isModified())
+            books << book;
+    }
+    return books;
+}
+
 } // namespace
 
 QString WhiteBoardWindow::safeFileBaseName(const QString &name)
@@ -162,6 +178,8 @@ void WhiteBoardWindow::connectFileActions()
     connect(ui->actionSave_Slide_as_Image, &QAction::triggered, this, &WhiteBoardWindow::saveCurrentSlideAsImage);
     connect(ui->actionPrint_Slide, &QAction::triggered, this, &WhiteBoardWindow::slotPrintCurrentSlide);
     connect(m_autosaveTimer, &QTimer::timeout, this, &WhiteBoardWindow::SlotAutoSaveTimeout, Qt::UniqueConnection);
+    if (!m_autosaveWriter)
+        m_autosaveWriter = new WbAutosaveWriter(this);
     m_autosaveTimer->start(AutosaveIntervalMs);
 }
 
@@ -230,6 +248,8 @@ bool WhiteBoardWindow::saveTo(Workbook *book, const QString &path, bool pdf)
     }
     if (pdf)
         return exportPdf(book, path);
+    // An autosave landing after this save would look newer than the saved file.
+    finishAutosave();
 
     if (info.exists()) {
         QString bak = withoutSuffix(path, KrdSuffix) + QStringLiteral(".bak");
@@ -268,23 +288,110 @@ bool WhiteBoardWindow::saveTo(Workbook *book, const QString &path, bool pdf)
 
 void WhiteBoardWindow::autosaveWorkbooks()
 {
+    if (!m_workbookBar || !m_autosaveWriter || isLoadingFile() || isPresenter())
+        return;
+    // Rounds never overlap: while the last one is still at work, this one passes.
+    if (m_autosaveWriter->isBusy()) {
+        SlotEmitDebugLogMessage(QStringLiteral("WB: Autosave still writing, this round skipped"));
+        return;
+    }
+    // A picture's PNG size, kept in its item's map, is measured once after a change and takes
+    // long for a large picture: the pictures still to measure are measured on the autosave
+    // thread first, then the round goes on here.
+    QList<QPointer<Image>> items;
+    QList<qint64> keys;
+    auto pictures = std::make_shared<QList<QImage>>();
+    auto sizes = std::make_shared<QList<int>>();
+    for (Workbook *book : autosaveCandidates(m_workbookBar)) {
+        for (GraphicsView *view : book->slideViews()) {
+            if (!view->graphicsScene())
+                continue;
+            for (QGraphicsItem *item : view->graphicsScene()->items()) {
+                auto *image = dynamic_cast<Image *>(item);
+                if (!image || !image->isImageSizePending())
+                    continue;
+                items << image;
+                keys << image->pictureKey();
+                *pictures << image->pictureAwaitingSize();
+            }
+        }
+    }
+    if (pictures->isEmpty()) {
+        writeAutosaveRound();
+        return;
+    }
+    m_autosaveWriter->start(
+        [pictures, sizes] {
+            for (const QImage &picture : qAsConst(*pictures))
+                *sizes << Image::encodedSize(picture);
+        },
+        [this, items, keys, sizes] {
+            for (int i = 0; i < items.size() && i < sizes->size(); ++i) {
+                if (items.at(i))
+                    items.at(i)->setEncodedSize(keys.at(i), sizes->at(i));
+            }
+            writeAutosaveRound();
+        });
+}
+
+void WhiteBoardWindow::writeAutosaveRound()
+{
+    // Loading or presenting may have begun while the pictures were measured.
     if (!m_workbookBar || isLoadingFile() || isPresenter())
         return;
-    for (int id : m_workbookBar->workbookIds()) {
-        Workbook *book = m_workbookBar->workbook(id);
-        if (!book || book->isSharedWorkbook() || !book->isModified())
-            continue;
+    struct File
+    {
+        QString path;
+        QList<QByteArray> blocks;
+        bool ok = false;
+        QString error;
+    };
+    auto files = std::make_shared<QList<File>>();
+    for (Workbook *book : autosaveCandidates(m_workbookBar)) {
         SlotEmitDebugLogMessage(QStringLiteral("WB: Autosaving: ") + book->fileName());
-        const QString path = autosavePath(book);
+        File file;
+        file.path = autosavePath(book);
         const WorkbookSaveState state(book);
         QString error;
-        if (!WorkbookFile::save(this, book, path, false, m_clientVersion, &error))
-            SlotEmitDebugLogMessage(QStringLiteral("WB: Could not autosave to file with name: ") + path + QStringLiteral(" ") +
-                                    error);
+        if (WorkbookFile::snapshot(this, book, file.path, false, m_clientVersion, &file.blocks, &error))
+            *files << file;
+        else
+            SlotEmitDebugLogMessage(QStringLiteral("WB: Could not autosave to file with name: ") + file.path +
+                                    QStringLiteral(" ") + error);
         // An autosave is no save: the workbook stays modified, under its own file name.
         state.restore(true);
-        setWorkbookName(id);
+        setWorkbookName(book->id());
     }
+    if (files->isEmpty())
+        return;
+    // The bytes are taken; the autosave thread writes them, each file put in place only whole.
+    m_autosaveWriter->start(
+        [files] {
+            for (File &file : *files) {
+                file.ok = WorkbookFile::write(file.path, file.blocks, &file.error);
+                file.blocks.clear();
+            }
+        },
+        [this, files] {
+            // Reported as a failed autosave always was: in the log; the workbook stays modified.
+            for (const File &file : qAsConst(*files)) {
+                if (!file.ok)
+                    SlotEmitDebugLogMessage(QStringLiteral("WB: Could not autosave to file with name: ") + file.path +
+                                            QStringLiteral(" ") + file.error);
+            }
+        });
+}
+
+bool WhiteBoardWindow::isAutosaving() const
+{
+    return m_autosaveWriter && m_autosaveWriter->isBusy();
+}
+
+void WhiteBoardWindow::finishAutosave()
+{
+    // A round that measured pictures goes on to write its files: finished when nothing runs.
+    while (m_autosaveWriter && m_autosaveWriter->isBusy())
+        m_autosaveWriter->finish();
 }
 
 void WhiteBoardWindow::openDocument()

@@ -113,6 +113,9 @@ bool WorkbookBar::removeWorkbook(int index, bool forceClose)
 
 void WorkbookBar::moveAutosaveAside(const Workbook *book)
 {
+    // A round still being written would put the file back after it was moved aside.
+    if (auto *window = dynamic_cast<WhiteBoardWindow *>(book->owner()))
+        window->finishAutosave();
     const QString autosave = WhiteBoardWindow::autosavePath(book);
     if (QFile::exists(autosave)) {
         QFile::remove(autosave + QStringLiteral(".bak"));

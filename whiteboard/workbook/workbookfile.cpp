@@ -3,9 +3,10 @@
 #include "workbook.h"
 
 #include "whiteboard/colorpicker/wbdialogseam.h"
+#include "whiteboard/network/wbmessage.h"
 #include "whiteboard/network/wbmessagekind.h"
 #include "whiteboard/network/wbreadahead.h"
-#include "whiteboard/network/wbsave2file.h"
+#include "whiteboard/network/wbnetworkimpl.h"
 #include "whiteboard/receiver/whiteboardnetworkcallback.h"
 #include "whiteboard/scene/graphicsscene.h"
 #include "whiteboard/scene/graphicsview.h"
@@ -81,8 +82,47 @@ private:
 
 } // namespace
 
-bool WorkbookFile::save(SharedWhiteBoard *owner, Workbook *book, const QString &path, bool compressed,
-                        const QString &clientInfo, QString *error)
+namespace {
+
+// Keeps the blocks of a workbook file in memory, in order. A picture's block is shared, not copied.
+class BlockCollector : public WbNetworkImpl
+{
+public:
+    BlockCollector(SharedWhiteBoard *owner, QList<QByteArray> *blocks)
+        : WbNetworkImpl(owner)
+        , m_blocks(blocks)
+    {
+    }
+    bool sink(const QByteArray &block) override
+    {
+        m_blocks->append(block);
+        return true;
+    }
+    // The same bytes as the framed message, in two blocks: the picture's own bytes are shared with
+    // the image store rather than copied (megabytes each, on the GUI thread).
+    bool sendImageData(quint16 workbookId, quint16 imageId, const QString &name, const QByteArray &bytes) override
+    {
+        WbMessage head;
+        head.write(quint8(ImageData)).write(workbookId).write(imageId).write(name.toUtf8()).write(qint64(bytes.size()));
+        QByteArray prefix = head.finish();
+        quint64 length = quint64(prefix.size() - 8) + quint64(bytes.size());
+        for (int i = 7; i >= 0; --i) {
+            prefix[i] = char(length & 0xFF);
+            length >>= 8;
+        }
+        m_blocks->append(prefix);
+        m_blocks->append(bytes);
+        return true;
+    }
+
+private:
+    QList<QByteArray> *m_blocks;
+};
+
+} // namespace
+
+bool WorkbookFile::snapshot(SharedWhiteBoard *owner, Workbook *book, const QString &path, bool compressed,
+                            const QString &clientInfo, QList<QByteArray> *blocks, QString *error)
 {
     if (!book)
         return fail(error, QObject::tr("There is no workbook to save"));
@@ -93,10 +133,44 @@ bool WorkbookFile::save(SharedWhiteBoard *owner, Workbook *book, const QString &
         if (scene && scene->slideKind() == Workbook::DiagramSlide && !scene->getUndoStack()->isEmpty())
             return fail(error, Workbook::diagramNotKeptText(view->name()));
     }
+    blocks->clear();
+    Serializing serializing(owner);
+    book->clearSelections();
+    BlockCollector sink(owner, blocks);
+    blocks->append(magic());
+    book->saveAdditionalInfo(&sink, 0, path, clientInfo, true, compressed);
+    sink.sendGeneric(QVariantMap());
+    book->saveSlides(&sink, false, 0, compressed);
+    sink.sendGeneric(QVariantMap());
+    GraphicsScene *current = book->currentScene();
+    sink.sendCurrentSlide(0, quint16(current ? current->sceneId() : -1), false);
+    book->imageStore()->saveImages(owner, &sink);
+    return true;
+}
+
+bool WorkbookFile::write(const QString &path, const QList<QByteArray> &blocks, QString *error)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, QObject::tr("Cannot write %1: %2").arg(path, file.errorString()));
+    for (const QByteArray &block : blocks) {
+        if (file.write(block) != block.size()) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return fail(error, QObject::tr("Cannot write %1: %2").arg(path, reason));
+        }
+    }
+    // The last buffered bytes go out here: a full disk shows now, and nothing is put in place.
+    if (!file.commit())
+        return fail(error, QObject::tr("Cannot write %1: %2").arg(path, file.errorString()));
+    return true;
+}
 
+bool WorkbookFile::save(SharedWhiteBoard *owner, Workbook *book, const QString &path, bool compressed,
+                        const QString &clientInfo, QString *error)
+{
+    if (!book)
+        return fail(error, QObject::tr("There is no workbook to save"));
     // What a successful save changes on the workbook, put back when it fails.
     const bool wasModified = book->isModified();
     const QString oldFileName = book->fileName();
@@ -105,36 +179,17 @@ bool WorkbookFile::save(SharedWhiteBoard *owner, Workbook *book, const QString &
         if (GraphicsScene *scene = view->graphicsScene())
             savedIndexes << qMakePair(scene, scene->savedUndoIndex());
     }
-
-    bool ok;
-    {
-        Serializing serializing(owner);
-        book->clearSelections();
-        WbSave2File sink(owner, &file);
-        const QByteArray head = magic();
-        ok = file.write(head) == head.size();
-        if (ok) {
-            book->saveAdditionalInfo(&sink, 0, path, clientInfo, true, compressed);
-            sink.sendGeneric(QVariantMap());
-            book->saveSlides(&sink, false, 0, compressed);
-            sink.sendGeneric(QVariantMap());
-            GraphicsScene *current = book->currentScene();
-            sink.sendCurrentSlide(0, quint16(current ? current->sceneId() : -1), false);
-            book->imageStore()->saveImages(owner, &sink);
-            ok = !sink.hasWriteError();
-        }
-    }
-    if (ok && file.commit())
+    QList<QByteArray> blocks;
+    if (!snapshot(owner, book, path, compressed, clientInfo, &blocks, error))
+        return false;
+    if (write(path, blocks, error))
         return true;
-
-    const QString reason = file.errorString();
-    file.cancelWriting();
     for (const auto &saved : savedIndexes)
         saved.first->setSavedUndoIndex(saved.second);
     book->setFileName(oldFileName);
     if (wasModified)
         book->setModified(true);
-    return fail(error, QObject::tr("Cannot write %1: %2").arg(path, reason));
+    return false;
 }
 
 Workbook *WorkbookFile::open(SharedWhiteBoard *owner, const QString &path, QString *error)

@@ -7,6 +7,7 @@
 // broken file is refused with a clear error before anything of it is applied.
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 class QIODevice;
@@ -27,6 +28,13 @@ public:
     // at path is then untouched, and the workbook keeps its unsaved-changes state).
     static bool save(SharedWhiteBoard *owner, Workbook *book, const QString &path, bool compressed,
                      const QString &clientInfo, QString *error);
+    // The two halves of save. snapshot turns the workbook into the file's bytes, as blocks to be
+    // written back to back (the magic first), and changes the workbook the way a save does (file
+    // name, saved undo positions, unsaved-changes state); GUI thread only. write puts blocks in
+    // place at path through a temporary file, touches no workbook and may run on any thread.
+    static bool snapshot(SharedWhiteBoard *owner, Workbook *book, const QString &path, bool compressed,
+                         const QString &clientInfo, QList<QByteArray> *blocks, QString *error);
+    static bool write(const QString &path, const QList<QByteArray> &blocks, QString *error);
 
     // Opens a workbook file into a new workbook of the window, the way the window does: the
     // file is checked, read through a local receiver, the slides take their info and tab order,

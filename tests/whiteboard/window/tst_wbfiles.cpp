@@ -7,11 +7,15 @@
 #include "whiteboard/document/document.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/scene/undostack.h"
+#include "whiteboard/network/wbsave2file.h"
+#include "whiteboard/scene/wbimagestore.h"
 #include "whiteboard/shapes/ellipse.h"
+#include "whiteboard/shapes/image.h"
 #include "whiteboard/window/workbookbar.h"
 #include "whiteboard/workbook/workbook.h"
 #include "whiteboard/workbook/workbookfile.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -173,6 +177,7 @@ private slots:
             book->setModified(true);
         }
         window->autosaveWorkbooks();
+        window->finishAutosave();
         for (Workbook *book : {a, b}) {
             QVERIFY(isWorkbookFile(WhiteBoardWindow::autosavePath(book)));
             // An autosave is not a save: still modified, still its own file.
@@ -181,6 +186,130 @@ private slots:
             QVERIFY(book->fileName().endsWith("plan.krd"));
             QFile::remove(WhiteBoardWindow::autosavePath(book));
         }
+    }
+
+    // The autosave takes the bytes at once and writes them on its own thread: the file equals what
+    // a save to the same place writes, a second round while one is writing passes, and a workbook
+    // changed or closed meanwhile changes nothing of the file being written.
+    void autosaveWritesInTheBackground()
+    {
+        QueueSeam seam;
+        auto window = setUpWindow();
+        QSignalSpy log(window.get(), &WhiteBoardWindow::SignalDebugLogMessage);
+        WorkbookBar *bar = window->workbookBar();
+        Workbook *book = bar->currentWorkbook();
+        book->addSlide(-1);
+        for (GraphicsView *view : book->slideViews())
+            draw(qobject_cast<Document *>(view->graphicsScene()), 40);
+        // Two pictures of different PNG sizes, not measured yet: the round measures them first.
+        QList<Image *> images;
+        for (int i = 0; i < 2; ++i) {
+            QImage picture(40 + 60 * i, 30, QImage::Format_RGB32);
+            picture.fill(QColor(10, 200, 30));
+            picture.setPixel(i, 3, qRgb(1, 2, 3));
+            Document *doc = book->currentDocument();
+            const QPixmap pixmap = QPixmap::fromImage(picture);
+            Image *image = doc->newImageShape(pixmap, book->imageStore()->addPixmap(nullptr, doc->sceneId(), pixmap));
+            pushCommand(std::make_unique<AddShapeCommand>(doc, image, false, -1));
+            QVERIFY(image->isImageSizePending());
+            images << image;
+        }
+        book->setModified(true);
+        const QString path = WhiteBoardWindow::autosavePath(book);
+
+        QByteArray written, saved;
+        // The file names the second it was written: tried again should the second turn.
+        for (int attempt = 0; attempt < 3 && (written.isEmpty() || written != saved); ++attempt) {
+            window->autosaveWorkbooks();
+            QVERIFY(window->isAutosaving());
+            window->autosaveWorkbooks(); // rounds never overlap: this one passes
+            QVERIFY(log.last().first().toString().contains("skipped"));
+            window->finishAutosave();
+            QVERIFY(!window->isAutosaving());
+            QVERIFY(book->isModified());
+            written = readAll(path);
+            QString error;
+            const QString name = book->fileName();
+            QVERIFY2(WorkbookFile::save(window.get(), book, path, false, QStringLiteral("9.9.9"), &error),
+                     qPrintable(error));
+            book->setFileName(name);
+            book->setModified(true);
+            saved = readAll(path);
+        }
+        QVERIFY(!written.isEmpty());
+        QCOMPARE(written, saved);
+        // The pictures, last in the file, framed as any sender frames them.
+        {
+            QBuffer direct;
+            direct.open(QIODevice::WriteOnly);
+            WbSave2File sink(window.get(), &direct);
+            book->imageStore()->saveImages(window.get(), &sink);
+            QVERIFY(direct.size() > 200);
+            QVERIFY(written.endsWith(direct.data()));
+        }
+        for (Image *image : qAsConst(images)) {
+            QVERIFY(!image->isImageSizePending());
+            QCOMPARE(image->imageSize(), Image::encodedSize(image->pixmap().toImage()));
+        }
+        QVERIFY(images.at(0)->imageSize() != images.at(1)->imageSize());
+
+        // Changed while the round writes: the file holds the workbook as it was when the round began.
+        const int shapes = book->currentDocument()->getUndoStack()->count();
+        window->autosaveWorkbooks();
+        draw(book->currentDocument(), 1);
+        window->finishAutosave();
+        QString error;
+        Workbook *copy = WorkbookFile::open(window.get(), path, &error);
+        QVERIFY2(copy, qPrintable(error));
+        QCOMPARE(copy->currentScene()->getUndoStack()->count(), shapes);
+        bar->deleteWorkbook(copy);
+        bar->setCurrentWorkbook(book->id());
+
+        // Closed while its round writes: the file is whole; a discard waits for the round, so the
+        // file moved aside does not come back.
+        window->autosaveWorkbooks();
+        QVERIFY(window->isAutosaving());
+        seam.answers << QMessageBox::Discard;
+        QVERIFY(bar->removeWorkbook(bar->indexOf(book), false));
+        QVERIFY(!window->isAutosaving());
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(isWorkbookFile(path + ".bak"));
+        QFile::remove(path + ".bak");
+
+        // The window goes while a round writes: the round ends first, the file is whole.
+        window->newWorkbook();
+        Workbook *other = bar->currentWorkbook();
+        draw(other->currentDocument(), 30);
+        other->setModified(true);
+        const QString otherPath = WhiteBoardWindow::autosavePath(other);
+        window->autosaveWorkbooks();
+        QVERIFY(window->isAutosaving());
+        window.reset();
+        QVERIFY(isWorkbookFile(otherPath));
+        QFile::remove(otherPath);
+    }
+
+    // A write failing on the autosave thread is reported as a failed autosave always was.
+    void failedBackgroundWriteIsReported()
+    {
+        QueueSeam seam;
+        auto window = setUpWindow();
+        QSignalSpy log(window.get(), &WhiteBoardWindow::SignalDebugLogMessage);
+        Workbook *book = window->workbookBar()->currentWorkbook();
+        draw(book->currentDocument(), 2);
+        book->setModified(true);
+        const QString path = WhiteBoardWindow::autosavePath(book);
+        // A folder in the file's place: nothing can be written there.
+        QVERIFY(QDir().mkpath(path));
+        window->autosaveWorkbooks();
+        window->finishAutosave();
+        bool reported = false;
+        for (const QList<QVariant> &line : qAsConst(log))
+            reported = reported || line.first().toString().startsWith("WB: Could not autosave to file with name: " + path);
+        QVERIFY(reported);
+        QVERIFY(book->isModified());
+        QVERIFY(QFileInfo(path).isDir());
+        QDir().rmdir(path);
     }
 
     void saveAskFollowAndBackup()
@@ -263,6 +392,7 @@ private slots:
         book->setModified(true);
         QTest::qWait(1100);
         window->autosaveWorkbooks();
+        window->finishAutosave();
         QVERIFY(QFileInfo(autosave).lastModified() > QFileInfo(saved).lastModified());
         bar->deleteWorkbook(book);
         const int tabs = bar->count();

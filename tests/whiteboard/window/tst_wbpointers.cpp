@@ -5,13 +5,18 @@
 
 #include "../network/wbrecorder.h"
 
+#include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/document/document.h"
+#include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/shapes/ellipse.h"
 #include "whiteboard/receiver/whiteboardnetworkcallback.h"
 #include "whiteboard/window/dialogs/pointeroptionsdialog.h"
 #include "whiteboard/window/whiteboardwindowform.h"
 
 #include <QtCore/QSettings>
+#include <QtGui/QFontMetricsF>
 #include <QtTest/QtTest>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
@@ -320,6 +325,79 @@ private slots:
         QVERIFY(s.dialog()->isHidden());
         QVERIFY(s.window->pointers().isEmpty());
         QVERIFY(!s.window->isPointerOn());
+    }
+
+    // Pointers that move repaint only the areas they covered and cover, each on its own: the view
+    // must come out as a whole repaint draws it, the pointers where zoom and scroll put them.
+    void movedPointersPaintAsAWholeRepaint()
+    {
+        Setup host(true);
+        host.window->resize(900, 700);
+        host.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
+        Document *slide = host.window->currentDocument();
+        slide->setSceneRect(0, 0, 1024, 768);
+        for (int i = 0; i < 300; ++i) {
+            const QRectF at((i % 30) * 33.0, (i / 30) * 70.0, 40, 25);
+            Ellipse *shape = slide->newEllipse(at, QBrush(QColor(40, 120, 200, 120)), QPen(Qt::black), 1.0);
+            pushCommand(std::make_unique<AddShapeCommand>(slide, shape, false, -1));
+        }
+        auto *view = qobject_cast<GraphicsView *>(slide->views().value(0));
+        QVERIFY(view);
+        view->setTransform(QTransform::fromScale(2, 2));
+        QApplication::processEvents();
+        view->horizontalScrollBar()->setValue(70);
+        view->verticalScrollBar()->setValue(50);
+        QApplication::processEvents();
+        QCOMPARE(view->mapFromScene(QPointF(100, 100)), QPoint(130, 150));
+        QWidget *port = view->viewport();
+        const int wb = slide->workbookId(), id = slide->sceneId();
+        // What the slide repaints for a pointer: its picture and its name under it.
+        const auto area = [&](const QPointF &at, const QString &name) {
+            const qreal width = qMax<qreal>(24, QFontMetricsF(slide->font()).horizontalAdvance(name));
+            return view->mapFromScene(QRectF(at - QPointF(2, 2), QSizeF(width + 4, 44))).boundingRect();
+        };
+        const QList<QPair<QString, QPointF>> before = {{"Ann", QPointF(100, 100)}, {"Bob", QPointF(300, 250)}};
+        const QImage empty = port->grab().toImage();
+        for (const auto &p : before)
+            host.window->updatePointer(wb, id, 3, p.second, p.first, true, p.first, false);
+        QImage shown = port->grab().toImage();
+        QVERIFY(shown != empty);
+        // The first pointer's picture is at its place, twice its size.
+        const QPoint corner = view->mapFromScene(before.first().second);
+        QVERIFY(shown.copy(QRect(corner, QSize(48, 48))) != empty.copy(QRect(corner, QSize(48, 48))));
+
+        // Twice: just after the slide changed (each area drawn from the slide), then with the slide
+        // still for a while (the slide kept without the pointers, the pointers drawn over it).
+        slide->update();
+        QApplication::processEvents();
+        shown = port->grab().toImage();
+        QList<QPair<QString, QPointF>> from = before;
+        // A third time after the shapes changed: the slide kept without the pointers is not used.
+        for (const QPointF shift : {QPointF(40, 12), QPointF(-30, 50), QPointF(25, -20)}) {
+            if (shift == QPointF(25, -20)) {
+                for (QGraphicsItem *item : slide->items())
+                    item->setOpacity(0.4);
+                QApplication::processEvents();
+                shown = port->grab().toImage();
+            }
+            QRegion dirty;
+            for (int i = 0; i < from.size(); ++i) {
+                const QPointF to = from.at(i).second + (i ? -shift : shift);
+                const QString name = from.at(i).first;
+                host.window->updatePointer(wb, id, 3, to, name, true, name, false);
+                dirty += area(from.at(i).second, name);
+                dirty += area(to, name);
+                from[i].second = to;
+            }
+            QVERIFY(dirty.rectCount() > 1);
+            // Just those areas painted over what was shown, as the window's next paint does.
+            port->render(&shown, dirty.boundingRect().topLeft(), dirty);
+            const QImage whole = port->grab().toImage();
+            QCOMPARE(shown, whole);
+            QTest::qWait(400);
+            shown = port->grab().toImage();
+        }
     }
 };
 
