@@ -1,7 +1,7 @@
 // Pointers among three whiteboard processes joined by the relay harness: a presenter, a viewer and
 // a guest. What the presenter's window sends when pointing starts (exact bytes, assembled by hand
-// from the message layout), whose pointer a guest's messages may move, and that a "clear pointers"
-// from anybody but the presenter clears nothing.
+// from the message layout), whose pointer a guest's messages may move, that a "clear pointers"
+// from anybody but the presenter clears nothing, and the presenter's pointer settings reaching all.
 
 #include "tests/whiteboard/harness/wbpeerstate.h"
 #include "tests/whiteboard/harness/wbrelayharness.h"
@@ -147,6 +147,48 @@ private slots:
         QCOMPARE(pointerKeys(m_relay->state(A)), QStringList());
         QCOMPARE(pointerKeys(m_relay->state(B)), QStringList());
         QVERIFY(!m_relay->state(C).value("pointerOn").toBool());
+    }
+
+    // The presenter's choices in its pointer options dialog reach every participant: names shown
+    // (the viewer labels the presenter's pointer with the presenter's name), pointers locked and
+    // unlocked, and guests no longer allowed to point, which stops the guest's pointing.
+    void presenterSettingsReachTheParticipants()
+    {
+        startPointing();
+        QVERIFY(m_relay->command(A, cmd("pointerDialog", {{"button", "rbDisplayNames"}})).value("ok").toBool());
+        m_relay->command(A, cmd("point", {{"x", 70}, {"y", 80}}));
+        QVERIFY(m_relay->settle(400));
+        const QJsonObject a = m_relay->state(A);
+        const QString own = ownPointer(a, {QStringLiteral("CALL-C")}).value("key").toString();
+        for (int peer : {B, C}) {
+            const QJsonObject state = m_relay->state(peer);
+            QVERIFY(state.value("pointerNames").toBool());
+            const QJsonObject seen = pointer(state, own);
+            QCOMPARE(seen.value("name").toString(), QStringLiteral("CALL-A"));
+            QCOMPARE(at(seen), QPointF(70, 80));
+        }
+
+        QVERIFY(m_relay->command(A, cmd("pointerDialog", {{"button", "btnLockPointers"}})).value("ok").toBool());
+        QVERIFY(m_relay->settle());
+        for (int peer : {B, C}) {
+            const QJsonObject state = m_relay->state(peer);
+            QVERIFY(state.value("pointersLocked").toBool());
+            QCOMPARE(state.value("pointerDialogTitle").toString(), QStringLiteral("Pointers Locked"));
+        }
+        m_relay->command(A, cmd("pointerDialog", {{"button", "btnLockPointers"}}));
+        QVERIFY(m_relay->settle());
+        for (int peer : {B, C}) {
+            const QJsonObject state = m_relay->state(peer);
+            QVERIFY(!state.value("pointersLocked").toBool());
+            QCOMPARE(state.value("pointerDialogTitle").toString(), QStringLiteral("Pointers Unlocked"));
+        }
+
+        QVERIFY(m_relay->state(C).value("pointerOn").toBool());
+        m_relay->command(A, cmd("allowGuests", {{"on", false}}));
+        QVERIFY(m_relay->settle());
+        const QJsonObject c = m_relay->state(C);
+        QVERIFY(!c.value("guestPointers").toBool());
+        QVERIFY(!c.value("pointerOn").toBool());
     }
 
 private:

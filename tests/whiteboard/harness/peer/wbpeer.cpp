@@ -15,6 +15,7 @@
 #include "whiteboard/shapes/polygon.h"
 #include "whiteboard/shapes/text.h"
 #include "whiteboard/textedit/textedit.h"
+#include "whiteboard/window/dialogs/pointeroptionsdialog.h"
 #include "whiteboard/window/dialogs/sharingmenu.h"
 #include "whiteboard/window/whiteboardwindow.h"
 #include "whiteboard/window/workbookbar.h"
@@ -27,6 +28,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpSocket>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMessageBox>
@@ -184,6 +186,13 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         // The pointer dialog's Clear Pointers.
         m_window.sendPointerClickMode(true);
         m_window.clearPointers(true);
+    } else if (what == QLatin1String("pointerDialog")) {
+        // A click on a button of the pointer options dialog, by its object name.
+        PointerDialog *dialog = m_window.pointerDialog();
+        auto *button = dialog ? dialog->findChild<QAbstractButton *>(command.value(QStringLiteral("button")).toString())
+                              : nullptr;
+        if ((ok = button != nullptr))
+            button->click();
     } else if (what == QLatin1String("send")) {
         // Bytes of the test's own making, sent as this participant sends its packets.
         SlotWhiteboardPacketSend(QByteArray::fromHex(command.value(QStringLiteral("hex")).toString().toLatin1()), false);
@@ -351,6 +360,9 @@ QJsonObject PeerClient::state() const
             {QStringLiteral("pointerOn"), m_window.isPointerOn()},
             {QStringLiteral("guestPointers"), m_window.isPointerVisible()},
             {QStringLiteral("pointersLocked"), m_window.pointersLocked()},
+            {QStringLiteral("pointerNames"), m_window.showPointerNames()},
+            {QStringLiteral("pointerDialogTitle"),
+             m_window.pointerDialog() ? m_window.pointerDialog()->windowTitle() : QString()},
             {QStringLiteral("pointers"), pointerTable()},
             {QStringLiteral("workbooks"), books}};
 }
