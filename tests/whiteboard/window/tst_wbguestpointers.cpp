@@ -29,6 +29,10 @@ const QByteArray ClearPointers = hex("0000000000000015"
                                      "0001 0000000000000002 6370 03 01");
 // Kind 3 (current slide) to workbook -2, slide -2: guests may show their pointers.
 const QByteArray GuestPointersAllowed = hex("0000000000000006 03 fffe fffe 01");
+const QByteArray GuestPointersNotAllowed = hex("0000000000000006 03 fffe fffe 00");
+// Kind 2 with pointer number 0 and {"pn": false} (names not shown), and {"lp": false} (not locked).
+const QByteArray NamesNotShown = hex("0000000000000015 02 ffff ffff 00 00 0001 0000000000000002 706e 03 00");
+const QByteArray NotLocked = hex("0000000000000015 02 ffff ffff 00 00 0001 0000000000000002 6c70 03 00");
 
 // The pointer's entry in the table of the peer who owns it: its own, under its user id text.
 QJsonObject ownPointer(const QJsonObject &state, const QStringList &otherKeys)
@@ -89,6 +93,17 @@ private slots:
         QVERIFY(m_relay->settle());
         QCOMPARE(m_relay->sentBy(A), (QList<QByteArray>{ClearPointers, GuestPointersAllowed}));
         QVERIFY(m_relay->state(A).value("pointerOn").toBool());
+    }
+
+    // A participant asking for the pointer settings is answered by the presenter alone: whether
+    // guests may point, names and locking, in that order; the viewer answers nothing.
+    void onlyThePresenterAnswersASettingsRequest()
+    {
+        m_relay->clearSent();
+        m_relay->command(C, cmd("askPointerSettings"));
+        QVERIFY(m_relay->settle());
+        QCOMPARE(m_relay->sentBy(A), (QList<QByteArray>{GuestPointersNotAllowed, NamesNotShown, NotLocked}));
+        QCOMPARE(m_relay->sentBy(B), QList<QByteArray>());
     }
 
     // The guest's pointer reaches the presenter under the guest's own call id, never as the

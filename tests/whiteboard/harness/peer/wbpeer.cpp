@@ -186,6 +186,8 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         // The pointer dialog's Clear Pointers.
         m_window.sendPointerClickMode(true);
         m_window.clearPointers(true);
+    } else if (what == QLatin1String("askPointerSettings")) {
+        m_window.requestPointerSettings();
     } else if (what == QLatin1String("pointerDialog")) {
         // A click on a button of the pointer options dialog, by its object name.
         PointerDialog *dialog = m_window.pointerDialog();
