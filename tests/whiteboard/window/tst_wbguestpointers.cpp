@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(m_relay->state(B).value("pointers"), b.value("pointers"));
         QVERIFY(m_relay->state(A).value("pointerOn").toBool());
 
-        m_relay->command(A, cmd("clearPointers"));
+        QVERIFY(m_relay->command(A, cmd("pointerDialog", {{"button", "btnClearPointers"}})).value("ok").toBool());
         QVERIFY(m_relay->settle());
         QCOMPARE(pointerKeys(m_relay->state(A)), QStringList());
         QCOMPARE(pointerKeys(m_relay->state(B)), QStringList());

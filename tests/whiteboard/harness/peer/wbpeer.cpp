@@ -182,10 +182,6 @@ QJsonObject PeerClient::run(const QJsonObject &command)
                                          command.value(QStringLiteral("y")).toDouble()));
     } else if (what == QLatin1String("allowGuests")) {
         m_window.setGuestPointersAllowed(command.value(QStringLiteral("on")).toBool());
-    } else if (what == QLatin1String("clearPointers")) {
-        // The pointer dialog's Clear Pointers.
-        m_window.sendPointerClickMode(true);
-        m_window.clearPointers(true);
     } else if (what == QLatin1String("askPointerSettings")) {
         m_window.requestPointerSettings();
     } else if (what == QLatin1String("pointerDialog")) {
