@@ -74,7 +74,9 @@ private slots:
     {
         if (QTest::currentTestFailed())
             qWarning().noquote() << m_relay->peerErrors();
+        const QString ended = m_relay->stop();
         m_relay.reset();
+        QVERIFY2(ended.isEmpty(), qPrintable(ended));
     }
 
     // The presenter lets guests point, then switches its pointer on: the participants are told to

@@ -56,7 +56,9 @@ private slots:
     {
         if (QTest::currentTestFailed())
             qWarning().noquote() << m_relay->peerErrors();
+        const QString ended = m_relay->stop();
         m_relay.reset();
+        QVERIFY2(ended.isEmpty(), qPrintable(ended));
     }
 
     // The viewer's shared slide appears, takes the presenter's drawing, follows slide changes
