@@ -35,6 +35,11 @@ WbRelayHarness::WbRelayHarness(QObject *parent)
 
 WbRelayHarness::~WbRelayHarness()
 {
+    stop();
+}
+
+QString WbRelayHarness::stop()
+{
     for (auto &peer : m_peers) {
         if (peer->socket)
             peer->socket->disconnect(this);
@@ -43,14 +48,27 @@ WbRelayHarness::~WbRelayHarness()
         if (m_peers[i]->socket && m_peers[i]->socket->state() == QAbstractSocket::ConnectedState)
             command(i, QJsonObject{{"cmd", "quit"}}, 2000);
     }
+    QString failures;
     for (auto &peer : m_peers) {
         if (peer->socket)
             peer->socket->abort();
-        if (peer->process && !peer->process->waitForFinished(5000)) {
+        if (!peer->process)
+            continue;
+        if (peer->process->state() != QProcess::NotRunning && !peer->process->waitForFinished(20000)) {
             peer->process->kill();
             peer->process->waitForFinished(2000);
+            failures += peer->options.callId + QStringLiteral(" did not end\n");
+            continue;
         }
+        // A sanitizer's finding at the peer's exit shows as its exit status.
+        peer->errors += peer->process->readAllStandardError().right(64 * 1024);
+        if (peer->process->exitStatus() != QProcess::NormalExit || peer->process->exitCode() != 0)
+            failures += QStringLiteral("%1 ended with %2: %3\n")
+                            .arg(peer->options.callId)
+                            .arg(peer->process->exitCode())
+                            .arg(QString::fromLocal8Bit(peer->errors.right(8000)));
     }
+    return failures;
 }
 
 QString WbRelayHarness::callId(int peer) const

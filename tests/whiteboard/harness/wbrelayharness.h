@@ -63,6 +63,9 @@ public:
     void clearSent();
     // The call id holding the presentation; empty when nobody does.
     QString presenter() const { return m_presenter; }
+    // Ends every peer (once; the destructor does it too). Empty when each ended by itself with 0,
+    // else which did not and what it wrote to its error stream (a sanitizer's report, say).
+    QString stop();
     // Whatever the peers wrote to their error streams (for a failing test's message).
     QString peerErrors() const;
 

@@ -1,7 +1,8 @@
 // A presenter's and a viewer's whiteboard windows in two processes, joined by the relay harness:
 // what the viewer's read-only copy shows as the presenter shares, draws, changes slides, types,
-// pauses and hands out a copy; and packets of a participant who does not present change nothing.
+// pauses, edits, undoes and hands out a copy; and packets of a participant who does not present change nothing.
 
+#include "tests/whiteboard/harness/wbpeerstate.h"
 #include "tests/whiteboard/harness/wbrelayharness.h"
 #include "../network/wbrecorder.h"
 
@@ -10,40 +11,12 @@
 #include <QtCore/QJsonArray>
 #include <QtTest/QtTest>
 
+using namespace WbPeerState;
+
 namespace {
 
 constexpr int A = 0; // moderator, presents
 constexpr int B = 1; // participant, watches
-
-QJsonObject cmd(const QString &name, QJsonObject more = {})
-{
-    more.insert(QStringLiteral("cmd"), name);
-    return more;
-}
-
-QJsonArray workbooks(const QJsonObject &state) { return state.value(QStringLiteral("workbooks")).toArray(); }
-
-QJsonObject viewerWorkbook(const QJsonObject &state)
-{
-    for (const QJsonValue &book : workbooks(state)) {
-        if (book.toObject().value(QStringLiteral("viewer")).toBool())
-            return book.toObject();
-    }
-    return {};
-}
-
-// The viewer's shared slide (the one it shows of the presenter's), or an empty object.
-QJsonObject sharedSlide(const QJsonObject &state)
-{
-    const int id = state.value(QStringLiteral("sharedSlide")).toInt(-1);
-    for (const QJsonValue &slide : viewerWorkbook(state).value(QStringLiteral("slides")).toArray()) {
-        if (slide.toObject().value(QStringLiteral("id")).toInt() == id)
-            return slide.toObject();
-    }
-    return {};
-}
-
-int shapes(const QJsonObject &slide) { return slide.value(QStringLiteral("shapes")).toInt(-1); }
 
 // The kinds of every message in the packets, in order.
 QStringList kinds(const QList<QByteArray> &packets)
@@ -83,7 +56,9 @@ private slots:
     {
         if (QTest::currentTestFailed())
             qWarning().noquote() << m_relay->peerErrors();
+        const QString ended = m_relay->stop();
         m_relay.reset();
+        QVERIFY2(ended.isEmpty(), qPrintable(ended));
     }
 
     // The viewer's shared slide appears, takes the presenter's drawing, follows slide changes
@@ -170,6 +145,40 @@ private slots:
         QCOMPARE(shapes(slides.at(0).toObject()), 3);
         // The presenter's own workbooks are as they were.
         QCOMPARE(workbooks(m_relay->state(A)).size(), 1);
+    }
+
+    // Two shapes selected, coloured by a digit key and mirrored: the viewer's shared slide shows
+    // both changes shape by shape, and the presenter's undo takes all four steps back on both.
+    void editsReachTheViewerAndUndoReturnsBoth()
+    {
+        // Triangles: a horizontal mirror moves their corners, so a mirror that went nowhere shows.
+        m_relay->command(A, cmd("polygon", {{"points", QJsonArray{10, 10, 90, 10, 10, 60}}}));
+        m_relay->command(A, cmd("polygon", {{"points", QJsonArray{200, 100, 260, 100, 200, 180}}}));
+        QVERIFY(m_relay->settle());
+        const QJsonArray drawn = currentSlide(m_relay->state(A)).value("items").toArray();
+        QCOMPARE(drawn.size(), 2);
+        QCOMPARE(sharedSlide(m_relay->state(B)).value("items").toArray(), drawn);
+
+        QVERIFY(m_relay->command(A, cmd("selectAll")).value("ok").toBool());
+        QVERIFY(m_relay->command(A, cmd("key", {{"key", int(Qt::Key_3)}})).value("ok").toBool());
+        QVERIFY(m_relay->command(A, cmd("mirror")).value("ok").toBool());
+        QVERIFY(m_relay->settle());
+        QJsonObject a = currentSlide(m_relay->state(A));
+        const QJsonArray edited = a.value("items").toArray();
+        QCOMPARE(a.value("undo").toInt(), 2 + 2 + 2);
+        for (int i = 0; i < 2; ++i) {
+            const QJsonObject before = drawn.at(i).toObject(), after = edited.at(i).toObject();
+            QVERIFY2(before.value("pen") != after.value("pen") || before.value("brush") != after.value("brush"),
+                     "the colour key changed no colour");
+            QVERIFY2(before.value("points") != after.value("points"), "the mirror moved no corner");
+        }
+        QCOMPARE(sharedSlide(m_relay->state(B)).value("items").toArray(), edited);
+
+        for (int step = 0; step < 4; ++step)
+            m_relay->command(A, cmd("undo"));
+        QVERIFY(m_relay->settle());
+        QCOMPARE(currentSlide(m_relay->state(A)).value("items").toArray(), drawn);
+        QCOMPARE(sharedSlide(m_relay->state(B)).value("items").toArray(), drawn);
     }
 
     // The presenter's packets, sent again under another participant's call id, change nothing

@@ -10,10 +10,12 @@
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/network/wbids.h"
+#include "whiteboard/scene/iteminfo.h"
 #include "whiteboard/scene/undostack.h"
 #include "whiteboard/shapes/polygon.h"
 #include "whiteboard/shapes/text.h"
 #include "whiteboard/textedit/textedit.h"
+#include "whiteboard/window/dialogs/pointeroptionsdialog.h"
 #include "whiteboard/window/dialogs/sharingmenu.h"
 #include "whiteboard/window/whiteboardwindow.h"
 #include "whiteboard/window/workbookbar.h"
@@ -23,8 +25,10 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtGui/QKeyEvent>
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpSocket>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMessageBox>
@@ -106,6 +110,9 @@ private:
     bool drawRectangle(const QJsonObject &command);
     bool typeLiveText(const QString &html);
     bool shareCopy(const QString &target, int mode);
+    bool drawPolygon(const QJsonArray &points);
+    bool pressKey(int key, Qt::KeyboardModifiers modifiers);
+    QJsonArray pointerTable() const;
 
     QTcpSocket &m_socket;
     WhiteBoardWindow &m_window;
@@ -153,6 +160,40 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         clock.start();
         m_window.duplicateCurrentSlide();
         return {{QStringLiteral("ok"), true}, {QStringLiteral("ms"), clock.nsecsElapsed() / 1e6}};
+    } else if (what == QLatin1String("polygon")) {
+        ok = drawPolygon(command.value(QStringLiteral("points")).toArray());
+    } else if (what == QLatin1String("selectAll")) {
+        m_window.selectAll();
+    } else if (what == QLatin1String("key")) {
+        ok = pressKey(command.value(QStringLiteral("key")).toInt(),
+                      Qt::KeyboardModifiers(command.value(QStringLiteral("modifiers")).toInt()));
+    } else if (what == QLatin1String("mirror")) {
+        m_window.mirrorShapeHorizontally();
+    } else if (what == QLatin1String("undo")) {
+        m_window.undo();
+    } else if (what == QLatin1String("pointer")) {
+        // The tool bar's pointer button.
+        m_window.pointerTriggered(command.value(QStringLiteral("on")).toBool(), false);
+    } else if (what == QLatin1String("point")) {
+        // The mouse over the slide in pointing mode (the slide paces what it sends).
+        Document *slide = m_window.currentDocument();
+        if ((ok = slide != nullptr))
+            slide->updatePointer(QPointF(command.value(QStringLiteral("x")).toDouble(),
+                                         command.value(QStringLiteral("y")).toDouble()));
+    } else if (what == QLatin1String("allowGuests")) {
+        m_window.setGuestPointersAllowed(command.value(QStringLiteral("on")).toBool());
+    } else if (what == QLatin1String("askPointerSettings")) {
+        m_window.requestPointerSettings();
+    } else if (what == QLatin1String("pointerDialog")) {
+        // A click on a button of the pointer options dialog, by its object name.
+        PointerDialog *dialog = m_window.pointerDialog();
+        auto *button = dialog ? dialog->findChild<QAbstractButton *>(command.value(QStringLiteral("button")).toString())
+                              : nullptr;
+        if ((ok = button != nullptr))
+            button->click();
+    } else if (what == QLatin1String("send")) {
+        // Bytes of the test's own making, sent as this participant sends its packets.
+        SlotWhiteboardPacketSend(QByteArray::fromHex(command.value(QStringLiteral("hex")).toString().toLatin1()), false);
     } else if (what == QLatin1String("stats")) {
         const QJsonObject stats{{QStringLiteral("ok"), true},
                                 {QStringLiteral("applyMs"), m_applyNs / 1e6},
@@ -180,6 +221,32 @@ bool PeerClient::drawRectangle(const QJsonObject &c)
         auto *shape = new Polygon(-1, Item::FilledStyle, slide, QPolygonF(r.translated(i % 50, i / 50 % 50)));
         pushCommand(std::make_unique<AddShapeCommand>(slide, shape, true, -1));
     }
+    return true;
+}
+
+bool PeerClient::drawPolygon(const QJsonArray &points)
+{
+    Document *slide = m_window.currentDocument();
+    QPolygonF polygon;
+    for (int i = 0; i + 1 < points.size(); i += 2)
+        polygon << QPointF(points.at(i).toDouble(), points.at(i + 1).toDouble());
+    if (!slide || polygon.size() < 3)
+        return false;
+    auto *shape = new Polygon(-1, Item::FilledStyle, slide, polygon);
+    pushCommand(std::make_unique<AddShapeCommand>(slide, shape, true, -1));
+    return true;
+}
+
+bool PeerClient::pressKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    Document *slide = m_window.currentDocument();
+    if (!slide)
+        return false;
+    const QString text = key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde ? QString(QChar(key)) : QString();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(slide, &press);
+    QCoreApplication::sendEvent(slide, &release);
     return true;
 }
 
@@ -215,6 +282,45 @@ bool PeerClient::shareCopy(const QString &target, int mode)
     return true;
 }
 
+QJsonArray PeerClient::pointerTable() const
+{
+    QJsonArray out;
+    const QMap<QString, ItemInfo> table = m_window.pointers();
+    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        out.append(QJsonObject{{QStringLiteral("key"), it.key()},
+                               {QStringLiteral("number"), it.value().pointerId()},
+                               {QStringLiteral("presenter"), it.value().isPresenter()},
+                               {QStringLiteral("name"), it.value().name()},
+                               {QStringLiteral("x"), it.value().position().x()},
+                               {QStringLiteral("y"), it.value().position().y()}});
+    }
+    return out;
+}
+
+// A slide's shapes by id: colours and, for polygons, their corners on the slide.
+static QJsonArray shapeDetails(GraphicsScene *scene)
+{
+    QMap<int, QJsonObject> byId;
+    for (QGraphicsItem *graphic : scene->items()) {
+        auto *item = dynamic_cast<Item *>(graphic);
+        if (graphic->parentItem() || !item)
+            continue;
+        QJsonArray corners;
+        if (auto *polygon = dynamic_cast<Polygon *>(item)) {
+            for (const QPointF &p : graphic->mapToScene(polygon->polygon()))
+                corners << qRound(p.x()) << qRound(p.y());
+        }
+        byId.insert(item->id(), QJsonObject{{QStringLiteral("id"), item->id()},
+                                            {QStringLiteral("pen"), item->pen().color().name(QColor::HexArgb)},
+                                            {QStringLiteral("brush"), item->brush().color().name(QColor::HexArgb)},
+                                            {QStringLiteral("points"), corners}});
+    }
+    QJsonArray out;
+    for (const QJsonObject &shape : byId)
+        out.append(shape);
+    return out;
+}
+
 QJsonObject PeerClient::state() const
 {
     QJsonArray books;
@@ -231,6 +337,7 @@ QJsonObject PeerClient::state() const
             slides.append(QJsonObject{{QStringLiteral("id"), scene->sceneId()},
                                       {QStringLiteral("tab"), book->slideTabText(i)},
                                       {QStringLiteral("shapes"), shapes},
+                                      {QStringLiteral("items"), shapeDetails(scene)},
                                       {QStringLiteral("undo"), scene->getUndoStack()->count()}});
         }
         books.append(QJsonObject{{QStringLiteral("id"), id},
@@ -248,6 +355,13 @@ QJsonObject PeerClient::state() const
             {QStringLiteral("currentSlide"), current ? current->sceneId() : -1},
             {QStringLiteral("sharedSlide"), shared ? shared->sceneId() : -1},
             {QStringLiteral("liveText"), m_window.liveTextPlain()},
+            {QStringLiteral("pointerOn"), m_window.isPointerOn()},
+            {QStringLiteral("guestPointers"), m_window.isPointerVisible()},
+            {QStringLiteral("pointersLocked"), m_window.pointersLocked()},
+            {QStringLiteral("pointerNames"), m_window.showPointerNames()},
+            {QStringLiteral("pointerDialogTitle"),
+             m_window.pointerDialog() ? m_window.pointerDialog()->windowTitle() : QString()},
+            {QStringLiteral("pointers"), pointerTable()},
             {QStringLiteral("workbooks"), books}};
 }
 
