@@ -2,6 +2,12 @@
 
 option(KR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(KR_WERROR "Treat warnings as errors" OFF)
+# Product libraries compile in batches of their sources: the headers, Qt's templates and the debug
+# information of a batch are handled once instead of once per file, which takes more than half off
+# their compile time. A file-local name (in an anonymous namespace or static) must therefore be
+# unique within its library. KR_UNITY=OFF compiles file by file, for quick single-file rebuilds.
+option(KR_UNITY "Compile each product library in batches of sources" ON)
+set(KR_UNITY_BATCH 8 CACHE STRING "Sources per batch of a product library")
 
 find_program(KR_CCACHE ccache)
 if(KR_CCACHE)
@@ -155,6 +161,19 @@ function(kr_add_library name)
     target_link_libraries(${name} PRIVATE ${A_PRIVATE_DEPS})
   endif()
   kr_include_root(${name} PUBLIC)
+  if(KR_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KR_UNITY_BATCH})
+    # X11's headers define None, Bool, Status and friends as macros, which break any Qt header
+    # that follows them in the same unit: such files are compiled alone.
+    foreach(f IN LISTS files)
+      if(f MATCHES "\\.(cpp|c)$")
+        file(STRINGS ${f} x11 REGEX "^#include <X11/")
+        if(x11)
+          set_source_files_properties(${f} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endif()
+    endforeach()
+  endif()
   if(NOT A_NO_PCH)
     kr_use_pch(${name})
   endif()
