@@ -2,6 +2,12 @@
 
 option(KR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(KR_WERROR "Treat warnings as errors" OFF)
+# Product libraries compile in batches of their sources: the headers, Qt's templates and the debug
+# information of a batch are handled once instead of once per file, which takes more than half off
+# their compile time. A file-local name (in an anonymous namespace or static) must therefore be
+# unique within its library. KR_UNITY=OFF compiles file by file, for quick single-file rebuilds.
+option(KR_UNITY "Compile each product library in batches of sources" ON)
+set(KR_UNITY_BATCH 16 CACHE STRING "Sources per batch of a product library")
 
 find_program(KR_CCACHE ccache)
 if(KR_CCACHE)
@@ -16,8 +22,8 @@ endif()
 
 # Linking the test programs was the largest share of the build: lld links in a fraction of the
 # time of the default linker, and split debug information keeps the debug sections out of the link
-# (and out of every test program), with an index so the debugger still finds them quickly. The
-# sanitizer build keeps its debug information in the objects, where its symbolizer reads it.
+# (and out of every test program). The sanitizer build keeps its debug information in the objects,
+# where its symbolizer reads it.
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   find_program(KR_LLD ld.lld)
   if(KR_LLD)
@@ -31,11 +37,18 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
       string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_${lang}_FLAGS_RELWITHDEBINFO "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
     endforeach()
     add_compile_options($<$<CONFIG:RelWithDebInfo,Debug>:-gsplit-dwarf> $<$<CONFIG:RelWithDebInfo,Debug>:-ggnu-pubnames>)
-    if(KR_LLD)
-      add_link_options($<$<CONFIG:RelWithDebInfo,Debug>:-Wl,--gdb-index>)
-    endif()
   endif()
 endif()
+
+# kr_debug_index(<target>): the debugger's index of the split debug information is written into
+# the programs people debug (the client, the uninstaller, the sharing library). Building it costs a
+# third of a link, so the few hundred test and benchmark programs go without; the debugger still
+# reads them, only it looks their symbols up more slowly.
+function(kr_debug_index target)
+  if(KR_LLD AND NOT KR_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_link_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-Wl,--gdb-index>)
+  endif()
+endfunction()
 
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTOUIC ON)
@@ -103,13 +116,13 @@ function(kr_setup_pch)
   kr_test_code_options(kr_test_pch)
 endfunction()
 
-# Test sources are compiled lightly optimised: the product libraries they test stay at the build's
-# full optimisation (an optimised build once caught a real fault), and a test's own code is mostly
-# set-up and comparisons that the full optimiser spends a third of the compile time on. The test
-# programs' precompiled header is built the same way, so the two match.
+# Test sources are compiled without optimisation: the product libraries they test stay at the
+# build's full optimisation (an optimised build once caught a real fault), and a test's own code is
+# mostly set-up and comparisons; even the light optimiser took more than half of a test unit's
+# compile time. The test programs' precompiled header is built the same way, so the two match.
 function(kr_test_code_options target)
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0>)
   endif()
 endfunction()
 
@@ -155,6 +168,19 @@ function(kr_add_library name)
     target_link_libraries(${name} PRIVATE ${A_PRIVATE_DEPS})
   endif()
   kr_include_root(${name} PUBLIC)
+  if(KR_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KR_UNITY_BATCH})
+    # X11's headers define None, Bool, Status and friends as macros, which break any Qt header
+    # that follows them in the same unit: such files are compiled alone.
+    foreach(f IN LISTS files)
+      if(f MATCHES "\\.(cpp|c)$")
+        file(STRINGS ${f} x11 REGEX "^#include <X11/")
+        if(x11)
+          set_source_files_properties(${f} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endif()
+    endforeach()
+  endif()
   if(NOT A_NO_PCH)
     kr_use_pch(${name})
   endif()

@@ -34,7 +34,7 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("tq4Class", text); }
+QString classText(const char *text) { return QCoreApplication::translate("tq4Class", text); }
 
 struct ActionRow
 {
@@ -461,49 +461,49 @@ void tq4Class::setupUi(QMainWindow *window)
 
 void tq4Class::retranslateUi(QMainWindow *window)
 {
-    window->setWindowTitle(tr("TQ4"));
+    window->setWindowTitle(classText("TQ4"));
     for (const ActionRow &row : kActions)
-        (this->*row.member)->setText(tr(row.text));
-    actionValidateAccount->setToolTip(tr("Login"));
+        (this->*row.member)->setText(classText(row.text));
+    actionValidateAccount->setToolTip(classText("Login"));
 
-    dockPhone->setWindowTitle(tr("TqPhone"));
-    dockPhone->setToolTip(tr("Dial Number"));
-    lbl->setText(tr("Number"));
-    editNumber->setToolTip(tr("Enter Access Code or Voice Number Here"));
-    btnDisconnect->setText(tr("HangUp"));
-    btnDial->setText(tr("Dial"));
+    dockPhone->setWindowTitle(classText("TqPhone"));
+    dockPhone->setToolTip(classText("Dial Number"));
+    lbl->setText(classText("Number"));
+    editNumber->setToolTip(classText("Enter Access Code or Voice Number Here"));
+    btnDisconnect->setText(classText("HangUp"));
+    btnDial->setText(classText("Dial"));
     for (const KeyRow &key : kKeys) {
         (this->*key.member)->setText(QString(QLatin1Char(key.key)));
-        (this->*key.member)->setToolTip(key.letters ? tr(key.letters) : QString(QLatin1Char(key.key)));
+        (this->*key.member)->setToolTip(key.letters ? classText(key.letters) : QString(QLatin1Char(key.key)));
     }
-    btnAccept->setText(tr("Answer"));
-    btnMute->setText(tr("Unmute"));
+    btnAccept->setText(classText("Answer"));
+    btnMute->setText(classText("Unmute"));
     imageSpeaker->setText(QString());
     imageMic->setText(QString());
 
-    dockRecordings->setWindowTitle(tr("My Recordings"));
-    dockRecordings->setToolTip(tr("My Recordings"));
-    dockVideos->setWindowTitle(tr("How-to Videos"));
-    dockVideos->setToolTip(tr("How-to Videos"));
-    dockSessions->setWindowTitle(tr("My Sessions"));
-    dockSessions->setToolTip(tr("My Sessions"));
-    dockParticipants->setWindowTitle(tr("Participant List"));
-    dockParticipants->setToolTip(tr("Participant List"));
+    dockRecordings->setWindowTitle(classText("My Recordings"));
+    dockRecordings->setToolTip(classText("My Recordings"));
+    dockVideos->setWindowTitle(classText("How-to Videos"));
+    dockVideos->setToolTip(classText("How-to Videos"));
+    dockSessions->setWindowTitle(classText("My Sessions"));
+    dockSessions->setToolTip(classText("My Sessions"));
+    dockParticipants->setWindowTitle(classText("Participant List"));
+    dockParticipants->setToolTip(classText("Participant List"));
     listParticipants->setToolTip(
-        tr("Click on a name to provide remote control, co-presenter or remote support functionality."));
-    dockHandRaise->setWindowTitle(tr("Hand Raise"));
-    dockHandRaise->setToolTip(tr("Hand Raise"));
-    chkAutoAccept->setText(tr("Auto Accept"));
-    dockChat->setWindowTitle(tr("Chat"));
-    cmbChatTo->setToolTip(tr("Select the person you want to chat to"));
-    lblChat->setText(tr("Enter Chat Here:"));
-    btnScroll->setToolTip(tr("Click here to always view most recent chat"));
-    btnSendChat->setToolTip(tr("Click here to send your text chat"));
+        classText("Click on a name to provide remote control, co-presenter or remote support functionality."));
+    dockHandRaise->setWindowTitle(classText("Hand Raise"));
+    dockHandRaise->setToolTip(classText("Hand Raise"));
+    chkAutoAccept->setText(classText("Auto Accept"));
+    dockChat->setWindowTitle(classText("Chat"));
+    cmbChatTo->setToolTip(classText("Select the person you want to chat to"));
+    lblChat->setText(classText("Enter Chat Here:"));
+    btnScroll->setToolTip(classText("Click here to always view most recent chat"));
+    btnSendChat->setToolTip(classText("Click here to send your text chat"));
 
-    menuOptions->setTitle(tr("&File"));
-    menuSelect_Language->setTitle(tr("Select Language"));
-    menuProfileManage->setTitle(tr("Select Account Profile"));
-    menuSetup->setTitle(tr("&Tools"));
-    menuAudio->setTitle(tr("&Audio"));
-    menuHelp->setTitle(tr("&Help"));
+    menuOptions->setTitle(classText("&File"));
+    menuSelect_Language->setTitle(classText("Select Language"));
+    menuProfileManage->setTitle(classText("Select Account Profile"));
+    menuSetup->setTitle(classText("&Tools"));
+    menuAudio->setTitle(classText("&Audio"));
+    menuHelp->setTitle(classText("&Help"));
 }

@@ -6,7 +6,7 @@
 #include <QtCore/QStringList>
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("tq4", text); }
+QString tq4Text(const char *text) { return QCoreApplication::translate("tq4", text); }
 
 struct TextRow
 {
@@ -51,9 +51,9 @@ const TextRow kTexts[] = {
 void Tq4Texts::retranslate()
 {
     for (const TextRow &row : kTexts)
-        this->*row.member = tr(row.text);
-    CParticipant::setRoleWords(tr("Host"), tr("Guest"), tr("Moderator"), tr("Presenting"), tr("Supported"),
-                               tr("Supporting"));
+        this->*row.member = tq4Text(row.text);
+    CParticipant::setRoleWords(tq4Text("Host"), tq4Text("Guest"), tq4Text("Moderator"), tq4Text("Presenting"), tq4Text("Supported"),
+                               tq4Text("Supporting"));
 }
 
 QStringList Tq4Texts::all() const

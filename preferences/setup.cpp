@@ -49,20 +49,20 @@ const char kCrashEmail[] = "crash@dunmere.com";
 
 Setup *g_setup = nullptr;
 
-QString key(const char *k) { return QString::fromLatin1(k); }
+QString setupKey(const char *k) { return QString::fromLatin1(k); }
 
 int setIfDifferent(const char *k, const QVariant &value, const QVariant &def)
 {
-    if (Kr::settingValue(key(k), def, false) == value)
+    if (Kr::settingValue(setupKey(k), def, false) == value)
         return 1;
-    return int(Kr::setSetting(key(k), value));
+    return int(Kr::setSetting(setupKey(k), value));
 }
 
 int setTextIfDifferent(const char *k, const QString &value, const QString &def)
 {
-    if (Kr::settingString(key(k), def) == value)
+    if (Kr::settingString(setupKey(k), def) == value)
         return 1;
-    return int(Kr::setSettingString(key(k), value));
+    return int(Kr::setSettingString(setupKey(k), value));
 }
 
 } // namespace
@@ -80,7 +80,7 @@ Setup::Setup(QWidget *parent)
 {
     g_setup = this;
     m_window = m_noWindow.get();
-    m_uploadSpeed = Kr::settingValue(key("pref_networkUploadSpeed"), 0).toLongLong();
+    m_uploadSpeed = Kr::settingValue(setupKey("pref_networkUploadSpeed"), 0).toLongLong();
     m_defaultLocation = CServer(QStringLiteral("Automatic"), tr("Automatic"));
 
     setModal(false);
@@ -97,8 +97,8 @@ Setup::Setup(QWidget *parent)
     m_ui->btnManageOnline->setVisible(currentAccount().sal);
 
     // First start: the proxy mode was never chosen.
-    if (Kr::settingInt(key("pref_proxyConfig"), 999) == 999)
-        Kr::setSetting(key("pref_proxyConfig"), QStringLiteral("-1"));
+    if (Kr::settingInt(setupKey("pref_proxyConfig"), 999) == 999)
+        Kr::setSetting(setupKey("pref_proxyConfig"), QStringLiteral("-1"));
 
     QDialogButtonBox *box = m_ui->buttonBox;
     for (int code : {int(QDialogButtonBox::Ok), int(QDialogButtonBox::Apply), int(QDialogButtonBox::Cancel)})
@@ -117,10 +117,10 @@ Setup::Setup(QWidget *parent)
     connect(Xps::instance(), &Xps::SignalXpsGetClosestServers, this, &Setup::SlotXpsGetClosestServers);
 
     // Every installation identifies itself to the service with a GUID and a key made on first start.
-    if (Kr::scrambledSettingString(key("pref_loginGuid"), QString()).isEmpty())
-        Kr::setScrambledSetting(key("pref_loginGuid"), QUuid::createUuid().toString());
-    if (Kr::settingInt(key("pref_loginKey"), 0) == 0)
-        Kr::setSetting(key("pref_loginKey"), quint64(Random::next()));
+    if (Kr::scrambledSettingString(setupKey("pref_loginGuid"), QString()).isEmpty())
+        Kr::setScrambledSetting(setupKey("pref_loginGuid"), QUuid::createUuid().toString());
+    if (Kr::settingInt(setupKey("pref_loginKey"), 0) == 0)
+        Kr::setSetting(setupKey("pref_loginKey"), quint64(Random::next()));
     Xps::instance()->setLoginKey(loginKey());
     Xps::instance()->setLocationKey(loginGuid());
 
@@ -132,15 +132,15 @@ Setup::Setup(QWidget *parent)
     m_ui->advancedAudioLayout->removeWidget(m_ui->lblDestPort);
     m_ui->advancedAudioLayout->removeWidget(m_ui->cmbSIPDestPort);
 
-    m_ui->chkSIPTCP->setChecked(Pref::getBool(key("pref_voipTcp")));
+    m_ui->chkSIPTCP->setChecked(Pref::getBool(setupKey("pref_voipTcp")));
 
     CServer stored;
-    stored.id = Pref::getInt(key("pref_locationId"));
-    stored.name = Pref::getString(key("pref_location"));
-    stored.description = Pref::getString(key("pref_locationDesc"));
+    stored.id = Pref::getInt(setupKey("pref_locationId"));
+    stored.name = Pref::getString(setupKey("pref_location"));
+    stored.description = Pref::getString(setupKey("pref_locationDesc"));
 
     connect(m_ui->sliderCaptureDelay, &QSlider::valueChanged, this, &Setup::SlotCaptureDelayChanged);
-    m_ui->sliderCaptureDelay->setValue(Kr::settingInt(key("pref_captureDelay"), 0));
+    m_ui->sliderCaptureDelay->setValue(Kr::settingInt(setupKey("pref_captureDelay"), 0));
     SlotCaptureDelayChanged(m_ui->sliderCaptureDelay->value());
     connect(m_ui->cmbLogLevel, QOverload<const QString &>::of(&QComboBox::currentIndexChanged), this,
             &Setup::SlotLogLevelChanged);
@@ -201,13 +201,13 @@ void Setup::registerPreferences()
     const QList<Row> first{
         {"pref_acctEMail", Row::AddScrambled, QString(), 0, nullptr},
         {"pref_voipTcp", Row::Add, true, 0, nullptr},
-        {"pref_voipServerAddress_Tq5", Row::Add, key(kVoiceServerHost), 0, nullptr},
+        {"pref_voipServerAddress_Tq5", Row::Add, setupKey(kVoiceServerHost), 0, nullptr},
         {"pref_voipCallerid", Row::AddScrambled, QString(), 0, nullptr},
         {"custom_debug", Row::Add, false, 0, nullptr},
         {"custom_debug_console", Row::Add, false, 0, nullptr},
         {"custom_debug_to_log", Row::Add, false, 0, nullptr},
         {"pref_crashReport2", Row::Add, 1, 0, nullptr},
-        {"pref_crashEmail", Row::Add, key(kCrashEmail), 0, nullptr},
+        {"pref_crashEmail", Row::Add, setupKey(kCrashEmail), 0, nullptr},
         {"pref_crashFile", Row::Add, 1, 0, nullptr},
         {"tq5_pref_dockPostition", Row::Add, 5, 0, nullptr},
         {"custom_colorTolerance", Row::Add, 0, 0, nullptr},
@@ -218,7 +218,7 @@ void Setup::registerPreferences()
         {"pref_miscUpdateLevel2", Row::Bind, 1, 0, "cmbUpdateLevel"},
         {"pref_miscLogLevel", Row::Bind, 99, 0, "cmbLogLevel"},
         {"pref_watchdog", Row::Bind, 0, 0, "cmbWatchdog"},
-        {"pref_calleridLookupUrl", Row::Bind, key(kCalleridLookup), 0, "editCalleridUrl"},
+        {"pref_calleridLookupUrl", Row::Bind, setupKey(kCalleridLookup), 0, "editCalleridUrl"},
         {"pref_quickAccessUrl", Row::Bind, QString(), 0, "editQuickAccess"},
         {"pref_startMinimized", Row::Bind, false, 0, "chkStartMinimized"},
         {"pref_closeOption", Row::Add, 1, 0, nullptr},
@@ -265,54 +265,54 @@ void Setup::registerPreferences()
         for (const Row &r : rows) {
             QObject *editor = r.editor ? findChild<QWidget *>(QLatin1String(r.editor)) : nullptr;
             const bool scrambled = r.call == Row::AddScrambled || r.call == Row::BindScrambled;
-            Pref::registerPref(key(r.key), r.def, r.group, editor, scrambled, nullptr);
+            Pref::registerPref(setupKey(r.key), r.def, r.group, editor, scrambled, nullptr);
         }
     };
     registerRows(first);
     // "Save Logs to File" starts unticked at every start (written before the key is registered, so
     // it reaches the store). KR_SAVE_LOGS lets a run that is watched through its log file (the
     // start-up tests) keep the file from its first line.
-    Pref::set(key("pref_saveLogs"), qEnvironmentVariableIsSet("KR_SAVE_LOGS"), false);
-    Pref::bind(key("pref_saveLogs"), false, m_ui->chkSaveLogs, 0);
+    Pref::set(setupKey("pref_saveLogs"), qEnvironmentVariableIsSet("KR_SAVE_LOGS"), false);
+    Pref::bind(setupKey("pref_saveLogs"), false, m_ui->chkSaveLogs, 0);
     // The resolved server goes to the store before its preference reads it.
-    Pref::set(key("custom_webserver_url"), getWebServerUrlString(), false);
+    Pref::set(setupKey("custom_webserver_url"), getWebServerUrlString(), false);
     registerRows(second);
     registerRows(third);
 }
 
-int Setup::loginKey() { return Kr::settingInt(key("pref_loginKey"), -1); }
+int Setup::loginKey() { return Kr::settingInt(setupKey("pref_loginKey"), -1); }
 
-QString Setup::loginGuid() { return Kr::scrambledSettingString(key("pref_loginGuid"), QString()); }
+QString Setup::loginGuid() { return Kr::scrambledSettingString(setupKey("pref_loginGuid"), QString()); }
 
 // --- Dialog life ---
 
 void Setup::initializeDialog()
 {
-    if (Pref::getInt(key("pref_closeOption")) == 1)
+    if (Pref::getInt(setupKey("pref_closeOption")) == 1)
         m_ui->radioCloseExit->setChecked(true);
     else
         m_ui->radioCloseHide->setChecked(true);
 
     // Shortcuts are offered by default to hosts and to brands that ask for them.
     const bool linkDefault = currentAccount().isHost || (Skin::existing() && Skin::existing()->current().flag(3));
-    Pref::bind(key("pref_link_autoStart"), false, m_ui->chkLinkStart, 0);
-    Pref::bind(key("pref_link_autoDesktop2"), linkDefault, m_ui->chkLinkDesktop, 0);
-    Pref::bind(key("pref_link_autoPrograms"), linkDefault, m_ui->chkLinkPrograms, 0);
+    Pref::bind(setupKey("pref_link_autoStart"), false, m_ui->chkLinkStart, 0);
+    Pref::bind(setupKey("pref_link_autoDesktop2"), linkDefault, m_ui->chkLinkDesktop, 0);
+    Pref::bind(setupKey("pref_link_autoPrograms"), linkDefault, m_ui->chkLinkPrograms, 0);
 
-    const int mode = Pref::getInt(key("pref_proxyConfig"));
+    const int mode = Pref::getInt(setupKey("pref_proxyConfig"));
     if (mode == -1) {
         Kr::setWaitCursor(true);
         KrProxyList::load(0);
         // Stored as chosen ("No Proxies", the default): the marker must not read as an edit
         // that waits for a network test.
-        Pref::set(key("pref_proxyConfig"), 0, true);
+        Pref::set(setupKey("pref_proxyConfig"), 0, true);
         Kr::setWaitCursor(false);
     } else {
         KrProxyList::load(mode);
     }
-    on_cmbProxyType_currentIndexChanged(Pref::getInt(key("pref_proxyConfig"), false));
+    on_cmbProxyType_currentIndexChanged(Pref::getInt(setupKey("pref_proxyConfig"), false));
 
-    m_ui->editAuthenticationServer->setText(Kr::settingString(key("custom_webserver_url"), getWebServerUrlString()));
+    m_ui->editAuthenticationServer->setText(Kr::settingString(setupKey("custom_webserver_url"), getWebServerUrlString()));
     m_serverToolTip = tr("Do not change the Authentication Server unless directed to by your service provider.");
     m_ui->editAuthenticationServer->setToolTip(m_serverToolTip);
     m_ui->editAuthenticationServer->setEnabled(false);
@@ -384,7 +384,7 @@ QWidget *Setup::messageParent(QWidget *widget)
 
 bool Setup::passApplyGates()
 {
-    const QString stored = Kr::settingString(key("custom_webserver_url"), getWebServerUrlString());
+    const QString stored = Kr::settingString(setupKey("custom_webserver_url"), getWebServerUrlString());
     const QString field = m_ui->editAuthenticationServer->text().trimmed();
     if (field.isEmpty() || field.compare(stored, Qt::CaseInsensitive) != 0) {
         // A new server: the network initialisation it schedules tests the path, then validates.
@@ -398,8 +398,8 @@ bool Setup::passApplyGates()
         const bool allEmpty = m_ui->editUserName->text().isEmpty() && m_ui->editPassword->text().isEmpty()
             && m_ui->editAuthenticationServer->text().trimmed().isEmpty();
         if (!allEmpty
-            && (Pref::keyChanged(key("pref_acctUsername")) || Pref::keyChanged(key("pref_acctPassword"))
-                || Pref::keyChanged(key("custom_webserver_url")))) {
+            && (Pref::keyChanged(setupKey("pref_acctUsername")) || Pref::keyChanged(setupKey("pref_acctPassword"))
+                || Pref::keyChanged(setupKey("custom_webserver_url")))) {
             m_applyFinished = false;
             if (Kr::confirmDialog(tr("You must validate your account first. Validate now?"), this, true,
                                   QMessageBox::Yes | QMessageBox::No)
@@ -429,8 +429,8 @@ void Setup::storeAndApply(bool gated)
 {
     const bool accountChanged = gated && Pref::isGroupChanged(1);
     const bool tcp = m_ui->chkSIPTCP->isChecked();
-    const bool tcpChanged = tcp != Pref::getBool(key("pref_voipTcp"));
-    Pref::set(key("pref_voipTcp"), tcp, true);
+    const bool tcpChanged = tcp != Pref::getBool(setupKey("pref_voipTcp"));
+    Pref::set(setupKey("pref_voipTcp"), tcp, true);
     if (tcpChanged)
         QTimer::singleShot(10, this, [this] { m_window->reInitializeVoIP(); });
 
@@ -444,7 +444,7 @@ void Setup::storeAndApply(bool gated)
                 p->save();
         }
     }
-    Pref::set(key("pref_voipPortDest"), m_ui->cmbSIPDestPort->currentText(), true);
+    Pref::set(setupKey("pref_voipPortDest"), m_ui->cmbSIPDestPort->currentText(), true);
 
     if (m_sharing) {
         m_sharing->SetUseGip(useGip());
@@ -459,8 +459,8 @@ void Setup::storeAndApply(bool gated)
     if (accountChanged)
         sendMyInfo();
     if (m_phone)
-        m_phone->setSourcePort(Pref::getInt(key("pref_voipPort"), false));
-    LogWindow::setLogLevel(Pref::getInt(key("pref_miscLogLevel")));
+        m_phone->setSourcePort(Pref::getInt(setupKey("pref_voipPort"), false));
+    LogWindow::setLogLevel(Pref::getInt(setupKey("pref_miscLogLevel")));
     applyShortcutLinks();
     LogWindow::refreshInfoLater();
     emit SignalSetupChanged();
@@ -526,36 +526,36 @@ void Setup::hideEvent(QHideEvent *event)
 
 // --- Accessors ---
 
-bool Setup::useGip() { return Kr::settingBool(key("pref_useGip2"), true); }
-bool Setup::useJp2k() { return Kr::settingBool(key("pref_useJp2k"), false); }
-bool Setup::useCaptureDriver() { return !Pref::getBool(key("pref_useGdiCapture2"), false); }
-bool Setup::shareClipboard() { return Kr::settingBool(key("pref_shareClipboard"), true); }
-bool Setup::autoRecord() { return Kr::settingBool(key("pref_autoRecord"), false); }
-bool Setup::useHighQuality() { return Kr::settingBool(key("pref_useHighQuality"), true); }
-bool Setup::useGoodQuality() { return Kr::settingBool(key("pref_useGoodQuality"), true); }
-bool Setup::useMediumQuality() { return Kr::settingBool(key("pref_useMediumQuality"), true); }
-bool Setup::useLowQuality() { return Kr::settingBool(key("pref_useLowQuality"), true); }
-int Setup::colorTolerance() { return Kr::settingInt(key("custom_colorTolerance"), 0); }
-bool Setup::scale() { return Kr::settingBool(key("pref_scale"), false); }
-void Setup::setScale(bool on) { Kr::setSetting(key("pref_scale"), on); }
-bool Setup::encryption() { return Pref::getBool(key("pref_encryption"), false); }
+bool Setup::useGip() { return Kr::settingBool(setupKey("pref_useGip2"), true); }
+bool Setup::useJp2k() { return Kr::settingBool(setupKey("pref_useJp2k"), false); }
+bool Setup::useCaptureDriver() { return !Pref::getBool(setupKey("pref_useGdiCapture2"), false); }
+bool Setup::shareClipboard() { return Kr::settingBool(setupKey("pref_shareClipboard"), true); }
+bool Setup::autoRecord() { return Kr::settingBool(setupKey("pref_autoRecord"), false); }
+bool Setup::useHighQuality() { return Kr::settingBool(setupKey("pref_useHighQuality"), true); }
+bool Setup::useGoodQuality() { return Kr::settingBool(setupKey("pref_useGoodQuality"), true); }
+bool Setup::useMediumQuality() { return Kr::settingBool(setupKey("pref_useMediumQuality"), true); }
+bool Setup::useLowQuality() { return Kr::settingBool(setupKey("pref_useLowQuality"), true); }
+int Setup::colorTolerance() { return Kr::settingInt(setupKey("custom_colorTolerance"), 0); }
+bool Setup::scale() { return Kr::settingBool(setupKey("pref_scale"), false); }
+void Setup::setScale(bool on) { Kr::setSetting(setupKey("pref_scale"), on); }
+bool Setup::encryption() { return Pref::getBool(setupKey("pref_encryption"), false); }
 
-QString Setup::getFileServerDns() { return Kr::settingString(key("custom_fileserver_dns"), key(kFileServerHost)); }
-QString Setup::getFileServerIp() { return Kr::settingString(key("custom_fileserver_ip")); }
-int Setup::getFileServerPort() { return Kr::settingInt(key("custom_fileserver_port"), 80); }
-QString Setup::getTestServerDns() { return Kr::settingString(key("custom_testserver_dns"), key(kTestServerHost)); }
-QString Setup::getTestServerIp() { return Kr::settingString(key("custom_testserver_ip")); }
-int Setup::getTestServerPort() { return Kr::settingInt(key("custom_testserver_port"), 443); }
+QString Setup::getFileServerDns() { return Kr::settingString(setupKey("custom_fileserver_dns"), setupKey(kFileServerHost)); }
+QString Setup::getFileServerIp() { return Kr::settingString(setupKey("custom_fileserver_ip")); }
+int Setup::getFileServerPort() { return Kr::settingInt(setupKey("custom_fileserver_port"), 80); }
+QString Setup::getTestServerDns() { return Kr::settingString(setupKey("custom_testserver_dns"), setupKey(kTestServerHost)); }
+QString Setup::getTestServerIp() { return Kr::settingString(setupKey("custom_testserver_ip")); }
+int Setup::getTestServerPort() { return Kr::settingInt(setupKey("custom_testserver_port"), 443); }
 
 int Setup::setFileServerDns(const QString &dns)
 {
-    return setTextIfDifferent("custom_fileserver_dns", dns, key(kFileServerHost));
+    return setTextIfDifferent("custom_fileserver_dns", dns, setupKey(kFileServerHost));
 }
 int Setup::setFileServerIp(const QString &ip) { return setTextIfDifferent("custom_fileserver_ip", ip, QString()); }
 int Setup::setFileServerPort(int port) { return setIfDifferent("custom_fileserver_port", port, 80); }
 int Setup::setTestServerDns(const QString &dns)
 {
-    return setTextIfDifferent("custom_testserver_dns", dns, key(kTestServerHost));
+    return setTextIfDifferent("custom_testserver_dns", dns, setupKey(kTestServerHost));
 }
 int Setup::setTestServerIp(const QString &ip) { return setTextIfDifferent("custom_testserver_ip", ip, QString()); }
 int Setup::setTestServerPort(int port) { return setIfDifferent("custom_testserver_port", port, 443); }

@@ -25,7 +25,7 @@
 #include <QtWidgets/QPushButton>
 
 namespace {
-QString key(const char *k) { return QString::fromLatin1(k); }
+QString accountKey(const char *k) { return QString::fromLatin1(k); }
 } // namespace
 
 void Setup::setValidateControlsEnabled(bool enabled)
@@ -37,11 +37,11 @@ void Setup::setValidateControlsEnabled(bool enabled)
 
 long Setup::validateAccount(const QString &context)
 {
-    QString server = Pref::getString(key("custom_webserver_url"), false);
+    QString server = Pref::getString(accountKey("custom_webserver_url"), false);
     if (server.isEmpty())
-        server = Kr::settingString(key("pref_acctServer"));
-    const QString user = Pref::getString(key("pref_acctUsername"), false);
-    const QString password = Pref::getString(key("pref_acctPassword"), false);
+        server = Kr::settingString(accountKey("pref_acctServer"));
+    const QString user = Pref::getString(accountKey("pref_acctUsername"), false);
+    const QString password = Pref::getString(accountKey("pref_acctPassword"), false);
     const QString url = server.isEmpty() ? getWebServerUrlString() : server;
 
     const QString field = m_ui->editAuthenticationServer->text().trimmed();
@@ -57,7 +57,7 @@ long Setup::validateAccount(const QString &context)
 
     m_window->setLoginInputsEnabled(false);
     setValidateControlsEnabled(false);
-    Pref::set(key("custom_webserver_url"), url, true);
+    Pref::set(accountKey("custom_webserver_url"), url, true);
     // Only the newest validation's reply counts.
     delete m_validation;
     m_validation = new SetupValidation(this);
@@ -97,7 +97,7 @@ long Setup::validateStoredAccount(const QString &code)
         return 1;
     }
     for (const char *k : {"custom_webserver_url", "pref_acctServer", "pref_acctUsername", "pref_acctPassword"})
-        Pref::set(key(k), QString(), true);
+        Pref::set(accountKey(k), QString(), true);
     Xps::instance()->setWebServerUrl(Xps::configuredWebServerUrl());
     delete m_validation;
     m_validation = new SetupValidation(this);
@@ -143,33 +143,33 @@ void Setup::SlotXpsValidateAccount(int status, int code, const CAccountInfo &acc
 
 void Setup::storeValidatedAccount(const CAccountInfo &account, const QString &context)
 {
-    Pref::set(key("pref_acctServer"), account.server, false);
+    Pref::set(accountKey("pref_acctServer"), account.server, false);
     // A reply without the password keeps the one that was just accepted.
     if (!account.password.isEmpty())
-        Pref::set(key("pref_acctPassword"), account.password, false);
+        Pref::set(accountKey("pref_acctPassword"), account.password, false);
     saveCurrentProfile(account.username);
-    Pref::set(key("pref_acctUsername"), account.username, false);
+    Pref::set(accountKey("pref_acctUsername"), account.username, false);
     Pref::saveChanged(1);
 
     QString name;
     if (account.fixedAlias.isEmpty()) {
         m_fixedAlias.clear();
         name = Xps::instance()->getDisplayName(account.alias.isEmpty() ? account.firstname : account.alias);
-        Pref::set(key("pref_acctAlias"), name, true, 1);
+        Pref::set(accountKey("pref_acctAlias"), name, true, 1);
     } else {
         m_fixedAlias = account.fixedAlias;
         name = account.fixedAlias;
-        Pref::set(key("pref_acctAlias"), name, true, 0);
+        Pref::set(accountKey("pref_acctAlias"), name, true, 0);
     }
-    Pref::set(key("pref_acctFirstname"), account.firstname, true);
-    Pref::set(key("pref_acctLastname"), account.lastname, true);
-    Pref::set(key("pref_acctCompany"), account.company, true);
-    Pref::set(key("pref_acctTitle"), account.title, true);
-    Pref::set(key("pref_acctPhone"), account.phone, true);
+    Pref::set(accountKey("pref_acctFirstname"), account.firstname, true);
+    Pref::set(accountKey("pref_acctLastname"), account.lastname, true);
+    Pref::set(accountKey("pref_acctCompany"), account.company, true);
+    Pref::set(accountKey("pref_acctTitle"), account.title, true);
+    Pref::set(accountKey("pref_acctPhone"), account.phone, true);
 
-    Kr::setSetting(key("file__host"), account.isHost);
-    Kr::setSetting(key("pref_acctHost"), account.isHost);
-    Kr::setSetting(key("pref_acctSkin"), account.skin);
+    Kr::setSetting(accountKey("file__host"), account.isHost);
+    Kr::setSetting(accountKey("pref_acctHost"), account.isHost);
+    Kr::setSetting(accountKey("pref_acctSkin"), account.skin);
     if (Skin *skin = Skin::existing())
         skin->setSkin(Skin::currentSkin());
 
@@ -199,7 +199,7 @@ void Setup::SlotClearAccount()
     setCustomWebServerUrl(QString());
     m_ui->editAlias->setEnabled(true);
     for (const char *k : {"custom_webserver_url", "pref_acctServer", "pref_acctUsername", "pref_acctPassword"})
-        Pref::set(key(k), QString(), true);
+        Pref::set(accountKey(k), QString(), true);
     Pref::saveChanged(1);
     if (m_phone)
         m_phone->setRegistered(false, false);
@@ -209,7 +209,7 @@ void Setup::SlotClearAccount()
     delete m_validation;
     // Nothing of the previous account's rights stays behind, the whiteboard permission included.
     currentAccount().clear();
-    Kr::removeSetting(key("pref_couldWb"));
+    Kr::removeSetting(accountKey("pref_couldWb"));
     Xps::instance()->applyBlankLogin(nullptr, QString());
 }
 
@@ -256,13 +256,13 @@ long Setup::testNetwork(const QString &context, bool busy)
         Kr::setWaitCursor(true);
     }
     applyProxySettings();
-    if (Pref::getInt(key("pref_proxyConfig"), false) == 1) {
+    if (Pref::getInt(accountKey("pref_proxyConfig"), false) == 1) {
         const QString host = getWebServerUrl().host();
         KrLog::log(QStringLiteral("Auto Detecting Proxies for '%1'").arg(host), 0);
         KrProxyList::detectProxies(host);
         emit SignalNewProxy();
     }
-    const long hr = Xps::instance()->getNearestServer(Pref::getString(key("pref_location")), context);
+    const long hr = Xps::instance()->getNearestServer(Pref::getString(accountKey("pref_location")), context);
     if (KR_FAILED(hr)) {
         // Nothing was sent, so no result will end the test.
         KrLog::log(QStringLiteral("Setup: the network test could not be started (%1)").arg(hr), 0);
@@ -286,7 +286,7 @@ long Setup::testNetworkFromGui() { return testNetwork(QStringLiteral("gui"), tru
 
 long Setup::retryWithProxyDiscovery()
 {
-    Pref::set(key("pref_proxyConfig"), 1, true);
+    Pref::set(accountKey("pref_proxyConfig"), 1, true);
     return testNetworkFromGui();
 }
 
@@ -358,13 +358,13 @@ void Setup::SlotHasNewCredentials()
 
 long Setup::sendMyInfo()
 {
-    const QString alias = m_fixedAlias.isEmpty() ? Pref::getString(key("pref_acctAlias")) : m_fixedAlias;
+    const QString alias = m_fixedAlias.isEmpty() ? Pref::getString(accountKey("pref_acctAlias")) : m_fixedAlias;
     const long hr = Xps::instance()->setMyInfo(
-        Pref::getString(key("pref_acctFirstname"), false), Pref::getString(key("pref_acctLastname"), false), alias,
-        Pref::getString(key("pref_acctCompany"), false), Pref::getString(key("pref_acctPhone"), false),
-        Pref::getString(key("pref_acctTitle"), false), quint64(m_uploadSpeed), true, true, true,
-        Pref::getInt(key("pref_locationId")), Pref::getBool(key("pref_locationForce")), this);
-    Pref::set(key("pref_acctAlias"), alias, true);
+        Pref::getString(accountKey("pref_acctFirstname"), false), Pref::getString(accountKey("pref_acctLastname"), false), alias,
+        Pref::getString(accountKey("pref_acctCompany"), false), Pref::getString(accountKey("pref_acctPhone"), false),
+        Pref::getString(accountKey("pref_acctTitle"), false), quint64(m_uploadSpeed), true, true, true,
+        Pref::getInt(accountKey("pref_locationId")), Pref::getBool(accountKey("pref_locationForce")), this);
+    Pref::set(accountKey("pref_acctAlias"), alias, true);
     if (m_phone)
         m_phone->setNetSpeed(networkSpeed());
     return hr;
@@ -374,7 +374,7 @@ void Setup::SlotXpsSetMyInfo(bool) { LogWindow::refreshInfoLater(); }
 
 void Setup::updateIncomingCallRegistration()
 {
-    const bool registers = m_ui->chkInComingCalls->isChecked() && Pref::getBool(key("pref_voipRegister"))
+    const bool registers = m_ui->chkInComingCalls->isChecked() && Pref::getBool(accountKey("pref_voipRegister"))
         && KrState::isFirstInstance() && !currentAccount().st;
     if (m_phone)
         m_phone->setNoRegister(!registers);

@@ -22,7 +22,7 @@
 
 namespace {
 
-QString key(const char *k) { return QString::fromLatin1(k); }
+QString audioKey(const char *k) { return QString::fromLatin1(k); }
 
 const char kTelephoneIcon[] = ":/Images/Resources/telephone.png";
 const char kHeadsetIcon[] = ":/Images/Resources/headset.png";
@@ -74,14 +74,14 @@ QVariant Setup::voipPortHook(const QString &, const QVariant &, const QVariant &
 void Setup::fillDeviceCombos(const QStringList &mics, const QStringList &speakers)
 {
     for (const auto &d : kDevicePrefs) {
-        if (Pref *p = Pref::find(key(d.key)))
+        if (Pref *p = Pref::find(audioKey(d.key)))
             p->setComboItems(d.mic ? mics : speakers);
     }
 }
 
 void Setup::initializeVoice()
 {
-    setPhoneEnabled(Kr::settingBool(key("pref_enablePhone"), true), true);
+    setPhoneEnabled(Kr::settingBool(audioKey("pref_enablePhone"), true), true);
     QStringList mics;
     QStringList speakers;
     if (m_phone) {
@@ -93,16 +93,16 @@ void Setup::initializeVoice()
     m_firstSpeaker = speakers.value(0);
     setSpeakerPhoneMode(false);
 
-    if (Pref *port = Pref::setCallback(key("pref_voipPort"), new TCallback<Setup>(this, &Setup::voipPortHook)))
+    if (Pref *port = Pref::setCallback(audioKey("pref_voipPort"), new TCallback<Setup>(this, &Setup::voipPortHook)))
         port->updateWidget();
     for (const auto &d : kDevicePrefs)
-        Pref::setCallback(key(d.key), new TCallback<Setup>(this, &Setup::deviceNameHook));
+        Pref::setCallback(audioKey(d.key), new TCallback<Setup>(this, &Setup::deviceNameHook));
     fillDeviceCombos(mics, speakers);
 
-    if (Pref *latency = Pref::bind(key("pref_audioOutlatency"), 300, m_ui->sliderOutlatency, 0))
+    if (Pref *latency = Pref::bind(audioKey("pref_audioOutlatency"), 300, m_ui->sliderOutlatency, 0))
         latency->save();
     m_ui->lblOutlatency->setText(
-        tr("Audio Output (%1ms jitter buffer)").arg(Kr::settingInt(key("pref_audioOutlatency"), 300)));
+        tr("Audio Output (%1ms jitter buffer)").arg(Kr::settingInt(audioKey("pref_audioOutlatency"), 300)));
     m_voicePageReady = true;
     emit SignalSetupChanged();
 }
@@ -151,18 +151,18 @@ int Setup::applyAudioDevices()
 void Setup::SlotVoipDevicesChanged(const QString &mic, const QString &speaker, const QString &ringer)
 {
     const bool speakerPhone = m_window->isSpeakerPhoneChecked();
-    Pref::set(key(speakerPhone ? "pref_voiceInputdeviceSP" : "pref_voiceInputdevice"), mic, true);
-    Pref::set(key(speakerPhone ? "pref_voiceOutputdeviceSP" : "pref_voiceOutputdevice"), speaker, true);
-    Pref::set(key("pref_voiceRingdevice"), ringer, true);
+    Pref::set(audioKey(speakerPhone ? "pref_voiceInputdeviceSP" : "pref_voiceInputdevice"), mic, true);
+    Pref::set(audioKey(speakerPhone ? "pref_voiceOutputdeviceSP" : "pref_voiceOutputdevice"), speaker, true);
+    Pref::set(audioKey("pref_voiceRingdevice"), ringer, true);
 }
 
 void Setup::SlotVoipDeviceListsChanged() { fillAudioDeviceLists(false); }
 
 void Setup::on_btnSpeakerPhone_clicked()
 {
-    Kr::setSetting(key("mem_speakerphone_set"), true);
+    Kr::setSetting(audioKey("mem_speakerphone_set"), true);
     const bool checked = m_ui->btnSpeakerPhone->isChecked();
-    m_ui->btnSpeakerPhone->setIcon(QIcon(key(checked ? kTelephoneIcon : kHeadsetIcon)));
+    m_ui->btnSpeakerPhone->setIcon(QIcon(audioKey(checked ? kTelephoneIcon : kHeadsetIcon)));
     setSpeakerPhoneMode(checked);
     m_window->setSpeakerPhoneEnabled(checked);
 }
@@ -181,7 +181,7 @@ int Setup::setSpeakerPhoneMode(bool on)
     for (QWidget *w : {static_cast<QWidget *>(m_ui->cmbMicSP), static_cast<QWidget *>(m_ui->cmbSpeakerSP),
                        static_cast<QWidget *>(m_ui->lblInputSP), static_cast<QWidget *>(m_ui->lblOutputSP)})
         w->setVisible(on);
-    m_speakerPhoneIconPath = key(on ? kTelephoneIcon : kHeadsetIcon);
+    m_speakerPhoneIconPath = audioKey(on ? kTelephoneIcon : kHeadsetIcon);
     emit SignalSpeakerPhoneToggled(m_speakerPhoneIconPath);
     return on ? 0 : 1;
 }
@@ -191,7 +191,7 @@ bool Setup::isSpeakerPhoneConfigured() const
     const QString micSP = m_ui->cmbMicSP->currentText();
     const QString speakerSP = m_ui->cmbSpeakerSP->currentText();
     const bool untouched = micSP == m_firstMic && speakerSP == m_firstSpeaker
-        && !Kr::settingBool(key("mem_speakerphone_set"), false);
+        && !Kr::settingBool(audioKey("mem_speakerphone_set"), false);
     return !untouched && (micSP != m_ui->cmbMic->currentText() || speakerSP != m_ui->cmbSpeaker->currentText());
 }
 
@@ -208,12 +208,12 @@ int Setup::setPhoneEnabled(bool enabled, bool force)
         return 1;
     g_phoneFlag = enabled;
     emit SignalEnableVoipChanged();
-    Kr::setSetting(key("pref_enablePhone"), enabled);
+    Kr::setSetting(audioKey("pref_enablePhone"), enabled);
     updateIncomingCallWidgets();
     return 0;
 }
 
-bool Setup::isPhoneEnabled() { return instance() ? g_phoneFlag : Kr::settingBool(key("pref_enablePhone"), true); }
+bool Setup::isPhoneEnabled() { return instance() ? g_phoneFlag : Kr::settingBool(audioKey("pref_enablePhone"), true); }
 
 int Setup::updateIncomingCallWidgets()
 {
@@ -250,6 +250,6 @@ void Setup::SlotAudioControlPanel()
     KrWin::openRecordingDevices();
 }
 
-int Setup::setAudioInLatency(int ms, bool save) { return Pref::set(key("pref_audioInlatency"), ms, save); }
+int Setup::setAudioInLatency(int ms, bool save) { return Pref::set(audioKey("pref_audioInlatency"), ms, save); }
 
-int Setup::setAudioOutLatency(int ms, bool save) { return Pref::set(key("pref_audioOutlatency"), ms, save); }
+int Setup::setAudioOutLatency(int ms, bool save) { return Pref::set(audioKey("pref_audioOutlatency"), ms, save); }

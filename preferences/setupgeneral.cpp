@@ -22,32 +22,32 @@ const char kProtocolDescription[] = "CorvaView Dialer";
 
 QString g_programPath;
 
-QString key(const char *k) { return QString::fromLatin1(k); }
+QString generalKey(const char *k) { return QString::fromLatin1(k); }
 
 } // namespace
 
 void Setup::on_radioCloseExit_toggled(bool checked)
 {
     if (checked)
-        Pref::set(key("pref_closeOption"), 1, false);
+        Pref::set(generalKey("pref_closeOption"), 1, false);
 }
 
 void Setup::on_radioCloseHide_toggled(bool checked)
 {
     if (checked)
-        Pref::set(key("pref_closeOption"), 0, false);
+        Pref::set(generalKey("pref_closeOption"), 0, false);
 }
 
 void Setup::SlotCaptureDelayChanged(int ms)
 {
-    Pref::set(key("pref_captureDelay"), ms, true);
+    Pref::set(generalKey("pref_captureDelay"), ms, true);
     m_ui->lblDelay->setText(tr("(%1ms)").arg(ms));
 }
 
 void Setup::SlotLogLevelChanged(const QString &text)
 {
     const bool all = text == SetupForm::tr("All");
-    const bool wasOn = Pref::getBool(key("custom_debug_to_log"));
+    const bool wasOn = Pref::getBool(generalKey("custom_debug_to_log"));
     if (all != wasOn && isVisible())
         m_ui->lblLogDetails->setText(tr("Log Details (Restart Required)"));
     setDebugLogging(all);
@@ -55,8 +55,8 @@ void Setup::SlotLogLevelChanged(const QString &text)
 
 void Setup::setDebugLogging(bool on)
 {
-    Pref::set(key("custom_debug"), on, true);
-    Pref::set(key("custom_debug_to_log"), on, true);
+    Pref::set(generalKey("custom_debug"), on, true);
+    Pref::set(generalKey("custom_debug_to_log"), on, true);
     if (m_phone)
         m_phone->setDebugLogging(on);
 }
@@ -79,29 +79,29 @@ void Setup::setProgramPath(const QString &path) { g_programPath = path; }
 int Setup::applyShortcutLinks()
 {
     const QString program = programPath();
-    const QString name = key(kShortcutName);
-    KrWin::setStartupLink(name, program, Pref::getBool(key("pref_link_autoStart"), false));
-    KrWin::setDesktopLink(name, program, Pref::getBool(key("pref_link_autoDesktop2"), false), false);
-    KrWin::setProgramsLink(name, program, Pref::getBool(key("pref_link_autoPrograms"), false));
-    KrWin::registerProtocol(key(kProtocol), key(kProtocolDescription), program);
+    const QString name = generalKey(kShortcutName);
+    KrWin::setStartupLink(name, program, Pref::getBool(generalKey("pref_link_autoStart"), false));
+    KrWin::setDesktopLink(name, program, Pref::getBool(generalKey("pref_link_autoDesktop2"), false), false);
+    KrWin::setProgramsLink(name, program, Pref::getBool(generalKey("pref_link_autoPrograms"), false));
+    KrWin::registerProtocol(generalKey(kProtocol), generalKey(kProtocolDescription), program);
     return 0;
 }
 
 int Setup::removeLegacyShortcuts()
 {
     const QString program = programPath();
-    const QString name = key(kLegacyShortcutName);
+    const QString name = generalKey(kLegacyShortcutName);
     KrWin::setStartupLink(name, program, false);
     KrWin::setDesktopLink(name, program, false, false);
     KrWin::setDesktopLink(name, program, false, true);
     KrWin::setProgramsLink(name, program, false);
-    KrWin::unregisterProtocol(key(kProtocol));
+    KrWin::unregisterProtocol(generalKey(kProtocol));
     return 0;
 }
 
 void Setup::setDefaultShortcutLinks()
 {
-    Pref::set(key("pref_link_autoDesktop2"), true, true);
-    Pref::set(key("pref_link_autoPrograms"), true, true);
+    Pref::set(generalKey("pref_link_autoDesktop2"), true, true);
+    Pref::set(generalKey("pref_link_autoPrograms"), true, true);
     applyShortcutLinks();
 }

@@ -21,16 +21,16 @@
 #include <QtWidgets/QRadioButton>
 
 namespace {
-QString key(const char *k) { return QString::fromLatin1(k); }
+QString networkKey(const char *k) { return QString::fromLatin1(k); }
 } // namespace
 
 QString Setup::getWebServerUrlString()
 {
-    QString text = Pref::getString(key("custom_webserver_url"), false);
+    QString text = Pref::getString(networkKey("custom_webserver_url"), false);
     if (text.isEmpty())
-        text = Kr::settingString(key("pref_acctServer"));
+        text = Kr::settingString(networkKey("pref_acctServer"));
     if (text.isEmpty())
-        text = Kr::settingString(key("file__xps"), Skin::serviceWebHost());
+        text = Kr::settingString(networkKey("file__xps"), Skin::serviceWebHost());
     // https unless a scheme was written ("HTTPS://" included).
     if (!text.contains(QLatin1String("://")))
         text.prepend(QStringLiteral("https://"));
@@ -42,15 +42,15 @@ QUrl Setup::getWebServerUrl() { return Kr::normalizeUrl(getWebServerUrlString())
 int Setup::setCustomWebServerUrl(const QString &url)
 {
     const QString text = url.trimmed();
-    if (text == Kr::settingString(key("custom_webserver_url")))
+    if (text == Kr::settingString(networkKey("custom_webserver_url")))
         return 1;
-    Kr::setSettingString(key("custom_webserver_url"), text);
+    Kr::setSettingString(networkKey("custom_webserver_url"), text);
     // Without a custom address the configured server (the account's, else the installation's)
     // is used again.
     QUrl target = text.isEmpty() ? Xps::configuredWebServerUrl() : Kr::normalizeUrl(text);
     if (target.host().isEmpty())
         target = Xps::configuredWebServerUrl();
-    Kr::setSettingString(key("custom_webserver_dns"), text.isEmpty() ? QString() : target.host());
+    Kr::setSettingString(networkKey("custom_webserver_dns"), text.isEmpty() ? QString() : target.host());
     m_ui->editAuthenticationServer->setText(text);
     const int result = int(Xps::instance()->setWebServerUrl(target));
     if (result == 0) {
@@ -117,7 +117,7 @@ void Setup::SlotXpsGetClosestServers(const bool success, const CServerList &serv
         if (hasTest)
             addServer(test);
         m_listFilled = true;
-        if (Pref *location = Pref::setCallback(key("pref_location"), new TCallback<Setup>(this, &Setup::locationHook)))
+        if (Pref *location = Pref::setCallback(networkKey("pref_location"), new TCallback<Setup>(this, &Setup::locationHook)))
             location->updateWidget();
 
         QString link;
@@ -148,8 +148,8 @@ QVariant Setup::locationHook(const QString &, const QVariant &, const QVariant &
     if (!m_locationServers.contains(index))
         return QString();
     const CServer server = m_locationServers.value(index);
-    Pref::set(key("pref_locationId"), server.id, false);
-    Pref::set(key("pref_locationDesc"), server.description, false);
+    Pref::set(networkKey("pref_locationId"), server.id, false);
+    Pref::set(networkKey("pref_locationDesc"), server.description, false);
     Xps::instance()->setDataServer(server);
     return server.name;
 }
@@ -159,8 +159,8 @@ void Setup::on_cmbDataServer_currentIndexChanged(int index)
     if (!m_listFilled || !m_locationServers.contains(index))
         return;
     const CServer server = m_locationServers.value(index);
-    Pref::set(key("pref_locationId"), server.id, false);
-    Pref::set(key("pref_locationDesc"), server.description, false);
+    Pref::set(networkKey("pref_locationId"), server.id, false);
+    Pref::set(networkKey("pref_locationDesc"), server.description, false);
     if (Xps::instance()->setDataServer(server) == 0)
         sendMyInfo();
 }
@@ -169,7 +169,7 @@ void Setup::SlotUploadSpeed(qint64 bytesPerSecond)
 {
     if (bytesPerSecond != m_uploadSpeed) {
         m_uploadSpeed = bytesPerSecond;
-        Kr::setSetting(key("pref_networkUploadSpeed"), m_uploadSpeed);
+        Kr::setSetting(networkKey("pref_networkUploadSpeed"), m_uploadSpeed);
         sendMyInfo();
     }
     KrLog::log(QStringLiteral("Setup: Network Upload Speed Detected at approx %1 kbps").arg(uploadSpeedKbps()), 0);
@@ -178,13 +178,13 @@ void Setup::SlotUploadSpeed(qint64 bytesPerSecond)
 void Setup::on_radioUdpPortRandom_toggled(bool checked)
 {
     if (checked)
-        Pref::set(key("pref_voipPort"), 0, false);
+        Pref::set(networkKey("pref_voipPort"), 0, false);
 }
 
 void Setup::on_radioUdpPortSpecific_toggled(bool checked)
 {
     if (checked)
-        Pref::set(key("pref_voipPort"), 4444, false);
+        Pref::set(networkKey("pref_voipPort"), 4444, false);
 }
 
 void Setup::on_cmbProxyType_currentIndexChanged(int index)
@@ -218,7 +218,7 @@ int Setup::speedClass(int index) const
     return SpeedFast;
 }
 
-Setup::ESpeed Setup::networkSpeed() const { return ESpeed(speedClass(Pref::getInt(key("pref_networkSpeedIndex")))); }
+Setup::ESpeed Setup::networkSpeed() const { return ESpeed(speedClass(Pref::getInt(networkKey("pref_networkSpeedIndex")))); }
 
 void Setup::scheduleNetworkInit(bool pending, int ms)
 {
@@ -245,13 +245,13 @@ void Setup::splitProxyAddress(QString &text, int &port)
 
 void Setup::applyProxySettings()
 {
-    QString http = Pref::getString(key("pref_proxyHttpAddress"), false);
-    int httpPort = Pref::getInt(key("pref_proxyHttpPort"), false);
-    QString https = Pref::getString(key("pref_proxyHttpsAddress"), false);
-    int httpsPort = Pref::getInt(key("pref_proxyHttpsPort"), false);
+    QString http = Pref::getString(networkKey("pref_proxyHttpAddress"), false);
+    int httpPort = Pref::getInt(networkKey("pref_proxyHttpPort"), false);
+    QString https = Pref::getString(networkKey("pref_proxyHttpsAddress"), false);
+    int httpsPort = Pref::getInt(networkKey("pref_proxyHttpsPort"), false);
     splitProxyAddress(http, httpPort);
     splitProxyAddress(https, httpsPort);
-    const int mode = Pref::getInt(key("pref_proxyConfig"), false);
+    const int mode = Pref::getInt(networkKey("pref_proxyConfig"), false);
     KrLog::log(QStringLiteral("(%1)  http://%2:%3  https://%4:%5").arg(mode).arg(http).arg(httpPort).arg(https).arg(httpsPort),
                0);
     KrProxyList::setSpecific(mode, http, httpPort, https, httpsPort);
@@ -262,14 +262,14 @@ void Setup::loadProxySettings()
 {
     int mode = 0;
     if (KR_SUCCEEDED(KrProxyList::proxyMode(&mode)))
-        Pref::set(key("pref_proxyConfig"), mode, false);
+        Pref::set(networkKey("pref_proxyConfig"), mode, false);
     const char *hosts[] = {"pref_proxyHttpAddress", "pref_proxyHttpsAddress"};
     const char *ports[] = {"pref_proxyHttpPort", "pref_proxyHttpsPort"};
     for (int i = 0; i < 2; ++i) {
         KrProxyInfo *info = nullptr;
         if (KR_SUCCEEDED(KrProxyList::specificProxy(i == 1, &info)) && info) {
-            Pref::set(key(hosts[i]), info->effectiveHost(), false);
-            Pref::set(key(ports[i]), int(info->effectivePort()), false);
+            Pref::set(networkKey(hosts[i]), info->effectiveHost(), false);
+            Pref::set(networkKey(ports[i]), int(info->effectivePort()), false);
         }
     }
     emit SignalNewProxy();

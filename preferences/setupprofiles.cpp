@@ -19,7 +19,7 @@
 
 namespace {
 
-QString key(const char *k) { return QString::fromLatin1(k); }
+QString profileKey(const char *k) { return QString::fromLatin1(k); }
 
 const char kProfiles[] = "_accountProfiles";
 const char kProfileCurrent[] = "_accountProfileCurrent";
@@ -37,7 +37,7 @@ QList<QVariantMap> Setup::readProfiles()
     QSettings *store = Kr::settingsStore();
     if (!store)
         return profiles;
-    const QVariantList list = store->value(key(kProfiles)).toList();
+    const QVariantList list = store->value(profileKey(kProfiles)).toList();
     for (int i = 0; i < list.size(); ++i) {
         QVariantMap map = list.at(i).toMap();
         // A list written before the passwords moved out still holds them; it is rewritten
@@ -54,7 +54,7 @@ void Setup::writeProfiles(const QList<QVariantMap> &profiles)
     QSettings *store = Kr::settingsStore();
     if (!store)
         return;
-    const int before = store->value(key(kProfiles)).toList().size();
+    const int before = store->value(profileKey(kProfiles)).toList().size();
     QVariantList list;
     for (int i = 0; i < profiles.size(); ++i) {
         QVariantMap map = profiles.at(i);
@@ -64,10 +64,10 @@ void Setup::writeProfiles(const QList<QVariantMap> &profiles)
     }
     for (int i = profiles.size(); i < before; ++i)
         Kr::removeSetting(passwordKey(i));
-    Kr::setSetting(key(kProfiles), list);
+    Kr::setSetting(profileKey(kProfiles), list);
 }
 
-bool Setup::profilesOn() const { return Kr::isSettingsOpen() && Kr::settingBool(key(kMultipleProfiles), false); }
+bool Setup::profilesOn() const { return Kr::isSettingsOpen() && Kr::settingBool(profileKey(kMultipleProfiles), false); }
 
 void Setup::loadAccountProfiles()
 {
@@ -79,7 +79,7 @@ void Setup::loadAccountProfiles()
         return;
     }
     const QList<QVariantMap> profiles = readProfiles();
-    const int current = Kr::settingInt(key(kProfileCurrent), 0);
+    const int current = Kr::settingInt(profileKey(kProfileCurrent), 0);
     QComboBox *select = m_ui->selectProfile;
     select->clear();
     if (profiles.isEmpty()) {
@@ -128,7 +128,7 @@ void Setup::SlotEnableMultipleProfiles()
         m_ui->cbEnableProfiles->setChecked(false);
         return;
     }
-    Kr::setSetting(key(kMultipleProfiles), true);
+    Kr::setSetting(profileKey(kMultipleProfiles), true);
     loadAccountProfiles();
 }
 
@@ -140,7 +140,7 @@ void Setup::SlotProfileIndexChanged(int index)
     m_formProfileIndex = index;
     if (previous != -1)
         SlotSaveProfile(previous);
-    Kr::setSetting(key(kProfileCurrent), index);
+    Kr::setSetting(profileKey(kProfileCurrent), index);
     const QList<QVariantMap> profiles = readProfiles();
     if (index < 0 || index >= profiles.size())
         return;
@@ -201,7 +201,7 @@ void Setup::storeProfile(int index, const QVariantMap &profile)
             stored = false;
         if (stored) {
             writeProfiles(profiles);
-            Kr::setSetting(key(kProfileCurrent), index);
+            Kr::setSetting(profileKey(kProfileCurrent), index);
         }
     }
     emitAccountProfiles();
@@ -282,7 +282,7 @@ void Setup::SlotProfileRevert()
     if (!Kr::isSettingsOpen())
         return;
     m_formProfileIndex = -1;
-    const int current = Kr::settingInt(key(kProfileCurrent), 0);
+    const int current = Kr::settingInt(profileKey(kProfileCurrent), 0);
     if (m_ui->selectProfile->currentIndex() != current)
         m_ui->selectProfile->setCurrentIndex(current);
     SlotProfileIndexChanged(current);

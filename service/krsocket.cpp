@@ -17,7 +17,7 @@
 #include "app/core/krlog.h"
 
 namespace {
-int g_connectTimeoutMs = 10000;
+int g_socketConnectTimeoutMs = 10000;
 constexpr qint64 kReadBufferSize = 512 * 1024;
 
 struct Shared
@@ -91,7 +91,7 @@ long KrSocket::connectToHost()
         return KR_E_FAIL;
     // The proxy, when one is used, is chosen by the connection and given here as the peer.
     m_socket->setProxy(QNetworkProxy::NoProxy);
-    m_connectTimer->start(g_connectTimeoutMs);
+    m_connectTimer->start(g_socketConnectTimeoutMs);
     connect(m_socket, &QSslSocket::disconnected, this, &KrSocket::SlotSocketDisconnected, Qt::QueuedConnection);
     connect(m_socket, &QAbstractSocket::errorOccurred, this,
             &KrSocket::SlotSocketError, Qt::QueuedConnection);
@@ -124,7 +124,7 @@ long KrSocket::startTls(const QString &peerName)
     connect(m_socket, &QSslSocket::encrypted, this, &KrSocket::SlotSocketConnected, Qt::QueuedConnection);
     configureTls();
     m_socket->setPeerVerifyName(peerName);
-    m_connectTimer->start(g_connectTimeoutMs);
+    m_connectTimer->start(g_socketConnectTimeoutMs);
     m_socket->startClientEncryption();
     return KR_S_OK;
 }
@@ -210,7 +210,7 @@ qint64 KrSocket::bytesAvailable() const
 void KrSocket::setConnectTimeout(int ms)
 {
     if (ms > 0)
-        g_connectTimeoutMs = ms;
+        g_socketConnectTimeoutMs = ms;
 }
 
 long KrSocket::lastLocalAddress(QHostAddress *out)

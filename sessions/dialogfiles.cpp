@@ -27,7 +27,7 @@
 
 namespace {
 
-const char kGeometryKey[] = "mem_geometry_file_host";
+const char kFilesGeometryKey[] = "mem_geometry_file_host";
 const char kLocationKey[] = "mem_dialogFilesShowArchived";
 const char kUploadFolderKey[] = "pref_lastPathUpload";
 const char kDownloadFolderKey[] = "pref_lastPathDownload";
@@ -278,7 +278,7 @@ void DialogFiles::showDialog()
     m_files.clear();
     m_model->setRowCount(0);
     groupHidden->setTitle(tr("      Search Results      "));
-    const QByteArray geometry = Kr::settingValue(QLatin1String(kGeometryKey)).toByteArray();
+    const QByteArray geometry = Kr::settingValue(QLatin1String(kFilesGeometryKey)).toByteArray();
     if (!geometry.isEmpty())
         restoreGeometry(geometry);
     if (windowModality() == Qt::ApplicationModal)
@@ -291,7 +291,7 @@ void DialogFiles::showDialog()
 void DialogFiles::saveGeometryIfShown()
 {
     if (isVisible())
-        Kr::setSetting(QLatin1String(kGeometryKey), saveGeometry());
+        Kr::setSetting(QLatin1String(kFilesGeometryKey), saveGeometry());
 }
 
 void DialogFiles::SlotPressedClose()

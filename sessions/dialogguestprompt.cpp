@@ -23,9 +23,9 @@
 namespace {
 
 const QString kRecentKey = QStringLiteral("dockTqphoneRecentDialList");
-const QString kLastKey = QStringLiteral("pref_cvLastnumber");
+const QString kGuestLastKey = QStringLiteral("pref_cvLastnumber");
 
-QString formText(const char *text) { return QCoreApplication::translate("DialogGuestPrompt", text); }
+QString promptText(const char *text) { return QCoreApplication::translate("DialogGuestPrompt", text); }
 
 } // namespace
 
@@ -149,15 +149,15 @@ DialogGuestPrompt::DialogGuestPrompt(QWidget *parent, Qt::WindowFlags flags) : Q
 
 void DialogGuestPrompt::retranslate()
 {
-    setWindowTitle(formText("Join a Meeting"));
-    m_lbl->setText(formText("Please Provide the Session Information:"));
-    m_lblAccessCode->setText(formText("Access Code"));
-    m_lblName->setText(formText("Show My Name As"));
-    m_lblEmail->setText(formText("EMail Address"));
-    m_lblFrequentGuest->setText(formText("Frequent Guest"));
-    chkKeep->setText(formText("(Add Shortcut to Desktop)"));
-    btnOk->setText(formText("OK"));
-    btnCancel->setText(formText("Cancel"));
+    setWindowTitle(promptText("Join a Meeting"));
+    m_lbl->setText(promptText("Please Provide the Session Information:"));
+    m_lblAccessCode->setText(promptText("Access Code"));
+    m_lblName->setText(promptText("Show My Name As"));
+    m_lblEmail->setText(promptText("EMail Address"));
+    m_lblFrequentGuest->setText(promptText("Frequent Guest"));
+    chkKeep->setText(promptText("(Add Shortcut to Desktop)"));
+    btnOk->setText(promptText("OK"));
+    btnCancel->setText(promptText("Cancel"));
 }
 
 bool DialogGuestPrompt::prompt(const QString &number)
@@ -190,14 +190,14 @@ void DialogGuestPrompt::on_btnOk_clicked()
 {
     const QString code = accessCode();
     accept();
-    Kr::setSettingString(kLastKey, code);
+    Kr::setSettingString(kGuestLastKey, code);
     addRecentNumber(code);
 }
 
 void DialogGuestPrompt::on_btnCancel_clicked()
 {
     reject();
-    editAccessCode->setText(Kr::settingString(kLastKey, QString()));
+    editAccessCode->setText(Kr::settingString(kGuestLastKey, QString()));
     hide();
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 const QString kHideKey = QStringLiteral("pref_hide_start_record");
-QString formText(const char *text) { return QCoreApplication::translate("DialogRecordInfoClass", text); }
+QString recordInfoText(const char *text) { return QCoreApplication::translate("DialogRecordInfoClass", text); }
 } // namespace
 
 DialogRecordInfo::DialogRecordInfo(QWidget *parent) : QDialog(parent)
@@ -81,12 +81,12 @@ DialogRecordInfo::DialogRecordInfo(QWidget *parent) : QDialog(parent)
 
 void DialogRecordInfo::retranslate()
 {
-    setWindowTitle(formText("Recording Info"));
-    m_lblName->setText(formText("&Name"));
-    m_lblDescription->setText(formText("&Description"));
-    chkHide->setText(formText("Hide Dialog while Recording"));
-    btnSave->setText(formText("Save"));
-    btnCancel->setText(formText("Cancel"));
+    setWindowTitle(recordInfoText("Recording Info"));
+    m_lblName->setText(recordInfoText("&Name"));
+    m_lblDescription->setText(recordInfoText("&Description"));
+    chkHide->setText(recordInfoText("Hide Dialog while Recording"));
+    btnSave->setText(recordInfoText("Save"));
+    btnCancel->setText(recordInfoText("Cancel"));
 }
 
 long DialogRecordInfo::setRecording(bool showHide, const CRecordedSession &recording)

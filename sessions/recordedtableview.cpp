@@ -21,7 +21,7 @@ RecordedTableView::MenuRunner &menuRunner()
     return runner;
 }
 
-QFont cellFont(const CRecordedSession &r)
+QFont recordedCellFont(const CRecordedSession &r)
 {
     QFont font(QStringLiteral("Sans Serif"), 8);
     font.setWeight(QFont::Normal);
@@ -152,7 +152,7 @@ long RecordedTableView::addRecording(const CRecordedSession &r)
     const auto stored = m_recordings.insert(r.h, r);
     if (!m_model)
         return KR_E_FAIL;
-    const QFont font = cellFont(r);
+    const QFont font = recordedCellFont(r);
     const QString tip = m_mouseTip + displayText(r);
     QList<QStandardItem *> cells;
     cells << new QStandardItem(r.h) << new QStandardItem(r.n) << new QStandardItem(r.d) << new QStandardItem(r.h)
@@ -185,7 +185,7 @@ void RecordedTableView::fillNameCell(int row, const CRecordedSession &r)
     QStandardItem *cell = m_model->item(row, ColumnName);
     if (!cell)
         return;
-    cell->setFont(cellFont(r));
+    cell->setFont(recordedCellFont(r));
     cell->setText(r.n);
     cell->setIcon(voiceIcon(r));
     cell->setToolTip(m_mouseTip + displayText(r));

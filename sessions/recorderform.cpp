@@ -13,7 +13,7 @@
 #include "widgets/krlineedit.h"
 
 namespace {
-QString formText(const char *text) { return QCoreApplication::translate("DialogRecordClass", text); }
+QString recorderText(const char *text) { return QCoreApplication::translate("DialogRecordClass", text); }
 QIcon resourceIcon(const char *name) { return QIcon(QStringLiteral(":/Images/Resources/") + QLatin1String(name)); }
 QSpacerItem *spacer() { return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum); }
 } // namespace
@@ -132,22 +132,22 @@ QList<QPushButton *> RecorderForm::buttons() const
 
 void RecorderForm::retranslate()
 {
-    setWindowTitle(formText("Recorder"));
-    btnPlayGotoBegin->setToolTip(formText("Goto Beginning"));
-    btnPlayStepBack->setToolTip(formText("Last Section"));
-    btnPlayFastBack->setToolTip(formText("Rewind"));
-    btnRecordStart->setToolTip(formText("Record"));
-    btnPlayStart->setToolTip(formText("Play"));
-    btnPlayStop->setToolTip(formText("Stop Playback"));
-    btnPlayFastForward->setToolTip(formText("Fast Forward"));
-    btnPlayStepForward->setToolTip(formText("Next Section"));
-    btnPlayGotoEnd->setToolTip(formText("Goto End"));
-    btnManage->setToolTip(formText("Manage Online"));
-    btnMore->setToolTip(formText("Show More"));
-    btnRefresh->setToolTip(formText("Refresh List"));
-    sliderPlayback->setToolTip(formText("Playback Progress"));
-    tblRecorded->setToolTip(formText("Recorded Meetings"));
-    lblPlay->setToolTip(formText("Recording and Playback Status"));
+    setWindowTitle(recorderText("Recorder"));
+    btnPlayGotoBegin->setToolTip(recorderText("Goto Beginning"));
+    btnPlayStepBack->setToolTip(recorderText("Last Section"));
+    btnPlayFastBack->setToolTip(recorderText("Rewind"));
+    btnRecordStart->setToolTip(recorderText("Record"));
+    btnPlayStart->setToolTip(recorderText("Play"));
+    btnPlayStop->setToolTip(recorderText("Stop Playback"));
+    btnPlayFastForward->setToolTip(recorderText("Fast Forward"));
+    btnPlayStepForward->setToolTip(recorderText("Next Section"));
+    btnPlayGotoEnd->setToolTip(recorderText("Goto End"));
+    btnManage->setToolTip(recorderText("Manage Online"));
+    btnMore->setToolTip(recorderText("Show More"));
+    btnRefresh->setToolTip(recorderText("Refresh List"));
+    sliderPlayback->setToolTip(recorderText("Playback Progress"));
+    tblRecorded->setToolTip(recorderText("Recorded Meetings"));
+    lblPlay->setToolTip(recorderText("Recording and Playback Status"));
 }
 
 void RecorderForm::showEvent(QShowEvent *event)

@@ -9,8 +9,8 @@
 #include "qmlui/data/krsessionoptions.h"
 
 namespace {
-const char kRecentKey[] = "dialogRecordRecentDialList";
-constexpr long kFail = KR_E_FAIL;
+const char kRecentPlaybackKey[] = "dialogRecordRecentDialList";
+constexpr long kPlaybackFail = KR_E_FAIL;
 
 int low32(qint64 v) { return static_cast<int>(static_cast<quint32>(v & 0xffffffff)); }
 } // namespace
@@ -124,8 +124,8 @@ QString RecorderPlaybackControl::positionText(const QString &label) const
 long RecorderPlaybackControl::addRecentNumber(QSettings *store, const QString &number)
 {
     if (!store)
-        return kFail;
-    QStringList list = store->value(QLatin1String(kRecentKey)).toStringList();
+        return kPlaybackFail;
+    QStringList list = store->value(QLatin1String(kRecentPlaybackKey)).toStringList();
     if (number == QLatin1String("clear")) {
         list.clear();
     } else {
@@ -133,11 +133,11 @@ long RecorderPlaybackControl::addRecentNumber(QSettings *store, const QString &n
             return 1;
         list.prepend(number);
     }
-    store->setValue(QLatin1String(kRecentKey), list);
+    store->setValue(QLatin1String(kRecentPlaybackKey), list);
     return 0;
 }
 
 QStringList RecorderPlaybackControl::loadRecentNumbers(QSettings *store)
 {
-    return store ? store->value(QLatin1String(kRecentKey)).toStringList() : QStringList();
+    return store ? store->value(QLatin1String(kRecentPlaybackKey)).toStringList() : QStringList();
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-QString formText(const char *text) { return QCoreApplication::translate("SessionClass", text); }
+QString sessionText(const char *text) { return QCoreApplication::translate("SessionClass", text); }
 
 template <typename W>
 W *named(W *widget, const char *name)
@@ -86,7 +86,7 @@ Session::Session(QWidget *parent, CPlannedSession *record, bool isNew, const CAc
 void Session::buildForm()
 {
     setObjectName(QStringLiteral("SessionClass"));
-    setWindowTitle(formText("Session Information"));
+    setWindowTitle(sessionText("Session Information"));
     setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/quillmark-new-logo.png")));
     resize(640, 576);
     setMinimumSize(400, 0);
@@ -96,10 +96,10 @@ void Session::buildForm()
 
     auto *info = named(new QVBoxLayout, "layoutSessionInfo");
     auto *names = named(new QGridLayout, "layoutSessionName");
-    auto *lblName = named(new QLabel(formText("Session Name")), "lblSessionName");
+    auto *lblName = named(new QLabel(sessionText("Session Name")), "lblSessionName");
     editSessionName = named(new QLineEdit, "editSessionName");
     lblName->setBuddy(editSessionName);
-    auto *lblCode = named(new QLabel(formText("Access Code")), "lblSessionCode");
+    auto *lblCode = named(new QLabel(sessionText("Access Code")), "lblSessionCode");
     editSessionCode = named(new QLineEdit, "editSessionCode");
     lblCode->setBuddy(editSessionCode);
     names->addWidget(lblName, 0, 0);
@@ -108,30 +108,30 @@ void Session::buildForm()
     names->addWidget(editSessionCode, 1, 1);
     info->addLayout(names);
 
-    auto *guests = named(new QGroupBox(formText("    Guest Options    ")), "groupGuestOptions");
+    auto *guests = named(new QGroupBox(sessionText("    Guest Options    ")), "groupGuestOptions");
     auto *guestLayout = named(new QVBoxLayout(guests), "vboxLayout1");
     guestLayout->setContentsMargins(6, -1, -1, -1);
     chkGuestSeeParticipantList =
-        named(new QCheckBox(formText("Allow Guests to See the Participant List")), "chkGuestSeeParticipantList");
+        named(new QCheckBox(sessionText("Allow Guests to See the Participant List")), "chkGuestSeeParticipantList");
     chkGuestSendPublicChat =
-        named(new QCheckBox(formText("Allow Guests to Send Public Chat to All Participants")), "chkGuestSendPublicChat");
+        named(new QCheckBox(sessionText("Allow Guests to Send Public Chat to All Participants")), "chkGuestSendPublicChat");
     chkGuestSendPrivateChat =
-        named(new QCheckBox(formText("Allow Guests to Send Private Chat to Other Guests")), "chkGuestSendPrivateChat");
+        named(new QCheckBox(sessionText("Allow Guests to Send Private Chat to Other Guests")), "chkGuestSendPrivateChat");
     guestLayout->addWidget(chkGuestSeeParticipantList);
     guestLayout->addWidget(chkGuestSendPublicChat);
     guestLayout->addWidget(chkGuestSendPrivateChat);
-    centred(guestLayout, formText("Note: Guests can Always Send Private Chat to All Moderators"), "horizontalLayout_3")
+    centred(guestLayout, sessionText("Note: Guests can Always Send Private Chat to All Moderators"), "horizontalLayout_3")
         ->setObjectName(QStringLiteral("lblVoiceModeratorPin"));
     info->addWidget(guests);
     top->addLayout(info);
 
-    auto *voice = named(new QGroupBox(formText("    Voice Teleconferencing Options    ")), "groupVoiceOptions");
+    auto *voice = named(new QGroupBox(sessionText("    Voice Teleconferencing Options    ")), "groupVoiceOptions");
     auto *voiceLayout = named(new QVBoxLayout(voice), "vboxLayout2");
     voiceLayout->setSpacing(2);
     voiceLayout->setContentsMargins(4, 4, 4, 4);
-    cmbSessionVoiceNone = named(new QRadioButton(formText("No Voice Services")), "cmbSessionVoiceNone");
+    cmbSessionVoiceNone = named(new QRadioButton(sessionText("No Voice Services")), "cmbSessionVoiceNone");
     cmbSessionVoiceDunmere =
-        named(new QRadioButton(formText("Dunmere Teleconferencing Services")), "cmbSessionVoiceDunmere");
+        named(new QRadioButton(sessionText("Dunmere Teleconferencing Services")), "cmbSessionVoiceDunmere");
     voiceLayout->addWidget(cmbSessionVoiceNone);
     voiceLayout->addWidget(cmbSessionVoiceDunmere);
 
@@ -139,13 +139,13 @@ void Session::buildForm()
     auto *keep = named(new QVBoxLayout(groupVoIP), "layoutKeepMe");
     keep->setContentsMargins(6, -1, 2, -1);
     auto *phoneRow = named(new QHBoxLayout, "horizontalLayout");
-    chkPrefPhone = named(new QCheckBox(formText("Allow Participants to Join by Telephone")), "chkPrefPhone");
+    chkPrefPhone = named(new QCheckBox(sessionText("Allow Participants to Join by Telephone")), "chkPrefPhone");
     editVoiceModeratorPin = named(new QLineEdit, "editVoiceModeratorPin");
-    editVoiceModeratorPin->setToolTip(formText("4 Digit Number"));
+    editVoiceModeratorPin->setToolTip(sessionText("4 Digit Number"));
     editVoiceModeratorPin->setMaxLength(4);
     editVoiceModeratorPin->setMaximumWidth(80);
     phoneRow->addWidget(chkPrefPhone);
-    phoneRow->addWidget(named(new QLabel(formText("Moderator PIN")), "lblVoiceModeratorPin_2"));
+    phoneRow->addWidget(named(new QLabel(sessionText("Moderator PIN")), "lblVoiceModeratorPin_2"));
     phoneRow->addWidget(editVoiceModeratorPin);
     keep->addLayout(phoneRow);
 
@@ -155,40 +155,40 @@ void Session::buildForm()
     grid->setVerticalSpacing(0);
     auto *indent = named(new QLabel, "lbl_3");
     indent->setMinimumWidth(30);
-    chkStandardPhone = named(new QCheckBox(formText("Standard")), "chkStandardPhone");
-    chkTollFreePhone = named(new QCheckBox(formText("Toll Free *")), "chkTollFreePhone");
+    chkStandardPhone = named(new QCheckBox(sessionText("Standard")), "chkStandardPhone");
+    chkTollFreePhone = named(new QCheckBox(sessionText("Toll Free *")), "chkTollFreePhone");
     grid->addWidget(indent, 0, 0);
     grid->addWidget(chkStandardPhone, 0, 1);
     grid->addItem(new QSpacerItem(10, 0), 0, 2);
     grid->addWidget(chkTollFreePhone, 0, 3);
-    grid->addWidget(named(new QLabel(formText("* Requires Account Activation")), "lbl"), 0, 5);
+    grid->addWidget(named(new QLabel(sessionText("* Requires Account Activation")), "lbl"), 0, 5);
     keep->addWidget(groupTelephone);
 
     auto *voipRow = named(new QHBoxLayout, "horizontalLayout_2");
-    chkPrefVoIP = named(new QCheckBox(formText("Allow Participants to Join by Computer-Phone (VoIP) **")), "chkPrefVoIP");
+    chkPrefVoIP = named(new QCheckBox(sessionText("Allow Participants to Join by Computer-Phone (VoIP) **")), "chkPrefVoIP");
     chkPrefVoIP->setToolTip(
-        formText("Participants will be able to talk using the TQ5 program or the Dunmere browser plugin."));
+        sessionText("Participants will be able to talk using the TQ5 program or the Dunmere browser plugin."));
     voipRow->addWidget(chkPrefVoIP);
-    voipRow->addWidget(named(new QLabel(formText("** Requires Premium Account")), "lblRequiresPemium"));
+    voipRow->addWidget(named(new QLabel(sessionText("** Requires Premium Account")), "lblRequiresPemium"));
     keep->addLayout(voipRow);
 
-    chkPrefCount = named(new QCheckBox(formText("Let Guests Know How Many Participants are Present on Entry")),
+    chkPrefCount = named(new QCheckBox(sessionText("Let Guests Know How Many Participants are Present on Entry")),
                          "chkPrefCount");
-    chkPrefMuteOnEntry = named(new QCheckBox(formText("Mute Guests when they Join")), "chkPrefMuteOnEntry");
-    chkPrefUnMuteSelf = named(new QCheckBox(formText("Allow Guests to UnMute Themselves")), "chkPrefUnMuteSelf");
+    chkPrefMuteOnEntry = named(new QCheckBox(sessionText("Mute Guests when they Join")), "chkPrefMuteOnEntry");
+    chkPrefUnMuteSelf = named(new QCheckBox(sessionText("Allow Guests to UnMute Themselves")), "chkPrefUnMuteSelf");
     chkPrefSilenceChimes =
-        named(new QCheckBox(formText("Silence All Chimes and Notifications")), "chkPrefSilenceChimes");
+        named(new QCheckBox(sessionText("Silence All Chimes and Notifications")), "chkPrefSilenceChimes");
     chkPrefDisconnect =
-        named(new QCheckBox(formText("Disconnect Everyone When the Last Moderator Leaves")), "chkPrefDisconnect");
+        named(new QCheckBox(sessionText("Disconnect Everyone When the Last Moderator Leaves")), "chkPrefDisconnect");
     for (QCheckBox *box : {chkPrefCount, chkPrefMuteOnEntry, chkPrefUnMuteSelf, chkPrefSilenceChimes, chkPrefDisconnect})
         keep->addWidget(box);
     auto *wait = new QVBoxLayout;
-    centred(wait, formText("Note: The Session will not Start until a Moderator is Present"), "horizontalLayout_4")
+    centred(wait, sessionText("Note: The Session will not Start until a Moderator is Present"), "horizontalLayout_4")
         ->setObjectName(QStringLiteral("lblWillWaitForPresenter"));
     keep->addLayout(wait);
     voiceLayout->addWidget(groupVoIP);
 
-    cmbSessionVoiceCustom = named(new QRadioButton(formText("Use My Own Teleconferencing Service")), "cmbSessionVoiceCustom");
+    cmbSessionVoiceCustom = named(new QRadioButton(sessionText("Use My Own Teleconferencing Service")), "cmbSessionVoiceCustom");
     voiceLayout->addWidget(cmbSessionVoiceCustom);
     groupCustom = named(new QGroupBox, "groupCustom");
     auto *custom = named(new QGridLayout(groupCustom), "layoutCustom");
@@ -206,7 +206,7 @@ void Session::buildForm()
     };
     custom->addWidget(named(new QLabel, "lbl_4"), 0, 0);
     for (int i = 0; i < 3; ++i) {
-        auto *label = named(new QLabel(formText(rows[i].text)), rows[i].name);
+        auto *label = named(new QLabel(sessionText(rows[i].text)), rows[i].name);
         label->setBuddy(rows[i].edit);
         custom->addWidget(label, i, 1);
         custom->addWidget(rows[i].edit, i, 2);

@@ -202,7 +202,7 @@ void toWord(quint32 width, const uchar *s, int sourceBits, uchar *d)
     }
 }
 
-bool isDepth(int bits)
+bool isPixelDepth(int bits)
 {
     return bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
@@ -225,7 +225,7 @@ long PixelConverter::ConvertPixels(quint32 width, quint32 height, const uchar *s
 {
     if (!source || !sourceStride || !destination || !destinationStride || !width || !height)
         return KR_E_FAIL;
-    if (!isDepth(sourceBits) || !isDepth(destinationBits))
+    if (!isPixelDepth(sourceBits) || !isPixelDepth(destinationBits))
         return KR_E_FAIL;
     if (sourceBits == destinationBits) {
         const quint32 bytes = (quint32(quint64(width) * quint32(sourceBits) + 7) / 8);

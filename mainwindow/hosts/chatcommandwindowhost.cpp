@@ -35,7 +35,7 @@
 #include <QtWidgets/QLineEdit>
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("tq4", text); }
+QString hostText(const char *text) { return QCoreApplication::translate("tq4", text); }
 } // namespace
 
 ChatCommandWindowHost::ChatCommandWindowHost(tq4 *window, MeetingSession &session, IMeetingCallHost &callHost,
@@ -191,7 +191,7 @@ int ChatCommandWindowHost::runPinEntry(QString *pin)
     m_pinEntry = dialog;
     auto *form = new QFormLayout(dialog);
     auto *edit = new QLineEdit(dialog);
-    form->addRow(new QLabel(tr("Enter PIN for Remote Support:"), dialog), edit);
+    form->addRow(new QLabel(hostText("Enter PIN for Remote Support:"), dialog), edit);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     form->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
@@ -215,7 +215,7 @@ void ChatCommandWindowHost::closePinEntry(int result)
 bool ChatCommandWindowHost::allowRemoteControl(const QString &displayName)
 {
     return Options::autoAccept()
-           || Kr::confirmYesNo(tr("Allow %1 to take remote control of your system?").arg(displayName), m_window);
+           || Kr::confirmYesNo(hostText("Allow %1 to take remote control of your system?").arg(displayName), m_window);
 }
 
 long ChatCommandWindowHost::applyLocalMute(bool mute)

@@ -9,7 +9,7 @@
 
 namespace {
 // The window's texts keep the window's translation context.
-QString tx(const char *text, const char *disambiguation = nullptr)
+QString callStateText(const char *text, const char *disambiguation = nullptr)
 {
     return QCoreApplication::translate("tq4", text, disambiguation);
 }
@@ -73,11 +73,11 @@ void CallStateController::balloon(bool connected, bool otherConnected, const cha
 {
     // The first channel to drop says "Disconnecting"; the last one "Disconnected".
     if (connected)
-        m_host.showBalloon(tx("Connected"), tx(otherConnected ? addedText : onlyText));
+        m_host.showBalloon(callStateText("Connected"), callStateText(otherConnected ? addedText : onlyText));
     else if (otherConnected)
-        m_host.showBalloon(tx("Disconnecting"), tx(removedText));
+        m_host.showBalloon(callStateText("Disconnecting"), callStateText(removedText));
     else
-        m_host.showBalloon(tx("Disconnected"), tx("Your Call is Disconnected"));
+        m_host.showBalloon(callStateText("Disconnected"), callStateText("Your Call is Disconnected"));
 }
 
 void CallStateController::SlotConnectedData(bool connected, bool outgoing, bool encrypted)
@@ -120,14 +120,14 @@ void CallStateController::SlotConnectedCall(bool connected)
             m_host.arrangeDocksForCall(true, false);
             if (m_host.isIncomingVoiceCall()) {
                 // A meeting that an incoming call started names its caller, whatever the access code.
-                SetStatusBaseText(tx("Call From: %1").arg(m_host.callerNumber()));
+                SetStatusBaseText(callStateText("Call From: %1").arg(m_host.callerNumber()));
                 m_host.updateVoipAction();
             } else {
                 const QString code = m_host.accessCode();
                 const bool data = m_host.isChannelConnected(1);
                 const bool voice = m_host.isChannelConnected(0);
                 if (!code.isEmpty())
-                    SetStatusBaseText(tx("Meeting: %1").arg(code));
+                    SetStatusBaseText(callStateText("Meeting: %1").arg(code));
                 if (data) {
                     if (!m_host.isGuestAccount())
                         m_clock.after(10, this, [this] { m_host.showParticipantListHelp(); });
@@ -144,7 +144,7 @@ void CallStateController::SlotConnectedCall(bool connected)
             m_host.arrangeDocksForCall(false, m_phoneDockWasShown);
             int redialMs = -1;
             if (m_host.isAutoRemoteMode()) {
-                m_host.setAutoRemoteNoticeText(tx("Redialing into the room to remain in Auto Support Mode."));
+                m_host.setAutoRemoteNoticeText(callStateText("Redialing into the room to remain in Auto Support Mode."));
                 redialMs = AutoRemoteRedialMs;
             } else if (m_reconnectAlways) {
                 redialMs = ReconnectAlwaysRedialMs;
@@ -171,24 +171,24 @@ void CallStateController::showTime(bool tick)
         return;
     QString info = m_statusBaseText;
     if (m_userIdle)
-        info += tx(" (idle)");
+        info += callStateText(" (idle)");
     const QString now = m_clock.currentTime().toString(QStringLiteral("hh:mmAP"));
     if (m_callConnected) {
         if (tick)
             m_callDurationMs += ClockTickMs;
         const QString duration = QTime(0, 0).addMSecs(m_callDurationMs).toString(QStringLiteral("hh:mm:ss"));
-        m_host.setPresentationBarsText(tx("Duration: %1 (%2)").arg(duration, m_host.accessCode()));
+        m_host.setPresentationBarsText(callStateText("Duration: %1 (%2)").arg(duration, m_host.accessCode()));
         // The last two seconds of every ten show the time of day instead of the duration.
         if (m_callDurationMs % 10000 > 7999)
-            m_host.showStatusMessage(tx("%1  %2", "current time ; call info").arg(now, info));
+            m_host.showStatusMessage(callStateText("%1  %2", "current time ; call info").arg(now, info));
         else
-            m_host.showStatusMessage(tx("%1  %2", "call duration ; call info").arg(duration, info));
+            m_host.showStatusMessage(callStateText("%1  %2", "call duration ; call info").arg(duration, info));
         return;
     }
     m_callDurationMs = 0;
     m_clockTimer.stop();
     m_host.showStatusMessage(
-        tx("%1  %2  %3", "current time ; user name ; call info").arg(now, m_host.accountUserName(), info));
+        callStateText("%1  %2  %3", "current time ; user name ; call info").arg(now, m_host.accountUserName(), info));
 }
 
 void CallStateController::SlotStatusBarMsgChanged(const QString &text)
@@ -253,7 +253,7 @@ int CallStateController::SlotRecordStarted(bool started)
     m_host.playSound(started ? QStringLiteral(":/Sounds/Resources/startrec.raw")
                              : QStringLiteral(":/Sounds/Resources/stoprec.raw"),
                      false);
-    m_host.showChatNotice(m_host.recorderCallGuid(), started ? tx("Recording In Progress") : tx("Recording Stopped"));
+    m_host.showChatNotice(m_host.recorderCallGuid(), started ? callStateText("Recording In Progress") : callStateText("Recording Stopped"));
     return 1;
 }
 
@@ -265,7 +265,7 @@ long CallStateController::SlotPlaybackStarted(bool started)
     if (!started)
         m_host.setPlaybackCallGuid(QLatin1String(kNullGuid));
     const long result = m_host.confirmPlaybackStarted(started);
-    m_host.showPublicChatNotice(started ? tx("Playback Started") : tx("Playback Stopped"));
+    m_host.showPublicChatNotice(started ? callStateText("Playback Started") : callStateText("Playback Stopped"));
     return result;
 }
 
@@ -275,7 +275,7 @@ void CallStateController::SlotUnrecognizedMedia()
 {
     const QString link = QStringLiteral("%1/kb?id=E3010702").arg(m_host.webServerUrl());
     m_host.showErrorDialog(QStringLiteral("E3010702: ")
-                           + tx("There was an error processing data from the server. Please <a href=\"%1\">click "
+                           + callStateText("There was an error processing data from the server. Please <a href=\"%1\">click "
                                 "here</a> for assistance.")
                                  .arg(link));
 }
@@ -283,14 +283,14 @@ void CallStateController::SlotUnrecognizedMedia()
 void CallStateController::SlotCorruptMedia(const QString &)
 {
     m_host.showErrorDialog(QStringLiteral("E3010703: ")
-                           + tx("Corrupt tile detected.  Please update your client to the latest version to avoid "
+                           + callStateText("Corrupt tile detected.  Please update your client to the latest version to avoid "
                                 "problems viewing the remote image."));
 }
 
 void CallStateController::SlotReBootRequired(const QString &)
 {
     m_host.showErrorDialog(QStringLiteral("E3010704: ")
-                           + tx("Your Presenter Module Driver requires a REBOOT before you can share your desktop "
+                           + callStateText("Your Presenter Module Driver requires a REBOOT before you can share your desktop "
                                 "or applications."));
 }
 

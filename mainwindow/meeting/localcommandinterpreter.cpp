@@ -9,7 +9,7 @@
 #include "platform/krresult.h"
 
 namespace {
-bool is(const QString &word, const char *name) { return word.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
+bool isCommandWord(const QString &word, const char *name) { return word.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
 
 // A decimal number, 0 when the text is not one.
 int number(const QString &text)
@@ -42,7 +42,7 @@ void LocalCommandInterpreter::split(const QString &command, QString *word, QStri
 
 bool LocalCommandInterpreter::isReportingWord(const QString &word)
 {
-    return is(word, "version") || is(word, "info") || is(word, "stats");
+    return isCommandWord(word, "version") || isCommandWord(word, "info") || isCommandWord(word, "stats");
 }
 
 long LocalCommandInterpreter::RunLocalCommand(const QString &callGuid, const QString &command, QString *output,
@@ -71,34 +71,34 @@ long LocalCommandInterpreter::runWithAnyArgument(const QString &callGuid, const 
         *output = ClientVersionDescription();
         return 0;
     }
-    if (is(word, "open")) {
+    if (isCommandWord(word, "open")) {
         m_host.restoreWindow();
         return 0;
     }
-    if (is(word, "upgrade"))
+    if (isCommandWord(word, "upgrade"))
         return 0;
-    if (is(word, "mute") || is(word, "unmute"))
-        return m_host.applyLocalMute(is(word, "mute"));
+    if (isCommandWord(word, "mute") || isCommandWord(word, "unmute"))
+        return m_host.applyLocalMute(isCommandWord(word, "mute"));
     for (const auto &entry : kVoiceSettings) {
-        if (is(word, entry[0]))
+        if (isCommandWord(word, entry[0]))
             return Kr::setSettingString(QLatin1String(entry[1]), argument);
     }
-    if (is(word, "customvoippwd"))
+    if (isCommandWord(word, "customvoippwd"))
         return setCustomVoipPassword(argument);
-    if (is(word, "testserver") || is(word, "testsvr")) {
+    if (isCommandWord(word, "testserver") || isCommandWord(word, "testsvr")) {
         Pref::set(QStringLiteral("custom_voipTestServerAddress"), argument, true, -1, false);
         return 0;
     }
-    if (is(word, "uploadlogs")) {
+    if (isCommandWord(word, "uploadlogs")) {
         m_host.uploadLogsLater();
         return 0;
     }
-    if (is(word, "uploadscreenshot")) {
+    if (isCommandWord(word, "uploadscreenshot")) {
         m_host.uploadScreenshotLater();
         return 0;
     }
     // ".emoticons on" and ".emoticons off": the word and its argument.
-    if (is(word, ".emoticons") && (argument.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0
+    if (isCommandWord(word, ".emoticons") && (argument.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0
                                    || argument.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0)) {
         m_host.setEmoticonsEnabled(argument.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0);
         return 0;
@@ -110,33 +110,33 @@ long LocalCommandInterpreter::runWithAnyArgument(const QString &callGuid, const 
 long LocalCommandInterpreter::runWithArgument(const QString &word, const QString &argument)
 {
     const bool on = argument == QLatin1String("on");
-    if (is(word, "debug"))
+    if (isCommandWord(word, "debug"))
         return Pref::set(QStringLiteral("custom_debug"), on, true, -1, false);
-    if (is(word, "debug-console"))
+    if (isCommandWord(word, "debug-console"))
         return Pref::set(QStringLiteral("custom_debug_console"), on, true, -1, false);
-    if (is(word, "debug-to-log"))
+    if (isCommandWord(word, "debug-to-log"))
         return Pref::set(QStringLiteral("custom_debug_to_log"), on, true, -1, false);
-    if (is(word, "inlatency"))
+    if (isCommandWord(word, "inlatency"))
         return m_host.setAudioInLatency(number(argument));
-    if (is(word, "outlatency"))
+    if (isCommandWord(word, "outlatency"))
         return m_host.setAudioOutLatency(number(argument));
-    if (is(word, "colortolerance")) {
+    if (isCommandWord(word, "colortolerance")) {
         m_host.setGipTolerance(number(argument));
         return 0;
     }
-    if (is(word, "usegip")) {
+    if (isCommandWord(word, "usegip")) {
         m_host.setUseGip(number(argument) != 0);
         return 0;
     }
-    if (is(word, "usejp2k")) {
+    if (isCommandWord(word, "usejp2k")) {
         m_host.setUseJp2k(number(argument) != 0);
         return 0;
     }
-    if (is(word, "usedriver")) {
+    if (isCommandWord(word, "usedriver")) {
         m_host.setUseDriver(number(argument) != 0);
         return 0;
     }
-    if (is(word, "usegdi")) {
+    if (isCommandWord(word, "usegdi")) {
         m_host.setUseDriver(number(argument) == 0);
         return 0;
     }
@@ -150,15 +150,15 @@ long LocalCommandInterpreter::runWithoutArgument(const QString &callGuid, const 
         m_host.handleStartOption(word.mid(2));
         return 0;
     }
-    if (is(word, "nc")) {
+    if (isCommandWord(word, "nc")) {
         m_host.sendChatLine(callGuid, QStringLiteral("Could not find updated exe"));
         return 0;
     }
-    if (is(word, "dump")) {
+    if (isCommandWord(word, "dump")) {
         m_host.generateCrashReport();
         return 0;
     }
-    if (is(word, "crash")) {
+    if (isCommandWord(word, "crash")) {
         // The reporter writes a report of the running process; the process goes on.
         KrLog::log(QStringLiteral("Local command: crash report test requested"), 3);
         m_host.generateCrashReport();

@@ -19,7 +19,7 @@ namespace {
 const QString kLastKey = QStringLiteral("pref_cvLastTransferNumber");
 const QString kRecentKey = QStringLiteral("dialogTransferRecentDialList");
 DialogTransfer::Exec g_exec = nullptr;
-QString formText(const char *text) { return QCoreApplication::translate("DialogTransferClass", text); }
+QString transferText(const char *text) { return QCoreApplication::translate("DialogTransferClass", text); }
 } // namespace
 
 void DialogTransfer::setExecForTest(Exec exec) { g_exec = exec; }
@@ -81,10 +81,10 @@ void DialogTransfer::setupUi()
 
 void DialogTransfer::retranslateUi()
 {
-    setWindowTitle(formText("Transfer Call"));
-    m_lbl->setText(formText("Number"));
-    m_btnOk->setText(formText("OK"));
-    m_btnCancel->setText(formText("Cancel"));
+    setWindowTitle(transferText("Transfer Call"));
+    m_lbl->setText(transferText("Number"));
+    m_btnOk->setText(transferText("OK"));
+    m_btnCancel->setText(transferText("Cancel"));
 }
 
 QString DialogTransfer::transferNumber() const { return m_edit->text().trimmed(); }

@@ -24,7 +24,7 @@ namespace {
 
 const char *const kFormContext = "DialogVoipTunerClass";
 
-QString formText(const char *text) { return QCoreApplication::translate(kFormContext, text); }
+QString tunerText(const char *text) { return QCoreApplication::translate(kFormContext, text); }
 
 QLabel *resultLabel(QWidget *parent, const char *name)
 {
@@ -213,24 +213,24 @@ void DialogVoipTuner::setupUi()
 
 void DialogVoipTuner::retranslateUi()
 {
-    setWindowTitle(formText("Audio Tuning Wizard"));
-    m_lblInstructions->setText(formText("Before starting the test, please make sure that your microphone and speakers "
+    setWindowTitle(tunerText("Audio Tuning Wizard"));
+    m_lblInstructions->setText(tunerText("Before starting the test, please make sure that your microphone and speakers "
                                         "are connected and the volume settings are at a comfortable level."));
-    m_btnAudioControlPanel->setText(formText("Audio Control Panel"));
-    m_btnStart->setText(formText("Start Test"));
-    m_btnCancel->setText(formText("Cancel Test"));
-    m_groupTest->setTitle(formText("    Test Details    "));
-    m_lblSuggestion->setText(formText("No Suggestions"));
-    m_lblSpeaker->setText(formText("Speaker Test"));
-    m_lblServer->setText(formText("Connection Test"));
-    m_lblMic->setText(formText("Microphone Test"));
-    m_lblSpeakerResult->setText(formText("Not Testing...."));
-    m_lblServerResult->setText(formText("Not Testing..."));
-    m_lblMicResult->setText(formText("Not Testing..."));
-    m_groupQuestion->setTitle(formText("    Question?    "));
-    m_lblQuestion->setText(formText("Question"));
-    m_btnYes->setText(formText("Yes"));
-    m_btnNo->setText(formText("No"));
+    m_btnAudioControlPanel->setText(tunerText("Audio Control Panel"));
+    m_btnStart->setText(tunerText("Start Test"));
+    m_btnCancel->setText(tunerText("Cancel Test"));
+    m_groupTest->setTitle(tunerText("    Test Details    "));
+    m_lblSuggestion->setText(tunerText("No Suggestions"));
+    m_lblSpeaker->setText(tunerText("Speaker Test"));
+    m_lblServer->setText(tunerText("Connection Test"));
+    m_lblMic->setText(tunerText("Microphone Test"));
+    m_lblSpeakerResult->setText(tunerText("Not Testing...."));
+    m_lblServerResult->setText(tunerText("Not Testing..."));
+    m_lblMicResult->setText(tunerText("Not Testing..."));
+    m_groupQuestion->setTitle(tunerText("    Question?    "));
+    m_lblQuestion->setText(tunerText("Question"));
+    m_btnYes->setText(tunerText("Yes"));
+    m_btnNo->setText(tunerText("No"));
 }
 
 // --- opening and closing ---

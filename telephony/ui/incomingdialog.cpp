@@ -14,7 +14,7 @@
 #include "telephony/ui/iincomingcallhost.h"
 
 namespace {
-QString formText(const char *text) { return QCoreApplication::translate("InComingDialogClass", text); }
+QString incomingText(const char *text) { return QCoreApplication::translate("InComingDialogClass", text); }
 } // namespace
 
 InComingDialog::InComingDialog(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
@@ -66,13 +66,13 @@ void InComingDialog::setupUi()
 
 void InComingDialog::retranslateUi()
 {
-    setWindowTitle(formText("Answer Incoming Call?"));
+    setWindowTitle(incomingText("Answer Incoming Call?"));
     if (!m_offered)
-        m_lblFrom->setText(formText("from"));
-    m_btnLookup->setText(formText("Lookup"));
-    m_btnReject->setText(formText("Reject"));
-    m_btnIgnore->setText(formText("Ignore"));
-    m_btnAnswer->setText(formText("Answer"));
+        m_lblFrom->setText(incomingText("from"));
+    m_btnLookup->setText(incomingText("Lookup"));
+    m_btnReject->setText(incomingText("Reject"));
+    m_btnIgnore->setText(incomingText("Ignore"));
+    m_btnAnswer->setText(incomingText("Answer"));
 }
 
 QString InComingDialog::text() const { return m_lblFrom->text(); }

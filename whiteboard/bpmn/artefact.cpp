@@ -7,7 +7,7 @@
 namespace KR {
 
 namespace {
-constexpr double kLabelMinSide = 10;
+constexpr double kArtefactLabelMinSide = 10;
 } // namespace
 
 Artefact::Artefact(int id, EItemStyle style, GraphicsScene *scene, const QRectF &rect)
@@ -48,7 +48,7 @@ void Artefact::setRect(const QRectF &rect)
         prepareGeometryChange();
         break;
     }
-    if (style() != GroupStyle && r.width() > kLabelMinSide && r.height() > kLabelMinSide) {
+    if (style() != GroupStyle && r.width() > kArtefactLabelMinSide && r.height() > kArtefactLabelMinSide) {
         DiagramTextItem *text = ensureLabel();
         if (style() == DataObjectStyle)
             text->setPos(this->rect().bottomLeft());

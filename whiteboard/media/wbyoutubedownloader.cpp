@@ -70,7 +70,7 @@ QString safePrefix(const QString &name)
     return out.isEmpty() ? QStringLiteral("video") : out;
 }
 
-void warn(const QString &title, const QString &text)
+void downloadWarn(const QString &title, const QString &text)
 {
     KrLog::log(QStringLiteral("Movie download: ") + text, 1);
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
@@ -186,7 +186,7 @@ void WbYoutubeDownloader::requestVideoInfo(const QString &link)
     m_link = link;
     const QString id = videoIdOf(link);
     if (id.isEmpty()) {
-        warn(QString(), tr("Cannot get video id for %1").arg(link));
+        downloadWarn(QString(), tr("Cannot get video id for %1").arg(link));
         return;
     }
     m_fileName = id;
@@ -214,7 +214,7 @@ void WbYoutubeDownloader::SlotGotVideoInfo(QNetworkReply *reply)
     // After the last retry a reply without a token goes on with an empty one.
     m_fileName = info.token;
     if (!info.hasStreamMap) {
-        warn(QString(), tr("Error processing youtube information"));
+        downloadWarn(QString(), tr("Error processing youtube information"));
         return;
     }
     if (!info.streamUrl.isEmpty()) {

@@ -24,7 +24,7 @@
 namespace KR {
 
 namespace {
-const char kToolBarStyle[] = "QToolBar { spacing: 0px; background-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, "
+const char kColorToolBarStyle[] = "QToolBar { spacing: 0px; background-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, "
                              "stop: 0 #dadbde, stop: 1 #f6f7fa);}";
 } // namespace
 
@@ -45,7 +45,7 @@ void WhiteBoardWindow::createEditParts()
 void WhiteBoardWindow::createColorToolBar()
 {
     m_colorsToolBar = new QToolBar(QStringLiteral("Colors"));
-    m_colorsToolBar->setStyleSheet(QLatin1String(kToolBarStyle));
+    m_colorsToolBar->setStyleSheet(QLatin1String(kColorToolBarStyle));
     m_colorsToolBar->setIconSize(QSize(24, 24));
     m_colorsToolBar->setObjectName(QStringLiteral("m_colorsToolbar"));
     m_pickerLink = std::make_unique<WbColorPickerLink>(m_toolState.get(), [this]() { RequestQmlViewUpdate(); });
@@ -88,7 +88,7 @@ DocumentToolBar *WhiteBoardWindow::takePaintToolBar()
     if (!m_paintToolBar) {
         auto *bar = new DocumentToolBar(this);
         m_paintToolBar = bar;
-        bar->setStyleSheet(QLatin1String(kToolBarStyle));
+        bar->setStyleSheet(QLatin1String(kColorToolBarStyle));
         connect(bar, &DocumentToolBar::signalCurrentToolChanged, this, &WhiteBoardWindow::slotCurrentToolChanged);
         ensureForm();
         connect(bar, &DocumentToolBar::signalPolygonToolChanged, m_toolState.get(),

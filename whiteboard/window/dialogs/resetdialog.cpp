@@ -13,14 +13,14 @@ namespace KR {
 
 namespace {
 
-QString formText(const char *text)
+QString resetText(const char *text)
 {
     return QCoreApplication::translate("ResetDialog", text);
 }
 
 QCheckBox *checkBox(const char *text, QWidget *parent, int x, int y, int width, int height)
 {
-    auto *box = new QCheckBox(formText(text), parent);
+    auto *box = new QCheckBox(resetText(text), parent);
     box->setGeometry(x, y, width, height);
     return box;
 }
@@ -32,7 +32,7 @@ ResetDialog::ResetDialog(QWidget *parent, WhiteBoardWindow *whiteboard)
     , m_whiteboard(whiteboard)
 {
     setObjectName(QStringLiteral("ResetDialog"));
-    setWindowTitle(formText("Reset"));
+    setWindowTitle(resetText("Reset"));
     setWindowIcon(QIcon(QStringLiteral(":/wb/Resources/quillmark-new-logo.png")));
     setWindowModality(Qt::NonModal);
     setModal(true);
@@ -44,7 +44,7 @@ ResetDialog::ResetDialog(QWidget *parent, WhiteBoardWindow *whiteboard)
     auto *outer = new QGroupBox(this);
     outer->setMinimumHeight(165);
 
-    auto *settingsBox = new QGroupBox(formText("Toolbar Settings"), outer);
+    auto *settingsBox = new QGroupBox(resetText("Toolbar Settings"), outer);
     settingsBox->setGeometry(6, 3, 324, 80);
     settingsBox->setFixedHeight(80);
     // No colour or tool setting has a reset of its own: these boxes are shown but never chosen.
@@ -54,7 +54,7 @@ ResetDialog::ResetDialog(QWidget *parent, WhiteBoardWindow *whiteboard)
     for (QCheckBox *box : {m_resetColor, m_resetHighlighter, m_resetTools})
         box->setEnabled(false);
 
-    auto *locationsBox = new QGroupBox(formText("Toolbar Locations"), outer);
+    auto *locationsBox = new QGroupBox(resetText("Toolbar Locations"), outer);
     locationsBox->setGeometry(6, 83, 324, 45);
     locationsBox->setFixedHeight(45);
     m_resetAllLocations = checkBox("Reset All to Default Locations", locationsBox, 10, 20, 211, 17);
