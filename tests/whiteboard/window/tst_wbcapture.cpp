@@ -9,6 +9,7 @@
 #include "whiteboard/document/document.h"
 #include "whiteboard/media/movie.h"
 #include "whiteboard/media/moviemedia.h"
+#include "whiteboard/scene/undostack.h"
 #include "whiteboard/shapes/image.h"
 #include "whiteboard/window/tools/screencapturewidget.h"
 #include "whiteboard/window/tools/wbtoolstate.h"
@@ -163,7 +164,8 @@ private slots:
         s.widget()->closeNow();
         s.widget()->closeNow();
         QCOMPARE(s.blankQuestions().size(), 1);
-        QCOMPARE(s.urls.opened, QList<QUrl>{QUrl(WhiteBoardWindow::blankCaptureHelpAddress())});
+        QCOMPARE(s.urls.opened.size(), 1);
+        QCOMPARE(s.urls.opened.first(), QUrl(WhiteBoardWindow::blankCaptureHelpAddress()));
         QCOMPARE(imageCount(slide), 2);
         QCOMPARE(shown.count(), 2);
         QVERIFY(s.book()->isModified());
@@ -310,7 +312,9 @@ private slots:
         for (const QString &bad : {QString(), QStringLiteral("http://[broken")}) {
             s.window->form()->actionAdd_Movie_Shape->trigger();
             QVERIFY(prompt->isVisible());
-            QCOMPARE(prompt->size(), QSize(400, 200));
+            // Centred on the dialog parent (here the window itself) as a 400 x 200 box would be.
+            const QRect parent = s.window->geometry();
+            QCOMPARE(prompt->pos(), QPoint(parent.x() + parent.width() / 2 - 200, parent.y() + parent.height() / 2 - 100));
             prompt->setTextValue(bad);
             prompt->accept();
             QVERIFY(movies(slide).isEmpty());
@@ -325,7 +329,7 @@ private slots:
         const QList<Movie *> added = movies(slide);
         QCOMPARE(added.size(), 1);
         QCOMPARE(added.first()->source(), QStringLiteral("https://media.example.test/clip.mp4"));
-        slide->getUndoStack()->undo();
+        slide->getUndoStack()->qUndoStack()->undo();
         QVERIFY(movies(slide).isEmpty());
     }
 
@@ -375,7 +379,10 @@ private slots:
         if (opened.isEmpty())
             QVERIFY(sent.isEmpty());
         else
-            QCOMPARE(sent, QList<QVariantMap>{QVariantMap{{QStringLiteral("openUrl"), link}}});
+            {
+            QCOMPARE(sent.size(), 1);
+            QCOMPARE(sent.first(), (QVariantMap{{QStringLiteral("openUrl"), link}}));
+        }
         s.window->setPresenter(false);
     }
 
