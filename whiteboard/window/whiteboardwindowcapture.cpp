@@ -14,6 +14,7 @@
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/media/movie.h"
+#include "whiteboard/receiver/whiteboardnetworkcallback.h"
 #include "whiteboard/textedit/textdefaults.h"
 #include "whiteboard/workbook/workbook.h"
 
@@ -269,7 +270,6 @@ void WhiteBoardWindow::slotAddMovieShape()
     const QRect around = parent->geometry();
     prompt->setGeometry(0, 0, 400, 200);
     prompt->move(around.x() + around.width() / 2 - 200, around.y() + around.height() / 2 - 100);
-    prompt->setTextValue(QString());
     prompt->open();
     m_capture->pendingMovie = std::make_unique<Movie>(slide->newItemId(), slide, QString());
 }
@@ -325,9 +325,8 @@ QUrl WhiteBoardWindow::linkAddress(const QString &link)
     if (text.contains(QLatin1Char('%')))
         text = QUrl::fromEncoded(text.toLatin1()).toString();
     const QUrl url(text);
-    const QString scheme = url.scheme();
-    if (!url.isValid() || url.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    // The same rule as for the participants' links.
+    if (!url.isValid() || !WhiteboardNetworkCallback::isWebAddress(url.toString(QUrl::FullyEncoded)))
         return QUrl();
     return url;
 }

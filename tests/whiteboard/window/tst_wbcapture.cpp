@@ -289,6 +289,8 @@ private slots:
         Workbook *book = s.book();
         const int slides = book->count();
         QSignalSpy shown(s.window.get(), &WhiteBoardWindow::SignalShowEvent);
+        // While presenting, the slide shows a red sharing frame; the snapshot leaves it out.
+        s.window->setPresenter(snapshot);
         if (snapshot)
             s.window->form()->actionNew_Snapshot_from_Slide->trigger();
         else
@@ -300,6 +302,9 @@ private slots:
         QVERIFY(slide->backgroundImageId() >= 0);
         QVERIFY(!s.window->isTakingSnapshot());
         QCOMPARE(shown.count(), snapshot ? 0 : 1);
+        if (snapshot)
+            QCOMPARE(QColor(slide->backgroundPixmap().toImage().pixel(3, 3)), QColor(Qt::white));
+        s.window->setPresenter(false);
     }
 
     // An empty or invalid address leaves no movie behind; a later prompt starts afresh and a
