@@ -7,8 +7,13 @@
 #include "mainwindow/meeting/diagnosticscontroller.h"
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/meeting/whiteboardrelay.h"
+#include "mainwindow/scene/mainscene.h"
+#include "mainwindow/tq4.h"
+#include "panels/chat/chatdockwidget.h"
+#include "qmlui/scene/krwindowmanager.h"
 #include "whiteboard/document/wbimageupload.h"
 #include "qmlui/data/krscene.h"
+#include "whiteboard/window/tools/screencapturewidget.h"
 #include "whiteboard/window/whiteboardwindow.h"
 #include "corvaview/icorvaview.h"
 #include "service/xps.h"
@@ -108,6 +113,34 @@ void HubWiring::whiteboardWindow(MainWindowParts &parts, WhiteboardRelay *relay,
                                &WhiteboardRelay::SlotWbImagesUploadProgress),
               "whiteboard upload progress");
     }
+    // A screen capture hides the client's windows while the user frames the region and shows
+    // them again when it is done; the viewfinder stays above what comes back. Only one of the
+    // chat and the whiteboard owns the Copy key.
+    tq4 *main = &parts.window();
+    check(parts,
+          QObject::connect(window, &WhiteBoardWindow::SignalHideParentWindows, main,
+                           [&scene = parts.scene(), main] {
+                               if (KrWindowManager *manager = scene.windowManager())
+                                   manager->hideAll();
+                               else
+                                   main->hide();
+                           }),
+          "whiteboard capture hides the client");
+    check(parts,
+          QObject::connect(window, &WhiteBoardWindow::SignalShowEvent, main,
+                           [&scene = parts.scene(), main, window] {
+                               if (KrWindowManager *manager = scene.windowManager())
+                                   manager->showAll();
+                               else
+                                   main->show();
+                               if (QWidget *viewfinder = window->captureWidget(); viewfinder && viewfinder->isVisible())
+                                   viewfinder->raise();
+                           }),
+          "whiteboard capture shows the client");
+    check(parts,
+          QObject::connect(main->form().dockChat, &ChatDockWidget::SignalEnableChatWidgetShortcut, window,
+                           [window](bool chat) { window->setCopyShortcutEnabled(!chat); }),
+          "whiteboard copy key");
 }
 
 void HubWiring::whiteboardScene(MainWindowParts &parts, WhiteboardRelay *relay, SceneWhiteboardLink *link,

@@ -202,7 +202,7 @@ public:
 
     // Default font of new texts: read from the settings on first use, stored there when set.
     QFont defaultTextFont() const;
-    void setDefaultTextFont(const QFont &font);
+    virtual void setDefaultTextFont(const QFont &font);
     // Text rendering divides point sizes by it (1.0 up to 96 dots per inch).
     float scaleFactor() const { return m_scaleFactor; }
     void setScaleFactor(float factor) { m_scaleFactor = factor; }

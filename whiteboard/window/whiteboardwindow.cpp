@@ -85,6 +85,8 @@ WhiteBoardWindow::~WhiteBoardWindow()
 {
     m_autosaveTimer->stop();
     m_closing = true;
+    // The viewfinder and a movie waiting for its address go before the slides they were made for.
+    m_capture.reset();
     // Workbooks hold slides whose undo stacks and senders reach back into the window: they go
     // while the window is still whole.
     if (m_workbookBar)
@@ -160,6 +162,7 @@ void WhiteBoardWindow::setupWindow()
     m_ui->undoStackGroupBox->hide();
     placeWindow();
     setUpPointers();
+    setUpCapture();
     m_ui->bookmarkGroupBox->hide();
     m_ui->bookmarkButtonFrame->hide();
     m_ui->frameRight->hide();

@@ -18,6 +18,7 @@
 #include "whiteboard/window/workbookbar.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QUrl>
 #include <QtCore/QVariantMap>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QMainWindow>
@@ -26,6 +27,7 @@
 #include <memory>
 
 class QDialog;
+class QInputDialog;
 class QPrinter;
 class QMenu;
 class QMenuBar;
@@ -45,6 +47,7 @@ class WbImageUpload;
 class WbNetworking;
 class WbToolState;
 class ColorPicker;
+class ScreenCaptureWidget;
 class DocumentToolBar;
 class WbColorPickerLink;
 class WbPeer2Peer;
@@ -402,6 +405,54 @@ public slots:
     void makeMeModerator();
     void loseConnection();
     void promoteToPresenter() { emit SignalWhiteboardRequestPresenter(true); }
+
+    // --- Screen captures, snapshots, movies, links and text defaults (whiteboardwindowcapture.cpp) ---
+public:
+    // Shows the capture viewfinder; the client's windows hide first unless Alt was held on the
+    // slide when the tool was chosen.
+    void captureScreen() override;
+    // Opens a link here (web addresses only) and, for everyone, sends it to the participants.
+    void openUrl(const QString &url, bool forEveryone) override;
+    // Asks whether a participant's address may open here.
+    bool confirmOpenUrl(const QString &url) override;
+    // The address a link opens: "http://" put in front unless it starts with "http://" or
+    // "https://", percent escapes decoded; an empty address when the result is no http or https
+    // address with a host (another scheme written out, a script, a local file).
+    static QUrl linkAddress(const QString &link);
+    // An all-black capture: every colour byte of the 32-bit picture is 0 (alpha is not looked at).
+    static bool isBlankImage(const QPixmap &picture);
+    // The help page a blank capture offers.
+    static QString blankCaptureHelpAddress();
+    void warnBlankCapture();
+    // Stores and saves the default font of new texts and shows it in the font controls.
+    void setDefaultTextFont(const QFont &font) override;
+    // The Copy action's key: the standard one, or none while the chat owns it.
+    void setCopyShortcutEnabled(bool on);
+    ScreenCaptureWidget *captureWidget() const;
+    QInputDialog *movieInputDialog() const;
+    // The workbook captures saved into a new workbook go to; -1 until one is made.
+    int captureWorkbookId() const;
+    bool isBlankCheckDone() const;
+public slots:
+    void screenCaptureWidgetClosing();
+    void SlotScreenCaptureWidgetSaveAsBackground();
+    void SlotScreenCaptureWidgetSaveInNewWorkbook();
+    void slotNewSnapshotFromSlide();
+    void slotAddMovieShape();
+    void slotMovieInputDialogAccepted();
+    void SlotInsertUrlDialogAccepted() {}
+    void slotConfigureTextDefaults();
+private:
+    struct CaptureParts;
+    struct CapturePartsDeleter
+    {
+        void operator()(CaptureParts *parts) const;
+    };
+    void setUpCapture();
+    // The blank check of the first capture that yields a picture in the window's lifetime.
+    void checkBlankCapture(const QPixmap &picture);
+    std::unique_ptr<CaptureParts, CapturePartsDeleter> m_capture;
+    // --- end of captures ---
 
     // --- View and canvas (whiteboardwindowview.cpp) ---
 public:
