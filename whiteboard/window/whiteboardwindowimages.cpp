@@ -184,7 +184,7 @@ void WhiteBoardWindow::changeBackground()
     if (selected.size() != 1)
         return;
     auto *image = dynamic_cast<Image *>(slide->itemFromGraphicsItem(selected.first()));
-    if (!image || image->type() != Item::ImageItem)
+    if (!image)
         return;
     pushCommand(std::make_unique<SetBackgroundImageCommand>(slide, image->imageId(), true, -1, false));
     updateActions();
@@ -469,10 +469,8 @@ void WhiteBoardWindow::reloadCurrentDocument()
         slide->fetchImage(-1, slide->backgroundImageUrl(), slide->backgroundImageExpiry());
     }
     for (QGraphicsItem *graphic : slide->items()) {
-        if (graphic->type() != QGraphicsItem::UserType + Item::ImageItem)
-            continue;
         auto *image = dynamic_cast<Image *>(slide->itemFromGraphicsItem(graphic));
-        if (!image || image->type() != Item::ImageItem || image->imageUrl().isEmpty())
+        if (!image || image->imageUrl().isEmpty())
             continue;
         SlotEmitDebugLogMessage(QStringLiteral("WB: Reloading image: %1").arg(image->imageId()));
         if (store)

@@ -1,6 +1,12 @@
 // A real process killed with SIGKILL while it saves or autosaves a large workbook: the file it
-// wrote before, and the ".bak", stay whole, and the independent codec (wbcodec.py) reads them.
+// wrote before, and the ".bak", stay whole, and the independent codec (wbcodec.py) reads them;
+// after an autosave was cut short the saved file opens and the newer autosave is offered.
 
+#include "windowfixture.h"
+
+#include "whiteboard/document/document.h"
+#include "whiteboard/window/workbookbar.h"
+#include "whiteboard/workbook/workbook.h"
 #include "whiteboard/workbook/workbookfile.h"
 
 #include <QtCore/QDir>
@@ -14,6 +20,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
+#include <QtWidgets/QMessageBox>
 
 using namespace KR;
 
@@ -73,6 +80,8 @@ class TestWbSaveKill : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void killedWriterLeavesWholeFiles_data()
     {
         QTest::addColumn<bool>("autosave");
@@ -125,9 +134,6 @@ private slots:
             QVERIFY2(isWholeWorkbook(written), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(written)));
             if (!autosave)
                 QVERIFY2(isWholeWorkbook(bak), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(bak)));
-            // Each run autosaves under a key of its own: the earlier run's file goes.
-            if (autosave && round + 1 < Rounds)
-                QFile::remove(written);
         }
         qInfo("%d of %d kills landed during a write (a write took %d ms)", midWrite, Rounds, lastRoundMs);
         QVERIFY(midWrite >= 1);
@@ -136,8 +142,20 @@ private slots:
         const QJsonArray messages = decodeWithCodec(written);
         QVERIFY(countOf(messages, QStringLiteral("command")) > 3000);
         QCOMPARE(countOf(messages, QStringLiteral("imageData")), 1);
-        if (!autosave)
+        if (!autosave) {
             QVERIFY(countOf(decodeWithCodec(bak), QStringLiteral("command")) > 3000);
+            return;
+        }
+
+        // As after a restart: the saved file opens whole, and the newer autosave is offered.
+        QueueSeam seam;
+        seam.answers << QMessageBox::No;
+        auto window = setUpWindow();
+        window->openDocumentFile(target);
+        QCOMPARE(seam.titles, QStringList{QStringLiteral("Autosave found.")});
+        QTRY_VERIFY(window->workbookBar()->currentWorkbook()
+                    && window->workbookBar()->currentWorkbook()->fileName() == target);
+        QTRY_VERIFY(window->currentDocument() && window->currentDocument()->items().size() > 3000);
     }
 };
 

@@ -1,7 +1,7 @@
 // A whiteboard window that writes one large workbook again and again until it is killed:
 //
 //     wb_saveloop save PATH      Save to PATH (a ".bak" of the previous file each time)
-//     wb_saveloop autosave       the autosave of the same workbook
+//     wb_saveloop autosave PATH  Save to PATH once, then autosave the workbook
 //
 // Before each write it prints "writing <n>", after it "saved <n> <file>" on standard output. Each
 // round adds a shape, so that every write differs from the one before.
@@ -73,8 +73,8 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     const QStringList args = app.arguments();
     const bool autosave = args.value(1) == QLatin1String("autosave");
-    if (args.size() < 2 || (!autosave && args.size() < 3)) {
-        std::fprintf(stderr, "usage: wb_saveloop save PATH | autosave\n");
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: wb_saveloop save|autosave PATH\n");
         return 2;
     }
     PathSeam seam(args.value(2));
@@ -88,6 +88,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < 3000; ++i)
         addEllipse(slide, i);
 
+    if (autosave && !window.saveCurrentDocument(false))
+        return 4;
     for (int n = 1;; ++n) {
         addEllipse(slide, 3000 + n);
         std::printf("writing %d\n", n);
