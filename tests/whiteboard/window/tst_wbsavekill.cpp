@@ -123,7 +123,9 @@ private slots:
             // Killed at a random moment of the third write (its first half: the pipe and the
             // scheduler add their own delay).
             QCOMPARE(nextLine(loop, &pending), (QList<QByteArray>{"writing", "3"}));
-            QTest::qSleep(QRandomGenerator::global()->bounded(int(qMax<qint64>(writeMs / 2, 1))));
+            const int delay = QRandomGenerator::global()->bounded(int(qMax<qint64>(writeMs / 2, 1)));
+            if (delay > 0)
+                QTest::qSleep(delay);
             loop.kill();
             QVERIFY(loop.waitForFinished(10000));
             QCOMPARE(loop.exitStatus(), QProcess::CrashExit);
