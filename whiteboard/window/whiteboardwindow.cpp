@@ -154,6 +154,7 @@ void WhiteBoardWindow::setupWindow()
     setWindowTitle(tr("Whiteboard"));
     createActions();
     connectFileActions();
+    setUpImages();
     createViewParts();
 
     m_ui->actionMirrorShapeHorizontally->setEnabled(false);
@@ -500,6 +501,8 @@ void WhiteBoardWindow::updateActions()
         action->setEnabled(hasSlide);
     if (hasSlide && m_toolState)
         m_toolState->updateShapeActions();
+    if (Document *slide = currentDocument())
+        checkBackgroundStyle(slide->backgroundStyle());
 }
 
 void WhiteBoardWindow::SlotEmitDebugLogMessage(const QString &text, bool debug)

@@ -28,6 +28,9 @@
 
 class QDialog;
 class QInputDialog;
+class QFileDialog;
+class QFileSystemWatcher;
+class QNetworkReply;
 class QPrinter;
 class QMenu;
 class QMenuBar;
@@ -38,6 +41,7 @@ class QToolBar;
 namespace KR {
 
 class Document;
+class PictureNetwork;
 class PointerDialog;
 class Text;
 class ToolBarButton;
@@ -481,6 +485,61 @@ private:
     bool fitFactors(qreal *width, qreal *height, qreal *window) const;
     QPointer<WbComboBox> m_scaleBox;
     // --- end of view and canvas ---
+
+    // --- Backgrounds and images (whiteboardwindowimages.cpp) ---
+public:
+    // The slide's picture tools: the image file dialog and a picture from an address (true: as the
+    // background, false: as a picture shape).
+    void addImage() override;
+    void backgroundFromURL(bool background) override;
+    // What the user typed as a picture address, completed with "http://" unless it starts with
+    // "http" in any case; empty for 3 characters or fewer.
+    static QString completedImageAddress(const QString &typed);
+    // The picture downloads: web addresses only, verified TLS, no automatic redirects.
+    PictureNetwork *imageDownloads() const { return m_imageDownloads; }
+    // The address of the test download ("Test Cloud Access"); tests point it at their server.
+    QString testImageAddress() const { return m_testImageAddress; }
+    void setTestImageAddress(const QString &address) { m_testImageAddress = address; }
+    bool isImageTestRunning() const { return m_urlTestRunning; }
+    int imageTestAttempt() const { return m_downloadAttempt; }
+    // Set from the address prompt's opening until 2000 ms after it closed.
+    bool isUrlPromptGuarded() const { return m_urlDialogOpen; }
+    // A download that sends nothing for this long ends with an error (30 s unless changed).
+    void setImageDownloadTimeout(int ms);
+    QString backgroundsDir() const { return m_backgroundsDir; }
+public slots:
+    void changeBackground();
+    void clearBackGroundImage();
+    void backgroundStyleChanged();
+    void backgroundFromFile();
+    void SlotOpenBackgroundImageSelected();
+    void backgroundFromClipboard();
+    void backgroundFromURL() { backgroundFromURL(true); }
+    void clearURL() { m_urlDialogOpen = false; }
+    void testFromURL(bool) { testFromURL(); }
+    void testFromURL();
+    void fileDownloaded(QNetworkReply *reply);
+    void SlotOpenImageFileSelected();
+    void slotRefreshBackgroundImagesList(const QString &);
+    void slotBackgroundMenuItemTriggered();
+    void reloadCurrentDocument();
+private:
+    void setUpImages();
+    // kind: "1" background, "0" picture shape, "2" the test download; hops: redirects so far.
+    void startImageDownload(const QUrl &url, const QString &kind, int hops);
+    void imageDownloadFailed(const QString &kind, const QString &error);
+    void checkBackgroundStyle(int style);
+    QPointer<QFileDialog> m_imageDialog;
+    QPointer<QFileDialog> m_backgroundDialog;
+    PictureNetwork *m_imageDownloads = nullptr;
+    QFileSystemWatcher *m_backgroundsWatcher = nullptr;
+    QString m_backgroundsDir;
+    QString m_testImageAddress;
+    QByteArray m_downloadData;
+    bool m_urlDialogOpen = false;
+    bool m_urlTestRunning = false;
+    int m_downloadAttempt = 0;
+    // --- end of backgrounds and images ---
 
 signals:
     void SignalRequestQmlViewUpdate();

@@ -22,6 +22,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
@@ -68,6 +69,24 @@ QString withoutSuffix(QString path, const QString &suffix)
     if (path.endsWith(suffix))
         path.chop(suffix.size());
     return path;
+}
+
+// Copies a file so that the target is at every moment either its old self or the whole copy: the
+// previous ".bak" stays until the new one is complete, also when the process dies half-way.
+bool copyWhole(const QString &from, const QString &to)
+{
+    QFile in(from);
+    QSaveFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    // The copy is as private as the file it keeps.
+    out.setPermissions(in.permissions());
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty()) {
+        if (out.write(chunk) != chunk.size())
+            return false;
+    }
+    return in.error() == QFileDevice::NoError && out.commit();
 }
 
 // Runs a warning or question box through the dialog seam; answers the button.
@@ -254,12 +273,10 @@ bool WhiteBoardWindow::saveTo(Workbook *book, const QString &path, bool pdf)
     if (info.exists()) {
         QString bak = withoutSuffix(path, KrdSuffix) + QStringLiteral(".bak");
         SlotEmitDebugLogMessage(QStringLiteral("--saveDocument: QFile::remove(bak), bak: ") + bak);
-        if (QFile::exists(bak))
-            QFile::remove(bak);
-        if (!QFile::copy(path, bak)) {
+        if (!copyWhole(path, bak)) {
             bak += QLatin1Char('_') + QString::number(QRandomGenerator::global()->bounded(1000000));
             SlotEmitDebugLogMessage(QStringLiteral("--saveDocument: First backup copy failed, trying bak: ") + bak);
-            if (!QFile::copy(path, bak)) {
+            if (!copyWhole(path, bak)) {
                 SlotEmitDebugLogMessage(QStringLiteral("--saveDocument: Backup copy failed, bak: ") + bak);
                 const int answer = ask(m_owner, QMessageBox::Warning, tr("Backup error"),
                                        QStringLiteral("E1010004: ") +
