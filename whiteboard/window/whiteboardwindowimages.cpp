@@ -68,7 +68,7 @@ QString literalPrefixFilter(const QString &name)
     return filter + QLatin1Char('*');
 }
 
-void warn(QWidget *parent, const QString &title, const QString &text)
+void imageWarn(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     WbDialogSeam::instance()->exec(&box);
@@ -287,7 +287,7 @@ void WhiteBoardWindow::backgroundFromClipboard()
         }
     }
     if (!set)
-        warn(m_owner, tr("Cannot Paste"),
+        imageWarn(m_owner, tr("Cannot Paste"),
              QStringLiteral("E1010401: ") + tr("There is no image in the clipboard to paste as the background."));
 }
 
@@ -343,7 +343,7 @@ void WhiteBoardWindow::imageDownloadFailed(const QString &kind, const QString &e
         emit SignalSendLogs(QStringLiteral("FileDownloadError"), QStringLiteral("File failed for download"));
         m_urlTestRunning = false;
     }
-    warn(m_owner, tr("Download Image Error"), tr("Downloading image for background, error: %1").arg(error));
+    imageWarn(m_owner, tr("Download Image Error"), tr("Downloading image for background, error: %1").arg(error));
 }
 
 void WhiteBoardWindow::fileDownloaded(QNetworkReply *reply)
@@ -390,7 +390,7 @@ void WhiteBoardWindow::fileDownloaded(QNetworkReply *reply)
     const QPixmap picture = QPixmap::fromImage(WbImageStore::decodePicture(m_downloadData));
     if (picture.isNull()) {
         SlotEmitDebugLogMessage(QStringLiteral("Downloaded image from URL failed: Invalid image file."));
-        warn(m_owner, tr("Download Image Error"),
+        imageWarn(m_owner, tr("Download Image Error"),
              tr("Downloading image by URL, error: %1").arg(tr("Invalid image file")));
         if (kind == TestKind) {
             m_urlTestRunning = false;
@@ -402,7 +402,7 @@ void WhiteBoardWindow::fileDownloaded(QNetworkReply *reply)
     SlotEmitDebugLogMessage(QStringLiteral("Downloaded image from URL: successful"));
     if (kind == TestKind) {
         m_urlTestRunning = false;
-        warn(m_owner, tr("Download Image Test"), tr("Downloading image by URL: SUCCESS"));
+        imageWarn(m_owner, tr("Download Image Test"), tr("Downloading image by URL: SUCCESS"));
     } else if (kind == BackgroundKind) {
         slide->setBackgroundImage(picture, QString());
     } else {
