@@ -15,7 +15,7 @@
 
 namespace {
 
-RecordedTableView::MenuRunner &menuRunner()
+RecordedTableView::MenuRunner &recordedMenuRunner()
 {
     static RecordedTableView::MenuRunner runner;
     return runner;
@@ -45,7 +45,7 @@ QString doubledAmpersands(QString text) { return text.replace(QLatin1Char('&'), 
 
 } // namespace
 
-void RecordedTableView::setMenuRunner(MenuRunner runner) { menuRunner() = std::move(runner); }
+void RecordedTableView::setMenuRunner(MenuRunner runner) { recordedMenuRunner() = std::move(runner); }
 
 QString RecordedTableView::displayText(const CRecordedSession &r)
 {
@@ -388,7 +388,7 @@ void RecordedTableView::SlotShowMenu(int)
         menu.addSeparator();
         add(QString(), tr(labels[column]), [this, column] { sortBy(column); });
     }
-    QAction *chosen = menuRunner() ? menuRunner()(&menu, m_globalPressPos) : menu.exec(m_globalPressPos);
+    QAction *chosen = recordedMenuRunner() ? recordedMenuRunner()(&menu, m_globalPressPos) : menu.exec(m_globalPressPos);
     for (const auto &c : choices)
         if (c.first == chosen && chosen->isEnabled())
             c.second();
