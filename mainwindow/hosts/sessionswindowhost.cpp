@@ -39,10 +39,7 @@ SessionsWindowHost::SessionsWindowHost(tq4 &window, MeetingSession &session, Dia
     connect(view, &SessionTableView::SignalSelectSession, &m_dial, &DialController::SlotSelectPlannedSession);
     connect(view, qOverload<const CPlannedSession &>(&SessionTableView::SignalJoinSession), &m_dial,
             &DialController::SlotJoinPlannedSession);
-    connect(dock, &KrDockWidget::SignalHelpPanel, this, [this](EHelpPanel id) {
-        if (id == HelpPanelCreateSession)
-            actionAddSession();
-    });
+    // The dock's help panel is answered by the diagnostics controller (diagnosticswiring.cpp).
 }
 
 SessionsWindowHost::~SessionsWindowHost()
