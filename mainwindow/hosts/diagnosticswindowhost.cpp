@@ -1,6 +1,7 @@
 #include "mainwindow/hosts/diagnosticswindowhost.h"
 
 #include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
 #include "app/core/krlog.h"
 #include "app/core/krwin.h"
 #include "app/core/logwindow.h"
@@ -65,7 +66,8 @@ DiagnosticsWindowHost::DiagnosticsWindowHost(tq4 &window, MeetingSession &sessio
 {
 }
 
-DiagnosticsWindowHost::~DiagnosticsWindowHost() = default;
+// The call information asks this host for the meeting: it goes first.
+DiagnosticsWindowHost::~DiagnosticsWindowHost() { delete m_callInfo.data(); }
 
 void DiagnosticsWindowHost::setControllers(DialController *dial, CallStateController *callState,
                                            AccountController *account)
@@ -359,7 +361,7 @@ void DiagnosticsWindowHost::hideCallInfoDialog()
 void DiagnosticsWindowHost::runShortcutDialog()
 {
     DialogShortcut dialog(&m_window);
-    dialog.exec();
+    Kr::dialogSeam()->execDialog(&dialog);
 }
 
 void DiagnosticsWindowHost::loadFeedbackPanel(const QString &title, const QString &url)
