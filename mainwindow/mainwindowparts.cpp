@@ -237,6 +237,11 @@ KrResult<void> MainWindowParts::buildParts()
     m_diagnosticsHost->setAboutDialog(m_about);
     m_diagnostics = std::make_unique<DiagnosticsController>(*m_diagnosticsHost);
     m_window->setDiagnostics(m_diagnostics.get());
+    m_diagnosticsHost->setScene([this] { return m_scene.get(); });
+    m_diagnosticsHost->setDataCalls(m_dataCalls.get());
+    m_troubleShooting->setCaptureOwner(m_diagnostics.get());
+    m_callStateHost->setDiagnostics(m_diagnostics.get());
+    m_accountHost->setDiagnostics(m_diagnostics.get());
 
     Tq4StartHooks &hooks = m_window->startHooks();
     hooks.wire = [this](Tq4WiringStage stage) { wire(stage); };

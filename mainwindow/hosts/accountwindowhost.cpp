@@ -1,5 +1,7 @@
 #include "mainwindow/hosts/accountwindowhost.h"
 
+#include "mainwindow/meeting/diagnosticscontroller.h"
+
 #include "app/core/logwindow.h"
 #include "app/core/skin.h"
 #include "app/startup/krstateengine.h"
@@ -209,3 +211,11 @@ void AccountWindowHost::clearStoredAccount() { m_setup.SlotClearAccount(); }
 void AccountWindowHost::selectAccountProfile(int index) { m_setup.selectAccountProfile(index); }
 
 #include "moc_accountwindowhost.cpp"
+
+void AccountWindowHost::showSessionButtonHelp()
+{
+    if (m_diagnostics)
+        m_diagnostics->SlotShowHelp_SessionButton();
+}
+
+void AccountWindowHost::setDiagnostics(DiagnosticsController *diagnostics) { m_diagnostics = diagnostics; }

@@ -14,6 +14,7 @@
 #include "mainwindow/meeting/iaccounthost.h"
 
 class CallStateController;
+class DiagnosticsController;
 class DialController;
 class MainScene;
 class Setup;
@@ -31,6 +32,8 @@ public:
     {
     }
     void setLogin(KR::Login *login);
+    // The session-button hint once the account is validated.
+    void setDiagnostics(DiagnosticsController *diagnostics);
     void setScene(MainScene *scene) { m_scene = scene; }
 
     QWidget *dialogParent() override;
@@ -43,7 +46,7 @@ public:
     void addFilesItemToHelpMenu() override;
     void setProfileMenu(const QList<AccountProfileItem> &items) override;
     void showImportantNotice(const QString &text) override;
-    void showSessionButtonHelp() override {}
+    void showSessionButtonHelp() override;
     void showSplashScreenIfWanted() override {}
     void newSkin() override {}
     QString currentSkin() override;
@@ -81,5 +84,6 @@ private:
     DialController &m_dial;
     CallStateController &m_callState;
     QPointer<KR::Login> m_login;
+    QPointer<DiagnosticsController> m_diagnostics;
     MainScene *m_scene = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "mainwindow/hosts/callstatewindowhost.h"
 
+#include "mainwindow/meeting/diagnosticscontroller.h"
+
 #include "app/core/kr.h"
 #include "app/core/logwindow.h"
 #include "app/desktop/krsystemtray.h"
@@ -102,8 +104,13 @@ void CallStateWindowHost::setAudioWizardEnabled(bool enabled)
         m_window.form().actionAudioWizard->setEnabled(enabled);
 }
 
-// The call-information dialog joins the hub with its own part; nothing shows it yet.
-void CallStateWindowHost::hideCallInfoDialog() {}
+void CallStateWindowHost::setDiagnostics(DiagnosticsController *diagnostics) { m_diagnostics = diagnostics; }
+
+void CallStateWindowHost::hideCallInfoDialog()
+{
+    if (m_diagnostics)
+        m_diagnostics->HideCallInfo();
+}
 
 void CallStateWindowHost::setRunAsAdminShown(bool admin)
 {
@@ -172,7 +179,11 @@ bool CallStateWindowHost::setAutoRemoteNoticeText(const QString &text)
 void CallStateWindowHost::redial() { m_dial.SlotDialNumberInGui(); }
 
 // The help hints come with the diagnostics part.
-void CallStateWindowHost::showParticipantListHelp() {}
+void CallStateWindowHost::showParticipantListHelp()
+{
+    if (m_diagnostics)
+        m_diagnostics->SlotShowHelp_ParticipantList();
+}
 
 void CallStateWindowHost::showPhonePanel(bool focusNumber) { m_dial.ShowPhonePanel(focusNumber); }
 

@@ -10,6 +10,7 @@
 #include "mainwindow/meeting/icallstatehost.h"
 
 class DataCallController;
+class DiagnosticsController;
 class DialController;
 class KrSystemTray;
 class MainScene;
@@ -27,6 +28,8 @@ public:
     void setTray(KrSystemTray *tray);
     void setScene(MainScene *scene) { m_scene = scene; }
     // Automatic remote support belongs to the rights part.
+    // The participant-list hint after a call connects; the call information hidden when it ends.
+    void setDiagnostics(DiagnosticsController *diagnostics);
     void setRights(RightsController *rights, RightsWindowHost *rightsHost)
     {
         m_rights = rights;
@@ -82,6 +85,7 @@ private:
     DialController &m_dial;
     DataCallController &m_calls;
     QPointer<KrSystemTray> m_tray;
+    QPointer<DiagnosticsController> m_diagnostics;
     MainScene *m_scene = nullptr;
     RightsController *m_rights = nullptr;
     RightsWindowHost *m_rightsHost = nullptr;

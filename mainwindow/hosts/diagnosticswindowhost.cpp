@@ -1,6 +1,7 @@
 #include "mainwindow/hosts/diagnosticswindowhost.h"
 
 #include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
 #include "app/core/krlog.h"
 #include "app/core/krwin.h"
 #include "app/core/logwindow.h"
@@ -13,19 +14,27 @@
 #include "mainwindow/dialogs/dialogabout.h"
 #include "mainwindow/meeting/accountcontroller.h"
 #include "mainwindow/meeting/callstatecontroller.h"
+#include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/meetingsession.h"
+#include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/widgets/krdockwidget.h"
 #include "preferences/setup.h"
 #include "preferences/updater/krupdater.h"
+#include "qmlui/data/krsessionoptions.h"
+#include "qmlui/scene/krwindowmanager.h"
+#include "qmlui/web/krwebview.h"
 #include "service/krproxyinfo.h"
 #include "service/krproxylist.h"
 #include "service/xps.h"
+#include "sessions/sessionlistdockwidget.h"
 #include "sharingclient/corvaviewcall.h"
 #include "sharingclient/corvaviewclient.h"
 #include "telephony/tqphone.h"
+#include "widgets/dialoginfo.h"
+#include "widgets/dialogshortcut.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QAction>
@@ -56,6 +65,9 @@ DiagnosticsWindowHost::DiagnosticsWindowHost(tq4 &window, MeetingSession &sessio
     , m_setup(setup)
 {
 }
+
+// The call information asks this host for the meeting: it goes first.
+DiagnosticsWindowHost::~DiagnosticsWindowHost() { delete m_callInfo.data(); }
 
 void DiagnosticsWindowHost::setControllers(DialController *dial, CallStateController *callState,
                                            AccountController *account)
@@ -273,4 +285,136 @@ void DiagnosticsWindowHost::startCrashSend()
 {
     if (m_about)
         m_about->startCrashSend();
+}
+
+bool DiagnosticsWindowHost::isPacketCaptureAvailable() { return DialogAbout::isCaptureDriverInstalled(); }
+
+void DiagnosticsWindowHost::captureDetect()
+{
+    if (m_about)
+        m_about->SlotCaptureDetect();
+}
+
+void DiagnosticsWindowHost::captureStart()
+{
+    if (m_about)
+        m_about->SlotCaptureStart();
+}
+
+void DiagnosticsWindowHost::captureStartFailed()
+{
+    if (m_about)
+        emit m_about->SignalPacketCaptureStartFailed();
+}
+
+void DiagnosticsWindowHost::captureStop()
+{
+    if (m_about)
+        m_about->SlotCaptureStop();
+}
+
+void DiagnosticsWindowHost::captureSend()
+{
+    if (m_about)
+        m_about->SlotCaptureSend();
+}
+
+QString DiagnosticsWindowHost::webServerBaseUrl()
+{
+    QString base;
+    if (Xps *xps = Xps::instance())
+        xps->getWebServerBaseUrl(base);
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base;
+}
+
+QString DiagnosticsWindowHost::clientVersion() { return ClientVersion(); }
+
+QString DiagnosticsWindowHost::osName() { return Kr::windowsVersionName(); }
+
+void DiagnosticsWindowHost::openUrl(const QString &url) { Kr::shellOpen(url); }
+
+void DiagnosticsWindowHost::openSystemInformationTool() { KrWin::openSystemInformation(); }
+
+DialogInfo *DiagnosticsWindowHost::callInfoDialog() const { return m_callInfo; }
+
+void DiagnosticsWindowHost::showCallInfoDialog()
+{
+    if (!m_callInfo)
+        m_callInfo = new DialogInfo(this, &m_window);
+    DialogInfo *dialog = m_callInfo;
+    // An application-modal dialog stays above the scene, outside any proxy.
+    if (dialog->windowModality() == Qt::ApplicationModal)
+        dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint | Qt::BypassGraphicsProxyWidget);
+    dialog->show();
+    dialog->activateWindow();
+    dialog->setFocus(Qt::OtherFocusReason);
+}
+
+void DiagnosticsWindowHost::hideCallInfoDialog()
+{
+    if (m_callInfo)
+        m_callInfo->hide();
+}
+
+void DiagnosticsWindowHost::runShortcutDialog()
+{
+    DialogShortcut dialog(&m_window);
+    Kr::dialogSeam()->execDialog(&dialog);
+}
+
+void DiagnosticsWindowHost::loadFeedbackPanel(const QString &title, const QString &url)
+{
+    MainScene *scene = m_scene ? m_scene() : nullptr;
+    if (!scene)
+        return;
+    if (auto *view = qobject_cast<KR::KrWebView *>(scene->feedbackWebView())) {
+        // The page's widget carries the title into the window it gets when undocked.
+        if (QWidget *page = view->widget())
+            page->setWindowTitle(title);
+        view->setBasicUrl(url);
+    }
+    if (KR::KrSessionOptions *options = scene->sessionOptions())
+        options->changeFeedbackTitle(title);
+}
+
+void DiagnosticsWindowHost::hideUndockedFeedbackPanel()
+{
+    MainScene *scene = m_scene ? m_scene() : nullptr;
+    if (KrWindowManager *manager = scene ? scene->windowManager() : nullptr)
+        manager->hideUndockedFeedbackPanel();
+}
+
+QString DiagnosticsWindowHost::meetingFeedbackUrl() { return m_dataCalls ? m_dataCalls->feedbackUrl() : QString(); }
+
+void DiagnosticsWindowHost::showFeedbackPanel()
+{
+    MainScene *scene = m_scene ? m_scene() : nullptr;
+    if (KR::KrSessionOptions *options = scene ? scene->sessionOptions() : nullptr)
+        options->emitShowFeedback();
+}
+
+void DiagnosticsWindowHost::promptForAccountInfo() { emit m_window.SignalPromptForAccountInfo(); }
+
+void DiagnosticsWindowHost::addPlannedSession()
+{
+    if (auto *dock = qobject_cast<SessionListDockWidget *>(m_window.form().dockSessions))
+        dock->addSession(&m_window);
+}
+
+void DiagnosticsWindowHost::openAccountPage()
+{
+    if (Xps *xps = Xps::instance())
+        xps->openAccountPage();
+}
+
+CActiveSession DiagnosticsWindowHost::currentSession() const { return m_session.activeSession(); }
+
+QString DiagnosticsWindowHost::emergencyBackupNumber() const { return Setup::currentAccount().backup; }
+
+void DiagnosticsWindowHost::addVoiceToCall()
+{
+    if (m_dial)
+        m_dial->SlotAddVoiceToCall();
 }

@@ -1,11 +1,14 @@
 #pragma once
 // DiagnosticsWindowHost: answers the diagnostics controller (IDiagnosticsHost) from the window,
 // the meeting state, the preferences dialog, the web-service client, the telephony controller,
-// the updater, the log window and the About dialog.
+// the updater, the log window, the About dialog and the scene's feedback panel. It is also the
+// call-information dialog's view of the meeting (IDialogInfoHost); it makes that dialog on first
+// use and keeps it.
 //
 // Threads: GUI thread only.
 
 #include "mainwindow/meeting/idiagnosticshost.h"
+#include "widgets/idialoginfohost.h"
 
 #include <QtCore/QPointer>
 
@@ -13,19 +16,27 @@
 
 class AccountController;
 class CallStateController;
+class DataCallController;
 class DialController;
 class DialogAbout;
+class DialogInfo;
+class MainScene;
 class MeetingSession;
 class Setup;
 class tq4;
 
-class DiagnosticsWindowHost : public IDiagnosticsHost
+class DiagnosticsWindowHost : public IDiagnosticsHost, public IDialogInfoHost
 {
 public:
     DiagnosticsWindowHost(tq4 &window, MeetingSession &session, Setup *setup);
+    ~DiagnosticsWindowHost() override;
 
     void setControllers(DialController *dial, CallStateController *callState, AccountController *account);
     void setAboutDialog(DialogAbout *about);
+    // The scene comes and goes with the window's start and teardown: asked each time.
+    void setScene(std::function<MainScene *()> scene) { m_scene = std::move(scene); }
+    void setDataCalls(DataCallController *dataCalls) { m_dataCalls = dataCalls; }
+    DialogInfo *callInfoDialog() const;
 
     SystemInformation systemInformation() override;
     void log(const QString &text, int level) override;
@@ -58,6 +69,32 @@ public:
     void updateCallControls() override;
     bool hasAboutDialog() override;
     void startCrashSend() override;
+    bool isPacketCaptureAvailable() override;
+    void captureDetect() override;
+    void captureStart() override;
+    void captureStartFailed() override;
+    void captureStop() override;
+    void captureSend() override;
+    QString webServerBaseUrl() override;
+    QString clientVersion() override;
+    QString osName() override;
+    void openUrl(const QString &url) override;
+    void openSystemInformationTool() override;
+    void showCallInfoDialog() override;
+    void hideCallInfoDialog() override;
+    void runShortcutDialog() override;
+    void loadFeedbackPanel(const QString &title, const QString &url) override;
+    void hideUndockedFeedbackPanel() override;
+    QString meetingFeedbackUrl() override;
+    void showFeedbackPanel() override;
+    void promptForAccountInfo() override;
+    void addPlannedSession() override;
+    void openAccountPage() override;
+
+    // IDialogInfoHost
+    CActiveSession currentSession() const override;
+    QString emergencyBackupNumber() const override;
+    void addVoiceToCall() override;
 
 private:
     tq4 &m_window;
@@ -67,4 +104,7 @@ private:
     CallStateController *m_callState = nullptr;
     AccountController *m_account = nullptr;
     QPointer<DialogAbout> m_about;
+    std::function<MainScene *()> m_scene;
+    DataCallController *m_dataCalls = nullptr;
+    QPointer<DialogInfo> m_callInfo; // a child of the window, made on first use
 };

@@ -62,6 +62,8 @@
 // CorvaViewClientHost (sharingclient)      SharingClientWindowHost  MainWindowParts: the options
 //                                                                   tabs; the rest keeps the defaults
 // IDiagnosticsHost (mainwindow/meeting)  DiagnosticsWindowHost    MainWindowParts
+// IDialogInfoHost (widgets: the call-     DiagnosticsWindowHost    MainWindowParts (the dialog is
+//   information dialog)                                             made on first use)
 // SharedWhiteBoard (whiteboard): the window KR::WhiteBoardWindow, owned by MainWindowParts (made in
 //   the scene step, mainwindowpartswhiteboard.cpp), bound to WhiteboardRelay by WhiteBoardWindow::
 //   setClient; its pieces go to the scene's widget registry by name
@@ -81,9 +83,9 @@
 //   MainSceneHost::setOthers ........................ issues 43, 44, 46, 47, 51 (their parts)
 // CorvaViewClientHost's telephony, participant list and window manager .. issue 41, 43 (voice)
 // CorvaViewClientHost (sharingclient), its other sections ......... issue 41
-// IDialogInfoHost (widgets: the call-information dialog) ....... issue 41 (hub)
 // KR::ITroubleShootingHost (qmlui/web): TroubleShootingHost, owned by MainWindowParts, answers
-//   the troubleshooting page's consent, capture, update and information ......... issue 45
+//   the troubleshooting page's consent, capture (through DiagnosticsController to the About
+//   dialog), update and information ......... issue 45
 // KR::KrFeedbackLink (qmlui/data): ScenePageLink, owned by MainWindowParts, answers the session
 //   facade's feedback addresses, chat save and print and the room page's online mode ... issue 45
 

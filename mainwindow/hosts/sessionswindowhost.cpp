@@ -54,10 +54,7 @@ void SessionsWindowHost::attachDocks()
     connect(view, &SessionTableView::SignalSelectSession, &m_dial, &DialController::SlotSelectPlannedSession);
     connect(view, qOverload<const CPlannedSession &>(&SessionTableView::SignalJoinSession), &m_dial,
             &DialController::SlotJoinPlannedSession);
-    connect(dock, &KrDockWidget::SignalHelpPanel, this, [this](EHelpPanel id) {
-        if (id == HelpPanelCreateSession)
-            actionAddSession();
-    });
+    // The dock's help panel is answered by the diagnostics controller (diagnosticswiring.cpp).
 }
 
 // Both recordings docks take their tables; selection and playback go to the recorder, renaming

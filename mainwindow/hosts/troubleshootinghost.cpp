@@ -1,28 +1,35 @@
 #include "mainwindow/hosts/troubleshootinghost.h"
 
-#include <QtCore/QDateTime>
-#include <QtCore/QDir>
-#include <QtNetwork/QHostAddress>
-
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
-#include "app/diagnostics/packetcapture.h"
 #include "mainwindow/clientversion.h"
-#include "platform/krresult.h"
+#include "mainwindow/meeting/diagnosticscontroller.h"
 #include "preferences/updater/krupdater.h"
-#include "service/krsocket.h"
 #include "service/xps.h"
 
 TroubleShootingHost::TroubleShootingHost(QWidget *window) : m_window(window)
 {
-    connect(KrUpdater::instance(), &KrUpdater::SignalDownloadComplete, this,
-            &KR::ITroubleShootingHost::SignalDownloadComplete);
+    if (KrUpdater *updater = KrUpdater::instance())
+        connect(updater, &KrUpdater::SignalDownloadComplete, this, &KR::ITroubleShootingHost::SignalDownloadComplete);
 }
 
-TroubleShootingHost::~TroubleShootingHost()
+TroubleShootingHost::~TroubleShootingHost() = default;
+
+void TroubleShootingHost::setCaptureOwner(DiagnosticsController *diagnostics)
 {
-    if (m_capture)
-        m_capture->unloadLibrary();
+    if (m_diagnostics)
+        disconnect(m_diagnostics, nullptr, this, nullptr);
+    m_diagnostics = diagnostics;
+    if (!diagnostics)
+        return;
+    connect(diagnostics, &DiagnosticsController::SignalCapturingPackets, this,
+            &KR::ITroubleShootingHost::SignalCapturingPackets);
+    connect(diagnostics, &DiagnosticsController::SignalPacketCaptureStartFailed, this,
+            &KR::ITroubleShootingHost::SignalPacketCaptureStartFailed);
+    connect(diagnostics, &DiagnosticsController::SignalUploadStarted, this,
+            &KR::ITroubleShootingHost::SignalUploadStarted);
+    connect(diagnostics, &DiagnosticsController::SignalUploadComplete, this,
+            &KR::ITroubleShootingHost::SignalUploadComplete);
 }
 
 bool TroubleShootingHost::confirm(const QString &title, const QString &question)
@@ -32,31 +39,27 @@ bool TroubleShootingHost::confirm(const QString &title, const QString &question)
 
 void TroubleShootingHost::startPacketCapture()
 {
-    if (!m_capture)
-        m_capture = std::make_unique<PacketCapture>();
-    QHostAddress local;
-    KrSocket::lastLocalAddress(&local);
-    const QString folder = Kr::userDataPath();
-    QDir().mkpath(folder);
-    m_captureFile = folder + QStringLiteral("/capture-%1.pcap")
-                                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
-    if (KR_FAILED(m_capture->start(local, QString(), m_captureFile, CapturePacketLimit, this))) {
-        KrLog::log(QStringLiteral("Troubleshooting: packet capture did not start: ") + m_capture->lastError(), 3);
+    if (!m_diagnostics) {
+        KrLog::log(QStringLiteral("Troubleshooting: no packet capture available"), 3);
         emit SignalPacketCaptureStartFailed();
+        return;
     }
+    m_diagnostics->StartPacketCapture();
 }
 
 void TroubleShootingHost::stopPacketCapture()
 {
-    if (m_capture)
-        m_capture->unloadLibrary();
+    if (m_diagnostics)
+        m_diagnostics->StopPacketCapture();
 }
 
 void TroubleShootingHost::uploadPacketCapture()
 {
-    // Sending captures belongs to the diagnostics dialog, which this client does not have yet.
-    KrLog::log(QStringLiteral("Troubleshooting: no capture upload available"), 3);
-    emit SignalUploadStarted(false);
+    if (!m_diagnostics) {
+        emit SignalUploadStarted(false);
+        return;
+    }
+    m_diagnostics->UploadPacketCapture();
 }
 
 bool TroubleShootingHost::openCaptureDriverPage()
@@ -65,18 +68,16 @@ bool TroubleShootingHost::openCaptureDriverPage()
     return false;
 }
 
-void TroubleShootingHost::downloadUpdate() { KrUpdater::instance()->showNewUpdate(); }
+void TroubleShootingHost::downloadUpdate()
+{
+    if (KrUpdater *updater = KrUpdater::instance())
+        updater->showNewUpdate();
+}
 
 QString TroubleShootingHost::clientVersion() { return ClientVersion(); }
 
-QString TroubleShootingHost::publicIp() { return Xps::instance()->publicIp(); }
-
-void TroubleShootingHost::SlotPacketCaptureStart(kruint32) { emit SignalCapturingPackets(true); }
-
-void TroubleShootingHost::SlotPacketCaptureStop(kruint32, kruint32 count)
+QString TroubleShootingHost::publicIp()
 {
-    KrLog::log(QStringLiteral("Troubleshooting: capture of %1 packets in %2").arg(count).arg(m_captureFile), 3);
-    emit SignalCapturingPackets(false);
+    Xps *xps = Xps::instance();
+    return xps ? xps->publicIp() : QString();
 }
-
-void TroubleShootingHost::SlotPacketCaptureProgress(kruint32) {}

@@ -1,29 +1,27 @@
 #pragma once
 // TroubleShootingHost: the troubleshooting page's actions as the main window answers them: the
-// user's consent through the client's message box, a packet capture of the client's network
-// device, the updater's download of the offered update, and the version and public address of
-// the information text. The main window owns one for its life and installs it
-// (KR::TroubleShootingApi::setHost) before the scene makes its facades.
+// user's consent through the client's message box, the packet capture run by the client's one
+// capture owner (the About dialog, reached through the diagnostics controller), the updater's
+// download of the offered update, and the version and public address of the information text.
+// The main window owns one for its life and installs it (KR::TroubleShootingApi::setHost) before
+// the scene makes its facades; the capture owner is given once the dialogs exist.
 
 #include <QtCore/QPointer>
 
-#include <memory>
-
-#include "app/diagnostics/ipacketcapturereceiver.h"
 #include "qmlui/web/itroubleshootinghost.h"
 
-class PacketCapture;
+class DiagnosticsController;
 class QWidget;
 
-class TroubleShootingHost : public KR::ITroubleShootingHost, public IPacketCaptureReceiver
+class TroubleShootingHost : public KR::ITroubleShootingHost
 {
     Q_OBJECT
 public:
-    // A capture ends by itself after this many packets.
-    static constexpr kruint32 CapturePacketLimit = 100000;
-
     explicit TroubleShootingHost(QWidget *window);
     ~TroubleShootingHost() override;
+
+    // The capture requests go to the controller; its reports come back as this host's signals.
+    void setCaptureOwner(DiagnosticsController *diagnostics);
 
     bool confirm(const QString &title, const QString &question) override;
     void startPacketCapture() override;
@@ -34,14 +32,7 @@ public:
     QString clientVersion() override;
     QString publicIp() override;
 
-    // IPacketCaptureReceiver
-    QObject *packetCaptureContext() override { return this; }
-    void SlotPacketCaptureStart(kruint32 limit) override;
-    void SlotPacketCaptureStop(kruint32 limit, kruint32 count) override;
-    void SlotPacketCaptureProgress(kruint32 count) override;
-
 private:
     QPointer<QWidget> m_window;
-    std::unique_ptr<PacketCapture> m_capture;
-    QString m_captureFile;
+    QPointer<DiagnosticsController> m_diagnostics;
 };

@@ -4,6 +4,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtCore/QUrl>
 
 namespace {
 constexpr int RuleWidth = 79;
@@ -228,6 +229,80 @@ void DiagnosticsController::SlotCapturingPackets(bool capturing)
 {
     m_capturingPackets = capturing;
     m_host.log(capturing ? QStringLiteral("Packet capture started") : QStringLiteral("Packet capture stopped"), 3);
+    emit SignalCapturingPackets(capturing);
+}
+
+void DiagnosticsController::StartPacketCapture()
+{
+    if (!m_host.hasAboutDialog())
+        return;
+    if (!m_host.isPacketCaptureAvailable()) {
+        m_host.captureStartFailed();
+        return;
+    }
+    m_host.captureDetect();
+    m_host.captureStart();
+}
+
+void DiagnosticsController::StopPacketCapture()
+{
+    if (m_host.hasAboutDialog())
+        m_host.captureStop();
+}
+
+void DiagnosticsController::UploadPacketCapture()
+{
+    if (m_host.hasAboutDialog())
+        m_host.captureSend();
+}
+
+QString DiagnosticsController::whatsNewUrl() const
+{
+    const auto encoded = [](const QString &value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); };
+    return m_host.webServerBaseUrl() + QStringLiteral("/whatsnew") + QStringLiteral("?app=")
+        + encoded(QStringLiteral("TQ5").toLower()) + QStringLiteral("&version=") + encoded(m_host.clientVersion())
+        + QStringLiteral("&os=") + encoded(m_host.osName());
+}
+
+QString DiagnosticsController::liveSupportUrl() const
+{
+    const QString base = m_host.webServerBaseUrl();
+    return base
+        + (base.contains(QLatin1String("ashgrove"), Qt::CaseInsensitive) ? QStringLiteral("/tech-support")
+                                                                          : QStringLiteral("/support"));
+}
+
+void DiagnosticsController::initFeedbackSurveyUrl(const QString &title, const QString &url, bool)
+{
+    if (!url.isEmpty())
+        m_host.loadFeedbackPanel(title, url);
+}
+
+void DiagnosticsController::SlotShowFeedbackSurveyUrl()
+{
+    m_host.hideUndockedFeedbackPanel();
+    const QString url = m_host.meetingFeedbackUrl();
+    if (url.isEmpty())
+        return;
+    m_host.loadFeedbackPanel(tr("Feedback"), url);
+    m_host.showFeedbackPanel();
+}
+
+void DiagnosticsController::SlotHelpPanel(EHelpPanel panel)
+{
+    switch (panel) {
+    case HelpPanelAccountSetup:
+        m_host.promptForAccountInfo();
+        break;
+    case HelpPanelCreateSession:
+        m_host.addPlannedSession();
+        break;
+    case HelpPanelUpgrade:
+        m_host.openAccountPage();
+        break;
+    default:
+        break;
+    }
 }
 
 void DiagnosticsController::SlotActionCheckForUpdate()

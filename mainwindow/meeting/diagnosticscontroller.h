@@ -1,7 +1,8 @@
 #pragma once
 // DiagnosticsController: the window's diagnostic side: the system-information text at the head
 // of every log, log uploads asked for by the whiteboard, crash-report sending, the packet-capture
-// state, the update check, the help hints, the language menu and the reaction to a new skin.
+// state, the update check, the help hints, the language menu and the reaction to a new skin; the
+// web pages, tools and dialogs of the Help menu, the feedback panel and the docks' help panels.
 //
 // The text never carries a password, key or one-time password: proxies are shown by their
 // address, and the account by its type and user name only.
@@ -9,6 +10,7 @@
 // Threads: GUI thread only.
 
 #include "mainwindow/meeting/idiagnosticshost.h"
+#include "panels/widgets/krhelppanel.h"
 
 #include <QtCore/QObject>
 
@@ -45,6 +47,12 @@ public:
     QString pendingLogFolder() const { return m_pendingLogFolder; }
     QString pendingLogComment() const { return m_pendingLogComment; }
 
+    // The "What's New" page: the service's base address, "/whatsnew" and the product, version and
+    // system as encoded query values.
+    QString whatsNewUrl() const;
+    // The live-support page: "/tech-support" on one brand's service, "/support" elsewhere.
+    QString liveSupportUrl() const;
+
 public slots:
     // The upload follows a second later with the arguments of the latest call.
     void SendLogs(const QString &folder, const QString &comment);
@@ -57,6 +65,20 @@ public slots:
     void SlotShowHelp_SessionButton();
     void SlotShowHelp_ParticipantList();
     void SlotHideHelp();
+    void SlotHelpPanel(EHelpPanel panel);
+    // The About dialog runs the client's only capture: the troubleshooting page asks it here.
+    void StartPacketCapture();
+    void StopPacketCapture();
+    void UploadPacketCapture();
+    void SlotActionWhatsNew() { m_host.openUrl(whatsNewUrl()); }
+    void SlotActionLiveSupport() { m_host.openUrl(liveSupportUrl()); }
+    void SlotActionSystemInfo() { m_host.openSystemInformationTool(); }
+    void SlotActionCallInfo() { m_host.showCallInfoDialog(); }
+    void HideCallInfo() { m_host.hideCallInfoDialog(); }
+    void SlotActionShortcut() { m_host.runShortcutDialog(); }
+    // The flag is not used; an empty address changes nothing.
+    void initFeedbackSurveyUrl(const QString &title, const QString &url, bool flag);
+    void SlotShowFeedbackSurveyUrl();
     void SlotNewSkin();
     void SlotActionLangEnglish() { changeLanguage(QStringLiteral("en")); }
     void SlotActionLangPortuguese() { changeLanguage(QStringLiteral("pt")); }
@@ -64,6 +86,13 @@ public slots:
     void SlotActionLangNew() { changeLanguage(QStringLiteral("new")); }
     void SlotActionLangChinese() { changeLanguage(QStringLiteral("cn")); }
     void SlotActionLangKorean() { changeLanguage(QStringLiteral("ko")); }
+
+signals:
+    // The capture's progress as its owner reports it, for the troubleshooting page.
+    void SignalCapturingPackets(bool capturing);
+    void SignalPacketCaptureStartFailed();
+    void SignalUploadStarted(bool started);
+    void SignalUploadComplete();
 
 private:
     void changeLanguage(const QString &code);

@@ -113,4 +113,41 @@ public:
     // --- About dialog: crash reports ---
     virtual bool hasAboutDialog() = 0;
     virtual void startCrashSend() = 0;
+
+    // --- About dialog: the one packet capture of the client, whoever asks for it ---
+    // The capture library can be loaded.
+    virtual bool isPacketCaptureAvailable() = 0;
+    virtual void captureDetect() = 0;
+    virtual void captureStart() = 0;
+    // The About dialog reports the start as failed (its SignalPacketCaptureStartFailed).
+    virtual void captureStartFailed() = 0;
+    virtual void captureStop() = 0;
+    virtual void captureSend() = 0;
+
+    // --- Web pages and outside tools ---
+    // The web service's base address, without a trailing slash.
+    virtual QString webServerBaseUrl() = 0;
+    virtual QString clientVersion() = 0;
+    virtual QString osName() = 0;
+    virtual void openUrl(const QString &url) = 0;
+    virtual void openSystemInformationTool() = 0;
+
+    // --- Dialogs: the call information (made once, kept) and the shortcut dialog (run modally) ---
+    virtual void showCallInfoDialog() = 0;
+    // Hides it when it exists (the call ended).
+    virtual void hideCallInfoDialog() = 0;
+    virtual void runShortcutDialog() = 0;
+
+    // --- Feedback panel ---
+    // The feedback view takes the title and loads the address; the session facade keeps the title.
+    virtual void loadFeedbackPanel(const QString &title, const QString &url) = 0;
+    virtual void hideUndockedFeedbackPanel() = 0;
+    // The feedback address of the current meeting; empty when it has none.
+    virtual QString meetingFeedbackUrl() = 0;
+    virtual void showFeedbackPanel() = 0;
+
+    // --- Help panels of the sessions, videos and recordings docks ---
+    virtual void promptForAccountInfo() = 0;
+    virtual void addPlannedSession() = 0;
+    virtual void openAccountPage() = 0;
 };

@@ -6,13 +6,17 @@
 #include "mainwindow/dialogs/dialogsupport.h"
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/diagnosticscontroller.h"
+#include "mainwindow/hosts/sessionswindowhost.h"
 #include "mainwindow/tq4.h"
+#include "panels/widgets/krdockwidget.h"
 #include "service/xps.h"
+#include "sessions/sessiontableview.h"
 
 #include <QtWidgets/QAction>
 
-// The log window, support, update and language actions; the skin's change; the About and support
-// dialogs with the web service and each other.
+// The log window, support, update, language and Help-menu actions; the skin's change; the docks'
+// help panels; the About and support dialogs with the web service and each other; the About
+// dialog's capture reports, which the troubleshooting page follows through the controller.
 void HubWiring::diagnostics(MainWindowParts &parts)
 {
     tq4 *window = &parts.window();
@@ -39,6 +43,26 @@ void HubWiring::diagnostics(MainWindowParts &parts)
     };
     for (const auto &language : languages)
         check(parts, QObject::connect(language.first, &QAction::triggered, d, language.second), "language action");
+    const std::pair<QAction *, void (DiagnosticsController::*)()> helpActions[] = {
+        {ui.actionWhatsNew, &DiagnosticsController::SlotActionWhatsNew},
+        {ui.actionLive_Support, &DiagnosticsController::SlotActionLiveSupport},
+        {ui.actionSystemInfo, &DiagnosticsController::SlotActionSystemInfo},
+        {ui.actionCallInfo, &DiagnosticsController::SlotActionCallInfo},
+        {ui.actionShortcut, &DiagnosticsController::SlotActionShortcut},
+    };
+    for (const auto &action : helpActions)
+        check(parts, QObject::connect(action.first, &QAction::triggered, d, action.second), "help action");
+    for (KrDockWidget *dock : {ui.dockSessions, ui.dockVideos, ui.dockRecordings}) {
+        if (dock)
+            check(parts, QObject::connect(dock, &KrDockWidget::SignalHelpPanel, d, &DiagnosticsController::SlotHelpPanel),
+                  "KrDockWidget::SignalHelpPanel");
+    }
+    // Pending crash reports go out once per run, after the session list has been loaded; queued, so
+    // that the question about them never runs inside the list's refresh.
+    if (SessionTableView *sessions = parts.sessions().tableView())
+        check(parts, QObject::connect(sessions, &SessionTableView::SignalListLoadingFinished, d,
+                                      [d] { d->SendCrashReports(true); }, Qt::QueuedConnection),
+              "SessionTableView::SignalListLoadingFinished");
     if (Skin *skin = Skin::existing())
         check(parts, QObject::connect(skin, &Skin::SignalNewSkin, d, &DiagnosticsController::SlotNewSkin),
               "Skin::SignalNewSkin");
@@ -65,6 +89,13 @@ void HubWiring::diagnostics(MainWindowParts &parts)
         check(parts, QObject::connect(about, &DialogAbout::SignalCrashSendComplete, d,
                                       &DiagnosticsController::SlotCrashSendComplete, Qt::QueuedConnection),
               "DialogAbout::SignalCrashSendComplete");
+        check(parts, QObject::connect(about, &DialogAbout::SignalPacketCaptureStartFailed, d,
+                                      &DiagnosticsController::SignalPacketCaptureStartFailed),
+              "DialogAbout::SignalPacketCaptureStartFailed");
+        check(parts, QObject::connect(about, &DialogAbout::SignalUploadStarted, d,
+                                      &DiagnosticsController::SignalUploadStarted), "DialogAbout::SignalUploadStarted");
+        check(parts, QObject::connect(about, &DialogAbout::SignalUploadComplete, d,
+                                      &DiagnosticsController::SignalUploadComplete), "DialogAbout::SignalUploadComplete");
     }
     if (Xps *xps = Xps::instance()) {
         if (about)

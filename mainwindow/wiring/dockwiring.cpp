@@ -7,8 +7,8 @@
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/widgets/krdockwidget.h"
 
-// Not connected yet (their slots or senders come with later parts): the sessions, videos and
-// recordings docks' SignalHelpPanel -> SlotHelpPanel, SignalUpdateSessions -> SlotUpdatePlannedSessions
+// The docks' help panels are in diagnosticswiring.cpp. Not connected yet (their slots or senders
+// come with later parts): the sessions, videos and recordings docks' SignalUpdateSessions -> SlotUpdatePlannedSessions
 // and their table views' select, join, edit and remove signals (the form's library docks are
 // plain docks until the sessions part gives them their own classes); the participant dock's
 // SignalLocalParticipantEnter -> SlotLocalParticipantEnter (moderation) and its

@@ -18,11 +18,11 @@
 //   the account's actions (accountwiring.cpp); actionAuto_Support_Mode, actionShowSending (rightswiring.cpp),
 //   actionLoadPresenterModule, actionStartPresentation, actionViewPresentation,
 //   actionPausePresentation, actionLock, actionRemoteControl (presenting and rights);
-//   actionShortcut, actionFiles, actionWhatsNew, actionSystemInfo, actionCallInfo,
-//   actionLive_Support, actionDeveloper_Function (diagnostics; the log window, support, update
-//   and language actions are in diagnosticswiring.cpp); actionSpeakerPhone, actionEnableVoip,
-//   actionAudioWizard, actionPhone (telephony); actionDisconnectAll,
-//   actionPlay_Recording (dialling); actionInvite (sessionswiring.cpp); actionHandRaise (moderation); actionUse_Web_Whiteboard
+//   actionFiles (sessionswiring.cpp), actionDeveloper_Function (diagnostics; the log window,
+//   support, update, language and Help-menu actions are in diagnosticswiring.cpp);
+//   actionSpeakerPhone, actionEnableVoip, actionAudioWizard, actionPhone (telephony);
+//   actionDisconnectAll, actionPlay_Recording (dialling); actionInvite (sessionswiring.cpp);
+//   actionHandRaise (moderation); actionUse_Web_Whiteboard
 //   (whiteboard relay).
 // actionRunAsAdmin stays hidden and unconnected: the client does not restart elevated.
 void HubWiring::formActions(MainWindowParts &parts)

@@ -4,6 +4,7 @@
 #include "app/core/krdialogseam.h"
 
 #include <QtCore/QStringList>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QMessageBox>
 
 class SilentSeam : public KrDialogSeam
@@ -16,4 +17,11 @@ public:
         return QMessageBox::No;
     }
     void show(QMessageBox *box) override { asked << box->text(); }
+    // Modal dialogs are closed at once; their classes are recorded.
+    QStringList dialogs;
+    int execDialog(QDialog *dialog) override
+    {
+        dialogs << QString::fromLatin1(dialog->metaObject()->className());
+        return QDialog::Rejected;
+    }
 };

@@ -1,9 +1,11 @@
 // The diagnostics controller against a recording host: the system-information text for fixed
 // pictures of the system, checked against texts written out by hand; the deferred log upload;
-// the help hint's limit; the update check's modifier keys; the language slots; the skin.
+// the help hint's limit; the update check's modifier keys; the language slots; the skin; the Help
+// menu's pages, tools and dialogs, the help panels, the feedback panel and the packet capture.
 
 #include <QtTest/QtTest>
 
+#include "mainwindow/hosts/troubleshootinghost.h"
 #include "mainwindow/meeting/diagnosticscontroller.h"
 #include "mainwindow/meeting/idiagnosticshost.h"
 #include "qmlui/data/krsharinglink.h"
@@ -52,6 +54,35 @@ struct RecordingHost : IDiagnosticsHost
     void updateCallControls() override { calls << QStringLiteral("call controls"); }
     bool hasAboutDialog() override { return about; }
     void startCrashSend() override { calls << QStringLiteral("crash send"); }
+    bool captureAvailable = true;
+    bool isPacketCaptureAvailable() override { return captureAvailable; }
+    void captureDetect() override { calls << QStringLiteral("capture detect"); }
+    void captureStart() override { calls << QStringLiteral("capture start"); }
+    void captureStartFailed() override { calls << QStringLiteral("capture start failed"); }
+    void captureStop() override { calls << QStringLiteral("capture stop"); }
+    void captureSend() override { calls << QStringLiteral("capture send"); }
+    QString base = QStringLiteral("https://www.quill.test");
+    QString version = QStringLiteral("5.1.2.3");
+    QString os = QStringLiteral("Linux");
+    QString webServerBaseUrl() override { return base; }
+    QString clientVersion() override { return version; }
+    QString osName() override { return os; }
+    void openUrl(const QString &url) override { calls << QStringLiteral("open ") + url; }
+    void openSystemInformationTool() override { calls << QStringLiteral("system information tool"); }
+    void showCallInfoDialog() override { calls << QStringLiteral("call info"); }
+    void hideCallInfoDialog() override { calls << QStringLiteral("hide call info"); }
+    void runShortcutDialog() override { calls << QStringLiteral("shortcut dialog"); }
+    QString feedbackUrl;
+    void loadFeedbackPanel(const QString &title, const QString &url) override
+    {
+        calls << QStringLiteral("feedback %1 %2").arg(title, url);
+    }
+    void hideUndockedFeedbackPanel() override { calls << QStringLiteral("hide undocked feedback"); }
+    QString meetingFeedbackUrl() override { return feedbackUrl; }
+    void showFeedbackPanel() override { calls << QStringLiteral("show feedback"); }
+    void promptForAccountInfo() override { calls << QStringLiteral("account prompt"); }
+    void addPlannedSession() override { calls << QStringLiteral("add session"); }
+    void openAccountPage() override { calls << QStringLiteral("account page"); }
 };
 
 // A meeting with every line present.
@@ -413,6 +444,149 @@ private slots:
         QCOMPARE(host.calls.last(), QStringLiteral("call controls"));
     }
 
+    void webPages_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("os");
+        QTest::addColumn<QString>("whatsNew");
+        QTest::addColumn<QString>("liveSupport");
+        QTest::newRow("plain") << "https://www.quill.test" << "5.1.2.3" << "Linux"
+                               << "https://www.quill.test/whatsnew?app=tq5&version=5.1.2.3&os=Linux"
+                               << "https://www.quill.test/support";
+        // Values are query values: a blank, an ampersand or a slash cannot change the address.
+        QTest::newRow("values encoded") << "https://www.quill.test" << "5.1 beta&x=1" << "Debian/12"
+                                        << "https://www.quill.test/whatsnew?app=tq5&version=5.1%20beta%26x%3D1&os=Debian%2F12"
+                                        << "https://www.quill.test/support";
+        QTest::newRow("ashgrove, any case") << "https://meet.AshGrove.test" << "5" << "Linux"
+                                            << "https://meet.AshGrove.test/whatsnew?app=tq5&version=5&os=Linux"
+                                            << "https://meet.AshGrove.test/tech-support";
+    }
+    void webPages()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, version);
+        QFETCH(QString, os);
+        QFETCH(QString, whatsNew);
+        QFETCH(QString, liveSupport);
+        host.base = base;
+        host.version = version;
+        host.os = os;
+        controller->SlotActionWhatsNew();
+        controller->SlotActionLiveSupport();
+        QCOMPARE(host.calls, QStringList({QStringLiteral("open ") + whatsNew, QStringLiteral("open ") + liveSupport}));
+    }
+
+    void helpMenuAndHelpPanels_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<int>("panel"); // -1: the slot takes no argument
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("system information") << "SlotActionSystemInfo" << -1
+                                            << QStringList{QStringLiteral("system information tool")};
+        QTest::newRow("call information") << "SlotActionCallInfo" << -1 << QStringList{QStringLiteral("call info")};
+        QTest::newRow("call ended") << "HideCallInfo" << -1 << QStringList{QStringLiteral("hide call info")};
+        QTest::newRow("shortcut") << "SlotActionShortcut" << -1 << QStringList{QStringLiteral("shortcut dialog")};
+        QTest::newRow("panel: account setup") << "SlotHelpPanel" << int(HelpPanelAccountSetup)
+                                              << QStringList{QStringLiteral("account prompt")};
+        QTest::newRow("panel: create session") << "SlotHelpPanel" << int(HelpPanelCreateSession)
+                                               << QStringList{QStringLiteral("add session")};
+        QTest::newRow("panel: upgrade") << "SlotHelpPanel" << int(HelpPanelUpgrade)
+                                        << QStringList{QStringLiteral("account page")};
+        QTest::newRow("panel: none") << "SlotHelpPanel" << int(HelpPanelNone) << QStringList();
+        QTest::newRow("panel: unknown") << "SlotHelpPanel" << 7 << QStringList();
+    }
+    void helpMenuAndHelpPanels()
+    {
+        QFETCH(QString, slot);
+        QFETCH(int, panel);
+        QFETCH(QStringList, expected);
+        if (panel < 0)
+            QVERIFY(QMetaObject::invokeMethod(controller.get(), slot.toLatin1().constData()));
+        else
+            controller->SlotHelpPanel(EHelpPanel(panel));
+        QCOMPARE(host.calls, expected);
+    }
+
+    void feedbackPanel()
+    {
+        controller->initFeedbackSurveyUrl(QStringLiteral("Survey"), QString(), true);
+        QVERIFY(host.calls.isEmpty());
+        controller->initFeedbackSurveyUrl(QStringLiteral("Survey"), QStringLiteral("https://f.test/s?h=90"), false);
+        QCOMPARE(host.calls, QStringList{QStringLiteral("feedback Survey https://f.test/s?h=90")});
+        // Without a meeting's feedback address only the undocked panel goes away.
+        host.calls.clear();
+        controller->SlotShowFeedbackSurveyUrl();
+        QCOMPARE(host.calls, QStringList{QStringLiteral("hide undocked feedback")});
+        host.calls.clear();
+        host.feedbackUrl = QStringLiteral("https://f.test/m");
+        controller->SlotShowFeedbackSurveyUrl();
+        QCOMPARE(host.calls, QStringList({QStringLiteral("hide undocked feedback"),
+                                          QStringLiteral("feedback Feedback https://f.test/m"),
+                                          QStringLiteral("show feedback")}));
+    }
+
+    void packetCapture_data()
+    {
+        QTest::addColumn<bool>("about");
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("available") << true << true
+                                   << QStringList{QStringLiteral("capture detect"), QStringLiteral("capture start"),
+                                                  QStringLiteral("capture stop"), QStringLiteral("capture send")};
+        QTest::newRow("no capture library")
+            << true << false
+            << QStringList{QStringLiteral("capture start failed"), QStringLiteral("capture stop"),
+                           QStringLiteral("capture send")};
+        QTest::newRow("no About dialog") << false << true << QStringList();
+    }
+    void packetCapture()
+    {
+        QFETCH(bool, about);
+        QFETCH(bool, available);
+        QFETCH(QStringList, expected);
+        host.about = about;
+        host.captureAvailable = available;
+        controller->StartPacketCapture();
+        controller->StopPacketCapture();
+        controller->UploadPacketCapture();
+        QCOMPARE(host.calls, expected);
+    }
+
+    // The troubleshooting page has no capture of its own: its requests reach the About dialog's
+    // through the controller, and the dialog's reports come back to the page.
+    void troubleShootingCaptureReachesTheOneOwner()
+    {
+        TroubleShootingHost page(nullptr);
+        QSignalSpy capturing(&page, &KR::ITroubleShootingHost::SignalCapturingPackets);
+        QSignalSpy failed(&page, &KR::ITroubleShootingHost::SignalPacketCaptureStartFailed);
+        QSignalSpy uploadStarted(&page, &KR::ITroubleShootingHost::SignalUploadStarted);
+        QSignalSpy uploaded(&page, &KR::ITroubleShootingHost::SignalUploadComplete);
+        // Before the dialogs exist a request fails at once instead of waiting for its time-out.
+        page.startPacketCapture();
+        page.uploadPacketCapture();
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(uploadStarted.count(), 1);
+        QCOMPARE(uploadStarted.takeFirst().at(0).toBool(), false);
+
+        page.setCaptureOwner(controller.get());
+        page.startPacketCapture();
+        page.stopPacketCapture();
+        page.uploadPacketCapture();
+        QCOMPARE(host.calls, QStringList({QStringLiteral("capture detect"), QStringLiteral("capture start"),
+                                          QStringLiteral("capture stop"), QStringLiteral("capture send")}));
+        controller->SlotCapturingPackets(true);
+        QVERIFY(controller->isCapturingPackets());
+        emit controller->SignalPacketCaptureStartFailed();
+        emit controller->SignalUploadStarted(true);
+        emit controller->SignalUploadComplete();
+        QCOMPARE(capturing.count(), 1);
+        QCOMPARE(capturing.at(0).at(0).toBool(), true);
+        QCOMPARE(failed.count(), 2);
+        QCOMPARE(uploadStarted.count(), 1);
+        QCOMPARE(uploaded.count(), 1);
+    }
+
     void textLineValue_data()
     {
         QTest::addColumn<QString>("key");
@@ -446,5 +620,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDiagnosticsController)
+QTEST_MAIN(TestDiagnosticsController)
 #include "tst_diagnosticscontroller.moc"

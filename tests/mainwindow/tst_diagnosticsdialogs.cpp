@@ -289,6 +289,27 @@ private slots:
             void updateCallControls() override {}
             bool hasAboutDialog() override { return true; }
             void startCrashSend() override {}
+            bool isPacketCaptureAvailable() override { return true; }
+            void captureDetect() override {}
+            void captureStart() override {}
+            void captureStartFailed() override {}
+            void captureStop() override {}
+            void captureSend() override {}
+            QString webServerBaseUrl() override { return {}; }
+            QString clientVersion() override { return {}; }
+            QString osName() override { return {}; }
+            void openUrl(const QString &) override {}
+            void openSystemInformationTool() override {}
+            void showCallInfoDialog() override {}
+            void hideCallInfoDialog() override {}
+            void runShortcutDialog() override {}
+            void loadFeedbackPanel(const QString &, const QString &) override {}
+            void hideUndockedFeedbackPanel() override {}
+            QString meetingFeedbackUrl() override { return {}; }
+            void showFeedbackPanel() override {}
+            void promptForAccountInfo() override {}
+            void addPlannedSession() override {}
+            void openAccountPage() override {}
         } host;
         DiagnosticsController diagnostics(host);
         connect(&about, &DialogAbout::SignalCapturingPackets, &diagnostics, &DiagnosticsController::SlotCapturingPackets);

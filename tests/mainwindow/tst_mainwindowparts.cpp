@@ -50,6 +50,7 @@
 #include "sharingclient/corvaviewpresentation.h"
 #include "service/netmonitor.h"
 #include "telephony/presence.h"
+#include "widgets/dialoginfo.h"
 #include "silentseam.h"
 #include "tests/support/testcertificates.h"
 #include "tests/support/webservicesim.h"
@@ -410,6 +411,34 @@ private slots:
         QVERIFY(parts->window().systemInformationText().startsWith(QStringLiteral("\n- General ----")));
         KrProxyList::setSpecific(0, QString(), 0, QString(), 0);
         KrProxyInfo::resetRemembered();
+    }
+
+    // The Help menu's call information is made once and hidden when the call ends; it leaves with
+    // the parts, before the host it asks about the meeting. The shortcut dialog runs modally.
+    void helpMenuDialogs()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        tq4Class &form = parts->window().form();
+        form.actionCallInfo->trigger();
+        form.actionCallInfo->trigger();
+        const QList<DialogInfo *> infos = parts->window().findChildren<DialogInfo *>();
+        QCOMPARE(infos.size(), 1);
+        QPointer<DialogInfo> info = infos.first();
+        QVERIFY(info->isVisible());
+        KrStateEngine::instance()->setConnected(KrStateEngine::Data, true, true, false);
+        QTRY_VERIFY(parts->session().isInCall());
+        info->show();
+        KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
+        QTRY_VERIFY(!info->isVisible());
+
+        m_seam.dialogs.clear();
+        form.actionShortcut->trigger();
+        QCOMPARE(m_seam.dialogs, QStringList{QStringLiteral("DialogShortcut")});
+        parts.reset();
+        QVERIFY(info.isNull());
     }
 
     // The phone dock follows the dial controller both ways, and a call under way locks the number,

@@ -6,6 +6,7 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "app/core/pref.h"
+#include "app/desktop/hotkeymgr.h"
 #include "app/startup/krstateengine.h"
 #include "mainwindow/tq4.h"
 #include "tests/support/privatedisplay.h"
@@ -335,6 +336,34 @@ private slots:
         m_window->SlotHotKey(0);
         QTRY_VERIFY(m_window->isVisible());
         QVERIFY(!m_window->isMinimizedToTray());
+    }
+
+    // The key pressed on the display, through the grab on the root window, the way the application
+    // object hands it on (queued), hides the window to the tray and brings it back.
+    void pauseKeyOnTheDisplayHidesAndRestores()
+    {
+        HotKeyMgr keys;
+        QVERIFY(keys.isRegistered());
+        connect(&keys, &HotKeyMgr::SignalHotKey, m_window, &tq4::SlotHotKey, Qt::QueuedConnection);
+        const auto press = [](const QString &combination) {
+            QProcess xdotool;
+            xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), combination});
+            return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
+        };
+        m_window->activateWindow();
+        QTRY_VERIFY(m_window->isActiveWindow());
+        QVERIFY(press(QStringLiteral("Pause")));
+        QTRY_VERIFY(m_window->isMinimizedToTray());
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(press(QStringLiteral("Pause")));
+        QTRY_VERIFY(m_window->isVisible());
+        QVERIFY(!m_window->isMinimizedToTray());
+        // Shift+Escape without anybody in control leaves the window where it is.
+        const QRect before = m_window->geometry();
+        QVERIFY(press(QStringLiteral("shift+Escape")));
+        QTest::qWait(200);
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_window->geometry(), before);
     }
 
     void otherHotKeysLeaveTheWindowAlone_data()
