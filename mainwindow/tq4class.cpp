@@ -312,7 +312,7 @@ void tq4Class::setupUi(QMainWindow *window)
         {&tq4Class::dockSessions, &tq4Class::listSessions, "dockSessions", "listSessions"},
     };
     for (const Library &l : libraries) {
-        // Each dock remembers its floating geometry under its own name ("sessions", "recorded", "videos").
+        // Each dock remembers its floating geometry under its own name (sessions, recorded, videos).
         KrDockWidget *dock = nullptr;
         if (l.dock == &tq4Class::dockSessions)
             dock = new SessionListDockWidget(centralWidget, nullptr);

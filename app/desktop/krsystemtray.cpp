@@ -98,8 +98,12 @@ int KrSystemTray::showMessage(QSystemTrayIcon::MessageIcon icon, int seconds, co
     if (QSystemTrayIcon::isSystemTrayAvailable() && QSystemTrayIcon::supportsMessages()) {
         m_trayIcon->showMessage(title, text, icon, seconds * 1000);
     } else {
-        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
-        Kr::dialogSeam()->exec(&box);
+        // Without a tray the notice is a box of its own. It must not be modal: the caller (the
+        // call state reacting to a connected channel) goes on only after this returns.
+        auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+        Kr::dialogSeam()->show(box);
     }
     return 0;
 }

@@ -231,8 +231,8 @@ void DiagnosticsWindowHost::showParticipantListHint()
     QWidget *panel = m_window.form().dockParticipants;
     if (!panel)
         return;
-    QWhatsThis::showText(panel->mapTo(&m_window, QPoint(0, 0)) + m_window.mapToGlobal(QPoint(0, 0)),
-                         panel->whatsThis(), panel);
+    // The panel may live in the scene rather than under the window: its own global position.
+    QWhatsThis::showText(panel->mapToGlobal(QPoint(0, 0)), panel->whatsThis(), panel);
 }
 
 void DiagnosticsWindowHost::hideHint() { QWhatsThis::hideText(); }

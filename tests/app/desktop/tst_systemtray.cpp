@@ -67,7 +67,13 @@ public:
         texts << box->windowTitle() + QLatin1Char('|') + box->text();
         return QMessageBox::Ok;
     }
-    void show(QMessageBox *box) override { texts << box->text(); }
+    // A notice without a tray is shown, never run modally: the caller goes on at once.
+    void show(QMessageBox *box) override
+    {
+        texts << box->windowTitle() + QLatin1Char('|') + box->text();
+        modal = modal || box->isModal();
+    }
+    bool modal = false;
 };
 
 QWidget *visibleBalloon()
@@ -134,6 +140,7 @@ private slots:
         QCOMPARE(tray->attach(&window), 0);
         QCOMPARE(tray->showError(QStringLiteral("Join"), QStringLiteral("Failed")), 0);
         QCOMPARE(m_seam.texts, QStringList{QStringLiteral("Join|Failed")});
+        QVERIFY(!m_seam.modal);
         QVERIFY(!visibleBalloon());
     }
 

@@ -98,6 +98,8 @@ int main(int argc, char **argv)
         if (autosave) {
             book->setModified(true);
             window.autosaveWorkbooks();
+            // The round writes on the autosave thread: "saved" only once the file is in place.
+            window.finishAutosave();
             written = WhiteBoardWindow::autosavePath(book);
         } else {
             if (!window.saveCurrentDocument(false))
