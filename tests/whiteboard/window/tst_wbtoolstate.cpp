@@ -123,6 +123,8 @@ private slots:
     void alignmentIsExclusiveStylesAreNot()
     {
         auto window = setUpWindow();
+        // The style buttons show the stored default font, which an earlier run may have left bold.
+        window->setDefaultTextFont(QFont(QStringLiteral("Courier New"), 10));
         WbToolState *state = window->toolState();
         state->alignLeftButton()->click();
         state->alignRightButton()->click();
