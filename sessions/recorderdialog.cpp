@@ -1,5 +1,7 @@
 #include "sessions/recorderdialog.h"
 
+#include "sessions/recordedtableview.h"
+
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QRegularExpression>
@@ -31,12 +33,6 @@ constexpr long kFail = KR_E_FAIL;
 constexpr long kUnexpected = KR_E_UNEXPECTED;
 bool refreshedOnce = false; // the durations are refreshed once per process
 const QString kGeometryKey = QStringLiteral("mem_geometry_record");
-// How a recording is named to the user: "name" (key), the description taking the name's place
-// when there is one.
-QString displayText(const CRecordedSession &r)
-{
-    return QStringLiteral("\"%1\" (%2)").arg(r.d.isEmpty() ? r.n : r.d, r.h);
-}
 QIcon recordIcon(bool green)
 {
     return QIcon(green ? QStringLiteral(":/Images/Resources/media_record_green.png")
@@ -875,7 +871,7 @@ long DialogRecord::editRecording(const CRecordedSession &recording)
 
 long DialogRecord::removeRecording(const CRecordedSession &recording)
 {
-    if (!Kr::confirmYesNo(tr("Are you sure you want to delete recording\n%1?").arg(displayText(recording)), m_form))
+    if (!Kr::confirmYesNo(tr("Are you sure you want to delete recording\n%1?").arg(RecordedTableView::displayText(recording)), m_form))
         return 1;
     Xps *xps = m_host.xps();
     if (!xps)
