@@ -37,6 +37,11 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
       string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_${lang}_FLAGS_RELWITHDEBINFO "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
     endforeach()
     add_compile_options($<$<CONFIG:RelWithDebInfo,Debug>:-gsplit-dwarf> $<$<CONFIG:RelWithDebInfo,Debug>:-ggnu-pubnames>)
+    # A program takes only the functions it reaches: a batch of library sources (see KR_UNITY) is
+    # one object, and without this a program that needs one function of it carries all sixteen
+    # sources' code.
+    add_compile_options(-ffunction-sections -fdata-sections)
+    add_link_options(-Wl,--gc-sections)
   endif()
 endif()
 
