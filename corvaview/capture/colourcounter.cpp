@@ -36,8 +36,15 @@ int ColourCounter::Count(const TileImage &tile, int mask, int limit)
     // Neighbouring pixels mostly share their colour: the previous one's index is reused.
     quint32 previous = 0xFFFFFFFFu;
     uchar previousIndex = 0;
+    const quint32 rowBytes = tile.width * quint32(step);
     for (quint32 y = 0; y < tile.height; ++y) {
         const uchar *p = tile.pixels + quint64(y) * tile.bytesPerLine;
+        // A row the same as the one above (blank lines, the rows of a stroke) has its indices.
+        if (y && std::memcmp(p, p - tile.bytesPerLine, rowBytes) == 0) {
+            std::memcpy(out, out - tile.width, tile.width);
+            out += tile.width;
+            continue;
+        }
         for (quint32 x = 0; x < tile.width; ++x, p += step) {
             const quint32 key = (quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16) & keyMask;
             if (key != previous) {
@@ -84,7 +91,7 @@ bool ColourCounter::SampleExceeds(const TileImage &tile, int mask, int limit) co
     quint32 previous = 0xFFFFFFFFu;
     for (quint32 y = 0; y < tile.height; y += 4) {
         const uchar *p = tile.pixels + quint64(y) * tile.bytesPerLine;
-        for (quint32 x = 0; x < tile.width; x += 2, p += 2 * step) {
+        for (quint32 x = 0; x < tile.width; x += 4, p += 4 * step) {
             const quint32 key = (quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16) & keyMask;
             if (key == previous)
                 continue;

@@ -19,7 +19,7 @@ public:
     // Counts the tile's colours, each byte of a pixel masked with mask. Returns the count when
     // it is at most limit (capped to MaxColours), else limit + 1; -1 for a tile it cannot read.
     int Count(const TileImage &tile, int mask, int limit = MaxColours);
-    // Whether a sparse grid of the tile's pixels (every other pixel of every fourth row) already
+    // Whether a sparse grid of the tile's pixels (every fourth pixel of every fourth row) already
     // holds more than limit colours (at most 32), so that the whole tile does too. A picture
     // gets there in a fraction of the pixels a full count reads; false says nothing about the
     // tile. Leaves the count as it was.

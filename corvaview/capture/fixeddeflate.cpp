@@ -65,6 +65,9 @@ const Tables &tables()
     return t;
 }
 
+// Matches up to this long put each of their positions into the hash table.
+constexpr quint32 kInsertWhole = 16;
+
 quint32 load32(const uchar *p)
 {
     quint32 v;
@@ -152,8 +155,11 @@ quint32 FixedDeflate::Compress(const uchar *source, quint32 length, uchar *desti
                     out.put(t.distance[code], 5);
                     out.put(x & ((1u << (high - 1)) - 1), high - 1);
                 }
+                // The positions inside a short match go into the table; of a long one (a run,
+                // most often) only the last few, which later matches want most: hashing all of
+                // a run costs more than its few bytes of better matches gain.
                 const quint32 end = i + n;
-                for (quint32 j = i + 1; j < end && j < hashable; ++j)
+                for (quint32 j = n <= kInsertWhole ? i + 1 : end - 3; j < end && j < hashable; ++j)
                     m_head[hash(load32(source + j))] = quint16(j + 1);
                 i = end;
                 continue;
