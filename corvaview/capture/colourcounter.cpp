@@ -45,8 +45,16 @@ int ColourCounter::Count(const TileImage &tile, int mask, int limit)
             out += tile.width;
             continue;
         }
+        // One load a pixel; a row's last pixel of 24 bits is read byte by byte, as the byte
+        // behind it may lie past the tile's buffer.
+        const quint32 wide = step == 4 ? tile.width : tile.width - 1;
         for (quint32 x = 0; x < tile.width; ++x, p += step) {
-            const quint32 key = (quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16) & keyMask;
+            quint32 key;
+            if (x < wide)
+                std::memcpy(&key, p, 4);
+            else
+                key = quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16;
+            key &= keyMask;
             if (key != previous) {
                 const quint32 tagged = key | 0x80000000u;
                 quint32 slot = (key * 0x9E3779B1u) >> (32 - HashBits);
