@@ -2,9 +2,9 @@
 // desktop, a photo, video-like noise), each sent as a full change and as a small change (a
 // 200 x 40 rectangle of new text).
 //
-// Ours: the capture engine's path: the changed tiles are read with their checksums, encoded on
-// the encoder pool, written as screen-stream packets and decoded by the viewer's decoder, whose
-// frame gives the PSNR. Processor time is the whole process's (the pool's threads included).
+// Ours: the capture engine's path: the changed tiles get their checksums, are encoded where they
+// lie in the frame on the encoder pool, written as screen-stream packets and decoded by the
+// viewer's decoder, whose frame gives the PSNR. Processor time is the whole process's (the pool's threads included).
 //
 // The peer: libvncserver serving a client that set itself up as a viewer does (RFB 3.8
 // handshake, depth 24, SetEncodings with LastRect and the compression level, and for the lossy
@@ -254,7 +254,6 @@ public:
         m_display.AllocateBuffer();
         m_encoders.reset(new TileEncoderPool(&m_config));
         m_jobs.reset(new TileEncoderPool::Job[1024]);
-        m_tiles.Reserve(m_display.MaxTileBytes * 1024);
         m_encoders->Prepare(m_display.MaxTileBytes);
         // The capture thread's writer: its packets go to the stream being recorded, if any, one
         // behind the other in a buffer that already has the room (as a socket's buffer has).
@@ -302,17 +301,22 @@ public:
                                   size.height());
                 if (!place.intersects(rect))
                     continue;
-                uchar *pixels = m_tiles.Data() + quint64(jobs) * m_display.MaxTileBytes;
-                const quint32 copied = m_display.ReadTile(c, r, pixels);
-                if (!copied)
+                // Encoded where they lie in the frame, as the engine does with a frame it grabbed.
+                quint32 rowLength = 0, rows = 0, stride = 0;
+                const uchar *pixels = m_display.TilePixels(c, r, &rowLength, &rows, &stride);
+                if (!pixels)
                     continue;
+                quint32 crc = 0;
+                for (quint32 y = 0; y < rows; ++y)
+                    crc = libdeflate_crc32(crc, pixels + quint64(y) * stride, rowLength);
                 TileImage &image = m_jobs[jobs].image;
                 image.bitsPerPixel = m_depth;
                 image.width = quint32(size.width());
-                image.height = quint32(size.height());
-                image.bytesPerLine = copied / image.height;
+                image.height = rows;
+                image.bytesPerLine = stride;
+                image.rowLength = rowLength;
                 image.pixels = pixels;
-                image.crc = libdeflate_crc32(0, pixels, copied);
+                image.crc = crc;
                 m_jobs[jobs].budget = budget;
                 numbers[jobs++] = r * 32 + c;
             }
@@ -391,7 +395,6 @@ private:
     PacketAllocator *m_pool;
     std::unique_ptr<TileEncoderPool> m_encoders;
     std::unique_ptr<TileEncoderPool::Job[]> m_jobs;
-    ByteBuffer m_tiles;
     Stream *m_stream = nullptr;
     std::unique_ptr<ScreenStreamWriter> m_writer;
 };

@@ -293,12 +293,16 @@ long CaptureEngine::SendChangedTiles(DisplayContext *display)
     if (!m_jobs)
         m_jobs.reset(new TileEncoderPool::Job[MaxTiles]);
     long hr = m_encoders->Prepare(maxTileBytes);
-    if (KR_SUCCEEDED(hr))
+    if (KR_SUCCEEDED(hr) && !display->OwnedBytes)
         hr = m_frameTiles.Reserve(maxTileBytes * tileCount);
     if (KR_FAILED(hr))
         return hr;
 
-    // Read the changed tiles and drop those whose checksum says they were sent as they are.
+    // Read the changed tiles and drop those whose checksum says they were sent as they are. A
+    // frame the capture filled itself stays as it is until the tiles are encoded, so they are
+    // encoded where they lie; a frame borrowed from a driver's record may change meanwhile, so
+    // its tiles are copied out first and checksum and pixels stay one.
+    const bool inPlace = display->OwnedBytes != 0;
     hr = KR_E_UNEXPECTED;
     int jobs = 0;
     for (quint32 row = 0; row < display->TileRows; ++row) {
@@ -309,14 +313,29 @@ long CaptureEngine::SendChangedTiles(DisplayContext *display)
             if (!allTiles && !display->IsTileChanged(g))
                 continue;
             const QSize size = display->GetTileSize(column, row);
-            uchar *pixels = m_frameTiles.Data() + quint64(jobs) * maxTileBytes;
-            const quint32 copied = display->ReadTile(column, row, pixels);
-            if (!copied || size.height() <= 0) {
+            quint32 rowLength = 0, rows = 0, stride = 0;
+            const uchar *pixels = display->TilePixels(column, row, &rowLength, &rows, &stride);
+            if (!pixels || size.height() <= 0 || rows != quint32(size.height())) {
                 hr = KR_E_FAIL;
                 continue;
             }
-            // The CRC-32 of zlib, computed with carry-less multiplication where the processor has it.
-            const quint32 crc = libdeflate_crc32(0, pixels, copied);
+            const quint32 copied = rowLength * rows;
+            // The CRC-32 of zlib over the rows one behind the other, computed with carry-less
+            // multiplication where the processor has it.
+            quint32 crc = 0;
+            if (inPlace) {
+                for (quint32 y = 0; y < rows; ++y)
+                    crc = libdeflate_crc32(crc, pixels + quint64(y) * stride, rowLength);
+            } else {
+                uchar *copy = m_frameTiles.Data() + quint64(jobs) * maxTileBytes;
+                if (display->ReadTile(column, row, copy) != copied) {
+                    hr = KR_E_FAIL;
+                    continue;
+                }
+                pixels = copy;
+                stride = rowLength;
+                crc = libdeflate_crc32(0, pixels, copied);
+            }
             hr = KR_S_OK;
             if (m_tileValid[g] && crc == m_tileCrc[g] && !fullRefresh)
                 continue;
@@ -324,7 +343,8 @@ long CaptureEngine::SendChangedTiles(DisplayContext *display)
             image.bitsPerPixel = int(display->BitsPerPixel);
             image.width = quint32(size.width());
             image.height = quint32(size.height());
-            image.bytesPerLine = copied / image.height;
+            image.bytesPerLine = stride;
+            image.rowLength = rowLength;
             image.pixels = pixels;
             image.crc = crc;
             m_jobs[jobs].budget = budget;

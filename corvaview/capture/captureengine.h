@@ -113,8 +113,9 @@ private:
     quint32 m_tileCrc[MaxTiles];
     quint8 m_tileValid[MaxTiles];
     quint32 m_tileEncodedSize[MaxTiles];
-    // The changed tiles of a frame are read into m_frameTiles, one slot of the largest tile's
-    // size each, and encoded together on the pool.
+    // The changed tiles of a frame are encoded together on the pool, where they lie in the frame
+    // or, for a frame borrowed from a driver's record, from copies in m_frameTiles (one slot of
+    // the largest tile's size each).
     std::unique_ptr<TileEncoderPool> m_encoders;
     ByteBuffer m_frameTiles;
     struct FrameTile;

@@ -36,10 +36,25 @@ int ColourCounter::Count(const TileImage &tile, int mask, int limit)
     // Neighbouring pixels mostly share their colour: the previous one's index is reused.
     quint32 previous = 0xFFFFFFFFu;
     uchar previousIndex = 0;
+    const quint32 rowBytes = tile.width * quint32(step);
     for (quint32 y = 0; y < tile.height; ++y) {
         const uchar *p = tile.pixels + quint64(y) * tile.bytesPerLine;
+        // A row the same as the one above (blank lines, the rows of a stroke) has its indices.
+        if (y && std::memcmp(p, p - tile.bytesPerLine, rowBytes) == 0) {
+            std::memcpy(out, out - tile.width, tile.width);
+            out += tile.width;
+            continue;
+        }
+        // One load a pixel; a row's last pixel of 24 bits is read byte by byte, as the byte
+        // behind it may lie past the tile's buffer.
+        const quint32 wide = step == 4 ? tile.width : tile.width - 1;
         for (quint32 x = 0; x < tile.width; ++x, p += step) {
-            const quint32 key = (quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16) & keyMask;
+            quint32 key;
+            if (x < wide)
+                std::memcpy(&key, p, 4);
+            else
+                key = quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16;
+            key &= keyMask;
             if (key != previous) {
                 const quint32 tagged = key | 0x80000000u;
                 quint32 slot = (key * 0x9E3779B1u) >> (32 - HashBits);
@@ -68,6 +83,38 @@ int ColourCounter::Count(const TileImage &tile, int mask, int limit)
     m_seen = pixels;
     m_indices.SetLength(pixels);
     return m_count;
+}
+
+bool ColourCounter::SampleExceeds(const TileImage &tile, int mask, int limit) const
+{
+    if (!tile.pixels || !tile.width || !tile.height || (tile.bitsPerPixel != 24 && tile.bitsPerPixel != 32) ||
+        limit < 0 || limit > 32)
+        return false;
+    const int step = tile.bitsPerPixel / 8;
+    if (tile.bytesPerLine < tile.width * quint32(step))
+        return false;
+    const quint32 keyMask = quint32(mask & 0xFF) * 0x010101u;
+    quint32 seen[33];
+    int count = 0;
+    quint32 previous = 0xFFFFFFFFu;
+    for (quint32 y = 0; y < tile.height; y += 4) {
+        const uchar *p = tile.pixels + quint64(y) * tile.bytesPerLine;
+        for (quint32 x = 0; x < tile.width; x += 4, p += 4 * step) {
+            const quint32 key = (quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16) & keyMask;
+            if (key == previous)
+                continue;
+            previous = key;
+            int i = 0;
+            while (i < count && seen[i] != key)
+                ++i;
+            if (i < count)
+                continue;
+            if (count == limit)
+                return true;
+            seen[count++] = key;
+        }
+    }
+    return false;
 }
 
 } // namespace KR

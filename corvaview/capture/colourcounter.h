@@ -19,6 +19,11 @@ public:
     // Counts the tile's colours, each byte of a pixel masked with mask. Returns the count when
     // it is at most limit (capped to MaxColours), else limit + 1; -1 for a tile it cannot read.
     int Count(const TileImage &tile, int mask, int limit = MaxColours);
+    // Whether a sparse grid of the tile's pixels (every fourth pixel of every fourth row) already
+    // holds more than limit colours (at most 32), so that the whole tile does too. A picture
+    // gets there in a fraction of the pixels a full count reads; false says nothing about the
+    // tile. Leaves the count as it was.
+    bool SampleExceeds(const TileImage &tile, int mask, int limit) const;
 
     int Colours() const { return m_count; }
     // Bytes 0, 1 and 2 of colour i as the frame holds them (masked).

@@ -265,6 +265,19 @@ quint32 DisplayContext::ReadTile(quint32 c, quint32 r, uchar *destination) const
     return rowLength * rows;
 }
 
+const uchar *DisplayContext::TilePixels(quint32 c, quint32 r, quint32 *rowLength, quint32 *rows,
+                                        quint32 *stride) const
+{
+    quint64 offset;
+    quint32 length, count;
+    if (!rowLength || !rows || !stride || !tilePlace(c, r, &offset, &length, &count))
+        return nullptr;
+    *rowLength = length;
+    *rows = count;
+    *stride = rowBytes(Width);
+    return Buffer + offset;
+}
+
 long DisplayContext::WriteTile(const uchar *source, quint32 c, quint32 r)
 {
     quint64 offset;

@@ -52,6 +52,9 @@ public:
     // Copies tile (c, r) out packed (rows of PixelConverter::RowBytes); the bytes copied, 0 when
     // there is no buffer, the tile is empty or lies outside it.
     quint32 ReadTile(quint32 c, quint32 r, uchar *destination) const;
+    // Where tile (c, r) lies in the frame: its first byte, the bytes of each of its rows and the
+    // frame's bytes per line; null when there is no buffer, the tile is empty or lies outside it.
+    const uchar *TilePixels(quint32 c, quint32 r, quint32 *rowLength, quint32 *rows, quint32 *stride) const;
     // Copies packed tile rows in; E_FAIL without a buffer or when the tile lies outside it.
     long WriteTile(const uchar *source, quint32 c, quint32 r);
     QSize GetTileSize(quint32 c, quint32 r) const;

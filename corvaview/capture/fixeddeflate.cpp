@@ -65,6 +65,9 @@ const Tables &tables()
     return t;
 }
 
+// Matches up to this long put each of their positions into the hash table.
+constexpr quint32 kInsertWhole = 16;
+
 quint32 load32(const uchar *p)
 {
     quint32 v;
@@ -111,6 +114,11 @@ private:
 
 } // namespace
 
+FixedDeflate::FixedDeflate()
+{
+    std::memset(m_head, 0, sizeof m_head);
+}
+
 quint32 FixedDeflate::Compress(const uchar *source, quint32 length, uchar *destination, quint32 room)
 {
     if (!source || !destination || !length || length > MaxInput || room < Bound(length))
@@ -122,17 +130,24 @@ quint32 FixedDeflate::Compress(const uchar *source, quint32 length, uchar *desti
     out.put(1, 1); // the last block
     out.put(1, 2); // fixed codes
 
-    std::memset(m_head, 0, sizeof m_head);
+    if (m_base > 0xFFFFFFFFu - MaxInput - 1) {
+        std::memset(m_head, 0, sizeof m_head);
+        m_base = 0;
+    }
+    const quint32 base = m_base;
+    m_base += length + 1;
     auto hash = [](quint32 v) { return (v * 2654435761u) >> (32 - HashBits); };
-    // Positions from which four bytes can be read; the table holds a position + 1 (0: none).
+    // Positions from which four bytes can be read; the table holds base + position + 1 (base
+    // or less: none this call).
     const quint32 hashable = length >= 4 ? length - 3 : 0;
     quint32 i = 0;
     while (i < length) {
         if (i < hashable) {
             const quint32 v = load32(source + i);
             const quint32 h = hash(v);
-            const quint32 candidate = m_head[h];
-            m_head[h] = quint16(i + 1);
+            const quint32 entry = m_head[h];
+            const quint32 candidate = entry > base ? entry - base : 0;
+            m_head[h] = base + i + 1;
             if (candidate && i - (candidate - 1) <= 32768 && load32(source + candidate - 1) == v) {
                 const uchar *match = source + candidate - 1;
                 const quint32 limit = qMin<quint32>(258, length - i);
@@ -152,9 +167,12 @@ quint32 FixedDeflate::Compress(const uchar *source, quint32 length, uchar *desti
                     out.put(t.distance[code], 5);
                     out.put(x & ((1u << (high - 1)) - 1), high - 1);
                 }
+                // The positions inside a short match go into the table; of a long one (a run,
+                // most often) only the last few, which later matches want most: hashing all of
+                // a run costs more than its few bytes of better matches gain.
                 const quint32 end = i + n;
-                for (quint32 j = i + 1; j < end && j < hashable; ++j)
-                    m_head[hash(load32(source + j))] = quint16(j + 1);
+                for (quint32 j = n <= kInsertWhole ? i + 1 : end - 3; j < end && j < hashable; ++j)
+                    m_head[hash(load32(source + j))] = base + j + 1;
                 i = end;
                 continue;
             }

@@ -22,9 +22,14 @@ public:
     // empty or longer than MaxInput or the room is under Bound(length).
     quint32 Compress(const uchar *source, quint32 length, uchar *destination, quint32 room);
 
+    FixedDeflate();
+
 private:
     enum : int { HashBits = 12 };
-    quint16 m_head[1 << HashBits];
+    // Each call numbers its positions from m_base + 1 on, so the entries of earlier calls (at
+    // most m_base) count as empty without clearing the table every call.
+    quint32 m_head[1 << HashBits];
+    quint32 m_base = 0;
 };
 
 } // namespace KR

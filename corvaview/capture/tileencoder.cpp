@@ -1,5 +1,6 @@
 #include "corvaview/capture/tileencoder.h"
 #include "corvaview/capture/captureconfig.h"
+#include <cstring>
 
 namespace KR {
 
@@ -114,8 +115,21 @@ long TileEncoder::tryZlib(const TileImage &tile, quint32 budget, bool fewColours
     m_zlib.SetLength(0);
     if (!budget)
         return KR_E_ABORT;
+    // A raw tile is its rows one behind the other: rows that lie in the frame are packed first.
+    const uchar *raw = tile.pixels;
+    if (!tile.Packed()) {
+        const quint32 row = tile.RowLength();
+        if (row > tile.bytesPerLine)
+            return KR_E_INVALIDARG;
+        hr = m_packed.Reserve(bytes);
+        if (KR_FAILED(hr))
+            return hr;
+        for (quint32 y = 0; y < tile.height; ++y)
+            std::memcpy(m_packed.Data() + quint64(y) * row, tile.pixels + quint64(y) * tile.bytesPerLine, row);
+        raw = m_packed.Data();
+    }
     ZlibCodec &zlib = fewColours ? m_zlibFew : m_zlib;
-    hr = zlib.Encode(tile.pixels, bytes, m_zlib.Data(), &length);
+    hr = zlib.Encode(raw, bytes, m_zlib.Data(), &length);
     if (KR_FAILED(hr))
         return hr;
     if (length > budget)
@@ -276,7 +290,10 @@ long TileEncoder::EncodeTile(const Settings &settings, const TileImage &tile, qu
         // quality makes it smaller and closer than its palette does, in less time. Its colours
         // are counted only that far, and in full only when JPEG does not fit.
         const bool lossyPalette = settings.useGip && settings.gipBits < 8;
-        int colours = m_counter.Count(tile, mask, lossyPalette ? kPictureColours : int(ColourCounter::MaxColours));
+        // A sparse sample tells most pictures apart in a fraction of a full count.
+        int colours = lossyPalette && m_counter.SampleExceeds(tile, mask, kPictureColours)
+            ? kPictureColours + 1
+            : m_counter.Count(tile, mask, lossyPalette ? kPictureColours : int(ColourCounter::MaxColours));
         if (lossyPalette && colours > kPictureColours) {
             if (KR_SUCCEEDED(tryJpeg(settings, tile, budget)))
                 return take(CodecJpeg, m_jpeg);

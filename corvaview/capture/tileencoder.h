@@ -78,6 +78,7 @@ private:
     int m_jpegStep = 0;
     int m_jpegStart = -1;
     ByteBuffer m_jpegKept; // a tile at the hinted step while the step above is tried
+    ByteBuffer m_packed;   // the rows of a tile that lies in the frame, packed for raw zlib
     quint32 m_jpegAboveFailed = 0; // size at the hint of the last tile the step above did not fit
 };
 

@@ -1,5 +1,6 @@
 #include <QtTest/QtTest>
 #include "corvaview/capture/captureconfig.h"
+#include "corvaview/capture/colourcounter.h"
 #include "corvaview/capture/gipdecoder.h"
 #include "corvaview/capture/gipencoder.h"
 #include "corvaview/capture/jpegdecoder.h"
@@ -236,6 +237,37 @@ private slots:
                  KR_E_OUTOFMEMORY);
     }
 
+    // The sampled test only ever says "more" when the full count does; a colour it cannot see
+    // (on a row it skips) is still found by the count, and the tile still goes to JPEG.
+    void sampledColourTestNeverOvercounts()
+    {
+        ColourCounter counter;
+        const int mask = 0xF8;
+        for (quint32 seed = 1; seed <= 40; ++seed) {
+            const Kind kind = Kind(seed % 4);
+            const QByteArray pixels = seed % 5 == 0 ? colours(int(12 + seed % 8), 60, 33)
+                                                    : testimages::tile(32, 60, 33, kind, seed);
+            const TileImage image = imageOf(pixels, 32, 60, 33);
+            if (counter.SampleExceeds(image, mask, 16))
+                QCOMPARE(counter.Count(image, mask, 16), 17);
+        }
+        // 16 colours, and a 17th on row 1 only, which the sample skips.
+        QByteArray pixels = colours(16, 60, 33);
+        pixels[(60 + 7) * 4 + 2] = char(0x10);
+        const TileImage image = imageOf(pixels, 32, 60, 33);
+        QVERIFY(!counter.SampleExceeds(image, mask, 16));
+        QCOMPARE(counter.Count(image, mask, 16), 17);
+        CaptureConfig config;
+        config.SetUseGip(true);
+        config.SetQuality(4);
+        TileEncoder encoder(&config);
+        int codec = 0;
+        quint32 size = 0;
+        const uchar *data = nullptr;
+        QCOMPARE(encoder.EncodeTile(image, 0, 3996, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(codec, 3);
+    }
+
     // The levels' fixed palettes map every pixel directly; the indices must be those of the
     // palette builder's nearest-colour scan.
     void directFixedMappingMatchesTheScan_data()
@@ -414,6 +446,71 @@ private slots:
                 QVERIFY(decode(codec, data, size, 32, 60, 33) != "failed");
             }
         }
+    }
+
+    // A tile encoded where it lies in a frame (its rows further apart than its own bytes) gives
+    // the codec and bytes its packed copy gives, on every path: raw zlib at 4, 8, 16 and 32
+    // bits, the palettes, JPEG from the frame's rows and from converted ones.
+    void tilesInTheFrameEncodeAsTheirCopies_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("useGip");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("8 gip") << 8 << true << 32;
+        QTest::newRow("4 gip") << 4 << true << 32;
+        QTest::newRow("2 gip") << 2 << true << 32;
+        QTest::newRow("8 at 32 bits") << 8 << false << 32;
+        QTest::newRow("8 at 24 bits") << 8 << false << 24;
+        QTest::newRow("4 at 16 bits") << 4 << false << 16;
+        QTest::newRow("2 at 8 bits") << 2 << false << 8;
+        QTest::newRow("1 at 4 bits") << 1 << false << 4;
+    }
+    void tilesInTheFrameEncodeAsTheirCopies()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, useGip);
+        QFETCH(int, bits);
+        CaptureConfig config;
+        config.SetUseDriver(true);
+        config.SetQualityMask(15);
+        config.SetUseGip(useGip);
+        config.SetQuality(level);
+        // Four tiles of 60 x 33 side by side in a frame with a few bytes to spare on each line.
+        const int width = 60, height = 33;
+        const Kind kinds[] = {testimages::Text, testimages::Noise, testimages::Gradient, testimages::Flat};
+        const quint32 row = PixelConverter::RowBytes(width, bits);
+        const quint32 stride = 4 * row + 12;
+        QByteArray frame(int(stride * height), char(0x5A));
+        QVector<QByteArray> copies;
+        for (int t = 0; t < 4; ++t) {
+            copies << testimages::tile(bits, width, height, kinds[t], quint32(t + 3));
+            for (int y = 0; y < height; ++y)
+                memcpy(frame.data() + y * stride + t * row, copies[t].constData() + y * row, row);
+        }
+        const quint32 raw = row * height;
+        const quint32 budget = qMin<quint32>(raw - raw / 8, 3996);
+        TileEncoder packed(&config), inPlace(&config);
+        QSet<int> codecs;
+        for (int t = 0; t < 4; ++t) {
+            int wantCodec = 0, codec = 0;
+            quint32 wantSize = 0, size = 0;
+            const uchar *wantData = nullptr, *data = nullptr;
+            const long want = packed.EncodeTile(imageOf(copies[t], bits, width, height), 0, budget, &wantCodec,
+                                                &wantSize, &wantData);
+            TileImage image = imageOf(copies[t], bits, width, height);
+            image.pixels = reinterpret_cast<const uchar *>(frame.constData()) + t * row;
+            image.bytesPerLine = stride;
+            image.rowLength = row;
+            QCOMPARE(inPlace.EncodeTile(image, 0, budget, &codec, &size, &data), want);
+            if (want != KR_S_OK)
+                continue;
+            QCOMPARE(codec, wantCodec);
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(data), int(size)),
+                     QByteArray(reinterpret_cast<const char *>(wantData), int(wantSize)));
+            codecs << codec;
+        }
+        // Each row reaches the codec it is about.
+        QVERIFY(codecs.contains(useGip ? 4 : 2));
     }
 
     // The pool gives every job what one encoder alone gives, with any number of threads, and
