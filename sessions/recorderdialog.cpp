@@ -805,8 +805,10 @@ long DialogRecord::SlotSliderPlayReleased()
     m_sliderHeld = false;
     if (!m_form)
         return kFail;
+    // Without tracking the value is still the old one when the knob is let go; the knob's place is
+    // where the user wants to be (the slider's own move action then finds nothing to send).
     QSlider *slider = m_form->sliderPlayback;
-    const int value = slider->value();
+    const int value = slider->sliderPosition();
     m_playback.moveTo(value);
     slider->setToolTip(tr("Playback Position"));
     return m_client ? m_client->RecorderJumpTo(value) : kUnexpected;
