@@ -146,7 +146,9 @@ private slots:
         QCOMPARE(started.size(), 1);
         QCOMPARE(WidgetPeer::parameter(started.at(0), QStringLiteral("p")), kAccessCode);
         recorder.SlotRecordStartConfirmed(true, false);
-        QVERIFY(recorder.canStopRecording());
+        // The start reply refreshes the list (the first refresh asks for the durations first);
+        // stopping waits for that to settle.
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.canStopRecording(), 20000);
 
         // Stop and share: the stop names the recording, the sharing offer is accepted, and the
         // embedded pages hear of the new recording.
