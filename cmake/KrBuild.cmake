@@ -269,6 +269,19 @@ function(kr_add_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}")
 endfunction()
 
+# kr_add_test_fixture(<name> HEADERS <file>... [DEPS <target>...])
+# A test fixture shared by several test programs: the moc output of its headers' Q_OBJECT classes is
+# compiled once here instead of once in every test that lists the header. Tests link it with DEPS.
+function(kr_add_test_fixture name)
+  cmake_parse_arguments(A "" "" "HEADERS;DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_HEADERS})
+  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+  target_link_libraries(${name} PUBLIC kr_qt Qt5::Test ${A_DEPS})
+  target_precompile_headers(${name} REUSE_FROM kr_test_pch)
+  kr_test_code_options(${name})
+  kr_test_moc(${name} ${A_HEADERS})
+endfunction()
+
 # Adds libraries to what tq4 links (in the order given; later subsystems after earlier ones).
 function(kr_link_into_tq4)
   set_property(GLOBAL APPEND PROPERTY KR_TQ4_LIBS ${ARGN})

@@ -15,8 +15,10 @@ kr_install_packages() {
   echo "Installing: ${missing[*]}"
   local sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+  # Another install on the machine (a second clone's scripts, unattended upgrades) holds dpkg's
+  # lock for a while: wait for it rather than fail.
+  $sudo apt-get -o DPkg::Lock::Timeout=900 update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"
 }
 
 # The client and its tests are compiled with clang: here it builds the project in less than half

@@ -264,10 +264,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QLatin1String("message from a later start: 'corvaview:12345")), 10000);
 
         setSettings(false);
+        // It runs on to its own main window (on a loaded machine that can take longer than a fixed
+        // wait; a SIGTERM before the client has set up its handling would simply kill it).
         QProcess own;
+        const int initialized = logText().count(QLatin1String("tq4: Initialize"));
         own.start(tq4, {QStringLiteral("corvaview:777")});
         QVERIFY(own.waitForStarted());
-        QVERIFY2(!own.waitForFinished(3000), "a start with custom_singleInstanceRunning off must run on");
+        QTRY_VERIFY2_WITH_TIMEOUT(logText().count(QLatin1String("tq4: Initialize")) > initialized
+                                      || own.state() == QProcess::NotRunning,
+                                  "a start with custom_singleInstanceRunning off must run on", 20000);
+        QVERIFY2(own.state() == QProcess::Running, "a start with custom_singleInstanceRunning off must run on");
         stop(own);
 
         setSettings(true);

@@ -1,0 +1,511 @@
+#pragma once
+// The whole program on a private X display, for end-to-end tests: a user's client with a home of
+// its own, the user at its windows (xdotool), the project's simulators on loopback, and a meeting
+// that a host joins after signing in at the login window and a guest joins by a link. Every
+// observation is what the peers recorded, the programs' log files and their windows.
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+#include "../corvaview/engine/dataserversim.h"
+#include "tests/support/localservers.h"
+#include "tests/support/privatedisplay.h"
+#include "tests/support/simulatorprocess.h"
+#include "tests/support/testcertificates.h"
+#include "tests/support/webservicesim.h"
+
+// On failure the peers' records and both clients' logs (the test's report()) go to the output first.
+#define E2E_VERIFY(condition)                                                                           \
+    do {                                                                                                \
+        if (!(condition)) {                                                                             \
+            report();                                                                                   \
+            QFAIL(#condition);                                                                          \
+        }                                                                                               \
+    } while (false)
+
+namespace {
+
+const QString kAccessCode = QStringLiteral("135790");
+const QString kUser = QStringLiteral("ann@example.test");
+const QString kPassword = QStringLiteral("s3cret-Pa55");
+const QString kHostName = QStringLiteral("Ann Host");
+// Someone without an account joins under the name a guest gets.
+const QString kGuestName = QStringLiteral("Guest");
+
+// Polls until done() holds or the time is up; the test's own events keep running meanwhile.
+bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return done();
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+// A child that is killed with the test, however the test ends.
+class ChildProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override { prctl(PR_SET_PDEATHSIG, SIGKILL); }
+};
+
+// xdotool on the private display; the standard output, or a null text when it failed.
+QString xdotool(const QStringList &arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), arguments);
+    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        p.kill();
+        p.waitForFinished();
+        return QString();
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed() + QLatin1Char(' ');
+}
+
+// One user's client: the program with a home of its own (settings, logs, desktop entries), so the
+// two never share an instance, a setting or a file.
+class Client
+{
+public:
+    explicit Client(const QString &name) : m_name(name) {}
+    ~Client() { stop(); }
+
+    // Prepares the home with the settings an installation for this service leaves there: its web
+    // server (here the simulator, over TLS with the test authority), the connectivity test's echo
+    // endpoint, and telephony switched off (no voice server takes part).
+    bool prepare(quint16 webPort, quint16 echoPort, const QString &caFile)
+    {
+        if (!m_home.isValid())
+            return false;
+        const QString home = m_home.path();
+        for (const char *sub : {".config", ".local/share", ".cache", "runtime", "Documents"})
+            if (!QDir().mkpath(home + QLatin1Char('/') + QLatin1String(sub)))
+                return false;
+        QFile::setPermissions(home + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSettings store(home + QStringLiteral("/.config/Quillmark/CorvaView.conf"), QSettings::IniFormat);
+        const QString server = QStringLiteral("https://127.0.0.1:%1").arg(webPort);
+        KrTest::keepServersLocal(store, server);
+        store.setValue(QStringLiteral("custom_sslCaFile"), caFile);
+        store.setValue(QStringLiteral("custom_testserver_echoport"), echoPort);
+        store.setValue(QStringLiteral("pref_enablePhone"), false);
+        store.sync();
+        return store.status() == QSettings::NoError;
+    }
+
+    bool start(const QStringList &arguments)
+    {
+        const QString home = m_home.path();
+        m_process.setProcessEnvironment(environment());
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.setStandardOutputFile(home + QStringLiteral("/output.txt"));
+        m_process.start(program(), arguments);
+        return m_process.waitForStarted(10000);
+    }
+
+    // A second start of the same user's program: it hands its argument to the running client and
+    // ends with 0.
+    bool startAgain(const QStringList &arguments)
+    {
+        ChildProcess second;
+        second.setProcessEnvironment(environment());
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        second.setStandardOutputFile(m_home.path() + QStringLiteral("/output-again.txt"));
+        second.start(program(), arguments);
+        if (!second.waitForFinished(20000)) {
+            second.kill();
+            second.waitForFinished(5000);
+            return false;
+        }
+        return second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0;
+    }
+
+    static QString program() { return QString::fromLocal8Bit(qgetenv("KR_BINARY_DIR")) + QStringLiteral("/bin/tq4"); }
+
+    QProcessEnvironment environment() const
+    {
+        const QString home = m_home.path();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+        // No session bus: no secret store either, as for the other tests.
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=%1/runtime/no-bus").arg(home));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        env.insert(QStringLiteral("KR_SAVE_LOGS"), QStringLiteral("1"));
+        return env;
+    }
+
+    // SIGTERM is the session's end: the client leaves its meeting and exits with 0.
+    bool terminate()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return false;
+        m_process.terminate();
+        const bool ended = m_process.waitForFinished(20000);
+        if (!ended)
+            stop();
+        return ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+    void stop()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
+    qint64 pid() const { return m_process.processId(); }
+
+    // Everything the client logged to its files so far.
+    QString log() const
+    {
+        QString all;
+        const QDir dir(m_home.path() + QStringLiteral("/Documents/tq5/logs"));
+        for (const QString &name : dir.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name)) {
+            QFile f(dir.filePath(name));
+            if (f.open(QIODevice::ReadOnly))
+                all += QString::fromUtf8(f.readAll());
+        }
+        return all;
+    }
+    bool logged(const QString &text) const { return log().contains(text); }
+    // The lines of the log that hold text.
+    QStringList logLines(const QString &text) const
+    {
+        QStringList out;
+        for (const QString &line : log().split(QLatin1Char('\n')))
+            if (line.contains(text))
+                out << line;
+        return out;
+    }
+    // The client identifier the client recorded for itself on joining under name, or an empty text.
+    QString ownClientId(const QString &name) const
+    {
+        const QRegularExpression own(QStringLiteral("Data: Participant Enter: '%1' client-guid:'(\\{[0-9a-f-]+\\})'")
+                                         .arg(QRegularExpression::escape(name)));
+        const QRegularExpressionMatch m = own.match(log());
+        return m.hasMatch() ? m.captured(1) : QString();
+    }
+    // The scene's participant list took in, or let go of, the participant with this client identifier.
+    bool lists(const QString &clientId) const
+    {
+        return logged(QStringLiteral("KrParticipantList: Participant added with guid: %1").arg(clientId));
+    }
+    bool removed(const QString &clientId) const
+    {
+        return logged(QStringLiteral("KrParticipantList: Participant with guid: %1 removed.").arg(clientId));
+    }
+    QString describe() const
+    {
+        QFile output(m_home.path() + QStringLiteral("/output.txt"));
+        if (output.exists())
+            output.open(QIODevice::ReadOnly);
+        return QStringLiteral("--- %1 (%2) log:\n%3\n--- %1 output:\n%4\n")
+            .arg(m_name, isRunning() ? QStringLiteral("running") : QStringLiteral("ended"), log().right(8000),
+                 QString::fromLocal8Bit(output.isOpen() ? output.readAll().right(3000) : QByteArray()));
+    }
+
+    // The client's visible windows whose titles match the regular expression.
+    QStringList windows(const QString &title) const
+    {
+        QStringList out;
+        for (const QString &id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                          QString::number(pid()), QStringLiteral("--name"), title})
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            out << id.trimmed();
+        return out;
+    }
+    // The login window: titled "TQ <version>" like the main window, and the one of the size of its
+    // form (the main window is at least 800 by 600).
+    QString loginWindow() const
+    {
+        for (const QString &id : windows(QStringLiteral("^TQ [0-9]"))) {
+            const QString geometry = xdotool({QStringLiteral("getwindowgeometry"), id});
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(geometry);
+            if (m.hasMatch() && m.captured(1).toInt() < 800)
+                return id;
+        }
+        return QString();
+    }
+
+private:
+    QString m_name;
+    QTemporaryDir m_home;
+    ChildProcess m_process;
+};
+
+// The user at the login window: the window is brought forward before each step, then clicked at a
+// point of its form (window coordinates) and typed into, as keys of the display.
+class LoginWindowUser
+{
+public:
+    explicit LoginWindowUser(QString window) : m_window(std::move(window)) {}
+
+    bool click(int x, int y)
+    {
+        return activate()
+            && !xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), m_window, QString::number(x),
+                         QString::number(y), QStringLiteral("click"), QStringLiteral("1")})
+                    .isNull();
+    }
+    bool type(const QString &text)
+    {
+        return activate()
+            && !xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text}).isNull();
+    }
+    bool key(const QString &keys)
+    {
+        return activate() && !xdotool({QStringLiteral("key"), keys}).isNull();
+    }
+    // A field of the current page: clicked, emptied, and given the text.
+    bool fill(int x, int y, const QString &text)
+    {
+        return click(x, y) && key(QStringLiteral("ctrl+a")) && key(QStringLiteral("BackSpace")) && type(text);
+    }
+
+private:
+    bool activate()
+    {
+        return !xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_window}).isNull();
+    }
+    QString m_window;
+};
+
+// Places in the login window's form (the tab buttons at the left, the page at x 150).
+namespace LoginForm {
+const QPoint loginTab(80, 50);
+const QPoint userName(300, 87);
+const QPoint password(300, 119);
+} // namespace LoginForm
+
+QJsonObject commandRule(const QString &command, const QString &body, const QJsonObject &query = QJsonObject(),
+                        const QJsonObject &headers = QJsonObject())
+{
+    QJsonObject query2 = query;
+    query2.insert(QStringLiteral("command"), command);
+    QJsonObject match{{QStringLiteral("query"), query2}};
+    if (!headers.isEmpty())
+        match.insert(QStringLiteral("header"), headers);
+    return QJsonObject{{QStringLiteral("match"), match},
+                       {QStringLiteral("reply"),
+                        QJsonObject{{QStringLiteral("body"), QStringLiteral("<corvaview>%1</corvaview>").arg(body)}}}};
+}
+
+
+// The service's requests of one command, in order.
+QList<QJsonObject> requestsOf(const WebServiceSim &service, const QString &command)
+{
+    QList<QJsonObject> out;
+    for (const QJsonObject &r : service.requests())
+        if (r.value(QStringLiteral("query")).toObject().value(QStringLiteral("command")).toString() == command)
+            out << r;
+    return out;
+}
+QString queryValue(const QJsonObject &request, const QString &name)
+{
+    return request.value(QStringLiteral("query")).toObject().value(name).toString();
+}
+// The data server's connection tag of each call set-up by the name it carried.
+QStringList setUpsOf(DataServerSim &data, const QString &name)
+{
+    QStringList tags;
+    for (const QString &line : data.lines()) {
+        if (line.startsWith(QLatin1String("SETUP ")) && line.contains(QStringLiteral(" name=%1 phrase=").arg(name)))
+            tags << line.section(QLatin1Char(' '), 1, 1);
+    }
+    return tags;
+}
+
+// Two users in one meeting through the simulators: the host signs in at the login window and joins
+// by access code, a guest without an account follows a link. Each step waits for what a user would
+// see and returns false with the failed check in why; report() prints the peers' records and both
+// clients' logs.
+class E2eMeeting
+{
+public:
+    // Starts the test authority, the connectivity echo, the data server and the web service. The
+    // service answers rules first (tests add the commands they need), then the account, rooms and
+    // meeting of the set-up, then everything else with an answer without data.
+    bool startServers(const QJsonArray &rules = QJsonArray())
+    {
+        if (!certificates.isValid() || !TestCertificates::make(certificates.path()))
+            return fail("the test authority could not be made (openssl)");
+        ca = certificates.filePath(QStringLiteral("ca.pem"));
+        if (!echo.start(QStringLiteral("webservice/echo_sim.py"),
+                        {QStringLiteral("--mode"), QStringLiteral("echo"), QStringLiteral("--lifetime"), QStringLiteral("600")}))
+            return fail("the echo simulator did not start");
+        if (!data.start({QStringLiteral("--lifetime"), QStringLiteral("600")}))
+            return fail("the data-server simulator did not start");
+        const QString session = QStringLiteral(
+                                    "<pin>%1</pin><title>Weekly Review</title>"
+                                    "<guid>{5e551000-0000-0000-0000-0000000000e2}</guid><ipdns>127.0.0.1</ipdns>"
+                                    "<ip>127.0.0.1</ip><port>%2</port><l>1</l><v>0</v>")
+                                    .arg(kAccessCode)
+                                    .arg(data.port);
+        const QString account = QStringLiteral("<username>%1</username><alias>%2</alias><firstname>Ann</firstname>"
+                                               "<lastname>Host</lastname><id>4711</id><isActive>1</isActive>")
+                                    .arg(kUser, kHostName);
+        const QString rooms = QStringLiteral("<r><i>1</i><n>Weekly Review</n><p>%1</p></r>"
+                                             "<r><i>2</i><n>Design Corner</n><p>246802</p></r>")
+                                  .arg(kAccessCode);
+        QJsonArray all = rules;
+        m_ownRules = all.size();
+        // The account's record answers only its own user name and password.
+        all.append(commandRule(QStringLiteral("validateLogin"), account, {{QStringLiteral("eMail"), kUser}},
+                               {{QStringLiteral("X-Quillmark-pAssword"), kPassword}}));
+        all.append(commandRule(QStringLiteral("validateLogin"), QStringLiteral("<error>not logged in</error>")));
+        all.append(commandRule(QStringLiteral("getMeetings"), rooms));
+        all.append(commandRule(QStringLiteral("getSessionGuidFromPin"), session, {{QStringLiteral("pin"), kAccessCode}}));
+        all.append(QJsonObject{{QStringLiteral("match"), QJsonObject()},
+                               {QStringLiteral("reply"),
+                                QJsonObject{{QStringLiteral("body"), QStringLiteral("<corvaview></corvaview>")}}}});
+        if (!service.start(all, certificates.filePath(QStringLiteral("server.pem")),
+                           certificates.filePath(QStringLiteral("server.key"))))
+            return fail("the web-service simulator did not start");
+        if (!host.prepare(service.port(), echo.port(), ca) || !guest.prepare(service.port(), echo.port(), ca))
+            return fail("the clients' homes could not be prepared");
+        return true;
+    }
+
+    // The rule number the set-up's rule of this kind has in the service (the tests' own come first).
+    int rule(int setUpRule) const { return m_ownRules + setUpRule; }
+
+    // The host starts the program and signs in at the login window, which then closes; the
+    // validated account's rooms are asked for and taken in.
+    bool hostSignsIn()
+    {
+        if (!host.start({}))
+            return fail("the host's program did not start");
+        QString loginWindow;
+        if (!waitUntil([&] { return !(loginWindow = host.loginWindow()).isEmpty(); }, 30000))
+            return fail("no login window");
+        LoginWindowUser user(loginWindow);
+        const auto answeredBy = [&](const QString &command, int setUpRule) {
+            for (const QJsonObject &r : requestsOf(service, command))
+                if (r.value(QStringLiteral("rule")).toInt(-2) == rule(setUpRule))
+                    return true;
+            return false;
+        };
+        // The client's own start-up ends with an account record of nobody, which selects the user
+        // name field again: keys typed in that moment replace what was typed before. A user who
+        // sees the service refuse a garbled name, or nothing happen, types it again; so does the
+        // test, twice at most.
+        bool signedIn = false;
+        for (int attempt = 0; attempt < 3 && !signedIn; ++attempt) {
+            const int sent = requestsOf(service, QStringLiteral("validateLogin")).size();
+            if (!user.click(LoginForm::loginTab.x(), LoginForm::loginTab.y())
+                || !user.fill(LoginForm::userName.x(), LoginForm::userName.y(), kUser)
+                || !user.fill(LoginForm::password.x(), LoginForm::password.y(), kPassword)
+                || !user.key(QStringLiteral("Return")))
+                return fail("xdotool could not reach the login window");
+            // Keys typed while a slow start still settles the window can be lost whole: type again.
+            if (!waitUntil([&] { return requestsOf(service, QStringLiteral("validateLogin")).size() > sent; }, 20000))
+                continue;
+            signedIn = waitUntil([&] { return answeredBy(QStringLiteral("validateLogin"), 0); }, 2000);
+        }
+        if (!signedIn)
+            return fail("the account's record never answered a sign-in");
+        if (!waitUntil([&] { return answeredBy(QStringLiteral("getMeetings"), 2)
+                                    && host.logged(QStringLiteral("Received SessionList")); },
+                       20000))
+            return fail("the validated account's rooms were not asked for or not taken in");
+        if (host.logged(kPassword))
+            return fail("the log shows the password");
+        if (!waitUntil([&] { return !host.windows(QStringLiteral("^TQ [0-9]")).contains(loginWindow); }, 10000))
+            return fail("the login window stayed open after signing in");
+        return true;
+    }
+
+    // The host joins by access code: a link opened on the desktop starts the program again, which
+    // hands it to the running client.
+    bool hostJoins()
+    {
+        if (!host.startAgain({QStringLiteral("corvaview:%1").arg(kAccessCode)}))
+            return fail("the second start did not hand its link over and end with 0");
+        if (!waitUntil([&] { return setUpsOf(data, kHostName).size() == 1; }, 30000))
+            return fail("the host set up no call with the data server");
+        if (queryValue(requestsOf(service, QStringLiteral("getSessionGuidFromPin")).value(0), QStringLiteral("pin"))
+            != kAccessCode)
+            return fail("the meeting was not looked up by its access code");
+        if (!waitUntil([&] { return !(hostId = host.ownClientId(kHostName)).isEmpty(); }, 20000))
+            return fail("the host never recorded its own client identifier");
+        return true;
+    }
+
+    // A guest without an account follows a link to the same meeting.
+    bool guestJoins()
+    {
+        if (!guest.start({QStringLiteral("corvaview:%1").arg(kAccessCode)}))
+            return fail("the guest's program did not start");
+        if (!waitUntil([&] { return setUpsOf(data, kGuestName).size() == 1; }, 30000))
+            return fail("the guest set up no call with the data server");
+        if (!waitUntil([&] { return !(guestId = guest.ownClientId(kGuestName)).isEmpty(); }, 20000))
+            return fail("the guest never recorded its own client identifier");
+        return true;
+    }
+
+    // Each lists both, by client identifier.
+    bool bothListBoth()
+    {
+        for (const Client *c : {&host, &guest})
+            if (!waitUntil([&] { return c->lists(hostId) && c->lists(guestId); }, 20000))
+                return fail("a client's participant list lacks one of the two");
+        return true;
+    }
+
+    // All of the above: both users in the meeting, each listing both.
+    bool bothInMeeting(const QJsonArray &rules = QJsonArray())
+    {
+        return startServers(rules) && hostSignsIn() && hostJoins() && guestJoins() && bothListBoth();
+    }
+
+    void report()
+    {
+        QString peers = QStringLiteral("--- data server:\n") + data.lines().join(QLatin1Char('\n'))
+            + QStringLiteral("\n--- service:\n");
+        for (const QJsonObject &r : service.requests())
+            peers += r.value(QStringLiteral("request_line")).toString() + QLatin1Char('\n');
+        std::fprintf(stderr, "%s\n--- failed step: %s\n", (host.describe() + guest.describe() + peers).toLocal8Bit().constData(),
+                     why.toLocal8Bit().constData());
+    }
+
+    QTemporaryDir certificates;
+    QString ca;
+    SimulatorProcess echo;
+    DataServerSim data;
+    WebServiceSim service;
+    Client host{QStringLiteral("host")};
+    Client guest{QStringLiteral("guest")};
+    QString hostId, guestId;
+    QString why;
+
+private:
+    bool fail(const char *what)
+    {
+        why = QString::fromUtf8(what);
+        return false;
+    }
+    int m_ownRules = 0;
+};
+
+} // namespace
