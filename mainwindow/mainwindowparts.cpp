@@ -316,6 +316,8 @@ bool MainWindowParts::setUpScene(tq4 &window)
         {KrSceneWidget::ChatScrollButton, form.btnScroll},
         {KrSceneWidget::ChatSendButton, form.btnSendChat},
         {KrSceneWidget::Phone, form.dockPhone},
+        {KrSceneWidget::RecordingsList, form.listVideos},
+        {KrSceneWidget::MyRecordingsList, form.listRecordings},
         {KrSceneWidget::SliderMic, m_tuner ? m_tuner->micSlider() : nullptr},
         {KrSceneWidget::SliderSpeaker, m_tuner ? m_tuner->speakerSlider() : nullptr},
     };

@@ -1,9 +1,7 @@
 #include "sessions/recordedtableview.h"
 
-#include <QtGui/QKeyEvent>
-#include <QtGui/QMouseEvent>
+#include <QtGui/QResizeEvent>
 #include <QtGui/QStandardItemModel>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolTip>
@@ -14,12 +12,6 @@
 #include "sessions/numericsortitem.h"
 
 namespace {
-
-RecordedTableView::MenuRunner &recordedMenuRunner()
-{
-    static RecordedTableView::MenuRunner runner;
-    return runner;
-}
 
 QFont recordedCellFont(const CRecordedSession &r)
 {
@@ -45,32 +37,26 @@ QString doubledAmpersands(QString text) { return text.replace(QLatin1Char('&'), 
 
 } // namespace
 
-void RecordedTableView::setMenuRunner(MenuRunner runner) { recordedMenuRunner() = std::move(runner); }
-
 QString RecordedTableView::displayText(const CRecordedSession &r)
 {
     return QStringLiteral("\"%1\" (%2)").arg(r.d.isEmpty() ? r.n : r.d, r.h);
 }
 
-RecordedTableView::RecordedTableView(QWidget *parent) : QTableView(parent)
+// A press counts only its own button; the press timer's time-out is handled at once. Sorted by
+// "Date Created", newest first, once sorting is on.
+RecordedTableView::RecordedTableView(QWidget *parent)
+    : PressMenuTableView(parent, false, false, ColumnCreated, Qt::DescendingOrder)
 {
-    qRegisterMetaType<Qt::SortOrder>("Qt::SortOrder");
     qRegisterMetaType<CRecordedSession>();
-    m_doubleClickInterval = QApplication::doubleClickInterval();
     m_mouseTip = tr("Double-Click to Play the Recording,\n Right-Click for more Options\n");
     m_keyboardTip = tr("Press Enter to Play the Recording,\n Alt-Enter for more Options\n");
     setIconSize(QSize(12, 12));
     enableSorting(false);
-    m_pressTimer.setSingleShot(true);
-    connect(&m_pressTimer, &QTimer::timeout, this, &RecordedTableView::SlotTimeOut);
     connect(this, qOverload<int>(&RecordedTableView::SignalShowMenu), this, &RecordedTableView::SlotShowMenu,
             Qt::QueuedConnection);
-    connect(this, &QAbstractItemView::activated, this, &RecordedTableView::SlotActivated, Qt::QueuedConnection);
-    connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
-            &RecordedTableView::SlotSortIndicatorChanged, Qt::QueuedConnection);
 }
 
-RecordedTableView::~RecordedTableView() { m_pressTimer.stop(); }
+RecordedTableView::~RecordedTableView() = default;
 
 void RecordedTableView::setupColumns(QStandardItemModel *model, bool headerVisible)
 {
@@ -110,16 +96,6 @@ void RecordedTableView::enableSorting(bool on)
     m_sortingEnabled = on;
     QTableView::setSortingEnabled(on);
     if (on)
-        sortByColumn(m_sortColumn, m_sortOrder);
-}
-
-void RecordedTableView::sortBy(int column)
-{
-    if (column == m_sortColumn)
-        m_sortOrder = m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    else
-        m_sortColumn = column;
-    if (m_sortingEnabled)
         sortByColumn(m_sortColumn, m_sortOrder);
 }
 
@@ -243,90 +219,29 @@ long RecordedTableView::recordingAt(int row, CRecordedSession &out) const
 
 bool RecordedTableView::isPhoneEnabled() const { return m_host && m_host->isPhoneEnabled(); }
 
-void RecordedTableView::focusInEvent(QFocusEvent *event)
+void RecordedTableView::announceRow(int row)
 {
-    m_focusing = true;
-    QTableView::focusInEvent(event);
-    m_focusing = false;
-}
-
-void RecordedTableView::keyPressEvent(QKeyEvent *event)
-{
-    m_altEnter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && (event->modifiers() & Qt::AltModifier);
-    QTableView::keyPressEvent(event);
-}
-
-void RecordedTableView::mousePressEvent(QMouseEvent *event)
-{
-    m_mousePressed = true;
-    m_globalPressPos = event->globalPos();
-    m_pressPos = event->pos();
-    m_pressButton = event->button();
-    const QModelIndex index = indexAt(event->pos());
     CRecordedSession r;
-    if (index.isValid() && KR_SUCCEEDED(recordingAt(index.row(), r)))
+    if (KR_SUCCEEDED(recordingAt(row, r)))
         emit SignalSelectSession(r);
-    m_pressTimer.start(m_doubleClickInterval);
-    QTableView::mousePressEvent(event);
 }
 
-void RecordedTableView::mouseReleaseEvent(QMouseEvent *event)
+void RecordedTableView::joinRow(int row)
 {
-    m_pressTimer.stop();
-    QTableView::mouseReleaseEvent(event);
-    if (m_pressButton == Qt::RightButton && event->button() == Qt::RightButton)
-        SlotTimeOut();
-    m_mousePressed = false;
-}
-
-void RecordedTableView::SlotTimeOut()
-{
-    m_pressTimer.stop();
-    const QModelIndex index = indexAt(m_pressPos);
     CRecordedSession r;
-    if (index.isValid() && KR_SUCCEEDED(recordingAt(index.row(), r)))
-        emit SignalSelectSession(r);
-    if (m_pressPos.x() < 16 || m_pressButton == Qt::LeftButton || m_pressButton == Qt::RightButton)
-        emit SignalShowMenu(index.isValid() ? index.row() : -1);
-}
-
-void RecordedTableView::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    m_pressTimer.stop();
-    const QModelIndex index = indexAt(event->pos());
-    CRecordedSession r;
-    if (index.isValid() && KR_SUCCEEDED(recordingAt(index.row(), r))) {
+    if (KR_SUCCEEDED(recordingAt(row, r))) {
         r.hv = r.hv && isPhoneEnabled();
         emit SignalJoinSession(r);
     }
-    QTableView::mouseDoubleClickEvent(event);
 }
 
-void RecordedTableView::SlotActivated(const QModelIndex &index)
+void RecordedTableView::keyboardCurrent(int row)
 {
-    if (m_altEnter)
-        emit SignalShowMenu(index.row());
-    else
-        emit SignalJoinSession(index.row());
-}
-
-void RecordedTableView::SlotSortIndicatorChanged(int column, Qt::SortOrder order)
-{
-    m_sortColumn = column;
-    m_sortOrder = order;
-}
-
-void RecordedTableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
-{
-    if (!m_mousePressed && !m_focusing && current.isValid()) {
-        CRecordedSession r;
-        if (KR_SUCCEEDED(recordingAt(current.row(), r))) {
-            emit SignalSelectSession(r);
-            QToolTip::showText(mapToGlobal(pos()) + QPoint(80, -70), m_keyboardTip + displayText(r), this);
-        }
+    CRecordedSession r;
+    if (KR_SUCCEEDED(recordingAt(row, r))) {
+        emit SignalSelectSession(r);
+        QToolTip::showText(mapToGlobal(pos()) + QPoint(80, -70), m_keyboardTip + displayText(r), this);
     }
-    QTableView::currentChanged(current, previous);
 }
 
 void RecordedTableView::resizeEvent(QResizeEvent *event)
@@ -338,9 +253,9 @@ void RecordedTableView::resizeEvent(QResizeEvent *event)
 // The menu is always for the row under the last press, whatever row the signal named.
 void RecordedTableView::SlotShowMenu(int)
 {
-    m_pressTimer.stop();
+    stopPressTimer();
     const CAccountInfo account = m_host ? m_host->serviceAccount() : CAccountInfo();
-    const QModelIndex index = indexAt(m_pressPos);
+    const QModelIndex index = indexAt(pressPos());
     if (!index.isValid())
         return;
     selectRow(index.row());
@@ -352,12 +267,9 @@ void RecordedTableView::SlotShowMenu(int)
     menu.setTitle(text);
     emit SignalSelectSession(r);
 
-    QList<std::pair<QAction *, std::function<void()>>> choices;
-    const auto add = [&](const QString &icon, const QString &label, std::function<void()> f) {
-        QAction *a = icon.isEmpty() ? menu.addAction(label)
-                                    : menu.addAction(QIcon(QStringLiteral(":/Images/Resources/") + icon), label);
-        choices.append({a, std::move(f)});
-        return a;
+    MenuChoices choices(menu);
+    const auto add = [&choices](const QString &icon, const QString &label, std::function<void()> f) {
+        return choices.add(icon, label, std::move(f));
     };
     const auto play = [this, r](bool voice) {
         CRecordedSession copy = r;
@@ -388,8 +300,5 @@ void RecordedTableView::SlotShowMenu(int)
         menu.addSeparator();
         add(QString(), tr(labels[column]), [this, column] { sortBy(column); });
     }
-    QAction *chosen = recordedMenuRunner() ? recordedMenuRunner()(&menu, m_globalPressPos) : menu.exec(m_globalPressPos);
-    for (const auto &c : choices)
-        if (c.first == chosen && chosen->isEnabled())
-            c.second();
+    choices.run(globalPressPos());
 }

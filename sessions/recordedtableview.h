@@ -6,21 +6,15 @@
 // recordings list.
 
 #include <QtCore/QMap>
-#include <QtCore/QPoint>
-#include <QtCore/QTimer>
-#include <QtWidgets/QTableView>
-
-#include <functional>
 
 #include "service/crecordedsession.h"
+#include "sessions/pressmenutableview.h"
 
 class IRecordedSessionList;
 class ISessionsHost;
-class QAction;
-class QMenu;
 class QStandardItemModel;
 
-class RecordedTableView : public QTableView
+class RecordedTableView : public PressMenuTableView
 {
     Q_OBJECT
 public:
@@ -40,10 +34,6 @@ public:
     void setHeaderVisible(bool visible, bool force = false);
     bool isHeaderVisible() const { return m_headerVisible; }
     void enableSorting(bool on);
-    bool isSortingEnabled() const { return m_sortingEnabled; }
-    void sortBy(int column);
-    int sortColumn() const { return m_sortColumn; }
-    Qt::SortOrder sortOrder() const { return m_sortOrder; }
 
     long setRecordings(const CRecordedSessionVector &list);
     long addRecording(const CRecordedSession &recording);
@@ -54,11 +44,8 @@ public:
     long findRecording(const QString &key, CRecordedSession &out) const;
     long recordingAt(int row, CRecordedSession &out) const;
     int recordingCount() const { return m_recordings.size(); }
-
-    // Runs a context menu at a global position and returns the chosen action; tests replace it
-    // (null restores QMenu::exec).
-    using MenuRunner = std::function<QAction *(QMenu *, const QPoint &)>;
-    static void setMenuRunner(MenuRunner runner);
+    // The keys listed, in key order.
+    QStringList keys() const { return m_recordings.keys(); }
 
 signals:
     void SignalShowMenu(int row);
@@ -74,18 +61,14 @@ signals:
     void SignalClearSessions();
 
 public slots:
-    void SlotTimeOut();
     void SlotShowMenu(int row);
-    void SlotActivated(const QModelIndex &index);
-    void SlotSortIndicatorChanged(int column, Qt::SortOrder order);
 
 protected:
-    void focusInEvent(QFocusEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void announceRow(int row) override;
+    void requestMenu(int row) override { emit SignalShowMenu(row); }
+    void activateRow(int row) override { emit SignalJoinSession(row); }
+    void joinRow(int row) override;
+    void keyboardCurrent(int row) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -96,18 +79,7 @@ private:
     IRecordedSessionList *m_owner = nullptr;
     ISessionsHost *m_host = nullptr;
     QStandardItemModel *m_model = nullptr;
-    QTimer m_pressTimer;
-    int m_doubleClickInterval = 400;
-    QPoint m_globalPressPos;
-    QPoint m_pressPos;
-    Qt::MouseButton m_pressButton = Qt::LeftButton;
-    bool m_sortingEnabled = false;
-    int m_sortColumn = ColumnCreated;
-    Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
     bool m_headerVisible = false;
-    bool m_altEnter = false;
-    bool m_mousePressed = false;
-    bool m_focusing = false;
     bool m_resizeOnFill = true;
     QMap<QString, CRecordedSession> m_recordings;
     QString m_mouseTip;

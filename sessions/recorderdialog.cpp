@@ -13,13 +13,15 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QTableView>
+#include <QtWidgets/QToolTip>
 
 #include "app/core/kr.h"
 #include "app/core/pref.h"
 #include "platform/krresult.h"
 #include "app/core/krdialogseam.h"
+#include "panels/participants/krlistmodel.h"
 #include "service/xps.h"
+#include "sessions/dialogguestprompt.h"
 #include "sessions/dialogrecordinfo.h"
 #include "sessions/isessionshost.h"
 #include "sessions/recorderform.h"
@@ -38,6 +40,10 @@ QIcon recordIcon(bool green)
     return QIcon(green ? QStringLiteral(":/Images/Resources/media_record_green.png")
                        : QStringLiteral(":/Images/Resources/media_record_red.png"));
 }
+// The play button's three faces: play, pause, and the green play that blinks while paused.
+const char kPlayIcon[] = ":/Images/Resources/media_play.png";
+const char kPauseIcon[] = ":/Images/Resources/media_pause.png";
+const char kPlayGreenIcon[] = ":/Images/Resources/media_play_green.png";
 } // namespace
 
 DialogRecord::DialogRecord(ISessionsHost &host, CorvaViewClient *client, QObject *parent)
@@ -48,8 +54,7 @@ DialogRecord::DialogRecord(ISessionsHost &host, CorvaViewClient *client, QObject
 {
     m_form = new RecorderForm(host.mainWindow());
     m_info = new DialogRecordInfo(host.mainWindow());
-    m_model = new QStandardItemModel(0, 1, this);
-    m_form->tblRecorded->setModel(m_model);
+    m_model = new KrListModel(1, Qt::ItemIsSelectable | Qt::ItemIsEnabled, this);
     RecorderForm *f = m_form;
     connect(f->btnPlayGotoBegin, &QPushButton::clicked, this, &DialogRecord::SlotBtnPlayGotoBegin);
     connect(f->btnPlayStepBack, &QPushButton::clicked, this, &DialogRecord::SlotBtnPlayStepBack);
@@ -57,15 +62,19 @@ DialogRecord::DialogRecord(ISessionsHost &host, CorvaViewClient *client, QObject
     connect(f->btnPlayStart, &QPushButton::clicked, this, &DialogRecord::SlotBtnPlayStart);
     connect(f->btnPlayStop, &QPushButton::clicked, this, &DialogRecord::SlotBtnPlayStop);
     connect(f->btnPlayStepForward, &QPushButton::clicked, this, &DialogRecord::SlotBtnPlayStepForward);
+    connect(f->editName, &KrLineEdit::SignalDownArrow, this, &DialogRecord::SlotDownArrow);
+    connect(f->editName, &KrLineEdit::SignalFilterAutoCompletion, this, &DialogRecord::SlotFilterAutoCompletion);
     connect(f->btnManage, &QPushButton::clicked, this, &DialogRecord::manageMyLibrary);
     connect(f->btnMore, &QPushButton::clicked, this, &DialogRecord::SlotMore);
     connect(f->btnRefresh, &QPushButton::clicked, this, [this] { SlotRefresh(false); });
-    connect(f->sliderPlayback, &QSlider::sliderPressed, this, [this] { m_sliderHeld = true; });
-    connect(f->sliderPlayback, &QSlider::sliderReleased, this,
-            [this] { SlotSliderPlayReleased(m_form ? m_form->sliderPlayback->value() : 0); });
+    connect(f->sliderPlayback, &QSlider::sliderMoved, this, &DialogRecord::SlotSliderPlayMoved);
+    connect(f->sliderPlayback, &QSlider::sliderPressed, this, &DialogRecord::SlotSliderPlayPressed);
+    connect(f->sliderPlayback, &QSlider::sliderReleased, this, &DialogRecord::SlotSliderPlayReleased);
+    connect(f->sliderPlayback, &QSlider::actionTriggered, this, &DialogRecord::SlotSliderPlayAction);
     m_tableMinimum = f->tblRecorded->minimumSize();
     m_tableMaximum = f->tblRecorded->maximumSize();
     m_tableSize = f->tblRecorded->size();
+    attachTable(f->tblRecorded);
     m_playTimer.setInterval(1000);
     m_recordTimer.setInterval(1000);
     connect(&m_playTimer, &QTimer::timeout, this, &DialogRecord::SlotPlayTimer);
@@ -85,7 +94,7 @@ DialogRecord::DialogRecord(ISessionsHost &host, CorvaViewClient *client, QObject
         SlotCVDisconnected();
     else if (!m_recording)
         SlotCVConnected(QString(), false);
-    fillTable();
+    clearTable(false);
     m_form->hide();
 }
 
@@ -102,6 +111,8 @@ void DialogRecord::retranslate()
         m_form->retranslate();
         if (m_recordTip)
             m_form->btnRecordStart->setToolTip(tr(m_recordTip));
+        if (m_playTip)
+            m_form->btnPlayStart->setToolTip(tr(m_playTip));
     }
     if (m_info)
         m_info->retranslate();
@@ -374,9 +385,8 @@ long DialogRecord::SlotCVDisconnected()
     if (m_form)
         m_form->editName->setEnabled(true);
     m_playback.finish();
-    if (m_form)
-        m_form->sliderPlayback->setValue(m_form->sliderPlayback->maximum());
-    m_playRequested = m_paused = m_playIntoMeeting = m_requestPending = m_startedHere = false;
+    syncSlider();
+    m_playRequested = m_paused = m_fastPlay = m_playIntoMeeting = m_requestPending = m_startedHere = false;
     setRecordButton(false, false, m_recordTip ? m_recordTip : QT_TR_NOOP("Can Not Start Recording"));
     SlotPlayStartConfirmed(false, false);
     return SlotRecordStartConfirmed(false, false);
@@ -392,8 +402,7 @@ void DialogRecord::SlotXpsAccountInfo(const CAccountInfo &account)
             m_form->btnRecordStart->hide();
             m_form->btnManage->hide();
         }
-        m_recordings.clear();
-        fillTable();
+        clearTable(false);
         emit SignalListLoaded();
     }
 }
@@ -410,10 +419,7 @@ void DialogRecord::SlotRefresh(bool noRequest)
             xps->updateRecordingDurations(true, nullptr);
         return;
     }
-    for (auto it = m_recordings.cbegin(); it != m_recordings.cend(); ++it)
-        emit SignalSessionRemoved(it.key());
-    m_recordings.clear();
-    fillTable();
+    clearTable(true);
     m_requestPending = true;
     if (!noRequest && xps)
         xps->getRecordings(nullptr); // the reply reaches every listener, this one included
@@ -423,7 +429,7 @@ void DialogRecord::refresh(bool reload) { SlotRefresh(!reload); }
 
 void DialogRecord::SlotXpsUpdateRecordingDurations(bool, bool)
 {
-    m_recordings.clear();
+    clearTable(false);
     m_requestPending = false;
     if (Xps *xps = m_host.xps()) {
         m_requestPending = true;
@@ -434,14 +440,10 @@ void DialogRecord::SlotXpsUpdateRecordingDurations(bool, bool)
 void DialogRecord::SlotXpsGetRecordings(bool ok, const CRecordedSessionVector &recordings)
 {
     m_requestPending = false;
-    m_recordings.clear();
-    if (ok) {
-        for (const CRecordedSession &r : recordings) {
-            m_recordings.insert(r.h, r);
-            emit SignalSessionAdded(&r);
-        }
-    }
-    fillTable();
+    clearTable(false);
+    // The table announces each recording it lists (SignalSessionAdded).
+    if (ok && table())
+        table()->setRecordings(recordings);
     emit SignalListLoaded();
 }
 
@@ -454,20 +456,50 @@ void DialogRecord::SlotXpsUpdateRecording(bool, const CRecordedSession &)
 void DialogRecord::SlotXpsDeleteRecording(bool ok, const CRecordedSession &recording)
 {
     m_requestPending = false;
-    if (ok && m_recordings.remove(recording.h) > 0) {
-        emit SignalSessionRemoved(recording.h);
-        fillTable();
+    CRecordedSession listed;
+    if (ok && table() && KR_SUCCEEDED(table()->findRecording(recording.h, listed))) {
+        // Every row of the key goes (a key the service listed twice has two).
+        while (KR_SUCCEEDED(table()->removeRecordingByKey(recording.h))) {
+        }
     }
     scheduleRefresh();
 }
 
 bool DialogRecord::copyRecording(const QString &key, CRecordedSession &out) const
 {
-    const auto it = m_recordings.constFind(key);
-    if (it == m_recordings.cend())
-        return false;
-    out = it.value();
-    return true;
+    return table() && KR_SUCCEEDED(table()->findRecording(key, out));
+}
+
+RecordedTableView *DialogRecord::table() const { return m_form ? m_form->tblRecorded : nullptr; }
+
+long DialogRecord::attachTable(RecordedTableView *view)
+{
+    if (!view)
+        return kFail;
+    view->setOwner(this);
+    view->setHost(&m_host);
+    view->setupColumns(m_model, true);
+    connect(view, &RecordedTableView::SignalSelectSession, this, &DialogRecord::SlotSelectSession);
+    connect(view, qOverload<const CRecordedSession &>(&RecordedTableView::SignalJoinSession), this,
+            &DialogRecord::SlotJoinSession);
+    connect(view, &RecordedTableView::SignalEditSession, this, &DialogRecord::SlotEditSession);
+    connect(view, &RecordedTableView::SignalRemoveSession, this, &DialogRecord::SlotRemoveSession);
+    // The scene's recordings list follows the table.
+    connect(view, &RecordedTableView::SignalSessionAdded, this, &DialogRecord::SignalSessionAdded);
+    connect(view, &RecordedTableView::SignalSessionUpdated, this, &DialogRecord::SignalSessionUpdated);
+    connect(view, &RecordedTableView::SignalSessionRemoved, this, &DialogRecord::SignalSessionRemoved);
+    return 0;
+}
+
+void DialogRecord::clearTable(bool announce)
+{
+    RecordedTableView *view = table();
+    if (!view)
+        return;
+    if (announce)
+        for (const QString &key : view->keys())
+            emit SignalSessionRemoved(key);
+    view->clearRecordings();
 }
 
 void DialogRecord::editSession(CRecordedSession &recording)
@@ -523,8 +555,33 @@ long DialogRecord::SlotJoinSession(const CRecordedSession &recording)
 
 long DialogRecord::setPlaybackDuration(qint64 seconds)
 {
-    m_playback.setDuration(seconds);
+    if (m_playback.setDuration(seconds))
+        syncSlider();
     return 0;
+}
+
+void DialogRecord::syncSlider()
+{
+    if (!m_form)
+        return;
+    QSlider *slider = m_form->sliderPlayback;
+    const QSignalBlocker quiet(slider); // moved by the playback, not by the user: no jump
+    slider->setRange(0, m_playback.sliderMaximum());
+    slider->setValue(m_playback.sliderValue());
+}
+
+void DialogRecord::setPlayButton(const char *icon, const char *tip)
+{
+    if (!m_form)
+        return;
+    if (icon) {
+        m_playIcon = icon;
+        m_form->btnPlayStart->setIcon(QIcon(QLatin1String(icon)));
+    }
+    if (tip) {
+        m_playTip = tip;
+        m_form->btnPlayStart->setToolTip(tr(tip));
+    }
 }
 
 long DialogRecord::SlotBtnPlayStart()
@@ -540,6 +597,7 @@ void DialogRecord::SlotPlayGo()
 {
     const QString number = RecorderPlaybackControl::playbackNumber(m_playNumber);
     m_playback.startPlayback(0);
+    syncSlider();
     const bool call = inCall();
     if (call && m_host.activeSession().rec) {
         SlotBtnPlayPause();
@@ -563,7 +621,8 @@ void DialogRecord::SlotPlayGo()
         }
         voice = voice && m_selected.hv;
         data = m_selected.hd;
-        m_playback.startPlayback(m_selected.t);
+        m_playback.startSelected(m_selected.t);
+        syncSlider();
     }
     RecorderPlaybackControl::addRecentNumber(store(), key);
     if (call) {
@@ -589,6 +648,25 @@ void DialogRecord::SlotXpsPlayRecordingIntoSession(bool ok, const QString &meeti
         return;
     }
     setPlayStatus(tr("Playback of %1 into %2 starting...").arg(key, meeting));
+}
+
+void DialogRecord::SlotXpsPlayStarted(bool ok, const QString &key)
+{
+    m_requestPending = false;
+    if (!ok || key.isEmpty()) {
+        SlotPlayStartConfirmed(false, false);
+        const QString text = tr("Could not start Playing %1").arg(key);
+        setPlayStatus(text);
+        Kr::errorDialog(QStringLiteral("E2010300: ") + text, m_host.mainWindow());
+        return;
+    }
+    setPlayStatus(tr("Playback of %1 starting...").arg(key));
+}
+
+void DialogRecord::SlotXpsPlayStopped(bool, const QString &key)
+{
+    m_requestPending = false;
+    setPlayStatus(tr("Playback of %1 stopping...").arg(key));
 }
 
 long DialogRecord::SlotPlayStartConfirmed(bool value, bool startup)
@@ -621,6 +699,17 @@ long DialogRecord::SlotPlayStartConfirmed(bool value, bool startup)
         m_playRequested = m_playing = m_playIntoMeeting = false;
         emit SignalIsPlayingRecordingChanged(false);
     }
+    if (m_form) {
+        RecorderForm *f = m_form;
+        for (QPushButton *b : {f->btnPlayStepBack, f->btnPlayFastBack, f->btnPlayStop, f->btnPlayFastForward,
+                               f->btnPlayStepForward, f->btnPlayGotoBegin, f->btnPlayGotoEnd})
+            b->setEnabled(m_playing);
+        f->btnPlayStart->setEnabled(true);
+    }
+    if (m_playing)
+        setPlayButton(kPauseIcon, QT_TR_NOOP("Pause Play"));
+    else
+        setPlayButton(kPlayIcon, QT_TR_NOOP("Start Play"));
     return result;
 }
 
@@ -628,12 +717,15 @@ long DialogRecord::SlotBtnPlayPause()
 {
     if (m_paused) {
         m_paused = false;
+        m_playTicks = 0;
+        setPlayButton(kPauseIcon, QT_TR_NOOP("Pause Play"));
     } else {
         if (!m_playRequested || !m_playing)
             return 0;
         m_paused = true;
+        m_playTicks = 0;
+        setPlayButton(kPlayGreenIcon, QT_TR_NOOP("Resume Play"));
     }
-    m_playTicks = 0;
     return m_client ? m_client->RecorderPause(m_paused) : kUnexpected;
 }
 
@@ -691,18 +783,72 @@ long DialogRecord::SlotBtnPlayStepForward()
     return m_client ? m_client->RecorderJump(true) : kUnexpected;
 }
 
+// The end is not offered as such: the button jumps forward like the next section.
+long DialogRecord::SlotBtnPlayGotoEnd() { return SlotBtnPlayStepForward(); }
+
+long DialogRecord::SlotBtnPlayFastForward()
+{
+    m_fastPlay = !m_fastPlay;
+    return m_client ? m_client->RecorderPlayFast(m_fastPlay) : kUnexpected;
+}
+
 long DialogRecord::SlotBtnPlayStepBack()
 {
     m_playback.step(false);
     return m_client ? m_client->RecorderJump(false) : kUnexpected;
 }
 
-long DialogRecord::SlotSliderPlayReleased(int value)
+void DialogRecord::SlotSliderPlayPressed() { m_sliderHeld = true; }
+
+long DialogRecord::SlotSliderPlayReleased()
 {
     m_sliderHeld = false;
-    if (!m_playback.moveTo(value))
+    if (!m_form)
+        return kFail;
+    // Without tracking the value is still the old one when the knob is let go; the knob's place is
+    // where the user wants to be (the slider's own move action then finds nothing to send).
+    QSlider *slider = m_form->sliderPlayback;
+    const int value = slider->sliderPosition();
+    m_playback.moveTo(value);
+    slider->setToolTip(tr("Playback Position"));
+    return m_client ? m_client->RecorderJumpTo(value) : kUnexpected;
+}
+
+void DialogRecord::SlotSliderPlayMoved(int value)
+{
+    if (!m_form)
+        return;
+    QSlider *slider = m_form->sliderPlayback;
+    const QString text = tr("Playing") + QStringLiteral(": ") + Kr::durationText(value) + QStringLiteral(" - ")
+        + Kr::durationText(static_cast<int>(m_playback.duration() & 0xffffffff));
+    slider->setToolTip(text);
+    QToolTip::showText(QCursor::pos(), text, slider);
+}
+
+long DialogRecord::SlotSliderPlayAction(int action)
+{
+    // Steps, pages, the ends and a drag; anything else moves nothing.
+    if (!m_form || action < QAbstractSlider::SliderSingleStepAdd || action > QAbstractSlider::SliderMove)
         return 1;
-    return m_client ? m_client->RecorderJumpTo(static_cast<int>(m_playback.position())) : kUnexpected;
+    QSlider *slider = m_form->sliderPlayback;
+    const int at = slider->sliderPosition();
+    if (!m_playback.moveTo(at))
+        return 1; // unchanged: no jump
+    m_sliderHeld = false;
+    slider->setToolTip(tr("Playback Position"));
+    return m_client ? m_client->RecorderJumpTo(at) : kUnexpected;
+}
+
+void DialogRecord::SlotDownArrow()
+{
+    if (m_form)
+        DialogGuestPrompt::openCompleter(m_form->editName, false);
+}
+
+void DialogRecord::SlotFilterAutoCompletion()
+{
+    if (m_form)
+        DialogGuestPrompt::openCompleter(m_form->editName, true);
 }
 
 void DialogRecord::SlotPlayTimer()
@@ -715,12 +861,21 @@ void DialogRecord::SlotPlayTimer()
     if (m_paused) {
         if (m_playTicks == 0)
             setPlayStatus(m_playback.positionText(tr("Paused")));
+        // The play button blinks green while paused.
+        setPlayButton(m_playTicks % 2 == 1 ? kPlayGreenIcon : kPlayIcon, nullptr);
         emit SignalPaused(true);
     } else {
+        if (m_playTicks == 0)
+            setPlayButton(kPauseIcon, nullptr);
         m_playback.tick(m_sliderHeld);
-        if (m_form) {
-            m_form->sliderPlayback->setMaximum(m_playback.sliderMaximum());
-            m_form->sliderPlayback->setValue(m_playback.sliderValue());
+        if (m_sliderHeld) {
+            // The user holds the knob: only the range follows the playback.
+            if (m_form) {
+                const QSignalBlocker quiet(m_form->sliderPlayback);
+                m_form->sliderPlayback->setMaximum(m_playback.sliderMaximum());
+            }
+        } else {
+            syncSlider();
         }
         setPlayStatus(m_playback.positionText(tr("Playing")));
         emit SignalPaused(false);
@@ -729,22 +884,6 @@ void DialogRecord::SlotPlayTimer()
 }
 
 // --- Form ---
-
-void DialogRecord::fillTable()
-{
-    // A plain list of the recordings in key order: key, name, description, number, duration, date.
-    m_model->clear();
-    m_model->setColumnCount(6);
-    for (const CRecordedSession &r : qAsConst(m_recordings)) {
-        const QString duration = r.t < 0 ? tr("unknown") : Kr::durationText(static_cast<int>(r.t & 0xffffffff));
-        QList<QStandardItem *> row;
-        for (const QString &text : {r.h, r.n, r.d, r.h, duration, r.cr})
-            row << new QStandardItem(text);
-        m_model->appendRow(row);
-    }
-    if (m_form)
-        m_form->tblRecorded->hideColumn(0);
-}
 
 long DialogRecord::initialize()
 {

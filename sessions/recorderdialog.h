@@ -5,7 +5,6 @@
 // of a stored recording (into the meeting when a call is up, otherwise by dialling its number),
 // drives the meeting recorder through the sharing client and keeps the position of the playback.
 
-#include <QtCore/QMap>
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtCore/QSize>
@@ -16,6 +15,7 @@
 #include "service/caccountinfo.h"
 #include "service/crecordedsession.h"
 #include "sessions/dialogrecordinfo.h"
+#include "sessions/irecordedsessionlist.h"
 #include "sessions/recorderform.h"
 #include "sessions/recorderplaybackcontrol.h"
 
@@ -24,8 +24,9 @@ class ISessionsHost;
 class QCompleter;
 class QSettings;
 class QStandardItemModel;
+class RecordedTableView;
 
-class DialogRecord : public KR::KrRecorderLink
+class DialogRecord : public KR::KrRecorderLink, public IRecordedSessionList
 {
     Q_OBJECT
 public:
@@ -46,6 +47,10 @@ public:
     bool isPlayRequested() const { return m_playRequested; }
     bool isPlayIntoMeeting() const { return m_playIntoMeeting; }
     bool isPaused() const { return m_paused; }
+    bool isFastPlay() const { return m_fastPlay; }
+    bool isSliderHeld() const { return m_sliderHeld; }
+    // The picture the play button shows (play, pause, or the green play of a paused playback).
+    QString playButtonIcon() const { return QLatin1String(m_playIcon); }
     QString recordStatus() const { return m_recordStatus; }
     QString playStatus() const { return m_playStatus; }
     QString playNumber() const { return m_playNumber; }
@@ -70,10 +75,14 @@ public:
     long saveGeometryAndHide(bool force);
     // Runs "Recording Info" on the recording (with the hide box when showHide); 0 when saved.
     long askRecordingInfo(bool showHide, bool *hide, CRecordedSession &recording);
-    // The recordings table's edit and delete: rename through "Recording Info", delete after a
-    // confirmation (1 when the user said no).
-    long editRecording(const CRecordedSession &recording);
-    long removeRecording(const CRecordedSession &recording);
+    // IRecordedSessionList, the recordings table's edit and delete: rename through "Recording
+    // Info", delete after a confirmation (1 when the user said no).
+    long editRecording(const CRecordedSession &recording) override;
+    long removeRecording(const CRecordedSession &recording) override;
+    // Makes this the table's owner, sets its columns up on the recorder's model (header shown) and
+    // takes its selection, playback, rename and delete signals; E_FAIL without a table.
+    long attachTable(RecordedTableView *table);
+    RecordedTableView *table() const;
 
     long startRecording(bool askInfo);
     // Stops the recording (asks about sharing one started here); the request's result.
@@ -130,9 +139,20 @@ public slots:
     long SlotBtnPlayStop();
     long SlotStopPlayback();
     long SlotBtnPlayGotoBegin();
+    long SlotBtnPlayGotoEnd();
     long SlotBtnPlayStepForward();
     long SlotBtnPlayStepBack();
-    long SlotSliderPlayReleased(int value);
+    long SlotBtnPlayFastForward();
+    long SlotBtnPlayFastBack() { return 0; }
+    void SlotSliderPlayPressed();
+    long SlotSliderPlayReleased();
+    void SlotSliderPlayMoved(int value);
+    long SlotSliderPlayAction(int action);
+    void SlotDownArrow();
+    void SlotFilterAutoCompletion();
+    // Replies to play-started and play-stopped requests; nothing sends those requests today.
+    void SlotXpsPlayStarted(bool ok, const QString &key);
+    void SlotXpsPlayStopped(bool ok, const QString &key);
     void SlotPlaybackStartGo();
 
 signals:
@@ -150,7 +170,11 @@ private:
     // set it again.
     void setRecordButton(bool checked, bool enabled, const char *tip);
     void updateRecordButtonForAccount();
-    void fillTable();
+    // The form's position slider shows the playback's range and value.
+    void syncSlider();
+    void setPlayButton(const char *icon, const char *tip);
+    // Empties the table; announce: every listed recording is reported removed first.
+    void clearTable(bool announce);
 
     ISessionsHost &m_host;
     QPointer<CorvaViewClient> m_client;
@@ -159,7 +183,6 @@ private:
     CRecordedSession m_selected;
     CRecordedSession m_newRecording;
     CActiveSession m_activeSession;
-    QMap<QString, CRecordedSession> m_recordings; // by key, for a defined order
     QString m_recordingKey;
     QString m_recordStatus;
     QString m_playStatus;
@@ -176,6 +199,7 @@ private:
     bool m_playing = false;
     bool m_paused = false;
     bool m_playIntoMeeting = false;
+    bool m_fastPlay = false;
     bool m_requestPending = false;
     bool m_recording = false;
     bool m_startedHere = false;
@@ -187,6 +211,8 @@ private:
     QStandardItemModel *m_model = nullptr;
     QCompleter *m_completer = nullptr;
     const char *m_recordTip = nullptr;
+    const char *m_playTip = nullptr;
+    const char *m_playIcon = "";
     QSize m_tableSize;
     QSize m_tableMinimum;
     QSize m_tableMaximum;

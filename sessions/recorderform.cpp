@@ -3,13 +3,12 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
-#include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
+#include "sessions/recordedtableview.h"
 #include "widgets/krlineedit.h"
 
 namespace {
@@ -81,13 +80,11 @@ RecorderForm::RecorderForm(QWidget *parent) : QDialog(parent)
     sliderPlayback->setTracking(false);
     column->addWidget(sliderPlayback);
 
-    tblRecorded = new QTableView(this);
+    // The recorder attaches the table to its model (columns, header, selection).
+    tblRecorded = new RecordedTableView(this);
     tblRecorded->setObjectName(QStringLiteral("tblRecorded"));
     tblRecorded->setBaseSize(161, 10);
     tblRecorded->setGridStyle(Qt::NoPen);
-    tblRecorded->verticalHeader()->hide();
-    tblRecorded->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tblRecorded->setSelectionMode(QAbstractItemView::SingleSelection);
     tblRecorded->setEditTriggers(QAbstractItemView::NoEditTriggers);
     column->addWidget(tblRecorded);
 

@@ -11,7 +11,7 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QStandardItemModel;
-class QTableView;
+class RecordedTableView;
 
 class RecorderForm : public QDialog
 {
@@ -37,7 +37,7 @@ public:
     QPushButton *btnMore = nullptr;
     QPushButton *btnRefresh = nullptr;
     QSlider *sliderPlayback = nullptr;
-    QTableView *tblRecorded = nullptr;
+    RecordedTableView *tblRecorded = nullptr;
     QLabel *lblRecord = nullptr;
     QLabel *lblPlay = nullptr;
 

@@ -46,6 +46,15 @@ void RecorderPlaybackControl::startPlayback(qint64 duration)
     m_sliderValue = 0;
 }
 
+void RecorderPlaybackControl::startSelected(qint64 duration)
+{
+    QMutexLocker lock(&m_lock);
+    m_duration = duration > 0 ? duration : 0;
+    m_position = 0;
+    m_sliderMaximum = low32(m_duration);
+    m_sliderValue = 0;
+}
+
 void RecorderPlaybackControl::tick(bool sliderHeld)
 {
     QMutexLocker lock(&m_lock);

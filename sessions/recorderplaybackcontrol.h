@@ -25,6 +25,9 @@ public:
     bool setDuration(qint64 seconds);
     // A new playback: duration (negative counts as unknown, 0) and position 0, slider 0..max.
     void startPlayback(qint64 duration);
+    // A new playback of a listed recording: its length (unknown, negative, counts as 0) is the
+    // slider's whole range, so an unknown length starts from 0 and grows.
+    void startSelected(qint64 duration);
     // One second played. While the length is unknown the slider range grows to 1.5 times the
     // position each time the position passes it. The slider value follows unless it is held.
     void tick(bool sliderHeld);

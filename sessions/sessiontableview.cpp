@@ -1,9 +1,6 @@
 #include "sessions/sessiontableview.h"
 
-#include <QtGui/QKeyEvent>
-#include <QtGui/QMouseEvent>
 #include <QtGui/QStandardItemModel>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolTip>
@@ -13,12 +10,6 @@
 #include "sessions/sessionlistdockwidget.h"
 
 namespace {
-
-SessionTableView::MenuRunner &menuRunner()
-{
-    static SessionTableView::MenuRunner runner;
-    return runner;
-}
 
 QString menuText(const CPlannedSession &s)
 {
@@ -35,22 +26,15 @@ QFont cellFont()
 
 } // namespace
 
-void SessionTableView::setMenuRunner(MenuRunner runner) { menuRunner() = std::move(runner); }
-
-SessionTableView::SessionTableView(QWidget *parent) : QTableView(parent)
+// Held buttons count with a press; the press timer is handled from the event loop.
+SessionTableView::SessionTableView(QWidget *parent)
+    : PressMenuTableView(parent, true, true, 1, Qt::AscendingOrder)
 {
-    qRegisterMetaType<Qt::SortOrder>("Qt::SortOrder");
     setIconSize(QSize(12, 12));
     QTableView::setSortingEnabled(false);
-    m_timer.setSingleShot(true);
-    m_doubleClickInterval = QApplication::doubleClickInterval();
     m_mouseTip = tr("Double-Click to Host the Session,\n Right-Click for more Options\n");
     m_keyTip = tr("Press Enter to Host the Session,\n Alt-Enter for more Options\n");
-    connect(&m_timer, &QTimer::timeout, this, &SessionTableView::SlotTimeOut, Qt::QueuedConnection);
     connect(this, &SessionTableView::SignalShowMenu, this, &SessionTableView::SlotShowMenu, Qt::QueuedConnection);
-    connect(this, &QAbstractItemView::activated, this, &SessionTableView::SlotActivated, Qt::QueuedConnection);
-    connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
-            &SessionTableView::SlotSortIndicatorChanged, Qt::QueuedConnection);
     setShowGrid(false);
 }
 
@@ -225,14 +209,7 @@ QString SessionTableView::hostNumber() const
     return m_model->index(logical < 0 ? 0 : logical, 2).data().toString();
 }
 
-void SessionTableView::setLastPress(const QPoint &viewPos, const QPoint &globalPos, Qt::MouseButton button)
-{
-    m_pressPos = viewPos;
-    m_pressGlobal = globalPos;
-    m_pressButton = button;
-}
-
-void SessionTableView::announce(int row)
+void SessionTableView::announceRow(int row)
 {
     CPlannedSession s;
     if (m_owner && KR_SUCCEEDED(m_owner->sessionAt(row, &s))) {
@@ -241,109 +218,36 @@ void SessionTableView::announce(int row)
     }
 }
 
-void SessionTableView::mousePressEvent(QMouseEvent *event)
+void SessionTableView::joinRow(int row)
 {
-    m_mouseDown = true;
-    m_pressGlobal = event->globalPos();
-    m_pressPos = event->pos();
-    m_pressButton = event->buttons() | event->button();
-    const QModelIndex index = indexAt(event->pos());
-    if (index.isValid())
-        announce(index.row());
-    m_timer.start(m_doubleClickInterval);
-    QTableView::mousePressEvent(event);
-}
-
-void SessionTableView::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_timer.stop();
-    QTableView::mouseReleaseEvent(event);
-    if ((m_pressButton & Qt::RightButton) && (event->button() & Qt::RightButton))
-        SlotTimeOut();
-    m_mouseDown = false;
-}
-
-void SessionTableView::SlotTimeOut()
-{
-    m_timer.stop();
-    const QModelIndex index = indexAt(m_pressPos);
-    if (index.isValid())
-        announce(index.row());
-    if (m_pressPos.x() < 16 || (m_pressButton & (Qt::LeftButton | Qt::RightButton)))
-        emit SignalShowMenu(index.isValid() ? index.row() : -1);
-}
-
-void SessionTableView::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    m_timer.stop();
-    const QModelIndex index = indexAt(event->pos());
     CPlannedSession s;
-    if (index.isValid() && m_owner && KR_SUCCEEDED(m_owner->sessionAt(index.row(), &s))) {
+    if (m_owner && KR_SUCCEEDED(m_owner->sessionAt(row, &s))) {
         const bool phone = m_host && m_host->isPhoneEnabled();
         s.v = phone && (s.v || s.dialInAvailable);
         emit SignalJoinSession(s);
     }
-    QTableView::mouseDoubleClickEvent(event);
-}
-
-void SessionTableView::keyPressEvent(QKeyEvent *event)
-{
-    m_altEnter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && (event->modifiers() & Qt::AltModifier);
-    QTableView::keyPressEvent(event);
-}
-
-void SessionTableView::focusInEvent(QFocusEvent *event)
-{
-    m_focusArriving = true;
-    QTableView::focusInEvent(event);
-    m_focusArriving = false;
 }
 
 void SessionTableView::resizeEvent(QResizeEvent *event) { QTableView::resizeEvent(event); }
 
-void SessionTableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+void SessionTableView::keyboardCurrent(int row)
 {
-    if (!m_mouseDown && !m_focusArriving && current.isValid()) {
-        CPlannedSession s;
-        if (m_owner && KR_SUCCEEDED(m_owner->sessionAt(current.row(), &s))) {
-            m_accessCode = s.p;
-            emit SignalSelectSession(s);
-            QToolTip::showText(mapToGlobal(QPoint(0, 0)) + QPoint(80, -70), m_keyTip + s.displayText(), this);
-        }
+    CPlannedSession s;
+    if (m_owner && KR_SUCCEEDED(m_owner->sessionAt(row, &s))) {
+        m_accessCode = s.p;
+        emit SignalSelectSession(s);
+        QToolTip::showText(mapToGlobal(QPoint(0, 0)) + QPoint(80, -70), m_keyTip + s.displayText(), this);
     }
-    QTableView::currentChanged(current, previous);
-}
-
-void SessionTableView::SlotActivated(const QModelIndex &index)
-{
-    if (m_altEnter)
-        emit SignalShowMenu(index.row());
-    else
-        emit SignalJoinSession(index.row());
-}
-
-void SessionTableView::SlotSortIndicatorChanged(int column, Qt::SortOrder order)
-{
-    m_sortColumn = column;
-    m_sortOrder = order;
 }
 
 void SessionTableView::SlotShowMenu(int)
 {
-    m_timer.stop();
-    const QModelIndex index = indexAt(m_pressPos);
+    stopPressTimer();
+    const QModelIndex index = indexAt(pressPos());
     if (index.isValid())
         menuForRow(index.row());
     else
         menuForEmptyArea();
-}
-
-static QAction *runMenu(QMenu *menu, const QPoint &at)
-{
-    if (menuRunner())
-        return menuRunner()(menu, at);
-    return menu->exec(at);
 }
 
 void SessionTableView::menuForRow(int row)
@@ -365,12 +269,9 @@ void SessionTableView::menuForRow(int row)
         copy.v = voip;
         emit SignalJoinSession(copy);
     };
-    QList<std::pair<QAction *, std::function<void()>>> choices;
-    const auto add = [&](const QString &icon, const QString &label, std::function<void()> f) {
-        QAction *a = icon.isEmpty() ? menu.addAction(label)
-                                    : menu.addAction(QIcon(QStringLiteral(":/Images/Resources/") + icon), label);
-        choices.append({a, std::move(f)});
-        return a;
+    MenuChoices choices(menu);
+    const auto add = [&choices](const QString &icon, const QString &label, std::function<void()> f) {
+        return choices.add(icon, label, std::move(f));
     };
     if (account.isHost) {
         const bool voiceMeeting = account.voipEnabled && (s.v || s.dialInAvailable);
@@ -400,15 +301,12 @@ void SessionTableView::menuForRow(int row)
     } else {
         add(QStringLiteral("users1.png"), tr("Join %1").arg(text), [join, phone] { join(phone); });
     }
-    const int column = indexAt(m_pressPos).column();
+    const int column = indexAt(pressPos()).column();
     if (m_sortingEnabled && (column == 1 || column == 2)) {
         menu.addSeparator();
-        add(QString(), column == 1 ? tr("Sort by Name") : tr("Sort by Number"), [this, column] { sortFromMenu(column); });
+        add(QString(), column == 1 ? tr("Sort by Name") : tr("Sort by Number"), [this, column] { sortBy(column); });
     }
-    QAction *chosen = runMenu(&menu, m_pressGlobal);
-    for (const auto &c : choices)
-        if (c.first == chosen && chosen->isEnabled())
-            c.second();
+    choices.run(globalPressPos());
 }
 
 void SessionTableView::menuForEmptyArea()
@@ -418,9 +316,11 @@ void SessionTableView::menuForEmptyArea()
     const bool accountSet = m_host->isAccountSet();
     const CAccountInfo account = m_host->serviceAccount();
     QMenu menu(m_host->mainWindow());
-    QList<std::pair<QAction *, void (ISessionsHost::*)()>> choices;
-    const auto add = [&](const char *icon, const QString &label, void (ISessionsHost::*f)()) {
-        choices.append({menu.addAction(QIcon(QStringLiteral(":/Images/Resources/") + QLatin1String(icon)), label), f});
+    MenuChoices choices(menu);
+    // The chosen action runs after the menu has gone.
+    ISessionsHost *host = m_host;
+    const auto add = [this, host, &choices](const char *icon, const QString &label, void (ISessionsHost::*f)()) {
+        choices.add(QLatin1String(icon), label, [this, host, f] { QTimer::singleShot(10, this, [host, f] { (host->*f)(); }); });
     };
     if (accountSet) {
         if (account.isHost)
@@ -435,22 +335,5 @@ void SessionTableView::menuForEmptyArea()
     }
     if (choices.isEmpty())
         return;
-    QAction *chosen = runMenu(&menu, m_pressGlobal);
-    for (const auto &c : choices) {
-        if (c.first == chosen) {
-            ISessionsHost *host = m_host;
-            const auto f = c.second;
-            QTimer::singleShot(10, this, [host, f] { (host->*f)(); });
-        }
-    }
-}
-
-void SessionTableView::sortFromMenu(int column)
-{
-    if (column == m_sortColumn)
-        m_sortOrder = m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    else
-        m_sortColumn = column;
-    if (m_sortingEnabled)
-        sortByColumn(m_sortColumn, m_sortOrder);
+    choices.run(globalPressPos());
 }

@@ -5,21 +5,15 @@
 // by signals the main window handles, and opens each meeting's context menu.
 
 #include <QtCore/QMap>
-#include <QtCore/QPoint>
-#include <QtCore/QTimer>
-#include <QtWidgets/QTableView>
-
-#include <functional>
 
 #include "service/cplannedsession.h"
+#include "sessions/pressmenutableview.h"
 
 class ISessionsHost;
-class QMenu;
-class QAction;
 class QStandardItemModel;
 class SessionListDockWidget;
 
-class SessionTableView : public QTableView
+class SessionTableView : public PressMenuTableView
 {
     Q_OBJECT
     // The access code of the meeting last made current (the scene's session list reads it).
@@ -48,14 +42,6 @@ public:
     QString hostNumber() const;
     QString accessCode() const { return m_accessCode; }
 
-    // Runs a context menu at a global position and returns the chosen action; tests replace it
-    // (null restores QMenu::exec).
-    using MenuRunner = std::function<QAction *(QMenu *, const QPoint &)>;
-    static void setMenuRunner(MenuRunner runner);
-
-    // The press the next menu is built for (the menu follows the last press, whatever row it names).
-    void setLastPress(const QPoint &viewPos, const QPoint &globalPos, Qt::MouseButton button);
-
 signals:
     void SignalShowMenu(int row);
     void SignalJoinSession(int row);
@@ -71,44 +57,27 @@ signals:
     void SignalListLoadingFinished();
 
 public slots:
-    void SlotTimeOut();
     void SlotShowMenu(int row);
-    void SlotActivated(const QModelIndex &index);
-    void SlotSortIndicatorChanged(int column, Qt::SortOrder order);
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
+    void announceRow(int row) override;
+    void requestMenu(int row) override { emit SignalShowMenu(row); }
+    void activateRow(int row) override { emit SignalJoinSession(row); }
+    void joinRow(int row) override;
+    void keyboardCurrent(int row) override;
     void resizeEvent(QResizeEvent *event) override;
-    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
     void fillNameCell(int row, const CPlannedSession &session);
     QList<int> rowsOf(const QString &code) const;
-    void announce(int row);
     void menuForRow(int row);
     void menuForEmptyArea();
-    void sortFromMenu(int column);
     int ownerMinimumWidth() const;
 
     SessionListDockWidget *m_owner = nullptr;
     ISessionsHost *m_host = nullptr;
     QStandardItemModel *m_model = nullptr;
-    QTimer m_timer;
-    int m_doubleClickInterval = 400;
-    QPoint m_pressGlobal;
-    QPoint m_pressPos;
-    Qt::MouseButtons m_pressButton = Qt::LeftButton;
-    bool m_sortingEnabled = false;
-    int m_sortColumn = 1;
-    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_headerShown = false;
-    bool m_altEnter = false;
-    bool m_mouseDown = false;
-    bool m_focusArriving = false;
     bool m_firstFill = true;
     QMap<QString, CPlannedSession> m_sessions;
     QString m_mouseTip;

@@ -57,8 +57,9 @@ void SessionsWindowHost::attachDocks()
     // The dock's help panel is answered by the diagnostics controller (diagnosticswiring.cpp).
 }
 
-// Both recordings docks take their tables; selection and playback go to the recorder, renaming
-// to the recorder's editor, deleting to the dock's own question.
+// Both recordings docks take their tables. A selected recording's number goes into the join
+// fields, then to the recorder; playback, renaming and deleting go to the recorder, which asks
+// "Recording Info" or for a confirmation first. Queued: a table's press or menu finishes first.
 void SessionsWindowHost::attachRecordingDocks()
 {
     const struct {
@@ -74,17 +75,19 @@ void SessionsWindowHost::attachRecordingDocks()
         d.dock->setHost(this);
         table->enableSorting(d.sorting);
         d.dock->setTableView(table);
-        connect(table, &RecordedTableView::SignalSelectSession, m_recorder, &DialogRecord::SlotSelectSession);
-        connect(table, qOverload<const CRecordedSession &>(&RecordedTableView::SignalJoinSession), m_recorder,
-                &DialogRecord::SlotJoinSession);
         DialogRecord *recorder = m_recorder;
-        connect(table, &RecordedTableView::SignalEditSession, m_recorder, [recorder](const CRecordedSession &r) {
-            CRecordedSession copy = r;
-            recorder->editSession(copy);
-        });
-        RecordingsDockBase *dock = d.dock;
-        connect(table, &RecordedTableView::SignalRemoveSession, dock,
-                [dock](const CRecordedSession &r) { dock->removeRecording(r); });
+        DialController *dial = &m_dial;
+        connect(table, &RecordedTableView::SignalSelectSession, recorder,
+                [dial, recorder](const CRecordedSession &r) {
+                    dial->setNumberText(r.h);
+                    recorder->SlotSelectSession(r);
+                }, Qt::QueuedConnection);
+        connect(table, qOverload<const CRecordedSession &>(&RecordedTableView::SignalJoinSession), recorder,
+                &DialogRecord::SlotJoinSession, Qt::QueuedConnection);
+        connect(table, &RecordedTableView::SignalEditSession, recorder, &DialogRecord::SlotEditSession,
+                Qt::QueuedConnection);
+        connect(table, &RecordedTableView::SignalRemoveSession, recorder, &DialogRecord::SlotRemoveSession,
+                Qt::QueuedConnection);
     }
 }
 

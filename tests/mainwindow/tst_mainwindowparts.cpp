@@ -33,6 +33,8 @@
 #include "mainwindow/hosts/sessionswindowhost.h"
 #include "service/xps.h"
 #include "sessions/recordeddockwidget.h"
+#include "sessions/recorderdialog.h"
+#include "sessions/recordedtableview.h"
 #include "sessions/videodockwidget.h"
 #include "mainwindow/tq4class.h"
 #include "panels/chat/chatdockwidget.h"
@@ -494,6 +496,31 @@ private slots:
         QVERIFY(videos->tableView()->isColumnHidden(RecordedTableView::ColumnCreated));
         QCOMPARE(recorded->dockName(), QStringLiteral("recorded"));
         QCOMPARE(videos->dockName(), QStringLiteral("videos"));
+        // The scene may embed both tables by their names.
+        QCOMPARE(KrWidgetRegistry::instance()->widget(QStringLiteral("myRecordingsListWidget")),
+                 static_cast<QWidget *>(form.listRecordings));
+        QCOMPARE(KrWidgetRegistry::instance()->widget(QStringLiteral("recordingsListWidget")),
+                 static_cast<QWidget *>(form.listVideos));
+        // Both docks' tables reach the recorder: a selection fills the join fields and becomes the
+        // recorder's number; renaming asks "Recording Info", deleting asks the recorder's question.
+        DialogRecord *recorder = host.recorder();
+        CRecordedSession r;
+        r.h = QStringLiteral("23456789");
+        r.n = QStringLiteral("Review");
+        for (RecordedTableView *table : {recorded->tableView(), videos->tableView()}) {
+            m_seam.asked.clear();
+            m_seam.dialogs.clear();
+            parts->dial().setNumberText(QString());
+            recorder->setPlayNumber(QString());
+            emit table->SignalSelectSession(r);
+            emit table->SignalEditSession(r);
+            emit table->SignalRemoveSession(r);
+            QTRY_COMPARE(m_seam.asked.size(), 1);
+            QCOMPARE(parts->dial().numberText(), r.h);
+            QCOMPARE(recorder->playNumber(), r.h);
+            QCOMPARE(m_seam.dialogs, QStringList{QStringLiteral("DialogRecordInfo")});
+            QCOMPARE(m_seam.asked.at(0), QStringLiteral("Are you sure you want to delete recording\n\"Review\" (23456789)?"));
+        }
         QVERIFY(!Xps::instance()->account().isHost);
         form.actionFiles->trigger();
         QVERIFY(!host.fileManager());

@@ -436,6 +436,70 @@ private slots:
         QVERIFY(!d.isBusy());
     }
 
+    // A file uploaded through the dialog comes back byte for byte: the file server keeps the part
+    // the upload sent (bytes that look like the form's own line ends and dashes included) and
+    // serves it to the download of the listed file.
+    void uploadedFileDownloadsByteIdentical()
+    {
+        QByteArray original(70001, Qt::Uninitialized);
+        for (int i = 0; i < original.size(); ++i)
+            original[i] = char((i * 13 + 5) % 256);
+        original.replace(1000, 8, QByteArrayLiteral("\r\n--\r\n\r\n"));
+        const QString local = m_folder.filePath(QStringLiteral("round trip.bin"));
+        {
+            QFile f(local);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(original);
+        }
+        setRules(records({record(4, QStringLiteral("New"), QStringLiteral("round trip.bin"), 0,
+                                 QStringLiteral("/upload/file-9"))}));
+        DialogFiles d(nullptr, &m_host);
+        search(d);
+        m_openAnswer = local;
+        d.btnUpload->click();
+        QTRY_VERIFY_WITH_TIMEOUT(d.btnUpload->isEnabled() && !d.isBusy(), 20000);
+
+        // What the file server received: the one file part of the multipart form.
+        QByteArray body, contentType;
+        for (const QJsonObject &r : m_peer.sim.requests()) {
+            if (r.value(QStringLiteral("path")).toString() != QLatin1String("/upload/file-9"))
+                continue;
+            body = QByteArray::fromBase64(r.value(QStringLiteral("body_b64")).toString().toLatin1());
+            for (const QJsonValue &h : r.value(QStringLiteral("headers")).toArray())
+                if (h.toArray().at(0).toString().compare(QLatin1String("content-type"), Qt::CaseInsensitive) == 0)
+                    contentType = h.toArray().at(1).toString().toLatin1();
+        }
+        const int at = contentType.indexOf("boundary=");
+        QVERIFY2(at > 0, contentType.constData());
+        QByteArray boundary = contentType.mid(at + 9);
+        if (boundary.startsWith('"'))
+            boundary = boundary.mid(1, boundary.indexOf('"', 1) - 1);
+        const QByteArray delimiter = "\r\n--" + boundary;
+        const int part = body.indexOf("filename=");
+        QVERIFY(part > 0);
+        const int start = body.indexOf("\r\n\r\n", part) + 4;
+        const int end = body.indexOf(delimiter, start);
+        QVERIFY(start > 4 && end > start);
+        const QByteArray stored = body.mid(start, end - start);
+        QCOMPARE(stored.size(), original.size());
+
+        setRules(records({record(4, QStringLiteral("New"), QStringLiteral("round trip.bin"), 0,
+                                 QStringLiteral("/upload/file-9"))}),
+                 QJsonObject{{"body_b64", QString::fromLatin1(stored.toBase64())},
+                             {"content_type", "application/octet-stream"}});
+        search(d);
+        const QString target = m_folder.filePath(QStringLiteral("downloaded.bin"));
+        QFile::remove(target);
+        m_saveAnswers << target;
+        d.chkArchiveDownload->setChecked(false);
+        selectRows(d, {4});
+        d.btnDownload->click();
+        QTRY_VERIFY_WITH_TIMEOUT(d.downloadQueue().isEmpty() && !d.isBusy() && d.btnDownload->isEnabled(), 20000);
+        QFile downloaded(target);
+        QVERIFY(downloaded.open(QIODevice::ReadOnly));
+        QVERIFY(downloaded.readAll() == original);
+    }
+
     void localNames_data()
     {
         QTest::addColumn<bool>("staff");

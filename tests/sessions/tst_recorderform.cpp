@@ -7,12 +7,14 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTableView>
+#include <QtWidgets/QSlider>
 
 #include "fakesessionshost.h"
 #include "sessions/dialogrecordinfo.h"
 #include "sessions/recorderdialog.h"
+#include "sessions/recordedtableview.h"
 #include "sessions/recorderform.h"
 #include "widgets/krlineedit.h"
 #include "../widgets/widgetpeer.h"
@@ -26,6 +28,7 @@ CRecordedSession recording(const QString &key, qint64 seconds)
     r.h = key;
     r.n = QStringLiteral("Name ") + key;
     r.t = seconds;
+    r.hv = r.hd = true;
     return r;
 }
 } // namespace
@@ -257,6 +260,121 @@ private slots:
         QVERIFY(recorder.isExpanded());
         QVERIFY(!form->tblRecorded->isHidden());
         QVERIFY(form->btnRefresh->isEnabled());
+    }
+
+    // The recorder's list is a recordings table it owns: the list reply fills it (each recording
+    // announced to the scene), a key listed twice keeps the newer copy, the table's play request
+    // reaches the recorder, and a delete reply takes every row of the key.
+    void tableBelongsToTheRecorder()
+    {
+        FakeSessionsHost host;
+        DialogRecord recorder(host, nullptr);
+        RecordedTableView *table = recorder.form()->tblRecorded;
+        QCOMPARE(table->owner(), static_cast<IRecordedSessionList *>(&recorder));
+        QVERIFY(!table->horizontalHeader()->isHidden());
+        QVERIFY(table->isColumnHidden(RecordedTableView::ColumnKey));
+        QSignalSpy added(&recorder, &DialogRecord::SignalSessionAdded);
+        QSignalSpy removed(&recorder, &DialogRecord::SignalSessionRemoved);
+        CRecordedSession newer = recording(QStringLiteral("22222222"), 30);
+        newer.n = QStringLiteral("Newer");
+        recorder.SlotXpsGetRecordings(true, {recording(QStringLiteral("11111111"), 90),
+                                             recording(QStringLiteral("22222222"), -1), newer});
+        QCOMPARE(table->model()->rowCount(), 3);
+        QCOMPARE(added.count(), 3);
+        CRecordedSession listed;
+        QVERIFY(recorder.copyRecording(QStringLiteral("22222222"), listed));
+        QCOMPARE(listed.n, QStringLiteral("Newer"));
+
+        emit table->SignalJoinSession(listed); // a double click or the menu's play entry
+        QTRY_COMPARE(host.calls, QStringList{QStringLiteral("dial 22222222 1 1 1")});
+
+        recorder.SlotXpsDeleteRecording(true, listed);
+        QCOMPARE(table->model()->rowCount(), 1);
+        QVERIFY(!recorder.copyRecording(QStringLiteral("22222222"), listed));
+        QVERIFY(removed.count() >= 1);
+        QCOMPARE(removed.at(0).at(0).toString(), QStringLiteral("22222222"));
+    }
+
+    // The playback controls: enabled only while playing, the play button pauses, resumes and
+    // blinks while paused; the slider follows the position (an unknown length grows the range by
+    // half), a held knob stays, a release or a slider action jumps only when the second changed;
+    // steps move 30 seconds; the end of the call leaves the slider at its end.
+    void playbackControls()
+    {
+        FakeSessionsHost host;
+        host.inCall = true;
+        DialogRecord recorder(host, nullptr);
+        RecorderForm *form = recorder.form();
+        QSlider *slider = form->sliderPlayback;
+        const QList<QPushButton *> playingOnly{form->btnPlayStepBack, form->btnPlayStop, form->btnPlayStepForward,
+                                               form->btnPlayGotoBegin};
+        for (QPushButton *b : playingOnly)
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        QVERIFY(form->btnPlayStart->isEnabled());
+        QCOMPARE(form->btnPlayStart->toolTip(), QStringLiteral("Start Play"));
+
+        recorder.setPlayNumber(QStringLiteral("12345678"));
+        recorder.SlotPlayGo(); // into the meeting
+        recorder.SlotPlayStartConfirmed(true, false);
+        for (QPushButton *b : playingOnly)
+            QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
+        QCOMPARE(form->btnPlayStart->toolTip(), QStringLiteral("Pause Play"));
+        QCOMPARE(recorder.playButtonIcon(), QStringLiteral(":/Images/Resources/media_pause.png"));
+
+        for (int i = 0; i < 101; ++i)
+            recorder.SlotPlayTimer();
+        QCOMPARE(slider->maximum(), 151);
+        QCOMPARE(slider->value(), 101);
+        recorder.SlotSliderPlayPressed();
+        recorder.SlotPlayTimer();
+        QCOMPARE(recorder.playback().position(), qint64(102));
+        QCOMPARE(slider->value(), 101); // held
+        slider->setValue(40);
+        QCOMPARE(recorder.SlotSliderPlayReleased(), KR_E_UNEXPECTED); // the jump (no sharing library here)
+        QVERIFY(!recorder.isSliderHeld());
+        QCOMPARE(recorder.playback().position(), qint64(40));
+        QCOMPARE(slider->toolTip(), QStringLiteral("Playback Position"));
+        QCOMPARE(recorder.SlotSliderPlayAction(QAbstractSlider::SliderMove), 1L); // unchanged: no jump
+        slider->setSliderPosition(70);
+        QCOMPARE(recorder.SlotSliderPlayAction(QAbstractSlider::SliderMove), KR_E_UNEXPECTED);
+        QCOMPARE(recorder.playback().position(), qint64(70));
+        QCOMPARE(recorder.SlotSliderPlayAction(QAbstractSlider::SliderNoAction), 1L);
+        recorder.SlotSliderPlayMoved(90);
+        QCOMPARE(slider->toolTip(), QStringLiteral("Playing: ") + Kr::durationText(90) + QStringLiteral(" - ")
+                                        + Kr::durationText(0));
+        recorder.SlotBtnPlayStepForward();
+        QCOMPARE(recorder.playback().position(), qint64(100));
+        recorder.SlotBtnPlayStepBack();
+        QCOMPARE(recorder.playback().position(), qint64(70));
+
+        recorder.SlotBtnPlayStart(); // pauses
+        QVERIFY(recorder.isPaused());
+        QCOMPARE(form->btnPlayStart->toolTip(), QStringLiteral("Resume Play"));
+        recorder.SlotPlayTimer();
+        QCOMPARE(recorder.playButtonIcon(), QStringLiteral(":/Images/Resources/media_play.png"));
+        QCOMPARE(recorder.playStatus(), QStringLiteral("Paused: ") + Kr::durationText(70));
+        recorder.SlotPlayTimer();
+        QCOMPARE(recorder.playButtonIcon(), QStringLiteral(":/Images/Resources/media_play_green.png"));
+        QCOMPARE(recorder.playback().position(), qint64(70));
+        recorder.retranslate();
+        QCOMPARE(form->btnPlayStart->toolTip(), QStringLiteral("Resume Play"));
+        recorder.SlotBtnPlayStart(); // resumes
+        QVERIFY(!recorder.isPaused());
+        QCOMPARE(form->btnPlayStart->toolTip(), QStringLiteral("Pause Play"));
+
+        recorder.setPlaybackDuration(0);
+        QCOMPARE(slider->maximum(), 151);
+        recorder.setPlaybackDuration(600);
+        QCOMPARE(slider->maximum(), 600);
+        recorder.SlotBtnPlayFastForward();
+        QVERIFY(recorder.isFastPlay());
+
+        recorder.SlotCVDisconnected();
+        QCOMPARE(slider->value(), 600);
+        QVERIFY(!recorder.isFastPlay());
+        for (QPushButton *b : playingOnly)
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        QCOMPARE(form->btnPlayStart->toolTip(), QStringLiteral("Start Play"));
     }
 
     // Deleting asks first; "No" sends nothing.
