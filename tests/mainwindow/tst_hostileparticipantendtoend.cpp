@@ -2,10 +2,10 @@
 // joins by access code, a guest joins by a link, and a scripted raw participant of the data-server
 // simulator (no moderator, no host) sends both every client command that changes something, "##dbg"
 // words that would change settings, uninstall or crash, and a forged remote-support PIN. Neither
-// client answers anything but the version, sends a new status (muted, moderator, hand), asks the
-// service to mute anybody, opens a window or changes a setting; each notes the refusal once. The
-// server's own "muteall:" then does reach the guest, so the same observations would have seen a
-// forged command that got through.
+// client answers anything but the version, sends a new status (muted, moderator, hand), touches its
+// microphone, asks the service to mute anybody, opens a window or changes a setting; each notes the
+// refusal once. The server's own "muteall:" then does reach the guest's microphone, so the same
+// observation would have seen a forged command that got through.
 #include "tq4e2e.h"
 
 namespace {
