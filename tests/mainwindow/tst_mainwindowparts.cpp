@@ -18,6 +18,7 @@
 #include "whiteboard/window/whiteboardwindow.h"
 #include "whiteboard/window/dialogs/sharingmenu.h"
 #include "whiteboard/window/workbookbar.h"
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolBar>
 #include "mainwindow/tq4.h"
@@ -25,6 +26,7 @@
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/hosts/scenewhiteboardlink.h"
 #include "qmlui/data/krscene.h"
+#include "qmlui/data/kraccountinfo.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "qmlui/data/krwhiteboardlink.h"
 #include "widgets/krlineedit.h"
@@ -226,6 +228,69 @@ private slots:
         QVERIFY(steps.indexOf(QStringLiteral("~scene")) < steps.indexOf(QStringLiteral("~whiteboard window")));
         QVERIFY(steps.indexOf(QStringLiteral("~whiteboard window")) < steps.indexOf(QStringLiteral("~window")));
         tq4::setTrace(nullptr);
+    }
+
+    // The whiteboard window's menus join the window's menu bar before Help and leave it again;
+    // the annotate menu offers the shared whiteboard only where the account has it, and the
+    // annotate action toggles the desktop annotation tool.
+    void whiteboardMenusAndAnnotateMenu()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        tq4 &window = parts->window();
+        KR::WhiteBoardWindow *wb = parts->whiteboardWindow();
+        QVERIFY(wb);
+        QMenuBar *bar = window.form().menuBar;
+        const QList<QAction *> own = window.menuBarActions();
+        const QList<QAction *> boardMenus = wb->formMenuBar()->actions();
+        QVERIFY(!boardMenus.isEmpty());
+        QAction *help = window.form().menuHelp->menuAction();
+        QCOMPARE(bar->actions(), own);
+        QCOMPARE(own.last(), help);
+
+        QList<QAction *> joined = own;
+        joined.removeAll(help);
+        joined << boardMenus << help;
+        for (int round = 0; round < 2; ++round) { // twice: nothing is added twice
+            window.PlaceMenuBar(true);
+            QCOMPARE(bar->actions(), joined);
+        }
+        window.PlaceMenuBar(false);
+        QCOMPARE(bar->actions(), own);
+        QCOMPARE(bar->geometry(), QRect(0, 0, window.width(), 22));
+
+        Annotation::AnnotationToolbar *tool = window.annotationTool();
+        QVERIFY(tool);
+        const auto texts = [](const QMenu *menu) {
+            QStringList out;
+            for (const QAction *a : menu->actions())
+                out << a->text() + (a->isChecked() ? QStringLiteral(" [x]") : QString());
+            return out;
+        };
+        // Without the whiteboard on the account (or the skin) the menu offers the desktop tool only.
+        const bool board = parts->scene().accountInfo()->canWb();
+        std::unique_ptr<QMenu> menu(window.makeAnnotateMenu());
+        QCOMPARE(menu->title(), QStringLiteral("Annotate Menu"));
+        QCOMPARE(texts(menu.get()), board ? QStringList({QStringLiteral("Shared Whiteboard"), QStringLiteral("Desktop Annotations")})
+                                          : QStringList{QStringLiteral("Desktop Annotations")});
+
+        bool shown = true;
+        tool->isToolbarVisible(shown);
+        QVERIFY(!shown);
+        window.SlotActionAnnotate(false);
+        tool->isToolbarVisible(shown);
+        QVERIFY(shown);
+        menu.reset(window.makeAnnotateMenu());
+        QCOMPARE(texts(menu.get()).last(), QStringLiteral("Desktop Annotations [x]"));
+        menu->actions().last()->trigger(); // unchecked: the tool goes away
+        tool->isToolbarVisible(shown);
+        QVERIFY(!shown);
+        window.SlotActionAnnotate(false);
+        window.SlotActionAnnotate(false);
+        tool->isToolbarVisible(shown);
+        QVERIFY(!shown);
     }
 
     // The window's two announcements the scene's objects wait for reach the scene once each:

@@ -155,6 +155,8 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
         return;
     case AddShapeCommandId:
         addShape(slide, itemId, stackPos, copy, send, std::move(madeAhead));
+        if (m_remote)
+            logViewerCommand(slide, commandId, itemId);
         return;
     case BackgroundImageAddressId: {
         if (!map.contains(CommandKey::imageUrl()))
@@ -173,7 +175,17 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
     }
     default:
         applyCommand(slide, commandId, itemId, stackPos, map, send);
+        if (m_remote)
+            logViewerCommand(slide, commandId, itemId);
     }
+}
+
+void WhiteboardNetworkCallback::logViewerCommand(const Document *slide, int commandId, int itemId) const
+{
+    const Item *shape = itemId == Item::NoId ? nullptr : slide->itemById(itemId);
+    const QString what = shape ? QStringLiteral("type %1, pen %2").arg(shape->type()).arg(shape->pen().color().name())
+                               : QStringLiteral("not on the slide");
+    log(QStringLiteral("Shared Slide %1: command %2 on shape %3 (%4)").arg(slide->slideId()).arg(commandId).arg(itemId).arg(what));
 }
 
 namespace {
