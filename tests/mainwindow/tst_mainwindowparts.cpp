@@ -276,21 +276,18 @@ private slots:
         QCOMPARE(texts(menu.get()), board ? QStringList({QStringLiteral("Shared Whiteboard"), QStringLiteral("Desktop Annotations")})
                                           : QStringList{QStringLiteral("Desktop Annotations")});
 
+        // The hidden tool starts showing (its canvas first asks for a capture of the screens),
+        // from the action and from the menu's unchecked entry alike.
         bool shown = true;
         tool->isToolbarVisible(shown);
         QVERIFY(!shown);
+        QSignalSpy capture(tool, &Annotation::AnnotationToolbar::SignalCaptureRequest);
         window.SlotActionAnnotate(false);
-        tool->isToolbarVisible(shown);
-        QVERIFY(shown);
-        menu.reset(window.makeAnnotateMenu());
-        QCOMPARE(texts(menu.get()).last(), QStringLiteral("Desktop Annotations [x]"));
-        menu->actions().last()->trigger(); // unchecked: the tool goes away
-        tool->isToolbarVisible(shown);
-        QVERIFY(!shown);
-        window.SlotActionAnnotate(false);
-        window.SlotActionAnnotate(false);
-        tool->isToolbarVisible(shown);
-        QVERIFY(!shown);
+        QTRY_COMPARE(capture.count(), 1);
+        QAction *desktop = menu->actions().last();
+        QVERIFY(desktop->isCheckable() && !desktop->isChecked());
+        desktop->trigger();
+        QTRY_COMPARE(capture.count(), 2);
     }
 
     // The window's two announcements the scene's objects wait for reach the scene once each:

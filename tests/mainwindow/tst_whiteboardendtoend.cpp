@@ -79,8 +79,13 @@ constexpr int kSceneTop = 20;
 QPoint shareBoard(const QSize &window) { return QPoint(window.width() - 240 + 2 + 53 + 2 + 22 + 2 + 26, kSceneTop + 3 + 30); }
 const QPoint boardOrigin(5, kSceneTop + 70 + 4 + 30);
 const int paintTop = 22 + 95 + 110;
-// The paint tool bar's rows: Select, Ellipse, Rectangle, ...
+// The paint tool bar's rows: Select, Ellipse, Rectangle, Regular Polygon, ...
 QPoint paintTool(int row) { return boardOrigin + QPoint(17, paintTop + 6 + row * 32 + 14); }
+// The whiteboard's "Objects" menu in its menu bar, and the Undo button of its first tool-bar row.
+const QPoint objectsMenu = boardOrigin + QPoint(157, 12);
+const QPoint undoButton = boardOrigin + QPoint(261, 42);
+// The text chat's input line at the foot of the side column.
+QPoint chatInput(const QSize &window) { return QPoint(window.width() - 131, window.height() - 50); }
 } // namespace Layout
 
 // The screen as it is, for the report of a failed step.
@@ -123,7 +128,7 @@ private slots:
         };
         // The host's account has the whiteboard; the meeting makes its participants moderators.
         m.accountFields = QStringLiteral("<wb>1</wb>");
-        m.sessionFields = QStringLiteral("<mod>1</mod>");
+        m.sessionFields = QStringLiteral("<mod>1</mod><pu>1</pu><pr>1</pr>");
         E2E_VERIFY(m.bothInMeeting());
         Client &host = m.host, &guest = m.guest;
 
@@ -131,6 +136,15 @@ private slots:
         QString window;
         E2E_VERIFY(waitUntil([&] { return !(window = whiteboardE2eMainWindow(host, &size)).isEmpty(); }, 20000));
         MainWindowUser user(window);
+        // The notice that the data session is up goes away with OK (Return).
+        for (const QString &notice : host.windows(QStringLiteral("^Connected$")))
+            xdotool({QStringLiteral("key"), QStringLiteral("--window"), notice, QStringLiteral("Return")});
+
+        // A chat line from the host reaches the guest.
+        E2E_VERIFY(user.click(Layout::chatInput(size)));
+        E2E_VERIFY(!xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Hello from Ann")}).isEmpty());
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Return")}).isEmpty());
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("Chat: public line received from '%1'").arg(kHostName)); }, 10000));
 
         // "Share Board": the host asks for the whiteboard and, a moderator, takes it.
         E2E_VERIFY(user.click(Layout::shareBoard(size)));
@@ -154,16 +168,44 @@ private slots:
         E2E_VERIFY(user.click(Layout::paintTool(2)));
         const QPoint slide = Layout::boardOrigin + QPoint(35 + 120, Layout::paintTop + 120);
         E2E_VERIFY(user.drag(slide, slide + QPoint(160, 90)));
-        const QString rectangle = QStringLiteral("type %1,").arg(8);
-        E2E_VERIFY(waitUntil([&] {
-            for (const QString &line : guest.logLines(QStringLiteral("WB receiver: Shared Slide ")))
-                if (line.contains(QStringLiteral("command 1 ")) && line.contains(rectangle))
-                    return true;
-            return false;
-        }, 20000));
+        // What the guest's "Shared Slide" did with each of the host's commands (command 1 adds a
+        // shape, 14 sets its pen, 16 flips it), by shape number.
+        const auto shapesOf = [&](int command, const QString &what) {
+            QStringList shapes;
+            const QRegularExpression line(QStringLiteral("Shared Slide \\d+: command %1 on shape (\\d+) \\((.*)\\)$").arg(command));
+            for (const QString &text : guest.logLines(QStringLiteral("WB receiver: Shared Slide "))) {
+                const QRegularExpressionMatch m = line.match(text.trimmed());
+                if (m.hasMatch() && m.captured(2).contains(what) && !shapes.contains(m.captured(1)))
+                    shapes << m.captured(1);
+            }
+            std::sort(shapes.begin(), shapes.end());
+            return shapes;
+        };
+        // A polygon (type 8) in black.
+        E2E_VERIFY(waitUntil([&] { return shapesOf(1, QStringLiteral("type 8, pen #000000")).size() == 1; }, 20000));
 
-        std::fprintf(stderr, "DEBUGE2E guest:\n%s\nhost:\n%s\nshot %s\n", qPrintable(guest.logLines(QStringLiteral("WB")).join('\n')),
-                     qPrintable(host.logLines(QStringLiteral("WB")).join('\n')), qPrintable(whiteboardE2eScreenshot("ok")));
+        // A triangle beside it; then both selected (Ctrl+A on the slide), given colour 3 (red) with
+        // the digit key and flipped from the Objects menu: one command per shape for each.
+        E2E_VERIFY(user.click(Layout::paintTool(3)));
+        E2E_VERIFY(user.drag(slide + QPoint(250, 0), slide + QPoint(330, 80)));
+        QStringList shapes;
+        E2E_VERIFY(waitUntil([&] { return (shapes = shapesOf(1, QStringLiteral("type 8, pen #000000"))).size() == 2; }, 20000));
+        E2E_VERIFY(user.click(Layout::paintTool(0)));
+        E2E_VERIFY(user.click(slide + QPoint(200, 150)));
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}).isEmpty());
+        QTest::qWait(300);
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("3")}).isEmpty());
+        E2E_VERIFY(waitUntil([&] { return shapesOf(14, QStringLiteral("pen #ff0000")) == shapes; }, 20000));
+        E2E_VERIFY(user.click(Layout::objectsMenu));
+        QTest::qWait(300);
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("h")}).isEmpty()); // Flip &Horizontal
+        E2E_VERIFY(waitUntil([&] { return shapesOf(16, QStringLiteral("pen #ff0000")) == shapes; }, 20000));
+
+        // Four undos on the host take both back on the guest: its history returns to the two shapes.
+        for (int i = 0; i < 4; ++i)
+            E2E_VERIFY(user.click(Layout::undoButton));
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("Shared Slide 0: history at step 2 of 6")); }, 20000));
+
         E2E_VERIFY(guest.terminate());
         E2E_VERIFY(host.terminate());
     }

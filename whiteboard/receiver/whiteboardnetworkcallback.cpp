@@ -457,6 +457,7 @@ void WhiteboardNetworkCallback::onUndoIndex(quint16 workbookId, quint16 slideId,
     stack->setIndex(index);
     m_whiteBoard->setCurrentDocument(viewerId, slideNumber);
     m_whiteBoard->setApplyingUndoIndex(false);
+    log(QStringLiteral("Shared Slide %1: history at step %2 of %3").arg(slideNumber).arg(stack->index()).arg(stack->count()));
 }
 
 void WhiteboardNetworkCallback::onImageData(quint16 workbookId, quint16 imageId, const QString &name,
