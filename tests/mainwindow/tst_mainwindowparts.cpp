@@ -777,6 +777,53 @@ private slots:
 
     // A presence event from the service reporting the account's login at another location asks
     // whether to move the login here; No (the seam's answer) takes the client offline.
+    // The whiteboard's request for a picture's storage slot reaches the web service as "s3" with
+    // the picture's name, type, size and asset id; the service's answer comes back to the relay
+    // with the request's context.
+    void pictureStorageSlotIsAskedOfTheService()
+    {
+        QTemporaryDir certificates;
+        QVERIFY(TestCertificates::make(certificates.path()));
+        Kr::setSetting(QStringLiteral("custom_sslCaFile"), certificates.filePath(QStringLiteral("ca.pem")));
+        const QString answer = QStringLiteral("<corvaview><url_upload>https://store.example.test/up?k=1</url_upload>"
+                                              "<url_image>https://store.example.test/asset/a1</url_image>"
+                                              "<expire>2030-01-01</expire></corvaview>");
+        WebServiceSim service;
+        QVERIFY(service.start(
+            QJsonArray{QJsonObject{{QStringLiteral("match"),
+                                    QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), QStringLiteral("s3")}}}}},
+                                   {QStringLiteral("reply"), QJsonObject{{QStringLiteral("body"), answer}}}}},
+            certificates.filePath(QStringLiteral("server.pem")), certificates.filePath(QStringLiteral("server.key"))));
+        // With the sharing client: the relay's wiring comes with the meeting's.
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({});
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        Xps::instance()->setWebServerUrl(QUrl(QStringLiteral("https://localhost:%1").arg(service.port())));
+        QSignalSpy answers(Xps::instance(), &Xps::SignalXpsS3);
+        const QVariantMap context{{QStringLiteral("slide"), 3}};
+        parts->whiteboardRelay().SlotWhiteboardUploadImageS3(QStringLiteral("pic 1.png"), QStringLiteral("image/png"), 1234,
+                                                             context, QStringLiteral("{a5e7-1}"));
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 10000);
+        QCOMPARE(answers.first().at(0).toBool(), true);
+        QCOMPARE(answers.first().at(1).toString(), QStringLiteral("https://store.example.test/up?k=1"));
+        QCOMPARE(answers.first().at(2).toString(), QStringLiteral("https://store.example.test/asset/a1"));
+        QCOMPARE(answers.first().at(3).toString(), QStringLiteral("2030-01-01"));
+        QCOMPARE(answers.first().at(4).toMap(), context);
+        QList<QJsonObject> asked;
+        for (const QJsonObject &r : service.requests())
+            if (r.value(QStringLiteral("query")).toObject().value(QStringLiteral("command")).toString() == QLatin1String("s3"))
+                asked << r;
+        QCOMPARE(asked.size(), 1);
+        const QJsonObject query = asked.first().value(QStringLiteral("query")).toObject();
+        QCOMPARE(query.value(QStringLiteral("filename")).toString(), QStringLiteral("pic 1.png"));
+        QCOMPARE(query.value(QStringLiteral("mimetype")).toString(), QStringLiteral("image/png"));
+        QCOMPARE(query.value(QStringLiteral("size")).toString(), QStringLiteral("1234"));
+        QCOMPARE(query.value(QStringLiteral("guid")).toString(), QStringLiteral("{a5e7-1}"));
+        parts.reset();
+        Kr::removeSetting(QStringLiteral("custom_sslCaFile"));
+    }
+
     void loginElsewhereTakesTheClientOffline()
     {
         QTemporaryDir certificates;

@@ -1,8 +1,10 @@
 // The whiteboard between two whole programs on a private X display: the host, a moderator with the
-// whiteboard on the account, and a guest join one meeting through the simulators; the host presses
-// "Share Board" in the main window, picks the rectangle tool and drags a rectangle on the slide;
-// the guest's client shows it on its "Shared Slide". Every step is a user's (xdotool on the
-// windows); every observation is what the clients logged and what the data server relayed.
+// whiteboard on the account, and a guest join one meeting through the simulators and the host
+// sends a chat line; the host presses "Share Board" in the main window, draws a rectangle and a
+// triangle with the paint tools, selects both, colours them with a digit key, flips them from the
+// Objects menu and undoes it all. The guest's "Shared Slide" follows every step. Each step is a
+// user's (xdotool on the windows); each observation is what the clients logged and what the data
+// server relayed.
 #include "tq4e2e.h"
 
 #include <QtGui/QGuiApplication>
@@ -119,7 +121,7 @@ private slots:
     }
     void cleanupTestCase() { m_windowManager.reset(); }
 
-    void hostSharesTheBoardAndTheGuestSeesTheRectangle()
+    void guestFollowsTheHostsBoard()
     {
         E2eMeeting m;
         const auto report = [&] {
