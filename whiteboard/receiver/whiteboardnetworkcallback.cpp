@@ -1,4 +1,5 @@
 #include "whiteboardnetworkcallback.h"
+#include "app/core/krlog.h"
 
 
 #include "whiteboard/commands/addshapecommand.h"
@@ -185,7 +186,13 @@ void WhiteboardNetworkCallback::logViewerCommand(const Document *slide, int comm
     const Item *shape = itemId == Item::NoId ? nullptr : slide->itemById(itemId);
     const QString what = shape ? QStringLiteral("type %1, pen %2").arg(shape->type()).arg(shape->pen().color().name())
                                : QStringLiteral("not on the slide");
-    log(QStringLiteral("Shared Slide %1: command %2 on shape %3 (%4)").arg(slide->slideId()).arg(commandId).arg(itemId).arg(what));
+    // Progress, not a refusal: straight to the program's log, beside the window's own notes.
+    KrLog::log(QStringLiteral("WB receiver: Shared Slide %1: command %2 on shape %3 (%4)")
+                   .arg(slide->slideId())
+                   .arg(commandId)
+                   .arg(itemId)
+                   .arg(what),
+               99);
 }
 
 namespace {
@@ -457,7 +464,11 @@ void WhiteboardNetworkCallback::onUndoIndex(quint16 workbookId, quint16 slideId,
     stack->setIndex(index);
     m_whiteBoard->setCurrentDocument(viewerId, slideNumber);
     m_whiteBoard->setApplyingUndoIndex(false);
-    log(QStringLiteral("Shared Slide %1: history at step %2 of %3").arg(slideNumber).arg(stack->index()).arg(stack->count()));
+    KrLog::log(QStringLiteral("WB receiver: Shared Slide %1: history at step %2 of %3")
+                   .arg(slideNumber)
+                   .arg(stack->index())
+                   .arg(stack->count()),
+               99);
 }
 
 void WhiteboardNetworkCallback::onImageData(quint16 workbookId, quint16 imageId, const QString &name,
