@@ -35,6 +35,7 @@
 #include "whiteboard/window/whiteboardwindow.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/scene/mainscene.h"
+#include "qmlui/data/kraccountinfo.h"
 #include "mainwindow/scene/mainscenehost.h"
 #include "mainwindow/tq4actionbuttons.h"
 #include "mainwindow/tq4class.h"
@@ -262,6 +263,11 @@ KrResult<void> MainWindowParts::buildParts()
     };
     hooks.windowManager = [this]() -> KrWindowManager * { return m_scene ? m_scene->windowManager() : nullptr; };
     hooks.accountValidated = [this] { return m_account && m_account->isValidated(); };
+    hooks.whiteboardWindow = [this]() -> KR::WhiteBoardWindow * { return m_whiteboard.get(); };
+    hooks.whiteboardAvailable = [this] {
+        const KR::KrAccountInfo *account = m_scene ? m_scene->accountInfo() : nullptr;
+        return account && account->canWb();
+    };
     hooks.isTestPlayback = [] {
         const CorvaViewClient *sharing = CorvaViewClient::existing();
         return sharing && sharing->call()->accessCode() == QLatin1String(KR::Login::TestRecordingAccessCode);

@@ -435,7 +435,6 @@ void tq4::Dial(const QString &number, bool voice, bool data, bool remember) { if
 void tq4::SlotActionJoinSession() { if (m_dial) m_dial->SlotActionJoinSession(); }
 void tq4::SlotActionDisconnect() { if (m_dial) m_dial->SlotActionDisconnect(); }
 void tq4::SlotActionDisconnectAll(bool all) { if (m_dial) m_dial->SlotActionDisconnectAll(all); }
-void tq4::SlotActionAnnotate(bool) {}
 void tq4::SlotActionStartPresentation()
 {
     if (m_rights)

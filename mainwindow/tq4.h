@@ -37,6 +37,9 @@
 namespace Annotation {
 class AnnotationToolbar;
 }
+namespace KR {
+class WhiteBoardWindow;
+}
 class KrPushButton;
 class KrSplashScreen;
 class KrSystemTray;
@@ -90,6 +93,10 @@ struct Tq4StartHooks
     std::function<bool()> isTestPlayback;
     // The state store's events leave the window's parts (the exit sequence).
     std::function<void()> disconnectStateEvents;
+    // The whiteboard window (null before it is made), and whether this installation or account
+    // has the whiteboard at all.
+    std::function<KR::WhiteBoardWindow *()> whiteboardWindow;
+    std::function<bool()> whiteboardAvailable;
 };
 
 class tq4 : public QMainWindow,
@@ -282,6 +289,11 @@ public slots:
     void SlotActionDisconnect() override;
     void SlotActionDisconnectAll(bool all) override;
     void SlotActionAnnotate(bool checked) override;
+    // The annotate button's menu at the cursor ("Shared Whiteboard" while the whiteboard is
+    // available, "Desktop Annotations").
+    void SlotAnnotateMenu(QToolButton *button, const QPoint &position);
+    // That menu, its entries connected to their effects; the caller owns it.
+    QMenu *makeAnnotateMenu();
     void SlotActionStartPresentation() override;
     void SlotActionPausePresentation() override;
     void InitializeLater();

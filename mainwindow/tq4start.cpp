@@ -1,6 +1,7 @@
 // The window's two-stage start: Initialize (in the fixed order of its steps, each reported to the
 // trace seam) and InitializeLater, with the steps that stand on their own.
 #include "mainwindow/tq4.h"
+#include "whiteboard/window/whiteboardwindow.h"
 #include "qmlui/web/krsplashscreen.h"
 
 #include "app/core/kr.h"
@@ -360,13 +361,27 @@ void tq4::createPresence()
 
 void tq4::PlaceMenuBar(bool withWhiteboardMenus)
 {
-    // The whiteboard window's menus join the bar with the whiteboard window.
-    Q_UNUSED(withWhiteboardMenus);
+    // The window's own menus come back; the whiteboard window's join them before Help (which
+    // stays last) or leave the bar.
     QMenuBar *bar = m_ui.menuBar;
     const QList<QAction *> present = bar->actions();
     for (QAction *action : qAsConst(m_menuBarActions))
         if (!present.contains(action))
             bar->addAction(action);
+    KR::WhiteBoardWindow *board = m_hooks.whiteboardWindow ? m_hooks.whiteboardWindow() : nullptr;
+    const QMenuBar *boardBar = board ? board->formMenuBar() : nullptr;
+    const QList<QAction *> boardMenus = boardBar ? boardBar->actions() : QList<QAction *>();
+    if (withWhiteboardMenus) {
+        for (QAction *action : boardMenus)
+            if (!bar->actions().contains(action))
+                bar->addAction(action);
+        QAction *help = m_ui.menuHelp->menuAction();
+        bar->removeAction(help);
+        bar->addAction(help);
+    } else {
+        for (QAction *action : boardMenus)
+            bar->removeAction(action);
+    }
     // A plain child over the window's top margin rather than a row of the window's layout.
     if (layout() && layout()->menuBar() == bar)
         layout()->setMenuBar(nullptr);

@@ -70,6 +70,8 @@ void DataCallController::SlotCVActiveSession(EAccountType accountType, bool host
         m_session.setActiveSession(m_client->call()->session());
     }
     m_dial.setSessionRights(m_accountTypeIs2, participantListRight(), m_peerToPeer);
+    const bool chatBase = m_accountTypeIs2 || host || moderator;
+    emit SignalChatRules(chatBase || privateChat, chatBase || publicChat);
     // Participant details reach the log only for those who may see the participant list.
     if (m_dock)
         m_dock->setLogging(participantListRight());

@@ -82,6 +82,8 @@ signals:
     void SignalCVHangUp();
     // Which presentation and moderation actions are usable.
     void SignalPresentationActions(bool viewing, bool moderating, bool handRaise);
+    // Who may chat in this meeting: privately to guests, and publicly (the chat dock's rules).
+    void SignalChatRules(bool privateRight, bool publicRight);
 
 private:
     void clearCallMembers();

@@ -1,6 +1,7 @@
 #include "mainwindow/wiring/wiring.h"
 
 #include "mainwindow/mainwindowparts.h"
+#include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/tq4.h"
 #include "panels/chat/chatdockwidget.h"
 #include "panels/chat/krtextedit.h"
@@ -41,4 +42,7 @@ void HubWiring::docks(MainWindowParts &parts)
                                   window, &tq4::SlotUpdateActionsWidget), "dockParticipants::SignalUpdateActionsWidget");
     check(parts, QObject::connect(ui.editChatInput, &KrTextEdit::SignalEnterPressed, chat, &ChatDockWidget::SlotEnterPressed),
           "editChatInput::SignalEnterPressed");
+    check(parts, QObject::connect(&parts.dataCalls(), &DataCallController::SignalChatRules, chat,
+                                  [chat](bool privateRight, bool publicRight) { chat->setChatRules(privateRight, publicRight); }),
+          "dataCalls::SignalChatRules");
 }

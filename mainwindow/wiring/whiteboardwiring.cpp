@@ -40,6 +40,12 @@ void HubWiring::whiteboardRelay(WhiteboardRelay *relay, CorvaViewClient *client)
     }
     if (Xps *xps = Xps::instance()) {
         QObject::connect(xps, &Xps::SignalXpsS3, relay, &WhiteboardRelay::SlotXpsS3, queued);
+        // A picture's storage slot is asked of the web service; its answer comes back above.
+        QObject::connect(relay, &WhiteboardRelay::SignalRequestImageSlot, xps,
+                         [xps, relay](const QString &fileName, const QString &mimeType, int size,
+                                      const QVariantMap &context, const QString &assetId) {
+                             xps->requestUploadUrls(fileName, mimeType, size, relay, QVariant(context), assetId);
+                         });
         QObject::connect(xps, &Xps::SignalXpsImageCheck, relay, &WhiteboardRelay::SlotXpsImageCheck, queued);
     }
 }

@@ -522,6 +522,9 @@ long ChatDockWidget::receiveChatMessage(const QString &callGuid, const QString &
     // Public Chat is looked at first: a notice in the public conversation's own name is a public
     // line and shows there, instead of marking the conversation being read as unread.
     bool shown = false;
+    KrLog::log(QStringLiteral("Chat: %1 line received from '%2'")
+                   .arg(isPrivate ? QStringLiteral("private") : QStringLiteral("public"), sender->displayName()),
+               99);
     if (m_current == m_publicName) {
         if (publicLine) {
             showLine(pub);

@@ -137,6 +137,31 @@ Rectangle {
         centerRect.state = show ? "presentation" : "roominfo"
         windowManager.setWbPasteEnabled(show)
     }
+    // A validated account: the room list takes the focus, the whiteboard's buttons, panel and
+    // splitter follow the account's whiteboard right, the side column and the top bar open and the
+    // room page loads the current room (or goes blank).
+    function accountValidated() {
+        sessionDialog.setFocus()
+        sessionDialog.setButton()
+        if (!sessionDialog.isOpened && sessionDialog.onLaunchLoad !== true)
+            sessionDialog.show()
+        var wb = accountDialog.canWb === true
+        sessionButtonRowRect.state = (!wb || sessionOptions.isValidatedGuest() === true) ? "wbBtnHidden" : "wbBtnVisible"
+        showPresentationTab(wb)
+        setWhiteboardPanelVisible(wb)
+        whiteBoardTab.splitter.visible = wb
+        sessionRect.show()
+        sessionControlRect.show()
+        if (sessionDialog.currentIndex >= 0) {
+            loadRoomPage(KrSessionListModel.getAccessCode(sessionDialog.currentIndex), true)
+        } else {
+            webManageSession.blankUrl()
+            if (sessionDialog.firstValidation !== true)
+                sessionDialog.needClean = true
+        }
+        setProperty(sessionDialog, "onLaunchLoad", false)
+        sessionDialog.firstValidation = false
+    }
     function useWebWb(flag) { setWhiteboardPanelVisible(true) }
     function setWhiteboardPanelVisible(visible) {
         whiteBoardTab.whiteBoard.visible = visible
@@ -647,6 +672,7 @@ Rectangle {
         buttonRow: sessionButtonRowRect
         busySpinner: workingSpinner
         onPresentationTabRequested: mainRect.showPresentationTab(show)
+        onValidated: mainRect.accountValidated()
     }
     WorkingSpinner {
         id: workingSpinner

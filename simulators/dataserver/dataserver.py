@@ -32,7 +32,7 @@ CHANNEL_DATA, KEEP_ALIVE, FRAGMENT, GREETING = 16, 17, 18, 19
 RIGHT_REQUEST, RIGHT_GRANT, NOTICE = 0x20, 0x23, 0x25
 # Packets passed on between the clients of a session with their header as it came.
 RELAYED = (PARTICIPANT_ENTER, CHANNEL_DATA, FRAGMENT, GREETING, RIGHT_REQUEST, RIGHT_GRANT)
-TAGS = {"KMRP": 0x4B4D5250, "KMOI": 0x4B4D4F49}
+TAGS = {"KMRP": 0x4B4D5250, "KMOI": 0x4B4D4F49, "KRWB": 0x4B525742}
 RECORDER_TYPE = 3
 
 out_lock = threading.Lock()
@@ -344,7 +344,7 @@ class Server:
 
     def commands(self):
         """Moderation and scripted participants, one command a line on standard input:
-        GRANT <call id> KMRP|KMOI 0|1       grants (0) or revokes (1) a right, to every client
+        GRANT <call id> KMRP|KMOI|KRWB 0|1  grants (0) or revokes (1) a right, to every client
         PEER <name>                          a scripted participant joins; prints PEER <call> <client>
         CHAT <peer> <target|*> <text>        a chat line from the peer
         COMMAND <peer> <target|*> <text>     a client-channel text from the peer, as written

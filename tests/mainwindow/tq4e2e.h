@@ -361,10 +361,12 @@ public:
                                     "<guid>{5e551000-0000-0000-0000-0000000000e2}</guid><ipdns>127.0.0.1</ipdns>"
                                     "<ip>127.0.0.1</ip><port>%2</port><l>1</l><v>0</v>")
                                     .arg(kAccessCode)
-                                    .arg(data.port);
+                                    .arg(data.port)
+            + sessionFields;
         const QString account = QStringLiteral("<username>%1</username><alias>%2</alias><firstname>Ann</firstname>"
                                                "<lastname>Host</lastname><id>4711</id><isActive>1</isActive>")
-                                    .arg(kUser, kHostName);
+                                    .arg(kUser, kHostName)
+            + accountFields;
         const QString rooms = QStringLiteral("<r><i>1</i><n>Weekly Review</n><p>%1</p></r>"
                                              "<r><i>2</i><n>Design Corner</n><p>246802</p></r>")
                                   .arg(kAccessCode);
@@ -498,6 +500,9 @@ public:
     Client guest{QStringLiteral("guest")};
     QString hostId, guestId;
     QString why;
+    // Further fields of the account's record and of the meeting's record (for example
+    // "<wb>1</wb>", "<mod>1</mod>"), set before the servers start.
+    QString accountFields, sessionFields;
 
 private:
     bool fail(const char *what)

@@ -72,6 +72,8 @@ private slots:
     void sceneFollowsTheJoinThroughTheHub();
     void participantDetailsFollowTheListRight_data();
     void participantDetailsFollowTheListRight();
+    void chatRulesFollowTheSession_data();
+    void chatRulesFollowTheSession();
     void localNameIsTheStoredAlias();
 
 private:
@@ -495,6 +497,41 @@ void TestDataCallController::participantDetailsFollowTheListRight()
     m_calls->SlotCVConnected(kCall, false);
     KrLog::setReceiver([](const QString &, int) { return 0; });
     QCOMPARE(!lines.filter(QStringLiteral("Data: Participant Enter: ")).isEmpty(), logged);
+}
+
+// The chat dock's rules follow the session: a host, a moderator or an account of type 2 may chat
+// privately and publicly whatever the session allows; others as the session allows.
+void TestDataCallController::chatRulesFollowTheSession_data()
+{
+    QTest::addColumn<int>("accountType");
+    QTest::addColumn<bool>("host");
+    QTest::addColumn<bool>("moderator");
+    QTest::addColumn<bool>("privateChat");
+    QTest::addColumn<bool>("publicChat");
+    QTest::addColumn<bool>("privateRight");
+    QTest::addColumn<bool>("publicRight");
+    QTest::newRow("guest, nothing allowed") << int(AccountUnknown) << false << false << false << false << false << false;
+    QTest::newRow("guest, public only") << int(AccountUnknown) << false << false << false << true << false << true;
+    QTest::newRow("guest, private only") << int(AccountUnknown) << false << false << true << false << true << false;
+    QTest::newRow("host") << int(AccountUnknown) << true << false << false << false << true << true;
+    QTest::newRow("moderator") << int(AccountUnknown) << false << true << false << false << true << true;
+    QTest::newRow("account of type 2") << int(AccountHost) << false << false << false << false << true << true;
+}
+void TestDataCallController::chatRulesFollowTheSession()
+{
+    QFETCH(int, accountType);
+    QFETCH(bool, host);
+    QFETCH(bool, moderator);
+    QFETCH(bool, privateChat);
+    QFETCH(bool, publicChat);
+    QFETCH(bool, privateRight);
+    QFETCH(bool, publicRight);
+    QSignalSpy rules(m_calls, &DataCallController::SignalChatRules);
+    m_calls->SlotCVActiveSession(EAccountType(accountType), host, moderator, false, false, true, false, privateChat,
+                                 publicChat, ESpeed(2));
+    QCOMPARE(rules.count(), 1);
+    QCOMPARE(rules.first().at(0).toBool(), privateRight);
+    QCOMPARE(rules.first().at(1).toBool(), publicRight);
 }
 
 // The local participant's name is the stored alias as the user gave it: the preference is kept

@@ -203,6 +203,55 @@ private slots:
         QCOMPARE(tab.first().first().toBool(), true);
     }
 
+    // The scene's answer to a validated account: the whiteboard's buttons, panel and splitter
+    // follow the account's whiteboard right (a validated guest gets no buttons), the side column
+    // and the top bar open, and the room list opens unless a start-up load keeps it closed.
+    void validatedAccountShowsTheWhiteboard_data()
+    {
+        QTest::addColumn<bool>("canWb");
+        QTest::addColumn<bool>("validatedGuest");
+        QTest::addColumn<QString>("rowState");
+        QTest::newRow("whiteboard right") << true << false << QStringLiteral("wbBtnVisible");
+        QTest::newRow("whiteboard right, validated guest") << true << true << QStringLiteral("wbBtnHidden");
+        QTest::newRow("no whiteboard right") << false << false << QStringLiteral("wbBtnHidden");
+    }
+
+    void validatedAccountShowsTheWhiteboard()
+    {
+        QFETCH(bool, canWb);
+        QFETCH(bool, validatedGuest);
+        QFETCH(QString, rowState);
+        m_fake->wbAllowed = canWb;
+        m_fake->sharing.session.valGuest = validatedGuest;
+        if (m_scene->accountInfo()->canWb() != canWb)
+            QSKIP("this skin always has the whiteboard");
+        QQuickItem *rooms = item("sessionDialog");
+        QMetaObject::invokeMethod(rooms, "hide");
+        QMetaObject::invokeMethod(item("sessionRect"), "hide");
+        QMetaObject::invokeMethod(item("sessionControlRect"), "hide");
+        QQuickItem *board = item("whiteBoard");
+        QVERIFY(!board->isVisible());
+        QCOMPARE(item("sessionButtonRowRect")->property("state").toString(), QStringLiteral("wbBtnHidden"));
+
+        emit m_scene->accountInfo()->validateSuccess();
+        QCOMPARE(item("sessionButtonRowRect")->property("state").toString(), rowState);
+        QCOMPARE(item("btnWhiteBoard")->isVisible(), rowState == QLatin1String("wbBtnVisible"));
+        QCOMPARE(board->property("visible").toBool(), canWb);
+        QCOMPARE(item("whiteboardSplitter")->property("visible").toBool(), canWb);
+        QCOMPARE(item("sessionRect")->property("state").toString(), QStringLiteral("opened"));
+        QCOMPARE(item("sessionControlRect")->property("state").toString(), QStringLiteral("opened"));
+        QVERIFY(rooms->property("isOpened").toBool());
+        QVERIFY(!rooms->property("firstValidation").toBool());
+        // No room chosen: the room page goes blank, and a later validation asks the list to clean.
+        QVERIFY(!rooms->property("needClean").toBool());
+        QMetaObject::invokeMethod(rooms, "hide");
+        rooms->setProperty("onLaunchLoad", true);
+        emit m_scene->accountInfo()->validateSuccess();
+        QVERIFY(!rooms->property("isOpened").toBool());
+        QVERIFY(!rooms->property("onLaunchLoad").toBool());
+        QVERIFY(rooms->property("needClean").toBool());
+    }
+
     void clearedInfoHidesTheWhiteboardButtons()
     {
         item("sessionButtonRowRect")->setProperty("state", QStringLiteral("wbBtnVisible"));

@@ -18,6 +18,7 @@
 #include "whiteboard/window/whiteboardwindow.h"
 #include "whiteboard/window/dialogs/sharingmenu.h"
 #include "whiteboard/window/workbookbar.h"
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolBar>
 #include "mainwindow/tq4.h"
@@ -25,6 +26,7 @@
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/hosts/scenewhiteboardlink.h"
 #include "qmlui/data/krscene.h"
+#include "qmlui/data/kraccountinfo.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "qmlui/data/krwhiteboardlink.h"
 #include "widgets/krlineedit.h"
@@ -228,6 +230,66 @@ private slots:
         QVERIFY(steps.indexOf(QStringLiteral("~scene")) < steps.indexOf(QStringLiteral("~whiteboard window")));
         QVERIFY(steps.indexOf(QStringLiteral("~whiteboard window")) < steps.indexOf(QStringLiteral("~window")));
         tq4::setTrace(nullptr);
+    }
+
+    // The whiteboard window's menus join the window's menu bar before Help and leave it again;
+    // the annotate menu offers the shared whiteboard only where the account has it, and the
+    // annotate action toggles the desktop annotation tool.
+    void whiteboardMenusAndAnnotateMenu()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        tq4 &window = parts->window();
+        KR::WhiteBoardWindow *wb = parts->whiteboardWindow();
+        QVERIFY(wb);
+        QMenuBar *bar = window.form().menuBar;
+        const QList<QAction *> own = window.menuBarActions();
+        const QList<QAction *> boardMenus = wb->formMenuBar()->actions();
+        QVERIFY(!boardMenus.isEmpty());
+        QAction *help = window.form().menuHelp->menuAction();
+        QCOMPARE(bar->actions(), own);
+        QCOMPARE(own.last(), help);
+
+        QList<QAction *> joined = own;
+        joined.removeAll(help);
+        joined << boardMenus << help;
+        for (int round = 0; round < 2; ++round) { // twice: nothing is added twice
+            window.PlaceMenuBar(true);
+            QCOMPARE(bar->actions(), joined);
+        }
+        window.PlaceMenuBar(false);
+        QCOMPARE(bar->actions(), own);
+        QCOMPARE(bar->geometry(), QRect(0, 0, window.width(), 22));
+
+        Annotation::AnnotationToolbar *tool = window.annotationTool();
+        QVERIFY(tool);
+        const auto texts = [](const QMenu *menu) {
+            QStringList out;
+            for (const QAction *a : menu->actions())
+                out << a->text() + (a->isChecked() ? QStringLiteral(" [x]") : QString());
+            return out;
+        };
+        // Without the whiteboard on the account (or the skin) the menu offers the desktop tool only.
+        const bool board = parts->scene().accountInfo()->canWb();
+        std::unique_ptr<QMenu> menu(window.makeAnnotateMenu());
+        QCOMPARE(menu->title(), QStringLiteral("Annotate Menu"));
+        QCOMPARE(texts(menu.get()), board ? QStringList({QStringLiteral("Shared Whiteboard"), QStringLiteral("Desktop Annotations")})
+                                          : QStringList{QStringLiteral("Desktop Annotations")});
+
+        // The hidden tool starts showing (its canvas first asks for a capture of the screens),
+        // from the action and from the menu's unchecked entry alike.
+        bool shown = true;
+        tool->isToolbarVisible(shown);
+        QVERIFY(!shown);
+        QSignalSpy capture(tool, &Annotation::AnnotationToolbar::SignalCaptureRequest);
+        window.SlotActionAnnotate(false);
+        QTRY_COMPARE(capture.count(), 1);
+        QAction *desktop = menu->actions().last();
+        QVERIFY(desktop->isCheckable() && !desktop->isChecked());
+        desktop->trigger();
+        QTRY_COMPARE(capture.count(), 2);
     }
 
     // The window's two announcements the scene's objects wait for reach the scene once each:
@@ -742,6 +804,53 @@ private slots:
 
     // A presence event from the service reporting the account's login at another location asks
     // whether to move the login here; No (the seam's answer) takes the client offline.
+    // The whiteboard's request for a picture's storage slot reaches the web service as "s3" with
+    // the picture's name, type, size and asset id; the service's answer comes back to the relay
+    // with the request's context.
+    void pictureStorageSlotIsAskedOfTheService()
+    {
+        QTemporaryDir certificates;
+        QVERIFY(TestCertificates::make(certificates.path()));
+        Kr::setSetting(QStringLiteral("custom_sslCaFile"), certificates.filePath(QStringLiteral("ca.pem")));
+        const QString answer = QStringLiteral("<corvaview><url_upload>https://store.example.test/up?k=1</url_upload>"
+                                              "<url_image>https://store.example.test/asset/a1</url_image>"
+                                              "<expire>2030-01-01</expire></corvaview>");
+        WebServiceSim service;
+        QVERIFY(service.start(
+            QJsonArray{QJsonObject{{QStringLiteral("match"),
+                                    QJsonObject{{QStringLiteral("query"), QJsonObject{{QStringLiteral("command"), QStringLiteral("s3")}}}}},
+                                   {QStringLiteral("reply"), QJsonObject{{QStringLiteral("body"), answer}}}}},
+            certificates.filePath(QStringLiteral("server.pem")), certificates.filePath(QStringLiteral("server.key"))));
+        // With the sharing client: the relay's wiring comes with the meeting's.
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({});
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        Xps::instance()->setWebServerUrl(QUrl(QStringLiteral("https://localhost:%1").arg(service.port())));
+        QSignalSpy answers(Xps::instance(), &Xps::SignalXpsS3);
+        const QVariantMap context{{QStringLiteral("slide"), 3}};
+        parts->whiteboardRelay().SlotWhiteboardUploadImageS3(QStringLiteral("pic 1.png"), QStringLiteral("image/png"), 1234,
+                                                             context, QStringLiteral("{a5e7-1}"));
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 10000);
+        QCOMPARE(answers.first().at(0).toBool(), true);
+        QCOMPARE(answers.first().at(1).toString(), QStringLiteral("https://store.example.test/up?k=1"));
+        QCOMPARE(answers.first().at(2).toString(), QStringLiteral("https://store.example.test/asset/a1"));
+        QCOMPARE(answers.first().at(3).toString(), QStringLiteral("2030-01-01"));
+        QCOMPARE(answers.first().at(4).toMap(), context);
+        QList<QJsonObject> asked;
+        for (const QJsonObject &r : service.requests())
+            if (r.value(QStringLiteral("query")).toObject().value(QStringLiteral("command")).toString() == QLatin1String("s3"))
+                asked << r;
+        QCOMPARE(asked.size(), 1);
+        const QJsonObject query = asked.first().value(QStringLiteral("query")).toObject();
+        QCOMPARE(query.value(QStringLiteral("filename")).toString(), QStringLiteral("pic 1.png"));
+        QCOMPARE(query.value(QStringLiteral("mimetype")).toString(), QStringLiteral("image/png"));
+        QCOMPARE(query.value(QStringLiteral("size")).toString(), QStringLiteral("1234"));
+        QCOMPARE(query.value(QStringLiteral("guid")).toString(), QStringLiteral("{a5e7-1}"));
+        parts.reset();
+        Kr::removeSetting(QStringLiteral("custom_sslCaFile"));
+    }
+
     void loginElsewhereTakesTheClientOffline()
     {
         QTemporaryDir certificates;

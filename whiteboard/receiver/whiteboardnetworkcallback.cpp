@@ -1,4 +1,5 @@
 #include "whiteboardnetworkcallback.h"
+#include "app/core/krlog.h"
 
 
 #include "whiteboard/commands/addshapecommand.h"
@@ -155,6 +156,8 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
         return;
     case AddShapeCommandId:
         addShape(slide, itemId, stackPos, copy, send, std::move(madeAhead));
+        if (m_remote)
+            logViewerCommand(slide, commandId, itemId);
         return;
     case BackgroundImageAddressId: {
         if (!map.contains(CommandKey::imageUrl()))
@@ -173,7 +176,23 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
     }
     default:
         applyCommand(slide, commandId, itemId, stackPos, map, send);
+        if (m_remote)
+            logViewerCommand(slide, commandId, itemId);
     }
+}
+
+void WhiteboardNetworkCallback::logViewerCommand(const Document *slide, int commandId, int itemId) const
+{
+    const Item *shape = itemId == Item::NoId ? nullptr : slide->itemById(itemId);
+    const QString what = shape ? QStringLiteral("type %1, pen %2").arg(shape->type()).arg(shape->pen().color().name())
+                               : QStringLiteral("not on the slide");
+    // Progress, not a refusal: straight to the program's log, beside the window's own notes.
+    KrLog::log(QStringLiteral("WB receiver: Shared Slide %1: command %2 on shape %3 (%4)")
+                   .arg(slide->slideId())
+                   .arg(commandId)
+                   .arg(itemId)
+                   .arg(what),
+               99);
 }
 
 namespace {
@@ -445,6 +464,11 @@ void WhiteboardNetworkCallback::onUndoIndex(quint16 workbookId, quint16 slideId,
     stack->setIndex(index);
     m_whiteBoard->setCurrentDocument(viewerId, slideNumber);
     m_whiteBoard->setApplyingUndoIndex(false);
+    KrLog::log(QStringLiteral("WB receiver: Shared Slide %1: history at step %2 of %3")
+                   .arg(slideNumber)
+                   .arg(stack->index())
+                   .arg(stack->count()),
+               99);
 }
 
 void WhiteboardNetworkCallback::onImageData(quint16 workbookId, quint16 imageId, const QString &name,

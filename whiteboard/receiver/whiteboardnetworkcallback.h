@@ -87,6 +87,9 @@ private:
     void videoCommand(const QVariantMap &map);
     void openUrl(const QVariantMap &map);
     void log(const QString &text) const;
+    // What a presenter's command did to this viewer's "Shared Slide" (one line per command, in
+    // the program's log).
+    void logViewerCommand(const Document *slide, int commandId, int itemId) const;
     // Whether a message only the presenter may send is taken from the current sender: always
     // for messages of no participant (files, pastes), else only from the presenter's call id.
     bool fromPresenter(const char *what);

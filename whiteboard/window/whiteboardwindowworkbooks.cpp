@@ -94,8 +94,11 @@ GraphicsScene *WhiteBoardWindow::addSlide(bool propagate, int workbookId, int sl
         return nullptr;
     slide->getUndoStack()->setActive();
     GraphicsView *view = slide->firstView();
-    if (view && workbookId >= Workbook::ViewerIdBit)
+    if (view && workbookId >= Workbook::ViewerIdBit) {
         view->setName(tr("Shared Slide"));
+        SlotEmitDebugLogMessage(QStringLiteral("WB: Shared Slide %1 opened for the presenter's slide").arg(slide->slideId()),
+                                true);
+    }
     slide->setSceneRect(QRectF(QPointF(0, 0), QSizeF(defaultCanvasSize())));
     if (auto *normal = qobject_cast<Document *>(slide))
         normal->setSelectionMode(true);

@@ -1,0 +1,76 @@
+// The main window's annotate action and its menu: the desktop annotation tool and, where this
+// installation or account has it, the shared whiteboard.
+#include "mainwindow/tq4.h"
+
+#include "sharingclient/annotation/annotationtoolbar.h"
+#include "whiteboard/window/whiteboardwindow.h"
+
+#include <QtGui/QCursor>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
+
+namespace {
+KR::WhiteBoardWindow *annotateWhiteboard(const Tq4StartHooks &hooks)
+{
+    return hooks.whiteboardWindow ? hooks.whiteboardWindow() : nullptr;
+}
+bool annotateWhiteboardAvailable(const Tq4StartHooks &hooks)
+{
+    return hooks.whiteboardAvailable && hooks.whiteboardAvailable();
+}
+} // namespace
+
+void tq4::SlotActionAnnotate(bool checked)
+{
+    KR::WhiteBoardWindow *board = annotateWhiteboard(m_hooks);
+    if (!m_annotation || !board)
+        return;
+    if (!checked) {
+        bool shown = false;
+        m_annotation->isToolbarVisible(shown);
+        m_annotation->ShowToolbar(!shown, false);
+        return;
+    }
+    if (accountValidated() && annotateWhiteboardAvailable(m_hooks))
+        board->annotationStateChanged(!board->isVisible());
+}
+
+QMenu *tq4::makeAnnotateMenu()
+{
+    auto *menu = new QMenu(tr("Annotate Menu"), this);
+    if (KR::WhiteBoardWindow *board = annotateWhiteboardAvailable(m_hooks) ? annotateWhiteboard(m_hooks) : nullptr) {
+        QAction *shared = menu->addAction(tr("Shared Whiteboard"));
+        shared->setCheckable(true);
+        shared->setChecked(board->isVisible());
+        QPointer<KR::WhiteBoardWindow> guarded(board);
+        connect(shared, &QAction::triggered, this, [guarded](bool on) {
+            if (guarded)
+                guarded->annotationStateChanged(on);
+        });
+    }
+    QAction *desktop = menu->addAction(tr("Desktop Annotations"));
+    desktop->setCheckable(true);
+    bool shown = false;
+    if (m_annotation)
+        m_annotation->isToolbarVisible(shown);
+    desktop->setChecked(shown);
+    connect(desktop, &QAction::triggered, this, [this](bool on) {
+        if (m_annotation)
+            m_annotation->ShowToolbar(on, false);
+    });
+    return menu;
+}
+
+void tq4::SlotAnnotateMenu(QToolButton *button, const QPoint &position)
+{
+    Q_UNUSED(position); // the menu opens where the mouse is
+    QScopedPointer<QMenu> menu(makeAnnotateMenu());
+    const QPointer<QToolButton> guarded(button);
+    if (button) {
+        button->setFocusProxy(menu.data());
+        button->setDown(false);
+    }
+    menu->exec(QCursor::pos());
+    if (guarded)
+        guarded->setFocusProxy(nullptr);
+}

@@ -1,0 +1,233 @@
+// The whiteboard between two whole programs on a private X display: the host, a moderator with the
+// whiteboard on the account, and a guest join one meeting through the simulators and the host
+// sends a chat line; the host presses "Share Board" in the main window, draws a rectangle and a
+// triangle with the paint tools, selects both, colours them with a digit key, flips them from the
+// Objects menu and undoes it all. The guest's "Shared Slide" follows every step. Each step is a
+// user's (xdotool on the windows); each observation is what the clients logged and what the data
+// server relayed.
+#include "tq4e2e.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+#include <QtGui/QScreen>
+
+namespace {
+
+// The main window of a client: titled like the login window, and at least 800 pixels wide.
+QString whiteboardE2eMainWindow(const Client &client, QSize *size)
+{
+    for (const QString &id : client.windows(QStringLiteral("^TQ [0-9]"))) {
+        const QString geometry = xdotool({QStringLiteral("getwindowgeometry"), id});
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(geometry);
+        if (m.hasMatch() && m.captured(1).toInt() >= 800) {
+            *size = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+            return id;
+        }
+    }
+    return QString();
+}
+
+// The user at a main window: brought forward, then pointed at in window coordinates.
+class MainWindowUser
+{
+public:
+    explicit MainWindowUser(QString window) : m_window(std::move(window)) {}
+    bool activate()
+    {
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_window});
+        QTest::qWait(200);
+        return true;
+    }
+    bool click(const QPoint &at)
+    {
+        return activate()
+            && !xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), m_window, QString::number(at.x()),
+                         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")})
+                    .isEmpty();
+    }
+    // A press, a few moves and a release, as a hand drags.
+    bool drag(const QPoint &from, const QPoint &to)
+    {
+        if (!activate())
+            return false;
+        const auto move = [&](const QPoint &p) {
+            return !xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), m_window, QString::number(p.x()),
+                             QString::number(p.y())})
+                        .isEmpty();
+        };
+        if (!move(from) || xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}).isEmpty())
+            return false;
+        for (int step = 1; step <= 4; ++step) {
+            QTest::qWait(60);
+            if (!move(from + (to - from) * step / 4))
+                return false;
+        }
+        QTest::qWait(60);
+        return !xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}).isEmpty();
+    }
+
+private:
+    QString m_window;
+};
+
+// Where the scene puts things, in main-window coordinates: the scene lies below the window's
+// 20-pixel menu margin; the side column (240 wide) holds the sharing buttons at its top; the
+// whiteboard area starts below the 70-pixel top bar, 4 + 1 pixels in and 30 down, with its menu
+// bar (22), the tool-bar block (95), the session tool bar (110) and then the paint tool bar down
+// its left edge (35 wide, one tool a row).
+namespace Layout {
+constexpr int kSceneTop = 20;
+QPoint shareBoard(const QSize &window) { return QPoint(window.width() - 240 + 2 + 53 + 2 + 22 + 2 + 26, kSceneTop + 3 + 30); }
+const QPoint boardOrigin(5, kSceneTop + 70 + 4 + 30);
+const int paintTop = 22 + 95 + 110;
+// The paint tool bar's rows: Select, Ellipse, Rectangle, Regular Polygon, ...
+QPoint paintTool(int row) { return boardOrigin + QPoint(17, paintTop + 6 + row * 32 + 14); }
+// The whiteboard's "Objects" menu in its menu bar, and the Undo button of its first tool-bar row.
+const QPoint objectsMenu = boardOrigin + QPoint(157, 12);
+const QPoint undoButton = boardOrigin + QPoint(261, 42);
+// The text chat's input line at the foot of the side column.
+QPoint chatInput(const QSize &window) { return QPoint(window.width() - 131, window.height() - 50); }
+} // namespace Layout
+
+// The screen as it is, for the report of a failed step.
+QString whiteboardE2eScreenshot(const QString &name)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QString();
+    const QString path = QDir::temp().filePath(QStringLiteral("wbe2e-%1-%2.png").arg(QCoreApplication::applicationPid()).arg(name));
+    return screen->grabWindow(0).save(path) ? path : QString();
+}
+
+} // namespace
+
+class TestWhiteboardEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowManager> m_windowManager;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo::exists(qEnvironmentVariable("KR_BINARY_DIR") + QStringLiteral("/bin/tq4")),
+                 "the program tq4 is built");
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+            QSKIP("needs xdotool and openbox (scripts/deps/test.txt)");
+        m_windowManager = std::make_unique<WindowManager>();
+        QVERIFY2(m_windowManager->start(), "openbox did not start on the private display");
+    }
+    void cleanupTestCase() { m_windowManager.reset(); }
+
+    void guestFollowsTheHostsBoard()
+    {
+        E2eMeeting m;
+        const auto report = [&] {
+            m.report();
+            std::fprintf(stderr, "--- screen: %s\n", qPrintable(whiteboardE2eScreenshot(QStringLiteral("failed"))));
+        };
+        // The host's account has the whiteboard; the meeting makes its participants moderators.
+        m.accountFields = QStringLiteral("<wb>1</wb>");
+        m.sessionFields = QStringLiteral("<mod>1</mod><pu>1</pu><pr>1</pr>");
+        E2E_VERIFY(m.bothInMeeting());
+        Client &host = m.host, &guest = m.guest;
+
+        QSize size;
+        QString window;
+        E2E_VERIFY(waitUntil([&] { return !(window = whiteboardE2eMainWindow(host, &size)).isEmpty(); }, 20000));
+        MainWindowUser user(window);
+        // The notice that the data session is up goes away with OK (Return).
+        for (const QString &notice : host.windows(QStringLiteral("^Connected$")))
+            xdotool({QStringLiteral("key"), QStringLiteral("--window"), notice, QStringLiteral("Return")});
+
+        // A chat line from the host reaches the guest.
+        E2E_VERIFY(user.click(Layout::chatInput(size)));
+        E2E_VERIFY(!xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Hello from Ann")}).isEmpty());
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Return")}).isEmpty());
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("Chat: public line received from '%1'").arg(kHostName)); }, 10000));
+
+        // "Share Board": the host asks for the whiteboard and, a moderator, takes it.
+        E2E_VERIFY(user.click(Layout::shareBoard(size)));
+        E2E_VERIFY(waitUntil([&] { return host.logged(QStringLiteral("Whiteboard Request Presenter: 1")); }, 10000));
+        // The host's grant reaches the data server, which (as the meeting's moderation master)
+        // answers every client with the grant, the host's own client included.
+        const QString connection = setUpsOf(m.data, kHostName).value(0);
+        QString callId;
+        E2E_VERIFY(waitUntil([&] {
+            for (const QString &line : m.data.lines())
+                if (line.startsWith(QStringLiteral("RECV %1 type=35 ").arg(connection)))
+                    callId = line.section(QStringLiteral(" id="), 1).section(QLatin1Char(' '), 0, 0);
+            return !callId.isEmpty();
+        }, 10000));
+        E2E_VERIFY(m.data.command(QStringLiteral("GRANT %1 KRWB 0").arg(callId)));
+        E2E_VERIFY(m.data.waitFor(QStringLiteral("GRANTED ")));
+        // The guest's client opens the presenter's slide as its "Shared Slide".
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("WB: Shared Slide ")); }, 20000));
+
+        // The rectangle tool, and a drag across the slide.
+        E2E_VERIFY(user.click(Layout::paintTool(2)));
+        const QPoint slide = Layout::boardOrigin + QPoint(35 + 120, Layout::paintTop + 120);
+        E2E_VERIFY(user.drag(slide, slide + QPoint(160, 90)));
+        // What the guest's "Shared Slide" did with each of the host's commands (command 1 adds a
+        // shape, 14 sets its pen, 16 flips it), by shape number.
+        const auto shapesOf = [&](int command, const QString &what) {
+            QStringList shapes;
+            const QRegularExpression line(QStringLiteral("Shared Slide \\d+: command %1 on shape (\\d+) \\((.*)\\)$").arg(command));
+            for (const QString &text : guest.logLines(QStringLiteral("WB receiver: Shared Slide "))) {
+                const QRegularExpressionMatch m = line.match(text.trimmed());
+                if (m.hasMatch() && m.captured(2).contains(what) && !shapes.contains(m.captured(1)))
+                    shapes << m.captured(1);
+            }
+            std::sort(shapes.begin(), shapes.end());
+            return shapes;
+        };
+        // A polygon (type 8) in black.
+        E2E_VERIFY(waitUntil([&] { return shapesOf(1, QStringLiteral("type 8, pen #000000")).size() == 1; }, 20000));
+
+        // A triangle beside it; then both selected (Ctrl+A on the slide), given colour 3 (red) with
+        // the digit key and flipped from the Objects menu: one command per shape for each.
+        E2E_VERIFY(user.click(Layout::paintTool(3)));
+        E2E_VERIFY(user.drag(slide + QPoint(250, 0), slide + QPoint(330, 80)));
+        QStringList shapes;
+        E2E_VERIFY(waitUntil([&] { return (shapes = shapesOf(1, QStringLiteral("type 8, pen #000000"))).size() == 2; }, 20000));
+        E2E_VERIFY(user.click(Layout::paintTool(0)));
+        E2E_VERIFY(user.click(slide + QPoint(200, 150)));
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}).isEmpty());
+        QTest::qWait(300);
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("3")}).isEmpty());
+        E2E_VERIFY(waitUntil([&] { return shapesOf(14, QStringLiteral("pen #ff0000")) == shapes; }, 20000));
+        E2E_VERIFY(user.click(Layout::objectsMenu));
+        QTest::qWait(300);
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("h")}).isEmpty()); // Flip &Horizontal
+        E2E_VERIFY(waitUntil([&] { return shapesOf(16, QStringLiteral("pen #ff0000")) == shapes; }, 20000));
+
+        // Four undos on the host take both back on the guest: its history returns to the two shapes.
+        for (int i = 0; i < 4; ++i)
+            E2E_VERIFY(user.click(Layout::undoButton));
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("Shared Slide 0: history at step 2 of 6")); }, 20000));
+
+        E2E_VERIFY(guest.terminate());
+        E2E_VERIFY(host.terminate());
+    }
+};
+
+// A display of the test's own, larger than the client's smallest main window; a GUI application
+// so that a failed step can show the screen.
+int main(int argc, char *argv[])
+{
+    PrivateDisplay display;
+    QByteArray why;
+    if (!display.start(1280, 1024, 24, &why)) {
+        std::printf("SKIP   : TestWhiteboardEndToEnd needs an X display: %s\n", why.constData());
+        return 77;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    TestWhiteboardEndToEnd test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_whiteboardendtoend.moc"
