@@ -740,16 +740,29 @@ QByteArray GraphicsScene::getThumbnailArray()
 {
     if (isThumbnailCurrent())
         return m_thumbnail;
-    // Pointers come and go without changing the slide: they are left out.
-    const bool pointers = m_pointersDrawn;
-    m_pointersDrawn = false;
-    const QPixmap pixmap = renderToPixmap();
-    m_pointersDrawn = pointers;
     QByteArray bytes;
-    if (!pixmap.isNull()) {
+    const QSize full = renderSize();
+    if (!full.isEmpty()) {
+        const QSize thumbnail = full.scaled(64, 64, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        // Drawn at four times the thumbnail's size and scaled down smoothly: as sharp as from the
+        // slide's full size, without filling and drawing a megapixel picture per slide.
+        const QSize canvas = full.width() > 4 * thumbnail.width() || full.height() > 4 * thumbnail.height()
+                                 ? (thumbnail * 4).expandedTo(thumbnail)
+                                 : full;
+        QImage image(canvas, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        // Pointers come and go without changing the slide: they are left out.
+        const bool pointers = m_pointersDrawn;
+        m_pointersDrawn = false;
+        {
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            render(&painter, QRectF(image.rect()), sceneRect(), Qt::IgnoreAspectRatio);
+        }
+        m_pointersDrawn = pointers;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        pixmap.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(&buffer, "png");
+        image.scaled(thumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(&buffer, "png");
     }
     // Drawing may itself have queued repaints; the bytes stand for the slide as it is after them.
     settlePendingChanges();

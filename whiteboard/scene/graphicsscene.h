@@ -181,6 +181,12 @@ public:
     // commands written are numbered from 1 without gaps. The answer is that of the last command
     // sent (true when none).
     bool writeHistory(WbNetworkImpl *sink, quint16 workbookId, bool compressed);
+    // Writes the history now, as a file is written (the owner serializing), and keeps the bytes: the
+    // next writeHistory for a file with the same workbook id and form sends them instead, as long
+    // as the slide has not changed (an autosave prepares its slides so, one per event-loop turn).
+    void keepHistory(quint16 workbookId, bool compressed);
+    bool hasKeptHistory(quint16 workbookId, bool compressed);
+    void dropKeptHistory();
     // An undo index of the stack (or a history mode) counted in the commands writeHistory writes.
     int writtenUndoIndex(int index, bool compressed);
     // Applies the stored slide info map: tab position, slide rect, name, undo index, history mode.
@@ -199,6 +205,23 @@ protected:
 private:
     // For each command of the stack: whether writeHistory writes it.
     QVector<bool> historyPlan(bool compressed);
+    // What the kept history stands for: the slide's state when it was written.
+    struct KeptHistoryKey
+    {
+        quint64 stamp = 0;
+        int index = -1;
+        int count = -1;
+        quint16 workbookId = 0;
+        bool compressed = false;
+        QString backgroundUrl;
+        QString backgroundExpiry;
+        bool operator==(const KeptHistoryKey &o) const
+        {
+            return stamp == o.stamp && index == o.index && count == o.count && workbookId == o.workbookId &&
+                   compressed == o.compressed && backgroundUrl == o.backgroundUrl && backgroundExpiry == o.backgroundExpiry;
+        }
+    };
+    KeptHistoryKey keptHistoryKey(quint16 workbookId, bool compressed);
     QPixmap preparedBackground(const QPixmap &picture, const QSize &slideSize, Qt::TransformationMode scaledMode) const;
     QPixmap decodeBackground() const;
     // Runs the scene's queued work (the items' pending repaints) now, so that every change made
@@ -239,6 +262,11 @@ private:
     QByteArray m_thumbnail;
     quint64 m_thumbnailStamp = 0;
     QRectF m_thumbnailRect;
+    // The bytes keepHistory wrote, what writeHistory answered then, and the state they stand for.
+    QByteArray m_keptHistory;
+    bool m_keptHistoryResult = true;
+    bool m_hasKeptHistory = false;
+    KeptHistoryKey m_keptHistoryKey;
     double m_nextZValue = 0.0;
     int m_currentTool = -1;
     int m_currentToolStyle = -1;

@@ -358,17 +358,25 @@ void WhiteBoardWindow::prepareAutosaveRound(quint64 round, int next)
     // A finished (or completed early) round, or a later one, leaves this step with nothing to do.
     if (m_autosavePreparing != round)
         return;
-    // Drawing a slide for its thumbnail takes milliseconds; thirty of them at once stalled the
-    // window. Each turn draws one; taking the bytes then finds the thumbnails kept (a slide
-    // changed meanwhile is drawn again then, so the file is never behind the slides).
+    // Drawing a slide for its thumbnail and writing out its history take milliseconds each;
+    // thirty slides at once stalled the window. Each turn prepares one slide; taking the bytes
+    // then finds them kept (a slide changed meanwhile is done again then, so the file is never
+    // behind the slides).
     if (m_workbookBar && !isLoadingFile() && !isPresenter()) {
         int position = 0;
         for (Workbook *book : autosaveCandidates(m_workbookBar)) {
             for (GraphicsView *view : book->slideViews()) {
                 GraphicsScene *scene = view->graphicsScene();
-                if (position++ < next || !scene || scene->isThumbnailCurrent())
+                if (position++ < next || !scene)
                     continue;
-                scene->getThumbnailArray();
+                const bool thumbnail = scene->isThumbnailCurrent();
+                const bool history = scene->hasKeptHistory(0, false);
+                if (thumbnail && history)
+                    continue;
+                if (!thumbnail)
+                    scene->getThumbnailArray();
+                if (!history)
+                    scene->keepHistory(0, false);
                 QTimer::singleShot(0, this, [this, round, position] { prepareAutosaveRound(round, position); });
                 return;
             }
@@ -380,9 +388,22 @@ void WhiteBoardWindow::prepareAutosaveRound(quint64 round, int next)
 
 void WhiteBoardWindow::writeAutosaveRound()
 {
+    // What the round prepared serves this round only.
+    const auto dropPrepared = [this] {
+        for (Workbook *book : autosaveCandidates(m_workbookBar)) {
+            for (GraphicsView *view : book->slideViews()) {
+                if (GraphicsScene *scene = view->graphicsScene())
+                    scene->dropKeptHistory();
+            }
+        }
+    };
     // Loading or presenting may have begun while the pictures were measured.
-    if (!m_workbookBar || isLoadingFile() || isPresenter())
+    if (!m_workbookBar)
         return;
+    if (isLoadingFile() || isPresenter()) {
+        dropPrepared();
+        return;
+    }
     struct File
     {
         QString path;
@@ -406,6 +427,7 @@ void WhiteBoardWindow::writeAutosaveRound()
         state.restore(true);
         setWorkbookName(book->id());
     }
+    dropPrepared();
     if (files->isEmpty())
         return;
     // The bytes are taken; the autosave thread writes them, each file put in place only whole.

@@ -90,6 +90,8 @@ namespace {
 // memory on the GUI thread. A picture's block is shared, not copied.
 class BlockCollector : public WbNetworkImpl
 {
+    static constexpr int SharedBlockSize = 64 * 1024;
+
 public:
     BlockCollector(SharedWhiteBoard *owner, QList<QByteArray> *blocks)
         : WbNetworkImpl(owner)
@@ -98,6 +100,12 @@ public:
     }
     bool sink(const QByteArray &block) override
     {
+        // A large block (a slide's history written ahead) is shared as it is.
+        if (block.size() >= SharedBlockSize) {
+            flush();
+            m_blocks->append(block);
+            return true;
+        }
         m_run.append(block);
         return true;
     }

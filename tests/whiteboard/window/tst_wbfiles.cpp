@@ -270,9 +270,55 @@ private slots:
         }
         QVERIFY(images.at(0)->imageSize() != images.at(1)->imageSize());
 
-        // Changed while the round writes: the file holds the workbook as it was when the round began.
+        // Changed while the round prepares its slides (one per event-loop turn), on a slide already
+        // prepared, by a command and by hand: the file has the change, as a save now would.
+        {
+            Document *first = qobject_cast<Document *>(book->sceneAt(0));
+            const int logged = log.size();
+            window->autosaveWorkbooks();
+            QVERIFY(window->isAutosaving());
+            QCoreApplication::processEvents();
+            draw(first, 1);
+            images.at(0)->setPos(images.at(0)->pos() + QPointF(7, 3));
+            window->finishAutosave();
+            bool prepared = false;
+            for (int i = logged; i < log.size(); ++i)
+                prepared = prepared || log.at(i).first().toString() == "workbook saving: history prepared earlier";
+            QVERIFY(prepared);
+            written = readAll(path);
+            QString error;
+            const QString name = book->fileName();
+            QVERIFY(WorkbookFile::save(window.get(), book, path, false, QStringLiteral("9.9.9"), &error));
+            book->setFileName(name);
+            book->setModified(true);
+            // The same second of "dateCreated", or tried again.
+            for (int attempt = 0; attempt < 3 && readAll(path) != written; ++attempt) {
+                window->autosaveWorkbooks();
+                window->finishAutosave();
+                written = readAll(path);
+                QVERIFY(WorkbookFile::save(window.get(), book, path, false, QStringLiteral("9.9.9"), &error));
+                book->setFileName(name);
+                book->setModified(true);
+            }
+            QCOMPARE(written, readAll(path));
+            Workbook *copy = WorkbookFile::open(window.get(), path, &error);
+            QVERIFY2(copy, qPrintable(error));
+            QCOMPARE(copy->sceneAt(0)->getUndoStack()->count(), first->getUndoStack()->count());
+            bar->deleteWorkbook(copy);
+            bar->setCurrentWorkbook(book->id());
+        }
+
+        // Changed while the round writes (its bytes taken): the file holds the workbook as it was
+        // when the bytes were taken.
         const int shapes = book->currentDocument()->getUndoStack()->count();
+        const int logged = log.size();
         window->autosaveWorkbooks();
+        QTRY_VERIFY([&] {
+            for (int i = logged; i < log.size(); ++i)
+                if (log.at(i).first().toString().startsWith("WB: Autosaving: "))
+                    return true;
+            return false;
+        }());
         draw(book->currentDocument(), 1);
         window->finishAutosave();
         QString error;
