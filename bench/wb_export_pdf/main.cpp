@@ -1,5 +1,5 @@
 // Exports a workbook of 50 slides of 1280 x 1024 (shapes and a picture on each) to PDF, and in the
-// same run renders the same slides to pictures alone, as the export does first. Best of three
+// same run renders the same slides to full-size pictures alone (as printing does). Best of three
 // each. Last line: "export / render: <x>".
 //
 //   bench_wb_export_pdf

@@ -18,6 +18,7 @@
 #include "app/core/krdialogseam.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsItem>
 #include <QtWidgets/QGraphicsSceneWheelEvent>
@@ -388,6 +389,7 @@ QPixmap GraphicsScene::preparedBackground(const QPixmap &picture, const QSize &s
 
 void GraphicsScene::loadBackgroundImage(int imageId)
 {
+    ++m_contentStamp;
     m_backgroundImageId = imageId;
     const QPixmap picture = decodeBackground();
     if (!picture.isNull()) {
@@ -403,6 +405,7 @@ void GraphicsScene::loadBackgroundImage(int imageId)
 
 void GraphicsScene::setBackgroundImageStyle(int style)
 {
+    ++m_contentStamp;
     m_backgroundStyle = style;
     loadBackgroundImage(m_backgroundImageId);
     update();
@@ -410,6 +413,7 @@ void GraphicsScene::setBackgroundImageStyle(int style)
 
 void GraphicsScene::setBackgroundRect(QRectF rect)
 {
+    ++m_contentStamp;
     if (!isUsableSlideRect(rect))
         return;
     loadBackgroundImage(m_backgroundImageId);
@@ -468,6 +472,7 @@ void GraphicsScene::setSnapToGrid(bool on)
 
 void GraphicsScene::setGridVisible(bool on)
 {
+    ++m_contentStamp;
     m_gridVisible = on;
     update();
 }
@@ -681,9 +686,27 @@ QRect GraphicsScene::contentsRect() const
     return QRect(0, 0, right, bottom);
 }
 
+QSize GraphicsScene::renderSize() const
+{
+    return pixelSize(sceneRect().size());
+}
+
+void GraphicsScene::renderTo(QPainter *painter)
+{
+    const QSize size = renderSize();
+    if (size.isEmpty())
+        return;
+    const QRectF target(QPointF(0, 0), QSizeF(size));
+    painter->save();
+    painter->fillRect(target, Qt::white);
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    render(painter, target, sceneRect(), Qt::KeepAspectRatio);
+    painter->restore();
+}
+
 QPixmap GraphicsScene::renderToPixmap()
 {
-    QPixmap pixmap(pixelSize(sceneRect().size()));
+    QPixmap pixmap(renderSize());
     if (pixmap.isNull())
         return pixmap;
     pixmap.fill(Qt::white);
@@ -693,15 +716,59 @@ QPixmap GraphicsScene::renderToPixmap()
     return pixmap;
 }
 
+bool GraphicsScene::event(QEvent *event)
+{
+    // An item's or the scene's repaint is queued to the scene as a call: whatever reaches the
+    // screen passes here first.
+    if (event->type() == QEvent::MetaCall)
+        ++m_contentStamp;
+    return QGraphicsScene::event(event);
+}
+
+void GraphicsScene::settlePendingChanges()
+{
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+bool GraphicsScene::isThumbnailCurrent()
+{
+    settlePendingChanges();
+    return m_thumbnailStamp == m_contentStamp && m_thumbnailRect == sceneRect();
+}
+
 QByteArray GraphicsScene::getThumbnailArray()
 {
+    if (isThumbnailCurrent())
+        return m_thumbnail;
     QByteArray bytes;
-    const QPixmap pixmap = renderToPixmap();
-    if (pixmap.isNull())
-        return bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    pixmap.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(&buffer, "png");
+    const QSize full = renderSize();
+    if (!full.isEmpty()) {
+        const QSize thumbnail = full.scaled(64, 64, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        // Drawn at four times the thumbnail's size and scaled down smoothly: as sharp as from the
+        // slide's full size, without filling and drawing a megapixel picture per slide.
+        const QSize canvas = full.width() > 4 * thumbnail.width() || full.height() > 4 * thumbnail.height()
+                                 ? (thumbnail * 4).expandedTo(thumbnail)
+                                 : full;
+        QImage image(canvas, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        // Pointers come and go without changing the slide: they are left out.
+        const bool pointers = m_pointersDrawn;
+        m_pointersDrawn = false;
+        {
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            render(&painter, QRectF(image.rect()), sceneRect(), Qt::IgnoreAspectRatio);
+        }
+        m_pointersDrawn = pointers;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.scaled(thumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(&buffer, "png");
+    }
+    // Drawing may itself have queued repaints; the bytes stand for the slide as it is after them.
+    settlePendingChanges();
+    m_thumbnail = bytes;
+    m_thumbnailStamp = m_contentStamp;
+    m_thumbnailRect = sceneRect();
     return bytes;
 }
 

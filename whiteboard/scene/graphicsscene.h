@@ -119,7 +119,11 @@ public:
     void setCurrentTool(int tool, int style);
 
     QPixmap backgroundPixmap() const { return m_backgroundPixmap; }
-    void setBackgroundPixmap(const QPixmap &pixmap) { m_backgroundPixmap = pixmap; }
+    void setBackgroundPixmap(const QPixmap &pixmap)
+    {
+        m_backgroundPixmap = pixmap;
+        ++m_contentStamp;
+    }
     bool hasBackgroundPixmap() const { return !m_backgroundPixmap.isNull(); }
     int backgroundImageId() const { return m_backgroundImageId; }
     void setBackgroundImageId(int id) { m_backgroundImageId = id; }
@@ -158,8 +162,17 @@ public:
     // From the origin to the farthest item corner, never smaller than 24 by 16.
     QRect contentsRect() const;
     QPixmap renderToPixmap();
-    // The slide as PNG bytes, no larger than 64 by 64.
+    // The slide's size in pixels, as renderToPixmap draws it (empty for a slide of no size).
+    QSize renderSize() const;
+    // Draws the slide onto a white area of renderSize() at the painter's origin, as renderToPixmap
+    // does, but in the painter's own terms: on a PDF or print device shapes stay shapes and
+    // pictures stay pictures.
+    void renderTo(QPainter *painter);
+    // The slide as PNG bytes, no larger than 64 by 64, without the participants' pointers. The
+    // bytes are kept until the slide changes (its items, background, grid or size).
     QByteArray getThumbnailArray();
+    // Whether getThumbnailArray would answer from the kept bytes, without drawing the slide.
+    bool isThumbnailCurrent();
 
     // The slide's undo history as command messages (every command, undone ones too), then its
     // undo index. Every command is written with its old and new values, so that undo works after
@@ -168,6 +181,12 @@ public:
     // commands written are numbered from 1 without gaps. The answer is that of the last command
     // sent (true when none).
     bool writeHistory(WbNetworkImpl *sink, quint16 workbookId, bool compressed);
+    // Writes the history now, as a file is written (the owner serializing), and keeps the bytes: the
+    // next writeHistory for a file with the same workbook id and form sends them instead, as long
+    // as the slide has not changed (an autosave prepares its slides so, one per event-loop turn).
+    void keepHistory(quint16 workbookId, bool compressed);
+    bool hasKeptHistory(quint16 workbookId, bool compressed);
+    void dropKeptHistory();
     // An undo index of the stack (or a history mode) counted in the commands writeHistory writes.
     int writtenUndoIndex(int index, bool compressed);
     // Applies the stored slide info map: tab position, slide rect, name, undo index, history mode.
@@ -178,6 +197,7 @@ public slots:
     virtual void slotCurrentToolChanged(KR::Item::EItem tool, KR::Item::EItemStyle style);
 
 protected:
+    bool event(QEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &exposed) override;
     void drawForeground(QPainter *painter, const QRectF &exposed) override;
     void wheelEvent(QGraphicsSceneWheelEvent *event) override;
@@ -185,8 +205,28 @@ protected:
 private:
     // For each command of the stack: whether writeHistory writes it.
     QVector<bool> historyPlan(bool compressed);
+    // What the kept history stands for: the slide's state when it was written.
+    struct KeptHistoryKey
+    {
+        quint64 stamp = 0;
+        int index = -1;
+        int count = -1;
+        quint16 workbookId = 0;
+        bool compressed = false;
+        QString backgroundUrl;
+        QString backgroundExpiry;
+        bool operator==(const KeptHistoryKey &o) const
+        {
+            return stamp == o.stamp && index == o.index && count == o.count && workbookId == o.workbookId &&
+                   compressed == o.compressed && backgroundUrl == o.backgroundUrl && backgroundExpiry == o.backgroundExpiry;
+        }
+    };
+    KeptHistoryKey keptHistoryKey(quint16 workbookId, bool compressed);
     QPixmap preparedBackground(const QPixmap &picture, const QSize &slideSize, Qt::TransformationMode scaledMode) const;
     QPixmap decodeBackground() const;
+    // Runs the scene's queued work (the items' pending repaints) now, so that every change made
+    // so far has counted in m_contentStamp.
+    void settlePendingChanges();
     void forgetItem(Item *item) override;
     void indexItem(Item *item) const;
     void unindexItem(Item *item) const;
@@ -215,6 +255,18 @@ private:
     QString m_backgroundImageExpiry;
     QImage m_pointerImage;
     bool m_pointersDrawn = true;
+    // Counts the slide's changes: every repaint the scene queues for its items or itself (the
+    // way any visible change reaches it), and the background and grid settings.
+    quint64 m_contentStamp = 1;
+    // The thumbnail's bytes, of the slide as it was at m_thumbnailStamp and m_thumbnailRect.
+    QByteArray m_thumbnail;
+    quint64 m_thumbnailStamp = 0;
+    QRectF m_thumbnailRect;
+    // The bytes keepHistory wrote, what writeHistory answered then, and the state they stand for.
+    QByteArray m_keptHistory;
+    bool m_keptHistoryResult = true;
+    bool m_hasKeptHistory = false;
+    KeptHistoryKey m_keptHistoryKey;
     double m_nextZValue = 0.0;
     int m_currentTool = -1;
     int m_currentToolStyle = -1;

@@ -42,7 +42,69 @@ bool isSlideCommand(int commandId)
     return row && row->make && !row->needsItem;
 }
 
+// Keeps the messages it is given end to end.
+class SlideHistoryBytes : public WbNetworkImpl
+{
+public:
+    SlideHistoryBytes(SharedWhiteBoard *owner, QByteArray *out)
+        : WbNetworkImpl(owner)
+        , m_out(out)
+    {
+    }
+    bool sink(const QByteArray &block) override
+    {
+        m_out->append(block);
+        return true;
+    }
+
+private:
+    QByteArray *m_out;
+};
+
 } // namespace
+
+GraphicsScene::KeptHistoryKey GraphicsScene::keptHistoryKey(quint16 workbookId, bool compressed)
+{
+    // Changes queued so far count first.
+    settlePendingChanges();
+    KeptHistoryKey key;
+    key.stamp = m_contentStamp;
+    key.index = m_undoStack->index();
+    key.count = m_undoStack->count();
+    key.workbookId = workbookId;
+    key.compressed = compressed;
+    key.backgroundUrl = m_backgroundImageUrl;
+    key.backgroundExpiry = m_backgroundImageExpiry;
+    return key;
+}
+
+void GraphicsScene::keepHistory(quint16 workbookId, bool compressed)
+{
+    dropKeptHistory();
+    const bool serializing = m_owner && m_owner->isSerializing();
+    if (m_owner)
+        m_owner->setSerializing(true);
+    QByteArray bytes;
+    SlideHistoryBytes sink(m_owner, &bytes);
+    const bool result = writeHistory(&sink, workbookId, compressed);
+    if (m_owner)
+        m_owner->setSerializing(serializing);
+    m_keptHistory = bytes;
+    m_keptHistoryResult = result;
+    m_keptHistoryKey = keptHistoryKey(workbookId, compressed);
+    m_hasKeptHistory = true;
+}
+
+bool GraphicsScene::hasKeptHistory(quint16 workbookId, bool compressed)
+{
+    return m_hasKeptHistory && m_keptHistoryKey == keptHistoryKey(workbookId, compressed);
+}
+
+void GraphicsScene::dropKeptHistory()
+{
+    m_hasKeptHistory = false;
+    m_keptHistory.clear();
+}
 
 QVector<bool> GraphicsScene::historyPlan(bool compressed)
 {
@@ -92,6 +154,12 @@ bool GraphicsScene::writeHistory(WbNetworkImpl *sink, quint16 workbookId, bool c
             m_owner->SlotEmitDebugLogMessage(text, true);
     };
     debug(QStringLiteral("workbook saving: sheet id = %1").arg(m_sceneId));
+    // Kept bytes serve a file only (they were written as one), and only while the slide is as it was.
+    if (m_owner && m_owner->isSerializing() && hasKeptHistory(workbookId, compressed)) {
+        debug(QStringLiteral("workbook saving: history prepared earlier"));
+        sink->sink(m_keptHistory);
+        return m_keptHistoryResult;
+    }
     const QVector<bool> written = historyPlan(compressed);
     const quint16 slide = quint16(m_sceneId);
     bool result = true;

@@ -84,6 +84,12 @@ WhiteBoardWindow::WhiteBoardWindow(QWidget *owner, bool acceptClose, const QStri
 WhiteBoardWindow::~WhiteBoardWindow()
 {
     m_autosaveTimer->stop();
+    // A round still drawing its thumbnails takes its bytes now: a round once begun leaves its file
+    // whole, and the autosave thread's writer waits for it as the window goes.
+    if (m_autosavePreparing) {
+        m_autosavePreparing = 0;
+        writeAutosaveRound();
+    }
     m_closing = true;
     // The viewfinder and a movie waiting for its address go before the slides they were made for.
     m_capture.reset();

@@ -283,9 +283,10 @@ public:
     // A name from anywhere (a peer's workbook name included) as one plain file name part.
     static QString safeFileBaseName(const QString &name);
     // Every modified local workbook to its autosave file (the autosave timer's work). Pictures whose
-    // size is still to be measured are measured on the autosave thread first; writeAutosaveRound
-    // then takes the bytes here and the autosave thread writes them. A round still at work makes
-    // the next one pass; finishAutosave waits for it (before a save, a discard, a test's check).
+    // size is still to be measured are measured on the autosave thread first; the slides whose
+    // thumbnails changed are then drawn one per event-loop turn; writeAutosaveRound then takes
+    // the bytes here and the autosave thread writes them. A round still at work makes the next
+    // one pass; finishAutosave completes it (before a save, a discard, a test's check).
     void autosaveWorkbooks();
     bool isAutosaving() const;
     void finishAutosave();
@@ -333,6 +334,9 @@ public slots:
     bool saveAsDocument() { return saveCurrentDocument(true); }
     void openDocument();
     void SlotAutoSaveTimeout() { autosaveWorkbooks(); }
+    // One step of an autosave round's preparation: draws the next slide from position next on
+    // whose thumbnail changed and comes back on the next turn; with none left, writes the round.
+    void prepareAutosaveRound(quint64 round, int next);
     void SlotSaveCurrentWorkbookAsCompressed();
     void saveCurrentSlideAsImage();
     void slotPrintCurrentSlide();
@@ -622,6 +626,9 @@ private:
     bool m_connectMenuShown = false;
     QTimer *m_autosaveTimer = nullptr;
     WbAutosaveWriter *m_autosaveWriter = nullptr;
+    // The autosave round drawing its thumbnails (0: none) and the last round's number.
+    quint64 m_autosavePreparing = 0;
+    quint64 m_autosaveRounds = 0;
     std::unique_ptr<WhiteboardNetworkCallback> m_localCallback;
     std::unique_ptr<WbNetworking> m_networking;
     std::unique_ptr<WbPeer2Peer> m_peerToPeer;

@@ -112,13 +112,19 @@ bool WhiteBoardWindow::exportPdf(Workbook *book, const QString &path)
     if (!book)
         return false;
     // Tab order, as the user sees the slides (a slide's stored position may lag behind a tab move).
-    QList<QPixmap> pages = printPixmaps(book, 0, 0, false);
-    if (pages.isEmpty()) {
-        // Nothing to show still makes a valid one-page file rather than none.
-        QPixmap blank(defaultCanvasSize().isValid() ? defaultCanvasSize() : QSize(640, 480));
-        blank.fill(Qt::white);
-        pages << blank;
+    QList<GraphicsScene *> slides;
+    for (int i = 0; i < book->count(); ++i) {
+        if (GraphicsScene *scene = book->sceneAt(i))
+            slides << scene;
     }
+    // Nothing to show still makes a valid one-page file rather than none; so does a slide of no size.
+    const QSize blank = defaultCanvasSize().isValid() ? defaultCanvasSize() : QSize(640, 480);
+    const auto pageSizeOf = [&blank](GraphicsScene *scene) {
+        const QSize size = scene ? scene->renderSize() : QSize();
+        return size.isEmpty() ? blank : size;
+    };
+    if (slides.isEmpty())
+        slides << nullptr;
     // Written beside the target and put in place only when complete.
     const QString partial = path + QStringLiteral(".part");
     bool ok = true;
@@ -127,7 +133,7 @@ bool WhiteBoardWindow::exportPdf(Workbook *book, const QString &path)
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(partial);
         pdf.setFullPage(true);
-        setPageFor(&pdf, pages.first().size());
+        setPageFor(&pdf, pageSizeOf(slides.first()));
         QPainter painter;
         if (!painter.begin(&pdf)) {
             qWarning("failed to open file, is it writable?");
@@ -137,10 +143,15 @@ bool WhiteBoardWindow::exportPdf(Workbook *book, const QString &path)
             QFile::remove(partial);
             return false;
         }
-        for (int i = 0; i < pages.size(); ++i) {
-            painter.drawPixmap(0, 0, pages.at(i));
-            if (i + 1 < pages.size()) {
-                setPageFor(&pdf, pages.at(i + 1).size());
+        // Each slide is drawn straight onto its page: shapes as shapes, pictures as pictures, rather
+        // than a full-size picture of the slide compressed into the file.
+        for (int i = 0; i < slides.size(); ++i) {
+            if (GraphicsScene *scene = slides.at(i)) {
+                scene->clearSelection();
+                scene->renderTo(&painter);
+            }
+            if (i + 1 < slides.size()) {
+                setPageFor(&pdf, pageSizeOf(slides.at(i + 1)));
                 if (!pdf.newPage()) {
                     qWarning("failed in flushing page to disk, disk full?");
                     ok = false;

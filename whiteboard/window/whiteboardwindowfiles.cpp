@@ -308,7 +308,7 @@ void WhiteBoardWindow::autosaveWorkbooks()
     if (!m_workbookBar || !m_autosaveWriter || isLoadingFile() || isPresenter())
         return;
     // Rounds never overlap: while the last one is still at work, this one passes.
-    if (m_autosaveWriter->isBusy()) {
+    if (isAutosaving()) {
         SlotEmitDebugLogMessage(QStringLiteral("WB: Autosave still writing, this round skipped"));
         return;
     }
@@ -333,8 +333,10 @@ void WhiteBoardWindow::autosaveWorkbooks()
             }
         }
     }
+    const quint64 round = ++m_autosaveRounds;
+    m_autosavePreparing = round;
     if (pictures->isEmpty()) {
-        writeAutosaveRound();
+        prepareAutosaveRound(round, 0);
         return;
     }
     m_autosaveWriter->start(
@@ -342,20 +344,66 @@ void WhiteBoardWindow::autosaveWorkbooks()
             for (const QImage &picture : qAsConst(*pictures))
                 *sizes << Image::encodedSize(picture);
         },
-        [this, items, keys, sizes] {
+        [this, items, keys, sizes, round] {
             for (int i = 0; i < items.size() && i < sizes->size(); ++i) {
                 if (items.at(i))
                     items.at(i)->setEncodedSize(keys.at(i), sizes->at(i));
             }
-            writeAutosaveRound();
+            prepareAutosaveRound(round, 0);
         });
+}
+
+void WhiteBoardWindow::prepareAutosaveRound(quint64 round, int next)
+{
+    // A finished (or completed early) round, or a later one, leaves this step with nothing to do.
+    if (m_autosavePreparing != round)
+        return;
+    // Drawing a slide for its thumbnail and writing out its history take milliseconds each;
+    // thirty slides at once stalled the window. Each turn prepares one slide; taking the bytes
+    // then finds them kept (a slide changed meanwhile is done again then, so the file is never
+    // behind the slides).
+    if (m_workbookBar && !isLoadingFile() && !isPresenter()) {
+        int position = 0;
+        for (Workbook *book : autosaveCandidates(m_workbookBar)) {
+            for (GraphicsView *view : book->slideViews()) {
+                GraphicsScene *scene = view->graphicsScene();
+                if (position++ < next || !scene)
+                    continue;
+                const bool thumbnail = scene->isThumbnailCurrent();
+                const bool history = scene->hasKeptHistory(0, false);
+                if (thumbnail && history)
+                    continue;
+                if (!thumbnail)
+                    scene->getThumbnailArray();
+                if (!history)
+                    scene->keepHistory(0, false);
+                QTimer::singleShot(0, this, [this, round, position] { prepareAutosaveRound(round, position); });
+                return;
+            }
+        }
+    }
+    m_autosavePreparing = 0;
+    writeAutosaveRound();
 }
 
 void WhiteBoardWindow::writeAutosaveRound()
 {
+    // What the round prepared serves this round only.
+    const auto dropPrepared = [this] {
+        for (Workbook *book : autosaveCandidates(m_workbookBar)) {
+            for (GraphicsView *view : book->slideViews()) {
+                if (GraphicsScene *scene = view->graphicsScene())
+                    scene->dropKeptHistory();
+            }
+        }
+    };
     // Loading or presenting may have begun while the pictures were measured.
-    if (!m_workbookBar || isLoadingFile() || isPresenter())
+    if (!m_workbookBar)
         return;
+    if (isLoadingFile() || isPresenter()) {
+        dropPrepared();
+        return;
+    }
     struct File
     {
         QString path;
@@ -379,6 +427,7 @@ void WhiteBoardWindow::writeAutosaveRound()
         state.restore(true);
         setWorkbookName(book->id());
     }
+    dropPrepared();
     if (files->isEmpty())
         return;
     // The bytes are taken; the autosave thread writes them, each file put in place only whole.
@@ -401,14 +450,23 @@ void WhiteBoardWindow::writeAutosaveRound()
 
 bool WhiteBoardWindow::isAutosaving() const
 {
-    return m_autosaveWriter && m_autosaveWriter->isBusy();
+    return m_autosavePreparing != 0 || (m_autosaveWriter && m_autosaveWriter->isBusy());
 }
 
 void WhiteBoardWindow::finishAutosave()
 {
-    // A round that measured pictures goes on to write its files: finished when nothing runs.
-    while (m_autosaveWriter && m_autosaveWriter->isBusy())
-        m_autosaveWriter->finish();
+    // A round that measured pictures goes on to draw thumbnails and write its files: finished
+    // when nothing runs and nothing is left to draw (what is left is drawn as the bytes are taken).
+    for (;;) {
+        if (m_autosaveWriter && m_autosaveWriter->isBusy()) {
+            m_autosaveWriter->finish();
+        } else if (m_autosavePreparing) {
+            m_autosavePreparing = 0;
+            writeAutosaveRound();
+        } else {
+            break;
+        }
+    }
 }
 
 void WhiteBoardWindow::openDocument()

@@ -611,12 +611,15 @@ void Workbook::sendSlideInfo(WbNetworkImpl *sink, GraphicsScene *scene, bool ful
 bool Workbook::saveSlides(WbNetworkImpl *sink, bool modified, quint16 workbookId, bool compressed)
 {
     bool allWritten = true;
+    // The workbook's state (and with it the window's name for it) is set once, after the slides:
+    // setting it per slide renamed the window thirty times in a large workbook.
+    bool anyWritten = false;
     for (GraphicsView *view : slideViews()) {
         GraphicsScene *scene = view->graphicsScene();
         if (!scene)
             continue;
         if (scene->writeHistory(sink, workbookId, compressed)) {
-            setModified(modified);
+            anyWritten = true;
             if (!modified)
                 scene->setSavedUndoIndex(scene->getUndoStack()->count());
             continue;
@@ -625,6 +628,8 @@ bool Workbook::saveSlides(WbNetworkImpl *sink, bool modified, quint16 workbookId
         warning(nullptr, tr("Error saving file"), QStringLiteral("E3010005: ") + tr("Failed to save the slide"),
                 QMessageBox::Ok);
     }
+    if (anyWritten)
+        setModified(modified);
     return allWritten;
 }
 

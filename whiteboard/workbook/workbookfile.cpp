@@ -84,9 +84,14 @@ private:
 
 namespace {
 
-// Keeps the blocks of a workbook file in memory, in order. A picture's block is shared, not copied.
+// Keeps the blocks of a workbook file in memory, in order. The short messages (thousands of
+// them) are laid end to end in one block as they come: each message's own buffer is larger than
+// the message and freed at once for the next, rather than kept, which touched megabytes of new
+// memory on the GUI thread. A picture's block is shared, not copied.
 class BlockCollector : public WbNetworkImpl
 {
+    static constexpr int SharedBlockSize = 64 * 1024;
+
 public:
     BlockCollector(SharedWhiteBoard *owner, QList<QByteArray> *blocks)
         : WbNetworkImpl(owner)
@@ -95,8 +100,21 @@ public:
     }
     bool sink(const QByteArray &block) override
     {
-        m_blocks->append(block);
+        // A large block (a slide's history written ahead) is shared as it is.
+        if (block.size() >= SharedBlockSize) {
+            flush();
+            m_blocks->append(block);
+            return true;
+        }
+        m_run.append(block);
         return true;
+    }
+    // Ends the run of short messages; the next message starts a new block.
+    void flush()
+    {
+        if (!m_run.isEmpty())
+            m_blocks->append(m_run);
+        m_run.clear();
     }
     // The same bytes as the framed message, in two blocks: the picture's own bytes are shared with
     // the image store rather than copied (megabytes each, on the GUI thread).
@@ -110,13 +128,15 @@ public:
             prefix[i] = char(length & 0xFF);
             length >>= 8;
         }
-        m_blocks->append(prefix);
+        m_run.append(prefix);
+        flush();
         m_blocks->append(bytes);
         return true;
     }
 
 private:
     QList<QByteArray> *m_blocks;
+    QByteArray m_run;
 };
 
 } // namespace
@@ -145,6 +165,7 @@ bool WorkbookFile::snapshot(SharedWhiteBoard *owner, Workbook *book, const QStri
     GraphicsScene *current = book->currentScene();
     sink.sendCurrentSlide(0, quint16(current ? current->sceneId() : -1), false);
     book->imageStore()->saveImages(owner, &sink);
+    sink.flush();
     return true;
 }
 

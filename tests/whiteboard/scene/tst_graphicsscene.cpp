@@ -14,6 +14,7 @@
 #include <limits>
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
+#include <functional>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGraphicsSceneWheelEvent>
 #include <QtWidgets/QMessageBox>
@@ -93,6 +94,7 @@ private slots:
     void snapToGridRoundsHalfUpAndTowardsZero();
     void contentsRectCoversEveryItem();
     void thumbnailFitsIn64KeepingTheAspect();
+    void thumbnailIsKeptUntilTheSlideChanges();
     void largePictureAsksBeforeBecomingTheBackground_data();
     void largePictureAsksBeforeBecomingTheBackground();
     void pointersAreDrawnForThePresenterOnly();
@@ -411,6 +413,46 @@ void TestGraphicsScene::thumbnailFitsIn64KeepingTheAspect()
     for (const QPoint &p : {QPoint(2, 16), QPoint(28, 4), QPoint(35, 28), QPoint(61, 16)}) {
         QVERIFY2(qAbs(qGray(thumb.pixel(p)) - qGray(reduced.pixel(p))) < 24, qPrintable(QString::number(p.x())));
         QCOMPARE(qGray(thumb.pixel(p)) < 128, p.x() < 32);
+    }
+}
+
+// The thumbnail's bytes are kept while the slide is unchanged, and any change shows at once,
+// before the event loop ran: an item moved by hand, a new item, the grid, the background style,
+// the slide's size.
+void TestGraphicsScene::thumbnailIsKeptUntilTheSlideChanges()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
+    QGraphicsRectItem *block = slide->addRect(0, 0, 200, 300, QPen(Qt::NoPen), QBrush(Qt::black));
+    const auto darkLeft = [&](const QByteArray &png) {
+        QImage thumb;
+        return thumb.loadFromData(png, "png") && qGray(thumb.pixel(10, 24)) < 128 && qGray(thumb.pixel(54, 24)) > 128;
+    };
+    QByteArray before = slide->getThumbnailArray();
+    QVERIFY(darkLeft(before));
+    QVERIFY(slide->isThumbnailCurrent());
+    QCOMPARE(slide->getThumbnailArray(), before);
+
+    const QList<std::function<void()>> changes = {
+        [&] { block->setPos(200, 0); },
+        [&] { slide->addRect(300, 0, 10, 10, QPen(Qt::red)); },
+        [&] { slide->setGridVisible(true); },
+        [&] {
+            QPixmap red(400, 300);
+            red.fill(Qt::red);
+            slide->setBackgroundPixmap(red);
+        },
+        [&] { slide->setSceneRect(0, 0, 400, 200); },
+    };
+    for (int i = 0; i < changes.size(); ++i) {
+        changes.at(i)();
+        QVERIFY2(!slide->isThumbnailCurrent(), qPrintable(QString::number(i)));
+        const QByteArray after = slide->getThumbnailArray();
+        QVERIFY2(after != before, qPrintable(QString::number(i)));
+        if (i == 0)
+            QVERIFY(!darkLeft(after)); // the block went right
+        QVERIFY(slide->isThumbnailCurrent());
+        before = after;
     }
 }
 

@@ -77,6 +77,23 @@ QSizeF points(const QSize &pixels)
     return QSizeF(pixels.width() * 72.0 / res, pixels.height() * 72.0 / res);
 }
 
+// The width and height of every picture in the file, from "pdfimages -list".
+QList<QSize> pdfPictures(const QString &path)
+{
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    pdfimages.waitForFinished();
+    QList<QSize> pictures;
+    // page num type width height ...; the first two lines are the heading.
+    const QList<QByteArray> lines = pdfimages.readAllStandardOutput().split('\n');
+    for (int i = 2; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines.at(i).simplified().split(' ');
+        if (fields.size() > 4)
+            pictures << QSize(fields.at(3).toInt(), fields.at(4).toInt());
+    }
+    return pictures;
+}
+
 bool sameSize(const QSizeF &a, const QSizeF &b)
 {
     return qAbs(a.width() - b.width()) < 1.0 && qAbs(a.height() - b.height()) < 1.0;
@@ -253,9 +270,55 @@ private slots:
         }
         QVERIFY(images.at(0)->imageSize() != images.at(1)->imageSize());
 
-        // Changed while the round writes: the file holds the workbook as it was when the round began.
+        // Changed while the round prepares its slides (one per event-loop turn), on a slide already
+        // prepared, by a command and by hand: the file has the change, as a save now would.
+        {
+            Document *first = qobject_cast<Document *>(book->sceneAt(0));
+            const int logged = log.size();
+            window->autosaveWorkbooks();
+            QVERIFY(window->isAutosaving());
+            QCoreApplication::processEvents();
+            draw(first, 1);
+            images.at(0)->setPos(images.at(0)->pos() + QPointF(7, 3));
+            window->finishAutosave();
+            bool prepared = false;
+            for (int i = logged; i < log.size(); ++i)
+                prepared = prepared || log.at(i).first().toString() == "workbook saving: history prepared earlier";
+            QVERIFY(prepared);
+            written = readAll(path);
+            QString error;
+            const QString name = book->fileName();
+            QVERIFY(WorkbookFile::save(window.get(), book, path, false, QStringLiteral("9.9.9"), &error));
+            book->setFileName(name);
+            book->setModified(true);
+            // The same second of "dateCreated", or tried again.
+            for (int attempt = 0; attempt < 3 && readAll(path) != written; ++attempt) {
+                window->autosaveWorkbooks();
+                window->finishAutosave();
+                written = readAll(path);
+                QVERIFY(WorkbookFile::save(window.get(), book, path, false, QStringLiteral("9.9.9"), &error));
+                book->setFileName(name);
+                book->setModified(true);
+            }
+            QCOMPARE(written, readAll(path));
+            Workbook *copy = WorkbookFile::open(window.get(), path, &error);
+            QVERIFY2(copy, qPrintable(error));
+            QCOMPARE(copy->sceneAt(0)->getUndoStack()->count(), first->getUndoStack()->count());
+            bar->deleteWorkbook(copy);
+            bar->setCurrentWorkbook(book->id());
+        }
+
+        // Changed while the round writes (its bytes taken): the file holds the workbook as it was
+        // when the bytes were taken.
         const int shapes = book->currentDocument()->getUndoStack()->count();
+        const int logged = log.size();
         window->autosaveWorkbooks();
+        QTRY_VERIFY([&] {
+            for (int i = logged; i < log.size(); ++i)
+                if (log.at(i).first().toString().startsWith("WB: Autosaving: "))
+                    return true;
+            return false;
+        }());
         draw(book->currentDocument(), 1);
         window->finishAutosave();
         QString error;
@@ -489,7 +552,15 @@ private slots:
         QTemporaryDir dir;
         QueueSeam seam;
         auto window = setUpWindow();
-        threeSizedSlides(window.get());
+        Workbook *book = threeSizedSlides(window.get());
+        // Shapes on every slide and one 40 x 30 picture on the second.
+        for (int i = 0; i < 3; ++i)
+            draw(qobject_cast<Document *>(book->sceneAt(i)), 5);
+        auto *second = qobject_cast<Document *>(book->sceneAt(1));
+        QPixmap picture(40, 30);
+        picture.fill(Qt::darkCyan);
+        const int id = book->imageStore()->addPixmap(nullptr, second->sceneId(), picture);
+        pushCommand(std::make_unique<AddShapeCommand>(second, second->newImageShape(picture, id), false, -1));
         seam.filePath = dir.filePath("slides.pdf");
         QVERIFY(window->saveCurrentDocument(true));
         const QList<QSizeF> pages = pdfPages(seam.filePath);
@@ -498,6 +569,9 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QVERIFY2(sameSize(pages.at(i), points(tabOrder.at(i))), qPrintable(QString::number(i)));
         QVERIFY(!QFile::exists(seam.filePath + ".part"));
+        // The slides are drawn into the file, not pasted in as pictures of the whole page: the one
+        // picture in it is the slide's own, at its own size.
+        QCOMPARE(pdfPictures(seam.filePath), QList<QSize>{QSize(40, 30)});
 
         // Replacing it asks first; Cancel leaves it.
         const QByteArray before = readAll(seam.filePath);

@@ -616,6 +616,60 @@ private slots:
         QCOMPARE(sent.count(), 0);
         QCOMPARE(window->currentDocument()->backgroundImageId(), -1);
     }
+
+    // Reload Slide asks again for the slide's pictures that came from addresses (the background
+    // and picture shapes), and only in a meeting as a participant: alone, or as the presenter who
+    // sent them, nothing is asked.
+    void reloadAsksAgainForTheSlidesPictures()
+    {
+        const QString bg = QStringLiteral("/reload/bg.png");
+        const QString pic = QStringLiteral("/reload/pic.png");
+        // The background's first answer is cyan, every later one magenta; the picture shape starts
+        // cyan here and is magenta at its address.
+        m_http.setRules({rule(onPath(bg), pictureReply(), 1),
+                         rule(onPath(bg), bytesReply(pngBytes(filled(8, 6, Qt::magenta)))),
+                         rule(onPath(pic), bytesReply(pngBytes(filled(8, 6, Qt::magenta))))});
+        ImageSeam seam;
+        auto window = setUpWindow();
+        Document *slide = window->currentDocument();
+        WbImageStore *store = window->workbookById(slide->workbookId())->imageStore();
+        slide->fetchImage(-1, httpUrl(bg), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(slide->hasBackgroundPixmap(), 20000);
+        Image *image = slide->newImageShape(filled(8, 6, Qt::darkCyan), -1);
+        pushCommand(std::make_unique<AddShapeCommand>(slide, image, false, -1));
+        slide->fetchImage(image->id(), httpUrl(pic), QString()); // has its picture: nothing asked
+        image->setImageUrl(httpUrl(pic));
+        const auto colours = [&] {
+            return qMakePair(slide->backgroundPixmap().toImage().pixel(0, 0), image->pixmap().toImage().pixel(0, 0));
+        };
+        const QRgb cyan = QColor(Qt::darkCyan).rgb();
+        const QRgb magenta = QColor(Qt::magenta).rgb();
+        QCOMPARE(colours(), qMakePair(cyan, cyan));
+        const auto asked = [&] { return requestsTo(m_http, "/reload/").size(); };
+        QCOMPARE(asked(), 1);
+
+        // Not in a meeting, then presenting: nothing.
+        window->reloadCurrentDocument();
+        window->setClient(nullptr);
+        window->SlotWhiteboardCallState(true, false, true, true);
+        QVERIFY(window->isPresenter());
+        window->reloadCurrentDocument();
+        QTest::qWait(300);
+        QCOMPARE(asked(), 1);
+        QCOMPARE(colours(), qMakePair(cyan, cyan));
+
+        // A participant: both are asked for once more and shown anew.
+        window->SlotWhiteboardCallState(true, false, true, false);
+        QVERIFY(!window->isPresenter());
+        const int backgroundId = slide->backgroundImageId();
+        window->reloadCurrentDocument();
+        QVERIFY(!store->contains(backgroundId));
+        QTRY_COMPARE_WITH_TIMEOUT(asked(), 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(colours(), qMakePair(magenta, magenta), 20000);
+        QCOMPARE(requestsTo(m_http, bg).size(), 2);
+        QVERIFY(seam.boxes.isEmpty());
+        window->SlotWhiteboardCallState(false, false, false, false);
+    }
 };
 
 QTEST_MAIN(TestWbImages)

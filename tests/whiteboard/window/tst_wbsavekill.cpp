@@ -1,10 +1,13 @@
 // A real process killed with SIGKILL while it saves or autosaves a large workbook: the file it
-// wrote before, and the ".bak", stay whole, and the independent codec (wbcodec.py) reads them;
-// after an autosave was cut short the saved file opens and the newer autosave is offered.
+// wrote before, and the ".bak", stay whole, and the independent codec (wbcodec.py) reads them.
+// After an autosave was cut short, as a user who restarts would: the newer autosave is offered
+// and opens, the saved file opens whole, and it exports to a PDF of one page per slide of its size.
 
 #include "windowfixture.h"
 
 #include "whiteboard/document/document.h"
+#include "whiteboard/scene/graphicsscene.h"
+#include "whiteboard/scene/undostack.h"
 #include "whiteboard/window/workbookbar.h"
 #include "whiteboard/workbook/workbook.h"
 #include "whiteboard/workbook/workbookfile.h"
@@ -18,7 +21,9 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtPrintSupport/QPrinter>
 #include <QtTest/QtTest>
 #include <QtWidgets/QMessageBox>
 
@@ -52,6 +57,24 @@ int countOf(const QJsonArray &messages, const QString &kind)
     for (const QJsonValue &m : messages)
         n += m.toArray().at(0).toString() == kind;
     return n;
+}
+
+// Every page's size in pixels at the screen resolution the export uses, from pdfinfo.
+QList<QSize> pdfPagePixels(const QString &path)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("99"), path});
+    pdfinfo.waitForFinished();
+    const double toPixels = QPrinter(QPrinter::ScreenResolution).resolution() / 72.0;
+    QList<QSize> pages;
+    const QRegularExpression line(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    auto it = line.globalMatch(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        pages << QSize(qRound(m.captured(1).toDouble() * toPixels), qRound(m.captured(2).toDouble() * toPixels));
+    }
+    return pages;
 }
 
 // The loop's next line ("writing <n>" or "saved <n> <file>") as words; empty when it ended.
@@ -149,15 +172,32 @@ private slots:
             return;
         }
 
-        // As after a restart: the saved file opens whole, and the newer autosave is offered.
+        // As after a restart: the newer autosave is offered and opens with the shapes drawn after
+        // the save; asked again and declined, the saved file opens whole.
         QueueSeam seam;
-        seam.answers << QMessageBox::No;
+        seam.answers << QMessageBox::Yes << QMessageBox::No;
         auto window = setUpWindow();
         window->openDocumentFile(target);
         QCOMPARE(seam.titles, QStringList{QStringLiteral("Autosave found.")});
         QTRY_VERIFY(window->workbookBar()->currentWorkbook()
+                    && window->workbookBar()->currentWorkbook()->name().endsWith(QStringLiteral("(autosave)")));
+        QTRY_VERIFY(window->currentDocument() && window->currentDocument()->items().size() > 3001);
+        const int autosaved = window->currentDocument()->items().size();
+
+        window->openDocumentFile(target);
+        QCOMPARE(seam.titles.size(), 2);
+        QTRY_VERIFY(window->workbookBar()->currentWorkbook()
                     && window->workbookBar()->currentWorkbook()->fileName() == target);
+        Workbook *saved = window->workbookBar()->currentWorkbook();
         QTRY_VERIFY(window->currentDocument() && window->currentDocument()->items().size() > 3000);
+        QVERIFY(window->currentDocument()->items().size() < autosaved);
+        QCOMPARE(saved->count(), 2);
+        QCOMPARE(saved->sceneAt(1)->renderSize(), QSize(640, 480));
+        QCOMPARE(saved->sceneAt(1)->getUndoStack()->count(), 5);
+
+        const QString pdf = dir.filePath(QStringLiteral("big.pdf"));
+        QVERIFY(window->exportPdf(saved, pdf));
+        QCOMPARE(pdfPagePixels(pdf), (QList<QSize>{saved->sceneAt(0)->renderSize(), QSize(640, 480)}));
     }
 };
 

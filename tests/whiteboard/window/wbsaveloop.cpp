@@ -3,8 +3,10 @@
 //     wb_saveloop save PATH      Save to PATH (a ".bak" of the previous file each time)
 //     wb_saveloop autosave PATH  Save to PATH once, then autosave the workbook
 //
-// Before each write it prints "writing <n>", after it "saved <n> <file>" on standard output. Each
-// round adds a shape, so that every write differs from the one before.
+// The workbook has two slides: the first with a large picture and 3,000 shapes, the second of
+// 640 x 480 with five. Before each write it prints "writing <n>", after it "saved <n> <file>" on
+// standard output. Each round adds a shape to the first slide, so that every write differs from
+// the one before.
 
 #include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/commands/addshapecommand.h"
@@ -87,6 +89,13 @@ int main(int argc, char **argv)
     slide->setBackgroundImage(noise(600), QString());
     for (int i = 0; i < 3000; ++i)
         addEllipse(slide, i);
+    auto *second = qobject_cast<Document *>(book->addSlide(-1));
+    if (!second)
+        return 3;
+    second->setSceneRect(0, 0, 640, 480);
+    for (int i = 0; i < 5; ++i)
+        addEllipse(second, i);
+    book->setCurrentIndex(0);
 
     if (autosave && !window.saveCurrentDocument(false))
         return 4;
