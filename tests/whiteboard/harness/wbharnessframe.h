@@ -19,19 +19,31 @@ namespace WbHarness {
 // A frame is at most this long; a longer length ends the connection.
 constexpr quint32 MaxFrame = 64u * 1024u * 1024u;
 
+// Room a field takes in a frame, for reserving the frame whole: large packets then go through
+// without the frame growing (and being copied) while it is written.
+inline qint64 frameFieldSize(const QByteArray &bytes) { return 4 + bytes.size(); }
+inline qint64 frameFieldSize(const QString &text) { return 4 + 2 * qint64(text.size()); }
+template <typename Field>
+qint64 frameFieldSize(const Field &)
+{
+    return 8;
+}
+
 template <typename... Fields>
 QByteArray frame(char type, const Fields &...fields)
 {
-    QByteArray body;
+    QByteArray bytes;
+    bytes.reserve(int(4 + 1 + (qint64(0) + ... + frameFieldSize(fields))));
+    bytes.resize(4);
     {
-        QDataStream out(&body, QIODevice::WriteOnly);
+        // Appended after the length's place, which is filled in once the body's size is known.
+        QDataStream out(&bytes, QIODevice::WriteOnly | QIODevice::Append);
         out.setVersion(QDataStream::Qt_5_15);
         out << qint8(type);
         (out << ... << fields);
     }
-    QByteArray bytes(4, '\0');
-    qToBigEndian(quint32(body.size()), bytes.data());
-    return bytes + body;
+    qToBigEndian(quint32(bytes.size() - 4), bytes.data());
+    return bytes;
 }
 
 // Takes every whole frame off the front of buffer and hands each body's stream (type read) on.
