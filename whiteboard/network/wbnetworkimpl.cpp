@@ -1,5 +1,7 @@
 #include "wbnetworkimpl.h"
 
+#include <limits>
+
 #include "ikr_whiteboardnetworkcallback.h"
 #include "wbids.h"
 #include "wbmessage.h"
@@ -141,7 +143,7 @@ bool WbNetworkImpl::sendHold(quint16 workbookId, quint16 slideId, bool hold)
 {
     const QString key = holdKey(workbookId, slideId);
     if (hold && !m_holds.contains(key))
-        m_holds.insert(key, QByteArray());
+        m_holds.insert(key, QList<QByteArray>());
 
     WbMessage m;
     m.write(quint8(Hold)).write(workbookId).write(slideId).write(hold);
@@ -150,8 +152,15 @@ bool WbNetworkImpl::sendHold(quint16 workbookId, quint16 slideId, bool hold)
     if (!hold) {
         auto it = m_holds.find(key);
         if (it != m_holds.end()) {
-            const QByteArray block = it.value();
+            const QList<QByteArray> held = it.value();
             m_holds.erase(it);
+            qint64 size = 0;
+            for (const QByteArray &part : held)
+                size += part.size();
+            QByteArray block;
+            block.reserve(int(qMin<qint64>(size, std::numeric_limits<int>::max() - 64)));
+            for (const QByteArray &part : held)
+                block.append(part);
             if (!block.isEmpty())
                 sink(block);
         }
@@ -173,10 +182,23 @@ void WbNetworkImpl::sendOrHold(quint16 workbookId, quint16 slideId, const QByteA
         return;
     }
     auto it = m_holds.find(holdKey(workbookId, slideId));
-    if (it != m_holds.end())
-        it.value().append(block);
-    else
+    if (it == m_holds.end()) {
         sink(block);
+        return;
+    }
+    // Short messages are gathered in chunks of their own; a long one is kept as it is.
+    constexpr int HoldChunk = 64 * 1024;
+    QList<QByteArray> &held = it.value();
+    if (block.size() >= HoldChunk / 2) {
+        held.append(block);
+        return;
+    }
+    // A block shared with others (a picture's bytes) is never written into.
+    if (held.isEmpty() || !held.last().isDetached() || held.last().size() + block.size() > held.last().capacity()) {
+        held.append(QByteArray());
+        held.last().reserve(HoldChunk);
+    }
+    held.last().append(block);
 }
 
 namespace {

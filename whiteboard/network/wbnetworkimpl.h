@@ -5,6 +5,7 @@
 // decoded payload into one call on the receiver.
 
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QVariant>
 
 class QIODevice;
@@ -66,7 +67,9 @@ protected:
 private:
     IKR_WhiteboardNetworkCallback *m_callback = nullptr;
     SharedWhiteBoard *m_owner = nullptr;
-    QHash<QString, QByteArray> m_holds;
+    // The messages held for each key, kept apart and joined once when the hold ends: a held
+    // slide is thousands of messages, and one growing block would be copied again and again.
+    QHash<QString, QList<QByteArray>> m_holds;
 };
 
 } // namespace KR

@@ -67,6 +67,7 @@ private slots:
     void kindBytes_data();
     void kindBytes();
     void holdBlockBytes();
+    void largeHoldKeepsEveryByteInOrder();
     void holdRules();
     void holdKeys_data();
     void holdKeys();
@@ -147,6 +148,44 @@ void TestWbNetworkImpl::holdBlockBytes()
                       "000000000000000f 01 0003 0007 00000009 00000000 0000"
                       "0000000000000006 0a 0003 0007 00")
                  .toHex(' '));
+}
+
+void TestWbNetworkImpl::largeHoldKeepsEveryByteInOrder()
+{
+    // A held slide is gathered in pieces: thousands of short messages around a long one, with a
+    // picture held on the workbook's key meanwhile, come out as the same bytes in the same order
+    // as they go out unheld.
+    const QByteArray picture(300 * 1024, 'p');
+    const auto sendAll = [&](CollectingSender &s, bool withPicture) {
+        for (int i = 0; i < 3000; ++i) {
+            s.sendCommand(3, 7, i, i + 1, {{QStringLiteral("n"), i}});
+            if (i == 700)
+                s.sendCommand(3, 7, i, i + 1, {{QStringLiteral("t"), QString(40000, QLatin1Char('x'))}});
+            if (i == 1500 && withPicture)
+                s.sendImageData(3, 7, QStringLiteral("a.png"), picture);
+        }
+    };
+    CollectingSender plain;
+    sendAll(plain, false);
+    plain.sendImageData(3, 7, QStringLiteral("a.png"), picture);
+    const QByteArray pictureMessage = plain.blocks.takeLast();
+    QByteArray commands;
+    for (const QByteArray &block : plain.blocks)
+        commands += block;
+
+    CollectingSender held;
+    held.sendHold(3, 7, true);
+    held.sendHold(3, 0xFFFF, true); // a picture is held on its workbook's key
+    sendAll(held, true);
+    QVERIFY(held.blocks.isEmpty());
+    held.sendHold(3, 0xFFFF, false);
+    held.sendHold(3, 7, false);
+    QCOMPARE(held.blocks.size(), 2);
+    QCOMPARE(held.blocks.at(0), hexBytes("0000000000000006 0a 0003 ffff 01") + pictureMessage
+                                    + hexBytes("0000000000000006 0a 0003 ffff 00"));
+    QVERIFY(commands.size() > 100000);
+    QVERIFY(held.blocks.at(1) == hexBytes("0000000000000006 0a 0003 0007 01") + commands
+                                     + hexBytes("0000000000000006 0a 0003 0007 00"));
 }
 
 void TestWbNetworkImpl::holdRules()
