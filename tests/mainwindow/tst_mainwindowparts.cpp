@@ -1,5 +1,6 @@
 #include <QtTest/QtTest>
 
+#include "tests/support/localservers.h"
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "app/core/logwindow.h"
@@ -100,6 +101,8 @@ private slots:
     void initTestCase()
     {
         Kr::initSettings();
+        // The parts start the service's connectivity test and data-server lookups: keep them here.
+        KrTest::keepServersLocal(*Kr::settingsStore());
         Kr::setDialogSeam(&m_seam);
     }
 

@@ -14,6 +14,7 @@
 #include <limits>
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
+#include <QtWidgets/QGraphicsView>
 #include <functional>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGraphicsSceneWheelEvent>
@@ -95,6 +96,7 @@ private slots:
     void contentsRectCoversEveryItem();
     void thumbnailFitsIn64KeepingTheAspect();
     void thumbnailIsKeptUntilTheSlideChanges();
+    void thumbnailFollowsEveryChangeOfAShownSlide();
     void largePictureAsksBeforeBecomingTheBackground_data();
     void largePictureAsksBeforeBecomingTheBackground();
     void pointersAreDrawnForThePresenterOnly();
@@ -453,6 +455,55 @@ void TestGraphicsScene::thumbnailIsKeptUntilTheSlideChanges()
             QVERIFY(!darkLeft(after)); // the block went right
         QVERIFY(slide->isThumbnailCurrent());
         before = after;
+    }
+}
+
+void TestGraphicsScene::thumbnailFollowsEveryChangeOfAShownSlide()
+{
+    // Shown in a view, where Qt updates the view itself: after each kind of change, made without
+    // the event loop turning in between, the kept thumbnail must give way to the slide as it is
+    // now, and equal one drawn afresh.
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 100, 100));
+    QGraphicsView view(slide);
+    view.show();
+    const auto fresh = [slide] {
+        slide->update(); // a whole repaint of the slide makes the next thumbnail a new drawing
+        return slide->getThumbnailArray();
+    };
+    QByteArray last = slide->getThumbnailArray();
+    auto *shape = new TestItem(1, QRectF(10, 10, 40, 40));
+    shape->setBrush(Qt::black);
+    QGraphicsRectItem loose(QRectF(60, 60, 30, 30));
+    loose.setBrush(Qt::blue);
+    const std::vector<std::pair<const char *, std::function<void()>>> changes{
+        {"shape added", [&] { slide->addShape(shape); }},
+        {"brush", [&] { shape->setBrush(Qt::red); }},
+        {"whole slide updated, then a brush", [&] {
+             slide->update();
+             shape->setBrush(Qt::green);
+         }},
+        {"moved", [&] { shape->setPos(QPointF(20, 5)); }},
+        {"opacity", [&] { shape->setOpacity(0.3); }},
+        {"background picture", [&] {
+             QPixmap picture(100, 100);
+             picture.fill(Qt::yellow);
+             slide->setBackgroundPixmap(picture);
+         }},
+        {"grid", [&] { slide->setGridVisible(true); }},
+        {"plain item added", [&] { slide->addItem(&loose); }},
+        {"plain item removed", [&] { slide->removeItem(&loose); }},
+        {"slide rect", [&] { slide->setSceneRect(QRectF(0, 0, 100, 50)); }},
+        {"shape removed", [&] { slide->removeShape(shape); }},
+        {"shape back", [&] { slide->addShape(shape); }},
+        {"shape deleted", [&] { delete shape; }},
+    };
+    for (const auto &change : changes) {
+        change.second();
+        const QByteArray now = slide->getThumbnailArray();
+        QVERIFY2(now != last, change.first);
+        QVERIFY2(now == fresh(), change.first);
+        last = now;
     }
 }
 
