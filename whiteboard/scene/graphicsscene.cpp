@@ -83,6 +83,11 @@ GraphicsScene::GraphicsScene(SharedWhiteBoard *owner, IKR_Workbook *workbook, in
     , m_pointerImage(QStringLiteral(":/wb/Resources/pointer-up-left.png"))
 {
     connect(this, &QGraphicsScene::sceneRectChanged, this, &GraphicsScene::sceneRectChanged);
+    // With nobody listening to changed(), a scene shown in a view hands repaints straight to the
+    // view, and after a whole-slide repaint it drops item changes until the view has painted
+    // (never, while the window is hidden): the kept thumbnail would not learn of them. Listening
+    // makes every change pass through the scene's queued calls, which event() counts.
+    connect(this, &QGraphicsScene::changed, this, [this] { ++m_contentStamp; });
     m_undoStack->setScene(this);
 }
 
