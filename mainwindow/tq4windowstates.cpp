@@ -480,7 +480,9 @@ void tq4::hotKeyAnswerOrLeave()
         m_dial->ShowPhonePanel(true);
     tqphone *phone = tqphone::existing();
     const bool incoming = phone && phone->isIncomingCall();
-    const bool voiceCall = phone && phone->isCallActive(-1);
+    // A call under way is a connected one: the engine counts a call that still rings as active
+    // too, and the ringing call is the one this key answers.
+    const bool voiceCall = phone && phone->isCallConnected();
     if (!incoming || voiceCall)
         SlotActionDisconnect();
     else if (m_phoneController)

@@ -239,25 +239,34 @@ void DialogAbout::SlotCaptureDetect()
                         this);
 }
 
+// A capture that cannot start says so at once (SignalPacketCaptureStartFailed), so that whoever
+// asked for it, the troubleshooting page among them, need not wait for its time-out.
 void DialogAbout::SlotCaptureStart()
 {
-    const QHostAddress local = m_service.lastLocalAddress();
-    if (m_capture && !local.isNull()) {
-        const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
-        m_captureName = captureFileName(ClientVersion(), now);
-        const QString folder = dataFolder();
-        QDir().mkpath(folder);
-        m_capturePath = QDir(folder).filePath(m_captureName);
-        m_captureRunning = false;
-        const QString filter = captureFilter();
-        KrLog::log(QStringLiteral("Packet capture into %1 (filter \"%2\")").arg(m_capturePath, filter), 3);
-        if (m_capture->start(local, filter, m_capturePath, 0, this) >= 0) {
-            lblCount->setText(QStringLiteral("0"));
-            btnCaptureStart->setEnabled(false);
-            btnCaptureStop->setEnabled(true);
-        }
-    }
     btnCaptureSend->setEnabled(false);
+    const QHostAddress local = m_service.lastLocalAddress();
+    if (!m_capture || local.isNull()) {
+        KrLog::log(m_capture ? QStringLiteral("Packet capture not started: no connection to the service yet")
+                             : QStringLiteral("Packet capture not started: the capture driver was not detected"),
+                   2);
+        emit SignalPacketCaptureStartFailed();
+        return;
+    }
+    const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
+    m_captureName = captureFileName(ClientVersion(), now);
+    const QString folder = dataFolder();
+    QDir().mkpath(folder);
+    m_capturePath = QDir(folder).filePath(m_captureName);
+    m_captureRunning = false;
+    const QString filter = captureFilter();
+    KrLog::log(QStringLiteral("Packet capture into %1 (filter \"%2\")").arg(m_capturePath, filter), 3);
+    if (m_capture->start(local, filter, m_capturePath, 0, this) < 0) {
+        emit SignalPacketCaptureStartFailed();
+        return;
+    }
+    lblCount->setText(QStringLiteral("0"));
+    btnCaptureStart->setEnabled(false);
+    btnCaptureStop->setEnabled(true);
 }
 
 void DialogAbout::SlotCaptureStop()
@@ -307,6 +316,7 @@ void DialogAbout::captureThreadEnded()
     btnCaptureStop->setEnabled(false);
     btnCaptureStart->setEnabled(true);
     btnCaptureSend->setEnabled(false);
+    emit SignalPacketCaptureStartFailed();
     Kr::errorDialog(tr("The packet capture could not start: %1").arg(why), this);
 }
 

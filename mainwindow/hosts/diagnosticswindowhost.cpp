@@ -395,6 +395,13 @@ void DiagnosticsWindowHost::showFeedbackPanel()
         options->emitShowFeedback();
 }
 
+void DiagnosticsWindowHost::setFeedbackHeight(int height)
+{
+    MainScene *scene = m_scene ? m_scene() : nullptr;
+    if (KR::KrSessionOptions *options = scene ? scene->sessionOptions() : nullptr)
+        options->changeFeedbackHeight(height);
+}
+
 void DiagnosticsWindowHost::promptForAccountInfo() { emit m_window.SignalPromptForAccountInfo(); }
 
 void DiagnosticsWindowHost::addPlannedSession()

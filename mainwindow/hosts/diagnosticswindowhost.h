@@ -87,6 +87,7 @@ public:
     void hideUndockedFeedbackPanel() override;
     QString meetingFeedbackUrl() override;
     void showFeedbackPanel() override;
+    void setFeedbackHeight(int height) override;
     void promptForAccountInfo() override;
     void addPlannedSession() override;
     void openAccountPage() override;

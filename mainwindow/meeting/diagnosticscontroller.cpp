@@ -278,6 +278,14 @@ void DiagnosticsController::initFeedbackSurveyUrl(const QString &title, const QS
         m_host.loadFeedbackPanel(title, url);
 }
 
+void DiagnosticsController::SlotMeetingFeedback(const QString &url, int height)
+{
+    if (url.isEmpty())
+        return;
+    initFeedbackSurveyUrl(tr("Feedback"), url, false);
+    m_host.setFeedbackHeight(height);
+}
+
 void DiagnosticsController::SlotShowFeedbackSurveyUrl()
 {
     m_host.hideUndockedFeedbackPanel();

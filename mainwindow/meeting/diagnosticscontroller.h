@@ -79,6 +79,9 @@ public slots:
     // The flag is not used; an empty address changes nothing.
     void initFeedbackSurveyUrl(const QString &title, const QString &url, bool flag);
     void SlotShowFeedbackSurveyUrl();
+    // A connected meeting with a feedback page: the page loads under the title "Feedback" and the
+    // panel takes the page's height.
+    void SlotMeetingFeedback(const QString &url, int height);
     void SlotNewSkin();
     void SlotActionLangEnglish() { changeLanguage(QStringLiteral("en")); }
     void SlotActionLangPortuguese() { changeLanguage(QStringLiteral("pt")); }

@@ -145,6 +145,8 @@ public:
     // The feedback address of the current meeting; empty when it has none.
     virtual QString meetingFeedbackUrl() = 0;
     virtual void showFeedbackPanel() = 0;
+    // The session facade keeps the feedback panel's height (and tells the scene).
+    virtual void setFeedbackHeight(int height) { Q_UNUSED(height) }
 
     // --- Help panels of the sessions, videos and recordings docks ---
     virtual void promptForAccountInfo() = 0;

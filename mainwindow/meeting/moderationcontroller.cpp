@@ -185,9 +185,11 @@ long ModerationController::GrantHand(const QString &call, bool grant)
 {
     if (!m_host.hasSharingClient() || call.isEmpty())
         return KR_E_FAIL;
-    m_host.grantMedia(call, RightsController::HAND, grant);
+    // The accepted mark goes before the revoke is sent, so that an answer to the revoke never
+    // finds the hand still marked as accepted.
     if (!grant && m_dock)
         m_dock->setParticipantAttributeByGuid(call, EParticipantAttribute::HandRaiseAccepted, false);
+    m_host.grantMedia(call, RightsController::HAND, grant);
     return 0;
 }
 

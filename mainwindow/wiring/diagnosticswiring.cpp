@@ -6,6 +6,7 @@
 #include "mainwindow/dialogs/dialogsupport.h"
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/diagnosticscontroller.h"
+#include "mainwindow/hosts/meetingcallwindowhost.h"
 #include "mainwindow/hosts/sessionswindowhost.h"
 #include "mainwindow/tq4.h"
 #include "panels/widgets/krdockwidget.h"
@@ -63,6 +64,9 @@ void HubWiring::diagnostics(MainWindowParts &parts)
         check(parts, QObject::connect(sessions, &SessionTableView::SignalListLoadingFinished, d,
                                       [d] { d->SendCrashReports(true); }, Qt::QueuedConnection),
               "SessionTableView::SignalListLoadingFinished");
+    // A meeting that connects with a feedback page loads it into the scene's feedback panel.
+    check(parts, QObject::connect(&parts.callHost(), &MeetingCallWindowHost::SignalShowFeedback, d,
+                                  &DiagnosticsController::SlotMeetingFeedback), "MeetingCallWindowHost::SignalShowFeedback");
     if (Skin *skin = Skin::existing())
         check(parts, QObject::connect(skin, &Skin::SignalNewSkin, d, &DiagnosticsController::SlotNewSkin),
               "Skin::SignalNewSkin");

@@ -80,6 +80,7 @@ struct RecordingHost : IDiagnosticsHost
     void hideUndockedFeedbackPanel() override { calls << QStringLiteral("hide undocked feedback"); }
     QString meetingFeedbackUrl() override { return feedbackUrl; }
     void showFeedbackPanel() override { calls << QStringLiteral("show feedback"); }
+    void setFeedbackHeight(int height) override { calls << QStringLiteral("feedback height %1").arg(height); }
     void promptForAccountInfo() override { calls << QStringLiteral("account prompt"); }
     void addPlannedSession() override { calls << QStringLiteral("add session"); }
     void openAccountPage() override { calls << QStringLiteral("account page"); }
@@ -524,6 +525,14 @@ private slots:
         QCOMPARE(host.calls, QStringList({QStringLiteral("hide undocked feedback"),
                                           QStringLiteral("feedback Feedback https://f.test/m"),
                                           QStringLiteral("show feedback")}));
+
+        // A meeting that connects with a feedback page loads it under "Feedback" with its height.
+        host.calls.clear();
+        controller->SlotMeetingFeedback(QString(), 90);
+        QVERIFY(host.calls.isEmpty());
+        controller->SlotMeetingFeedback(QStringLiteral("https://f.test/m?h=90"), 90);
+        QCOMPARE(host.calls, QStringList({QStringLiteral("feedback Feedback https://f.test/m?h=90"),
+                                          QStringLiteral("feedback height 90")}));
     }
 
     void packetCapture_data()

@@ -362,6 +362,27 @@ private slots:
         QCOMPARE(service.calls.last(), QStringLiteral("upload %1|Packet Capture|").arg(about.captureName()));
     }
 
+    // A capture that cannot start reports the failure at once: before the driver was detected, and
+    // before any connection to the service gave a local address to capture on.
+    void captureStartFailsAtOnceWithoutAddressOrDriver()
+    {
+        QTemporaryDir dir;
+        RecordingService service;
+        DialogAbout about(service);
+        about.setDataFolder(dir.path());
+        QSignalSpy failed(&about, &DialogAbout::SignalPacketCaptureStartFailed);
+        about.SlotCaptureStart();
+        QCOMPARE(failed.count(), 1);
+
+        service.local = QHostAddress();
+        about.SlotCaptureDetect();
+        about.SlotCaptureStart();
+        QCOMPARE(failed.count(), 2);
+        QVERIFY(!about.btnCaptureStop->isEnabled());
+        QVERIFY(!about.btnCaptureSend->isEnabled());
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    }
+
     // Without the capability the capture cannot run: the user is told why, Start is usable again.
     void captureWithoutPrivilegeSaysWhy()
     {

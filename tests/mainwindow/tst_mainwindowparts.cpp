@@ -25,6 +25,12 @@
 #include "mainwindow/tq4.h"
 #include "mainwindow/scene/mainscenehost.h"
 #include "mainwindow/scene/mainscene.h"
+#include "mainwindow/hosts/meetingcallwindowhost.h"
+#include "qmlui/web/krwebview.h"
+
+#include <QtWebKitWidgets/QWebFrame>
+#include <QtWebKitWidgets/QWebPage>
+#include <QtWebKitWidgets/QWebView>
 #include "mainwindow/hosts/scenewhiteboardlink.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/data/kraccountinfo.h"
@@ -478,6 +484,30 @@ private slots:
         QVERIFY(parts->window().systemInformationText().startsWith(QStringLiteral("\n- General ----")));
         KrProxyList::setSpecific(0, QString(), 0, QString(), 0);
         KrProxyInfo::resetRemembered();
+    }
+
+    // A meeting that connects with a feedback page shows it in the scene's feedback panel: the
+    // feedback view loads the page, the session facade takes the title "Feedback" and the height.
+    void meetingFeedbackReachesTheScene()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        QCOMPARE(parts->failedConnections(), 0);
+        KR::KrSessionOptions *options = parts->scene().sessionOptions();
+        QVERIFY(options);
+        auto *view = qobject_cast<KR::KrWebView *>(parts->scene().feedbackWebView());
+        QVERIFY(view);
+        QSignalSpy title(options, &KR::KrSessionOptions::setFeedbackTitle);
+        QSignalSpy height(options, &KR::KrSessionOptions::setFeedbackHeight);
+        const QString url = QStringLiteral("https://127.0.0.1:1/feedback?h=90");
+        parts->callHost().showFeedback(url, 90);
+        QCOMPARE(title.count(), 1);
+        QCOMPARE(height.count(), 1);
+        QCOMPARE(options->GetFeedbackTitle(), QStringLiteral("Feedback"));
+        QCOMPARE(options->GetFeedbackHeight(), 90);
+        QCOMPARE(view->webView()->page()->mainFrame()->requestedUrl(), QUrl(url));
     }
 
     // The Help menu's call information is made once and hidden when the call ends; it leaves with

@@ -153,6 +153,32 @@ private slots:
         QVERIFY(!sam->attribute(EParticipantAttribute::Muted));
     }
 
+    // Taking a hand back clears its accepted mark before the revoke leaves, so an answer to the
+    // revoke never finds the hand still accepted.
+    void revokedHandLosesItsMarkFirst()
+    {
+        struct MarkHost : RecordingRightsHost
+        {
+            CParticipant *watched = nullptr;
+            void grantMedia(const QString &call, kruint32 c, bool g) override
+            {
+                add(QStringLiteral("accepted=") + b(watched && watched->attribute(EParticipantAttribute::HandRaiseAccepted)));
+                RecordingRightsHost::grantMedia(call, c, g);
+            }
+        };
+        ParticipantsFixture f;
+        MarkHost host;
+        ModerationController moderation{host, f.session, &f.dock};
+        CParticipant *sam = f.enter(2, QStringLiteral("Sam"));
+        sam->setAttribute(EParticipantAttribute::HandRaiseAccepted, true);
+        host.watched = sam;
+        QCOMPARE(moderation.GrantHand(callGuid(2), false), 0);
+        QCOMPARE(lines(host.only({"accepted=", "grantMedia"})),
+                 QStringLiteral("accepted=0 | grantMedia(%1,%2,0)").arg(callGuid(2), kHand));
+        host.client = false;
+        QCOMPARE(moderation.GrantHand(callGuid(2), true), KR_E_FAIL);
+    }
+
     // Mute all spares moderators, unmute all includes them; without the right nothing is sent.
     void muteAll()
     {

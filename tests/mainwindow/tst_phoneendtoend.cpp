@@ -5,6 +5,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "app/core/kr.h"
+#include "mainwindow/hosts/incomingcallhost.h"
 #include "mainwindow/hosts/tqphonevoice.h"
 #include "mainwindow/meeting/phonecontroller.h"
 #include "platform/krresult.h"
@@ -15,7 +16,13 @@
 #include "telephony/ui/iincomingcallhost.h"
 #include "telephony/ui/incomingdialog.h"
 #include "telephony/ui/phonedockwidget.h"
+#include "service/xps.h"
+#include "tests/support/testcertificates.h"
+#include "tests/support/webservicesim.h"
 #include "tests/telephony/sippeers.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 
 namespace {
 // A caller that offers telephone events on an RTP port of the test's, stays holdMs and hangs up.
@@ -77,29 +84,6 @@ Content-Length: 0
 )").arg(rtpPort).arg(holdMs);
 }
 
-// The directory answers as the web service would, a moment later; pages are only noted.
-class DirectoryHost : public IInComingCallHost
-{
-public:
-    QStringList lookups;
-    long four11Lookup(const QString &number, bool quick, const QString &context, QObject *receiver) override
-    {
-        lookups << number;
-        CFour11 entry;
-        entry.show = quick ? QString() : QStringLiteral("Peer <b>Caller</b> Inc");
-        QMetaObject::invokeMethod(
-            receiver, [receiver, context, entry] {
-                qobject_cast<InComingDialog *>(receiver)->SlotXpsFour11(true, context, entry);
-            },
-            Qt::QueuedConnection);
-        return 0;
-    }
-    QString webServerUrl() override { return QString(); }
-    void openUrl(const QUrl &) override {}
-    void rejectCall(int call) override { tqphone::existing()->rejectCall(call); }
-    void ignoreCall(int call) override { tqphone::existing()->ignoreCall(call); }
-};
-
 class WindowHost : public IPhoneWindowHost
 {
 public:
@@ -139,6 +123,8 @@ class TestPhoneEndToEnd : public QObject
     PulseServer m_pulse;
     Kamailio m_kamailio;
     SilentSeam m_seam;
+    QTemporaryDir m_certificates;
+    WebServiceSim m_service;
 
 private slots:
     void initTestCase()
@@ -157,6 +143,19 @@ private slots:
         QVERIFY(m_kamailio.start({{QStringLiteral("alice"), kPassword}}));
         Kr::setSetting(QStringLiteral("pref_voipServerAddress_Tq5"),
                        QStringLiteral("127.0.0.1:%1").arg(m_kamailio.port()));
+        // The directory lookups go to the web-service simulator (its own directory entry) over TLS
+        // with the test CA.
+        QVERIFY(TestCertificates::make(m_certificates.path()));
+        Kr::setSetting(QStringLiteral("custom_sslCaFile"), m_certificates.filePath(QStringLiteral("ca.pem")));
+        QFile catalogue(SimulatorProcess::path(QStringLiteral("webservice/xps_catalogue.json")));
+        QVERIFY(catalogue.open(QIODevice::ReadOnly));
+        const QJsonArray rules =
+            QJsonDocument::fromJson(catalogue.readAll()).object().value(QStringLiteral("rules")).toArray();
+        QVERIFY(m_service.start(rules, m_certificates.filePath(QStringLiteral("server.pem")),
+                                m_certificates.filePath(QStringLiteral("server.key"))));
+        QVERIFY(Xps::instance());
+        Xps::instance()->setLocationKey(QStringLiteral("LK-phone"));
+        Xps::instance()->setWebServerUrl(QUrl(QStringLiteral("https://localhost:%1").arg(m_service.port())));
     }
 
     void cleanupTestCase()
@@ -186,7 +185,7 @@ private slots:
 
         TqPhoneVoice voice;
         WindowHost host;
-        DirectoryHost directory;
+        InComingCallHost directory;
         PhoneController controller(host, voice);
         controller.setInComingCallHost(&directory);
         QPushButton accept;
@@ -211,15 +210,26 @@ private slots:
         QVERIFY(caller.startUac(callerWithTelephoneEvents(rtp.localPort(), 4000),
                                 QStringLiteral("127.0.0.1:%1").arg(engine->sipPort()), QStringLiteral("alice")));
 
-        // The dialog shows the caller, then the directory's name (as plain text).
+        // The dialog shows the caller, then the name from the service's directory.
         InComingDialog *dialog = controller.incomingCallDialog();
         QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 20000);
         QVERIFY2(offered.contains(QLatin1String("InComing Call:  from")), qPrintable(offered));
         QVERIFY2(offered.endsWith(QLatin1String("[caller-id 5551234567]")), qPrintable(offered));
         QVERIFY(accept.isEnabled());
         QTRY_COMPARE(dialog->text(),
-                     QStringLiteral("%1 InComing call from 'Peer <b>Caller</b> Inc'").arg(dialog->schemePrefix()));
-        QCOMPARE(directory.lookups, (QStringList{QStringLiteral("5551234567"), QStringLiteral("5551234567")}));
+                     QStringLiteral("%1 InComing call from 'Ann Lee, Acme Corporation'").arg(dialog->schemePrefix()));
+        // Both lookups, quick and full, went to the service over TLS.
+        QStringList lookups;
+        for (const QJsonObject &r : m_service.requests()) {
+            const QJsonObject query = r.value(QStringLiteral("query")).toObject();
+            if (query.value(QStringLiteral("command")).toString() == QLatin1String("four11.lookup")) {
+                QVERIFY(r.value(QStringLiteral("tls")).toBool());
+                lookups << query.value(QStringLiteral("number")).toString() + QLatin1Char('/')
+                        + query.value(QStringLiteral("quick")).toString();
+            }
+        }
+        lookups.sort();
+        QCOMPARE(lookups, (QStringList{QStringLiteral("5551234567/0"), QStringLiteral("5551234567/1")}));
 
         // Answer connects, and the meeting of the caller id is joined.
         QTest::mouseClick(dialog->answerButton(), Qt::LeftButton);

@@ -186,6 +186,9 @@ bool Kamailio::startOnce(const QMap<QString, QString> &users)
     for (auto it = users.cbegin(); it != users.cend(); ++it)
         passwords += "    if ($fU == \"" + it.key().toUtf8() + "\") { $var(pw) = \"" + it.value().toUtf8() + "\"; }\n";
     const QByteArray port = QByteArray::number(m_port);
+    QByteArray routes;
+    for (auto it = m_routes.cbegin(); it != m_routes.cend(); ++it)
+        routes += "  if ($rU == \"" + it.key().toUtf8() + "\") { $du = \"sip:" + it.value().toUtf8() + "\"; t_relay(); exit; }\n";
     const QByteArray cfg =
         "#!KAMAILIO\n"
         "debug=1\nlog_stderror=yes\nchildren=2\ntcp_children=2\ndns=no\nrev_dns=no\nauto_aliases=no\n"
@@ -214,7 +217,7 @@ bool Kamailio::startOnce(const QMap<QString, QString> &users)
         "    if (!pv_www_authenticate(\"$td\", \"$var(pw)\", \"0\")) { www_challenge(\"$td\", \"0\"); exit; }\n"
         "    save(\"location\"); exit;\n"
         "  }\n"
-        "  if (is_method(\"INVITE\")) { record_route(); }\n"
+        "  if (is_method(\"INVITE\")) { record_route(); }\n" + routes +
         "  if (!lookup(\"location\")) { sl_send_reply(\"404\", \"Not Found\"); exit; }\n"
         "  t_relay();\n"
         "}\n";

@@ -47,9 +47,13 @@ public:
     // users: user name to password; "blocked" is refused with 403, unknown users get 404.
     bool start(const QMap<QString, QString> &users);
     quint16 port() const { return m_port; }
+    // Before start: calls to a user name go to a fixed address ("127.0.0.2:port"), as a service
+    // routes its own numbers to its servers.
+    void setRoutes(const QMap<QString, QString> &routes) { m_routes = routes; }
 
 private:
     bool startOnce(const QMap<QString, QString> &users);
+    QMap<QString, QString> m_routes;
 
     QTemporaryDir m_dir;
     PeerProcess m_process;
