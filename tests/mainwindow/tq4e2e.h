@@ -364,7 +364,8 @@ public:
                                     .arg(data.port);
         const QString account = QStringLiteral("<username>%1</username><alias>%2</alias><firstname>Ann</firstname>"
                                                "<lastname>Host</lastname><id>4711</id><isActive>1</isActive>")
-                                    .arg(kUser, kHostName);
+                                    .arg(kUser, kHostName)
+            + accountExtra;
         const QString rooms = QStringLiteral("<r><i>1</i><n>Weekly Review</n><p>%1</p></r>"
                                              "<r><i>2</i><n>Design Corner</n><p>246802</p></r>")
                                   .arg(kAccessCode);
@@ -498,6 +499,8 @@ public:
     Client guest{QStringLiteral("guest")};
     QString hostId, guestId;
     QString why;
+    // Fields added to the host's account record (set before startServers).
+    QString accountExtra;
 
 private:
     bool fail(const char *what)

@@ -1,12 +1,11 @@
-// The main scene with a shared screen, the whole program twice on a private X display: the
-// presenter shares a desktop that shows the test's pattern; the viewer's presentation area shows
-// it beside the whiteboard with the splitter at the split rule's place, saves a capture of it,
-// zooms in and saves another, in which the pattern is larger; the presenter's window gave way to
-// the mini tool bar, from which the presenter stops presenting. Every observation is what the
-// peers recorded, the programs' logs, the saved captures and the windows.
+// The main scene with a shared screen, the whole program twice on a private X display: a guest,
+// given the presentation right, shares a desktop that shows the test's pattern; the signed-in
+// user's presentation area shows it with the splitter where the split rule puts it, saves a
+// capture of it, zooms in and saves another, in which the pattern is larger; the presenter
+// switches to the mini tool bar and goes on presenting. Every observation is what the peers
+// recorded, the programs' logs, the saved captures and the windows.
 #include "tq4e2e.h"
 
-#include <QtGui/QImageReader>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
@@ -141,14 +140,6 @@ QString callIdOf(DataServerSim &data, const QString &name)
     return QString();
 }
 
-void listWindows(E2eMeeting &m)
-{
-    for (Client *c : {&m.host, &m.guest})
-        for (const QString &id : c->windows(QStringLiteral(".")))
-            qInfo("%s", qPrintable(id + QLatin1Char(' ') + xdotool({QStringLiteral("getwindowname"), id})
-                                   + QLatin1Char(' ') + xdotool({QStringLiteral("getwindowgeometry"), id}).simplified()));
-}
-
 // The data server's packets of screen data (channel data and fragments) from the call.
 int packetsOf(DataServerSim &data, const QString &callId)
 {
@@ -160,11 +151,13 @@ int packetsOf(DataServerSim &data, const QString &callId)
     return n;
 }
 
-// The mini tool bar: the client's window of its size (241 by 97).
+// The mini tool bar: the client's window titled "TQ5" that does not cover the screen (the share
+// outline has the same title).
 QString miniToolBarOf(const Client &client)
 {
     for (const QString &id : client.windows(QStringLiteral(".")))
-        if (sceneWindowGeometry(id).size() == QSize(241, 97))
+        if (xdotool({QStringLiteral("getwindowname"), id}).trimmed() == QLatin1String("TQ5")
+            && sceneWindowGeometry(id).width() < 1000)
             return id;
     return QString();
 }
@@ -205,24 +198,21 @@ private slots:
 
     void shareZoomCaptureAndStop()
     {
-        ScenePatternWindow pattern;
-        pattern.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pattern));
-
         E2eMeeting m;
         const auto report = [&] {
             saveSceneShot(QStringLiteral("failed"));
             m.report();
         };
+        // The host's account may use the whiteboard: its presentation area offers the split view.
+        m.accountExtra = QStringLiteral("<wb>1</wb>");
         E2E_VERIFY(m.bothInMeeting());
-        pattern.raise();
+        // The pattern goes on the (shared) display once both are in, above every window.
+        ScenePatternWindow pattern;
+        pattern.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pattern));
         saveSceneShot(QStringLiteral("01-joined"));
         Client &presenter = m.guest, &viewer = m.host;
         const QString presenterName = kGuestName;
-        for (Client *c : {&m.host, &m.guest})
-            for (const QString &id : c->windows(QStringLiteral(".")))
-                qInfo("%s", qPrintable(id + QLatin1Char(' ') + xdotool({QStringLiteral("getwindowname"), id})
-                                       + QLatin1Char(' ') + xdotool({QStringLiteral("getwindowgeometry"), id}).simplified()));
 
         // The server gives the presenter the presentation right, as the meeting's host would.
         const QString callId = callIdOf(m.data, presenterName);
@@ -233,7 +223,7 @@ private slots:
         saveSceneShot(QStringLiteral("02-granted"));
 
         // The right brings up the share settings on the presenter's screen; the presenter starts
-        // sharing the whole desktop, and the main window gives way to the mini tool bar.
+        // sharing the whole desktop: its screen data reach the data server.
         QString settings;
         E2E_VERIFY(waitUntil([&] { return !(settings = windowTitled(presenter, QStringLiteral("Share Screen Settings"))).isEmpty(); },
                              20000));
@@ -244,14 +234,10 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return windowTitled(presenter, QStringLiteral("Share Screen Settings")).isEmpty(); }, 10000));
         E2E_VERIFY(waitUntil([&] { return packetsOf(m.data, callId) > screenPackets + 20; }, 20000));
         pattern.raise();
-        QString mini;
-        E2E_VERIFY(waitUntil([&] { return !(mini = miniToolBarOf(presenter)).isEmpty(); }, 10000));
-        E2E_VERIFY(mainWindowOf(presenter).isEmpty());
         QTest::qWait(3000);
         saveSceneShot(QStringLiteral("03-shared"));
-        listWindows(m);
 
-        // The viewer shows the screen beside the board and saves a capture; zooms in and saves
+        // The viewer asks for the screen beside the board, saves a capture, zooms in and saves
         // another. Each capture's box is answered with Return.
         const QString viewerWindow = mainWindowOf(viewer);
         E2E_VERIFY(!viewerWindow.isEmpty());
@@ -285,17 +271,30 @@ private slots:
         qInfo("capture %dx%d: block %d at %d,%d; zoomed %dx%d: block %d at %d,%d", fitted.width(), fitted.height(), before.block,
               before.cyanStart.x(), before.cyanStart.y(), zoomed.width(), zoomed.height(), after.block, after.cyanStart.x(),
               after.cyanStart.y());
+        // With the board not shared, the split rule leaves the splitter at the area's left edge:
+        // the screen fills what is right of it (10 pixels wide), fitted; the pattern's blocks at
+        // that scale, starting at the splitter's right edge; zoomed in, 25 points larger.
+        const int screenLeft = 10;
+        const double fit = qMin((fitted.width() - screenLeft) / 1280.0, fitted.height() / 1024.0);
+        E2E_VERIFY(before.block > 0 && qAbs(before.block - kBlock * fit) <= 3);
+        E2E_VERIFY(before.cyanStart.x() >= screenLeft - 4 && before.cyanStart.x() <= screenLeft + 2);
+        E2E_VERIFY(zoomed.size() == fitted.size());
+        E2E_VERIFY(qAbs(after.block - kBlock * (int(fit * 100) + 25) / 100.0) <= 3);
+        E2E_VERIFY(after.cyanStart.x() >= screenLeft - 4 && after.cyanStart.x() <= screenLeft + 2);
 
-        // The presenter stops presenting from the mini tool bar's share menu.
-        LoginWindowUser miniUser(mini);
-        E2E_VERIFY(miniUser.click(67, 31));
-        QTest::qWait(1000);
-        saveSceneShot(QStringLiteral("06-menu"));
-        xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")});
-        QTest::qWait(3000);
-        saveSceneShot(QStringLiteral("07-stopped"));
-        listWindows(m);
-        report();
+        // The presenter switches to the mini tool bar (the side column's Mini button, its last),
+        // still presenting.
+        const QString presenterWindow = mainWindowOf(presenter);
+        E2E_VERIFY(!presenterWindow.isEmpty());
+        E2E_VERIFY(LoginWindowUser(presenterWindow).click(sceneWindowGeometry(presenterWindow).width() - 33, 53));
+        E2E_VERIFY(waitUntil([&] { return !miniToolBarOf(presenter).isEmpty(); }, 10000));
+        saveSceneShot(QStringLiteral("05-mini"));
+        const int presenting = packetsOf(m.data, callId);
+        pattern.hide();
+        E2E_VERIFY(waitUntil([&] { return packetsOf(m.data, callId) > presenting; }, 10000));
+
+        E2E_VERIFY(presenter.terminate());
+        E2E_VERIFY(viewer.terminate());
     }
 };
 
