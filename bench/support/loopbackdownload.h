@@ -8,8 +8,10 @@
 #include <QtCore/QString>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +28,10 @@ public:
     explicit FileServer(const QByteArray &body) : m_body(body) {}
     ~FileServer()
     {
+        if (m_child > 0) {
+            ::kill(m_child, SIGKILL);
+            ::waitpid(m_child, nullptr, 0);
+        }
         m_stop = true;
         if (m_listener >= 0)
             ::shutdown(m_listener, SHUT_RDWR);
@@ -35,7 +41,40 @@ public:
             ::close(m_listener);
     }
 
+    // Serves from a thread of the calling process; the port, or 0.
     quint16 start()
+    {
+        const quint16 port = listen();
+        if (port)
+            m_thread = std::thread([this] { serve(); });
+        return port;
+    }
+
+    // Serves from a process of its own, in a session of its own; the port, or 0. Call it before
+    // the process starts any thread (the child only serves and never returns). The measured client
+    // then shares neither its address space nor its scheduling group (the kernel's autogroup is
+    // per session) with the peer, as curl, a process of its own, does not: with the server as a
+    // thread of the measured process, every buffer the client frees costs a TLB shootdown of the
+    // busy server thread's processor, which curl never pays.
+    quint16 startProcess()
+    {
+        const quint16 port = listen();
+        if (!port)
+            return 0;
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            ::setsid();
+            serve();
+            ::_exit(0);
+        }
+        ::close(m_listener);
+        m_listener = -1;
+        return m_child > 0 ? port : 0;
+    }
+
+private:
+    quint16 listen()
     {
         m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -45,11 +84,9 @@ public:
         if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), size) != 0
             || ::listen(m_listener, 8) != 0 || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &size) != 0)
             return 0;
-        m_thread = std::thread([this] { serve(); });
         return ntohs(address.sin_port);
     }
 
-private:
     void serve()
     {
         const QByteArray head = "HTTP/1.0 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: "
@@ -93,6 +130,7 @@ private:
     int m_listener = -1;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
+    pid_t m_child = -1;
 };
 
 // Seconds curl takes for the same download into a file in the same folder (its own timing,

@@ -45,7 +45,14 @@ bool PageBridgeHost::leaveMeetingAsking()
     return m_dial.takeLeaveConfirmed();
 }
 
-void PageBridgeHost::browserDial(const QString &text) { m_window.SlotBrowserDial(text); }
+void PageBridgeHost::browserDial(const QString &text)
+{
+    // Pages name a room by its bare access code; the window's dial takes only dial strings, so
+    // the code becomes one. It then runs as a link's would: option letters in it are held for the
+    // user's yes, and a page's text can no longer be taken for a workbook path.
+    const QLatin1String scheme("corvaview:");
+    m_window.SlotBrowserDial(text.isEmpty() || text.startsWith(scheme, Qt::CaseInsensitive) ? text : scheme + text);
+}
 
 void PageBridgeHost::enterRoom(const QString &accessCode)
 {

@@ -138,12 +138,17 @@ void RightsController::SlotCVPresentationGranted(const QString &call, bool grant
                  call == m_session.localCallGuid() ? QStringLiteral("*ME*") : call),
         0);
     m_remoteControlActive = false;
+    // The library confirms a presentation it has just started with a grant to the own call: that
+    // is no new right, and opening the share dialog again would stop that presentation.
+    const bool rightAlreadyHeld = granted && !m_presentationRightCall.isEmpty()
+        && call.compare(m_presentationRightCall, Qt::CaseInsensitive) == 0;
+    m_presentationRightCall = granted ? call : QString();
     CParticipant *p = find(call);
     if (!p) {
         emit SignalPresentationGranted(granted);
         return;
     }
-    if (granted && p->isLocal()) {
+    if (granted && p->isLocal() && !rightAlreadyHeld) {
         if (m_pendingSupportRequester.isEmpty()) {
             if ((m_session.isLocalHost() || m_host.isPresenting()) && m_host.autoSharePreferred() && !m_autoShareDone) {
                 m_host.showShareDialog(true);

@@ -176,6 +176,8 @@ private:
     bool m_wbSharingJustStarted = false;
     bool m_remoteControlActive = false;
     bool m_autoShareDone = false;
+    // The call the presentation right was last granted to (empty once revoked).
+    QString m_presentationRightCall;
     bool m_locked = false;
     QString m_pendingSupportRequester;
     QString m_supportPartner;

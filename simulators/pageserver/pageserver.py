@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Page server: the service's web pages for the embedded web views' tests, on loopback only.
 
-    pageserver.py --certs DIR [--lifetime S]
+    pageserver.py --certs DIR [--lifetime S] [--service URL]
 
 DIR holds the material of ../testcerts.py. Listens on four ports, all with free port numbers:
   https      127.0.0.1, server.pem (the service's origin)
@@ -15,6 +15,7 @@ Routes live in one table (ROUTES): a path prefix and a handler taking the reques
 """
 import argparse
 import base64
+import http.client
 import json
 import os
 import socketserver
@@ -50,6 +51,12 @@ kr.call = function (method) {
   var b = window.webviewbridgeobject;
   if (!b) { kr.errors.push('no bridge'); return 'no bridge'; }
   try { b[method].apply(b, args); return 'ok'; } catch (e) { kr.errors.push(String(e)); return String(e); }
+};
+// What the page shows and does, for the server's output (a request of /record).
+kr.record = function (text) {
+  var x = new XMLHttpRequest();
+  x.open('GET', '/record?text=' + encodeURIComponent(text));
+  x.send();
 };
 """
 
@@ -123,9 +130,14 @@ Ext.app.onCmd = (function (record) { return function (o) {
   record(o);
   if (o && typeof o === 'object' && o.action === 'showRoom') {
     shown = String(o.accesscode); document.getElementById('room').textContent = shown;
+    kr.record('shows ' + shown);
   }
 }; })(Ext.app.onCmd);
-function join() { kr.call('dialAccessCode', shown); }
+function join() { kr.record('join ' + shown); kr.call('dialAccessCode', shown); }
+window.addEventListener('load', function () {
+  var r = document.getElementById('join').getBoundingClientRect();
+  kr.record('shows ' + shown + ' join-at ' + [r.left, r.top, r.width, r.height].map(Math.round).join(' '));
+});
 """ % json.dumps(code)
     body = ("<p>Room <span id='room'>%s</span></p><button id='join' onclick='join()'>Join</button>"
             "<form action='/login' method='post'><input id='username' name='u'><input id='password' "
@@ -241,6 +253,31 @@ def h_upload(req):
     req.send(200, "ok", content_type="text/plain")
 
 
+# With --service, the service's own origin also answers its command API: requests that no route
+# takes are passed to that server (the web-service simulator) and its answer comes back as it was.
+SERVICE = {}
+# The Host header goes on as the client sent it, so the service's answers can name this origin.
+HOP_HEADERS = {"connection", "keep-alive", "proxy-connection", "transfer-encoding", "upgrade", "content-length"}
+
+
+def h_service(req):
+    target = urllib.parse.urlsplit(SERVICE["url"])
+    body = req.body() if req.method in ("POST", "PUT") else None
+    headers = {k: v for k, v in req.headers.items() if k.lower() not in HOP_HEADERS}
+    conn = http.client.HTTPSConnection(target.hostname, target.port, context=SERVICE["context"], timeout=30)
+    try:
+        conn.request(req.method, req.h.path, body=body, headers=headers)
+        answer = conn.getresponse()
+        data = answer.read(MAX_BODY_BYTES + 1)
+        if len(data) > MAX_BODY_BYTES:
+            raise ValueError("service answer too large")
+        passed = {k: v for k, v in answer.getheaders() if k.lower() not in HOP_HEADERS | {"content-type"}}
+        say("SERVICE %s %s %d" % (req.method, req.path, answer.status))
+        req.send(answer.status, data, content_type=answer.getheader("Content-Type", "text/xml"), headers=passed)
+    finally:
+        conn.close()
+
+
 ROUTES = [
     ("/page/", h_page),
     ("/room/", h_room),
@@ -273,6 +310,16 @@ class Handler(BaseHTTPRequestHandler):
                     except OSError:
                         pass
                 return
+        if SERVICE and self.server.name == "https":
+            try:
+                h_service(req)
+            except (ValueError, OSError, http.client.HTTPException) as e:
+                say("SERVICE %s %s failed: %s" % (method, req.path, e))
+                try:
+                    req.send(502, "Bad Gateway")
+                except OSError:
+                    pass
+            return
         req.send(404, "Not Found")
 
     def do_GET(self):
@@ -319,8 +366,12 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--certs", required=True)
     ap.add_argument("--lifetime", type=float, default=600)
+    ap.add_argument("--service", help="https URL of the command API behind the service's origin")
     args = ap.parse_args()
     c = lambda n: os.path.join(args.certs, n)
+    ca = c("ca.pem")
+    if args.service:
+        set_service(args.service, ca)
     servers = [
         Server("https", "127.0.0.1", c("server.pem"), c("server.key")),
         Server("foreign", "127.0.0.2", c("server.pem"), c("server.key")),
@@ -332,8 +383,25 @@ def main():
         threading.Thread(target=s.serve_forever, daemon=True).start()
     say("PORT %d" % PORTS["https"])
     say("PORTS " + " ".join("%s=%d" % (s.name, PORTS[s.name]) for s in servers))
+    # A test that learns the service's address only later names it on standard input.
+    threading.Thread(target=read_commands, args=(ca,), daemon=True).start()
     time.sleep(args.lifetime)
     return 0
+
+
+def set_service(url, ca):
+    SERVICE["context"] = ssl.create_default_context(cafile=ca)
+    SERVICE["url"] = url
+
+
+def read_commands(ca):
+    for line in sys.stdin:
+        words = line.split()
+        if len(words) in (2, 3) and words[0] == "SERVICE" and words[1].startswith("https://"):
+            set_service(words[1], words[2] if len(words) == 3 else ca)
+            say("SERVICE-SET %s" % words[1])
+        elif words:
+            say("BADCOMMAND %s" % line.strip())
 
 
 if __name__ == "__main__":

@@ -101,6 +101,23 @@ private slots:
         QVERIFY(f.host.events.isEmpty());
     }
 
+    // Starting the presentation from the share dialog makes the library confirm with a grant to the
+    // own call: a right already held opens no second dialog (it would stop that presentation, and
+    // its own start would confirm again); a right revoked and granted anew opens one.
+    void ownGrantConfirmingAStartOpensNoSecondShareDialog()
+    {
+        Rights f;
+        f.rights.SlotCVPresentationGranted(kLocalCall, true);
+        f.host.presenting = true;
+        f.rights.SlotCVPresentationGranted(kLocalCall, true);
+        f.rights.SlotCVPresentationGranted(kLocalCall.toLower(), true);
+        QCOMPARE(lines(f.host.only({"shareDialog"})), QStringLiteral("shareDialog(0)"));
+        f.rights.SlotCVPresentationGranted(kLocalCall, false);
+        f.host.presenting = false;
+        f.rights.SlotCVPresentationGranted(kLocalCall, true);
+        QCOMPARE(lines(f.host.only({"shareDialog"})), QStringLiteral("shareDialog(0) | shareDialog(0)"));
+    }
+
     // An ordinary participant's "Request presentation?" Yes reaches the moderators as a request.
     void startPresentationAsksModerators()
     {

@@ -1,0 +1,145 @@
+// The room page in the whole program: a signed-in user's client shows the service's room page,
+// served over HTTPS by the project's page server at the service's own origin (which passes the
+// command API on to the web-service simulator); the page shows the chosen room, and its Join
+// button calls the page bridge, which dials the room: the client joins through the simulators.
+// Every observation is what the peers recorded (the page server's, the service's and the data
+// server's lines), the client's log and its windows.
+#include "tq4e2e.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+
+namespace {
+
+// The room page's lines "RECORD shows <code> join-at <x> <y> <w> <h>": where its Join button is.
+QRect roomPageJoinButton(const QStringList &lines, const QString &code)
+{
+    const QRegularExpression at(QStringLiteral("^RECORD shows %1 join-at (\\d+) (\\d+) (\\d+) (\\d+)$").arg(code));
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = at.match(line);
+        if (m.hasMatch())
+            return QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+    }
+    return QRect();
+}
+
+// The room page's place in the main window: below the menu bar and the 70-pixel session bar,
+// inside the tab frame's 4-pixel margin and 1-pixel border.
+const QPoint kRoomPageInWindow(5, 95);
+
+// The client's main window: titled like the login window, and at least 800 pixels wide.
+QString roomPageMainWindow(const Client &client)
+{
+    for (const QString &id : client.windows(QStringLiteral("^TQ [0-9]"))) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Geometry: (\\d+)x"))
+                                              .match(xdotool({QStringLiteral("getwindowgeometry"), id}));
+        if (m.hasMatch() && m.captured(1).toInt() >= 800)
+            return id;
+    }
+    return QString();
+}
+
+// While debugging: the screen at each step, into the folder KR_E2E_SHOTS names.
+void saveRoomPageShot(const QString &name)
+{
+    const QString dir = qEnvironmentVariable("KR_E2E_SHOTS");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class TestRoomPageEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowManager> m_windowManager;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo::exists(qEnvironmentVariable("KR_BINARY_DIR") + QStringLiteral("/bin/tq4")),
+                 "the program tq4 is built");
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+            QSKIP("needs xdotool and openbox (scripts/deps/test.txt)");
+        m_windowManager = std::make_unique<WindowManager>();
+        QVERIFY2(m_windowManager->start(), "openbox did not start on the private display");
+    }
+    void cleanupTestCase() { m_windowManager.reset(); }
+
+    void signedInRoomPageJoins()
+    {
+        E2eMeeting m;
+        QTemporaryDir pageCertificates;
+        SimulatorProcess pages;
+        const auto report = [&] {
+            m.report();
+            std::fprintf(stderr, "--- page server:\n%s\n", qPrintable(pages.lines().join(QLatin1Char('\n'))));
+        };
+        // The page server first, for the service to name its room page at the page server's origin.
+        QVERIFY(pageCertificates.isValid() && TestCertificates::make(pageCertificates.path()));
+        QVERIFY(pages.start(QStringLiteral("pageserver/pageserver.py"),
+                            {QStringLiteral("--certs"), pageCertificates.path(), QStringLiteral("--lifetime"),
+                             QStringLiteral("600")}));
+        const QString origin = QStringLiteral("https://127.0.0.1:%1").arg(pages.port());
+        E2E_VERIFY(m.startServers({commandRule(QStringLiteral("getNearestServer"),
+                                               QStringLiteral("<sesurl>%1/room/%2</sesurl>").arg(origin, QStringLiteral("%1")))}));
+        // The page server is the service's origin: its pages, and the command API passed on to the
+        // web-service simulator. The client trusts the authorities of both.
+        E2E_VERIFY(pages.writeLine(QStringLiteral("SERVICE https://127.0.0.1:%1 %2").arg(m.service.port()).arg(m.ca)));
+        E2E_VERIFY(pages.waitFor(QStringLiteral("SERVICE-SET ")));
+        const QString trusted = pageCertificates.filePath(QStringLiteral("both-ca.pem"));
+        {
+            QFile both(trusted), service(m.ca), own(pageCertificates.filePath(QStringLiteral("ca.pem")));
+            QVERIFY(both.open(QIODevice::WriteOnly) && service.open(QIODevice::ReadOnly) && own.open(QIODevice::ReadOnly));
+            both.write(service.readAll() + own.readAll());
+        }
+        E2E_VERIFY(m.host.prepare(pages.port(), m.echo.port(), trusted));
+        E2E_VERIFY(m.hostSignsIn());
+        E2E_VERIFY(!pages.lines().filter(QStringLiteral("SERVICE GET /Control 200")).isEmpty());
+
+        // The room page comes from the page server over TLS and shows the chosen room.
+        QRect join;
+        E2E_VERIFY(waitUntil([&] { return !(join = roomPageJoinButton(pages.lines(), kAccessCode)).isNull(); }, 30000));
+        E2E_VERIFY(!pages.lines().filter(QRegularExpression(QStringLiteral("^REQ https GET /room/%1( |$)").arg(kAccessCode))).isEmpty());
+        saveRoomPageShot(QStringLiteral("01-room-page"));
+
+        // The user presses the page's Join button: the page calls the bridge, the client looks the
+        // room up and sets up its call with the data server.
+        QString window;
+        E2E_VERIFY(waitUntil([&] { return !(window = roomPageMainWindow(m.host)).isEmpty(); }, 10000));
+        LoginWindowUser user(window);
+        const QPoint at = kRoomPageInWindow + join.center();
+        E2E_VERIFY(user.click(at.x(), at.y()));
+        E2E_VERIFY(waitUntil([&] { return !pages.lines().filter(QStringLiteral("RECORD join %1").arg(kAccessCode)).isEmpty(); },
+                             10000));
+        E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kHostName).size() == 1; }, 30000));
+        const QList<QJsonObject> lookups = requestsOf(m.service, QStringLiteral("getSessionGuidFromPin"));
+        E2E_VERIFY(lookups.size() == 1 && queryValue(lookups.first(), QStringLiteral("pin")) == kAccessCode);
+        E2E_VERIFY(waitUntil([&] { return !m.host.ownClientId(kHostName).isEmpty(); }, 20000));
+        saveRoomPageShot(QStringLiteral("02-joined"));
+        E2E_VERIFY(m.host.terminate());
+        E2E_VERIFY(!m.host.logged(kPassword));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    PrivateDisplay display;
+    QByteArray why;
+    if (!display.start(1280, 1024, 24, &why)) {
+        std::printf("SKIP   : TestRoomPageEndToEnd needs an X display: %s\n", why.constData());
+        return 77;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QGuiApplication app(argc, argv);
+    TestRoomPageEndToEnd test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_roompageendtoend.moc"
