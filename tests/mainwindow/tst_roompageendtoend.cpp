@@ -23,6 +23,8 @@ QRect roomPageJoinButton(const QStringList &lines, const QString &code)
     return QRect();
 }
 
+// The scene's Rooms button, at the top left of the main window.
+const QPoint kRoomsButton(45, 52);
 // The room page's place in the main window: below the menu bar and the 70-pixel session bar,
 // inside the tab frame's 4-pixel margin and 1-pixel border.
 const QPoint kRoomPageInWindow(5, 95);
@@ -113,9 +115,18 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return !(window = roomPageMainWindow(m.host)).isEmpty(); }, 10000));
         LoginWindowUser user(window);
         const QPoint at = kRoomPageInWindow + join.center();
-        E2E_VERIFY(user.click(at.x(), at.y()));
-        E2E_VERIFY(waitUntil([&] { return !pages.lines().filter(QStringLiteral("RECORD join %1").arg(kAccessCode)).isEmpty(); },
-                             10000));
+        const auto joined = [&] { return !pages.lines().filter(QStringLiteral("RECORD join %1").arg(kAccessCode)).isEmpty(); };
+        // A validated account opens the room list over the room page, covering the Join button: the
+        // user closes it with the Rooms button first (and, should it have been closed already and
+        // so opened again, closes it once more).
+        bool pressed = false;
+        for (int attempt = 0; attempt < 2 && !pressed; ++attempt) {
+            E2E_VERIFY(user.click(kRoomsButton.x(), kRoomsButton.y()));
+            QTest::qWait(1000);
+            E2E_VERIFY(user.click(at.x(), at.y()));
+            pressed = waitUntil(joined, 4000);
+        }
+        E2E_VERIFY(pressed);
         E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kHostName).size() == 1; }, 30000));
         const QList<QJsonObject> lookups = requestsOf(m.service, QStringLiteral("getSessionGuidFromPin"));
         E2E_VERIFY(lookups.size() == 1 && queryValue(lookups.first(), QStringLiteral("pin")) == kAccessCode);

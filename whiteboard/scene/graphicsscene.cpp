@@ -86,8 +86,9 @@ GraphicsScene::GraphicsScene(SharedWhiteBoard *owner, IKR_Workbook *workbook, in
     // With nobody listening to changed(), a scene shown in a view hands repaints straight to the
     // view, and after a whole-slide repaint it drops item changes until the view has painted
     // (never, while the window is hidden): the kept thumbnail would not learn of them. Listening
-    // makes every change pass through the scene's queued calls, which event() counts.
-    connect(this, &QGraphicsScene::changed, this, [this] { ++m_contentStamp; });
+    // makes every change pass through the scene's queued calls, which event() counts; the
+    // listener itself has nothing to do.
+    connect(this, &QGraphicsScene::changed, this, [] {});
     m_undoStack->setScene(this);
 }
 
@@ -732,7 +733,14 @@ bool GraphicsScene::event(QEvent *event)
 
 void GraphicsScene::settlePendingChanges()
 {
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // One queued call can queue the next (an item's repaint, then the scene's): take them until
+    // none is left, a few rounds at most.
+    for (int round = 0; round < 4; ++round) {
+        const auto before = m_contentStamp;
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        if (m_contentStamp == before)
+            break;
+    }
 }
 
 bool GraphicsScene::isThumbnailCurrent()

@@ -215,6 +215,9 @@ private slots:
         QSignalSpy log(window.get(), &WhiteBoardWindow::SignalDebugLogMessage);
         WorkbookBar *bar = window->workbookBar();
         Workbook *book = bar->currentWorkbook();
+        // Three slides: the first is changed during a round below, the second is left alone (its
+        // prepared history serves the round), the third is shown and gets the pictures.
+        book->addSlide(-1);
         book->addSlide(-1);
         for (GraphicsView *view : book->slideViews())
             draw(qobject_cast<Document *>(view->graphicsScene()), 40);
