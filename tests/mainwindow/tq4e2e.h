@@ -10,6 +10,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
@@ -34,6 +35,20 @@
             report();                                                                                   \
             QFAIL(#condition);                                                                          \
         }                                                                                               \
+    } while (false)
+
+// An end-to-end test's initTestCase: the program is built, the desktop's tools are installed (a
+// skip otherwise), and openbox runs on the private display, so windows are brought forward and
+// focused the way a desktop does it.
+#define E2E_START_DESKTOP(windowManager)                                                                \
+    do {                                                                                                \
+        QVERIFY2(QFileInfo::exists(qEnvironmentVariable("KR_BINARY_DIR") + QStringLiteral("/bin/tq4")), \
+                 "the program tq4 is built");                                                           \
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()                         \
+            || QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())                     \
+            QSKIP("needs xdotool and openbox (scripts/deps/test.txt)");                                 \
+        (windowManager) = std::make_unique<WindowManager>();                                            \
+        QVERIFY2((windowManager)->start(), "openbox did not start on the private display");             \
     } while (false)
 
 namespace {

@@ -60,16 +60,7 @@ class TestRoomPageEndToEnd : public QObject
     std::unique_ptr<WindowManager> m_windowManager;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(QFileInfo::exists(qEnvironmentVariable("KR_BINARY_DIR") + QStringLiteral("/bin/tq4")),
-                 "the program tq4 is built");
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-            QSKIP("needs xdotool and openbox (scripts/deps/test.txt)");
-        m_windowManager = std::make_unique<WindowManager>();
-        QVERIFY2(m_windowManager->start(), "openbox did not start on the private display");
-    }
+    void initTestCase() { E2E_START_DESKTOP(m_windowManager); }
     void cleanupTestCase() { m_windowManager.reset(); }
 
     void signedInRoomPageJoins()
