@@ -12,6 +12,8 @@
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtTest/QtTest>
 
 #include <cstdio>
@@ -527,5 +529,16 @@ private:
     }
     int m_ownRules = 0;
 };
+
+// While debugging: the screen at each step, into the folder KR_E2E_SHOTS names (tests with a
+// QGuiApplication of their own on the private display).
+inline void saveE2eShot(const QString &name)
+{
+    const QString dir = qEnvironmentVariable("KR_E2E_SHOTS");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
 
 } // namespace

@@ -41,16 +41,6 @@ QString roomPageMainWindow(const Client &client)
     return QString();
 }
 
-// While debugging: the screen at each step, into the folder KR_E2E_SHOTS names.
-void saveRoomPageShot(const QString &name)
-{
-    const QString dir = qEnvironmentVariable("KR_E2E_SHOTS");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
 } // namespace
 
 class TestRoomPageEndToEnd : public QObject
@@ -98,7 +88,7 @@ private slots:
         QRect join;
         E2E_VERIFY(waitUntil([&] { return !(join = roomPageJoinButton(pages.lines(), kAccessCode)).isNull(); }, 30000));
         E2E_VERIFY(!pages.lines().filter(QRegularExpression(QStringLiteral("^REQ https GET /room/%1( |$)").arg(kAccessCode))).isEmpty());
-        saveRoomPageShot(QStringLiteral("01-room-page"));
+        saveE2eShot(QStringLiteral("01-room-page"));
 
         // The user presses the page's Join button: the page calls the bridge, the client looks the
         // room up and sets up its call with the data server.
@@ -122,7 +112,7 @@ private slots:
         const QList<QJsonObject> lookups = requestsOf(m.service, QStringLiteral("getSessionGuidFromPin"));
         E2E_VERIFY(lookups.size() == 1 && queryValue(lookups.first(), QStringLiteral("pin")) == kAccessCode);
         E2E_VERIFY(waitUntil([&] { return !m.host.ownClientId(kHostName).isEmpty(); }, 20000));
-        saveRoomPageShot(QStringLiteral("02-joined"));
+        saveE2eShot(QStringLiteral("02-joined"));
         E2E_VERIFY(m.host.terminate());
         E2E_VERIFY(!m.host.logged(kPassword));
     }

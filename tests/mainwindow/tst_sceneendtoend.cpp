@@ -165,16 +165,6 @@ QString miniToolBarOf(const Client &client)
 // The middle of the floating view tool bar's buttons in the main window (below its menu bar).
 constexpr int kToolBarY = 110;
 
-// While debugging: the screen at each step, into the folder KR_E2E_SHOTS names.
-void saveSceneShot(const QString &name)
-{
-    const QString dir = qEnvironmentVariable("KR_E2E_SHOTS");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
 } // namespace
 
 class TestSceneEndToEnd : public QObject
@@ -191,7 +181,7 @@ private slots:
     {
         E2eMeeting m;
         const auto report = [&] {
-            saveSceneShot(QStringLiteral("failed"));
+            saveE2eShot(QStringLiteral("failed"));
             m.report();
         };
         // The host's account may use the whiteboard: its presentation area offers the split view.
@@ -201,7 +191,7 @@ private slots:
         ScenePatternWindow pattern;
         pattern.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pattern));
-        saveSceneShot(QStringLiteral("01-joined"));
+        saveE2eShot(QStringLiteral("01-joined"));
         Client &presenter = m.guest, &viewer = m.host;
         const QString presenterName = kGuestName;
 
@@ -211,7 +201,7 @@ private slots:
         E2E_VERIFY(m.data.command(QStringLiteral("GRANT %1 KMRP 0").arg(callId)));
         E2E_VERIFY(m.data.waitFor(QStringLiteral("GRANTED ")));
         QTest::qWait(2000);
-        saveSceneShot(QStringLiteral("02-granted"));
+        saveE2eShot(QStringLiteral("02-granted"));
 
         // The right brings up the share settings on the presenter's screen; the presenter starts
         // sharing the whole desktop: its screen data reach the data server.
@@ -226,7 +216,7 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return packetsOf(m.data, callId) > screenPackets + 20; }, 20000));
         pattern.raise();
         QTest::qWait(3000);
-        saveSceneShot(QStringLiteral("03-shared"));
+        saveE2eShot(QStringLiteral("03-shared"));
 
         // The viewer asks for the screen beside the board, saves a capture, zooms in and saves
         // another. Each capture's box is answered with Return.
@@ -237,7 +227,7 @@ private slots:
         E2E_VERIFY(viewerUser.click(right - 266, kToolBarY));
         QTest::qWait(1500);
         pattern.raise();
-        saveSceneShot(QStringLiteral("04-split"));
+        saveE2eShot(QStringLiteral("04-split"));
         const QString folder = viewer.environment().value(QStringLiteral("HOME"))
             + QStringLiteral("/Documents/tq5/Weekly Review (%1)/").arg(kAccessCode);
         const auto capture = [&](const QString &file) {
@@ -247,7 +237,7 @@ private slots:
             if (!waitUntil([&] { return !(box = windowTitled(viewer, QStringLiteral("Presentation Capture Success"))).isEmpty(); },
                            10000))
                 return false;
-            saveSceneShot(QStringLiteral("05-box-") + file);
+            saveE2eShot(QStringLiteral("05-box-") + file);
             LoginWindowUser(box).key(QStringLiteral("Return"));
             return waitUntil([&] { return windowTitled(viewer, QStringLiteral("Presentation Capture Success")).isEmpty(); }, 10000)
                 && QFileInfo::exists(folder + file);
@@ -279,7 +269,7 @@ private slots:
         E2E_VERIFY(!presenterWindow.isEmpty());
         E2E_VERIFY(LoginWindowUser(presenterWindow).click(sceneWindowGeometry(presenterWindow).width() - 33, 53));
         E2E_VERIFY(waitUntil([&] { return !miniToolBarOf(presenter).isEmpty(); }, 10000));
-        saveSceneShot(QStringLiteral("05-mini"));
+        saveE2eShot(QStringLiteral("05-mini"));
         const int presenting = packetsOf(m.data, callId);
         pattern.hide();
         E2E_VERIFY(waitUntil([&] { return packetsOf(m.data, callId) > presenting; }, 10000));
