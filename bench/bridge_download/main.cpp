@@ -1,7 +1,8 @@
 // Downloads a 50 MB file through the learning platform's file bridge (into the grading folder, as
 // a page's downloadFiles does) and with curl from the same local HTTP/1.0 server, in one run.
 // The server is a process of its own, as it is to curl. Prints each round's times and processor
-// times, the best of each; the last line is the median of the rounds' ratios bridge / curl.
+// times, the best of each; the last line is the median of the rounds' ratios bridge / curl. One
+// untimed round of each comes first.
 // Needs curl on the PATH.
 
 #include <QtCore/QCoreApplication>
@@ -97,6 +98,12 @@ int main(int argc, char **argv)
     // reported. The processor time each side spent (this process for the bridge, the child for
     // curl) shows what a download costs whatever the load.
     const double mb = kFileSize / 1e6;
+    // One untimed download each first: the first one also pays for the process's first large
+    // allocations, the file system's first blocks and the libraries' lazy set-up.
+    if (bridge(api, port, QStringLiteral("warmup.bin")) <= 0 || BenchDownload::curl(port, curlTarget, kFileSize) <= 0) {
+        std::printf("download failed in the warm-up round\n");
+        return 1;
+    }
     QVector<double> ratios;
     double bestOwn = 1e9, bestCurl = 1e9;
     for (int r = 0; r < kRounds; ++r) {

@@ -36,6 +36,10 @@ namespace KR {
 namespace {
 
 const int LogLevel = 3;
+// A download is written in pieces of this size, and the network thread reads at most this far
+// ahead of the file.
+constexpr int kDownloadPiece = 64 * 1024;
+constexpr qint64 kDownloadReadAhead = 256 * 1024;
 const QString ResultSuccess = QStringLiteral("0");
 const QString ResultUnwritable = QStringLiteral("-1");
 const QString ResultExists = QStringLiteral("-2");
@@ -480,6 +484,7 @@ std::unique_ptr<BrevlowApi::Answer> BrevlowApi::startDownload(const DownloadItem
     transfer->file = std::move(file);
     transfer->redirects = redirects;
     transfer->reply = m_downloads->get(buildRequest(url));
+    transfer->reply->setReadBufferSize(kDownloadReadAhead);
     connect(transfer->reply.data(), &QIODevice::readyRead, this, &BrevlowApi::writeAvailable);
     m_download = std::move(transfer);
     log(QStringLiteral("Brevlow: Download requested, filename: %1 url: %2").arg(item.fileName, encoded(url)));
@@ -497,10 +502,19 @@ void BrevlowApi::writeAvailable()
         reply->readAll();
         return;
     }
-    const QByteArray bytes = reply->readAll();
-    if (m_download->file->write(bytes) != bytes.size()) {
-        m_download->writeFailed = true;
-        reply->abort();
+    // Fixed pieces through one buffer: taking everything at once gathers megabytes into a fresh
+    // allocation whenever this thread falls behind the network thread, and those copies and page
+    // faults then keep it behind.
+    char piece[kDownloadPiece];
+    for (;;) {
+        const qint64 got = reply->read(piece, sizeof piece);
+        if (got <= 0)
+            break;
+        if (m_download->file->write(piece, got) != got) {
+            m_download->writeFailed = true;
+            reply->abort();
+            return;
+        }
     }
 }
 

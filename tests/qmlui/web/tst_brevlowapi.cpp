@@ -370,8 +370,13 @@ private slots:
 
     void downloadsWriteNewFilesOnly()
     {
+        // Larger than what the network thread may read ahead, and different at every offset, so
+        // pieces written out of order or twice show.
+        QByteArray large(1500000, Qt::Uninitialized);
+        for (int i = 0; i < large.size(); ++i)
+            large[i] = char((i * 7) ^ (i >> 9));
         m_tls.setRules({rule(onPath(QStringLiteral("/with")), bodyReply("with length")),
-                        rule(onPath(QStringLiteral("/without")), bodyReply(QByteArray(70000, 'w'), false))});
+                        rule(onPath(QStringLiteral("/without")), bodyReply(large, false))});
         writeFile(m_folder + QStringLiteral("/exists.txt"), "mine");
         QSignalSpy answers(m_api.get(), &BrevlowApi::SignalDownloadFinished);
         m_api->downloadFiles(downloadsJson({downloadItem(tls(QStringLiteral("/with")), QStringLiteral("a.txt")),
@@ -389,7 +394,7 @@ private slots:
         QCOMPARE(results, (QStringList{"a.txt=0", "b.bin=0", "exists.txt=-2", "a.txt=-2", "../escape.txt=-3", "=-2"}));
         QCOMPARE(got[2].value(QStringLiteral("reason")).toString(), QStringLiteral("Filename already exists"));
         QCOMPARE(readAll(m_folder + QStringLiteral("/a.txt")), QByteArray("with length"));
-        QCOMPARE(readAll(m_folder + QStringLiteral("/b.bin")), QByteArray(70000, 'w'));
+        QVERIFY(readAll(m_folder + QStringLiteral("/b.bin")) == large);
         QCOMPARE(readAll(m_folder + QStringLiteral("/exists.txt")), QByteArray("mine"));
         QVERIFY(!QFile::exists(m_folder + QStringLiteral("/p.txt")));
         QVERIFY(!QFileInfo(m_folder + QStringLiteral("/a.txt")).isExecutable());
