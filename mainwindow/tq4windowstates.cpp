@@ -352,6 +352,10 @@ int tq4::DesktopRects(QRect &desktop, QRect &available, bool allScreens)
 
 void tq4::SlotScreenResized(int)
 {
+    // A docked window lies in the strip it reserved, which the work area leaves out; the
+    // application bar keeps it there, and moving it into the work area would leave the strip.
+    if (m_docked)
+        return;
     QRect desktop, available;
     DesktopRects(desktop, available, false);
     QPoint p = pos();
