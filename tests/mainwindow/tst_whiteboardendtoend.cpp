@@ -320,6 +320,8 @@ private:
         // The guest still shows the host's pointer where it was, and its dialog stays locked.
         E2E_VERIFY(!guest.windowsTitled(QStringLiteral("^Pointers Locked$")).isEmpty());
         saveE2eShot(QStringLiteral("after-forged-clear"));
+        // The guest's own slide changes never told the host which slide to show.
+        E2E_VERIFY(!host.logged(QStringLiteral("current slide from")));
 
         E2E_VERIFY(guest.terminate());
         E2E_VERIFY(host.terminate());
