@@ -2,9 +2,12 @@
 // whiteboard on the account, and a guest join one meeting through the simulators and the host
 // sends a chat line; the host presses "Share Board" in the main window, draws a rectangle and a
 // triangle with the paint tools, selects both, colours them with a digit key, flips them from the
-// Objects menu and undoes it all. The guest's "Shared Slide" follows every step. Each step is a
-// user's (xdotool on the windows); each observation is what the clients logged and what the data
-// server relayed.
+// Objects menu and undoes it all. The guest's "Shared Slide" follows every step. Then the host
+// points (Presenting > Pointer) with names displayed (Settings > Pointers) and the guest sees the
+// pointer named where the host clicks; the host locks the pointers and the guest's pointer dialog
+// reads "Pointers Locked"; a scripted participant of the data server sends a forged "clear
+// pointers", which both refuse. Each step is a user's (xdotool on the windows); each observation
+// is what the clients logged, what their windows are titled and what the data server relayed.
 #include "tq4e2e.h"
 
 #include <QtGui/QGuiApplication>
