@@ -349,11 +349,14 @@ bool MainSceneHost::isRecordingSession()
 
 bool MainSceneHost::whiteboardAllowed()
 {
-    return m_others && m_others->whiteboardAllowed();
+    return m_whiteboardAllowed || (m_others && m_others->whiteboardAllowed());
 }
 
 void MainSceneHost::setWhiteboardAllowed(bool allowed)
 {
+    // The window's own switch (the scene sets it for a recording's playback), beside the skin's
+    // flags and the account's right.
+    m_whiteboardAllowed = allowed;
     if (m_others)
         m_others->setWhiteboardAllowed(allowed);
 }

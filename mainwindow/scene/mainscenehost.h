@@ -144,6 +144,7 @@ private:
     MainScene &m_scene;
     QPointer<QWidget> m_window;
     KR::IKrSceneHost *m_others = nullptr;
+    bool m_whiteboardAllowed = false;
     QPointer<KR::KrRecorderLink> m_recorder;
     QPointer<KR::KrSessionTableLink> m_sessionTable;
     QPointer<DialController> m_dial;

@@ -49,8 +49,13 @@ bool KrAccountInfo::canWb() const
 
 void KrAccountInfo::setCanWb(bool allowed)
 {
-    if (sceneHost())
-        sceneHost()->setWhiteboardAllowed(allowed);
+    if (!sceneHost())
+        return;
+    const bool before = canWb();
+    sceneHost()->setWhiteboardAllowed(allowed);
+    // The scene's bindings follow the property only when it says it changed.
+    if (canWb() != before)
+        emit canWbChanged();
 }
 
 void KrAccountInfo::setCanWhiteboard(bool allowed)

@@ -29,6 +29,10 @@ MAGIC = b"RK"
 CALL_SETUP, CALL_ANSWER, CHANNEL_OPEN, CHANNEL_ANSWER, RATE = 1, 2, 3, 4, 5
 PARTICIPANT_ENTER, PARTICIPANT_LEAVE = 6, 7
 CHANNEL_DATA, KEEP_ALIVE, FRAGMENT, GREETING = 16, 17, 18, 19
+FLAG_TARGET, FLAG_FIRST, FLAG_LAST = 0x01, 0x04, 0x08
+# The largest whiteboard payload of one channel-data packet (the rest of a packet is its header,
+# a target and the tag).
+MAX_WHITEBOARD_BYTES = MAX_LENGTH - HEADER - 16 - 4
 RIGHT_REQUEST, RIGHT_GRANT, NOTICE = 0x20, 0x23, 0x25
 # Packets passed on between the clients of a session with their header as it came.
 RELAYED = (PARTICIPANT_ENTER, CHANNEL_DATA, FRAGMENT, GREETING, RIGHT_REQUEST, RIGHT_GRANT)
@@ -60,6 +64,14 @@ def chat_packet(sender, target, text):
     raw = text.encode("utf-8")[:4096]
     flags = 0x0E | (0x01 if target is not None else 0)
     payload = (target.bytes if target is not None else b"") + b"TAHC" + struct.pack(">H", len(raw)) + raw
+    return packet(CHANNEL_DATA, flags, sender, payload)
+
+
+def whiteboard_packet(sender, target, data):
+    """A "KRWB" channel-data packet from sender holding one whole block of whiteboard messages:
+    private to target when one is given."""
+    flags = FLAG_FIRST | FLAG_LAST | (FLAG_TARGET if target is not None else 0)
+    payload = (target.bytes if target is not None else b"") + struct.pack(">I", TAGS["KRWB"]) + data
     return packet(CHANNEL_DATA, flags, sender, payload)
 
 
@@ -330,11 +342,11 @@ class Server:
                 return peer
         return None
 
-    def deliver(self, sender, target_word, text):
+    def deliver(self, sender, target_word, text, make=chat_packet):
         """Sends text from sender (a call id) to the control client named by target_word, or to
         every control client for "*" (then without a target: a public line)."""
         target = None if target_word == "*" else uuid.UUID(target_word)
-        data = chat_packet(sender, target, text)
+        data = make(sender, target, text)
         sent = 0
         for client in self.session.controls():
             if target is None or client.call_id == target:
@@ -350,6 +362,7 @@ class Server:
         COMMAND <peer> <target|*> <text>     a client-channel text from the peer, as written
         SERVER <target|*> <text>             a server command (from the null call)
         FLOOD <peer> <target|*> <n> <text>   n chat lines "<text> <i>" from the peer
+        WB <peer> <target|*> <hex>           whiteboard messages from the peer, as the hex bytes say
         <peer> is the peer's name or call id; "\\n" in a text is a line break."""
         for line in sys.stdin:
             words = line.split()
@@ -381,6 +394,15 @@ class Server:
             text = script_text(words[3:])
             sent = self.deliver(peer.call_id, words[2], (" " + text) if words[0] == "CHAT" else text)
             say("SENT %s %d" % (words[0], sent))
+        elif words[0] == "WB" and len(words) >= 4:
+            peer = self.find_peer(words[1])
+            if peer is None:
+                raise ValueError("no peer %s" % words[1])
+            data = bytes.fromhex("".join(words[3:]))
+            if not data or len(data) > MAX_WHITEBOARD_BYTES:
+                raise ValueError("whiteboard data of %d bytes" % len(data))
+            sent = self.deliver(peer.call_id, words[2], data, whiteboard_packet)
+            say("SENT WB %d" % sent)
         elif words[0] == "SERVER" and len(words) >= 3:
             sent = self.deliver(uuid.UUID(int=0), words[1], script_text(words[2:]))
             say("SENT SERVER %d" % sent)

@@ -265,6 +265,18 @@ public:
         return QString();
     }
 
+    // The client's visible windows whose titles match the regular expression, both conditions
+    // required (xdotool's search otherwise takes either: every visible window of the client).
+    QStringList windowsTitled(const QString &title) const
+    {
+        QStringList out;
+        for (const QString &id : xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--pid"), QString::number(pid()), QStringLiteral("--name"), title})
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            out << id.trimmed();
+        return out;
+    }
+
 private:
     QString m_name;
     QTemporaryDir m_home;

@@ -659,6 +659,21 @@ private slots:
         QCOMPARE(Setup::getWebServerUrlString(), QStringLiteral("https://127.0.0.1:9/"));
         account->setCustomWebServerUrl(QString());
 
+        // The scene's own whiteboard switch (a recording's playback) is kept by the window and
+        // announced to the scene's bindings.
+        KR::KrAccountInfo *accountInfo = parts->scene().accountInfo();
+        QVERIFY(!accountInfo->canWb());
+        QSignalSpy canWb(accountInfo, &KR::KrAccountInfo::canWbChanged);
+        accountInfo->setProperty("canWb", true);
+        QVERIFY(host.whiteboardAllowed());
+        QVERIFY(accountInfo->canWb());
+        QCOMPARE(canWb.count(), 1);
+        accountInfo->setCanWb(true);
+        QCOMPARE(canWb.count(), 1);
+        accountInfo->setCanWb(false);
+        QVERIFY(!accountInfo->canWb());
+        QCOMPARE(canWb.count(), 2);
+
         QVERIFY(!host.isConnectedCall());
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, true, true, false);
         QTRY_VERIFY(host.isConnectedCall());

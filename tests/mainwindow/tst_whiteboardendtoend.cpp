@@ -2,9 +2,12 @@
 // whiteboard on the account, and a guest join one meeting through the simulators and the host
 // sends a chat line; the host presses "Share Board" in the main window, draws a rectangle and a
 // triangle with the paint tools, selects both, colours them with a digit key, flips them from the
-// Objects menu and undoes it all. The guest's "Shared Slide" follows every step. Each step is a
-// user's (xdotool on the windows); each observation is what the clients logged and what the data
-// server relayed.
+// Objects menu and undoes it all. The guest's "Shared Slide" follows every step. Then the host
+// points (Presenting > Pointer) with names displayed (Settings > Pointers) and the guest sees the
+// pointer named where the host clicks; the host locks the pointers and the guest's pointer dialog
+// reads "Pointers Locked"; a scripted participant of the data server sends a forged "clear
+// pointers", which both refuse. Each step is a user's (xdotool on the windows); each observation
+// is what the clients logged, what their windows are titled and what the data server relayed.
 #include "tq4e2e.h"
 
 #include <QtGui/QGuiApplication>
@@ -86,6 +89,13 @@ QPoint paintTool(int row) { return boardOrigin + QPoint(17, paintTop + 6 + row *
 // The whiteboard's "Objects" menu in its menu bar, and the Undo button of its first tool-bar row.
 const QPoint objectsMenu = boardOrigin + QPoint(157, 12);
 const QPoint undoButton = boardOrigin + QPoint(261, 42);
+// The whiteboard's "Settings" and "Presenting" menus beside "Objects".
+const QPoint settingsMenu = boardOrigin + QPoint(215, 12);
+const QPoint presentingMenu = boardOrigin + QPoint(285, 12);
+// In the pointer options dialog (window coordinates): the names choice and the lock button of
+// the presenter's layout.
+const QPoint displayNames(120, 6 + 71 + 80 + 11);
+const QPoint lockPointers(66, 6 + 71 + 111 + 12 + 10);
 // The text chat's input line at the foot of the side column.
 QPoint chatInput(const QSize &window) { return QPoint(window.width() - 131, window.height() - 50); }
 } // namespace Layout
@@ -130,7 +140,7 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return !(window = whiteboardE2eMainWindow(host, &size)).isEmpty(); }, 20000));
         MainWindowUser user(window);
         // The notice that the data session is up goes away with OK (Return).
-        for (const QString &notice : host.windows(QStringLiteral("^Connected$")))
+        for (const QString &notice : host.windowsTitled(QStringLiteral("^Connected$")))
             xdotool({QStringLiteral("key"), QStringLiteral("--window"), notice, QStringLiteral("Return")});
 
         // A chat line from the host reaches the guest.
@@ -198,6 +208,123 @@ private slots:
         for (int i = 0; i < 4; ++i)
             E2E_VERIFY(user.click(Layout::undoButton));
         E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("Shared Slide 0: history at step 2 of 6")); }, 20000));
+
+        pointersStory(m, user, size);
+    }
+
+private:
+    // The host points with its name shown and locks the pointers; a forged "clear pointers" from
+    // a participant who does not present clears nothing anywhere.
+    void pointersStory(E2eMeeting &m, MainWindowUser &user, const QSize &size)
+    {
+        Q_UNUSED(size)
+        const auto report = [&] {
+            m.report();
+            std::fprintf(stderr, "--- screen: %s\n", qPrintable(whiteboardE2eScreenshot(QStringLiteral("pointers"))));
+        };
+        Client &host = m.host, &guest = m.guest;
+        const auto clearedOn = [](const Client &c) { return c.logLines(QStringLiteral("pointers cleared by the presenter")).size(); };
+        // Presenting > Pointer: pointing starts from a clean slide everywhere.
+        E2E_VERIFY(user.click(Layout::presentingMenu));
+        QTest::qWait(300);
+        saveE2eShot(QStringLiteral("presenting-menu"));
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("p")}).isEmpty()); // &Pointer
+        E2E_VERIFY(waitUntil([&] { return clearedOn(guest) == 1; }, 20000));
+        // Settings > Pointers: the dialog; names are displayed with the pointers.
+        E2E_VERIFY(user.click(Layout::settingsMenu));
+        QTest::qWait(300);
+        saveE2eShot(QStringLiteral("settings-menu"));
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Up")}).isEmpty());
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Up")}).isEmpty());
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Return")}).isEmpty());
+        QString dialog;
+        E2E_VERIFY(waitUntil([&] { return !(dialog = host.windowsTitled(QStringLiteral("^Pointers$")).value(0)).isEmpty(); }, 10000));
+        // The tool window takes clicks once it is drawn.
+        QTest::qWait(500);
+        saveE2eShot(QStringLiteral("pointer-dialog"));
+        // A tool window that takes no focus: clicked where it lies, not activated.
+        const auto clickDialog = [&](const QPoint &at) {
+            return !xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), dialog, QString::number(at.x()),
+                             QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")})
+                        .isEmpty();
+        };
+        E2E_VERIFY(clickDialog(Layout::displayNames));
+        QTest::qWait(300);
+        saveE2eShot(QStringLiteral("names-clicked"));
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("WB receiver: pointer names shown by the presenter")); }, 10000));
+
+        // The host clicks two places on the slide; the guest sees the pointer there, named.
+        const QPoint slide = Layout::boardOrigin + QPoint(35 + 200, Layout::paintTop + 200);
+        const QRegularExpression named(QStringLiteral("pointer of '%1' at \\(([-0-9.]+), ([-0-9.]+)\\), name shown").arg(kHostName));
+        const auto lastPointer = [&](QPointF *at) {
+            const QStringList lines = guest.logLines(QStringLiteral("WB receiver: Shared Slide "));
+            for (int i = lines.size() - 1; i >= 0; --i) {
+                const QRegularExpressionMatch match = named.match(lines.at(i));
+                if (match.hasMatch()) {
+                    *at = QPointF(match.captured(1).toDouble(), match.captured(2).toDouble());
+                    return true;
+                }
+            }
+            return false;
+        };
+        QPointF first, second;
+        E2E_VERIFY(user.click(slide));
+        E2E_VERIFY(waitUntil([&] { return lastPointer(&first); }, 20000));
+        QTest::qWait(300);
+        E2E_VERIFY(user.click(slide + QPoint(120, 60)));
+        E2E_VERIFY(waitUntil([&] { return lastPointer(&second) && second != first; }, 20000));
+        saveE2eShot(QStringLiteral("pointing"));
+        // At 100 % the slide moves as the screen does.
+        E2E_VERIFY(qAbs(second.x() - first.x() - 120) <= 2 && qAbs(second.y() - first.y() - 60) <= 2);
+        E2E_VERIFY(first.x() >= 0 && first.y() >= 0);
+
+        // The guest opens its pointer dialog; the host locks the pointers and the guest's dialog
+        // says so.
+        QSize guestSize;
+        QString guestWindow;
+        E2E_VERIFY(waitUntil([&] { return !(guestWindow = whiteboardE2eMainWindow(guest, &guestSize)).isEmpty(); }, 20000));
+        MainWindowUser guestUser(guestWindow);
+        for (const QString &notice : guest.windowsTitled(QStringLiteral("^Connected$")))
+            xdotool({QStringLiteral("key"), QStringLiteral("--window"), notice, QStringLiteral("Return")});
+        saveE2eShot(QStringLiteral("guest-window"));
+        E2E_VERIFY(guestUser.click(Layout::settingsMenu));
+        QTest::qWait(300);
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Up")}).isEmpty());
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Up")}).isEmpty());
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Return")}).isEmpty());
+        E2E_VERIFY(waitUntil([&] { return !guest.windowsTitled(QStringLiteral("^Pointers")).isEmpty(); }, 10000));
+        E2E_VERIFY(clickDialog(Layout::lockPointers));
+        E2E_VERIFY(waitUntil([&] { return !guest.windowsTitled(QStringLiteral("^Pointers Locked$")).isEmpty(); }, 20000));
+        // Both dialogs open at the same place: the guest's is brought up for the picture.
+        xdotool({QStringLiteral("windowraise"), guest.windowsTitled(QStringLiteral("^Pointers Locked$")).value(0)});
+        saveE2eShot(QStringLiteral("locked"));
+
+        // A participant who does not present sends "clear pointers" (kind 2 to workbook and slide
+        // -1, pointer 0xff, not visible, {"cp": true}): both refuse it and clear nothing.
+        E2E_VERIFY(m.data.command(QStringLiteral("PEER Mallory")));
+        E2E_VERIFY(m.data.waitFor(QStringLiteral("PEER "), 5000));
+        QString mallory;
+        for (const QString &line : m.data.lines())
+            if (line.startsWith(QLatin1String("PEER ")))
+                mallory = line.section(QLatin1Char(' '), 1, 1);
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("Participant Enter: 'Mallory'")); }, 20000));
+        E2E_VERIFY(m.data.command(QStringLiteral("WB Mallory * 0000000000000015 02ffffffffff00 0001 0000000000000002 6370 0301")));
+        E2E_VERIFY(m.data.waitFor(QStringLiteral("SENT WB 2"), 5000));
+        for (const Client *c : {&host, &guest}) {
+            E2E_VERIFY(waitUntil([&] {
+                for (const QString &line : c->logLines(QStringLiteral("pointer setting from ")))
+                    if (line.contains(mallory, Qt::CaseInsensitive) && line.contains(QLatin1String("dropped: only the presenter sends it")))
+                        return true;
+                return false;
+            }, 20000));
+        }
+        QTest::qWait(500);
+        E2E_VERIFY(clearedOn(guest) == 1 && clearedOn(host) == 0);
+        // The guest still shows the host's pointer where it was, and its dialog stays locked.
+        E2E_VERIFY(!guest.windowsTitled(QStringLiteral("^Pointers Locked$")).isEmpty());
+        saveE2eShot(QStringLiteral("after-forged-clear"));
+        // The guest's own slide changes never told the host which slide to show.
+        E2E_VERIFY(!host.logged(QStringLiteral("current slide from")));
 
         E2E_VERIFY(guest.terminate());
         E2E_VERIFY(host.terminate());

@@ -715,12 +715,21 @@ void WhiteboardNetworkCallback::onPointer(quint16 workbookId, quint16 slideId, q
             m_whiteBoard->sendPointerNamesShown(m_whiteBoard->showPointerNames());
             m_whiteBoard->sendPointersLocked(m_whiteBoard->pointersLocked());
         } else if (map.contains(QStringLiteral("cp"))) {
-            m_whiteBoard->clearPointers(map.value(QStringLiteral("cp")).toBool());
+            const bool all = map.value(QStringLiteral("cp")).toBool();
+            log(all ? QStringLiteral("pointers cleared by the presenter: all")
+                    : QStringLiteral("pointers cleared by the presenter: the guests'"));
+            m_whiteBoard->clearPointers(all);
             m_whiteBoard->stopPointing();
         } else if (map.contains(QStringLiteral("lp"))) {
-            m_whiteBoard->setPointersLocked(map.value(QStringLiteral("lp")).toBool());
+            const bool locked = map.value(QStringLiteral("lp")).toBool();
+            log(locked ? QStringLiteral("pointers locked by the presenter")
+                       : QStringLiteral("pointers unlocked by the presenter"));
+            m_whiteBoard->setPointersLocked(locked);
         } else if (map.contains(QStringLiteral("pn"))) {
-            m_whiteBoard->setPointerNamesShown(map.value(QStringLiteral("pn")).toBool());
+            const bool shown = map.value(QStringLiteral("pn")).toBool();
+            log(shown ? QStringLiteral("pointer names shown by the presenter")
+                      : QStringLiteral("pointer names hidden by the presenter"));
+            m_whiteBoard->setPointerNamesShown(shown);
         }
         return;
     }
@@ -741,6 +750,16 @@ void WhiteboardNetworkCallback::onPointer(quint16 workbookId, quint16 slideId, q
     }
     if (Document *slide = document(WbIds::viewerWorkbookId(workbookId), slideNumber)) {
         if (pointerId != 0) {
+            if (visible) {
+                // Where a participant points and whether its name shows beside the pointer; no more
+                // than the slide itself shows.
+                log(QStringLiteral("Shared Slide %1: pointer of '%2' at (%3, %4), name %5")
+                        .arg(slide->slideId())
+                        .arg(name)
+                        .arg(position.x())
+                        .arg(position.y())
+                        .arg(m_whiteBoard->showPointerNames() ? QStringLiteral("shown") : QStringLiteral("hidden")));
+            }
             m_whiteBoard->updatePointer(wb, slideNumber, pointerId, position, name, visible, idText,
                                         presenterPointer);
         } else if (visible) {

@@ -161,6 +161,10 @@ void SharedWhiteBoard::sendPointersLocked(bool locked)
 
 void SharedWhiteBoard::sendCurrentSlide(int workbookId, int slideId, bool flag)
 {
+    // Only the presenter says which slide everybody shows and whether guests may point; a
+    // viewer's own tab changes stay its own. While paused the slide waits for the resume.
+    if (!isPresenter() || isPresentationPaused())
+        return;
     if (WbNetworkImpl *sender = connectedSender())
         sender->sendCurrentSlide(quint16(workbookId), quint16(slideId), flag);
 }

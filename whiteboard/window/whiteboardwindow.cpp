@@ -35,6 +35,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QShortcut>
@@ -494,6 +495,22 @@ QString WhiteBoardWindow::currentWorkbookName() const
 
 void WhiteBoardWindow::RequestQmlViewUpdate()
 {
+    // The Properties tool bar may just have shown or hidden groups of controls: lay it out again
+    // before the scene renders it.
+    if (QWidget *properties = m_toolState ? m_toolState->propertiesToolBar() : nullptr) {
+        if (QLayout *layout = properties->layout()) {
+            layout->invalidate();
+            layout->update();
+        }
+        properties->updateGeometry();
+    }
+    if (m_formBuilt) {
+        if (GraphicsScene *scene = currentScene()) {
+            scene->update();
+            if (GraphicsView *view = scene->firstView())
+                view->viewport()->update();
+        }
+    }
     emit SignalRequestQmlViewUpdate();
 }
 

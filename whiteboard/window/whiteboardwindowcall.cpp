@@ -38,9 +38,6 @@ void WhiteBoardWindow::setClient(QObject *client)
 {
     m_client = client;
     m_networking = std::make_unique<WbNetworking>(this, m_localCallback.get());
-    // Undo and redo on the current slide move the participants' copies too.
-    if (UndoGroup *group = undoGroup())
-        connect(group, &UndoGroup::indexChanged, this, &WhiteBoardWindow::undoItemChanged, Qt::UniqueConnection);
     if (!client)
         return;
     // By name: the client is whichever object carries these (the main window's relay in the

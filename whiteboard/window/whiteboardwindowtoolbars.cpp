@@ -131,6 +131,9 @@ void WhiteBoardWindow::createHistoryPanel()
     connect(m_ui->actionRedo, &QAction::triggered, this, &WhiteBoardWindow::redo);
     connect(undoGroup(), &UndoGroup::canRedoChanged, this, &WhiteBoardWindow::canRedoChanged);
     connect(undoGroup(), &UndoGroup::canUndoChanged, this, &WhiteBoardWindow::canUndoChanged);
+    // Undo, redo and a click in the history move the participants' copies too, with or without
+    // a meeting client (a window listening for another window on this machine sends as well).
+    connect(undoGroup(), &UndoGroup::indexChanged, this, &WhiteBoardWindow::undoItemChanged, Qt::UniqueConnection);
 }
 
 // --- Hooks the slides call --------------------------------------------------------------------------------

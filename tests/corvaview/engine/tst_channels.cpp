@@ -362,6 +362,29 @@ private slots:
         QTRY_COMPARE(sides[1].recorder->chats.size(), 3);
         QVERIFY(!sides[1].recorder->chats.join(' ').contains(QLatin1String("recorder:")));
 
+        // The scripted participant's whiteboard bytes arrive as its own, whole, publicly or privately.
+        QVERIFY(sim.command(QStringLiteral("PEER Mallory")));
+        QVERIFY(sim.waitFor(QStringLiteral("PEER ")));
+        QUuid mallory;
+        for (const QString &line : sim.lines())
+            if (line.startsWith(QLatin1String("PEER ")))
+                mallory = QUuid(line.section(QLatin1Char(' '), 1, 1));
+        QVERIFY(!mallory.isNull());
+        QVERIFY(sim.command(QStringLiteral("WB Mallory * 0000000000000015 02ffffffffff00 0001 0000000000000002 6370 0301")));
+        QVERIFY(sim.waitFor(QStringLiteral("SENT WB 2")));
+        QTRY_COMPARE(sides[1].recorder->boards.size(), 2);
+        QCOMPARE(sides[1].recorder->boards[1].sender, mallory);
+        QCOMPARE(sides[1].recorder->boards[1].data.toHex(), QByteArray("000000000000001502ffffffffff00000100000000000000026370" "0301"));
+        QVERIFY(!sides[1].recorder->boards[1].isPrivate);
+        QVERIFY(sim.command(QStringLiteral("WB Mallory %1 c0ffee").arg(bob.callId().toString(QUuid::WithoutBraces))));
+        QVERIFY(sim.waitFor(QStringLiteral("SENT WB 1")));
+        QTRY_COMPARE(sides[1].recorder->boards.size(), 3);
+        QCOMPARE(sides[1].recorder->boards[2].data, QByteArray::fromHex("c0ffee"));
+        QVERIFY(sides[1].recorder->boards[2].isPrivate);
+        QVERIFY(sim.command(QStringLiteral("WB Mallory * not-hex")));
+        QVERIFY(sim.waitFor(QStringLiteral("BADCOMMAND ")));
+        QCOMPARE(sides[0].recorder->boards.size(), 1);
+
         for (int i = 0; i < 2; ++i) {
             peers[i]->recorder->onData = nullptr;
             UnadviseSink(sides[i].chat->BaseObject(), IID_IChatEvents, &sides[i].chatCookie);

@@ -7,7 +7,9 @@
 #include "whiteboard/items/textshape.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/shapes/text.h"
+#include "whiteboard/scene/undoview.h"
 #include "whiteboard/window/tools/colorpicker.h"
+#include "whiteboard/window/tools/documenttoolbar.h"
 #include "whiteboard/window/tools/wbcopydata.h"
 #include "whiteboard/window/tools/wbtoolstate.h"
 #include "whiteboard/window/whiteboardwindowform.h"
@@ -358,6 +360,57 @@ private slots:
         // The handles are back for the next selection.
         b.select({b.ellipse(QRectF(0, 0, 10, 10))});
         b.window->updateActions();
+    }
+
+    // Undo and redo move the participants' copies even in a window no meeting client is bound to
+    // (one listening for another window on this machine); every move asks for one repaint.
+    void undoAndRedoSendTheIndexWithoutAClient()
+    {
+        EditBench b;
+        b.ellipse(QRectF(0, 0, 10, 10));
+        b.ellipse(QRectF(20, 0, 10, 10));
+        b.takeSent();
+        QSignalSpy repaints(b.window.get(), &WhiteBoardWindow::SignalRequestQmlViewUpdate);
+        b.window->undo();
+        b.window->redo();
+        const int id = b.slide()->workbookId(), slide = b.slide()->slideId();
+        QCOMPARE(b.takeSent(), (QList<QVariantList>{{"undoIndex", id, slide, 1, false}, {"undoIndex", id, slide, 2, false}}));
+        QCOMPARE(repaints.count(), 2);
+    }
+
+    // A viewer workbook mirrors the presenter's: its slide disables every editing tool, menu and
+    // the history; the participant's own slide enables them again.
+    void viewerWorkbookDisablesEditing()
+    {
+        EditBench b;
+        b.window->takePaintToolBar(); // the client's scene shows the drawing tools
+        b.window->setPresenter(false);
+        const int viewerBook = Workbook::ViewerIdBit + 3;
+        Document *own = b.slide();
+        b.window->showViewerWorkbook(true, viewerBook);
+        QVERIFY(b.window->addSlide(false, viewerBook, 1, 0));
+        b.window->setCurrentDocument(viewerBook, 1);
+        QCOMPARE(b.slide()->workbookId(), viewerBook);
+        WhiteBoardWindowForm *ui = b.window->form();
+        QList<QWidget *> widgets;
+        widgets << ui->shapeToolbar << ui->editToolbar << ui->menuDocument << ui->menuObjects << ui->menuPresenting
+                << b.window->colorsToolBar() << b.window->undoView() << b.window->toolState()->propertiesToolBar()
+                << b.window->paintToolBar();
+        const QList<QAction *> actions{ui->actionNew, ui->actionClose, ui->actionSave, ui->actionSaveAs,
+                                       ui->actionShow_History_Panel, ui->actionSnapToGrid};
+        QVERIFY(!widgets.contains(nullptr));
+        const auto enabled = [&] {
+            QStringList states;
+            for (QWidget *w : widgets)
+                states << QString::number(w->isEnabled());
+            for (QAction *a : actions)
+                states << QString::number(a->isEnabled());
+            return states.join(QString());
+        };
+        QCOMPARE(enabled(), QString(15, QLatin1Char('0')));
+        QVERIFY(!ui->actionShow_History_Panel->isChecked());
+        b.window->tabChanged(own->workbook(), own);
+        QCOMPARE(enabled(), QString(15, QLatin1Char('1')));
     }
 
     void windowKeys()

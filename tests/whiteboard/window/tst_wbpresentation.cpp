@@ -244,6 +244,29 @@ private slots:
         QCOMPARE(b.client.requests.last(), false);
     }
 
+    // Only a presenter who is not paused says which slide everybody shows: a viewer's own slide
+    // changes and pointer switching, and a paused presenter's, send no current slide.
+    void onlyThePresenterSendsTheCurrentSlide()
+    {
+        Bound b;
+        b.state(true, false, true, false);
+        b.client.packets.clear();
+        b.window.newDocument();
+        b.window.tabChanged(b.slide()->workbook(), b.slide());
+        b.window.sendCurrentSlide(-2, -2, true);
+        QVERIFY2(!b.kinds().contains("currentSlide"), qPrintable(b.kinds().join(' ')));
+
+        b.state(true, true, true, true);
+        b.window.pausePresentation();
+        QVERIFY(b.window.isPresentationPaused());
+        b.client.packets.clear();
+        b.window.tabChanged(b.slide()->workbook(), b.slide());
+        b.window.sendCurrentSlide(-2, -2, true);
+        QVERIFY2(!b.kinds().contains("currentSlide"), qPrintable(b.kinds().join(' ')));
+        b.window.pausePresentation();
+        QVERIFY(b.kinds().contains("currentSlide"));
+    }
+
     // What a previous presentation left queued while paused never reaches a new audience.
     void pauseQueuesEndWithThePresentation()
     {
