@@ -38,7 +38,7 @@ namespace {
 
 constexpr int AutosaveIntervalSeconds = 180;
 // A support setting: how often modified workbooks are autosaved, in seconds (180 when unset or
-// not a positive number).
+// outside 1 to 86400).
 const char AutosaveIntervalKey[] = "custom_wbAutosaveSeconds";
 const char AutosaveKeyProperty[] = "krAutosaveKey";
 const QLatin1String KrdSuffix(".krd");
