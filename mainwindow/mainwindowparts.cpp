@@ -264,6 +264,10 @@ KrResult<void> MainWindowParts::buildParts()
     hooks.windowManager = [this]() -> KrWindowManager * { return m_scene ? m_scene->windowManager() : nullptr; };
     hooks.accountValidated = [this] { return m_account && m_account->isValidated(); };
     hooks.whiteboardWindow = [this]() -> KR::WhiteBoardWindow * { return m_whiteboard.get(); };
+    hooks.openWorkbook = [this](const QString &path) {
+        if (m_dial)
+            m_dial->openWorkbook(path);
+    };
     hooks.whiteboardAvailable = [this] {
         const KR::KrAccountInfo *account = m_scene ? m_scene->accountInfo() : nullptr;
         return account && account->canWb();

@@ -97,6 +97,8 @@ struct Tq4StartHooks
     // has the whiteboard at all.
     std::function<KR::WhiteBoardWindow *()> whiteboardWindow;
     std::function<bool()> whiteboardAvailable;
+    // Opens the workbook file the program was started with.
+    std::function<void(const QString &path)> openWorkbook;
 };
 
 class tq4 : public QMainWindow,

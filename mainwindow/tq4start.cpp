@@ -291,6 +291,8 @@ void tq4::InitializeLater()
         return;
     if (m_dialText.contains(QLatin1String(".krd"))) {
         KrLog::log(QStringLiteral("Opening File: %1").arg(m_dialText), 0);
+        if (m_hooks.openWorkbook)
+            m_hooks.openWorkbook(m_dialText);
         return;
     }
     if (m_dialText.contains(QLatin1String("corvaview:ATW"))) {

@@ -14,7 +14,11 @@ SceneSharingLink::SceneSharingLink(CorvaViewClient &client, MeetingSession &sess
 {
     CorvaViewPresentation *presentation = client.presentation();
     connect(client.call(), &CorvaViewCall::SignalLockStatus, this, [this](bool locked) { m_locked = locked; });
-    connect(client.call(), &CorvaViewCall::SignalDisconnected, this, [this] { m_locked = false; });
+    connect(client.call(), &CorvaViewCall::SignalDisconnected, this, [this] {
+        m_locked = false;
+        m_session.setLocalPresenter(false);
+        m_session.setPresenterCallGuid(QString());
+    });
     connect(presentation, &CorvaViewPresentation::SignalDisplayChanged, this,
             [this](quint32 width, quint32 height, quint32 depth) {
                 m_displayUnknown = width == 0 && height == 0 && depth == 0;
@@ -23,8 +27,15 @@ SceneSharingLink::SceneSharingLink(CorvaViewClient &client, MeetingSession &sess
     connect(presentation, &CorvaViewPresentation::SignalPresentationInformation, this,
             [this](bool, bool, bool, bool presenting) { m_presenting = presenting; });
     connect(presentation, &CorvaViewPresentation::SignalPausePresentation, this, &KrSharingLink::SignalPausePresentation);
+    // The meeting learns who presents before the scene hears of the grant, so that the scene's
+    // reaction (the mini tool bar's sharing buttons, among others) finds the local user presenting.
     connect(presentation, &CorvaViewPresentation::SignalPresentationGranted, this,
-            &KrSharingLink::SignalPresentationGranted);
+            [this](const QString &callGuid, bool granted) {
+                const QString local = m_client ? m_client->call()->localCallGuid() : QString();
+                m_session.setPresenterCallGuid(granted ? callGuid : QString());
+                m_session.setLocalPresenter(granted && !callGuid.isEmpty() && callGuid == local);
+                emit SignalPresentationGranted(callGuid, granted);
+            });
     connect(presentation, &CorvaViewPresentation::SignalMyStatusPresenter, this,
             [this](bool presenter, bool presenting, bool desktop) {
                 m_presenting = presenting;

@@ -110,6 +110,9 @@ public:
     };
     void setDelays(const Delays &delays) { m_delays = delays; }
 
+    // A workbook file named at start or by a later start: opened when it is a local file here.
+    void openWorkbook(const QString &argument);
+
 public slots:
     void SlotDial(const QString &argument);
     void SlotDialNow();
@@ -157,7 +160,6 @@ private:
     bool meetingRuns() const;
     // A start option from a dial string; outside ones other than "open" and "upgrade" are refused.
     void handleStartOption(const QString &option, Origin origin);
-    void openWorkbook(const QString &argument);
     void endCalls();
     void armInitialDialTimer();
 

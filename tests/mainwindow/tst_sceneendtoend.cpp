@@ -1,9 +1,10 @@
 // The main scene with a shared screen, the whole program twice on a private X display: a guest,
-// given the presentation right, shares a desktop that shows the test's pattern; the signed-in
-// user's presentation area shows it with the splitter where the split rule puts it, saves a
-// capture of it, zooms in and saves another, in which the pattern is larger; the presenter
-// switches to the mini tool bar and goes on presenting. Every observation is what the peers
-// recorded, the programs' logs, the saved captures and the windows.
+// given the presentation right, shares a desktop that shows the test's pattern, and the board; the
+// signed-in user's presentation area shows the screen beside the board with the splitter where
+// the split rule puts it, saves a capture of it, zooms in and saves another, in which the pattern
+// is larger; the presenter switches to the mini tool bar, goes on presenting and stops sharing
+// from the mini tool bar's sharing menu. Every observation is what the peers recorded, the
+// programs' logs, the saved captures and the windows.
 #include "tq4e2e.h"
 
 #include <QtGui/QPainter>
@@ -151,15 +152,15 @@ int packetsOf(DataServerSim &data, const QString &callId)
     return n;
 }
 
-// The mini tool bar: the client's window titled "TQ5" that does not cover the screen (the share
-// outline has the same title).
-QString miniToolBarOf(const Client &client)
+// The client's visible windows titled "TQ5": the mini tool bar and the share outline (which is
+// as large as the shared region).
+QStringList tq5WindowsOf(const Client &client)
 {
+    QStringList ids;
     for (const QString &id : client.windows(QStringLiteral(".")))
-        if (xdotool({QStringLiteral("getwindowname"), id}).trimmed() == QLatin1String("TQ5")
-            && sceneWindowGeometry(id).width() < 1000)
-            return id;
-    return QString();
+        if (xdotool({QStringLiteral("getwindowname"), id}).trimmed() == QLatin1String("TQ5"))
+            ids << id;
+    return ids;
 }
 
 // The middle of the floating view tool bar's buttons in the main window (below its menu bar).
@@ -214,6 +215,10 @@ private slots:
         E2E_VERIFY(presenterUser.click(sw.width() - 58, 58));
         E2E_VERIFY(waitUntil([&] { return windowTitled(presenter, QStringLiteral("Share Screen Settings")).isEmpty(); }, 10000));
         E2E_VERIFY(waitUntil([&] { return packetsOf(m.data, callId) > screenPackets + 20; }, 20000));
+        // The presenter shares the board as well (the server grants it the whiteboard, as the
+        // meeting's host would): the viewer's client opens the presenter's slide.
+        E2E_VERIFY(m.data.command(QStringLiteral("GRANT %1 KRWB 0").arg(callId)));
+        E2E_VERIFY(waitUntil([&] { return viewer.logged(QStringLiteral("WB: Shared Slide ")); }, 20000));
         pattern.raise();
         QTest::qWait(3000);
         saveE2eShot(QStringLiteral("03-shared"));
@@ -252,10 +257,11 @@ private slots:
         qInfo("capture %dx%d: block %d at %d,%d; zoomed %dx%d: block %d at %d,%d", fitted.width(), fitted.height(), before.block,
               before.cyanStart.x(), before.cyanStart.y(), zoomed.width(), zoomed.height(), after.block, after.cyanStart.x(),
               after.cyanStart.y());
-        // With the board not shared, the split rule leaves the splitter at the area's left edge:
-        // the screen fills what is right of it (10 pixels wide), fitted; the pattern's blocks at
-        // that scale, starting at the splitter's right edge; zoomed in, 25 points larger.
-        const int screenLeft = 10;
+        // With the board shared too, the screen goes beside the board: a region at least half the
+        // area wide puts the splitter at the area's width times the split ratio (0.5 at first);
+        // the screen fills what is right of the 10-pixel splitter, fitted; the pattern's blocks
+        // at that scale, starting at the splitter's right edge; zoomed in, 25 points larger.
+        const int screenLeft = fitted.width() / 2 + 10;
         const double fit = qMin((fitted.width() - screenLeft) / 1280.0, fitted.height() / 1024.0);
         E2E_VERIFY(before.block > 0 && qAbs(before.block - kBlock * fit) <= 3);
         E2E_VERIFY(before.cyanStart.x() >= screenLeft - 4 && before.cyanStart.x() <= screenLeft + 2);
@@ -267,12 +273,41 @@ private slots:
         // still presenting.
         const QString presenterWindow = mainWindowOf(presenter);
         E2E_VERIFY(!presenterWindow.isEmpty());
+        const QStringList outline = tq5WindowsOf(presenter);
         E2E_VERIFY(LoginWindowUser(presenterWindow).click(sceneWindowGeometry(presenterWindow).width() - 33, 53));
-        E2E_VERIFY(waitUntil([&] { return !miniToolBarOf(presenter).isEmpty(); }, 10000));
+        // The mini tool bar is the "TQ5" window that was not there before.
+        QString mini;
+        E2E_VERIFY(waitUntil([&] {
+            for (const QString &id : tq5WindowsOf(presenter))
+                if (!outline.contains(id))
+                    mini = id;
+            return !mini.isEmpty();
+        }, 10000));
         saveE2eShot(QStringLiteral("05-mini"));
         const int presenting = packetsOf(m.data, callId);
         pattern.hide();
         E2E_VERIFY(waitUntil([&] { return packetsOf(m.data, callId) > presenting; }, 10000));
+
+        // From the mini tool bar the presenter stops sharing: the arrow beside its Share Screen
+        // button opens the sharing menu, whose "Stop Presenting" ends the
+        // presentation. The data server gets the presenter's revoke and no screen data after it.
+        const QString connection = setUpsOf(m.data, presenterName).value(0);
+        const auto revokes = [&] {
+            return m.data.lines().filter(QRegularExpression(QStringLiteral("^RECV %1 type=35 .*id=%2$").arg(connection, callId))).size();
+        };
+        const int revokesBefore = revokes();
+        E2E_VERIFY(!xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), mini, QStringLiteral("105"),
+                             QStringLiteral("31"), QStringLiteral("click"), QStringLiteral("1")}).isNull());
+        QTest::qWait(1000);
+        saveE2eShot(QStringLiteral("06-mini-menu"));
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Down")}).isNull());
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Return")}).isNull());
+        E2E_VERIFY(waitUntil([&] { return revokes() > revokesBefore; }, 10000));
+        QTest::qWait(2000);
+        const int stopped = packetsOf(m.data, callId);
+        QTest::qWait(3000);
+        saveE2eShot(QStringLiteral("07-stopped"));
+        E2E_VERIFY(packetsOf(m.data, callId) == stopped);
 
         E2E_VERIFY(presenter.terminate());
         E2E_VERIFY(viewer.terminate());

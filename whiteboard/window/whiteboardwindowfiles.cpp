@@ -8,9 +8,11 @@
 #include "whiteboardwindowform.h"
 #include "workbookbar.h"
 
+#include "app/core/kr.h"
 #include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/scene/graphicsscene.h"
 #include "whiteboard/scene/graphicsview.h"
+#include "whiteboard/scene/undostack.h"
 #include "whiteboard/shapes/image.h"
 #include "whiteboard/workbook/workbook.h"
 #include "whiteboard/workbook/workbookfile.h"
@@ -34,7 +36,10 @@ namespace KR {
 
 namespace {
 
-constexpr int AutosaveIntervalMs = 180000;
+constexpr int AutosaveIntervalSeconds = 180;
+// A support setting: how often modified workbooks are autosaved, in seconds (180 when unset or
+// outside 1 to 86400).
+const char AutosaveIntervalKey[] = "custom_wbAutosaveSeconds";
 const char AutosaveKeyProperty[] = "krAutosaveKey";
 const QLatin1String KrdSuffix(".krd");
 const QLatin1String AutosaveSuffix(".autosave");
@@ -136,6 +141,23 @@ private:
     QList<QPair<GraphicsScene *, int>> m_saved;
 };
 
+// What an opened workbook holds, for the log: each slide's size and number of steps.
+QString openedWorkbookSummary(Workbook *book)
+{
+    QStringList slides;
+    for (GraphicsView *view : book->slideViews()) {
+        GraphicsScene *scene = view->graphicsScene();
+        if (!scene)
+            continue;
+        const QSize size = scene->renderSize();
+        slides << QStringLiteral("%1x%2 with %3 steps")
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(scene->getUndoStack() ? scene->getUndoStack()->count() : 0);
+    }
+    return QStringLiteral("%1 slides: ").arg(slides.size()) + slides.join(QStringLiteral(", "));
+}
+
 // The workbooks an autosave round writes: every modified local one.
 QList<Workbook *> autosaveCandidates(WorkbookBar *bar)
 {
@@ -199,7 +221,10 @@ void WhiteBoardWindow::connectFileActions()
     connect(m_autosaveTimer, &QTimer::timeout, this, &WhiteBoardWindow::SlotAutoSaveTimeout, Qt::UniqueConnection);
     if (!m_autosaveWriter)
         m_autosaveWriter = new WbAutosaveWriter(this);
-    m_autosaveTimer->start(AutosaveIntervalMs);
+    int seconds = Kr::settingInt(QLatin1String(AutosaveIntervalKey), AutosaveIntervalSeconds);
+    if (seconds <= 0 || seconds > 24 * 3600)
+        seconds = AutosaveIntervalSeconds;
+    m_autosaveTimer->start(seconds * 1000);
 }
 
 bool WhiteBoardWindow::saveCurrentDocument(bool saveAs)
@@ -546,6 +571,9 @@ void WhiteBoardWindow::openDocumentFile(const QString &path)
         book->resetSavedUndoIndexes();
         setWorkbookName(book->id());
     }
+    SlotEmitDebugLogMessage(QStringLiteral("WB: Workbook opened: ") + candidate + QStringLiteral(" (") +
+                                openedWorkbookSummary(book) + QLatin1Char(')'),
+                            false);
     if (presenter)
         sendSlide(book, book->currentDocument());
     RequestQmlViewUpdate();
