@@ -1,23 +1,25 @@
 // A moderated meeting, the whole program twice: the host signs in and joins by access code, a
-// guest joins by a link, and every step is the users' own input on their windows (the participant
-// list's context menu, the menus, the scene's buttons, the dialogs by keyboard). The host mutes
-// everyone, locks and unlocks the meeting, makes the guest a moderator from "Manage Moderators", and
-// so on; every observation is what the peers recorded, the programs' logs and their windows.
+// guest joins by a link, and every step is the users' own input on their windows (the scene's
+// buttons and menus, the menu bar, the dialogs by keyboard). The host mutes everyone from the
+// microphone's menu (the guest's microphone follows the service's "muteall:", the host's does
+// not), locks the meeting with the lock button and unlocks it (the service's requests name the
+// meeting; the button follows the server's "lock" and "unlock"), and makes the guest a moderator
+// from "Manage Moderators" (the service is asked for the guest's client, the guest is told
+// privately, and its window gains the moderators' lock button). The service's fan-out to the data
+// server is played by the test, as the simulators are not connected.
 #include "tq4e2e.h"
 
 #include <QtWidgets/QApplication>
 
 namespace {
 
-// Places in a main window of the default size (window coordinates): the side column's buttons
-// are laid out from its right edge, the participant list's rows from its top.
+// Places in a main window (window coordinates): the side column's buttons are laid out from its
+// right edge.
 struct MainWindowPlaces
 {
     int width = 1024;
     QPoint micMenu() const { return {width - 80, 68}; }
     QPoint lockButton() const { return {width - 33, 68}; }
-    // The participant list's rows, in the order each client lists them.
-    QPoint participantRow(int row) const { return {width - 181, 159 + 13 * row}; }
 };
 
 // The same user at a menu or a dialog that is already open: keys and clicks go to the display
@@ -43,15 +45,6 @@ QImage moderatedGrab(const QString &window, const QRect &region)
     return QGuiApplication::primaryScreen()
         ->grabWindow(WId(window.trimmed().toULongLong()), region.x(), region.y(), region.width(), region.height())
         .toImage();
-}
-
-// The new window of a client whose id was not among before, or an empty text.
-QString moderatedNewWindow(const Client &client, const QStringList &before)
-{
-    for (const QString &id : client.windows(QStringLiteral(".")))
-        if (!before.contains(id))
-            return id;
-    return QString();
 }
 
 // The data server's chat lines and client commands one connection passed on.
@@ -178,12 +171,15 @@ private slots:
         E2E_VERIFY(QUuid(queryValue(requestsOf(m.service, QStringLiteral("addModerator")).first(), QStringLiteral("guid")))
                    == QUuid(m.guestId));
         E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("'moderator' = 'true'")); }, 10000));
-        for (const QString &line : moderatedTexts(data, hostConnection).mid(hostTexts))
-            qInfo("%s", qPrintable(line));
+        // (The command went privately to the guest's call.)
+        E2E_VERIFY(waitUntil([&] { return !moderatedTexts(data, hostConnection).mid(hostTexts).filter(QStringLiteral("moderator")).isEmpty(); },
+                             5000));
+        E2E_VERIFY(moderatedTexts(data, hostConnection).mid(hostTexts).filter(QStringLiteral("to=* ")).filter(QStringLiteral("moderator")).isEmpty());
         E2E_VERIFY(guestUser.key(QStringLiteral("shift")));
         QTest::qWait(1500);
         saveE2eShot(QStringLiteral("06-guestmoderator"));
         E2E_VERIFY(moderatedGrab(guestWindow, guestLock) != ordinaryLook);
+
 
         E2E_VERIFY(guest.terminate());
         E2E_VERIFY(host.terminate());
