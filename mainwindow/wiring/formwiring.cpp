@@ -50,8 +50,7 @@ void HubWiring::formActions(MainWindowParts &parts)
 }
 
 // The moderators menu fills itself as it opens (rightswiring.cpp); here its action shows only to the
-// host of a connected call. Not connected yet: the
-// view's SignalResized to the window manager (the
+// host of a connected call. Not connected yet: the view's SignalResized to the window manager (the
 // scene's host has no such signal); the window manager's undockedTextChatPanelClosed to the chat
 // combo box's proxy (not reachable from the hub); the annotation tool's capture and visibility
 // rows (whiteboard relay). The sharing client's viewer reaches the scene in sceneViewer.
