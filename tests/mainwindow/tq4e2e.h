@@ -246,7 +246,7 @@ public:
     QStringList windows(const QString &title) const
     {
         QStringList out;
-        for (const QString &id : xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+        for (const QString &id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                                           QString::number(pid()), QStringLiteral("--name"), title})
                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             out << id.trimmed();
@@ -563,10 +563,22 @@ inline QRect e2eWindowGeometry(const QString &id)
     return QRect(at.captured(1).toInt(), at.captured(2).toInt(), size.captured(1).toInt(), size.captured(2).toInt());
 }
 
+// The visible windows of the client's own process whose titles match the regular expression
+// (Client::windows also lists other processes' windows: xdotool's search matches any condition).
+inline QStringList e2eOwnWindows(const Client &client, const QString &title)
+{
+    QStringList out;
+    for (const QString &id : xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--pid"), QString::number(client.pid()), QStringLiteral("--name"), title})
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        out << id.trimmed();
+    return out;
+}
+
 // The client's visible window with exactly this title, or an empty text.
 inline QString e2eWindowTitled(const Client &client, const QString &title)
 {
-    for (const QString &id : client.windows(QStringLiteral(".")))
+    for (const QString &id : e2eOwnWindows(client, QStringLiteral(".")))
         if (xdotool({QStringLiteral("getwindowname"), id}).trimmed() == title)
             return id;
     return QString();
@@ -575,7 +587,7 @@ inline QString e2eWindowTitled(const Client &client, const QString &title)
 // The client's main window: titled like the login window, and at least 800 pixels wide.
 inline QString e2eMainWindow(const Client &client)
 {
-    for (const QString &id : client.windows(QStringLiteral("^TQ [0-9]")))
+    for (const QString &id : e2eOwnWindows(client, QStringLiteral("^TQ [0-9]")))
         if (e2eWindowGeometry(id).width() >= 800)
             return id;
     return QString();
