@@ -476,6 +476,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     m_rightsHost->setClient(client);
     m_sharingHost = std::make_unique<SharingClientWindowHost>();
     m_sharingHost->setClient(client);
+    m_sharingHost->setParticipantDock(participants);
     client->setHost(m_sharingHost.get());
     m_rightsHost->setChatDock(m_window->form().dockChat);
     m_rights->setParticipantDock(participants);

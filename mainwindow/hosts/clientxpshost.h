@@ -1,6 +1,8 @@
 #pragma once
 // ClientXpsHost: the web-service client's XpsHost. The versions the service names decide whether
-// an update is required; the service's notices are shown in the notice with a countdown.
+// an update is required; the service's notices are shown in the notice with a countdown. Requests
+// about the running meeting (lock, unlock, end, disconnect someone) name it by the sharing client's
+// access code and session identifier.
 // Installed with Xps::setHost from the web-service client's creation to its deletion, so the
 // program owns it, not the window.
 
@@ -11,4 +13,6 @@ class ClientXpsHost : public XpsHost
 public:
     void setServerVersions(const QString &minimum, const QString &recommended) override;
     void importantNotice(const QString &text) override;
+    QString accessCode() override;
+    QString sessionGuid() override;
 };

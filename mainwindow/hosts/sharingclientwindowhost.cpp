@@ -1,6 +1,9 @@
 #include "mainwindow/hosts/sharingclientwindowhost.h"
 
+#include "panels/participants/cparticipant.h"
+#include "panels/participants/participantlistdockwidget.h"
 #include "panels/presentation/presentationoptionswidget.h"
+#include "platform/krresult.h"
 #include "sharingclient/corvaviewclient.h"
 
 QWidget *SharingClientWindowHost::createSharingOptionsPanel(QWidget *)
@@ -36,3 +39,41 @@ void SharingClientWindowHost::setSharingOptionsPanelText(QWidget *panel, const Q
 }
 
 void SharingClientWindowHost::setClient(CorvaViewClient *client) { m_client = client; }
+
+void SharingClientWindowHost::setParticipantDock(ParticipantListDockWidget *dock) { m_dock = dock; }
+
+long SharingClientWindowHost::findParticipantByCallGuid(const QString &call, QString *name)
+{
+    CParticipant *p = nullptr;
+    const long hr = m_dock ? m_dock->findParticipantByCallGuid(call, &p) : KR_E_FAIL;
+    if (hr < 0 || !p)
+        return hr < 0 ? hr : KR_E_FAIL;
+    if (name)
+        *name = p->displayName();
+    return hr;
+}
+
+long SharingClientWindowHost::findParticipantByClientGuid(const QString &client, QString *call)
+{
+    CParticipant *p = nullptr;
+    const long hr = m_dock ? m_dock->findParticipantByClientGuid(client, &p) : KR_E_FAIL;
+    if (hr < 0 || !p)
+        return hr < 0 ? hr : KR_E_FAIL;
+    if (call)
+        *call = p->callGuid();
+    return hr;
+}
+
+long SharingClientWindowHost::setParticipantAttributeByGuid(const QString &call, ParticipantAttribute attribute, bool on)
+{
+    return m_dock ? m_dock->setParticipantAttributeByGuid(call, int(attribute), on) : KR_E_FAIL;
+}
+
+bool SharingClientWindowHost::setLocalParticipantAttribute(ParticipantAttribute attribute, bool on)
+{
+    CParticipant *local = m_dock ? m_dock->localParticipant() : nullptr;
+    if (!local)
+        return false;
+    m_dock->setParticipantAttribute(local, int(attribute), on);
+    return true;
+}

@@ -1,8 +1,9 @@
 #pragma once
 // SharingClientWindowHost: the hub's answer to the sharing client's host (CorvaViewClientHost)
 // once the meeting is attached. It gives the presenter the options tab on every screen, kept out
-// of the shared image, and keeps the telephony answers of the host the client was made with; the
-// other questions keep the defaults until their parts adapt them.
+// of the shared image, answers the participant questions from the participant dock (who a client
+// or call is, their presenter, moderator and voice marks), and keeps the telephony answers of the
+// host the client was made with; the other questions keep the defaults until their parts adapt them.
 //
 // Threads: GUI thread only.
 
@@ -11,11 +12,18 @@
 #include "mainwindow/hosts/corvaviewclientwindowhost.h"
 
 class CorvaViewClient;
+class ParticipantListDockWidget;
 
 class SharingClientWindowHost : public CorvaViewClientWindowHost
 {
 public:
     void setClient(CorvaViewClient *client);
+    void setParticipantDock(ParticipantListDockWidget *dock);
+
+    long findParticipantByCallGuid(const QString &call, QString *name) override;
+    long findParticipantByClientGuid(const QString &client, QString *call) override;
+    long setParticipantAttributeByGuid(const QString &call, ParticipantAttribute attribute, bool on) override;
+    bool setLocalParticipantAttribute(ParticipantAttribute attribute, bool on) override;
 
     QWidget *createSharingOptionsPanel(QWidget *parent) override;
     void connectSharingOptionsPanel(QWidget *panel, const std::function<void()> &showOptions,
@@ -25,4 +33,5 @@ public:
 
 private:
     QPointer<CorvaViewClient> m_client;
+    QPointer<ParticipantListDockWidget> m_dock;
 };

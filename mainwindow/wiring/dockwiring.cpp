@@ -12,7 +12,7 @@
 // come with later parts): the sessions, videos and recordings docks' SignalUpdateSessions -> SlotUpdatePlannedSessions
 // and their table views' select, join, edit and remove signals (the form's library docks are
 // plain docks until the sessions part gives them their own classes); the participant dock's
-// SignalLocalParticipantEnter -> SlotLocalParticipantEnter (moderation) and its
+// SignalLocalParticipantEnter shows "Manage Moderators" (formwiring.cpp); its
 // SignalParticipantAddedToList and SignalParticipantRemovedFromList -> the whiteboard window; the
 // window's SignalParticipantLeave -> SlotParticipantLeave, then -> dockParticipants
 // SlotParticipantLeave (a leave reaches the dock from the data-call controller meanwhile). The

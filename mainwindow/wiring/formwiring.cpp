@@ -1,10 +1,14 @@
 #include "mainwindow/wiring/wiring.h"
 
 #include "mainwindow/mainwindowparts.h"
+#include "mainwindow/meeting/callstatecontroller.h"
+#include "mainwindow/meeting/moderationcontroller.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/scene/mainscene.h"
 #include "sharingclient/annotation/annotationtoolbar.h"
 #include "panels/chat/chatdockwidget.h"
+#include "panels/participants/cparticipant.h"
+#include "panels/participants/participantlistdockwidget.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "qmlui/scene/krwindowmanager.h"
 #include "qmlui/web/krwebview.h"
@@ -45,8 +49,8 @@ void HubWiring::formActions(MainWindowParts &parts)
           "actionSplashScreen");
 }
 
-// Not connected yet: the moderators menu to SlotManageModeratorsAboutToShow (moderation); the
-// view's SignalResized to the window manager (the
+// The moderators menu fills itself as it opens (rightswiring.cpp); here its action shows only to the
+// host of a connected call. Not connected yet: the view's SignalResized to the window manager (the
 // scene's host has no such signal); the window manager's undockedTextChatPanelClosed to the chat
 // combo box's proxy (not reachable from the hub); the annotation tool's capture and visibility
 // rows (whiteboard relay). The sharing client's viewer reaches the scene in sceneViewer.
@@ -81,4 +85,24 @@ void HubWiring::lateForm(MainWindowParts &parts)
                                   &tq4::SlotSetChatShortcutsEnabled), "dockChat::SignalEnableChatWidgetShortcut");
     check(parts, QObject::connect(ui.menuAudio, &QMenu::aboutToShow, window, &tq4::SlotAudioMenuOpening),
           "menuAudio::aboutToShow");
+    // "Manage Moderators" is the host's, and only while the call is connected: decided when the
+    // local participant enters, and again when the call connects or ends (either may come first).
+    QAction *moderators = ui.actionChange_Moderators;
+    CallStateController *calls = &parts.callState();
+    if (moderators && ui.dockParticipants) {
+        check(parts, QObject::connect(ui.dockParticipants, &ParticipantListDockWidget::SignalLocalParticipantEnter, moderators,
+                                      [moderators, calls](CParticipant *local) {
+                                          moderators->setVisible(calls->isCallConnected() && local
+                                                                 && local->attribute(EParticipantAttribute::Host));
+                                      }),
+              "dockParticipants::SignalLocalParticipantEnter");
+        ModerationController *moderation = &parts.moderation();
+        check(parts, QObject::connect(calls, &CallStateController::SignalConnectedCall, moderators,
+                                      [moderators, moderation](bool connected) {
+                                          const CParticipant *local = moderation->localParticipantStatus();
+                                          moderators->setVisible(connected && local
+                                                                 && local->attribute(EParticipantAttribute::Host));
+                                      }),
+              "CallStateController::SignalConnectedCall moderators");
+    }
 }

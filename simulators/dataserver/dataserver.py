@@ -294,6 +294,11 @@ class Client(threading.Thread):
                 elif self.server.recorder and self.server.recorder.takes(self, data):
                     pass
                 elif ptype in RELAYED:
+                    if ptype == CHANNEL_DATA:
+                        text, target = chat_text(data)
+                        if text is not None:
+                            say("TEXT %s to=%s text=%s" % (self.name_tag, target if target else "*",
+                                                           text.replace("\n", "\\n")))
                     if self.server.args.echo:
                         self.send(data)
                     for other in self.server.session.others(self):

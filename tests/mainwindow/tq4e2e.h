@@ -400,6 +400,10 @@ public:
                                              "<r><i>2</i><n>Design Corner</n><p>246802</p></r>")
                                   .arg(kAccessCode);
         QJsonArray all = rules;
+        // The signed-in host's own lookup of the meeting (its requests carry the account) may say more.
+        if (!hostSessionFields.isEmpty())
+            all.append(commandRule(QStringLiteral("getSessionGuidFromPin"), session + hostSessionFields,
+                                   {{QStringLiteral("pin"), kAccessCode}, {QStringLiteral("eMail"), kUser}}));
         m_ownRules = all.size();
         // The account's record answers only its own user name and password.
         all.append(commandRule(QStringLiteral("validateLogin"), account, {{QStringLiteral("eMail"), kUser}},
@@ -532,6 +536,9 @@ public:
     // Further fields of the account's record and of the meeting's record (for example
     // "<wb>1</wb>", "<mod>1</mod>"), set before the servers start.
     QString accountFields, sessionFields;
+    // Further fields of the meeting's record as the signed-in host looks it up (for example
+    // "<host>1</host>"), set before the servers start.
+    QString hostSessionFields;
 
 private:
     bool fail(const char *what)
@@ -551,6 +558,51 @@ inline void saveE2eShot(const QString &name)
         return;
     QDir().mkpath(dir);
     QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+} // namespace
+
+namespace {
+
+// Where a window is on the screen and its size, from xdotool; an empty rectangle when it is gone.
+inline QRect e2eWindowGeometry(const QString &id)
+{
+    const QString text = xdotool({QStringLiteral("getwindowgeometry"), id});
+    const QRegularExpressionMatch at = QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(text);
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(text);
+    if (!at.hasMatch() || !size.hasMatch())
+        return QRect();
+    return QRect(at.captured(1).toInt(), at.captured(2).toInt(), size.captured(1).toInt(), size.captured(2).toInt());
+}
+
+// The visible windows of the client's own process whose titles match the regular expression
+// (Client::windows also lists other processes' windows: xdotool's search matches any condition).
+inline QStringList e2eOwnWindows(const Client &client, const QString &title)
+{
+    QStringList out;
+    for (const QString &id : xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--pid"), QString::number(client.pid()), QStringLiteral("--name"), title})
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        out << id.trimmed();
+    return out;
+}
+
+// The client's visible window with exactly this title, or an empty text.
+inline QString e2eWindowTitled(const Client &client, const QString &title)
+{
+    for (const QString &id : e2eOwnWindows(client, QStringLiteral(".")))
+        if (xdotool({QStringLiteral("getwindowname"), id}).trimmed() == title)
+            return id;
+    return QString();
+}
+
+// The client's main window: titled like the login window, and at least 800 pixels wide.
+inline QString e2eMainWindow(const Client &client)
+{
+    for (const QString &id : e2eOwnWindows(client, QStringLiteral("^TQ [0-9]")))
+        if (e2eWindowGeometry(id).width() >= 800)
+            return id;
+    return QString();
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "app/core/krmac.h"
 #include "app/core/krsecretstore.h"
 #include "mainwindow/meeting/accountcontroller.h"
+#include "mainwindow/meeting/callstatecontroller.h"
+#include "mainwindow/meeting/moderationcontroller.h"
+#include "panels/participants/cparticipant.h"
 #include "app/startup/krstate.h"
 #include "app/startup/krstateengine.h"
 #include "mainwindow/clientversion.h"
@@ -416,6 +419,45 @@ private slots:
         QCOMPARE(list->count(), before + 1);
         emit dock->SignalParticipantRemovedFromList(bob);
         QCOMPARE(list->count(), before);
+    }
+
+    // "Manage Moderators" shows to the host of a connected call only and goes away with the call;
+    // opened, it lists the others who may moderate.
+    void moderatorsMenuIsTheConnectedHosts()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({});
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        tq4Class &ui = parts->window().form();
+        QAction *moderators = ui.actionChange_Moderators;
+        ParticipantListDockWidget *dock = ui.dockParticipants;
+        QVERIFY(moderators->menu() && dock);
+        QVERIFY(!moderators->isVisible());
+        const auto guid = [](char c) { return QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000%1%1}").arg(QLatin1Char(c)); };
+        // The call connects (which starts a new list), then the local participant, not the host, enters.
+        parts->callState().SlotConnectedCall(true);
+        QVERIFY(dock->localParticipantEnter(guid('a'), guid('b'), QStringLiteral("Ann")) >= 0);
+        CParticipant *local = parts->moderation().localParticipantStatus();
+        QVERIFY(local);
+        QVERIFY(!moderators->isVisible());
+        // The host in a connected call.
+        local->setAttribute(EParticipantAttribute::Host, true);
+        emit parts->callState().SignalConnectedCall(true);
+        QVERIFY(moderators->isVisible());
+
+        dock->SlotParticipantEnter(guid('c'), guid('d'), 1, QStringLiteral("Bea"));
+        CParticipant *bea = nullptr;
+        QVERIFY(dock->findParticipantByCallGuid(guid('c'), &bea) >= 0 && bea);
+        bea->setAttribute(EParticipantAttribute::CanModerate, true);
+        emit moderators->menu()->aboutToShow();
+        QStringList items;
+        for (QAction *a : moderators->menu()->actions())
+            if (!a->isSeparator())
+                items << a->text();
+        QCOMPARE(items, QStringList({QStringLiteral("Click to grant/revoke privilege"), QStringLiteral("Bea")}));
+        parts->callState().SlotConnectedCall(false);
+        QVERIFY(!moderators->isVisible());
     }
 
     // The signed-in account's name and password reach the whiteboard's picture storage, and are

@@ -6,12 +6,15 @@
 #include "../sharingclient/fakecorvaview.h"
 #include "app/core/kr.h"
 #include "mainwindow/hosts/sharingclientwindowhost.h"
+#include "panels/participants/cparticipant.h"
+#include "panels/participants/participantlistdockwidget.h"
 #include "panels/presentation/presentationoptionswidget.h"
 #include "sharingclient/corvapresenter.h"
 
 // The presenter's options tabs as the sharing client makes them through the hub's host: one per
 // screen at its top centre, kept out of the shared image, asking for the share dialog, gone when
-// the presentation ends.
+// the presentation ends. The same host answers the sharing client's participant questions from
+// the participant dock.
 class TestSharingOptionsTabs : public QObject
 {
     Q_OBJECT
@@ -62,6 +65,41 @@ private slots:
         client.presentation()->onMyStatusPresenter(false, false, false);
         QVERIFY(gone.isNull());
         client.setHost(nullptr);
+    }
+
+    // Who a client or a call is, and the presenter and moderator marks, come from the dock; the
+    // sharing client's moderator grant and its local moderator change depend on these answers.
+    void participantQuestionsGoToTheDock()
+    {
+        SharingClientWindowHost host;
+        QString call, name;
+        const QString me = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000a1}");
+        const QString bea = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000b1}");
+        const QString beaClient = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000b2}");
+        // Without a dock nothing is found and the local participant is not there.
+        QVERIFY(host.findParticipantByClientGuid(beaClient, &call) < 0);
+        QVERIFY(!host.setLocalParticipantAttribute(CorvaViewClientHost::AttributeModerator, true));
+
+        ParticipantListDockWidget dock;
+        dock.SlotConnectedCall(true);
+        host.setParticipantDock(&dock);
+        QVERIFY(!host.setLocalParticipantAttribute(CorvaViewClientHost::AttributeModerator, true));
+        QVERIFY(dock.localParticipantEnter(me, QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000a2}"), QStringLiteral("Me")) >= 0);
+        dock.SlotParticipantEnter(bea, beaClient, 1, QStringLiteral("Bea"));
+
+        // The client identifier as the service names it (upper case) finds the call.
+        QCOMPARE(host.findParticipantByClientGuid(beaClient.toUpper(), &call), 0L);
+        QCOMPARE(QUuid(call), QUuid(bea));
+        QCOMPARE(host.findParticipantByCallGuid(bea, &name), 0L);
+        QCOMPARE(name, QStringLiteral("Bea"));
+        QVERIFY(host.findParticipantByCallGuid(QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000c1}"), &name) < 0);
+
+        CParticipant *p = nullptr;
+        QVERIFY(dock.findParticipantByCallGuid(bea, &p) >= 0 && p);
+        QVERIFY(host.setParticipantAttributeByGuid(bea, CorvaViewClientHost::AttributeModerator, true) >= 0);
+        QVERIFY(p->attribute(EParticipantAttribute::Moderator));
+        QVERIFY(host.setLocalParticipantAttribute(CorvaViewClientHost::AttributeModerator, true));
+        QVERIFY(dock.localParticipant()->attribute(EParticipantAttribute::Moderator));
     }
 };
 

@@ -1,0 +1,206 @@
+// A moderated meeting, the whole program twice: the host signs in and joins by access code, a
+// guest joins by a link, and every step is the users' own input on their windows (the scene's
+// buttons and menus, the menu bar, the dialogs by keyboard). The host mutes everyone from the
+// microphone's menu (the guest's microphone follows the service's "muteall:", the host's does
+// not), locks the meeting with the lock button and unlocks it (the service's requests name the
+// meeting; the button follows the server's "lock" and "unlock"), and makes the guest a moderator
+// from "Manage Moderators" (the service is asked for the guest's client, the guest is told
+// privately, and its window gains the moderators' lock button). The service's fan-out to the data
+// server is played by the test, as the simulators are not connected.
+#include "tq4e2e.h"
+
+#include <QtWidgets/QApplication>
+
+namespace {
+
+// Places in a main window (window coordinates): the side column's buttons are laid out from its
+// right edge.
+struct MainWindowPlaces
+{
+    int width = 1024;
+    QPoint micMenu() const { return {width - 80, 68}; }
+    QPoint lockButton() const { return {width - 33, 68}; }
+};
+
+// The same user at a menu or a dialog that is already open: keys and clicks go to the display
+// without bringing the main window forward (which would close a menu).
+bool moderatedPress(const QString &keys)
+{
+    return !xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150"), keys}).isNull();
+}
+
+bool moderatedKeys(const QStringList &keys)
+{
+    for (const QString &k : keys) {
+        if (!moderatedPress(k))
+            return false;
+        QTest::qWait(250);
+    }
+    return true;
+}
+
+// A region of a window as it shows now (the window is expected in front).
+QImage moderatedGrab(const QString &window, const QRect &region)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(WId(window.trimmed().toULongLong()), region.x(), region.y(), region.width(), region.height())
+        .toImage();
+}
+
+// The data server's chat lines and client commands one connection passed on.
+QStringList moderatedTexts(DataServerSim &data, const QString &connection)
+{
+    QStringList out;
+    for (const QString &line : data.lines())
+        if (line.startsWith(QStringLiteral("TEXT %1 ").arg(connection)))
+            out << line;
+    return out;
+}
+
+} // namespace
+
+class TestModeratedMeetingEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowManager> m_windowManager;
+
+private slots:
+    void initTestCase() { E2E_START_DESKTOP(m_windowManager); }
+    void cleanupTestCase() { m_windowManager.reset(); }
+
+    void hostModeratesTheGuest()
+    {
+        E2eMeeting m;
+        const auto report = [&] {
+            saveE2eShot(QStringLiteral("failed"));
+            m.report();
+        };
+        // The signed-in user hosts the meeting: a moderator with the full menu.
+        m.hostSessionFields = QStringLiteral("<host>1</host><mod>1</mod><userType>2</userType>");
+        const QJsonArray rules = {
+            commandRule(QStringLiteral("addModerator"), QStringLiteral("<result>true</result>")),
+            commandRule(QStringLiteral("removeModerator"), QStringLiteral("<result>true</result>")),
+            commandRule(QStringLiteral("lock"), QStringLiteral("<result>true</result>")),
+            commandRule(QStringLiteral("unlock"), QStringLiteral("<result>true</result>")),
+            commandRule(QStringLiteral("muteAll"), QStringLiteral("<result>true</result>")),
+        };
+        E2E_VERIFY(m.bothInMeeting(rules));
+        Client &host = m.host, &guest = m.guest;
+        DataServerSim &data = m.data;
+        QString hostWindow, guestWindow;
+        E2E_VERIFY(waitUntil([&] { return !(hostWindow = e2eMainWindow(host)).isEmpty()
+                                          && !(guestWindow = e2eMainWindow(guest)).isEmpty(); }, 20000));
+        LoginWindowUser hostUser(hostWindow), guestUser(guestWindow);
+        // Each is told it is connected; Return closes the notice.
+        for (Client *c : {&host, &guest}) {
+            QString box;
+            if (waitUntil([&] { return !(box = e2eWindowTitled(*c, QStringLiteral("Connected"))).isEmpty(); }, 10000))
+                E2E_VERIFY(LoginWindowUser(box).key(QStringLiteral("Return")));
+        }
+        const MainWindowPlaces places{e2eWindowGeometry(hostWindow).width()};
+        const QString hostConnection = setUpsOf(data, kHostName).value(0);
+        saveE2eShot(QStringLiteral("01-joined"));
+
+        // 1. The host mutes everyone from the microphone's menu: the service is asked to mute all
+        // but the moderators, and sends every client the server command, which mutes the guest's
+        // microphone and spares the host's.
+        const int guestMuted = guest.logLines(QStringLiteral("VoIP: Mute Mic: 1")).size();
+        const int hostMicChanges = host.logLines(QStringLiteral("VoIP: Mute Mic")).size();
+        E2E_VERIFY(hostUser.click(places.micMenu().x(), places.micMenu().y()));
+        QTest::qWait(800);
+        saveE2eShot(QStringLiteral("02-micmenu"));
+        E2E_VERIFY(moderatedKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
+        E2E_VERIFY(waitUntil([&] { return !requestsOf(m.service, QStringLiteral("muteAll")).isEmpty(); }, 10000));
+        const QJsonObject muteAll = requestsOf(m.service, QStringLiteral("muteAll")).first();
+        E2E_VERIFY(queryValue(muteAll, QStringLiteral("b")) == QLatin1String("1"));
+        E2E_VERIFY(queryValue(muteAll, QStringLiteral("moderators")) == QLatin1String("0"));
+        E2E_VERIFY(queryValue(muteAll, QStringLiteral("session")) == kAccessCode);
+        E2E_VERIFY(data.command(QStringLiteral("SERVER * muteall:\\nb:true\\nmod:false")));
+        E2E_VERIFY(waitUntil([&] { return guest.logLines(QStringLiteral("VoIP: Mute Mic: 1")).size() > guestMuted; }, 10000));
+        QTest::qWait(500);
+        E2E_VERIFY(host.logLines(QStringLiteral("VoIP: Mute Mic")).size() == hostMicChanges);
+
+        // 2. The host locks the meeting with the lock button (and confirms), then unlocks it.
+        E2E_VERIFY(hostUser.click(places.lockButton().x(), places.lockButton().y()));
+        // The question has the focus.
+        QTest::qWait(1500);
+        saveE2eShot(QStringLiteral("03-lock"));
+        E2E_VERIFY(moderatedPress(QStringLiteral("alt+y")));
+        E2E_VERIFY(waitUntil([&] { return requestsOf(m.service, QStringLiteral("lock")).size() == 1; }, 10000));
+        // The request names the running meeting.
+        E2E_VERIFY(queryValue(requestsOf(m.service, QStringLiteral("lock")).first(), QStringLiteral("pin")) == kAccessCode);
+        E2E_VERIFY(QUuid(queryValue(requestsOf(m.service, QStringLiteral("lock")).first(), QStringLiteral("session")))
+                   == QUuid(QStringLiteral("{5e551000-0000-0000-0000-0000000000e2}")));
+        // The service has the data server tell every client; the host's button shows the lock closed.
+        // (The pointer rests away from the button, which it would light up.)
+        const QRect lockRegion(places.lockButton() - QPoint(12, 10), QSize(24, 20));
+        const auto lockLook = [&] {
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), hostWindow, QStringLiteral("300"),
+                     QStringLiteral("400")});
+            QTest::qWait(300);
+            return moderatedGrab(hostWindow, lockRegion);
+        };
+        const QImage openLock = lockLook();
+        E2E_VERIFY(data.command(QStringLiteral("SERVER * lock")));
+        E2E_VERIFY(waitUntil([&] { return lockLook() != openLock; }, 10000));
+        saveE2eShot(QStringLiteral("04-locked"));
+        // Pressed again, it unlocks without a question.
+        E2E_VERIFY(hostUser.click(places.lockButton().x(), places.lockButton().y()));
+        E2E_VERIFY(waitUntil([&] { return requestsOf(m.service, QStringLiteral("unlock")).size() == 1; }, 10000));
+        E2E_VERIFY(data.command(QStringLiteral("SERVER * unlock")));
+        E2E_VERIFY(waitUntil([&] { return lockLook() == openLock; }, 10000));
+        E2E_VERIFY(requestsOf(m.service, QStringLiteral("lock")).size() == 1);
+
+        // 3. The host makes the guest a moderator from "Manage Moderators" (Tools): the service is
+        // asked for the guest's client, the host's client tells the guest privately, and the
+        // guest's window gains the moderators' lock button.
+        E2E_VERIFY(guestUser.key(QStringLiteral("shift")));
+        QTest::qWait(500);
+        const QRect guestLock(places.lockButton() - QPoint(12, 10), QSize(24, 20));
+        const QImage ordinaryLook = moderatedGrab(guestWindow, guestLock);
+        const int hostTexts = moderatedTexts(data, hostConnection).size();
+        E2E_VERIFY(hostUser.key(QStringLiteral("alt+t")));
+        QTest::qWait(500);
+        E2E_VERIFY(moderatedKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                                  QStringLiteral("Right")}));
+        QTest::qWait(500);
+        saveE2eShot(QStringLiteral("05-moderators"));
+        E2E_VERIFY(moderatedPress(QStringLiteral("Return")));
+        E2E_VERIFY(waitUntil([&] { return !requestsOf(m.service, QStringLiteral("addModerator")).isEmpty(); }, 10000));
+        E2E_VERIFY(QUuid(queryValue(requestsOf(m.service, QStringLiteral("addModerator")).first(), QStringLiteral("guid")))
+                   == QUuid(m.guestId));
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("'moderator' = 'true'")); }, 10000));
+        // (The command went privately to the guest's call.)
+        E2E_VERIFY(waitUntil([&] { return !moderatedTexts(data, hostConnection).mid(hostTexts).filter(QStringLiteral("moderator")).isEmpty(); },
+                             5000));
+        E2E_VERIFY(moderatedTexts(data, hostConnection).mid(hostTexts).filter(QStringLiteral("to=* ")).filter(QStringLiteral("moderator")).isEmpty());
+        E2E_VERIFY(guestUser.key(QStringLiteral("shift")));
+        QTest::qWait(1500);
+        saveE2eShot(QStringLiteral("06-guestmoderator"));
+        E2E_VERIFY(moderatedGrab(guestWindow, guestLock) != ordinaryLook);
+
+
+        E2E_VERIFY(guest.terminate());
+        E2E_VERIFY(host.terminate());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    PrivateDisplay display;
+    QByteArray why;
+    if (!display.start(1280, 1024, 24, &why)) {
+        std::printf("SKIP   : TestModeratedMeetingEndToEnd needs an X display: %s\n", why.constData());
+        return 77;
+    }
+    // The test looks at the windows on that display.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QApplication app(argc, argv);
+    TestModeratedMeetingEndToEnd test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_moderatedmeetingendtoend.moc"
