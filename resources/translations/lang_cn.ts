@@ -5031,7 +5031,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>RestoreImageToOriginalSize</source>
-        <translation>RestoreImageToOriginalSize</translation>
+        <translation>恢复到原始大小</translation>
     </message>
     <message>
         <source>Restore To Original Size</source>
@@ -5135,7 +5135,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>swapColors</source>
-        <translation>swapColors</translation>
+        <translation>交换颜色</translation>
     </message>
     <message>
         <source>Swap Colors</source>
@@ -5143,7 +5143,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>defaultColors</source>
-        <translation>defaultColors</translation>
+        <translation>默认颜色</translation>
     </message>
     <message>
         <source>Reset to Default Colors</source>

@@ -2768,7 +2768,7 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
     <message>
         <source>&amp;Host...</source>
-        <translation>호스트(&amp;H)...</translation>
+        <translation>주최(&amp;H)...</translation>
     </message>
     <message>
         <source>Connection timed out.</source>
@@ -3982,7 +3982,7 @@ Right Click and Drag to create a hidden region.</source>
         <source>Double-Click to Host the Session,
  Right-Click for more Options
 </source>
-        <translation>세션을 호스트하려면 두 번 클릭하고,
+        <translation>세션을 주최하려면 두 번 클릭하고,
  다른 옵션을 보려면 마우스 오른쪽 단추를 클릭하십시오
 </translation>
     </message>
@@ -3990,7 +3990,7 @@ Right Click and Drag to create a hidden region.</source>
         <source>Press Enter to Host the Session,
  Alt-Enter for more Options
 </source>
-        <translation>세션을 호스트하려면 Enter 키를 누르고,
+        <translation>세션을 주최하려면 Enter 키를 누르고,
  다른 옵션을 보려면 Alt+Enter 키를 누르십시오
 </translation>
     </message>
@@ -4004,15 +4004,15 @@ Right Click and Drag to create a hidden region.</source>
     </message>
     <message>
         <source>Host %1 (use VoIP for me)</source>
-        <translation>%1 호스트(나에게 VoIP 사용)</translation>
+        <translation>%1 주최(나에게 VoIP 사용)</translation>
     </message>
     <message>
         <source>Host %1 (disable VoIP for me)</source>
-        <translation>%1 호스트(나에게 VoIP 사용 안 함)</translation>
+        <translation>%1 주최(나에게 VoIP 사용 안 함)</translation>
     </message>
     <message>
         <source>Host %1</source>
-        <translation>%1 호스트</translation>
+        <translation>%1 주최</translation>
     </message>
     <message>
         <source>Edit Details</source>
@@ -4040,7 +4040,7 @@ Right Click and Drag to create a hidden region.</source>
     </message>
     <message>
         <source>Host a Meeting</source>
-        <translation>회의 호스트</translation>
+        <translation>회의 주최</translation>
     </message>
     <message>
         <source>Join a Meeting</source>
@@ -4272,7 +4272,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Auto-Share When Hosting</source>
-        <translation>호스트할 때 자동 공유</translation>
+        <translation>주최할 때 자동 공유</translation>
     </message>
     <message>
         <source>Screen Capture Delay</source>
@@ -5031,7 +5031,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>RestoreImageToOriginalSize</source>
-        <translation>RestoreImageToOriginalSize</translation>
+        <translation>원래 크기로 복원</translation>
     </message>
     <message>
         <source>Restore To Original Size</source>
@@ -5135,7 +5135,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>swapColors</source>
-        <translation>swapColors</translation>
+        <translation>색 바꾸기</translation>
     </message>
     <message>
         <source>Swap Colors</source>
@@ -5143,7 +5143,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>defaultColors</source>
-        <translation>defaultColors</translation>
+        <translation>기본 색상</translation>
     </message>
     <message>
         <source>Reset to Default Colors</source>
@@ -5266,11 +5266,11 @@ Do you want to continue?</source>
     <name>WizardHostSession</name>
     <message>
         <source>Host A Session Wizard</source>
-        <translation>세션 호스트 마법사</translation>
+        <translation>세션 주최 마법사</translation>
     </message>
     <message>
         <source>Host Now</source>
-        <translation>지금 호스트</translation>
+        <translation>지금 주최</translation>
     </message>
 </context>
 <context>
@@ -5329,7 +5329,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Host A Meeting</source>
-        <translation>회의 호스트</translation>
+        <translation>회의 주최</translation>
     </message>
     <message>
         <source>Selected Planned Session or Create New Meeting</source>
@@ -5702,7 +5702,7 @@ Information Code: The operation timed out.</source>
     </message>
     <message>
         <source>H&amp;ost a Meeting</source>
-        <translation>회의 호스트(&amp;O)</translation>
+        <translation>회의 주최(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Join a Meeting</source>

@@ -1296,7 +1296,7 @@ algumas conferências</translation>
     <name>KR::CAppChooser</name>
     <message>
         <source>&amp;Highest Quality, for high color graphics only (slower)</source>
-        <translation>Qualidade &amp;máxima, apenas para gráficos com muitas cores (mais lenta)</translation>
+        <translation>Qualidade má&amp;xima, apenas para gráficos com muitas cores (mais lenta)</translation>
     </message>
     <message>
         <source>High Quality (&amp;recommended)</source>
@@ -2764,7 +2764,7 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Sai&amp;r</translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Host...</source>
@@ -3839,11 +3839,11 @@ Ctrl+clique para abrir a ligação URL para todos</translation>
     </message>
     <message>
         <source>Un&amp;lock Meeting</source>
-        <translation>Desb&amp;loquear reunião</translation>
+        <translation>Desblo&amp;quear reunião</translation>
     </message>
     <message>
         <source>&amp;Lock Meeting</source>
-        <translation>B&amp;loquear reunião</translation>
+        <translation>Blo&amp;quear reunião</translation>
     </message>
 </context>
 <context>
@@ -4776,7 +4776,7 @@ Do you want to continue?</source>
     <name>WhiteBoardWindow</name>
     <message>
         <source>D&amp;elete</source>
-        <translation>Elimi&amp;nar</translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -4792,15 +4792,15 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>N&amp;ew Slide</source>
-        <translation>&amp;Novo diapositivo</translation>
+        <translation>Novo &amp;diapositivo</translation>
     </message>
     <message>
         <source>&amp;Snap to Grid</source>
-        <translation>&amp;Ajustar à grelha</translation>
+        <translation>Al&amp;inhar à grelha</translation>
     </message>
     <message>
         <source>Snap to grid</source>
-        <translation>Ajustar à grelha</translation>
+        <translation>Alinhar à grelha</translation>
     </message>
     <message>
         <source>Rotate &amp;45° Clockwise</source>
@@ -4840,7 +4840,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Move to &amp;Front</source>
-        <translation>Mover para a &amp;frente</translation>
+        <translation>Mover para a fre&amp;nte</translation>
     </message>
     <message>
         <source>Bring shape to the front in Z-Order</source>
@@ -4848,7 +4848,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Move to &amp;Back</source>
-        <translation>Mover para &amp;trás</translation>
+        <translation>Mover para trá&amp;s</translation>
     </message>
     <message>
         <source>Send shape to back in Z-Order</source>
@@ -4872,7 +4872,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Zoom to &amp;Actual Size</source>
-        <translation>Ampliar para o tamanho &amp;real</translation>
+        <translation>Ampliar para o &amp;tamanho real</translation>
     </message>
     <message>
         <source>Scale 1:1</source>
@@ -4960,7 +4960,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>R&amp;esize...</source>
-        <translation>R&amp;edimensionar...</translation>
+        <translation>&amp;Redimensionar...</translation>
     </message>
     <message>
         <source>&amp;Reset...</source>
@@ -5008,7 +5008,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Fit to &amp;Height</source>
-        <translation>Ajustar à &amp;altura</translation>
+        <translation>Ajustar à alt&amp;ura</translation>
     </message>
     <message>
         <source>Fit to Height</source>
@@ -5020,7 +5020,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Cl&amp;ose Polygon</source>
-        <translation>F&amp;echar polígono</translation>
+        <translation>&amp;Fechar polígono</translation>
     </message>
     <message>
         <source>Show &amp;Bookmarks</source>
@@ -5032,7 +5032,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>RestoreImageToOriginalSize</source>
-        <translation>RestoreImageToOriginalSize</translation>
+        <translation>Repor o tamanho original</translation>
     </message>
     <message>
         <source>Restore To Original Size</source>
@@ -5068,7 +5068,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>S&amp;tretched</source>
-        <translation>E&amp;sticado</translation>
+        <translation>&amp;Esticado</translation>
     </message>
     <message>
         <source>Cente&amp;red</source>
@@ -5084,7 +5084,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Dele&amp;te Empty Slides</source>
-        <translation>Elimina&amp;r diapositivos vazios</translation>
+        <translation>Eliminar diapositivos &amp;vazios</translation>
     </message>
     <message>
         <source>Pause Session</source>
@@ -5096,23 +5096,23 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>&amp;Bring Forward</source>
-        <translation>Trazer para a &amp;frente</translation>
+        <translation>&amp;Avançar</translation>
     </message>
     <message>
         <source>Bring shape forward in the Z-Order</source>
-        <translation>Trazer a forma uma posição para a frente na ordem Z</translation>
+        <translation>Avançar a forma uma posição na ordem Z</translation>
     </message>
     <message>
         <source>&amp;Send Backward</source>
-        <translation>&amp;Enviar para trás</translation>
+        <translation>Re&amp;cuar</translation>
     </message>
     <message>
         <source>Send shape backward in the Z-Order</source>
-        <translation>Enviar a forma uma posição para trás na ordem Z</translation>
+        <translation>Recuar a forma uma posição na ordem Z</translation>
     </message>
     <message>
         <source>Cle&amp;ar Slide</source>
-        <translation>Limp&amp;ar diapositivo</translation>
+        <translation>&amp;Limpar diapositivo</translation>
     </message>
     <message>
         <source>Clear Slide</source>
@@ -5128,7 +5128,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>&amp;Pointer</source>
-        <translation>&amp;Ponteiro</translation>
+        <translation>P&amp;onteiro</translation>
     </message>
     <message>
         <source>Pointer</source>
@@ -5136,7 +5136,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>swapColors</source>
-        <translation>swapColors</translation>
+        <translation>Trocar cores</translation>
     </message>
     <message>
         <source>Swap Colors</source>
@@ -5144,7 +5144,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>defaultColors</source>
-        <translation>defaultColors</translation>
+        <translation>Cores predefinidas</translation>
     </message>
     <message>
         <source>Reset to Default Colors</source>
@@ -5196,7 +5196,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>&amp;Print Workbook...</source>
-        <translation>&amp;Imprimir caderno...</translation>
+        <translation>Im&amp;primir caderno...</translation>
     </message>
     <message>
         <source>Print Workbook</source>
@@ -5727,11 +5727,11 @@ Information Code: The operation timed out.</source>
     </message>
     <message>
         <source>&amp;Lock Meeting</source>
-        <translation>B&amp;loquear reunião</translation>
+        <translation>Blo&amp;quear reunião</translation>
     </message>
     <message>
         <source>Un&amp;lock Meeting</source>
-        <translation>Desb&amp;loquear reunião</translation>
+        <translation>Desblo&amp;quear reunião</translation>
     </message>
     <message>
         <source>Updating...</source>
@@ -5739,11 +5739,11 @@ Information Code: The operation timed out.</source>
     </message>
     <message>
         <source>Raise &amp;Hand</source>
-        <translation>Levantar a &amp;mão</translation>
+        <translation>&amp;Levantar a mão</translation>
     </message>
     <message>
         <source>Lower &amp;Hand</source>
-        <translation>Baixar a &amp;mão</translation>
+        <translation>&amp;Baixar a mão</translation>
     </message>
     <message>
         <source>Mute My &amp;Mic</source>
@@ -5755,11 +5755,11 @@ Information Code: The operation timed out.</source>
     </message>
     <message>
         <source>Mute E&amp;veryone</source>
-        <translation>Desativar o som de &amp;todos</translation>
+        <translation>Desati&amp;var o som de todos</translation>
     </message>
     <message>
         <source>&amp;Unmute Everyone</source>
-        <translation>Ativar o &amp;som de todos</translation>
+        <translation>Ati&amp;var o som de todos</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
@@ -5775,7 +5775,7 @@ Information Code: The operation timed out.</source>
     </message>
     <message>
         <source>E&amp;xit Application</source>
-        <translation>Sai&amp;r da aplicação</translation>
+        <translation>&amp;Sair da aplicação</translation>
     </message>
     <message>
         <source>View P&amp;resentation</source>
@@ -5791,11 +5791,11 @@ Information Code: The operation timed out.</source>
     </message>
     <message>
         <source>&amp;Stop Presenting</source>
-        <translation>&amp;Parar apresentação</translation>
+        <translation>&amp;Terminar apresentação</translation>
     </message>
     <message>
         <source>Presentation Set&amp;tings</source>
-        <translation>Definições da apresen&amp;tação</translation>
+        <translation>De&amp;finições da apresentação</translation>
     </message>
     <message>
         <source>Pause &amp;Presentation</source>
@@ -5818,7 +5818,7 @@ Information Code: The operation timed out.</source>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Sai&amp;r</translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Show &amp;Logs</source>
@@ -5850,7 +5850,7 @@ Information Code: The operation timed out.</source>
     </message>
     <message>
         <source>Remote &amp;Control</source>
-        <translation>&amp;Controlo remoto</translation>
+        <translation>Controlo &amp;remoto</translation>
     </message>
     <message>
         <source>Voicemail</source>
