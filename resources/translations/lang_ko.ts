@@ -1399,7 +1399,7 @@ select conferences</source>
     </message>
     <message>
         <source>Primary Color</source>
-        <translation>기본 색</translation>
+        <translation>주 색</translation>
     </message>
     <message>
         <source>Opacity:</source>
@@ -3352,11 +3352,11 @@ Play Recording</source>
     <name>ModerationController</name>
     <message>
         <source>Hand Raised</source>
-        <translation>손 들기</translation>
+        <translation>손 들었음</translation>
     </message>
     <message>
         <source>Hand Lowered</source>
-        <translation>손 내림</translation>
+        <translation>손 내렸음</translation>
     </message>
     <message>
         <source>Click to grant/revoke privilege</source>
@@ -3802,7 +3802,7 @@ Ctrl+클릭하면 모든 사람에게 URL 링크가 열립니다</translation>
     </message>
     <message>
         <source>Allow %1 Whiteboard Sharing</source>
-        <translation>%1님의 화이트보드 공유 허용</translation>
+        <translation>%1님에게 화이트보드 공유 허용</translation>
     </message>
     <message>
         <source>Request presentation?</source>
@@ -3903,11 +3903,11 @@ To create your own region, first click the Remove All Regions button.</source>
     </message>
     <message>
         <source>Click and Drag to move a region.</source>
-        <translation>영역을 이동하려면 클릭하여 끄십시오.</translation>
+        <translation>영역을 이동하려면 클릭한 채로 끌어 놓으십시오.</translation>
     </message>
     <message>
         <source>Click and Drag to create a region.</source>
-        <translation>영역을 만들려면 클릭하여 끄십시오.</translation>
+        <translation>영역을 만들려면 클릭한 채로 끌어 놓으십시오.</translation>
     </message>
     <message>
         <source>
@@ -3915,7 +3915,7 @@ To create your own region, first click the Remove All Regions button.</source>
 Right Click and Drag to create a hidden region.</source>
         <translation>
 
-숨겨진 영역을 만들려면 마우스 오른쪽 단추로 클릭하여 끄십시오.</translation>
+숨겨진 영역을 만들려면 마우스 오른쪽 단추를 누른 채로 끌어 놓으십시오.</translation>
     </message>
 </context>
 <context>
@@ -4196,11 +4196,11 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>More</source>
-        <translation>추가</translation>
+        <translation>자세히</translation>
     </message>
     <message>
         <source>Most</source>
-        <translation>최대</translation>
+        <translation>매우 자세히</translation>
     </message>
     <message>
         <source>All</source>
@@ -5670,7 +5670,7 @@ Information Code: The operation timed out.</source>
     </message>
     <message>
         <source>Welcome Screen</source>
-        <translation>시작 화면</translation>
+        <translation>환영 화면</translation>
     </message>
     <message>
         <source>Presenter &amp;Module Loaded</source>

@@ -2047,7 +2047,7 @@ Pretende continuar?</translation>
     </message>
     <message>
         <source>Confirm Save</source>
-        <translation>Confirmar gravação</translation>
+        <translation>Confirmar substituição</translation>
     </message>
     <message>
         <source> already exists.
@@ -2131,7 +2131,7 @@ Continuar a guardar sem cópia de segurança?</translation>
     </message>
     <message>
         <source>Autosave found.</source>
-        <translation>Gravação automática encontrada.</translation>
+        <translation>Foi encontrado um ficheiro guardado automaticamente.</translation>
     </message>
     <message>
         <source>TQ5 detected a newer version of this workbook that was autosaved to: %1
@@ -3783,7 +3783,7 @@ Ctrl+clique para abrir a ligação URL para todos</translation>
     </message>
     <message>
         <source>Waiting for Remote PIN to be entered by %1. Press Ok to Accept Remote Support without PIN.</source>
-        <translation>A aguardar que %1 introduza o PIN remoto. Prima Ok para aceitar a assistência remota sem PIN.</translation>
+        <translation>A aguardar que %1 introduza o PIN remoto. Prima OK para aceitar a assistência remota sem PIN.</translation>
     </message>
     <message>
         <source>Grant remote control to &apos;%1&apos;?</source>
@@ -5870,7 +5870,7 @@ Information Code: The operation timed out.</source>
     </message>
     <message>
         <source>End Session</source>
-        <translation>Terminar sessão</translation>
+        <translation>Encerrar reunião</translation>
     </message>
     <message>
         <source>Pause Sharing</source>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Set Filename Prefix</source>
-        <translation>設定檔名字首</translation>
+        <translation>設定檔案名稱字首</translation>
     </message>
     <message>
         <source>Choose Working Directory</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>DNS Address Resolution Information Code.</source>
-        <translation>DNS 地址解析資訊代碼。</translation>
+        <translation>DNS 位址解析資訊代碼。</translation>
     </message>
     <message>
         <source>Data Call Rejected.</source>
@@ -2985,7 +2985,7 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
     <message>
         <source>Goto End</source>
-        <translation>轉到結尾</translation>
+        <translation>前往結尾</translation>
     </message>
     <message>
         <source>Play Duration</source>
@@ -3896,7 +3896,7 @@ Ctrl click to open URL link for everyone</source>
 To share this region, click the Start Sharing button.
 
 To create your own region, first click the Remove All Regions button.</source>
-        <translation>您目前處於全屏預設區域。
+        <translation>您目前處於全螢幕預設區域。
 要分享此區域，請按一下“開始分享”按鈕。
 
 要建立您自己的區域，請先按一下“刪除所有區域”按鈕。</translation>
@@ -5489,7 +5489,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Please ask your guests to:&lt;ol&gt;&lt;li&gt;&lt;p&gt;Open their web browser and go to &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;Now Click on &quot;Join a Meeting&quot;&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;Enter the Access Code: &lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;Enter their Name as they would like it to show in the Participant List and Email Address&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;Check &quot;Remember Me&quot; if they want to avoid retyping this information in future&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;Now Click on the &quot;Join&quot; or &quot;Get Remote Support&quot; button to connect to your Session&lt;/p&gt;&lt;/li&gt;%3&lt;/ol&gt;</source>
-        <translation>請讓您的訪客：&lt;ol&gt;&lt;li&gt;&lt;p&gt;開啟 Web 瀏覽器並轉到 &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;按一下“Join a Meeting”&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;輸入存取碼：&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;輸入希望在與會者清單中顯示的姓名以及電子郵件地址&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;如果以後不想再次輸入這些資訊，請勾選“Remember Me”&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;按一下“Join”或“Get Remote Support”按鈕連線到您的工作階段&lt;/p&gt;&lt;/li&gt;%3&lt;/ol&gt;</translation>
+        <translation>請讓您的訪客：&lt;ol&gt;&lt;li&gt;&lt;p&gt;開啟 Web 瀏覽器並前往 &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;按一下“Join a Meeting”&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;輸入存取碼：&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;輸入希望在與會者清單中顯示的姓名以及電子郵件地址&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;如果以後不想再次輸入這些資訊，請勾選“Remember Me”&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;按一下“Join”或“Get Remote Support”按鈕連線到您的工作階段&lt;/p&gt;&lt;/li&gt;%3&lt;/ol&gt;</translation>
     </message>
 </context>
 <context>
@@ -5574,7 +5574,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>You are now being directed to the Room Info page where you can adjust the settings for your room.</source>
-        <translation>現在將轉到會議室資訊頁面，您可以在其中調整會議室的設定。</translation>
+        <translation>現在將前往會議室資訊頁面，您可以在其中調整會議室的設定。</translation>
     </message>
 </context>
 <context>
