@@ -3950,7 +3950,7 @@ Right Click and Drag to create a hidden region.</source>
     </message>
     <message>
         <source>Please select &quot;Standard&quot;, &quot;Toll Free&quot; or both to &quot;Allow participants to join by telephone&quot;.</source>
-        <translation>请为“Allow participants to join by telephone”选择“Standard”、“Toll Free”或两者。</translation>
+        <translation>请为“允许参会者通过电话加入”选择“标准”、“免费电话”或两者。</translation>
     </message>
     <message>
         <source>Please select phone or VoIP access for &quot;Dunmere Teleconferencing Services&quot;.</source>

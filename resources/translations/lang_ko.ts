@@ -3950,7 +3950,7 @@ Right Click and Drag to create a hidden region.</source>
     </message>
     <message>
         <source>Please select &quot;Standard&quot;, &quot;Toll Free&quot; or both to &quot;Allow participants to join by telephone&quot;.</source>
-        <translation>&quot;Allow participants to join by telephone&quot;에 대해 &quot;Standard&quot;, &quot;Toll Free&quot; 또는 둘 다를 선택하십시오.</translation>
+        <translation>&quot;참가자의 전화 참가 허용&quot;에 대해 &quot;일반&quot;, &quot;수신자 부담&quot; 또는 둘 다를 선택하십시오.</translation>
     </message>
     <message>
         <source>Please select phone or VoIP access for &quot;Dunmere Teleconferencing Services&quot;.</source>

@@ -3951,7 +3951,7 @@ Clique com o botão direito e arraste para criar uma região oculta.</translatio
     </message>
     <message>
         <source>Please select &quot;Standard&quot;, &quot;Toll Free&quot; or both to &quot;Allow participants to join by telephone&quot;.</source>
-        <translation>Selecione &quot;Standard&quot;, &quot;Toll Free&quot; ou ambos para &quot;Allow participants to join by telephone&quot;.</translation>
+        <translation>Selecione &quot;Normal&quot;, &quot;Gratuito&quot; ou ambos em &quot;Permitir que os participantes entrem por telefone&quot;.</translation>
     </message>
     <message>
         <source>Please select phone or VoIP access for &quot;Dunmere Teleconferencing Services&quot;.</source>

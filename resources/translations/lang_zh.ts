@@ -3950,7 +3950,7 @@ Right Click and Drag to create a hidden region.</source>
     </message>
     <message>
         <source>Please select &quot;Standard&quot;, &quot;Toll Free&quot; or both to &quot;Allow participants to join by telephone&quot;.</source>
-        <translation>請為“Allow participants to join by telephone”選擇“Standard”、“Toll Free”或兩者。</translation>
+        <translation>請為“允許與會者透過電話加入”選擇“標準”、“免費電話”或兩者。</translation>
     </message>
     <message>
         <source>Please select phone or VoIP access for &quot;Dunmere Teleconferencing Services&quot;.</source>
