@@ -2,7 +2,224 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>AnnotationToolbar</name>
+    <name></name>
+    <message>
+        <source>Hand Raise</source>
+        <translation>举手</translation>
+    </message>
+    <message>
+        <source>Choose a Room</source>
+        <translation>选择会议室</translation>
+    </message>
+    <message>
+        <source>Add a Room</source>
+        <translation>添加会议室</translation>
+    </message>
+    <message>
+        <source>Recent </source>
+        <translation>最近 </translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>会议室</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;名称：&lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Access Code:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;访问码：&lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name:&lt;/b&gt; </source>
+        <translation>&lt;b&gt;名称：&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <source>Click here to enable or disable scaling of the shared screen</source>
+        <translation>单击此处启用或禁用共享屏幕的缩放</translation>
+    </message>
+    <message>
+        <source>Show Board Only</source>
+        <translation>仅显示白板</translation>
+    </message>
+    <message>
+        <source>Show Screen and Board</source>
+        <translation>显示屏幕和白板</translation>
+    </message>
+    <message>
+        <source>Show Screen Only</source>
+        <translation>仅显示屏幕</translation>
+    </message>
+    <message>
+        <source>Toggle Scaling for Shared Screen Viewer</source>
+        <translation>切换共享屏幕查看器的缩放</translation>
+    </message>
+    <message>
+        <source>Zoom Out Shared Screen Viewer</source>
+        <translation>缩小共享屏幕查看器</translation>
+    </message>
+    <message>
+        <source>Zoom In Shared Screen Viewer</source>
+        <translation>放大共享屏幕查看器</translation>
+    </message>
+    <message>
+        <source>Save Screen Capture of Presentation Area</source>
+        <translation>保存演示区域的屏幕截图</translation>
+    </message>
+    <message>
+        <source>Change Grading Directory</source>
+        <translation>更改评分文件夹</translation>
+    </message>
+    <message>
+        <source>Reload Tabs</source>
+        <translation>重新加载标签页</translation>
+    </message>
+    <message>
+        <source>Show or Hide Toolbars</source>
+        <translation>显示或隐藏工具栏</translation>
+    </message>
+    <message>
+        <source>Whiteboard History</source>
+        <translation>白板历史记录</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Room:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;会议室：&lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>You are currently in this Meeting</source>
+        <translation>您当前正在此会议中</translation>
+    </message>
+    <message>
+        <source>You are currently watching this recording</source>
+        <translation>您当前正在观看此录制</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>Undock Panel</source>
+        <translation>取消停靠面板</translation>
+    </message>
+    <message>
+        <source>Hide Panel</source>
+        <translation>隐藏面板</translation>
+    </message>
+    <message>
+        <source>Participant List (%1)</source>
+        <translation>参会者列表 (%1)</translation>
+    </message>
+    <message>
+        <source>Text Chat</source>
+        <translation>文字聊天</translation>
+    </message>
+    <message>
+        <source>Make Text Smaller</source>
+        <translation>缩小文字</translation>
+    </message>
+    <message>
+        <source>Reset Text Size</source>
+        <translation>重置文字大小</translation>
+    </message>
+    <message>
+        <source>Make Text Bigger</source>
+        <translation>放大文字</translation>
+    </message>
+    <message>
+        <source>Switch to Audio Tuning Wizard</source>
+        <translation>切换到音频调节向导</translation>
+    </message>
+    <message>
+        <source>Start or Stop Recording the Meeting</source>
+        <translation>开始或停止录制会议</translation>
+    </message>
+    <message>
+        <source>Show Participant List, Hand Raise List and Text Chat</source>
+        <translation>显示参会者列表、举手列表和文字聊天</translation>
+    </message>
+    <message>
+        <source>Raise or Lower Your Hand</source>
+        <translation>举手或放下手</translation>
+    </message>
+    <message>
+        <source>Annotate Your Screen</source>
+        <translation>在屏幕上批注</translation>
+    </message>
+    <message>
+        <source>Show the Support Dialog</source>
+        <translation>显示支持对话框</translation>
+    </message>
+    <message>
+        <source>Show the Call Information Dialog</source>
+        <translation>显示通话信息对话框</translation>
+    </message>
+    <message>
+        <source> Share
+Screen</source>
+        <translation> 共享
+屏幕</translation>
+    </message>
+    <message>
+        <source>Share
+Board</source>
+        <translation>共享
+白板</translation>
+    </message>
+    <message>
+        <source>Show Floating Windows</source>
+        <translation>显示浮动窗口</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>参会者列表</translation>
+    </message>
+    <message>
+        <source>None Selected</source>
+        <translation>未选择</translation>
+    </message>
+    <message>
+        <source>Please Add a Room</source>
+        <translation>请添加会议室</translation>
+    </message>
+    <message>
+        <source>Please Select a Room</source>
+        <translation>请选择会议室</translation>
+    </message>
+    <message>
+        <source>Mini</source>
+        <translation>迷你</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>会议室</translation>
+    </message>
+    <message>
+        <source>Show or Hide Your Room List</source>
+        <translation>显示或隐藏您的会议室列表</translation>
+    </message>
+    <message>
+        <source>Click here to maximize
+the presentation area.</source>
+        <translation>单击此处最大化
+演示区域。</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::AnnotationToolbar</name>
     <message>
         <source>Annotation</source>
         <translation>批注</translation>
@@ -113,93 +330,71 @@
     </message>
 </context>
 <context>
-    <name>BrevlowApi</name>
+    <name>Annotation::TextDisplayFrame</name>
     <message>
-        <source>Select Grading Base Folder</source>
-        <translation>选择评分根文件夹</translation>
+        <source>Text Edit</source>
+        <translation>文本编辑</translation>
     </message>
     <message>
-        <source>Open File</source>
-        <translation>打开文件</translation>
+        <source>Edit</source>
+        <translation>编辑</translation>
     </message>
     <message>
-        <source>The file %1 may run a program on this computer. Open it?</source>
-        <translation>文件 %1 可能会在此计算机上运行程序。要打开吗？</translation>
-    </message>
-    <message>
-        <source>Cannot Access Folder</source>
-        <translation>无法访问文件夹</translation>
-    </message>
-    <message>
-        <source>Cannot access the Grading Folder : %1</source>
-        <translation>无法访问评分文件夹：%1</translation>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
-    <name>CAppChooser</name>
+    <name>Annotation::TextEditTool</name>
     <message>
-        <source>Share Screen Settings</source>
-        <translation>屏幕共享设置</translation>
+        <source>Bold Text</source>
+        <translation>粗体文本</translation>
     </message>
     <message>
-        <source>Select an Application to Share: (Clear regions to share Applications)</source>
-        <translation>选择要共享的应用程序：（清除区域后才能共享应用程序）</translation>
+        <source>Italic Text</source>
+        <translation>斜体文本</translation>
     </message>
     <message>
-        <source>Hidden regions of Shared Applications appear solid Green to Guests</source>
-        <translation>共享应用程序的隐藏区域在访客看来是纯绿色</translation>
+        <source>Underline Text</source>
+        <translation>下划线文本</translation>
     </message>
     <message>
-        <source>Choose Region</source>
-        <translation>选择区域</translation>
+        <source>Justify Text</source>
+        <translation>两端对齐文本</translation>
     </message>
     <message>
-        <source>Remove All Regions</source>
-        <translation>删除所有区域</translation>
+        <source>Left Justify Text</source>
+        <translation>文本左对齐</translation>
     </message>
     <message>
-        <source>Custom Region</source>
-        <translation>自定义区域</translation>
+        <source>Center Text</source>
+        <translation>文本居中</translation>
     </message>
     <message>
-        <source>    Presentation Quality    </source>
-        <translation>    演示质量    </translation>
+        <source>Right Justify Text</source>
+        <translation>文本右对齐</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::TextInput</name>
+    <message>
+        <source>Cancel Edit</source>
+        <translation>取消编辑</translation>
     </message>
     <message>
-        <source>Start Sharing</source>
-        <translation>开始共享</translation>
+        <source>Edit Done</source>
+        <translation>编辑完成</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::WhiteBoard</name>
+    <message>
+        <source>Set Pen Size</source>
+        <translation>设置笔的粗细</translation>
     </message>
     <message>
-        <source>Stop Sharing</source>
-        <translation>停止共享</translation>
-    </message>
-    <message>
-        <source>Monitors</source>
-        <translation>显示器</translation>
-    </message>
-    <message>
-        <source>Desktop</source>
-        <translation>桌面</translation>
-    </message>
-    <message>
-        <source>Is Shared</source>
-        <translation>已共享</translation>
-    </message>
-    <message>
-        <source>Note that hidden areas will be appear Green to Guests</source>
-        <translation>隐藏区域在访客看来是绿色</translation>
-    </message>
-    <message>
-        <source>Is Not Shared</source>
-        <translation>未共享</translation>
-    </message>
-    <message>
-        <source>Select to share</source>
-        <translation>选择以共享</translation>
-    </message>
-    <message>
-        <source>Select an Application to Share:</source>
-        <translation>选择要共享的应用程序：</translation>
+        <source>Select pen size between 1 and 50:</source>
+        <translation>选择笔的粗细（1 到 50）：</translation>
     </message>
 </context>
 <context>
@@ -599,6 +794,25 @@ Press &apos;Save&apos; to upload reports to Quillmark, or press &apos;Discard&ap
     </message>
 </context>
 <context>
+    <name>DialogBeGuestClass</name>
+    <message>
+        <source>Join a Meeting</source>
+        <translation>加入会议</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>访问码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>DialogFiles</name>
     <message>
         <source>File Manager</source>
@@ -767,6 +981,45 @@ Press &apos;Save&apos; to upload reports to Quillmark, or press &apos;Discard&ap
     <message>
         <source>DELETE %1 Selected File(s)?</source>
         <translation>删除 %1 个所选文件？</translation>
+    </message>
+</context>
+<context>
+    <name>DialogGuestPrompt</name>
+    <message>
+        <source>Join a Meeting</source>
+        <translation>加入会议</translation>
+    </message>
+    <message>
+        <source>Please Provide the Session Information:</source>
+        <translation>请提供会话信息：</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>访问码</translation>
+    </message>
+    <message>
+        <source>Show My Name As</source>
+        <translation>我的显示名称</translation>
+    </message>
+    <message>
+        <source>EMail Address</source>
+        <translation>电子邮件地址</translation>
+    </message>
+    <message>
+        <source>Frequent Guest</source>
+        <translation>常客</translation>
+    </message>
+    <message>
+        <source>(Add Shortcut to Desktop)</source>
+        <translation>（在桌面上添加快捷方式）</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1273,100 @@ select conferences</source>
     </message>
 </context>
 <context>
+    <name>DialogRecordClass</name>
+    <message>
+        <source>Recorder</source>
+        <translation>录制器</translation>
+    </message>
+    <message>
+        <source>Goto Beginning</source>
+        <translation>转到开头</translation>
+    </message>
+    <message>
+        <source>Last Section</source>
+        <translation>上一节</translation>
+    </message>
+    <message>
+        <source>Rewind</source>
+        <translation>快退</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录制</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Stop Playback</source>
+        <translation>停止播放</translation>
+    </message>
+    <message>
+        <source>Fast Forward</source>
+        <translation>快进</translation>
+    </message>
+    <message>
+        <source>Next Section</source>
+        <translation>下一节</translation>
+    </message>
+    <message>
+        <source>Goto End</source>
+        <translation>转到结尾</translation>
+    </message>
+    <message>
+        <source>Manage Online</source>
+        <translation>在线管理</translation>
+    </message>
+    <message>
+        <source>Show More</source>
+        <translation>显示更多</translation>
+    </message>
+    <message>
+        <source>Refresh List</source>
+        <translation>刷新列表</translation>
+    </message>
+    <message>
+        <source>Playback Progress</source>
+        <translation>播放进度</translation>
+    </message>
+    <message>
+        <source>Recorded Meetings</source>
+        <translation>已录制的会议</translation>
+    </message>
+    <message>
+        <source>Recording and Playback Status</source>
+        <translation>录制和播放状态</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRecordInfoClass</name>
+    <message>
+        <source>Recording Info</source>
+        <translation>录制信息</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>名称(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>描述(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Hide Dialog while Recording</source>
+        <translation>录制时隐藏对话框</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>DialogShortcutClass</name>
     <message>
         <source>Create User Shortcut</source>
@@ -1116,6 +1463,37 @@ select conferences</source>
         <source>Error submitting request. Please try again</source>
         <translation>提交请求时出错。请重试</translation>
     </message>
+    <message>
+        <source>Subject</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>My Email</source>
+        <translation>我的电子邮件</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTransferClass</name>
+    <message>
+        <source>Transfer Call</source>
+        <translation>转接通话</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>号码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>DialogVoipTuner</name>
@@ -1185,6 +1563,73 @@ select conferences</source>
     </message>
 </context>
 <context>
+    <name>DialogVoipTunerClass</name>
+    <message>
+        <source>Audio Tuning Wizard</source>
+        <translation>音频调节向导</translation>
+    </message>
+    <message>
+        <source>Before starting the test, please make sure that your microphone and speakers are connected and the volume settings are at a comfortable level.</source>
+        <translation>开始测试之前，请确保麦克风和扬声器已连接，并且音量设置在合适的水平。</translation>
+    </message>
+    <message>
+        <source>Audio Control Panel</source>
+        <translation>音频控制面板</translation>
+    </message>
+    <message>
+        <source>Start Test</source>
+        <translation>开始测试</translation>
+    </message>
+    <message>
+        <source>Cancel Test</source>
+        <translation>取消测试</translation>
+    </message>
+    <message>
+        <source>    Test Details    </source>
+        <translation>    测试详细信息    </translation>
+    </message>
+    <message>
+        <source>No Suggestions</source>
+        <translation>没有建议</translation>
+    </message>
+    <message>
+        <source>Speaker Test</source>
+        <translation>扬声器测试</translation>
+    </message>
+    <message>
+        <source>Connection Test</source>
+        <translation>连接测试</translation>
+    </message>
+    <message>
+        <source>Microphone Test</source>
+        <translation>麦克风测试</translation>
+    </message>
+    <message>
+        <source>Not Testing....</source>
+        <translation>未在测试....</translation>
+    </message>
+    <message>
+        <source>Not Testing...</source>
+        <translation>未在测试...</translation>
+    </message>
+    <message>
+        <source>    Question?    </source>
+        <translation>    问题？    </translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
     <name>InComingDialog</name>
     <message>
         <source>InComing Call: </source>
@@ -1204,17 +1649,37 @@ select conferences</source>
     </message>
 </context>
 <context>
+    <name>InComingDialogClass</name>
+    <message>
+        <source>Answer Incoming Call?</source>
+        <translation>接听来电？</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>来自</translation>
+    </message>
+    <message>
+        <source>Lookup</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>接听</translation>
+    </message>
+</context>
+<context>
     <name>Item</name>
     <message>
         <source>Enter text</source>
         <translation>输入文本</translation>
-    </message>
-</context>
-<context>
-    <name>KR</name>
-    <message>
-        <source>Error</source>
-        <translation>错误</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1758,29 @@ select conferences</source>
     </message>
 </context>
 <context>
+    <name>KR::BrevlowApi</name>
+    <message>
+        <source>Select Grading Base Folder</source>
+        <translation>选择评分根文件夹</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>The file %1 may run a program on this computer. Open it?</source>
+        <translation>文件 %1 可能会在此计算机上运行程序。要打开吗？</translation>
+    </message>
+    <message>
+        <source>Cannot Access Folder</source>
+        <translation>无法访问文件夹</translation>
+    </message>
+    <message>
+        <source>Cannot access the Grading Folder : %1</source>
+        <translation>无法访问评分文件夹：%1</translation>
+    </message>
+</context>
+<context>
     <name>KR::CAppChooser</name>
     <message>
         <source>&amp;Highest Quality, for high color graphics only (slower)</source>
@@ -1309,6 +1797,70 @@ select conferences</source>
     <message>
         <source>&amp;Low Quality, black and white (fastest)</source>
         <translation>低质量，黑白（最快）(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Share Screen Settings</source>
+        <translation>屏幕共享设置</translation>
+    </message>
+    <message>
+        <source>Select an Application to Share: (Clear regions to share Applications)</source>
+        <translation>选择要共享的应用程序：（清除区域后才能共享应用程序）</translation>
+    </message>
+    <message>
+        <source>Hidden regions of Shared Applications appear solid Green to Guests</source>
+        <translation>共享应用程序的隐藏区域在访客看来是纯绿色</translation>
+    </message>
+    <message>
+        <source>Choose Region</source>
+        <translation>选择区域</translation>
+    </message>
+    <message>
+        <source>Remove All Regions</source>
+        <translation>删除所有区域</translation>
+    </message>
+    <message>
+        <source>Custom Region</source>
+        <translation>自定义区域</translation>
+    </message>
+    <message>
+        <source>    Presentation Quality    </source>
+        <translation>    演示质量    </translation>
+    </message>
+    <message>
+        <source>Start Sharing</source>
+        <translation>开始共享</translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
+        <translation>停止共享</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>显示器</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Is Shared</source>
+        <translation>已共享</translation>
+    </message>
+    <message>
+        <source>Note that hidden areas will be appear Green to Guests</source>
+        <translation>隐藏区域在访客看来是绿色</translation>
+    </message>
+    <message>
+        <source>Is Not Shared</source>
+        <translation>未共享</translation>
+    </message>
+    <message>
+        <source>Select to share</source>
+        <translation>选择以共享</translation>
+    </message>
+    <message>
+        <source>Select an Application to Share:</source>
+        <translation>选择要共享的应用程序：</translation>
     </message>
 </context>
 <context>
@@ -1643,22 +2195,238 @@ or scale the contents to fit the slide?</source>
     </message>
 </context>
 <context>
-    <name>KR::Movie</name>
+    <name>KR::KrRecordedVideoList</name>
+    <message>
+        <source>Are you sure you want to delete recording
+%1?</source>
+        <translation>确定要删除录制
+%1 吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected recordings?</source>
+        <translation>确定要删除所选录制吗？</translation>
+    </message>
+    <message>
+        <source>You can share this recorded session via the following link: %1
+
+Copy the Link to the Clipboard?</source>
+        <translation>您可以通过以下链接共享此录制的会话：%1
+
+将链接复制到剪贴板？</translation>
+    </message>
+    <message>
+        <source>Do you want to share the recording in this meeting?</source>
+        <translation>是否在此会议中共享该录制？</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrSessionOptions</name>
+    <message>
+        <source>Feedback</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>Disconnect and dial the selected room?</source>
+        <translation>断开连接并拨入所选会议室？</translation>
+    </message>
+    <message>
+        <source>Would you like to end the playback?</source>
+        <translation>是否结束播放？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
+        <translation>是否同时结束会议（这将断开所有人的连接）？</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Leave</source>
+        <translation>不离开</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Leave and End Meeting</source>
+        <translation>离开并结束会议</translation>
+    </message>
+    <message>
+        <source>Stop Remote Support</source>
+        <translation>停止远程支持</translation>
+    </message>
+    <message>
+        <source>Click to Stop Remote Support</source>
+        <translation>单击以停止远程支持</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to lock this meeting?  Anyone that gets disconnected will not be able to re-enter once the meeting is locked.</source>
+        <translation>确定要锁定此会议吗？会议锁定后，任何断开连接的人都将无法重新进入。</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrViewer</name>
+    <message>
+        <source>%1% saturation </source>
+        <translation>%1% 饱和度 </translation>
+    </message>
+    <message>
+        <source>Scaled</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>View Locked</source>
+        <translation>视图已锁定</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Show Normal</source>
+        <translation>正常显示</translation>
+    </message>
+    <message>
+        <source>Show Scaled</source>
+        <translation>缩放显示</translation>
+    </message>
+    <message>
+        <source>View Unlocked</source>
+        <translation>视图已解锁</translation>
+    </message>
+    <message>
+        <source>Play From Beginning</source>
+        <translation>从头播放</translation>
+    </message>
+    <message>
+        <source>Step Back</source>
+        <translation>后退</translation>
+    </message>
     <message>
         <source>Play</source>
         <translation>播放</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>暂停</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <source>Download aborted - couldn&apos;t retrieve information from server</source>
-        <translation>下载已中止 - 无法从服务器获取信息</translation>
+        <source>Step Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Goto End</source>
+        <translation>转到结尾</translation>
+    </message>
+    <message>
+        <source>Play Duration</source>
+        <translation>播放时长</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Resume Play</source>
+        <translation>继续播放</translation>
+    </message>
+    <message>
+        <source>Pause Play</source>
+        <translation>暂停播放</translation>
+    </message>
+    <message>
+        <source>Playback Position</source>
+        <translation>播放位置</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrWebView</name>
+    <message>
+        <source>Web authentication failed. Cannot edit sessions.</source>
+        <translation>Web 身份验证失败。无法编辑会话。</translation>
+    </message>
+    <message>
+        <source>Network Cache HTTP Directory (%1) was not cleared.</source>
+        <translation>网络缓存 HTTP 目录 (%1) 未清除。</translation>
+    </message>
+    <message>
+        <source>Network Cache HTTPS Directory (%1) was not cleared.</source>
+        <translation>网络缓存 HTTPS 目录 (%1) 未清除。</translation>
+    </message>
+    <message>
+        <source>Clear Network Cache</source>
+        <translation>清除网络缓存</translation>
+    </message>
+</context>
+<context>
+    <name>KR::Login</name>
+    <message>
+        <source>Join a Meeting or
+ Play a Recording</source>
+        <translation>加入会议或
+ 播放录制</translation>
+    </message>
+    <message>
+        <source>New users, or to switch users, please close this window by clicking the &quot;Exit&quot; button below, and in Brevlow click &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</source>
+        <translation>新用户或要切换用户，请单击下方的“退出”按钮关闭此窗口，然后在 Brevlow 中单击&lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Auto-Login (Brevlow Users)&lt;/b&gt;</source>
+        <translation>&lt;b&gt;自动登录（Brevlow 用户）&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Auto-Login</source>
+        <translation>自动登录</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Join Meeting</source>
+        <translation>加入会议</translation>
+    </message>
+    <message>
+        <source>Test Setup</source>
+        <translation>测试设置</translation>
+    </message>
+    <message>
+        <source>Login Info</source>
+        <translation>登录信息</translation>
+    </message>
+    <message>
+        <source>Invalid username or password on
+%1</source>
+        <translation>用户名或密码无效，服务器：
+%1</translation>
+    </message>
+    <message>
+        <source>You are logged out, server is set to
+%1</source>
+        <translation>您已注销，服务器设置为
+%1</translation>
+    </message>
+    <message>
+        <source>Change Server</source>
+        <translation>更改服务器</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>服务器：</translation>
+    </message>
+    <message>
+        <source>Server (Changing your server will log you out):</source>
+        <translation>服务器（更改服务器将注销您）：</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +2524,50 @@ or scale the contents to fit the slide?</source>
     </message>
 </context>
 <context>
+    <name>KR::ScreenCaptureWidget</name>
+    <message>
+        <source>Accept (Return)</source>
+        <translation>接受 (Enter)</translation>
+    </message>
+    <message>
+        <source>Cancel (Escape)</source>
+        <translation>取消 (Esc)</translation>
+    </message>
+    <message>
+        <source>Save in new workbook (Shift + Return)</source>
+        <translation>保存到新工作簿 (Shift + Enter)</translation>
+    </message>
+</context>
+<context>
+    <name>KR::ScreenRegionWidget</name>
+    <message>
+        <source>You are in a Full Screen default region.
+To share this region, click the Start Sharing button.
+
+To create your own region, first click the Remove All Regions button.</source>
+        <translation>您当前处于全屏默认区域。
+要共享此区域，请单击“开始共享”按钮。
+
+要创建您自己的区域，请先单击“删除所有区域”按钮。</translation>
+    </message>
+    <message>
+        <source>Click and Drag to move a region.</source>
+        <translation>单击并拖动可移动区域。</translation>
+    </message>
+    <message>
+        <source>Click and Drag to create a region.</source>
+        <translation>单击并拖动可创建区域。</translation>
+    </message>
+    <message>
+        <source>
+
+Right Click and Drag to create a hidden region.</source>
+        <translation>
+
+右键单击并拖动可创建隐藏区域。</translation>
+    </message>
+</context>
+<context>
     <name>KR::TextEdit</name>
     <message>
         <source>Text Editor</source>
@@ -1839,6 +2651,29 @@ or scale the contents to fit the slide?</source>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>启用或禁用荧光笔模式 - 在此模式下，拖动选择文本即可将其突出显示</translation>
+    </message>
+</context>
+<context>
+    <name>KR::TroubleShootingApi</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to dial %1. Dial now?</source>
+        <translation>故障排除页面请求拨打 %1。立即拨打？</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to record the network traffic of this computer. Start the capture?</source>
+        <translation>故障排除页面请求记录此计算机的网络流量。开始捕获？</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to send the last network capture to the service. Send it?</source>
+        <translation>故障排除页面请求将最近一次网络捕获发送给服务。发送？</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to download the client&apos;s update. Download it?</source>
+        <translation>故障排除页面请求下载客户端更新。下载？</translation>
     </message>
 </context>
 <context>
@@ -2273,69 +3108,6 @@ Do you want to present instead?</source>
     </message>
 </context>
 <context>
-    <name>KR::WhiteBoardWindowForm</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>历史记录</translation>
-    </message>
-    <message>
-        <source>Bookmarks</source>
-        <translation>书签</translation>
-    </message>
-    <message>
-        <source>Add bookmark (Ctrl+K)</source>
-        <translation>添加书签 (Ctrl+K)</translation>
-    </message>
-    <message>
-        <source>Remove bookmark</source>
-        <translation>删除书签</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>视图</translation>
-    </message>
-    <message>
-        <source>Session</source>
-        <translation>会话</translation>
-    </message>
-    <message>
-        <source>Objects</source>
-        <translation>对象</translation>
-    </message>
-    <message>
-        <source>&amp;Background</source>
-        <translation>背景(&amp;B)</translation>
-    </message>
-    <message>
-        <source>From Library</source>
-        <translation>从资源库</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Sharing</source>
-        <translation>共享</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>连接</translation>
-    </message>
-</context>
-<context>
     <name>KR::Workbook</name>
     <message>
         <source>The BPMN slide &quot;%1&quot; holds a diagram, which workbook files and slide copies cannot keep. Remove the slide, or its diagram, and try again.</source>
@@ -2405,6 +3177,25 @@ Do you want to continue?</source>
 Do you want to save the workbook?</source>
         <translation>如果关闭工作簿，所有未保存的更改都将丢失。
 是否保存工作簿？</translation>
+    </message>
+</context>
+<context>
+    <name>KR::titlebar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -2602,82 +3393,6 @@ Do you want to save the workbook?</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
-    </message>
-</context>
-<context>
-    <name>KrRecordedVideoList</name>
-    <message>
-        <source>Are you sure you want to delete recording
-%1?</source>
-        <translation>确定要删除录制
-%1 吗？</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete the selected recordings?</source>
-        <translation>确定要删除所选录制吗？</translation>
-    </message>
-    <message>
-        <source>You can share this recorded session via the following link: %1
-
-Copy the Link to the Clipboard?</source>
-        <translation>您可以通过以下链接共享此录制的会话：%1
-
-将链接复制到剪贴板？</translation>
-    </message>
-    <message>
-        <source>Do you want to share the recording in this meeting?</source>
-        <translation>是否在此会议中共享该录制？</translation>
-    </message>
-</context>
-<context>
-    <name>KrSessionOptions</name>
-    <message>
-        <source>Feedback</source>
-        <translation>反馈</translation>
-    </message>
-    <message>
-        <source>Disconnect and dial the selected room?</source>
-        <translation>断开连接并拨入所选会议室？</translation>
-    </message>
-    <message>
-        <source>Would you like to end the playback?</source>
-        <translation>是否结束播放？</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
-        <translation>是否同时结束会议（这将断开所有人的连接）？</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Leave</source>
-        <translation>不离开</translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation>离开</translation>
-    </message>
-    <message>
-        <source>Leave and End Meeting</source>
-        <translation>离开并结束会议</translation>
-    </message>
-    <message>
-        <source>Stop Remote Support</source>
-        <translation>停止远程支持</translation>
-    </message>
-    <message>
-        <source>Click to Stop Remote Support</source>
-        <translation>单击以停止远程支持</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to lock this meeting?  Anyone that gets disconnected will not be able to re-enter once the meeting is locked.</source>
-        <translation>确定要锁定此会议吗？会议锁定后，任何断开连接的人都将无法重新进入。</translation>
     </message>
 </context>
 <context>
@@ -2934,104 +3649,6 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>KrViewer</name>
-    <message>
-        <source>%1% saturation </source>
-        <translation>%1% 饱和度 </translation>
-    </message>
-    <message>
-        <source>Scaled</source>
-        <translation>缩放</translation>
-    </message>
-    <message>
-        <source>View Locked</source>
-        <translation>视图已锁定</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>正常</translation>
-    </message>
-    <message>
-        <source>Show Normal</source>
-        <translation>正常显示</translation>
-    </message>
-    <message>
-        <source>Show Scaled</source>
-        <translation>缩放显示</translation>
-    </message>
-    <message>
-        <source>View Unlocked</source>
-        <translation>视图已解锁</translation>
-    </message>
-    <message>
-        <source>Play From Beginning</source>
-        <translation>从头播放</translation>
-    </message>
-    <message>
-        <source>Step Back</source>
-        <translation>后退</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>播放</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Step Forward</source>
-        <translation>前进</translation>
-    </message>
-    <message>
-        <source>Goto End</source>
-        <translation>转到结尾</translation>
-    </message>
-    <message>
-        <source>Play Duration</source>
-        <translation>播放时长</translation>
-    </message>
-    <message>
-        <source>00:00</source>
-        <translation>00:00</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>已暂停</translation>
-    </message>
-    <message>
-        <source>Resume Play</source>
-        <translation>继续播放</translation>
-    </message>
-    <message>
-        <source>Pause Play</source>
-        <translation>暂停播放</translation>
-    </message>
-    <message>
-        <source>Playback Position</source>
-        <translation>播放位置</translation>
-    </message>
-</context>
-<context>
-    <name>KrWebView</name>
-    <message>
-        <source>Web authentication failed. Cannot edit sessions.</source>
-        <translation>Web 身份验证失败。无法编辑会话。</translation>
-    </message>
-    <message>
-        <source>Network Cache HTTP Directory (%1) was not cleared.</source>
-        <translation>网络缓存 HTTP 目录 (%1) 未清除。</translation>
-    </message>
-    <message>
-        <source>Network Cache HTTPS Directory (%1) was not cleared.</source>
-        <translation>网络缓存 HTTPS 目录 (%1) 未清除。</translation>
-    </message>
-    <message>
-        <source>Clear Network Cache</source>
-        <translation>清除网络缓存</translation>
-    </message>
-</context>
-<context>
     <name>KrWindowManager</name>
     <message>
         <source>Add Room</source>
@@ -3153,67 +3770,6 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>Reset Logs</source>
         <translation>重置日志</translation>
-    </message>
-</context>
-<context>
-    <name>Login</name>
-    <message>
-        <source>Join a Meeting or
- Play a Recording</source>
-        <translation>加入会议或
- 播放录制</translation>
-    </message>
-    <message>
-        <source>New users, or to switch users, please close this window by clicking the &quot;Exit&quot; button below, and in Brevlow click &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</source>
-        <translation>新用户或要切换用户，请单击下方的“退出”按钮关闭此窗口，然后在 Brevlow 中单击&lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Auto-Login (Brevlow Users)&lt;/b&gt;</source>
-        <translation>&lt;b&gt;自动登录（Brevlow 用户）&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Auto-Login</source>
-        <translation>自动登录</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>登录</translation>
-    </message>
-    <message>
-        <source>Join Meeting</source>
-        <translation>加入会议</translation>
-    </message>
-    <message>
-        <source>Test Setup</source>
-        <translation>测试设置</translation>
-    </message>
-    <message>
-        <source>Login Info</source>
-        <translation>登录信息</translation>
-    </message>
-    <message>
-        <source>Invalid username or password on
-%1</source>
-        <translation>用户名或密码无效，服务器：
-%1</translation>
-    </message>
-    <message>
-        <source>You are logged out, server is set to
-%1</source>
-        <translation>您已注销，服务器设置为
-%1</translation>
-    </message>
-    <message>
-        <source>Change Server</source>
-        <translation>更改服务器</translation>
-    </message>
-    <message>
-        <source>Server:</source>
-        <translation>服务器：</translation>
-    </message>
-    <message>
-        <source>Server (Changing your server will log you out):</source>
-        <translation>服务器（更改服务器将注销您）：</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3921,29 @@ Play Recording</source>
     <message>
         <source> (Mod)</source>
         <translation> （主持人）</translation>
+    </message>
+</context>
+<context>
+    <name>Movie</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Download aborted - couldn&apos;t retrieve information from server</source>
+        <translation>下载已中止 - 无法从服务器获取信息</translation>
     </message>
 </context>
 <context>
@@ -3751,6 +4330,112 @@ Ctrl click to open URL link for everyone</source>
     </message>
 </context>
 <context>
+    <name>ResetDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Toolbar Settings</source>
+        <translation>工具栏设置</translation>
+    </message>
+    <message>
+        <source>Reset Color Toolbar to Default Colors</source>
+        <translation>将颜色工具栏重置为默认颜色</translation>
+    </message>
+    <message>
+        <source>Reset Highlighter Toolbar to Default Colors</source>
+        <translation>将荧光笔工具栏重置为默认颜色</translation>
+    </message>
+    <message>
+        <source>Reset Tools Toolbar to Default Tools Settings</source>
+        <translation>将工具栏重置为默认工具设置</translation>
+    </message>
+    <message>
+        <source>Toolbar Locations</source>
+        <translation>工具栏位置</translation>
+    </message>
+    <message>
+        <source>Reset All to Default Locations</source>
+        <translation>全部重置为默认位置</translation>
+    </message>
+    <message>
+        <source>Reset All to Default Colors, Settings and Locations</source>
+        <translation>全部重置为默认颜色、设置和位置</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeCanvasDialog</name>
+    <message>
+        <source>Resize Canvas</source>
+        <translation>调整画布大小</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>调整大小</translation>
+    </message>
+    <message>
+        <source>Fit to Whiteboard Contents</source>
+        <translation>适应白板内容</translation>
+    </message>
+    <message>
+        <source>By Percentage:</source>
+        <translation>按百分比：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>By Size:</source>
+        <translation>按尺寸：</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>Apply to All Slides</source>
+        <translation>应用到所有幻灯片</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>设为默认值</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Original Size:</source>
+        <translation>原始大小：</translation>
+    </message>
+    <message>
+        <source>New Size:</source>
+        <translation>新大小：</translation>
+    </message>
+    <message>
+        <source>Default Size:</source>
+        <translation>默认大小：</translation>
+    </message>
+    <message>
+        <source>Default canvas size set to </source>
+        <translation>默认画布大小已设置为 </translation>
+    </message>
+</context>
+<context>
     <name>RightsController</name>
     <message>
         <source>Unknown</source>
@@ -3875,50 +4560,6 @@ Ctrl click to open URL link for everyone</source>
     </message>
 </context>
 <context>
-    <name>ScreenCaptureWidget</name>
-    <message>
-        <source>Accept (Return)</source>
-        <translation>接受 (Enter)</translation>
-    </message>
-    <message>
-        <source>Cancel (Escape)</source>
-        <translation>取消 (Esc)</translation>
-    </message>
-    <message>
-        <source>Save in new workbook (Shift + Return)</source>
-        <translation>保存到新工作簿 (Shift + Enter)</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenRegionWidget</name>
-    <message>
-        <source>You are in a Full Screen default region.
-To share this region, click the Start Sharing button.
-
-To create your own region, first click the Remove All Regions button.</source>
-        <translation>您当前处于全屏默认区域。
-要共享此区域，请单击“开始共享”按钮。
-
-要创建您自己的区域，请先单击“删除所有区域”按钮。</translation>
-    </message>
-    <message>
-        <source>Click and Drag to move a region.</source>
-        <translation>单击并拖动可移动区域。</translation>
-    </message>
-    <message>
-        <source>Click and Drag to create a region.</source>
-        <translation>单击并拖动可创建区域。</translation>
-    </message>
-    <message>
-        <source>
-
-Right Click and Drag to create a hidden region.</source>
-        <translation>
-
-右键单击并拖动可创建隐藏区域。</translation>
-    </message>
-</context>
-<context>
     <name>Session</name>
     <message>
         <source>New Meeting</source>
@@ -3959,6 +4600,125 @@ Right Click and Drag to create a hidden region.</source>
     <message>
         <source>Moderator PIN must be 4 digits long.</source>
         <translation>主持人 PIN 必须为 4 位数字。</translation>
+    </message>
+</context>
+<context>
+    <name>SessionClass</name>
+    <message>
+        <source>Session Information</source>
+        <translation>会话信息</translation>
+    </message>
+    <message>
+        <source>Session Name</source>
+        <translation>会话名称</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>访问码</translation>
+    </message>
+    <message>
+        <source>    Guest Options    </source>
+        <translation>    访客选项    </translation>
+    </message>
+    <message>
+        <source>Allow Guests to See the Participant List</source>
+        <translation>允许访客查看参会者列表</translation>
+    </message>
+    <message>
+        <source>Allow Guests to Send Public Chat to All Participants</source>
+        <translation>允许访客向所有参会者发送公开聊天</translation>
+    </message>
+    <message>
+        <source>Allow Guests to Send Private Chat to Other Guests</source>
+        <translation>允许访客向其他访客发送私聊</translation>
+    </message>
+    <message>
+        <source>Note: Guests can Always Send Private Chat to All Moderators</source>
+        <translation>注意：访客始终可以向所有主持人发送私聊</translation>
+    </message>
+    <message>
+        <source>    Voice Teleconferencing Options    </source>
+        <translation>    语音电话会议选项    </translation>
+    </message>
+    <message>
+        <source>No Voice Services</source>
+        <translation>无语音服务</translation>
+    </message>
+    <message>
+        <source>Dunmere Teleconferencing Services</source>
+        <translation>Dunmere Teleconferencing Services</translation>
+    </message>
+    <message>
+        <source>Allow Participants to Join by Telephone</source>
+        <translation>允许参会者通过电话加入</translation>
+    </message>
+    <message>
+        <source>4 Digit Number</source>
+        <translation>4 位数字号码</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Toll Free *</source>
+        <translation>免费电话 *</translation>
+    </message>
+    <message>
+        <source>* Requires Account Activation</source>
+        <translation>* 需要激活账户</translation>
+    </message>
+    <message>
+        <source>Allow Participants to Join by Computer-Phone (VoIP) **</source>
+        <translation>允许参会者通过电脑电话 (VoIP) 加入 **</translation>
+    </message>
+    <message>
+        <source>Participants will be able to talk using the TQ5 program or the Dunmere browser plugin.</source>
+        <translation>参会者可以使用 TQ5 程序或 Dunmere 浏览器插件通话。</translation>
+    </message>
+    <message>
+        <source>** Requires Premium Account</source>
+        <translation>** 需要高级账户</translation>
+    </message>
+    <message>
+        <source>Let Guests Know How Many Participants are Present on Entry</source>
+        <translation>访客加入时告知在场的参会者人数</translation>
+    </message>
+    <message>
+        <source>Mute Guests when they Join</source>
+        <translation>访客加入时静音</translation>
+    </message>
+    <message>
+        <source>Allow Guests to UnMute Themselves</source>
+        <translation>允许访客自行取消静音</translation>
+    </message>
+    <message>
+        <source>Silence All Chimes and Notifications</source>
+        <translation>关闭所有提示音和通知</translation>
+    </message>
+    <message>
+        <source>Disconnect Everyone When the Last Moderator Leaves</source>
+        <translation>最后一位主持人离开时断开所有人</translation>
+    </message>
+    <message>
+        <source>Note: The Session will not Start until a Moderator is Present</source>
+        <translation>注意：主持人到场后会话才会开始</translation>
+    </message>
+    <message>
+        <source>Use My Own Teleconferencing Service</source>
+        <translation>使用我自己的电话会议服务</translation>
+    </message>
+    <message>
+        <source>Dial-In Number</source>
+        <translation>拨入号码</translation>
+    </message>
+    <message>
+        <source>Moderator PIN</source>
+        <translation>主持人 PIN</translation>
+    </message>
+    <message>
+        <source>Guest PIN</source>
+        <translation>访客 PIN</translation>
     </message>
 </context>
 <context>
@@ -4556,17 +5316,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>SetupForm</name>
-    <message>
-        <source>Automatic</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>全部</translation>
-    </message>
-</context>
-<context>
     <name>SharingMenu</name>
     <message>
         <source>Form</source>
@@ -4660,86 +5409,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>TextDisplayFrame</name>
-    <message>
-        <source>Text Edit</source>
-        <translation>文本编辑</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-</context>
-<context>
-    <name>TextEditTool</name>
-    <message>
-        <source>Bold Text</source>
-        <translation>粗体文本</translation>
-    </message>
-    <message>
-        <source>Italic Text</source>
-        <translation>斜体文本</translation>
-    </message>
-    <message>
-        <source>Underline Text</source>
-        <translation>下划线文本</translation>
-    </message>
-    <message>
-        <source>Justify Text</source>
-        <translation>两端对齐文本</translation>
-    </message>
-    <message>
-        <source>Left Justify Text</source>
-        <translation>文本左对齐</translation>
-    </message>
-    <message>
-        <source>Center Text</source>
-        <translation>文本居中</translation>
-    </message>
-    <message>
-        <source>Right Justify Text</source>
-        <translation>文本右对齐</translation>
-    </message>
-</context>
-<context>
-    <name>TextInput</name>
-    <message>
-        <source>Cancel Edit</source>
-        <translation>取消编辑</translation>
-    </message>
-    <message>
-        <source>Edit Done</source>
-        <translation>编辑完成</translation>
-    </message>
-</context>
-<context>
-    <name>TroubleShootingApi</name>
-    <message>
-        <source>Troubleshooting</source>
-        <translation>故障排除</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to dial %1. Dial now?</source>
-        <translation>故障排除页面请求拨打 %1。立即拨打？</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to record the network traffic of this computer. Start the capture?</source>
-        <translation>故障排除页面请求记录此计算机的网络流量。开始捕获？</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to send the last network capture to the service. Send it?</source>
-        <translation>故障排除页面请求将最近一次网络捕获发送给服务。发送？</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to download the client&apos;s update. Download it?</source>
-        <translation>故障排除页面请求下载客户端更新。下载？</translation>
-    </message>
-</context>
-<context>
     <name>VideoDockWidget</name>
     <message>
         <source>Please finish Account Setup to see How-to Videos.</source>
@@ -4758,17 +5427,6 @@ Do you want to continue?</source>
     <message>
         <source>Do you want to delete this room?</source>
         <translation>是否删除此会议室？</translation>
-    </message>
-</context>
-<context>
-    <name>WhiteBoard</name>
-    <message>
-        <source>Set Pen Size</source>
-        <translation>设置笔的粗细</translation>
-    </message>
-    <message>
-        <source>Select pen size between 1 and 50:</source>
-        <translation>选择笔的粗细（1 到 50）：</translation>
     </message>
 </context>
 <context>
@@ -5261,6 +5919,66 @@ Do you want to continue?</source>
         <source>Test Cloud Access</source>
         <translation>测试云端访问</translation>
     </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>书签</translation>
+    </message>
+    <message>
+        <source>Add bookmark (Ctrl+K)</source>
+        <translation>添加书签 (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>Remove bookmark</source>
+        <translation>删除书签</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>会话</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>背景(&amp;B)</translation>
+    </message>
+    <message>
+        <source>From Library</source>
+        <translation>从资源库</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>共享</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
 </context>
 <context>
     <name>WizardHostSession</name>
@@ -5601,25 +6319,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>titlebar</name>
-    <message>
-        <source>Minimize</source>
-        <translation>最小化</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>还原</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>最大化</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-</context>
-<context>
     <name>tq4</name>
     <message>
         <source>Error Loading Locale</source>
@@ -5807,6 +6506,317 @@ Information Code: The operation timed out.</source>
     <message>
         <source>Disconnect from the Test My Setup playback?</source>
         <translation>断开“测试我的设置”的播放？</translation>
+    </message>
+    <message>
+        <source>Enter PIN for Remote Support:</source>
+        <translation>输入远程支持的 PIN：</translation>
+    </message>
+    <message>
+        <source>Allow %1 to take remote control of your system?</source>
+        <translation>允许 %1 远程控制您的系统吗？</translation>
+    </message>
+    <message>
+        <source>My Number: %1</source>
+        <translation>我的号码：%1</translation>
+    </message>
+    <message>
+        <source>You are already logged in at:</source>
+        <translation>您已在以下位置登录：</translation>
+    </message>
+    <message>
+        <source>Log in from this location instead?</source>
+        <translation>改为从此位置登录？</translation>
+    </message>
+    <message>
+        <source>tq5 could not connect to the server.
+
+You may be offline or blocked by a firewall or content filter.</source>
+        <translation>tq5 无法连接到服务器。
+
+您可能处于离线状态，或被防火墙或内容过滤器阻止。</translation>
+    </message>
+    <message>
+        <source>Do you want to attempt to connect to the server again or enter offline mode?</source>
+        <translation>是否尝试再次连接到服务器，还是进入离线模式？</translation>
+    </message>
+    <message>
+        <source>Stay Offline</source>
+        <translation>保持离线</translation>
+    </message>
+    <message>
+        <source>Go Online</source>
+        <translation>上线</translation>
+    </message>
+    <message>
+        <source> (Offline Mode)</source>
+        <translation> （离线模式）</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Manage Account Profiles</source>
+        <translation>管理账户配置文件</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>正在断开连接</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>已断开</translation>
+    </message>
+    <message>
+        <source>Your Call is Disconnected</source>
+        <translation>您的通话已断开</translation>
+    </message>
+    <message>
+        <source>A Data Session has been added to your Phone Call</source>
+        <translation>已向您的电话通话添加数据会话</translation>
+    </message>
+    <message>
+        <source>You are now Connected to your Data Session</source>
+        <translation>您现在已连接到数据会话</translation>
+    </message>
+    <message>
+        <source>A Data Session has been removed from your Phone Call</source>
+        <translation>已从您的电话通话中移除数据会话</translation>
+    </message>
+    <message>
+        <source>A Phone Call has been added to your Data Session</source>
+        <translation>已向您的数据会话添加电话通话</translation>
+    </message>
+    <message>
+        <source>You are now Connected to your Phone Call</source>
+        <translation>您现在已连接到电话通话</translation>
+    </message>
+    <message>
+        <source>A Phone Call has been removed from your Data Session</source>
+        <translation>已从您的数据会话中移除电话通话</translation>
+    </message>
+    <message>
+        <source>Call From: %1</source>
+        <translation>来电：%1</translation>
+    </message>
+    <message>
+        <source>Meeting: %1</source>
+        <translation>会议：%1</translation>
+    </message>
+    <message>
+        <source>Redialing into the room to remain in Auto Support Mode.</source>
+        <translation>正在重新拨入会议室以保持自动支持模式。</translation>
+    </message>
+    <message>
+        <source> (idle)</source>
+        <translation> （空闲）</translation>
+    </message>
+    <message>
+        <source>Duration: %1 (%2)</source>
+        <translation>时长：%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <comment>current time ; call info</comment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <comment>call duration ; call info</comment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3</source>
+        <comment>current time ; user name ; call info</comment>
+        <translation>%1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Recording In Progress</source>
+        <translation>正在录制</translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>录制已停止</translation>
+    </message>
+    <message>
+        <source>Playback Started</source>
+        <translation>播放已开始</translation>
+    </message>
+    <message>
+        <source>Playback Stopped</source>
+        <translation>播放已停止</translation>
+    </message>
+    <message>
+        <source>There was an error processing data from the server. Please &lt;a href=&quot;%1&quot;&gt;click here&lt;/a&gt; for assistance.</source>
+        <translation>处理来自服务器的数据时出错。请&lt;a href=&quot;%1&quot;&gt;单击此处&lt;/a&gt;获取帮助。</translation>
+    </message>
+    <message>
+        <source>Corrupt tile detected.  Please update your client to the latest version to avoid problems viewing the remote image.</source>
+        <translation>检测到损坏的图块。请将客户端更新到最新版本，以免查看远程图像时出现问题。</translation>
+    </message>
+    <message>
+        <source>Your Presenter Module Driver requires a REBOOT before you can share your desktop or applications.</source>
+        <translation>演示者模块驱动程序需要重新启动计算机，然后才能共享桌面或应用程序。</translation>
+    </message>
+    <message>
+        <source>You were disconnected by a moderator</source>
+        <translation>您已被主持人断开连接</translation>
+    </message>
+    <message>
+        <source>The meeting was ended by a moderator</source>
+        <translation>会议已被主持人结束</translation>
+    </message>
+    <message>
+        <source>Your remote support request was declined.</source>
+        <translation>您的远程支持请求被拒绝。</translation>
+    </message>
+    <message>
+        <source>PIN=%1</source>
+        <translation>PIN=%1</translation>
+    </message>
+    <message>
+        <source>InComing Call</source>
+        <translation>来电</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>来自</translation>
+    </message>
+    <message>
+        <source>caller-id</source>
+        <translation>来电显示</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>忙</translation>
+    </message>
+    <message>
+        <source>Voice features disabled because UDP Traffic appears to be blocked.</source>
+        <translation>由于 UDP 流量似乎被阻止，语音功能已禁用。</translation>
+    </message>
+    <message>
+        <source>You are experiencing a problem with your audio subsystem and may require that you restart your computer.</source>
+        <translation>您的音频子系统出现问题，可能需要重新启动计算机。</translation>
+    </message>
+    <message>
+        <source>%1 new and %2 old %3</source>
+        <translation>%3：%1 条新的，%2 条旧的</translation>
+    </message>
+    <message>
+        <source>%1 new %2</source>
+        <translation>%1 条新%2</translation>
+    </message>
+    <message>
+        <source>Voice Mail Menu</source>
+        <translation>语音邮件菜单</translation>
+    </message>
+    <message>
+        <source>My Voice Mail (%1 new %2)</source>
+        <translation>我的语音邮件（%1 条新%2）</translation>
+    </message>
+    <message>
+        <source>Press to Dial</source>
+        <translation>按下以拨号</translation>
+    </message>
+    <message>
+        <source>Network cable unplugged</source>
+        <translation>网线已拔出</translation>
+    </message>
+    <message>
+        <source>Disable &amp;VoIP</source>
+        <translation>禁用 VoIP(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Enable &amp;VoIP</source>
+        <translation>启用 VoIP(&amp;V)</translation>
+    </message>
+    <message>
+        <source>The call could not be transferred to %1.</source>
+        <translation>无法将通话转接到 %1。</translation>
+    </message>
+    <message>
+        <source>&amp;Volume Control</source>
+        <translation>音量控制(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Microphone</source>
+        <translation>麦克风(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Speakers</source>
+        <translation>扬声器(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Mute All Participants</source>
+        <translation>将所有参会者静音(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Unmute All Participants</source>
+        <translation>取消所有参会者的静音(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Mute Menu</source>
+        <translation>静音菜单</translation>
+    </message>
+    <message>
+        <source>Disconnect Menu</source>
+        <translation>断开连接菜单</translation>
+    </message>
+    <message>
+        <source>Presentation Menu</source>
+        <translation>演示菜单</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>开始录制</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>停止录制</translation>
+    </message>
+    <message>
+        <source>Open Recording Dialog...</source>
+        <translation>打开录制对话框...</translation>
+    </message>
+    <message>
+        <source>Manage My Recordings Online...</source>
+        <translation>在线管理我的录制...</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>录制菜单</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>发起人</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>访客</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>主持人</translation>
+    </message>
+    <message>
+        <source>Presenting</source>
+        <translation>正在演示</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>被支持</translation>
+    </message>
+    <message>
+        <source>Supporting</source>
+        <translation>正在支持</translation>
     </message>
 </context>
 <context>
@@ -6098,6 +7108,138 @@ Information Code: The operation timed out.</source>
     <message>
         <source>9 wxyz</source>
         <translation>9 wxyz</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Afrikaans</translation>
+    </message>
+    <message>
+        <source>Chinese (Traditional)</source>
+        <translation>中文（繁体）</translation>
+    </message>
+    <message>
+        <source>TQ4</source>
+        <translation>TQ4</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>TqPhone</source>
+        <translation>TqPhone</translation>
+    </message>
+    <message>
+        <source>Dial Number</source>
+        <translation>拨打号码</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>号码</translation>
+    </message>
+    <message>
+        <source>Enter Access Code or Voice Number Here</source>
+        <translation>在此输入访问码或语音号码</translation>
+    </message>
+    <message>
+        <source>HangUp</source>
+        <translation>挂断</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>拨号</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>接听</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>取消静音</translation>
+    </message>
+    <message>
+        <source>My Recordings</source>
+        <translation>我的录制</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>操作视频</translation>
+    </message>
+    <message>
+        <source>My Sessions</source>
+        <translation>我的会话</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>参会者列表</translation>
+    </message>
+    <message>
+        <source>Click on a name to provide remote control, co-presenter or remote support functionality.</source>
+        <translation>单击某个名称可提供远程控制、共同演示者或远程支持功能。</translation>
+    </message>
+    <message>
+        <source>Hand Raise</source>
+        <translation>举手</translation>
+    </message>
+    <message>
+        <source>Auto Accept</source>
+        <translation>自动接受</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>聊天</translation>
+    </message>
+    <message>
+        <source>Select the person you want to chat to</source>
+        <translation>选择您要与之聊天的人</translation>
+    </message>
+    <message>
+        <source>Enter Chat Here:</source>
+        <translation>在此输入聊天内容：</translation>
+    </message>
+    <message>
+        <source>Click here to always view most recent chat</source>
+        <translation>单击此处始终查看最新聊天</translation>
+    </message>
+    <message>
+        <source>Click here to send your text chat</source>
+        <translation>单击此处发送您的文字聊天</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>选择语言</translation>
+    </message>
+    <message>
+        <source>Select Account Profile</source>
+        <translation>选择账户配置文件</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Audio</source>
+        <translation>音频(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
     </message>
 </context>
 <context>

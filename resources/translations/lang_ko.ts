@@ -2,7 +2,224 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
-    <name>AnnotationToolbar</name>
+    <name></name>
+    <message>
+        <source>Hand Raise</source>
+        <translation>손 들기</translation>
+    </message>
+    <message>
+        <source>Choose a Room</source>
+        <translation>회의실 선택</translation>
+    </message>
+    <message>
+        <source>Add a Room</source>
+        <translation>회의실 추가</translation>
+    </message>
+    <message>
+        <source>Recent </source>
+        <translation>최근 </translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>회의실</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;이름:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Access Code:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;액세스 코드:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>나가기</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>참가</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name:&lt;/b&gt; </source>
+        <translation>&lt;b&gt;이름:&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <source>Click here to enable or disable scaling of the shared screen</source>
+        <translation>공유 화면의 배율 조정을 켜거나 끄려면 여기를 클릭하십시오</translation>
+    </message>
+    <message>
+        <source>Show Board Only</source>
+        <translation>보드만 표시</translation>
+    </message>
+    <message>
+        <source>Show Screen and Board</source>
+        <translation>화면 및 보드 표시</translation>
+    </message>
+    <message>
+        <source>Show Screen Only</source>
+        <translation>화면만 표시</translation>
+    </message>
+    <message>
+        <source>Toggle Scaling for Shared Screen Viewer</source>
+        <translation>공유 화면 뷰어 배율 조정 전환</translation>
+    </message>
+    <message>
+        <source>Zoom Out Shared Screen Viewer</source>
+        <translation>공유 화면 뷰어 축소</translation>
+    </message>
+    <message>
+        <source>Zoom In Shared Screen Viewer</source>
+        <translation>공유 화면 뷰어 확대</translation>
+    </message>
+    <message>
+        <source>Save Screen Capture of Presentation Area</source>
+        <translation>프레젠테이션 영역의 화면 캡처 저장</translation>
+    </message>
+    <message>
+        <source>Change Grading Directory</source>
+        <translation>채점 폴더 변경</translation>
+    </message>
+    <message>
+        <source>Reload Tabs</source>
+        <translation>탭 다시 로드</translation>
+    </message>
+    <message>
+        <source>Show or Hide Toolbars</source>
+        <translation>도구 모음 표시 또는 숨기기</translation>
+    </message>
+    <message>
+        <source>Whiteboard History</source>
+        <translation>화이트보드 기록</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Room:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;회의실:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>You are currently in this Meeting</source>
+        <translation>현재 이 회의에 참가 중입니다</translation>
+    </message>
+    <message>
+        <source>You are currently watching this recording</source>
+        <translation>현재 이 녹화를 보고 있습니다</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>피드백</translation>
+    </message>
+    <message>
+        <source>Undock Panel</source>
+        <translation>패널 도킹 해제</translation>
+    </message>
+    <message>
+        <source>Hide Panel</source>
+        <translation>패널 숨기기</translation>
+    </message>
+    <message>
+        <source>Participant List (%1)</source>
+        <translation>참가자 목록(%1)</translation>
+    </message>
+    <message>
+        <source>Text Chat</source>
+        <translation>텍스트 채팅</translation>
+    </message>
+    <message>
+        <source>Make Text Smaller</source>
+        <translation>텍스트 작게</translation>
+    </message>
+    <message>
+        <source>Reset Text Size</source>
+        <translation>텍스트 크기 재설정</translation>
+    </message>
+    <message>
+        <source>Make Text Bigger</source>
+        <translation>텍스트 크게</translation>
+    </message>
+    <message>
+        <source>Switch to Audio Tuning Wizard</source>
+        <translation>오디오 조정 마법사로 전환</translation>
+    </message>
+    <message>
+        <source>Start or Stop Recording the Meeting</source>
+        <translation>회의 녹화 시작 또는 중지</translation>
+    </message>
+    <message>
+        <source>Show Participant List, Hand Raise List and Text Chat</source>
+        <translation>참가자 목록, 손 든 사람 목록 및 텍스트 채팅 표시</translation>
+    </message>
+    <message>
+        <source>Raise or Lower Your Hand</source>
+        <translation>손 들기 또는 내리기</translation>
+    </message>
+    <message>
+        <source>Annotate Your Screen</source>
+        <translation>화면에 주석 달기</translation>
+    </message>
+    <message>
+        <source>Show the Support Dialog</source>
+        <translation>지원 대화 상자 표시</translation>
+    </message>
+    <message>
+        <source>Show the Call Information Dialog</source>
+        <translation>통화 정보 대화 상자 표시</translation>
+    </message>
+    <message>
+        <source> Share
+Screen</source>
+        <translation> 화면
+공유</translation>
+    </message>
+    <message>
+        <source>Share
+Board</source>
+        <translation>보드
+공유</translation>
+    </message>
+    <message>
+        <source>Show Floating Windows</source>
+        <translation>부동 창 표시</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>참가자 목록</translation>
+    </message>
+    <message>
+        <source>None Selected</source>
+        <translation>선택 안 함</translation>
+    </message>
+    <message>
+        <source>Please Add a Room</source>
+        <translation>회의실을 추가하십시오</translation>
+    </message>
+    <message>
+        <source>Please Select a Room</source>
+        <translation>회의실을 선택하십시오</translation>
+    </message>
+    <message>
+        <source>Mini</source>
+        <translation>미니</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>회의실</translation>
+    </message>
+    <message>
+        <source>Show or Hide Your Room List</source>
+        <translation>회의실 목록 표시 또는 숨기기</translation>
+    </message>
+    <message>
+        <source>Click here to maximize
+the presentation area.</source>
+        <translation>프레젠테이션 영역을 최대화하려면
+여기를 클릭하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::AnnotationToolbar</name>
     <message>
         <source>Annotation</source>
         <translation>주석</translation>
@@ -113,93 +330,71 @@
     </message>
 </context>
 <context>
-    <name>BrevlowApi</name>
+    <name>Annotation::TextDisplayFrame</name>
     <message>
-        <source>Select Grading Base Folder</source>
-        <translation>채점 기본 폴더 선택</translation>
+        <source>Text Edit</source>
+        <translation>텍스트 편집</translation>
     </message>
     <message>
-        <source>Open File</source>
-        <translation>파일 열기</translation>
+        <source>Edit</source>
+        <translation>편집</translation>
     </message>
     <message>
-        <source>The file %1 may run a program on this computer. Open it?</source>
-        <translation>%1 파일은 이 컴퓨터에서 프로그램을 실행할 수 있습니다. 여시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Cannot Access Folder</source>
-        <translation>폴더에 액세스할 수 없음</translation>
-    </message>
-    <message>
-        <source>Cannot access the Grading Folder : %1</source>
-        <translation>채점 폴더에 액세스할 수 없습니다: %1</translation>
+        <source>Delete</source>
+        <translation>삭제</translation>
     </message>
 </context>
 <context>
-    <name>CAppChooser</name>
+    <name>Annotation::TextEditTool</name>
     <message>
-        <source>Share Screen Settings</source>
-        <translation>화면 공유 설정</translation>
+        <source>Bold Text</source>
+        <translation>텍스트 굵게</translation>
     </message>
     <message>
-        <source>Select an Application to Share: (Clear regions to share Applications)</source>
-        <translation>공유할 응용 프로그램 선택: (응용 프로그램을 공유하려면 영역을 지우십시오)</translation>
+        <source>Italic Text</source>
+        <translation>텍스트 기울임꼴</translation>
     </message>
     <message>
-        <source>Hidden regions of Shared Applications appear solid Green to Guests</source>
-        <translation>공유된 응용 프로그램의 숨겨진 영역은 게스트에게 단색 녹색으로 표시됩니다</translation>
+        <source>Underline Text</source>
+        <translation>텍스트 밑줄</translation>
     </message>
     <message>
-        <source>Choose Region</source>
-        <translation>영역 선택</translation>
+        <source>Justify Text</source>
+        <translation>텍스트 양쪽 맞춤</translation>
     </message>
     <message>
-        <source>Remove All Regions</source>
-        <translation>모든 영역 제거</translation>
+        <source>Left Justify Text</source>
+        <translation>텍스트 왼쪽 맞춤</translation>
     </message>
     <message>
-        <source>Custom Region</source>
-        <translation>사용자 지정 영역</translation>
+        <source>Center Text</source>
+        <translation>텍스트 가운데 맞춤</translation>
     </message>
     <message>
-        <source>    Presentation Quality    </source>
-        <translation>    프레젠테이션 품질    </translation>
+        <source>Right Justify Text</source>
+        <translation>텍스트 오른쪽 맞춤</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::TextInput</name>
+    <message>
+        <source>Cancel Edit</source>
+        <translation>편집 취소</translation>
     </message>
     <message>
-        <source>Start Sharing</source>
-        <translation>공유 시작</translation>
+        <source>Edit Done</source>
+        <translation>편집 완료</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::WhiteBoard</name>
+    <message>
+        <source>Set Pen Size</source>
+        <translation>펜 크기 설정</translation>
     </message>
     <message>
-        <source>Stop Sharing</source>
-        <translation>공유 중지</translation>
-    </message>
-    <message>
-        <source>Monitors</source>
-        <translation>모니터</translation>
-    </message>
-    <message>
-        <source>Desktop</source>
-        <translation>바탕 화면</translation>
-    </message>
-    <message>
-        <source>Is Shared</source>
-        <translation>공유됨</translation>
-    </message>
-    <message>
-        <source>Note that hidden areas will be appear Green to Guests</source>
-        <translation>숨겨진 영역은 게스트에게 녹색으로 표시됩니다</translation>
-    </message>
-    <message>
-        <source>Is Not Shared</source>
-        <translation>공유 안 됨</translation>
-    </message>
-    <message>
-        <source>Select to share</source>
-        <translation>공유하려면 선택</translation>
-    </message>
-    <message>
-        <source>Select an Application to Share:</source>
-        <translation>공유할 응용 프로그램 선택:</translation>
+        <source>Select pen size between 1 and 50:</source>
+        <translation>1에서 50 사이의 펜 크기를 선택하십시오:</translation>
     </message>
 </context>
 <context>
@@ -599,6 +794,25 @@ Press &apos;Save&apos; to upload reports to Quillmark, or press &apos;Discard&ap
     </message>
 </context>
 <context>
+    <name>DialogBeGuestClass</name>
+    <message>
+        <source>Join a Meeting</source>
+        <translation>회의 참가</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>액세스 코드</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>DialogFiles</name>
     <message>
         <source>File Manager</source>
@@ -767,6 +981,45 @@ Press &apos;Save&apos; to upload reports to Quillmark, or press &apos;Discard&ap
     <message>
         <source>DELETE %1 Selected File(s)?</source>
         <translation>선택한 파일 %1개를 삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogGuestPrompt</name>
+    <message>
+        <source>Join a Meeting</source>
+        <translation>회의 참가</translation>
+    </message>
+    <message>
+        <source>Please Provide the Session Information:</source>
+        <translation>세션 정보를 입력하십시오:</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>액세스 코드</translation>
+    </message>
+    <message>
+        <source>Show My Name As</source>
+        <translation>내 이름 표시 형식</translation>
+    </message>
+    <message>
+        <source>EMail Address</source>
+        <translation>이메일 주소</translation>
+    </message>
+    <message>
+        <source>Frequent Guest</source>
+        <translation>자주 참가하는 게스트</translation>
+    </message>
+    <message>
+        <source>(Add Shortcut to Desktop)</source>
+        <translation>(바탕 화면에 바로 가기 추가)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1273,100 @@ select conferences</source>
     </message>
 </context>
 <context>
+    <name>DialogRecordClass</name>
+    <message>
+        <source>Recorder</source>
+        <translation>녹화기</translation>
+    </message>
+    <message>
+        <source>Goto Beginning</source>
+        <translation>처음으로 이동</translation>
+    </message>
+    <message>
+        <source>Last Section</source>
+        <translation>이전 구간</translation>
+    </message>
+    <message>
+        <source>Rewind</source>
+        <translation>되감기</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>녹화</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Stop Playback</source>
+        <translation>재생 중지</translation>
+    </message>
+    <message>
+        <source>Fast Forward</source>
+        <translation>빨리 감기</translation>
+    </message>
+    <message>
+        <source>Next Section</source>
+        <translation>다음 구간</translation>
+    </message>
+    <message>
+        <source>Goto End</source>
+        <translation>끝으로 이동</translation>
+    </message>
+    <message>
+        <source>Manage Online</source>
+        <translation>온라인으로 관리</translation>
+    </message>
+    <message>
+        <source>Show More</source>
+        <translation>자세히 표시</translation>
+    </message>
+    <message>
+        <source>Refresh List</source>
+        <translation>목록 새로 고침</translation>
+    </message>
+    <message>
+        <source>Playback Progress</source>
+        <translation>재생 진행률</translation>
+    </message>
+    <message>
+        <source>Recorded Meetings</source>
+        <translation>녹화된 회의</translation>
+    </message>
+    <message>
+        <source>Recording and Playback Status</source>
+        <translation>녹화 및 재생 상태</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRecordInfoClass</name>
+    <message>
+        <source>Recording Info</source>
+        <translation>녹화 정보</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>이름(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>설명(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Hide Dialog while Recording</source>
+        <translation>녹화하는 동안 대화 상자 숨기기</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>DialogShortcutClass</name>
     <message>
         <source>Create User Shortcut</source>
@@ -1116,6 +1463,37 @@ select conferences</source>
         <source>Error submitting request. Please try again</source>
         <translation>요청을 제출하는 중 오류가 발생했습니다. 다시 시도하십시오</translation>
     </message>
+    <message>
+        <source>Subject</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>세부 정보</translation>
+    </message>
+    <message>
+        <source>My Email</source>
+        <translation>내 이메일</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTransferClass</name>
+    <message>
+        <source>Transfer Call</source>
+        <translation>통화 전환</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
 </context>
 <context>
     <name>DialogVoipTuner</name>
@@ -1185,6 +1563,73 @@ select conferences</source>
     </message>
 </context>
 <context>
+    <name>DialogVoipTunerClass</name>
+    <message>
+        <source>Audio Tuning Wizard</source>
+        <translation>오디오 조정 마법사</translation>
+    </message>
+    <message>
+        <source>Before starting the test, please make sure that your microphone and speakers are connected and the volume settings are at a comfortable level.</source>
+        <translation>테스트를 시작하기 전에 마이크와 스피커가 연결되어 있고 볼륨이 적당한 수준인지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Audio Control Panel</source>
+        <translation>오디오 제어판</translation>
+    </message>
+    <message>
+        <source>Start Test</source>
+        <translation>테스트 시작</translation>
+    </message>
+    <message>
+        <source>Cancel Test</source>
+        <translation>테스트 취소</translation>
+    </message>
+    <message>
+        <source>    Test Details    </source>
+        <translation>    테스트 세부 정보    </translation>
+    </message>
+    <message>
+        <source>No Suggestions</source>
+        <translation>제안 없음</translation>
+    </message>
+    <message>
+        <source>Speaker Test</source>
+        <translation>스피커 테스트</translation>
+    </message>
+    <message>
+        <source>Connection Test</source>
+        <translation>연결 테스트</translation>
+    </message>
+    <message>
+        <source>Microphone Test</source>
+        <translation>마이크 테스트</translation>
+    </message>
+    <message>
+        <source>Not Testing....</source>
+        <translation>테스트 안 함....</translation>
+    </message>
+    <message>
+        <source>Not Testing...</source>
+        <translation>테스트 안 함...</translation>
+    </message>
+    <message>
+        <source>    Question?    </source>
+        <translation>    질문?    </translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>질문</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+</context>
+<context>
     <name>InComingDialog</name>
     <message>
         <source>InComing Call: </source>
@@ -1204,17 +1649,37 @@ select conferences</source>
     </message>
 </context>
 <context>
+    <name>InComingDialogClass</name>
+    <message>
+        <source>Answer Incoming Call?</source>
+        <translation>수신 전화를 받으시겠습니까?</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>발신자</translation>
+    </message>
+    <message>
+        <source>Lookup</source>
+        <translation>조회</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>거부</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>무시</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>받기</translation>
+    </message>
+</context>
+<context>
     <name>Item</name>
     <message>
         <source>Enter text</source>
         <translation>텍스트 입력</translation>
-    </message>
-</context>
-<context>
-    <name>KR</name>
-    <message>
-        <source>Error</source>
-        <translation>오류</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1758,29 @@ select conferences</source>
     </message>
 </context>
 <context>
+    <name>KR::BrevlowApi</name>
+    <message>
+        <source>Select Grading Base Folder</source>
+        <translation>채점 기본 폴더 선택</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>The file %1 may run a program on this computer. Open it?</source>
+        <translation>%1 파일은 이 컴퓨터에서 프로그램을 실행할 수 있습니다. 여시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Cannot Access Folder</source>
+        <translation>폴더에 액세스할 수 없음</translation>
+    </message>
+    <message>
+        <source>Cannot access the Grading Folder : %1</source>
+        <translation>채점 폴더에 액세스할 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
     <name>KR::CAppChooser</name>
     <message>
         <source>&amp;Highest Quality, for high color graphics only (slower)</source>
@@ -1309,6 +1797,70 @@ select conferences</source>
     <message>
         <source>&amp;Low Quality, black and white (fastest)</source>
         <translation>저품질, 흑백(가장 빠름)(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Share Screen Settings</source>
+        <translation>화면 공유 설정</translation>
+    </message>
+    <message>
+        <source>Select an Application to Share: (Clear regions to share Applications)</source>
+        <translation>공유할 응용 프로그램 선택: (응용 프로그램을 공유하려면 영역을 지우십시오)</translation>
+    </message>
+    <message>
+        <source>Hidden regions of Shared Applications appear solid Green to Guests</source>
+        <translation>공유된 응용 프로그램의 숨겨진 영역은 게스트에게 단색 녹색으로 표시됩니다</translation>
+    </message>
+    <message>
+        <source>Choose Region</source>
+        <translation>영역 선택</translation>
+    </message>
+    <message>
+        <source>Remove All Regions</source>
+        <translation>모든 영역 제거</translation>
+    </message>
+    <message>
+        <source>Custom Region</source>
+        <translation>사용자 지정 영역</translation>
+    </message>
+    <message>
+        <source>    Presentation Quality    </source>
+        <translation>    프레젠테이션 품질    </translation>
+    </message>
+    <message>
+        <source>Start Sharing</source>
+        <translation>공유 시작</translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
+        <translation>공유 중지</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>모니터</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>바탕 화면</translation>
+    </message>
+    <message>
+        <source>Is Shared</source>
+        <translation>공유됨</translation>
+    </message>
+    <message>
+        <source>Note that hidden areas will be appear Green to Guests</source>
+        <translation>숨겨진 영역은 게스트에게 녹색으로 표시됩니다</translation>
+    </message>
+    <message>
+        <source>Is Not Shared</source>
+        <translation>공유 안 됨</translation>
+    </message>
+    <message>
+        <source>Select to share</source>
+        <translation>공유하려면 선택</translation>
+    </message>
+    <message>
+        <source>Select an Application to Share:</source>
+        <translation>공유할 응용 프로그램 선택:</translation>
     </message>
 </context>
 <context>
@@ -1643,22 +2195,238 @@ or scale the contents to fit the slide?</source>
     </message>
 </context>
 <context>
-    <name>KR::Movie</name>
+    <name>KR::KrRecordedVideoList</name>
+    <message>
+        <source>Are you sure you want to delete recording
+%1?</source>
+        <translation>다음 녹화를 삭제하시겠습니까?
+%1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected recordings?</source>
+        <translation>선택한 녹화를 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>You can share this recorded session via the following link: %1
+
+Copy the Link to the Clipboard?</source>
+        <translation>다음 링크로 이 녹화된 세션을 공유할 수 있습니다: %1
+
+링크를 클립보드에 복사하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Do you want to share the recording in this meeting?</source>
+        <translation>이 회의에서 녹화를 공유하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrSessionOptions</name>
+    <message>
+        <source>Feedback</source>
+        <translation>피드백</translation>
+    </message>
+    <message>
+        <source>Disconnect and dial the selected room?</source>
+        <translation>연결을 끊고 선택한 회의실로 전화를 거시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Would you like to end the playback?</source>
+        <translation>재생을 종료하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
+        <translation>회의도 종료하시겠습니까(모든 사람의 연결이 끊어집니다)?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Leave</source>
+        <translation>나가지 않음</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>나가기</translation>
+    </message>
+    <message>
+        <source>Leave and End Meeting</source>
+        <translation>나가고 회의 종료</translation>
+    </message>
+    <message>
+        <source>Stop Remote Support</source>
+        <translation>원격 지원 중지</translation>
+    </message>
+    <message>
+        <source>Click to Stop Remote Support</source>
+        <translation>원격 지원을 중지하려면 클릭</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to lock this meeting?  Anyone that gets disconnected will not be able to re-enter once the meeting is locked.</source>
+        <translation>이 회의를 잠그시겠습니까?  회의가 잠기면 연결이 끊어진 사람은 다시 들어올 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrViewer</name>
+    <message>
+        <source>%1% saturation </source>
+        <translation>%1% 채도 </translation>
+    </message>
+    <message>
+        <source>Scaled</source>
+        <translation>배율 조정</translation>
+    </message>
+    <message>
+        <source>View Locked</source>
+        <translation>보기 잠김</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Show Normal</source>
+        <translation>보통으로 표시</translation>
+    </message>
+    <message>
+        <source>Show Scaled</source>
+        <translation>배율 조정하여 표시</translation>
+    </message>
+    <message>
+        <source>View Unlocked</source>
+        <translation>보기 잠금 해제됨</translation>
+    </message>
+    <message>
+        <source>Play From Beginning</source>
+        <translation>처음부터 재생</translation>
+    </message>
+    <message>
+        <source>Step Back</source>
+        <translation>뒤로 이동</translation>
+    </message>
     <message>
         <source>Play</source>
         <translation>재생</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>일시 중지</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>중지</translation>
     </message>
     <message>
-        <source>Download aborted - couldn&apos;t retrieve information from server</source>
-        <translation>다운로드 중단됨 - 서버에서 정보를 가져올 수 없습니다</translation>
+        <source>Step Forward</source>
+        <translation>앞으로 이동</translation>
+    </message>
+    <message>
+        <source>Goto End</source>
+        <translation>끝으로 이동</translation>
+    </message>
+    <message>
+        <source>Play Duration</source>
+        <translation>재생 시간</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>일시 중지됨</translation>
+    </message>
+    <message>
+        <source>Resume Play</source>
+        <translation>재생 다시 시작</translation>
+    </message>
+    <message>
+        <source>Pause Play</source>
+        <translation>재생 일시 중지</translation>
+    </message>
+    <message>
+        <source>Playback Position</source>
+        <translation>재생 위치</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrWebView</name>
+    <message>
+        <source>Web authentication failed. Cannot edit sessions.</source>
+        <translation>웹 인증에 실패했습니다. 세션을 편집할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Network Cache HTTP Directory (%1) was not cleared.</source>
+        <translation>네트워크 캐시 HTTP 디렉터리(%1)를 지우지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Network Cache HTTPS Directory (%1) was not cleared.</source>
+        <translation>네트워크 캐시 HTTPS 디렉터리(%1)를 지우지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Clear Network Cache</source>
+        <translation>네트워크 캐시 지우기</translation>
+    </message>
+</context>
+<context>
+    <name>KR::Login</name>
+    <message>
+        <source>Join a Meeting or
+ Play a Recording</source>
+        <translation>회의 참가 또는
+ 녹화 재생</translation>
+    </message>
+    <message>
+        <source>New users, or to switch users, please close this window by clicking the &quot;Exit&quot; button below, and in Brevlow click &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</source>
+        <translation>새 사용자이거나 사용자를 전환하려면 아래 &quot;끝내기&quot; 단추를 클릭하여 이 창을 닫고 Brevlow에서 &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;를 클릭하십시오</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Auto-Login (Brevlow Users)&lt;/b&gt;</source>
+        <translation>&lt;b&gt;자동 로그인(Brevlow 사용자)&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Auto-Login</source>
+        <translation>자동 로그인</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>Join Meeting</source>
+        <translation>회의 참가</translation>
+    </message>
+    <message>
+        <source>Test Setup</source>
+        <translation>설정 테스트</translation>
+    </message>
+    <message>
+        <source>Login Info</source>
+        <translation>로그인 정보</translation>
+    </message>
+    <message>
+        <source>Invalid username or password on
+%1</source>
+        <translation>다음 서버의 사용자 이름 또는 암호가 잘못되었습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>You are logged out, server is set to
+%1</source>
+        <translation>로그아웃되었습니다. 서버 설정:
+%1</translation>
+    </message>
+    <message>
+        <source>Change Server</source>
+        <translation>서버 변경</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>서버:</translation>
+    </message>
+    <message>
+        <source>Server (Changing your server will log you out):</source>
+        <translation>서버(서버를 변경하면 로그아웃됩니다):</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +2524,50 @@ or scale the contents to fit the slide?</source>
     </message>
 </context>
 <context>
+    <name>KR::ScreenCaptureWidget</name>
+    <message>
+        <source>Accept (Return)</source>
+        <translation>수락(Enter)</translation>
+    </message>
+    <message>
+        <source>Cancel (Escape)</source>
+        <translation>취소(Esc)</translation>
+    </message>
+    <message>
+        <source>Save in new workbook (Shift + Return)</source>
+        <translation>새 워크북에 저장(Shift + Enter)</translation>
+    </message>
+</context>
+<context>
+    <name>KR::ScreenRegionWidget</name>
+    <message>
+        <source>You are in a Full Screen default region.
+To share this region, click the Start Sharing button.
+
+To create your own region, first click the Remove All Regions button.</source>
+        <translation>전체 화면 기본 영역에 있습니다.
+이 영역을 공유하려면 [공유 시작] 단추를 클릭하십시오.
+
+영역을 직접 만들려면 먼저 [모든 영역 제거] 단추를 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>Click and Drag to move a region.</source>
+        <translation>영역을 이동하려면 클릭한 채로 끌어 놓으십시오.</translation>
+    </message>
+    <message>
+        <source>Click and Drag to create a region.</source>
+        <translation>영역을 만들려면 클릭한 채로 끌어 놓으십시오.</translation>
+    </message>
+    <message>
+        <source>
+
+Right Click and Drag to create a hidden region.</source>
+        <translation>
+
+숨겨진 영역을 만들려면 마우스 오른쪽 단추를 누른 채로 끌어 놓으십시오.</translation>
+    </message>
+</context>
+<context>
     <name>KR::TextEdit</name>
     <message>
         <source>Text Editor</source>
@@ -1839,6 +2651,29 @@ or scale the contents to fit the slide?</source>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>형광펜 모드 사용 또는 사용 안 함 - 이 모드에서는 텍스트를 끌어 선택하여 강조 표시할 수 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>KR::TroubleShootingApi</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>문제 해결</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to dial %1. Dial now?</source>
+        <translation>문제 해결 페이지에서 %1에 전화를 걸도록 요청합니다. 지금 거시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to record the network traffic of this computer. Start the capture?</source>
+        <translation>문제 해결 페이지에서 이 컴퓨터의 네트워크 트래픽을 기록하도록 요청합니다. 캡처를 시작하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to send the last network capture to the service. Send it?</source>
+        <translation>문제 해결 페이지에서 마지막 네트워크 캡처를 서비스로 보내도록 요청합니다. 보내시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to download the client&apos;s update. Download it?</source>
+        <translation>문제 해결 페이지에서 클라이언트 업데이트를 다운로드하도록 요청합니다. 다운로드하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -2273,69 +3108,6 @@ Do you want to present instead?</source>
     </message>
 </context>
 <context>
-    <name>KR::WhiteBoardWindowForm</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>기록</translation>
-    </message>
-    <message>
-        <source>Bookmarks</source>
-        <translation>책갈피</translation>
-    </message>
-    <message>
-        <source>Add bookmark (Ctrl+K)</source>
-        <translation>책갈피 추가(Ctrl+K)</translation>
-    </message>
-    <message>
-        <source>Remove bookmark</source>
-        <translation>책갈피 제거</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>파일</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>편집</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>보기</translation>
-    </message>
-    <message>
-        <source>Session</source>
-        <translation>세션</translation>
-    </message>
-    <message>
-        <source>Objects</source>
-        <translation>개체</translation>
-    </message>
-    <message>
-        <source>&amp;Background</source>
-        <translation>배경(&amp;B)</translation>
-    </message>
-    <message>
-        <source>From Library</source>
-        <translation>라이브러리에서</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>설정</translation>
-    </message>
-    <message>
-        <source>Sharing</source>
-        <translation>공유</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>연결</translation>
-    </message>
-</context>
-<context>
     <name>KR::Workbook</name>
     <message>
         <source>The BPMN slide &quot;%1&quot; holds a diagram, which workbook files and slide copies cannot keep. Remove the slide, or its diagram, and try again.</source>
@@ -2405,6 +3177,25 @@ Do you want to continue?</source>
 Do you want to save the workbook?</source>
         <translation>워크북을 닫으면 저장하지 않은 변경 내용이 모두 손실됩니다.
 워크북을 저장하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>KR::titlebar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>최대화</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -2602,82 +3393,6 @@ Do you want to save the workbook?</source>
     <message>
         <source>OK</source>
         <translation>확인</translation>
-    </message>
-</context>
-<context>
-    <name>KrRecordedVideoList</name>
-    <message>
-        <source>Are you sure you want to delete recording
-%1?</source>
-        <translation>다음 녹화를 삭제하시겠습니까?
-%1</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete the selected recordings?</source>
-        <translation>선택한 녹화를 삭제하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>You can share this recorded session via the following link: %1
-
-Copy the Link to the Clipboard?</source>
-        <translation>다음 링크로 이 녹화된 세션을 공유할 수 있습니다: %1
-
-링크를 클립보드에 복사하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Do you want to share the recording in this meeting?</source>
-        <translation>이 회의에서 녹화를 공유하시겠습니까?</translation>
-    </message>
-</context>
-<context>
-    <name>KrSessionOptions</name>
-    <message>
-        <source>Feedback</source>
-        <translation>피드백</translation>
-    </message>
-    <message>
-        <source>Disconnect and dial the selected room?</source>
-        <translation>연결을 끊고 선택한 회의실로 전화를 거시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Would you like to end the playback?</source>
-        <translation>재생을 종료하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>아니요</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>예</translation>
-    </message>
-    <message>
-        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
-        <translation>회의도 종료하시겠습니까(모든 사람의 연결이 끊어집니다)?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Leave</source>
-        <translation>나가지 않음</translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation>나가기</translation>
-    </message>
-    <message>
-        <source>Leave and End Meeting</source>
-        <translation>나가고 회의 종료</translation>
-    </message>
-    <message>
-        <source>Stop Remote Support</source>
-        <translation>원격 지원 중지</translation>
-    </message>
-    <message>
-        <source>Click to Stop Remote Support</source>
-        <translation>원격 지원을 중지하려면 클릭</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to lock this meeting?  Anyone that gets disconnected will not be able to re-enter once the meeting is locked.</source>
-        <translation>이 회의를 잠그시겠습니까?  회의가 잠기면 연결이 끊어진 사람은 다시 들어올 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -2934,104 +3649,6 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>KrViewer</name>
-    <message>
-        <source>%1% saturation </source>
-        <translation>%1% 채도 </translation>
-    </message>
-    <message>
-        <source>Scaled</source>
-        <translation>배율 조정</translation>
-    </message>
-    <message>
-        <source>View Locked</source>
-        <translation>보기 잠김</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>보통</translation>
-    </message>
-    <message>
-        <source>Show Normal</source>
-        <translation>보통으로 표시</translation>
-    </message>
-    <message>
-        <source>Show Scaled</source>
-        <translation>배율 조정하여 표시</translation>
-    </message>
-    <message>
-        <source>View Unlocked</source>
-        <translation>보기 잠금 해제됨</translation>
-    </message>
-    <message>
-        <source>Play From Beginning</source>
-        <translation>처음부터 재생</translation>
-    </message>
-    <message>
-        <source>Step Back</source>
-        <translation>뒤로 이동</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>재생</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>중지</translation>
-    </message>
-    <message>
-        <source>Step Forward</source>
-        <translation>앞으로 이동</translation>
-    </message>
-    <message>
-        <source>Goto End</source>
-        <translation>끝으로 이동</translation>
-    </message>
-    <message>
-        <source>Play Duration</source>
-        <translation>재생 시간</translation>
-    </message>
-    <message>
-        <source>00:00</source>
-        <translation>00:00</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>일시 중지됨</translation>
-    </message>
-    <message>
-        <source>Resume Play</source>
-        <translation>재생 다시 시작</translation>
-    </message>
-    <message>
-        <source>Pause Play</source>
-        <translation>재생 일시 중지</translation>
-    </message>
-    <message>
-        <source>Playback Position</source>
-        <translation>재생 위치</translation>
-    </message>
-</context>
-<context>
-    <name>KrWebView</name>
-    <message>
-        <source>Web authentication failed. Cannot edit sessions.</source>
-        <translation>웹 인증에 실패했습니다. 세션을 편집할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Network Cache HTTP Directory (%1) was not cleared.</source>
-        <translation>네트워크 캐시 HTTP 디렉터리(%1)를 지우지 못했습니다.</translation>
-    </message>
-    <message>
-        <source>Network Cache HTTPS Directory (%1) was not cleared.</source>
-        <translation>네트워크 캐시 HTTPS 디렉터리(%1)를 지우지 못했습니다.</translation>
-    </message>
-    <message>
-        <source>Clear Network Cache</source>
-        <translation>네트워크 캐시 지우기</translation>
-    </message>
-</context>
-<context>
     <name>KrWindowManager</name>
     <message>
         <source>Add Room</source>
@@ -3153,67 +3770,6 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>Reset Logs</source>
         <translation>로그 재설정</translation>
-    </message>
-</context>
-<context>
-    <name>Login</name>
-    <message>
-        <source>Join a Meeting or
- Play a Recording</source>
-        <translation>회의 참가 또는
- 녹화 재생</translation>
-    </message>
-    <message>
-        <source>New users, or to switch users, please close this window by clicking the &quot;Exit&quot; button below, and in Brevlow click &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</source>
-        <translation>새 사용자이거나 사용자를 전환하려면 아래 &quot;끝내기&quot; 단추를 클릭하여 이 창을 닫고 Brevlow에서 &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;를 클릭하십시오</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Auto-Login (Brevlow Users)&lt;/b&gt;</source>
-        <translation>&lt;b&gt;자동 로그인(Brevlow 사용자)&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Auto-Login</source>
-        <translation>자동 로그인</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>로그인</translation>
-    </message>
-    <message>
-        <source>Join Meeting</source>
-        <translation>회의 참가</translation>
-    </message>
-    <message>
-        <source>Test Setup</source>
-        <translation>설정 테스트</translation>
-    </message>
-    <message>
-        <source>Login Info</source>
-        <translation>로그인 정보</translation>
-    </message>
-    <message>
-        <source>Invalid username or password on
-%1</source>
-        <translation>다음 서버의 사용자 이름 또는 암호가 잘못되었습니다:
-%1</translation>
-    </message>
-    <message>
-        <source>You are logged out, server is set to
-%1</source>
-        <translation>로그아웃되었습니다. 서버 설정:
-%1</translation>
-    </message>
-    <message>
-        <source>Change Server</source>
-        <translation>서버 변경</translation>
-    </message>
-    <message>
-        <source>Server:</source>
-        <translation>서버:</translation>
-    </message>
-    <message>
-        <source>Server (Changing your server will log you out):</source>
-        <translation>서버(서버를 변경하면 로그아웃됩니다):</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3921,29 @@ Play Recording</source>
     <message>
         <source> (Mod)</source>
         <translation> (진행자)</translation>
+    </message>
+</context>
+<context>
+    <name>Movie</name>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 중지</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Download aborted - couldn&apos;t retrieve information from server</source>
+        <translation>다운로드 중단됨 - 서버에서 정보를 가져올 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -3751,6 +4330,112 @@ Ctrl+클릭하면 모든 사람에게 URL 링크가 열립니다</translation>
     </message>
 </context>
 <context>
+    <name>ResetDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Toolbar Settings</source>
+        <translation>도구 모음 설정</translation>
+    </message>
+    <message>
+        <source>Reset Color Toolbar to Default Colors</source>
+        <translation>색 도구 모음을 기본 색상으로 재설정</translation>
+    </message>
+    <message>
+        <source>Reset Highlighter Toolbar to Default Colors</source>
+        <translation>형광펜 도구 모음을 기본 색상으로 재설정</translation>
+    </message>
+    <message>
+        <source>Reset Tools Toolbar to Default Tools Settings</source>
+        <translation>도구 모음을 기본 도구 설정으로 재설정</translation>
+    </message>
+    <message>
+        <source>Toolbar Locations</source>
+        <translation>도구 모음 위치</translation>
+    </message>
+    <message>
+        <source>Reset All to Default Locations</source>
+        <translation>모두 기본 위치로 재설정</translation>
+    </message>
+    <message>
+        <source>Reset All to Default Colors, Settings and Locations</source>
+        <translation>모두 기본 색상, 설정 및 위치로 재설정</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeCanvasDialog</name>
+    <message>
+        <source>Resize Canvas</source>
+        <translation>캔버스 크기 조정</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>크기 조정</translation>
+    </message>
+    <message>
+        <source>Fit to Whiteboard Contents</source>
+        <translation>화이트보드 내용에 맞추기</translation>
+    </message>
+    <message>
+        <source>By Percentage:</source>
+        <translation>백분율:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>By Size:</source>
+        <translation>크기:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>픽셀</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>너비:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>높이:</translation>
+    </message>
+    <message>
+        <source>Apply to All Slides</source>
+        <translation>모든 슬라이드에 적용</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>기본값으로 설정</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>요약</translation>
+    </message>
+    <message>
+        <source>Original Size:</source>
+        <translation>원래 크기:</translation>
+    </message>
+    <message>
+        <source>New Size:</source>
+        <translation>새 크기:</translation>
+    </message>
+    <message>
+        <source>Default Size:</source>
+        <translation>기본 크기:</translation>
+    </message>
+    <message>
+        <source>Default canvas size set to </source>
+        <translation>기본 캔버스 크기 설정 - </translation>
+    </message>
+</context>
+<context>
     <name>RightsController</name>
     <message>
         <source>Unknown</source>
@@ -3875,50 +4560,6 @@ Ctrl+클릭하면 모든 사람에게 URL 링크가 열립니다</translation>
     </message>
 </context>
 <context>
-    <name>ScreenCaptureWidget</name>
-    <message>
-        <source>Accept (Return)</source>
-        <translation>수락(Enter)</translation>
-    </message>
-    <message>
-        <source>Cancel (Escape)</source>
-        <translation>취소(Esc)</translation>
-    </message>
-    <message>
-        <source>Save in new workbook (Shift + Return)</source>
-        <translation>새 워크북에 저장(Shift + Enter)</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenRegionWidget</name>
-    <message>
-        <source>You are in a Full Screen default region.
-To share this region, click the Start Sharing button.
-
-To create your own region, first click the Remove All Regions button.</source>
-        <translation>전체 화면 기본 영역에 있습니다.
-이 영역을 공유하려면 [공유 시작] 단추를 클릭하십시오.
-
-영역을 직접 만들려면 먼저 [모든 영역 제거] 단추를 클릭하십시오.</translation>
-    </message>
-    <message>
-        <source>Click and Drag to move a region.</source>
-        <translation>영역을 이동하려면 클릭한 채로 끌어 놓으십시오.</translation>
-    </message>
-    <message>
-        <source>Click and Drag to create a region.</source>
-        <translation>영역을 만들려면 클릭한 채로 끌어 놓으십시오.</translation>
-    </message>
-    <message>
-        <source>
-
-Right Click and Drag to create a hidden region.</source>
-        <translation>
-
-숨겨진 영역을 만들려면 마우스 오른쪽 단추를 누른 채로 끌어 놓으십시오.</translation>
-    </message>
-</context>
-<context>
     <name>Session</name>
     <message>
         <source>New Meeting</source>
@@ -3959,6 +4600,125 @@ Right Click and Drag to create a hidden region.</source>
     <message>
         <source>Moderator PIN must be 4 digits long.</source>
         <translation>진행자 PIN은 4자리여야 합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionClass</name>
+    <message>
+        <source>Session Information</source>
+        <translation>세션 정보</translation>
+    </message>
+    <message>
+        <source>Session Name</source>
+        <translation>세션 이름</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>액세스 코드</translation>
+    </message>
+    <message>
+        <source>    Guest Options    </source>
+        <translation>    게스트 옵션    </translation>
+    </message>
+    <message>
+        <source>Allow Guests to See the Participant List</source>
+        <translation>게스트에게 참가자 목록 표시 허용</translation>
+    </message>
+    <message>
+        <source>Allow Guests to Send Public Chat to All Participants</source>
+        <translation>게스트가 모든 참가자에게 공개 채팅을 보내도록 허용</translation>
+    </message>
+    <message>
+        <source>Allow Guests to Send Private Chat to Other Guests</source>
+        <translation>게스트가 다른 게스트에게 비공개 채팅을 보내도록 허용</translation>
+    </message>
+    <message>
+        <source>Note: Guests can Always Send Private Chat to All Moderators</source>
+        <translation>참고: 게스트는 항상 모든 진행자에게 비공개 채팅을 보낼 수 있습니다</translation>
+    </message>
+    <message>
+        <source>    Voice Teleconferencing Options    </source>
+        <translation>    음성 전화 회의 옵션    </translation>
+    </message>
+    <message>
+        <source>No Voice Services</source>
+        <translation>음성 서비스 없음</translation>
+    </message>
+    <message>
+        <source>Dunmere Teleconferencing Services</source>
+        <translation>Dunmere Teleconferencing Services</translation>
+    </message>
+    <message>
+        <source>Allow Participants to Join by Telephone</source>
+        <translation>참가자의 전화 참가 허용</translation>
+    </message>
+    <message>
+        <source>4 Digit Number</source>
+        <translation>4자리 번호</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Toll Free *</source>
+        <translation>수신자 부담 *</translation>
+    </message>
+    <message>
+        <source>* Requires Account Activation</source>
+        <translation>* 계정 활성화 필요</translation>
+    </message>
+    <message>
+        <source>Allow Participants to Join by Computer-Phone (VoIP) **</source>
+        <translation>참가자의 컴퓨터 전화(VoIP) 참가 허용 **</translation>
+    </message>
+    <message>
+        <source>Participants will be able to talk using the TQ5 program or the Dunmere browser plugin.</source>
+        <translation>참가자는 TQ5 프로그램이나 Dunmere 브라우저 플러그인을 사용하여 대화할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>** Requires Premium Account</source>
+        <translation>** 프리미엄 계정 필요</translation>
+    </message>
+    <message>
+        <source>Let Guests Know How Many Participants are Present on Entry</source>
+        <translation>게스트가 참가할 때 참가자 수 알리기</translation>
+    </message>
+    <message>
+        <source>Mute Guests when they Join</source>
+        <translation>참가 시 게스트 음소거</translation>
+    </message>
+    <message>
+        <source>Allow Guests to UnMute Themselves</source>
+        <translation>게스트의 음소거 해제 허용</translation>
+    </message>
+    <message>
+        <source>Silence All Chimes and Notifications</source>
+        <translation>모든 알림음 및 알림 끄기</translation>
+    </message>
+    <message>
+        <source>Disconnect Everyone When the Last Moderator Leaves</source>
+        <translation>마지막 진행자가 나가면 모든 사람의 연결 끊기</translation>
+    </message>
+    <message>
+        <source>Note: The Session will not Start until a Moderator is Present</source>
+        <translation>참고: 진행자가 참석할 때까지 세션이 시작되지 않습니다</translation>
+    </message>
+    <message>
+        <source>Use My Own Teleconferencing Service</source>
+        <translation>내 전화 회의 서비스 사용</translation>
+    </message>
+    <message>
+        <source>Dial-In Number</source>
+        <translation>전화 접속 번호</translation>
+    </message>
+    <message>
+        <source>Moderator PIN</source>
+        <translation>진행자 PIN</translation>
+    </message>
+    <message>
+        <source>Guest PIN</source>
+        <translation>게스트 PIN</translation>
     </message>
 </context>
 <context>
@@ -4556,17 +5316,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>SetupForm</name>
-    <message>
-        <source>Automatic</source>
-        <translation>자동</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>모두</translation>
-    </message>
-</context>
-<context>
     <name>SharingMenu</name>
     <message>
         <source>Form</source>
@@ -4660,86 +5409,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>TextDisplayFrame</name>
-    <message>
-        <source>Text Edit</source>
-        <translation>텍스트 편집</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>편집</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>삭제</translation>
-    </message>
-</context>
-<context>
-    <name>TextEditTool</name>
-    <message>
-        <source>Bold Text</source>
-        <translation>텍스트 굵게</translation>
-    </message>
-    <message>
-        <source>Italic Text</source>
-        <translation>텍스트 기울임꼴</translation>
-    </message>
-    <message>
-        <source>Underline Text</source>
-        <translation>텍스트 밑줄</translation>
-    </message>
-    <message>
-        <source>Justify Text</source>
-        <translation>텍스트 양쪽 맞춤</translation>
-    </message>
-    <message>
-        <source>Left Justify Text</source>
-        <translation>텍스트 왼쪽 맞춤</translation>
-    </message>
-    <message>
-        <source>Center Text</source>
-        <translation>텍스트 가운데 맞춤</translation>
-    </message>
-    <message>
-        <source>Right Justify Text</source>
-        <translation>텍스트 오른쪽 맞춤</translation>
-    </message>
-</context>
-<context>
-    <name>TextInput</name>
-    <message>
-        <source>Cancel Edit</source>
-        <translation>편집 취소</translation>
-    </message>
-    <message>
-        <source>Edit Done</source>
-        <translation>편집 완료</translation>
-    </message>
-</context>
-<context>
-    <name>TroubleShootingApi</name>
-    <message>
-        <source>Troubleshooting</source>
-        <translation>문제 해결</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to dial %1. Dial now?</source>
-        <translation>문제 해결 페이지에서 %1에 전화를 걸도록 요청합니다. 지금 거시겠습니까?</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to record the network traffic of this computer. Start the capture?</source>
-        <translation>문제 해결 페이지에서 이 컴퓨터의 네트워크 트래픽을 기록하도록 요청합니다. 캡처를 시작하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to send the last network capture to the service. Send it?</source>
-        <translation>문제 해결 페이지에서 마지막 네트워크 캡처를 서비스로 보내도록 요청합니다. 보내시겠습니까?</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to download the client&apos;s update. Download it?</source>
-        <translation>문제 해결 페이지에서 클라이언트 업데이트를 다운로드하도록 요청합니다. 다운로드하시겠습니까?</translation>
-    </message>
-</context>
-<context>
     <name>VideoDockWidget</name>
     <message>
         <source>Please finish Account Setup to see How-to Videos.</source>
@@ -4758,17 +5427,6 @@ Do you want to continue?</source>
     <message>
         <source>Do you want to delete this room?</source>
         <translation>이 회의실을 삭제하시겠습니까?</translation>
-    </message>
-</context>
-<context>
-    <name>WhiteBoard</name>
-    <message>
-        <source>Set Pen Size</source>
-        <translation>펜 크기 설정</translation>
-    </message>
-    <message>
-        <source>Select pen size between 1 and 50:</source>
-        <translation>1에서 50 사이의 펜 크기를 선택하십시오:</translation>
     </message>
 </context>
 <context>
@@ -5261,6 +5919,66 @@ Do you want to continue?</source>
         <source>Test Cloud Access</source>
         <translation>클라우드 액세스 테스트</translation>
     </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>기록</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>책갈피</translation>
+    </message>
+    <message>
+        <source>Add bookmark (Ctrl+K)</source>
+        <translation>책갈피 추가(Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>Remove bookmark</source>
+        <translation>책갈피 제거</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>세션</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>개체</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>배경(&amp;B)</translation>
+    </message>
+    <message>
+        <source>From Library</source>
+        <translation>라이브러리에서</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>공유</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>연결</translation>
+    </message>
 </context>
 <context>
     <name>WizardHostSession</name>
@@ -5601,25 +6319,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>titlebar</name>
-    <message>
-        <source>Minimize</source>
-        <translation>최소화</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>복원</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>최대화</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>닫기</translation>
-    </message>
-</context>
-<context>
     <name>tq4</name>
     <message>
         <source>Error Loading Locale</source>
@@ -5807,6 +6506,317 @@ Information Code: The operation timed out.</source>
     <message>
         <source>Disconnect from the Test My Setup playback?</source>
         <translation>내 설정 테스트 재생 연결을 끊으시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Enter PIN for Remote Support:</source>
+        <translation>원격 지원 PIN 입력:</translation>
+    </message>
+    <message>
+        <source>Allow %1 to take remote control of your system?</source>
+        <translation>%1님이 시스템을 원격으로 제어하도록 허용하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>My Number: %1</source>
+        <translation>내 번호: %1</translation>
+    </message>
+    <message>
+        <source>You are already logged in at:</source>
+        <translation>이미 다음 위치에서 로그인했습니다:</translation>
+    </message>
+    <message>
+        <source>Log in from this location instead?</source>
+        <translation>대신 이 위치에서 로그인하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>tq5 could not connect to the server.
+
+You may be offline or blocked by a firewall or content filter.</source>
+        <translation>tq5가 서버에 연결할 수 없습니다.
+
+오프라인 상태이거나 방화벽 또는 콘텐츠 필터에 의해 차단되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Do you want to attempt to connect to the server again or enter offline mode?</source>
+        <translation>서버에 다시 연결하시겠습니까, 아니면 오프라인 모드로 전환하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Stay Offline</source>
+        <translation>오프라인 유지</translation>
+    </message>
+    <message>
+        <source>Go Online</source>
+        <translation>온라인으로 전환</translation>
+    </message>
+    <message>
+        <source> (Offline Mode)</source>
+        <translation> (오프라인 모드)</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>되돌리기</translation>
+    </message>
+    <message>
+        <source>Manage Account Profiles</source>
+        <translation>계정 프로필 관리</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>연결됨</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>연결 끊는 중</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>연결 끊김</translation>
+    </message>
+    <message>
+        <source>Your Call is Disconnected</source>
+        <translation>통화 연결이 끊어졌습니다</translation>
+    </message>
+    <message>
+        <source>A Data Session has been added to your Phone Call</source>
+        <translation>전화 통화에 데이터 세션이 추가되었습니다</translation>
+    </message>
+    <message>
+        <source>You are now Connected to your Data Session</source>
+        <translation>이제 데이터 세션에 연결되었습니다</translation>
+    </message>
+    <message>
+        <source>A Data Session has been removed from your Phone Call</source>
+        <translation>전화 통화에서 데이터 세션이 제거되었습니다</translation>
+    </message>
+    <message>
+        <source>A Phone Call has been added to your Data Session</source>
+        <translation>데이터 세션에 전화 통화가 추가되었습니다</translation>
+    </message>
+    <message>
+        <source>You are now Connected to your Phone Call</source>
+        <translation>이제 전화 통화에 연결되었습니다</translation>
+    </message>
+    <message>
+        <source>A Phone Call has been removed from your Data Session</source>
+        <translation>데이터 세션에서 전화 통화가 제거되었습니다</translation>
+    </message>
+    <message>
+        <source>Call From: %1</source>
+        <translation>발신: %1</translation>
+    </message>
+    <message>
+        <source>Meeting: %1</source>
+        <translation>회의: %1</translation>
+    </message>
+    <message>
+        <source>Redialing into the room to remain in Auto Support Mode.</source>
+        <translation>자동 지원 모드를 유지하기 위해 회의실에 다시 전화를 거는 중입니다.</translation>
+    </message>
+    <message>
+        <source> (idle)</source>
+        <translation> (유휴)</translation>
+    </message>
+    <message>
+        <source>Duration: %1 (%2)</source>
+        <translation>시간: %1(%2)</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <comment>current time ; call info</comment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <comment>call duration ; call info</comment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3</source>
+        <comment>current time ; user name ; call info</comment>
+        <translation>%1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Recording In Progress</source>
+        <translation>녹화 중</translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>녹화 중지됨</translation>
+    </message>
+    <message>
+        <source>Playback Started</source>
+        <translation>재생 시작됨</translation>
+    </message>
+    <message>
+        <source>Playback Stopped</source>
+        <translation>재생이 중지됨</translation>
+    </message>
+    <message>
+        <source>There was an error processing data from the server. Please &lt;a href=&quot;%1&quot;&gt;click here&lt;/a&gt; for assistance.</source>
+        <translation>서버의 데이터를 처리하는 중 오류가 발생했습니다. 도움이 필요하면 &lt;a href=&quot;%1&quot;&gt;여기를 클릭&lt;/a&gt;하십시오.</translation>
+    </message>
+    <message>
+        <source>Corrupt tile detected.  Please update your client to the latest version to avoid problems viewing the remote image.</source>
+        <translation>손상된 타일이 감지되었습니다.  원격 이미지를 보는 데 문제가 없도록 클라이언트를 최신 버전으로 업데이트하십시오.</translation>
+    </message>
+    <message>
+        <source>Your Presenter Module Driver requires a REBOOT before you can share your desktop or applications.</source>
+        <translation>바탕 화면이나 응용 프로그램을 공유하려면 발표자 모듈 드라이버 때문에 컴퓨터를 다시 시작해야 합니다.</translation>
+    </message>
+    <message>
+        <source>You were disconnected by a moderator</source>
+        <translation>진행자가 연결을 끊었습니다</translation>
+    </message>
+    <message>
+        <source>The meeting was ended by a moderator</source>
+        <translation>진행자가 회의를 종료했습니다</translation>
+    </message>
+    <message>
+        <source>Your remote support request was declined.</source>
+        <translation>원격 지원 요청이 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>PIN=%1</source>
+        <translation>PIN=%1</translation>
+    </message>
+    <message>
+        <source>InComing Call</source>
+        <translation>수신 전화</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>발신자</translation>
+    </message>
+    <message>
+        <source>caller-id</source>
+        <translation>발신자 번호</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>수신자</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>통화 중</translation>
+    </message>
+    <message>
+        <source>Voice features disabled because UDP Traffic appears to be blocked.</source>
+        <translation>UDP 트래픽이 차단된 것 같아 음성 기능을 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>You are experiencing a problem with your audio subsystem and may require that you restart your computer.</source>
+        <translation>오디오 하위 시스템에 문제가 있어 컴퓨터를 다시 시작해야 할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 new and %2 old %3</source>
+        <translation>%3: 새 항목 %1개, 이전 항목 %2개</translation>
+    </message>
+    <message>
+        <source>%1 new %2</source>
+        <translation>새 %2 %1개</translation>
+    </message>
+    <message>
+        <source>Voice Mail Menu</source>
+        <translation>음성 메일 메뉴</translation>
+    </message>
+    <message>
+        <source>My Voice Mail (%1 new %2)</source>
+        <translation>내 음성 메일(새 %2 %1개)</translation>
+    </message>
+    <message>
+        <source>Press to Dial</source>
+        <translation>눌러서 전화 걸기</translation>
+    </message>
+    <message>
+        <source>Network cable unplugged</source>
+        <translation>네트워크 케이블이 분리됨</translation>
+    </message>
+    <message>
+        <source>Disable &amp;VoIP</source>
+        <translation>VoIP 사용 안 함(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Enable &amp;VoIP</source>
+        <translation>VoIP 사용(&amp;V)</translation>
+    </message>
+    <message>
+        <source>The call could not be transferred to %1.</source>
+        <translation>통화를 %1(으)로 전환할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Volume Control</source>
+        <translation>볼륨 조절(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Microphone</source>
+        <translation>마이크(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Speakers</source>
+        <translation>스피커(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Mute All Participants</source>
+        <translation>모든 참가자 음소거(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Unmute All Participants</source>
+        <translation>모든 참가자 음소거 해제(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Mute Menu</source>
+        <translation>음소거 메뉴</translation>
+    </message>
+    <message>
+        <source>Disconnect Menu</source>
+        <translation>연결 끊기 메뉴</translation>
+    </message>
+    <message>
+        <source>Presentation Menu</source>
+        <translation>프레젠테이션 메뉴</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>녹화 시작</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>녹화 중지</translation>
+    </message>
+    <message>
+        <source>Open Recording Dialog...</source>
+        <translation>녹화 대화 상자 열기...</translation>
+    </message>
+    <message>
+        <source>Manage My Recordings Online...</source>
+        <translation>내 녹화를 온라인으로 관리...</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>녹화 메뉴</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>호스트</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>게스트</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>진행자</translation>
+    </message>
+    <message>
+        <source>Presenting</source>
+        <translation>발표 중</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>지원받는 중</translation>
+    </message>
+    <message>
+        <source>Supporting</source>
+        <translation>지원하는 중</translation>
     </message>
 </context>
 <context>
@@ -6098,6 +7108,138 @@ Information Code: The operation timed out.</source>
     <message>
         <source>9 wxyz</source>
         <translation>9 wxyz</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Afrikaans</translation>
+    </message>
+    <message>
+        <source>Chinese (Traditional)</source>
+        <translation>중국어(번체)</translation>
+    </message>
+    <message>
+        <source>TQ4</source>
+        <translation>TQ4</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>TqPhone</source>
+        <translation>TqPhone</translation>
+    </message>
+    <message>
+        <source>Dial Number</source>
+        <translation>번호로 전화 걸기</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>Enter Access Code or Voice Number Here</source>
+        <translation>여기에 액세스 코드 또는 음성 번호 입력</translation>
+    </message>
+    <message>
+        <source>HangUp</source>
+        <translation>끊기</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>전화 걸기</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>받기</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>음소거 해제</translation>
+    </message>
+    <message>
+        <source>My Recordings</source>
+        <translation>내 녹화</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>사용 방법 동영상</translation>
+    </message>
+    <message>
+        <source>My Sessions</source>
+        <translation>내 세션</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>참가자 목록</translation>
+    </message>
+    <message>
+        <source>Click on a name to provide remote control, co-presenter or remote support functionality.</source>
+        <translation>이름을 클릭하면 원격 제어, 공동 발표자 또는 원격 지원 기능을 제공할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Hand Raise</source>
+        <translation>손 들기</translation>
+    </message>
+    <message>
+        <source>Auto Accept</source>
+        <translation>자동 수락</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>채팅</translation>
+    </message>
+    <message>
+        <source>Select the person you want to chat to</source>
+        <translation>채팅할 사람 선택</translation>
+    </message>
+    <message>
+        <source>Enter Chat Here:</source>
+        <translation>여기에 채팅 입력:</translation>
+    </message>
+    <message>
+        <source>Click here to always view most recent chat</source>
+        <translation>항상 최근 채팅을 보려면 여기를 클릭하십시오</translation>
+    </message>
+    <message>
+        <source>Click here to send your text chat</source>
+        <translation>텍스트 채팅을 보내려면 여기를 클릭하십시오</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>파일(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>언어 선택</translation>
+    </message>
+    <message>
+        <source>Select Account Profile</source>
+        <translation>계정 프로필 선택</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>도구(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Audio</source>
+        <translation>오디오(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>도움말(&amp;H)</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,224 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
-    <name>AnnotationToolbar</name>
+    <name></name>
+    <message>
+        <source>Hand Raise</source>
+        <translation>Mão levantada</translation>
+    </message>
+    <message>
+        <source>Choose a Room</source>
+        <translation>Escolher uma sala</translation>
+    </message>
+    <message>
+        <source>Add a Room</source>
+        <translation>Adicionar uma sala</translation>
+    </message>
+    <message>
+        <source>Recent </source>
+        <translation>Recentes </translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Reprodução</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Nome:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Access Code:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Código de acesso:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name:&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Nome:&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <source>Click here to enable or disable scaling of the shared screen</source>
+        <translation>Clique aqui para ativar ou desativar o dimensionamento do ecrã partilhado</translation>
+    </message>
+    <message>
+        <source>Show Board Only</source>
+        <translation>Mostrar só o quadro</translation>
+    </message>
+    <message>
+        <source>Show Screen and Board</source>
+        <translation>Mostrar ecrã e quadro</translation>
+    </message>
+    <message>
+        <source>Show Screen Only</source>
+        <translation>Mostrar só o ecrã</translation>
+    </message>
+    <message>
+        <source>Toggle Scaling for Shared Screen Viewer</source>
+        <translation>Alternar dimensionamento do visualizador do ecrã partilhado</translation>
+    </message>
+    <message>
+        <source>Zoom Out Shared Screen Viewer</source>
+        <translation>Reduzir o visualizador do ecrã partilhado</translation>
+    </message>
+    <message>
+        <source>Zoom In Shared Screen Viewer</source>
+        <translation>Ampliar o visualizador do ecrã partilhado</translation>
+    </message>
+    <message>
+        <source>Save Screen Capture of Presentation Area</source>
+        <translation>Guardar captura de ecrã da área de apresentação</translation>
+    </message>
+    <message>
+        <source>Change Grading Directory</source>
+        <translation>Mudar a pasta de avaliação</translation>
+    </message>
+    <message>
+        <source>Reload Tabs</source>
+        <translation>Recarregar separadores</translation>
+    </message>
+    <message>
+        <source>Show or Hide Toolbars</source>
+        <translation>Mostrar ou ocultar barras de ferramentas</translation>
+    </message>
+    <message>
+        <source>Whiteboard History</source>
+        <translation>Histórico do quadro branco</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Room:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Sala:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>You are currently in this Meeting</source>
+        <translation>Está atualmente nesta reunião</translation>
+    </message>
+    <message>
+        <source>You are currently watching this recording</source>
+        <translation>Está atualmente a ver esta gravação</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Comentários</translation>
+    </message>
+    <message>
+        <source>Undock Panel</source>
+        <translation>Desancorar painel</translation>
+    </message>
+    <message>
+        <source>Hide Panel</source>
+        <translation>Ocultar painel</translation>
+    </message>
+    <message>
+        <source>Participant List (%1)</source>
+        <translation>Lista de participantes (%1)</translation>
+    </message>
+    <message>
+        <source>Text Chat</source>
+        <translation>Chat de texto</translation>
+    </message>
+    <message>
+        <source>Make Text Smaller</source>
+        <translation>Diminuir o texto</translation>
+    </message>
+    <message>
+        <source>Reset Text Size</source>
+        <translation>Repor o tamanho do texto</translation>
+    </message>
+    <message>
+        <source>Make Text Bigger</source>
+        <translation>Aumentar o texto</translation>
+    </message>
+    <message>
+        <source>Switch to Audio Tuning Wizard</source>
+        <translation>Mudar para o assistente de ajuste de áudio</translation>
+    </message>
+    <message>
+        <source>Start or Stop Recording the Meeting</source>
+        <translation>Iniciar ou parar a gravação da reunião</translation>
+    </message>
+    <message>
+        <source>Show Participant List, Hand Raise List and Text Chat</source>
+        <translation>Mostrar a lista de participantes, a lista de mãos levantadas e o chat de texto</translation>
+    </message>
+    <message>
+        <source>Raise or Lower Your Hand</source>
+        <translation>Levantar ou baixar a mão</translation>
+    </message>
+    <message>
+        <source>Annotate Your Screen</source>
+        <translation>Anotar o ecrã</translation>
+    </message>
+    <message>
+        <source>Show the Support Dialog</source>
+        <translation>Mostrar a caixa de diálogo de suporte</translation>
+    </message>
+    <message>
+        <source>Show the Call Information Dialog</source>
+        <translation>Mostrar a caixa de diálogo de informações da chamada</translation>
+    </message>
+    <message>
+        <source> Share
+Screen</source>
+        <translation> Partilhar
+ecrã</translation>
+    </message>
+    <message>
+        <source>Share
+Board</source>
+        <translation>Partilhar
+quadro</translation>
+    </message>
+    <message>
+        <source>Show Floating Windows</source>
+        <translation>Mostrar janelas flutuantes</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Lista de participantes</translation>
+    </message>
+    <message>
+        <source>None Selected</source>
+        <translation>Nenhuma selecionada</translation>
+    </message>
+    <message>
+        <source>Please Add a Room</source>
+        <translation>Adicione uma sala</translation>
+    </message>
+    <message>
+        <source>Please Select a Room</source>
+        <translation>Selecione uma sala</translation>
+    </message>
+    <message>
+        <source>Mini</source>
+        <translation>Mini</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Salas</translation>
+    </message>
+    <message>
+        <source>Show or Hide Your Room List</source>
+        <translation>Mostrar ou ocultar a sua lista de salas</translation>
+    </message>
+    <message>
+        <source>Click here to maximize
+the presentation area.</source>
+        <translation>Clique aqui para maximizar
+a área de apresentação.</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::AnnotationToolbar</name>
     <message>
         <source>Annotation</source>
         <translation>Anotação</translation>
@@ -113,93 +330,71 @@
     </message>
 </context>
 <context>
-    <name>BrevlowApi</name>
+    <name>Annotation::TextDisplayFrame</name>
     <message>
-        <source>Select Grading Base Folder</source>
-        <translation>Selecionar pasta base de avaliação</translation>
+        <source>Text Edit</source>
+        <translation>Edição de texto</translation>
     </message>
     <message>
-        <source>Open File</source>
-        <translation>Abrir ficheiro</translation>
+        <source>Edit</source>
+        <translation>Editar</translation>
     </message>
     <message>
-        <source>The file %1 may run a program on this computer. Open it?</source>
-        <translation>O ficheiro %1 pode executar um programa neste computador. Abri-lo?</translation>
-    </message>
-    <message>
-        <source>Cannot Access Folder</source>
-        <translation>Não é possível aceder à pasta</translation>
-    </message>
-    <message>
-        <source>Cannot access the Grading Folder : %1</source>
-        <translation>Não é possível aceder à pasta de avaliação: %1</translation>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
-    <name>CAppChooser</name>
+    <name>Annotation::TextEditTool</name>
     <message>
-        <source>Share Screen Settings</source>
-        <translation>Definições de partilha de ecrã</translation>
+        <source>Bold Text</source>
+        <translation>Texto em negrito</translation>
     </message>
     <message>
-        <source>Select an Application to Share: (Clear regions to share Applications)</source>
-        <translation>Selecione uma aplicação para partilhar: (limpe as regiões para partilhar aplicações)</translation>
+        <source>Italic Text</source>
+        <translation>Texto em itálico</translation>
     </message>
     <message>
-        <source>Hidden regions of Shared Applications appear solid Green to Guests</source>
-        <translation>As regiões ocultas das aplicações partilhadas aparecem a verde sólido aos convidados</translation>
+        <source>Underline Text</source>
+        <translation>Texto sublinhado</translation>
     </message>
     <message>
-        <source>Choose Region</source>
-        <translation>Escolher região</translation>
+        <source>Justify Text</source>
+        <translation>Justificar texto</translation>
     </message>
     <message>
-        <source>Remove All Regions</source>
-        <translation>Remover todas as regiões</translation>
+        <source>Left Justify Text</source>
+        <translation>Alinhar texto à esquerda</translation>
     </message>
     <message>
-        <source>Custom Region</source>
-        <translation>Região personalizada</translation>
+        <source>Center Text</source>
+        <translation>Centrar texto</translation>
     </message>
     <message>
-        <source>    Presentation Quality    </source>
-        <translation>    Qualidade da apresentação    </translation>
+        <source>Right Justify Text</source>
+        <translation>Alinhar texto à direita</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::TextInput</name>
+    <message>
+        <source>Cancel Edit</source>
+        <translation>Cancelar edição</translation>
     </message>
     <message>
-        <source>Start Sharing</source>
-        <translation>Iniciar partilha</translation>
+        <source>Edit Done</source>
+        <translation>Edição concluída</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::WhiteBoard</name>
+    <message>
+        <source>Set Pen Size</source>
+        <translation>Definir tamanho da caneta</translation>
     </message>
     <message>
-        <source>Stop Sharing</source>
-        <translation>Parar partilha</translation>
-    </message>
-    <message>
-        <source>Monitors</source>
-        <translation>Monitores</translation>
-    </message>
-    <message>
-        <source>Desktop</source>
-        <translation>Ambiente de trabalho</translation>
-    </message>
-    <message>
-        <source>Is Shared</source>
-        <translation>Partilhado</translation>
-    </message>
-    <message>
-        <source>Note that hidden areas will be appear Green to Guests</source>
-        <translation>As áreas ocultas aparecem a verde aos convidados</translation>
-    </message>
-    <message>
-        <source>Is Not Shared</source>
-        <translation>Não partilhado</translation>
-    </message>
-    <message>
-        <source>Select to share</source>
-        <translation>Selecionar para partilhar</translation>
-    </message>
-    <message>
-        <source>Select an Application to Share:</source>
-        <translation>Selecione uma aplicação para partilhar:</translation>
+        <source>Select pen size between 1 and 50:</source>
+        <translation>Selecione o tamanho da caneta entre 1 e 50:</translation>
     </message>
 </context>
 <context>
@@ -599,6 +794,25 @@ Prima &apos;Guardar&apos; para enviar os relatórios para a Quillmark ou prima &
     </message>
 </context>
 <context>
+    <name>DialogBeGuestClass</name>
+    <message>
+        <source>Join a Meeting</source>
+        <translation>Entrar numa reunião</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>Código de acesso</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>DialogFiles</name>
     <message>
         <source>File Manager</source>
@@ -767,6 +981,45 @@ Prima &apos;Guardar&apos; para enviar os relatórios para a Quillmark ou prima &
     <message>
         <source>DELETE %1 Selected File(s)?</source>
         <translation>ELIMINAR %1 ficheiro(s) selecionado(s)?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogGuestPrompt</name>
+    <message>
+        <source>Join a Meeting</source>
+        <translation>Entrar numa reunião</translation>
+    </message>
+    <message>
+        <source>Please Provide the Session Information:</source>
+        <translation>Indique as informações da sessão:</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>Código de acesso</translation>
+    </message>
+    <message>
+        <source>Show My Name As</source>
+        <translation>Mostrar o meu nome como</translation>
+    </message>
+    <message>
+        <source>EMail Address</source>
+        <translation>Endereço de e-mail</translation>
+    </message>
+    <message>
+        <source>Frequent Guest</source>
+        <translation>Convidado frequente</translation>
+    </message>
+    <message>
+        <source>(Add Shortcut to Desktop)</source>
+        <translation>(Adicionar atalho ao ambiente de trabalho)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1273,100 @@ algumas conferências</translation>
     </message>
 </context>
 <context>
+    <name>DialogRecordClass</name>
+    <message>
+        <source>Recorder</source>
+        <translation>Gravador</translation>
+    </message>
+    <message>
+        <source>Goto Beginning</source>
+        <translation>Ir para o início</translation>
+    </message>
+    <message>
+        <source>Last Section</source>
+        <translation>Secção anterior</translation>
+    </message>
+    <message>
+        <source>Rewind</source>
+        <translation>Recuar</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Gravar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Stop Playback</source>
+        <translation>Parar reprodução</translation>
+    </message>
+    <message>
+        <source>Fast Forward</source>
+        <translation>Avançar rapidamente</translation>
+    </message>
+    <message>
+        <source>Next Section</source>
+        <translation>Secção seguinte</translation>
+    </message>
+    <message>
+        <source>Goto End</source>
+        <translation>Ir para o fim</translation>
+    </message>
+    <message>
+        <source>Manage Online</source>
+        <translation>Gerir online</translation>
+    </message>
+    <message>
+        <source>Show More</source>
+        <translation>Mostrar mais</translation>
+    </message>
+    <message>
+        <source>Refresh List</source>
+        <translation>Atualizar lista</translation>
+    </message>
+    <message>
+        <source>Playback Progress</source>
+        <translation>Progresso da reprodução</translation>
+    </message>
+    <message>
+        <source>Recorded Meetings</source>
+        <translation>Reuniões gravadas</translation>
+    </message>
+    <message>
+        <source>Recording and Playback Status</source>
+        <translation>Estado da gravação e da reprodução</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRecordInfoClass</name>
+    <message>
+        <source>Recording Info</source>
+        <translation>Informações da gravação</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nome</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Descrição</translation>
+    </message>
+    <message>
+        <source>Hide Dialog while Recording</source>
+        <translation>Ocultar a caixa de diálogo durante a gravação</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>DialogShortcutClass</name>
     <message>
         <source>Create User Shortcut</source>
@@ -1116,6 +1463,37 @@ algumas conferências</translation>
         <source>Error submitting request. Please try again</source>
         <translation>Erro ao submeter o pedido. Tente novamente</translation>
     </message>
+    <message>
+        <source>Subject</source>
+        <translation>Assunto</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>My Email</source>
+        <translation>O meu e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTransferClass</name>
+    <message>
+        <source>Transfer Call</source>
+        <translation>Transferir chamada</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>DialogVoipTuner</name>
@@ -1185,6 +1563,73 @@ algumas conferências</translation>
     </message>
 </context>
 <context>
+    <name>DialogVoipTunerClass</name>
+    <message>
+        <source>Audio Tuning Wizard</source>
+        <translation>Assistente de ajuste de áudio</translation>
+    </message>
+    <message>
+        <source>Before starting the test, please make sure that your microphone and speakers are connected and the volume settings are at a comfortable level.</source>
+        <translation>Antes de iniciar o teste, certifique-se de que o microfone e os altifalantes estão ligados e de que o volume está a um nível confortável.</translation>
+    </message>
+    <message>
+        <source>Audio Control Panel</source>
+        <translation>Painel de controlo de áudio</translation>
+    </message>
+    <message>
+        <source>Start Test</source>
+        <translation>Iniciar teste</translation>
+    </message>
+    <message>
+        <source>Cancel Test</source>
+        <translation>Cancelar teste</translation>
+    </message>
+    <message>
+        <source>    Test Details    </source>
+        <translation>    Detalhes do teste    </translation>
+    </message>
+    <message>
+        <source>No Suggestions</source>
+        <translation>Sem sugestões</translation>
+    </message>
+    <message>
+        <source>Speaker Test</source>
+        <translation>Teste dos altifalantes</translation>
+    </message>
+    <message>
+        <source>Connection Test</source>
+        <translation>Teste da ligação</translation>
+    </message>
+    <message>
+        <source>Microphone Test</source>
+        <translation>Teste do microfone</translation>
+    </message>
+    <message>
+        <source>Not Testing....</source>
+        <translation>Sem teste em curso....</translation>
+    </message>
+    <message>
+        <source>Not Testing...</source>
+        <translation>Sem teste em curso...</translation>
+    </message>
+    <message>
+        <source>    Question?    </source>
+        <translation>    Pergunta?    </translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+</context>
+<context>
     <name>InComingDialog</name>
     <message>
         <source>InComing Call: </source>
@@ -1204,17 +1649,37 @@ algumas conferências</translation>
     </message>
 </context>
 <context>
+    <name>InComingDialogClass</name>
+    <message>
+        <source>Answer Incoming Call?</source>
+        <translation>Atender a chamada recebida?</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Lookup</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Rejeitar</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Atender</translation>
+    </message>
+</context>
+<context>
     <name>Item</name>
     <message>
         <source>Enter text</source>
         <translation>Introduza o texto</translation>
-    </message>
-</context>
-<context>
-    <name>KR</name>
-    <message>
-        <source>Error</source>
-        <translation>Erro</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1758,29 @@ algumas conferências</translation>
     </message>
 </context>
 <context>
+    <name>KR::BrevlowApi</name>
+    <message>
+        <source>Select Grading Base Folder</source>
+        <translation>Selecionar pasta base de avaliação</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir ficheiro</translation>
+    </message>
+    <message>
+        <source>The file %1 may run a program on this computer. Open it?</source>
+        <translation>O ficheiro %1 pode executar um programa neste computador. Abri-lo?</translation>
+    </message>
+    <message>
+        <source>Cannot Access Folder</source>
+        <translation>Não é possível aceder à pasta</translation>
+    </message>
+    <message>
+        <source>Cannot access the Grading Folder : %1</source>
+        <translation>Não é possível aceder à pasta de avaliação: %1</translation>
+    </message>
+</context>
+<context>
     <name>KR::CAppChooser</name>
     <message>
         <source>&amp;Highest Quality, for high color graphics only (slower)</source>
@@ -1309,6 +1797,70 @@ algumas conferências</translation>
     <message>
         <source>&amp;Low Quality, black and white (fastest)</source>
         <translation>Qualidade &amp;baixa, preto e branco (a mais rápida)</translation>
+    </message>
+    <message>
+        <source>Share Screen Settings</source>
+        <translation>Definições de partilha de ecrã</translation>
+    </message>
+    <message>
+        <source>Select an Application to Share: (Clear regions to share Applications)</source>
+        <translation>Selecione uma aplicação para partilhar: (limpe as regiões para partilhar aplicações)</translation>
+    </message>
+    <message>
+        <source>Hidden regions of Shared Applications appear solid Green to Guests</source>
+        <translation>As regiões ocultas das aplicações partilhadas aparecem a verde sólido aos convidados</translation>
+    </message>
+    <message>
+        <source>Choose Region</source>
+        <translation>Escolher região</translation>
+    </message>
+    <message>
+        <source>Remove All Regions</source>
+        <translation>Remover todas as regiões</translation>
+    </message>
+    <message>
+        <source>Custom Region</source>
+        <translation>Região personalizada</translation>
+    </message>
+    <message>
+        <source>    Presentation Quality    </source>
+        <translation>    Qualidade da apresentação    </translation>
+    </message>
+    <message>
+        <source>Start Sharing</source>
+        <translation>Iniciar partilha</translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
+        <translation>Parar partilha</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>Monitores</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>Is Shared</source>
+        <translation>Partilhado</translation>
+    </message>
+    <message>
+        <source>Note that hidden areas will be appear Green to Guests</source>
+        <translation>As áreas ocultas aparecem a verde aos convidados</translation>
+    </message>
+    <message>
+        <source>Is Not Shared</source>
+        <translation>Não partilhado</translation>
+    </message>
+    <message>
+        <source>Select to share</source>
+        <translation>Selecionar para partilhar</translation>
+    </message>
+    <message>
+        <source>Select an Application to Share:</source>
+        <translation>Selecione uma aplicação para partilhar:</translation>
     </message>
 </context>
 <context>
@@ -1643,22 +2195,238 @@ ou dimensionar o conteúdo para caber no diapositivo?</translation>
     </message>
 </context>
 <context>
-    <name>KR::Movie</name>
+    <name>KR::KrRecordedVideoList</name>
+    <message>
+        <source>Are you sure you want to delete recording
+%1?</source>
+        <translation>Tem a certeza de que pretende eliminar a gravação
+%1?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected recordings?</source>
+        <translation>Tem a certeza de que pretende eliminar as gravações selecionadas?</translation>
+    </message>
+    <message>
+        <source>You can share this recorded session via the following link: %1
+
+Copy the Link to the Clipboard?</source>
+        <translation>Pode partilhar esta sessão gravada através da seguinte ligação: %1
+
+Copiar a ligação para a área de transferência?</translation>
+    </message>
+    <message>
+        <source>Do you want to share the recording in this meeting?</source>
+        <translation>Pretende partilhar a gravação nesta reunião?</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrSessionOptions</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Comentários</translation>
+    </message>
+    <message>
+        <source>Disconnect and dial the selected room?</source>
+        <translation>Desligar e ligar para a sala selecionada?</translation>
+    </message>
+    <message>
+        <source>Would you like to end the playback?</source>
+        <translation>Pretende terminar a reprodução?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
+        <translation>Pretende terminar também a reunião (isto desliga todos os participantes)?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Leave</source>
+        <translation>Não sair</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Leave and End Meeting</source>
+        <translation>Sair e terminar a reunião</translation>
+    </message>
+    <message>
+        <source>Stop Remote Support</source>
+        <translation>Parar assistência remota</translation>
+    </message>
+    <message>
+        <source>Click to Stop Remote Support</source>
+        <translation>Clique para parar a assistência remota</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to lock this meeting?  Anyone that gets disconnected will not be able to re-enter once the meeting is locked.</source>
+        <translation>Tem a certeza de que pretende bloquear esta reunião?  Quem for desligado não poderá voltar a entrar depois de a reunião ser bloqueada.</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrViewer</name>
+    <message>
+        <source>%1% saturation </source>
+        <translation>%1% de saturação </translation>
+    </message>
+    <message>
+        <source>Scaled</source>
+        <translation>Dimensionado</translation>
+    </message>
+    <message>
+        <source>View Locked</source>
+        <translation>Vista bloqueada</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Show Normal</source>
+        <translation>Mostrar normal</translation>
+    </message>
+    <message>
+        <source>Show Scaled</source>
+        <translation>Mostrar dimensionado</translation>
+    </message>
+    <message>
+        <source>View Unlocked</source>
+        <translation>Vista desbloqueada</translation>
+    </message>
+    <message>
+        <source>Play From Beginning</source>
+        <translation>Reproduzir desde o início</translation>
+    </message>
+    <message>
+        <source>Step Back</source>
+        <translation>Recuar</translation>
+    </message>
     <message>
         <source>Play</source>
         <translation>Reproduzir</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <source>Download aborted - couldn&apos;t retrieve information from server</source>
-        <translation>Transferência cancelada - não foi possível obter informações do servidor</translation>
+        <source>Step Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Goto End</source>
+        <translation>Ir para o fim</translation>
+    </message>
+    <message>
+        <source>Play Duration</source>
+        <translation>Duração da reprodução</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Em pausa</translation>
+    </message>
+    <message>
+        <source>Resume Play</source>
+        <translation>Retomar reprodução</translation>
+    </message>
+    <message>
+        <source>Pause Play</source>
+        <translation>Pausar reprodução</translation>
+    </message>
+    <message>
+        <source>Playback Position</source>
+        <translation>Posição da reprodução</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrWebView</name>
+    <message>
+        <source>Web authentication failed. Cannot edit sessions.</source>
+        <translation>A autenticação web falhou. Não é possível editar as sessões.</translation>
+    </message>
+    <message>
+        <source>Network Cache HTTP Directory (%1) was not cleared.</source>
+        <translation>A pasta de cache de rede HTTP (%1) não foi limpa.</translation>
+    </message>
+    <message>
+        <source>Network Cache HTTPS Directory (%1) was not cleared.</source>
+        <translation>A pasta de cache de rede HTTPS (%1) não foi limpa.</translation>
+    </message>
+    <message>
+        <source>Clear Network Cache</source>
+        <translation>Limpar cache de rede</translation>
+    </message>
+</context>
+<context>
+    <name>KR::Login</name>
+    <message>
+        <source>Join a Meeting or
+ Play a Recording</source>
+        <translation>Entrar numa reunião ou
+ reproduzir uma gravação</translation>
+    </message>
+    <message>
+        <source>New users, or to switch users, please close this window by clicking the &quot;Exit&quot; button below, and in Brevlow click &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</source>
+        <translation>Novos utilizadores ou para mudar de utilizador: feche esta janela clicando no botão &quot;Sair&quot; abaixo e, no Brevlow, clique em &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Auto-Login (Brevlow Users)&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Início de sessão automático (utilizadores do Brevlow)&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Auto-Login</source>
+        <translation>Início de sessão automático</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sessão</translation>
+    </message>
+    <message>
+        <source>Join Meeting</source>
+        <translation>Entrar na reunião</translation>
+    </message>
+    <message>
+        <source>Test Setup</source>
+        <translation>Testar configuração</translation>
+    </message>
+    <message>
+        <source>Login Info</source>
+        <translation>Informações de início de sessão</translation>
+    </message>
+    <message>
+        <source>Invalid username or password on
+%1</source>
+        <translation>Nome de utilizador ou palavra-passe inválidos em
+%1</translation>
+    </message>
+    <message>
+        <source>You are logged out, server is set to
+%1</source>
+        <translation>Terminou a sessão; o servidor está definido como
+%1</translation>
+    </message>
+    <message>
+        <source>Change Server</source>
+        <translation>Mudar de servidor</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <source>Server (Changing your server will log you out):</source>
+        <translation>Servidor (mudar de servidor termina a sessão):</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +2524,50 @@ ou dimensionar o conteúdo para caber no diapositivo?</translation>
     </message>
 </context>
 <context>
+    <name>KR::ScreenCaptureWidget</name>
+    <message>
+        <source>Accept (Return)</source>
+        <translation>Aceitar (Enter)</translation>
+    </message>
+    <message>
+        <source>Cancel (Escape)</source>
+        <translation>Cancelar (Esc)</translation>
+    </message>
+    <message>
+        <source>Save in new workbook (Shift + Return)</source>
+        <translation>Guardar num novo caderno (Shift + Enter)</translation>
+    </message>
+</context>
+<context>
+    <name>KR::ScreenRegionWidget</name>
+    <message>
+        <source>You are in a Full Screen default region.
+To share this region, click the Start Sharing button.
+
+To create your own region, first click the Remove All Regions button.</source>
+        <translation>Está numa região predefinida de ecrã inteiro.
+Para partilhar esta região, clique no botão Iniciar partilha.
+
+Para criar a sua própria região, clique primeiro no botão Remover todas as regiões.</translation>
+    </message>
+    <message>
+        <source>Click and Drag to move a region.</source>
+        <translation>Clique e arraste para mover uma região.</translation>
+    </message>
+    <message>
+        <source>Click and Drag to create a region.</source>
+        <translation>Clique e arraste para criar uma região.</translation>
+    </message>
+    <message>
+        <source>
+
+Right Click and Drag to create a hidden region.</source>
+        <translation>
+
+Clique com o botão direito e arraste para criar uma região oculta.</translation>
+    </message>
+</context>
+<context>
     <name>KR::TextEdit</name>
     <message>
         <source>Text Editor</source>
@@ -1839,6 +2651,29 @@ ou dimensionar o conteúdo para caber no diapositivo?</translation>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>Ativar ou desativar o modo de marcador de texto - neste modo pode arrastar sobre o texto para o realçar</translation>
+    </message>
+</context>
+<context>
+    <name>KR::TroubleShootingApi</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Resolução de problemas</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to dial %1. Dial now?</source>
+        <translation>A página de resolução de problemas pede para marcar %1. Marcar agora?</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to record the network traffic of this computer. Start the capture?</source>
+        <translation>A página de resolução de problemas pede para gravar o tráfego de rede deste computador. Iniciar a captura?</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to send the last network capture to the service. Send it?</source>
+        <translation>A página de resolução de problemas pede para enviar a última captura de rede ao serviço. Enviá-la?</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to download the client&apos;s update. Download it?</source>
+        <translation>A página de resolução de problemas pede para transferir a atualização do cliente. Transferi-la?</translation>
     </message>
 </context>
 <context>
@@ -2273,69 +3108,6 @@ Pretende apresentar em vez dele?</translation>
     </message>
 </context>
 <context>
-    <name>KR::WhiteBoardWindowForm</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Histórico</translation>
-    </message>
-    <message>
-        <source>Bookmarks</source>
-        <translation>Marcadores</translation>
-    </message>
-    <message>
-        <source>Add bookmark (Ctrl+K)</source>
-        <translation>Adicionar marcador (Ctrl+K)</translation>
-    </message>
-    <message>
-        <source>Remove bookmark</source>
-        <translation>Remover marcador</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Ficheiro</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
-        <source>Session</source>
-        <translation>Sessão</translation>
-    </message>
-    <message>
-        <source>Objects</source>
-        <translation>Objetos</translation>
-    </message>
-    <message>
-        <source>&amp;Background</source>
-        <translation>&amp;Fundo</translation>
-    </message>
-    <message>
-        <source>From Library</source>
-        <translation>Da biblioteca</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Definições</translation>
-    </message>
-    <message>
-        <source>Sharing</source>
-        <translation>Partilha</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Ligar</translation>
-    </message>
-</context>
-<context>
     <name>KR::Workbook</name>
     <message>
         <source>The BPMN slide &quot;%1&quot; holds a diagram, which workbook files and slide copies cannot keep. Remove the slide, or its diagram, and try again.</source>
@@ -2405,6 +3177,25 @@ Pretende continuar?</translation>
 Do you want to save the workbook?</source>
         <translation>Se fechar o caderno, perderá todas as alterações não guardadas.
 Pretende guardar o caderno?</translation>
+    </message>
+</context>
+<context>
+    <name>KR::titlebar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -2602,82 +3393,6 @@ Pretende guardar o caderno?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>KrRecordedVideoList</name>
-    <message>
-        <source>Are you sure you want to delete recording
-%1?</source>
-        <translation>Tem a certeza de que pretende eliminar a gravação
-%1?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete the selected recordings?</source>
-        <translation>Tem a certeza de que pretende eliminar as gravações selecionadas?</translation>
-    </message>
-    <message>
-        <source>You can share this recorded session via the following link: %1
-
-Copy the Link to the Clipboard?</source>
-        <translation>Pode partilhar esta sessão gravada através da seguinte ligação: %1
-
-Copiar a ligação para a área de transferência?</translation>
-    </message>
-    <message>
-        <source>Do you want to share the recording in this meeting?</source>
-        <translation>Pretende partilhar a gravação nesta reunião?</translation>
-    </message>
-</context>
-<context>
-    <name>KrSessionOptions</name>
-    <message>
-        <source>Feedback</source>
-        <translation>Comentários</translation>
-    </message>
-    <message>
-        <source>Disconnect and dial the selected room?</source>
-        <translation>Desligar e ligar para a sala selecionada?</translation>
-    </message>
-    <message>
-        <source>Would you like to end the playback?</source>
-        <translation>Pretende terminar a reprodução?</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Não</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sim</translation>
-    </message>
-    <message>
-        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
-        <translation>Pretende terminar também a reunião (isto desliga todos os participantes)?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Leave</source>
-        <translation>Não sair</translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
-        <source>Leave and End Meeting</source>
-        <translation>Sair e terminar a reunião</translation>
-    </message>
-    <message>
-        <source>Stop Remote Support</source>
-        <translation>Parar assistência remota</translation>
-    </message>
-    <message>
-        <source>Click to Stop Remote Support</source>
-        <translation>Clique para parar a assistência remota</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to lock this meeting?  Anyone that gets disconnected will not be able to re-enter once the meeting is locked.</source>
-        <translation>Tem a certeza de que pretende bloquear esta reunião?  Quem for desligado não poderá voltar a entrar depois de a reunião ser bloqueada.</translation>
     </message>
 </context>
 <context>
@@ -2934,104 +3649,6 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>KrViewer</name>
-    <message>
-        <source>%1% saturation </source>
-        <translation>%1% de saturação </translation>
-    </message>
-    <message>
-        <source>Scaled</source>
-        <translation>Dimensionado</translation>
-    </message>
-    <message>
-        <source>View Locked</source>
-        <translation>Vista bloqueada</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Show Normal</source>
-        <translation>Mostrar normal</translation>
-    </message>
-    <message>
-        <source>Show Scaled</source>
-        <translation>Mostrar dimensionado</translation>
-    </message>
-    <message>
-        <source>View Unlocked</source>
-        <translation>Vista desbloqueada</translation>
-    </message>
-    <message>
-        <source>Play From Beginning</source>
-        <translation>Reproduzir desde o início</translation>
-    </message>
-    <message>
-        <source>Step Back</source>
-        <translation>Recuar</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Reproduzir</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Step Forward</source>
-        <translation>Avançar</translation>
-    </message>
-    <message>
-        <source>Goto End</source>
-        <translation>Ir para o fim</translation>
-    </message>
-    <message>
-        <source>Play Duration</source>
-        <translation>Duração da reprodução</translation>
-    </message>
-    <message>
-        <source>00:00</source>
-        <translation>00:00</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Em pausa</translation>
-    </message>
-    <message>
-        <source>Resume Play</source>
-        <translation>Retomar reprodução</translation>
-    </message>
-    <message>
-        <source>Pause Play</source>
-        <translation>Pausar reprodução</translation>
-    </message>
-    <message>
-        <source>Playback Position</source>
-        <translation>Posição da reprodução</translation>
-    </message>
-</context>
-<context>
-    <name>KrWebView</name>
-    <message>
-        <source>Web authentication failed. Cannot edit sessions.</source>
-        <translation>A autenticação web falhou. Não é possível editar as sessões.</translation>
-    </message>
-    <message>
-        <source>Network Cache HTTP Directory (%1) was not cleared.</source>
-        <translation>A pasta de cache de rede HTTP (%1) não foi limpa.</translation>
-    </message>
-    <message>
-        <source>Network Cache HTTPS Directory (%1) was not cleared.</source>
-        <translation>A pasta de cache de rede HTTPS (%1) não foi limpa.</translation>
-    </message>
-    <message>
-        <source>Clear Network Cache</source>
-        <translation>Limpar cache de rede</translation>
-    </message>
-</context>
-<context>
     <name>KrWindowManager</name>
     <message>
         <source>Add Room</source>
@@ -3153,67 +3770,6 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>Reset Logs</source>
         <translation>Repor registos</translation>
-    </message>
-</context>
-<context>
-    <name>Login</name>
-    <message>
-        <source>Join a Meeting or
- Play a Recording</source>
-        <translation>Entrar numa reunião ou
- reproduzir uma gravação</translation>
-    </message>
-    <message>
-        <source>New users, or to switch users, please close this window by clicking the &quot;Exit&quot; button below, and in Brevlow click &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</source>
-        <translation>Novos utilizadores ou para mudar de utilizador: feche esta janela clicando no botão &quot;Sair&quot; abaixo e, no Brevlow, clique em &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Auto-Login (Brevlow Users)&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Início de sessão automático (utilizadores do Brevlow)&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Auto-Login</source>
-        <translation>Início de sessão automático</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Iniciar sessão</translation>
-    </message>
-    <message>
-        <source>Join Meeting</source>
-        <translation>Entrar na reunião</translation>
-    </message>
-    <message>
-        <source>Test Setup</source>
-        <translation>Testar configuração</translation>
-    </message>
-    <message>
-        <source>Login Info</source>
-        <translation>Informações de início de sessão</translation>
-    </message>
-    <message>
-        <source>Invalid username or password on
-%1</source>
-        <translation>Nome de utilizador ou palavra-passe inválidos em
-%1</translation>
-    </message>
-    <message>
-        <source>You are logged out, server is set to
-%1</source>
-        <translation>Terminou a sessão; o servidor está definido como
-%1</translation>
-    </message>
-    <message>
-        <source>Change Server</source>
-        <translation>Mudar de servidor</translation>
-    </message>
-    <message>
-        <source>Server:</source>
-        <translation>Servidor:</translation>
-    </message>
-    <message>
-        <source>Server (Changing your server will log you out):</source>
-        <translation>Servidor (mudar de servidor termina a sessão):</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3921,29 @@ reproduzir gravação</translation>
     <message>
         <source> (Mod)</source>
         <translation> (Mod)</translation>
+    </message>
+</context>
+<context>
+    <name>Movie</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Download aborted - couldn&apos;t retrieve information from server</source>
+        <translation>Transferência cancelada - não foi possível obter informações do servidor</translation>
     </message>
 </context>
 <context>
@@ -3752,6 +4331,112 @@ Ctrl+clique para abrir a ligação URL para todos</translation>
     </message>
 </context>
 <context>
+    <name>ResetDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>Repor</translation>
+    </message>
+    <message>
+        <source>Toolbar Settings</source>
+        <translation>Definições das barras de ferramentas</translation>
+    </message>
+    <message>
+        <source>Reset Color Toolbar to Default Colors</source>
+        <translation>Repor as cores predefinidas da barra de cores</translation>
+    </message>
+    <message>
+        <source>Reset Highlighter Toolbar to Default Colors</source>
+        <translation>Repor as cores predefinidas da barra do marcador de texto</translation>
+    </message>
+    <message>
+        <source>Reset Tools Toolbar to Default Tools Settings</source>
+        <translation>Repor as definições predefinidas da barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>Toolbar Locations</source>
+        <translation>Posições das barras de ferramentas</translation>
+    </message>
+    <message>
+        <source>Reset All to Default Locations</source>
+        <translation>Repor todas as posições predefinidas</translation>
+    </message>
+    <message>
+        <source>Reset All to Default Colors, Settings and Locations</source>
+        <translation>Repor todas as cores, definições e posições predefinidas</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeCanvasDialog</name>
+    <message>
+        <source>Resize Canvas</source>
+        <translation>Redimensionar tela</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionar</translation>
+    </message>
+    <message>
+        <source>Fit to Whiteboard Contents</source>
+        <translation>Ajustar ao conteúdo do quadro branco</translation>
+    </message>
+    <message>
+        <source>By Percentage:</source>
+        <translation>Por percentagem:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>By Size:</source>
+        <translation>Por tamanho:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>píxeis</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Apply to All Slides</source>
+        <translation>Aplicar a todos os diapositivos</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>Tornar predefinição</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Original Size:</source>
+        <translation>Tamanho original:</translation>
+    </message>
+    <message>
+        <source>New Size:</source>
+        <translation>Novo tamanho:</translation>
+    </message>
+    <message>
+        <source>Default Size:</source>
+        <translation>Tamanho predefinido:</translation>
+    </message>
+    <message>
+        <source>Default canvas size set to </source>
+        <translation>Tamanho predefinido da tela definido como </translation>
+    </message>
+</context>
+<context>
     <name>RightsController</name>
     <message>
         <source>Unknown</source>
@@ -3876,50 +4561,6 @@ Ctrl+clique para abrir a ligação URL para todos</translation>
     </message>
 </context>
 <context>
-    <name>ScreenCaptureWidget</name>
-    <message>
-        <source>Accept (Return)</source>
-        <translation>Aceitar (Enter)</translation>
-    </message>
-    <message>
-        <source>Cancel (Escape)</source>
-        <translation>Cancelar (Esc)</translation>
-    </message>
-    <message>
-        <source>Save in new workbook (Shift + Return)</source>
-        <translation>Guardar num novo caderno (Shift + Enter)</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenRegionWidget</name>
-    <message>
-        <source>You are in a Full Screen default region.
-To share this region, click the Start Sharing button.
-
-To create your own region, first click the Remove All Regions button.</source>
-        <translation>Está numa região predefinida de ecrã inteiro.
-Para partilhar esta região, clique no botão Iniciar partilha.
-
-Para criar a sua própria região, clique primeiro no botão Remover todas as regiões.</translation>
-    </message>
-    <message>
-        <source>Click and Drag to move a region.</source>
-        <translation>Clique e arraste para mover uma região.</translation>
-    </message>
-    <message>
-        <source>Click and Drag to create a region.</source>
-        <translation>Clique e arraste para criar uma região.</translation>
-    </message>
-    <message>
-        <source>
-
-Right Click and Drag to create a hidden region.</source>
-        <translation>
-
-Clique com o botão direito e arraste para criar uma região oculta.</translation>
-    </message>
-</context>
-<context>
     <name>Session</name>
     <message>
         <source>New Meeting</source>
@@ -3960,6 +4601,125 @@ Clique com o botão direito e arraste para criar uma região oculta.</translatio
     <message>
         <source>Moderator PIN must be 4 digits long.</source>
         <translation>O PIN de moderador tem de ter 4 dígitos.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionClass</name>
+    <message>
+        <source>Session Information</source>
+        <translation>Informações da sessão</translation>
+    </message>
+    <message>
+        <source>Session Name</source>
+        <translation>Nome da sessão</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>Código de acesso</translation>
+    </message>
+    <message>
+        <source>    Guest Options    </source>
+        <translation>    Opções dos convidados    </translation>
+    </message>
+    <message>
+        <source>Allow Guests to See the Participant List</source>
+        <translation>Permitir que os convidados vejam a lista de participantes</translation>
+    </message>
+    <message>
+        <source>Allow Guests to Send Public Chat to All Participants</source>
+        <translation>Permitir que os convidados enviem mensagens de chat públicas a todos os participantes</translation>
+    </message>
+    <message>
+        <source>Allow Guests to Send Private Chat to Other Guests</source>
+        <translation>Permitir que os convidados enviem mensagens de chat privadas a outros convidados</translation>
+    </message>
+    <message>
+        <source>Note: Guests can Always Send Private Chat to All Moderators</source>
+        <translation>Nota: os convidados podem sempre enviar mensagens de chat privadas a todos os moderadores</translation>
+    </message>
+    <message>
+        <source>    Voice Teleconferencing Options    </source>
+        <translation>    Opções de teleconferência de voz    </translation>
+    </message>
+    <message>
+        <source>No Voice Services</source>
+        <translation>Sem serviços de voz</translation>
+    </message>
+    <message>
+        <source>Dunmere Teleconferencing Services</source>
+        <translation>Dunmere Teleconferencing Services</translation>
+    </message>
+    <message>
+        <source>Allow Participants to Join by Telephone</source>
+        <translation>Permitir que os participantes entrem por telefone</translation>
+    </message>
+    <message>
+        <source>4 Digit Number</source>
+        <translation>Número de 4 dígitos</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Toll Free *</source>
+        <translation>Gratuito *</translation>
+    </message>
+    <message>
+        <source>* Requires Account Activation</source>
+        <translation>* Requer a ativação da conta</translation>
+    </message>
+    <message>
+        <source>Allow Participants to Join by Computer-Phone (VoIP) **</source>
+        <translation>Permitir que os participantes entrem por telefone do computador (VoIP) **</translation>
+    </message>
+    <message>
+        <source>Participants will be able to talk using the TQ5 program or the Dunmere browser plugin.</source>
+        <translation>Os participantes poderão falar através do programa TQ5 ou do plug-in de navegador Dunmere.</translation>
+    </message>
+    <message>
+        <source>** Requires Premium Account</source>
+        <translation>** Requer uma conta Premium</translation>
+    </message>
+    <message>
+        <source>Let Guests Know How Many Participants are Present on Entry</source>
+        <translation>Informar os convidados, ao entrarem, de quantos participantes estão presentes</translation>
+    </message>
+    <message>
+        <source>Mute Guests when they Join</source>
+        <translation>Desativar o som dos convidados ao entrarem</translation>
+    </message>
+    <message>
+        <source>Allow Guests to UnMute Themselves</source>
+        <translation>Permitir que os convidados ativem o próprio som</translation>
+    </message>
+    <message>
+        <source>Silence All Chimes and Notifications</source>
+        <translation>Silenciar todos os sons e notificações</translation>
+    </message>
+    <message>
+        <source>Disconnect Everyone When the Last Moderator Leaves</source>
+        <translation>Desligar todos quando o último moderador sair</translation>
+    </message>
+    <message>
+        <source>Note: The Session will not Start until a Moderator is Present</source>
+        <translation>Nota: a sessão só começa quando estiver presente um moderador</translation>
+    </message>
+    <message>
+        <source>Use My Own Teleconferencing Service</source>
+        <translation>Usar o meu próprio serviço de teleconferência</translation>
+    </message>
+    <message>
+        <source>Dial-In Number</source>
+        <translation>Número de acesso telefónico</translation>
+    </message>
+    <message>
+        <source>Moderator PIN</source>
+        <translation>PIN de moderador</translation>
+    </message>
+    <message>
+        <source>Guest PIN</source>
+        <translation>PIN de convidado</translation>
     </message>
 </context>
 <context>
@@ -4557,17 +5317,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>SetupForm</name>
-    <message>
-        <source>Automatic</source>
-        <translation>Automático</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Todos</translation>
-    </message>
-</context>
-<context>
     <name>SharingMenu</name>
     <message>
         <source>Form</source>
@@ -4661,86 +5410,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>TextDisplayFrame</name>
-    <message>
-        <source>Text Edit</source>
-        <translation>Edição de texto</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-</context>
-<context>
-    <name>TextEditTool</name>
-    <message>
-        <source>Bold Text</source>
-        <translation>Texto em negrito</translation>
-    </message>
-    <message>
-        <source>Italic Text</source>
-        <translation>Texto em itálico</translation>
-    </message>
-    <message>
-        <source>Underline Text</source>
-        <translation>Texto sublinhado</translation>
-    </message>
-    <message>
-        <source>Justify Text</source>
-        <translation>Justificar texto</translation>
-    </message>
-    <message>
-        <source>Left Justify Text</source>
-        <translation>Alinhar texto à esquerda</translation>
-    </message>
-    <message>
-        <source>Center Text</source>
-        <translation>Centrar texto</translation>
-    </message>
-    <message>
-        <source>Right Justify Text</source>
-        <translation>Alinhar texto à direita</translation>
-    </message>
-</context>
-<context>
-    <name>TextInput</name>
-    <message>
-        <source>Cancel Edit</source>
-        <translation>Cancelar edição</translation>
-    </message>
-    <message>
-        <source>Edit Done</source>
-        <translation>Edição concluída</translation>
-    </message>
-</context>
-<context>
-    <name>TroubleShootingApi</name>
-    <message>
-        <source>Troubleshooting</source>
-        <translation>Resolução de problemas</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to dial %1. Dial now?</source>
-        <translation>A página de resolução de problemas pede para marcar %1. Marcar agora?</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to record the network traffic of this computer. Start the capture?</source>
-        <translation>A página de resolução de problemas pede para gravar o tráfego de rede deste computador. Iniciar a captura?</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to send the last network capture to the service. Send it?</source>
-        <translation>A página de resolução de problemas pede para enviar a última captura de rede ao serviço. Enviá-la?</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to download the client&apos;s update. Download it?</source>
-        <translation>A página de resolução de problemas pede para transferir a atualização do cliente. Transferi-la?</translation>
-    </message>
-</context>
-<context>
     <name>VideoDockWidget</name>
     <message>
         <source>Please finish Account Setup to see How-to Videos.</source>
@@ -4759,17 +5428,6 @@ Do you want to continue?</source>
     <message>
         <source>Do you want to delete this room?</source>
         <translation>Pretende eliminar esta sala?</translation>
-    </message>
-</context>
-<context>
-    <name>WhiteBoard</name>
-    <message>
-        <source>Set Pen Size</source>
-        <translation>Definir tamanho da caneta</translation>
-    </message>
-    <message>
-        <source>Select pen size between 1 and 50:</source>
-        <translation>Selecione o tamanho da caneta entre 1 e 50:</translation>
     </message>
 </context>
 <context>
@@ -5262,6 +5920,66 @@ Do you want to continue?</source>
         <source>Test Cloud Access</source>
         <translation>Testar acesso à nuvem</translation>
     </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Marcadores</translation>
+    </message>
+    <message>
+        <source>Add bookmark (Ctrl+K)</source>
+        <translation>Adicionar marcador (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>Remove bookmark</source>
+        <translation>Remover marcador</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Sessão</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objetos</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Fundo</translation>
+    </message>
+    <message>
+        <source>From Library</source>
+        <translation>Da biblioteca</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Partilha</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Ligar</translation>
+    </message>
 </context>
 <context>
     <name>WizardHostSession</name>
@@ -5602,25 +6320,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>titlebar</name>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimizar</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>Maximizar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-</context>
-<context>
     <name>tq4</name>
     <message>
         <source>Error Loading Locale</source>
@@ -5808,6 +6507,317 @@ Information Code: The operation timed out.</source>
     <message>
         <source>Disconnect from the Test My Setup playback?</source>
         <translation>Desligar da reprodução de Testar a minha configuração?</translation>
+    </message>
+    <message>
+        <source>Enter PIN for Remote Support:</source>
+        <translation>Introduza o PIN da assistência remota:</translation>
+    </message>
+    <message>
+        <source>Allow %1 to take remote control of your system?</source>
+        <translation>Permitir que %1 controle remotamente o seu sistema?</translation>
+    </message>
+    <message>
+        <source>My Number: %1</source>
+        <translation>O meu número: %1</translation>
+    </message>
+    <message>
+        <source>You are already logged in at:</source>
+        <translation>Já tem sessão iniciada em:</translation>
+    </message>
+    <message>
+        <source>Log in from this location instead?</source>
+        <translation>Iniciar sessão a partir deste local?</translation>
+    </message>
+    <message>
+        <source>tq5 could not connect to the server.
+
+You may be offline or blocked by a firewall or content filter.</source>
+        <translation>O tq5 não conseguiu ligar-se ao servidor.
+
+Pode estar offline ou bloqueado por uma firewall ou por um filtro de conteúdos.</translation>
+    </message>
+    <message>
+        <source>Do you want to attempt to connect to the server again or enter offline mode?</source>
+        <translation>Pretende tentar ligar-se novamente ao servidor ou entrar no modo offline?</translation>
+    </message>
+    <message>
+        <source>Stay Offline</source>
+        <translation>Ficar offline</translation>
+    </message>
+    <message>
+        <source>Go Online</source>
+        <translation>Ficar online</translation>
+    </message>
+    <message>
+        <source> (Offline Mode)</source>
+        <translation> (modo offline)</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Reverter</translation>
+    </message>
+    <message>
+        <source>Manage Account Profiles</source>
+        <translation>Gerir perfis de conta</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>A desligar</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Your Call is Disconnected</source>
+        <translation>A sua chamada foi desligada</translation>
+    </message>
+    <message>
+        <source>A Data Session has been added to your Phone Call</source>
+        <translation>Foi adicionada uma sessão de dados à sua chamada telefónica</translation>
+    </message>
+    <message>
+        <source>You are now Connected to your Data Session</source>
+        <translation>Está agora ligado à sua sessão de dados</translation>
+    </message>
+    <message>
+        <source>A Data Session has been removed from your Phone Call</source>
+        <translation>Foi removida uma sessão de dados da sua chamada telefónica</translation>
+    </message>
+    <message>
+        <source>A Phone Call has been added to your Data Session</source>
+        <translation>Foi adicionada uma chamada telefónica à sua sessão de dados</translation>
+    </message>
+    <message>
+        <source>You are now Connected to your Phone Call</source>
+        <translation>Está agora ligado à sua chamada telefónica</translation>
+    </message>
+    <message>
+        <source>A Phone Call has been removed from your Data Session</source>
+        <translation>Foi removida uma chamada telefónica da sua sessão de dados</translation>
+    </message>
+    <message>
+        <source>Call From: %1</source>
+        <translation>Chamada de: %1</translation>
+    </message>
+    <message>
+        <source>Meeting: %1</source>
+        <translation>Reunião: %1</translation>
+    </message>
+    <message>
+        <source>Redialing into the room to remain in Auto Support Mode.</source>
+        <translation>A voltar a ligar para a sala para permanecer no modo de assistência automática.</translation>
+    </message>
+    <message>
+        <source> (idle)</source>
+        <translation> (inativo)</translation>
+    </message>
+    <message>
+        <source>Duration: %1 (%2)</source>
+        <translation>Duração: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <comment>current time ; call info</comment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <comment>call duration ; call info</comment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3</source>
+        <comment>current time ; user name ; call info</comment>
+        <translation>%1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Recording In Progress</source>
+        <translation>Gravação em curso</translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Gravação parada</translation>
+    </message>
+    <message>
+        <source>Playback Started</source>
+        <translation>Reprodução iniciada</translation>
+    </message>
+    <message>
+        <source>Playback Stopped</source>
+        <translation>Reprodução parada</translation>
+    </message>
+    <message>
+        <source>There was an error processing data from the server. Please &lt;a href=&quot;%1&quot;&gt;click here&lt;/a&gt; for assistance.</source>
+        <translation>Ocorreu um erro ao processar os dados do servidor. &lt;a href=&quot;%1&quot;&gt;Clique aqui&lt;/a&gt; para obter ajuda.</translation>
+    </message>
+    <message>
+        <source>Corrupt tile detected.  Please update your client to the latest version to avoid problems viewing the remote image.</source>
+        <translation>Foi detetado um mosaico danificado.  Atualize o cliente para a versão mais recente para evitar problemas na visualização da imagem remota.</translation>
+    </message>
+    <message>
+        <source>Your Presenter Module Driver requires a REBOOT before you can share your desktop or applications.</source>
+        <translation>O controlador do módulo de apresentador requer um REINÍCIO antes de poder partilhar o ambiente de trabalho ou aplicações.</translation>
+    </message>
+    <message>
+        <source>You were disconnected by a moderator</source>
+        <translation>Foi desligado por um moderador</translation>
+    </message>
+    <message>
+        <source>The meeting was ended by a moderator</source>
+        <translation>A reunião foi terminada por um moderador</translation>
+    </message>
+    <message>
+        <source>Your remote support request was declined.</source>
+        <translation>O seu pedido de assistência remota foi recusado.</translation>
+    </message>
+    <message>
+        <source>PIN=%1</source>
+        <translation>PIN=%1</translation>
+    </message>
+    <message>
+        <source>InComing Call</source>
+        <translation>Chamada recebida</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>caller-id</source>
+        <translation>identificação do chamador</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>para</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>Ocupado</translation>
+    </message>
+    <message>
+        <source>Voice features disabled because UDP Traffic appears to be blocked.</source>
+        <translation>Funcionalidades de voz desativadas porque o tráfego UDP parece estar bloqueado.</translation>
+    </message>
+    <message>
+        <source>You are experiencing a problem with your audio subsystem and may require that you restart your computer.</source>
+        <translation>Há um problema com o subsistema de áudio e poderá ter de reiniciar o computador.</translation>
+    </message>
+    <message>
+        <source>%1 new and %2 old %3</source>
+        <translation>%3: %1 nova(s) e %2 antiga(s)</translation>
+    </message>
+    <message>
+        <source>%1 new %2</source>
+        <translation>%1 %2 nova(s)</translation>
+    </message>
+    <message>
+        <source>Voice Mail Menu</source>
+        <translation>Menu do correio de voz</translation>
+    </message>
+    <message>
+        <source>My Voice Mail (%1 new %2)</source>
+        <translation>O meu correio de voz (%1 %2 nova(s))</translation>
+    </message>
+    <message>
+        <source>Press to Dial</source>
+        <translation>Prima para marcar</translation>
+    </message>
+    <message>
+        <source>Network cable unplugged</source>
+        <translation>Cabo de rede desligado</translation>
+    </message>
+    <message>
+        <source>Disable &amp;VoIP</source>
+        <translation>Desativar &amp;VoIP</translation>
+    </message>
+    <message>
+        <source>Enable &amp;VoIP</source>
+        <translation>Ativar &amp;VoIP</translation>
+    </message>
+    <message>
+        <source>The call could not be transferred to %1.</source>
+        <translation>Não foi possível transferir a chamada para %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Volume Control</source>
+        <translation>Controlo de &amp;volume</translation>
+    </message>
+    <message>
+        <source>&amp;Microphone</source>
+        <translation>&amp;Microfone</translation>
+    </message>
+    <message>
+        <source>&amp;Speakers</source>
+        <translation>&amp;Altifalantes</translation>
+    </message>
+    <message>
+        <source>&amp;Mute All Participants</source>
+        <translation>Desativar o &amp;som de todos os participantes</translation>
+    </message>
+    <message>
+        <source>&amp;Unmute All Participants</source>
+        <translation>Ativar o s&amp;om de todos os participantes</translation>
+    </message>
+    <message>
+        <source>Mute Menu</source>
+        <translation>Menu Desativar som</translation>
+    </message>
+    <message>
+        <source>Disconnect Menu</source>
+        <translation>Menu Desligar</translation>
+    </message>
+    <message>
+        <source>Presentation Menu</source>
+        <translation>Menu Apresentação</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Iniciar gravação</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Parar gravação</translation>
+    </message>
+    <message>
+        <source>Open Recording Dialog...</source>
+        <translation>Abrir a caixa de diálogo de gravação...</translation>
+    </message>
+    <message>
+        <source>Manage My Recordings Online...</source>
+        <translation>Gerir as minhas gravações online...</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Menu Gravação</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Anfitrião</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Convidado</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>Moderador</translation>
+    </message>
+    <message>
+        <source>Presenting</source>
+        <translation>A apresentar</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>Assistido</translation>
+    </message>
+    <message>
+        <source>Supporting</source>
+        <translation>A prestar assistência</translation>
     </message>
 </context>
 <context>
@@ -6099,6 +7109,138 @@ Information Code: The operation timed out.</source>
     <message>
         <source>9 wxyz</source>
         <translation>9 wxyz</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Afrikaans</translation>
+    </message>
+    <message>
+        <source>Chinese (Traditional)</source>
+        <translation>Chinês (tradicional)</translation>
+    </message>
+    <message>
+        <source>TQ4</source>
+        <translation>TQ4</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sessão</translation>
+    </message>
+    <message>
+        <source>TqPhone</source>
+        <translation>TqPhone</translation>
+    </message>
+    <message>
+        <source>Dial Number</source>
+        <translation>Marcar número</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Enter Access Code or Voice Number Here</source>
+        <translation>Introduza aqui o código de acesso ou o número de voz</translation>
+    </message>
+    <message>
+        <source>HangUp</source>
+        <translation>Desligar</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Atender</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Ativar som</translation>
+    </message>
+    <message>
+        <source>My Recordings</source>
+        <translation>As minhas gravações</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>Vídeos de instruções</translation>
+    </message>
+    <message>
+        <source>My Sessions</source>
+        <translation>As minhas sessões</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Lista de participantes</translation>
+    </message>
+    <message>
+        <source>Click on a name to provide remote control, co-presenter or remote support functionality.</source>
+        <translation>Clique num nome para lhe dar controlo remoto, a função de copresentador ou assistência remota.</translation>
+    </message>
+    <message>
+        <source>Hand Raise</source>
+        <translation>Mão levantada</translation>
+    </message>
+    <message>
+        <source>Auto Accept</source>
+        <translation>Aceitar automaticamente</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Select the person you want to chat to</source>
+        <translation>Selecione a pessoa com quem pretende conversar</translation>
+    </message>
+    <message>
+        <source>Enter Chat Here:</source>
+        <translation>Escreva aqui a mensagem:</translation>
+    </message>
+    <message>
+        <source>Click here to always view most recent chat</source>
+        <translation>Clique aqui para ver sempre o chat mais recente</translation>
+    </message>
+    <message>
+        <source>Click here to send your text chat</source>
+        <translation>Clique aqui para enviar a sua mensagem de chat</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Ficheiro</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>Selecionar idioma</translation>
+    </message>
+    <message>
+        <source>Select Account Profile</source>
+        <translation>Selecionar perfil de conta</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>Ferramen&amp;tas</translation>
+    </message>
+    <message>
+        <source>&amp;Audio</source>
+        <translation>Á&amp;udio</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,224 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
-    <name>AnnotationToolbar</name>
+    <name></name>
+    <message>
+        <source>Hand Raise</source>
+        <translation>舉手</translation>
+    </message>
+    <message>
+        <source>Choose a Room</source>
+        <translation>選擇會議室</translation>
+    </message>
+    <message>
+        <source>Add a Room</source>
+        <translation>新增會議室</translation>
+    </message>
+    <message>
+        <source>Recent </source>
+        <translation>最近 </translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>會議室</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;名稱：&lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Access Code:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;存取碼：&lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>離開</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name:&lt;/b&gt; </source>
+        <translation>&lt;b&gt;名稱：&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <source>Click here to enable or disable scaling of the shared screen</source>
+        <translation>按一下此處啟用或停用分享螢幕的縮放</translation>
+    </message>
+    <message>
+        <source>Show Board Only</source>
+        <translation>僅顯示白板</translation>
+    </message>
+    <message>
+        <source>Show Screen and Board</source>
+        <translation>顯示螢幕和白板</translation>
+    </message>
+    <message>
+        <source>Show Screen Only</source>
+        <translation>僅顯示螢幕</translation>
+    </message>
+    <message>
+        <source>Toggle Scaling for Shared Screen Viewer</source>
+        <translation>切換分享螢幕檢視器的縮放</translation>
+    </message>
+    <message>
+        <source>Zoom Out Shared Screen Viewer</source>
+        <translation>縮小分享螢幕檢視器</translation>
+    </message>
+    <message>
+        <source>Zoom In Shared Screen Viewer</source>
+        <translation>放大分享螢幕檢視器</translation>
+    </message>
+    <message>
+        <source>Save Screen Capture of Presentation Area</source>
+        <translation>儲存簡報區域的螢幕截圖</translation>
+    </message>
+    <message>
+        <source>Change Grading Directory</source>
+        <translation>變更評分資料夾</translation>
+    </message>
+    <message>
+        <source>Reload Tabs</source>
+        <translation>重新載入標籤頁</translation>
+    </message>
+    <message>
+        <source>Show or Hide Toolbars</source>
+        <translation>顯示或隱藏工具列</translation>
+    </message>
+    <message>
+        <source>Whiteboard History</source>
+        <translation>白板歷史記錄</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Room:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;會議室：&lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>You are currently in this Meeting</source>
+        <translation>您目前正在此會議中</translation>
+    </message>
+    <message>
+        <source>You are currently watching this recording</source>
+        <translation>您目前正在觀看此錄製</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>意見回饋</translation>
+    </message>
+    <message>
+        <source>Undock Panel</source>
+        <translation>取消停靠面板</translation>
+    </message>
+    <message>
+        <source>Hide Panel</source>
+        <translation>隱藏面板</translation>
+    </message>
+    <message>
+        <source>Participant List (%1)</source>
+        <translation>與會者清單 (%1)</translation>
+    </message>
+    <message>
+        <source>Text Chat</source>
+        <translation>文字聊天</translation>
+    </message>
+    <message>
+        <source>Make Text Smaller</source>
+        <translation>縮小文字</translation>
+    </message>
+    <message>
+        <source>Reset Text Size</source>
+        <translation>重置文字大小</translation>
+    </message>
+    <message>
+        <source>Make Text Bigger</source>
+        <translation>放大文字</translation>
+    </message>
+    <message>
+        <source>Switch to Audio Tuning Wizard</source>
+        <translation>切換到音訊調節精靈</translation>
+    </message>
+    <message>
+        <source>Start or Stop Recording the Meeting</source>
+        <translation>開始或停止錄製會議</translation>
+    </message>
+    <message>
+        <source>Show Participant List, Hand Raise List and Text Chat</source>
+        <translation>顯示與會者清單、舉手清單和文字聊天</translation>
+    </message>
+    <message>
+        <source>Raise or Lower Your Hand</source>
+        <translation>舉手或放下手</translation>
+    </message>
+    <message>
+        <source>Annotate Your Screen</source>
+        <translation>在螢幕上註解</translation>
+    </message>
+    <message>
+        <source>Show the Support Dialog</source>
+        <translation>顯示支援對話方塊</translation>
+    </message>
+    <message>
+        <source>Show the Call Information Dialog</source>
+        <translation>顯示通話資訊對話方塊</translation>
+    </message>
+    <message>
+        <source> Share
+Screen</source>
+        <translation> 分享
+螢幕</translation>
+    </message>
+    <message>
+        <source>Share
+Board</source>
+        <translation>分享
+白板</translation>
+    </message>
+    <message>
+        <source>Show Floating Windows</source>
+        <translation>顯示浮動視窗</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>與會者清單</translation>
+    </message>
+    <message>
+        <source>None Selected</source>
+        <translation>未選擇</translation>
+    </message>
+    <message>
+        <source>Please Add a Room</source>
+        <translation>請新增會議室</translation>
+    </message>
+    <message>
+        <source>Please Select a Room</source>
+        <translation>請選擇會議室</translation>
+    </message>
+    <message>
+        <source>Mini</source>
+        <translation>迷你</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>會議室</translation>
+    </message>
+    <message>
+        <source>Show or Hide Your Room List</source>
+        <translation>顯示或隱藏您的會議室清單</translation>
+    </message>
+    <message>
+        <source>Click here to maximize
+the presentation area.</source>
+        <translation>按一下此處最大化
+簡報區域。</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::AnnotationToolbar</name>
     <message>
         <source>Annotation</source>
         <translation>註解</translation>
@@ -113,93 +330,71 @@
     </message>
 </context>
 <context>
-    <name>BrevlowApi</name>
+    <name>Annotation::TextDisplayFrame</name>
     <message>
-        <source>Select Grading Base Folder</source>
-        <translation>選擇評分根資料夾</translation>
+        <source>Text Edit</source>
+        <translation>文字編輯</translation>
     </message>
     <message>
-        <source>Open File</source>
-        <translation>開啟檔案</translation>
+        <source>Edit</source>
+        <translation>編輯</translation>
     </message>
     <message>
-        <source>The file %1 may run a program on this computer. Open it?</source>
-        <translation>檔案 %1 可能會在此電腦上執行程式。要開啟嗎？</translation>
-    </message>
-    <message>
-        <source>Cannot Access Folder</source>
-        <translation>無法存取資料夾</translation>
-    </message>
-    <message>
-        <source>Cannot access the Grading Folder : %1</source>
-        <translation>無法存取評分資料夾：%1</translation>
+        <source>Delete</source>
+        <translation>刪除</translation>
     </message>
 </context>
 <context>
-    <name>CAppChooser</name>
+    <name>Annotation::TextEditTool</name>
     <message>
-        <source>Share Screen Settings</source>
-        <translation>螢幕分享設定</translation>
+        <source>Bold Text</source>
+        <translation>粗體文字</translation>
     </message>
     <message>
-        <source>Select an Application to Share: (Clear regions to share Applications)</source>
-        <translation>選擇要分享的應用程式：（清除區域後才能分享應用程式）</translation>
+        <source>Italic Text</source>
+        <translation>斜體文字</translation>
     </message>
     <message>
-        <source>Hidden regions of Shared Applications appear solid Green to Guests</source>
-        <translation>分享應用程式的隱藏區域在訪客看來是純綠色</translation>
+        <source>Underline Text</source>
+        <translation>底線文字</translation>
     </message>
     <message>
-        <source>Choose Region</source>
-        <translation>選擇區域</translation>
+        <source>Justify Text</source>
+        <translation>兩端對齊文字</translation>
     </message>
     <message>
-        <source>Remove All Regions</source>
-        <translation>刪除所有區域</translation>
+        <source>Left Justify Text</source>
+        <translation>文字左對齊</translation>
     </message>
     <message>
-        <source>Custom Region</source>
-        <translation>自訂區域</translation>
+        <source>Center Text</source>
+        <translation>文字置中</translation>
     </message>
     <message>
-        <source>    Presentation Quality    </source>
-        <translation>    簡報品質    </translation>
+        <source>Right Justify Text</source>
+        <translation>文字右對齊</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::TextInput</name>
+    <message>
+        <source>Cancel Edit</source>
+        <translation>取消編輯</translation>
     </message>
     <message>
-        <source>Start Sharing</source>
-        <translation>開始分享</translation>
+        <source>Edit Done</source>
+        <translation>編輯完成</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::WhiteBoard</name>
+    <message>
+        <source>Set Pen Size</source>
+        <translation>設定筆的粗細</translation>
     </message>
     <message>
-        <source>Stop Sharing</source>
-        <translation>停止分享</translation>
-    </message>
-    <message>
-        <source>Monitors</source>
-        <translation>顯示器</translation>
-    </message>
-    <message>
-        <source>Desktop</source>
-        <translation>桌面</translation>
-    </message>
-    <message>
-        <source>Is Shared</source>
-        <translation>已分享</translation>
-    </message>
-    <message>
-        <source>Note that hidden areas will be appear Green to Guests</source>
-        <translation>隱藏區域在訪客看來是綠色</translation>
-    </message>
-    <message>
-        <source>Is Not Shared</source>
-        <translation>未分享</translation>
-    </message>
-    <message>
-        <source>Select to share</source>
-        <translation>選擇以分享</translation>
-    </message>
-    <message>
-        <source>Select an Application to Share:</source>
-        <translation>選擇要分享的應用程式：</translation>
+        <source>Select pen size between 1 and 50:</source>
+        <translation>選擇筆的粗細（1 到 50）：</translation>
     </message>
 </context>
 <context>
@@ -599,6 +794,25 @@ Press &apos;Save&apos; to upload reports to Quillmark, or press &apos;Discard&ap
     </message>
 </context>
 <context>
+    <name>DialogBeGuestClass</name>
+    <message>
+        <source>Join a Meeting</source>
+        <translation>加入會議</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>存取碼</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>DialogFiles</name>
     <message>
         <source>File Manager</source>
@@ -767,6 +981,45 @@ Press &apos;Save&apos; to upload reports to Quillmark, or press &apos;Discard&ap
     <message>
         <source>DELETE %1 Selected File(s)?</source>
         <translation>刪除 %1 個所選檔案？</translation>
+    </message>
+</context>
+<context>
+    <name>DialogGuestPrompt</name>
+    <message>
+        <source>Join a Meeting</source>
+        <translation>加入會議</translation>
+    </message>
+    <message>
+        <source>Please Provide the Session Information:</source>
+        <translation>請提供工作階段資訊：</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>存取碼</translation>
+    </message>
+    <message>
+        <source>Show My Name As</source>
+        <translation>我的顯示名稱</translation>
+    </message>
+    <message>
+        <source>EMail Address</source>
+        <translation>電子郵件地址</translation>
+    </message>
+    <message>
+        <source>Frequent Guest</source>
+        <translation>常客</translation>
+    </message>
+    <message>
+        <source>(Add Shortcut to Desktop)</source>
+        <translation>（在桌面上新增捷徑）</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1273,100 @@ select conferences</source>
     </message>
 </context>
 <context>
+    <name>DialogRecordClass</name>
+    <message>
+        <source>Recorder</source>
+        <translation>錄製器</translation>
+    </message>
+    <message>
+        <source>Goto Beginning</source>
+        <translation>前往開頭</translation>
+    </message>
+    <message>
+        <source>Last Section</source>
+        <translation>上一節</translation>
+    </message>
+    <message>
+        <source>Rewind</source>
+        <translation>倒轉</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>錄製</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Stop Playback</source>
+        <translation>停止播放</translation>
+    </message>
+    <message>
+        <source>Fast Forward</source>
+        <translation>快轉</translation>
+    </message>
+    <message>
+        <source>Next Section</source>
+        <translation>下一節</translation>
+    </message>
+    <message>
+        <source>Goto End</source>
+        <translation>前往結尾</translation>
+    </message>
+    <message>
+        <source>Manage Online</source>
+        <translation>線上管理</translation>
+    </message>
+    <message>
+        <source>Show More</source>
+        <translation>顯示更多</translation>
+    </message>
+    <message>
+        <source>Refresh List</source>
+        <translation>重新整理清單</translation>
+    </message>
+    <message>
+        <source>Playback Progress</source>
+        <translation>播放進度</translation>
+    </message>
+    <message>
+        <source>Recorded Meetings</source>
+        <translation>已錄製的會議</translation>
+    </message>
+    <message>
+        <source>Recording and Playback Status</source>
+        <translation>錄製和播放狀態</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRecordInfoClass</name>
+    <message>
+        <source>Recording Info</source>
+        <translation>錄製資訊</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>名稱(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>描述(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Hide Dialog while Recording</source>
+        <translation>錄製時隱藏對話方塊</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>DialogShortcutClass</name>
     <message>
         <source>Create User Shortcut</source>
@@ -1116,6 +1463,37 @@ select conferences</source>
         <source>Error submitting request. Please try again</source>
         <translation>提交請求時出錯。請重試</translation>
     </message>
+    <message>
+        <source>Subject</source>
+        <translation>主題</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細資訊</translation>
+    </message>
+    <message>
+        <source>My Email</source>
+        <translation>我的電子郵件</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTransferClass</name>
+    <message>
+        <source>Transfer Call</source>
+        <translation>轉接通話</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>號碼</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>DialogVoipTuner</name>
@@ -1185,6 +1563,73 @@ select conferences</source>
     </message>
 </context>
 <context>
+    <name>DialogVoipTunerClass</name>
+    <message>
+        <source>Audio Tuning Wizard</source>
+        <translation>音訊調節精靈</translation>
+    </message>
+    <message>
+        <source>Before starting the test, please make sure that your microphone and speakers are connected and the volume settings are at a comfortable level.</source>
+        <translation>開始測試之前，請確保麥克風和揚聲器已連線，並且音量設定在合適的水平。</translation>
+    </message>
+    <message>
+        <source>Audio Control Panel</source>
+        <translation>音訊控制面板</translation>
+    </message>
+    <message>
+        <source>Start Test</source>
+        <translation>開始測試</translation>
+    </message>
+    <message>
+        <source>Cancel Test</source>
+        <translation>取消測試</translation>
+    </message>
+    <message>
+        <source>    Test Details    </source>
+        <translation>    測試詳細資訊    </translation>
+    </message>
+    <message>
+        <source>No Suggestions</source>
+        <translation>沒有建議</translation>
+    </message>
+    <message>
+        <source>Speaker Test</source>
+        <translation>揚聲器測試</translation>
+    </message>
+    <message>
+        <source>Connection Test</source>
+        <translation>連線測試</translation>
+    </message>
+    <message>
+        <source>Microphone Test</source>
+        <translation>麥克風測試</translation>
+    </message>
+    <message>
+        <source>Not Testing....</source>
+        <translation>未在測試....</translation>
+    </message>
+    <message>
+        <source>Not Testing...</source>
+        <translation>未在測試...</translation>
+    </message>
+    <message>
+        <source>    Question?    </source>
+        <translation>    問題？    </translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
     <name>InComingDialog</name>
     <message>
         <source>InComing Call: </source>
@@ -1204,17 +1649,37 @@ select conferences</source>
     </message>
 </context>
 <context>
+    <name>InComingDialogClass</name>
+    <message>
+        <source>Answer Incoming Call?</source>
+        <translation>接聽來電？</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>來自</translation>
+    </message>
+    <message>
+        <source>Lookup</source>
+        <translation>查詢</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>拒絕</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>接聽</translation>
+    </message>
+</context>
+<context>
     <name>Item</name>
     <message>
         <source>Enter text</source>
         <translation>輸入文字</translation>
-    </message>
-</context>
-<context>
-    <name>KR</name>
-    <message>
-        <source>Error</source>
-        <translation>錯誤</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1758,29 @@ select conferences</source>
     </message>
 </context>
 <context>
+    <name>KR::BrevlowApi</name>
+    <message>
+        <source>Select Grading Base Folder</source>
+        <translation>選擇評分根資料夾</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>The file %1 may run a program on this computer. Open it?</source>
+        <translation>檔案 %1 可能會在此電腦上執行程式。要開啟嗎？</translation>
+    </message>
+    <message>
+        <source>Cannot Access Folder</source>
+        <translation>無法存取資料夾</translation>
+    </message>
+    <message>
+        <source>Cannot access the Grading Folder : %1</source>
+        <translation>無法存取評分資料夾：%1</translation>
+    </message>
+</context>
+<context>
     <name>KR::CAppChooser</name>
     <message>
         <source>&amp;Highest Quality, for high color graphics only (slower)</source>
@@ -1309,6 +1797,70 @@ select conferences</source>
     <message>
         <source>&amp;Low Quality, black and white (fastest)</source>
         <translation>低品質，黑白（最快）(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Share Screen Settings</source>
+        <translation>螢幕分享設定</translation>
+    </message>
+    <message>
+        <source>Select an Application to Share: (Clear regions to share Applications)</source>
+        <translation>選擇要分享的應用程式：（清除區域後才能分享應用程式）</translation>
+    </message>
+    <message>
+        <source>Hidden regions of Shared Applications appear solid Green to Guests</source>
+        <translation>分享應用程式的隱藏區域在訪客看來是純綠色</translation>
+    </message>
+    <message>
+        <source>Choose Region</source>
+        <translation>選擇區域</translation>
+    </message>
+    <message>
+        <source>Remove All Regions</source>
+        <translation>刪除所有區域</translation>
+    </message>
+    <message>
+        <source>Custom Region</source>
+        <translation>自訂區域</translation>
+    </message>
+    <message>
+        <source>    Presentation Quality    </source>
+        <translation>    簡報品質    </translation>
+    </message>
+    <message>
+        <source>Start Sharing</source>
+        <translation>開始分享</translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
+        <translation>停止分享</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>顯示器</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Is Shared</source>
+        <translation>已分享</translation>
+    </message>
+    <message>
+        <source>Note that hidden areas will be appear Green to Guests</source>
+        <translation>隱藏區域在訪客看來是綠色</translation>
+    </message>
+    <message>
+        <source>Is Not Shared</source>
+        <translation>未分享</translation>
+    </message>
+    <message>
+        <source>Select to share</source>
+        <translation>選擇以分享</translation>
+    </message>
+    <message>
+        <source>Select an Application to Share:</source>
+        <translation>選擇要分享的應用程式：</translation>
     </message>
 </context>
 <context>
@@ -1643,22 +2195,238 @@ or scale the contents to fit the slide?</source>
     </message>
 </context>
 <context>
-    <name>KR::Movie</name>
+    <name>KR::KrRecordedVideoList</name>
+    <message>
+        <source>Are you sure you want to delete recording
+%1?</source>
+        <translation>確定要刪除錄製
+%1 嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected recordings?</source>
+        <translation>確定要刪除所選錄製嗎？</translation>
+    </message>
+    <message>
+        <source>You can share this recorded session via the following link: %1
+
+Copy the Link to the Clipboard?</source>
+        <translation>您可以透過以下連結分享此錄製的工作階段：%1
+
+將連結複製到剪貼簿？</translation>
+    </message>
+    <message>
+        <source>Do you want to share the recording in this meeting?</source>
+        <translation>是否在此會議中分享該錄製？</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrSessionOptions</name>
+    <message>
+        <source>Feedback</source>
+        <translation>意見回饋</translation>
+    </message>
+    <message>
+        <source>Disconnect and dial the selected room?</source>
+        <translation>中斷連線並撥入所選會議室？</translation>
+    </message>
+    <message>
+        <source>Would you like to end the playback?</source>
+        <translation>是否結束播放？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
+        <translation>是否同時結束會議（這將中斷所有人的連線）？</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Leave</source>
+        <translation>不離開</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>離開</translation>
+    </message>
+    <message>
+        <source>Leave and End Meeting</source>
+        <translation>離開並結束會議</translation>
+    </message>
+    <message>
+        <source>Stop Remote Support</source>
+        <translation>停止遠端支援</translation>
+    </message>
+    <message>
+        <source>Click to Stop Remote Support</source>
+        <translation>按一下以停止遠端支援</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to lock this meeting?  Anyone that gets disconnected will not be able to re-enter once the meeting is locked.</source>
+        <translation>確定要鎖定此會議嗎？會議鎖定後，任何中斷連線的人都將無法重新進入。</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrViewer</name>
+    <message>
+        <source>%1% saturation </source>
+        <translation>%1% 飽和度 </translation>
+    </message>
+    <message>
+        <source>Scaled</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>View Locked</source>
+        <translation>檢視已鎖定</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Show Normal</source>
+        <translation>正常顯示</translation>
+    </message>
+    <message>
+        <source>Show Scaled</source>
+        <translation>縮放顯示</translation>
+    </message>
+    <message>
+        <source>View Unlocked</source>
+        <translation>檢視已解鎖</translation>
+    </message>
+    <message>
+        <source>Play From Beginning</source>
+        <translation>從頭播放</translation>
+    </message>
+    <message>
+        <source>Step Back</source>
+        <translation>後退</translation>
+    </message>
     <message>
         <source>Play</source>
         <translation>播放</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>暫停</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <source>Download aborted - couldn&apos;t retrieve information from server</source>
-        <translation>下載已中止 - 無法從伺服器取得資訊</translation>
+        <source>Step Forward</source>
+        <translation>前進</translation>
+    </message>
+    <message>
+        <source>Goto End</source>
+        <translation>前往結尾</translation>
+    </message>
+    <message>
+        <source>Play Duration</source>
+        <translation>播放時長</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暫停</translation>
+    </message>
+    <message>
+        <source>Resume Play</source>
+        <translation>繼續播放</translation>
+    </message>
+    <message>
+        <source>Pause Play</source>
+        <translation>暫停播放</translation>
+    </message>
+    <message>
+        <source>Playback Position</source>
+        <translation>播放位置</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrWebView</name>
+    <message>
+        <source>Web authentication failed. Cannot edit sessions.</source>
+        <translation>Web 身分驗證失敗。無法編輯工作階段。</translation>
+    </message>
+    <message>
+        <source>Network Cache HTTP Directory (%1) was not cleared.</source>
+        <translation>網路快取 HTTP 目錄 (%1) 未清除。</translation>
+    </message>
+    <message>
+        <source>Network Cache HTTPS Directory (%1) was not cleared.</source>
+        <translation>網路快取 HTTPS 目錄 (%1) 未清除。</translation>
+    </message>
+    <message>
+        <source>Clear Network Cache</source>
+        <translation>清除網路快取</translation>
+    </message>
+</context>
+<context>
+    <name>KR::Login</name>
+    <message>
+        <source>Join a Meeting or
+ Play a Recording</source>
+        <translation>加入會議或
+ 播放錄製</translation>
+    </message>
+    <message>
+        <source>New users, or to switch users, please close this window by clicking the &quot;Exit&quot; button below, and in Brevlow click &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</source>
+        <translation>新使用者或要切換使用者，請按一下下方的“結束”按鈕關閉此視窗，然後在 Brevlow 中按一下&lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Auto-Login (Brevlow Users)&lt;/b&gt;</source>
+        <translation>&lt;b&gt;自動登入（Brevlow 使用者）&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Auto-Login</source>
+        <translation>自動登入</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>Join Meeting</source>
+        <translation>加入會議</translation>
+    </message>
+    <message>
+        <source>Test Setup</source>
+        <translation>測試設定</translation>
+    </message>
+    <message>
+        <source>Login Info</source>
+        <translation>登入資訊</translation>
+    </message>
+    <message>
+        <source>Invalid username or password on
+%1</source>
+        <translation>使用者名稱或密碼無效，伺服器：
+%1</translation>
+    </message>
+    <message>
+        <source>You are logged out, server is set to
+%1</source>
+        <translation>您已登出，伺服器設定為
+%1</translation>
+    </message>
+    <message>
+        <source>Change Server</source>
+        <translation>變更伺服器</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>伺服器：</translation>
+    </message>
+    <message>
+        <source>Server (Changing your server will log you out):</source>
+        <translation>伺服器（變更伺服器將登出您）：</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +2524,50 @@ or scale the contents to fit the slide?</source>
     </message>
 </context>
 <context>
+    <name>KR::ScreenCaptureWidget</name>
+    <message>
+        <source>Accept (Return)</source>
+        <translation>接受 (Enter)</translation>
+    </message>
+    <message>
+        <source>Cancel (Escape)</source>
+        <translation>取消 (Esc)</translation>
+    </message>
+    <message>
+        <source>Save in new workbook (Shift + Return)</source>
+        <translation>儲存到新活頁簿 (Shift + Enter)</translation>
+    </message>
+</context>
+<context>
+    <name>KR::ScreenRegionWidget</name>
+    <message>
+        <source>You are in a Full Screen default region.
+To share this region, click the Start Sharing button.
+
+To create your own region, first click the Remove All Regions button.</source>
+        <translation>您目前處於全螢幕預設區域。
+要分享此區域，請按一下“開始分享”按鈕。
+
+要建立您自己的區域，請先按一下“刪除所有區域”按鈕。</translation>
+    </message>
+    <message>
+        <source>Click and Drag to move a region.</source>
+        <translation>按一下並拖曳可移動區域。</translation>
+    </message>
+    <message>
+        <source>Click and Drag to create a region.</source>
+        <translation>按一下並拖曳可建立區域。</translation>
+    </message>
+    <message>
+        <source>
+
+Right Click and Drag to create a hidden region.</source>
+        <translation>
+
+按一下滑鼠右鍵並拖曳可建立隱藏區域。</translation>
+    </message>
+</context>
+<context>
     <name>KR::TextEdit</name>
     <message>
         <source>Text Editor</source>
@@ -1839,6 +2651,29 @@ or scale the contents to fit the slide?</source>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>啟用或停用螢光筆模式 - 在此模式下，拖曳選擇文字即可將其突出顯示</translation>
+    </message>
+</context>
+<context>
+    <name>KR::TroubleShootingApi</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to dial %1. Dial now?</source>
+        <translation>故障排除頁面請求撥打 %1。立即撥打？</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to record the network traffic of this computer. Start the capture?</source>
+        <translation>故障排除頁面請求記錄此電腦的網路流量。開始擷取？</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to send the last network capture to the service. Send it?</source>
+        <translation>故障排除頁面請求將最近一次網路擷取傳送給服務。傳送？</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to download the client&apos;s update. Download it?</source>
+        <translation>故障排除頁面請求下載用戶端更新。下載？</translation>
     </message>
 </context>
 <context>
@@ -2273,69 +3108,6 @@ Do you want to present instead?</source>
     </message>
 </context>
 <context>
-    <name>KR::WhiteBoardWindowForm</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>歷史記錄</translation>
-    </message>
-    <message>
-        <source>Bookmarks</source>
-        <translation>書籤</translation>
-    </message>
-    <message>
-        <source>Add bookmark (Ctrl+K)</source>
-        <translation>新增書籤 (Ctrl+K)</translation>
-    </message>
-    <message>
-        <source>Remove bookmark</source>
-        <translation>刪除書籤</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>檔案</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>編輯</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>檢視</translation>
-    </message>
-    <message>
-        <source>Session</source>
-        <translation>工作階段</translation>
-    </message>
-    <message>
-        <source>Objects</source>
-        <translation>物件</translation>
-    </message>
-    <message>
-        <source>&amp;Background</source>
-        <translation>背景(&amp;B)</translation>
-    </message>
-    <message>
-        <source>From Library</source>
-        <translation>從資源庫</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Sharing</source>
-        <translation>分享</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>連線</translation>
-    </message>
-</context>
-<context>
     <name>KR::Workbook</name>
     <message>
         <source>The BPMN slide &quot;%1&quot; holds a diagram, which workbook files and slide copies cannot keep. Remove the slide, or its diagram, and try again.</source>
@@ -2405,6 +3177,25 @@ Do you want to continue?</source>
 Do you want to save the workbook?</source>
         <translation>如果關閉活頁簿，所有未儲存的變更都將遺失。
 是否儲存活頁簿？</translation>
+    </message>
+</context>
+<context>
+    <name>KR::titlebar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -2602,82 +3393,6 @@ Do you want to save the workbook?</source>
     <message>
         <source>OK</source>
         <translation>確定</translation>
-    </message>
-</context>
-<context>
-    <name>KrRecordedVideoList</name>
-    <message>
-        <source>Are you sure you want to delete recording
-%1?</source>
-        <translation>確定要刪除錄製
-%1 嗎？</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete the selected recordings?</source>
-        <translation>確定要刪除所選錄製嗎？</translation>
-    </message>
-    <message>
-        <source>You can share this recorded session via the following link: %1
-
-Copy the Link to the Clipboard?</source>
-        <translation>您可以透過以下連結分享此錄製的工作階段：%1
-
-將連結複製到剪貼簿？</translation>
-    </message>
-    <message>
-        <source>Do you want to share the recording in this meeting?</source>
-        <translation>是否在此會議中分享該錄製？</translation>
-    </message>
-</context>
-<context>
-    <name>KrSessionOptions</name>
-    <message>
-        <source>Feedback</source>
-        <translation>意見回饋</translation>
-    </message>
-    <message>
-        <source>Disconnect and dial the selected room?</source>
-        <translation>中斷連線並撥入所選會議室？</translation>
-    </message>
-    <message>
-        <source>Would you like to end the playback?</source>
-        <translation>是否結束播放？</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
-        <translation>是否同時結束會議（這將中斷所有人的連線）？</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Leave</source>
-        <translation>不離開</translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation>離開</translation>
-    </message>
-    <message>
-        <source>Leave and End Meeting</source>
-        <translation>離開並結束會議</translation>
-    </message>
-    <message>
-        <source>Stop Remote Support</source>
-        <translation>停止遠端支援</translation>
-    </message>
-    <message>
-        <source>Click to Stop Remote Support</source>
-        <translation>按一下以停止遠端支援</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to lock this meeting?  Anyone that gets disconnected will not be able to re-enter once the meeting is locked.</source>
-        <translation>確定要鎖定此會議嗎？會議鎖定後，任何中斷連線的人都將無法重新進入。</translation>
     </message>
 </context>
 <context>
@@ -2934,104 +3649,6 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>KrViewer</name>
-    <message>
-        <source>%1% saturation </source>
-        <translation>%1% 飽和度 </translation>
-    </message>
-    <message>
-        <source>Scaled</source>
-        <translation>縮放</translation>
-    </message>
-    <message>
-        <source>View Locked</source>
-        <translation>檢視已鎖定</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>正常</translation>
-    </message>
-    <message>
-        <source>Show Normal</source>
-        <translation>正常顯示</translation>
-    </message>
-    <message>
-        <source>Show Scaled</source>
-        <translation>縮放顯示</translation>
-    </message>
-    <message>
-        <source>View Unlocked</source>
-        <translation>檢視已解鎖</translation>
-    </message>
-    <message>
-        <source>Play From Beginning</source>
-        <translation>從頭播放</translation>
-    </message>
-    <message>
-        <source>Step Back</source>
-        <translation>後退</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>播放</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Step Forward</source>
-        <translation>前進</translation>
-    </message>
-    <message>
-        <source>Goto End</source>
-        <translation>前往結尾</translation>
-    </message>
-    <message>
-        <source>Play Duration</source>
-        <translation>播放時長</translation>
-    </message>
-    <message>
-        <source>00:00</source>
-        <translation>00:00</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>已暫停</translation>
-    </message>
-    <message>
-        <source>Resume Play</source>
-        <translation>繼續播放</translation>
-    </message>
-    <message>
-        <source>Pause Play</source>
-        <translation>暫停播放</translation>
-    </message>
-    <message>
-        <source>Playback Position</source>
-        <translation>播放位置</translation>
-    </message>
-</context>
-<context>
-    <name>KrWebView</name>
-    <message>
-        <source>Web authentication failed. Cannot edit sessions.</source>
-        <translation>Web 身分驗證失敗。無法編輯工作階段。</translation>
-    </message>
-    <message>
-        <source>Network Cache HTTP Directory (%1) was not cleared.</source>
-        <translation>網路快取 HTTP 目錄 (%1) 未清除。</translation>
-    </message>
-    <message>
-        <source>Network Cache HTTPS Directory (%1) was not cleared.</source>
-        <translation>網路快取 HTTPS 目錄 (%1) 未清除。</translation>
-    </message>
-    <message>
-        <source>Clear Network Cache</source>
-        <translation>清除網路快取</translation>
-    </message>
-</context>
-<context>
     <name>KrWindowManager</name>
     <message>
         <source>Add Room</source>
@@ -3153,67 +3770,6 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>Reset Logs</source>
         <translation>重置記錄檔</translation>
-    </message>
-</context>
-<context>
-    <name>Login</name>
-    <message>
-        <source>Join a Meeting or
- Play a Recording</source>
-        <translation>加入會議或
- 播放錄製</translation>
-    </message>
-    <message>
-        <source>New users, or to switch users, please close this window by clicking the &quot;Exit&quot; button below, and in Brevlow click &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</source>
-        <translation>新使用者或要切換使用者，請按一下下方的“結束”按鈕關閉此視窗，然後在 Brevlow 中按一下&lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Auto-Login (Brevlow Users)&lt;/b&gt;</source>
-        <translation>&lt;b&gt;自動登入（Brevlow 使用者）&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Auto-Login</source>
-        <translation>自動登入</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>登入</translation>
-    </message>
-    <message>
-        <source>Join Meeting</source>
-        <translation>加入會議</translation>
-    </message>
-    <message>
-        <source>Test Setup</source>
-        <translation>測試設定</translation>
-    </message>
-    <message>
-        <source>Login Info</source>
-        <translation>登入資訊</translation>
-    </message>
-    <message>
-        <source>Invalid username or password on
-%1</source>
-        <translation>使用者名稱或密碼無效，伺服器：
-%1</translation>
-    </message>
-    <message>
-        <source>You are logged out, server is set to
-%1</source>
-        <translation>您已登出，伺服器設定為
-%1</translation>
-    </message>
-    <message>
-        <source>Change Server</source>
-        <translation>變更伺服器</translation>
-    </message>
-    <message>
-        <source>Server:</source>
-        <translation>伺服器：</translation>
-    </message>
-    <message>
-        <source>Server (Changing your server will log you out):</source>
-        <translation>伺服器（變更伺服器將登出您）：</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3921,29 @@ Play Recording</source>
     <message>
         <source> (Mod)</source>
         <translation> （主持人）</translation>
+    </message>
+</context>
+<context>
+    <name>Movie</name>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Download aborted - couldn&apos;t retrieve information from server</source>
+        <translation>下載已中止 - 無法從伺服器取得資訊</translation>
     </message>
 </context>
 <context>
@@ -3751,6 +4330,112 @@ Ctrl click to open URL link for everyone</source>
     </message>
 </context>
 <context>
+    <name>ResetDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Toolbar Settings</source>
+        <translation>工具列設定</translation>
+    </message>
+    <message>
+        <source>Reset Color Toolbar to Default Colors</source>
+        <translation>將顏色工具列重置為預設顏色</translation>
+    </message>
+    <message>
+        <source>Reset Highlighter Toolbar to Default Colors</source>
+        <translation>將螢光筆工具列重置為預設顏色</translation>
+    </message>
+    <message>
+        <source>Reset Tools Toolbar to Default Tools Settings</source>
+        <translation>將工具列重置為預設工具設定</translation>
+    </message>
+    <message>
+        <source>Toolbar Locations</source>
+        <translation>工具列位置</translation>
+    </message>
+    <message>
+        <source>Reset All to Default Locations</source>
+        <translation>全部重置為預設位置</translation>
+    </message>
+    <message>
+        <source>Reset All to Default Colors, Settings and Locations</source>
+        <translation>全部重置為預設顏色、設定和位置</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeCanvasDialog</name>
+    <message>
+        <source>Resize Canvas</source>
+        <translation>調整畫布大小</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>調整大小</translation>
+    </message>
+    <message>
+        <source>Fit to Whiteboard Contents</source>
+        <translation>適應白板內容</translation>
+    </message>
+    <message>
+        <source>By Percentage:</source>
+        <translation>按百分比：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>By Size:</source>
+        <translation>按尺寸：</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>畫素</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>寬度：</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>Apply to All Slides</source>
+        <translation>應用到所有投影片</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>設為預設值</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Original Size:</source>
+        <translation>原始大小：</translation>
+    </message>
+    <message>
+        <source>New Size:</source>
+        <translation>新大小：</translation>
+    </message>
+    <message>
+        <source>Default Size:</source>
+        <translation>預設大小：</translation>
+    </message>
+    <message>
+        <source>Default canvas size set to </source>
+        <translation>預設畫布大小已設定為 </translation>
+    </message>
+</context>
+<context>
     <name>RightsController</name>
     <message>
         <source>Unknown</source>
@@ -3875,50 +4560,6 @@ Ctrl click to open URL link for everyone</source>
     </message>
 </context>
 <context>
-    <name>ScreenCaptureWidget</name>
-    <message>
-        <source>Accept (Return)</source>
-        <translation>接受 (Enter)</translation>
-    </message>
-    <message>
-        <source>Cancel (Escape)</source>
-        <translation>取消 (Esc)</translation>
-    </message>
-    <message>
-        <source>Save in new workbook (Shift + Return)</source>
-        <translation>儲存到新活頁簿 (Shift + Enter)</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenRegionWidget</name>
-    <message>
-        <source>You are in a Full Screen default region.
-To share this region, click the Start Sharing button.
-
-To create your own region, first click the Remove All Regions button.</source>
-        <translation>您目前處於全螢幕預設區域。
-要分享此區域，請按一下“開始分享”按鈕。
-
-要建立您自己的區域，請先按一下“刪除所有區域”按鈕。</translation>
-    </message>
-    <message>
-        <source>Click and Drag to move a region.</source>
-        <translation>按一下並拖曳可移動區域。</translation>
-    </message>
-    <message>
-        <source>Click and Drag to create a region.</source>
-        <translation>按一下並拖曳可建立區域。</translation>
-    </message>
-    <message>
-        <source>
-
-Right Click and Drag to create a hidden region.</source>
-        <translation>
-
-按一下滑鼠右鍵並拖曳可建立隱藏區域。</translation>
-    </message>
-</context>
-<context>
     <name>Session</name>
     <message>
         <source>New Meeting</source>
@@ -3959,6 +4600,125 @@ Right Click and Drag to create a hidden region.</source>
     <message>
         <source>Moderator PIN must be 4 digits long.</source>
         <translation>主持人 PIN 必須為 4 位數字。</translation>
+    </message>
+</context>
+<context>
+    <name>SessionClass</name>
+    <message>
+        <source>Session Information</source>
+        <translation>工作階段資訊</translation>
+    </message>
+    <message>
+        <source>Session Name</source>
+        <translation>工作階段名稱</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>存取碼</translation>
+    </message>
+    <message>
+        <source>    Guest Options    </source>
+        <translation>    訪客選項    </translation>
+    </message>
+    <message>
+        <source>Allow Guests to See the Participant List</source>
+        <translation>允許訪客檢視與會者清單</translation>
+    </message>
+    <message>
+        <source>Allow Guests to Send Public Chat to All Participants</source>
+        <translation>允許訪客向所有與會者傳送公開聊天</translation>
+    </message>
+    <message>
+        <source>Allow Guests to Send Private Chat to Other Guests</source>
+        <translation>允許訪客向其他訪客傳送私聊</translation>
+    </message>
+    <message>
+        <source>Note: Guests can Always Send Private Chat to All Moderators</source>
+        <translation>注意：訪客始終可以向所有主持人傳送私聊</translation>
+    </message>
+    <message>
+        <source>    Voice Teleconferencing Options    </source>
+        <translation>    語音電話會議選項    </translation>
+    </message>
+    <message>
+        <source>No Voice Services</source>
+        <translation>無語音服務</translation>
+    </message>
+    <message>
+        <source>Dunmere Teleconferencing Services</source>
+        <translation>Dunmere Teleconferencing Services</translation>
+    </message>
+    <message>
+        <source>Allow Participants to Join by Telephone</source>
+        <translation>允許與會者透過電話加入</translation>
+    </message>
+    <message>
+        <source>4 Digit Number</source>
+        <translation>4 位數字號碼</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Toll Free *</source>
+        <translation>免費電話 *</translation>
+    </message>
+    <message>
+        <source>* Requires Account Activation</source>
+        <translation>* 需要啟用帳戶</translation>
+    </message>
+    <message>
+        <source>Allow Participants to Join by Computer-Phone (VoIP) **</source>
+        <translation>允許與會者透過電腦電話 (VoIP) 加入 **</translation>
+    </message>
+    <message>
+        <source>Participants will be able to talk using the TQ5 program or the Dunmere browser plugin.</source>
+        <translation>與會者可以使用 TQ5 程式或 Dunmere 瀏覽器外掛通話。</translation>
+    </message>
+    <message>
+        <source>** Requires Premium Account</source>
+        <translation>** 需要進階帳戶</translation>
+    </message>
+    <message>
+        <source>Let Guests Know How Many Participants are Present on Entry</source>
+        <translation>訪客加入時告知在場的與會者人數</translation>
+    </message>
+    <message>
+        <source>Mute Guests when they Join</source>
+        <translation>訪客加入時靜音</translation>
+    </message>
+    <message>
+        <source>Allow Guests to UnMute Themselves</source>
+        <translation>允許訪客自行取消靜音</translation>
+    </message>
+    <message>
+        <source>Silence All Chimes and Notifications</source>
+        <translation>關閉所有提示音和通知</translation>
+    </message>
+    <message>
+        <source>Disconnect Everyone When the Last Moderator Leaves</source>
+        <translation>最後一位主持人離開時中斷所有人</translation>
+    </message>
+    <message>
+        <source>Note: The Session will not Start until a Moderator is Present</source>
+        <translation>注意：主持人到場後工作階段才會開始</translation>
+    </message>
+    <message>
+        <source>Use My Own Teleconferencing Service</source>
+        <translation>使用我自己的電話會議服務</translation>
+    </message>
+    <message>
+        <source>Dial-In Number</source>
+        <translation>撥入號碼</translation>
+    </message>
+    <message>
+        <source>Moderator PIN</source>
+        <translation>主持人 PIN</translation>
+    </message>
+    <message>
+        <source>Guest PIN</source>
+        <translation>訪客 PIN</translation>
     </message>
 </context>
 <context>
@@ -4556,17 +5316,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>SetupForm</name>
-    <message>
-        <source>Automatic</source>
-        <translation>自動</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>全部</translation>
-    </message>
-</context>
-<context>
     <name>SharingMenu</name>
     <message>
         <source>Form</source>
@@ -4660,86 +5409,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>TextDisplayFrame</name>
-    <message>
-        <source>Text Edit</source>
-        <translation>文字編輯</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>編輯</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>刪除</translation>
-    </message>
-</context>
-<context>
-    <name>TextEditTool</name>
-    <message>
-        <source>Bold Text</source>
-        <translation>粗體文字</translation>
-    </message>
-    <message>
-        <source>Italic Text</source>
-        <translation>斜體文字</translation>
-    </message>
-    <message>
-        <source>Underline Text</source>
-        <translation>底線文字</translation>
-    </message>
-    <message>
-        <source>Justify Text</source>
-        <translation>兩端對齊文字</translation>
-    </message>
-    <message>
-        <source>Left Justify Text</source>
-        <translation>文字左對齊</translation>
-    </message>
-    <message>
-        <source>Center Text</source>
-        <translation>文字置中</translation>
-    </message>
-    <message>
-        <source>Right Justify Text</source>
-        <translation>文字右對齊</translation>
-    </message>
-</context>
-<context>
-    <name>TextInput</name>
-    <message>
-        <source>Cancel Edit</source>
-        <translation>取消編輯</translation>
-    </message>
-    <message>
-        <source>Edit Done</source>
-        <translation>編輯完成</translation>
-    </message>
-</context>
-<context>
-    <name>TroubleShootingApi</name>
-    <message>
-        <source>Troubleshooting</source>
-        <translation>故障排除</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to dial %1. Dial now?</source>
-        <translation>故障排除頁面請求撥打 %1。立即撥打？</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to record the network traffic of this computer. Start the capture?</source>
-        <translation>故障排除頁面請求記錄此電腦的網路流量。開始擷取？</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to send the last network capture to the service. Send it?</source>
-        <translation>故障排除頁面請求將最近一次網路擷取傳送給服務。傳送？</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to download the client&apos;s update. Download it?</source>
-        <translation>故障排除頁面請求下載用戶端更新。下載？</translation>
-    </message>
-</context>
-<context>
     <name>VideoDockWidget</name>
     <message>
         <source>Please finish Account Setup to see How-to Videos.</source>
@@ -4758,17 +5427,6 @@ Do you want to continue?</source>
     <message>
         <source>Do you want to delete this room?</source>
         <translation>是否刪除此會議室？</translation>
-    </message>
-</context>
-<context>
-    <name>WhiteBoard</name>
-    <message>
-        <source>Set Pen Size</source>
-        <translation>設定筆的粗細</translation>
-    </message>
-    <message>
-        <source>Select pen size between 1 and 50:</source>
-        <translation>選擇筆的粗細（1 到 50）：</translation>
     </message>
 </context>
 <context>
@@ -5261,6 +5919,66 @@ Do you want to continue?</source>
         <source>Test Cloud Access</source>
         <translation>測試雲端存取</translation>
     </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>歷史記錄</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>書籤</translation>
+    </message>
+    <message>
+        <source>Add bookmark (Ctrl+K)</source>
+        <translation>新增書籤 (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>Remove bookmark</source>
+        <translation>刪除書籤</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>工作階段</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>物件</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>背景(&amp;B)</translation>
+    </message>
+    <message>
+        <source>From Library</source>
+        <translation>從資源庫</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>連線</translation>
+    </message>
 </context>
 <context>
     <name>WizardHostSession</name>
@@ -5601,25 +6319,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>titlebar</name>
-    <message>
-        <source>Minimize</source>
-        <translation>最小化</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>還原</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>最大化</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>關閉</translation>
-    </message>
-</context>
-<context>
     <name>tq4</name>
     <message>
         <source>Error Loading Locale</source>
@@ -5807,6 +6506,317 @@ Information Code: The operation timed out.</source>
     <message>
         <source>Disconnect from the Test My Setup playback?</source>
         <translation>中斷“測試我的設定”的播放？</translation>
+    </message>
+    <message>
+        <source>Enter PIN for Remote Support:</source>
+        <translation>輸入遠端支援的 PIN：</translation>
+    </message>
+    <message>
+        <source>Allow %1 to take remote control of your system?</source>
+        <translation>允許 %1 遠端控制您的系統嗎？</translation>
+    </message>
+    <message>
+        <source>My Number: %1</source>
+        <translation>我的號碼：%1</translation>
+    </message>
+    <message>
+        <source>You are already logged in at:</source>
+        <translation>您已在以下位置登入：</translation>
+    </message>
+    <message>
+        <source>Log in from this location instead?</source>
+        <translation>改為從此位置登入？</translation>
+    </message>
+    <message>
+        <source>tq5 could not connect to the server.
+
+You may be offline or blocked by a firewall or content filter.</source>
+        <translation>tq5 無法連線到伺服器。
+
+您可能處於離線狀態，或被防火牆或內容過濾器阻止。</translation>
+    </message>
+    <message>
+        <source>Do you want to attempt to connect to the server again or enter offline mode?</source>
+        <translation>是否嘗試再次連線到伺服器，還是進入離線模式？</translation>
+    </message>
+    <message>
+        <source>Stay Offline</source>
+        <translation>保持離線</translation>
+    </message>
+    <message>
+        <source>Go Online</source>
+        <translation>上線</translation>
+    </message>
+    <message>
+        <source> (Offline Mode)</source>
+        <translation> （離線模式）</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Manage Account Profiles</source>
+        <translation>管理帳戶設定檔</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已連線</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>正在中斷連線</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>已中斷</translation>
+    </message>
+    <message>
+        <source>Your Call is Disconnected</source>
+        <translation>您的通話已中斷</translation>
+    </message>
+    <message>
+        <source>A Data Session has been added to your Phone Call</source>
+        <translation>已向您的電話通話新增資料工作階段</translation>
+    </message>
+    <message>
+        <source>You are now Connected to your Data Session</source>
+        <translation>您現在已連線到資料工作階段</translation>
+    </message>
+    <message>
+        <source>A Data Session has been removed from your Phone Call</source>
+        <translation>已從您的電話通話中移除資料工作階段</translation>
+    </message>
+    <message>
+        <source>A Phone Call has been added to your Data Session</source>
+        <translation>已向您的資料工作階段新增電話通話</translation>
+    </message>
+    <message>
+        <source>You are now Connected to your Phone Call</source>
+        <translation>您現在已連線到電話通話</translation>
+    </message>
+    <message>
+        <source>A Phone Call has been removed from your Data Session</source>
+        <translation>已從您的資料工作階段中移除電話通話</translation>
+    </message>
+    <message>
+        <source>Call From: %1</source>
+        <translation>來電：%1</translation>
+    </message>
+    <message>
+        <source>Meeting: %1</source>
+        <translation>會議：%1</translation>
+    </message>
+    <message>
+        <source>Redialing into the room to remain in Auto Support Mode.</source>
+        <translation>正在重新撥入會議室以保持自動支援模式。</translation>
+    </message>
+    <message>
+        <source> (idle)</source>
+        <translation> （空閒）</translation>
+    </message>
+    <message>
+        <source>Duration: %1 (%2)</source>
+        <translation>時長：%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <comment>current time ; call info</comment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <comment>call duration ; call info</comment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3</source>
+        <comment>current time ; user name ; call info</comment>
+        <translation>%1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Recording In Progress</source>
+        <translation>正在錄製</translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>錄製已停止</translation>
+    </message>
+    <message>
+        <source>Playback Started</source>
+        <translation>播放已開始</translation>
+    </message>
+    <message>
+        <source>Playback Stopped</source>
+        <translation>播放已停止</translation>
+    </message>
+    <message>
+        <source>There was an error processing data from the server. Please &lt;a href=&quot;%1&quot;&gt;click here&lt;/a&gt; for assistance.</source>
+        <translation>處理來自伺服器的資料時出錯。請&lt;a href=&quot;%1&quot;&gt;按一下此處&lt;/a&gt;取得說明。</translation>
+    </message>
+    <message>
+        <source>Corrupt tile detected.  Please update your client to the latest version to avoid problems viewing the remote image.</source>
+        <translation>檢測到損壞的圖塊。請將用戶端更新到最新版本，以免檢視遠端影像時出現問題。</translation>
+    </message>
+    <message>
+        <source>Your Presenter Module Driver requires a REBOOT before you can share your desktop or applications.</source>
+        <translation>簡報者模組驅動程式需要重新啟動電腦，然後才能分享桌面或應用程式。</translation>
+    </message>
+    <message>
+        <source>You were disconnected by a moderator</source>
+        <translation>您已被主持人中斷連線</translation>
+    </message>
+    <message>
+        <source>The meeting was ended by a moderator</source>
+        <translation>會議已被主持人結束</translation>
+    </message>
+    <message>
+        <source>Your remote support request was declined.</source>
+        <translation>您的遠端支援請求被拒絕。</translation>
+    </message>
+    <message>
+        <source>PIN=%1</source>
+        <translation>PIN=%1</translation>
+    </message>
+    <message>
+        <source>InComing Call</source>
+        <translation>來電</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>來自</translation>
+    </message>
+    <message>
+        <source>caller-id</source>
+        <translation>來電顯示</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>忙</translation>
+    </message>
+    <message>
+        <source>Voice features disabled because UDP Traffic appears to be blocked.</source>
+        <translation>由於 UDP 流量似乎被阻止，語音功能已停用。</translation>
+    </message>
+    <message>
+        <source>You are experiencing a problem with your audio subsystem and may require that you restart your computer.</source>
+        <translation>您的音訊子系統出現問題，可能需要重新啟動電腦。</translation>
+    </message>
+    <message>
+        <source>%1 new and %2 old %3</source>
+        <translation>%3：%1 條新的，%2 條舊的</translation>
+    </message>
+    <message>
+        <source>%1 new %2</source>
+        <translation>%1 條新%2</translation>
+    </message>
+    <message>
+        <source>Voice Mail Menu</source>
+        <translation>語音郵件選單</translation>
+    </message>
+    <message>
+        <source>My Voice Mail (%1 new %2)</source>
+        <translation>我的語音郵件（%1 條新%2）</translation>
+    </message>
+    <message>
+        <source>Press to Dial</source>
+        <translation>按下以撥號</translation>
+    </message>
+    <message>
+        <source>Network cable unplugged</source>
+        <translation>網路線已拔除</translation>
+    </message>
+    <message>
+        <source>Disable &amp;VoIP</source>
+        <translation>停用 VoIP(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Enable &amp;VoIP</source>
+        <translation>啟用 VoIP(&amp;V)</translation>
+    </message>
+    <message>
+        <source>The call could not be transferred to %1.</source>
+        <translation>無法將通話轉接到 %1。</translation>
+    </message>
+    <message>
+        <source>&amp;Volume Control</source>
+        <translation>音量控制(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Microphone</source>
+        <translation>麥克風(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Speakers</source>
+        <translation>揚聲器(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Mute All Participants</source>
+        <translation>將所有與會者靜音(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Unmute All Participants</source>
+        <translation>取消所有與會者的靜音(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Mute Menu</source>
+        <translation>靜音選單</translation>
+    </message>
+    <message>
+        <source>Disconnect Menu</source>
+        <translation>中斷連線選單</translation>
+    </message>
+    <message>
+        <source>Presentation Menu</source>
+        <translation>簡報選單</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>開始錄製</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>停止錄製</translation>
+    </message>
+    <message>
+        <source>Open Recording Dialog...</source>
+        <translation>開啟錄製對話方塊...</translation>
+    </message>
+    <message>
+        <source>Manage My Recordings Online...</source>
+        <translation>線上管理我的錄製...</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>錄製選單</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>發起人</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>訪客</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>主持人</translation>
+    </message>
+    <message>
+        <source>Presenting</source>
+        <translation>正在簡報</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>被支援</translation>
+    </message>
+    <message>
+        <source>Supporting</source>
+        <translation>正在支援</translation>
     </message>
 </context>
 <context>
@@ -6098,6 +7108,138 @@ Information Code: The operation timed out.</source>
     <message>
         <source>9 wxyz</source>
         <translation>9 wxyz</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Afrikaans</translation>
+    </message>
+    <message>
+        <source>Chinese (Traditional)</source>
+        <translation>中文（繁體）</translation>
+    </message>
+    <message>
+        <source>TQ4</source>
+        <translation>TQ4</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>TqPhone</source>
+        <translation>TqPhone</translation>
+    </message>
+    <message>
+        <source>Dial Number</source>
+        <translation>撥打號碼</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>號碼</translation>
+    </message>
+    <message>
+        <source>Enter Access Code or Voice Number Here</source>
+        <translation>在此輸入存取碼或語音號碼</translation>
+    </message>
+    <message>
+        <source>HangUp</source>
+        <translation>掛斷</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>撥號</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>接聽</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>取消靜音</translation>
+    </message>
+    <message>
+        <source>My Recordings</source>
+        <translation>我的錄製</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>操作影片</translation>
+    </message>
+    <message>
+        <source>My Sessions</source>
+        <translation>我的工作階段</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>與會者清單</translation>
+    </message>
+    <message>
+        <source>Click on a name to provide remote control, co-presenter or remote support functionality.</source>
+        <translation>按一下某個名稱可提供遠端控制、共同簡報者或遠端支援功能。</translation>
+    </message>
+    <message>
+        <source>Hand Raise</source>
+        <translation>舉手</translation>
+    </message>
+    <message>
+        <source>Auto Accept</source>
+        <translation>自動接受</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>聊天</translation>
+    </message>
+    <message>
+        <source>Select the person you want to chat to</source>
+        <translation>選擇您要與之聊天的人</translation>
+    </message>
+    <message>
+        <source>Enter Chat Here:</source>
+        <translation>在此輸入聊天內容：</translation>
+    </message>
+    <message>
+        <source>Click here to always view most recent chat</source>
+        <translation>按一下此處始終檢視最新聊天</translation>
+    </message>
+    <message>
+        <source>Click here to send your text chat</source>
+        <translation>按一下此處傳送您的文字聊天</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>選擇語言</translation>
+    </message>
+    <message>
+        <source>Select Account Profile</source>
+        <translation>選擇帳戶設定檔</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Audio</source>
+        <translation>音訊(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>說明(&amp;H)</translation>
     </message>
 </context>
 <context>
