@@ -7015,7 +7015,7 @@ You may be offline or blocked by a firewall or content filter.</source>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>중국어</translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -7127,7 +7127,7 @@ You may be offline or blocked by a firewall or content filter.</source>
     </message>
     <message>
         <source>Chinese (Traditional)</source>
-        <translation>중국어(번체)</translation>
+        <translation>繁體中文</translation>
     </message>
     <message>
         <source>TQ4</source>

@@ -7016,7 +7016,7 @@ Pode estar offline ou bloqueado por uma firewall ou por um filtro de conteúdos.
     </message>
     <message>
         <source>Chinese</source>
-        <translation>Chinês</translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -7064,7 +7064,7 @@ Pode estar offline ou bloqueado por uma firewall ou por um filtro de conteúdos.
     </message>
     <message>
         <source>Korean</source>
-        <translation>Coreano</translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>Developer Function</source>
@@ -7128,7 +7128,7 @@ Pode estar offline ou bloqueado por uma firewall ou por um filtro de conteúdos.
     </message>
     <message>
         <source>Chinese (Traditional)</source>
-        <translation>Chinês (tradicional)</translation>
+        <translation>繁體中文</translation>
     </message>
     <message>
         <source>TQ4</source>

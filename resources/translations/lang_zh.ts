@@ -7015,7 +7015,7 @@ You may be offline or blocked by a firewall or content filter.</source>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>中文</translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -7063,7 +7063,7 @@ You may be offline or blocked by a firewall or content filter.</source>
     </message>
     <message>
         <source>Korean</source>
-        <translation>韓語</translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>Developer Function</source>
@@ -7127,7 +7127,7 @@ You may be offline or blocked by a firewall or content filter.</source>
     </message>
     <message>
         <source>Chinese (Traditional)</source>
-        <translation>中文（繁體）</translation>
+        <translation>繁體中文</translation>
     </message>
     <message>
         <source>TQ4</source>
