@@ -24,6 +24,7 @@
 #include <QtCore/QTimer>
 #include <QtCore/QUuid>
 #include <QtGui/QCloseEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
@@ -89,6 +90,7 @@ Setup::Setup(QWidget *parent)
     f.setPointSize(8);
     setFont(f);
     setMinimumHeight(525);
+    fitToTexts();
 
     m_locationServers.insert(0, m_defaultLocation);
     m_locationKeys.insert(0, m_defaultLocation.name);
@@ -373,6 +375,20 @@ void Setup::retranslate()
     Pref::refreshComboBoxes();
     for (int code : {int(QDialogButtonBox::Ok), int(QDialogButtonBox::Apply), int(QDialogButtonBox::Cancel)})
         Kr::translateStandardButton(m_ui->buttonBox, code);
+    fitToTexts();
+}
+
+void Setup::fitToTexts()
+{
+    // The form's size limits (500 x 525 up to 566 x 600) hold for English; a language with longer
+    // texts widens or heightens them as far as its pages need, so that no text is cut off. Check
+    // boxes and radio buttons would otherwise give up their text's width to the layout.
+    for (QAbstractButton *button : findChildren<QAbstractButton *>())
+        if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
+            button->setMinimumWidth(button->sizeHint().width());
+    const QSize need = layout() ? layout()->totalMinimumSize() : QSize();
+    setMinimumSize(qMax(500, need.width()), qMax(525, need.height()));
+    setMaximumSize(qMax(566, need.width()), qMax(600, need.height()));
 }
 
 QWidget *Setup::messageParent(QWidget *widget)
