@@ -3425,7 +3425,10 @@ Do you want to save the workbook?</source>
 &lt;br /&gt;<byte value="xd"/>
 Where options are:&lt;br /&gt;<byte value="xd"/>
 %1</source>
-        <translation>corvaview:&lt;number&gt;|&lt;options&gt;&lt;br /&gt;</translation>
+        <translation>corvaview:&lt;number&gt;|&lt;options&gt;&lt;br /&gt;<byte value="xd"/>
+&lt;br /&gt;<byte value="xd"/>
+其中的选项为:&lt;br /&gt;<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -4905,7 +4908,13 @@ Ctrl click to open URL link for everyone</source>
 - To disable this option, you need to uninstall and reinstall this client software.<byte value="xd"/>
 <byte value="xd"/>
 Do you want to continue?</source>
-        <translation>此选项允许您在账户之间快速切换，无需密码。  </translation>
+        <translation>此选项允许您在账户之间快速切换，无需密码。<byte value="xd"/>
+<byte value="xd"/>
+- 请勿在公共计算机上使用。<byte value="xd"/>
+- 仅在安全的私人计算机上使用。<byte value="xd"/>
+- 要禁用此选项，您需要卸载并重新安装此客户端软件。<byte value="xd"/>
+<byte value="xd"/>
+是否继续？</translation>
     </message>
     <message>
         <source>Account %1</source>
@@ -6361,7 +6370,8 @@ Please make sure the lang_*.qm is in the correct folder.</source>
     <message>
         <source>Could not start/stop the recording.<byte value="xd"/>
 Information Code: The operation timed out.</source>
-        <translation>无法开始/停止录制。</translation>
+        <translation>无法开始/停止录制。<byte value="xd"/>
+信息代码：操作超时。</translation>
     </message>
     <message>
         <source>Error loading font </source>

@@ -3425,7 +3425,10 @@ Do you want to save the workbook?</source>
 &lt;br /&gt;<byte value="xd"/>
 Where options are:&lt;br /&gt;<byte value="xd"/>
 %1</source>
-        <translation>corvaview:&lt;number&gt;|&lt;options&gt;&lt;br /&gt;</translation>
+        <translation>corvaview:&lt;number&gt;|&lt;options&gt;&lt;br /&gt;<byte value="xd"/>
+&lt;br /&gt;<byte value="xd"/>
+옵션:&lt;br /&gt;<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -4905,7 +4908,13 @@ Ctrl+클릭하면 모든 사람에게 URL 링크가 열립니다</translation>
 - To disable this option, you need to uninstall and reinstall this client software.<byte value="xd"/>
 <byte value="xd"/>
 Do you want to continue?</source>
-        <translation>이 옵션을 사용하면 암호 없이 계정을 빠르게 전환할 수 있습니다.  </translation>
+        <translation>이 옵션을 사용하면 암호 없이 계정을 빠르게 전환할 수 있습니다.  <byte value="xd"/>
+<byte value="xd"/>
+- 공용 컴퓨터에서는 사용하지 마십시오.  <byte value="xd"/>
+- 안전한 개인 컴퓨터에서만 사용하십시오.  <byte value="xd"/>
+- 이 옵션을 사용하지 않으려면 이 클라이언트 소프트웨어를 제거했다가 다시 설치해야 합니다.<byte value="xd"/>
+<byte value="xd"/>
+계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Account %1</source>
@@ -6361,7 +6370,8 @@ lang_*.qm 파일이 올바른 폴더에 있는지 확인하십시오.</translati
     <message>
         <source>Could not start/stop the recording.<byte value="xd"/>
 Information Code: The operation timed out.</source>
-        <translation>녹화를 시작/중지할 수 없습니다.</translation>
+        <translation>녹화를 시작/중지할 수 없습니다.<byte value="xd"/>
+정보 코드: 작업 시간이 초과되었습니다.</translation>
     </message>
     <message>
         <source>Error loading font </source>

@@ -3425,7 +3425,10 @@ Pretende guardar o caderno?</translation>
 &lt;br /&gt;<byte value="xd"/>
 Where options are:&lt;br /&gt;<byte value="xd"/>
 %1</source>
-        <translation>corvaview:&lt;number&gt;|&lt;options&gt;&lt;br /&gt;</translation>
+        <translation>corvaview:&lt;number&gt;|&lt;options&gt;&lt;br /&gt;<byte value="xd"/>
+&lt;br /&gt;<byte value="xd"/>
+Em que as opções são:&lt;br /&gt;<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -4906,7 +4909,13 @@ Ctrl+clique para abrir a ligação URL para todos</translation>
 - To disable this option, you need to uninstall and reinstall this client software.<byte value="xd"/>
 <byte value="xd"/>
 Do you want to continue?</source>
-        <translation>Esta opção permite mudar rapidamente de conta sem palavra-passe.  </translation>
+        <translation>Esta opção permite mudar rapidamente de conta sem palavra-passe.  <byte value="xd"/>
+<byte value="xd"/>
+- Não a use num computador público.  <byte value="xd"/>
+- Use-a apenas num computador privado e seguro.  <byte value="xd"/>
+- Para desativar esta opção, tem de desinstalar e voltar a instalar este software cliente.<byte value="xd"/>
+<byte value="xd"/>
+Pretende continuar?</translation>
     </message>
     <message>
         <source>Account %1</source>
@@ -6362,7 +6371,8 @@ Certifique-se de que o lang_*.qm está na pasta correta.</translation>
     <message>
         <source>Could not start/stop the recording.<byte value="xd"/>
 Information Code: The operation timed out.</source>
-        <translation>Não foi possível iniciar/parar a gravação.</translation>
+        <translation>Não foi possível iniciar/parar a gravação.<byte value="xd"/>
+Código de informação: a operação excedeu o tempo limite.</translation>
     </message>
     <message>
         <source>Error loading font </source>

@@ -3425,7 +3425,10 @@ Do you want to save the workbook?</source>
 &lt;br /&gt;<byte value="xd"/>
 Where options are:&lt;br /&gt;<byte value="xd"/>
 %1</source>
-        <translation>corvaview:&lt;number&gt;|&lt;options&gt;&lt;br /&gt;</translation>
+        <translation>corvaview:&lt;number&gt;|&lt;options&gt;&lt;br /&gt;<byte value="xd"/>
+&lt;br /&gt;<byte value="xd"/>
+其中的選項為:&lt;br /&gt;<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -4905,7 +4908,13 @@ Ctrl click to open URL link for everyone</source>
 - To disable this option, you need to uninstall and reinstall this client software.<byte value="xd"/>
 <byte value="xd"/>
 Do you want to continue?</source>
-        <translation>此選項允許您在帳戶之間快速切換，無需密碼。  </translation>
+        <translation>此選項允許您在帳戶之間快速切換，無需密碼。<byte value="xd"/>
+<byte value="xd"/>
+- 請勿在公共電腦上使用。<byte value="xd"/>
+- 僅在安全的私人電腦上使用。<byte value="xd"/>
+- 要停用此選項，您需要解除安裝並重新安裝此用戶端軟體。<byte value="xd"/>
+<byte value="xd"/>
+是否繼續？</translation>
     </message>
     <message>
         <source>Account %1</source>
@@ -6361,7 +6370,8 @@ Please make sure the lang_*.qm is in the correct folder.</source>
     <message>
         <source>Could not start/stop the recording.<byte value="xd"/>
 Information Code: The operation timed out.</source>
-        <translation>無法開始/停止錄製。</translation>
+        <translation>無法開始/停止錄製。<byte value="xd"/>
+資訊代碼：操作逾時。</translation>
     </message>
     <message>
         <source>Error loading font </source>
