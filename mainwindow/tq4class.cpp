@@ -538,6 +538,8 @@ void tq4Class::retranslateUi(QMainWindow *window)
     dockChat->setWindowTitle(QCoreApplication::translate("tq4Class", "Chat"));
     cmbChatTo->setToolTip(QCoreApplication::translate("tq4Class", "Select the person you want to chat to"));
     lblChat->setText(QCoreApplication::translate("tq4Class", "Enter Chat Here:"));
+    // 14 pixels hold the label in Latin scripts; the CJK fonts need a few more.
+    lblChat->setMaximumHeight(qMax(14, lblChat->sizeHint().height()));
     btnScroll->setToolTip(QCoreApplication::translate("tq4Class", "Click here to always view most recent chat"));
     btnSendChat->setToolTip(QCoreApplication::translate("tq4Class", "Click here to send your text chat"));
 

@@ -29,6 +29,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -382,10 +383,13 @@ void Setup::fitToTexts()
 {
     // The form's size limits (500 x 525 up to 566 x 600) hold for English; a language with longer
     // texts widens or heightens them as far as its pages need, so that no text is cut off. Check
-    // boxes and radio buttons would otherwise give up their text's width to the layout.
+    // boxes and radio buttons would otherwise give up their text's room to the layout.
     for (QAbstractButton *button : findChildren<QAbstractButton *>())
         if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
-            button->setMinimumWidth(button->sizeHint().width());
+            button->setMinimumSize(button->sizeHint());
+    // The nested layouts keep the sizes of the texts they measured last: measure afresh.
+    for (QLayout *nested : findChildren<QLayout *>())
+        nested->invalidate();
     const QSize need = layout() ? layout()->totalMinimumSize() : QSize();
     setMinimumSize(qMax(500, need.width()), qMax(525, need.height()));
     setMaximumSize(qMax(566, need.width()), qMax(600, need.height()));

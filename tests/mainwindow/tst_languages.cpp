@@ -378,12 +378,11 @@ void TestLanguages::missingFileWarning()
 void TestLanguages::nothingIsCutOff_data()
 {
     QTest::addColumn<QString>("code");
+    QTest::newRow("en") << QStringLiteral("en");
     const QStringList longest = {QStringLiteral("de"), QStringLiteral("pl"), QStringLiteral("ko"), QStringLiteral("cn")};
     for (const QString &code : shippedLanguages())
         if (longest.contains(code))
             QTest::newRow(qPrintable(code)) << code;
-    if (!shippedLanguages().contains(QStringLiteral("de")))
-        QSKIP("none of the longest languages ships");
 }
 
 void TestLanguages::nothingIsCutOff()
