@@ -24,10 +24,12 @@
 #include <QtCore/QTimer>
 #include <QtCore/QUuid>
 #include <QtGui/QCloseEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -89,6 +91,7 @@ Setup::Setup(QWidget *parent)
     f.setPointSize(8);
     setFont(f);
     setMinimumHeight(525);
+    fitToTexts();
 
     m_locationServers.insert(0, m_defaultLocation);
     m_locationKeys.insert(0, m_defaultLocation.name);
@@ -101,8 +104,7 @@ Setup::Setup(QWidget *parent)
         Kr::setSetting(setupKey("pref_proxyConfig"), QStringLiteral("-1"));
 
     QDialogButtonBox *box = m_ui->buttonBox;
-    for (int code : {int(QDialogButtonBox::Ok), int(QDialogButtonBox::Apply), int(QDialogButtonBox::Cancel)})
-        Kr::translateStandardButton(box, code);
+    translateStandardButtons();
     connect(m_ui->cbEnableProfiles, &QCheckBox::clicked, this, &Setup::SlotEnableMultipleProfiles);
     connect(box->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &Setup::SlotApply);
     connect(box->button(QDialogButtonBox::Ok), &QPushButton::clicked, this, &Setup::SlotOk);
@@ -371,8 +373,42 @@ void Setup::retranslate()
 {
     m_ui->retranslateUi(this);
     Pref::refreshComboBoxes();
+    translateStandardButtons();
+    fitToTexts();
+}
+
+void Setup::translateStandardButtons()
+{
     for (int code : {int(QDialogButtonBox::Ok), int(QDialogButtonBox::Apply), int(QDialogButtonBox::Cancel)})
         Kr::translateStandardButton(m_ui->buttonBox, code);
+}
+
+void Setup::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The button box takes a language change after this dialog and puts back the platform's
+    // (untranslated) texts of its standard buttons: ours go back on once it has.
+    if (event->type() == QEvent::LanguageChange)
+        QTimer::singleShot(0, this, [this] {
+            translateStandardButtons();
+            fitToTexts();
+        });
+}
+
+void Setup::fitToTexts()
+{
+    // The form's size limits (500 x 525 up to 566 x 600) hold for English; a language with longer
+    // texts widens or heightens them as far as its pages need, so that no text is cut off. Check
+    // boxes and radio buttons would otherwise give up their text's room to the layout.
+    for (QAbstractButton *button : findChildren<QAbstractButton *>())
+        if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
+            button->setMinimumSize(button->sizeHint());
+    // The nested layouts keep the sizes of the texts they measured last: measure afresh.
+    for (QLayout *nested : findChildren<QLayout *>())
+        nested->invalidate();
+    const QSize need = layout() ? layout()->totalMinimumSize() : QSize();
+    setMinimumSize(qMax(500, need.width()), qMax(525, need.height()));
+    setMaximumSize(qMax(566, need.width()), qMax(600, need.height()));
 }
 
 QWidget *Setup::messageParent(QWidget *widget)

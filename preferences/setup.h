@@ -52,6 +52,8 @@ public:
     void showDialog(QWidget *parent = nullptr);
     void setAccountTabVisible(bool visible);
     void retranslate();
+    // Widens the form's size limits to what the current language's texts need.
+    void fitToTexts();
     static QWidget *messageParent(QWidget *widget);
 
     // --- Installation identity ---
@@ -241,9 +243,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     friend class SetupValidation;
+    void translateStandardButtons();
     void registerPreferences();
     // The gates of applying: false when a question was asked (nothing stored).
     bool passApplyGates();
