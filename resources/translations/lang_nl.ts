@@ -2764,7 +2764,7 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Afsluiten</translation>
+        <translation>A&amp;fsluiten</translation>
     </message>
     <message>
         <source>&amp;Host...</source>
@@ -5818,7 +5818,7 @@ Information Code: The operation timed out.</source>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Afsluiten</translation>
+        <translation>A&amp;fsluiten</translation>
     </message>
     <message>
         <source>Show &amp;Logs</source>
