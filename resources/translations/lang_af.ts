@@ -2316,7 +2316,7 @@ Wil u eerder aanbied?</translation>
     </message>
     <message>
         <source>&amp;Background</source>
-        <translation>&amp;Agtergrond</translation>
+        <translation>A&amp;gtergrond</translation>
     </message>
     <message>
         <source>From Library</source>
@@ -2855,7 +2855,7 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     <name>KrTextBrowser</name>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Kopieer</translation>
+        <translation>Kop&amp;ieer</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
@@ -4776,7 +4776,7 @@ Do you want to continue?</source>
     <name>WhiteBoardWindow</name>
     <message>
         <source>D&amp;elete</source>
-        <translation>S&amp;krap</translation>
+        <translation>&amp;Skrap</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -4832,7 +4832,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Flip &amp;Vertical</source>
-        <translation>Keer &amp;vertikaal om</translation>
+        <translation>Keer v&amp;ertikaal om</translation>
     </message>
     <message>
         <source>Mirror shape vertically</source>
@@ -4924,7 +4924,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Kopieer</translation>
+        <translation>Kop&amp;ieer</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -4948,7 +4948,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>&amp;Deselect All</source>
-        <translation>&amp;Ontkies alles</translation>
+        <translation>On&amp;tkies alles</translation>
     </message>
     <message>
         <source>&amp;Fit To Window</source>
@@ -5080,7 +5080,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Du&amp;plicate Slide</source>
-        <translation>Du&amp;pliseer skyfie</translation>
+        <translation>&amp;Dupliseer skyfie</translation>
     </message>
     <message>
         <source>Dele&amp;te Empty Slides</source>

@@ -2300,7 +2300,7 @@ Voulez-vous présenter à sa place&#xa0;?</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Modifier</translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>View</source>
@@ -2316,7 +2316,7 @@ Voulez-vous présenter à sa place&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Background</source>
-        <translation>&amp;Arrière-plan</translation>
+        <translation>Arrière-p&amp;lan</translation>
     </message>
     <message>
         <source>From Library</source>
@@ -4792,11 +4792,11 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>N&amp;ew Slide</source>
-        <translation>&amp;Nouvelle diapositive</translation>
+        <translation>Nouvelle &amp;diapositive</translation>
     </message>
     <message>
         <source>&amp;Snap to Grid</source>
-        <translation>&amp;Aligner sur la grille</translation>
+        <translation>Al&amp;igner sur la grille</translation>
     </message>
     <message>
         <source>Snap to grid</source>
@@ -4848,7 +4848,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Move to &amp;Back</source>
-        <translation>Mettre à l&apos;&amp;arrière-plan</translation>
+        <translation>Mettre à l&apos;arri&amp;ère-plan</translation>
     </message>
     <message>
         <source>Send shape to back in Z-Order</source>
@@ -4872,7 +4872,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Zoom to &amp;Actual Size</source>
-        <translation>Zoom à la taille &amp;réelle</translation>
+        <translation>Zoom à la taille ré&amp;elle</translation>
     </message>
     <message>
         <source>Scale 1:1</source>
@@ -4980,7 +4980,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Rotate C&amp;ustom...</source>
-        <translation>Rotation &amp;personnalisée...</translation>
+        <translation>Rotation pers&amp;onnalisée...</translation>
     </message>
     <message>
         <source>Help &amp;Topics</source>
@@ -5072,15 +5072,15 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Cente&amp;red</source>
-        <translation>Cent&amp;ré</translation>
+        <translation>&amp;Centré</translation>
     </message>
     <message>
         <source>&amp;Tiled</source>
-        <translation>&amp;Mosaïque</translation>
+        <translation>M&amp;osaïque</translation>
     </message>
     <message>
         <source>Du&amp;plicate Slide</source>
-        <translation>Du&amp;pliquer la diapositive</translation>
+        <translation>D&amp;upliquer la diapositive</translation>
     </message>
     <message>
         <source>Dele&amp;te Empty Slides</source>
@@ -5112,7 +5112,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Cle&amp;ar Slide</source>
-        <translation>Effa&amp;cer la diapositive</translation>
+        <translation>E&amp;ffacer la diapositive</translation>
     </message>
     <message>
         <source>Clear Slide</source>
@@ -5196,7 +5196,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>&amp;Print Workbook...</source>
-        <translation>&amp;Imprimer le classeur...</translation>
+        <translation>Im&amp;primer le classeur...</translation>
     </message>
     <message>
         <source>Print Workbook</source>

@@ -2316,7 +2316,7 @@ Wilt u in plaats daarvan presenteren?</translation>
     </message>
     <message>
         <source>&amp;Background</source>
-        <translation>&amp;Achtergrond</translation>
+        <translation>Achter&amp;grond</translation>
     </message>
     <message>
         <source>From Library</source>
@@ -4784,7 +4784,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>&amp;Save Workbook</source>
-        <translation>Werkmap &amp;opslaan</translation>
+        <translation>Werkmap o&amp;pslaan</translation>
     </message>
     <message>
         <source>&amp;Close Workbook</source>
@@ -4792,11 +4792,11 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>N&amp;ew Slide</source>
-        <translation>&amp;Nieuwe dia</translation>
+        <translation>Nieuwe &amp;dia</translation>
     </message>
     <message>
         <source>&amp;Snap to Grid</source>
-        <translation>Op &amp;raster uitlijnen</translation>
+        <translation>&amp;Op raster uitlijnen</translation>
     </message>
     <message>
         <source>Snap to grid</source>
@@ -4832,7 +4832,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Flip &amp;Vertical</source>
-        <translation>&amp;Verticaal spiegelen</translation>
+        <translation>V&amp;erticaal spiegelen</translation>
     </message>
     <message>
         <source>Mirror shape vertically</source>
@@ -4840,7 +4840,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Move to &amp;Front</source>
-        <translation>Naar &amp;voorgrond</translation>
+        <translation>Naar voor&amp;grond</translation>
     </message>
     <message>
         <source>Bring shape to the front in Z-Order</source>
@@ -4848,7 +4848,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Move to &amp;Back</source>
-        <translation>Naar &amp;achtergrond</translation>
+        <translation>Naar achtergron&amp;d</translation>
     </message>
     <message>
         <source>Send shape to back in Z-Order</source>
@@ -4912,7 +4912,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Save Workbook &amp;As...</source>
-        <translation>Werkmap opslaan &amp;als...</translation>
+        <translation>Werkmap opslaan a&amp;ls...</translation>
     </message>
     <message>
         <source>C&amp;ut</source>
@@ -4940,7 +4940,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Paste into &amp;new slide</source>
-        <translation>Plakken in &amp;nieuwe dia</translation>
+        <translation>Plakken in nieuwe d&amp;ia</translation>
     </message>
     <message>
         <source>&amp;Select All</source>
@@ -4948,7 +4948,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>&amp;Deselect All</source>
-        <translation>Alles &amp;deselecteren</translation>
+        <translation>Alles d&amp;eselecteren</translation>
     </message>
     <message>
         <source>&amp;Fit To Window</source>
@@ -5072,11 +5072,11 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Cente&amp;red</source>
-        <translation>&amp;Gecentreerd</translation>
+        <translation>Ge&amp;centreerd</translation>
     </message>
     <message>
         <source>&amp;Tiled</source>
-        <translation>&amp;Naast elkaar</translation>
+        <translation>Naast &amp;elkaar</translation>
     </message>
     <message>
         <source>Du&amp;plicate Slide</source>
@@ -5104,7 +5104,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>&amp;Send Backward</source>
-        <translation>Naar &amp;achteren</translation>
+        <translation>Naar ach&amp;teren</translation>
     </message>
     <message>
         <source>Send shape backward in the Z-Order</source>
@@ -5196,7 +5196,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>&amp;Print Workbook...</source>
-        <translation>Werkmap &amp;afdrukken...</translation>
+        <translation>Werkmap afdr&amp;ukken...</translation>
     </message>
     <message>
         <source>Print Workbook</source>
