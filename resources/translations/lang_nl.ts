@@ -1853,7 +1853,7 @@ of de inhoud schalen zodat die op de dia past?</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>Opnieuw</translation>
+        <translation>Opnieuw uitvoeren</translation>
     </message>
     <message>
         <source>Redo %1</source>
@@ -4900,7 +4900,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Redo</source>
-        <translation>Opnieuw</translation>
+        <translation>Opnieuw uitvoeren</translation>
     </message>
     <message>
         <source>&amp;Open Workbook...</source>
