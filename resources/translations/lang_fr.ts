@@ -595,7 +595,7 @@ Veuillez contacter l&apos;organisateur ou le modérateur et lui demander de dév
         <source>%1 Crash Reports found on your system.
 Press &apos;Save&apos; to upload reports to Quillmark, or press &apos;Discard&apos; to delete the reports.</source>
         <translation>%1 rapports de plantage trouvés sur votre système.
-Cliquez sur « Enregistrer » pour envoyer les rapports à Quillmark, ou sur « Ignorer » pour les supprimer.</translation>
+Cliquez sur « Enregistrer » pour envoyer les rapports à Quillmark, ou sur « Abandonner » pour les supprimer.</translation>
     </message>
 </context>
 <context>
@@ -738,7 +738,7 @@ Cliquez sur « Enregistrer » pour envoyer les rapports à Quillmark, ou sur « 
     </message>
     <message>
         <source>&apos;From Date&apos; must be before or same as &apos;To Date&apos;</source>
-        <translation>« Du » doit être antérieure ou égale à « Au »</translation>
+        <translation>La date « Du » doit être antérieure ou égale à la date « Au »</translation>
     </message>
     <message>
         <source>No files currently selected.</source>
@@ -2443,7 +2443,7 @@ Voulez-vous enregistrer le classeur&#xa0;?</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abandonner</translation>
+        <translation>Interrompre</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -2459,7 +2459,7 @@ Voulez-vous enregistrer le classeur&#xa0;?</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation>Ignorer</translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>Help</source>

@@ -595,7 +595,7 @@ Neem contact op met de organisator of moderator en vraag om de vergadering te on
         <source>%1 Crash Reports found on your system.
 Press &apos;Save&apos; to upload reports to Quillmark, or press &apos;Discard&apos; to delete the reports.</source>
         <translation>%1 crashrapporten gevonden op uw systeem.
-Klik op &apos;Opslaan&apos; om de rapporten naar Quillmark te uploaden, of op &apos;Negeren&apos; om ze te verwijderen.</translation>
+Klik op &apos;Opslaan&apos; om de rapporten naar Quillmark te uploaden, of op &apos;Verwerpen&apos; om ze te verwijderen.</translation>
     </message>
 </context>
 <context>
@@ -2459,7 +2459,7 @@ Wilt u de werkmap opslaan?</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation>Negeren</translation>
+        <translation>Verwerpen</translation>
     </message>
     <message>
         <source>Help</source>
