@@ -5814,7 +5814,7 @@ Information Code: The operation timed out.</source>
     <name>tq4Class</name>
     <message>
         <source>&amp;Preferences</source>
-        <translation>&amp;Voorkeure</translation>
+        <translation>Voor&amp;keure</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -5902,7 +5902,7 @@ Information Code: The operation timed out.</source>
     </message>
     <message>
         <source>&amp;Login</source>
-        <translation>&amp;Meld aan</translation>
+        <translation>Meld &amp;aan</translation>
     </message>
     <message>
         <source>Invite</source>

@@ -5934,7 +5934,7 @@ Information Code: The operation timed out.</source>
     </message>
     <message>
         <source>Enable &amp;VoIP</source>
-        <translation>&amp;VoIP inschakelen</translation>
+        <translation>VoIP &amp;inschakelen</translation>
     </message>
     <message>
         <source>Audio Tuning Wizard</source>
