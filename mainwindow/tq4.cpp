@@ -476,6 +476,8 @@ void tq4::UpdateLanguageMenu()
     m_ui.actionLangNew->setChecked(code == QLatin1String("new"));
     m_ui.actionLangChinese->setChecked(code == QLatin1String("cn"));
     m_ui.actionLangKorean->setChecked(code == QLatin1String("ko"));
+    for (QAction *language : qAsConst(m_ui.moreLanguageActions))
+        language->setChecked(code == language->data().toString());
 }
 
 void tq4::RetranslateAll()

@@ -11,8 +11,6 @@
 namespace {
 // The icons are files of ":/Images/Resources/".
 // The window's own translation context.
-const char kContext[] = "tq4";
-QString audioMenuText(const char *text) { return QCoreApplication::translate(kContext, text); }
 
 void fillDeviceMenu(QMenu *menu, const QStringList &devices, int current, const std::function<void()> &volumeControl)
 {
@@ -26,7 +24,7 @@ void fillDeviceMenu(QMenu *menu, const QStringList &devices, int current, const 
         }
     }
     menu->addSeparator();
-    QObject::connect(menu->addAction(audioMenuText("&Volume Control")), &QAction::triggered, menu, volumeControl);
+    QObject::connect(menu->addAction(QCoreApplication::translate("tq4", "&Volume Control")), &QAction::triggered, menu, volumeControl);
 }
 
 // A separator and the last entry ("&Volume Control") choose no device.
@@ -45,10 +43,10 @@ Tq4AudioMenu::Tq4AudioMenu(QMenu *menu, std::function<void(int page)> volumeCont
 void Tq4AudioMenu::opening(bool allowed)
 {
     if (m_menu->actions().isEmpty()) {
-        QMenu *mic = m_menu->addMenu(QIcon(tq4Class::imagePath("microphone2.png")), audioMenuText("&Microphone"));
+        QMenu *mic = m_menu->addMenu(QIcon(tq4Class::imagePath("microphone2.png")), QCoreApplication::translate("tq4", "&Microphone"));
         connect(mic, &QMenu::aboutToShow, this, &Tq4AudioMenu::microphoneMenuAboutToShow);
         connect(mic, &QMenu::triggered, this, &Tq4AudioMenu::changeInputDevice);
-        QMenu *speakers = m_menu->addMenu(QIcon(tq4Class::imagePath("loudspeaker.png")), audioMenuText("&Speakers"));
+        QMenu *speakers = m_menu->addMenu(QIcon(tq4Class::imagePath("loudspeaker.png")), QCoreApplication::translate("tq4", "&Speakers"));
         connect(speakers, &QMenu::aboutToShow, this, &Tq4AudioMenu::speakerMenuAboutToShow);
         connect(speakers, &QMenu::triggered, this, &Tq4AudioMenu::changeOutputDevice);
         m_menu->addSeparator();
@@ -58,8 +56,8 @@ void Tq4AudioMenu::opening(bool allowed)
     if (Skin::accountSkin() == QLatin1String("hvk"))
         return;
     // Muting everyone itself comes with the moderation controller.
-    m_muteAll = m_menu->addAction(QIcon(tq4Class::imagePath("all-muted.png")), audioMenuText("&Mute All Participants"));
-    m_unmuteAll = m_menu->addAction(QIcon(tq4Class::imagePath("all-unmuted.png")), audioMenuText("&Unmute All Participants"));
+    m_muteAll = m_menu->addAction(QIcon(tq4Class::imagePath("all-muted.png")), QCoreApplication::translate("tq4", "&Mute All Participants"));
+    m_unmuteAll = m_menu->addAction(QIcon(tq4Class::imagePath("all-unmuted.png")), QCoreApplication::translate("tq4", "&Unmute All Participants"));
     tqphone *phone = tqphone::existing();
     const bool enabled = phone && phone->isCallActive(-1) && allowed;
     m_muteAll->setEnabled(enabled);

@@ -18,6 +18,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
+#include <QtCore/QFile>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -113,6 +114,22 @@ const ActionRow kActions[] = {
 };
 static_assert(sizeof(kActions) / sizeof(kActions[0]) == 64, "the form has 64 actions");
 
+struct LanguageRow
+{
+    const char *code;
+    const char *name;
+    const char *text;
+};
+
+// The languages of the language menu after the form's own five, named in their own language.
+const LanguageRow kMoreLanguages[] = {
+    {"de", "actionLangGerman", QT_TRANSLATE_NOOP("tq4Class", "Deutsch")},
+    {"fr", "actionLangFrench", QT_TRANSLATE_NOOP("tq4Class", "Français")},
+    {"nl", "actionLangDutch", QT_TRANSLATE_NOOP("tq4Class", "Nederlands")},
+    {"af", "actionLangAfrikaans", QT_TRANSLATE_NOOP("tq4Class", "Afrikaans")},
+    {"zh", "actionLangChineseTraditional", QT_TRANSLATE_NOOP("tq4Class", "Chinese (Traditional)")},
+};
+
 struct KeyRow
 {
     QPushButton *tq4Class::*member;
@@ -175,6 +192,11 @@ QTableView *libraryView(QWidget *parent, const char *name)
 QString tq4Class::imagePath(const char *file)
 {
     return QStringLiteral(":/Images/Resources/") + QLatin1String(file);
+}
+
+bool tq4Class::languageShips(const QString &code)
+{
+    return code == QLatin1String("en") || QFile::exists(QStringLiteral(":/lang_%1.qm").arg(code));
 }
 
 QList<QAction *> tq4Class::actions() const
@@ -446,6 +468,21 @@ void tq4Class::setupUi(QMainWindow *window)
     menuOptions->addActions({actionLeave_Meeting, actionLogout, actionGo_Online, actionEnterLoginCredentials, actionExit});
     menuSelect_Language->addActions(
         {actionLangEnglish, actionLangPortuguese, actionLangPolish, actionLangChinese, actionLangKorean});
+    for (const LanguageRow &row : kMoreLanguages) {
+        auto *action = new QAction(QIcon(imagePath("blank.png")), QString(), menuSelect_Language);
+        action->setObjectName(QLatin1String(row.name));
+        action->setData(QString::fromLatin1(row.code));
+        action->setCheckable(true);
+        menuSelect_Language->addAction(action);
+        moreLanguageActions << action;
+    }
+    // The menu offers exactly the languages whose translation the client carries.
+    const std::pair<QAction *, const char *> formLanguages[] = {
+        {actionLangPortuguese, "pt"}, {actionLangPolish, "pl"}, {actionLangChinese, "cn"}, {actionLangKorean, "ko"}};
+    for (const auto &language : formLanguages)
+        language.first->setVisible(languageShips(QLatin1String(language.second)));
+    for (QAction *action : qAsConst(moreLanguageActions))
+        action->setVisible(languageShips(action->data().toString()));
     menuSelect_Language->addSeparator();
     menuSelect_Language->addAction(actionLangNew);
     menuSetup->addActions({actionLoadPresenterModule, actionEnableVoip, actionAudioWizard, actionValidateAccount,
@@ -461,49 +498,51 @@ void tq4Class::setupUi(QMainWindow *window)
 
 void tq4Class::retranslateUi(QMainWindow *window)
 {
-    window->setWindowTitle(classText("TQ4"));
+    window->setWindowTitle(QCoreApplication::translate("tq4Class", "TQ4"));
     for (const ActionRow &row : kActions)
         (this->*row.member)->setText(classText(row.text));
-    actionValidateAccount->setToolTip(classText("Login"));
+    actionValidateAccount->setToolTip(QCoreApplication::translate("tq4Class", "Login"));
 
-    dockPhone->setWindowTitle(classText("TqPhone"));
-    dockPhone->setToolTip(classText("Dial Number"));
-    lbl->setText(classText("Number"));
-    editNumber->setToolTip(classText("Enter Access Code or Voice Number Here"));
-    btnDisconnect->setText(classText("HangUp"));
-    btnDial->setText(classText("Dial"));
+    dockPhone->setWindowTitle(QCoreApplication::translate("tq4Class", "TqPhone"));
+    dockPhone->setToolTip(QCoreApplication::translate("tq4Class", "Dial Number"));
+    lbl->setText(QCoreApplication::translate("tq4Class", "Number"));
+    editNumber->setToolTip(QCoreApplication::translate("tq4Class", "Enter Access Code or Voice Number Here"));
+    btnDisconnect->setText(QCoreApplication::translate("tq4Class", "HangUp"));
+    btnDial->setText(QCoreApplication::translate("tq4Class", "Dial"));
+    for (int i = 0; i < moreLanguageActions.size(); ++i)
+        moreLanguageActions.at(i)->setText(classText(kMoreLanguages[i].text));
     for (const KeyRow &key : kKeys) {
         (this->*key.member)->setText(QString(QLatin1Char(key.key)));
         (this->*key.member)->setToolTip(key.letters ? classText(key.letters) : QString(QLatin1Char(key.key)));
     }
-    btnAccept->setText(classText("Answer"));
-    btnMute->setText(classText("Unmute"));
+    btnAccept->setText(QCoreApplication::translate("tq4Class", "Answer"));
+    btnMute->setText(QCoreApplication::translate("tq4Class", "Unmute"));
     imageSpeaker->setText(QString());
     imageMic->setText(QString());
 
-    dockRecordings->setWindowTitle(classText("My Recordings"));
-    dockRecordings->setToolTip(classText("My Recordings"));
-    dockVideos->setWindowTitle(classText("How-to Videos"));
-    dockVideos->setToolTip(classText("How-to Videos"));
-    dockSessions->setWindowTitle(classText("My Sessions"));
-    dockSessions->setToolTip(classText("My Sessions"));
-    dockParticipants->setWindowTitle(classText("Participant List"));
-    dockParticipants->setToolTip(classText("Participant List"));
+    dockRecordings->setWindowTitle(QCoreApplication::translate("tq4Class", "My Recordings"));
+    dockRecordings->setToolTip(QCoreApplication::translate("tq4Class", "My Recordings"));
+    dockVideos->setWindowTitle(QCoreApplication::translate("tq4Class", "How-to Videos"));
+    dockVideos->setToolTip(QCoreApplication::translate("tq4Class", "How-to Videos"));
+    dockSessions->setWindowTitle(QCoreApplication::translate("tq4Class", "My Sessions"));
+    dockSessions->setToolTip(QCoreApplication::translate("tq4Class", "My Sessions"));
+    dockParticipants->setWindowTitle(QCoreApplication::translate("tq4Class", "Participant List"));
+    dockParticipants->setToolTip(QCoreApplication::translate("tq4Class", "Participant List"));
     listParticipants->setToolTip(
-        classText("Click on a name to provide remote control, co-presenter or remote support functionality."));
-    dockHandRaise->setWindowTitle(classText("Hand Raise"));
-    dockHandRaise->setToolTip(classText("Hand Raise"));
-    chkAutoAccept->setText(classText("Auto Accept"));
-    dockChat->setWindowTitle(classText("Chat"));
-    cmbChatTo->setToolTip(classText("Select the person you want to chat to"));
-    lblChat->setText(classText("Enter Chat Here:"));
-    btnScroll->setToolTip(classText("Click here to always view most recent chat"));
-    btnSendChat->setToolTip(classText("Click here to send your text chat"));
+        QCoreApplication::translate("tq4Class", "Click on a name to provide remote control, co-presenter or remote support functionality."));
+    dockHandRaise->setWindowTitle(QCoreApplication::translate("tq4Class", "Hand Raise"));
+    dockHandRaise->setToolTip(QCoreApplication::translate("tq4Class", "Hand Raise"));
+    chkAutoAccept->setText(QCoreApplication::translate("tq4Class", "Auto Accept"));
+    dockChat->setWindowTitle(QCoreApplication::translate("tq4Class", "Chat"));
+    cmbChatTo->setToolTip(QCoreApplication::translate("tq4Class", "Select the person you want to chat to"));
+    lblChat->setText(QCoreApplication::translate("tq4Class", "Enter Chat Here:"));
+    btnScroll->setToolTip(QCoreApplication::translate("tq4Class", "Click here to always view most recent chat"));
+    btnSendChat->setToolTip(QCoreApplication::translate("tq4Class", "Click here to send your text chat"));
 
-    menuOptions->setTitle(classText("&File"));
-    menuSelect_Language->setTitle(classText("Select Language"));
-    menuProfileManage->setTitle(classText("Select Account Profile"));
-    menuSetup->setTitle(classText("&Tools"));
-    menuAudio->setTitle(classText("&Audio"));
-    menuHelp->setTitle(classText("&Help"));
+    menuOptions->setTitle(QCoreApplication::translate("tq4Class", "&File"));
+    menuSelect_Language->setTitle(QCoreApplication::translate("tq4Class", "Select Language"));
+    menuProfileManage->setTitle(QCoreApplication::translate("tq4Class", "Select Account Profile"));
+    menuSetup->setTitle(QCoreApplication::translate("tq4Class", "&Tools"));
+    menuAudio->setTitle(QCoreApplication::translate("tq4Class", "&Audio"));
+    menuHelp->setTitle(QCoreApplication::translate("tq4Class", "&Help"));
 }

@@ -150,6 +150,10 @@ public:
     QMenu *menuHelp = nullptr;
     QStatusBar *statusBar = nullptr;
 
+    // The languages the client ships beyond the form's own entries, in menu order; each action's
+    // data is its language code. Children of the language menu, not part of actions().
+    QList<QAction *> moreLanguageActions;
+
     void setupUi(QMainWindow *window);
     void retranslateUi(QMainWindow *window);
 
@@ -159,4 +163,7 @@ public:
     QList<KrDockWidget *> docks() const;
     // The image path of an icon file of the form (":/Images/Resources/" + file).
     static QString imagePath(const char *file);
+    // Whether the client carries the translation of a language code (":/lang_<code>.qm"); English,
+    // the language of the texts themselves, always.
+    static bool languageShips(const QString &code);
 };

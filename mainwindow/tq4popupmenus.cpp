@@ -12,8 +12,6 @@
 #include <QtWidgets/QMenu>
 
 namespace {
-// The menus are the window's: their titles and the recorder's entries translate in its context.
-QString popupText(const char *text) { return QCoreApplication::translate("tq4", text); }
 } // namespace
 
 Tq4PopupMenus::Tq4PopupMenus(QWidget &window, const Tq4Texts &texts)
@@ -58,7 +56,7 @@ void Tq4PopupMenus::run(QAbstractButton *button, const QString &title, const QPo
 
 void Tq4PopupMenus::mute(QAbstractButton *button, const QPoint &at, bool micMuted, const MuteHandlers &handlers)
 {
-    run(button, popupText("Mute Menu"), at,
+    run(button, QCoreApplication::translate("tq4", "Mute Menu"), at,
         {micMuted ? Entry{m_texts.textUnmuteMe, "microphone2.png", "Alt+M", handlers.muteMe}
                   : Entry{m_texts.textMuteMe, "microphone2_off.png", "Alt+M", handlers.muteMe},
          Entry{m_texts.textMuteAll, "all-muted.png", "Alt+V", handlers.muteAll},
@@ -67,14 +65,14 @@ void Tq4PopupMenus::mute(QAbstractButton *button, const QPoint &at, bool micMute
 
 void Tq4PopupMenus::disconnect(QAbstractButton *button, const QPoint &at, const Handler &all, const Handler &myself)
 {
-    run(button, popupText("Disconnect Menu"), at,
+    run(button, QCoreApplication::translate("tq4", "Disconnect Menu"), at,
         {Entry{m_texts.textDisconnectAll, "stop.png", "Alt+E", all},
          Entry{m_texts.textDisconnectMyself, "error.png", "Alt+D", myself}});
 }
 
 void Tq4PopupMenus::presentation(QAbstractButton *button, const QPoint &at, bool sharing, const Handler &pause)
 {
-    run(button, popupText("Presentation Menu"), at,
+    run(button, QCoreApplication::translate("tq4", "Presentation Menu"), at,
         {sharing ? Entry{m_texts.textPausePresentation, "scroll_pause.png", "Alt+P", pause}
                  : Entry{m_texts.textResumePresentation, "scroll_run.png", "Alt+P", pause}});
 }
@@ -84,9 +82,9 @@ void Tq4PopupMenus::record(QAbstractButton *button, const QPoint &, Recorder *re
     QList<Entry> entries;
     if (recorder && recorder->canRecord()) {
         // Both are offered together, each enabled on its own condition.
-        entries << Entry{popupText("Start Recording"), "videocamera_run.png", nullptr, [recorder] { recorder->startRecording(); },
+        entries << Entry{QCoreApplication::translate("tq4", "Start Recording"), "videocamera_run.png", nullptr, [recorder] { recorder->startRecording(); },
                          recorder->canStartRecording()}
-                << Entry{popupText("Stop Recording"), "videocamera_stop.png", nullptr, [recorder] { recorder->stopRecording(); },
+                << Entry{QCoreApplication::translate("tq4", "Stop Recording"), "videocamera_stop.png", nullptr, [recorder] { recorder->stopRecording(); },
                          recorder->canStopRecording()};
     }
     Handler open, manage;
@@ -94,9 +92,9 @@ void Tq4PopupMenus::record(QAbstractButton *button, const QPoint &, Recorder *re
         open = [recorder] { recorder->initialize(); };
         manage = [recorder] { recorder->manageMyLibrary(); };
     }
-    entries << Entry{popupText("Open Recording Dialog..."), "videocamera.png", nullptr, open};
+    entries << Entry{QCoreApplication::translate("tq4", "Open Recording Dialog..."), "videocamera.png", nullptr, open};
     if (host)
-        entries << Entry{popupText("Manage My Recordings Online..."), "movie_view.png", nullptr, manage};
+        entries << Entry{QCoreApplication::translate("tq4", "Manage My Recordings Online..."), "movie_view.png", nullptr, manage};
     // The recording menu opens where the mouse is, wherever the button was.
-    run(button, popupText("Recording Menu"), QCursor::pos(), entries);
+    run(button, QCoreApplication::translate("tq4", "Recording Menu"), QCursor::pos(), entries);
 }

@@ -52,8 +52,8 @@ void Tq4Texts::retranslate()
 {
     for (const TextRow &row : kTexts)
         this->*row.member = tq4Text(row.text);
-    CParticipant::setRoleWords(tq4Text("Host"), tq4Text("Guest"), tq4Text("Moderator"), tq4Text("Presenting"), tq4Text("Supported"),
-                               tq4Text("Supporting"));
+    CParticipant::setRoleWords(QCoreApplication::translate("tq4", "Host"), QCoreApplication::translate("tq4", "Guest"), QCoreApplication::translate("tq4", "Moderator"), QCoreApplication::translate("tq4", "Presenting"), QCoreApplication::translate("tq4", "Supported"),
+                               QCoreApplication::translate("tq4", "Supporting"));
 }
 
 QStringList Tq4Texts::all() const

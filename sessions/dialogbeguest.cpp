@@ -14,7 +14,6 @@
 
 namespace {
 const QString kLastKey = QStringLiteral("pref_cvLastnumber");
-QString formText(const char *text) { return QCoreApplication::translate("DialogBeGuestClass", text); }
 } // namespace
 
 DialogBeGuest::DialogBeGuest(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
@@ -62,10 +61,10 @@ DialogBeGuest::DialogBeGuest(QWidget *parent, Qt::WindowFlags flags) : QDialog(p
 
 void DialogBeGuest::retranslate()
 {
-    setWindowTitle(formText("Join a Meeting"));
-    m_lbl->setText(formText("Access Code"));
-    btnOk->setText(formText("OK"));
-    btnCancel->setText(formText("Cancel"));
+    setWindowTitle(QCoreApplication::translate("DialogBeGuestClass", "Join a Meeting"));
+    m_lbl->setText(QCoreApplication::translate("DialogBeGuestClass", "Access Code"));
+    btnOk->setText(QCoreApplication::translate("DialogBeGuestClass", "OK"));
+    btnCancel->setText(QCoreApplication::translate("DialogBeGuestClass", "Cancel"));
 }
 
 bool DialogBeGuest::askAccessCode()

@@ -25,7 +25,6 @@ namespace {
 const QString kRecentKey = QStringLiteral("dockTqphoneRecentDialList");
 const QString kGuestLastKey = QStringLiteral("pref_cvLastnumber");
 
-QString promptText(const char *text) { return QCoreApplication::translate("DialogGuestPrompt", text); }
 
 } // namespace
 
@@ -149,15 +148,15 @@ DialogGuestPrompt::DialogGuestPrompt(QWidget *parent, Qt::WindowFlags flags) : Q
 
 void DialogGuestPrompt::retranslate()
 {
-    setWindowTitle(promptText("Join a Meeting"));
-    m_lbl->setText(promptText("Please Provide the Session Information:"));
-    m_lblAccessCode->setText(promptText("Access Code"));
-    m_lblName->setText(promptText("Show My Name As"));
-    m_lblEmail->setText(promptText("EMail Address"));
-    m_lblFrequentGuest->setText(promptText("Frequent Guest"));
-    chkKeep->setText(promptText("(Add Shortcut to Desktop)"));
-    btnOk->setText(promptText("OK"));
-    btnCancel->setText(promptText("Cancel"));
+    setWindowTitle(QCoreApplication::translate("DialogGuestPrompt", "Join a Meeting"));
+    m_lbl->setText(QCoreApplication::translate("DialogGuestPrompt", "Please Provide the Session Information:"));
+    m_lblAccessCode->setText(QCoreApplication::translate("DialogGuestPrompt", "Access Code"));
+    m_lblName->setText(QCoreApplication::translate("DialogGuestPrompt", "Show My Name As"));
+    m_lblEmail->setText(QCoreApplication::translate("DialogGuestPrompt", "EMail Address"));
+    m_lblFrequentGuest->setText(QCoreApplication::translate("DialogGuestPrompt", "Frequent Guest"));
+    chkKeep->setText(QCoreApplication::translate("DialogGuestPrompt", "(Add Shortcut to Desktop)"));
+    btnOk->setText(QCoreApplication::translate("DialogGuestPrompt", "OK"));
+    btnCancel->setText(QCoreApplication::translate("DialogGuestPrompt", "Cancel"));
 }
 
 bool DialogGuestPrompt::prompt(const QString &number)

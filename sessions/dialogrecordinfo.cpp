@@ -13,7 +13,6 @@
 
 namespace {
 const QString kHideKey = QStringLiteral("pref_hide_start_record");
-QString recordInfoText(const char *text) { return QCoreApplication::translate("DialogRecordInfoClass", text); }
 } // namespace
 
 DialogRecordInfo::DialogRecordInfo(QWidget *parent) : QDialog(parent)
@@ -81,12 +80,12 @@ DialogRecordInfo::DialogRecordInfo(QWidget *parent) : QDialog(parent)
 
 void DialogRecordInfo::retranslate()
 {
-    setWindowTitle(recordInfoText("Recording Info"));
-    m_lblName->setText(recordInfoText("&Name"));
-    m_lblDescription->setText(recordInfoText("&Description"));
-    chkHide->setText(recordInfoText("Hide Dialog while Recording"));
-    btnSave->setText(recordInfoText("Save"));
-    btnCancel->setText(recordInfoText("Cancel"));
+    setWindowTitle(QCoreApplication::translate("DialogRecordInfoClass", "Recording Info"));
+    m_lblName->setText(QCoreApplication::translate("DialogRecordInfoClass", "&Name"));
+    m_lblDescription->setText(QCoreApplication::translate("DialogRecordInfoClass", "&Description"));
+    chkHide->setText(QCoreApplication::translate("DialogRecordInfoClass", "Hide Dialog while Recording"));
+    btnSave->setText(QCoreApplication::translate("DialogRecordInfoClass", "Save"));
+    btnCancel->setText(QCoreApplication::translate("DialogRecordInfoClass", "Cancel"));
 }
 
 long DialogRecordInfo::setRecording(bool showHide, const CRecordedSession &recording)

@@ -12,7 +12,6 @@
 #include "widgets/krlineedit.h"
 
 namespace {
-QString recorderText(const char *text) { return QCoreApplication::translate("DialogRecordClass", text); }
 QIcon resourceIcon(const char *name) { return QIcon(QStringLiteral(":/Images/Resources/") + QLatin1String(name)); }
 QSpacerItem *spacer() { return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum); }
 } // namespace
@@ -129,22 +128,22 @@ QList<QPushButton *> RecorderForm::buttons() const
 
 void RecorderForm::retranslate()
 {
-    setWindowTitle(recorderText("Recorder"));
-    btnPlayGotoBegin->setToolTip(recorderText("Goto Beginning"));
-    btnPlayStepBack->setToolTip(recorderText("Last Section"));
-    btnPlayFastBack->setToolTip(recorderText("Rewind"));
-    btnRecordStart->setToolTip(recorderText("Record"));
-    btnPlayStart->setToolTip(recorderText("Play"));
-    btnPlayStop->setToolTip(recorderText("Stop Playback"));
-    btnPlayFastForward->setToolTip(recorderText("Fast Forward"));
-    btnPlayStepForward->setToolTip(recorderText("Next Section"));
-    btnPlayGotoEnd->setToolTip(recorderText("Goto End"));
-    btnManage->setToolTip(recorderText("Manage Online"));
-    btnMore->setToolTip(recorderText("Show More"));
-    btnRefresh->setToolTip(recorderText("Refresh List"));
-    sliderPlayback->setToolTip(recorderText("Playback Progress"));
-    tblRecorded->setToolTip(recorderText("Recorded Meetings"));
-    lblPlay->setToolTip(recorderText("Recording and Playback Status"));
+    setWindowTitle(QCoreApplication::translate("DialogRecordClass", "Recorder"));
+    btnPlayGotoBegin->setToolTip(QCoreApplication::translate("DialogRecordClass", "Goto Beginning"));
+    btnPlayStepBack->setToolTip(QCoreApplication::translate("DialogRecordClass", "Last Section"));
+    btnPlayFastBack->setToolTip(QCoreApplication::translate("DialogRecordClass", "Rewind"));
+    btnRecordStart->setToolTip(QCoreApplication::translate("DialogRecordClass", "Record"));
+    btnPlayStart->setToolTip(QCoreApplication::translate("DialogRecordClass", "Play"));
+    btnPlayStop->setToolTip(QCoreApplication::translate("DialogRecordClass", "Stop Playback"));
+    btnPlayFastForward->setToolTip(QCoreApplication::translate("DialogRecordClass", "Fast Forward"));
+    btnPlayStepForward->setToolTip(QCoreApplication::translate("DialogRecordClass", "Next Section"));
+    btnPlayGotoEnd->setToolTip(QCoreApplication::translate("DialogRecordClass", "Goto End"));
+    btnManage->setToolTip(QCoreApplication::translate("DialogRecordClass", "Manage Online"));
+    btnMore->setToolTip(QCoreApplication::translate("DialogRecordClass", "Show More"));
+    btnRefresh->setToolTip(QCoreApplication::translate("DialogRecordClass", "Refresh List"));
+    sliderPlayback->setToolTip(QCoreApplication::translate("DialogRecordClass", "Playback Progress"));
+    tblRecorded->setToolTip(QCoreApplication::translate("DialogRecordClass", "Recorded Meetings"));
+    lblPlay->setToolTip(QCoreApplication::translate("DialogRecordClass", "Recording and Playback Status"));
 }
 
 void RecorderForm::showEvent(QShowEvent *event)

@@ -86,7 +86,7 @@ Session::Session(QWidget *parent, CPlannedSession *record, bool isNew, const CAc
 void Session::buildForm()
 {
     setObjectName(QStringLiteral("SessionClass"));
-    setWindowTitle(sessionText("Session Information"));
+    setWindowTitle(QCoreApplication::translate("SessionClass", "Session Information"));
     setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/quillmark-new-logo.png")));
     resize(640, 576);
     setMinimumSize(400, 0);
@@ -96,10 +96,10 @@ void Session::buildForm()
 
     auto *info = named(new QVBoxLayout, "layoutSessionInfo");
     auto *names = named(new QGridLayout, "layoutSessionName");
-    auto *lblName = named(new QLabel(sessionText("Session Name")), "lblSessionName");
+    auto *lblName = named(new QLabel(QCoreApplication::translate("SessionClass", "Session Name")), "lblSessionName");
     editSessionName = named(new QLineEdit, "editSessionName");
     lblName->setBuddy(editSessionName);
-    auto *lblCode = named(new QLabel(sessionText("Access Code")), "lblSessionCode");
+    auto *lblCode = named(new QLabel(QCoreApplication::translate("SessionClass", "Access Code")), "lblSessionCode");
     editSessionCode = named(new QLineEdit, "editSessionCode");
     lblCode->setBuddy(editSessionCode);
     names->addWidget(lblName, 0, 0);
@@ -108,30 +108,30 @@ void Session::buildForm()
     names->addWidget(editSessionCode, 1, 1);
     info->addLayout(names);
 
-    auto *guests = named(new QGroupBox(sessionText("    Guest Options    ")), "groupGuestOptions");
+    auto *guests = named(new QGroupBox(QCoreApplication::translate("SessionClass", "    Guest Options    ")), "groupGuestOptions");
     auto *guestLayout = named(new QVBoxLayout(guests), "vboxLayout1");
     guestLayout->setContentsMargins(6, -1, -1, -1);
     chkGuestSeeParticipantList =
-        named(new QCheckBox(sessionText("Allow Guests to See the Participant List")), "chkGuestSeeParticipantList");
+        named(new QCheckBox(QCoreApplication::translate("SessionClass", "Allow Guests to See the Participant List")), "chkGuestSeeParticipantList");
     chkGuestSendPublicChat =
-        named(new QCheckBox(sessionText("Allow Guests to Send Public Chat to All Participants")), "chkGuestSendPublicChat");
+        named(new QCheckBox(QCoreApplication::translate("SessionClass", "Allow Guests to Send Public Chat to All Participants")), "chkGuestSendPublicChat");
     chkGuestSendPrivateChat =
-        named(new QCheckBox(sessionText("Allow Guests to Send Private Chat to Other Guests")), "chkGuestSendPrivateChat");
+        named(new QCheckBox(QCoreApplication::translate("SessionClass", "Allow Guests to Send Private Chat to Other Guests")), "chkGuestSendPrivateChat");
     guestLayout->addWidget(chkGuestSeeParticipantList);
     guestLayout->addWidget(chkGuestSendPublicChat);
     guestLayout->addWidget(chkGuestSendPrivateChat);
-    centred(guestLayout, sessionText("Note: Guests can Always Send Private Chat to All Moderators"), "horizontalLayout_3")
+    centred(guestLayout, QCoreApplication::translate("SessionClass", "Note: Guests can Always Send Private Chat to All Moderators"), "horizontalLayout_3")
         ->setObjectName(QStringLiteral("lblVoiceModeratorPin"));
     info->addWidget(guests);
     top->addLayout(info);
 
-    auto *voice = named(new QGroupBox(sessionText("    Voice Teleconferencing Options    ")), "groupVoiceOptions");
+    auto *voice = named(new QGroupBox(QCoreApplication::translate("SessionClass", "    Voice Teleconferencing Options    ")), "groupVoiceOptions");
     auto *voiceLayout = named(new QVBoxLayout(voice), "vboxLayout2");
     voiceLayout->setSpacing(2);
     voiceLayout->setContentsMargins(4, 4, 4, 4);
-    cmbSessionVoiceNone = named(new QRadioButton(sessionText("No Voice Services")), "cmbSessionVoiceNone");
+    cmbSessionVoiceNone = named(new QRadioButton(QCoreApplication::translate("SessionClass", "No Voice Services")), "cmbSessionVoiceNone");
     cmbSessionVoiceDunmere =
-        named(new QRadioButton(sessionText("Dunmere Teleconferencing Services")), "cmbSessionVoiceDunmere");
+        named(new QRadioButton(QCoreApplication::translate("SessionClass", "Dunmere Teleconferencing Services")), "cmbSessionVoiceDunmere");
     voiceLayout->addWidget(cmbSessionVoiceNone);
     voiceLayout->addWidget(cmbSessionVoiceDunmere);
 
@@ -139,13 +139,13 @@ void Session::buildForm()
     auto *keep = named(new QVBoxLayout(groupVoIP), "layoutKeepMe");
     keep->setContentsMargins(6, -1, 2, -1);
     auto *phoneRow = named(new QHBoxLayout, "horizontalLayout");
-    chkPrefPhone = named(new QCheckBox(sessionText("Allow Participants to Join by Telephone")), "chkPrefPhone");
+    chkPrefPhone = named(new QCheckBox(QCoreApplication::translate("SessionClass", "Allow Participants to Join by Telephone")), "chkPrefPhone");
     editVoiceModeratorPin = named(new QLineEdit, "editVoiceModeratorPin");
-    editVoiceModeratorPin->setToolTip(sessionText("4 Digit Number"));
+    editVoiceModeratorPin->setToolTip(QCoreApplication::translate("SessionClass", "4 Digit Number"));
     editVoiceModeratorPin->setMaxLength(4);
     editVoiceModeratorPin->setMaximumWidth(80);
     phoneRow->addWidget(chkPrefPhone);
-    phoneRow->addWidget(named(new QLabel(sessionText("Moderator PIN")), "lblVoiceModeratorPin_2"));
+    phoneRow->addWidget(named(new QLabel(QCoreApplication::translate("SessionClass", QT_TRANSLATE_NOOP("SessionClass", "Moderator PIN"))), "lblVoiceModeratorPin_2"));
     phoneRow->addWidget(editVoiceModeratorPin);
     keep->addLayout(phoneRow);
 
@@ -155,40 +155,40 @@ void Session::buildForm()
     grid->setVerticalSpacing(0);
     auto *indent = named(new QLabel, "lbl_3");
     indent->setMinimumWidth(30);
-    chkStandardPhone = named(new QCheckBox(sessionText("Standard")), "chkStandardPhone");
-    chkTollFreePhone = named(new QCheckBox(sessionText("Toll Free *")), "chkTollFreePhone");
+    chkStandardPhone = named(new QCheckBox(QCoreApplication::translate("SessionClass", "Standard")), "chkStandardPhone");
+    chkTollFreePhone = named(new QCheckBox(QCoreApplication::translate("SessionClass", "Toll Free *")), "chkTollFreePhone");
     grid->addWidget(indent, 0, 0);
     grid->addWidget(chkStandardPhone, 0, 1);
     grid->addItem(new QSpacerItem(10, 0), 0, 2);
     grid->addWidget(chkTollFreePhone, 0, 3);
-    grid->addWidget(named(new QLabel(sessionText("* Requires Account Activation")), "lbl"), 0, 5);
+    grid->addWidget(named(new QLabel(QCoreApplication::translate("SessionClass", "* Requires Account Activation")), "lbl"), 0, 5);
     keep->addWidget(groupTelephone);
 
     auto *voipRow = named(new QHBoxLayout, "horizontalLayout_2");
-    chkPrefVoIP = named(new QCheckBox(sessionText("Allow Participants to Join by Computer-Phone (VoIP) **")), "chkPrefVoIP");
+    chkPrefVoIP = named(new QCheckBox(QCoreApplication::translate("SessionClass", "Allow Participants to Join by Computer-Phone (VoIP) **")), "chkPrefVoIP");
     chkPrefVoIP->setToolTip(
-        sessionText("Participants will be able to talk using the TQ5 program or the Dunmere browser plugin."));
+        QCoreApplication::translate("SessionClass", "Participants will be able to talk using the TQ5 program or the Dunmere browser plugin."));
     voipRow->addWidget(chkPrefVoIP);
-    voipRow->addWidget(named(new QLabel(sessionText("** Requires Premium Account")), "lblRequiresPemium"));
+    voipRow->addWidget(named(new QLabel(QCoreApplication::translate("SessionClass", "** Requires Premium Account")), "lblRequiresPemium"));
     keep->addLayout(voipRow);
 
-    chkPrefCount = named(new QCheckBox(sessionText("Let Guests Know How Many Participants are Present on Entry")),
+    chkPrefCount = named(new QCheckBox(QCoreApplication::translate("SessionClass", "Let Guests Know How Many Participants are Present on Entry")),
                          "chkPrefCount");
-    chkPrefMuteOnEntry = named(new QCheckBox(sessionText("Mute Guests when they Join")), "chkPrefMuteOnEntry");
-    chkPrefUnMuteSelf = named(new QCheckBox(sessionText("Allow Guests to UnMute Themselves")), "chkPrefUnMuteSelf");
+    chkPrefMuteOnEntry = named(new QCheckBox(QCoreApplication::translate("SessionClass", "Mute Guests when they Join")), "chkPrefMuteOnEntry");
+    chkPrefUnMuteSelf = named(new QCheckBox(QCoreApplication::translate("SessionClass", "Allow Guests to UnMute Themselves")), "chkPrefUnMuteSelf");
     chkPrefSilenceChimes =
-        named(new QCheckBox(sessionText("Silence All Chimes and Notifications")), "chkPrefSilenceChimes");
+        named(new QCheckBox(QCoreApplication::translate("SessionClass", "Silence All Chimes and Notifications")), "chkPrefSilenceChimes");
     chkPrefDisconnect =
-        named(new QCheckBox(sessionText("Disconnect Everyone When the Last Moderator Leaves")), "chkPrefDisconnect");
+        named(new QCheckBox(QCoreApplication::translate("SessionClass", "Disconnect Everyone When the Last Moderator Leaves")), "chkPrefDisconnect");
     for (QCheckBox *box : {chkPrefCount, chkPrefMuteOnEntry, chkPrefUnMuteSelf, chkPrefSilenceChimes, chkPrefDisconnect})
         keep->addWidget(box);
     auto *wait = new QVBoxLayout;
-    centred(wait, sessionText("Note: The Session will not Start until a Moderator is Present"), "horizontalLayout_4")
+    centred(wait, QCoreApplication::translate("SessionClass", "Note: The Session will not Start until a Moderator is Present"), "horizontalLayout_4")
         ->setObjectName(QStringLiteral("lblWillWaitForPresenter"));
     keep->addLayout(wait);
     voiceLayout->addWidget(groupVoIP);
 
-    cmbSessionVoiceCustom = named(new QRadioButton(sessionText("Use My Own Teleconferencing Service")), "cmbSessionVoiceCustom");
+    cmbSessionVoiceCustom = named(new QRadioButton(QCoreApplication::translate("SessionClass", "Use My Own Teleconferencing Service")), "cmbSessionVoiceCustom");
     voiceLayout->addWidget(cmbSessionVoiceCustom);
     groupCustom = named(new QGroupBox, "groupCustom");
     auto *custom = named(new QGridLayout(groupCustom), "layoutCustom");
@@ -200,9 +200,9 @@ void Session::buildForm()
     editCustomVoiceModeratorPin->setMaxLength(10);
     editCustomVoiceGuestPin = named(new QLineEdit, "editCustomVoiceGuestPin");
     const struct { const char *name; const char *text; QLineEdit *edit; } rows[] = {
-        {"lblCustomVoiceNumber", "Dial-In Number", editCustomVoiceNumber},
-        {"lblCustomVoiceModeratorPin", "Moderator PIN", editCustomVoiceModeratorPin},
-        {"lblCustomVoiceGuestPin", "Guest PIN", editCustomVoiceGuestPin},
+        {"lblCustomVoiceNumber", QT_TRANSLATE_NOOP("SessionClass", "Dial-In Number"), editCustomVoiceNumber},
+        {"lblCustomVoiceModeratorPin", QT_TRANSLATE_NOOP("SessionClass", "Moderator PIN"), editCustomVoiceModeratorPin},
+        {"lblCustomVoiceGuestPin", QT_TRANSLATE_NOOP("SessionClass", "Guest PIN"), editCustomVoiceGuestPin},
     };
     custom->addWidget(named(new QLabel, "lbl_4"), 0, 0);
     for (int i = 0; i < 3; ++i) {

@@ -179,8 +179,8 @@ void DialogSupport::retranslate()
         lblAccountType->setText(tr("Account Details"));
     if (auto *group = findChild<QGroupBox *>(QStringLiteral("groupBox")))
         group->setTitle(tr("Provide Feedback On Your Experience or Request Email Support"));
-    for (const auto &label : {std::make_pair("label", "Subject"), std::make_pair("label_2", "Details"),
-                              std::make_pair("label_4", "My Email")})
+    for (const auto &label : {std::make_pair("label", QT_TR_NOOP("Subject")), std::make_pair("label_2", QT_TR_NOOP("Details")),
+                              std::make_pair("label_4", QT_TR_NOOP("My Email"))})
         if (auto *widget = findChild<QLabel *>(QLatin1String(label.first)))
             widget->setText(tr(label.second));
     chkUploadLogs->setText(tr("Upload Logs"));

@@ -35,7 +35,6 @@
 #include <QtWidgets/QLineEdit>
 
 namespace {
-QString hostText(const char *text) { return QCoreApplication::translate("tq4", text); }
 } // namespace
 
 ChatCommandWindowHost::ChatCommandWindowHost(tq4 *window, MeetingSession &session, IMeetingCallHost &callHost,
@@ -191,7 +190,7 @@ int ChatCommandWindowHost::runPinEntry(QString *pin)
     m_pinEntry = dialog;
     auto *form = new QFormLayout(dialog);
     auto *edit = new QLineEdit(dialog);
-    form->addRow(new QLabel(hostText("Enter PIN for Remote Support:"), dialog), edit);
+    form->addRow(new QLabel(QCoreApplication::translate("tq4", "Enter PIN for Remote Support:"), dialog), edit);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     form->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
@@ -215,7 +214,7 @@ void ChatCommandWindowHost::closePinEntry(int result)
 bool ChatCommandWindowHost::allowRemoteControl(const QString &displayName)
 {
     return Options::autoAccept()
-           || Kr::confirmYesNo(hostText("Allow %1 to take remote control of your system?").arg(displayName), m_window);
+           || Kr::confirmYesNo(QCoreApplication::translate("tq4", "Allow %1 to take remote control of your system?").arg(displayName), m_window);
 }
 
 long ChatCommandWindowHost::applyLocalMute(bool mute)

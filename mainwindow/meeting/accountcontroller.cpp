@@ -14,7 +14,6 @@
 #include <QtWidgets/QMessageBox>
 
 namespace {
-QString tx(const char *text) { return QCoreApplication::translate("tq4", text); }
 
 // The session-button hint is scheduled once per process, whichever window asks.
 bool g_helpHintShown = false;
@@ -71,7 +70,7 @@ void AccountController::SlotXpsAccountInfo(const CAccountInfo &info)
     if (!m_host.isOutgoingOnly() && info.voipEnabled) {
         m_host.setVoipRegistered(true, true);
         if (!info.voipCallerid.isEmpty())
-            m_myNumberText = tx("My Number: %1").arg(info.voipCallerid);
+            m_myNumberText = QCoreApplication::translate("tq4", "My Number: %1").arg(info.voipCallerid);
     }
     if (!m_host.isAnyChannelConnected())
         m_host.setStatusBaseText(m_myNumberText);
@@ -101,7 +100,7 @@ void AccountController::SlotXpsAccountInfo(const CAccountInfo &info)
 void AccountController::SlotXpsPresenceEventLogin(const QString &clientId, const QString &location)
 {
     const QString message = QStringLiteral("%1\n'%2'\n%3")
-                                .arg(tx("You are already logged in at:"), location, tx("Log in from this location instead?"));
+                                .arg(QCoreApplication::translate("tq4", "You are already logged in at:"), location, QCoreApplication::translate("tq4", "Log in from this location instead?"));
     // A second event while the question is open only brings it up to date.
     if (m_otherLocationBox) {
         m_otherLocationBox->setText(message);
@@ -131,7 +130,7 @@ void AccountController::SlotXpsPresenceEventLogin(const QString &clientId, const
 
 void AccountController::OpenInOfflineMode()
 {
-    ShowOfflinePrompt(tx("tq5 could not connect to the server.\n\nYou may be offline or blocked by a firewall or "
+    ShowOfflinePrompt(QCoreApplication::translate("tq4", "tq5 could not connect to the server.\n\nYou may be offline or blocked by a firewall or "
                          "content filter."),
                       false);
     m_host.sendSceneCommand(QStringLiteral("{\"action\":\"showOffline\"}"));
@@ -152,10 +151,10 @@ void AccountController::ShowOfflinePrompt(const QString &text, bool force)
     if (QWidget *window = box->parentWidget())
         box->setWindowIcon(window->windowIcon());
     box->setText(text);
-    box->setInformativeText(tx("Do you want to attempt to connect to the server again or enter offline mode?"));
+    box->setInformativeText(QCoreApplication::translate("tq4", "Do you want to attempt to connect to the server again or enter offline mode?"));
     box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-    box->button(QMessageBox::Ok)->setText(tx("Stay Offline"));
-    box->button(QMessageBox::Cancel)->setText(tx("Go Online"));
+    box->button(QMessageBox::Ok)->setText(QCoreApplication::translate("tq4", "Stay Offline"));
+    box->button(QMessageBox::Cancel)->setText(QCoreApplication::translate("tq4", "Go Online"));
     box->setDefaultButton(QMessageBox::Ok);
     box->setIcon(QMessageBox::Information);
     box->setModal(true);
@@ -175,7 +174,7 @@ void AccountController::SlotOfflineMessageBoxResult(int button)
     if (button == StayOfflineButton) {
         emit SignalOfflineMode();
         m_host.enterOfflineMode();
-        m_host.setWindowTitle(QStringLiteral("TQ %1").arg(ClientVersion()) + tx(" (Offline Mode)"));
+        m_host.setWindowTitle(QStringLiteral("TQ %1").arg(ClientVersion()) + QCoreApplication::translate("tq4", " (Offline Mode)"));
         m_host.setClearWebCacheEnabled(false);
         m_offlineMode = true;
         KrLog::log(QStringLiteral("TQ5 is now open in Offline mode."), 3);
@@ -203,12 +202,12 @@ void AccountController::SlotAccountProfiles(const QList<QString> &names, int cur
 {
     QList<AccountProfileItem> items;
     if (modified) {
-        items << AccountProfileItem{tx("Revert"), -1, true, false};
+        items << AccountProfileItem{QCoreApplication::translate("tq4", "Revert"), -1, true, false};
     } else {
         for (int i = 0; i < names.size(); ++i)
             items << AccountProfileItem{names.at(i), i, false, i == current};
     }
-    items << AccountProfileItem{tx("Manage Account Profiles"), -2, true, false};
+    items << AccountProfileItem{QCoreApplication::translate("tq4", "Manage Account Profiles"), -2, true, false};
     m_host.setProfileMenu(items);
 }
 

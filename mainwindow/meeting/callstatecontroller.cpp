@@ -73,11 +73,11 @@ void CallStateController::balloon(bool connected, bool otherConnected, const cha
 {
     // The first channel to drop says "Disconnecting"; the last one "Disconnected".
     if (connected)
-        m_host.showBalloon(callStateText("Connected"), callStateText(otherConnected ? addedText : onlyText));
+        m_host.showBalloon(QCoreApplication::translate("tq4", "Connected"), callStateText(otherConnected ? addedText : onlyText));
     else if (otherConnected)
-        m_host.showBalloon(callStateText("Disconnecting"), callStateText(removedText));
+        m_host.showBalloon(QCoreApplication::translate("tq4", "Disconnecting"), callStateText(removedText));
     else
-        m_host.showBalloon(callStateText("Disconnected"), callStateText("Your Call is Disconnected"));
+        m_host.showBalloon(QCoreApplication::translate("tq4", "Disconnected"), QCoreApplication::translate("tq4", "Your Call is Disconnected"));
 }
 
 void CallStateController::SlotConnectedData(bool connected, bool outgoing, bool encrypted)
@@ -88,8 +88,8 @@ void CallStateController::SlotConnectedData(bool connected, bool outgoing, bool 
     m_dataConnected = connected;
     emit SignalPresenceCallStatus(m_host.presenceNumber(), m_voipConnected, connected, outgoing);
     m_host.setChatAllowed(connected && m_skinTextChat);
-    balloon(connected, m_voipConnected, "A Data Session has been added to your Phone Call",
-            "You are now Connected to your Data Session", "A Data Session has been removed from your Phone Call");
+    balloon(connected, m_voipConnected, QT_TRANSLATE_NOOP("tq4", "A Data Session has been added to your Phone Call"),
+            QT_TRANSLATE_NOOP("tq4", "You are now Connected to your Data Session"), QT_TRANSLATE_NOOP("tq4", "A Data Session has been removed from your Phone Call"));
 }
 
 void CallStateController::SlotConnectedVoip(bool connected, bool outgoing, bool encrypted)
@@ -99,8 +99,8 @@ void CallStateController::SlotConnectedVoip(bool connected, bool outgoing, bool 
         return;
     m_voipConnected = connected;
     emit SignalPresenceCallStatus(m_host.presenceNumber(), connected, m_dataConnected, outgoing);
-    balloon(connected, m_dataConnected, "A Phone Call has been added to your Data Session",
-            "You are now Connected to your Phone Call", "A Phone Call has been removed from your Data Session");
+    balloon(connected, m_dataConnected, QT_TRANSLATE_NOOP("tq4", "A Phone Call has been added to your Data Session"),
+            QT_TRANSLATE_NOOP("tq4", "You are now Connected to your Phone Call"), QT_TRANSLATE_NOOP("tq4", "A Phone Call has been removed from your Data Session"));
 }
 
 void CallStateController::SlotConnectedCall(bool connected)
@@ -120,14 +120,14 @@ void CallStateController::SlotConnectedCall(bool connected)
             m_host.arrangeDocksForCall(true, false);
             if (m_host.isIncomingVoiceCall()) {
                 // A meeting that an incoming call started names its caller, whatever the access code.
-                SetStatusBaseText(callStateText("Call From: %1").arg(m_host.callerNumber()));
+                SetStatusBaseText(QCoreApplication::translate("tq4", "Call From: %1").arg(m_host.callerNumber()));
                 m_host.updateVoipAction();
             } else {
                 const QString code = m_host.accessCode();
                 const bool data = m_host.isChannelConnected(1);
                 const bool voice = m_host.isChannelConnected(0);
                 if (!code.isEmpty())
-                    SetStatusBaseText(callStateText("Meeting: %1").arg(code));
+                    SetStatusBaseText(QCoreApplication::translate("tq4", "Meeting: %1").arg(code));
                 if (data) {
                     if (!m_host.isGuestAccount())
                         m_clock.after(10, this, [this] { m_host.showParticipantListHelp(); });
@@ -144,7 +144,7 @@ void CallStateController::SlotConnectedCall(bool connected)
             m_host.arrangeDocksForCall(false, m_phoneDockWasShown);
             int redialMs = -1;
             if (m_host.isAutoRemoteMode()) {
-                m_host.setAutoRemoteNoticeText(callStateText("Redialing into the room to remain in Auto Support Mode."));
+                m_host.setAutoRemoteNoticeText(QCoreApplication::translate("tq4", "Redialing into the room to remain in Auto Support Mode."));
                 redialMs = AutoRemoteRedialMs;
             } else if (m_reconnectAlways) {
                 redialMs = ReconnectAlwaysRedialMs;
@@ -171,24 +171,24 @@ void CallStateController::showTime(bool tick)
         return;
     QString info = m_statusBaseText;
     if (m_userIdle)
-        info += callStateText(" (idle)");
+        info += QCoreApplication::translate("tq4", " (idle)");
     const QString now = m_clock.currentTime().toString(QStringLiteral("hh:mmAP"));
     if (m_callConnected) {
         if (tick)
             m_callDurationMs += ClockTickMs;
         const QString duration = QTime(0, 0).addMSecs(m_callDurationMs).toString(QStringLiteral("hh:mm:ss"));
-        m_host.setPresentationBarsText(callStateText("Duration: %1 (%2)").arg(duration, m_host.accessCode()));
+        m_host.setPresentationBarsText(QCoreApplication::translate("tq4", "Duration: %1 (%2)").arg(duration, m_host.accessCode()));
         // The last two seconds of every ten show the time of day instead of the duration.
         if (m_callDurationMs % 10000 > 7999)
-            m_host.showStatusMessage(callStateText("%1  %2", "current time ; call info").arg(now, info));
+            m_host.showStatusMessage(QCoreApplication::translate("tq4", "%1  %2", "current time ; call info").arg(now, info));
         else
-            m_host.showStatusMessage(callStateText("%1  %2", "call duration ; call info").arg(duration, info));
+            m_host.showStatusMessage(QCoreApplication::translate("tq4", "%1  %2", "call duration ; call info").arg(duration, info));
         return;
     }
     m_callDurationMs = 0;
     m_clockTimer.stop();
     m_host.showStatusMessage(
-        callStateText("%1  %2  %3", "current time ; user name ; call info").arg(now, m_host.accountUserName(), info));
+        QCoreApplication::translate("tq4", "%1  %2  %3", "current time ; user name ; call info").arg(now, m_host.accountUserName(), info));
 }
 
 void CallStateController::SlotStatusBarMsgChanged(const QString &text)
@@ -253,7 +253,7 @@ int CallStateController::SlotRecordStarted(bool started)
     m_host.playSound(started ? QStringLiteral(":/Sounds/Resources/startrec.raw")
                              : QStringLiteral(":/Sounds/Resources/stoprec.raw"),
                      false);
-    m_host.showChatNotice(m_host.recorderCallGuid(), started ? callStateText("Recording In Progress") : callStateText("Recording Stopped"));
+    m_host.showChatNotice(m_host.recorderCallGuid(), started ? QCoreApplication::translate("tq4", "Recording In Progress") : QCoreApplication::translate("tq4", "Recording Stopped"));
     return 1;
 }
 
@@ -265,7 +265,7 @@ long CallStateController::SlotPlaybackStarted(bool started)
     if (!started)
         m_host.setPlaybackCallGuid(QLatin1String(kNullGuid));
     const long result = m_host.confirmPlaybackStarted(started);
-    m_host.showPublicChatNotice(started ? callStateText("Playback Started") : callStateText("Playback Stopped"));
+    m_host.showPublicChatNotice(started ? QCoreApplication::translate("tq4", "Playback Started") : QCoreApplication::translate("tq4", "Playback Stopped"));
     return result;
 }
 
@@ -275,7 +275,7 @@ void CallStateController::SlotUnrecognizedMedia()
 {
     const QString link = QStringLiteral("%1/kb?id=E3010702").arg(m_host.webServerUrl());
     m_host.showErrorDialog(QStringLiteral("E3010702: ")
-                           + callStateText("There was an error processing data from the server. Please <a href=\"%1\">click "
+                           + QCoreApplication::translate("tq4", "There was an error processing data from the server. Please <a href=\"%1\">click "
                                 "here</a> for assistance.")
                                  .arg(link));
 }
@@ -283,14 +283,14 @@ void CallStateController::SlotUnrecognizedMedia()
 void CallStateController::SlotCorruptMedia(const QString &)
 {
     m_host.showErrorDialog(QStringLiteral("E3010703: ")
-                           + callStateText("Corrupt tile detected.  Please update your client to the latest version to avoid "
+                           + QCoreApplication::translate("tq4", "Corrupt tile detected.  Please update your client to the latest version to avoid "
                                 "problems viewing the remote image."));
 }
 
 void CallStateController::SlotReBootRequired(const QString &)
 {
     m_host.showErrorDialog(QStringLiteral("E3010704: ")
-                           + callStateText("Your Presenter Module Driver requires a REBOOT before you can share your desktop "
+                           + QCoreApplication::translate("tq4", "Your Presenter Module Driver requires a REBOOT before you can share your desktop "
                                 "or applications."));
 }
 

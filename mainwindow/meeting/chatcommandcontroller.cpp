@@ -13,7 +13,6 @@
 #include <QtCore/QUuid>
 
 namespace {
-QString commandText(const char *text) { return QCoreApplication::translate("tq4", text); }
 
 bool startsWith(const QString &text, const char *prefix) { return text.startsWith(QLatin1String(prefix), Qt::CaseInsensitive); }
 
@@ -248,8 +247,8 @@ void ChatCommandController::SlotCVClientCommandReceived(const QString &callGuid,
             refuse(callGuid, text);
             return;
         }
-        m_host.showInfo(is(text, "zap") ? QStringLiteral("E0010302: ") + commandText("You were disconnected by a moderator")
-                                        : QStringLiteral("E0010303: ") + commandText("The meeting was ended by a moderator"));
+        m_host.showInfo(is(text, "zap") ? QStringLiteral("E0010302: ") + QCoreApplication::translate("tq4", "You were disconnected by a moderator")
+                                        : QStringLiteral("E0010303: ") + QCoreApplication::translate("tq4", "The meeting was ended by a moderator"));
         return;
     }
     if (startsWith(text, "recorder:duration:")) {
@@ -336,7 +335,7 @@ void ChatCommandController::remoteSupport(const QString &callGuid, const QString
             m_host.closePinEntry(kPinEntryClosedByReject);
         m_host.withdrawSupport(callGuid);
         KrLog::log(QStringLiteral("Remote support request declined by the remote user."), 3);
-        m_host.showInfo(QStringLiteral("E0010304: ") + commandText("Your remote support request was declined."));
+        m_host.showInfo(QStringLiteral("E0010304: ") + QCoreApplication::translate("tq4", "Your remote support request was declined."));
         return;
     }
     KrLog::log(QStringLiteral("Remote support request ACCEPTED by the remote user."), 3);
@@ -359,7 +358,7 @@ long ChatCommandController::remotePin(const QString &callGuid, const QString &va
     m_pinEntryOpen = false;
     if (result == kPinEntryClosedByReject)
         return 0;
-    const QString text = commandText("PIN=%1").arg(result == 1 ? Kr::scramble(pin) : QString());
+    const QString text = QCoreApplication::translate("tq4", "PIN=%1").arg(result == 1 ? Kr::scramble(pin) : QString());
     return m_host.sendClientCommand(m_pinRequester, QStringLiteral("remotepin"), text);
 }
 

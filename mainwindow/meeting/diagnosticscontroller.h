@@ -89,6 +89,8 @@ public slots:
     void SlotActionLangNew() { changeLanguage(QStringLiteral("new")); }
     void SlotActionLangChinese() { changeLanguage(QStringLiteral("cn")); }
     void SlotActionLangKorean() { changeLanguage(QStringLiteral("ko")); }
+    // The language menu's further entries, by language code.
+    void SlotActionLanguage(const QString &code) { changeLanguage(code); }
 
 signals:
     // The capture's progress as its owner reports it, for the troubleshooting page.

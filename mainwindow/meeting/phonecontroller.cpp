@@ -27,7 +27,6 @@ namespace {
 const char kTones[] = "123A456B789C*0#D";
 const QString kRecentKey = QStringLiteral("dockTqphoneRecentDialList");
 
-QString tr4(const char *text) { return QCoreApplication::translate("tq4", text); }
 QString image(const char *file) { return QStringLiteral(":/Images/Resources/") + QLatin1String(file); }
 } // namespace
 
@@ -79,16 +78,16 @@ InComingDialog *PhoneController::incomingCallDialog()
 void PhoneController::SlotVoipInRinging(int call, bool ringing, const QString &remoteName, const QString &remoteId,
                                         const QString &localName, const QString &localId)
 {
-    QString title = tr4("InComing Call");
+    QString title = QCoreApplication::translate("tq4", "InComing Call");
     if (!remoteName.isEmpty() || !remoteId.isEmpty()) {
-        title += QLatin1Char(' ') + tr4("from");
+        title += QLatin1Char(' ') + QCoreApplication::translate("tq4", "from");
         if (!remoteName.isEmpty())
             title += QStringLiteral(" '") + remoteName + QLatin1Char('\'');
         if (!remoteId.isEmpty())
-            title += QStringLiteral(" [") + tr4("caller-id") + QLatin1Char(' ') + remoteId + QLatin1Char(']');
+            title += QStringLiteral(" [") + QCoreApplication::translate("tq4", "caller-id") + QLatin1Char(' ') + remoteId + QLatin1Char(']');
     }
     if (!localName.isEmpty() || !localId.isEmpty()) {
-        title += QLatin1Char(' ') + tr4("to");
+        title += QLatin1Char(' ') + QCoreApplication::translate("tq4", "to");
         if (!localName.isEmpty())
             title += QStringLiteral(" '") + localName + QLatin1Char('\'');
         if (!localId.isEmpty())
@@ -96,7 +95,7 @@ void PhoneController::SlotVoipInRinging(int call, bool ringing, const QString &r
     }
     if (m_host.isDataMeetingInProgress()) {
         // The user is in a data meeting: the caller hears busy, nothing here changes.
-        KrLog::log(QStringLiteral("&&& ") + tr4("Busy") + QLatin1Char(' ') + title, 0);
+        KrLog::log(QStringLiteral("&&& ") + QCoreApplication::translate("tq4", "Busy") + QLatin1Char(' ') + title, 0);
         m_voice.rejectBusy(call);
         return;
     }
@@ -163,13 +162,13 @@ void PhoneController::SlotVoipErrorConnecting(int call, const QString &message)
 
 void PhoneController::SlotVoipOutBlocked(int)
 {
-    errorDialog(QStringLiteral("E3010603: ") + tr4("Voice features disabled because UDP Traffic appears to be blocked."));
+    errorDialog(QStringLiteral("E3010603: ") + QCoreApplication::translate("tq4", "Voice features disabled because UDP Traffic appears to be blocked."));
 }
 
 void PhoneController::SlotVoipSubsystemFailure()
 {
     errorDialog(QStringLiteral("E3010604: ")
-                + tr4("You are experiencing a problem with your audio subsystem and may require that you restart your "
+                + QCoreApplication::translate("tq4", "You are experiencing a problem with your audio subsystem and may require that you restart your "
                       "computer."));
 }
 
@@ -246,12 +245,12 @@ bool PhoneController::IsMicMuted() { return m_voice.exists() ? m_voice.isMicMute
 
 QString PhoneController::voiceMailText(int oldCount, int newCount) const
 {
-    const auto word = [](int count) { return count == 1 ? tr4("voicemail") : tr4("voicemails"); };
+    const auto word = [](int count) { return count == 1 ? QCoreApplication::translate("tq4", "voicemail") : QCoreApplication::translate("tq4", "voicemails"); };
     if (newCount <= 0)
         return QString();
     if (oldCount > 0)
-        return tr4("%1 new and %2 old %3").arg(newCount).arg(oldCount).arg(word(oldCount));
-    return tr4("%1 new %2").arg(newCount).arg(word(newCount));
+        return QCoreApplication::translate("tq4", "%1 new and %2 old %3").arg(newCount).arg(oldCount).arg(word(oldCount));
+    return QCoreApplication::translate("tq4", "%1 new %2").arg(newCount).arg(word(newCount));
 }
 
 void PhoneController::SlotVoipMail(int oldCount, int newCount)
@@ -267,14 +266,14 @@ void PhoneController::SlotVoipMail(int oldCount, int newCount)
 
 void PhoneController::SlotVoiceMailMenu(QToolButton *button, const QPoint &)
 {
-    QMenu menu(tr4("Voice Mail Menu"), m_host.window());
+    QMenu menu(QCoreApplication::translate("tq4", "Voice Mail Menu"), m_host.window());
     if (button) {
         button->setDown(false);
         button->setFocusProxy(&menu);
     }
-    QAction *entry = menu.addAction(tr4("My Voice Mail (%1 new %2)")
+    QAction *entry = menu.addAction(QCoreApplication::translate("tq4", "My Voice Mail (%1 new %2)")
                                         .arg(m_newVoicemailCount)
-                                        .arg(m_newVoicemailCount == 1 ? tr4("voicemail") : tr4("voicemails")));
+                                        .arg(m_newVoicemailCount == 1 ? QCoreApplication::translate("tq4", "voicemail") : QCoreApplication::translate("tq4", "voicemails")));
     entry->setData(QLatin1String(voiceMailNumber));
     QAction *chosen = m_menuRunner ? m_menuRunner(menu) : menu.exec(QCursor::pos());
     if (button)
@@ -302,12 +301,12 @@ void PhoneController::SlotInternetAvailable(bool available)
     m_internetAvailable = available;
     if (m_form.dial) {
         m_form.dial->setEnabled(true);
-        m_form.dial->setToolTip(tr4("Press to Dial"));
+        m_form.dial->setToolTip(QCoreApplication::translate("tq4", "Press to Dial"));
     }
     if (m_form.number)
         m_form.number->setReadOnly(false);
     if (!available) {
-        m_host.setCallStatusText(tr4("Network cable unplugged"));
+        m_host.setCallStatusText(QCoreApplication::translate("tq4", "Network cable unplugged"));
         return;
     }
     m_host.setCallStatusText(QString());
@@ -384,7 +383,7 @@ int PhoneController::UpdateVoipAction()
         if (m_form.audioWizard)
             m_form.audioWizard->setVisible(enabled);
         if (m_form.enableVoip) {
-            m_form.enableVoip->setText(enabled ? tr4("Disable &VoIP") : tr4("Enable &VoIP"));
+            m_form.enableVoip->setText(enabled ? QCoreApplication::translate("tq4", "Disable &VoIP") : QCoreApplication::translate("tq4", "Enable &VoIP"));
             m_form.enableVoip->setIcon(QIcon(image(enabled ? "user_headset.png" : "user_headset_not.png")));
             m_form.enableVoip->setEnabled(!m_host.isDataMeetingInProgress()
                                           && !(m_voice.exists() && m_voice.isCallActive()));
@@ -520,7 +519,7 @@ int PhoneController::TransferCall(int call)
     if (hr < 0) {
         // The engine refused: the call stays where it is, and the user is told so.
         KrLog::log(QStringLiteral("VoIP: Transfer of the call to '%1' refused (%2)").arg(number).arg(hr), 2);
-        errorDialog(tr4("The call could not be transferred to %1.").arg(number));
+        errorDialog(QCoreApplication::translate("tq4", "The call could not be transferred to %1.").arg(number));
     }
     return hr;
 }

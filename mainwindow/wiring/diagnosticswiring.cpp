@@ -44,6 +44,10 @@ void HubWiring::diagnostics(MainWindowParts &parts)
     };
     for (const auto &language : languages)
         check(parts, QObject::connect(language.first, &QAction::triggered, d, language.second), "language action");
+    for (QAction *language : qAsConst(ui.moreLanguageActions))
+        check(parts, QObject::connect(language, &QAction::triggered, d,
+                                      [d, language] { d->SlotActionLanguage(language->data().toString()); }),
+              "language action");
     const std::pair<QAction *, void (DiagnosticsController::*)()> helpActions[] = {
         {ui.actionWhatsNew, &DiagnosticsController::SlotActionWhatsNew},
         {ui.actionLive_Support, &DiagnosticsController::SlotActionLiveSupport},

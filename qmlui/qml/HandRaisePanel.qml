@@ -23,7 +23,7 @@ Item {
         }
         Text {
             anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
-            text: panel.tr("Hand Raise")
+            text: panel.tr(QT_TRANSLATE_NOOP("", "Hand Raise"))
             font.bold: true
             font.pixelSize: 12
         }

@@ -104,7 +104,7 @@ Rectangle {
             width: 53; height: 60
             fontSize: 12
             imagePath: config.imgStartScreenShare
-            label: miniToolBar.tr(" Share\nScreen")
+            label: miniToolBar.tr(QT_TRANSLATE_NOOP("", " Share\nScreen"))
             isEnabled: false
             onClicked: {
                 var presenter = sessionOptions.isPresenter === true
@@ -137,7 +137,7 @@ Rectangle {
             width: 53; height: 60
             fontSize: 12
             imagePath: config.imgStartWhiteboard
-            label: miniToolBar.tr("Share\nBoard")
+            label: miniToolBar.tr(QT_TRANSLATE_NOOP("", "Share\nBoard"))
             isEnabled: false
             onClicked: {
                 var sharing = sessionOptions.isWbSharing === true
@@ -237,7 +237,7 @@ Rectangle {
                 sessionOptions.lowerHand()
         }
         onShowSupportDialogClicked: if (typeof windowManager.showSupportDialog === "function") windowManager.showSupportDialog()
-        Component.onCompleted: dockWidgetsButton.tooltipText = miniToolBar.tr("Show Floating Windows")
+        Component.onCompleted: dockWidgetsButton.tooltipText = miniToolBar.tr(QT_TRANSLATE_NOOP("", "Show Floating Windows"))
     }
 
     Connections {

@@ -23,7 +23,7 @@ Item {
         }
         Text {
             anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
-            text: panel.tr("Participant List")
+            text: panel.tr(QT_TRANSLATE_NOOP("", "Participant List"))
             font.bold: true
             font.pixelSize: 12
         }

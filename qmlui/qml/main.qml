@@ -265,12 +265,12 @@ Rectangle {
                 if ((config.recentRoomNumber !== "" && rows > 0) || sessionDialog.currentRoom) {
                     setInfo(config.recentRoomName, config.recentRoomNumber)
                 } else if (rows === 0) {
-                    setInfo(mainRect.tr("None Selected"), mainRect.tr("Please Add a Room"))
+                    setInfo(mainRect.tr(QT_TRANSLATE_NOOP("", "None Selected")), mainRect.tr(QT_TRANSLATE_NOOP("", "Please Add a Room")))
                     config.recentRoomName = ""
                     config.recentRoomNumber = ""
                 }
             }
-            function removeSessionInfo() { setInfo(mainRect.tr("None Selected"), mainRect.tr("Please Select a Room")) }
+            function removeSessionInfo() { setInfo(mainRect.tr(QT_TRANSLATE_NOOP("", "None Selected")), mainRect.tr(QT_TRANSLATE_NOOP("", "Please Select a Room"))) }
             Component.onCompleted: removeSessionInfo()
         }
 
@@ -279,7 +279,7 @@ Rectangle {
             objectName: "btnJoinSelectedSession"
             width: 50; height: 40
             anchors { right: parent.right; rightMargin: 41; verticalCenter: parent.verticalCenter }
-            label: mainRect.tr("Join")
+            label: mainRect.tr(QT_TRANSLATE_NOOP("", "Join"))
             fontSize: 14
             imagePath: config.imgJoin
             onClicked: {
@@ -421,7 +421,7 @@ Rectangle {
                 width: 53; height: 60
                 fontSize: 12
                 imagePath: config.imgStartScreenShare
-                label: mainRect.tr(" Share\nScreen")
+                label: mainRect.tr(QT_TRANSLATE_NOOP("", " Share\nScreen"))
                 isEnabled: false
                 onClicked: {
                     var sharing = whiteBoardTab.sharedScreen.isSharingScreen === true
@@ -454,7 +454,7 @@ Rectangle {
                 width: 53; height: 60
                 fontSize: 12
                 imagePath: config.imgStartWhiteboard
-                label: mainRect.tr("Share\nBoard")
+                label: mainRect.tr(QT_TRANSLATE_NOOP("", "Share\nBoard"))
                 isEnabled: false
                 onClicked: {
                     var sharing = sessionOptions.isWbSharing === true
@@ -526,7 +526,7 @@ Rectangle {
                     width: 32; height: 60
                     fontSize: 12
                     imagePath: config.imgMiniMode
-                    label: mainRect.tr("Mini")
+                    label: mainRect.tr(QT_TRANSLATE_NOOP("", "Mini"))
                     onClicked: if (windowManager.isNormalWindowMode()) mainRect.switchToMiniToolbarMode()
                 }
                 ImageButton {
@@ -650,10 +650,10 @@ Rectangle {
             objectName: "btnListRooms"
             anchors.fill: parent
             imagePath: config.imgRooms
-            label: mainRect.tr("Rooms")
+            label: mainRect.tr(QT_TRANSLATE_NOOP("", "Rooms"))
             fontSize: 14
             isTooltipEnabled: true
-            tooltipText: mainRect.tr("Show or Hide Your Room List")
+            tooltipText: mainRect.tr(QT_TRANSLATE_NOOP("", "Show or Hide Your Room List"))
             onClicked: {
                 sessionDialog.setShow()
                 sessionDialog.toggle()
@@ -722,7 +722,7 @@ Rectangle {
             visible: mainRect.toolbarsBalloonShown
             Text {
                 x: 5; y: 5
-                text: mainRect.tr("Click here to maximize\nthe presentation area.")
+                text: mainRect.tr(QT_TRANSLATE_NOOP("", "Click here to maximize\nthe presentation area."))
                 font.pixelSize: 10
             }
             MouseArea { anchors.fill: parent; onClicked: mainRect.hideToolbarsBalloon() }
@@ -743,7 +743,7 @@ Rectangle {
         }
         mainRect.setButtonEnabled(btnSpeaker, true)
         mainRect.setButtonImage(btnJoinSelectedSession, config.imgLeave)
-        mainRect.setButtonLabel(btnJoinSelectedSession, mainRect.tr("Leave"))
+        mainRect.setButtonLabel(btnJoinSelectedSession, mainRect.tr(QT_TRANSLATE_NOOP("", "Leave")))
         mainRect.setButtonEnabled(btnJoinSelectedSession, true)
         setProperty(sessionSidebar.textChatComboItem, "visible", true)
         workingSpinner.visible = false
@@ -797,7 +797,7 @@ Rectangle {
         mainRect.setButtonEnabled(btnWhiteBoard, false)
         mainRect.setButtonEnabled(btnWhiteBoardContext, false)
         mainRect.setButtonImage(btnJoinSelectedSession, config.imgJoin)
-        mainRect.setButtonLabel(btnJoinSelectedSession, mainRect.tr("Join"))
+        mainRect.setButtonLabel(btnJoinSelectedSession, mainRect.tr(QT_TRANSLATE_NOOP("", "Join")))
         sessionDialog.currentConnectedRoomAccessCode = ""
         setProperty(sessionDialog, "isHiddenOnSelected", true)
         sessionInfoBox.state = "disconnected"
@@ -854,7 +854,7 @@ Rectangle {
         function onConnectError() {
             workingSpinner.visible = false
             mainRect.setButtonImage(btnJoinSelectedSession, config.imgJoin)
-            mainRect.setButtonLabel(btnJoinSelectedSession, mainRect.tr("Join"))
+            mainRect.setButtonLabel(btnJoinSelectedSession, mainRect.tr(QT_TRANSLATE_NOOP("", "Join")))
             mainRect.setButtonEnabled(btnJoinSelectedSession, true)
             mainRect.setButtonEnabled(btnJoinOtherMeeting, true)
         }
@@ -911,7 +911,7 @@ Rectangle {
                 if (!accountDialog.canWb)
                     mainRect.setWhiteboardPanelVisible(false)
                 mainRect.setButtonImage(btnWhiteBoard, config.imgStartWhiteboard)
-                mainRect.setButtonLabel(btnWhiteBoard, mainRect.tr("Share\nBoard"))
+                mainRect.setButtonLabel(btnWhiteBoard, mainRect.tr(QT_TRANSLATE_NOOP("", "Share\nBoard")))
             }
             whiteBoardTab.updateViewButtons()
             whiteBoardTab.moveToSplitPosition()

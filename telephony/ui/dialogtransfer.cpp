@@ -19,7 +19,6 @@ namespace {
 const QString kLastKey = QStringLiteral("pref_cvLastTransferNumber");
 const QString kRecentKey = QStringLiteral("dialogTransferRecentDialList");
 DialogTransfer::Exec g_exec = nullptr;
-QString transferText(const char *text) { return QCoreApplication::translate("DialogTransferClass", text); }
 } // namespace
 
 void DialogTransfer::setExecForTest(Exec exec) { g_exec = exec; }
@@ -81,10 +80,10 @@ void DialogTransfer::setupUi()
 
 void DialogTransfer::retranslateUi()
 {
-    setWindowTitle(transferText("Transfer Call"));
-    m_lbl->setText(transferText("Number"));
-    m_btnOk->setText(transferText("OK"));
-    m_btnCancel->setText(transferText("Cancel"));
+    setWindowTitle(QCoreApplication::translate("DialogTransferClass", "Transfer Call"));
+    m_lbl->setText(QCoreApplication::translate("DialogTransferClass", "Number"));
+    m_btnOk->setText(QCoreApplication::translate("DialogTransferClass", "OK"));
+    m_btnCancel->setText(QCoreApplication::translate("DialogTransferClass", "Cancel"));
 }
 
 QString DialogTransfer::transferNumber() const { return m_edit->text().trimmed(); }

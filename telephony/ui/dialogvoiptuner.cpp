@@ -22,9 +22,7 @@
 
 namespace {
 
-const char *const kFormContext = "DialogVoipTunerClass";
 
-QString tunerText(const char *text) { return QCoreApplication::translate(kFormContext, text); }
 
 QLabel *resultLabel(QWidget *parent, const char *name)
 {
@@ -213,24 +211,24 @@ void DialogVoipTuner::setupUi()
 
 void DialogVoipTuner::retranslateUi()
 {
-    setWindowTitle(tunerText("Audio Tuning Wizard"));
-    m_lblInstructions->setText(tunerText("Before starting the test, please make sure that your microphone and speakers "
+    setWindowTitle(QCoreApplication::translate("DialogVoipTunerClass", "Audio Tuning Wizard"));
+    m_lblInstructions->setText(QCoreApplication::translate("DialogVoipTunerClass", "Before starting the test, please make sure that your microphone and speakers "
                                         "are connected and the volume settings are at a comfortable level."));
-    m_btnAudioControlPanel->setText(tunerText("Audio Control Panel"));
-    m_btnStart->setText(tunerText("Start Test"));
-    m_btnCancel->setText(tunerText("Cancel Test"));
-    m_groupTest->setTitle(tunerText("    Test Details    "));
-    m_lblSuggestion->setText(tunerText("No Suggestions"));
-    m_lblSpeaker->setText(tunerText("Speaker Test"));
-    m_lblServer->setText(tunerText("Connection Test"));
-    m_lblMic->setText(tunerText("Microphone Test"));
-    m_lblSpeakerResult->setText(tunerText("Not Testing...."));
-    m_lblServerResult->setText(tunerText("Not Testing..."));
-    m_lblMicResult->setText(tunerText("Not Testing..."));
-    m_groupQuestion->setTitle(tunerText("    Question?    "));
-    m_lblQuestion->setText(tunerText("Question"));
-    m_btnYes->setText(tunerText("Yes"));
-    m_btnNo->setText(tunerText("No"));
+    m_btnAudioControlPanel->setText(QCoreApplication::translate("DialogVoipTunerClass", "Audio Control Panel"));
+    m_btnStart->setText(QCoreApplication::translate("DialogVoipTunerClass", "Start Test"));
+    m_btnCancel->setText(QCoreApplication::translate("DialogVoipTunerClass", "Cancel Test"));
+    m_groupTest->setTitle(QCoreApplication::translate("DialogVoipTunerClass", "    Test Details    "));
+    m_lblSuggestion->setText(QCoreApplication::translate("DialogVoipTunerClass", "No Suggestions"));
+    m_lblSpeaker->setText(QCoreApplication::translate("DialogVoipTunerClass", "Speaker Test"));
+    m_lblServer->setText(QCoreApplication::translate("DialogVoipTunerClass", "Connection Test"));
+    m_lblMic->setText(QCoreApplication::translate("DialogVoipTunerClass", "Microphone Test"));
+    m_lblSpeakerResult->setText(QCoreApplication::translate("DialogVoipTunerClass", "Not Testing...."));
+    m_lblServerResult->setText(QCoreApplication::translate("DialogVoipTunerClass", "Not Testing..."));
+    m_lblMicResult->setText(QCoreApplication::translate("DialogVoipTunerClass", "Not Testing..."));
+    m_groupQuestion->setTitle(QCoreApplication::translate("DialogVoipTunerClass", "    Question?    "));
+    m_lblQuestion->setText(QCoreApplication::translate("DialogVoipTunerClass", "Question"));
+    m_btnYes->setText(QCoreApplication::translate("DialogVoipTunerClass", "Yes"));
+    m_btnNo->setText(QCoreApplication::translate("DialogVoipTunerClass", "No"));
 }
 
 // --- opening and closing ---

@@ -14,7 +14,6 @@
 #include "telephony/ui/iincomingcallhost.h"
 
 namespace {
-QString incomingText(const char *text) { return QCoreApplication::translate("InComingDialogClass", text); }
 } // namespace
 
 InComingDialog::InComingDialog(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
@@ -66,13 +65,13 @@ void InComingDialog::setupUi()
 
 void InComingDialog::retranslateUi()
 {
-    setWindowTitle(incomingText("Answer Incoming Call?"));
+    setWindowTitle(QCoreApplication::translate("InComingDialogClass", "Answer Incoming Call?"));
     if (!m_offered)
-        m_lblFrom->setText(incomingText("from"));
-    m_btnLookup->setText(incomingText("Lookup"));
-    m_btnReject->setText(incomingText("Reject"));
-    m_btnIgnore->setText(incomingText("Ignore"));
-    m_btnAnswer->setText(incomingText("Answer"));
+        m_lblFrom->setText(QCoreApplication::translate("InComingDialogClass", "from"));
+    m_btnLookup->setText(QCoreApplication::translate("InComingDialogClass", "Lookup"));
+    m_btnReject->setText(QCoreApplication::translate("InComingDialogClass", "Reject"));
+    m_btnIgnore->setText(QCoreApplication::translate("InComingDialogClass", "Ignore"));
+    m_btnAnswer->setText(QCoreApplication::translate("InComingDialogClass", "Answer"));
 }
 
 QString InComingDialog::text() const { return m_lblFrom->text(); }

@@ -36,7 +36,6 @@ namespace {
 
 std::function<MovieMedia *()> g_mediaFactory;
 
-QString tr(const char *text) { return QCoreApplication::translate("Movie", text); }
 
 bool isWebAddress(const QString &text)
 {
@@ -53,7 +52,7 @@ bool isServiceLink(const QString &text)
 
 void warn(const QString &text, QWidget *parent)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Error"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Movie", "Error"), text, QMessageBox::Ok, parent);
     Kr::dialogSeam()->exec(&box);
 }
 
@@ -77,9 +76,9 @@ Movie::Movie(int id, GraphicsScene *document, const QString &source)
         m_videoWidget = new QWidget;
 
     QStyle *style = QApplication::style();
-    m_play = new QAction(style->standardIcon(QStyle::SP_MediaPlay), tr("Play"), m_videoWidget);
-    m_pause = new QAction(style->standardIcon(QStyle::SP_MediaPause), tr("Pause"), m_videoWidget);
-    m_stop = new QAction(style->standardIcon(QStyle::SP_MediaStop), tr("Stop"), m_videoWidget);
+    m_play = new QAction(style->standardIcon(QStyle::SP_MediaPlay), QCoreApplication::translate("Movie", "Play"), m_videoWidget);
+    m_pause = new QAction(style->standardIcon(QStyle::SP_MediaPause), QCoreApplication::translate("Movie", "Pause"), m_videoWidget);
+    m_stop = new QAction(style->standardIcon(QStyle::SP_MediaStop), QCoreApplication::translate("Movie", "Stop"), m_videoWidget);
     for (QAction *a : {m_play, m_pause, m_stop})
         a->setEnabled(false);
     m_toolBar = new QToolBar;
@@ -278,7 +277,7 @@ void Movie::stateChanged(Phonon::State newState, Phonon::State)
 
 void Movie::downloadAborted()
 {
-    warn(tr("Download aborted - couldn't retrieve information from server"), nullptr);
+    warn(QCoreApplication::translate("Movie", "Download aborted - couldn't retrieve information from server"), nullptr);
 }
 
 void Movie::progress(qreal percent) { m_progressBar->setValue(qRound(percent)); }

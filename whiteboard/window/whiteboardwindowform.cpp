@@ -354,7 +354,7 @@ void WhiteBoardWindowForm::setupUi(QMainWindow *window)
 
 void WhiteBoardWindowForm::retranslateUi(QMainWindow *window)
 {
-    window->setWindowTitle(tr("MainWindow"));
+    window->setWindowTitle(QCoreApplication::translate("WhiteBoardWindow", "MainWindow"));
     for (const ActionRow &row : kActions) {
         QAction *action = this->*row.member;
         action->setText(tr(row.text));
@@ -363,26 +363,26 @@ void WhiteBoardWindowForm::retranslateUi(QMainWindow *window)
         if (row.shortcut)
             action->setShortcut(QKeySequence(tr(row.shortcut)));
     }
-    undoStackGroupBox->setTitle(tr("History"));
-    bookmarkGroupBox->setTitle(tr("Bookmarks"));
-    btnAddBookmark->setToolTip(tr("Add bookmark (Ctrl+K)"));
+    undoStackGroupBox->setTitle(QCoreApplication::translate("WhiteBoardWindow", "History"));
+    bookmarkGroupBox->setTitle(QCoreApplication::translate("WhiteBoardWindow", "Bookmarks"));
+    btnAddBookmark->setToolTip(QCoreApplication::translate("WhiteBoardWindow", "Add bookmark (Ctrl+K)"));
     btnAddBookmark->setText(QString());
-    btnRemoveBookmark->setToolTip(tr("Remove bookmark"));
+    btnRemoveBookmark->setToolTip(QCoreApplication::translate("WhiteBoardWindow", "Remove bookmark"));
     btnRemoveBookmark->setText(QString());
-    MainToolBar->setWindowTitle(tr("File"));
-    editToolbar->setWindowTitle(tr("Edit"));
-    viewToolBar->setWindowTitle(tr("View"));
-    sessionToolBar->setWindowTitle(tr("Session"));
-    shapeToolbar->setWindowTitle(tr("Objects"));
-    menuFile->setTitle(tr("File"));
-    menuDocument->setTitle(tr("Edit"));
-    menuBackground->setTitle(tr("&Background"));
-    menuFrom_Library_2->setTitle(tr("From Library"));
-    menuView->setTitle(tr("View"));
-    menuObjects->setTitle(tr("Objects"));
-    menu_Settings->setTitle(tr("Settings"));
-    menuPresenting->setTitle(tr("Sharing"));
-    menuConnect->setTitle(tr("Connect"));
+    MainToolBar->setWindowTitle(QCoreApplication::translate("WhiteBoardWindow", "File"));
+    editToolbar->setWindowTitle(QCoreApplication::translate("WhiteBoardWindow", "Edit"));
+    viewToolBar->setWindowTitle(QCoreApplication::translate("WhiteBoardWindow", "View"));
+    sessionToolBar->setWindowTitle(QCoreApplication::translate("WhiteBoardWindow", "Session"));
+    shapeToolbar->setWindowTitle(QCoreApplication::translate("WhiteBoardWindow", "Objects"));
+    menuFile->setTitle(QCoreApplication::translate("WhiteBoardWindow", "File"));
+    menuDocument->setTitle(QCoreApplication::translate("WhiteBoardWindow", "Edit"));
+    menuBackground->setTitle(QCoreApplication::translate("WhiteBoardWindow", "&Background"));
+    menuFrom_Library_2->setTitle(QCoreApplication::translate("WhiteBoardWindow", "From Library"));
+    menuView->setTitle(QCoreApplication::translate("WhiteBoardWindow", "View"));
+    menuObjects->setTitle(QCoreApplication::translate("WhiteBoardWindow", "Objects"));
+    menu_Settings->setTitle(QCoreApplication::translate("WhiteBoardWindow", "Settings"));
+    menuPresenting->setTitle(QCoreApplication::translate("WhiteBoardWindow", "Sharing"));
+    menuConnect->setTitle(QCoreApplication::translate("WhiteBoardWindow", "Connect"));
 }
 
 } // namespace KR

@@ -32,7 +32,7 @@ ResetDialog::ResetDialog(QWidget *parent, WhiteBoardWindow *whiteboard)
     , m_whiteboard(whiteboard)
 {
     setObjectName(QStringLiteral("ResetDialog"));
-    setWindowTitle(resetText("Reset"));
+    setWindowTitle(QCoreApplication::translate("ResetDialog", "Reset"));
     setWindowIcon(QIcon(QStringLiteral(":/wb/Resources/quillmark-new-logo.png")));
     setWindowModality(Qt::NonModal);
     setModal(true);
@@ -44,27 +44,27 @@ ResetDialog::ResetDialog(QWidget *parent, WhiteBoardWindow *whiteboard)
     auto *outer = new QGroupBox(this);
     outer->setMinimumHeight(165);
 
-    auto *settingsBox = new QGroupBox(resetText("Toolbar Settings"), outer);
+    auto *settingsBox = new QGroupBox(QCoreApplication::translate("ResetDialog", "Toolbar Settings"), outer);
     settingsBox->setGeometry(6, 3, 324, 80);
     settingsBox->setFixedHeight(80);
     // No colour or tool setting has a reset of its own: these boxes are shown but never chosen.
-    m_resetColor = checkBox("Reset Color Toolbar to Default Colors", settingsBox, 10, 20, 241, 17);
-    m_resetHighlighter = checkBox("Reset Highlighter Toolbar to Default Colors", settingsBox, 10, 40, 271, 17);
-    m_resetTools = checkBox("Reset Tools Toolbar to Default Tools Settings", settingsBox, 10, 60, 231, 17);
+    m_resetColor = checkBox(QT_TRANSLATE_NOOP("ResetDialog", "Reset Color Toolbar to Default Colors"), settingsBox, 10, 20, 241, 17);
+    m_resetHighlighter = checkBox(QT_TRANSLATE_NOOP("ResetDialog", "Reset Highlighter Toolbar to Default Colors"), settingsBox, 10, 40, 271, 17);
+    m_resetTools = checkBox(QT_TRANSLATE_NOOP("ResetDialog", "Reset Tools Toolbar to Default Tools Settings"), settingsBox, 10, 60, 231, 17);
     for (QCheckBox *box : {m_resetColor, m_resetHighlighter, m_resetTools})
         box->setEnabled(false);
 
-    auto *locationsBox = new QGroupBox(resetText("Toolbar Locations"), outer);
+    auto *locationsBox = new QGroupBox(QCoreApplication::translate("ResetDialog", "Toolbar Locations"), outer);
     locationsBox->setGeometry(6, 83, 324, 45);
     locationsBox->setFixedHeight(45);
-    m_resetAllLocations = checkBox("Reset All to Default Locations", locationsBox, 10, 20, 211, 17);
+    m_resetAllLocations = checkBox(QT_TRANSLATE_NOOP("ResetDialog", "Reset All to Default Locations"), locationsBox, 10, 20, 211, 17);
 
     auto *frame = new QFrame(outer);
     frame->setGeometry(6, 130, 324, 32);
     frame->setFrameShape(QFrame::NoFrame);
     frame->setFrameShadow(QFrame::Raised);
     frame->setLineWidth(0);
-    m_resetAll = checkBox("Reset All to Default Colors, Settings and Locations", frame, 10, 10, 311, 16);
+    m_resetAll = checkBox(QT_TRANSLATE_NOOP("ResetDialog", "Reset All to Default Colors, Settings and Locations"), frame, 10, 10, 311, 16);
 
     QFont font = m_resetAll->font();
     font.setPointSize(8);

@@ -28,10 +28,6 @@ namespace {
 // A normal slide always holds its nine item handles: more items means it has contents.
 constexpr int kHandleItems = 9;
 
-QString resizeText(const char *text)
-{
-    return QCoreApplication::translate("ResizeCanvasDialog", text);
-}
 
 QRectF canvasRect(const QSize &size)
 {
@@ -105,7 +101,7 @@ void ResizeCanvasDialog::buildForm()
     setMinimumSize(0, 0);
     setWindowIcon(QIcon(QStringLiteral(":/wb/Resources/quillmark-new-logo.png")));
     setModal(true);
-    setWindowTitle(resizeText("Resize Canvas"));
+    setWindowTitle(QCoreApplication::translate("ResizeCanvasDialog", "Resize Canvas"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -113,47 +109,47 @@ void ResizeCanvasDialog::buildForm()
     auto *outerLayout = new QVBoxLayout(outer);
     outerLayout->setSpacing(2);
     outerLayout->setContentsMargins(2, 2, 2, 2);
-    auto *resize = new QGroupBox(resizeText("Resize"), outer);
+    auto *resize = new QGroupBox(QCoreApplication::translate("ResizeCanvasDialog", "Resize"), outer);
     resize->setMinimumHeight(200);
 
     auto place = [resize](QWidget *w, int x, int y, int width, int height) {
         w->setParent(resize);
         w->setGeometry(x, y, width, height);
     };
-    m_fitToContents = new QRadioButton(resizeText("Fit to Whiteboard Contents"));
+    m_fitToContents = new QRadioButton(QCoreApplication::translate("ResizeCanvasDialog", "Fit to Whiteboard Contents"));
     place(m_fitToContents, 10, 20, 231, 21);
-    m_byPercentage = new QRadioButton(resizeText("By Percentage:"));
+    m_byPercentage = new QRadioButton(QCoreApplication::translate("ResizeCanvasDialog", "By Percentage:"));
     place(m_byPercentage, 10, 50, 111, 21);
     m_percentage = new QSpinBox;
     m_percentage->setRange(1, 400);
     m_percentage->setSingleStep(5);
     m_percentage->setValue(100);
     place(m_percentage, 130, 50, 61, 19);
-    place(new QLabel(resizeText("%")), 200, 50, 16, 21);
-    m_bySize = new QRadioButton(resizeText("By Size:"));
+    place(new QLabel(QCoreApplication::translate("ResizeCanvasDialog", "%")), 200, 50, 16, 21);
+    m_bySize = new QRadioButton(QCoreApplication::translate("ResizeCanvasDialog", "By Size:"));
     place(m_bySize, 10, 80, 82, 21);
     m_sizes = new QComboBox;
     m_sizes->addItems({QStringLiteral("1280x1024"), QStringLiteral("1024x768"), QStringLiteral("800x600"),
-                       QStringLiteral("640x480"), QStringLiteral("480x320"), resizeText("Custom")});
+                       QStringLiteral("640x480"), QStringLiteral("480x320"), QCoreApplication::translate("ResizeCanvasDialog", "Custom")});
     place(m_sizes, 100, 80, 91, 22);
-    place(new QLabel(resizeText("pixels")), 200, 80, 41, 21);
-    place(new QLabel(resizeText("Width:")), 60, 110, 61, 21);
+    place(new QLabel(QCoreApplication::translate("ResizeCanvasDialog", "pixels")), 200, 80, 41, 21);
+    place(new QLabel(QCoreApplication::translate("ResizeCanvasDialog", "Width:")), 60, 110, 61, 21);
     m_width = new QSpinBox;
     m_width->setRange(16, MaxWidth);
     m_width->setSingleStep(16);
     m_width->setValue(800);
     place(m_width, 130, 110, 61, 21);
-    place(new QLabel(resizeText("pixels")), 200, 110, 41, 21);
-    place(new QLabel(resizeText("Height:")), 60, 140, 61, 21);
+    place(new QLabel(QCoreApplication::translate("ResizeCanvasDialog", "pixels")), 200, 110, 41, 21);
+    place(new QLabel(QCoreApplication::translate("ResizeCanvasDialog", "Height:")), 60, 140, 61, 21);
     m_height = new QSpinBox;
     m_height->setRange(8, MaxHeight);
     m_height->setSingleStep(8);
     m_height->setValue(600);
     place(m_height, 130, 140, 61, 21);
-    place(new QLabel(resizeText("pixels")), 200, 140, 41, 21);
-    m_applyToAll = new QCheckBox(resizeText("Apply to All Slides"));
+    place(new QLabel(QCoreApplication::translate("ResizeCanvasDialog", "pixels")), 200, 140, 41, 21);
+    m_applyToAll = new QCheckBox(QCoreApplication::translate("ResizeCanvasDialog", "Apply to All Slides"));
     place(m_applyToAll, 10, 170, 141, 17);
-    m_makeDefault = new QPushButton(resizeText("Make Default"));
+    m_makeDefault = new QPushButton(QCoreApplication::translate("ResizeCanvasDialog", "Make Default"));
     QFont font = m_makeDefault->font();
     font.setPointSize(12);
     m_makeDefault->setFont(font);
@@ -165,7 +161,7 @@ void ResizeCanvasDialog::buildForm()
     m_modes->addButton(m_fitToContents);
     m_modes->addButton(m_bySize);
 
-    auto *summary = new QGroupBox(resizeText("Summary"), outer);
+    auto *summary = new QGroupBox(QCoreApplication::translate("ResizeCanvasDialog", "Summary"), outer);
     summary->setFlat(false);
     summary->setFixedHeight(90);
     auto *grid = new QGridLayout(summary);
@@ -181,9 +177,9 @@ void ResizeCanvasDialog::buildForm()
     m_originalSizeValue = new QLabel(QStringLiteral("800x600"));
     m_newSizeValue = new QLabel(QStringLiteral("800x600"));
     m_defaultSizeValue = new QLabel(QStringLiteral("800x600"));
-    addRow(0, resizeText("Original Size:"), m_originalSizeValue);
-    addRow(1, resizeText("New Size:"), m_newSizeValue);
-    addRow(2, resizeText("Default Size:"), m_defaultSizeValue);
+    addRow(0, QCoreApplication::translate("ResizeCanvasDialog", "Original Size:"), m_originalSizeValue);
+    addRow(1, QCoreApplication::translate("ResizeCanvasDialog", "New Size:"), m_newSizeValue);
+    addRow(2, QCoreApplication::translate("ResizeCanvasDialog", "Default Size:"), m_defaultSizeValue);
 
     outerLayout->addWidget(resize);
     outerLayout->addWidget(summary);
@@ -293,7 +289,7 @@ void ResizeCanvasDialog::setCurrentValuesAsDefault()
         m_slide->setDefaultCanvasSize(size);
     const QString text = sizeText(size);
     QToolTip::showText(mapToGlobal(m_makeDefault->pos() + QPoint(0, 15)),
-                       resizeText("Default canvas size set to ") + text);
+                       QCoreApplication::translate("ResizeCanvasDialog", "Default canvas size set to ") + text);
     m_defaultSizeValue->setText(text);
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
                        QStringLiteral("CorvaView"));

@@ -238,7 +238,7 @@ Item {
             }
             Text {
                 anchors.centerIn: parent
-                text: sessionDialog.tr("Choose a Room")
+                text: sessionDialog.tr(QT_TRANSLATE_NOOP("", "Choose a Room"))
                 color: "white"
                 font.bold: true
                 font.pixelSize: sessionDialog.fontSize
@@ -251,7 +251,7 @@ Item {
                 imagePath: "qrc:/Images/Resources/add-black.png"
                 imageWidth: 16; imageHeight: 16
                 isTooltipEnabled: true
-                tooltipText: sessionDialog.tr("Add a Room")
+                tooltipText: sessionDialog.tr(QT_TRANSLATE_NOOP("", "Add a Room"))
                 visible: false
                 onClicked: sessionDialog.showRoomActions()
             }
@@ -315,9 +315,9 @@ Item {
                 GradientStop { position: 0.45; color: "#333333" }
                 GradientStop { position: 0.55; color: "black" }
             }
-            property string title: sessionDialog.tr("Recent ")
+            property string title: sessionDialog.tr(QT_TRANSLATE_NOOP("", "Recent "))
                                    + (sessionOptions.isPlaybackAccessCode(config.recentRoomNumber)
-                                      ? sessionDialog.tr("Playback") : sessionDialog.tr("Room"))
+                                      ? sessionDialog.tr(QT_TRANSLATE_NOOP("", "Playback")) : sessionDialog.tr(QT_TRANSLATE_NOOP("", "Room")))
             Text {
                 objectName: "recentTitle"
                 anchors.centerIn: parent
@@ -348,12 +348,12 @@ Item {
                 Text {
                     width: parent.width; wrapMode: Text.Wrap; textFormat: Text.StyledText
                     font.pixelSize: sessionDialog.fontSize
-                    text: sessionDialog.tr("<b>Name:</b> %1").arg(config.recentRoomName)
+                    text: sessionDialog.tr(QT_TRANSLATE_NOOP("", "<b>Name:</b> %1")).arg(config.recentRoomName)
                 }
                 Text {
                     width: parent.width; wrapMode: Text.Wrap; textFormat: Text.StyledText
                     font.pixelSize: sessionDialog.fontSize
-                    text: sessionDialog.tr("<b>Access Code:</b> %1").arg(config.recentRoomNumber)
+                    text: sessionDialog.tr(QT_TRANSLATE_NOOP("", "<b>Access Code:</b> %1")).arg(config.recentRoomNumber)
                 }
             }
             MouseArea {
@@ -394,7 +394,7 @@ Item {
                 Text {
                     anchors.horizontalCenter: recentJoin.horizontalCenter
                     font.pixelSize: 10
-                    text: recentEntry.isConnectedRoom ? sessionDialog.tr("Leave") : sessionDialog.tr("Join")
+                    text: recentEntry.isConnectedRoom ? sessionDialog.tr(QT_TRANSLATE_NOOP("", "Leave")) : sessionDialog.tr(QT_TRANSLATE_NOOP("", "Join"))
                 }
             }
         }
@@ -442,7 +442,7 @@ Item {
                 Text {
                     width: parent.width; wrapMode: Text.Wrap; textFormat: Text.StyledText
                     font.pixelSize: sessionDialog.fontSize
-                    text: sessionDialog.tr("<b>Name:</b> ") + row.roomName
+                    text: sessionDialog.tr(QT_TRANSLATE_NOOP("", "<b>Name:</b> ")) + row.roomName
                 }
                 Text {
                     width: parent.width; wrapMode: Text.Wrap; textFormat: Text.StyledText
@@ -502,7 +502,7 @@ Item {
                 Text {
                     anchors.horizontalCenter: joinButton.horizontalCenter
                     font.pixelSize: 10
-                    text: model.isConnected ? sessionDialog.tr("Leave") : sessionDialog.tr("Join")
+                    text: model.isConnected ? sessionDialog.tr(QT_TRANSLATE_NOOP("", "Leave")) : sessionDialog.tr(QT_TRANSLATE_NOOP("", "Join"))
                 }
             }
         }

@@ -137,7 +137,7 @@ Item {
             sharedScreen.enableScalingIfRemoteShareTooLarge()
             scalingToggled = sharedScreen.isScaled()
             if (scalingToggled)
-                call("showScalingToolTip", [tr("Click here to enable or disable scaling of the shared screen")])
+                call("showScalingToolTip", [tr(QT_TRANSLATE_NOOP("", "Click here to enable or disable scaling of the shared screen"))])
             opacity = 1.0
             sharedScreen.visible = true
         } else if (hasPresenter() && isPresenter()) {

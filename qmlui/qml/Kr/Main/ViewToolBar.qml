@@ -54,7 +54,7 @@ Rectangle {
                 imageWidth: 16; imageHeight: 16
                 isTooltipEnabled: true
                 imagePath: centerFloatToolbar.config ? centerFloatToolbar.config.imgWhiteBoard24x24 : ""
-                tooltipText: centerFloatToolbar.tr("Show Board Only")
+                tooltipText: centerFloatToolbar.tr(QT_TRANSLATE_NOOP("", "Show Board Only"))
                 onClicked: centerFloatToolbar.area.showBoardOnly()
             }
             Controls.ImageButton {
@@ -64,7 +64,7 @@ Rectangle {
                 isTooltipEnabled: true
                 isEnabled: centerFloatToolbar.area !== null && centerFloatToolbar.area.splitButtonsEnabled
                 imagePath: centerFloatToolbar.config ? centerFloatToolbar.config.imgSplitMode : ""
-                tooltipText: centerFloatToolbar.tr("Show Screen and Board")
+                tooltipText: centerFloatToolbar.tr(QT_TRANSLATE_NOOP("", "Show Screen and Board"))
                 onClicked: centerFloatToolbar.area.showSplit()
             }
             Controls.ImageButton {
@@ -74,7 +74,7 @@ Rectangle {
                 isTooltipEnabled: true
                 isEnabled: centerFloatToolbar.area !== null && centerFloatToolbar.area.splitButtonsEnabled
                 imagePath: centerFloatToolbar.config ? centerFloatToolbar.config.imgScreenShare24x24 : ""
-                tooltipText: centerFloatToolbar.tr("Show Screen Only")
+                tooltipText: centerFloatToolbar.tr(QT_TRANSLATE_NOOP("", "Show Screen Only"))
                 onClicked: centerFloatToolbar.area.showScreenOnly()
             }
         }
@@ -92,7 +92,7 @@ Rectangle {
                 function onScalingToggledChanged() { btnToggleScaling.isToggled = centerFloatToolbar.area.scalingToggled }
             }
             imagePath: centerFloatToolbar.config ? centerFloatToolbar.config.imgScreenScaled : ""
-            tooltipText: centerFloatToolbar.tr("Toggle Scaling for Shared Screen Viewer")
+            tooltipText: centerFloatToolbar.tr(QT_TRANSLATE_NOOP("", "Toggle Scaling for Shared Screen Viewer"))
             onClicked: {
                 var area = centerFloatToolbar.area
                 area.scalingToggled = isToggled
@@ -112,7 +112,7 @@ Rectangle {
             isTooltipEnabled: true
             visible: centerFloatToolbar.areaShown
             imagePath: "qrc:/wb/Resources/arrow-down.png"
-            tooltipText: centerFloatToolbar.tr("Zoom Out Shared Screen Viewer")
+            tooltipText: centerFloatToolbar.tr(QT_TRANSLATE_NOOP("", "Zoom Out Shared Screen Viewer"))
             onClicked: centerFloatToolbar.zoom(false)
         }
         Text {
@@ -132,7 +132,7 @@ Rectangle {
             isTooltipEnabled: true
             visible: centerFloatToolbar.areaShown
             imagePath: "qrc:/wb/Resources/arrow-up.png"
-            tooltipText: centerFloatToolbar.tr("Zoom In Shared Screen Viewer")
+            tooltipText: centerFloatToolbar.tr(QT_TRANSLATE_NOOP("", "Zoom In Shared Screen Viewer"))
             onClicked: centerFloatToolbar.zoom(true)
         }
         Controls.ImageButton {
@@ -142,7 +142,7 @@ Rectangle {
             isTooltipEnabled: true
             visible: centerFloatToolbar.areaShown
             imagePath: centerFloatToolbar.config ? centerFloatToolbar.config.imgCamera2 : ""
-            tooltipText: centerFloatToolbar.tr("Save Screen Capture of Presentation Area")
+            tooltipText: centerFloatToolbar.tr(QT_TRANSLATE_NOOP("", "Save Screen Capture of Presentation Area"))
             onClicked: {
                 centerFloatToolbar.call("showPresentationTab", [true])
                 centerFloatToolbar.call("showPresentationRect", [true])
@@ -157,7 +157,7 @@ Rectangle {
             isTooltipEnabled: true
             visible: false
             imagePath: "qrc:/wb/Resources/fileopen.png"
-            tooltipText: centerFloatToolbar.tr("Change Grading Directory")
+            tooltipText: centerFloatToolbar.tr(QT_TRANSLATE_NOOP("", "Change Grading Directory"))
             onClicked: centerFloatToolbar.sessionOptions.changeDirectory()
         }
         Controls.ImageButton {
@@ -167,7 +167,7 @@ Rectangle {
             isTooltipEnabled: true
             visible: !centerFloatToolbar.areaShown
             imagePath: "qrc:/Images/Resources/refresh.png"
-            tooltipText: centerFloatToolbar.tr("Reload Tabs")
+            tooltipText: centerFloatToolbar.tr(QT_TRANSLATE_NOOP("", "Reload Tabs"))
             onClicked: centerFloatToolbar.area.sharedScreen.refreshTabs()
         }
         Controls.ImageButton {
@@ -176,7 +176,7 @@ Rectangle {
             imageWidth: 16; imageHeight: 16
             isTooltipEnabled: true
             imagePath: centerFloatToolbar.config ? centerFloatToolbar.config.imgWindowZoom : ""
-            tooltipText: centerFloatToolbar.tr("Show or Hide Toolbars")
+            tooltipText: centerFloatToolbar.tr(QT_TRANSLATE_NOOP("", "Show or Hide Toolbars"))
             onClicked: {
                 centerFloatToolbar.call("hideToolbarsBalloon")
                 if (centerFloatToolbar.scene && centerFloatToolbar.scene.didShowAllToolBars)

@@ -7,7 +7,7 @@ import Kr.Controls 1.0 as Controls
 Item {
     id: whiteBoard
     property QtObject config: null
-    property string title: "Whiteboard History"
+    property string title: QT_TRANSLATE_NOOP("", "Whiteboard History")
     function tr(text) {
         return typeof translator !== "undefined" && translator ? translator.translate(text) + translator.emptyString : text
     }

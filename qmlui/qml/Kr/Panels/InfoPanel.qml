@@ -23,8 +23,8 @@ Rectangle {
     function tr(text) { return translator ? translator.translate(text) + translator.emptyString : text }
 
     function setInfo(roomName, accessCode) {
-        var row = { "title": tr("<b>Room:</b> %1").arg(roomName),
-                    "description": tr("<b>Access Code:</b> %1").arg(accessCode),
+        var row = { "title": tr(QT_TRANSLATE_NOOP("", "<b>Room:</b> %1")).arg(roomName),
+                    "description": tr(QT_TRANSLATE_NOOP("", "<b>Access Code:</b> %1")).arg(accessCode),
                     "accessCode": accessCode }
         if (infoModel.count === 0)
             infoModel.append(row)
@@ -39,11 +39,11 @@ Rectangle {
         status.font.italic = false
     }
     function restorConnectedStatusText() {
-        status.text = tr("You are currently in this Meeting")
+        status.text = tr(QT_TRANSLATE_NOOP("", "You are currently in this Meeting"))
         status.font.italic = true
     }
     function setConnectedStatusTextAsRecording() {
-        status.text = tr("You are currently watching this recording")
+        status.text = tr(QT_TRANSLATE_NOOP("", "You are currently watching this recording"))
         status.font.italic = true
     }
 
@@ -80,7 +80,7 @@ Rectangle {
         font.pixelSize: infoPanel.fontSize
         font.italic: true
         visible: false
-        text: infoPanel.tr("You are currently in this Meeting")
+        text: infoPanel.tr(QT_TRANSLATE_NOOP("", "You are currently in this Meeting"))
     }
 
     states: [

@@ -154,7 +154,7 @@ Item {
         Text {
             id: feedbackHeader
             anchors { left: parent.left; top: parent.top }
-            text: sidebar.tr("Feedback")
+            text: sidebar.tr(QT_TRANSLATE_NOOP("", "Feedback"))
             font.bold: true
             font.pixelSize: 14
         }
@@ -164,13 +164,13 @@ Item {
             ImageButton {
                 width: 20; height: 20
                 imagePath: sidebar.imgUndockPanel
-                isTooltipEnabled: true; tooltipText: sidebar.tr("Undock Panel")
+                isTooltipEnabled: true; tooltipText: sidebar.tr(QT_TRANSLATE_NOOP("", "Undock Panel"))
                 onClicked: sidebar.undockFeedbackPanel()
             }
             ImageButton {
                 width: 20; height: 20
                 imagePath: sidebar.imgHidePanel
-                isTooltipEnabled: true; tooltipText: sidebar.tr("Hide Panel")
+                isTooltipEnabled: true; tooltipText: sidebar.tr(QT_TRANSLATE_NOOP("", "Hide Panel"))
                 onClicked: sidebar.toggleFeedbackPanel()
             }
         }
@@ -206,7 +206,7 @@ Item {
             Text {
                 id: participantHeader
                 anchors { left: parent.left; top: parent.top }
-                text: sidebar.tr("Participant List (%1)").arg(sidebar.participantCount)
+                text: sidebar.tr(QT_TRANSLATE_NOOP("", "Participant List (%1)")).arg(sidebar.participantCount)
                 font.bold: true
                 font.pixelSize: 14
             }
@@ -217,13 +217,13 @@ Item {
                     objectName: "undockParticipants"
                     width: 20; height: 20
                     imagePath: sidebar.imgUndockPanel
-                    isTooltipEnabled: true; tooltipText: sidebar.tr("Undock Panel")
+                    isTooltipEnabled: true; tooltipText: sidebar.tr(QT_TRANSLATE_NOOP("", "Undock Panel"))
                     onClicked: sidebar.undockParticipantPanel()
                 }
                 ImageButton {
                     width: 20; height: 20
                     imagePath: sidebar.imgHidePanel
-                    isTooltipEnabled: true; tooltipText: sidebar.tr("Hide Panel")
+                    isTooltipEnabled: true; tooltipText: sidebar.tr(QT_TRANSLATE_NOOP("", "Hide Panel"))
                     onClicked: sidebar.toggleParticipants()
                 }
             }
@@ -252,7 +252,7 @@ Item {
             Text {
                 id: handRaiseHeader
                 anchors { left: parent.left; top: parent.top }
-                text: sidebar.tr("Hand Raise")
+                text: sidebar.tr(QT_TRANSLATE_NOOP("", "Hand Raise"))
                 font.bold: true
                 font.pixelSize: 14
             }
@@ -262,13 +262,13 @@ Item {
                 ImageButton {
                     width: 20; height: 20
                     imagePath: sidebar.imgUndockPanel
-                    isTooltipEnabled: true; tooltipText: sidebar.tr("Undock Panel")
+                    isTooltipEnabled: true; tooltipText: sidebar.tr(QT_TRANSLATE_NOOP("", "Undock Panel"))
                     onClicked: sidebar.undockHandRaisePanel()
                 }
                 ImageButton {
                     width: 20; height: 20
                     imagePath: sidebar.imgHidePanel
-                    isTooltipEnabled: true; tooltipText: sidebar.tr("Hide Panel")
+                    isTooltipEnabled: true; tooltipText: sidebar.tr(QT_TRANSLATE_NOOP("", "Hide Panel"))
                     onClicked: sidebar.toggleHandRaiseList()
                 }
             }
@@ -304,7 +304,7 @@ Item {
             Text {
                 id: textChatHeader
                 anchors { left: parent.left; top: parent.top }
-                text: sidebar.tr("Text Chat")
+                text: sidebar.tr(QT_TRANSLATE_NOOP("", "Text Chat"))
                 font.bold: true
                 font.pixelSize: 14
             }
@@ -321,34 +321,34 @@ Item {
                     objectName: "fontSmaller"
                     width: 20; height: 20
                     imagePath: sidebar.imgFontSmaller
-                    isTooltipEnabled: true; tooltipText: sidebar.tr("Make Text Smaller")
+                    isTooltipEnabled: true; tooltipText: sidebar.tr(QT_TRANSLATE_NOOP("", "Make Text Smaller"))
                     onClicked: { chatText.decreaseFontSize(2); chatInput.decreaseFontSize(2); sidebar.storeChatFontSize() }
                 }
                 ImageButton {
                     objectName: "fontNormal"
                     width: 20; height: 20
                     imagePath: sidebar.imgFontNormal
-                    isTooltipEnabled: true; tooltipText: sidebar.tr("Reset Text Size")
+                    isTooltipEnabled: true; tooltipText: sidebar.tr(QT_TRANSLATE_NOOP("", "Reset Text Size"))
                     onClicked: { chatText.setFontSize(10); chatInput.setFontSize(10); sidebar.storeChatFontSize() }
                 }
                 ImageButton {
                     objectName: "fontBigger"
                     width: 20; height: 20
                     imagePath: sidebar.imgFontBigger
-                    isTooltipEnabled: true; tooltipText: sidebar.tr("Make Text Bigger")
+                    isTooltipEnabled: true; tooltipText: sidebar.tr(QT_TRANSLATE_NOOP("", "Make Text Bigger"))
                     onClicked: { chatText.increaseFontSize(2); chatInput.increaseFontSize(2); sidebar.storeChatFontSize() }
                 }
                 ImageButton {
                     objectName: "undockTextChat"
                     width: 20; height: 20
                     imagePath: sidebar.imgUndockPanel
-                    isTooltipEnabled: true; tooltipText: sidebar.tr("Undock Panel")
+                    isTooltipEnabled: true; tooltipText: sidebar.tr(QT_TRANSLATE_NOOP("", "Undock Panel"))
                     onClicked: sidebar.undockTextChatPanel()
                 }
                 ImageButton {
                     width: 20; height: 20
                     imagePath: sidebar.imgHidePanel
-                    isTooltipEnabled: true; tooltipText: sidebar.tr("Hide Panel")
+                    isTooltipEnabled: true; tooltipText: sidebar.tr(QT_TRANSLATE_NOOP("", "Hide Panel"))
                     onClicked: sidebar.toggleTextChat()
                 }
             }

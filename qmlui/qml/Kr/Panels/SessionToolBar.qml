@@ -37,7 +37,7 @@ Row {
         imagePath: "qrc:/Images/Resources/headset_24x24.png"
         imageWidth: 24; imageHeight: 24
         isTooltipEnabled: true
-        tooltipText: toolBar.tr("Switch to Audio Tuning Wizard")
+        tooltipText: toolBar.tr(QT_TRANSLATE_NOOP("", "Switch to Audio Tuning Wizard"))
         onClicked: toolBar.wm("showAudioTuningWizardDialog")
     }
     ImageButton {
@@ -49,7 +49,7 @@ Row {
         imagePath: isToggled ? "qrc:/Images/Resources/record-stop.png" : "qrc:/Images/Resources/record-start.png"
         imageWidth: 24; imageHeight: 24
         isTooltipEnabled: true
-        tooltipText: toolBar.tr("Start or Stop Recording the Meeting")
+        tooltipText: toolBar.tr(QT_TRANSLATE_NOOP("", "Start or Stop Recording the Meeting"))
         onClicked: {
             toolBar.toggleRecordClicked()
             if (!toolBar.inSession())
@@ -77,7 +77,7 @@ Row {
         imagePath: "qrc:/Images/Resources/participant_list_text_chat_24x24.png"
         imageWidth: 24; imageHeight: 24
         isTooltipEnabled: true
-        tooltipText: toolBar.tr("Show Participant List, Hand Raise List and Text Chat")
+        tooltipText: toolBar.tr(QT_TRANSLATE_NOOP("", "Show Participant List, Hand Raise List and Text Chat"))
         onClicked: {
             toolBar.showParticipantsAndChatClicked()
             var feedback = sessionOptions.hasFeedbackUrl()
@@ -104,7 +104,7 @@ Row {
         imagePath: isToggled ? "qrc:/Images/Resources/hand-lower.png" : "qrc:/Images/Resources/hand-raise.png"
         imageWidth: 24; imageHeight: 24
         isTooltipEnabled: true
-        tooltipText: toolBar.tr("Raise or Lower Your Hand")
+        tooltipText: toolBar.tr(QT_TRANSLATE_NOOP("", "Raise or Lower Your Hand"))
         onClicked: {
             toolBar.toggleHandRaiseClicked()
             if (isToggled) {
@@ -124,7 +124,7 @@ Row {
         imagePath: "qrc:/Images/Resources/annotate_24x24.png"
         imageWidth: 24; imageHeight: 24
         isTooltipEnabled: true
-        tooltipText: toolBar.tr("Annotate Your Screen")
+        tooltipText: toolBar.tr(QT_TRANSLATE_NOOP("", "Annotate Your Screen"))
         onClicked: {
             windowManager.setMiniToolBarPos(settings.readInt(config.strMiniToolBarX),
                                             settings.readInt(config.strMiniToolBarY))
@@ -138,7 +138,7 @@ Row {
         imagePath: "qrc:/Images/Resources/support_24x24.png"
         imageWidth: 24; imageHeight: 24
         isTooltipEnabled: true
-        tooltipText: toolBar.tr("Show the Support Dialog")
+        tooltipText: toolBar.tr(QT_TRANSLATE_NOOP("", "Show the Support Dialog"))
         onClicked: {
             toolBar.showSupportDialogClicked()
             toolBar.wm("showSupportDialog")
@@ -151,7 +151,7 @@ Row {
         imagePath: "qrc:/Images/Resources/information_24x24.png"
         imageWidth: 24; imageHeight: 24
         isTooltipEnabled: true
-        tooltipText: toolBar.tr("Show the Call Information Dialog")
+        tooltipText: toolBar.tr(QT_TRANSLATE_NOOP("", "Show the Call Information Dialog"))
         onClicked: toolBar.wm("showInfoDialog")
     }
 
