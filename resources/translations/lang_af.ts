@@ -2,7 +2,224 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="af_ZA">
 <context>
-    <name>AnnotationToolbar</name>
+    <name></name>
+    <message>
+        <source>Hand Raise</source>
+        <translation>Opgesteekte hande</translation>
+    </message>
+    <message>
+        <source>Choose a Room</source>
+        <translation>Kies &apos;n kamer</translation>
+    </message>
+    <message>
+        <source>Add a Room</source>
+        <translation>Voeg &apos;n kamer by</translation>
+    </message>
+    <message>
+        <source>Recent </source>
+        <translation>Onlangs </translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Terugspeel</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Kamer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Naam:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Access Code:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Toegangskode:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlaat</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Sluit aan</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name:&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Naam:&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <source>Click here to enable or disable scaling of the shared screen</source>
+        <translation>Klik hier om skalering van die gedeelde skerm aan of af te skakel</translation>
+    </message>
+    <message>
+        <source>Show Board Only</source>
+        <translation>Wys slegs bord</translation>
+    </message>
+    <message>
+        <source>Show Screen and Board</source>
+        <translation>Wys skerm en bord</translation>
+    </message>
+    <message>
+        <source>Show Screen Only</source>
+        <translation>Wys slegs skerm</translation>
+    </message>
+    <message>
+        <source>Toggle Scaling for Shared Screen Viewer</source>
+        <translation>Skakel skalering van gedeelde skerm aan/af</translation>
+    </message>
+    <message>
+        <source>Zoom Out Shared Screen Viewer</source>
+        <translation>Zoem gedeelde skerm uit</translation>
+    </message>
+    <message>
+        <source>Zoom In Shared Screen Viewer</source>
+        <translation>Zoem gedeelde skerm in</translation>
+    </message>
+    <message>
+        <source>Save Screen Capture of Presentation Area</source>
+        <translation>Stoor skermvaslegging van aanbiedingsarea</translation>
+    </message>
+    <message>
+        <source>Change Grading Directory</source>
+        <translation>Verander nasiengids</translation>
+    </message>
+    <message>
+        <source>Reload Tabs</source>
+        <translation>Herlaai oortjies</translation>
+    </message>
+    <message>
+        <source>Show or Hide Toolbars</source>
+        <translation>Wys of versteek nutsbalke</translation>
+    </message>
+    <message>
+        <source>Whiteboard History</source>
+        <translation>Witbordgeskiedenis</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Room:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Kamer:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>You are currently in this Meeting</source>
+        <translation>U is tans in hierdie vergadering</translation>
+    </message>
+    <message>
+        <source>You are currently watching this recording</source>
+        <translation>U kyk tans na hierdie opname</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Terugvoer</translation>
+    </message>
+    <message>
+        <source>Undock Panel</source>
+        <translation>Ontdok paneel</translation>
+    </message>
+    <message>
+        <source>Hide Panel</source>
+        <translation>Versteek paneel</translation>
+    </message>
+    <message>
+        <source>Participant List (%1)</source>
+        <translation>Deelnemerlys (%1)</translation>
+    </message>
+    <message>
+        <source>Text Chat</source>
+        <translation>Teksklets</translation>
+    </message>
+    <message>
+        <source>Make Text Smaller</source>
+        <translation>Maak teks kleiner</translation>
+    </message>
+    <message>
+        <source>Reset Text Size</source>
+        <translation>Herstel teksgrootte</translation>
+    </message>
+    <message>
+        <source>Make Text Bigger</source>
+        <translation>Maak teks groter</translation>
+    </message>
+    <message>
+        <source>Switch to Audio Tuning Wizard</source>
+        <translation>Skakel oor na klankinstelling-assistent</translation>
+    </message>
+    <message>
+        <source>Start or Stop Recording the Meeting</source>
+        <translation>Begin of stop opname van die vergadering</translation>
+    </message>
+    <message>
+        <source>Show Participant List, Hand Raise List and Text Chat</source>
+        <translation>Wys deelnemerlys, opgesteekte-hande-lys en teksklets</translation>
+    </message>
+    <message>
+        <source>Raise or Lower Your Hand</source>
+        <translation>Steek u hand op of laat dit sak</translation>
+    </message>
+    <message>
+        <source>Annotate Your Screen</source>
+        <translation>Annoteer u skerm</translation>
+    </message>
+    <message>
+        <source>Show the Support Dialog</source>
+        <translation>Wys die ondersteuningsdialoog</translation>
+    </message>
+    <message>
+        <source>Show the Call Information Dialog</source>
+        <translation>Wys die oproepinligting-dialoog</translation>
+    </message>
+    <message>
+        <source> Share
+Screen</source>
+        <translation> Deel
+skerm</translation>
+    </message>
+    <message>
+        <source>Share
+Board</source>
+        <translation>Deel
+bord</translation>
+    </message>
+    <message>
+        <source>Show Floating Windows</source>
+        <translation>Wys swewende vensters</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Deelnemerlys</translation>
+    </message>
+    <message>
+        <source>None Selected</source>
+        <translation>Niks gekies nie</translation>
+    </message>
+    <message>
+        <source>Please Add a Room</source>
+        <translation>Voeg asseblief &apos;n kamer by</translation>
+    </message>
+    <message>
+        <source>Please Select a Room</source>
+        <translation>Kies asseblief &apos;n kamer</translation>
+    </message>
+    <message>
+        <source>Mini</source>
+        <translation>Mini</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Kamers</translation>
+    </message>
+    <message>
+        <source>Show or Hide Your Room List</source>
+        <translation>Wys of versteek u kamerlys</translation>
+    </message>
+    <message>
+        <source>Click here to maximize
+the presentation area.</source>
+        <translation>Klik hier om die aanbiedingsarea
+te maksimeer.</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::AnnotationToolbar</name>
     <message>
         <source>Annotation</source>
         <translation>Annotasie</translation>
@@ -113,93 +330,71 @@
     </message>
 </context>
 <context>
-    <name>BrevlowApi</name>
+    <name>Annotation::TextDisplayFrame</name>
     <message>
-        <source>Select Grading Base Folder</source>
-        <translation>Kies basisgids vir nasien</translation>
+        <source>Text Edit</source>
+        <translation>Teksredigering</translation>
     </message>
     <message>
-        <source>Open File</source>
-        <translation>Maak lêer oop</translation>
+        <source>Edit</source>
+        <translation>Redigeer</translation>
     </message>
     <message>
-        <source>The file %1 may run a program on this computer. Open it?</source>
-        <translation>Die lêer %1 kan &apos;n program op hierdie rekenaar laat loop. Maak dit oop?</translation>
-    </message>
-    <message>
-        <source>Cannot Access Folder</source>
-        <translation>Kan nie gids bereik nie</translation>
-    </message>
-    <message>
-        <source>Cannot access the Grading Folder : %1</source>
-        <translation>Kan nie die nasiengids bereik nie: %1</translation>
+        <source>Delete</source>
+        <translation>Skrap</translation>
     </message>
 </context>
 <context>
-    <name>CAppChooser</name>
+    <name>Annotation::TextEditTool</name>
     <message>
-        <source>Share Screen Settings</source>
-        <translation>Skermdeling-instellings</translation>
+        <source>Bold Text</source>
+        <translation>Vetdrukteks</translation>
     </message>
     <message>
-        <source>Select an Application to Share: (Clear regions to share Applications)</source>
-        <translation>Kies &apos;n toepassing om te deel: (vee streke uit om toepassings te deel)</translation>
+        <source>Italic Text</source>
+        <translation>Kursiewe teks</translation>
     </message>
     <message>
-        <source>Hidden regions of Shared Applications appear solid Green to Guests</source>
-        <translation>Versteekte streke van gedeelde toepassings lyk soliede groen vir gaste</translation>
+        <source>Underline Text</source>
+        <translation>Onderstreepte teks</translation>
     </message>
     <message>
-        <source>Choose Region</source>
-        <translation>Kies streek</translation>
+        <source>Justify Text</source>
+        <translation>Belyn teks weerskante</translation>
     </message>
     <message>
-        <source>Remove All Regions</source>
-        <translation>Verwyder alle streke</translation>
+        <source>Left Justify Text</source>
+        <translation>Belyn teks links</translation>
     </message>
     <message>
-        <source>Custom Region</source>
-        <translation>Pasgemaakte streek</translation>
+        <source>Center Text</source>
+        <translation>Sentreer teks</translation>
     </message>
     <message>
-        <source>    Presentation Quality    </source>
-        <translation>    Aanbiedingskwaliteit    </translation>
+        <source>Right Justify Text</source>
+        <translation>Belyn teks regs</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::TextInput</name>
+    <message>
+        <source>Cancel Edit</source>
+        <translation>Kanselleer redigering</translation>
     </message>
     <message>
-        <source>Start Sharing</source>
-        <translation>Begin deel</translation>
+        <source>Edit Done</source>
+        <translation>Redigering klaar</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::WhiteBoard</name>
+    <message>
+        <source>Set Pen Size</source>
+        <translation>Stel pengrootte</translation>
     </message>
     <message>
-        <source>Stop Sharing</source>
-        <translation>Stop deel</translation>
-    </message>
-    <message>
-        <source>Monitors</source>
-        <translation>Skerms</translation>
-    </message>
-    <message>
-        <source>Desktop</source>
-        <translation>Werkskerm</translation>
-    </message>
-    <message>
-        <source>Is Shared</source>
-        <translation>Word gedeel</translation>
-    </message>
-    <message>
-        <source>Note that hidden areas will be appear Green to Guests</source>
-        <translation>Let op dat versteekte areas groen sal lyk vir gaste</translation>
-    </message>
-    <message>
-        <source>Is Not Shared</source>
-        <translation>Word nie gedeel nie</translation>
-    </message>
-    <message>
-        <source>Select to share</source>
-        <translation>Kies om te deel</translation>
-    </message>
-    <message>
-        <source>Select an Application to Share:</source>
-        <translation>Kies &apos;n toepassing om te deel:</translation>
+        <source>Select pen size between 1 and 50:</source>
+        <translation>Kies pengrootte tussen 1 en 50:</translation>
     </message>
 </context>
 <context>
@@ -599,6 +794,25 @@ Druk &apos;Stoor&apos; om die verslae na Quillmark op te laai, of druk &apos;Ver
     </message>
 </context>
 <context>
+    <name>DialogBeGuestClass</name>
+    <message>
+        <source>Join a Meeting</source>
+        <translation>Sluit by &apos;n vergadering aan</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>Toegangskode</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Kanselleer</translation>
+    </message>
+</context>
+<context>
     <name>DialogFiles</name>
     <message>
         <source>File Manager</source>
@@ -767,6 +981,45 @@ Druk &apos;Stoor&apos; om die verslae na Quillmark op te laai, of druk &apos;Ver
     <message>
         <source>DELETE %1 Selected File(s)?</source>
         <translation>SKRAP %1 gekose lêer(s)?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogGuestPrompt</name>
+    <message>
+        <source>Join a Meeting</source>
+        <translation>Sluit by &apos;n vergadering aan</translation>
+    </message>
+    <message>
+        <source>Please Provide the Session Information:</source>
+        <translation>Verskaf asseblief die sessie-inligting:</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>Toegangskode</translation>
+    </message>
+    <message>
+        <source>Show My Name As</source>
+        <translation>Wys my naam as</translation>
+    </message>
+    <message>
+        <source>EMail Address</source>
+        <translation>E-posadres</translation>
+    </message>
+    <message>
+        <source>Frequent Guest</source>
+        <translation>Gereelde gas</translation>
+    </message>
+    <message>
+        <source>(Add Shortcut to Desktop)</source>
+        <translation>(Voeg kortpad by werkskerm)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Kanselleer</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1273,100 @@ sekere konferensies</translation>
     </message>
 </context>
 <context>
+    <name>DialogRecordClass</name>
+    <message>
+        <source>Recorder</source>
+        <translation>Opnemer</translation>
+    </message>
+    <message>
+        <source>Goto Beginning</source>
+        <translation>Gaan na begin</translation>
+    </message>
+    <message>
+        <source>Last Section</source>
+        <translation>Vorige afdeling</translation>
+    </message>
+    <message>
+        <source>Rewind</source>
+        <translation>Spoel terug</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Neem op</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Speel</translation>
+    </message>
+    <message>
+        <source>Stop Playback</source>
+        <translation>Stop terugspeel</translation>
+    </message>
+    <message>
+        <source>Fast Forward</source>
+        <translation>Spoel vorentoe</translation>
+    </message>
+    <message>
+        <source>Next Section</source>
+        <translation>Volgende afdeling</translation>
+    </message>
+    <message>
+        <source>Goto End</source>
+        <translation>Gaan na einde</translation>
+    </message>
+    <message>
+        <source>Manage Online</source>
+        <translation>Bestuur aanlyn</translation>
+    </message>
+    <message>
+        <source>Show More</source>
+        <translation>Wys meer</translation>
+    </message>
+    <message>
+        <source>Refresh List</source>
+        <translation>Verfris lys</translation>
+    </message>
+    <message>
+        <source>Playback Progress</source>
+        <translation>Terugspeelvordering</translation>
+    </message>
+    <message>
+        <source>Recorded Meetings</source>
+        <translation>Opgeneemde vergaderings</translation>
+    </message>
+    <message>
+        <source>Recording and Playback Status</source>
+        <translation>Opname- en terugspeelstatus</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRecordInfoClass</name>
+    <message>
+        <source>Recording Info</source>
+        <translation>Opname-inligting</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Naam</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Beskrywing</translation>
+    </message>
+    <message>
+        <source>Hide Dialog while Recording</source>
+        <translation>Versteek dialoog tydens opname</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Stoor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Kanselleer</translation>
+    </message>
+</context>
+<context>
     <name>DialogShortcutClass</name>
     <message>
         <source>Create User Shortcut</source>
@@ -1116,6 +1463,37 @@ sekere konferensies</translation>
         <source>Error submitting request. Please try again</source>
         <translation>Fout met indien van versoek. Probeer asseblief weer</translation>
     </message>
+    <message>
+        <source>Subject</source>
+        <translation>Onderwerp</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Besonderhede</translation>
+    </message>
+    <message>
+        <source>My Email</source>
+        <translation>My e-pos</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTransferClass</name>
+    <message>
+        <source>Transfer Call</source>
+        <translation>Dra oproep oor</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nommer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Kanselleer</translation>
+    </message>
 </context>
 <context>
     <name>DialogVoipTuner</name>
@@ -1185,6 +1563,73 @@ sekere konferensies</translation>
     </message>
 </context>
 <context>
+    <name>DialogVoipTunerClass</name>
+    <message>
+        <source>Audio Tuning Wizard</source>
+        <translation>Klankinstelling-assistent</translation>
+    </message>
+    <message>
+        <source>Before starting the test, please make sure that your microphone and speakers are connected and the volume settings are at a comfortable level.</source>
+        <translation>Maak asseblief seker dat u mikrofoon en luidsprekers gekoppel is en dat die volume op &apos;n gemaklike vlak is voordat u die toets begin.</translation>
+    </message>
+    <message>
+        <source>Audio Control Panel</source>
+        <translation>Klankbeheerpaneel</translation>
+    </message>
+    <message>
+        <source>Start Test</source>
+        <translation>Begin toets</translation>
+    </message>
+    <message>
+        <source>Cancel Test</source>
+        <translation>Kanselleer toets</translation>
+    </message>
+    <message>
+        <source>    Test Details    </source>
+        <translation>    Toetsbesonderhede    </translation>
+    </message>
+    <message>
+        <source>No Suggestions</source>
+        <translation>Geen voorstelle nie</translation>
+    </message>
+    <message>
+        <source>Speaker Test</source>
+        <translation>Luidsprekertoets</translation>
+    </message>
+    <message>
+        <source>Connection Test</source>
+        <translation>Verbindingstoets</translation>
+    </message>
+    <message>
+        <source>Microphone Test</source>
+        <translation>Mikrofoontoets</translation>
+    </message>
+    <message>
+        <source>Not Testing....</source>
+        <translation>Toets nie....</translation>
+    </message>
+    <message>
+        <source>Not Testing...</source>
+        <translation>Toets nie...</translation>
+    </message>
+    <message>
+        <source>    Question?    </source>
+        <translation>    Vraag?    </translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+</context>
+<context>
     <name>InComingDialog</name>
     <message>
         <source>InComing Call: </source>
@@ -1204,17 +1649,37 @@ sekere konferensies</translation>
     </message>
 </context>
 <context>
+    <name>InComingDialogClass</name>
+    <message>
+        <source>Answer Incoming Call?</source>
+        <translation>Antwoord inkomende oproep?</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>van</translation>
+    </message>
+    <message>
+        <source>Lookup</source>
+        <translation>Soek op</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Weier</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignoreer</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwoord</translation>
+    </message>
+</context>
+<context>
     <name>Item</name>
     <message>
         <source>Enter text</source>
         <translation>Voer teks in</translation>
-    </message>
-</context>
-<context>
-    <name>KR</name>
-    <message>
-        <source>Error</source>
-        <translation>Fout</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1758,29 @@ sekere konferensies</translation>
     </message>
 </context>
 <context>
+    <name>KR::BrevlowApi</name>
+    <message>
+        <source>Select Grading Base Folder</source>
+        <translation>Kies basisgids vir nasien</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Maak lêer oop</translation>
+    </message>
+    <message>
+        <source>The file %1 may run a program on this computer. Open it?</source>
+        <translation>Die lêer %1 kan &apos;n program op hierdie rekenaar laat loop. Maak dit oop?</translation>
+    </message>
+    <message>
+        <source>Cannot Access Folder</source>
+        <translation>Kan nie gids bereik nie</translation>
+    </message>
+    <message>
+        <source>Cannot access the Grading Folder : %1</source>
+        <translation>Kan nie die nasiengids bereik nie: %1</translation>
+    </message>
+</context>
+<context>
     <name>KR::CAppChooser</name>
     <message>
         <source>&amp;Highest Quality, for high color graphics only (slower)</source>
@@ -1309,6 +1797,70 @@ sekere konferensies</translation>
     <message>
         <source>&amp;Low Quality, black and white (fastest)</source>
         <translation>&amp;Lae kwaliteit, swart en wit (vinnigste)</translation>
+    </message>
+    <message>
+        <source>Share Screen Settings</source>
+        <translation>Skermdeling-instellings</translation>
+    </message>
+    <message>
+        <source>Select an Application to Share: (Clear regions to share Applications)</source>
+        <translation>Kies &apos;n toepassing om te deel: (vee streke uit om toepassings te deel)</translation>
+    </message>
+    <message>
+        <source>Hidden regions of Shared Applications appear solid Green to Guests</source>
+        <translation>Versteekte streke van gedeelde toepassings lyk soliede groen vir gaste</translation>
+    </message>
+    <message>
+        <source>Choose Region</source>
+        <translation>Kies streek</translation>
+    </message>
+    <message>
+        <source>Remove All Regions</source>
+        <translation>Verwyder alle streke</translation>
+    </message>
+    <message>
+        <source>Custom Region</source>
+        <translation>Pasgemaakte streek</translation>
+    </message>
+    <message>
+        <source>    Presentation Quality    </source>
+        <translation>    Aanbiedingskwaliteit    </translation>
+    </message>
+    <message>
+        <source>Start Sharing</source>
+        <translation>Begin deel</translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
+        <translation>Stop deel</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>Skerms</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Werkskerm</translation>
+    </message>
+    <message>
+        <source>Is Shared</source>
+        <translation>Word gedeel</translation>
+    </message>
+    <message>
+        <source>Note that hidden areas will be appear Green to Guests</source>
+        <translation>Let op dat versteekte areas groen sal lyk vir gaste</translation>
+    </message>
+    <message>
+        <source>Is Not Shared</source>
+        <translation>Word nie gedeel nie</translation>
+    </message>
+    <message>
+        <source>Select to share</source>
+        <translation>Kies om te deel</translation>
+    </message>
+    <message>
+        <source>Select an Application to Share:</source>
+        <translation>Kies &apos;n toepassing om te deel:</translation>
     </message>
 </context>
 <context>
@@ -1643,22 +2195,238 @@ of die inhoud skaleer om op die skyfie te pas?</translation>
     </message>
 </context>
 <context>
-    <name>KR::Movie</name>
+    <name>KR::KrRecordedVideoList</name>
+    <message>
+        <source>Are you sure you want to delete recording
+%1?</source>
+        <translation>Is u seker u wil opname
+%1 skrap?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected recordings?</source>
+        <translation>Is u seker u wil die gekose opnames skrap?</translation>
+    </message>
+    <message>
+        <source>You can share this recorded session via the following link: %1
+
+Copy the Link to the Clipboard?</source>
+        <translation>U kan hierdie opgeneemde sessie deur die volgende skakel deel: %1
+
+Kopieer die skakel na die knipbord?</translation>
+    </message>
+    <message>
+        <source>Do you want to share the recording in this meeting?</source>
+        <translation>Wil u die opname in hierdie vergadering deel?</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrSessionOptions</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Terugvoer</translation>
+    </message>
+    <message>
+        <source>Disconnect and dial the selected room?</source>
+        <translation>Ontkoppel en skakel die gekose kamer?</translation>
+    </message>
+    <message>
+        <source>Would you like to end the playback?</source>
+        <translation>Wil u die terugspeel beëindig?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
+        <translation>Wil u ook die vergadering beëindig (dit sal almal ontkoppel)?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Leave</source>
+        <translation>Moenie verlaat nie</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlaat</translation>
+    </message>
+    <message>
+        <source>Leave and End Meeting</source>
+        <translation>Verlaat en beëindig vergadering</translation>
+    </message>
+    <message>
+        <source>Stop Remote Support</source>
+        <translation>Stop afstandsondersteuning</translation>
+    </message>
+    <message>
+        <source>Click to Stop Remote Support</source>
+        <translation>Klik om afstandsondersteuning te stop</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to lock this meeting?  Anyone that gets disconnected will not be able to re-enter once the meeting is locked.</source>
+        <translation>Is u seker u wil hierdie vergadering sluit?  Enigiemand wat ontkoppel word, sal nie weer kan aansluit sodra die vergadering gesluit is nie.</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrViewer</name>
+    <message>
+        <source>%1% saturation </source>
+        <translation>%1% versadiging </translation>
+    </message>
+    <message>
+        <source>Scaled</source>
+        <translation>Geskaal</translation>
+    </message>
+    <message>
+        <source>View Locked</source>
+        <translation>Aansig gesluit</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Show Normal</source>
+        <translation>Wys normaal</translation>
+    </message>
+    <message>
+        <source>Show Scaled</source>
+        <translation>Wys geskaal</translation>
+    </message>
+    <message>
+        <source>View Unlocked</source>
+        <translation>Aansig ontsluit</translation>
+    </message>
+    <message>
+        <source>Play From Beginning</source>
+        <translation>Speel van begin af</translation>
+    </message>
+    <message>
+        <source>Step Back</source>
+        <translation>Stap terug</translation>
+    </message>
     <message>
         <source>Play</source>
         <translation>Speel</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pouseer</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <source>Download aborted - couldn&apos;t retrieve information from server</source>
-        <translation>Aflaai gestaak - kon nie inligting van bediener kry nie</translation>
+        <source>Step Forward</source>
+        <translation>Stap vorentoe</translation>
+    </message>
+    <message>
+        <source>Goto End</source>
+        <translation>Gaan na einde</translation>
+    </message>
+    <message>
+        <source>Play Duration</source>
+        <translation>Speelduur</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Gepouseer</translation>
+    </message>
+    <message>
+        <source>Resume Play</source>
+        <translation>Hervat speel</translation>
+    </message>
+    <message>
+        <source>Pause Play</source>
+        <translation>Pouseer</translation>
+    </message>
+    <message>
+        <source>Playback Position</source>
+        <translation>Terugspeelposisie</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrWebView</name>
+    <message>
+        <source>Web authentication failed. Cannot edit sessions.</source>
+        <translation>Webverifikasie het misluk. Kan nie sessies redigeer nie.</translation>
+    </message>
+    <message>
+        <source>Network Cache HTTP Directory (%1) was not cleared.</source>
+        <translation>Netwerkkas se HTTP-gids (%1) is nie uitgevee nie.</translation>
+    </message>
+    <message>
+        <source>Network Cache HTTPS Directory (%1) was not cleared.</source>
+        <translation>Netwerkkas se HTTPS-gids (%1) is nie uitgevee nie.</translation>
+    </message>
+    <message>
+        <source>Clear Network Cache</source>
+        <translation>Vee netwerkkas uit</translation>
+    </message>
+</context>
+<context>
+    <name>KR::Login</name>
+    <message>
+        <source>Join a Meeting or
+ Play a Recording</source>
+        <translation>Sluit by &apos;n vergadering aan of
+ speel &apos;n opname</translation>
+    </message>
+    <message>
+        <source>New users, or to switch users, please close this window by clicking the &quot;Exit&quot; button below, and in Brevlow click &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</source>
+        <translation>Nuwe gebruikers, of om van gebruiker te wissel: maak hierdie venster toe deur op die &quot;Verlaat&quot;-knoppie hieronder te klik, en klik in Brevlow op &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Auto-Login (Brevlow Users)&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Outo-aanmelding (Brevlow-gebruikers)&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Auto-Login</source>
+        <translation>Outo-aanmelding</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Meld aan</translation>
+    </message>
+    <message>
+        <source>Join Meeting</source>
+        <translation>Sluit by vergadering aan</translation>
+    </message>
+    <message>
+        <source>Test Setup</source>
+        <translation>Toets opstelling</translation>
+    </message>
+    <message>
+        <source>Login Info</source>
+        <translation>Aanmeldinligting</translation>
+    </message>
+    <message>
+        <source>Invalid username or password on
+%1</source>
+        <translation>Ongeldige gebruikernaam of wagwoord op
+%1</translation>
+    </message>
+    <message>
+        <source>You are logged out, server is set to
+%1</source>
+        <translation>U is afgemeld, bediener is gestel op
+%1</translation>
+    </message>
+    <message>
+        <source>Change Server</source>
+        <translation>Verander bediener</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Bediener:</translation>
+    </message>
+    <message>
+        <source>Server (Changing your server will log you out):</source>
+        <translation>Bediener (as u die bediener verander, word u afgemeld):</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +2524,50 @@ of die inhoud skaleer om op die skyfie te pas?</translation>
     </message>
 </context>
 <context>
+    <name>KR::ScreenCaptureWidget</name>
+    <message>
+        <source>Accept (Return)</source>
+        <translation>Aanvaar (Enter)</translation>
+    </message>
+    <message>
+        <source>Cancel (Escape)</source>
+        <translation>Kanselleer (Escape)</translation>
+    </message>
+    <message>
+        <source>Save in new workbook (Shift + Return)</source>
+        <translation>Stoor in nuwe werkboek (Shift + Enter)</translation>
+    </message>
+</context>
+<context>
+    <name>KR::ScreenRegionWidget</name>
+    <message>
+        <source>You are in a Full Screen default region.
+To share this region, click the Start Sharing button.
+
+To create your own region, first click the Remove All Regions button.</source>
+        <translation>U is in &apos;n volskerm-verstekstreek.
+Klik op die Begin deel-knoppie om hierdie streek te deel.
+
+Klik eers op die Verwyder alle streke-knoppie om u eie streek te skep.</translation>
+    </message>
+    <message>
+        <source>Click and Drag to move a region.</source>
+        <translation>Klik en sleep om &apos;n streek te skuif.</translation>
+    </message>
+    <message>
+        <source>Click and Drag to create a region.</source>
+        <translation>Klik en sleep om &apos;n streek te skep.</translation>
+    </message>
+    <message>
+        <source>
+
+Right Click and Drag to create a hidden region.</source>
+        <translation>
+
+Regsklik en sleep om &apos;n versteekte streek te skep.</translation>
+    </message>
+</context>
+<context>
     <name>KR::TextEdit</name>
     <message>
         <source>Text Editor</source>
@@ -1839,6 +2651,29 @@ of die inhoud skaleer om op die skyfie te pas?</translation>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>Aktiveer of deaktiveer uitmerkmodus - in hierdie modus kan u teks uitmerk deur dit met die muis te kies</translation>
+    </message>
+</context>
+<context>
+    <name>KR::TroubleShootingApi</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Probleemoplossing</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to dial %1. Dial now?</source>
+        <translation>Die probleemoplossingsblad vra om %1 te skakel. Skakel nou?</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to record the network traffic of this computer. Start the capture?</source>
+        <translation>Die probleemoplossingsblad vra om die netwerkverkeer van hierdie rekenaar op te neem. Begin die vaslegging?</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to send the last network capture to the service. Send it?</source>
+        <translation>Die probleemoplossingsblad vra om die laaste netwerkvaslegging na die diens te stuur. Stuur dit?</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to download the client&apos;s update. Download it?</source>
+        <translation>Die probleemoplossingsblad vra om die kliënt se bywerking af te laai. Laai dit af?</translation>
     </message>
 </context>
 <context>
@@ -2273,69 +3108,6 @@ Wil u eerder aanbied?</translation>
     </message>
 </context>
 <context>
-    <name>KR::WhiteBoardWindowForm</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Geskiedenis</translation>
-    </message>
-    <message>
-        <source>Bookmarks</source>
-        <translation>Boekmerke</translation>
-    </message>
-    <message>
-        <source>Add bookmark (Ctrl+K)</source>
-        <translation>Voeg boekmerk by (Ctrl+K)</translation>
-    </message>
-    <message>
-        <source>Remove bookmark</source>
-        <translation>Verwyder boekmerk</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Lêer</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Redigeer</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Aansig</translation>
-    </message>
-    <message>
-        <source>Session</source>
-        <translation>Sessie</translation>
-    </message>
-    <message>
-        <source>Objects</source>
-        <translation>Objekte</translation>
-    </message>
-    <message>
-        <source>&amp;Background</source>
-        <translation>A&amp;gtergrond</translation>
-    </message>
-    <message>
-        <source>From Library</source>
-        <translation>Uit biblioteek</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellings</translation>
-    </message>
-    <message>
-        <source>Sharing</source>
-        <translation>Deling</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Koppel</translation>
-    </message>
-</context>
-<context>
     <name>KR::Workbook</name>
     <message>
         <source>The BPMN slide &quot;%1&quot; holds a diagram, which workbook files and slide copies cannot keep. Remove the slide, or its diagram, and try again.</source>
@@ -2405,6 +3177,25 @@ Wil u voortgaan?</translation>
 Do you want to save the workbook?</source>
         <translation>U sal alle ongestoorde veranderinge verloor as die werkboek toegemaak word.
 Wil u die werkboek stoor?</translation>
+    </message>
+</context>
+<context>
+    <name>KR::titlebar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimeer</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstel</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maksimeer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Maak toe</translation>
     </message>
 </context>
 <context>
@@ -2602,82 +3393,6 @@ Wil u die werkboek stoor?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>KrRecordedVideoList</name>
-    <message>
-        <source>Are you sure you want to delete recording
-%1?</source>
-        <translation>Is u seker u wil opname
-%1 skrap?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete the selected recordings?</source>
-        <translation>Is u seker u wil die gekose opnames skrap?</translation>
-    </message>
-    <message>
-        <source>You can share this recorded session via the following link: %1
-
-Copy the Link to the Clipboard?</source>
-        <translation>U kan hierdie opgeneemde sessie deur die volgende skakel deel: %1
-
-Kopieer die skakel na die knipbord?</translation>
-    </message>
-    <message>
-        <source>Do you want to share the recording in this meeting?</source>
-        <translation>Wil u die opname in hierdie vergadering deel?</translation>
-    </message>
-</context>
-<context>
-    <name>KrSessionOptions</name>
-    <message>
-        <source>Feedback</source>
-        <translation>Terugvoer</translation>
-    </message>
-    <message>
-        <source>Disconnect and dial the selected room?</source>
-        <translation>Ontkoppel en skakel die gekose kamer?</translation>
-    </message>
-    <message>
-        <source>Would you like to end the playback?</source>
-        <translation>Wil u die terugspeel beëindig?</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nee</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
-        <translation>Wil u ook die vergadering beëindig (dit sal almal ontkoppel)?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Leave</source>
-        <translation>Moenie verlaat nie</translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation>Verlaat</translation>
-    </message>
-    <message>
-        <source>Leave and End Meeting</source>
-        <translation>Verlaat en beëindig vergadering</translation>
-    </message>
-    <message>
-        <source>Stop Remote Support</source>
-        <translation>Stop afstandsondersteuning</translation>
-    </message>
-    <message>
-        <source>Click to Stop Remote Support</source>
-        <translation>Klik om afstandsondersteuning te stop</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to lock this meeting?  Anyone that gets disconnected will not be able to re-enter once the meeting is locked.</source>
-        <translation>Is u seker u wil hierdie vergadering sluit?  Enigiemand wat ontkoppel word, sal nie weer kan aansluit sodra die vergadering gesluit is nie.</translation>
     </message>
 </context>
 <context>
@@ -2934,104 +3649,6 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>KrViewer</name>
-    <message>
-        <source>%1% saturation </source>
-        <translation>%1% versadiging </translation>
-    </message>
-    <message>
-        <source>Scaled</source>
-        <translation>Geskaal</translation>
-    </message>
-    <message>
-        <source>View Locked</source>
-        <translation>Aansig gesluit</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normaal</translation>
-    </message>
-    <message>
-        <source>Show Normal</source>
-        <translation>Wys normaal</translation>
-    </message>
-    <message>
-        <source>Show Scaled</source>
-        <translation>Wys geskaal</translation>
-    </message>
-    <message>
-        <source>View Unlocked</source>
-        <translation>Aansig ontsluit</translation>
-    </message>
-    <message>
-        <source>Play From Beginning</source>
-        <translation>Speel van begin af</translation>
-    </message>
-    <message>
-        <source>Step Back</source>
-        <translation>Stap terug</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Speel</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Step Forward</source>
-        <translation>Stap vorentoe</translation>
-    </message>
-    <message>
-        <source>Goto End</source>
-        <translation>Gaan na einde</translation>
-    </message>
-    <message>
-        <source>Play Duration</source>
-        <translation>Speelduur</translation>
-    </message>
-    <message>
-        <source>00:00</source>
-        <translation>00:00</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Gepouseer</translation>
-    </message>
-    <message>
-        <source>Resume Play</source>
-        <translation>Hervat speel</translation>
-    </message>
-    <message>
-        <source>Pause Play</source>
-        <translation>Pouseer</translation>
-    </message>
-    <message>
-        <source>Playback Position</source>
-        <translation>Terugspeelposisie</translation>
-    </message>
-</context>
-<context>
-    <name>KrWebView</name>
-    <message>
-        <source>Web authentication failed. Cannot edit sessions.</source>
-        <translation>Webverifikasie het misluk. Kan nie sessies redigeer nie.</translation>
-    </message>
-    <message>
-        <source>Network Cache HTTP Directory (%1) was not cleared.</source>
-        <translation>Netwerkkas se HTTP-gids (%1) is nie uitgevee nie.</translation>
-    </message>
-    <message>
-        <source>Network Cache HTTPS Directory (%1) was not cleared.</source>
-        <translation>Netwerkkas se HTTPS-gids (%1) is nie uitgevee nie.</translation>
-    </message>
-    <message>
-        <source>Clear Network Cache</source>
-        <translation>Vee netwerkkas uit</translation>
-    </message>
-</context>
-<context>
     <name>KrWindowManager</name>
     <message>
         <source>Add Room</source>
@@ -3153,67 +3770,6 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>Reset Logs</source>
         <translation>Stel logs terug</translation>
-    </message>
-</context>
-<context>
-    <name>Login</name>
-    <message>
-        <source>Join a Meeting or
- Play a Recording</source>
-        <translation>Sluit by &apos;n vergadering aan of
- speel &apos;n opname</translation>
-    </message>
-    <message>
-        <source>New users, or to switch users, please close this window by clicking the &quot;Exit&quot; button below, and in Brevlow click &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</source>
-        <translation>Nuwe gebruikers, of om van gebruiker te wissel: maak hierdie venster toe deur op die &quot;Verlaat&quot;-knoppie hieronder te klik, en klik in Brevlow op &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Auto-Login (Brevlow Users)&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Outo-aanmelding (Brevlow-gebruikers)&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Auto-Login</source>
-        <translation>Outo-aanmelding</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Meld aan</translation>
-    </message>
-    <message>
-        <source>Join Meeting</source>
-        <translation>Sluit by vergadering aan</translation>
-    </message>
-    <message>
-        <source>Test Setup</source>
-        <translation>Toets opstelling</translation>
-    </message>
-    <message>
-        <source>Login Info</source>
-        <translation>Aanmeldinligting</translation>
-    </message>
-    <message>
-        <source>Invalid username or password on
-%1</source>
-        <translation>Ongeldige gebruikernaam of wagwoord op
-%1</translation>
-    </message>
-    <message>
-        <source>You are logged out, server is set to
-%1</source>
-        <translation>U is afgemeld, bediener is gestel op
-%1</translation>
-    </message>
-    <message>
-        <source>Change Server</source>
-        <translation>Verander bediener</translation>
-    </message>
-    <message>
-        <source>Server:</source>
-        <translation>Bediener:</translation>
-    </message>
-    <message>
-        <source>Server (Changing your server will log you out):</source>
-        <translation>Bediener (as u die bediener verander, word u afgemeld):</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3921,29 @@ Speel opname</translation>
     <message>
         <source> (Mod)</source>
         <translation> (Mod)</translation>
+    </message>
+</context>
+<context>
+    <name>Movie</name>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Speel</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pouseer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Download aborted - couldn&apos;t retrieve information from server</source>
+        <translation>Aflaai gestaak - kon nie inligting van bediener kry nie</translation>
     </message>
 </context>
 <context>
@@ -3752,6 +4331,112 @@ Ctrl-klik om URL-skakel vir almal oop te maak</translation>
     </message>
 </context>
 <context>
+    <name>ResetDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>Stel terug</translation>
+    </message>
+    <message>
+        <source>Toolbar Settings</source>
+        <translation>Nutsbalkinstellings</translation>
+    </message>
+    <message>
+        <source>Reset Color Toolbar to Default Colors</source>
+        <translation>Herstel kleurnutsbalk na verstekkleure</translation>
+    </message>
+    <message>
+        <source>Reset Highlighter Toolbar to Default Colors</source>
+        <translation>Herstel uitmerknutsbalk na verstekkleure</translation>
+    </message>
+    <message>
+        <source>Reset Tools Toolbar to Default Tools Settings</source>
+        <translation>Herstel gereedskapnutsbalk na verstekinstellings</translation>
+    </message>
+    <message>
+        <source>Toolbar Locations</source>
+        <translation>Nutsbalkliggings</translation>
+    </message>
+    <message>
+        <source>Reset All to Default Locations</source>
+        <translation>Herstel alles na verstekliggings</translation>
+    </message>
+    <message>
+        <source>Reset All to Default Colors, Settings and Locations</source>
+        <translation>Herstel alles na verstekkleure, -instellings en -liggings</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeCanvasDialog</name>
+    <message>
+        <source>Resize Canvas</source>
+        <translation>Verander doekgrootte</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Verander grootte</translation>
+    </message>
+    <message>
+        <source>Fit to Whiteboard Contents</source>
+        <translation>Pas by witbordinhoud</translation>
+    </message>
+    <message>
+        <source>By Percentage:</source>
+        <translation>Volgens persentasie:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>By Size:</source>
+        <translation>Volgens grootte:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Pasgemaak</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pieksels</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breedte:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hoogte:</translation>
+    </message>
+    <message>
+        <source>Apply to All Slides</source>
+        <translation>Pas toe op alle skyfies</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>Maak verstek</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Opsomming</translation>
+    </message>
+    <message>
+        <source>Original Size:</source>
+        <translation>Oorspronklike grootte:</translation>
+    </message>
+    <message>
+        <source>New Size:</source>
+        <translation>Nuwe grootte:</translation>
+    </message>
+    <message>
+        <source>Default Size:</source>
+        <translation>Verstekgrootte:</translation>
+    </message>
+    <message>
+        <source>Default canvas size set to </source>
+        <translation>Verstekdoekgrootte gestel op </translation>
+    </message>
+</context>
+<context>
     <name>RightsController</name>
     <message>
         <source>Unknown</source>
@@ -3876,50 +4561,6 @@ Ctrl-klik om URL-skakel vir almal oop te maak</translation>
     </message>
 </context>
 <context>
-    <name>ScreenCaptureWidget</name>
-    <message>
-        <source>Accept (Return)</source>
-        <translation>Aanvaar (Enter)</translation>
-    </message>
-    <message>
-        <source>Cancel (Escape)</source>
-        <translation>Kanselleer (Escape)</translation>
-    </message>
-    <message>
-        <source>Save in new workbook (Shift + Return)</source>
-        <translation>Stoor in nuwe werkboek (Shift + Enter)</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenRegionWidget</name>
-    <message>
-        <source>You are in a Full Screen default region.
-To share this region, click the Start Sharing button.
-
-To create your own region, first click the Remove All Regions button.</source>
-        <translation>U is in &apos;n volskerm-verstekstreek.
-Klik op die Begin deel-knoppie om hierdie streek te deel.
-
-Klik eers op die Verwyder alle streke-knoppie om u eie streek te skep.</translation>
-    </message>
-    <message>
-        <source>Click and Drag to move a region.</source>
-        <translation>Klik en sleep om &apos;n streek te skuif.</translation>
-    </message>
-    <message>
-        <source>Click and Drag to create a region.</source>
-        <translation>Klik en sleep om &apos;n streek te skep.</translation>
-    </message>
-    <message>
-        <source>
-
-Right Click and Drag to create a hidden region.</source>
-        <translation>
-
-Regsklik en sleep om &apos;n versteekte streek te skep.</translation>
-    </message>
-</context>
-<context>
     <name>Session</name>
     <message>
         <source>New Meeting</source>
@@ -3960,6 +4601,125 @@ Regsklik en sleep om &apos;n versteekte streek te skep.</translation>
     <message>
         <source>Moderator PIN must be 4 digits long.</source>
         <translation>Moderator-PIN moet 4 syfers lank wees.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionClass</name>
+    <message>
+        <source>Session Information</source>
+        <translation>Sessie-inligting</translation>
+    </message>
+    <message>
+        <source>Session Name</source>
+        <translation>Sessienaam</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>Toegangskode</translation>
+    </message>
+    <message>
+        <source>    Guest Options    </source>
+        <translation>    Gasopsies    </translation>
+    </message>
+    <message>
+        <source>Allow Guests to See the Participant List</source>
+        <translation>Laat gaste toe om die deelnemerlys te sien</translation>
+    </message>
+    <message>
+        <source>Allow Guests to Send Public Chat to All Participants</source>
+        <translation>Laat gaste toe om openbare klets aan alle deelnemers te stuur</translation>
+    </message>
+    <message>
+        <source>Allow Guests to Send Private Chat to Other Guests</source>
+        <translation>Laat gaste toe om privaat klets aan ander gaste te stuur</translation>
+    </message>
+    <message>
+        <source>Note: Guests can Always Send Private Chat to All Moderators</source>
+        <translation>Let wel: Gaste kan altyd privaat klets aan alle moderators stuur</translation>
+    </message>
+    <message>
+        <source>    Voice Teleconferencing Options    </source>
+        <translation>    Stemtelekonferensie-opsies    </translation>
+    </message>
+    <message>
+        <source>No Voice Services</source>
+        <translation>Geen stemdienste nie</translation>
+    </message>
+    <message>
+        <source>Dunmere Teleconferencing Services</source>
+        <translation>Dunmere Teleconferencing Services</translation>
+    </message>
+    <message>
+        <source>Allow Participants to Join by Telephone</source>
+        <translation>Laat deelnemers toe om per telefoon aan te sluit</translation>
+    </message>
+    <message>
+        <source>4 Digit Number</source>
+        <translation>4-syfernommer</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Toll Free *</source>
+        <translation>Tolvry *</translation>
+    </message>
+    <message>
+        <source>* Requires Account Activation</source>
+        <translation>* Vereis rekeningaktivering</translation>
+    </message>
+    <message>
+        <source>Allow Participants to Join by Computer-Phone (VoIP) **</source>
+        <translation>Laat deelnemers toe om per rekenaarfoon (VoIP) aan te sluit **</translation>
+    </message>
+    <message>
+        <source>Participants will be able to talk using the TQ5 program or the Dunmere browser plugin.</source>
+        <translation>Deelnemers sal kan praat met die TQ5-program of die Dunmere-blaaierinprop.</translation>
+    </message>
+    <message>
+        <source>** Requires Premium Account</source>
+        <translation>** Vereis premiumrekening</translation>
+    </message>
+    <message>
+        <source>Let Guests Know How Many Participants are Present on Entry</source>
+        <translation>Laat gaste by binnekoms weet hoeveel deelnemers teenwoordig is</translation>
+    </message>
+    <message>
+        <source>Mute Guests when they Join</source>
+        <translation>Demp gaste wanneer hulle aansluit</translation>
+    </message>
+    <message>
+        <source>Allow Guests to UnMute Themselves</source>
+        <translation>Laat gaste toe om hulself te ontdemp</translation>
+    </message>
+    <message>
+        <source>Silence All Chimes and Notifications</source>
+        <translation>Demp alle klokkies en kennisgewings</translation>
+    </message>
+    <message>
+        <source>Disconnect Everyone When the Last Moderator Leaves</source>
+        <translation>Ontkoppel almal wanneer die laaste moderator vertrek</translation>
+    </message>
+    <message>
+        <source>Note: The Session will not Start until a Moderator is Present</source>
+        <translation>Let wel: Die sessie sal nie begin voordat &apos;n moderator teenwoordig is nie</translation>
+    </message>
+    <message>
+        <source>Use My Own Teleconferencing Service</source>
+        <translation>Gebruik my eie telekonferensiediens</translation>
+    </message>
+    <message>
+        <source>Dial-In Number</source>
+        <translation>Inbelnommer</translation>
+    </message>
+    <message>
+        <source>Moderator PIN</source>
+        <translation>Moderator-PIN</translation>
+    </message>
+    <message>
+        <source>Guest PIN</source>
+        <translation>Gas-PIN</translation>
     </message>
 </context>
 <context>
@@ -4557,17 +5317,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>SetupForm</name>
-    <message>
-        <source>Automatic</source>
-        <translation>Outomaties</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Alles</translation>
-    </message>
-</context>
-<context>
     <name>SharingMenu</name>
     <message>
         <source>Form</source>
@@ -4661,86 +5410,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>TextDisplayFrame</name>
-    <message>
-        <source>Text Edit</source>
-        <translation>Teksredigering</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Redigeer</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Skrap</translation>
-    </message>
-</context>
-<context>
-    <name>TextEditTool</name>
-    <message>
-        <source>Bold Text</source>
-        <translation>Vetdrukteks</translation>
-    </message>
-    <message>
-        <source>Italic Text</source>
-        <translation>Kursiewe teks</translation>
-    </message>
-    <message>
-        <source>Underline Text</source>
-        <translation>Onderstreepte teks</translation>
-    </message>
-    <message>
-        <source>Justify Text</source>
-        <translation>Belyn teks weerskante</translation>
-    </message>
-    <message>
-        <source>Left Justify Text</source>
-        <translation>Belyn teks links</translation>
-    </message>
-    <message>
-        <source>Center Text</source>
-        <translation>Sentreer teks</translation>
-    </message>
-    <message>
-        <source>Right Justify Text</source>
-        <translation>Belyn teks regs</translation>
-    </message>
-</context>
-<context>
-    <name>TextInput</name>
-    <message>
-        <source>Cancel Edit</source>
-        <translation>Kanselleer redigering</translation>
-    </message>
-    <message>
-        <source>Edit Done</source>
-        <translation>Redigering klaar</translation>
-    </message>
-</context>
-<context>
-    <name>TroubleShootingApi</name>
-    <message>
-        <source>Troubleshooting</source>
-        <translation>Probleemoplossing</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to dial %1. Dial now?</source>
-        <translation>Die probleemoplossingsblad vra om %1 te skakel. Skakel nou?</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to record the network traffic of this computer. Start the capture?</source>
-        <translation>Die probleemoplossingsblad vra om die netwerkverkeer van hierdie rekenaar op te neem. Begin die vaslegging?</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to send the last network capture to the service. Send it?</source>
-        <translation>Die probleemoplossingsblad vra om die laaste netwerkvaslegging na die diens te stuur. Stuur dit?</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to download the client&apos;s update. Download it?</source>
-        <translation>Die probleemoplossingsblad vra om die kliënt se bywerking af te laai. Laai dit af?</translation>
-    </message>
-</context>
-<context>
     <name>VideoDockWidget</name>
     <message>
         <source>Please finish Account Setup to see How-to Videos.</source>
@@ -4759,17 +5428,6 @@ Do you want to continue?</source>
     <message>
         <source>Do you want to delete this room?</source>
         <translation>Wil u hierdie kamer skrap?</translation>
-    </message>
-</context>
-<context>
-    <name>WhiteBoard</name>
-    <message>
-        <source>Set Pen Size</source>
-        <translation>Stel pengrootte</translation>
-    </message>
-    <message>
-        <source>Select pen size between 1 and 50:</source>
-        <translation>Kies pengrootte tussen 1 en 50:</translation>
     </message>
 </context>
 <context>
@@ -5262,6 +5920,66 @@ Do you want to continue?</source>
         <source>Test Cloud Access</source>
         <translation>Toets wolktoegang</translation>
     </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geskiedenis</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Boekmerke</translation>
+    </message>
+    <message>
+        <source>Add bookmark (Ctrl+K)</source>
+        <translation>Voeg boekmerk by (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>Remove bookmark</source>
+        <translation>Verwyder boekmerk</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Lêer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Redigeer</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Aansig</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Sessie</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>A&amp;gtergrond</translation>
+    </message>
+    <message>
+        <source>From Library</source>
+        <translation>Uit biblioteek</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellings</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Deling</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Koppel</translation>
+    </message>
 </context>
 <context>
     <name>WizardHostSession</name>
@@ -5602,25 +6320,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>titlebar</name>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimeer</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Herstel</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>Maksimeer</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Maak toe</translation>
-    </message>
-</context>
-<context>
     <name>tq4</name>
     <message>
         <source>Error Loading Locale</source>
@@ -5808,6 +6507,317 @@ Information Code: The operation timed out.</source>
     <message>
         <source>Disconnect from the Test My Setup playback?</source>
         <translation>Ontkoppel van die Toets my opstelling-terugspeel?</translation>
+    </message>
+    <message>
+        <source>Enter PIN for Remote Support:</source>
+        <translation>Voer PIN vir afstandsondersteuning in:</translation>
+    </message>
+    <message>
+        <source>Allow %1 to take remote control of your system?</source>
+        <translation>Laat %1 toe om afstandbeheer van u stelsel oor te neem?</translation>
+    </message>
+    <message>
+        <source>My Number: %1</source>
+        <translation>My nommer: %1</translation>
+    </message>
+    <message>
+        <source>You are already logged in at:</source>
+        <translation>U is reeds aangemeld by:</translation>
+    </message>
+    <message>
+        <source>Log in from this location instead?</source>
+        <translation>Meld eerder vanaf hierdie ligging aan?</translation>
+    </message>
+    <message>
+        <source>tq5 could not connect to the server.
+
+You may be offline or blocked by a firewall or content filter.</source>
+        <translation>tq5 kon nie aan die bediener koppel nie.
+
+U is dalk vanlyn of word deur &apos;n brandmuur of inhoudfilter geblokkeer.</translation>
+    </message>
+    <message>
+        <source>Do you want to attempt to connect to the server again or enter offline mode?</source>
+        <translation>Wil u weer probeer om aan die bediener te koppel, of na vanlynmodus gaan?</translation>
+    </message>
+    <message>
+        <source>Stay Offline</source>
+        <translation>Bly vanlyn</translation>
+    </message>
+    <message>
+        <source>Go Online</source>
+        <translation>Gaan aanlyn</translation>
+    </message>
+    <message>
+        <source> (Offline Mode)</source>
+        <translation> (vanlynmodus)</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Herstel</translation>
+    </message>
+    <message>
+        <source>Manage Account Profiles</source>
+        <translation>Bestuur rekeningprofiele</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Gekoppel</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Ontkoppel tans</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Ontkoppel</translation>
+    </message>
+    <message>
+        <source>Your Call is Disconnected</source>
+        <translation>U oproep is ontkoppel</translation>
+    </message>
+    <message>
+        <source>A Data Session has been added to your Phone Call</source>
+        <translation>&apos;n Datasessie is by u foonoproep gevoeg</translation>
+    </message>
+    <message>
+        <source>You are now Connected to your Data Session</source>
+        <translation>U is nou aan u datasessie gekoppel</translation>
+    </message>
+    <message>
+        <source>A Data Session has been removed from your Phone Call</source>
+        <translation>&apos;n Datasessie is uit u foonoproep verwyder</translation>
+    </message>
+    <message>
+        <source>A Phone Call has been added to your Data Session</source>
+        <translation>&apos;n Foonoproep is by u datasessie gevoeg</translation>
+    </message>
+    <message>
+        <source>You are now Connected to your Phone Call</source>
+        <translation>U is nou aan u foonoproep gekoppel</translation>
+    </message>
+    <message>
+        <source>A Phone Call has been removed from your Data Session</source>
+        <translation>&apos;n Foonoproep is uit u datasessie verwyder</translation>
+    </message>
+    <message>
+        <source>Call From: %1</source>
+        <translation>Oproep van: %1</translation>
+    </message>
+    <message>
+        <source>Meeting: %1</source>
+        <translation>Vergadering: %1</translation>
+    </message>
+    <message>
+        <source>Redialing into the room to remain in Auto Support Mode.</source>
+        <translation>Skakel weer na die kamer om in outomatiese ondersteuningsmodus te bly.</translation>
+    </message>
+    <message>
+        <source> (idle)</source>
+        <translation> (ledig)</translation>
+    </message>
+    <message>
+        <source>Duration: %1 (%2)</source>
+        <translation>Duur: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <comment>current time ; call info</comment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <comment>call duration ; call info</comment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3</source>
+        <comment>current time ; user name ; call info</comment>
+        <translation>%1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Recording In Progress</source>
+        <translation>Opname aan die gang</translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Opname gestop</translation>
+    </message>
+    <message>
+        <source>Playback Started</source>
+        <translation>Terugspeel begin</translation>
+    </message>
+    <message>
+        <source>Playback Stopped</source>
+        <translation>Terugspeel gestop</translation>
+    </message>
+    <message>
+        <source>There was an error processing data from the server. Please &lt;a href=&quot;%1&quot;&gt;click here&lt;/a&gt; for assistance.</source>
+        <translation>Daar was &apos;n fout met die verwerking van data van die bediener. &lt;a href=&quot;%1&quot;&gt;Klik hier&lt;/a&gt; vir hulp.</translation>
+    </message>
+    <message>
+        <source>Corrupt tile detected.  Please update your client to the latest version to avoid problems viewing the remote image.</source>
+        <translation>Korrupte teël bespeur.  Werk asseblief u kliënt by na die nuutste weergawe om probleme met die vertoon van die afstandbeeld te vermy.</translation>
+    </message>
+    <message>
+        <source>Your Presenter Module Driver requires a REBOOT before you can share your desktop or applications.</source>
+        <translation>U aanbiedermodule se drywer vereis &apos;n HERBEGIN voordat u u werkskerm of toepassings kan deel.</translation>
+    </message>
+    <message>
+        <source>You were disconnected by a moderator</source>
+        <translation>U is deur &apos;n moderator ontkoppel</translation>
+    </message>
+    <message>
+        <source>The meeting was ended by a moderator</source>
+        <translation>Die vergadering is deur &apos;n moderator beëindig</translation>
+    </message>
+    <message>
+        <source>Your remote support request was declined.</source>
+        <translation>U versoek om afstandsondersteuning is van die hand gewys.</translation>
+    </message>
+    <message>
+        <source>PIN=%1</source>
+        <translation>PIN=%1</translation>
+    </message>
+    <message>
+        <source>InComing Call</source>
+        <translation>Inkomende oproep</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>van</translation>
+    </message>
+    <message>
+        <source>caller-id</source>
+        <translation>beller-ID</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>aan</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>Besig</translation>
+    </message>
+    <message>
+        <source>Voice features disabled because UDP Traffic appears to be blocked.</source>
+        <translation>Stemfunksies gedeaktiveer omdat UDP-verkeer blykbaar geblokkeer word.</translation>
+    </message>
+    <message>
+        <source>You are experiencing a problem with your audio subsystem and may require that you restart your computer.</source>
+        <translation>U klankstelsel ondervind &apos;n probleem en u moet dalk u rekenaar herbegin.</translation>
+    </message>
+    <message>
+        <source>%1 new and %2 old %3</source>
+        <translation>%1 nuwe en %2 ou %3</translation>
+    </message>
+    <message>
+        <source>%1 new %2</source>
+        <translation>%1 nuwe %2</translation>
+    </message>
+    <message>
+        <source>Voice Mail Menu</source>
+        <translation>Stemboodskapkieslys</translation>
+    </message>
+    <message>
+        <source>My Voice Mail (%1 new %2)</source>
+        <translation>My stemboodskappe (%1 nuwe %2)</translation>
+    </message>
+    <message>
+        <source>Press to Dial</source>
+        <translation>Druk om te skakel</translation>
+    </message>
+    <message>
+        <source>Network cable unplugged</source>
+        <translation>Netwerkkabel uitgeprop</translation>
+    </message>
+    <message>
+        <source>Disable &amp;VoIP</source>
+        <translation>Deaktiveer &amp;VoIP</translation>
+    </message>
+    <message>
+        <source>Enable &amp;VoIP</source>
+        <translation>Aktiveer &amp;VoIP</translation>
+    </message>
+    <message>
+        <source>The call could not be transferred to %1.</source>
+        <translation>Die oproep kon nie na %1 oorgedra word nie.</translation>
+    </message>
+    <message>
+        <source>&amp;Volume Control</source>
+        <translation>&amp;Volumebeheer</translation>
+    </message>
+    <message>
+        <source>&amp;Microphone</source>
+        <translation>&amp;Mikrofoon</translation>
+    </message>
+    <message>
+        <source>&amp;Speakers</source>
+        <translation>&amp;Luidsprekers</translation>
+    </message>
+    <message>
+        <source>&amp;Mute All Participants</source>
+        <translation>&amp;Demp alle deelnemers</translation>
+    </message>
+    <message>
+        <source>&amp;Unmute All Participants</source>
+        <translation>&amp;Ontdemp alle deelnemers</translation>
+    </message>
+    <message>
+        <source>Mute Menu</source>
+        <translation>Demp-kieslys</translation>
+    </message>
+    <message>
+        <source>Disconnect Menu</source>
+        <translation>Ontkoppel-kieslys</translation>
+    </message>
+    <message>
+        <source>Presentation Menu</source>
+        <translation>Aanbieding-kieslys</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Begin opname</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stop opname</translation>
+    </message>
+    <message>
+        <source>Open Recording Dialog...</source>
+        <translation>Maak opnamedialoog oop...</translation>
+    </message>
+    <message>
+        <source>Manage My Recordings Online...</source>
+        <translation>Bestuur my opnames aanlyn...</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Opname-kieslys</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Gasheer</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>Moderator</translation>
+    </message>
+    <message>
+        <source>Presenting</source>
+        <translation>Bied aan</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>Ondersteun</translation>
+    </message>
+    <message>
+        <source>Supporting</source>
+        <translation>Ondersteun tans</translation>
     </message>
 </context>
 <context>
@@ -6099,6 +7109,138 @@ Information Code: The operation timed out.</source>
     <message>
         <source>9 wxyz</source>
         <translation>9 wxyz</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Afrikaans</translation>
+    </message>
+    <message>
+        <source>Chinese (Traditional)</source>
+        <translation>Chinees (tradisioneel)</translation>
+    </message>
+    <message>
+        <source>TQ4</source>
+        <translation>TQ4</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Meld aan</translation>
+    </message>
+    <message>
+        <source>TqPhone</source>
+        <translation>TqPhone</translation>
+    </message>
+    <message>
+        <source>Dial Number</source>
+        <translation>Skakel nommer</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nommer</translation>
+    </message>
+    <message>
+        <source>Enter Access Code or Voice Number Here</source>
+        <translation>Voer toegangskode of stemnommer hier in</translation>
+    </message>
+    <message>
+        <source>HangUp</source>
+        <translation>Lui af</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Skakel</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwoord</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Ontdemp</translation>
+    </message>
+    <message>
+        <source>My Recordings</source>
+        <translation>My opnames</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>Hoe-om-video&apos;s</translation>
+    </message>
+    <message>
+        <source>My Sessions</source>
+        <translation>My sessies</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Deelnemerlys</translation>
+    </message>
+    <message>
+        <source>Click on a name to provide remote control, co-presenter or remote support functionality.</source>
+        <translation>Klik op &apos;n naam om afstandbeheer, mede-aanbieding of afstandsondersteuning te verskaf.</translation>
+    </message>
+    <message>
+        <source>Hand Raise</source>
+        <translation>Opgesteekte hande</translation>
+    </message>
+    <message>
+        <source>Auto Accept</source>
+        <translation>Aanvaar outomaties</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Klets</translation>
+    </message>
+    <message>
+        <source>Select the person you want to chat to</source>
+        <translation>Kies die persoon met wie u wil klets</translation>
+    </message>
+    <message>
+        <source>Enter Chat Here:</source>
+        <translation>Tik u boodskap hier:</translation>
+    </message>
+    <message>
+        <source>Click here to always view most recent chat</source>
+        <translation>Klik hier om altyd die jongste klets te sien</translation>
+    </message>
+    <message>
+        <source>Click here to send your text chat</source>
+        <translation>Klik hier om u teksklets te stuur</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Lêer</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>Kies taal</translation>
+    </message>
+    <message>
+        <source>Select Account Profile</source>
+        <translation>Kies rekeningprofiel</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Nutsgoed</translation>
+    </message>
+    <message>
+        <source>&amp;Audio</source>
+        <translation>&amp;Klank</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hulp</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,224 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>AnnotationToolbar</name>
+    <name></name>
+    <message>
+        <source>Hand Raise</source>
+        <translation>Mains levées</translation>
+    </message>
+    <message>
+        <source>Choose a Room</source>
+        <translation>Choisir une salle</translation>
+    </message>
+    <message>
+        <source>Add a Room</source>
+        <translation>Ajouter une salle</translation>
+    </message>
+    <message>
+        <source>Recent </source>
+        <translation>Récents </translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Salle</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Nom&#xa0;:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Access Code:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Code d&apos;accès&#xa0;:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name:&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Nom&#xa0;:&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <source>Click here to enable or disable scaling of the shared screen</source>
+        <translation>Cliquez ici pour activer ou désactiver la mise à l&apos;échelle de l&apos;écran partagé</translation>
+    </message>
+    <message>
+        <source>Show Board Only</source>
+        <translation>Afficher le tableau uniquement</translation>
+    </message>
+    <message>
+        <source>Show Screen and Board</source>
+        <translation>Afficher l&apos;écran et le tableau</translation>
+    </message>
+    <message>
+        <source>Show Screen Only</source>
+        <translation>Afficher l&apos;écran uniquement</translation>
+    </message>
+    <message>
+        <source>Toggle Scaling for Shared Screen Viewer</source>
+        <translation>Activer/désactiver la mise à l&apos;échelle de l&apos;écran partagé</translation>
+    </message>
+    <message>
+        <source>Zoom Out Shared Screen Viewer</source>
+        <translation>Zoom arrière sur l&apos;écran partagé</translation>
+    </message>
+    <message>
+        <source>Zoom In Shared Screen Viewer</source>
+        <translation>Zoom avant sur l&apos;écran partagé</translation>
+    </message>
+    <message>
+        <source>Save Screen Capture of Presentation Area</source>
+        <translation>Enregistrer une capture d&apos;écran de la zone de présentation</translation>
+    </message>
+    <message>
+        <source>Change Grading Directory</source>
+        <translation>Changer le dossier de notation</translation>
+    </message>
+    <message>
+        <source>Reload Tabs</source>
+        <translation>Recharger les onglets</translation>
+    </message>
+    <message>
+        <source>Show or Hide Toolbars</source>
+        <translation>Afficher ou masquer les barres d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Whiteboard History</source>
+        <translation>Historique du tableau blanc</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Room:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Salle&#xa0;:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>You are currently in this Meeting</source>
+        <translation>Vous êtes actuellement dans cette réunion</translation>
+    </message>
+    <message>
+        <source>You are currently watching this recording</source>
+        <translation>Vous regardez actuellement cet enregistrement</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Undock Panel</source>
+        <translation>Détacher le panneau</translation>
+    </message>
+    <message>
+        <source>Hide Panel</source>
+        <translation>Masquer le panneau</translation>
+    </message>
+    <message>
+        <source>Participant List (%1)</source>
+        <translation>Liste des participants (%1)</translation>
+    </message>
+    <message>
+        <source>Text Chat</source>
+        <translation>Discussion</translation>
+    </message>
+    <message>
+        <source>Make Text Smaller</source>
+        <translation>Réduire la taille du texte</translation>
+    </message>
+    <message>
+        <source>Reset Text Size</source>
+        <translation>Rétablir la taille du texte</translation>
+    </message>
+    <message>
+        <source>Make Text Bigger</source>
+        <translation>Agrandir la taille du texte</translation>
+    </message>
+    <message>
+        <source>Switch to Audio Tuning Wizard</source>
+        <translation>Passer à l&apos;assistant de réglage audio</translation>
+    </message>
+    <message>
+        <source>Start or Stop Recording the Meeting</source>
+        <translation>Démarrer ou arrêter l&apos;enregistrement de la réunion</translation>
+    </message>
+    <message>
+        <source>Show Participant List, Hand Raise List and Text Chat</source>
+        <translation>Afficher la liste des participants, la liste des mains levées et la discussion</translation>
+    </message>
+    <message>
+        <source>Raise or Lower Your Hand</source>
+        <translation>Lever ou baisser la main</translation>
+    </message>
+    <message>
+        <source>Annotate Your Screen</source>
+        <translation>Annoter votre écran</translation>
+    </message>
+    <message>
+        <source>Show the Support Dialog</source>
+        <translation>Afficher la boîte de dialogue d&apos;assistance</translation>
+    </message>
+    <message>
+        <source>Show the Call Information Dialog</source>
+        <translation>Afficher les informations sur l&apos;appel</translation>
+    </message>
+    <message>
+        <source> Share
+Screen</source>
+        <translation> Partager
+l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Share
+Board</source>
+        <translation>Partager
+le tableau</translation>
+    </message>
+    <message>
+        <source>Show Floating Windows</source>
+        <translation>Afficher les fenêtres flottantes</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Liste des participants</translation>
+    </message>
+    <message>
+        <source>None Selected</source>
+        <translation>Aucune sélection</translation>
+    </message>
+    <message>
+        <source>Please Add a Room</source>
+        <translation>Veuillez ajouter une salle</translation>
+    </message>
+    <message>
+        <source>Please Select a Room</source>
+        <translation>Veuillez choisir une salle</translation>
+    </message>
+    <message>
+        <source>Mini</source>
+        <translation>Mini</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Salles</translation>
+    </message>
+    <message>
+        <source>Show or Hide Your Room List</source>
+        <translation>Afficher ou masquer votre liste de salles</translation>
+    </message>
+    <message>
+        <source>Click here to maximize
+the presentation area.</source>
+        <translation>Cliquez ici pour agrandir
+la zone de présentation.</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::AnnotationToolbar</name>
     <message>
         <source>Annotation</source>
         <translation>Annotation</translation>
@@ -113,93 +330,71 @@
     </message>
 </context>
 <context>
-    <name>BrevlowApi</name>
+    <name>Annotation::TextDisplayFrame</name>
     <message>
-        <source>Select Grading Base Folder</source>
-        <translation>Choisir le dossier de base de notation</translation>
+        <source>Text Edit</source>
+        <translation>Modification du texte</translation>
     </message>
     <message>
-        <source>Open File</source>
-        <translation>Ouvrir un fichier</translation>
+        <source>Edit</source>
+        <translation>Modifier</translation>
     </message>
     <message>
-        <source>The file %1 may run a program on this computer. Open it?</source>
-        <translation>Le fichier %1 peut lancer un programme sur cet ordinateur. L&apos;ouvrir&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Cannot Access Folder</source>
-        <translation>Dossier inaccessible</translation>
-    </message>
-    <message>
-        <source>Cannot access the Grading Folder : %1</source>
-        <translation>Impossible d&apos;accéder au dossier de notation&#xa0;: %1</translation>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
-    <name>CAppChooser</name>
+    <name>Annotation::TextEditTool</name>
     <message>
-        <source>Share Screen Settings</source>
-        <translation>Paramètres du partage d&apos;écran</translation>
+        <source>Bold Text</source>
+        <translation>Texte en gras</translation>
     </message>
     <message>
-        <source>Select an Application to Share: (Clear regions to share Applications)</source>
-        <translation>Choisissez une application à partager&#xa0;: (effacez les régions pour partager des applications)</translation>
+        <source>Italic Text</source>
+        <translation>Texte en italique</translation>
     </message>
     <message>
-        <source>Hidden regions of Shared Applications appear solid Green to Guests</source>
-        <translation>Les régions masquées des applications partagées apparaissent en vert uni aux invités</translation>
+        <source>Underline Text</source>
+        <translation>Texte souligné</translation>
     </message>
     <message>
-        <source>Choose Region</source>
-        <translation>Choisir une région</translation>
+        <source>Justify Text</source>
+        <translation>Justifier le texte</translation>
     </message>
     <message>
-        <source>Remove All Regions</source>
-        <translation>Supprimer toutes les régions</translation>
+        <source>Left Justify Text</source>
+        <translation>Aligner le texte à gauche</translation>
     </message>
     <message>
-        <source>Custom Region</source>
-        <translation>Région personnalisée</translation>
+        <source>Center Text</source>
+        <translation>Centrer le texte</translation>
     </message>
     <message>
-        <source>    Presentation Quality    </source>
-        <translation>    Qualité de la présentation    </translation>
+        <source>Right Justify Text</source>
+        <translation>Aligner le texte à droite</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::TextInput</name>
+    <message>
+        <source>Cancel Edit</source>
+        <translation>Annuler la modification</translation>
     </message>
     <message>
-        <source>Start Sharing</source>
-        <translation>Démarrer le partage</translation>
+        <source>Edit Done</source>
+        <translation>Modification terminée</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::WhiteBoard</name>
+    <message>
+        <source>Set Pen Size</source>
+        <translation>Taille du stylo</translation>
     </message>
     <message>
-        <source>Stop Sharing</source>
-        <translation>Arrêter le partage</translation>
-    </message>
-    <message>
-        <source>Monitors</source>
-        <translation>Écrans</translation>
-    </message>
-    <message>
-        <source>Desktop</source>
-        <translation>Bureau</translation>
-    </message>
-    <message>
-        <source>Is Shared</source>
-        <translation>Partagé</translation>
-    </message>
-    <message>
-        <source>Note that hidden areas will be appear Green to Guests</source>
-        <translation>Les zones masquées apparaîtront en vert aux invités</translation>
-    </message>
-    <message>
-        <source>Is Not Shared</source>
-        <translation>Non partagé</translation>
-    </message>
-    <message>
-        <source>Select to share</source>
-        <translation>Sélectionner pour partager</translation>
-    </message>
-    <message>
-        <source>Select an Application to Share:</source>
-        <translation>Choisissez une application à partager&#xa0;:</translation>
+        <source>Select pen size between 1 and 50:</source>
+        <translation>Choisissez une taille de stylo entre 1 et 50&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -599,6 +794,25 @@ Cliquez sur « Enregistrer » pour envoyer les rapports à Quillmark, ou sur « 
     </message>
 </context>
 <context>
+    <name>DialogBeGuestClass</name>
+    <message>
+        <source>Join a Meeting</source>
+        <translation>Rejoindre une réunion</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>Code d&apos;accès</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>DialogFiles</name>
     <message>
         <source>File Manager</source>
@@ -767,6 +981,45 @@ Cliquez sur « Enregistrer » pour envoyer les rapports à Quillmark, ou sur « 
     <message>
         <source>DELETE %1 Selected File(s)?</source>
         <translation>SUPPRIMER %1 fichier(s) sélectionné(s)&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogGuestPrompt</name>
+    <message>
+        <source>Join a Meeting</source>
+        <translation>Rejoindre une réunion</translation>
+    </message>
+    <message>
+        <source>Please Provide the Session Information:</source>
+        <translation>Veuillez indiquer les informations de la session&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>Code d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Show My Name As</source>
+        <translation>Afficher mon nom comme</translation>
+    </message>
+    <message>
+        <source>EMail Address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Frequent Guest</source>
+        <translation>Invité fréquent</translation>
+    </message>
+    <message>
+        <source>(Add Shortcut to Desktop)</source>
+        <translation>(Ajouter un raccourci sur le bureau)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1273,100 @@ certaines conférences</translation>
     </message>
 </context>
 <context>
+    <name>DialogRecordClass</name>
+    <message>
+        <source>Recorder</source>
+        <translation>Enregistreur</translation>
+    </message>
+    <message>
+        <source>Goto Beginning</source>
+        <translation>Aller au début</translation>
+    </message>
+    <message>
+        <source>Last Section</source>
+        <translation>Section précédente</translation>
+    </message>
+    <message>
+        <source>Rewind</source>
+        <translation>Retour rapide</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Stop Playback</source>
+        <translation>Arrêter la lecture</translation>
+    </message>
+    <message>
+        <source>Fast Forward</source>
+        <translation>Avance rapide</translation>
+    </message>
+    <message>
+        <source>Next Section</source>
+        <translation>Section suivante</translation>
+    </message>
+    <message>
+        <source>Goto End</source>
+        <translation>Aller à la fin</translation>
+    </message>
+    <message>
+        <source>Manage Online</source>
+        <translation>Gérer en ligne</translation>
+    </message>
+    <message>
+        <source>Show More</source>
+        <translation>Afficher plus</translation>
+    </message>
+    <message>
+        <source>Refresh List</source>
+        <translation>Actualiser la liste</translation>
+    </message>
+    <message>
+        <source>Playback Progress</source>
+        <translation>Progression de la lecture</translation>
+    </message>
+    <message>
+        <source>Recorded Meetings</source>
+        <translation>Réunions enregistrées</translation>
+    </message>
+    <message>
+        <source>Recording and Playback Status</source>
+        <translation>État de l&apos;enregistrement et de la lecture</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRecordInfoClass</name>
+    <message>
+        <source>Recording Info</source>
+        <translation>Informations sur l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nom</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Description</translation>
+    </message>
+    <message>
+        <source>Hide Dialog while Recording</source>
+        <translation>Masquer la boîte de dialogue pendant l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>DialogShortcutClass</name>
     <message>
         <source>Create User Shortcut</source>
@@ -1116,6 +1463,37 @@ certaines conférences</translation>
         <source>Error submitting request. Please try again</source>
         <translation>Erreur lors de l&apos;envoi de la demande. Veuillez réessayer</translation>
     </message>
+    <message>
+        <source>Subject</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>My Email</source>
+        <translation>Mon e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTransferClass</name>
+    <message>
+        <source>Transfer Call</source>
+        <translation>Transférer l&apos;appel</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>DialogVoipTuner</name>
@@ -1185,6 +1563,73 @@ certaines conférences</translation>
     </message>
 </context>
 <context>
+    <name>DialogVoipTunerClass</name>
+    <message>
+        <source>Audio Tuning Wizard</source>
+        <translation>Assistant de réglage audio</translation>
+    </message>
+    <message>
+        <source>Before starting the test, please make sure that your microphone and speakers are connected and the volume settings are at a comfortable level.</source>
+        <translation>Avant de commencer le test, vérifiez que votre microphone et vos haut-parleurs sont branchés et que le volume est à un niveau confortable.</translation>
+    </message>
+    <message>
+        <source>Audio Control Panel</source>
+        <translation>Panneau de configuration audio</translation>
+    </message>
+    <message>
+        <source>Start Test</source>
+        <translation>Démarrer le test</translation>
+    </message>
+    <message>
+        <source>Cancel Test</source>
+        <translation>Annuler le test</translation>
+    </message>
+    <message>
+        <source>    Test Details    </source>
+        <translation>    Détails du test    </translation>
+    </message>
+    <message>
+        <source>No Suggestions</source>
+        <translation>Aucune suggestion</translation>
+    </message>
+    <message>
+        <source>Speaker Test</source>
+        <translation>Test des haut-parleurs</translation>
+    </message>
+    <message>
+        <source>Connection Test</source>
+        <translation>Test de connexion</translation>
+    </message>
+    <message>
+        <source>Microphone Test</source>
+        <translation>Test du microphone</translation>
+    </message>
+    <message>
+        <source>Not Testing....</source>
+        <translation>Aucun test en cours....</translation>
+    </message>
+    <message>
+        <source>Not Testing...</source>
+        <translation>Aucun test en cours...</translation>
+    </message>
+    <message>
+        <source>    Question?    </source>
+        <translation>    Question&#xa0;?    </translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
     <name>InComingDialog</name>
     <message>
         <source>InComing Call: </source>
@@ -1204,17 +1649,37 @@ certaines conférences</translation>
     </message>
 </context>
 <context>
+    <name>InComingDialogClass</name>
+    <message>
+        <source>Answer Incoming Call?</source>
+        <translation>Répondre à l&apos;appel entrant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Lookup</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Répondre</translation>
+    </message>
+</context>
+<context>
     <name>Item</name>
     <message>
         <source>Enter text</source>
         <translation>Saisir le texte</translation>
-    </message>
-</context>
-<context>
-    <name>KR</name>
-    <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1758,29 @@ certaines conférences</translation>
     </message>
 </context>
 <context>
+    <name>KR::BrevlowApi</name>
+    <message>
+        <source>Select Grading Base Folder</source>
+        <translation>Choisir le dossier de base de notation</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>The file %1 may run a program on this computer. Open it?</source>
+        <translation>Le fichier %1 peut lancer un programme sur cet ordinateur. L&apos;ouvrir&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Cannot Access Folder</source>
+        <translation>Dossier inaccessible</translation>
+    </message>
+    <message>
+        <source>Cannot access the Grading Folder : %1</source>
+        <translation>Impossible d&apos;accéder au dossier de notation&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>KR::CAppChooser</name>
     <message>
         <source>&amp;Highest Quality, for high color graphics only (slower)</source>
@@ -1309,6 +1797,70 @@ certaines conférences</translation>
     <message>
         <source>&amp;Low Quality, black and white (fastest)</source>
         <translation>&amp;Basse qualité, noir et blanc (le plus rapide)</translation>
+    </message>
+    <message>
+        <source>Share Screen Settings</source>
+        <translation>Paramètres du partage d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Select an Application to Share: (Clear regions to share Applications)</source>
+        <translation>Choisissez une application à partager&#xa0;: (effacez les régions pour partager des applications)</translation>
+    </message>
+    <message>
+        <source>Hidden regions of Shared Applications appear solid Green to Guests</source>
+        <translation>Les régions masquées des applications partagées apparaissent en vert uni aux invités</translation>
+    </message>
+    <message>
+        <source>Choose Region</source>
+        <translation>Choisir une région</translation>
+    </message>
+    <message>
+        <source>Remove All Regions</source>
+        <translation>Supprimer toutes les régions</translation>
+    </message>
+    <message>
+        <source>Custom Region</source>
+        <translation>Région personnalisée</translation>
+    </message>
+    <message>
+        <source>    Presentation Quality    </source>
+        <translation>    Qualité de la présentation    </translation>
+    </message>
+    <message>
+        <source>Start Sharing</source>
+        <translation>Démarrer le partage</translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
+        <translation>Arrêter le partage</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>Écrans</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Is Shared</source>
+        <translation>Partagé</translation>
+    </message>
+    <message>
+        <source>Note that hidden areas will be appear Green to Guests</source>
+        <translation>Les zones masquées apparaîtront en vert aux invités</translation>
+    </message>
+    <message>
+        <source>Is Not Shared</source>
+        <translation>Non partagé</translation>
+    </message>
+    <message>
+        <source>Select to share</source>
+        <translation>Sélectionner pour partager</translation>
+    </message>
+    <message>
+        <source>Select an Application to Share:</source>
+        <translation>Choisissez une application à partager&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1643,22 +2195,238 @@ ou mettre le contenu à l&apos;échelle de la diapositive&#xa0;?</translation>
     </message>
 </context>
 <context>
-    <name>KR::Movie</name>
+    <name>KR::KrRecordedVideoList</name>
+    <message>
+        <source>Are you sure you want to delete recording
+%1?</source>
+        <translation>Voulez-vous vraiment supprimer l&apos;enregistrement
+%1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected recordings?</source>
+        <translation>Voulez-vous vraiment supprimer les enregistrements sélectionnés&#xa0;?</translation>
+    </message>
+    <message>
+        <source>You can share this recorded session via the following link: %1
+
+Copy the Link to the Clipboard?</source>
+        <translation>Vous pouvez partager cette session enregistrée avec le lien suivant&#xa0;: %1
+
+Copier le lien dans le presse-papiers&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Do you want to share the recording in this meeting?</source>
+        <translation>Voulez-vous partager l&apos;enregistrement dans cette réunion&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrSessionOptions</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Disconnect and dial the selected room?</source>
+        <translation>Se déconnecter et appeler la salle sélectionnée&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Would you like to end the playback?</source>
+        <translation>Voulez-vous arrêter la lecture&#xa0;?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
+        <translation>Voulez-vous également terminer la réunion (cela déconnectera tout le monde)&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Leave</source>
+        <translation>Ne pas quitter</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Leave and End Meeting</source>
+        <translation>Quitter et terminer la réunion</translation>
+    </message>
+    <message>
+        <source>Stop Remote Support</source>
+        <translation>Arrêter l&apos;assistance à distance</translation>
+    </message>
+    <message>
+        <source>Click to Stop Remote Support</source>
+        <translation>Cliquez pour arrêter l&apos;assistance à distance</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to lock this meeting?  Anyone that gets disconnected will not be able to re-enter once the meeting is locked.</source>
+        <translation>Voulez-vous vraiment verrouiller cette réunion&#xa0;?  Toute personne déconnectée ne pourra plus y revenir une fois la réunion verrouillée.</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrViewer</name>
+    <message>
+        <source>%1% saturation </source>
+        <translation>Saturation %1% </translation>
+    </message>
+    <message>
+        <source>Scaled</source>
+        <translation>Mis à l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>View Locked</source>
+        <translation>Vue verrouillée</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Show Normal</source>
+        <translation>Affichage normal</translation>
+    </message>
+    <message>
+        <source>Show Scaled</source>
+        <translation>Affichage mis à l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>View Unlocked</source>
+        <translation>Vue déverrouillée</translation>
+    </message>
+    <message>
+        <source>Play From Beginning</source>
+        <translation>Lire depuis le début</translation>
+    </message>
+    <message>
+        <source>Step Back</source>
+        <translation>Reculer</translation>
+    </message>
     <message>
         <source>Play</source>
         <translation>Lire</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <source>Download aborted - couldn&apos;t retrieve information from server</source>
-        <translation>Téléchargement interrompu&#xa0;: impossible d&apos;obtenir les informations du serveur</translation>
+        <source>Step Forward</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Goto End</source>
+        <translation>Aller à la fin</translation>
+    </message>
+    <message>
+        <source>Play Duration</source>
+        <translation>Durée de lecture</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Resume Play</source>
+        <translation>Reprendre la lecture</translation>
+    </message>
+    <message>
+        <source>Pause Play</source>
+        <translation>Mettre en pause</translation>
+    </message>
+    <message>
+        <source>Playback Position</source>
+        <translation>Position de lecture</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrWebView</name>
+    <message>
+        <source>Web authentication failed. Cannot edit sessions.</source>
+        <translation>Échec de l&apos;authentification web. Impossible de modifier les sessions.</translation>
+    </message>
+    <message>
+        <source>Network Cache HTTP Directory (%1) was not cleared.</source>
+        <translation>Le dossier du cache réseau HTTP (%1) n&apos;a pas été vidé.</translation>
+    </message>
+    <message>
+        <source>Network Cache HTTPS Directory (%1) was not cleared.</source>
+        <translation>Le dossier du cache réseau HTTPS (%1) n&apos;a pas été vidé.</translation>
+    </message>
+    <message>
+        <source>Clear Network Cache</source>
+        <translation>Vider le cache réseau</translation>
+    </message>
+</context>
+<context>
+    <name>KR::Login</name>
+    <message>
+        <source>Join a Meeting or
+ Play a Recording</source>
+        <translation>Rejoindre une réunion ou
+ lire un enregistrement</translation>
+    </message>
+    <message>
+        <source>New users, or to switch users, please close this window by clicking the &quot;Exit&quot; button below, and in Brevlow click &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</source>
+        <translation>Pour un nouvel utilisateur, ou pour changer d&apos;utilisateur, fermez cette fenêtre en cliquant sur le bouton « Quitter » ci-dessous, puis dans Brevlow cliquez sur &lt;br&gt;&lt;b&gt;« TQ5 As Me »&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Auto-Login (Brevlow Users)&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Connexion automatique (utilisateurs Brevlow)&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Auto-Login</source>
+        <translation>Connexion automatique</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Join Meeting</source>
+        <translation>Rejoindre la réunion</translation>
+    </message>
+    <message>
+        <source>Test Setup</source>
+        <translation>Tester la configuration</translation>
+    </message>
+    <message>
+        <source>Login Info</source>
+        <translation>Informations de connexion</translation>
+    </message>
+    <message>
+        <source>Invalid username or password on
+%1</source>
+        <translation>Nom d&apos;utilisateur ou mot de passe non valide sur
+%1</translation>
+    </message>
+    <message>
+        <source>You are logged out, server is set to
+%1</source>
+        <translation>Vous êtes déconnecté, le serveur est
+%1</translation>
+    </message>
+    <message>
+        <source>Change Server</source>
+        <translation>Changer de serveur</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Server (Changing your server will log you out):</source>
+        <translation>Serveur (changer de serveur vous déconnectera)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +2524,50 @@ ou mettre le contenu à l&apos;échelle de la diapositive&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>KR::ScreenCaptureWidget</name>
+    <message>
+        <source>Accept (Return)</source>
+        <translation>Accepter (Entrée)</translation>
+    </message>
+    <message>
+        <source>Cancel (Escape)</source>
+        <translation>Annuler (Échap)</translation>
+    </message>
+    <message>
+        <source>Save in new workbook (Shift + Return)</source>
+        <translation>Enregistrer dans un nouveau classeur (Maj + Entrée)</translation>
+    </message>
+</context>
+<context>
+    <name>KR::ScreenRegionWidget</name>
+    <message>
+        <source>You are in a Full Screen default region.
+To share this region, click the Start Sharing button.
+
+To create your own region, first click the Remove All Regions button.</source>
+        <translation>Vous êtes dans une région par défaut en plein écran.
+Pour partager cette région, cliquez sur le bouton Démarrer le partage.
+
+Pour créer votre propre région, cliquez d&apos;abord sur le bouton Supprimer toutes les régions.</translation>
+    </message>
+    <message>
+        <source>Click and Drag to move a region.</source>
+        <translation>Cliquez et faites glisser pour déplacer une région.</translation>
+    </message>
+    <message>
+        <source>Click and Drag to create a region.</source>
+        <translation>Cliquez et faites glisser pour créer une région.</translation>
+    </message>
+    <message>
+        <source>
+
+Right Click and Drag to create a hidden region.</source>
+        <translation>
+
+Clic droit et glisser pour créer une région masquée.</translation>
+    </message>
+</context>
+<context>
     <name>KR::TextEdit</name>
     <message>
         <source>Text Editor</source>
@@ -1839,6 +2651,29 @@ ou mettre le contenu à l&apos;échelle de la diapositive&#xa0;?</translation>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>Activer ou désactiver le mode surligneur&#xa0;: dans ce mode, vous pouvez sélectionner du texte en le faisant glisser pour le surligner</translation>
+    </message>
+</context>
+<context>
+    <name>KR::TroubleShootingApi</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to dial %1. Dial now?</source>
+        <translation>La page de dépannage demande d&apos;appeler %1. Appeler maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to record the network traffic of this computer. Start the capture?</source>
+        <translation>La page de dépannage demande d&apos;enregistrer le trafic réseau de cet ordinateur. Démarrer la capture&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to send the last network capture to the service. Send it?</source>
+        <translation>La page de dépannage demande d&apos;envoyer la dernière capture réseau au service. L&apos;envoyer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to download the client&apos;s update. Download it?</source>
+        <translation>La page de dépannage demande de télécharger la mise à jour du client. La télécharger&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2273,69 +3108,6 @@ Voulez-vous présenter à sa place&#xa0;?</translation>
     </message>
 </context>
 <context>
-    <name>KR::WhiteBoardWindowForm</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Historique</translation>
-    </message>
-    <message>
-        <source>Bookmarks</source>
-        <translation>Signets</translation>
-    </message>
-    <message>
-        <source>Add bookmark (Ctrl+K)</source>
-        <translation>Ajouter un signet (Ctrl+K)</translation>
-    </message>
-    <message>
-        <source>Remove bookmark</source>
-        <translation>Supprimer le signet</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Édition</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Affichage</translation>
-    </message>
-    <message>
-        <source>Session</source>
-        <translation>Session</translation>
-    </message>
-    <message>
-        <source>Objects</source>
-        <translation>Objets</translation>
-    </message>
-    <message>
-        <source>&amp;Background</source>
-        <translation>Arrière-p&amp;lan</translation>
-    </message>
-    <message>
-        <source>From Library</source>
-        <translation>Depuis la bibliothèque</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Sharing</source>
-        <translation>Partage</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Connexion</translation>
-    </message>
-</context>
-<context>
     <name>KR::Workbook</name>
     <message>
         <source>The BPMN slide &quot;%1&quot; holds a diagram, which workbook files and slide copies cannot keep. Remove the slide, or its diagram, and try again.</source>
@@ -2405,6 +3177,25 @@ Voulez-vous continuer&#xa0;?</translation>
 Do you want to save the workbook?</source>
         <translation>Toutes les modifications non enregistrées seront perdues si le classeur est fermé.
 Voulez-vous enregistrer le classeur&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>KR::titlebar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -2602,82 +3393,6 @@ Voulez-vous enregistrer le classeur&#xa0;?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>KrRecordedVideoList</name>
-    <message>
-        <source>Are you sure you want to delete recording
-%1?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;enregistrement
-%1&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete the selected recordings?</source>
-        <translation>Voulez-vous vraiment supprimer les enregistrements sélectionnés&#xa0;?</translation>
-    </message>
-    <message>
-        <source>You can share this recorded session via the following link: %1
-
-Copy the Link to the Clipboard?</source>
-        <translation>Vous pouvez partager cette session enregistrée avec le lien suivant&#xa0;: %1
-
-Copier le lien dans le presse-papiers&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Do you want to share the recording in this meeting?</source>
-        <translation>Voulez-vous partager l&apos;enregistrement dans cette réunion&#xa0;?</translation>
-    </message>
-</context>
-<context>
-    <name>KrSessionOptions</name>
-    <message>
-        <source>Feedback</source>
-        <translation>Commentaires</translation>
-    </message>
-    <message>
-        <source>Disconnect and dial the selected room?</source>
-        <translation>Se déconnecter et appeler la salle sélectionnée&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Would you like to end the playback?</source>
-        <translation>Voulez-vous arrêter la lecture&#xa0;?</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
-        <translation>Voulez-vous également terminer la réunion (cela déconnectera tout le monde)&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Leave</source>
-        <translation>Ne pas quitter</translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Leave and End Meeting</source>
-        <translation>Quitter et terminer la réunion</translation>
-    </message>
-    <message>
-        <source>Stop Remote Support</source>
-        <translation>Arrêter l&apos;assistance à distance</translation>
-    </message>
-    <message>
-        <source>Click to Stop Remote Support</source>
-        <translation>Cliquez pour arrêter l&apos;assistance à distance</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to lock this meeting?  Anyone that gets disconnected will not be able to re-enter once the meeting is locked.</source>
-        <translation>Voulez-vous vraiment verrouiller cette réunion&#xa0;?  Toute personne déconnectée ne pourra plus y revenir une fois la réunion verrouillée.</translation>
     </message>
 </context>
 <context>
@@ -2934,104 +3649,6 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>KrViewer</name>
-    <message>
-        <source>%1% saturation </source>
-        <translation>Saturation %1% </translation>
-    </message>
-    <message>
-        <source>Scaled</source>
-        <translation>Mis à l&apos;échelle</translation>
-    </message>
-    <message>
-        <source>View Locked</source>
-        <translation>Vue verrouillée</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Show Normal</source>
-        <translation>Affichage normal</translation>
-    </message>
-    <message>
-        <source>Show Scaled</source>
-        <translation>Affichage mis à l&apos;échelle</translation>
-    </message>
-    <message>
-        <source>View Unlocked</source>
-        <translation>Vue déverrouillée</translation>
-    </message>
-    <message>
-        <source>Play From Beginning</source>
-        <translation>Lire depuis le début</translation>
-    </message>
-    <message>
-        <source>Step Back</source>
-        <translation>Reculer</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Lire</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Step Forward</source>
-        <translation>Avancer</translation>
-    </message>
-    <message>
-        <source>Goto End</source>
-        <translation>Aller à la fin</translation>
-    </message>
-    <message>
-        <source>Play Duration</source>
-        <translation>Durée de lecture</translation>
-    </message>
-    <message>
-        <source>00:00</source>
-        <translation>00:00</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>En pause</translation>
-    </message>
-    <message>
-        <source>Resume Play</source>
-        <translation>Reprendre la lecture</translation>
-    </message>
-    <message>
-        <source>Pause Play</source>
-        <translation>Mettre en pause</translation>
-    </message>
-    <message>
-        <source>Playback Position</source>
-        <translation>Position de lecture</translation>
-    </message>
-</context>
-<context>
-    <name>KrWebView</name>
-    <message>
-        <source>Web authentication failed. Cannot edit sessions.</source>
-        <translation>Échec de l&apos;authentification web. Impossible de modifier les sessions.</translation>
-    </message>
-    <message>
-        <source>Network Cache HTTP Directory (%1) was not cleared.</source>
-        <translation>Le dossier du cache réseau HTTP (%1) n&apos;a pas été vidé.</translation>
-    </message>
-    <message>
-        <source>Network Cache HTTPS Directory (%1) was not cleared.</source>
-        <translation>Le dossier du cache réseau HTTPS (%1) n&apos;a pas été vidé.</translation>
-    </message>
-    <message>
-        <source>Clear Network Cache</source>
-        <translation>Vider le cache réseau</translation>
-    </message>
-</context>
-<context>
     <name>KrWindowManager</name>
     <message>
         <source>Add Room</source>
@@ -3153,67 +3770,6 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>Reset Logs</source>
         <translation>Réinitialiser les journaux</translation>
-    </message>
-</context>
-<context>
-    <name>Login</name>
-    <message>
-        <source>Join a Meeting or
- Play a Recording</source>
-        <translation>Rejoindre une réunion ou
- lire un enregistrement</translation>
-    </message>
-    <message>
-        <source>New users, or to switch users, please close this window by clicking the &quot;Exit&quot; button below, and in Brevlow click &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</source>
-        <translation>Pour un nouvel utilisateur, ou pour changer d&apos;utilisateur, fermez cette fenêtre en cliquant sur le bouton « Quitter » ci-dessous, puis dans Brevlow cliquez sur &lt;br&gt;&lt;b&gt;« TQ5 As Me »&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Auto-Login (Brevlow Users)&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Connexion automatique (utilisateurs Brevlow)&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Auto-Login</source>
-        <translation>Connexion automatique</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Se connecter</translation>
-    </message>
-    <message>
-        <source>Join Meeting</source>
-        <translation>Rejoindre la réunion</translation>
-    </message>
-    <message>
-        <source>Test Setup</source>
-        <translation>Tester la configuration</translation>
-    </message>
-    <message>
-        <source>Login Info</source>
-        <translation>Informations de connexion</translation>
-    </message>
-    <message>
-        <source>Invalid username or password on
-%1</source>
-        <translation>Nom d&apos;utilisateur ou mot de passe non valide sur
-%1</translation>
-    </message>
-    <message>
-        <source>You are logged out, server is set to
-%1</source>
-        <translation>Vous êtes déconnecté, le serveur est
-%1</translation>
-    </message>
-    <message>
-        <source>Change Server</source>
-        <translation>Changer de serveur</translation>
-    </message>
-    <message>
-        <source>Server:</source>
-        <translation>Serveur&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Server (Changing your server will log you out):</source>
-        <translation>Serveur (changer de serveur vous déconnectera)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3921,29 @@ Lire un enregistrement</translation>
     <message>
         <source> (Mod)</source>
         <translation> (Mod.)</translation>
+    </message>
+</context>
+<context>
+    <name>Movie</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Download aborted - couldn&apos;t retrieve information from server</source>
+        <translation>Téléchargement interrompu&#xa0;: impossible d&apos;obtenir les informations du serveur</translation>
     </message>
 </context>
 <context>
@@ -3752,6 +4331,112 @@ Ctrl+clic pour ouvrir le lien URL pour tout le monde</translation>
     </message>
 </context>
 <context>
+    <name>ResetDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Toolbar Settings</source>
+        <translation>Paramètres des barres d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Reset Color Toolbar to Default Colors</source>
+        <translation>Rétablir les couleurs par défaut de la barre des couleurs</translation>
+    </message>
+    <message>
+        <source>Reset Highlighter Toolbar to Default Colors</source>
+        <translation>Rétablir les couleurs par défaut de la barre du surligneur</translation>
+    </message>
+    <message>
+        <source>Reset Tools Toolbar to Default Tools Settings</source>
+        <translation>Rétablir les réglages par défaut de la barre des outils</translation>
+    </message>
+    <message>
+        <source>Toolbar Locations</source>
+        <translation>Emplacement des barres d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Reset All to Default Locations</source>
+        <translation>Rétablir tous les emplacements par défaut</translation>
+    </message>
+    <message>
+        <source>Reset All to Default Colors, Settings and Locations</source>
+        <translation>Rétablir toutes les couleurs, réglages et emplacements par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeCanvasDialog</name>
+    <message>
+        <source>Resize Canvas</source>
+        <translation>Redimensionner le canevas</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>Fit to Whiteboard Contents</source>
+        <translation>Ajuster au contenu du tableau blanc</translation>
+    </message>
+    <message>
+        <source>By Percentage:</source>
+        <translation>En pourcentage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>By Size:</source>
+        <translation>Par taille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Apply to All Slides</source>
+        <translation>Appliquer à toutes les diapositives</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>Définir par défaut</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Récapitulatif</translation>
+    </message>
+    <message>
+        <source>Original Size:</source>
+        <translation>Taille d&apos;origine&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New Size:</source>
+        <translation>Nouvelle taille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Default Size:</source>
+        <translation>Taille par défaut&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Default canvas size set to </source>
+        <translation>Taille par défaut du canevas définie à </translation>
+    </message>
+</context>
+<context>
     <name>RightsController</name>
     <message>
         <source>Unknown</source>
@@ -3876,50 +4561,6 @@ Ctrl+clic pour ouvrir le lien URL pour tout le monde</translation>
     </message>
 </context>
 <context>
-    <name>ScreenCaptureWidget</name>
-    <message>
-        <source>Accept (Return)</source>
-        <translation>Accepter (Entrée)</translation>
-    </message>
-    <message>
-        <source>Cancel (Escape)</source>
-        <translation>Annuler (Échap)</translation>
-    </message>
-    <message>
-        <source>Save in new workbook (Shift + Return)</source>
-        <translation>Enregistrer dans un nouveau classeur (Maj + Entrée)</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenRegionWidget</name>
-    <message>
-        <source>You are in a Full Screen default region.
-To share this region, click the Start Sharing button.
-
-To create your own region, first click the Remove All Regions button.</source>
-        <translation>Vous êtes dans une région par défaut en plein écran.
-Pour partager cette région, cliquez sur le bouton Démarrer le partage.
-
-Pour créer votre propre région, cliquez d&apos;abord sur le bouton Supprimer toutes les régions.</translation>
-    </message>
-    <message>
-        <source>Click and Drag to move a region.</source>
-        <translation>Cliquez et faites glisser pour déplacer une région.</translation>
-    </message>
-    <message>
-        <source>Click and Drag to create a region.</source>
-        <translation>Cliquez et faites glisser pour créer une région.</translation>
-    </message>
-    <message>
-        <source>
-
-Right Click and Drag to create a hidden region.</source>
-        <translation>
-
-Clic droit et glisser pour créer une région masquée.</translation>
-    </message>
-</context>
-<context>
     <name>Session</name>
     <message>
         <source>New Meeting</source>
@@ -3960,6 +4601,125 @@ Clic droit et glisser pour créer une région masquée.</translation>
     <message>
         <source>Moderator PIN must be 4 digits long.</source>
         <translation>Le PIN du modérateur doit comporter 4 chiffres.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionClass</name>
+    <message>
+        <source>Session Information</source>
+        <translation>Informations sur la session</translation>
+    </message>
+    <message>
+        <source>Session Name</source>
+        <translation>Nom de la session</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>Code d&apos;accès</translation>
+    </message>
+    <message>
+        <source>    Guest Options    </source>
+        <translation>    Options des invités    </translation>
+    </message>
+    <message>
+        <source>Allow Guests to See the Participant List</source>
+        <translation>Autoriser les invités à voir la liste des participants</translation>
+    </message>
+    <message>
+        <source>Allow Guests to Send Public Chat to All Participants</source>
+        <translation>Autoriser les invités à envoyer des messages publics à tous les participants</translation>
+    </message>
+    <message>
+        <source>Allow Guests to Send Private Chat to Other Guests</source>
+        <translation>Autoriser les invités à envoyer des messages privés aux autres invités</translation>
+    </message>
+    <message>
+        <source>Note: Guests can Always Send Private Chat to All Moderators</source>
+        <translation>Remarque&#xa0;: les invités peuvent toujours envoyer des messages privés à tous les modérateurs</translation>
+    </message>
+    <message>
+        <source>    Voice Teleconferencing Options    </source>
+        <translation>    Options de téléconférence vocale    </translation>
+    </message>
+    <message>
+        <source>No Voice Services</source>
+        <translation>Aucun service vocal</translation>
+    </message>
+    <message>
+        <source>Dunmere Teleconferencing Services</source>
+        <translation>Dunmere Teleconferencing Services</translation>
+    </message>
+    <message>
+        <source>Allow Participants to Join by Telephone</source>
+        <translation>Autoriser les participants à rejoindre par téléphone</translation>
+    </message>
+    <message>
+        <source>4 Digit Number</source>
+        <translation>Numéro à 4 chiffres</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Toll Free *</source>
+        <translation>Numéro gratuit *</translation>
+    </message>
+    <message>
+        <source>* Requires Account Activation</source>
+        <translation>* Activation du compte requise</translation>
+    </message>
+    <message>
+        <source>Allow Participants to Join by Computer-Phone (VoIP) **</source>
+        <translation>Autoriser les participants à rejoindre par téléphone sur ordinateur (VoIP) **</translation>
+    </message>
+    <message>
+        <source>Participants will be able to talk using the TQ5 program or the Dunmere browser plugin.</source>
+        <translation>Les participants pourront parler avec le programme TQ5 ou le module Dunmere du navigateur.</translation>
+    </message>
+    <message>
+        <source>** Requires Premium Account</source>
+        <translation>** Compte Premium requis</translation>
+    </message>
+    <message>
+        <source>Let Guests Know How Many Participants are Present on Entry</source>
+        <translation>Indiquer aux invités combien de participants sont présents à leur arrivée</translation>
+    </message>
+    <message>
+        <source>Mute Guests when they Join</source>
+        <translation>Couper le micro des invités à leur arrivée</translation>
+    </message>
+    <message>
+        <source>Allow Guests to UnMute Themselves</source>
+        <translation>Autoriser les invités à rétablir leur micro</translation>
+    </message>
+    <message>
+        <source>Silence All Chimes and Notifications</source>
+        <translation>Désactiver tous les sons et notifications</translation>
+    </message>
+    <message>
+        <source>Disconnect Everyone When the Last Moderator Leaves</source>
+        <translation>Déconnecter tout le monde quand le dernier modérateur part</translation>
+    </message>
+    <message>
+        <source>Note: The Session will not Start until a Moderator is Present</source>
+        <translation>Remarque&#xa0;: la session ne démarrera qu&apos;en présence d&apos;un modérateur</translation>
+    </message>
+    <message>
+        <source>Use My Own Teleconferencing Service</source>
+        <translation>Utiliser mon propre service de téléconférence</translation>
+    </message>
+    <message>
+        <source>Dial-In Number</source>
+        <translation>Numéro d&apos;appel</translation>
+    </message>
+    <message>
+        <source>Moderator PIN</source>
+        <translation>PIN du modérateur</translation>
+    </message>
+    <message>
+        <source>Guest PIN</source>
+        <translation>PIN des invités</translation>
     </message>
 </context>
 <context>
@@ -4557,17 +5317,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>SetupForm</name>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatique</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tout</translation>
-    </message>
-</context>
-<context>
     <name>SharingMenu</name>
     <message>
         <source>Form</source>
@@ -4661,86 +5410,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>TextDisplayFrame</name>
-    <message>
-        <source>Text Edit</source>
-        <translation>Modification du texte</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-</context>
-<context>
-    <name>TextEditTool</name>
-    <message>
-        <source>Bold Text</source>
-        <translation>Texte en gras</translation>
-    </message>
-    <message>
-        <source>Italic Text</source>
-        <translation>Texte en italique</translation>
-    </message>
-    <message>
-        <source>Underline Text</source>
-        <translation>Texte souligné</translation>
-    </message>
-    <message>
-        <source>Justify Text</source>
-        <translation>Justifier le texte</translation>
-    </message>
-    <message>
-        <source>Left Justify Text</source>
-        <translation>Aligner le texte à gauche</translation>
-    </message>
-    <message>
-        <source>Center Text</source>
-        <translation>Centrer le texte</translation>
-    </message>
-    <message>
-        <source>Right Justify Text</source>
-        <translation>Aligner le texte à droite</translation>
-    </message>
-</context>
-<context>
-    <name>TextInput</name>
-    <message>
-        <source>Cancel Edit</source>
-        <translation>Annuler la modification</translation>
-    </message>
-    <message>
-        <source>Edit Done</source>
-        <translation>Modification terminée</translation>
-    </message>
-</context>
-<context>
-    <name>TroubleShootingApi</name>
-    <message>
-        <source>Troubleshooting</source>
-        <translation>Dépannage</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to dial %1. Dial now?</source>
-        <translation>La page de dépannage demande d&apos;appeler %1. Appeler maintenant&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to record the network traffic of this computer. Start the capture?</source>
-        <translation>La page de dépannage demande d&apos;enregistrer le trafic réseau de cet ordinateur. Démarrer la capture&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to send the last network capture to the service. Send it?</source>
-        <translation>La page de dépannage demande d&apos;envoyer la dernière capture réseau au service. L&apos;envoyer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to download the client&apos;s update. Download it?</source>
-        <translation>La page de dépannage demande de télécharger la mise à jour du client. La télécharger&#xa0;?</translation>
-    </message>
-</context>
-<context>
     <name>VideoDockWidget</name>
     <message>
         <source>Please finish Account Setup to see How-to Videos.</source>
@@ -4759,17 +5428,6 @@ Do you want to continue?</source>
     <message>
         <source>Do you want to delete this room?</source>
         <translation>Voulez-vous supprimer cette salle&#xa0;?</translation>
-    </message>
-</context>
-<context>
-    <name>WhiteBoard</name>
-    <message>
-        <source>Set Pen Size</source>
-        <translation>Taille du stylo</translation>
-    </message>
-    <message>
-        <source>Select pen size between 1 and 50:</source>
-        <translation>Choisissez une taille de stylo entre 1 et 50&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -5262,6 +5920,66 @@ Do you want to continue?</source>
         <source>Test Cloud Access</source>
         <translation>Tester l&apos;accès au cloud</translation>
     </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Signets</translation>
+    </message>
+    <message>
+        <source>Add bookmark (Ctrl+K)</source>
+        <translation>Ajouter un signet (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>Remove bookmark</source>
+        <translation>Supprimer le signet</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objets</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>Arrière-p&amp;lan</translation>
+    </message>
+    <message>
+        <source>From Library</source>
+        <translation>Depuis la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Partage</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connexion</translation>
+    </message>
 </context>
 <context>
     <name>WizardHostSession</name>
@@ -5602,25 +6320,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>titlebar</name>
-    <message>
-        <source>Minimize</source>
-        <translation>Réduire</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurer</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>Agrandir</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-</context>
-<context>
     <name>tq4</name>
     <message>
         <source>Error Loading Locale</source>
@@ -5808,6 +6507,317 @@ Information Code: The operation timed out.</source>
     <message>
         <source>Disconnect from the Test My Setup playback?</source>
         <translation>Se déconnecter de la lecture de « Tester ma configuration »&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Enter PIN for Remote Support:</source>
+        <translation>Saisissez le PIN pour l&apos;assistance à distance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Allow %1 to take remote control of your system?</source>
+        <translation>Autoriser %1 à prendre le contrôle à distance de votre système&#xa0;?</translation>
+    </message>
+    <message>
+        <source>My Number: %1</source>
+        <translation>Mon numéro&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>You are already logged in at:</source>
+        <translation>Vous êtes déjà connecté à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Log in from this location instead?</source>
+        <translation>Vous connecter plutôt depuis cet emplacement&#xa0;?</translation>
+    </message>
+    <message>
+        <source>tq5 could not connect to the server.
+
+You may be offline or blocked by a firewall or content filter.</source>
+        <translation>tq5 n&apos;a pas pu se connecter au serveur.
+
+Vous êtes peut-être hors ligne ou bloqué par un pare-feu ou un filtre de contenu.</translation>
+    </message>
+    <message>
+        <source>Do you want to attempt to connect to the server again or enter offline mode?</source>
+        <translation>Voulez-vous réessayer de vous connecter au serveur ou passer en mode hors ligne&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Stay Offline</source>
+        <translation>Rester hors ligne</translation>
+    </message>
+    <message>
+        <source>Go Online</source>
+        <translation>Passer en ligne</translation>
+    </message>
+    <message>
+        <source> (Offline Mode)</source>
+        <translation> (mode hors ligne)</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Manage Account Profiles</source>
+        <translation>Gérer les profils de compte</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Your Call is Disconnected</source>
+        <translation>Votre appel est déconnecté</translation>
+    </message>
+    <message>
+        <source>A Data Session has been added to your Phone Call</source>
+        <translation>Une session de données a été ajoutée à votre appel téléphonique</translation>
+    </message>
+    <message>
+        <source>You are now Connected to your Data Session</source>
+        <translation>Vous êtes maintenant connecté à votre session de données</translation>
+    </message>
+    <message>
+        <source>A Data Session has been removed from your Phone Call</source>
+        <translation>Une session de données a été retirée de votre appel téléphonique</translation>
+    </message>
+    <message>
+        <source>A Phone Call has been added to your Data Session</source>
+        <translation>Un appel téléphonique a été ajouté à votre session de données</translation>
+    </message>
+    <message>
+        <source>You are now Connected to your Phone Call</source>
+        <translation>Vous êtes maintenant connecté à votre appel téléphonique</translation>
+    </message>
+    <message>
+        <source>A Phone Call has been removed from your Data Session</source>
+        <translation>Un appel téléphonique a été retiré de votre session de données</translation>
+    </message>
+    <message>
+        <source>Call From: %1</source>
+        <translation>Appel de&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Meeting: %1</source>
+        <translation>Réunion&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Redialing into the room to remain in Auto Support Mode.</source>
+        <translation>Nouvel appel de la salle pour rester en mode d&apos;assistance automatique.</translation>
+    </message>
+    <message>
+        <source> (idle)</source>
+        <translation> (inactif)</translation>
+    </message>
+    <message>
+        <source>Duration: %1 (%2)</source>
+        <translation>Durée&#xa0;: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <comment>current time ; call info</comment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <comment>call duration ; call info</comment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3</source>
+        <comment>current time ; user name ; call info</comment>
+        <translation>%1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Recording In Progress</source>
+        <translation>Enregistrement en cours</translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Enregistrement arrêté</translation>
+    </message>
+    <message>
+        <source>Playback Started</source>
+        <translation>Lecture démarrée</translation>
+    </message>
+    <message>
+        <source>Playback Stopped</source>
+        <translation>Lecture arrêtée</translation>
+    </message>
+    <message>
+        <source>There was an error processing data from the server. Please &lt;a href=&quot;%1&quot;&gt;click here&lt;/a&gt; for assistance.</source>
+        <translation>Une erreur s&apos;est produite lors du traitement des données du serveur. &lt;a href=&quot;%1&quot;&gt;Cliquez ici&lt;/a&gt; pour obtenir de l&apos;aide.</translation>
+    </message>
+    <message>
+        <source>Corrupt tile detected.  Please update your client to the latest version to avoid problems viewing the remote image.</source>
+        <translation>Tuile corrompue détectée.  Veuillez mettre à jour votre client vers la dernière version pour éviter les problèmes d&apos;affichage de l&apos;image distante.</translation>
+    </message>
+    <message>
+        <source>Your Presenter Module Driver requires a REBOOT before you can share your desktop or applications.</source>
+        <translation>Le pilote de votre module présentateur nécessite un REDÉMARRAGE avant que vous puissiez partager votre bureau ou vos applications.</translation>
+    </message>
+    <message>
+        <source>You were disconnected by a moderator</source>
+        <translation>Vous avez été déconnecté par un modérateur</translation>
+    </message>
+    <message>
+        <source>The meeting was ended by a moderator</source>
+        <translation>La réunion a été terminée par un modérateur</translation>
+    </message>
+    <message>
+        <source>Your remote support request was declined.</source>
+        <translation>Votre demande d&apos;assistance à distance a été refusée.</translation>
+    </message>
+    <message>
+        <source>PIN=%1</source>
+        <translation>PIN=%1</translation>
+    </message>
+    <message>
+        <source>InComing Call</source>
+        <translation>Appel entrant</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>caller-id</source>
+        <translation>identifiant de l&apos;appelant</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>Occupé</translation>
+    </message>
+    <message>
+        <source>Voice features disabled because UDP Traffic appears to be blocked.</source>
+        <translation>Fonctions vocales désactivées car le trafic UDP semble bloqué.</translation>
+    </message>
+    <message>
+        <source>You are experiencing a problem with your audio subsystem and may require that you restart your computer.</source>
+        <translation>Votre système audio rencontre un problème et il peut être nécessaire de redémarrer votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>%1 new and %2 old %3</source>
+        <translation>%1 nouveau(x) et %2 ancien(s) %3</translation>
+    </message>
+    <message>
+        <source>%1 new %2</source>
+        <translation>%1 nouveau(x) %2</translation>
+    </message>
+    <message>
+        <source>Voice Mail Menu</source>
+        <translation>Menu de la messagerie vocale</translation>
+    </message>
+    <message>
+        <source>My Voice Mail (%1 new %2)</source>
+        <translation>Ma messagerie vocale (%1 nouveau(x) %2)</translation>
+    </message>
+    <message>
+        <source>Press to Dial</source>
+        <translation>Appuyez pour composer</translation>
+    </message>
+    <message>
+        <source>Network cable unplugged</source>
+        <translation>Câble réseau débranché</translation>
+    </message>
+    <message>
+        <source>Disable &amp;VoIP</source>
+        <translation>Désactiver la &amp;VoIP</translation>
+    </message>
+    <message>
+        <source>Enable &amp;VoIP</source>
+        <translation>Activer la &amp;VoIP</translation>
+    </message>
+    <message>
+        <source>The call could not be transferred to %1.</source>
+        <translation>L&apos;appel n&apos;a pas pu être transféré à %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Volume Control</source>
+        <translation>Réglage du &amp;volume</translation>
+    </message>
+    <message>
+        <source>&amp;Microphone</source>
+        <translation>&amp;Microphone</translation>
+    </message>
+    <message>
+        <source>&amp;Speakers</source>
+        <translation>&amp;Haut-parleurs</translation>
+    </message>
+    <message>
+        <source>&amp;Mute All Participants</source>
+        <translation>&amp;Couper le micro de tous les participants</translation>
+    </message>
+    <message>
+        <source>&amp;Unmute All Participants</source>
+        <translation>&amp;Rétablir le micro de tous les participants</translation>
+    </message>
+    <message>
+        <source>Mute Menu</source>
+        <translation>Menu Micro</translation>
+    </message>
+    <message>
+        <source>Disconnect Menu</source>
+        <translation>Menu Déconnexion</translation>
+    </message>
+    <message>
+        <source>Presentation Menu</source>
+        <translation>Menu Présentation</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Démarrer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Open Recording Dialog...</source>
+        <translation>Ouvrir la boîte de dialogue d&apos;enregistrement...</translation>
+    </message>
+    <message>
+        <source>Manage My Recordings Online...</source>
+        <translation>Gérer mes enregistrements en ligne...</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Menu Enregistrement</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Organisateur</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Invité</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>Modérateur</translation>
+    </message>
+    <message>
+        <source>Presenting</source>
+        <translation>Présente</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>Assisté</translation>
+    </message>
+    <message>
+        <source>Supporting</source>
+        <translation>Assiste</translation>
     </message>
 </context>
 <context>
@@ -6099,6 +7109,138 @@ Information Code: The operation timed out.</source>
     <message>
         <source>9 wxyz</source>
         <translation>9 wxyz</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Afrikaans</translation>
+    </message>
+    <message>
+        <source>Chinese (Traditional)</source>
+        <translation>Chinois (traditionnel)</translation>
+    </message>
+    <message>
+        <source>TQ4</source>
+        <translation>TQ4</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>TqPhone</source>
+        <translation>TqPhone</translation>
+    </message>
+    <message>
+        <source>Dial Number</source>
+        <translation>Composer un numéro</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Enter Access Code or Voice Number Here</source>
+        <translation>Saisissez ici le code d&apos;accès ou le numéro vocal</translation>
+    </message>
+    <message>
+        <source>HangUp</source>
+        <translation>Raccrocher</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Appeler</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Répondre</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Rétablir le micro</translation>
+    </message>
+    <message>
+        <source>My Recordings</source>
+        <translation>Mes enregistrements</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>Vidéos explicatives</translation>
+    </message>
+    <message>
+        <source>My Sessions</source>
+        <translation>Mes sessions</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Liste des participants</translation>
+    </message>
+    <message>
+        <source>Click on a name to provide remote control, co-presenter or remote support functionality.</source>
+        <translation>Cliquez sur un nom pour accorder le contrôle à distance, la coprésentation ou l&apos;assistance à distance.</translation>
+    </message>
+    <message>
+        <source>Hand Raise</source>
+        <translation>Mains levées</translation>
+    </message>
+    <message>
+        <source>Auto Accept</source>
+        <translation>Acceptation automatique</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Discussion</translation>
+    </message>
+    <message>
+        <source>Select the person you want to chat to</source>
+        <translation>Choisissez la personne avec qui discuter</translation>
+    </message>
+    <message>
+        <source>Enter Chat Here:</source>
+        <translation>Saisissez votre message ici&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Click here to always view most recent chat</source>
+        <translation>Cliquez ici pour toujours voir la discussion la plus récente</translation>
+    </message>
+    <message>
+        <source>Click here to send your text chat</source>
+        <translation>Cliquez ici pour envoyer votre message</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>Choisir la langue</translation>
+    </message>
+    <message>
+        <source>Select Account Profile</source>
+        <translation>Choisir le profil de compte</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Audio</source>
+        <translation>A&amp;udio</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,224 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
-    <name>AnnotationToolbar</name>
+    <name></name>
+    <message>
+        <source>Hand Raise</source>
+        <translation>Opgestoken handen</translation>
+    </message>
+    <message>
+        <source>Choose a Room</source>
+        <translation>Kies een ruimte</translation>
+    </message>
+    <message>
+        <source>Add a Room</source>
+        <translation>Ruimte toevoegen</translation>
+    </message>
+    <message>
+        <source>Recent </source>
+        <translation>Recent </translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Ruimte</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Naam:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Access Code:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Toegangscode:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlaten</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Deelnemen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name:&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Naam:&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <source>Click here to enable or disable scaling of the shared screen</source>
+        <translation>Klik hier om het schalen van het gedeelde scherm in of uit te schakelen</translation>
+    </message>
+    <message>
+        <source>Show Board Only</source>
+        <translation>Alleen bord weergeven</translation>
+    </message>
+    <message>
+        <source>Show Screen and Board</source>
+        <translation>Scherm en bord weergeven</translation>
+    </message>
+    <message>
+        <source>Show Screen Only</source>
+        <translation>Alleen scherm weergeven</translation>
+    </message>
+    <message>
+        <source>Toggle Scaling for Shared Screen Viewer</source>
+        <translation>Schalen van gedeeld scherm in-/uitschakelen</translation>
+    </message>
+    <message>
+        <source>Zoom Out Shared Screen Viewer</source>
+        <translation>Uitzoomen op gedeeld scherm</translation>
+    </message>
+    <message>
+        <source>Zoom In Shared Screen Viewer</source>
+        <translation>Inzoomen op gedeeld scherm</translation>
+    </message>
+    <message>
+        <source>Save Screen Capture of Presentation Area</source>
+        <translation>Schermopname van presentatiegebied opslaan</translation>
+    </message>
+    <message>
+        <source>Change Grading Directory</source>
+        <translation>Beoordelingsmap wijzigen</translation>
+    </message>
+    <message>
+        <source>Reload Tabs</source>
+        <translation>Tabbladen opnieuw laden</translation>
+    </message>
+    <message>
+        <source>Show or Hide Toolbars</source>
+        <translation>Werkbalken weergeven of verbergen</translation>
+    </message>
+    <message>
+        <source>Whiteboard History</source>
+        <translation>Whiteboardgeschiedenis</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Room:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ruimte:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>You are currently in this Meeting</source>
+        <translation>U bent momenteel in deze vergadering</translation>
+    </message>
+    <message>
+        <source>You are currently watching this recording</source>
+        <translation>U bekijkt momenteel deze opname</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Undock Panel</source>
+        <translation>Paneel losmaken</translation>
+    </message>
+    <message>
+        <source>Hide Panel</source>
+        <translation>Paneel verbergen</translation>
+    </message>
+    <message>
+        <source>Participant List (%1)</source>
+        <translation>Deelnemerslijst (%1)</translation>
+    </message>
+    <message>
+        <source>Text Chat</source>
+        <translation>Tekstchat</translation>
+    </message>
+    <message>
+        <source>Make Text Smaller</source>
+        <translation>Tekst kleiner maken</translation>
+    </message>
+    <message>
+        <source>Reset Text Size</source>
+        <translation>Tekstgrootte herstellen</translation>
+    </message>
+    <message>
+        <source>Make Text Bigger</source>
+        <translation>Tekst groter maken</translation>
+    </message>
+    <message>
+        <source>Switch to Audio Tuning Wizard</source>
+        <translation>Overschakelen naar wizard audio-afstemming</translation>
+    </message>
+    <message>
+        <source>Start or Stop Recording the Meeting</source>
+        <translation>Opname van de vergadering starten of stoppen</translation>
+    </message>
+    <message>
+        <source>Show Participant List, Hand Raise List and Text Chat</source>
+        <translation>Deelnemerslijst, lijst opgestoken handen en tekstchat weergeven</translation>
+    </message>
+    <message>
+        <source>Raise or Lower Your Hand</source>
+        <translation>Hand opsteken of laten zakken</translation>
+    </message>
+    <message>
+        <source>Annotate Your Screen</source>
+        <translation>Uw scherm annoteren</translation>
+    </message>
+    <message>
+        <source>Show the Support Dialog</source>
+        <translation>Ondersteuningsvenster weergeven</translation>
+    </message>
+    <message>
+        <source>Show the Call Information Dialog</source>
+        <translation>Venster met oproepgegevens weergeven</translation>
+    </message>
+    <message>
+        <source> Share
+Screen</source>
+        <translation> Scherm
+delen</translation>
+    </message>
+    <message>
+        <source>Share
+Board</source>
+        <translation>Bord
+delen</translation>
+    </message>
+    <message>
+        <source>Show Floating Windows</source>
+        <translation>Zwevende vensters weergeven</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Deelnemerslijst</translation>
+    </message>
+    <message>
+        <source>None Selected</source>
+        <translation>Niets geselecteerd</translation>
+    </message>
+    <message>
+        <source>Please Add a Room</source>
+        <translation>Voeg een ruimte toe</translation>
+    </message>
+    <message>
+        <source>Please Select a Room</source>
+        <translation>Selecteer een ruimte</translation>
+    </message>
+    <message>
+        <source>Mini</source>
+        <translation>Mini</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Ruimten</translation>
+    </message>
+    <message>
+        <source>Show or Hide Your Room List</source>
+        <translation>Uw lijst met ruimten weergeven of verbergen</translation>
+    </message>
+    <message>
+        <source>Click here to maximize
+the presentation area.</source>
+        <translation>Klik hier om het presentatiegebied
+te maximaliseren.</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::AnnotationToolbar</name>
     <message>
         <source>Annotation</source>
         <translation>Annotatie</translation>
@@ -113,93 +330,71 @@
     </message>
 </context>
 <context>
-    <name>BrevlowApi</name>
+    <name>Annotation::TextDisplayFrame</name>
     <message>
-        <source>Select Grading Base Folder</source>
-        <translation>Basismap voor beoordeling selecteren</translation>
+        <source>Text Edit</source>
+        <translation>Tekst bewerken</translation>
     </message>
     <message>
-        <source>Open File</source>
-        <translation>Bestand openen</translation>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
     </message>
     <message>
-        <source>The file %1 may run a program on this computer. Open it?</source>
-        <translation>Het bestand %1 kan een programma op deze computer uitvoeren. Openen?</translation>
-    </message>
-    <message>
-        <source>Cannot Access Folder</source>
-        <translation>Geen toegang tot map</translation>
-    </message>
-    <message>
-        <source>Cannot access the Grading Folder : %1</source>
-        <translation>Geen toegang tot de beoordelingsmap: %1</translation>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
-    <name>CAppChooser</name>
+    <name>Annotation::TextEditTool</name>
     <message>
-        <source>Share Screen Settings</source>
-        <translation>Instellingen voor scherm delen</translation>
+        <source>Bold Text</source>
+        <translation>Vette tekst</translation>
     </message>
     <message>
-        <source>Select an Application to Share: (Clear regions to share Applications)</source>
-        <translation>Selecteer een toepassing om te delen: (wis de gebieden om toepassingen te delen)</translation>
+        <source>Italic Text</source>
+        <translation>Cursieve tekst</translation>
     </message>
     <message>
-        <source>Hidden regions of Shared Applications appear solid Green to Guests</source>
-        <translation>Verborgen gebieden van gedeelde toepassingen zijn voor gasten effen groen</translation>
+        <source>Underline Text</source>
+        <translation>Onderstreepte tekst</translation>
     </message>
     <message>
-        <source>Choose Region</source>
-        <translation>Gebied kiezen</translation>
+        <source>Justify Text</source>
+        <translation>Tekst uitvullen</translation>
     </message>
     <message>
-        <source>Remove All Regions</source>
-        <translation>Alle gebieden verwijderen</translation>
+        <source>Left Justify Text</source>
+        <translation>Tekst links uitlijnen</translation>
     </message>
     <message>
-        <source>Custom Region</source>
-        <translation>Aangepast gebied</translation>
+        <source>Center Text</source>
+        <translation>Tekst centreren</translation>
     </message>
     <message>
-        <source>    Presentation Quality    </source>
-        <translation>    Presentatiekwaliteit    </translation>
+        <source>Right Justify Text</source>
+        <translation>Tekst rechts uitlijnen</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::TextInput</name>
+    <message>
+        <source>Cancel Edit</source>
+        <translation>Bewerken annuleren</translation>
     </message>
     <message>
-        <source>Start Sharing</source>
-        <translation>Delen starten</translation>
+        <source>Edit Done</source>
+        <translation>Bewerken gereed</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::WhiteBoard</name>
+    <message>
+        <source>Set Pen Size</source>
+        <translation>Pengrootte instellen</translation>
     </message>
     <message>
-        <source>Stop Sharing</source>
-        <translation>Delen stoppen</translation>
-    </message>
-    <message>
-        <source>Monitors</source>
-        <translation>Beeldschermen</translation>
-    </message>
-    <message>
-        <source>Desktop</source>
-        <translation>Bureaublad</translation>
-    </message>
-    <message>
-        <source>Is Shared</source>
-        <translation>Wordt gedeeld</translation>
-    </message>
-    <message>
-        <source>Note that hidden areas will be appear Green to Guests</source>
-        <translation>Let op: verborgen gebieden zijn voor gasten groen</translation>
-    </message>
-    <message>
-        <source>Is Not Shared</source>
-        <translation>Wordt niet gedeeld</translation>
-    </message>
-    <message>
-        <source>Select to share</source>
-        <translation>Selecteren om te delen</translation>
-    </message>
-    <message>
-        <source>Select an Application to Share:</source>
-        <translation>Selecteer een toepassing om te delen:</translation>
+        <source>Select pen size between 1 and 50:</source>
+        <translation>Kies een pengrootte tussen 1 en 50:</translation>
     </message>
 </context>
 <context>
@@ -599,6 +794,25 @@ Klik op &apos;Opslaan&apos; om de rapporten naar Quillmark te uploaden, of op &a
     </message>
 </context>
 <context>
+    <name>DialogBeGuestClass</name>
+    <message>
+        <source>Join a Meeting</source>
+        <translation>Deelnemen aan vergadering</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>Toegangscode</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>DialogFiles</name>
     <message>
         <source>File Manager</source>
@@ -767,6 +981,45 @@ Klik op &apos;Opslaan&apos; om de rapporten naar Quillmark te uploaden, of op &a
     <message>
         <source>DELETE %1 Selected File(s)?</source>
         <translation>%1 geselecteerde bestand(en) VERWIJDEREN?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogGuestPrompt</name>
+    <message>
+        <source>Join a Meeting</source>
+        <translation>Deelnemen aan vergadering</translation>
+    </message>
+    <message>
+        <source>Please Provide the Session Information:</source>
+        <translation>Geef de sessiegegevens op:</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>Toegangscode</translation>
+    </message>
+    <message>
+        <source>Show My Name As</source>
+        <translation>Mijn naam weergeven als</translation>
+    </message>
+    <message>
+        <source>EMail Address</source>
+        <translation>E-mailadres</translation>
+    </message>
+    <message>
+        <source>Frequent Guest</source>
+        <translation>Vaste gast</translation>
+    </message>
+    <message>
+        <source>(Add Shortcut to Desktop)</source>
+        <translation>(Snelkoppeling op bureaublad maken)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1273,100 @@ bepaalde conferenties</translation>
     </message>
 </context>
 <context>
+    <name>DialogRecordClass</name>
+    <message>
+        <source>Recorder</source>
+        <translation>Recorder</translation>
+    </message>
+    <message>
+        <source>Goto Beginning</source>
+        <translation>Naar begin</translation>
+    </message>
+    <message>
+        <source>Last Section</source>
+        <translation>Vorige sectie</translation>
+    </message>
+    <message>
+        <source>Rewind</source>
+        <translation>Terugspoelen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Opnemen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Stop Playback</source>
+        <translation>Afspelen stoppen</translation>
+    </message>
+    <message>
+        <source>Fast Forward</source>
+        <translation>Vooruitspoelen</translation>
+    </message>
+    <message>
+        <source>Next Section</source>
+        <translation>Volgende sectie</translation>
+    </message>
+    <message>
+        <source>Goto End</source>
+        <translation>Naar einde</translation>
+    </message>
+    <message>
+        <source>Manage Online</source>
+        <translation>Online beheren</translation>
+    </message>
+    <message>
+        <source>Show More</source>
+        <translation>Meer weergeven</translation>
+    </message>
+    <message>
+        <source>Refresh List</source>
+        <translation>Lijst vernieuwen</translation>
+    </message>
+    <message>
+        <source>Playback Progress</source>
+        <translation>Voortgang afspelen</translation>
+    </message>
+    <message>
+        <source>Recorded Meetings</source>
+        <translation>Opgenomen vergaderingen</translation>
+    </message>
+    <message>
+        <source>Recording and Playback Status</source>
+        <translation>Status opnemen en afspelen</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRecordInfoClass</name>
+    <message>
+        <source>Recording Info</source>
+        <translation>Opname-info</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Naam</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Beschrijving</translation>
+    </message>
+    <message>
+        <source>Hide Dialog while Recording</source>
+        <translation>Venster verbergen tijdens opnemen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>DialogShortcutClass</name>
     <message>
         <source>Create User Shortcut</source>
@@ -1116,6 +1463,37 @@ bepaalde conferenties</translation>
         <source>Error submitting request. Please try again</source>
         <translation>Fout bij verzenden van verzoek. Probeer het opnieuw</translation>
     </message>
+    <message>
+        <source>Subject</source>
+        <translation>Onderwerp</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>My Email</source>
+        <translation>Mijn e-mailadres</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTransferClass</name>
+    <message>
+        <source>Transfer Call</source>
+        <translation>Gesprek doorverbinden</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
 </context>
 <context>
     <name>DialogVoipTuner</name>
@@ -1185,6 +1563,73 @@ bepaalde conferenties</translation>
     </message>
 </context>
 <context>
+    <name>DialogVoipTunerClass</name>
+    <message>
+        <source>Audio Tuning Wizard</source>
+        <translation>Wizard audio-afstemming</translation>
+    </message>
+    <message>
+        <source>Before starting the test, please make sure that your microphone and speakers are connected and the volume settings are at a comfortable level.</source>
+        <translation>Controleer voordat u de test start of uw microfoon en luidsprekers zijn aangesloten en het volume op een prettig niveau staat.</translation>
+    </message>
+    <message>
+        <source>Audio Control Panel</source>
+        <translation>Audioconfiguratiescherm</translation>
+    </message>
+    <message>
+        <source>Start Test</source>
+        <translation>Test starten</translation>
+    </message>
+    <message>
+        <source>Cancel Test</source>
+        <translation>Test annuleren</translation>
+    </message>
+    <message>
+        <source>    Test Details    </source>
+        <translation>    Testdetails    </translation>
+    </message>
+    <message>
+        <source>No Suggestions</source>
+        <translation>Geen suggesties</translation>
+    </message>
+    <message>
+        <source>Speaker Test</source>
+        <translation>Luidsprekertest</translation>
+    </message>
+    <message>
+        <source>Connection Test</source>
+        <translation>Verbindingstest</translation>
+    </message>
+    <message>
+        <source>Microphone Test</source>
+        <translation>Microfoontest</translation>
+    </message>
+    <message>
+        <source>Not Testing....</source>
+        <translation>Geen test bezig....</translation>
+    </message>
+    <message>
+        <source>Not Testing...</source>
+        <translation>Geen test bezig...</translation>
+    </message>
+    <message>
+        <source>    Question?    </source>
+        <translation>    Vraag?    </translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+</context>
+<context>
     <name>InComingDialog</name>
     <message>
         <source>InComing Call: </source>
@@ -1204,17 +1649,37 @@ bepaalde conferenties</translation>
     </message>
 </context>
 <context>
+    <name>InComingDialogClass</name>
+    <message>
+        <source>Answer Incoming Call?</source>
+        <translation>Inkomende oproep beantwoorden?</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>van</translation>
+    </message>
+    <message>
+        <source>Lookup</source>
+        <translation>Opzoeken</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Weigeren</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Negeren</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Beantwoorden</translation>
+    </message>
+</context>
+<context>
     <name>Item</name>
     <message>
         <source>Enter text</source>
         <translation>Tekst invoeren</translation>
-    </message>
-</context>
-<context>
-    <name>KR</name>
-    <message>
-        <source>Error</source>
-        <translation>Fout</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1758,29 @@ bepaalde conferenties</translation>
     </message>
 </context>
 <context>
+    <name>KR::BrevlowApi</name>
+    <message>
+        <source>Select Grading Base Folder</source>
+        <translation>Basismap voor beoordeling selecteren</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Bestand openen</translation>
+    </message>
+    <message>
+        <source>The file %1 may run a program on this computer. Open it?</source>
+        <translation>Het bestand %1 kan een programma op deze computer uitvoeren. Openen?</translation>
+    </message>
+    <message>
+        <source>Cannot Access Folder</source>
+        <translation>Geen toegang tot map</translation>
+    </message>
+    <message>
+        <source>Cannot access the Grading Folder : %1</source>
+        <translation>Geen toegang tot de beoordelingsmap: %1</translation>
+    </message>
+</context>
+<context>
     <name>KR::CAppChooser</name>
     <message>
         <source>&amp;Highest Quality, for high color graphics only (slower)</source>
@@ -1309,6 +1797,70 @@ bepaalde conferenties</translation>
     <message>
         <source>&amp;Low Quality, black and white (fastest)</source>
         <translation>&amp;Lage kwaliteit, zwart-wit (snelst)</translation>
+    </message>
+    <message>
+        <source>Share Screen Settings</source>
+        <translation>Instellingen voor scherm delen</translation>
+    </message>
+    <message>
+        <source>Select an Application to Share: (Clear regions to share Applications)</source>
+        <translation>Selecteer een toepassing om te delen: (wis de gebieden om toepassingen te delen)</translation>
+    </message>
+    <message>
+        <source>Hidden regions of Shared Applications appear solid Green to Guests</source>
+        <translation>Verborgen gebieden van gedeelde toepassingen zijn voor gasten effen groen</translation>
+    </message>
+    <message>
+        <source>Choose Region</source>
+        <translation>Gebied kiezen</translation>
+    </message>
+    <message>
+        <source>Remove All Regions</source>
+        <translation>Alle gebieden verwijderen</translation>
+    </message>
+    <message>
+        <source>Custom Region</source>
+        <translation>Aangepast gebied</translation>
+    </message>
+    <message>
+        <source>    Presentation Quality    </source>
+        <translation>    Presentatiekwaliteit    </translation>
+    </message>
+    <message>
+        <source>Start Sharing</source>
+        <translation>Delen starten</translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
+        <translation>Delen stoppen</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>Beeldschermen</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureaublad</translation>
+    </message>
+    <message>
+        <source>Is Shared</source>
+        <translation>Wordt gedeeld</translation>
+    </message>
+    <message>
+        <source>Note that hidden areas will be appear Green to Guests</source>
+        <translation>Let op: verborgen gebieden zijn voor gasten groen</translation>
+    </message>
+    <message>
+        <source>Is Not Shared</source>
+        <translation>Wordt niet gedeeld</translation>
+    </message>
+    <message>
+        <source>Select to share</source>
+        <translation>Selecteren om te delen</translation>
+    </message>
+    <message>
+        <source>Select an Application to Share:</source>
+        <translation>Selecteer een toepassing om te delen:</translation>
     </message>
 </context>
 <context>
@@ -1643,22 +2195,238 @@ of de inhoud schalen zodat die op de dia past?</translation>
     </message>
 </context>
 <context>
-    <name>KR::Movie</name>
+    <name>KR::KrRecordedVideoList</name>
+    <message>
+        <source>Are you sure you want to delete recording
+%1?</source>
+        <translation>Weet u zeker dat u de opname
+%1 wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected recordings?</source>
+        <translation>Weet u zeker dat u de geselecteerde opnamen wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>You can share this recorded session via the following link: %1
+
+Copy the Link to the Clipboard?</source>
+        <translation>U kunt deze opgenomen sessie delen via de volgende koppeling: %1
+
+De koppeling naar het klembord kopiëren?</translation>
+    </message>
+    <message>
+        <source>Do you want to share the recording in this meeting?</source>
+        <translation>Wilt u de opname in deze vergadering delen?</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrSessionOptions</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Disconnect and dial the selected room?</source>
+        <translation>Verbinding verbreken en de geselecteerde ruimte bellen?</translation>
+    </message>
+    <message>
+        <source>Would you like to end the playback?</source>
+        <translation>Wilt u het afspelen beëindigen?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
+        <translation>Wilt u ook de vergadering beëindigen (hiermee wordt de verbinding met iedereen verbroken)?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Leave</source>
+        <translation>Niet verlaten</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlaten</translation>
+    </message>
+    <message>
+        <source>Leave and End Meeting</source>
+        <translation>Verlaten en vergadering beëindigen</translation>
+    </message>
+    <message>
+        <source>Stop Remote Support</source>
+        <translation>Ondersteuning op afstand stoppen</translation>
+    </message>
+    <message>
+        <source>Click to Stop Remote Support</source>
+        <translation>Klik om ondersteuning op afstand te stoppen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to lock this meeting?  Anyone that gets disconnected will not be able to re-enter once the meeting is locked.</source>
+        <translation>Weet u zeker dat u deze vergadering wilt vergrendelen?  Wie de verbinding verliest, kan niet meer deelnemen zodra de vergadering is vergrendeld.</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrViewer</name>
+    <message>
+        <source>%1% saturation </source>
+        <translation>%1% verzadiging </translation>
+    </message>
+    <message>
+        <source>Scaled</source>
+        <translation>Geschaald</translation>
+    </message>
+    <message>
+        <source>View Locked</source>
+        <translation>Weergave vergrendeld</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Show Normal</source>
+        <translation>Normaal weergeven</translation>
+    </message>
+    <message>
+        <source>Show Scaled</source>
+        <translation>Geschaald weergeven</translation>
+    </message>
+    <message>
+        <source>View Unlocked</source>
+        <translation>Weergave ontgrendeld</translation>
+    </message>
+    <message>
+        <source>Play From Beginning</source>
+        <translation>Vanaf begin afspelen</translation>
+    </message>
+    <message>
+        <source>Step Back</source>
+        <translation>Stap terug</translation>
+    </message>
     <message>
         <source>Play</source>
         <translation>Afspelen</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pauzeren</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Stoppen</translation>
     </message>
     <message>
-        <source>Download aborted - couldn&apos;t retrieve information from server</source>
-        <translation>Download afgebroken - kon geen informatie van de server ophalen</translation>
+        <source>Step Forward</source>
+        <translation>Stap vooruit</translation>
+    </message>
+    <message>
+        <source>Goto End</source>
+        <translation>Naar einde</translation>
+    </message>
+    <message>
+        <source>Play Duration</source>
+        <translation>Afspeelduur</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Resume Play</source>
+        <translation>Afspelen hervatten</translation>
+    </message>
+    <message>
+        <source>Pause Play</source>
+        <translation>Afspelen pauzeren</translation>
+    </message>
+    <message>
+        <source>Playback Position</source>
+        <translation>Afspeelpositie</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrWebView</name>
+    <message>
+        <source>Web authentication failed. Cannot edit sessions.</source>
+        <translation>Webverificatie mislukt. Kan sessies niet bewerken.</translation>
+    </message>
+    <message>
+        <source>Network Cache HTTP Directory (%1) was not cleared.</source>
+        <translation>HTTP-map van netwerkcache (%1) is niet gewist.</translation>
+    </message>
+    <message>
+        <source>Network Cache HTTPS Directory (%1) was not cleared.</source>
+        <translation>HTTPS-map van netwerkcache (%1) is niet gewist.</translation>
+    </message>
+    <message>
+        <source>Clear Network Cache</source>
+        <translation>Netwerkcache wissen</translation>
+    </message>
+</context>
+<context>
+    <name>KR::Login</name>
+    <message>
+        <source>Join a Meeting or
+ Play a Recording</source>
+        <translation>Deelnemen aan vergadering of
+ opname afspelen</translation>
+    </message>
+    <message>
+        <source>New users, or to switch users, please close this window by clicking the &quot;Exit&quot; button below, and in Brevlow click &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</source>
+        <translation>Nieuwe gebruikers, of om van gebruiker te wisselen: sluit dit venster met de knop &quot;Afsluiten&quot; hieronder en klik in Brevlow op &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Auto-Login (Brevlow Users)&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Automatisch aanmelden (Brevlow-gebruikers)&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Auto-Login</source>
+        <translation>Automatisch aanmelden</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Aanmelden</translation>
+    </message>
+    <message>
+        <source>Join Meeting</source>
+        <translation>Deelnemen aan vergadering</translation>
+    </message>
+    <message>
+        <source>Test Setup</source>
+        <translation>Installatie testen</translation>
+    </message>
+    <message>
+        <source>Login Info</source>
+        <translation>Aanmeldingsgegevens</translation>
+    </message>
+    <message>
+        <source>Invalid username or password on
+%1</source>
+        <translation>Ongeldige gebruikersnaam of wachtwoord op
+%1</translation>
+    </message>
+    <message>
+        <source>You are logged out, server is set to
+%1</source>
+        <translation>U bent afgemeld, de server is ingesteld op
+%1</translation>
+    </message>
+    <message>
+        <source>Change Server</source>
+        <translation>Server wijzigen</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Server (Changing your server will log you out):</source>
+        <translation>Server (als u de server wijzigt, wordt u afgemeld):</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +2524,50 @@ of de inhoud schalen zodat die op de dia past?</translation>
     </message>
 </context>
 <context>
+    <name>KR::ScreenCaptureWidget</name>
+    <message>
+        <source>Accept (Return)</source>
+        <translation>Accepteren (Enter)</translation>
+    </message>
+    <message>
+        <source>Cancel (Escape)</source>
+        <translation>Annuleren (Escape)</translation>
+    </message>
+    <message>
+        <source>Save in new workbook (Shift + Return)</source>
+        <translation>Opslaan in nieuwe werkmap (Shift + Enter)</translation>
+    </message>
+</context>
+<context>
+    <name>KR::ScreenRegionWidget</name>
+    <message>
+        <source>You are in a Full Screen default region.
+To share this region, click the Start Sharing button.
+
+To create your own region, first click the Remove All Regions button.</source>
+        <translation>U bevindt zich in een standaardgebied voor volledig scherm.
+Klik op de knop Delen starten om dit gebied te delen.
+
+Klik eerst op de knop Alle gebieden verwijderen om uw eigen gebied te maken.</translation>
+    </message>
+    <message>
+        <source>Click and Drag to move a region.</source>
+        <translation>Klik en sleep om een gebied te verplaatsen.</translation>
+    </message>
+    <message>
+        <source>Click and Drag to create a region.</source>
+        <translation>Klik en sleep om een gebied te maken.</translation>
+    </message>
+    <message>
+        <source>
+
+Right Click and Drag to create a hidden region.</source>
+        <translation>
+
+Klik met rechts en sleep om een verborgen gebied te maken.</translation>
+    </message>
+</context>
+<context>
     <name>KR::TextEdit</name>
     <message>
         <source>Text Editor</source>
@@ -1839,6 +2651,29 @@ of de inhoud schalen zodat die op de dia past?</translation>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>Markeermodus in- of uitschakelen - in deze modus kunt u tekst markeren door deze te selecteren</translation>
+    </message>
+</context>
+<context>
+    <name>KR::TroubleShootingApi</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Probleemoplossing</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to dial %1. Dial now?</source>
+        <translation>De pagina voor probleemoplossing vraagt %1 te bellen. Nu bellen?</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to record the network traffic of this computer. Start the capture?</source>
+        <translation>De pagina voor probleemoplossing vraagt het netwerkverkeer van deze computer op te nemen. Opname starten?</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to send the last network capture to the service. Send it?</source>
+        <translation>De pagina voor probleemoplossing vraagt de laatste netwerkopname naar de service te sturen. Verzenden?</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to download the client&apos;s update. Download it?</source>
+        <translation>De pagina voor probleemoplossing vraagt de update van de client te downloaden. Downloaden?</translation>
     </message>
 </context>
 <context>
@@ -2273,69 +3108,6 @@ Wilt u in plaats daarvan presenteren?</translation>
     </message>
 </context>
 <context>
-    <name>KR::WhiteBoardWindowForm</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Geschiedenis</translation>
-    </message>
-    <message>
-        <source>Bookmarks</source>
-        <translation>Bladwijzers</translation>
-    </message>
-    <message>
-        <source>Add bookmark (Ctrl+K)</source>
-        <translation>Bladwijzer toevoegen (Ctrl+K)</translation>
-    </message>
-    <message>
-        <source>Remove bookmark</source>
-        <translation>Bladwijzer verwijderen</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Bestand</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bewerken</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Beeld</translation>
-    </message>
-    <message>
-        <source>Session</source>
-        <translation>Sessie</translation>
-    </message>
-    <message>
-        <source>Objects</source>
-        <translation>Objecten</translation>
-    </message>
-    <message>
-        <source>&amp;Background</source>
-        <translation>Achter&amp;grond</translation>
-    </message>
-    <message>
-        <source>From Library</source>
-        <translation>Uit bibliotheek</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Sharing</source>
-        <translation>Delen</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Verbinden</translation>
-    </message>
-</context>
-<context>
     <name>KR::Workbook</name>
     <message>
         <source>The BPMN slide &quot;%1&quot; holds a diagram, which workbook files and slide copies cannot keep. Remove the slide, or its diagram, and try again.</source>
@@ -2405,6 +3177,25 @@ Wilt u doorgaan?</translation>
 Do you want to save the workbook?</source>
         <translation>U verliest alle niet-opgeslagen wijzigingen als de werkmap wordt gesloten.
 Wilt u de werkmap opslaan?</translation>
+    </message>
+</context>
+<context>
+    <name>KR::titlebar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximaliseren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -2602,82 +3393,6 @@ Wilt u de werkmap opslaan?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>KrRecordedVideoList</name>
-    <message>
-        <source>Are you sure you want to delete recording
-%1?</source>
-        <translation>Weet u zeker dat u de opname
-%1 wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete the selected recordings?</source>
-        <translation>Weet u zeker dat u de geselecteerde opnamen wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>You can share this recorded session via the following link: %1
-
-Copy the Link to the Clipboard?</source>
-        <translation>U kunt deze opgenomen sessie delen via de volgende koppeling: %1
-
-De koppeling naar het klembord kopiëren?</translation>
-    </message>
-    <message>
-        <source>Do you want to share the recording in this meeting?</source>
-        <translation>Wilt u de opname in deze vergadering delen?</translation>
-    </message>
-</context>
-<context>
-    <name>KrSessionOptions</name>
-    <message>
-        <source>Feedback</source>
-        <translation>Feedback</translation>
-    </message>
-    <message>
-        <source>Disconnect and dial the selected room?</source>
-        <translation>Verbinding verbreken en de geselecteerde ruimte bellen?</translation>
-    </message>
-    <message>
-        <source>Would you like to end the playback?</source>
-        <translation>Wilt u het afspelen beëindigen?</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nee</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
-        <translation>Wilt u ook de vergadering beëindigen (hiermee wordt de verbinding met iedereen verbroken)?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Leave</source>
-        <translation>Niet verlaten</translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation>Verlaten</translation>
-    </message>
-    <message>
-        <source>Leave and End Meeting</source>
-        <translation>Verlaten en vergadering beëindigen</translation>
-    </message>
-    <message>
-        <source>Stop Remote Support</source>
-        <translation>Ondersteuning op afstand stoppen</translation>
-    </message>
-    <message>
-        <source>Click to Stop Remote Support</source>
-        <translation>Klik om ondersteuning op afstand te stoppen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to lock this meeting?  Anyone that gets disconnected will not be able to re-enter once the meeting is locked.</source>
-        <translation>Weet u zeker dat u deze vergadering wilt vergrendelen?  Wie de verbinding verliest, kan niet meer deelnemen zodra de vergadering is vergrendeld.</translation>
     </message>
 </context>
 <context>
@@ -2934,104 +3649,6 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>KrViewer</name>
-    <message>
-        <source>%1% saturation </source>
-        <translation>%1% verzadiging </translation>
-    </message>
-    <message>
-        <source>Scaled</source>
-        <translation>Geschaald</translation>
-    </message>
-    <message>
-        <source>View Locked</source>
-        <translation>Weergave vergrendeld</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normaal</translation>
-    </message>
-    <message>
-        <source>Show Normal</source>
-        <translation>Normaal weergeven</translation>
-    </message>
-    <message>
-        <source>Show Scaled</source>
-        <translation>Geschaald weergeven</translation>
-    </message>
-    <message>
-        <source>View Unlocked</source>
-        <translation>Weergave ontgrendeld</translation>
-    </message>
-    <message>
-        <source>Play From Beginning</source>
-        <translation>Vanaf begin afspelen</translation>
-    </message>
-    <message>
-        <source>Step Back</source>
-        <translation>Stap terug</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Afspelen</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stoppen</translation>
-    </message>
-    <message>
-        <source>Step Forward</source>
-        <translation>Stap vooruit</translation>
-    </message>
-    <message>
-        <source>Goto End</source>
-        <translation>Naar einde</translation>
-    </message>
-    <message>
-        <source>Play Duration</source>
-        <translation>Afspeelduur</translation>
-    </message>
-    <message>
-        <source>00:00</source>
-        <translation>00:00</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Gepauzeerd</translation>
-    </message>
-    <message>
-        <source>Resume Play</source>
-        <translation>Afspelen hervatten</translation>
-    </message>
-    <message>
-        <source>Pause Play</source>
-        <translation>Afspelen pauzeren</translation>
-    </message>
-    <message>
-        <source>Playback Position</source>
-        <translation>Afspeelpositie</translation>
-    </message>
-</context>
-<context>
-    <name>KrWebView</name>
-    <message>
-        <source>Web authentication failed. Cannot edit sessions.</source>
-        <translation>Webverificatie mislukt. Kan sessies niet bewerken.</translation>
-    </message>
-    <message>
-        <source>Network Cache HTTP Directory (%1) was not cleared.</source>
-        <translation>HTTP-map van netwerkcache (%1) is niet gewist.</translation>
-    </message>
-    <message>
-        <source>Network Cache HTTPS Directory (%1) was not cleared.</source>
-        <translation>HTTPS-map van netwerkcache (%1) is niet gewist.</translation>
-    </message>
-    <message>
-        <source>Clear Network Cache</source>
-        <translation>Netwerkcache wissen</translation>
-    </message>
-</context>
-<context>
     <name>KrWindowManager</name>
     <message>
         <source>Add Room</source>
@@ -3153,67 +3770,6 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>Reset Logs</source>
         <translation>Logboeken opnieuw instellen</translation>
-    </message>
-</context>
-<context>
-    <name>Login</name>
-    <message>
-        <source>Join a Meeting or
- Play a Recording</source>
-        <translation>Deelnemen aan vergadering of
- opname afspelen</translation>
-    </message>
-    <message>
-        <source>New users, or to switch users, please close this window by clicking the &quot;Exit&quot; button below, and in Brevlow click &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</source>
-        <translation>Nieuwe gebruikers, of om van gebruiker te wisselen: sluit dit venster met de knop &quot;Afsluiten&quot; hieronder en klik in Brevlow op &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Auto-Login (Brevlow Users)&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Automatisch aanmelden (Brevlow-gebruikers)&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Auto-Login</source>
-        <translation>Automatisch aanmelden</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Aanmelden</translation>
-    </message>
-    <message>
-        <source>Join Meeting</source>
-        <translation>Deelnemen aan vergadering</translation>
-    </message>
-    <message>
-        <source>Test Setup</source>
-        <translation>Installatie testen</translation>
-    </message>
-    <message>
-        <source>Login Info</source>
-        <translation>Aanmeldingsgegevens</translation>
-    </message>
-    <message>
-        <source>Invalid username or password on
-%1</source>
-        <translation>Ongeldige gebruikersnaam of wachtwoord op
-%1</translation>
-    </message>
-    <message>
-        <source>You are logged out, server is set to
-%1</source>
-        <translation>U bent afgemeld, de server is ingesteld op
-%1</translation>
-    </message>
-    <message>
-        <source>Change Server</source>
-        <translation>Server wijzigen</translation>
-    </message>
-    <message>
-        <source>Server:</source>
-        <translation>Server:</translation>
-    </message>
-    <message>
-        <source>Server (Changing your server will log you out):</source>
-        <translation>Server (als u de server wijzigt, wordt u afgemeld):</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3921,29 @@ Opname afspelen</translation>
     <message>
         <source> (Mod)</source>
         <translation> (Mod)</translation>
+    </message>
+</context>
+<context>
+    <name>Movie</name>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Download aborted - couldn&apos;t retrieve information from server</source>
+        <translation>Download afgebroken - kon geen informatie van de server ophalen</translation>
     </message>
 </context>
 <context>
@@ -3752,6 +4331,112 @@ Ctrl+klik om de URL-koppeling voor iedereen te openen</translation>
     </message>
 </context>
 <context>
+    <name>ResetDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>Opnieuw instellen</translation>
+    </message>
+    <message>
+        <source>Toolbar Settings</source>
+        <translation>Werkbalkinstellingen</translation>
+    </message>
+    <message>
+        <source>Reset Color Toolbar to Default Colors</source>
+        <translation>Kleurenwerkbalk terugzetten naar standaardkleuren</translation>
+    </message>
+    <message>
+        <source>Reset Highlighter Toolbar to Default Colors</source>
+        <translation>Markeerwerkbalk terugzetten naar standaardkleuren</translation>
+    </message>
+    <message>
+        <source>Reset Tools Toolbar to Default Tools Settings</source>
+        <translation>Gereedschapswerkbalk terugzetten naar standaardinstellingen</translation>
+    </message>
+    <message>
+        <source>Toolbar Locations</source>
+        <translation>Werkbalklocaties</translation>
+    </message>
+    <message>
+        <source>Reset All to Default Locations</source>
+        <translation>Alles terugzetten naar standaardlocaties</translation>
+    </message>
+    <message>
+        <source>Reset All to Default Colors, Settings and Locations</source>
+        <translation>Alles terugzetten naar standaardkleuren, -instellingen en -locaties</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeCanvasDialog</name>
+    <message>
+        <source>Resize Canvas</source>
+        <translation>Canvasgrootte wijzigen</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Formaat wijzigen</translation>
+    </message>
+    <message>
+        <source>Fit to Whiteboard Contents</source>
+        <translation>Aanpassen aan inhoud van whiteboard</translation>
+    </message>
+    <message>
+        <source>By Percentage:</source>
+        <translation>Op percentage:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>By Size:</source>
+        <translation>Op grootte:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breedte:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hoogte:</translation>
+    </message>
+    <message>
+        <source>Apply to All Slides</source>
+        <translation>Toepassen op alle dia&apos;s</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>Als standaard instellen</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <source>Original Size:</source>
+        <translation>Oorspronkelijke grootte:</translation>
+    </message>
+    <message>
+        <source>New Size:</source>
+        <translation>Nieuwe grootte:</translation>
+    </message>
+    <message>
+        <source>Default Size:</source>
+        <translation>Standaardgrootte:</translation>
+    </message>
+    <message>
+        <source>Default canvas size set to </source>
+        <translation>Standaardcanvasgrootte ingesteld op </translation>
+    </message>
+</context>
+<context>
     <name>RightsController</name>
     <message>
         <source>Unknown</source>
@@ -3876,50 +4561,6 @@ Ctrl+klik om de URL-koppeling voor iedereen te openen</translation>
     </message>
 </context>
 <context>
-    <name>ScreenCaptureWidget</name>
-    <message>
-        <source>Accept (Return)</source>
-        <translation>Accepteren (Enter)</translation>
-    </message>
-    <message>
-        <source>Cancel (Escape)</source>
-        <translation>Annuleren (Escape)</translation>
-    </message>
-    <message>
-        <source>Save in new workbook (Shift + Return)</source>
-        <translation>Opslaan in nieuwe werkmap (Shift + Enter)</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenRegionWidget</name>
-    <message>
-        <source>You are in a Full Screen default region.
-To share this region, click the Start Sharing button.
-
-To create your own region, first click the Remove All Regions button.</source>
-        <translation>U bevindt zich in een standaardgebied voor volledig scherm.
-Klik op de knop Delen starten om dit gebied te delen.
-
-Klik eerst op de knop Alle gebieden verwijderen om uw eigen gebied te maken.</translation>
-    </message>
-    <message>
-        <source>Click and Drag to move a region.</source>
-        <translation>Klik en sleep om een gebied te verplaatsen.</translation>
-    </message>
-    <message>
-        <source>Click and Drag to create a region.</source>
-        <translation>Klik en sleep om een gebied te maken.</translation>
-    </message>
-    <message>
-        <source>
-
-Right Click and Drag to create a hidden region.</source>
-        <translation>
-
-Klik met rechts en sleep om een verborgen gebied te maken.</translation>
-    </message>
-</context>
-<context>
     <name>Session</name>
     <message>
         <source>New Meeting</source>
@@ -3960,6 +4601,125 @@ Klik met rechts en sleep om een verborgen gebied te maken.</translation>
     <message>
         <source>Moderator PIN must be 4 digits long.</source>
         <translation>De moderatorpincode moet 4 cijfers lang zijn.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionClass</name>
+    <message>
+        <source>Session Information</source>
+        <translation>Sessiegegevens</translation>
+    </message>
+    <message>
+        <source>Session Name</source>
+        <translation>Sessienaam</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>Toegangscode</translation>
+    </message>
+    <message>
+        <source>    Guest Options    </source>
+        <translation>    Gastopties    </translation>
+    </message>
+    <message>
+        <source>Allow Guests to See the Participant List</source>
+        <translation>Gasten de deelnemerslijst laten zien</translation>
+    </message>
+    <message>
+        <source>Allow Guests to Send Public Chat to All Participants</source>
+        <translation>Gasten openbare chatberichten aan alle deelnemers laten sturen</translation>
+    </message>
+    <message>
+        <source>Allow Guests to Send Private Chat to Other Guests</source>
+        <translation>Gasten privéchatberichten aan andere gasten laten sturen</translation>
+    </message>
+    <message>
+        <source>Note: Guests can Always Send Private Chat to All Moderators</source>
+        <translation>Let op: gasten kunnen altijd privéchatberichten aan alle moderators sturen</translation>
+    </message>
+    <message>
+        <source>    Voice Teleconferencing Options    </source>
+        <translation>    Opties voor spraakteleconferentie    </translation>
+    </message>
+    <message>
+        <source>No Voice Services</source>
+        <translation>Geen spraakdiensten</translation>
+    </message>
+    <message>
+        <source>Dunmere Teleconferencing Services</source>
+        <translation>Dunmere Teleconferencing Services</translation>
+    </message>
+    <message>
+        <source>Allow Participants to Join by Telephone</source>
+        <translation>Deelnemers laten deelnemen per telefoon</translation>
+    </message>
+    <message>
+        <source>4 Digit Number</source>
+        <translation>Nummer van 4 cijfers</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Toll Free *</source>
+        <translation>Gratis nummer *</translation>
+    </message>
+    <message>
+        <source>* Requires Account Activation</source>
+        <translation>* Vereist activering van account</translation>
+    </message>
+    <message>
+        <source>Allow Participants to Join by Computer-Phone (VoIP) **</source>
+        <translation>Deelnemers laten deelnemen via computertelefoon (VoIP) **</translation>
+    </message>
+    <message>
+        <source>Participants will be able to talk using the TQ5 program or the Dunmere browser plugin.</source>
+        <translation>Deelnemers kunnen praten met het programma TQ5 of de Dunmere-browserplug-in.</translation>
+    </message>
+    <message>
+        <source>** Requires Premium Account</source>
+        <translation>** Vereist Premium-account</translation>
+    </message>
+    <message>
+        <source>Let Guests Know How Many Participants are Present on Entry</source>
+        <translation>Gasten bij binnenkomst laten weten hoeveel deelnemers aanwezig zijn</translation>
+    </message>
+    <message>
+        <source>Mute Guests when they Join</source>
+        <translation>Gasten dempen bij deelname</translation>
+    </message>
+    <message>
+        <source>Allow Guests to UnMute Themselves</source>
+        <translation>Gasten hun eigen demping laten opheffen</translation>
+    </message>
+    <message>
+        <source>Silence All Chimes and Notifications</source>
+        <translation>Alle geluidssignalen en meldingen uitschakelen</translation>
+    </message>
+    <message>
+        <source>Disconnect Everyone When the Last Moderator Leaves</source>
+        <translation>Iedereen verbreken wanneer de laatste moderator vertrekt</translation>
+    </message>
+    <message>
+        <source>Note: The Session will not Start until a Moderator is Present</source>
+        <translation>Let op: de sessie begint pas als er een moderator aanwezig is</translation>
+    </message>
+    <message>
+        <source>Use My Own Teleconferencing Service</source>
+        <translation>Mijn eigen teleconferentiedienst gebruiken</translation>
+    </message>
+    <message>
+        <source>Dial-In Number</source>
+        <translation>Inbelnummer</translation>
+    </message>
+    <message>
+        <source>Moderator PIN</source>
+        <translation>Pincode moderator</translation>
+    </message>
+    <message>
+        <source>Guest PIN</source>
+        <translation>Pincode gast</translation>
     </message>
 </context>
 <context>
@@ -4557,17 +5317,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>SetupForm</name>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatisch</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Alle</translation>
-    </message>
-</context>
-<context>
     <name>SharingMenu</name>
     <message>
         <source>Form</source>
@@ -4661,86 +5410,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>TextDisplayFrame</name>
-    <message>
-        <source>Text Edit</source>
-        <translation>Tekst bewerken</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bewerken</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
-    </message>
-</context>
-<context>
-    <name>TextEditTool</name>
-    <message>
-        <source>Bold Text</source>
-        <translation>Vette tekst</translation>
-    </message>
-    <message>
-        <source>Italic Text</source>
-        <translation>Cursieve tekst</translation>
-    </message>
-    <message>
-        <source>Underline Text</source>
-        <translation>Onderstreepte tekst</translation>
-    </message>
-    <message>
-        <source>Justify Text</source>
-        <translation>Tekst uitvullen</translation>
-    </message>
-    <message>
-        <source>Left Justify Text</source>
-        <translation>Tekst links uitlijnen</translation>
-    </message>
-    <message>
-        <source>Center Text</source>
-        <translation>Tekst centreren</translation>
-    </message>
-    <message>
-        <source>Right Justify Text</source>
-        <translation>Tekst rechts uitlijnen</translation>
-    </message>
-</context>
-<context>
-    <name>TextInput</name>
-    <message>
-        <source>Cancel Edit</source>
-        <translation>Bewerken annuleren</translation>
-    </message>
-    <message>
-        <source>Edit Done</source>
-        <translation>Bewerken gereed</translation>
-    </message>
-</context>
-<context>
-    <name>TroubleShootingApi</name>
-    <message>
-        <source>Troubleshooting</source>
-        <translation>Probleemoplossing</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to dial %1. Dial now?</source>
-        <translation>De pagina voor probleemoplossing vraagt %1 te bellen. Nu bellen?</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to record the network traffic of this computer. Start the capture?</source>
-        <translation>De pagina voor probleemoplossing vraagt het netwerkverkeer van deze computer op te nemen. Opname starten?</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to send the last network capture to the service. Send it?</source>
-        <translation>De pagina voor probleemoplossing vraagt de laatste netwerkopname naar de service te sturen. Verzenden?</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to download the client&apos;s update. Download it?</source>
-        <translation>De pagina voor probleemoplossing vraagt de update van de client te downloaden. Downloaden?</translation>
-    </message>
-</context>
-<context>
     <name>VideoDockWidget</name>
     <message>
         <source>Please finish Account Setup to see How-to Videos.</source>
@@ -4759,17 +5428,6 @@ Do you want to continue?</source>
     <message>
         <source>Do you want to delete this room?</source>
         <translation>Wilt u deze ruimte verwijderen?</translation>
-    </message>
-</context>
-<context>
-    <name>WhiteBoard</name>
-    <message>
-        <source>Set Pen Size</source>
-        <translation>Pengrootte instellen</translation>
-    </message>
-    <message>
-        <source>Select pen size between 1 and 50:</source>
-        <translation>Kies een pengrootte tussen 1 en 50:</translation>
     </message>
 </context>
 <context>
@@ -5262,6 +5920,66 @@ Do you want to continue?</source>
         <source>Test Cloud Access</source>
         <translation>Cloudtoegang testen</translation>
     </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geschiedenis</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Bladwijzers</translation>
+    </message>
+    <message>
+        <source>Add bookmark (Ctrl+K)</source>
+        <translation>Bladwijzer toevoegen (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>Remove bookmark</source>
+        <translation>Bladwijzer verwijderen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Beeld</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Sessie</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objecten</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>Achter&amp;grond</translation>
+    </message>
+    <message>
+        <source>From Library</source>
+        <translation>Uit bibliotheek</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Delen</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
 </context>
 <context>
     <name>WizardHostSession</name>
@@ -5602,25 +6320,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>titlebar</name>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimaliseren</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Herstellen</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>Maximaliseren</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
-    </message>
-</context>
-<context>
     <name>tq4</name>
     <message>
         <source>Error Loading Locale</source>
@@ -5808,6 +6507,317 @@ Information Code: The operation timed out.</source>
     <message>
         <source>Disconnect from the Test My Setup playback?</source>
         <translation>Verbinding met het afspelen van Mijn installatie testen verbreken?</translation>
+    </message>
+    <message>
+        <source>Enter PIN for Remote Support:</source>
+        <translation>Voer de pincode in voor ondersteuning op afstand:</translation>
+    </message>
+    <message>
+        <source>Allow %1 to take remote control of your system?</source>
+        <translation>%1 toestaan uw systeem op afstand te bedienen?</translation>
+    </message>
+    <message>
+        <source>My Number: %1</source>
+        <translation>Mijn nummer: %1</translation>
+    </message>
+    <message>
+        <source>You are already logged in at:</source>
+        <translation>U bent al aangemeld op:</translation>
+    </message>
+    <message>
+        <source>Log in from this location instead?</source>
+        <translation>In plaats daarvan vanaf deze locatie aanmelden?</translation>
+    </message>
+    <message>
+        <source>tq5 could not connect to the server.
+
+You may be offline or blocked by a firewall or content filter.</source>
+        <translation>tq5 kon geen verbinding maken met de server.
+
+Mogelijk bent u offline of wordt u geblokkeerd door een firewall of inhoudsfilter.</translation>
+    </message>
+    <message>
+        <source>Do you want to attempt to connect to the server again or enter offline mode?</source>
+        <translation>Wilt u opnieuw proberen verbinding te maken met de server of overschakelen naar de offlinemodus?</translation>
+    </message>
+    <message>
+        <source>Stay Offline</source>
+        <translation>Offline blijven</translation>
+    </message>
+    <message>
+        <source>Go Online</source>
+        <translation>Online gaan</translation>
+    </message>
+    <message>
+        <source> (Offline Mode)</source>
+        <translation> (offlinemodus)</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Terugzetten</translation>
+    </message>
+    <message>
+        <source>Manage Account Profiles</source>
+        <translation>Accountprofielen beheren</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbonden</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Verbinding verbreken</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>Your Call is Disconnected</source>
+        <translation>Uw gesprek is verbroken</translation>
+    </message>
+    <message>
+        <source>A Data Session has been added to your Phone Call</source>
+        <translation>Er is een datasessie aan uw telefoongesprek toegevoegd</translation>
+    </message>
+    <message>
+        <source>You are now Connected to your Data Session</source>
+        <translation>U bent nu verbonden met uw datasessie</translation>
+    </message>
+    <message>
+        <source>A Data Session has been removed from your Phone Call</source>
+        <translation>Er is een datasessie uit uw telefoongesprek verwijderd</translation>
+    </message>
+    <message>
+        <source>A Phone Call has been added to your Data Session</source>
+        <translation>Er is een telefoongesprek aan uw datasessie toegevoegd</translation>
+    </message>
+    <message>
+        <source>You are now Connected to your Phone Call</source>
+        <translation>U bent nu verbonden met uw telefoongesprek</translation>
+    </message>
+    <message>
+        <source>A Phone Call has been removed from your Data Session</source>
+        <translation>Er is een telefoongesprek uit uw datasessie verwijderd</translation>
+    </message>
+    <message>
+        <source>Call From: %1</source>
+        <translation>Oproep van: %1</translation>
+    </message>
+    <message>
+        <source>Meeting: %1</source>
+        <translation>Vergadering: %1</translation>
+    </message>
+    <message>
+        <source>Redialing into the room to remain in Auto Support Mode.</source>
+        <translation>Opnieuw inbellen in de ruimte om in de modus automatische ondersteuning te blijven.</translation>
+    </message>
+    <message>
+        <source> (idle)</source>
+        <translation> (inactief)</translation>
+    </message>
+    <message>
+        <source>Duration: %1 (%2)</source>
+        <translation>Duur: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <comment>current time ; call info</comment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <comment>call duration ; call info</comment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3</source>
+        <comment>current time ; user name ; call info</comment>
+        <translation>%1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Recording In Progress</source>
+        <translation>Opname bezig</translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Opname gestopt</translation>
+    </message>
+    <message>
+        <source>Playback Started</source>
+        <translation>Afspelen gestart</translation>
+    </message>
+    <message>
+        <source>Playback Stopped</source>
+        <translation>Afspelen gestopt</translation>
+    </message>
+    <message>
+        <source>There was an error processing data from the server. Please &lt;a href=&quot;%1&quot;&gt;click here&lt;/a&gt; for assistance.</source>
+        <translation>Er is een fout opgetreden bij het verwerken van gegevens van de server. &lt;a href=&quot;%1&quot;&gt;Klik hier&lt;/a&gt; voor hulp.</translation>
+    </message>
+    <message>
+        <source>Corrupt tile detected.  Please update your client to the latest version to avoid problems viewing the remote image.</source>
+        <translation>Beschadigde tegel gevonden.  Werk uw client bij naar de nieuwste versie om problemen bij het bekijken van het externe beeld te voorkomen.</translation>
+    </message>
+    <message>
+        <source>Your Presenter Module Driver requires a REBOOT before you can share your desktop or applications.</source>
+        <translation>Het stuurprogramma van uw presentatormodule vereist een HERSTART voordat u uw bureaublad of toepassingen kunt delen.</translation>
+    </message>
+    <message>
+        <source>You were disconnected by a moderator</source>
+        <translation>Uw verbinding is verbroken door een moderator</translation>
+    </message>
+    <message>
+        <source>The meeting was ended by a moderator</source>
+        <translation>De vergadering is beëindigd door een moderator</translation>
+    </message>
+    <message>
+        <source>Your remote support request was declined.</source>
+        <translation>Uw verzoek om ondersteuning op afstand is geweigerd.</translation>
+    </message>
+    <message>
+        <source>PIN=%1</source>
+        <translation>PIN=%1</translation>
+    </message>
+    <message>
+        <source>InComing Call</source>
+        <translation>Inkomende oproep</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>van</translation>
+    </message>
+    <message>
+        <source>caller-id</source>
+        <translation>beller-ID</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>aan</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>Bezet</translation>
+    </message>
+    <message>
+        <source>Voice features disabled because UDP Traffic appears to be blocked.</source>
+        <translation>Spraakfuncties uitgeschakeld omdat UDP-verkeer geblokkeerd lijkt te zijn.</translation>
+    </message>
+    <message>
+        <source>You are experiencing a problem with your audio subsystem and may require that you restart your computer.</source>
+        <translation>Er is een probleem met uw audiosysteem; mogelijk moet u uw computer opnieuw opstarten.</translation>
+    </message>
+    <message>
+        <source>%1 new and %2 old %3</source>
+        <translation>%1 nieuwe en %2 oude %3</translation>
+    </message>
+    <message>
+        <source>%1 new %2</source>
+        <translation>%1 nieuwe %2</translation>
+    </message>
+    <message>
+        <source>Voice Mail Menu</source>
+        <translation>Voicemailmenu</translation>
+    </message>
+    <message>
+        <source>My Voice Mail (%1 new %2)</source>
+        <translation>Mijn voicemail (%1 nieuwe %2)</translation>
+    </message>
+    <message>
+        <source>Press to Dial</source>
+        <translation>Druk om te bellen</translation>
+    </message>
+    <message>
+        <source>Network cable unplugged</source>
+        <translation>Netwerkkabel losgekoppeld</translation>
+    </message>
+    <message>
+        <source>Disable &amp;VoIP</source>
+        <translation>&amp;VoIP uitschakelen</translation>
+    </message>
+    <message>
+        <source>Enable &amp;VoIP</source>
+        <translation>VoIP &amp;inschakelen</translation>
+    </message>
+    <message>
+        <source>The call could not be transferred to %1.</source>
+        <translation>Het gesprek kon niet worden doorverbonden naar %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Volume Control</source>
+        <translation>&amp;Volumeregeling</translation>
+    </message>
+    <message>
+        <source>&amp;Microphone</source>
+        <translation>&amp;Microfoon</translation>
+    </message>
+    <message>
+        <source>&amp;Speakers</source>
+        <translation>&amp;Luidsprekers</translation>
+    </message>
+    <message>
+        <source>&amp;Mute All Participants</source>
+        <translation>Alle deelnemers &amp;dempen</translation>
+    </message>
+    <message>
+        <source>&amp;Unmute All Participants</source>
+        <translation>Demping van alle deelnemers &amp;opheffen</translation>
+    </message>
+    <message>
+        <source>Mute Menu</source>
+        <translation>Menu Dempen</translation>
+    </message>
+    <message>
+        <source>Disconnect Menu</source>
+        <translation>Menu Verbinding verbreken</translation>
+    </message>
+    <message>
+        <source>Presentation Menu</source>
+        <translation>Menu Presentatie</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Opname starten</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Opname stoppen</translation>
+    </message>
+    <message>
+        <source>Open Recording Dialog...</source>
+        <translation>Opnamevenster openen...</translation>
+    </message>
+    <message>
+        <source>Manage My Recordings Online...</source>
+        <translation>Mijn opnamen online beheren...</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Menu Opname</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Organisator</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gast</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>Moderator</translation>
+    </message>
+    <message>
+        <source>Presenting</source>
+        <translation>Presenteert</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>Ondersteund</translation>
+    </message>
+    <message>
+        <source>Supporting</source>
+        <translation>Ondersteunt</translation>
     </message>
 </context>
 <context>
@@ -6099,6 +7109,138 @@ Information Code: The operation timed out.</source>
     <message>
         <source>9 wxyz</source>
         <translation>9 wxyz</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Afrikaans</translation>
+    </message>
+    <message>
+        <source>Chinese (Traditional)</source>
+        <translation>Chinees (traditioneel)</translation>
+    </message>
+    <message>
+        <source>TQ4</source>
+        <translation>TQ4</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Aanmelden</translation>
+    </message>
+    <message>
+        <source>TqPhone</source>
+        <translation>TqPhone</translation>
+    </message>
+    <message>
+        <source>Dial Number</source>
+        <translation>Nummer kiezen</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Enter Access Code or Voice Number Here</source>
+        <translation>Voer hier de toegangscode of het spraaknummer in</translation>
+    </message>
+    <message>
+        <source>HangUp</source>
+        <translation>Ophangen</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Bellen</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Beantwoorden</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Dempen opheffen</translation>
+    </message>
+    <message>
+        <source>My Recordings</source>
+        <translation>Mijn opnamen</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>Instructievideo&apos;s</translation>
+    </message>
+    <message>
+        <source>My Sessions</source>
+        <translation>Mijn sessies</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Deelnemerslijst</translation>
+    </message>
+    <message>
+        <source>Click on a name to provide remote control, co-presenter or remote support functionality.</source>
+        <translation>Klik op een naam om bediening op afstand, medepresentatie of ondersteuning op afstand te bieden.</translation>
+    </message>
+    <message>
+        <source>Hand Raise</source>
+        <translation>Opgestoken handen</translation>
+    </message>
+    <message>
+        <source>Auto Accept</source>
+        <translation>Automatisch accepteren</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Select the person you want to chat to</source>
+        <translation>Selecteer de persoon met wie u wilt chatten</translation>
+    </message>
+    <message>
+        <source>Enter Chat Here:</source>
+        <translation>Typ hier uw bericht:</translation>
+    </message>
+    <message>
+        <source>Click here to always view most recent chat</source>
+        <translation>Klik hier om altijd de nieuwste chat te zien</translation>
+    </message>
+    <message>
+        <source>Click here to send your text chat</source>
+        <translation>Klik hier om uw chatbericht te verzenden</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>Taal selecteren</translation>
+    </message>
+    <message>
+        <source>Select Account Profile</source>
+        <translation>Accountprofiel selecteren</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtra</translation>
+    </message>
+    <message>
+        <source>&amp;Audio</source>
+        <translation>&amp;Audio</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>

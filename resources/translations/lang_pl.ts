@@ -2,7 +2,224 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
-    <name>AnnotationToolbar</name>
+    <name></name>
+    <message>
+        <source>Hand Raise</source>
+        <translation>Podniesione ręce</translation>
+    </message>
+    <message>
+        <source>Choose a Room</source>
+        <translation>Wybierz pokój</translation>
+    </message>
+    <message>
+        <source>Add a Room</source>
+        <translation>Dodaj pokój</translation>
+    </message>
+    <message>
+        <source>Recent </source>
+        <translation>Ostatnie </translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Pokój</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Nazwa:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Access Code:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Kod dostępu:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Opuść</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Dołącz</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name:&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Nazwa:&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <source>Click here to enable or disable scaling of the shared screen</source>
+        <translation>Kliknij tutaj, aby włączyć lub wyłączyć skalowanie udostępnionego ekranu</translation>
+    </message>
+    <message>
+        <source>Show Board Only</source>
+        <translation>Pokaż tylko tablicę</translation>
+    </message>
+    <message>
+        <source>Show Screen and Board</source>
+        <translation>Pokaż ekran i tablicę</translation>
+    </message>
+    <message>
+        <source>Show Screen Only</source>
+        <translation>Pokaż tylko ekran</translation>
+    </message>
+    <message>
+        <source>Toggle Scaling for Shared Screen Viewer</source>
+        <translation>Przełącz skalowanie udostępnionego ekranu</translation>
+    </message>
+    <message>
+        <source>Zoom Out Shared Screen Viewer</source>
+        <translation>Pomniejsz udostępniony ekran</translation>
+    </message>
+    <message>
+        <source>Zoom In Shared Screen Viewer</source>
+        <translation>Powiększ udostępniony ekran</translation>
+    </message>
+    <message>
+        <source>Save Screen Capture of Presentation Area</source>
+        <translation>Zapisz zrzut obszaru prezentacji</translation>
+    </message>
+    <message>
+        <source>Change Grading Directory</source>
+        <translation>Zmień folder ocen</translation>
+    </message>
+    <message>
+        <source>Reload Tabs</source>
+        <translation>Wczytaj ponownie karty</translation>
+    </message>
+    <message>
+        <source>Show or Hide Toolbars</source>
+        <translation>Pokaż lub ukryj paski narzędzi</translation>
+    </message>
+    <message>
+        <source>Whiteboard History</source>
+        <translation>Historia tablicy</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Room:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Pokój:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>You are currently in this Meeting</source>
+        <translation>Jesteś teraz na tym spotkaniu</translation>
+    </message>
+    <message>
+        <source>You are currently watching this recording</source>
+        <translation>Oglądasz teraz to nagranie</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Opinia</translation>
+    </message>
+    <message>
+        <source>Undock Panel</source>
+        <translation>Odepnij panel</translation>
+    </message>
+    <message>
+        <source>Hide Panel</source>
+        <translation>Ukryj panel</translation>
+    </message>
+    <message>
+        <source>Participant List (%1)</source>
+        <translation>Lista uczestników (%1)</translation>
+    </message>
+    <message>
+        <source>Text Chat</source>
+        <translation>Czat tekstowy</translation>
+    </message>
+    <message>
+        <source>Make Text Smaller</source>
+        <translation>Zmniejsz tekst</translation>
+    </message>
+    <message>
+        <source>Reset Text Size</source>
+        <translation>Przywróć rozmiar tekstu</translation>
+    </message>
+    <message>
+        <source>Make Text Bigger</source>
+        <translation>Powiększ tekst</translation>
+    </message>
+    <message>
+        <source>Switch to Audio Tuning Wizard</source>
+        <translation>Przejdź do kreatora strojenia dźwięku</translation>
+    </message>
+    <message>
+        <source>Start or Stop Recording the Meeting</source>
+        <translation>Rozpocznij lub zatrzymaj nagrywanie spotkania</translation>
+    </message>
+    <message>
+        <source>Show Participant List, Hand Raise List and Text Chat</source>
+        <translation>Pokaż listę uczestników, listę podniesionych rąk i czat tekstowy</translation>
+    </message>
+    <message>
+        <source>Raise or Lower Your Hand</source>
+        <translation>Podnieś lub opuść rękę</translation>
+    </message>
+    <message>
+        <source>Annotate Your Screen</source>
+        <translation>Dodaj adnotacje na ekranie</translation>
+    </message>
+    <message>
+        <source>Show the Support Dialog</source>
+        <translation>Pokaż okno pomocy technicznej</translation>
+    </message>
+    <message>
+        <source>Show the Call Information Dialog</source>
+        <translation>Pokaż okno informacji o połączeniu</translation>
+    </message>
+    <message>
+        <source> Share
+Screen</source>
+        <translation> Udostępnij
+ekran</translation>
+    </message>
+    <message>
+        <source>Share
+Board</source>
+        <translation>Udostępnij
+tablicę</translation>
+    </message>
+    <message>
+        <source>Show Floating Windows</source>
+        <translation>Pokaż okna pływające</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Lista uczestników</translation>
+    </message>
+    <message>
+        <source>None Selected</source>
+        <translation>Nic nie wybrano</translation>
+    </message>
+    <message>
+        <source>Please Add a Room</source>
+        <translation>Dodaj pokój</translation>
+    </message>
+    <message>
+        <source>Please Select a Room</source>
+        <translation>Wybierz pokój</translation>
+    </message>
+    <message>
+        <source>Mini</source>
+        <translation>Mini</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Pokoje</translation>
+    </message>
+    <message>
+        <source>Show or Hide Your Room List</source>
+        <translation>Pokaż lub ukryj listę pokoi</translation>
+    </message>
+    <message>
+        <source>Click here to maximize
+the presentation area.</source>
+        <translation>Kliknij tutaj, aby zmaksymalizować
+obszar prezentacji.</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::AnnotationToolbar</name>
     <message>
         <source>Annotation</source>
         <translation>Adnotacja</translation>
@@ -113,93 +330,71 @@
     </message>
 </context>
 <context>
-    <name>BrevlowApi</name>
+    <name>Annotation::TextDisplayFrame</name>
     <message>
-        <source>Select Grading Base Folder</source>
-        <translation>Wybierz folder bazowy ocen</translation>
+        <source>Text Edit</source>
+        <translation>Edycja tekstu</translation>
     </message>
     <message>
-        <source>Open File</source>
-        <translation>Otwórz plik</translation>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
     </message>
     <message>
-        <source>The file %1 may run a program on this computer. Open it?</source>
-        <translation>Plik %1 może uruchomić program na tym komputerze. Otworzyć go?</translation>
-    </message>
-    <message>
-        <source>Cannot Access Folder</source>
-        <translation>Brak dostępu do folderu</translation>
-    </message>
-    <message>
-        <source>Cannot access the Grading Folder : %1</source>
-        <translation>Brak dostępu do folderu ocen: %1</translation>
+        <source>Delete</source>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
-    <name>CAppChooser</name>
+    <name>Annotation::TextEditTool</name>
     <message>
-        <source>Share Screen Settings</source>
-        <translation>Ustawienia udostępniania ekranu</translation>
+        <source>Bold Text</source>
+        <translation>Pogrubiony tekst</translation>
     </message>
     <message>
-        <source>Select an Application to Share: (Clear regions to share Applications)</source>
-        <translation>Wybierz aplikację do udostępnienia: (wyczyść regiony, aby udostępniać aplikacje)</translation>
+        <source>Italic Text</source>
+        <translation>Tekst kursywą</translation>
     </message>
     <message>
-        <source>Hidden regions of Shared Applications appear solid Green to Guests</source>
-        <translation>Ukryte regiony udostępnianych aplikacji są dla gości jednolicie zielone</translation>
+        <source>Underline Text</source>
+        <translation>Podkreślony tekst</translation>
     </message>
     <message>
-        <source>Choose Region</source>
-        <translation>Wybierz region</translation>
+        <source>Justify Text</source>
+        <translation>Wyjustuj tekst</translation>
     </message>
     <message>
-        <source>Remove All Regions</source>
-        <translation>Usuń wszystkie regiony</translation>
+        <source>Left Justify Text</source>
+        <translation>Wyrównaj tekst do lewej</translation>
     </message>
     <message>
-        <source>Custom Region</source>
-        <translation>Region niestandardowy</translation>
+        <source>Center Text</source>
+        <translation>Wyśrodkuj tekst</translation>
     </message>
     <message>
-        <source>    Presentation Quality    </source>
-        <translation>    Jakość prezentacji    </translation>
+        <source>Right Justify Text</source>
+        <translation>Wyrównaj tekst do prawej</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::TextInput</name>
+    <message>
+        <source>Cancel Edit</source>
+        <translation>Anuluj edycję</translation>
     </message>
     <message>
-        <source>Start Sharing</source>
-        <translation>Rozpocznij udostępnianie</translation>
+        <source>Edit Done</source>
+        <translation>Zakończ edycję</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation::WhiteBoard</name>
+    <message>
+        <source>Set Pen Size</source>
+        <translation>Ustaw rozmiar pióra</translation>
     </message>
     <message>
-        <source>Stop Sharing</source>
-        <translation>Zatrzymaj udostępnianie</translation>
-    </message>
-    <message>
-        <source>Monitors</source>
-        <translation>Monitory</translation>
-    </message>
-    <message>
-        <source>Desktop</source>
-        <translation>Pulpit</translation>
-    </message>
-    <message>
-        <source>Is Shared</source>
-        <translation>Udostępniane</translation>
-    </message>
-    <message>
-        <source>Note that hidden areas will be appear Green to Guests</source>
-        <translation>Ukryte obszary będą dla gości widoczne na zielono</translation>
-    </message>
-    <message>
-        <source>Is Not Shared</source>
-        <translation>Nieudostępniane</translation>
-    </message>
-    <message>
-        <source>Select to share</source>
-        <translation>Zaznacz, aby udostępnić</translation>
-    </message>
-    <message>
-        <source>Select an Application to Share:</source>
-        <translation>Wybierz aplikację do udostępnienia:</translation>
+        <source>Select pen size between 1 and 50:</source>
+        <translation>Wybierz rozmiar pióra od 1 do 50:</translation>
     </message>
 </context>
 <context>
@@ -599,6 +794,25 @@ Naciśnij „Zapisz”, aby wysłać raporty do Quillmark, lub „Odrzuć”, ab
     </message>
 </context>
 <context>
+    <name>DialogBeGuestClass</name>
+    <message>
+        <source>Join a Meeting</source>
+        <translation>Dołącz do spotkania</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>Kod dostępu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>DialogFiles</name>
     <message>
         <source>File Manager</source>
@@ -767,6 +981,45 @@ Naciśnij „Zapisz”, aby wysłać raporty do Quillmark, lub „Odrzuć”, ab
     <message>
         <source>DELETE %1 Selected File(s)?</source>
         <translation>USUNĄĆ zaznaczone pliki (%1)?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogGuestPrompt</name>
+    <message>
+        <source>Join a Meeting</source>
+        <translation>Dołącz do spotkania</translation>
+    </message>
+    <message>
+        <source>Please Provide the Session Information:</source>
+        <translation>Podaj informacje o sesji:</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>Kod dostępu</translation>
+    </message>
+    <message>
+        <source>Show My Name As</source>
+        <translation>Pokazuj moje imię jako</translation>
+    </message>
+    <message>
+        <source>EMail Address</source>
+        <translation>Adres e-mail</translation>
+    </message>
+    <message>
+        <source>Frequent Guest</source>
+        <translation>Stały gość</translation>
+    </message>
+    <message>
+        <source>(Add Shortcut to Desktop)</source>
+        <translation>(Dodaj skrót na pulpicie)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1273,100 @@ wybranych konferencjach</translation>
     </message>
 </context>
 <context>
+    <name>DialogRecordClass</name>
+    <message>
+        <source>Recorder</source>
+        <translation>Rejestrator</translation>
+    </message>
+    <message>
+        <source>Goto Beginning</source>
+        <translation>Przejdź na początek</translation>
+    </message>
+    <message>
+        <source>Last Section</source>
+        <translation>Poprzednia sekcja</translation>
+    </message>
+    <message>
+        <source>Rewind</source>
+        <translation>Przewiń do tyłu</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Nagrywaj</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Stop Playback</source>
+        <translation>Zatrzymaj odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Fast Forward</source>
+        <translation>Przewiń do przodu</translation>
+    </message>
+    <message>
+        <source>Next Section</source>
+        <translation>Następna sekcja</translation>
+    </message>
+    <message>
+        <source>Goto End</source>
+        <translation>Przejdź do końca</translation>
+    </message>
+    <message>
+        <source>Manage Online</source>
+        <translation>Zarządzaj online</translation>
+    </message>
+    <message>
+        <source>Show More</source>
+        <translation>Pokaż więcej</translation>
+    </message>
+    <message>
+        <source>Refresh List</source>
+        <translation>Odśwież listę</translation>
+    </message>
+    <message>
+        <source>Playback Progress</source>
+        <translation>Postęp odtwarzania</translation>
+    </message>
+    <message>
+        <source>Recorded Meetings</source>
+        <translation>Nagrane spotkania</translation>
+    </message>
+    <message>
+        <source>Recording and Playback Status</source>
+        <translation>Stan nagrywania i odtwarzania</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRecordInfoClass</name>
+    <message>
+        <source>Recording Info</source>
+        <translation>Informacje o nagraniu</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nazwa</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Opis</translation>
+    </message>
+    <message>
+        <source>Hide Dialog while Recording</source>
+        <translation>Ukryj okno podczas nagrywania</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>DialogShortcutClass</name>
     <message>
         <source>Create User Shortcut</source>
@@ -1116,6 +1463,37 @@ wybranych konferencjach</translation>
         <source>Error submitting request. Please try again</source>
         <translation>Błąd wysyłania zgłoszenia. Spróbuj ponownie</translation>
     </message>
+    <message>
+        <source>Subject</source>
+        <translation>Temat</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Szczegóły</translation>
+    </message>
+    <message>
+        <source>My Email</source>
+        <translation>Mój e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTransferClass</name>
+    <message>
+        <source>Transfer Call</source>
+        <translation>Przekaż połączenie</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 <context>
     <name>DialogVoipTuner</name>
@@ -1185,6 +1563,73 @@ wybranych konferencjach</translation>
     </message>
 </context>
 <context>
+    <name>DialogVoipTunerClass</name>
+    <message>
+        <source>Audio Tuning Wizard</source>
+        <translation>Kreator strojenia dźwięku</translation>
+    </message>
+    <message>
+        <source>Before starting the test, please make sure that your microphone and speakers are connected and the volume settings are at a comfortable level.</source>
+        <translation>Przed rozpoczęciem testu upewnij się, że mikrofon i głośniki są podłączone, a głośność ustawiona na wygodnym poziomie.</translation>
+    </message>
+    <message>
+        <source>Audio Control Panel</source>
+        <translation>Panel sterowania dźwiękiem</translation>
+    </message>
+    <message>
+        <source>Start Test</source>
+        <translation>Rozpocznij test</translation>
+    </message>
+    <message>
+        <source>Cancel Test</source>
+        <translation>Anuluj test</translation>
+    </message>
+    <message>
+        <source>    Test Details    </source>
+        <translation>    Szczegóły testu    </translation>
+    </message>
+    <message>
+        <source>No Suggestions</source>
+        <translation>Brak sugestii</translation>
+    </message>
+    <message>
+        <source>Speaker Test</source>
+        <translation>Test głośników</translation>
+    </message>
+    <message>
+        <source>Connection Test</source>
+        <translation>Test połączenia</translation>
+    </message>
+    <message>
+        <source>Microphone Test</source>
+        <translation>Test mikrofonu</translation>
+    </message>
+    <message>
+        <source>Not Testing....</source>
+        <translation>Brak testu....</translation>
+    </message>
+    <message>
+        <source>Not Testing...</source>
+        <translation>Brak testu...</translation>
+    </message>
+    <message>
+        <source>    Question?    </source>
+        <translation>    Pytanie?    </translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+<context>
     <name>InComingDialog</name>
     <message>
         <source>InComing Call: </source>
@@ -1204,17 +1649,37 @@ wybranych konferencjach</translation>
     </message>
 </context>
 <context>
+    <name>InComingDialogClass</name>
+    <message>
+        <source>Answer Incoming Call?</source>
+        <translation>Odebrać połączenie przychodzące?</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>od</translation>
+    </message>
+    <message>
+        <source>Lookup</source>
+        <translation>Wyszukaj</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignoruj</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Odbierz</translation>
+    </message>
+</context>
+<context>
     <name>Item</name>
     <message>
         <source>Enter text</source>
         <translation>Wprowadź tekst</translation>
-    </message>
-</context>
-<context>
-    <name>KR</name>
-    <message>
-        <source>Error</source>
-        <translation>Błąd</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1758,29 @@ wybranych konferencjach</translation>
     </message>
 </context>
 <context>
+    <name>KR::BrevlowApi</name>
+    <message>
+        <source>Select Grading Base Folder</source>
+        <translation>Wybierz folder bazowy ocen</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>The file %1 may run a program on this computer. Open it?</source>
+        <translation>Plik %1 może uruchomić program na tym komputerze. Otworzyć go?</translation>
+    </message>
+    <message>
+        <source>Cannot Access Folder</source>
+        <translation>Brak dostępu do folderu</translation>
+    </message>
+    <message>
+        <source>Cannot access the Grading Folder : %1</source>
+        <translation>Brak dostępu do folderu ocen: %1</translation>
+    </message>
+</context>
+<context>
     <name>KR::CAppChooser</name>
     <message>
         <source>&amp;Highest Quality, for high color graphics only (slower)</source>
@@ -1309,6 +1797,70 @@ wybranych konferencjach</translation>
     <message>
         <source>&amp;Low Quality, black and white (fastest)</source>
         <translation>Ni&amp;ska jakość, czarno-biała (najszybciej)</translation>
+    </message>
+    <message>
+        <source>Share Screen Settings</source>
+        <translation>Ustawienia udostępniania ekranu</translation>
+    </message>
+    <message>
+        <source>Select an Application to Share: (Clear regions to share Applications)</source>
+        <translation>Wybierz aplikację do udostępnienia: (wyczyść regiony, aby udostępniać aplikacje)</translation>
+    </message>
+    <message>
+        <source>Hidden regions of Shared Applications appear solid Green to Guests</source>
+        <translation>Ukryte regiony udostępnianych aplikacji są dla gości jednolicie zielone</translation>
+    </message>
+    <message>
+        <source>Choose Region</source>
+        <translation>Wybierz region</translation>
+    </message>
+    <message>
+        <source>Remove All Regions</source>
+        <translation>Usuń wszystkie regiony</translation>
+    </message>
+    <message>
+        <source>Custom Region</source>
+        <translation>Region niestandardowy</translation>
+    </message>
+    <message>
+        <source>    Presentation Quality    </source>
+        <translation>    Jakość prezentacji    </translation>
+    </message>
+    <message>
+        <source>Start Sharing</source>
+        <translation>Rozpocznij udostępnianie</translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
+        <translation>Zatrzymaj udostępnianie</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>Monitory</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Pulpit</translation>
+    </message>
+    <message>
+        <source>Is Shared</source>
+        <translation>Udostępniane</translation>
+    </message>
+    <message>
+        <source>Note that hidden areas will be appear Green to Guests</source>
+        <translation>Ukryte obszary będą dla gości widoczne na zielono</translation>
+    </message>
+    <message>
+        <source>Is Not Shared</source>
+        <translation>Nieudostępniane</translation>
+    </message>
+    <message>
+        <source>Select to share</source>
+        <translation>Zaznacz, aby udostępnić</translation>
+    </message>
+    <message>
+        <source>Select an Application to Share:</source>
+        <translation>Wybierz aplikację do udostępnienia:</translation>
     </message>
 </context>
 <context>
@@ -1643,22 +2195,238 @@ czy przeskalować zawartość do rozmiaru slajdu?</translation>
     </message>
 </context>
 <context>
-    <name>KR::Movie</name>
+    <name>KR::KrRecordedVideoList</name>
+    <message>
+        <source>Are you sure you want to delete recording
+%1?</source>
+        <translation>Czy na pewno chcesz usunąć nagranie
+%1?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected recordings?</source>
+        <translation>Czy na pewno chcesz usunąć zaznaczone nagrania?</translation>
+    </message>
+    <message>
+        <source>You can share this recorded session via the following link: %1
+
+Copy the Link to the Clipboard?</source>
+        <translation>Możesz udostępnić tę nagraną sesję za pomocą łącza: %1
+
+Skopiować łącze do schowka?</translation>
+    </message>
+    <message>
+        <source>Do you want to share the recording in this meeting?</source>
+        <translation>Czy chcesz udostępnić nagranie na tym spotkaniu?</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrSessionOptions</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Opinia</translation>
+    </message>
+    <message>
+        <source>Disconnect and dial the selected room?</source>
+        <translation>Rozłączyć i połączyć z wybranym pokojem?</translation>
+    </message>
+    <message>
+        <source>Would you like to end the playback?</source>
+        <translation>Czy chcesz zakończyć odtwarzanie?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
+        <translation>Czy chcesz również zakończyć spotkanie (wszyscy zostaną rozłączeni)?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Leave</source>
+        <translation>Nie opuszczaj</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Opuść</translation>
+    </message>
+    <message>
+        <source>Leave and End Meeting</source>
+        <translation>Opuść i zakończ spotkanie</translation>
+    </message>
+    <message>
+        <source>Stop Remote Support</source>
+        <translation>Zatrzymaj zdalną pomoc</translation>
+    </message>
+    <message>
+        <source>Click to Stop Remote Support</source>
+        <translation>Kliknij, aby zatrzymać zdalną pomoc</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to lock this meeting?  Anyone that gets disconnected will not be able to re-enter once the meeting is locked.</source>
+        <translation>Czy na pewno chcesz zablokować to spotkanie?  Po zablokowaniu spotkania nikt, kto zostanie rozłączony, nie będzie mógł do niego wrócić.</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrViewer</name>
+    <message>
+        <source>%1% saturation </source>
+        <translation>Nasycenie %1% </translation>
+    </message>
+    <message>
+        <source>Scaled</source>
+        <translation>Skalowany</translation>
+    </message>
+    <message>
+        <source>View Locked</source>
+        <translation>Widok zablokowany</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalny</translation>
+    </message>
+    <message>
+        <source>Show Normal</source>
+        <translation>Pokaż normalnie</translation>
+    </message>
+    <message>
+        <source>Show Scaled</source>
+        <translation>Pokaż skalowany</translation>
+    </message>
+    <message>
+        <source>View Unlocked</source>
+        <translation>Widok odblokowany</translation>
+    </message>
+    <message>
+        <source>Play From Beginning</source>
+        <translation>Odtwórz od początku</translation>
+    </message>
+    <message>
+        <source>Step Back</source>
+        <translation>Krok wstecz</translation>
+    </message>
     <message>
         <source>Play</source>
         <translation>Odtwórz</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Zatrzymaj</translation>
     </message>
     <message>
-        <source>Download aborted - couldn&apos;t retrieve information from server</source>
-        <translation>Pobieranie przerwane – nie można pobrać informacji z serwera</translation>
+        <source>Step Forward</source>
+        <translation>Krok naprzód</translation>
+    </message>
+    <message>
+        <source>Goto End</source>
+        <translation>Przejdź do końca</translation>
+    </message>
+    <message>
+        <source>Play Duration</source>
+        <translation>Czas odtwarzania</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Wstrzymano</translation>
+    </message>
+    <message>
+        <source>Resume Play</source>
+        <translation>Wznów odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Pause Play</source>
+        <translation>Wstrzymaj odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Playback Position</source>
+        <translation>Pozycja odtwarzania</translation>
+    </message>
+</context>
+<context>
+    <name>KR::KrWebView</name>
+    <message>
+        <source>Web authentication failed. Cannot edit sessions.</source>
+        <translation>Uwierzytelnianie internetowe nie powiodło się. Nie można edytować sesji.</translation>
+    </message>
+    <message>
+        <source>Network Cache HTTP Directory (%1) was not cleared.</source>
+        <translation>Nie wyczyszczono folderu HTTP pamięci podręcznej sieci (%1).</translation>
+    </message>
+    <message>
+        <source>Network Cache HTTPS Directory (%1) was not cleared.</source>
+        <translation>Nie wyczyszczono folderu HTTPS pamięci podręcznej sieci (%1).</translation>
+    </message>
+    <message>
+        <source>Clear Network Cache</source>
+        <translation>Wyczyść pamięć podręczną sieci</translation>
+    </message>
+</context>
+<context>
+    <name>KR::Login</name>
+    <message>
+        <source>Join a Meeting or
+ Play a Recording</source>
+        <translation>Dołącz do spotkania lub
+ odtwórz nagranie</translation>
+    </message>
+    <message>
+        <source>New users, or to switch users, please close this window by clicking the &quot;Exit&quot; button below, and in Brevlow click &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</source>
+        <translation>Aby zalogować nowego użytkownika lub zmienić użytkownika, zamknij to okno przyciskiem „Zakończ” poniżej, a następnie w Brevlow kliknij &lt;br&gt;&lt;b&gt;„TQ5 As Me”&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Auto-Login (Brevlow Users)&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Automatyczne logowanie (użytkownicy Brevlow)&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Auto-Login</source>
+        <translation>Automatyczne logowanie</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Zaloguj</translation>
+    </message>
+    <message>
+        <source>Join Meeting</source>
+        <translation>Dołącz do spotkania</translation>
+    </message>
+    <message>
+        <source>Test Setup</source>
+        <translation>Testuj konfigurację</translation>
+    </message>
+    <message>
+        <source>Login Info</source>
+        <translation>Dane logowania</translation>
+    </message>
+    <message>
+        <source>Invalid username or password on
+%1</source>
+        <translation>Nieprawidłowa nazwa użytkownika lub hasło na
+%1</translation>
+    </message>
+    <message>
+        <source>You are logged out, server is set to
+%1</source>
+        <translation>Wylogowano, ustawiony serwer to
+%1</translation>
+    </message>
+    <message>
+        <source>Change Server</source>
+        <translation>Zmień serwer</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Serwer:</translation>
+    </message>
+    <message>
+        <source>Server (Changing your server will log you out):</source>
+        <translation>Serwer (zmiana serwera spowoduje wylogowanie):</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +2524,50 @@ czy przeskalować zawartość do rozmiaru slajdu?</translation>
     </message>
 </context>
 <context>
+    <name>KR::ScreenCaptureWidget</name>
+    <message>
+        <source>Accept (Return)</source>
+        <translation>Akceptuj (Enter)</translation>
+    </message>
+    <message>
+        <source>Cancel (Escape)</source>
+        <translation>Anuluj (Escape)</translation>
+    </message>
+    <message>
+        <source>Save in new workbook (Shift + Return)</source>
+        <translation>Zapisz w nowym skoroszycie (Shift + Enter)</translation>
+    </message>
+</context>
+<context>
+    <name>KR::ScreenRegionWidget</name>
+    <message>
+        <source>You are in a Full Screen default region.
+To share this region, click the Start Sharing button.
+
+To create your own region, first click the Remove All Regions button.</source>
+        <translation>Jesteś w domyślnym regionie pełnoekranowym.
+Aby udostępnić ten region, kliknij przycisk Rozpocznij udostępnianie.
+
+Aby utworzyć własny region, najpierw kliknij przycisk Usuń wszystkie regiony.</translation>
+    </message>
+    <message>
+        <source>Click and Drag to move a region.</source>
+        <translation>Kliknij i przeciągnij, aby przenieść region.</translation>
+    </message>
+    <message>
+        <source>Click and Drag to create a region.</source>
+        <translation>Kliknij i przeciągnij, aby utworzyć region.</translation>
+    </message>
+    <message>
+        <source>
+
+Right Click and Drag to create a hidden region.</source>
+        <translation>
+
+Kliknij prawym przyciskiem i przeciągnij, aby utworzyć ukryty region.</translation>
+    </message>
+</context>
+<context>
     <name>KR::TextEdit</name>
     <message>
         <source>Text Editor</source>
@@ -1839,6 +2651,29 @@ czy przeskalować zawartość do rozmiaru slajdu?</translation>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>Włącz lub wyłącz tryb zakreślacza – w tym trybie możesz zakreślać tekst, zaznaczając go myszą</translation>
+    </message>
+</context>
+<context>
+    <name>KR::TroubleShootingApi</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Rozwiązywanie problemów</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to dial %1. Dial now?</source>
+        <translation>Strona rozwiązywania problemów prosi o połączenie z numerem %1. Połączyć teraz?</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to record the network traffic of this computer. Start the capture?</source>
+        <translation>Strona rozwiązywania problemów prosi o zarejestrowanie ruchu sieciowego tego komputera. Rozpocząć przechwytywanie?</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to send the last network capture to the service. Send it?</source>
+        <translation>Strona rozwiązywania problemów prosi o wysłanie ostatniego przechwycenia sieci do usługi. Wysłać?</translation>
+    </message>
+    <message>
+        <source>The troubleshooting page asks to download the client&apos;s update. Download it?</source>
+        <translation>Strona rozwiązywania problemów prosi o pobranie aktualizacji klienta. Pobrać?</translation>
     </message>
 </context>
 <context>
@@ -2273,69 +3108,6 @@ Czy chcesz prezentować zamiast niego?</translation>
     </message>
 </context>
 <context>
-    <name>KR::WhiteBoardWindowForm</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Historia</translation>
-    </message>
-    <message>
-        <source>Bookmarks</source>
-        <translation>Zakładki</translation>
-    </message>
-    <message>
-        <source>Add bookmark (Ctrl+K)</source>
-        <translation>Dodaj zakładkę (Ctrl+K)</translation>
-    </message>
-    <message>
-        <source>Remove bookmark</source>
-        <translation>Usuń zakładkę</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Plik</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Edycja</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Widok</translation>
-    </message>
-    <message>
-        <source>Session</source>
-        <translation>Sesja</translation>
-    </message>
-    <message>
-        <source>Objects</source>
-        <translation>Obiekty</translation>
-    </message>
-    <message>
-        <source>&amp;Background</source>
-        <translation>T&amp;ło</translation>
-    </message>
-    <message>
-        <source>From Library</source>
-        <translation>Z biblioteki</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ustawienia</translation>
-    </message>
-    <message>
-        <source>Sharing</source>
-        <translation>Udostępnianie</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Połącz</translation>
-    </message>
-</context>
-<context>
     <name>KR::Workbook</name>
     <message>
         <source>The BPMN slide &quot;%1&quot; holds a diagram, which workbook files and slide copies cannot keep. Remove the slide, or its diagram, and try again.</source>
@@ -2405,6 +3177,25 @@ Czy chcesz kontynuować?</translation>
 Do you want to save the workbook?</source>
         <translation>Po zamknięciu skoroszytu wszystkie niezapisane zmiany zostaną utracone.
 Czy chcesz zapisać skoroszyt?</translation>
+    </message>
+</context>
+<context>
+    <name>KR::titlebar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maksymalizuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -2602,82 +3393,6 @@ Czy chcesz zapisać skoroszyt?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>KrRecordedVideoList</name>
-    <message>
-        <source>Are you sure you want to delete recording
-%1?</source>
-        <translation>Czy na pewno chcesz usunąć nagranie
-%1?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete the selected recordings?</source>
-        <translation>Czy na pewno chcesz usunąć zaznaczone nagrania?</translation>
-    </message>
-    <message>
-        <source>You can share this recorded session via the following link: %1
-
-Copy the Link to the Clipboard?</source>
-        <translation>Możesz udostępnić tę nagraną sesję za pomocą łącza: %1
-
-Skopiować łącze do schowka?</translation>
-    </message>
-    <message>
-        <source>Do you want to share the recording in this meeting?</source>
-        <translation>Czy chcesz udostępnić nagranie na tym spotkaniu?</translation>
-    </message>
-</context>
-<context>
-    <name>KrSessionOptions</name>
-    <message>
-        <source>Feedback</source>
-        <translation>Opinia</translation>
-    </message>
-    <message>
-        <source>Disconnect and dial the selected room?</source>
-        <translation>Rozłączyć i połączyć z wybranym pokojem?</translation>
-    </message>
-    <message>
-        <source>Would you like to end the playback?</source>
-        <translation>Czy chcesz zakończyć odtwarzanie?</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nie</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Tak</translation>
-    </message>
-    <message>
-        <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
-        <translation>Czy chcesz również zakończyć spotkanie (wszyscy zostaną rozłączeni)?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Leave</source>
-        <translation>Nie opuszczaj</translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation>Opuść</translation>
-    </message>
-    <message>
-        <source>Leave and End Meeting</source>
-        <translation>Opuść i zakończ spotkanie</translation>
-    </message>
-    <message>
-        <source>Stop Remote Support</source>
-        <translation>Zatrzymaj zdalną pomoc</translation>
-    </message>
-    <message>
-        <source>Click to Stop Remote Support</source>
-        <translation>Kliknij, aby zatrzymać zdalną pomoc</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to lock this meeting?  Anyone that gets disconnected will not be able to re-enter once the meeting is locked.</source>
-        <translation>Czy na pewno chcesz zablokować to spotkanie?  Po zablokowaniu spotkania nikt, kto zostanie rozłączony, nie będzie mógł do niego wrócić.</translation>
     </message>
 </context>
 <context>
@@ -2934,104 +3649,6 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>KrViewer</name>
-    <message>
-        <source>%1% saturation </source>
-        <translation>Nasycenie %1% </translation>
-    </message>
-    <message>
-        <source>Scaled</source>
-        <translation>Skalowany</translation>
-    </message>
-    <message>
-        <source>View Locked</source>
-        <translation>Widok zablokowany</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normalny</translation>
-    </message>
-    <message>
-        <source>Show Normal</source>
-        <translation>Pokaż normalnie</translation>
-    </message>
-    <message>
-        <source>Show Scaled</source>
-        <translation>Pokaż skalowany</translation>
-    </message>
-    <message>
-        <source>View Unlocked</source>
-        <translation>Widok odblokowany</translation>
-    </message>
-    <message>
-        <source>Play From Beginning</source>
-        <translation>Odtwórz od początku</translation>
-    </message>
-    <message>
-        <source>Step Back</source>
-        <translation>Krok wstecz</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Odtwórz</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Zatrzymaj</translation>
-    </message>
-    <message>
-        <source>Step Forward</source>
-        <translation>Krok naprzód</translation>
-    </message>
-    <message>
-        <source>Goto End</source>
-        <translation>Przejdź do końca</translation>
-    </message>
-    <message>
-        <source>Play Duration</source>
-        <translation>Czas odtwarzania</translation>
-    </message>
-    <message>
-        <source>00:00</source>
-        <translation>00:00</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Wstrzymano</translation>
-    </message>
-    <message>
-        <source>Resume Play</source>
-        <translation>Wznów odtwarzanie</translation>
-    </message>
-    <message>
-        <source>Pause Play</source>
-        <translation>Wstrzymaj odtwarzanie</translation>
-    </message>
-    <message>
-        <source>Playback Position</source>
-        <translation>Pozycja odtwarzania</translation>
-    </message>
-</context>
-<context>
-    <name>KrWebView</name>
-    <message>
-        <source>Web authentication failed. Cannot edit sessions.</source>
-        <translation>Uwierzytelnianie internetowe nie powiodło się. Nie można edytować sesji.</translation>
-    </message>
-    <message>
-        <source>Network Cache HTTP Directory (%1) was not cleared.</source>
-        <translation>Nie wyczyszczono folderu HTTP pamięci podręcznej sieci (%1).</translation>
-    </message>
-    <message>
-        <source>Network Cache HTTPS Directory (%1) was not cleared.</source>
-        <translation>Nie wyczyszczono folderu HTTPS pamięci podręcznej sieci (%1).</translation>
-    </message>
-    <message>
-        <source>Clear Network Cache</source>
-        <translation>Wyczyść pamięć podręczną sieci</translation>
-    </message>
-</context>
-<context>
     <name>KrWindowManager</name>
     <message>
         <source>Add Room</source>
@@ -3153,67 +3770,6 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>Reset Logs</source>
         <translation>Resetuj dzienniki</translation>
-    </message>
-</context>
-<context>
-    <name>Login</name>
-    <message>
-        <source>Join a Meeting or
- Play a Recording</source>
-        <translation>Dołącz do spotkania lub
- odtwórz nagranie</translation>
-    </message>
-    <message>
-        <source>New users, or to switch users, please close this window by clicking the &quot;Exit&quot; button below, and in Brevlow click &lt;br&gt;&lt;b&gt;&quot;TQ5 As Me&quot;&lt;/b&gt;</source>
-        <translation>Aby zalogować nowego użytkownika lub zmienić użytkownika, zamknij to okno przyciskiem „Zakończ” poniżej, a następnie w Brevlow kliknij &lt;br&gt;&lt;b&gt;„TQ5 As Me”&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Auto-Login (Brevlow Users)&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Automatyczne logowanie (użytkownicy Brevlow)&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Auto-Login</source>
-        <translation>Automatyczne logowanie</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Zaloguj</translation>
-    </message>
-    <message>
-        <source>Join Meeting</source>
-        <translation>Dołącz do spotkania</translation>
-    </message>
-    <message>
-        <source>Test Setup</source>
-        <translation>Testuj konfigurację</translation>
-    </message>
-    <message>
-        <source>Login Info</source>
-        <translation>Dane logowania</translation>
-    </message>
-    <message>
-        <source>Invalid username or password on
-%1</source>
-        <translation>Nieprawidłowa nazwa użytkownika lub hasło na
-%1</translation>
-    </message>
-    <message>
-        <source>You are logged out, server is set to
-%1</source>
-        <translation>Wylogowano, ustawiony serwer to
-%1</translation>
-    </message>
-    <message>
-        <source>Change Server</source>
-        <translation>Zmień serwer</translation>
-    </message>
-    <message>
-        <source>Server:</source>
-        <translation>Serwer:</translation>
-    </message>
-    <message>
-        <source>Server (Changing your server will log you out):</source>
-        <translation>Serwer (zmiana serwera spowoduje wylogowanie):</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3921,29 @@ Odtwórz nagranie</translation>
     <message>
         <source> (Mod)</source>
         <translation> (Mod.)</translation>
+    </message>
+</context>
+<context>
+    <name>Movie</name>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Download aborted - couldn&apos;t retrieve information from server</source>
+        <translation>Pobieranie przerwane – nie można pobrać informacji z serwera</translation>
     </message>
 </context>
 <context>
@@ -3753,6 +4332,112 @@ Ctrl+kliknięcie otwiera łącze URL dla wszystkich</translation>
     </message>
 </context>
 <context>
+    <name>ResetDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Toolbar Settings</source>
+        <translation>Ustawienia pasków narzędzi</translation>
+    </message>
+    <message>
+        <source>Reset Color Toolbar to Default Colors</source>
+        <translation>Przywróć domyślne kolory paska kolorów</translation>
+    </message>
+    <message>
+        <source>Reset Highlighter Toolbar to Default Colors</source>
+        <translation>Przywróć domyślne kolory paska zakreślacza</translation>
+    </message>
+    <message>
+        <source>Reset Tools Toolbar to Default Tools Settings</source>
+        <translation>Przywróć domyślne ustawienia paska narzędzi</translation>
+    </message>
+    <message>
+        <source>Toolbar Locations</source>
+        <translation>Położenie pasków narzędzi</translation>
+    </message>
+    <message>
+        <source>Reset All to Default Locations</source>
+        <translation>Przywróć wszystkie domyślne położenia</translation>
+    </message>
+    <message>
+        <source>Reset All to Default Colors, Settings and Locations</source>
+        <translation>Przywróć wszystkie domyślne kolory, ustawienia i położenia</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeCanvasDialog</name>
+    <message>
+        <source>Resize Canvas</source>
+        <translation>Zmień rozmiar kanwy</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Zmień rozmiar</translation>
+    </message>
+    <message>
+        <source>Fit to Whiteboard Contents</source>
+        <translation>Dopasuj do zawartości tablicy</translation>
+    </message>
+    <message>
+        <source>By Percentage:</source>
+        <translation>Procentowo:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>By Size:</source>
+        <translation>Według rozmiaru:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Niestandardowy</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>piksele</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Szerokość:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Wysokość:</translation>
+    </message>
+    <message>
+        <source>Apply to All Slides</source>
+        <translation>Zastosuj do wszystkich slajdów</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>Ustaw jako domyślny</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Original Size:</source>
+        <translation>Oryginalny rozmiar:</translation>
+    </message>
+    <message>
+        <source>New Size:</source>
+        <translation>Nowy rozmiar:</translation>
+    </message>
+    <message>
+        <source>Default Size:</source>
+        <translation>Rozmiar domyślny:</translation>
+    </message>
+    <message>
+        <source>Default canvas size set to </source>
+        <translation>Domyślny rozmiar kanwy ustawiono na </translation>
+    </message>
+</context>
+<context>
     <name>RightsController</name>
     <message>
         <source>Unknown</source>
@@ -3877,50 +4562,6 @@ Ctrl+kliknięcie otwiera łącze URL dla wszystkich</translation>
     </message>
 </context>
 <context>
-    <name>ScreenCaptureWidget</name>
-    <message>
-        <source>Accept (Return)</source>
-        <translation>Akceptuj (Enter)</translation>
-    </message>
-    <message>
-        <source>Cancel (Escape)</source>
-        <translation>Anuluj (Escape)</translation>
-    </message>
-    <message>
-        <source>Save in new workbook (Shift + Return)</source>
-        <translation>Zapisz w nowym skoroszycie (Shift + Enter)</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenRegionWidget</name>
-    <message>
-        <source>You are in a Full Screen default region.
-To share this region, click the Start Sharing button.
-
-To create your own region, first click the Remove All Regions button.</source>
-        <translation>Jesteś w domyślnym regionie pełnoekranowym.
-Aby udostępnić ten region, kliknij przycisk Rozpocznij udostępnianie.
-
-Aby utworzyć własny region, najpierw kliknij przycisk Usuń wszystkie regiony.</translation>
-    </message>
-    <message>
-        <source>Click and Drag to move a region.</source>
-        <translation>Kliknij i przeciągnij, aby przenieść region.</translation>
-    </message>
-    <message>
-        <source>Click and Drag to create a region.</source>
-        <translation>Kliknij i przeciągnij, aby utworzyć region.</translation>
-    </message>
-    <message>
-        <source>
-
-Right Click and Drag to create a hidden region.</source>
-        <translation>
-
-Kliknij prawym przyciskiem i przeciągnij, aby utworzyć ukryty region.</translation>
-    </message>
-</context>
-<context>
     <name>Session</name>
     <message>
         <source>New Meeting</source>
@@ -3961,6 +4602,125 @@ Kliknij prawym przyciskiem i przeciągnij, aby utworzyć ukryty region.</transla
     <message>
         <source>Moderator PIN must be 4 digits long.</source>
         <translation>PIN moderatora musi mieć 4 cyfry.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionClass</name>
+    <message>
+        <source>Session Information</source>
+        <translation>Informacje o sesji</translation>
+    </message>
+    <message>
+        <source>Session Name</source>
+        <translation>Nazwa sesji</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>Kod dostępu</translation>
+    </message>
+    <message>
+        <source>    Guest Options    </source>
+        <translation>    Opcje gości    </translation>
+    </message>
+    <message>
+        <source>Allow Guests to See the Participant List</source>
+        <translation>Zezwalaj gościom na oglądanie listy uczestników</translation>
+    </message>
+    <message>
+        <source>Allow Guests to Send Public Chat to All Participants</source>
+        <translation>Zezwalaj gościom na publiczny czat ze wszystkimi uczestnikami</translation>
+    </message>
+    <message>
+        <source>Allow Guests to Send Private Chat to Other Guests</source>
+        <translation>Zezwalaj gościom na prywatny czat z innymi gośćmi</translation>
+    </message>
+    <message>
+        <source>Note: Guests can Always Send Private Chat to All Moderators</source>
+        <translation>Uwaga: goście zawsze mogą pisać prywatnie do wszystkich moderatorów</translation>
+    </message>
+    <message>
+        <source>    Voice Teleconferencing Options    </source>
+        <translation>    Opcje telekonferencji głosowej    </translation>
+    </message>
+    <message>
+        <source>No Voice Services</source>
+        <translation>Brak usług głosowych</translation>
+    </message>
+    <message>
+        <source>Dunmere Teleconferencing Services</source>
+        <translation>Dunmere Teleconferencing Services</translation>
+    </message>
+    <message>
+        <source>Allow Participants to Join by Telephone</source>
+        <translation>Zezwalaj uczestnikom na dołączanie przez telefon</translation>
+    </message>
+    <message>
+        <source>4 Digit Number</source>
+        <translation>Numer 4-cyfrowy</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardowy</translation>
+    </message>
+    <message>
+        <source>Toll Free *</source>
+        <translation>Bezpłatny *</translation>
+    </message>
+    <message>
+        <source>* Requires Account Activation</source>
+        <translation>* Wymaga aktywacji konta</translation>
+    </message>
+    <message>
+        <source>Allow Participants to Join by Computer-Phone (VoIP) **</source>
+        <translation>Zezwalaj uczestnikom na dołączanie przez telefon komputerowy (VoIP) **</translation>
+    </message>
+    <message>
+        <source>Participants will be able to talk using the TQ5 program or the Dunmere browser plugin.</source>
+        <translation>Uczestnicy będą mogli rozmawiać za pomocą programu TQ5 lub wtyczki przeglądarki Dunmere.</translation>
+    </message>
+    <message>
+        <source>** Requires Premium Account</source>
+        <translation>** Wymaga konta Premium</translation>
+    </message>
+    <message>
+        <source>Let Guests Know How Many Participants are Present on Entry</source>
+        <translation>Informuj gości po wejściu, ilu uczestników jest obecnych</translation>
+    </message>
+    <message>
+        <source>Mute Guests when they Join</source>
+        <translation>Wyciszaj gości po dołączeniu</translation>
+    </message>
+    <message>
+        <source>Allow Guests to UnMute Themselves</source>
+        <translation>Zezwalaj gościom na wyłączenie wyciszenia</translation>
+    </message>
+    <message>
+        <source>Silence All Chimes and Notifications</source>
+        <translation>Wycisz wszystkie dźwięki i powiadomienia</translation>
+    </message>
+    <message>
+        <source>Disconnect Everyone When the Last Moderator Leaves</source>
+        <translation>Rozłącz wszystkich, gdy wyjdzie ostatni moderator</translation>
+    </message>
+    <message>
+        <source>Note: The Session will not Start until a Moderator is Present</source>
+        <translation>Uwaga: sesja rozpocznie się dopiero, gdy obecny będzie moderator</translation>
+    </message>
+    <message>
+        <source>Use My Own Teleconferencing Service</source>
+        <translation>Użyj własnej usługi telekonferencji</translation>
+    </message>
+    <message>
+        <source>Dial-In Number</source>
+        <translation>Numer dostępowy</translation>
+    </message>
+    <message>
+        <source>Moderator PIN</source>
+        <translation>PIN moderatora</translation>
+    </message>
+    <message>
+        <source>Guest PIN</source>
+        <translation>PIN gościa</translation>
     </message>
 </context>
 <context>
@@ -4558,17 +5318,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>SetupForm</name>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatycznie</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Wszystko</translation>
-    </message>
-</context>
-<context>
     <name>SharingMenu</name>
     <message>
         <source>Form</source>
@@ -4662,86 +5411,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>TextDisplayFrame</name>
-    <message>
-        <source>Text Edit</source>
-        <translation>Edycja tekstu</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Edytuj</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
-</context>
-<context>
-    <name>TextEditTool</name>
-    <message>
-        <source>Bold Text</source>
-        <translation>Pogrubiony tekst</translation>
-    </message>
-    <message>
-        <source>Italic Text</source>
-        <translation>Tekst kursywą</translation>
-    </message>
-    <message>
-        <source>Underline Text</source>
-        <translation>Podkreślony tekst</translation>
-    </message>
-    <message>
-        <source>Justify Text</source>
-        <translation>Wyjustuj tekst</translation>
-    </message>
-    <message>
-        <source>Left Justify Text</source>
-        <translation>Wyrównaj tekst do lewej</translation>
-    </message>
-    <message>
-        <source>Center Text</source>
-        <translation>Wyśrodkuj tekst</translation>
-    </message>
-    <message>
-        <source>Right Justify Text</source>
-        <translation>Wyrównaj tekst do prawej</translation>
-    </message>
-</context>
-<context>
-    <name>TextInput</name>
-    <message>
-        <source>Cancel Edit</source>
-        <translation>Anuluj edycję</translation>
-    </message>
-    <message>
-        <source>Edit Done</source>
-        <translation>Zakończ edycję</translation>
-    </message>
-</context>
-<context>
-    <name>TroubleShootingApi</name>
-    <message>
-        <source>Troubleshooting</source>
-        <translation>Rozwiązywanie problemów</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to dial %1. Dial now?</source>
-        <translation>Strona rozwiązywania problemów prosi o połączenie z numerem %1. Połączyć teraz?</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to record the network traffic of this computer. Start the capture?</source>
-        <translation>Strona rozwiązywania problemów prosi o zarejestrowanie ruchu sieciowego tego komputera. Rozpocząć przechwytywanie?</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to send the last network capture to the service. Send it?</source>
-        <translation>Strona rozwiązywania problemów prosi o wysłanie ostatniego przechwycenia sieci do usługi. Wysłać?</translation>
-    </message>
-    <message>
-        <source>The troubleshooting page asks to download the client&apos;s update. Download it?</source>
-        <translation>Strona rozwiązywania problemów prosi o pobranie aktualizacji klienta. Pobrać?</translation>
-    </message>
-</context>
-<context>
     <name>VideoDockWidget</name>
     <message>
         <source>Please finish Account Setup to see How-to Videos.</source>
@@ -4760,17 +5429,6 @@ Do you want to continue?</source>
     <message>
         <source>Do you want to delete this room?</source>
         <translation>Czy chcesz usunąć ten pokój?</translation>
-    </message>
-</context>
-<context>
-    <name>WhiteBoard</name>
-    <message>
-        <source>Set Pen Size</source>
-        <translation>Ustaw rozmiar pióra</translation>
-    </message>
-    <message>
-        <source>Select pen size between 1 and 50:</source>
-        <translation>Wybierz rozmiar pióra od 1 do 50:</translation>
     </message>
 </context>
 <context>
@@ -5263,6 +5921,66 @@ Do you want to continue?</source>
         <source>Test Cloud Access</source>
         <translation>Testuj dostęp do chmury</translation>
     </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Zakładki</translation>
+    </message>
+    <message>
+        <source>Add bookmark (Ctrl+K)</source>
+        <translation>Dodaj zakładkę (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>Remove bookmark</source>
+        <translation>Usuń zakładkę</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Sesja</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Obiekty</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>T&amp;ło</translation>
+    </message>
+    <message>
+        <source>From Library</source>
+        <translation>Z biblioteki</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Udostępnianie</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Połącz</translation>
+    </message>
 </context>
 <context>
     <name>WizardHostSession</name>
@@ -5603,25 +6321,6 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>titlebar</name>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimalizuj</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Przywróć</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>Maksymalizuj</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-</context>
-<context>
     <name>tq4</name>
     <message>
         <source>Error Loading Locale</source>
@@ -5809,6 +6508,317 @@ Information Code: The operation timed out.</source>
     <message>
         <source>Disconnect from the Test My Setup playback?</source>
         <translation>Rozłączyć odtwarzanie testu konfiguracji?</translation>
+    </message>
+    <message>
+        <source>Enter PIN for Remote Support:</source>
+        <translation>Wprowadź PIN do zdalnej pomocy:</translation>
+    </message>
+    <message>
+        <source>Allow %1 to take remote control of your system?</source>
+        <translation>Zezwolić %1 na zdalne sterowanie Twoim systemem?</translation>
+    </message>
+    <message>
+        <source>My Number: %1</source>
+        <translation>Mój numer: %1</translation>
+    </message>
+    <message>
+        <source>You are already logged in at:</source>
+        <translation>Jesteś już zalogowany w:</translation>
+    </message>
+    <message>
+        <source>Log in from this location instead?</source>
+        <translation>Zalogować się zamiast tego z tej lokalizacji?</translation>
+    </message>
+    <message>
+        <source>tq5 could not connect to the server.
+
+You may be offline or blocked by a firewall or content filter.</source>
+        <translation>tq5 nie może połączyć się z serwerem.
+
+Możesz być offline lub blokuje Cię zapora sieciowa albo filtr treści.</translation>
+    </message>
+    <message>
+        <source>Do you want to attempt to connect to the server again or enter offline mode?</source>
+        <translation>Czy chcesz ponownie spróbować połączyć się z serwerem, czy przejść w tryb offline?</translation>
+    </message>
+    <message>
+        <source>Stay Offline</source>
+        <translation>Pozostań offline</translation>
+    </message>
+    <message>
+        <source>Go Online</source>
+        <translation>Przejdź w tryb online</translation>
+    </message>
+    <message>
+        <source> (Offline Mode)</source>
+        <translation> (tryb offline)</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Manage Account Profiles</source>
+        <translation>Zarządzaj profilami kont</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Połączono</translation>
+    </message>
+    <message>
+        <source>Disconnecting</source>
+        <translation>Rozłączanie</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Rozłączono</translation>
+    </message>
+    <message>
+        <source>Your Call is Disconnected</source>
+        <translation>Połączenie zostało rozłączone</translation>
+    </message>
+    <message>
+        <source>A Data Session has been added to your Phone Call</source>
+        <translation>Do połączenia telefonicznego dodano sesję danych</translation>
+    </message>
+    <message>
+        <source>You are now Connected to your Data Session</source>
+        <translation>Połączono z sesją danych</translation>
+    </message>
+    <message>
+        <source>A Data Session has been removed from your Phone Call</source>
+        <translation>Z połączenia telefonicznego usunięto sesję danych</translation>
+    </message>
+    <message>
+        <source>A Phone Call has been added to your Data Session</source>
+        <translation>Do sesji danych dodano połączenie telefoniczne</translation>
+    </message>
+    <message>
+        <source>You are now Connected to your Phone Call</source>
+        <translation>Połączono z połączeniem telefonicznym</translation>
+    </message>
+    <message>
+        <source>A Phone Call has been removed from your Data Session</source>
+        <translation>Z sesji danych usunięto połączenie telefoniczne</translation>
+    </message>
+    <message>
+        <source>Call From: %1</source>
+        <translation>Połączenie od: %1</translation>
+    </message>
+    <message>
+        <source>Meeting: %1</source>
+        <translation>Spotkanie: %1</translation>
+    </message>
+    <message>
+        <source>Redialing into the room to remain in Auto Support Mode.</source>
+        <translation>Ponowne łączenie z pokojem, aby pozostać w trybie automatycznej pomocy.</translation>
+    </message>
+    <message>
+        <source> (idle)</source>
+        <translation> (bezczynny)</translation>
+    </message>
+    <message>
+        <source>Duration: %1 (%2)</source>
+        <translation>Czas trwania: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <comment>current time ; call info</comment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <comment>call duration ; call info</comment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3</source>
+        <comment>current time ; user name ; call info</comment>
+        <translation>%1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Recording In Progress</source>
+        <translation>Trwa nagrywanie</translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Nagrywanie zatrzymane</translation>
+    </message>
+    <message>
+        <source>Playback Started</source>
+        <translation>Rozpoczęto odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Playback Stopped</source>
+        <translation>Odtwarzanie zatrzymane</translation>
+    </message>
+    <message>
+        <source>There was an error processing data from the server. Please &lt;a href=&quot;%1&quot;&gt;click here&lt;/a&gt; for assistance.</source>
+        <translation>Wystąpił błąd podczas przetwarzania danych z serwera. &lt;a href=&quot;%1&quot;&gt;Kliknij tutaj&lt;/a&gt;, aby uzyskać pomoc.</translation>
+    </message>
+    <message>
+        <source>Corrupt tile detected.  Please update your client to the latest version to avoid problems viewing the remote image.</source>
+        <translation>Wykryto uszkodzony kafelek.  Zaktualizuj klienta do najnowszej wersji, aby uniknąć problemów z wyświetlaniem zdalnego obrazu.</translation>
+    </message>
+    <message>
+        <source>Your Presenter Module Driver requires a REBOOT before you can share your desktop or applications.</source>
+        <translation>Sterownik modułu prezentera wymaga PONOWNEGO URUCHOMIENIA komputera, zanim będzie można udostępnić pulpit lub aplikacje.</translation>
+    </message>
+    <message>
+        <source>You were disconnected by a moderator</source>
+        <translation>Moderator rozłączył Cię</translation>
+    </message>
+    <message>
+        <source>The meeting was ended by a moderator</source>
+        <translation>Moderator zakończył spotkanie</translation>
+    </message>
+    <message>
+        <source>Your remote support request was declined.</source>
+        <translation>Twoja prośba o zdalną pomoc została odrzucona.</translation>
+    </message>
+    <message>
+        <source>PIN=%1</source>
+        <translation>PIN=%1</translation>
+    </message>
+    <message>
+        <source>InComing Call</source>
+        <translation>Połączenie przychodzące</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>od</translation>
+    </message>
+    <message>
+        <source>caller-id</source>
+        <translation>ID dzwoniącego</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>Zajęte</translation>
+    </message>
+    <message>
+        <source>Voice features disabled because UDP Traffic appears to be blocked.</source>
+        <translation>Funkcje głosowe wyłączone, ponieważ ruch UDP wydaje się zablokowany.</translation>
+    </message>
+    <message>
+        <source>You are experiencing a problem with your audio subsystem and may require that you restart your computer.</source>
+        <translation>Wystąpił problem z podsystemem dźwięku; może być konieczne ponowne uruchomienie komputera.</translation>
+    </message>
+    <message>
+        <source>%1 new and %2 old %3</source>
+        <translation>Nowe: %1, stare: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 new %2</source>
+        <translation>Nowe: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Voice Mail Menu</source>
+        <translation>Menu poczty głosowej</translation>
+    </message>
+    <message>
+        <source>My Voice Mail (%1 new %2)</source>
+        <translation>Moja poczta głosowa (nowe: %1, %2)</translation>
+    </message>
+    <message>
+        <source>Press to Dial</source>
+        <translation>Naciśnij, aby wybrać numer</translation>
+    </message>
+    <message>
+        <source>Network cable unplugged</source>
+        <translation>Kabel sieciowy odłączony</translation>
+    </message>
+    <message>
+        <source>Disable &amp;VoIP</source>
+        <translation>Wyłącz &amp;VoIP</translation>
+    </message>
+    <message>
+        <source>Enable &amp;VoIP</source>
+        <translation>Włącz &amp;VoIP</translation>
+    </message>
+    <message>
+        <source>The call could not be transferred to %1.</source>
+        <translation>Nie można przekazać połączenia do %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Volume Control</source>
+        <translation>Regulacja &amp;głośności</translation>
+    </message>
+    <message>
+        <source>&amp;Microphone</source>
+        <translation>&amp;Mikrofon</translation>
+    </message>
+    <message>
+        <source>&amp;Speakers</source>
+        <translation>&amp;Głośniki</translation>
+    </message>
+    <message>
+        <source>&amp;Mute All Participants</source>
+        <translation>&amp;Wycisz wszystkich uczestników</translation>
+    </message>
+    <message>
+        <source>&amp;Unmute All Participants</source>
+        <translation>Wyłącz wyciszenie &amp;wszystkich uczestników</translation>
+    </message>
+    <message>
+        <source>Mute Menu</source>
+        <translation>Menu wyciszania</translation>
+    </message>
+    <message>
+        <source>Disconnect Menu</source>
+        <translation>Menu rozłączania</translation>
+    </message>
+    <message>
+        <source>Presentation Menu</source>
+        <translation>Menu prezentacji</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Rozpocznij nagrywanie</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Zatrzymaj nagrywanie</translation>
+    </message>
+    <message>
+        <source>Open Recording Dialog...</source>
+        <translation>Otwórz okno nagrywania...</translation>
+    </message>
+    <message>
+        <source>Manage My Recordings Online...</source>
+        <translation>Zarządzaj moimi nagraniami online...</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Menu nagrywania</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Gospodarz</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gość</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>Moderator</translation>
+    </message>
+    <message>
+        <source>Presenting</source>
+        <translation>Prezentuje</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>Otrzymuje pomoc</translation>
+    </message>
+    <message>
+        <source>Supporting</source>
+        <translation>Udziela pomocy</translation>
     </message>
 </context>
 <context>
@@ -6100,6 +7110,138 @@ Information Code: The operation timed out.</source>
     <message>
         <source>9 wxyz</source>
         <translation>9 wxyz</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Afrikaans</translation>
+    </message>
+    <message>
+        <source>Chinese (Traditional)</source>
+        <translation>chiński (tradycyjny)</translation>
+    </message>
+    <message>
+        <source>TQ4</source>
+        <translation>TQ4</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Zaloguj</translation>
+    </message>
+    <message>
+        <source>TqPhone</source>
+        <translation>TqPhone</translation>
+    </message>
+    <message>
+        <source>Dial Number</source>
+        <translation>Wybierz numer</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numer</translation>
+    </message>
+    <message>
+        <source>Enter Access Code or Voice Number Here</source>
+        <translation>Wprowadź tutaj kod dostępu lub numer głosowy</translation>
+    </message>
+    <message>
+        <source>HangUp</source>
+        <translation>Rozłącz</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Zadzwoń</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Odbierz</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Wyłącz wyciszenie</translation>
+    </message>
+    <message>
+        <source>My Recordings</source>
+        <translation>Moje nagrania</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>Filmy instruktażowe</translation>
+    </message>
+    <message>
+        <source>My Sessions</source>
+        <translation>Moje sesje</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Lista uczestników</translation>
+    </message>
+    <message>
+        <source>Click on a name to provide remote control, co-presenter or remote support functionality.</source>
+        <translation>Kliknij nazwę, aby udzielić zdalnego sterowania, współprezentowania lub zdalnej pomocy.</translation>
+    </message>
+    <message>
+        <source>Hand Raise</source>
+        <translation>Podniesione ręce</translation>
+    </message>
+    <message>
+        <source>Auto Accept</source>
+        <translation>Akceptuj automatycznie</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Czat</translation>
+    </message>
+    <message>
+        <source>Select the person you want to chat to</source>
+        <translation>Wybierz osobę, z którą chcesz rozmawiać</translation>
+    </message>
+    <message>
+        <source>Enter Chat Here:</source>
+        <translation>Wpisz wiadomość tutaj:</translation>
+    </message>
+    <message>
+        <source>Click here to always view most recent chat</source>
+        <translation>Kliknij tutaj, aby zawsze widzieć najnowszy czat</translation>
+    </message>
+    <message>
+        <source>Click here to send your text chat</source>
+        <translation>Kliknij tutaj, aby wysłać wiadomość czatu</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>Wybierz język</translation>
+    </message>
+    <message>
+        <source>Select Account Profile</source>
+        <translation>Wybierz profil konta</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Narzędzia</translation>
+    </message>
+    <message>
+        <source>&amp;Audio</source>
+        <translation>&amp;Dźwięk</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
     </message>
 </context>
 <context>
