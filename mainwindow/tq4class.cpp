@@ -116,18 +116,18 @@ static_assert(sizeof(kActions) / sizeof(kActions[0]) == 64, "the form has 64 act
 
 struct LanguageRow
 {
-    const char *code;
+    QString code;
     const char *name;
     const char *text;
 };
 
 // The languages of the language menu after the form's own five, named in their own language.
 const LanguageRow kMoreLanguages[] = {
-    {"de", "actionLangGerman", QT_TRANSLATE_NOOP("tq4Class", "Deutsch")},
-    {"fr", "actionLangFrench", QT_TRANSLATE_NOOP("tq4Class", "Français")},
-    {"nl", "actionLangDutch", QT_TRANSLATE_NOOP("tq4Class", "Nederlands")},
-    {"af", "actionLangAfrikaans", QT_TRANSLATE_NOOP("tq4Class", "Afrikaans")},
-    {"zh", "actionLangChineseTraditional", QT_TRANSLATE_NOOP("tq4Class", "Chinese (Traditional)")},
+    {QStringLiteral("de"), "actionLangGerman", QT_TRANSLATE_NOOP("tq4Class", "Deutsch")},
+    {QStringLiteral("fr"), "actionLangFrench", QT_TRANSLATE_NOOP("tq4Class", "Français")},
+    {QStringLiteral("nl"), "actionLangDutch", QT_TRANSLATE_NOOP("tq4Class", "Nederlands")},
+    {QStringLiteral("af"), "actionLangAfrikaans", QT_TRANSLATE_NOOP("tq4Class", "Afrikaans")},
+    {QStringLiteral("zh"), "actionLangChineseTraditional", QT_TRANSLATE_NOOP("tq4Class", "Chinese (Traditional)")},
 };
 
 struct KeyRow
@@ -471,16 +471,18 @@ void tq4Class::setupUi(QMainWindow *window)
     for (const LanguageRow &row : kMoreLanguages) {
         auto *action = new QAction(QIcon(imagePath("blank.png")), QString(), menuSelect_Language);
         action->setObjectName(QLatin1String(row.name));
-        action->setData(QString::fromLatin1(row.code));
+        action->setData(row.code);
         action->setCheckable(true);
         menuSelect_Language->addAction(action);
         moreLanguageActions << action;
     }
     // The menu offers exactly the languages whose translation the client carries.
-    const std::pair<QAction *, const char *> formLanguages[] = {
-        {actionLangPortuguese, "pt"}, {actionLangPolish, "pl"}, {actionLangChinese, "cn"}, {actionLangKorean, "ko"}};
+    const std::pair<QAction *, QString> formLanguages[] = {{actionLangPortuguese, QStringLiteral("pt")},
+                                                           {actionLangPolish, QStringLiteral("pl")},
+                                                           {actionLangChinese, QStringLiteral("cn")},
+                                                           {actionLangKorean, QStringLiteral("ko")}};
     for (const auto &language : formLanguages)
-        language.first->setVisible(languageShips(QLatin1String(language.second)));
+        language.first->setVisible(languageShips(language.second));
     for (QAction *action : qAsConst(moreLanguageActions))
         action->setVisible(languageShips(action->data().toString()));
     menuSelect_Language->addSeparator();
@@ -536,6 +538,8 @@ void tq4Class::retranslateUi(QMainWindow *window)
     dockChat->setWindowTitle(QCoreApplication::translate("tq4Class", "Chat"));
     cmbChatTo->setToolTip(QCoreApplication::translate("tq4Class", "Select the person you want to chat to"));
     lblChat->setText(QCoreApplication::translate("tq4Class", "Enter Chat Here:"));
+    // 14 pixels hold the label in Latin scripts; the CJK fonts need a few more.
+    lblChat->setMaximumHeight(qMax(14, lblChat->sizeHint().height()));
     btnScroll->setToolTip(QCoreApplication::translate("tq4Class", "Click here to always view most recent chat"));
     btnSendChat->setToolTip(QCoreApplication::translate("tq4Class", "Click here to send your text chat"));
 

@@ -24,10 +24,12 @@
 #include <QtCore/QTimer>
 #include <QtCore/QUuid>
 #include <QtGui/QCloseEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -89,6 +91,7 @@ Setup::Setup(QWidget *parent)
     f.setPointSize(8);
     setFont(f);
     setMinimumHeight(525);
+    fitToTexts();
 
     m_locationServers.insert(0, m_defaultLocation);
     m_locationKeys.insert(0, m_defaultLocation.name);
@@ -373,6 +376,23 @@ void Setup::retranslate()
     Pref::refreshComboBoxes();
     for (int code : {int(QDialogButtonBox::Ok), int(QDialogButtonBox::Apply), int(QDialogButtonBox::Cancel)})
         Kr::translateStandardButton(m_ui->buttonBox, code);
+    fitToTexts();
+}
+
+void Setup::fitToTexts()
+{
+    // The form's size limits (500 x 525 up to 566 x 600) hold for English; a language with longer
+    // texts widens or heightens them as far as its pages need, so that no text is cut off. Check
+    // boxes and radio buttons would otherwise give up their text's room to the layout.
+    for (QAbstractButton *button : findChildren<QAbstractButton *>())
+        if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
+            button->setMinimumSize(button->sizeHint());
+    // The nested layouts keep the sizes of the texts they measured last: measure afresh.
+    for (QLayout *nested : findChildren<QLayout *>())
+        nested->invalidate();
+    const QSize need = layout() ? layout()->totalMinimumSize() : QSize();
+    setMinimumSize(qMax(500, need.width()), qMax(525, need.height()));
+    setMaximumSize(qMax(566, need.width()), qMax(600, need.height()));
 }
 
 QWidget *Setup::messageParent(QWidget *widget)

@@ -52,6 +52,8 @@ public:
     void showDialog(QWidget *parent = nullptr);
     void setAccountTabVisible(bool visible);
     void retranslate();
+    // Widens the form's size limits to what the current language's texts need.
+    void fitToTexts();
     static QWidget *messageParent(QWidget *widget);
 
     // --- Installation identity ---

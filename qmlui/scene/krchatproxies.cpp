@@ -153,4 +153,21 @@ bool KrChatScrollButton::eventFilter(QObject *watched, QEvent *event)
     return event->type() == QEvent::MouseButtonRelease;
 }
 
+void KrChatToLabel::widgetEmbedded(QWidget *widget)
+{
+    widget->installEventFilter(this);
+    setImplicitHeight(widget->sizeHint().height());
+}
+
+void KrChatToLabel::widgetReleased(QWidget *widget) { widget->removeEventFilter(this); }
+
+bool KrChatToLabel::eventFilter(QObject *watched, QEvent *event)
+{
+    // A new language or font arrives after the label's new text.
+    if (watched == widget() && (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange))
+        setImplicitHeight(widget()->sizeHint().height());
+    return KrProxyItem::eventFilter(watched, event);
+}
+
+
 #include "moc_krchatproxies.cpp"

@@ -26,12 +26,19 @@ protected:
     void widgetReleased(QWidget *widget) override;
 };
 
+// Its implicit height is the label's text height, so that a scene can make room for scripts
+// whose fonts are taller than the Latin ones.
 class KrChatToLabel : public KrProxyItem
 {
     Q_OBJECT
 public:
     QString widgetName() const override { return KrSceneNames::widget(KrSceneWidget::ChatToLabel); }
     using KrProxyItem::KrProxyItem;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+protected:
+    void widgetEmbedded(QWidget *widget) override;
+    void widgetReleased(QWidget *widget) override;
 };
 
 // Font operations shared by the text view and the input items: only the point size changes.

@@ -62,7 +62,8 @@ void scan(const QString &file, const QString &shown, QMap<QString, Reference> *r
     static const QRegularExpression prefix(QStringLiteral(":/?(Images|wb)/Resources/(%1\\.png)?\""));
     static const QRegularExpression pngName(QStringLiteral("\"([A-Za-z0-9_\\-]+\\.png)\""));
     static const QRegularExpression bareName(QStringLiteral("([({,]\\s*)\"([a-z0-9][a-z0-9_\\-]*)\"(?=\\s*[,)}])"));
-    static const QRegularExpression wrapper(QStringLiteral("(?:QStringLiteral|QLatin1String|QByteArray|tr\\w*|translate|QT_TR_NOOP)\\s*\\($"));
+    static const QRegularExpression wrapper(QStringLiteral(
+        "(?:(?:QStringLiteral|QLatin1String|QByteArray|tr\\w*|translate|QT_TR_NOOP)\\s*\\(|(?:translate|QT_TRANSLATE_NOOP)\\s*\\(\\s*\"[^\"]*\"\\s*,\\s*)$"));
 
     for (auto it = whole.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
@@ -91,7 +92,7 @@ void scan(const QString &file, const QString &shown, QMap<QString, Reference> *r
         }
         for (auto it = bareName.globalMatch(text); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            if (wrapper.match(text.mid(std::max(0, m.capturedStart() - 24), std::min(24, m.capturedStart()) + 1)).hasMatch())
+            if (wrapper.match(text.mid(std::max(0, m.capturedStart() - 48), std::min(48, m.capturedStart()) + 1)).hasMatch())
                 continue;
             add(dir + m.captured(2) + QStringLiteral(".png"), m.capturedStart(2));
         }

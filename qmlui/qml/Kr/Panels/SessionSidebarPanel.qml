@@ -375,7 +375,7 @@ Item {
                 }
                 KrChatToLabel {
                     anchors { left: parent.left; leftMargin: 4; top: chatFrame.bottom; topMargin: 4 }
-                    width: parent.width - 8; height: 14
+                    width: parent.width - 8; height: Math.max(14, implicitHeight)
                 }
             }
             Item {

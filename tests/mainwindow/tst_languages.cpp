@@ -1,0 +1,432 @@
+// The client in every language it ships: the language menu switches the main window, the
+// preferences and the whiteboard window at run time, the loader reports a missing file only when
+// it is missing, and no label, button or check box of those windows is cut off in the longest
+// languages (run once at 1x and once at 2x, QT_SCALE_FACTOR=2).
+
+#include <QtTest/QtTest>
+
+#include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
+#include "app/startup/krstateengine.h"
+#include "app/startup/tqapp.h"
+#include "mainwindow/mainwindowparts.h"
+#include "mainwindow/tq4.h"
+#include "mainwindow/tq4class.h"
+#include "preferences/setup.h"
+#include "whiteboard/window/whiteboardwindow.h"
+#include "tests/support/localservers.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QXmlStreamReader>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabWidget>
+
+namespace {
+
+// Message boxes are counted by title and answered at once.
+class TitleSeam : public KrDialogSeam
+{
+public:
+    int exec(QMessageBox *box) override
+    {
+        titles << box->windowTitle();
+        return QMessageBox::Ok;
+    }
+    void show(QMessageBox *box) override { titles << box->windowTitle(); }
+    QStringList titles;
+};
+
+QString languagesFolder() { return QString::fromLocal8Bit(qgetenv("KR_SOURCE_DIR")) + QStringLiteral("/resources/translations"); }
+
+// The languages that ship: one translation file each in the tree, compiled into the resources.
+QStringList shippedLanguages()
+{
+    QStringList codes;
+    for (const QString &file :
+         QDir(languagesFolder()).entryList({QStringLiteral("lang_*.ts")}, QDir::Files, QDir::Name))
+        codes << file.mid(5, file.size() - 8);
+    return codes;
+}
+
+// The source texts that a language's file translates into something else (in every context it
+// names them): a window text equal to one of them must not stay as it is.
+QSet<QString> textsTranslatedAway(const QString &code)
+{
+    QFile file(languagesFolder() + QStringLiteral("/lang_%1.ts").arg(code));
+    QSet<QString> changed, kept;
+    if (!file.open(QIODevice::ReadOnly))
+        return changed;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            (translation.isEmpty() || translation == source ? kept : changed).insert(source);
+        }
+    }
+    return changed - kept;
+}
+
+// Every text a user reads in a window, by the object that shows it.
+QMap<QString, QString> shownTexts(QWidget *window)
+{
+    QMap<QString, QString> texts;
+    QHash<QString, int> seen;
+    auto put = [&texts, &seen](const QObject *object, const char *what, const QString &text) {
+        // Keyed by what shows it, counted in creation order: the same key in every build.
+        const QString kind = QStringLiteral("%1 %2 %3")
+                                 .arg(object->metaObject()->className(), object->objectName(), QLatin1String(what));
+        const int n = seen[kind]++;
+        if (!text.isEmpty())
+            texts.insert(kind + QLatin1Char(' ') + QString::number(n), text);
+    };
+    put(window, "title", window->windowTitle());
+    for (QAction *action : window->findChildren<QAction *>()) {
+        put(action, "text", action->text());
+        put(action, "tip", action->toolTip() == QString(action->text()).remove(QLatin1Char('&')) ? QString()
+                                                                                                 : action->toolTip());
+    }
+    // Widgets the window keeps hidden show nothing.
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        put(button, "text", button->isVisibleTo(window) ? button->text() : QString());
+    for (QLabel *label : window->findChildren<QLabel *>())
+        put(label, "text", label->isVisibleTo(window) ? label->text() : QString());
+    for (QGroupBox *box : window->findChildren<QGroupBox *>())
+        put(box, "title", box->isVisibleTo(window) ? box->title() : QString());
+    for (QMenu *menu : window->findChildren<QMenu *>())
+        put(menu, "title", menu->title());
+    for (QDockWidget *dock : window->findChildren<QDockWidget *>())
+        put(dock, "title", dock->windowTitle());
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i)
+            texts.insert(QStringLiteral("tab %1 %2").arg(tabs->objectName()).arg(i), tabs->tabText(i));
+    return texts;
+}
+
+// The labels, buttons and check boxes a user sees that are smaller than their text needs.
+QStringList clippedWidgets(QWidget *window)
+{
+    QStringList clipped;
+    QList<QWidget *> widgets;
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (!label->text().isEmpty() && label->pixmap() == nullptr)
+            widgets << label;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (qobject_cast<QPushButton *>(button) || qobject_cast<QCheckBox *>(button)
+            || qobject_cast<QRadioButton *>(button))
+            if (!button->text().isEmpty())
+                widgets << button;
+    for (QWidget *widget : qAsConst(widgets)) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        const QSize hint = widget->sizeHint();
+        const QSize size = widget->size();
+        auto *label = qobject_cast<QLabel *>(widget);
+        const bool wraps = label && label->wordWrap();
+        const bool narrow = !wraps && size.width() < hint.width();
+        const bool low = wraps ? size.height() < label->heightForWidth(size.width()) : size.height() < hint.height();
+        if (narrow || low)
+            clipped << QStringLiteral("%1 \"%2\": %3x%4 < %5x%6")
+                           .arg(widget->objectName(),
+                                label ? label->text() : static_cast<QAbstractButton *>(widget)->text())
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(hint.width())
+                           .arg(wraps ? label->heightForWidth(size.width()) : hint.height());
+    }
+    return clipped;
+}
+
+tqApp *application() { return static_cast<tqApp *>(QCoreApplication::instance()); }
+
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void menuListsTheShippedLanguages();
+    void startingInALanguageTranslatesEveryWindow();
+    void switchingAtRunTime();
+    void missingFileWarning_data();
+    void missingFileWarning();
+    void nothingIsCutOff_data();
+    void nothingIsCutOff();
+
+private:
+    // Switches through the language menu and lets the windows take the change.
+    void switchTo(const QString &code);
+    QList<QWidget *> windows() const;
+    QMap<QString, QString> texts() const;
+    void build();
+
+    TitleSeam m_seam;
+    std::unique_ptr<MainWindowParts> m_parts;
+    QMap<QString, QString> m_english;
+    QHash<QString, QMap<QString, QString>> m_started;
+};
+
+void TestLanguages::initTestCase()
+{
+    QVERIFY(!shippedLanguages().isEmpty());
+    KrTest::keepServersLocal(*Kr::settingsStore());
+    Kr::setDialogSeam(&m_seam);
+    // English is the texts themselves: there is no file to load.
+    QVERIFY(!application()->loadTranslation(QStringLiteral("en")));
+    build();
+    m_english = texts();
+    QVERIFY(m_english.size() > 100);
+}
+
+void TestLanguages::cleanupTestCase()
+{
+    m_parts.reset();
+    Kr::setDialogSeam(nullptr);
+    KrStateEngine::destroyInstance();
+}
+
+QList<QWidget *> TestLanguages::windows() const
+{
+    return {&m_parts->window(), &m_parts->setup(), m_parts->whiteboardWindow()};
+}
+
+void TestLanguages::switchTo(const QString &code)
+{
+    tq4Class &form = m_parts->window().form();
+    const std::pair<QAction *, const char *> formLanguages[] = {{form.actionLangEnglish, "en"},
+                                                               {form.actionLangPortuguese, "pt"},
+                                                               {form.actionLangPolish, "pl"},
+                                                               {form.actionLangChinese, "cn"},
+                                                               {form.actionLangKorean, "ko"}};
+    QAction *entry = nullptr;
+    for (const auto &language : formLanguages)
+        if (code == QLatin1String(language.second))
+            entry = language.first;
+    for (QAction *action : qAsConst(form.moreLanguageActions))
+        if (action->data().toString() == code)
+            entry = action;
+    QVERIFY2(entry, qPrintable(QStringLiteral("no menu entry for ") + code));
+    QVERIFY2(entry->isVisible(), qPrintable(QStringLiteral("the menu hides ") + code));
+    entry->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::processEvents();
+    QCOMPARE(tqApp::language(), code);
+    QVERIFY(entry->isChecked());
+}
+
+void TestLanguages::menuListsTheShippedLanguages()
+{
+    tq4Class &form = m_parts->window().form();
+    QStringList listed;
+    for (QAction *action : form.menuSelect_Language->actions()) {
+        if (!action->isVisible() || action->isSeparator() || action == form.actionLangNew)
+            continue;
+        const QString code = action == form.actionLangEnglish ? QStringLiteral("en")
+            : action == form.actionLangPortuguese             ? QStringLiteral("pt")
+            : action == form.actionLangPolish                 ? QStringLiteral("pl")
+            : action == form.actionLangChinese                ? QStringLiteral("cn")
+            : action == form.actionLangKorean                 ? QStringLiteral("ko")
+                                                              : action->data().toString();
+        listed << code;
+    }
+    listed.sort();
+    QStringList expected = shippedLanguages() << QStringLiteral("en");
+    expected.sort();
+    QCOMPARE(listed, expected);
+}
+
+QMap<QString, QString> TestLanguages::texts() const
+{
+    QMap<QString, QString> all;
+    for (QWidget *window : windows())
+        all.unite(shownTexts(window));
+    return all;
+}
+
+void TestLanguages::build()
+{
+    m_parts.reset();
+    KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({application(), nullptr, false});
+    QVERIFY2(built.ok(), qPrintable(built.errorText()));
+    m_parts = std::move(built).value();
+    m_parts->initialize(QString(), {}, false);
+    QVERIFY(m_parts->whiteboardWindow());
+}
+
+// A client started in a language (the saved one): every text with a translation is shown in it.
+void TestLanguages::startingInALanguageTranslatesEveryWindow()
+{
+    m_seam.titles.clear();
+    for (const QString &code : shippedLanguages()) {
+        // The loader finds every shipped file in the resources.
+        QVERIFY2(application()->loadTranslation(code), qPrintable(code));
+        build();
+        const QMap<QString, QString> now = texts();
+        m_started.insert(code, now);
+        const QSet<QString> translated = textsTranslatedAway(code);
+        QStringList untranslated;
+        for (auto it = m_english.cbegin(); it != m_english.cend(); ++it)
+            if (now.value(it.key()) == it.value() && translated.contains(it.value()))
+                untranslated << it.key() + QStringLiteral(": ") + it.value();
+        if (!untranslated.isEmpty())
+            qWarning().noquote() << code << "stays English:\n" << untranslated.join(QLatin1Char('\n'));
+        QCOMPARE(untranslated.size(), 0);
+    }
+    QVERIFY2(m_seam.titles.isEmpty(), qPrintable(m_seam.titles.join(QLatin1Char('\n'))));
+    application()->loadTranslation(QStringLiteral("en"));
+    build();
+    QCOMPARE(texts(), m_english);
+}
+
+// Switching through the language menu: the window's, the whiteboard window's and the
+// preferences' forms follow at once (menus, actions, the preferences' pages); texts that a window
+// builds once keep the language it was built in until the next start, listed here.
+void TestLanguages::switchingAtRunTime()
+{
+    for (const QString &code : shippedLanguages()) {
+        switchTo(code);
+        const QMap<QString, QString> now = texts();
+        const QMap<QString, QString> started = m_started.value(code);
+        QStringList stale, staleForms;
+        for (auto it = m_english.cbegin(); it != m_english.cend(); ++it) {
+            if (now.value(it.key()) != it.value() || started.value(it.key()) == it.value())
+                continue;
+            const bool form = it.key().startsWith(QLatin1String("QAction action")) || it.key().startsWith(QLatin1String("QMenu menu"))
+                || it.key().startsWith(QLatin1String("tab "));
+            (form ? staleForms : stale) << it.key() + QStringLiteral(": ") + it.value();
+        }
+        if (!stale.isEmpty())
+            qInfo().noquote() << code << "- kept until the next start:" << stale.size();
+        if (!staleForms.isEmpty())
+            qWarning().noquote() << code << "- forms not translated again:\n" << staleForms.join(QLatin1Char('\n'));
+        QCOMPARE(staleForms.size(), 0);
+    }
+    switchTo(QStringLiteral("en"));
+    const QMap<QString, QString> back = texts();
+    QStringList differ;
+    // Unnamed actions and menus come and go as windows rebuild their menus: named objects only.
+    for (auto it = m_english.cbegin(); it != m_english.cend(); ++it)
+        if (!it.key().section(QLatin1Char(' '), 1, 1).isEmpty() && back.value(it.key()) != it.value())
+            differ << it.key() + QStringLiteral(": ") + it.value() + QStringLiteral(" -> ") + back.value(it.key());
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::missingFileWarning_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("besideProgram"); // a .qm file put beside the program, or none
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<bool>("warned");
+    const QString shipped = shippedLanguages().value(0);
+    QTest::newRow("shipped language") << shipped << QString() << true << false;
+    QTest::newRow("shipped language, other files beside") << shipped << QStringLiteral("lang_xx.qm") << true << false;
+    QTest::newRow("unknown code, nothing beside") << QStringLiteral("xx") << QString() << false << false;
+    QTest::newRow("unknown code, other files beside") << QStringLiteral("xx") << QStringLiteral("lang_yy.qm") << false
+                                                      << true;
+    QTest::newRow("file beside the program") << QStringLiteral("xx") << QStringLiteral("lang_xx.qm") << true << false;
+    QTest::newRow("new translation beside") << QStringLiteral("new") << QStringLiteral("lang_new.qm") << true << false;
+    QTest::newRow("new translation missing") << QStringLiteral("new") << QString() << false << false;
+    // English is the texts themselves: there is no file to load, and nothing to warn about.
+    QTest::newRow("english") << QStringLiteral("en") << QString() << false << false;
+}
+
+void TestLanguages::missingFileWarning()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, besideProgram);
+    QFETCH(bool, loaded);
+    QFETCH(bool, warned);
+    // Leave the current language, so that the loader really loads.
+    application()->loadTranslation(shippedLanguages().value(0) == code ? QStringLiteral("en")
+                                                                                : shippedLanguages().value(0));
+    const QString beside = tqApp::appDirWithSlash() + besideProgram;
+    if (!besideProgram.isEmpty()) {
+        QFile::remove(beside);
+        QVERIFY(QFile::copy(QStringLiteral(":/lang_%1.qm").arg(shippedLanguages().value(0)), beside));
+        QFile::setPermissions(beside, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    m_seam.titles.clear();
+    const bool answer = application()->loadTranslation(code);
+    if (!besideProgram.isEmpty())
+        QFile::remove(beside);
+    QCOMPARE(answer, loaded);
+    QCOMPARE(tqApp::language(), code);
+    if (warned)
+        QCOMPARE(m_seam.titles, QStringList{QStringLiteral("E1010003: Error Loading Locale") + code});
+    else
+        QCOMPARE(m_seam.titles, QStringList());
+    // The same code again keeps the translator and answers true.
+    QVERIFY(application()->loadTranslation(code));
+}
+
+void TestLanguages::nothingIsCutOff_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("en") << QStringLiteral("en");
+    const QStringList longest = {QStringLiteral("de"), QStringLiteral("pl"), QStringLiteral("ko"), QStringLiteral("cn")};
+    for (const QString &code : shippedLanguages())
+        if (longest.contains(code))
+            QTest::newRow(qPrintable(code)) << code;
+}
+
+void TestLanguages::nothingIsCutOff()
+{
+    QFETCH(QString, code);
+    switchTo(code);
+    QStringList clipped;
+    for (QWidget *window : windows()) {
+        window->show();
+        if (auto *tabs = window->findChild<QTabWidget *>()) {
+            // Every page of a tabbed window in turn.
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                for (const QString &widget : clippedWidgets(window))
+                    clipped << QStringLiteral("%1/%2: %3 (window %4x%5, at most %6x%7)")
+                                   .arg(window->objectName(), tabs->tabText(i), widget)
+                                   .arg(window->width())
+                                   .arg(window->height())
+                                   .arg(window->maximumWidth())
+                                   .arg(window->maximumHeight());
+            }
+        } else {
+            QCoreApplication::processEvents();
+            for (const QString &widget : clippedWidgets(window))
+                clipped << QStringLiteral("%1: %2").arg(window->objectName(), widget);
+        }
+        window->hide();
+    }
+    clipped.removeDuplicates();
+    QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1 at scale %2:\n").arg(code, qEnvironmentVariable("QT_SCALE_FACTOR", "1"))
+                                            + clipped.join(QLatin1Char('\n'))));
+}
+
+int main(int argc, char *argv[])
+{
+    Kr::initSettings();
+    int rc = 0;
+    {
+        tqApp app(argc, argv);
+        TestLanguages test;
+        rc = QTest::qExec(&test, argc, argv);
+    }
+    Kr::closeSettings();
+    return rc;
+}
+#include "tst_languages.moc"
