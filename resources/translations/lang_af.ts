@@ -3425,7 +3425,10 @@ Wil u die werkboek stoor?</translation>
 &lt;br /&gt;<byte value="xd"/>
 Where options are:&lt;br /&gt;<byte value="xd"/>
 %1</source>
-        <translation>corvaview:&lt;number&gt;|&lt;options&gt;&lt;br /&gt;</translation>
+        <translation>corvaview:&lt;number&gt;|&lt;options&gt;&lt;br /&gt;<byte value="xd"/>
+&lt;br /&gt;<byte value="xd"/>
+Beskikbare opsies:&lt;br /&gt;<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -4906,7 +4909,13 @@ Ctrl-klik om URL-skakel vir almal oop te maak</translation>
 - To disable this option, you need to uninstall and reinstall this client software.<byte value="xd"/>
 <byte value="xd"/>
 Do you want to continue?</source>
-        <translation>Met hierdie opsie kan u vinnig sonder &apos;n wagwoord tussen rekeninge wissel.  </translation>
+        <translation>Met hierdie opsie kan u vinnig sonder &apos;n wagwoord tussen rekeninge wissel.  <byte value="xd"/>
+<byte value="xd"/>
+- Moenie dit op &apos;n openbare rekenaar gebruik nie.  <byte value="xd"/>
+- Gebruik dit slegs op &apos;n privaat, veilige rekenaar.  <byte value="xd"/>
+- Om hierdie opsie te deaktiveer, moet u hierdie kliëntsagteware deïnstalleer en herinstalleer.<byte value="xd"/>
+<byte value="xd"/>
+Wil u voortgaan?</translation>
     </message>
     <message>
         <source>Account %1</source>
@@ -6362,7 +6371,8 @@ Maak asseblief seker dat lang_*.qm in die regte gids is.</translation>
     <message>
         <source>Could not start/stop the recording.<byte value="xd"/>
 Information Code: The operation timed out.</source>
-        <translation>Kon nie die opname begin/stop nie.</translation>
+        <translation>Kon nie die opname begin/stop nie.<byte value="xd"/>
+Inligtingskode: Die bewerking het uitgetel.</translation>
     </message>
     <message>
         <source>Error loading font </source>

@@ -3425,7 +3425,10 @@ Voulez-vous enregistrer le classeur&#xa0;?</translation>
 &lt;br /&gt;<byte value="xd"/>
 Where options are:&lt;br /&gt;<byte value="xd"/>
 %1</source>
-        <translation>corvaview:&lt;number&gt;|&lt;options&gt;&lt;br /&gt;</translation>
+        <translation>corvaview:&lt;number&gt;|&lt;options&gt;&lt;br /&gt;<byte value="xd"/>
+&lt;br /&gt;<byte value="xd"/>
+Options possibles&#xa0;:&lt;br /&gt;<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -4906,7 +4909,13 @@ Ctrl+clic pour ouvrir le lien URL pour tout le monde</translation>
 - To disable this option, you need to uninstall and reinstall this client software.<byte value="xd"/>
 <byte value="xd"/>
 Do you want to continue?</source>
-        <translation>Cette option vous permet de passer rapidement d&apos;un compte à l&apos;autre sans mot de passe.  </translation>
+        <translation>Cette option vous permet de passer rapidement d&apos;un compte à l&apos;autre sans mot de passe.  <byte value="xd"/>
+<byte value="xd"/>
+- Ne l&apos;utilisez pas sur un ordinateur public.  <byte value="xd"/>
+- Utilisez-la uniquement sur un ordinateur privé et sécurisé.  <byte value="xd"/>
+- Pour désactiver cette option, vous devez désinstaller puis réinstaller ce logiciel client.<byte value="xd"/>
+<byte value="xd"/>
+Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Account %1</source>
@@ -6362,7 +6371,8 @@ Vérifiez que le fichier lang_*.qm se trouve dans le bon dossier.</translation>
     <message>
         <source>Could not start/stop the recording.<byte value="xd"/>
 Information Code: The operation timed out.</source>
-        <translation>Impossible de démarrer/arrêter l&apos;enregistrement.</translation>
+        <translation>Impossible de démarrer/arrêter l&apos;enregistrement.<byte value="xd"/>
+Code d&apos;information&#xa0;: le délai de l&apos;opération a expiré.</translation>
     </message>
     <message>
         <source>Error loading font </source>

@@ -3425,7 +3425,10 @@ Wilt u de werkmap opslaan?</translation>
 &lt;br /&gt;<byte value="xd"/>
 Where options are:&lt;br /&gt;<byte value="xd"/>
 %1</source>
-        <translation>corvaview:&lt;number&gt;|&lt;options&gt;&lt;br /&gt;</translation>
+        <translation>corvaview:&lt;number&gt;|&lt;options&gt;&lt;br /&gt;<byte value="xd"/>
+&lt;br /&gt;<byte value="xd"/>
+Mogelijke opties:&lt;br /&gt;<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -4906,7 +4909,13 @@ Ctrl+klik om de URL-koppeling voor iedereen te openen</translation>
 - To disable this option, you need to uninstall and reinstall this client software.<byte value="xd"/>
 <byte value="xd"/>
 Do you want to continue?</source>
-        <translation>Met deze optie kunt u snel zonder wachtwoord tussen accounts wisselen.  </translation>
+        <translation>Met deze optie kunt u snel zonder wachtwoord tussen accounts wisselen.  <byte value="xd"/>
+<byte value="xd"/>
+- Niet gebruiken op een openbare computer.  <byte value="xd"/>
+- Alleen gebruiken op een privé, beveiligde computer.  <byte value="xd"/>
+- Om deze optie uit te schakelen, moet u deze clientsoftware verwijderen en opnieuw installeren.<byte value="xd"/>
+<byte value="xd"/>
+Wilt u doorgaan?</translation>
     </message>
     <message>
         <source>Account %1</source>
@@ -6362,7 +6371,8 @@ Controleer of lang_*.qm in de juiste map staat.</translation>
     <message>
         <source>Could not start/stop the recording.<byte value="xd"/>
 Information Code: The operation timed out.</source>
-        <translation>Kan de opname niet starten/stoppen.</translation>
+        <translation>Kan de opname niet starten/stoppen.<byte value="xd"/>
+Informatiecode: time-out van de bewerking.</translation>
     </message>
     <message>
         <source>Error loading font </source>

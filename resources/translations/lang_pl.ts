@@ -3425,7 +3425,10 @@ Czy chcesz zapisać skoroszyt?</translation>
 &lt;br /&gt;<byte value="xd"/>
 Where options are:&lt;br /&gt;<byte value="xd"/>
 %1</source>
-        <translation>corvaview:&lt;number&gt;|&lt;options&gt;&lt;br /&gt;</translation>
+        <translation>corvaview:&lt;number&gt;|&lt;options&gt;&lt;br /&gt;<byte value="xd"/>
+&lt;br /&gt;<byte value="xd"/>
+Dostępne opcje:&lt;br /&gt;<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -4907,7 +4910,13 @@ Ctrl+kliknięcie otwiera łącze URL dla wszystkich</translation>
 - To disable this option, you need to uninstall and reinstall this client software.<byte value="xd"/>
 <byte value="xd"/>
 Do you want to continue?</source>
-        <translation>Ta opcja pozwala szybko przełączać się między kontami bez hasła.  </translation>
+        <translation>Ta opcja pozwala szybko przełączać się między kontami bez hasła.  <byte value="xd"/>
+<byte value="xd"/>
+- Nie używaj jej na komputerze publicznym.  <byte value="xd"/>
+- Używaj jej tylko na prywatnym, zabezpieczonym komputerze.  <byte value="xd"/>
+- Aby wyłączyć tę opcję, musisz odinstalować i ponownie zainstalować oprogramowanie klienta.<byte value="xd"/>
+<byte value="xd"/>
+Czy chcesz kontynuować?</translation>
     </message>
     <message>
         <source>Account %1</source>
@@ -6363,7 +6372,8 @@ Upewnij się, że plik lang_*.qm znajduje się we właściwym folderze.</transla
     <message>
         <source>Could not start/stop the recording.<byte value="xd"/>
 Information Code: The operation timed out.</source>
-        <translation>Nie można rozpocząć/zatrzymać nagrywania.</translation>
+        <translation>Nie można rozpocząć/zatrzymać nagrywania.<byte value="xd"/>
+Kod informacyjny: upłynął limit czasu operacji.</translation>
     </message>
     <message>
         <source>Error loading font </source>
