@@ -4595,7 +4595,7 @@ Ctrl-klik om URL-skakel vir almal oop te maak</translation>
     </message>
     <message>
         <source>Please select &quot;Standard&quot;, &quot;Toll Free&quot; or both to &quot;Allow participants to join by telephone&quot;.</source>
-        <translation>Kies asseblief &quot;Standard&quot;, &quot;Toll Free&quot; of albei vir &quot;Allow participants to join by telephone&quot;.</translation>
+        <translation>Kies asseblief &quot;Standaard&quot;, &quot;Tolvry&quot; of albei vir &quot;Laat deelnemers toe om per telefoon aan te sluit&quot;.</translation>
     </message>
     <message>
         <source>Please select phone or VoIP access for &quot;Dunmere Teleconferencing Services&quot;.</source>

@@ -4595,7 +4595,7 @@ Ctrl+clic pour ouvrir le lien URL pour tout le monde</translation>
     </message>
     <message>
         <source>Please select &quot;Standard&quot;, &quot;Toll Free&quot; or both to &quot;Allow participants to join by telephone&quot;.</source>
-        <translation>Veuillez choisir « Standard », « Toll Free » ou les deux pour « Allow participants to join by telephone ».</translation>
+        <translation>Veuillez choisir « Standard », « Numéro gratuit » ou les deux pour « Autoriser les participants à rejoindre par téléphone ».</translation>
     </message>
     <message>
         <source>Please select phone or VoIP access for &quot;Dunmere Teleconferencing Services&quot;.</source>

@@ -4595,7 +4595,7 @@ Ctrl+klik om de URL-koppeling voor iedereen te openen</translation>
     </message>
     <message>
         <source>Please select &quot;Standard&quot;, &quot;Toll Free&quot; or both to &quot;Allow participants to join by telephone&quot;.</source>
-        <translation>Selecteer &quot;Standard&quot;, &quot;Toll Free&quot; of beide bij &quot;Allow participants to join by telephone&quot;.</translation>
+        <translation>Selecteer &quot;Standaard&quot;, &quot;Gratis nummer&quot; of beide bij &quot;Deelnemers laten deelnemen per telefoon&quot;.</translation>
     </message>
     <message>
         <source>Please select phone or VoIP access for &quot;Dunmere Teleconferencing Services&quot;.</source>

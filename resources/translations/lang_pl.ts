@@ -952,7 +952,7 @@ Naciśnij „Zapisz”, aby wysłać raporty do Quillmark, lub „Odrzuć”, ab
     </message>
     <message>
         <source>&apos;From Date&apos; must be before or same as &apos;To Date&apos;</source>
-        <translation>„Od daty” musi być wcześniejsza lub równa „Do daty”</translation>
+        <translation>Data „Od daty” musi być wcześniejsza lub równa dacie „Do daty”</translation>
     </message>
     <message>
         <source>No files currently selected.</source>
@@ -4596,7 +4596,7 @@ Ctrl+kliknięcie otwiera łącze URL dla wszystkich</translation>
     </message>
     <message>
         <source>Please select &quot;Standard&quot;, &quot;Toll Free&quot; or both to &quot;Allow participants to join by telephone&quot;.</source>
-        <translation>Wybierz „Standard”, „Toll Free” lub oba w „Allow participants to join by telephone”.</translation>
+        <translation>Wybierz „Standardowy”, „Bezpłatny” lub oba w „Zezwalaj uczestnikom na dołączanie przez telefon”.</translation>
     </message>
     <message>
         <source>Please select phone or VoIP access for &quot;Dunmere Teleconferencing Services&quot;.</source>
@@ -6469,7 +6469,7 @@ Kod informacyjny: upłynął limit czasu operacji.</translation>
     </message>
     <message>
         <source>&amp;Unmute Everyone</source>
-        <translation>Wyłącz wyciszenie wszystkic&amp;h</translation>
+        <translation>Wyłącz wycisz&amp;enie wszystkich</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
