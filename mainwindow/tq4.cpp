@@ -485,8 +485,6 @@ void tq4::RetranslateAll()
     m_ui.retranslateUi(this);
     // The form's text of the presenter-module action is one of three; the state's is kept.
     setUpPresenterModuleAction();
-    // The developer action's text is the window's own, not the form's.
-    m_ui.actionDeveloper_Function->setText(QStringLiteral("Test URL Download Function"));
     RetranslateTexts();
     UpdateLanguageMenu();
     SlotUpdateActionsWidget(true);

@@ -104,8 +104,7 @@ Setup::Setup(QWidget *parent)
         Kr::setSetting(setupKey("pref_proxyConfig"), QStringLiteral("-1"));
 
     QDialogButtonBox *box = m_ui->buttonBox;
-    for (int code : {int(QDialogButtonBox::Ok), int(QDialogButtonBox::Apply), int(QDialogButtonBox::Cancel)})
-        Kr::translateStandardButton(box, code);
+    translateStandardButtons();
     connect(m_ui->cbEnableProfiles, &QCheckBox::clicked, this, &Setup::SlotEnableMultipleProfiles);
     connect(box->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &Setup::SlotApply);
     connect(box->button(QDialogButtonBox::Ok), &QPushButton::clicked, this, &Setup::SlotOk);
@@ -374,9 +373,26 @@ void Setup::retranslate()
 {
     m_ui->retranslateUi(this);
     Pref::refreshComboBoxes();
+    translateStandardButtons();
+    fitToTexts();
+}
+
+void Setup::translateStandardButtons()
+{
     for (int code : {int(QDialogButtonBox::Ok), int(QDialogButtonBox::Apply), int(QDialogButtonBox::Cancel)})
         Kr::translateStandardButton(m_ui->buttonBox, code);
-    fitToTexts();
+}
+
+void Setup::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The button box takes a language change after this dialog and puts back the platform's
+    // (untranslated) texts of its standard buttons: ours go back on once it has.
+    if (event->type() == QEvent::LanguageChange)
+        QTimer::singleShot(0, this, [this] {
+            translateStandardButtons();
+            fitToTexts();
+        });
 }
 
 void Setup::fitToTexts()

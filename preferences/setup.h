@@ -243,9 +243,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     friend class SetupValidation;
+    void translateStandardButtons();
     void registerPreferences();
     // The gates of applying: false when a question was asked (nothing stored).
     bool passApplyGates();

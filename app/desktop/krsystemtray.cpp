@@ -4,6 +4,7 @@
 #include "app/core/krlog.h"
 #include "app/desktop/isystemtrayhost.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QCursor>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
@@ -68,9 +69,21 @@ KrSystemTray::KrSystemTray(QWidget *mainWindow)
 
 KrSystemTray::~KrSystemTray() = default;
 
+void KrSystemTray::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // The menu is built once: a language chosen at run time sets its texts again.
+    for (const auto &entry : qAsConst(m_entrySources))
+        entry.first->setText(tr(entry.second));
+    m_hostMenu->setTitle(tr("&Host..."));
+}
+
 QAction *KrSystemTray::addEntry(const char *text, void (KrSystemTray::*slot)())
 {
     auto *action = new QAction(tr(text), this);
+    m_entrySources.append({action, text});
     connect(action, &QAction::triggered, this, slot);
     return action;
 }

@@ -6,7 +6,10 @@
 #include <QtWidgets/QSystemTrayIcon>
 #include <QtWidgets/QWidget>
 
+#include <QtCore/QVector>
+
 #include <type_traits>
+#include <utility>
 
 #include "app/desktop/isystemtrayhost.h"
 
@@ -60,6 +63,9 @@ public slots:
     void slotActionPresentationPause();
     void slotActionPresentationResume();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     int attachTo(QObject *mainObject, ISystemTrayHost *mainWindow);
     QAction *addEntry(const char *text, void (KrSystemTray::*slot)());
@@ -80,6 +86,8 @@ private:
     QAction *m_presentationPause = nullptr;
     QAction *m_presentationResume = nullptr;
     QAction *m_exit = nullptr;
+    // The menu's entries with their source texts.
+    QVector<std::pair<QAction *, const char *>> m_entrySources;
 };
 
 template<class Window>

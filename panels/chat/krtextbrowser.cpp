@@ -36,16 +36,17 @@ KrTextBrowser::KrTextBrowser(QWidget *parent)
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this,
             [](const QUrl &url) { Kr::shellOpen(QString::fromUtf8(url.toEncoded())); });
-    auto make = [this](QAction *&action, const QString &text, const char *icon, void (KrTextBrowser::*slot)()) {
-        action = new QAction(QIcon(QStringLiteral(":/Images/Resources/") + QLatin1String(icon)), text, this);
+    auto make = [this](QAction *&action, const char *icon, void (KrTextBrowser::*slot)()) {
+        action = new QAction(QIcon(QStringLiteral(":/Images/Resources/") + QLatin1String(icon)), QString(), this);
         addAction(action);
         connect(action, &QAction::triggered, this, slot);
     };
-    make(m_copy, tr("&Copy"), "copy.png", &KrTextBrowser::SlotCopy);
-    make(m_selectAll, tr("Select &All"), "selection.png", &KrTextBrowser::SlotSelectAll);
-    make(m_print, tr("Print..."), "printer3.png", &KrTextBrowser::SlotPrint);
-    make(m_save, tr("Save to File..."), "disk_blue.png", &KrTextBrowser::SlotSaveAll);
-    make(m_saveSelection, tr("Save Selection to File..."), "disk_blue_window.png", &KrTextBrowser::SlotSaveSelection);
+    make(m_copy, "copy.png", &KrTextBrowser::SlotCopy);
+    make(m_selectAll, "selection.png", &KrTextBrowser::SlotSelectAll);
+    make(m_print, "printer3.png", &KrTextBrowser::SlotPrint);
+    make(m_save, "disk_blue.png", &KrTextBrowser::SlotSaveAll);
+    make(m_saveSelection, "disk_blue_window.png", &KrTextBrowser::SlotSaveSelection);
+    retranslateMenu();
     setHtml(QStringLiteral("<qt type=detail>"));
     moveCursor(QTextCursor::End);
     connect(this, &QTextBrowser::copyAvailable, this, &KrTextBrowser::SlotCopyAvailable);
@@ -62,6 +63,23 @@ KrTextBrowser::~KrTextBrowser()
             delete a;
         }
     }
+}
+
+// The context menu's texts, at the start and again for a language chosen at run time.
+void KrTextBrowser::retranslateMenu()
+{
+    m_copy->setText(tr("&Copy"));
+    m_selectAll->setText(tr("Select &All"));
+    m_print->setText(tr("Print..."));
+    m_save->setText(tr("Save to File..."));
+    m_saveSelection->setText(tr("Save Selection to File..."));
+}
+
+void KrTextBrowser::changeEvent(QEvent *event)
+{
+    QTextBrowser::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateMenu();
 }
 
 void KrTextBrowser::setDialogRunner(DialogRunner runner) { dialogRunner() = std::move(runner); }

@@ -50,9 +50,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     static int runDialog(QDialog *dialog);
+    void retranslateMenu();
 
     bool m_copyAvailable = false;
     QAction *m_copy = nullptr;

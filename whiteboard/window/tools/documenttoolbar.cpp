@@ -37,7 +37,8 @@ StyleIcons kPolygonIcons[] = {{"triangle-outline.png", "triangle-filled.png", "t
                               {"octagon-outline.png", "octagon-filled.png", "octagon-solid.png"}};
 
 // Outline, filled and solid entries of a shape menu; without pictures the entries have no icons.
-void addShapeStyles(QActionGroup *group, const StyleIcons *icons, ToolBarAction *made[3] = nullptr)
+void addShapeStyles(QActionGroup *group, const StyleIcons *icons, QVector<std::pair<QAction *, const char *>> &sources,
+                    ToolBarAction *made[3] = nullptr)
 {
     static const struct {
         const char *text;
@@ -50,6 +51,7 @@ void addShapeStyles(QActionGroup *group, const StyleIcons *icons, ToolBarAction 
         auto *entry = new ToolBarAction(icon, DocumentToolBar::tr(rows[i].text), rows[i].style, group, true);
         group->addAction(entry);
         entry->setChecked(i == 0);
+        sources.append({entry, rows[i].text});
         if (made)
             made[i] = entry;
     }
@@ -65,6 +67,27 @@ DocumentToolBar::DocumentToolBar(QWidget *parent)
     setObjectName(QStringLiteral("Paint"));
     m_polygonSides = 3;
     createTools();
+}
+
+void DocumentToolBar::changeEvent(QEvent *event)
+{
+    QToolBar::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+// The entries and buttons are built once with their texts: a language chosen at run time sets
+// them again from the same sources.
+void DocumentToolBar::retranslate()
+{
+    setWindowTitle(tr("Paint"));
+    for (const auto &entry : qAsConst(m_entrySources)) {
+        const QString text = tr(entry.second);
+        entry.first->setText(text);
+        entry.first->setToolTip(text);
+    }
+    for (const auto &button : qAsConst(m_buttonSources))
+        button.first->setToolTip(tr(button.second));
 }
 
 DocumentToolBar::~DocumentToolBar()
@@ -111,11 +134,11 @@ void DocumentToolBar::createTools()
     highlighters->setExclusive(true);
     texts->setExclusive(true);
 
-    addShapeStyles(rectangles, &kRectangleIcons);
-    addShapeStyles(ellipses, &kEllipseIcons);
-    addShapeStyles(m_polygonGroup, &kPolygonIcons[0], m_polygonStyles);
-    addShapeStyles(m_freehandGroup, &kFreehandIcons);
-    addShapeStyles(brushes, nullptr);
+    addShapeStyles(rectangles, &kRectangleIcons, m_entrySources);
+    addShapeStyles(ellipses, &kEllipseIcons, m_entrySources);
+    addShapeStyles(m_polygonGroup, &kPolygonIcons[0], m_entrySources, m_polygonStyles);
+    addShapeStyles(m_freehandGroup, &kFreehandIcons, m_entrySources);
+    addShapeStyles(brushes, nullptr, m_entrySources);
 
     const auto addEntries = [this](QActionGroup *group,
                                    std::initializer_list<std::tuple<const char *, int, const char *>> rows) {
@@ -124,6 +147,7 @@ void DocumentToolBar::createTools()
             auto *entry = new ToolBarAction(QIcon(resource(std::get<2>(row))), tr(std::get<0>(row)), std::get<1>(row),
                                             this, true);
             group->addAction(entry);
+            m_entrySources.append({entry, std::get<0>(row)});
             entry->setChecked(first);
             first = false;
         }
@@ -136,16 +160,16 @@ void DocumentToolBar::createTools()
     addEntries(texts, {{QT_TR_NOOP("Text"), Item::TextStyle, "font-wb.png"},
                        {QT_TR_NOOP("URL"), Item::UrlStyle, "font-url.png"}});
 
-    ToolBarButton *select = addTool(tr("Select"), Item::SelectTool, "select.png", nullptr);
+    ToolBarButton *select = addTool(QT_TR_NOOP("Select"), Item::SelectTool, "select.png", nullptr);
     select->setChecked(true);
-    ToolBarButton *ellipse = addTool(tr("Ellipse"), Item::EllipseItem, "ellipse-outline.png", ellipses);
-    ToolBarButton *rectangle = addTool(tr("Rectangle"), Item::RectangleItem, "rectangle-outline.png", rectangles);
+    ToolBarButton *ellipse = addTool(QT_TR_NOOP("Ellipse"), Item::EllipseItem, "ellipse-outline.png", ellipses);
+    ToolBarButton *rectangle = addTool(QT_TR_NOOP("Rectangle"), Item::RectangleItem, "rectangle-outline.png", rectangles);
 
     // The regular polygon: its styles, a separator, then the side counts, which are no choices
     // of their own (not checkable) but carry their count as data.
     m_sidesGroup = new QActionGroup(this);
     ToolBarButton *polygon =
-        addTool(tr("Regular Polygon"), Item::PolygonItem, "triangle-outline.png", m_polygonGroup, m_sidesGroup);
+        addTool(QT_TR_NOOP("Regular Polygon"), Item::PolygonItem, "triangle-outline.png", m_polygonGroup, m_sidesGroup);
     static const struct {
         const char *text;
         int style;
@@ -161,21 +185,22 @@ void DocumentToolBar::createTools()
         auto *entry = new ToolBarAction(QIcon(polygonIconName(c.sides, Item::OutlineStyle)), tr(c.text), c.style,
                                         polygon, false);
         entry->setData(c.sides);
+        m_entrySources.append({entry, c.text});
         m_sidesGroup->addAction(entry);
         polygonMenu->addAction(entry);
     }
     m_buttonGroup->addButton(polygon);
 
-    ToolBarButton *freehand = addTool(tr("Freehand Polygon"), Item::FreehandPolygonItem, "freehand-outline.png",
+    ToolBarButton *freehand = addTool(QT_TR_NOOP("Freehand Polygon"), Item::FreehandPolygonItem, "freehand-outline.png",
                                       m_freehandGroup);
-    ToolBarButton *line = addTool(tr("Line"), Item::LineItem, "line.png", lines);
-    ToolBarButton *brush = addTool(tr("Brush"), Item::BrushItem, "brush.png", brushes);
-    ToolBarButton *highlighter = addTool(tr("Highlighter"), Item::HighLighterItem, "highlighter.png", highlighters);
-    ToolBarButton *text = addTool(tr("Text"), Item::TextItem, "font-wb.png", texts);
+    ToolBarButton *line = addTool(QT_TR_NOOP("Line"), Item::LineItem, "line.png", lines);
+    ToolBarButton *brush = addTool(QT_TR_NOOP("Brush"), Item::BrushItem, "brush.png", brushes);
+    ToolBarButton *highlighter = addTool(QT_TR_NOOP("Highlighter"), Item::HighLighterItem, "highlighter.png", highlighters);
+    ToolBarButton *text = addTool(QT_TR_NOOP("Text"), Item::TextItem, "font-wb.png", texts);
     addSeparator();
-    ToolBarButton *capture = addTool(tr("Screen Capture"), Item::ScreenCaptureTool, "camera2.png", nullptr);
-    ToolBarButton *image = addTool(tr("Image"), Item::ImageItem, "add-image.png", nullptr);
-    ToolBarButton *imageUrl = addTool(tr("Image URL"), Item::ImageUrlTool, "font-url.png", nullptr);
+    ToolBarButton *capture = addTool(QT_TR_NOOP("Screen Capture"), Item::ScreenCaptureTool, "camera2.png", nullptr);
+    ToolBarButton *image = addTool(QT_TR_NOOP("Image"), Item::ImageItem, "add-image.png", nullptr);
+    ToolBarButton *imageUrl = addTool(QT_TR_NOOP("Image URL"), Item::ImageUrlTool, "font-url.png", nullptr);
     addSeparator();
     for (ToolBarButton *b : {capture, image, imageUrl})
         b->setCheckable(false);
@@ -192,10 +217,11 @@ void DocumentToolBar::createTools()
     connect(m_sidesGroup, &QActionGroup::triggered, this, &DocumentToolBar::slotPolygonActionsPressed);
 }
 
-ToolBarButton *DocumentToolBar::addTool(const QString &tooltip, int itemType, const char *icon, QActionGroup *styles,
+ToolBarButton *DocumentToolBar::addTool(const char *tooltip, int itemType, const char *icon, QActionGroup *styles,
                                         QActionGroup *extra)
 {
-    auto *button = new ToolBarButton(QIcon(resource(icon)), tooltip, itemType, this);
+    auto *button = new ToolBarButton(QIcon(resource(icon)), tr(tooltip), itemType, this);
+    m_buttonSources.append({button, tooltip});
     button->setStyle(m_style);
     if (styles) {
         button->setPopupMode(QToolButton::MenuButtonPopup);

@@ -8,7 +8,10 @@
 
 #include "whiteboard/items/item.h"
 
+#include <QtCore/QVector>
 #include <QtWidgets/QToolBar>
+
+#include <utility>
 
 class QAbstractButton;
 class QActionGroup;
@@ -63,10 +66,13 @@ public slots:
 protected:
     // Style menus open at the mouse cursor.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createTools();
-    ToolBarButton *addTool(const QString &tooltip, int itemType, const char *icon, QActionGroup *styles,
+    void retranslate();
+    // The tooltip is a source text, translated here and again on a language change.
+    ToolBarButton *addTool(const char *tooltip, int itemType, const char *icon, QActionGroup *styles,
                            QActionGroup *extra = nullptr);
     QIcon polygonIcon(int sides, int style);
     void refreshPolygonStyleIcons(int sides);
@@ -81,6 +87,9 @@ private:
     QList<QMenu *> m_menus;
     // Shared by the buttons; gives their menus the short pop-up delay.
     KrToolButtonStyle *m_style = nullptr;
+    // The source texts of the style entries and of the buttons' tooltips.
+    QVector<std::pair<QAction *, const char *>> m_entrySources;
+    QVector<std::pair<ToolBarButton *, const char *>> m_buttonSources;
 };
 
 } // namespace KR
