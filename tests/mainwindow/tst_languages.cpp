@@ -101,8 +101,10 @@ QMap<QString, QString> shownTexts(QWidget *window)
                                                                                                  : action->toolTip());
     }
     // Widgets the window keeps hidden show nothing.
-    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
         put(button, "text", button->isVisibleTo(window) ? button->text() : QString());
+        put(button, "tip", button->isVisibleTo(window) ? button->toolTip() : QString());
+    }
     for (QLabel *label : window->findChildren<QLabel *>())
         put(label, "text", label->isVisibleTo(window) ? label->text() : QString());
     for (QGroupBox *box : window->findChildren<QGroupBox *>())

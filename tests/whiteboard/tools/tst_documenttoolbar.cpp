@@ -6,6 +6,7 @@
 #include "whiteboard/window/tools/documenttoolbar.h"
 #include "whiteboard/window/tools/krtoolbuttonstyle.h"
 
+#include <QtCore/QTranslator>
 #include <QtTest/QtTest>
 #include <QtWidgets/QMenu>
 
@@ -55,6 +56,19 @@ void run(DocumentToolBar &bar, const QString &script)
         }
     }
 }
+
+// A language that marks every text of the tool bar's context, so that a text set once and never
+// again shows unmarked.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "KR::DocumentToolBar") == 0 ? QStringLiteral("<%1>").arg(QLatin1String(source))
+                                                            : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -194,6 +208,36 @@ private slots:
         QShowEvent show;
         QCoreApplication::sendEvent(menu, &show);
         QCOMPARE(menu->pos(), cursor);
+    }
+
+    // A language chosen while the bar exists reaches its title, its buttons' tips and every menu entry.
+    void languageChange()
+    {
+        DocumentToolBar bar;
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&bar, &change);
+        QStringList unmarked;
+        const auto check = [&unmarked](const QString &text) {
+            if (!text.startsWith(QLatin1Char('<')) || !text.endsWith(QLatin1Char('>')))
+                unmarked << text;
+        };
+        check(bar.windowTitle());
+        int entries = 0;
+        for (ToolBarButton *b : bar.buttons()) {
+            check(b->toolTip());
+            for (QAction *a : b->menu() ? b->menu()->actions() : QList<QAction *>())
+                if (!a->isSeparator()) {
+                    check(a->text());
+                    check(a->toolTip());
+                    ++entries;
+                }
+        }
+        QCoreApplication::removeTranslator(&marking);
+        QCOMPARE(entries, 28);
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1String(", "))));
+        QCOMPARE(entry(bar, Item::PolygonItem, "<Octagon>")->data().toInt(), 8);
     }
 
     void styleKeepsOtherHints()
