@@ -60,9 +60,10 @@ public:
     static QString scrambledSettingString(const QString &key, const QVariant &def = QVariant());
     static long setScrambledSetting(const QString &key, const QString &text);
 
-    // Passwords (keys whose last part holds "Password") go to the system secret store when one
-    // runs; the settings then hold only a marker. The store is replaceable (tests use a fake);
-    // null restores the system one. Kr does not own the store given.
+    // Passwords (keys whose last part holds "Password", and the automatic remote-support PIN)
+    // go to the system secret store when one runs; the settings then hold only a marker. The
+    // store is replaceable (tests use a fake); null restores the system one. Kr does not own the
+    // store given.
     static bool isSecretKey(const QString &key);
     static void setSecretStore(KrSecretStore *store);
     static KrSecretStore *secretStore();

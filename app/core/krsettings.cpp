@@ -257,7 +257,9 @@ bool Kr::isSecretKey(const QString &key)
     const QString k = key.trimmed();
     // Password-bearing keys carry the word anywhere in their last section: "pref_acctPassword",
     // "proxyPasswordHttps", "proxyPassword0".
-    return k.midRef(k.lastIndexOf(QLatin1Char('/')) + 1).contains(QLatin1String("Password"));
+    const QStringRef last = k.midRef(k.lastIndexOf(QLatin1Char('/')) + 1);
+    // The automatic remote-support PIN opens the desktop to a supporter without a question.
+    return last.contains(QLatin1String("Password")) || last == QLatin1String("pref_autoRemotePin");
 }
 
 void Kr::setSecretStore(KrSecretStore *store)

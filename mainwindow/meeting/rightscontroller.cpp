@@ -13,6 +13,19 @@
 #include <QtCore/QTimer>
 
 namespace {
+// The PIN lets a supporter take control without asking, so it is kept like a password (the
+// system's secret store, or scrambled where none runs).
+const QString kAutoRemotePinKey = QStringLiteral("pref_autoRemotePin");
+
+QString rightsStoredAutoRemotePin()
+{
+    const QString stored = Pref::getString(kAutoRemotePinKey);
+    if (stored.isEmpty() || stored == Kr::secretMarker() || Kr::scramble(Kr::unscramble(stored)) == stored)
+        return Kr::scrambledSettingString(kAutoRemotePinKey);
+    // A PIN an earlier version left in the clear moves to the store on first read.
+    Kr::setScrambledSetting(kAutoRemotePinKey, stored);
+    return stored.trimmed();
+}
 const QString kPinLabel = QStringLiteral(
     "Please select a 4 (or more) digit PIN:\n (Remember to give the PIN to the person providing you\n support to "
     "authorize access to your computer.)");
@@ -486,7 +499,7 @@ bool RightsController::loadAutoRemote()
 {
     m_autoRemoteMode = Pref::getBool(QStringLiteral("pref_autoRemote"), false);
     m_autoRemoteAccessCode = Pref::getString(QStringLiteral("pref_autoRemoteAC"));
-    m_autoRemotePin = Pref::getString(QStringLiteral("pref_autoRemotePin"));
+    m_autoRemotePin = rightsStoredAutoRemotePin();
     if (!hasAutoRemotePin()) {
         m_autoRemotePin.clear();
         if (m_autoRemoteMode)
@@ -526,7 +539,7 @@ bool RightsController::askPinAndStore()
     while (m_host.askText(tr("Remote Support"), kPinLabel, &text)) {
         if (text.size() >= MinimumPinLength) {
             m_autoRemotePin = text;
-            Kr::setSetting(QStringLiteral("pref_autoRemotePin"), text);
+            Kr::setScrambledSetting(kAutoRemotePinKey, text);
             return true;
         }
         m_host.warn(tr("Automatic Remote Support"), kShortPin);
@@ -581,7 +594,7 @@ void RightsController::SlotActionAuto_Support_Mode(bool checked)
         if (code.size() > 4) {
             m_autoRemoteAccessCode = code;
             m_autoRemotePin = pin;
-            Kr::setSetting(QStringLiteral("pref_autoRemotePin"), pin);
+            Kr::setScrambledSetting(kAutoRemotePinKey, pin);
             if (EnableAutoRemote(code))
                 m_host.dialMeeting(code);
         } else if (!hasAutoRemotePin()) {

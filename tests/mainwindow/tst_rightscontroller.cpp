@@ -217,6 +217,13 @@ private slots:
         QFETCH(bool, modeOn);
         Rights f;
         f.storeAutoMode(true, pin);
+        // The PIN opens the desktop without a question: one left in the clear by an earlier
+        // version leaves the settings file once read, and still reads back the same.
+        if (!pin.isEmpty()) {
+            QVERIFY(Kr::settingsStore()->value(QStringLiteral("pref_autoRemotePin")).toString() != pin);
+            QCOMPARE(Kr::scrambledSettingString(QStringLiteral("pref_autoRemotePin")), pin);
+            QCOMPARE(f.rights.loadAutoRemote(), modeOn);
+        }
         QCOMPARE(f.rights.autoRemoteMode(), modeOn);
         QCOMPARE(Pref::getBool(QStringLiteral("pref_autoRemote")), modeOn);
         QCOMPARE(f.rights.loadAutoRemote(), modeOn); // the start-up dial only with a valid PIN

@@ -66,6 +66,7 @@ private slots:
         QTest::newRow("proxy, no scheme") << QStringLiteral("proxyPassword0") << true;
         QTest::newRow("proxy for http") << QStringLiteral("proxyPasswordHttp") << true;
         QTest::newRow("proxy for https") << QStringLiteral("proxyPasswordHttps") << true;
+        QTest::newRow("remote-support PIN") << QStringLiteral("pref_autoRemotePin") << true;
         QTest::newRow("user name") << QStringLiteral("pref_acctUsername") << false;
         QTest::newRow("group named like one") << QStringLiteral("pref_acctPassword/x") << false;
     }
