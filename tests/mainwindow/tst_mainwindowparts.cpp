@@ -621,6 +621,27 @@ private slots:
         QVERIFY(!host.fileManager());
     }
 
+    // The scene's record toggle follows the recorder: on once the call confirmed the recording,
+    // off when it ended (a second press then stops instead of asking for a new recording).
+    void sceneRecordToggleFollowsTheRecorder()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        MainSceneHost &host = parts->scene().sceneHost();
+        DialogRecord *recorder = parts->sessions().recorder();
+        QVERIFY(recorder);
+        QCOMPARE(host.recordDialog(), static_cast<KR::KrRecorderLink *>(recorder));
+        recorder->SlotCVConnected(QString(), false);
+        QVERIFY(!host.isRecordingSession());
+        recorder->SlotRecordStartConfirmed(true, false);
+        QVERIFY(host.isRecordingSession());
+        recorder->SlotRecordStartConfirmed(false, false);
+        QVERIFY(!host.isRecordingSession());
+        recorder->SlotCVDisconnected();
+    }
+
     // The scene's dialling reaches the dial controller: a join from the scene is remembered as
     // the scene's last number and shown in the phone dock.
     void sceneDialsThroughTheDialController()
