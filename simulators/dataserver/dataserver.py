@@ -348,6 +348,8 @@ class Server:
         PEER <name>                          a scripted participant joins; prints PEER <call> <client>
         CHAT <peer> <target|*> <text>        a chat line from the peer
         COMMAND <peer> <target|*> <text>     a client-channel text from the peer, as written
+        RECORDER-ENTER <name>                a recorder terminal joins (the service started recording)
+        RECORDER-LEAVE                       the recorder terminal leaves (the recording stopped)
         SERVER <target|*> <text>             a server command (from the null call)
         FLOOD <peer> <target|*> <n> <text>   n chat lines "<text> <i>" from the peer
         <peer> is the peer's name or call id; "\\n" in a text is a line break."""
@@ -381,6 +383,22 @@ class Server:
             text = script_text(words[3:])
             sent = self.deliver(peer.call_id, words[2], (" " + text) if words[0] == "CHAT" else text)
             say("SENT %s %d" % (words[0], sent))
+        elif words[0] == "RECORDER-ENTER" and len(words) >= 2:
+            if self.recorder:
+                raise ValueError("a recorder terminal is in the session already")
+            r = Recorder(" ".join(words[1:]))
+            self.recorder = r
+            for client in self.session.controls():
+                client.send(participant_enter(r.call_id, r.client_id, RECORDER_TYPE, r.name))
+            say("RECORDER-ENTERED %s" % r.call_id)
+        elif words[0] == "RECORDER-LEAVE" and len(words) == 1:
+            r = self.recorder
+            if r is None:
+                raise ValueError("no recorder terminal in the session")
+            self.recorder = None
+            for client in self.session.controls():
+                client.send(packet(PARTICIPANT_LEAVE, 0, r.call_id, b""))
+            say("RECORDER-LEFT %s" % r.call_id)
         elif words[0] == "SERVER" and len(words) >= 3:
             sent = self.deliver(uuid.UUID(int=0), words[1], script_text(words[2:]))
             say("SENT SERVER %d" % sent)
