@@ -348,7 +348,7 @@ class Server:
         PEER <name>                          a scripted participant joins; prints PEER <call> <client>
         CHAT <peer> <target|*> <text>        a chat line from the peer
         COMMAND <peer> <target|*> <text>     a client-channel text from the peer, as written
-        RECORDER-ENTER <name>                a recorder terminal joins (the service started recording)
+        RECORDER-ENTER <type> <name>         a terminal of that type joins (the service started recording)
         RECORDER-LEAVE                       the recorder terminal leaves (the recording stopped)
         SERVER <target|*> <text>             a server command (from the null call)
         FLOOD <peer> <target|*> <n> <text>   n chat lines "<text> <i>" from the peer
@@ -383,13 +383,16 @@ class Server:
             text = script_text(words[3:])
             sent = self.deliver(peer.call_id, words[2], (" " + text) if words[0] == "CHAT" else text)
             say("SENT %s %d" % (words[0], sent))
-        elif words[0] == "RECORDER-ENTER" and len(words) >= 2:
+        elif words[0] == "RECORDER-ENTER" and len(words) >= 3:
             if self.recorder:
                 raise ValueError("a recorder terminal is in the session already")
-            r = Recorder(" ".join(words[1:]))
+            kind = int(words[1])
+            if not 0 <= kind <= 0xFFFF:
+                raise ValueError("terminal type %d" % kind)
+            r = Recorder(" ".join(words[2:]))
             self.recorder = r
             for client in self.session.controls():
-                client.send(participant_enter(r.call_id, r.client_id, RECORDER_TYPE, r.name))
+                client.send(participant_enter(r.call_id, r.client_id, kind, r.name))
             say("RECORDER-ENTERED %s" % r.call_id)
         elif words[0] == "RECORDER-LEAVE" and len(words) == 1:
             r = self.recorder

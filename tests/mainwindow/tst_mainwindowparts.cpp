@@ -23,6 +23,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolBar>
 #include "mainwindow/tq4.h"
+#include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/scene/mainscenehost.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/hosts/meetingcallwindowhost.h"
@@ -621,8 +622,9 @@ private slots:
         QVERIFY(!host.fileManager());
     }
 
-    // The scene's record toggle follows the recorder: on once the call confirmed the recording,
-    // off when it ended (a second press then stops instead of asking for a new recording).
+    // The scene's record toggle follows the recorder: on once a recorder terminal entered the
+    // data call, off when it left (a second press then stops instead of asking for a new
+    // recording).
     void sceneRecordToggleFollowsTheRecorder()
     {
         KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
@@ -635,9 +637,11 @@ private slots:
         QCOMPARE(host.recordDialog(), static_cast<KR::KrRecorderLink *>(recorder));
         recorder->SlotCVConnected(QString(), false);
         QVERIFY(!host.isRecordingSession());
-        recorder->SlotRecordStartConfirmed(true, false);
+        emit parts->dataCalls().SignalRecordStarted(true);
+        QTRY_VERIFY(recorder->isRecording());
         QVERIFY(host.isRecordingSession());
-        recorder->SlotRecordStartConfirmed(false, false);
+        emit parts->dataCalls().SignalRecordStarted(false);
+        QTRY_VERIFY(!recorder->isRecording());
         QVERIFY(!host.isRecordingSession());
         recorder->SlotCVDisconnected();
     }
