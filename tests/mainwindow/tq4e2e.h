@@ -246,7 +246,8 @@ public:
     QStringList windows(const QString &title) const
     {
         QStringList out;
-        for (const QString &id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+        // Every condition must hold (xdotool's search takes any one of them by default).
+        for (const QString &id : xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                                           QString::number(pid()), QStringLiteral("--name"), title})
                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             out << id.trimmed();
@@ -269,6 +270,28 @@ private:
     QString m_name;
     QTemporaryDir m_home;
     ChildProcess m_process;
+
+public:
+    // The main window: titled like the login window, and at least 800 pixels wide.
+    QString mainWindow() const
+    {
+        for (const QString &id : windows(QStringLiteral("^TQ [0-9]"))) {
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Geometry: (\\d+)x"))
+                                                  .match(xdotool({QStringLiteral("getwindowgeometry"), id}));
+            if (m.hasMatch() && m.captured(1).toInt() >= 800)
+                return id;
+        }
+        return QString();
+    }
+    // A setting of the user's installation, written before the program starts.
+    bool setSetting(const QString &key, const QVariant &value)
+    {
+        QSettings store(m_home.path() + QStringLiteral("/.config/Quillmark/CorvaView.conf"), QSettings::IniFormat);
+        store.setValue(key, value);
+        store.sync();
+        return store.status() == QSettings::NoError;
+    }
+    QString home() const { return m_home.path(); }
 };
 
 // The user at the login window: the window is brought forward before each step, then clicked at a
@@ -398,6 +421,7 @@ public:
         all.append(QJsonObject{{QStringLiteral("match"), QJsonObject()},
                                {QStringLiteral("reply"),
                                 QJsonObject{{QStringLiteral("body"), QStringLiteral("<corvaview></corvaview>")}}}});
+        m_allRules = all;
         if (!service.start(all, certificates.filePath(QStringLiteral("server.pem")),
                            certificates.filePath(QStringLiteral("server.key"))))
             return fail("the web-service simulator did not start");
@@ -528,6 +552,67 @@ private:
         return false;
     }
     int m_ownRules = 0;
+    QJsonArray m_allRules;
+
+public:
+    // From now on these rules answer before all others (what the service knows after a step of
+    // the test); the set-up's rules keep their numbers for rule().
+    void addRulesFirst(const QJsonArray &rules)
+    {
+        QJsonArray all = rules;
+        for (const QJsonValue &r : qAsConst(m_allRules))
+            all.append(r);
+        m_allRules = all;
+        m_ownRules += rules.size();
+        service.setRules(all);
+    }
+
+    // The service's record of a meeting on the data server, as getSessionGuidFromPin answers it.
+    QString meetingRecord(const QString &code, const QString &title, const QString &fields = QString()) const
+    {
+        return QStringLiteral("<pin>%1</pin><title>%2</title><guid>{5e551000-0000-0000-0000-0000000000e2}</guid>"
+                              "<ipdns>127.0.0.1</ipdns><ip>127.0.0.1</ip><port>%3</port><l>1</l><v>0</v>")
+                   .arg(code, title)
+                   .arg(data.port)
+            + fields;
+    }
+
+    // A user with an account of its own starts its client and signs in at the login window (the
+    // service's rule for that account comes from the test); the login window closes and the
+    // account's rooms are taken in.
+    bool signsIn(Client &client, const QString &user, const QString &password)
+    {
+        if (!client.start({}))
+            return fail("the program did not start");
+        QString loginWindow;
+        if (!waitUntil([&] { return !(loginWindow = client.loginWindow()).isEmpty(); }, 30000))
+            return fail("no login window");
+        LoginWindowUser at(loginWindow);
+        const auto sentBy = [&] {
+            int n = 0;
+            for (const QJsonObject &r : requestsOf(service, QStringLiteral("validateLogin")))
+                n += queryValue(r, QStringLiteral("eMail")) == user ? 1 : 0;
+            return n;
+        };
+        // As for the host: keys typed while the start settles can be lost, so the user types again.
+        bool signedIn = false;
+        for (int attempt = 0; attempt < 3 && !signedIn; ++attempt) {
+            const int sent = sentBy();
+            if (!at.click(LoginForm::loginTab.x(), LoginForm::loginTab.y())
+                || !at.fill(LoginForm::userName.x(), LoginForm::userName.y(), user)
+                || !at.fill(LoginForm::password.x(), LoginForm::password.y(), password)
+                || !at.key(QStringLiteral("Return")))
+                return fail("xdotool could not reach the login window");
+            if (!waitUntil([&] { return sentBy() > sent; }, 20000))
+                continue;
+            signedIn = waitUntil([&] { return !client.windows(QStringLiteral("^TQ [0-9]")).contains(loginWindow); }, 10000);
+        }
+        if (!signedIn)
+            return fail("the login window stayed open after signing in");
+        if (!waitUntil([&] { return client.logged(QStringLiteral("Received SessionList")); }, 20000))
+            return fail("the account's rooms were not taken in");
+        return true;
+    }
 };
 
 // While debugging: the screen at each step, into the folder KR_E2E_SHOTS names (tests with a
