@@ -576,43 +576,6 @@ public:
                    .arg(data.port)
             + fields;
     }
-
-    // A user with an account of its own starts its client and signs in at the login window (the
-    // service's rule for that account comes from the test); the login window closes and the
-    // account's rooms are taken in.
-    bool signsIn(Client &client, const QString &user, const QString &password)
-    {
-        if (!client.start({}))
-            return fail("the program did not start");
-        QString loginWindow;
-        if (!waitUntil([&] { return !(loginWindow = client.loginWindow()).isEmpty(); }, 30000))
-            return fail("no login window");
-        LoginWindowUser at(loginWindow);
-        const auto sentBy = [&] {
-            int n = 0;
-            for (const QJsonObject &r : requestsOf(service, QStringLiteral("validateLogin")))
-                n += queryValue(r, QStringLiteral("eMail")) == user ? 1 : 0;
-            return n;
-        };
-        // As for the host: keys typed while the start settles can be lost, so the user types again.
-        bool signedIn = false;
-        for (int attempt = 0; attempt < 3 && !signedIn; ++attempt) {
-            const int sent = sentBy();
-            if (!at.click(LoginForm::loginTab.x(), LoginForm::loginTab.y())
-                || !at.fill(LoginForm::userName.x(), LoginForm::userName.y(), user)
-                || !at.fill(LoginForm::password.x(), LoginForm::password.y(), password)
-                || !at.key(QStringLiteral("Return")))
-                return fail("xdotool could not reach the login window");
-            if (!waitUntil([&] { return sentBy() > sent; }, 20000))
-                continue;
-            signedIn = waitUntil([&] { return !client.windows(QStringLiteral("^TQ [0-9]")).contains(loginWindow); }, 10000);
-        }
-        if (!signedIn)
-            return fail("the login window stayed open after signing in");
-        if (!waitUntil([&] { return client.logged(QStringLiteral("Received SessionList")); }, 20000))
-            return fail("the account's rooms were not taken in");
-        return true;
-    }
 };
 
 // While debugging: the screen at each step, into the folder KR_E2E_SHOTS names (tests with a

@@ -1,4 +1,5 @@
-// Meetings in the whole program, driven as users do at their windows: the host of a meeting
+// Meetings in the whole program, driven as users do at their windows: a guest without an account
+// joins the host's meeting at its login window's join page with the access code; the host
 // records it with the scene's record button (named in "Recording Info"), stops and shares the
 // recording; the recorder terminal the service sends joins and leaves the meeting on the data
 // server. The host then uploads a file through the file manager and its file dialog and downloads
@@ -18,6 +19,9 @@ const QPoint kRecordButton(804, 105);
 
 void shot(const QString &name) { saveE2eShot(name); }
 
+// The login window's tab of its join page, below the sign-in tab (window coordinates).
+const QPoint kJoinTab(80, 100);
+const QPoint kJoinAccessCode(300, 60);
 // Places in the file manager (window coordinates).
 const QPoint kUploadButton(336, 517);
 const QPoint kDownloadButton(56, 517);
@@ -118,7 +122,29 @@ private slots:
              commandRule(QStringLiteral("file.getDownloadKey"),
                          fileServer + QStringLiteral("<did>${query.did}</did><h>${query.h}</h><key>k</key>"))});
         E2E_VERIFY(m.hostJoins());
-        E2E_VERIFY(m.guestJoins());
+        // The guest, without an account, starts the program and joins at its login window's join
+        // page with the access code (a user who sees nothing happen types it again).
+        E2E_VERIFY(m.guest.start({}));
+        QString guestLogin;
+        E2E_VERIFY(waitUntil([&] { return !(guestLogin = m.guest.loginWindow()).isEmpty(); }, 30000));
+        LoginWindowUser guestUser(guestLogin);
+        const auto guestLookups = [&] {
+            int n = 0;
+            for (const QJsonObject &r : requestsOf(m.service, QStringLiteral("getSessionGuidFromPin")))
+                n += queryValue(r, QStringLiteral("e")) != kUser && queryValue(r, QStringLiteral("pin")) == kAccessCode ? 1 : 0;
+            return n;
+        };
+        bool asked = false;
+        for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
+            E2E_VERIFY(guestUser.click(kJoinTab.x(), kJoinTab.y()));
+            QTest::qWait(500);
+            shot(QStringLiteral("19-join-page"));
+            E2E_VERIFY(guestUser.fill(kJoinAccessCode.x(), kJoinAccessCode.y(), kAccessCode) && guestUser.key(QStringLiteral("Return")));
+            asked = waitUntil([&] { return guestLookups() > 0; }, 10000);
+        }
+        E2E_VERIFY(asked);
+        E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kGuestName).size() == 1; }, 30000));
+        E2E_VERIFY(waitUntil([&] { return !(m.guestId = m.guest.ownClientId(kGuestName)).isEmpty(); }, 20000));
         E2E_VERIFY(m.bothListBoth());
         // The notice that the data session is up goes away with OK (Return).
         QStringList notices;
