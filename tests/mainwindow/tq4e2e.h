@@ -246,8 +246,7 @@ public:
     QStringList windows(const QString &title) const
     {
         QStringList out;
-        // Every condition must hold (xdotool's search takes any one of them by default).
-        for (const QString &id : xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+        for (const QString &id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                                           QString::number(pid()), QStringLiteral("--name"), title})
                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             out << id.trimmed();
@@ -272,17 +271,6 @@ private:
     ChildProcess m_process;
 
 public:
-    // The main window: titled like the login window, and at least 800 pixels wide.
-    QString mainWindow() const
-    {
-        for (const QString &id : windows(QStringLiteral("^TQ [0-9]"))) {
-            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Geometry: (\\d+)x"))
-                                                  .match(xdotool({QStringLiteral("getwindowgeometry"), id}));
-            if (m.hasMatch() && m.captured(1).toInt() >= 800)
-                return id;
-        }
-        return QString();
-    }
     // A setting of the user's installation, written before the program starts.
     bool setSetting(const QString &key, const QVariant &value)
     {
