@@ -20,6 +20,7 @@
 #include "preferences/setup.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "service/xps.h"
+#include "sessions/recorderdialog.h"
 #include "sharingclient/corvaviewcall.h"
 #include "sharingclient/corvaviewclient.h"
 #include "telephony/tqphone.h"
@@ -228,8 +229,18 @@ void CallStateWindowHost::playSound(const QString &path, bool onSpeaker)
 }
 
 // The record dialog joins the hub with the recording part.
-void CallStateWindowHost::confirmRecordStarted(bool) {}
-long CallStateWindowHost::confirmPlaybackStarted(bool) { return long(0x80004005); }
+void CallStateWindowHost::setRecorder(DialogRecord *recorder) { m_recorder = recorder; }
+
+void CallStateWindowHost::confirmRecordStarted(bool started)
+{
+    if (m_recorder)
+        m_recorder->SlotRecordStartConfirmed(started, false);
+}
+
+long CallStateWindowHost::confirmPlaybackStarted(bool started)
+{
+    return m_recorder ? m_recorder->SlotPlayStartConfirmed(started, false) : long(0x80004005);
+}
 
 void CallStateWindowHost::showChatNotice(const QString &callGuid, const QString &text)
 {

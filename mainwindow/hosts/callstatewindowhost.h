@@ -10,6 +10,7 @@
 #include "mainwindow/meeting/icallstatehost.h"
 
 class DataCallController;
+class DialogRecord;
 class DiagnosticsController;
 class DialController;
 class KrSystemTray;
@@ -27,6 +28,8 @@ public:
     }
     void setTray(KrSystemTray *tray);
     void setScene(MainScene *scene) { m_scene = scene; }
+    // The recorder that a confirmed recording or playback start is handed to.
+    void setRecorder(DialogRecord *recorder);
     // Automatic remote support belongs to the rights part.
     // The participant-list hint after a call connects; the call information hidden when it ends.
     void setDiagnostics(DiagnosticsController *diagnostics);
@@ -87,6 +90,7 @@ private:
     QPointer<KrSystemTray> m_tray;
     QPointer<DiagnosticsController> m_diagnostics;
     MainScene *m_scene = nullptr;
+    QPointer<DialogRecord> m_recorder;
     RightsController *m_rights = nullptr;
     RightsWindowHost *m_rightsHost = nullptr;
 };

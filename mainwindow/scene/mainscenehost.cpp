@@ -344,6 +344,10 @@ void MainSceneHost::setLocalParticipantMuted(bool muted)
 
 bool MainSceneHost::isRecordingSession()
 {
+    // The record toggle follows the recorder's confirmed start (not the meeting being a
+    // playback): otherwise a second press would ask for a new recording instead of stopping.
+    if (KR::KrRecorderLink *recorder = recordDialog())
+        return recorder->recordStartConfirmed();
     return m_others && m_others->isRecordingSession();
 }
 

@@ -1,6 +1,9 @@
+#include "mainwindow/hosts/callstatewindowhost.h"
 #include "mainwindow/hosts/sessionswindowhost.h"
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/callstatecontroller.h"
+#include "mainwindow/meeting/datacallcontroller.h"
+#include "mainwindow/meeting/rightscontroller.h"
 #include "mainwindow/scene/mainscene.h"
 #include "qmlui/web/krwebview.h"
 #include "mainwindow/tq4.h"
@@ -19,13 +22,30 @@ void HubWiring::sessions(MainWindowParts &parts)
     SessionsWindowHost *host = &parts.sessions();
     host->attachDocks();
     if (DialogRecord *recorder = host->recorder()) {
+        // A recorder or playback terminal entering or leaving the data call, its presentation
+        // right and the end of the call all reach the window's one recording state (queued),
+        // which confirms the start or end to the recorder.
         CallStateController *calls = &parts.callState();
-        check(parts, QObject::connect(calls, &CallStateController::SignalRecordStarted, recorder,
-                                      [recorder](bool started) { recorder->SlotRecordStartConfirmed(started, false); }),
+        parts.callStateHost().setRecorder(recorder);
+        const auto recordStarted = [calls](bool started) { calls->SlotRecordStarted(started); };
+        const auto playbackStarted = [calls](bool started) { calls->SlotPlaybackStarted(started); };
+        check(parts, QObject::connect(calls, &CallStateController::SignalRecordStarted, calls, recordStarted, Qt::QueuedConnection),
               "CallState::SignalRecordStarted");
-        check(parts, QObject::connect(calls, &CallStateController::SignalPlaybackStarted, recorder,
-                                      [recorder](bool started) { recorder->SlotPlayStartConfirmed(started, false); }),
+        check(parts, QObject::connect(calls, &CallStateController::SignalPlaybackStarted, calls, playbackStarted,
+                                      Qt::QueuedConnection),
               "CallState::SignalPlaybackStarted");
+        check(parts, QObject::connect(&parts.dataCalls(), &DataCallController::SignalRecordStarted, calls, recordStarted,
+                                      Qt::QueuedConnection),
+              "DataCall::SignalRecordStarted");
+        check(parts, QObject::connect(&parts.dataCalls(), &DataCallController::SignalPlaybackStarted, calls, playbackStarted,
+                                      Qt::QueuedConnection),
+              "DataCall::SignalPlaybackStarted");
+        check(parts, QObject::connect(&parts.rights(), &RightsController::SignalRecordStarted, calls, recordStarted,
+                                      Qt::QueuedConnection),
+              "Rights::SignalRecordStarted");
+        check(parts, QObject::connect(&parts.rights(), &RightsController::SignalPlaybackStarted, calls, playbackStarted,
+                                      Qt::QueuedConnection),
+              "Rights::SignalPlaybackStarted");
         // Every embedded page hears of a recording stopped here.
         for (KrProxyItem *item : {parts.scene().webView(), parts.scene().feedbackWebView()})
             if (auto *view = qobject_cast<KR::KrWebView *>(item))

@@ -365,6 +365,8 @@ class Server:
         PEER <name>                          a scripted participant joins; prints PEER <call> <client>
         CHAT <peer> <target|*> <text>        a chat line from the peer
         COMMAND <peer> <target|*> <text>     a client-channel text from the peer, as written
+        RECORDER-ENTER <type> <name>         a terminal of that type joins (the service started recording)
+        RECORDER-LEAVE                       the recorder terminal leaves (the recording stopped)
         SERVER <target|*> <text>             a server command (from the null call)
         FLOOD <peer> <target|*> <n> <text>   n chat lines "<text> <i>" from the peer
         WB <peer> <target|*> <hex>           whiteboard messages from the peer, as the hex bytes say
@@ -408,6 +410,25 @@ class Server:
                 raise ValueError("whiteboard data of %d bytes" % len(data))
             sent = self.deliver(peer.call_id, words[2], data, whiteboard_packet)
             say("SENT WB %d" % sent)
+        elif words[0] == "RECORDER-ENTER" and len(words) >= 3:
+            if self.recorder:
+                raise ValueError("a recorder terminal is in the session already")
+            kind = int(words[1])
+            if not 0 <= kind <= 0xFFFF:
+                raise ValueError("terminal type %d" % kind)
+            r = Recorder(" ".join(words[2:]))
+            self.recorder = r
+            for client in self.session.controls():
+                client.send(participant_enter(r.call_id, r.client_id, kind, r.name))
+            say("RECORDER-ENTERED %s" % r.call_id)
+        elif words[0] == "RECORDER-LEAVE" and len(words) == 1:
+            r = self.recorder
+            if r is None:
+                raise ValueError("no recorder terminal in the session")
+            self.recorder = None
+            for client in self.session.controls():
+                client.send(packet(PARTICIPANT_LEAVE, 0, r.call_id, b""))
+            say("RECORDER-LEFT %s" % r.call_id)
         elif words[0] == "SERVER" and len(words) >= 3:
             sent = self.deliver(uuid.UUID(int=0), words[1], script_text(words[2:]))
             say("SENT SERVER %d" % sent)

@@ -281,6 +281,17 @@ private:
     QString m_name;
     QTemporaryDir m_home;
     ChildProcess m_process;
+
+public:
+    // A setting of the user's installation, written before the program starts.
+    bool setSetting(const QString &key, const QVariant &value)
+    {
+        QSettings store(m_home.path() + QStringLiteral("/.config/Quillmark/CorvaView.conf"), QSettings::IniFormat);
+        store.setValue(key, value);
+        store.sync();
+        return store.status() == QSettings::NoError;
+    }
+    QString home() const { return m_home.path(); }
 };
 
 // The user at the login window: the window is brought forward before each step, then clicked at a
@@ -414,6 +425,7 @@ public:
         all.append(QJsonObject{{QStringLiteral("match"), QJsonObject()},
                                {QStringLiteral("reply"),
                                 QJsonObject{{QStringLiteral("body"), QStringLiteral("<corvaview></corvaview>")}}}});
+        m_allRules = all;
         if (!service.start(all, certificates.filePath(QStringLiteral("server.pem")),
                            certificates.filePath(QStringLiteral("server.key"))))
             return fail("the web-service simulator did not start");
@@ -547,6 +559,30 @@ private:
         return false;
     }
     int m_ownRules = 0;
+    QJsonArray m_allRules;
+
+public:
+    // From now on these rules answer before all others (what the service knows after a step of
+    // the test); the set-up's rules keep their numbers for rule().
+    void addRulesFirst(const QJsonArray &rules)
+    {
+        QJsonArray all = rules;
+        for (const QJsonValue &r : qAsConst(m_allRules))
+            all.append(r);
+        m_allRules = all;
+        m_ownRules += rules.size();
+        service.setRules(all);
+    }
+
+    // The service's record of a meeting on the data server, as getSessionGuidFromPin answers it.
+    QString meetingRecord(const QString &code, const QString &title, const QString &fields = QString()) const
+    {
+        return QStringLiteral("<pin>%1</pin><title>%2</title><guid>{5e551000-0000-0000-0000-0000000000e2}</guid>"
+                              "<ipdns>127.0.0.1</ipdns><ip>127.0.0.1</ip><port>%3</port><l>1</l><v>0</v>")
+                   .arg(code, title)
+                   .arg(data.port)
+            + fields;
+    }
 };
 
 // While debugging: the screen at each step, into the folder KR_E2E_SHOTS names (tests with a

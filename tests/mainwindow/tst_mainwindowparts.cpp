@@ -26,6 +26,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolBar>
 #include "mainwindow/tq4.h"
+#include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/scene/mainscenehost.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/hosts/meetingcallwindowhost.h"
@@ -661,6 +662,30 @@ private slots:
         QVERIFY(!Xps::instance()->account().isHost);
         form.actionFiles->trigger();
         QVERIFY(!host.fileManager());
+    }
+
+    // The scene's record toggle follows the recorder: on once a recorder terminal entered the
+    // data call, off when it left (a second press then stops instead of asking for a new
+    // recording).
+    void sceneRecordToggleFollowsTheRecorder()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        MainSceneHost &host = parts->scene().sceneHost();
+        DialogRecord *recorder = parts->sessions().recorder();
+        QVERIFY(recorder);
+        QCOMPARE(host.recordDialog(), static_cast<KR::KrRecorderLink *>(recorder));
+        recorder->SlotCVConnected(QString(), false);
+        QVERIFY(!host.isRecordingSession());
+        emit parts->dataCalls().SignalRecordStarted(true);
+        QTRY_VERIFY(recorder->isRecording());
+        QVERIFY(host.isRecordingSession());
+        emit parts->dataCalls().SignalRecordStarted(false);
+        QTRY_VERIFY(!recorder->isRecording());
+        QVERIFY(!host.isRecordingSession());
+        recorder->SlotCVDisconnected();
     }
 
     // The scene's dialling reaches the dial controller: a join from the scene is remembered as
