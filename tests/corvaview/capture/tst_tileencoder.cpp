@@ -313,11 +313,12 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("wantCodec");
         QTest::addColumn<QByteArray>("want");
+        QTest::addColumn<quint32>("budget");
         const QByteArray two = hex("010203 00 0A0B0C 00 0A0B0C 00 010203 00 010203 00");
         QTest::newRow("nibbles, 24-bit entries, odd pixel count")
-            << 8 << true << two << 5 << 4 << hex("0C 0002 010203 0A0B0C 01 10 00");
+            << 8 << true << two << 5 << 4 << hex("0C 0002 010203 0A0B0C 01 10 00") << 3996u;
         QTest::newRow("nibbles, 16-bit entries")
-            << 4 << true << hex("08F8FF 00 10F8FF 00") << 2 << 4 << hex("0A 0002 07FF 0BFF 01");
+            << 4 << true << hex("08F8FF 00 10F8FF 00") << 2 << 4 << hex("0A 0002 07FF 0BFF 01") << 3996u;
         QByteArray seventeen;
         QByteArray want = hex("14 0011");
         QByteArray indices;
@@ -331,9 +332,27 @@ private slots:
             want += char(100);
             indices += char(i);
         }
-        QTest::newRow("bytes, 24-bit entries") << 8 << true << seventeen << 17 << 4 << want + indices;
-        QTest::newRow("fixed web palette by byte") << 2 << true << hex("191AFF00") << 1 << 4 << hex("01 00 00 0B");
-        QTest::newRow("zlib, the tile as it is") << 8 << false << two << 5 << 2 << two;
+        QTest::newRow("bytes, 24-bit entries") << 8 << true << seventeen << 17 << 4 << want + indices << 3996u;
+        // Level 4 sends 17 colours to JPEG first; a budget under JPEG's own headers leaves the
+        // palette of 5-bit entries (0BBBBBGG GGGRRRRR, high byte first) with byte indices.
+        QByteArray seventeen16;
+        QByteArray want16 = hex("12 0011");
+        for (int i = 0; i < 17; ++i) {
+            seventeen16 += char(8 * i);
+            seventeen16 += char(0x40);
+            seventeen16 += char(0x80);
+            seventeen16 += char(0);
+            want16 += char(4 * i + 1);
+            want16 += char(0x10);
+        }
+        QTest::newRow("bytes, 16-bit entries") << 4 << true << seventeen16 << 17 << 4 << want16 + indices << 200u;
+        QTest::newRow("fixed web palette by byte") << 2 << true << hex("191AFF00") << 1 << 4 << hex("01 00 00 0B")
+                                                   << 3996u;
+        // The sixteen greys index by nibbles; a pixel's grey by the sum of its smallest and
+        // largest component: 16 + 48 is nearest 2 x 34 (grey 2), 240 + 255 nearest 2 x 255 (15).
+        QTest::newRow("fixed greys by nibble") << 1 << true << hex("103022 00 FFFFF0 00") << 2 << 4
+                                               << hex("09 03 00 2F") << 3996u;
+        QTest::newRow("zlib, the tile as it is") << 8 << false << two << 5 << 2 << two << 3996u;
     }
     void payloadsMatchHandAssembledBytes()
     {
@@ -342,7 +361,9 @@ private slots:
         QFETCH(QByteArray, pixels);
         QFETCH(int, width);
         QFETCH(int, wantCodec);
+        QFETCH(quint32, budget);
         CaptureConfig config;
+        config.SetQualityMask(15); // level 1 too
         config.SetUseGip(useGip);
         config.SetQuality(level);
         TileEncoder encoder(&config);
@@ -350,7 +371,7 @@ private slots:
         quint32 size = 0;
         const uchar *data = nullptr;
         const int height = pixels.size() / 4 / width;
-        QCOMPARE(encoder.EncodeTile(imageOf(pixels, 32, width, height), 0, 3996, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(encoder.EncodeTile(imageOf(pixels, 32, width, height), 0, budget, &codec, &size, &data), KR_S_OK);
         QCOMPARE(codec, wantCodec);
         QVERIFY(size >= 6);
         QCOMPARE(data[0] & 0x0F, 8); // deflate
