@@ -491,7 +491,9 @@ long ChatDockWidget::receiveChatMessage(const QString &callGuid, const QString &
     CParticipant *moderators = pseudo(ParticipantListDockWidget::AllModeratorsGuid);
     if (sender->attribute(Recorder) || sender->attribute(Playback)) {
         // A recording replays its lines as they were; they are shown as text, never as markup.
-        const QString line = normaliseLineBreaks(text.toHtmlEscaped());
+        // The client's own notices under the recorder's name (recording started or stopped) are
+        // the one exception.
+        const QString line = normaliseLineBreaks(raw ? text : text.toHtmlEscaped());
         if (publicChat)
             publicChat->privateChatHistory() += line + kLineEnd;
         if (m_current == m_publicName)

@@ -284,6 +284,11 @@ private slots:
         QVERIFY(f.pseudo(kPublic)->privateChatHistory().endsWith(QStringLiteral("&lt;b&gt;x&lt;/b&gt;<br />\r\n")));
         QVERIFY(f.view.toPlainText().contains(QStringLiteral("<b>x</b>")));
         QVERIFY(f.host.calls.isEmpty()); // no notification for a recording
+        // The client's own notice under the recorder's name keeps its colour.
+        QCOMPARE(f.chat.showNotice(guid(50), QStringLiteral("Recording In Progress")), 0L);
+        QVERIFY(f.pseudo(kPublic)->privateChatHistory().endsWith(
+            QStringLiteral("<font color=red>[Recording In Progress]</font><br />\r\n")));
+        QVERIFY(!f.view.toPlainText().contains(QStringLiteral("<font")));
 
         QCOMPARE(f.chat.showPublicNotice(QStringLiteral("Hand Raised")), 0L);
         QVERIFY(f.pseudo(kPublic)->privateChatHistory().contains(QStringLiteral("<font color=red>[Hand Raised]</font>")));
