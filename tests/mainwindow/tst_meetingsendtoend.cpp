@@ -19,22 +19,10 @@ const QPoint kRecordButton(804, 105);
 
 void shot(const QString &name) { saveE2eShot(name); }
 
-// The client's own visible windows whose titles match (every condition must hold: xdotool's
-// search takes any one of them by default).
-QStringList ownWindows(const Client &client, const QString &title)
-{
-    QStringList out;
-    for (const QString &id : xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--pid"), QString::number(client.pid()), QStringLiteral("--name"), title})
-                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        out << id.trimmed();
-    return out;
-}
-
 // The client's main window: titled like the login window, and at least 800 pixels wide.
 QString ownMainWindow(const Client &client)
 {
-    for (const QString &id : ownWindows(client, QStringLiteral("^TQ [0-9]"))) {
+    for (const QString &id : e2eOwnWindows(client, QStringLiteral("^TQ [0-9]"))) {
         const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Geometry: (\\d+)x"))
                                               .match(xdotool({QStringLiteral("getwindowgeometry"), id}));
         if (m.hasMatch() && m.captured(1).toInt() >= 800)
@@ -172,7 +160,7 @@ private slots:
         E2E_VERIFY(m.bothListBoth());
         // The notice that the data session is up goes away with OK (Return).
         QStringList notices;
-        E2E_VERIFY(waitUntil([&] { return !(notices = ownWindows(m.host, QStringLiteral("^Connected$"))).isEmpty(); }, 20000));
+        E2E_VERIFY(waitUntil([&] { return !(notices = e2eOwnWindows(m.host, QStringLiteral("^Connected$"))).isEmpty(); }, 20000));
         for (const QString &notice : notices)
             xdotool({QStringLiteral("key"), QStringLiteral("--window"), notice, QStringLiteral("Return")});
         shot(QStringLiteral("20-in-meeting"));
@@ -184,7 +172,7 @@ private slots:
         // description, and the service is asked to record the meeting under them.
         E2E_VERIFY(user.click(kRecordButton.x(), kRecordButton.y()));
         QString info;
-        E2E_VERIFY(waitUntil([&] { return !(info = ownWindows(m.host, QStringLiteral("^Recording Info$")).value(0)).isEmpty(); }, 10000));
+        E2E_VERIFY(waitUntil([&] { return !(info = e2eOwnWindows(m.host, QStringLiteral("^Recording Info$")).value(0)).isEmpty(); }, 10000));
         LoginWindowUser infoUser(info);
         E2E_VERIFY(infoUser.key(QStringLiteral("alt+n")) && infoUser.key(QStringLiteral("ctrl+a")) && infoUser.type(kRecordingName));
         E2E_VERIFY(infoUser.key(QStringLiteral("alt+d")) && infoUser.type(QStringLiteral("Figures of the quarter")));
@@ -237,7 +225,7 @@ private slots:
         }
         E2E_VERIFY(user.key(QStringLiteral("alt+h")) && user.key(QStringLiteral("Up")) && user.key(QStringLiteral("Return")));
         QString manager;
-        E2E_VERIFY(waitUntil([&] { return !(manager = ownWindows(m.host, QStringLiteral("^File Manager$")).value(0)).isEmpty(); }, 10000));
+        E2E_VERIFY(waitUntil([&] { return !(manager = e2eOwnWindows(m.host, QStringLiteral("^File Manager$")).value(0)).isEmpty(); }, 10000));
         shot(QStringLiteral("30-file-manager"));
         E2E_VERIFY(clickAt(manager, kUploadButton));
         E2E_VERIFY(waitUntil([] { return activeWindowName() == QLatin1String("Open File"); }, 10000));

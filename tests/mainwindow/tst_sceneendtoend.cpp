@@ -99,17 +99,6 @@ PatternSeen findPattern(const QImage &picture)
     return best;
 }
 
-// Where a window is on the screen and its size, from xdotool.
-QRect sceneWindowGeometry(const QString &id)
-{
-    const QString text = xdotool({QStringLiteral("getwindowgeometry"), id});
-    const QRegularExpressionMatch at = QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(text);
-    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(text);
-    if (!at.hasMatch() || !size.hasMatch())
-        return QRect();
-    return QRect(at.captured(1).toInt(), at.captured(2).toInt(), size.captured(1).toInt(), size.captured(2).toInt());
-}
-
 // The client's visible window with this title (xdotool's own search by name also gives others).
 QString windowTitled(const Client &client, const QString &title)
 {
@@ -123,7 +112,7 @@ QString windowTitled(const Client &client, const QString &title)
 QString mainWindowOf(const Client &client)
 {
     for (const QString &id : client.windows(QStringLiteral("^TQ [0-9]")))
-        if (sceneWindowGeometry(id).width() >= 800)
+        if (e2eWindowGeometry(id).width() >= 800)
             return id;
     return QString();
 }
@@ -209,7 +198,7 @@ private slots:
         QString settings;
         E2E_VERIFY(waitUntil([&] { return !(settings = windowTitled(presenter, QStringLiteral("Share Screen Settings"))).isEmpty(); },
                              20000));
-        const QRect sw = sceneWindowGeometry(settings);
+        const QRect sw = e2eWindowGeometry(settings);
         LoginWindowUser presenterUser(settings);
         const int screenPackets = packetsOf(m.data, callId);
         E2E_VERIFY(presenterUser.click(sw.width() - 58, 58));
@@ -227,7 +216,7 @@ private slots:
         // another. Each capture's box is answered with Return.
         const QString viewerWindow = mainWindowOf(viewer);
         E2E_VERIFY(!viewerWindow.isEmpty());
-        const int right = sceneWindowGeometry(viewerWindow).width() - 240;
+        const int right = e2eWindowGeometry(viewerWindow).width() - 240;
         LoginWindowUser viewerUser(viewerWindow);
         E2E_VERIFY(viewerUser.click(right - 266, kToolBarY));
         QTest::qWait(1500);
@@ -274,7 +263,7 @@ private slots:
         const QString presenterWindow = mainWindowOf(presenter);
         E2E_VERIFY(!presenterWindow.isEmpty());
         const QStringList outline = tq5WindowsOf(presenter);
-        E2E_VERIFY(LoginWindowUser(presenterWindow).click(sceneWindowGeometry(presenterWindow).width() - 33, 53));
+        E2E_VERIFY(LoginWindowUser(presenterWindow).click(e2eWindowGeometry(presenterWindow).width() - 33, 53));
         // The mini tool bar is the "TQ5" window that was not there before.
         QString mini;
         E2E_VERIFY(waitUntil([&] {
