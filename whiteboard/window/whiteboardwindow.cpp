@@ -524,8 +524,12 @@ void WhiteBoardWindow::updateActions()
         action->setEnabled(hasSlide);
     if (hasSlide && m_toolState)
         m_toolState->updateShapeActions();
-    if (Document *slide = currentDocument())
+    if (hasSlide)
+        updateZoomActions();
+    if (Document *slide = currentDocument()) {
+        m_ui->actionBackgroundClear->setEnabled(slide->backgroundImageId() >= 0);
         checkBackgroundStyle(slide->backgroundStyle());
+    }
 }
 
 void WhiteBoardWindow::SlotEmitDebugLogMessage(const QString &text, bool debug)

@@ -669,6 +669,12 @@ private:
     // Pointers: the options dialog, a child of the window.
     void setUpPointers();
     void hidePropertyControlsForPointing();
+    // The presenter's pointing carries over to the slide just shown.
+    void reapplyPointing(Document *slide);
+    // The zoom box shows the zoom of the slide just shown.
+    void showSlideZoom(const GraphicsScene *slide);
+    // Zoom in and out follow the zoom box's entry.
+    void updateZoomActions();
     QPointer<PointerDialog> m_pointerDialog;
 };
 

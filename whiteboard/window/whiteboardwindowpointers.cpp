@@ -138,6 +138,16 @@ void WhiteBoardWindow::pointerTriggered(bool on, bool showDialog)
     }
 }
 
+void WhiteBoardWindow::reapplyPointing(Document *slide)
+{
+    pointerTriggered(isPointerOn(), false);
+    // A slide keeps the mode it was pointed on; without pointing its old position must not show.
+    if (!isPointerOn())
+        return;
+    const QPointF last = slide->pointerPos();
+    slide->updatePointer(last.isNull() ? QPointF(Parked) : last);
+}
+
 void WhiteBoardWindow::hidePropertyControlsForPointing()
 {
     if (!m_toolState)

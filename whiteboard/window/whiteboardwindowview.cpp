@@ -181,6 +181,48 @@ void WhiteBoardWindow::zoom()
     updateActions();
 }
 
+void WhiteBoardWindow::showSlideZoom(const GraphicsScene *slide)
+{
+    if (!m_scaleBox)
+        return;
+    const QString mode = slide->fitMode();
+    int index = -1;
+    if (isFitEntry(mode)) {
+        index = m_scaleBox->findText(mode, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    } else {
+        const qreal percent = slide->zoom() * 100.0;
+        for (int i = 0; i < m_scaleBox->count() && index < 0; ++i) {
+            const QVariant data = m_scaleBox->itemData(i);
+            if (data.isValid() && qFuzzyCompare(data.toReal(), percent))
+                index = i;
+        }
+    }
+    if (index < 0)
+        return;
+    // The slide keeps its zoom and scroll position: the entry only shows them.
+    const QSignalBlocker blocker(m_scaleBox);
+    m_scaleBox->setCurrentIndex(index);
+}
+
+void WhiteBoardWindow::updateZoomActions()
+{
+    if (!m_scaleBox || m_scaleBox->count() == 0)
+        return;
+    const int index = m_scaleBox->currentIndex();
+    QAction *in = m_ui->actionZoomIn;
+    QAction *out = m_ui->actionZoomOut;
+    if (index == m_scaleBox->count() - 1) {
+        out->setEnabled(true);
+        in->setEnabled(false);
+    } else if (index == 0) {
+        out->setEnabled(false);
+        in->setEnabled(true);
+    } else if (index > 0 && m_scaleBox->itemData(index).toReal() == 100.0) {
+        out->setEnabled(true);
+        in->setEnabled(true);
+    }
+}
+
 void WhiteBoardWindow::scaleComboBoxIndexChanged(int index)
 {
     GraphicsScene *slide = currentScene();

@@ -278,12 +278,18 @@ void WhiteBoardWindow::tabChanged(IKR_Workbook *workbook, GraphicsScene *documen
     if (!document || (m_workbookBar && m_workbookBar->isDeletingWorkbook()))
         return;
     sendOnTabChange(workbook ? workbookById(workbook->id()) : nullptr, document);
-    FlagUp switching(m_switchingSlide);
-    // The diagram tools belong to a diagram slide; a normal slide has its own.
-    if (m_bpmnToolBar)
-        m_bpmnToolBar->hide();
-    editSlideChanged(qobject_cast<Document *>(document));
-    document->getUndoStack()->setActive();
+    Document *slide = qobject_cast<Document *>(document);
+    {
+        FlagUp switching(m_switchingSlide);
+        // The diagram tools belong to a diagram slide; a normal slide has its own.
+        if (m_bpmnToolBar)
+            m_bpmnToolBar->hide();
+        editSlideChanged(slide);
+        document->getUndoStack()->setActive();
+        showSlideZoom(document);
+    }
+    if (slide && isPresenter())
+        reapplyPointing(slide);
     updateActions();
     emit SignalCurrentWorkbookChanged();
     Q_UNUSED(workbook)

@@ -329,10 +329,17 @@ private slots:
         QCOMPARE(pictures(slide).size(), 1);
         QVERIFY(pictures(slide).first()->isSelected());
 
-        window->form()->actionBackgroundClear->trigger();
+        QAction *clear = window->form()->actionBackgroundClear;
+        clear->setEnabled(false);
+        window->updateActions();
+        QVERIFY(clear->isEnabled());
+        clear->trigger();
         QCOMPARE(slide->backgroundImageId(), -1);
+        window->updateActions();
+        QVERIFY(!clear->isEnabled());
         window->undo();
         QVERIFY(slide->backgroundImageId() >= 0);
+        QVERIFY(clear->isEnabled());
         QVERIFY(m_krSeam.texts.isEmpty());
     }
 

@@ -12,6 +12,7 @@
 #include "whiteboard/receiver/whiteboardnetworkcallback.h"
 #include "whiteboard/window/dialogs/pointeroptionsdialog.h"
 #include "whiteboard/window/whiteboardwindowform.h"
+#include "whiteboard/workbook/workbook.h"
 
 #include <QtCore/QSettings>
 #include <QtGui/QFontMetricsF>
@@ -106,6 +107,47 @@ private slots:
         QCOMPARE(off.value(1), (QVariantList{"currentSlide", 0xFFFE, 0xFFFE, false}));
         QVERIFY(s.window->pointers().isEmpty());
         QCOMPARE(slide->pointerMode(), 2);
+    }
+
+    // Pointing carries over when the presenter switches slides: a slide pointed on before shows the
+    // presenter's pointer where it was left.
+    void presenterPointingFollowsSlideSwitches()
+    {
+        Setup s(true);
+        s.window->setLocalUser(0x201, QStringLiteral("ME"));
+        s.window->pointerTriggered(true);
+        Document *first = s.window->currentDocument();
+        first->setPointerPos(QPoint(30, 40));
+        auto *book = dynamic_cast<Workbook *>(first->workbook());
+        QVERIFY(book);
+        QVERIFY(s.window->addSlide(false, book->id(), -1, 0));
+        book->setCurrentSlideIndex(book->count() - 1);
+        Document *second = s.window->currentDocument();
+        QVERIFY(second && second != first);
+        QVERIFY(s.window->isPointerOn());
+        s.sent();
+
+        book->setCurrentSlideIndex(book->indexOf(first->firstView()));
+        const auto positionSent = [&s](QVariantMap *found) {
+            for (const QVariantList &m : s.sent()) {
+                if (m.value(0).toString() == "pointer" && m.value(5).toMap().contains("p"))
+                    *found = m.value(5).toMap();
+            }
+            return !found->isEmpty();
+        };
+        QVariantMap pointer;
+        QTRY_VERIFY(positionSent(&pointer));
+        QCOMPARE(pointer.value("p").toPointF(), QPointF(30, 40));
+        QCOMPARE(pointer.value("pointerIdStr").toString(), QStringLiteral("ME"));
+
+        // Without pointing the slide's old position stays hidden.
+        s.window->pointerTriggered(false);
+        first->setPointerMode(1);
+        book->setCurrentSlideIndex(book->indexOf(second->firstView()));
+        book->setCurrentSlideIndex(book->indexOf(first->firstView()));
+        QTest::qWait(300);
+        pointer.clear();
+        QVERIFY(!positionSent(&pointer));
     }
 
     void pointerNumber_data()

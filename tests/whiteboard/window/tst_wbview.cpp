@@ -73,6 +73,9 @@ private slots:
     void zoomSteps();
     void typedScale();
     void fitWidthFollowsResize();
+    void switchingSlidesShowsTheirZoom();
+    void zoomActionsFollowTheEntry_data();
+    void zoomActionsFollowTheEntry();
     void fitMargins_data();
     void fitMargins();
     void toolCursors_data();
@@ -172,6 +175,74 @@ void TestWbView::fitWidthFollowsResize()
     bench.window->resize(1300, 700);
     QTRY_VERIFY(qAbs(slide->zoom() - expectedWidthFit()) < 1e-9 && slide->zoom() > narrow);
     QCOMPARE(bench.window->scaleBox()->currentText(), QString("Width"));
+}
+
+// Each slide keeps its own zoom; the box shows the zoom of the slide just shown without
+// re-applying it (the slide's scroll position stays where the user left it).
+void TestWbView::switchingSlidesShowsTheirZoom()
+{
+    EditBench bench;
+    WbComboBox *box = bench.window->scaleBox();
+    Document *first = bench.slide();
+    box->setCurrentIndex(box->findText("150%"));
+    QCOMPARE(first->zoom(), 1.5);
+    auto *book = dynamic_cast<Workbook *>(first->workbook());
+    QVERIFY(book);
+    QVERIFY(bench.window->addSlide(false, book->id(), -1, 0));
+    book->setCurrentSlideIndex(book->count() - 1);
+    Document *second = bench.slide();
+    QVERIFY(second && second != first);
+    QCOMPARE(box->currentText(), QString("100%"));
+    box->setCurrentIndex(box->findText("Height"));
+    QCOMPARE(second->fitMode(), QString("Height"));
+    const qreal heightFit = second->zoom();
+
+    book->setCurrentSlideIndex(book->indexOf(first->firstView()));
+    QCOMPARE(bench.slide(), first);
+    QCOMPARE(box->currentText(), QString("150%"));
+    QCOMPARE(first->zoom(), 1.5);
+    QCOMPARE(first->fitMode(), QString());
+    book->setCurrentSlideIndex(book->indexOf(second->firstView()));
+    QCOMPARE(box->currentText(), QString("Height"));
+    QCOMPARE(second->zoom(), heightFit);
+    // A zoom no entry holds leaves the box as it was.
+    second->setFitMode(QString());
+    second->setZoom(1.33);
+    book->setCurrentSlideIndex(book->indexOf(first->firstView()));
+    book->setCurrentSlideIndex(book->indexOf(second->firstView()));
+    QCOMPARE(box->currentText(), QString("150%"));
+    QCOMPARE(second->zoom(), 1.33);
+}
+
+// At either end of the list one direction stops; at 100 % both go; elsewhere both keep their state.
+void TestWbView::zoomActionsFollowTheEntry_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<bool>("zoomIn");
+    QTest::addColumn<bool>("zoomOut");
+    QTest::newRow("first") << "25%" << true << true << false;
+    QTest::newRow("last") << "Window" << true << false << true;
+    QTest::newRow("100 %") << "100%" << false << true << true;
+    QTest::newRow("other, both off") << "150%" << false << false << false;
+    QTest::newRow("other, both on") << "150%" << true << true << true;
+}
+
+void TestWbView::zoomActionsFollowTheEntry()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, before);
+    QFETCH(bool, zoomIn);
+    QFETCH(bool, zoomOut);
+    EditBench bench;
+    WbComboBox *box = bench.window->scaleBox();
+    box->setCurrentIndex(box->findText(entry));
+    WhiteBoardWindowForm *ui = bench.window->form();
+    ui->actionZoomIn->setEnabled(before);
+    ui->actionZoomOut->setEnabled(before);
+    bench.window->updateActions();
+    QCOMPARE(ui->actionZoomIn->isEnabled(), zoomIn);
+    QCOMPARE(ui->actionZoomOut->isEnabled(), zoomOut);
 }
 
 void TestWbView::fitMargins_data()
