@@ -5,7 +5,8 @@
 // not), locks the meeting with the lock button and unlocks it (the service's requests name the
 // meeting; the button follows the server's "lock" and "unlock"), makes the guest the presenter
 // from the guest's row and takes the right back (the guest's client follows the host's grant,
-// which the data server passes on under the host's call), and makes the guest a moderator
+// which the data server passes on under the host's call), answers a participant's request for
+// the presentation ("Make Mallory the presenter"), and makes the guest a moderator
 // from "Manage Moderators" (the service is asked for the guest's client, the guest is told
 // privately, and its window gains the moderators' lock button). The service's fan-out to the data
 // server is played by the test, as the simulators are not connected.
@@ -240,7 +241,46 @@ private slots:
         E2E_VERIFY(moderatedScreenPackets(data, guestCall) == stopped);
         saveE2eShot(QStringLiteral("09-revoked"));
 
-        // 4. The host makes the guest a moderator from "Manage Moderators" (Tools): the service is
+        // 4. A participant asks for the presentation: the request a client's "Request presentation?"
+        // sends when answered Yes (the scripted participant Mallory sends it, as no control of an
+        // ordinary participant leads to that question). The host's client, a moderator's, notes the
+        // request and asks "Make Mallory the presenter"; Yes grants it, and the guest's client
+        // follows the host's grant. The guest, an ordinary participant, is not asked.
+        E2E_VERIFY(data.command(QStringLiteral("PEER Mallory")));
+        E2E_VERIFY(data.waitFor(QStringLiteral("PEER "), 5000));
+        QString mallory, malloryClient;
+        for (const QString &line : data.lines())
+            if (line.startsWith(QLatin1String("PEER "))) {
+                mallory = QUuid(line.section(QLatin1Char(' '), 1, 1)).toString();
+                malloryClient = QUuid(line.section(QLatin1Char(' '), 2, 2)).toString();
+            }
+        for (const Client *c : {&host, &guest})
+            E2E_VERIFY(waitUntil([&] { return c->lists(malloryClient); }, 20000));
+        QTest::qWait(1000);
+        const auto grantedTo = [](const Client &c, const char *what, const QString &call) {
+            int n = 0;
+            for (const QString &line : c.logLines(QStringLiteral("Data: Presentation %1: ").arg(QLatin1String(what))))
+                n += QUuid(line.section(QStringLiteral("Data: Presentation %1: ").arg(QLatin1String(what)), 1).trimmed()) == QUuid(call);
+            return n;
+        };
+        E2E_VERIFY(hostUser.key(QStringLiteral("shift")));
+        const int grantsBeforeRequest = hostGrants();
+        E2E_VERIFY(data.command(QStringLiteral("REQUEST Mallory KMRP 0")));
+        E2E_VERIFY(waitUntil([&] { return grantedTo(host, "Requested", mallory) == 1; }, 10000));
+        QTest::qWait(1500);
+        saveE2eShot(QStringLiteral("10-request"));
+        E2E_VERIFY(moderatedPress(QStringLiteral("alt+y")));
+        E2E_VERIFY(waitUntil([&] { return hostGrants() > grantsBeforeRequest; }, 10000));
+        E2E_VERIFY(waitUntil([&] { return grantedTo(guest, "Granted", mallory) == 1; }, 10000));
+        E2E_VERIFY(grantedTo(guest, "Requested", mallory) == 0);
+        QTest::qWait(1000);
+        // (Mallory's row offers no "Stop Presenting": a scripted participant announces no rights of
+        // its own.) The server ends Mallory's presentation.
+        E2E_VERIFY(data.command(QStringLiteral("GRANT %1 KMRP 1").arg(QUuid(mallory).toString(QUuid::WithoutBraces))));
+        E2E_VERIFY(waitUntil([&] { return grantedTo(guest, "Revoked", mallory) == 1; }, 10000));
+        saveE2eShot(QStringLiteral("11-requestdone"));
+
+        // 5. The host makes the guest a moderator from "Manage Moderators" (Tools): the service is
         // asked for the guest's client, the host's client tells the guest privately, and the
         // guest's window gains the moderators' lock button.
         E2E_VERIFY(guestUser.key(QStringLiteral("shift")));
