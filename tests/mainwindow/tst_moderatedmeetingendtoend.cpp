@@ -257,7 +257,7 @@ private slots:
         for (const Client *c : {&host, &guest})
             E2E_VERIFY(waitUntil([&] { return c->lists(malloryClient); }, 20000));
         QTest::qWait(1000);
-        const auto grantedTo = [](const Client &c, const char *what, const QString &call) {
+        const auto presentationLines = [](const Client &c, const char *what, const QString &call) {
             int n = 0;
             for (const QString &line : c.logLines(QStringLiteral("Data: Presentation %1: ").arg(QLatin1String(what))))
                 n += QUuid(line.section(QStringLiteral("Data: Presentation %1: ").arg(QLatin1String(what)), 1).trimmed()) == QUuid(call);
@@ -266,18 +266,18 @@ private slots:
         E2E_VERIFY(hostUser.key(QStringLiteral("shift")));
         const int grantsBeforeRequest = hostGrants();
         E2E_VERIFY(data.command(QStringLiteral("REQUEST Mallory KMRP 0")));
-        E2E_VERIFY(waitUntil([&] { return grantedTo(host, "Requested", mallory) == 1; }, 10000));
+        E2E_VERIFY(waitUntil([&] { return presentationLines(host, "Requested", mallory) == 1; }, 10000));
         QTest::qWait(1500);
         saveE2eShot(QStringLiteral("10-request"));
         E2E_VERIFY(moderatedPress(QStringLiteral("alt+y")));
         E2E_VERIFY(waitUntil([&] { return hostGrants() > grantsBeforeRequest; }, 10000));
-        E2E_VERIFY(waitUntil([&] { return grantedTo(guest, "Granted", mallory) == 1; }, 10000));
-        E2E_VERIFY(grantedTo(guest, "Requested", mallory) == 0);
+        E2E_VERIFY(waitUntil([&] { return presentationLines(guest, "Granted", mallory) == 1; }, 10000));
+        E2E_VERIFY(presentationLines(guest, "Requested", mallory) == 0);
         QTest::qWait(1000);
         // (Mallory's row offers no "Stop Presenting": a scripted participant announces no rights of
         // its own.) The server ends Mallory's presentation.
         E2E_VERIFY(data.command(QStringLiteral("GRANT %1 KMRP 1").arg(QUuid(mallory).toString(QUuid::WithoutBraces))));
-        E2E_VERIFY(waitUntil([&] { return grantedTo(guest, "Revoked", mallory) == 1; }, 10000));
+        E2E_VERIFY(waitUntil([&] { return presentationLines(guest, "Revoked", mallory) == 1; }, 10000));
         saveE2eShot(QStringLiteral("11-requestdone"));
 
         // 5. The host makes the guest a moderator from "Manage Moderators" (Tools): the service is
