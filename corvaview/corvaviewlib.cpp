@@ -260,6 +260,11 @@ void CorvaViewLib::EventEndOfPresentation()
     KR_RELAY(EventEndOfPresentation());
 }
 
+void CorvaViewLib::EventQueryEntitledToGrant(const QUuid &call, quint32 tag, bool *answer)
+{
+    KR_RELAY(EventQueryEntitledToGrant(call, tag, answer));
+}
+
 void CorvaViewLib::EventViewerInit(QWidget *)
 {
 }

@@ -47,6 +47,16 @@ public:
     KR_ICORVAVIEW_EVENTS(KR_ICORVAVIEW_EVENTS_DECLARE_PURE)
 #undef KR_ICORVAVIEW_EVENTS_DECLARE_PURE
 
+    // Direct: whether the participant on call may give out the presentation or control right (the
+    // meeting's host or a moderator). Asked on the network's thread when such a grant comes from a
+    // participant rather than the server; *answer starts false and a client that cannot tell leaves it.
+    virtual void EventQueryEntitledToGrant(const QUuid &call, quint32 tag, bool *answer)
+    {
+        Q_UNUSED(call)
+        Q_UNUSED(tag)
+        Q_UNUSED(answer)
+    }
+
 protected:
     ~ICorvaViewEvents() = default;
 };

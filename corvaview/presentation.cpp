@@ -657,6 +657,14 @@ long CPresentation::OnParticipantLeave(const QUuid &call)
     return KR_S_OK;
 }
 
+bool CPresentation::IsEntitledToGrant(const QUuid &sender, unsigned tag)
+{
+    bool entitled = false;
+    if (m_sink)
+        m_sink->EventQueryEntitledToGrant(sender, tag, &entitled);
+    return entitled;
+}
+
 long CPresentation::OnChannelData(int channel, IPacket *packet)
 {
     if (!packet)

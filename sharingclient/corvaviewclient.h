@@ -9,7 +9,7 @@
 // library's remaining operations and applies the capture options once the library is ready.
 //
 // Threads: the library calls the bridge on its own threads. Callbacks marked Direct in the
-// library's list (the media and driver notices, the show question, the log, the viewer) reach
+// library's list (the media and driver notices, the show and grant questions, the log, the viewer) reach
 // this object on that thread and touch only the thread-safe state store and the log; every
 // other one arrives later on the GUI thread, where all members are changed.
 
@@ -167,6 +167,7 @@ public slots:
 private:
     // ICorvaViewEvents, as the bridge delivers them.
     KR_ICORVAVIEW_EVENTS(KR_ICORVAVIEW_EVENTS_DECLARE_OVERRIDE)
+    void EventQueryEntitledToGrant(const QUuid &call, quint32 tag, bool *answer) override;
 
     // Seams.
     std::unique_ptr<CorvaViewClientHost> m_defaultHost;

@@ -2,6 +2,7 @@
 // it, or on as a signal. The Direct ones run on the library's thread.
 #include "sharingclient/corvaviewclient.h"
 
+#include <QtCore/QThread>
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
@@ -113,6 +114,22 @@ void CorvaViewClient::EventQueryShowPresentation(int *answer)
 {
     if (answer)
         *answer = 0;
+}
+
+// The participant list lives on the GUI thread, where the library's network runs too; asked from
+// any other thread the answer stays no.
+void CorvaViewClient::EventQueryEntitledToGrant(const QUuid &call, quint32 tag, bool *answer)
+{
+    if (!answer || call.isNull())
+        return;
+    if (QThread::currentThread() != thread()) {
+        KrLog::log(QStringLiteral("Data: Grant of %1 from %2 refused: asked off the GUI thread")
+                       .arg(tag, 8, 16, QLatin1Char('0'))
+                       .arg(text(call)),
+                   0);
+        return;
+    }
+    *answer = m_state.host && m_state.host->isHostOrModerator(text(call));
 }
 
 // Notices go straight to the thread-safe state store, whose signals reach the main window.

@@ -39,6 +39,7 @@ long CorvaViewClientHost::setParticipantAttributeByGuid(const QString &, Partici
     return KR_E_FAIL;
 }
 bool CorvaViewClientHost::setLocalParticipantAttribute(ParticipantAttribute, bool) { return false; }
+bool CorvaViewClientHost::isHostOrModerator(const QString &) { return false; }
 
 QWidget *CorvaViewClientHost::createSharingOptionsPanel(QWidget *) { return nullptr; }
 void CorvaViewClientHost::connectSharingOptionsPanel(QWidget *, const std::function<void()> &,

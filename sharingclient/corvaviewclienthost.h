@@ -58,6 +58,9 @@ public:
     virtual long setParticipantAttributeByGuid(const QString &call, ParticipantAttribute attribute, bool on);
     // Sets an attribute of the local participant; false when the list does not hold it.
     virtual bool setLocalParticipantAttribute(ParticipantAttribute attribute, bool on);
+    // Whether the participant on call is the meeting's host or one of its moderators, who may hand
+    // out the presentation and control rights. False for anyone the list does not hold.
+    virtual bool isHostOrModerator(const QString &call);
 
     // Sharing-option panels shown on each screen while presenting. Null: no panels.
     virtual QWidget *createSharingOptionsPanel(QWidget *parent);

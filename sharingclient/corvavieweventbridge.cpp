@@ -21,3 +21,8 @@ KR_ICORVAVIEW_EVENTS(KR_BRIDGE_EVENT)
 #undef KR_BRIDGE_EVENT
 #undef KR_BRIDGE_HAND_OVER_Direct
 #undef KR_BRIDGE_HAND_OVER_Queued
+
+void CorvaViewEventBridge::EventQueryEntitledToGrant(const QUuid &call, quint32 tag, bool *answer)
+{
+    m_target->EventQueryEntitledToGrant(call, tag, answer);
+}

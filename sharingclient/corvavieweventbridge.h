@@ -21,6 +21,8 @@ public:
     explicit CorvaViewEventBridge(ICorvaViewEvents *target, QObject *parent = nullptr);
 
     KR_ICORVAVIEW_EVENTS(KR_ICORVAVIEW_EVENTS_DECLARE_OVERRIDE)
+    // Direct, like the show question.
+    void EventQueryEntitledToGrant(const QUuid &call, quint32 tag, bool *answer) override;
 
 private:
     ICorvaViewEvents *m_target;

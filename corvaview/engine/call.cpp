@@ -503,6 +503,15 @@ long Call::RaiseParticipantEnter(const QUuid &call, const QUuid &client, int ter
         [&](INetworkModerationNotification *sink) { sink->OnParticipantEnter(call, client, terminalType, name); });
 }
 
+bool Call::IsEntitledToGrant(const QUuid &sender, unsigned tag)
+{
+    bool entitled = false;
+    Dispatcher::Raise<INetworkModerationNotification>(
+        BaseObject(), m_moderationMap, IID_INetworkModerationNotification,
+        [&](INetworkModerationNotification *sink) { entitled = entitled || sink->IsEntitledToGrant(sender, tag); });
+    return entitled;
+}
+
 long Call::SendSetup(bool withPassPhrase)
 {
     if (!m_pool || !m_control)

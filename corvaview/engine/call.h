@@ -87,6 +87,8 @@ public:
     long RaiseRightRequested(const QUuid &call, unsigned tag, bool requested);
     long RaiseRightGranted(const QUuid &call, unsigned tag, bool granted);
     long RaiseParticipantEnter(const QUuid &call, const QUuid &client, int terminalType, const QString &name);
+    // Asks the moderation listeners whether sender may grant the right tag; true when one says so.
+    bool IsEntitledToGrant(const QUuid &sender, unsigned tag);
 
     const EndpointDescriptor &LocalDescriptor() const { return m_local; }
     const EndpointDescriptor &RemoteDescriptor() const { return m_remote; }

@@ -26,6 +26,16 @@ public:
     virtual long OnRateControl(unsigned rate) = 0;
     virtual long OnParticipantEnter(const QUuid &call, const QUuid &client, int terminalType, const QString &name) = 0;
     virtual long OnParticipantLeave(const QUuid &call) = 0;
+    // Whether the meeting entitles the participant on call sender to give out the presentation or
+    // control right (its host or a moderator, as the client's participant list knows it). Asked on
+    // the call's thread when such a grant arrives from someone other than the server or the master;
+    // a listener that cannot tell refuses.
+    virtual bool IsEntitledToGrant(const QUuid &sender, unsigned tag)
+    {
+        Q_UNUSED(sender)
+        Q_UNUSED(tag)
+        return false;
+    }
 
 protected:
     ~INetworkModerationNotification() = default;

@@ -40,6 +40,14 @@ public:
     virtual long OnRateControl(unsigned rate) = 0;
     virtual long OnParticipantEnter(const QUuid &call, const QUuid &client, int terminalType, const QString &name) = 0;
     virtual long OnParticipantLeave(const QUuid &call) = 0;
+    // The call's question whether sender may grant the presentation or control right (see
+    // INetworkModerationNotification::IsEntitledToGrant); refused unless a listener knows better.
+    virtual bool IsEntitledToGrant(const QUuid &sender, unsigned tag)
+    {
+        Q_UNUSED(sender)
+        Q_UNUSED(tag)
+        return false;
+    }
 
 protected:
     ~INetworkNotification() = default;

@@ -18,7 +18,11 @@ bool ModerationSlave::AcceptsGrantFrom(const QUuid &sender, unsigned tag) const
     if (sender.isNull() || sender == remote)
         return true;
     // The presenter hands control of its own desktop on, and takes it back.
-    return tag == TagControl && !m_presenter.isNull() && sender == m_presenter;
+    if (tag == TagControl && !m_presenter.isNull() && sender == m_presenter)
+        return true;
+    // The data server passes a participant's grant on under that participant's call: the meeting's
+    // host and its moderators hand the rights out too. Who they are, only the client knows.
+    return m_call && !sender.isNull() && m_call->IsEntitledToGrant(sender, tag);
 }
 
 long ModerationSlave::Deactivate()

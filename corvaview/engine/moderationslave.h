@@ -1,7 +1,8 @@
 #pragma once
 // ModerationSlave: the role of an endpoint in a call through a data server or in a call it
 // answered. It asks for rights and follows the grants it receives from those entitled to give
-// them: the server (or the master that called it), and for control the presenter.
+// them: the server (or the master that called it), the meeting's host and moderators (asked of the
+// call's listeners), and for control the presenter.
 
 #include "corvaview/base/simplelock.h"
 #include "corvaview/engine/moderation.h"

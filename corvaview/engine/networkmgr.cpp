@@ -232,6 +232,13 @@ long NetworkMgr::OnParticipantLeave(const QUuid &call)
     return Raise([&](INetworkNotification *sink) { sink->OnParticipantLeave(call); });
 }
 
+bool NetworkMgr::IsEntitledToGrant(const QUuid &sender, unsigned tag)
+{
+    bool entitled = false;
+    Raise([&](INetworkNotification *sink) { entitled = entitled || sink->IsEntitledToGrant(sender, tag); });
+    return entitled;
+}
+
 } // namespace KR
 
 #include "moc_networkmgr.cpp"

@@ -55,6 +55,7 @@ public:
     long OnRateControl(unsigned rate) override;
     long OnParticipantEnter(const QUuid &call, const QUuid &client, int terminalType, const QString &name) override;
     long OnParticipantLeave(const QUuid &call) override;
+    bool IsEntitledToGrant(const QUuid &sender, unsigned tag) override;
 
 private:
     long AdviseCall();

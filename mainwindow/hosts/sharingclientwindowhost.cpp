@@ -77,3 +77,14 @@ bool SharingClientWindowHost::setLocalParticipantAttribute(ParticipantAttribute 
     m_dock->setParticipantAttribute(local, int(attribute), on);
     return true;
 }
+
+bool SharingClientWindowHost::isHostOrModerator(const QString &call)
+{
+    const QUuid id(call.trimmed());
+    CParticipant *p = nullptr;
+    // Only a participant's own record counts (not the recording's pseudo-participants), and only
+    // for the very call asked about.
+    if (id.isNull() || !m_dock || m_dock->findParticipantByCallGuid(call, &p) != 0 || !p || QUuid(p->callGuid()) != id)
+        return false;
+    return p->attribute(Host) || p->attribute(Moderator);
+}

@@ -24,6 +24,7 @@ public:
     long findParticipantByClientGuid(const QString &client, QString *call) override;
     long setParticipantAttributeByGuid(const QString &call, ParticipantAttribute attribute, bool on) override;
     bool setLocalParticipantAttribute(ParticipantAttribute attribute, bool on) override;
+    bool isHostOrModerator(const QString &call) override;
 
     QWidget *createSharingOptionsPanel(QWidget *parent) override;
     void connectSharingOptionsPanel(QWidget *panel, const std::function<void()> &showOptions,

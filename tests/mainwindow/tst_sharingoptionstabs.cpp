@@ -101,6 +101,38 @@ private slots:
         QVERIFY(host.setLocalParticipantAttribute(CorvaViewClientHost::AttributeModerator, true));
         QVERIFY(dock.localParticipant()->attribute(EParticipantAttribute::Moderator));
     }
+
+    // Who may hand out the presentation and control rights, as the sharing engine asks: the host and
+    // the moderators by their own records; nobody else, and no call the list does not hold.
+    void grantersAreTheHostAndTheModerators()
+    {
+        SharingClientWindowHost host;
+        const QString me = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000a1}");
+        const QString bea = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000b1}");
+        const QString cal = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000c1}");
+        const QString unknown = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000d1}");
+        QVERIFY(!host.isHostOrModerator(bea));
+        ParticipantListDockWidget dock;
+        dock.SlotConnectedCall(true);
+        host.setParticipantDock(&dock);
+        QVERIFY(dock.localParticipantEnter(me, QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000a2}"), QStringLiteral("Me")) >= 0);
+        dock.SlotParticipantEnter(bea, QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000b2}"), 1, QStringLiteral("Bea"));
+        dock.SlotParticipantEnter(cal, QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000c2}"), 1, QStringLiteral("Cal"));
+        QVERIFY(host.setLocalParticipantAttribute(CorvaViewClientHost::AttributeModerator, true));
+        QVERIFY(!host.isHostOrModerator(bea));
+        QVERIFY(!host.isHostOrModerator(cal));
+        QVERIFY(dock.setParticipantAttributeByGuid(bea, EParticipantAttribute::Host, true) >= 0);
+        QVERIFY(host.setParticipantAttributeByGuid(cal, CorvaViewClientHost::AttributeModerator, true) >= 0);
+        QVERIFY(host.isHostOrModerator(bea));
+        QVERIFY(host.isHostOrModerator(cal.toUpper()));
+        QVERIFY(host.isHostOrModerator(me));
+        // A moderator's rights end with its mark; unknown and empty calls are nobody's.
+        QVERIFY(host.setParticipantAttributeByGuid(cal, CorvaViewClientHost::AttributeModerator, false) >= 0);
+        QVERIFY(!host.isHostOrModerator(cal));
+        QVERIFY(!host.isHostOrModerator(unknown));
+        QVERIFY(!host.isHostOrModerator(QString()));
+        QVERIFY(!host.isHostOrModerator(QStringLiteral("{00000000-0000-0000-0000-000000000000}")));
+    }
 };
 
 QTEST_MAIN(TestSharingOptionsTabs)

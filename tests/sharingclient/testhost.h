@@ -49,6 +49,12 @@ public:
         return 0;
     }
     bool isCallActive(int) override { return voiceActive; }
+    QStringList granters; // calls answered as host or moderator
+    bool isHostOrModerator(const QString &call) override
+    {
+        events << QStringLiteral("granter?(%1)").arg(call);
+        return granters.contains(call);
+    }
     long findParticipantByCallGuid(const QString &call, QString *name) override
     {
         if (!participantsByCall.contains(call))

@@ -48,6 +48,7 @@ private slots:
 
     void callbacksFromWorkerThreadArriveOnGuiThreadInOrder();
     void noticesGoToStateStoreOnLibraryThread();
+    void grantQuestionIsTheHostsOnTheGuiThreadOnly();
     void serverCommands_data();
     void serverCommands();
     void displaySizeReportedOncePerChange();
@@ -226,6 +227,28 @@ void TestCorvaViewClient::noticesGoToStateStoreOnLibraryThread()
     QCOMPARE(answer, 0);
     store->resetMediaNotices();
     QVERIFY(!store->hasDriverProblem());
+}
+
+// The engine asks whether a participant may hand out a right: the host's participant list answers,
+// at once, on the GUI thread (where the library's network runs); asked anywhere else it stays no.
+void TestCorvaViewClient::grantQuestionIsTheHostsOnTheGuiThreadOnly()
+{
+    const QString upper = QStringLiteral("{ABCDEF01-2345-6789-ABCD-EF0123456789}");
+    m_host->granters << upper;
+    const auto ask = [&](const QUuid &call) {
+        bool answer = false;
+        m_fake->sink->EventQueryEntitledToGrant(call, KR_RIGHT_PRESENTATION, &answer);
+        return answer;
+    };
+    m_host->events.clear();
+    QVERIFY(ask(QUuid(upper)));
+    QVERIFY(!ask(QUuid(QStringLiteral("{ABCDEF01-2345-6789-ABCD-EF0123456780}"))));
+    QVERIFY(!ask(QUuid()));
+    QCOMPARE(m_host->events.filter(QStringLiteral("granter?")).size(), 2);
+    bool refused = false;
+    fire([&](ICorvaViewEvents *e) { e->EventQueryEntitledToGrant(QUuid(upper), KR_RIGHT_CONTROL, &refused); });
+    QVERIFY(!refused);
+    QCOMPARE(m_host->events.filter(QStringLiteral("granter?")).size(), 2);
 }
 
 void TestCorvaViewClient::serverCommands_data()

@@ -3,6 +3,8 @@
 #include "corvaview/engine/networkcontext.h"
 #include "corvaview/engine/packetallocator.h"
 #include "corvaview/engine/packetwriter.h"
+#include "corvaview/engine/endpointdescriptor.h"
+#include "corvaview/engine/packetformat.h"
 #include "corvaview/engine/tlssettings.h"
 #include "dataserversim.h"
 #include "networkpeer.h"
@@ -235,6 +237,137 @@ private slots:
         QCOMPARE(texts, QStringList({"0:one", "0:two", "1:frame", "0:three", "1:frame 2"}));
         QCOMPARE(call->Send(2, chat(QStringLiteral("x")).get()), KR_E_UNEXPECTED);
         UnadviseSink(call->BaseObject(), IID_INetworkCallNotification, &cookie);
+        call->HangUp();
+        context.SetAllocator(nullptr);
+    }
+
+    // Who may hand out the presentation and control rights to a participant of a meeting: the server
+    // (no sender), the master of a call this endpoint answered, a participant the client knows as
+    // host or moderator, and for control the presenter; an ordinary or unknown participant may not.
+    void grantsAreFollowedOnlyFromTheEntitled_data()
+    {
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<bool>("control");
+        QTest::addColumn<bool>("revoke");
+        QTest::addColumn<bool>("followed");
+        const auto row = [](const char *name, const char *sender, bool control, bool revoke, bool followed) {
+            QTest::newRow(name) << QString::fromLatin1(sender) << control << revoke << followed;
+        };
+        row("server presentation", "server", false, false, true);
+        row("server control", "server", true, false, true);
+        row("master presentation", "master", false, false, true);
+        row("host presentation", "host", false, false, true);
+        row("host revokes presentation", "host", false, true, true);
+        row("host control", "host", true, false, true);
+        row("moderator presentation", "moderator", false, false, true);
+        row("moderator revokes presentation", "moderator", false, true, true);
+        row("moderator control", "moderator", true, false, true);
+        row("ordinary presentation", "ordinary", false, false, false);
+        row("ordinary revokes presentation", "ordinary", false, true, false);
+        row("ordinary control", "ordinary", true, false, false);
+        row("unknown presentation", "unknown", false, false, false);
+        row("unknown control", "unknown", true, false, false);
+        row("presenter hands control on", "presenter", true, false, true);
+        row("presenter takes control back", "presenter", true, true, true);
+        row("presenter cannot pass presentation", "presenter", false, false, false);
+    }
+    void grantsAreFollowedOnlyFromTheEntitled()
+    {
+        QFETCH(QString, sender);
+        QFETCH(bool, control);
+        QFETCH(bool, revoke);
+        QFETCH(bool, followed);
+
+        NetworkContext context;
+        const RefPtr<PacketAllocator> pool(new PacketAllocator);
+        context.SetAllocator(pool.get());
+        const QUuid own = QUuid::createUuid(), master = QUuid::createUuid(), host = QUuid::createUuid(),
+                    moderator = QUuid::createUuid(), ordinary = QUuid::createUuid(), presenter = QUuid::createUuid(),
+                    subject = QUuid::createUuid();
+        const QMap<QString, QUuid> senders{{"server", QUuid()},       {"master", master},
+                                           {"host", host},            {"moderator", moderator},
+                                           {"ordinary", ordinary},    {"unknown", QUuid::createUuid()},
+                                           {"presenter", presenter}};
+        context.GetDescriptor()->SetCallId(own);
+        const RefPtr<Call> call(new Call);
+        call->SetNetworkMgr(&context);
+        call->SetLocalDescriptor(*context.GetDescriptor());
+        EndpointDescriptor remote;
+        remote.SetCallId(master);
+        call->SetRemoteDescriptor(remote);
+
+        // The client's participant list: who is host or moderator, and what was asked.
+        struct Listener : RefCountObject, INetworkModerationNotification {
+            QSet<QUuid> entitled;
+            QList<QUuid> asked;
+            Listener() : RefCountObject(QStringLiteral("Listener")) {}
+            long QueryInterface(const GUID &iid, void **out) override
+            {
+                *out = nullptr;
+                if (iid != IID_INetworkModerationNotification)
+                    return RefCountObject::QueryInterface(iid, out);
+                *out = static_cast<INetworkModerationNotification *>(this);
+                AddRef();
+                return KR_S_OK;
+            }
+            KR_FORWARD_REFCOUNT
+            long OnRightRequested(const QUuid &, unsigned, bool) override { return KR_S_OK; }
+            long OnRightGranted(const QUuid &, unsigned, bool) override { return KR_S_OK; }
+            long OnRateControl(unsigned) override { return KR_S_OK; }
+            long OnParticipantEnter(const QUuid &, const QUuid &, int, const QString &) override { return KR_S_OK; }
+            long OnParticipantLeave(const QUuid &) override { return KR_S_OK; }
+            bool IsEntitledToGrant(const QUuid &sender, unsigned) override
+            {
+                asked << sender;
+                return entitled.contains(sender);
+            }
+        };
+        const RefPtr<Listener> listener(new Listener);
+        listener->entitled = {host, moderator};
+        unsigned cookie = 0;
+        QCOMPARE(AdviseSink(call->BaseObject(), static_cast<RefCountObject *>(listener.get()),
+                            IID_INetworkModerationNotification, &cookie),
+                 KR_S_OK);
+        call->ChannelOpened();
+        auto *moderation = dynamic_cast<ModerationSlave *>(call->GetModeration());
+        QVERIFY(moderation);
+
+        // A grant packet as the data server passes it on: the sender's call in the header.
+        const auto grant = [&](const QUuid &from, const QUuid &who, unsigned tag, bool off) {
+            PacketWriter writer;
+            writer.Begin(pool.get(), PacketFormat::RightGrant, PacketFormat::FlagPlain);
+            writer.PutId(who);
+            writer.PutU32(tag);
+            writer.PutU16(off ? 1 : 0);
+            IPacket *packet = nullptr;
+            writer.Finish(&packet);
+            uchar *data = nullptr;
+            int length = 0;
+            packet->GetData(&data, &length);
+            const QByteArray id = from.toRfc4122();
+            memcpy(data + 6, id.constData(), 16);
+            return RefPtr<IPacket>::adopt(packet);
+        };
+        // The presenter is in place (the server made it so), and for a revoke the subject holds the right.
+        QCOMPARE(call->OnControlPacket(grant(QUuid(), presenter, Moderation::TagPresentation, false).get()), KR_S_OK);
+        QCOMPARE(moderation->Presenter(), presenter);
+        const unsigned tag = control ? Moderation::TagControl : Moderation::TagPresentation;
+        if (revoke)
+            QCOMPARE(call->OnControlPacket(grant(QUuid(), subject, tag, false).get()), KR_S_OK);
+        const QUuid presenterBefore = moderation->Presenter(), controllerBefore = moderation->Controller();
+        listener->asked.clear();
+
+        call->OnControlPacket(grant(senders.value(sender), subject, tag, revoke).get());
+        const QUuid after = control ? moderation->Controller() : moderation->Presenter();
+        const QUuid expected = followed ? (revoke ? QUuid() : subject) : (control ? controllerBefore : presenterBefore);
+        QCOMPARE(after, expected);
+        QCOMPARE(moderation->RefusedGrants(), followed ? 0 : 1);
+        // Neither the server nor the master is asked about; a participant is asked once at most.
+        QVERIFY(listener->asked.size() <= 1);
+        if (sender == QLatin1String("server") || sender == QLatin1String("master"))
+            QVERIFY(listener->asked.isEmpty());
+
+        UnadviseSink(call->BaseObject(), IID_INetworkModerationNotification, &cookie);
         call->HangUp();
         context.SetAllocator(nullptr);
     }
