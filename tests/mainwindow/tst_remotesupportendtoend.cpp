@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kSupportPin = QStringLiteral("2468");
+const QString kSupportPin = QStringLiteral("27418536");
 
 // The environment's display while the test acts on the guest's screen: xdotool and the programs
 // started meanwhile run there.
@@ -51,6 +51,19 @@ bool supportKeys(const QStringList &keys)
         QTest::qWait(250);
     }
     return true;
+}
+
+// The title of the window that has the keyboard on the current display.
+QString supportFocusName()
+{
+    const QString id = xdotool({QStringLiteral("getwindowfocus")}).trimmed();
+    return id.isEmpty() ? QString() : xdotool({QStringLiteral("getwindowname"), id}).trimmed();
+}
+
+// Text typed to whatever has the keyboard.
+bool supportType(const QString &text)
+{
+    return !xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text}).isNull();
 }
 
 // While debugging: the whole of the current display into the folder KR_E2E_SHOTS names (the test's
@@ -98,12 +111,14 @@ QString supportCallId(DataServerSim &data, const QString &connection)
     return QString();
 }
 
-// The data server's packets of screen data (channel data and fragments) from the call.
-int supportScreenPackets(DataServerSim &data, const QString &callId)
+// The data server's packets of screen data (channel data and fragments) from the call: those of
+// its channel connection, not the chat texts of its call's own connection.
+int supportScreenPackets(DataServerSim &data, const QString &callId, const QString &callConnection)
 {
     int n = 0;
     for (const QString &line : data.lines())
-        if ((line.contains(QLatin1String(" type=16 ")) || line.contains(QLatin1String(" type=18 ")))
+        if (line.startsWith(QLatin1String("RECV ")) && !line.startsWith(QStringLiteral("RECV %1 ").arg(callConnection))
+            && (line.contains(QLatin1String(" type=16 ")) || line.contains(QLatin1String(" type=18 ")))
             && line.endsWith(QStringLiteral("id=") + callId))
             ++n;
     return n;
@@ -122,6 +137,11 @@ QList<QJsonObject> guestLookups(const WebServiceSim &service)
 // The login window's join page (window coordinates).
 const QPoint kSupportJoinTab(80, 100);
 const QPoint kSupportJoinAccessCode(300, 60);
+// In the host's main window: the guest's row in the participant list (below the host's own), and
+// two points of the presentation area.
+const QPoint kHostGuestRow(836, 178);
+const QPoint kHostViewerFirst(250, 300);
+const QPoint kHostViewerSecond(450, 500);
 
 } // namespace
 
@@ -168,6 +188,9 @@ private slots:
         };
         // The signed-in user hosts and moderates the meeting.
         m.hostSessionFields = QStringLiteral("<host>1</host><mod>1</mod><userType>2</userType>");
+        // The host learns that the guest presents from its own grant coming back, as from the
+        // service's data server; only then does it take control from the presenter.
+        m.dataServerOptions = QStringList{QStringLiteral("--grant-echo")};
         E2E_VERIFY(m.startServers() && m.hostSignsIn() && m.hostJoins());
         Client &host = m.host, &guest = m.guest;
         DataServerSim &data = m.data;
@@ -265,15 +288,15 @@ private slots:
         const QString guestCall = supportCallId(data, guestConnection);
         E2E_VERIFY(!guestCall.isEmpty());
 
-        // The host offers the guest support from the guest's row in the participant list, and
-        // types the PIN the guest's client asks for. Answers with the text typed, or the empty
-        // text when the PIN never was asked for.
+        // The host offers the guest support from the guest's row in the participant list; the
+        // guest's client asks the host's for the PIN, and the host types it into the box that
+        // asks for it.
         const auto offerSupport = [&](const QString &pin) {
-            const int pinRequests = supportTexts(data, guestConnection).filter(QStringLiteral("remotepin")).size();
+            const int pinRequests = supportTexts(data, guestConnection).filter(QStringLiteral("c:remotepin:{")).size();
             // A right click on the row opens its menu.
             if (xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), hostWindow}).isNull()
-                || xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), hostWindow, QString::number(hostRow.x()),
-                            QString::number(hostRow.y()), QStringLiteral("click"), QStringLiteral("3")})
+                || xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), hostWindow, QString::number(kHostGuestRow.x()),
+                            QString::number(kHostGuestRow.y()), QStringLiteral("click"), QStringLiteral("3")})
                        .isNull())
                 return false;
             QTest::qWait(800);
@@ -283,24 +306,89 @@ private slots:
             if (!supportKeys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up"),
                               QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")}))
                 return false;
-            if (!waitUntil([&] { return supportTexts(data, guestConnection).filter(QStringLiteral("remotepin")).size() > pinRequests; },
+            // The offer goes to the guest alone, naming the host's call.
+            if (!waitUntil([&] { return supportTexts(data, hostConnection)
+                                            .filter(QStringLiteral("to=%1 text=c:remotesupport:").arg(guestCall))
+                                            .size() > 0; },
+                           10000))
+                return false;
+            if (!waitUntil([&] { return supportTexts(data, guestConnection).filter(QStringLiteral("c:remotepin:{")).size() > pinRequests; },
                            20000))
                 return false;
+            // The box that asks for the PIN takes the keyboard (xdotool's search does not list the
+            // main window's dialogs here, so the keys go to the focus).
             QString entry;
-            if (!waitUntil([&] { return !(entry = e2eWindowTitled(host, QStringLiteral("TQ5"))).isEmpty(); }, 10000))
+            if (!waitUntil([&] { return (entry = supportFocusName()) == QLatin1String("TQ5"); }, 10000))
                 return false;
             saveE2eShot(QStringLiteral("08-host-pin-entry"));
-            LoginWindowUser entryUser(entry);
-            return entryUser.type(pin) && entryUser.key(QStringLiteral("Return"));
+            return supportType(pin) && supportKeys({QStringLiteral("Return")});
         };
-        E2E_VERIFY(offerSupport(QStringLiteral("1357")));
+
+        // 3. A wrong PIN: the guest refuses the support, does not present, and tells the host,
+        // who is told that the request was declined.
+        const QString wrongPin = QStringLiteral("94061725");
+        E2E_VERIFY(offerSupport(wrongPin));
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("Remote support PIN refused.")); }, 20000));
+        E2E_VERIFY(waitUntil([&] { return supportTexts(data, guestConnection)
+                                          .filter(QStringLiteral("to=%1 text=c:remotesupport:reject").arg(supportCallId(data, hostConnection)))
+                                          .size() == 1; },
+                             10000));
+        // The PIN went scrambled, never as typed, and neither client logged it.
+        const QStringList pins = supportTexts(data, hostConnection).filter(QStringLiteral("c:remotepin:PIN="));
+        E2E_VERIFY(pins.size() == 1);
+        E2E_VERIFY(!pins.first().contains(QStringLiteral("PIN=") + wrongPin));
+        E2E_VERIFY(!host.logged(wrongPin) && !guest.logged(wrongPin));
+        E2E_VERIFY(waitUntil([&] { return host.logged(QStringLiteral("Remote support request declined by the remote user.")); }, 10000));
+        // The host reads why and closes the notice.
+        E2E_VERIFY(waitUntil([&] { return supportFocusName() == QLatin1String("TQ5"); }, 10000));
+        saveE2eShot(QStringLiteral("09-host-declined"));
+        E2E_VERIFY(supportKeys({QStringLiteral("Return")}));
+        QTest::qWait(3000);
+        E2E_VERIFY(supportScreenPackets(data, guestCall, guestConnection) == 0);
+        {
+            SupportDisplayScope onGuest(m_guestDisplay);
+            supportShot(QStringLiteral("10-guest-refused"));
+        }
+
+        // 4. The right PIN: the guest presents and hands the host remote control.
+        E2E_VERIFY(offerSupport(kSupportPin));
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("Remote support PIN accepted.")); }, 20000));
+        E2E_VERIFY(waitUntil([&] { return supportScreenPackets(data, guestCall, guestConnection) >= 5; }, 30000));
+        E2E_VERIFY(!host.logged(kSupportPin) && !guest.logged(kSupportPin));
+        // The host is told it is doing remote control now, and closes the notice.
+        E2E_VERIFY(waitUntil([&] { return supportFocusName() == QLatin1String("TQ5"); }, 20000));
+        saveE2eShot(QStringLiteral("11-host-in-control"));
+        E2E_VERIFY(supportKeys({QStringLiteral("Return")}));
+        {
+            SupportDisplayScope onGuest(m_guestDisplay);
+            supportShot(QStringLiteral("12-guest-presenting"));
+        }
+
+        // 5. The host's pointer over the guest's shared screen moves the pointer on the guest's
+        // display: to the right and down as the host's moves to the right and down.
+        QTest::qWait(3000);
+        saveE2eShot(QStringLiteral("13-host-viewing"));
+        const auto guestPointer = [&] {
+            SupportDisplayScope onGuest(m_guestDisplay);
+            return supportPointer();
+        };
+        const auto hostPointsAt = [&](const QPoint &at) {
+            return !xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), hostWindow, QString::number(at.x()),
+                             QString::number(at.y())})
+                        .isNull();
+        };
+        const QPoint before = guestPointer();
+        E2E_VERIFY(hostPointsAt(kHostViewerFirst));
+        QPoint first;
+        E2E_VERIFY(waitUntil([&] { return (first = guestPointer()) != before; }, 10000));
+        E2E_VERIFY(hostPointsAt(kHostViewerSecond));
+        QPoint second;
+        E2E_VERIFY(waitUntil([&] { return (second = guestPointer()) != first; }, 10000));
+        E2E_VERIFY(second.x() > first.x() && second.y() > first.y());
 
         E2E_VERIFY(guest.terminate());
         E2E_VERIFY(host.terminate());
     }
-
-private:
-    QPoint hostRow {836, 178};
 };
 
 int main(int argc, char *argv[])
