@@ -89,7 +89,10 @@ long Moderation::OnGrantPacket(IPacket *packet)
     const long hr = ParseRightGrant(packet, &grant);
     if (KR_FAILED(hr))
         return hr;
-    if (!AcceptsGrantFrom(grant.sender, grant.tag)) {
+    // Whoever holds the presentation may always give it up ("Stop Presenting" revokes the own right).
+    const bool givesUpOwnPresentation = grant.tag == TagPresentation && grant.value != 0 && !grant.sender.isNull()
+        && grant.sender == grant.subject && IsPresenter(grant.sender);
+    if (!givesUpOwnPresentation && !AcceptsGrantFrom(grant.sender, grant.tag)) {
         ++m_refusedGrants;
         LogRefusal(QStringLiteral("grant of %1").arg(grant.tag, 8, 16, QLatin1Char('0')), grant.sender);
         return KR_E_FAIL;

@@ -129,6 +129,7 @@ void RightsController::SlotCVPresentationRequested(const QString &call, bool req
     // count, and a refusal from it must not cancel the moderators' question.
     if (!localMayModerate())
         return;
+    log(QStringLiteral("Data: Presentation Requested: %1").arg(call), 0);
     const bool requesterModerates =
         requester->attribute(EParticipantAttribute::Moderator) || requester->attribute(EParticipantAttribute::Host);
     if (!requesterModerates) {

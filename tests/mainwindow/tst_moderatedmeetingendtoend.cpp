@@ -3,7 +3,10 @@
 // buttons and menus, the menu bar, the dialogs by keyboard). The host mutes everyone from the
 // microphone's menu (the guest's microphone follows the service's "muteall:", the host's does
 // not), locks the meeting with the lock button and unlocks it (the service's requests name the
-// meeting; the button follows the server's "lock" and "unlock"), and makes the guest a moderator
+// meeting; the button follows the server's "lock" and "unlock"), makes the guest the presenter
+// from the guest's row and takes the right back (the guest's client follows the host's grant,
+// which the data server passes on under the host's call), answers a participant's request for
+// the presentation ("Make Mallory the presenter"), and makes the guest a moderator
 // from "Manage Moderators" (the service is asked for the guest's client, the guest is told
 // privately, and its window gains the moderators' lock button). The service's fan-out to the data
 // server is played by the test, as the simulators are not connected.
@@ -20,6 +23,12 @@ struct MainWindowPlaces
     int width = 1024;
     QPoint micMenu() const { return {width - 80, 68}; }
     QPoint lockButton() const { return {width - 33, 68}; }
+    // The participant list's second row (the host lists itself first, then the guest), away
+    // from the row's quick-action corner at its left edge.
+    QPoint guestRow() const { return {width - 150, 177}; }
+    // A row's menu opens at the pointer: "Make Presenter" (or "Stop Presenting") is its fifth entry,
+    // after the name, the version, the microphone and remote control.
+    QPoint makePresenter = {60, 114};
 };
 
 // The same user at a menu or a dialog that is already open: keys and clicks go to the display
@@ -55,6 +64,46 @@ QStringList moderatedTexts(DataServerSim &data, const QString &connection)
         if (line.startsWith(QStringLiteral("TEXT %1 ").arg(connection)))
             out << line;
     return out;
+}
+
+// The call identifier a connection's client set itself up with.
+QString moderatedCallIdOf(DataServerSim &data, const QString &connection)
+{
+    const QString prefix = QStringLiteral("RECV %1 type=1 ").arg(connection);
+    for (const QString &line : data.lines())
+        if (line.startsWith(prefix))
+            return line.section(QStringLiteral("id="), 1, 1).section(QLatin1Char(' '), 0, 0);
+    return QString();
+}
+
+// The data server's packets of screen data (channel data and fragments) from the call.
+int moderatedScreenPackets(DataServerSim &data, const QString &call)
+{
+    int n = 0;
+    for (const QString &line : data.lines())
+        if ((line.contains(QLatin1String(" type=16 ")) || line.contains(QLatin1String(" type=18 ")))
+            && line.endsWith(QStringLiteral("id=") + call))
+            ++n;
+    return n;
+}
+
+// A participant row's menu (right button on the row in the window), and a click on the entry at
+// entry's offset from where the menu opened.
+bool moderatedRowMenu(const QString &window, const QPoint &row, const QPoint &entry)
+{
+    // The window comes forward first (a key that does nothing).
+    if (!LoginWindowUser(window).key(QStringLiteral("shift")))
+        return false;
+    QTest::qWait(300);
+    if (xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(row.x()),
+                 QString::number(row.y()), QStringLiteral("click"), QStringLiteral("3")})
+            .isNull())
+        return false;
+    QTest::qWait(800);
+    saveE2eShot(QStringLiteral("row-menu"));
+    return !xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QString::number(entry.x()),
+                     QString::number(entry.y()), QStringLiteral("click"), QStringLiteral("1")})
+                .isNull();
 }
 
 } // namespace
@@ -152,7 +201,86 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return lockLook() == openLock; }, 10000));
         E2E_VERIFY(requestsOf(m.service, QStringLiteral("lock")).size() == 1);
 
-        // 3. The host makes the guest a moderator from "Manage Moderators" (Tools): the service is
+        // 3. The host makes the guest the presenter from the guest's row in the participant list
+        // ("Make Presenter"): the host's grant goes through the data server under the host's call,
+        // the guest's client follows it (the host is the meeting's host), its share settings open
+        // and the guest shares; the data server gets its screen data. The same entry, now "Stop
+        // Presenting", takes the right back and the screen data stop.
+        const QString guestConnection = setUpsOf(data, kGuestName).value(0);
+        const QString hostCall = moderatedCallIdOf(data, hostConnection);
+        const QString guestCall = moderatedCallIdOf(data, guestConnection);
+        E2E_VERIFY(!hostCall.isEmpty() && !guestCall.isEmpty());
+        const auto hostGrants = [&] {
+            return data.lines().filter(QRegularExpression(QStringLiteral("^RECV %1 type=35 .*id=%2$").arg(hostConnection, hostCall))).size();
+        };
+        const int grantsBefore = hostGrants();
+        const int guestGranted = guest.logLines(QStringLiteral("Data: Presentation Granted: *ME*")).size();
+        E2E_VERIFY(moderatedRowMenu(hostWindow, places.guestRow(), places.makePresenter));
+        E2E_VERIFY(waitUntil([&] { return hostGrants() > grantsBefore; }, 10000));
+        E2E_VERIFY(waitUntil([&] { return guest.logLines(QStringLiteral("Data: Presentation Granted: *ME*")).size() > guestGranted; },
+                             10000));
+        E2E_VERIFY(!guest.logged(QStringLiteral("Moderation: refused")));
+        QString settings;
+        E2E_VERIFY(waitUntil([&] { return !(settings = e2eWindowTitled(guest, QStringLiteral("Share Screen Settings"))).isEmpty(); },
+                             20000));
+        saveE2eShot(QStringLiteral("07-guestpresenter"));
+        const int screenBefore = moderatedScreenPackets(data, guestCall);
+        E2E_VERIFY(LoginWindowUser(settings).click(e2eWindowGeometry(settings).width() - 58, 58));
+        E2E_VERIFY(waitUntil([&] { return e2eWindowTitled(guest, QStringLiteral("Share Screen Settings")).isEmpty(); }, 10000));
+        E2E_VERIFY(waitUntil([&] { return moderatedScreenPackets(data, guestCall) > screenBefore + 20; }, 20000));
+        saveE2eShot(QStringLiteral("08-guestshares"));
+        const int revokedBefore = guest.logLines(QStringLiteral("Data: Presentation Revoked: *ME*")).size();
+        const int grantsBeforeRevoke = hostGrants();
+        E2E_VERIFY(moderatedRowMenu(hostWindow, places.guestRow(), places.makePresenter));
+        E2E_VERIFY(waitUntil([&] { return hostGrants() > grantsBeforeRevoke; }, 10000));
+        E2E_VERIFY(waitUntil([&] { return guest.logLines(QStringLiteral("Data: Presentation Revoked: *ME*")).size() > revokedBefore; },
+                             10000));
+        QTest::qWait(2000);
+        const int stopped = moderatedScreenPackets(data, guestCall);
+        QTest::qWait(2000);
+        E2E_VERIFY(moderatedScreenPackets(data, guestCall) == stopped);
+        saveE2eShot(QStringLiteral("09-revoked"));
+
+        // 4. A participant asks for the presentation: the request a client's "Request presentation?"
+        // sends when answered Yes (the scripted participant Mallory sends it, as no control of an
+        // ordinary participant leads to that question). The host's client, a moderator's, notes the
+        // request and asks "Make Mallory the presenter"; Yes grants it, and the guest's client
+        // follows the host's grant. The guest, an ordinary participant, is not asked.
+        E2E_VERIFY(data.command(QStringLiteral("PEER Mallory")));
+        E2E_VERIFY(data.waitFor(QStringLiteral("PEER "), 5000));
+        QString mallory, malloryClient;
+        for (const QString &line : data.lines())
+            if (line.startsWith(QLatin1String("PEER "))) {
+                mallory = QUuid(line.section(QLatin1Char(' '), 1, 1)).toString();
+                malloryClient = QUuid(line.section(QLatin1Char(' '), 2, 2)).toString();
+            }
+        for (const Client *c : {&host, &guest})
+            E2E_VERIFY(waitUntil([&] { return c->lists(malloryClient); }, 20000));
+        QTest::qWait(1000);
+        const auto presentationLines = [](const Client &c, const char *what, const QString &call) {
+            int n = 0;
+            for (const QString &line : c.logLines(QStringLiteral("Data: Presentation %1: ").arg(QLatin1String(what))))
+                n += QUuid(line.section(QStringLiteral("Data: Presentation %1: ").arg(QLatin1String(what)), 1).trimmed()) == QUuid(call);
+            return n;
+        };
+        E2E_VERIFY(hostUser.key(QStringLiteral("shift")));
+        const int grantsBeforeRequest = hostGrants();
+        E2E_VERIFY(data.command(QStringLiteral("REQUEST Mallory KMRP 0")));
+        E2E_VERIFY(waitUntil([&] { return presentationLines(host, "Requested", mallory) == 1; }, 10000));
+        QTest::qWait(1500);
+        saveE2eShot(QStringLiteral("10-request"));
+        E2E_VERIFY(moderatedPress(QStringLiteral("alt+y")));
+        E2E_VERIFY(waitUntil([&] { return hostGrants() > grantsBeforeRequest; }, 10000));
+        E2E_VERIFY(waitUntil([&] { return presentationLines(guest, "Granted", mallory) == 1; }, 10000));
+        E2E_VERIFY(presentationLines(guest, "Requested", mallory) == 0);
+        QTest::qWait(1000);
+        // (Mallory's row offers no "Stop Presenting": a scripted participant announces no rights of
+        // its own.) The server ends Mallory's presentation.
+        E2E_VERIFY(data.command(QStringLiteral("GRANT %1 KMRP 1").arg(QUuid(mallory).toString(QUuid::WithoutBraces))));
+        E2E_VERIFY(waitUntil([&] { return presentationLines(guest, "Revoked", mallory) == 1; }, 10000));
+        saveE2eShot(QStringLiteral("11-requestdone"));
+
+        // 5. The host makes the guest a moderator from "Manage Moderators" (Tools): the service is
         // asked for the guest's client, the host's client tells the guest privately, and the
         // guest's window gains the moderators' lock button.
         E2E_VERIFY(guestUser.key(QStringLiteral("shift")));

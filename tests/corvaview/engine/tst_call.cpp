@@ -270,6 +270,9 @@ private slots:
         row("presenter hands control on", "presenter", true, false, true);
         row("presenter takes control back", "presenter", true, true, true);
         row("presenter cannot pass presentation", "presenter", false, false, false);
+        // "subject" sends about itself: it may give up the presentation it holds, not take it.
+        row("presenter gives its presentation up", "subject", false, true, true);
+        row("participant cannot take presentation", "subject", false, false, false);
     }
     void grantsAreFollowedOnlyFromTheEntitled()
     {
@@ -287,7 +290,7 @@ private slots:
         const QMap<QString, QUuid> senders{{"server", QUuid()},       {"master", master},
                                            {"host", host},            {"moderator", moderator},
                                            {"ordinary", ordinary},    {"unknown", QUuid::createUuid()},
-                                           {"presenter", presenter}};
+                                           {"presenter", presenter},  {"subject", subject}};
         context.GetDescriptor()->SetCallId(own);
         const RefPtr<Call> call(new Call);
         call->SetNetworkMgr(&context);

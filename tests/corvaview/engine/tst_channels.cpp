@@ -384,6 +384,11 @@ private slots:
         QVERIFY(sim.command(QStringLiteral("WB Mallory * not-hex")));
         QVERIFY(sim.waitFor(QStringLiteral("BADCOMMAND ")));
         QCOMPARE(sides[0].recorder->boards.size(), 1);
+        // Its request for the presentation reaches both clients under its call.
+        QVERIFY(sim.command(QStringLiteral("REQUEST Mallory KMRP 0")));
+        QVERIFY(sim.waitFor(QStringLiteral("SENT REQUEST 2")));
+        for (NetworkPeer *p : peers)
+            QTRY_VERIFY(p->recorder->requests.contains(mallory.toString() + QStringLiteral(" present 1")));
 
         for (int i = 0; i < 2; ++i) {
             peers[i]->recorder->onData = nullptr;
