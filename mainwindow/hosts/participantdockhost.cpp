@@ -71,6 +71,8 @@ void ParticipantDockHost::grantMedia(const QString &callGuid, quint32 mediaCode,
         m_moderation.GrantHand(callGuid, grant);
         return;
     }
+    if (mediaCode == RightsController::SUPT)
+        m_rights.SupportOffered(callGuid, grant);
     if (m_client)
         m_client->presentation()->GrantMedia(callGuid, mediaCode, grant);
 }

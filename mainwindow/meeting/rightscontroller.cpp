@@ -218,6 +218,14 @@ void RightsController::SlotCVPresentationGranted(const QString &call, bool grant
     emit SignalPresentationGranted(granted);
 }
 
+void RightsController::SupportOffered(const QString &call, bool offered)
+{
+    if (offered)
+        m_supportPartner = call;
+    else if (call.compare(m_supportPartner, Qt::CaseInsensitive) == 0)
+        m_supportPartner.clear();
+}
+
 // --- Remote support (A's side) -----------------------------------------------------------------
 
 void RightsController::setPendingSupportRequester(const QString &call) { m_pendingSupportRequester = call; }

@@ -76,6 +76,10 @@ public:
     // that call is revoked or the call ends; "remotepin" requests and "remotesupport" "reject"
     // are taken only from it.
     QString supportPartnerCallGuid() const { return m_supportPartner; }
+    // The local moderator offered that call support from its participant row (or stopped it):
+    // like a yes to the call's own request, the call becomes (or stops being) the support partner.
+    // The offer itself already told the call, so no second "remotesupport" follows.
+    void SupportOffered(const QString &call, bool offered);
     // The participant to whom the local user sent "remotepin" and whose PIN it waits for.
     QString pinRequestedFrom() const { return m_pinWait.open ? m_pinWait.supporter : QString(); }
 

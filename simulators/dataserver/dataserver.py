@@ -301,6 +301,10 @@ class Client(threading.Thread):
                                                            text.replace("\n", "\\n")))
                     if self.server.args.echo:
                         self.send(data)
+                    elif self.server.args.grant_echo and ptype == RIGHT_GRANT and not flags & 0x01:
+                        # A grant to everyone reaches its sender too: the granting client's view
+                        # of who presents changes when the grant comes back.
+                        self.send(data)
                     for other in self.server.session.others(self):
                         other.send(data)
         except FramingError as e:
@@ -474,6 +478,8 @@ def main():
     p.add_argument("--cert")
     p.add_argument("--key")
     p.add_argument("--echo", action="store_true", help="send channel data back to its sender")
+    p.add_argument("--grant-echo", action="store_true",
+                   help="send a client's grant to everyone back to its sender as well")
     p.add_argument("--rate", type=int, default=0, help="send a rate message after accepting a call")
     p.add_argument("--keepalive-ms", type=int, default=0)
     p.add_argument("--server-name", default="Data Server")

@@ -394,7 +394,7 @@ public:
         if (!echo.start(QStringLiteral("webservice/echo_sim.py"),
                         {QStringLiteral("--mode"), QStringLiteral("echo"), QStringLiteral("--lifetime"), QStringLiteral("600")}))
             return fail("the echo simulator did not start");
-        if (!data.start({QStringLiteral("--lifetime"), QStringLiteral("600")}))
+        if (!data.start(QStringList{QStringLiteral("--lifetime"), QStringLiteral("600")} + dataServerOptions))
             return fail("the data-server simulator did not start");
         const QString session = QStringLiteral(
                                     "<pin>%1</pin><title>Weekly Review</title>"
@@ -573,6 +573,10 @@ public:
         m_ownRules += rules.size();
         service.setRules(all);
     }
+
+    // Further options of the data-server simulator (for example "--grant-echo"), set before the
+    // servers start.
+    QStringList dataServerOptions;
 
     // The service's record of a meeting on the data server, as getSessionGuidFromPin answers it.
     QString meetingRecord(const QString &code, const QString &title, const QString &fields = QString()) const

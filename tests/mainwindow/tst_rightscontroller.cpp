@@ -336,6 +336,16 @@ private slots:
         QCOMPARE(target.count(), 1);
         f.rights.SlotCVMediaGranted(kSupporter, RightsController::SUPT, false);
         QVERIFY(f.rights.supportPartnerCallGuid().isEmpty());
+        // Offered from the participant's row instead (no request, no question): the partner all
+        // the same, so that its PIN request and refusal are taken; the offer told it already.
+        const int targets = target.count();
+        f.rights.SupportOffered(kSupporter, true);
+        QCOMPARE(f.rights.supportPartnerCallGuid(), kSupporter);
+        f.rights.SupportOffered(callGuid(3), false);
+        QCOMPARE(f.rights.supportPartnerCallGuid(), kSupporter);
+        f.rights.SupportOffered(kSupporter, false);
+        QVERIFY(f.rights.supportPartnerCallGuid().isEmpty());
+        QCOMPARE(target.count(), targets);
 
         f.host.events.clear();
         f.rights.SlotCVMediaGranted(kLocalCall, RightsController::KRWB, true);
