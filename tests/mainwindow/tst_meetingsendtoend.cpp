@@ -1,13 +1,14 @@
 // Meetings in the whole program, driven as users do at their windows: a guest without an account
-// joins the host's meeting with the access code in the join dialog of its tray icon's menu; the
-// host records it with the scene's record button (named in "Recording Info"), stops and shares the
-// recording; the recorder terminal the service sends joins and leaves the meeting on the data
-// server. The guest plays the shared recording back from its scene: it picks it on the room page,
-// presses the scene's play button, leaves the meeting for the playback, pauses and jumps 30 seconds
-// ahead with the scene's playback controls. The host then uploads a file through the file manager
-// and its file dialog and downloads it again, byte-identical, where the save dialog says. The
-// service, the data server, the service's pages and the file store are the project's simulators
-// on loopback; every observation is what the peers recorded, the programs' logs and their windows.
+// joins the host's meeting at its login window's join page with the access code; the host records
+// it with the scene's record button (named in "Recording Info"), stops and shares the recording;
+// the recorder terminal the service sends joins and leaves the meeting on the data server. The
+// guest plays the shared recording back from its scene: it picks it on the room page, presses the
+// scene's play button, leaves the meeting for the playback, pauses and jumps 30 seconds ahead with
+// the scene's playback controls, stops it and goes back to the meeting with the access code in the
+// join dialog of its tray icon's menu. The host then uploads a file through the file manager and
+// its file dialog and downloads it again, byte-identical, where the save dialog says. The service,
+// the data server, the service's pages and the file store are the project's simulators on
+// loopback; every observation is what the peers recorded, the programs' logs and their windows.
 #include "tq4e2e.h"
 
 #include <QtGui/QGuiApplication>
@@ -47,6 +48,11 @@ QRect trayIconOf(const Client &client)
     return QRect();
 }
 
+// The login window's tab of its join page, below the sign-in tab (window coordinates).
+const QPoint kJoinTab(80, 100);
+const QPoint kJoinAccessCode(300, 60);
+// The scene's Join button, which reads Leave in a meeting (window coordinates).
+const QPoint kLeaveButton(716, 40);
 // Places in the file manager (window coordinates).
 const QPoint kUploadButton(336, 517);
 const QPoint kDownloadButton(56, 517);
@@ -241,35 +247,27 @@ private slots:
              commandRule(QStringLiteral("file.getDownloadKey"),
                          fileServer + QStringLiteral("<did>${query.did}</did><h>${query.h}</h><key>k</key>"))});
         E2E_VERIFY(m.hostJoins());
-        // The guest, without an account, starts the program and joins with the access code in the
-        // join dialog that the tray icon's menu opens (Join).
+        // The guest, without an account, starts the program and joins at its login window's join
+        // page with the access code (a user who sees nothing happen types it again).
         E2E_VERIFY(m.guest.start({}));
         QString guestLogin;
         E2E_VERIFY(waitUntil([&] { return !(guestLogin = m.guest.loginWindow()).isEmpty(); }, 30000));
-        QRect tray;
-        E2E_VERIFY(waitUntil([&] { return !(tray = trayIconOf(m.guest)).isNull(); }, 20000));
+        LoginWindowUser guestUser(guestLogin);
         const auto guestLookups = [&] {
             int n = 0;
             for (const QJsonObject &r : requestsOf(m.service, QStringLiteral("getSessionGuidFromPin")))
                 n += queryValue(r, QStringLiteral("e")) != kUser && queryValue(r, QStringLiteral("pin")) == kAccessCode ? 1 : 0;
             return n;
         };
-        QString joinDialog;
-        for (int attempt = 0; attempt < 3 && joinDialog.isEmpty(); ++attempt) {
-            E2E_VERIFY(!xdotool({QStringLiteral("mousemove"), QString::number(tray.center().x()), QString::number(tray.center().y()),
-                                 QStringLiteral("click"), QStringLiteral("3")})
-                            .isNull());
-            QTest::qWait(700);
-            shot(QStringLiteral("18-tray-menu"));
-            E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("j")}).isNull());
-            waitUntil([&] { return !(joinDialog = e2eOwnWindows(m.guest, QStringLiteral("^Join a Meeting$")).value(0)).isEmpty(); }, 5000);
+        bool asked = false;
+        for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
+            E2E_VERIFY(guestUser.click(kJoinTab.x(), kJoinTab.y()));
+            QTest::qWait(500);
+            shot(QStringLiteral("19-join-page"));
+            E2E_VERIFY(guestUser.fill(kJoinAccessCode.x(), kJoinAccessCode.y(), kAccessCode) && guestUser.key(QStringLiteral("Return")));
+            asked = waitUntil([&] { return guestLookups() > 0; }, 10000);
         }
-        E2E_VERIFY(!joinDialog.isEmpty());
-        LoginWindowUser joinUser(joinDialog);
-        E2E_VERIFY(joinUser.key(QStringLiteral("ctrl+a")) && joinUser.type(kAccessCode));
-        shot(QStringLiteral("19-join-dialog"));
-        E2E_VERIFY(joinUser.key(QStringLiteral("Return")));
-        E2E_VERIFY(waitUntil([&] { return guestLookups() > 0; }, 10000));
+        E2E_VERIFY(asked);
         E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kGuestName).size() == 1; }, 30000));
         E2E_VERIFY(waitUntil([&] { return !(m.guestId = m.guest.ownClientId(kGuestName)).isEmpty(); }, 20000));
         E2E_VERIFY(m.bothListBoth());
@@ -391,6 +389,43 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return playbackCommands(playback) == told; }, 10000));
         QTest::qWait(1500);
         shot(QStringLiteral("29-playing-on"));
+
+        // The guest ends the playback with the scene's Leave button (Yes to "Would you like to end
+        // the playback?", the box's other button than the default No) and goes back to the meeting
+        // with the access code in the join dialog of its tray icon's menu (Join).
+        E2E_VERIFY(guestScene.click(kLeaveButton.x(), kLeaveButton.y()));
+        E2E_VERIFY(waitUntil([] { return activeWindowName() == QLatin1String("TQ5"); }, 10000));
+        shot(QStringLiteral("29-end-playback"));
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Tab")}).isNull());
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("space")}).isNull());
+        E2E_VERIFY(waitUntil([&] { return m.guest.log().count(QStringLiteral("Disconnected: Your Call is Disconnected")) == 2; }, 15000));
+        QTest::qWait(1000);
+        QRect tray;
+        E2E_VERIFY(waitUntil([&] { return !(tray = trayIconOf(m.guest)).isNull(); }, 10000));
+        QString joinDialog;
+        for (int attempt = 0; attempt < 3 && joinDialog.isEmpty(); ++attempt) {
+            E2E_VERIFY(!xdotool({QStringLiteral("mousemove"), QString::number(tray.center().x()), QString::number(tray.center().y()),
+                                 QStringLiteral("click"), QStringLiteral("3")})
+                            .isNull());
+            QTest::qWait(700);
+            shot(QStringLiteral("29-tray-menu"));
+            E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("j")}).isNull());
+            waitUntil([&] { return !(joinDialog = e2eOwnWindows(m.guest, QStringLiteral("^Join a Meeting$")).value(0)).isEmpty(); }, 5000);
+        }
+        E2E_VERIFY(!joinDialog.isEmpty());
+        LoginWindowUser joinUser(joinDialog);
+        E2E_VERIFY(joinUser.key(QStringLiteral("ctrl+a")) && joinUser.type(kAccessCode));
+        shot(QStringLiteral("29-join-dialog"));
+        // The dialog offers the recent code under the field: the first Return may take it from
+        // the list, the next one is OK.
+        bool rejoined = false;
+        for (int attempt = 0; attempt < 2 && !rejoined; ++attempt) {
+            E2E_VERIFY(joinUser.key(QStringLiteral("Return")));
+            rejoined = waitUntil([&] { return guestLookups() == 2; }, 3000);
+        }
+        E2E_VERIFY(rejoined);
+        E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kGuestName).size() == 2; }, 30000));
+        E2E_VERIFY(waitUntil([&] { return m.guest.log().count(QStringLiteral("Connected: You are now Connected to your Data Session")) == 3; }, 20000));
 
         // A file goes up through the file manager (Help, Files) and its file dialog; the re-search
         // lists it, and it downloads byte-identical to where the user chose.
