@@ -735,6 +735,26 @@ void DialogRecord::pausePlayback()
         emit m_client->SignalPauseGo();
 }
 
+// The scene's playback buttons move the viewer, which shows the position the scene displays and
+// commands the recorder itself (the dialog's own buttons command it directly).
+void DialogRecord::playGotoBegin()
+{
+    if (m_client)
+        m_client->emitBtnPlayGotoBegin();
+}
+
+void DialogRecord::playStepBack()
+{
+    if (m_client)
+        emit m_client->SignalBtnPlayStepBack();
+}
+
+void DialogRecord::playStepForward()
+{
+    if (m_client)
+        emit m_client->SignalBtnPlayStepForward();
+}
+
 void DialogRecord::SlotPlaybackStartGo()
 {
     if (m_client)

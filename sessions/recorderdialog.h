@@ -102,9 +102,9 @@ public:
     void playbackStartGo() override { SlotPlaybackStartGo(); }
     void setViewerWasRecorded(bool recorded, bool flag) override;
     void setViewerConnected(bool connected, bool flag) override;
-    void playGotoBegin() override { SlotBtnPlayGotoBegin(); }
-    void playStepBack() override { SlotBtnPlayStepBack(); }
-    void playStepForward() override { SlotBtnPlayStepForward(); }
+    void playGotoBegin() override;
+    void playStepBack() override;
+    void playStepForward() override;
     void manageMyLibrary() override;
     void editSession(CRecordedSession &recording) override;
     void refresh(bool reload) override;

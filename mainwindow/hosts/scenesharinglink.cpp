@@ -114,7 +114,21 @@ long SceneSharingLink::requestMedia(quint32 media, bool request)
     return m_client ? m_client->presentation()->RequestMedia(media, request) : kFail;
 }
 
-// The recorder's playback belongs to the recorder part; until it joins these change nothing.
-void SceneSharingLink::recorderPause(bool) {}
-void SceneSharingLink::recorderPlay(bool) {}
-void SceneSharingLink::recorderJumpTo(int) {}
+// The scene's playback controls command the recorder terminal through the sharing client.
+void SceneSharingLink::recorderPause(bool pause)
+{
+    if (m_client)
+        m_client->RecorderPause(pause);
+}
+
+void SceneSharingLink::recorderPlay(bool play)
+{
+    if (m_client)
+        m_client->RecorderPlay(play);
+}
+
+void SceneSharingLink::recorderJumpTo(int position)
+{
+    if (m_client)
+        m_client->RecorderJumpTo(position);
+}

@@ -138,12 +138,62 @@ window.addEventListener('load', function () {
   var r = document.getElementById('join').getBoundingClientRect();
   kr.record('shows ' + shown + ' join-at ' + [r.left, r.top, r.width, r.height].map(Math.round).join(' '));
 });
+// The recordings shared with the room: listed as they come, a click selects one (and opens the
+// scene's playback controls), and the scene's play button asks the page to play the selection.
+var selected = '';
+var listed = {};
+function selectRecording(key) {
+  selected = key;
+  kr.record('selects ' + key);
+  kr.call('genericCmd', JSON.stringify({ action: 'recordings' }));
+  kr.call('genericCmd', JSON.stringify({ action: 'recSelected', selected: true, trash: false }));
+}
+function pollRecordings() {
+  var x = new XMLHttpRequest();
+  x.open('GET', '/roomrecordings/' + encodeURIComponent(shown));
+  x.onload = function () {
+    var list = [];
+    try { list = JSON.parse(x.responseText); } catch (e) { list = []; }
+    list.forEach(function (rec) {
+      if (listed[rec.key])
+        return;
+      var b = document.createElement('button');
+      b.textContent = rec.name;
+      b.onclick = function () { selectRecording(rec.key); };
+      document.getElementById('recordings').appendChild(b);
+      listed[rec.key] = true;
+      var r = b.getBoundingClientRect();
+      kr.record('recording ' + rec.key + ' at ' + [r.left, r.top, r.width, r.height].map(Math.round).join(' '));
+    });
+  };
+  x.send();
+}
+setInterval(pollRecordings, 1000);
+Ext.app.onCmd = (function (previous) { return function (o) {
+  previous(o);
+  if (o && typeof o === 'object' && o.action === 'playSelected' && selected) {
+    kr.record('plays ' + selected);
+    kr.call('genericCmd', JSON.stringify({ action: 'playback', number: selected }));
+  }
+}; })(Ext.app.onCmd);
 """ % json.dumps(code)
     body = ("<p>Room <span id='room'>%s</span></p><button id='join' onclick='join()'>Join</button>"
             "<form action='/login' method='post'><input id='username' name='u'><input id='password' "
-            "name='p' type='password'><input type='submit' value='Sign in'></form>"
+            "name='p' type='password'><input type='submit' value='Sign in'></form><div id='recordings'></div>"
             % code.replace("<", "&lt;"))
     req.send(200, page_html("room " + code, body, script), headers={"Cache-Control": "max-age=3600"})
+
+
+# The recordings shared with each room (access code to a list of {key, name}), as the test says.
+ROOM_RECORDINGS = {}
+
+
+def h_room_recordings(req):
+    """/roomrecordings/<access code>: the recordings shared with the room, as JSON."""
+    code = urllib.parse.unquote(req.path[len("/roomrecordings/"):])
+    with OUT_LOCK:
+        listed = list(ROOM_RECORDINGS.get(code, []))
+    req.send(200, json.dumps(listed).encode(), content_type="application/json", headers={"Cache-Control": "no-store"})
 
 
 def h_login(req):
@@ -281,6 +331,7 @@ def h_service(req):
 ROUTES = [
     ("/page/", h_page),
     ("/room/", h_room),
+    ("/roomrecordings/", h_room_recordings),
     ("/login", h_login),
     ("/auth/", h_auth),
     ("/redirect/", h_redirect),
@@ -400,6 +451,10 @@ def read_commands(ca):
         if len(words) in (2, 3) and words[0] == "SERVICE" and words[1].startswith("https://"):
             set_service(words[1], words[2] if len(words) == 3 else ca)
             say("SERVICE-SET %s" % words[1])
+        elif len(words) >= 4 and words[0] == "RECORDING":
+            with OUT_LOCK:
+                ROOM_RECORDINGS.setdefault(words[1], []).append({"key": words[2], "name": " ".join(words[3:])})
+            say("RECORDING-SET %s %s" % (words[1], words[2]))
         elif words:
             say("BADCOMMAND %s" % line.strip())
 

@@ -259,7 +259,8 @@ public:
         for (const QString &id : windows(QStringLiteral("^TQ [0-9]"))) {
             const QString geometry = xdotool({QStringLiteral("getwindowgeometry"), id});
             const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(geometry);
-            if (m.hasMatch() && m.captured(1).toInt() < 800)
+            // Narrower than the main window, wider than a tray icon (which the search lists too).
+            if (m.hasMatch() && m.captured(1).toInt() < 800 && m.captured(1).toInt() > 100)
                 return id;
         }
         return QString();

@@ -1,11 +1,14 @@
 // Meetings in the whole program, driven as users do at their windows: a guest without an account
-// joins the host's meeting at its login window's join page with the access code; the host
-// records it with the scene's record button (named in "Recording Info"), stops and shares the
-// recording; the recorder terminal the service sends joins and leaves the meeting on the data
-// server. The host then uploads a file through the file manager and its file dialog and downloads
-// it again, byte-identical, where the save dialog says. The service, the data server and the file
-// store are the project's simulators on loopback; every observation is what the peers recorded,
-// the programs' logs and their windows.
+// joins the host's meeting at its login window's join page with the access code; the host records
+// it with the scene's record button (named in "Recording Info"), stops and shares the recording;
+// the recorder terminal the service sends joins and leaves the meeting on the data server. The
+// guest plays the shared recording back from its scene: it picks it on the room page, presses the
+// scene's play button, leaves the meeting for the playback, pauses and jumps 30 seconds ahead with
+// the scene's playback controls, stops it and goes back to the meeting with the access code in the
+// join dialog of its tray icon's menu. The host then uploads a file through the file manager and
+// its file dialog and downloads it again, byte-identical, where the save dialog says. The service,
+// the data server, the service's pages and the file store are the project's simulators on
+// loopback; every observation is what the peers recorded, the programs' logs and their windows.
 #include "tq4e2e.h"
 
 #include <QtGui/QGuiApplication>
@@ -31,14 +34,78 @@ QString ownMainWindow(const Client &client)
     return QString();
 }
 
+// The client's icon in the notification area (the tray host on the private display): the small
+// visible window of its process.
+QRect trayIconOf(const Client &client)
+{
+    for (const QString &id : xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--pid"), QString::number(client.pid()), QStringLiteral("--name"), QStringLiteral(".*")})
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QRect at = e2eWindowGeometry(id.trimmed());
+        if (!at.isEmpty() && at.width() <= 48 && at.height() <= 48)
+            return at;
+    }
+    return QRect();
+}
+
 // The login window's tab of its join page, below the sign-in tab (window coordinates).
 const QPoint kJoinTab(80, 100);
 const QPoint kJoinAccessCode(300, 60);
+// The scene's Join button, which reads Leave in a meeting (window coordinates).
+const QPoint kLeaveButton(716, 40);
 // Places in the file manager (window coordinates).
 const QPoint kUploadButton(336, 517);
 const QPoint kDownloadButton(56, 517);
 
 bool clickAt(const QString &window, const QPoint &at) { return LoginWindowUser(window).click(at.x(), at.y()); }
+
+// The room page's place in the main window: below the menu bar and the 70-pixel session bar,
+// inside the tab frame's 4-pixel margin and 1-pixel border.
+const QPoint kRoomPageInWindow(5, 95);
+// The scene's side column, right of the centre that holds the room page and the playback bar.
+const int kSideColumnWidth = 240;
+
+// The room page's line "RECORD recording <key> at <x> <y> <w> <h>": where it lists the recording.
+QRect listedRecording(const QStringList &lines, const QString &key)
+{
+    const QRegularExpression at(QStringLiteral("^RECORD recording %1 at (\\d+) (\\d+) (\\d+) (\\d+)$").arg(key));
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = at.match(line);
+        if (m.hasMatch())
+            return QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+    }
+    return QRect();
+}
+
+// The playback bar along the bottom of the scene's centre (window coordinates, from the window's
+// size): its handle strip, and the tool bar's buttons (five of 28 pixels and the 112-pixel time,
+// 4 apart, centred in the bar's 10-pixel inner margins; the bar opened is 70 high).
+struct PlaybackBar
+{
+    explicit PlaybackBar(const QSize &window)
+    {
+        const int centre = window.width() - kSideColumnWidth;
+        handle = QPoint(centre / 2, window.height() - 5);
+        const int toolBarLeft = 10 + (centre - 20 - (5 * 28 + 112 + 5 * 4)) / 2;
+        const int y = window.height() - 70 + 10 + 4 + 17 + 14;
+        play = QPoint(toolBarLeft + 2 * 32 + 14, y);
+        stepForward = QPoint(toolBarLeft + 4 * 32 + 14, y);
+    }
+    QPoint handle, play, stepForward;
+};
+
+// The commands the playback terminal received (its private chat texts).
+QStringList playbackCommands(DataServerSim &server)
+{
+    QStringList out;
+    static const QRegularExpression text(QStringLiteral("^RECORDER \\S+ text=(\\S+)"));
+    for (const QString &line : server.lines()) {
+        const QRegularExpressionMatch m = text.match(line);
+        if (m.hasMatch())
+            out << m.captured(1);
+    }
+    return out;
+}
 
 // The file store's answer to the upload of the file part.
 QJsonObject fileServerRule()
@@ -97,21 +164,65 @@ class TestMeetingsEndToEnd : public QObject
     Q_OBJECT
 
     std::unique_ptr<WindowManager> m_windowManager;
+    QProcess m_trayHost;
 
 private slots:
-    void initTestCase() { E2E_START_DESKTOP(m_windowManager); }
-    void cleanupTestCase() { m_windowManager.reset(); }
+    void initTestCase()
+    {
+        E2E_START_DESKTOP(m_windowManager);
+        // A notification area, for the program's tray icon and its menu.
+        if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty())
+            QSKIP("needs trayer (scripts/deps/test.txt)");
+        m_trayHost.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"),
+                                                    QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+                                                    QStringLiteral("--height"), QStringLiteral("24")});
+        QVERIFY2(m_trayHost.waitForStarted(), "trayer did not start");
+    }
+    void cleanupTestCase()
+    {
+        m_trayHost.terminate();
+        m_trayHost.waitForFinished(5000);
+        m_windowManager.reset();
+    }
 
-    void recordShareAndExchangeAFile()
+    void recordShareReplayAndExchangeAFile()
     {
         E2eMeeting m;
-        const auto report = [&] { m.report(); };
+        QTemporaryDir pageCertificates;
+        SimulatorProcess pages;
+        // The service's playback of a recording: a session of its own with a playback terminal.
+        DataServerSim playback;
+        const auto report = [&] {
+            m.report();
+            std::fprintf(stderr, "--- page server:\n%s\n--- playback server:\n%s\n", qPrintable(pages.lines().join(QLatin1Char('\n'))),
+                         qPrintable(playback.lines().join(QLatin1Char('\n'))));
+        };
+        // The page server first, for the service to name its room page at the page server's origin.
+        QVERIFY(pageCertificates.isValid() && TestCertificates::make(pageCertificates.path()));
+        QVERIFY(pages.start(QStringLiteral("pageserver/pageserver.py"),
+                            {QStringLiteral("--certs"), pageCertificates.path(), QStringLiteral("--lifetime"),
+                             QStringLiteral("600")}));
+        QVERIFY(playback.start({QStringLiteral("--recorder"), QStringLiteral("Playback"), QStringLiteral("--lifetime"),
+                                QStringLiteral("600")}));
+        const QString origin = QStringLiteral("https://127.0.0.1:%1").arg(pages.port());
         // A premium account may record its meetings; a staff account has the Files entry.
         m.accountFields = QStringLiteral("<premium>1</premium><ge>1</ge>");
         E2E_VERIFY(m.startServers(
             {commandRule(QStringLiteral("recorder.record"), QString(), {{QStringLiteral("recordingkey"), kRecordingKey}}),
              commandRule(QStringLiteral("recorder.record"), QStringLiteral("<key>%1</key>").arg(kRecordingKey)),
-             commandRule(QStringLiteral("recorder.shareRecording"), QString())}));
+             commandRule(QStringLiteral("recorder.shareRecording"), QString()),
+             commandRule(QStringLiteral("getNearestServer"), QStringLiteral("<sesurl>%1/room/%2</sesurl>").arg(origin, QStringLiteral("%1")))}));
+        // The page server is the service's origin: its pages, and the command API passed on to the
+        // web-service simulator. The clients trust the authorities of both.
+        E2E_VERIFY(pages.writeLine(QStringLiteral("SERVICE https://127.0.0.1:%1 %2").arg(m.service.port()).arg(m.ca)));
+        E2E_VERIFY(pages.waitFor(QStringLiteral("SERVICE-SET ")));
+        const QString trusted = pageCertificates.filePath(QStringLiteral("both-ca.pem"));
+        {
+            QFile both(trusted), service(m.ca), own(pageCertificates.filePath(QStringLiteral("ca.pem")));
+            QVERIFY(both.open(QIODevice::WriteOnly) && service.open(QIODevice::ReadOnly) && own.open(QIODevice::ReadOnly));
+            both.write(service.readAll() + own.readAll());
+        }
+        E2E_VERIFY(m.host.prepare(pages.port(), m.echo.port(), trusted) && m.guest.prepare(pages.port(), m.echo.port(), trusted));
         // The host asks before sharing a stopped recording with the meeting.
         E2E_VERIFY(m.host.setSetting(QStringLiteral("pref_autoShareRecordings_tq5"), true));
         // The account's file store, a plain file server the service names in its answers.
@@ -119,6 +230,8 @@ private slots:
         QVERIFY(files.start({fileServerRule()}));
         const QString fileServer = QStringLiteral("<fsDns>127.0.0.1</fsDns><fsIp></fsIp><fsPort>%1</fsPort>").arg(files.port());
         E2E_VERIFY(m.hostSignsIn());
+        QTest::qWait(1500);
+        shot(QStringLiteral("17-signed-in"));
         // The service knows the signed-in host as the meeting's host, and the account's files.
         m.addRulesFirst(
             {commandRule(QStringLiteral("getSessionGuidFromPin"),
@@ -158,9 +271,10 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kGuestName).size() == 1; }, 30000));
         E2E_VERIFY(waitUntil([&] { return !(m.guestId = m.guest.ownClientId(kGuestName)).isEmpty(); }, 20000));
         E2E_VERIFY(m.bothListBoth());
-        // The notice that the data session is up goes away with OK (Return).
+        // The notice that the data session is up is a balloon of the tray icon; should the
+        // notification area not have been there in time, it is a box that goes away with OK (Return).
         QStringList notices;
-        E2E_VERIFY(waitUntil([&] { return !(notices = e2eOwnWindows(m.host, QStringLiteral("^Connected$"))).isEmpty(); }, 20000));
+        waitUntil([&] { return !(notices = e2eOwnWindows(m.host, QStringLiteral("^Connected$"))).isEmpty(); }, 3000);
         for (const QString &notice : notices)
             xdotool({QStringLiteral("key"), QStringLiteral("--window"), notice, QStringLiteral("Return")});
         shot(QStringLiteral("20-in-meeting"));
@@ -211,6 +325,107 @@ private slots:
         E2E_VERIFY(m.data.waitFor(QStringLiteral("RECORDER-LEFT ")));
         QTest::qWait(1500);
         shot(QStringLiteral("25-recording-stopped"));
+
+        // The guest plays the shared recording back from its scene. The service lists it on the
+        // room's page and plays it in a session of its own, with a playback terminal.
+        m.addRulesFirst({commandRule(QStringLiteral("getSessionGuidFromPin"),
+                                     QStringLiteral("<pin>%1</pin><title>%2</title><guid>{5e551000-0000-0000-0000-0000000000e9}</guid>"
+                                                    "<ipdns>127.0.0.1</ipdns><ip>127.0.0.1</ip><port>%3</port><l>1</l><v>0</v><rec>1</rec>")
+                                         .arg(kRecordingKey, kRecordingName)
+                                         .arg(playback.port),
+                                     {{QStringLiteral("pin"), kRecordingKey}})});
+        E2E_VERIFY(pages.writeLine(QStringLiteral("RECORDING %1 %2 %3").arg(kAccessCode, kRecordingKey, kRecordingName)));
+        E2E_VERIFY(pages.waitFor(QStringLiteral("RECORDING-SET ")));
+        const QString guestWindow = ownMainWindow(m.guest);
+        E2E_VERIFY(!guestWindow.isEmpty());
+        LoginWindowUser guestScene(guestWindow);
+        const PlaybackBar bar(e2eWindowGeometry(guestWindow).size());
+        // The guest picks the recording on the room page, which opens the scene's playback bar.
+        QRect listed;
+        E2E_VERIFY(waitUntil([&] { return !(listed = listedRecording(pages.lines(), kRecordingKey)).isNull(); }, 20000));
+        // (Both clients' pages list it, each within a second: a user who sees nothing yet clicks again.)
+        const QPoint pick = kRoomPageInWindow + listed.center();
+        bool picked = false;
+        for (int attempt = 0; attempt < 4 && !picked; ++attempt) {
+            E2E_VERIFY(guestScene.click(pick.x(), pick.y()));
+            picked = waitUntil([&] { return !pages.lines().filter(QStringLiteral("RECORD selects %1").arg(kRecordingKey)).isEmpty(); }, 2000);
+        }
+        E2E_VERIFY(picked);
+        QTest::qWait(500);
+        E2E_VERIFY(guestScene.click(bar.handle.x(), bar.handle.y()));
+        QTest::qWait(800);
+        shot(QStringLiteral("26-recording-picked"));
+        // Play: the scene asks the page to play its selection; the page asks the scene to dial the
+        // recording, which leaves the meeting after a question (Yes).
+        E2E_VERIFY(guestScene.click(bar.play.x(), bar.play.y()));
+        E2E_VERIFY(waitUntil([&] { return !pages.lines().filter(QStringLiteral("RECORD plays %1").arg(kRecordingKey)).isEmpty(); }, 10000));
+        E2E_VERIFY(waitUntil([] { return activeWindowName() == QLatin1String("TQ5"); }, 10000));
+        shot(QStringLiteral("27-leave-for-playback"));
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("alt+y")}).isNull());
+        E2E_VERIFY(waitUntil([&] {
+            for (const QJsonObject &r : requestsOf(m.service, QStringLiteral("getSessionGuidFromPin")))
+                if (queryValue(r, QStringLiteral("pin")) == kRecordingKey)
+                    return true;
+            return false;
+        }, 20000));
+        // The playback session: the guest's call set-up, and the playback terminal told to play
+        // the recording from its start.
+        E2E_VERIFY(waitUntil([&] { return setUpsOf(playback, kGuestName).size() == 1; }, 30000));
+        E2E_VERIFY(waitUntil([&] { return playbackCommands(playback).contains(QLatin1String("recorder:playfromstart")); }, 20000));
+        E2E_VERIFY(m.guest.logged(QStringLiteral("Data: Conference Call to '%1'").arg(kRecordingKey)));
+        E2E_VERIFY(waitUntil([&] { return m.guest.logged(QStringLiteral("Data: Participant Enter: Player")); }, 10000));
+        QTest::qWait(2500);
+        shot(QStringLiteral("28-playing"));
+        // Pause with the scene's play button, then a 30-second jump ahead with its step button.
+        E2E_VERIFY(guestScene.click(bar.play.x(), bar.play.y()));
+        E2E_VERIFY(waitUntil([&] { return playbackCommands(playback).contains(QLatin1String("recorder:pause")); }, 10000));
+        E2E_VERIFY(guestScene.click(bar.stepForward.x(), bar.stepForward.y()));
+        E2E_VERIFY(waitUntil([&] { return playbackCommands(playback).contains(QLatin1String("recorder:jumpforward")); }, 10000));
+        shot(QStringLiteral("29-jumped"));
+        // The jump plays on from the new place: the whole conversation with the playback terminal.
+        const QStringList told{QStringLiteral("recorder:getduration"), QStringLiteral("recorder:playfromstart"),
+                               QStringLiteral("recorder:pause"), QStringLiteral("recorder:jumpforward"),
+                               QStringLiteral("recorder:unpause")};
+        E2E_VERIFY(waitUntil([&] { return playbackCommands(playback) == told; }, 10000));
+        QTest::qWait(1500);
+        shot(QStringLiteral("29-playing-on"));
+
+        // The guest ends the playback with the scene's Leave button (Yes to "Would you like to end
+        // the playback?", the box's other button than the default No) and goes back to the meeting
+        // with the access code in the join dialog of its tray icon's menu (Join).
+        E2E_VERIFY(guestScene.click(kLeaveButton.x(), kLeaveButton.y()));
+        E2E_VERIFY(waitUntil([] { return activeWindowName() == QLatin1String("TQ5"); }, 10000));
+        shot(QStringLiteral("29-end-playback"));
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("Tab")}).isNull());
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("space")}).isNull());
+        E2E_VERIFY(waitUntil([&] { return m.guest.log().count(QStringLiteral("Disconnected: Your Call is Disconnected")) == 2; }, 15000));
+        QTest::qWait(1000);
+        QRect tray;
+        E2E_VERIFY(waitUntil([&] { return !(tray = trayIconOf(m.guest)).isNull(); }, 10000));
+        QString joinDialog;
+        for (int attempt = 0; attempt < 3 && joinDialog.isEmpty(); ++attempt) {
+            E2E_VERIFY(!xdotool({QStringLiteral("mousemove"), QString::number(tray.center().x()), QString::number(tray.center().y()),
+                                 QStringLiteral("click"), QStringLiteral("3")})
+                            .isNull());
+            QTest::qWait(700);
+            shot(QStringLiteral("29-tray-menu"));
+            E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("j")}).isNull());
+            waitUntil([&] { return !(joinDialog = e2eOwnWindows(m.guest, QStringLiteral("^Join a Meeting$")).value(0)).isEmpty(); }, 5000);
+        }
+        E2E_VERIFY(!joinDialog.isEmpty());
+        LoginWindowUser joinUser(joinDialog);
+        E2E_VERIFY(joinUser.key(QStringLiteral("ctrl+a")) && joinUser.type(kAccessCode));
+        shot(QStringLiteral("29-join-dialog"));
+        // The dialog offers the recent code under the field: the first Return may take it from
+        // the list, the next one is OK.
+        bool rejoined = false;
+        for (int attempt = 0; attempt < 2 && !rejoined; ++attempt) {
+            E2E_VERIFY(joinUser.key(QStringLiteral("Return")));
+            rejoined = waitUntil([&] { return guestLookups() == 2; }, 3000);
+        }
+        E2E_VERIFY(rejoined);
+        E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kGuestName).size() == 2; }, 30000));
+        E2E_VERIFY(waitUntil([&] { return m.guest.log().count(QStringLiteral("Connected: You are now Connected to your Data Session")) == 3; }, 20000));
 
         // A file goes up through the file manager (Help, Files) and its file dialog; the re-search
         // lists it, and it downloads byte-identical to where the user chose.

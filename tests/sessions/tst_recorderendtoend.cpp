@@ -184,7 +184,7 @@ private slots:
         QVERIFY(recorder.isPaused());
         recorder.playStart();
         QVERIFY(!recorder.isPaused());
-        recorder.playStepForward();
+        recorder.SlotBtnPlayStepForward(); // the dialog's own step button
         QCOMPARE(recorder.playback().position(), qint64(30));
         QSlider *slider = recorder.form()->sliderPlayback;
         QCOMPARE(slider->maximum(), 600);
