@@ -1,8 +1,17 @@
 #include "corvaview/capture/jpegencoder.h"
 #include "corvaview/capture/jpegcommon.h"
 #include "corvaview/capture/pixelconverter.h"
+#include <cstring>
+#include <vector>
 
 namespace KR {
+
+namespace {
+// Qualities run 1 to 100; chroma is halved (0) or whole (1).
+constexpr int kJpegQualities = 101;
+// Room for one image's headers with every table (about 620 bytes with libjpeg's tables).
+constexpr quint32 kJpegHeaderRoom = 4096;
+} // namespace
 
 struct JpegEncoder::State {
     jpeg_compress_struct info{};
@@ -23,6 +32,20 @@ struct JpegEncoder::State {
     bool fullChroma = false;
     int chromaSet = -1;
     JSAMPROW rows[64];
+    // The headers of a whole image (SOI, JFIF, quantisation tables, frame, Huffman tables,
+    // scan) for each quality and chroma choice, as libjpeg writes them for an image of 16 x 16;
+    // empty until first needed. sofAt is where the frame header starts.
+    struct Header {
+        std::vector<uchar> bytes;
+        quint32 sofAt = 0;
+        quint32 tablesAfterSof = 0; // the Huffman tables between the frame and the scan header
+        quint32 tablesBeforeSof = 0; // the quantisation tables before the frame header
+    };
+    Header headers[2][kJpegQualities];
+    uchar scratch[kJpegHeaderRoom];
+    // Set when libjpeg's abbreviated headers did not look as expected: tiles then get their
+    // tables from the library, as before.
+    bool ownTablesOnly = false;
 };
 
 namespace {
@@ -86,6 +109,9 @@ void configure(JpegEncoder::State *state, J_COLOR_SPACE space, int components, i
     if (state->space != int(space)) {
         jpeg_set_defaults(info);
         state->chromaSet = -1;
+        for (auto &byChroma : state->headers)
+            for (JpegEncoder::State::Header &header : byChroma)
+                header.bytes.clear();
     }
     if (state->quality != quality || state->space != int(space))
         jpeg_set_quality(info, quality, TRUE);
@@ -98,13 +124,99 @@ void configure(JpegEncoder::State *state, J_COLOR_SPACE space, int components, i
     state->quality = quality;
 }
 
+quint32 jpegSegmentLength(const uchar *at)
+{
+    return quint32(at[2]) << 8 | at[3];
+}
+
+// Makes the headers of the current parameters: libjpeg writes an image of 16 x 16 with every
+// table into state->scratch, and the headers are its bytes up to the scan's data. Their layout is
+// checked: SOI, JFIF, quantisation tables, the frame, Huffman tables, the scan header. Errors
+// jump out.
+bool buildJpegHeader(JpegEncoder::State *state, JpegEncoder::State::Header *header)
+{
+    jpeg_compress_struct *info = &state->info;
+    const JDIMENSION width = info->image_width, height = info->image_height;
+    static const uchar blackRow[16 * 4] = {};
+    info->image_width = 16;
+    info->image_height = 16;
+    state->destination.next_output_byte = state->scratch;
+    state->destination.free_in_buffer = sizeof state->scratch;
+    jpeg_start_compress(info, TRUE);
+    for (int i = 0; i < 16; ++i)
+        state->rows[i] = const_cast<uchar *>(blackRow);
+    jpeg_write_scanlines(info, state->rows, 16);
+    jpeg_finish_compress(info);
+    const quint32 length = quint32(sizeof state->scratch - state->destination.free_in_buffer);
+    info->image_width = width;
+    info->image_height = height;
+    const uchar *b = state->scratch;
+    if (length < 4 || b[0] != 0xFF || b[1] != 0xD8)
+        return false;
+    // Segments after SOI: APPn first, then DQT, SOF0, DHT, and SOS, whose data follows.
+    quint32 at = 2, sofAt = 0, dqtAt = 0, sosEnd = 0, dhtBytes = 0;
+    while (!sosEnd && at + 4 <= length && b[at] == 0xFF) {
+        const int marker = b[at + 1];
+        const quint32 next = at + 2 + jpegSegmentLength(b + at);
+        if (next > length)
+            return false;
+        if (marker == 0xDB) {
+            if (sofAt)
+                return false;
+            if (!dqtAt)
+                dqtAt = at;
+        } else if (marker == 0xC0) {
+            if (sofAt || !dqtAt)
+                return false;
+            sofAt = at;
+        } else if (marker == 0xC4) {
+            if (!sofAt)
+                return false;
+            dhtBytes += next - at;
+        } else if (marker == 0xDA) {
+            if (!sofAt)
+                return false;
+            sosEnd = next;
+        } else if (marker < 0xE0 || marker > 0xEF || dqtAt) {
+            return false;
+        }
+        at = next;
+    }
+    if (!sosEnd)
+        return false;
+    const quint32 sofEnd = sofAt + 2 + jpegSegmentLength(b + sofAt);
+    const quint32 sosAt = sofEnd + dhtBytes;
+    if (sosAt + 2 > sosEnd || b[sosAt] != 0xFF || b[sosAt + 1] != 0xDA || sofEnd - sofAt < 10)
+        return false;
+    header->bytes.assign(b, b + sosEnd);
+    header->sofAt = sofAt;
+    header->tablesBeforeSof = sofAt - dqtAt;
+    header->tablesAfterSof = dhtBytes;
+    return true;
+}
+
 // Plain C frames only between setjmp and longjmp. Rows are handed to the library as they lie,
 // bytesPerLine apart, in the colour space given.
+//
+// The tables are the same for every tile of a quality and chroma choice, so libjpeg writes only
+// the image's own headers (the abbreviated form: SOI and JFIF, then the frame and the scan
+// header right before the data) and the headers made once, tables and all, are put in their
+// place: each tile is still a complete image with its tables, byte for byte what libjpeg writes
+// with them, without the cost of having the library write its tables for every tile.
 long compress(JpegEncoder::State *state, J_COLOR_SPACE space, int components, const uchar *rows, quint32 width,
               quint32 height, quint32 bytesPerLine, int quality)
 {
     jpeg_compress_struct *info = &state->info;
-    if (setjmp(state->errors.jump)) {
+    uchar *const output = state->destination.next_output_byte;
+    const quint32 room = quint32(state->destination.free_in_buffer);
+    switch (setjmp(state->errors.jump)) {
+    case 0:
+        break;
+    case 2:
+        // The output reached its room: the parameters stand for the next try.
+        jpeg_abort_compress(info);
+        return KR_E_ABORT;
+    default:
         jpeg_abort_compress(info);
         // Parameters half set by a failed call are set afresh next time.
         state->space = -1;
@@ -113,18 +225,71 @@ long compress(JpegEncoder::State *state, J_COLOR_SPACE space, int components, co
         return KR_E_ABORT;
     }
     configure(state, space, components, quality);
-    info->image_width = width;
-    info->image_height = height;
-    jpeg_start_compress(info, TRUE);
-    while (info->next_scanline < info->image_height) {
-        const quint32 first = info->next_scanline;
-        const quint32 count = qMin<quint32>(height - first, 64);
-        for (quint32 i = 0; i < count; ++i)
-            state->rows[i] = const_cast<uchar *>(rows) + quint64(first + i) * bytesPerLine;
-        jpeg_write_scanlines(info, state->rows, count);
+    for (;;) {
+        info->image_width = width;
+        info->image_height = height;
+        JpegEncoder::State::Header *header = nullptr;
+        if (!state->ownTablesOnly && quality >= 1 && quality < kJpegQualities) {
+            header = &state->headers[state->chromaSet == 1 ? 1 : 0][quality];
+            if (header->bytes.empty() && !buildJpegHeader(state, header)) {
+                header->bytes.clear();
+                state->ownTablesOnly = true;
+                header = nullptr;
+            }
+        }
+        state->destination.next_output_byte = output;
+        state->destination.free_in_buffer = room;
+        const uchar *h = header ? header->bytes.data() : nullptr;
+        const quint32 full = header ? quint32(header->bytes.size()) : 0;
+        const quint32 sofAt = header ? header->sofAt : 0;
+        const quint32 sofLength = header ? 2 + jpegSegmentLength(h + sofAt) : 0;
+        const quint32 fileHeader = header ? sofAt - header->tablesBeforeSof : 0;
+        // The frame and the scan header that libjpeg writes right before the data.
+        const quint32 ownPart = header ? sofLength + (full - sofAt - sofLength - header->tablesAfterSof) : 0;
+        if (header) {
+            jpeg_suppress_tables(info, TRUE);
+            jpeg_start_compress(info, FALSE);
+            // SOI and JFIF are written at once, the same as in the headers made once.
+            if (room - quint32(state->destination.free_in_buffer) != fileHeader ||
+                std::memcmp(output, h, fileHeader) != 0) {
+                jpeg_abort_compress(info);
+                state->ownTablesOnly = true;
+                continue;
+            }
+            // As with libjpeg's own writing, output that reaches the room has lost (the library
+            // must never be left with no room at all).
+            if (full >= room)
+                std::longjmp(state->errors.jump, 2);
+            // The frame and scan headers go where they end the headers, the data after them.
+            state->destination.next_output_byte = output + full - ownPart;
+            state->destination.free_in_buffer = room - (full - ownPart);
+        } else {
+            jpeg_start_compress(info, TRUE);
+        }
+        while (info->next_scanline < info->image_height) {
+            const quint32 first = info->next_scanline;
+            const quint32 count = qMin<quint32>(height - first, 64);
+            for (quint32 i = 0; i < count; ++i)
+                state->rows[i] = const_cast<uchar *>(rows) + quint64(first + i) * bytesPerLine;
+            jpeg_write_scanlines(info, state->rows, count);
+        }
+        jpeg_finish_compress(info);
+        if (!header)
+            return KR_S_OK;
+        // libjpeg's frame header must differ from the one made once only in the image's size,
+        // its scan header not at all; then the headers with the tables go in front of the data.
+        const uchar *own = output + full - ownPart;
+        if (std::memcmp(own, h + sofAt, 5) == 0 && std::memcmp(own + 9, h + sofAt + 9, sofLength - 9) == 0 &&
+            std::memcmp(own + sofLength, h + full - (ownPart - sofLength), ownPart - sofLength) == 0) {
+            uchar size[4];
+            std::memcpy(size, own + 5, 4);
+            std::memcpy(output, h, full);
+            std::memcpy(output + sofAt + 5, size, 4);
+            return KR_S_OK;
+        }
+        // Not the layout the headers were made for: tiles write their tables themselves.
+        state->ownTablesOnly = true;
     }
-    jpeg_finish_compress(info);
-    return KR_S_OK;
 }
 
 } // namespace

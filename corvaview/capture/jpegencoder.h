@@ -6,7 +6,8 @@
 // turned into RGB rows first. Chroma is halved both ways (4:2:0) unless full chroma is asked
 // for. The library's parameters are set again only when the quality, the chroma resolution or
 // the input's colour space changes, and a try stops as soon as its output reaches the limit it
-// must stay under.
+// must stay under. Each tile is a complete image with its tables; the headers of each quality
+// and chroma choice are made once and copied, while libjpeg writes only the tile's own part.
 
 #include "corvaview/capture/tilecodec.h"
 #include "corvaview/capture/tileimage.h"

@@ -19,7 +19,9 @@ constexpr quint64 kFullNumerator = 9, kFullDenominator = 10;
 
 // Mean spread of chroma inside a 2 x 2 block (red and blue against green, in levels) above
 // which halving chroma loses more than keeping it whole costs: photos and real video stay at a
-// few levels, independent colour noise is near 70.
+// few levels, independent colour noise is near 70. Such tiles keep chroma whole at every level:
+// halved, a frame of colour noise at level 4 takes about 0.6 of the bytes and half the time but
+// falls from about 22 to 12.5 dB, below what the level promises for it.
 constexpr int kBusyChroma = 24;
 
 // Whether the tile's colour changes within 2 x 2 blocks, so that JPEG's halved chroma would

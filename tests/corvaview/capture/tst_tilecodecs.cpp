@@ -11,6 +11,8 @@
 #include "corvaview/capture/zlibcodec.h"
 #include "testimages.h"
 #include "tilecodectest.h"
+#include <cstdio>
+#include <jpeglib.h>
 
 using namespace KR;
 using testimages::Kind;
@@ -50,6 +52,37 @@ QByteArray pixels24(std::initializer_list<int> components)
     for (int c : components)
         out.append(char(c));
     return out;
+}
+
+// The image libjpeg writes on its own with every table, its default parameters, baseline tables
+// at that quality and chroma halved or whole: what every JPEG tile must be, byte for byte.
+QByteArray libjpegImage(const QByteArray &pixels, int bits, int width, int height, int quality, bool fullChroma)
+{
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.in_color_space = bits == 32 ? JCS_EXT_BGRX : JCS_EXT_BGR;
+    info.input_components = bits / 8;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = fullChroma ? 1 : 2;
+    jpeg_start_compress(&info, TRUE);
+    const int row = width * bits / 8;
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW line = reinterpret_cast<JSAMPROW>(const_cast<char *>(pixels.constData())) + info.next_scanline * row;
+        jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    const QByteArray image(reinterpret_cast<const char *>(out), int(size));
+    jpeg_destroy_compress(&info);
+    free(out);
+    return image;
 }
 
 } // namespace
@@ -399,6 +432,51 @@ private slots:
         QCOMPARE(deflate.Compress(reinterpret_cast<const uchar *>(tooLong.constData()), quint32(tooLong.size()),
                                   reinterpret_cast<uchar *>(room.data()), quint32(room.size())),
                  0u);
+    }
+
+    // JPEG tiles are byte for byte the images libjpeg writes with all its tables, however the
+    // encoder gets there: for every size, quality, chroma choice and depth, with one encoder
+    // going back and forth between them, and after attempts stopped by their limit.
+    void jpegTilesAreWhatLibjpegWritesWithItsTables()
+    {
+        const QSize sizes[] = {{60, 33}, {61, 34}, {1, 1}, {8, 8}, {17, 40}};
+        JpegEncoder reused;
+        reused.Reserve(100000);
+        int cases = 0;
+        for (int quality : {100, 75, 15})
+            for (bool fullChroma : {false, true})
+                for (Kind kind : {testimages::Noise, testimages::Gradient})
+                    for (int bits : {32, 24})
+                        for (const QSize &size : sizes) {
+                            const QByteArray pixels = testimages::tile(bits, size.width(), size.height(), kind,
+                                                                       quint32(++cases));
+                            const TileImage tile = imageOf(pixels, bits, size.width(), size.height());
+                            const QByteArray want =
+                                libjpegImage(pixels, bits, size.width(), size.height(), quality, fullChroma);
+                            reused.SetFullChroma(fullChroma);
+                            QCOMPARE(reused.EncodeTileImage(tile, quality), KR_S_OK);
+                            QCOMPARE(QByteArray(reinterpret_cast<const char *>(reused.Data()), int(reused.Length())),
+                                     want);
+                        }
+        // The limit: output that reaches it fails, one byte more is enough; a limit under the
+        // headers fails too; none of it leaves a mark on the next tile.
+        const QByteArray pixels = testimages::tile(32, 60, 33, testimages::Noise, 7);
+        const TileImage tile = imageOf(pixels, 32, 60, 33);
+        reused.SetFullChroma(false);
+        const QByteArray want = libjpegImage(pixels, 32, 60, 33, 65, false);
+        const quint32 length = quint32(want.size());
+        for (quint32 limit : {30u, 200u, 700u, length - 1, length}) {
+            QCOMPARE(reused.EncodeTileImage(tile, 65, limit), KR_E_ABORT);
+            QCOMPARE(reused.EncodeTileImage(tile, 65, limit + 1 >= length ? length + 1 : 0), KR_S_OK);
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(reused.Data()), int(reused.Length())), want);
+        }
+        // Into a caller's buffer from converted rows.
+        QByteArray into(int(length) + 1, '\0');
+        quint32 room = quint32(into.size());
+        QCOMPARE(reused.EncodeImage(tile.pixels, 32, 60, 33, tile.bytesPerLine, reinterpret_cast<uchar *>(into.data()),
+                                    &room, 65),
+                 KR_S_OK);
+        QCOMPARE(into.left(int(room)), want);
     }
 
     void jpegOfAnotherSizeIsRefused()
