@@ -183,6 +183,9 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
 
 void WhiteboardNetworkCallback::logViewerCommand(const Document *slide, int commandId, int itemId) const
 {
+    // One line per received command: built only when the log keeps it.
+    if (!KrLog::wants(99))
+        return;
     const Item *shape = itemId == Item::NoId ? nullptr : slide->itemById(itemId);
     const QString what = shape ? QStringLiteral("type %1, pen %2").arg(shape->type()).arg(shape->pen().color().name())
                                : QStringLiteral("not on the slide");
@@ -464,11 +467,12 @@ void WhiteboardNetworkCallback::onUndoIndex(quint16 workbookId, quint16 slideId,
     stack->setIndex(index);
     m_whiteBoard->setCurrentDocument(viewerId, slideNumber);
     m_whiteBoard->setApplyingUndoIndex(false);
-    KrLog::log(QStringLiteral("WB receiver: Shared Slide %1: history at step %2 of %3")
-                   .arg(slideNumber)
-                   .arg(stack->index())
-                   .arg(stack->count()),
-               99);
+    if (KrLog::wants(99))
+        KrLog::log(QStringLiteral("WB receiver: Shared Slide %1: history at step %2 of %3")
+                       .arg(slideNumber)
+                       .arg(stack->index())
+                       .arg(stack->count()),
+                   99);
 }
 
 void WhiteboardNetworkCallback::onImageData(quint16 workbookId, quint16 imageId, const QString &name,

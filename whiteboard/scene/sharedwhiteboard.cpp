@@ -61,6 +61,11 @@ void SharedWhiteBoard::SlotEmitDebugLogMessage(const QString &text, bool debug)
     KrLog::log(text, debug ? 99 : 0);
 }
 
+bool SharedWhiteBoard::wantsDebugLog() const
+{
+    return KrLog::wants(99);
+}
+
 QWidget *SharedWhiteBoard::ownerWidget() const
 {
     return nullptr;

@@ -59,6 +59,8 @@ public:
     virtual void updateActions();
     // The whiteboard's log: debug lines and the others; the window hands them to the client.
     virtual void SlotEmitDebugLogMessage(const QString &text, bool debug);
+    // Whether a debug line would be kept by anyone: lines written per command are built only then.
+    virtual bool wantsDebugLog() const;
 
     // --- What the slides' drawing, text and keys ask of the window; by default nothing ---
     // The widget that owns the window: parent of the slides' text editors.

@@ -21,6 +21,7 @@
 #include "whiteboard/tools/toolbarbutton.h"
 #include "whiteboard/workbook/workbook.h"
 
+#include <QtCore/QMetaMethod>
 #include <QtCore/QDir>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QSettings>
@@ -526,6 +527,12 @@ void WhiteBoardWindow::updateActions()
         m_toolState->updateShapeActions();
     if (Document *slide = currentDocument())
         checkBackgroundStyle(slide->backgroundStyle());
+}
+
+bool WhiteBoardWindow::wantsDebugLog() const
+{
+    static const QMetaMethod debugSignal = QMetaMethod::fromSignal(&WhiteBoardWindow::SignalDebugLogMessage);
+    return KrLog::wants(99) || isSignalConnected(debugSignal);
 }
 
 void WhiteBoardWindow::SlotEmitDebugLogMessage(const QString &text, bool debug)
