@@ -123,7 +123,8 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
     if (!m_whiteBoard || !fromPresenter("command"))
         return;
     QVariantMap copy = map;
-    const int commandId = copy.value(CommandKey::commandId()).toInt();
+    // A shape made ahead was made for an add command of this very map (makeShapeAhead).
+    const int commandId = madeAhead ? int(AddShapeCommandId) : copy.value(CommandKey::commandId()).toInt();
     const int wb = WbIds::toSigned(workbookId);
     const int slideNumber = WbIds::toSigned(slideId);
     bool send = false;
@@ -256,8 +257,9 @@ std::unique_ptr<Item> WhiteboardNetworkCallback::makeShapeAhead(qint32 itemId, c
 void WhiteboardNetworkCallback::addShape(Document *slide, int itemId, int stackPos, QVariantMap &map, bool send,
                                          std::unique_ptr<Item> madeAhead)
 {
-    const int type = map.value(QStringLiteral("type")).toInt();
-    Item *item = madeAhead && madeAhead->type() == type ? madeAhead.release() : nullptr;
+    // A shape made ahead was made from this map's "type": no need to look it up again.
+    const int type = madeAhead ? madeAhead->type() : map.value(QStringLiteral("type")).toInt();
+    Item *item = madeAhead ? madeAhead.release() : nullptr;
     if (!item) {
         item = newShape(type, itemId, slide);
         if (!item) {

@@ -19,6 +19,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QWidget>
 
+#include <atomic>
+
 namespace KR {
 
 SharedWhiteBoard::SharedWhiteBoard()
@@ -64,6 +66,22 @@ void SharedWhiteBoard::SlotEmitDebugLogMessage(const QString &text, bool debug)
 bool SharedWhiteBoard::wantsDebugLog() const
 {
     return KrLog::wants(99);
+}
+
+namespace {
+std::atomic<quint64> g_loadingRound{0};
+} // namespace
+
+void SharedWhiteBoard::setLoadingFile(bool on)
+{
+    if (on && !m_loadingFile)
+        ++g_loadingRound;
+    m_loadingFile = on;
+}
+
+quint64 SharedWhiteBoard::loadingRound()
+{
+    return g_loadingRound.load();
 }
 
 QWidget *SharedWhiteBoard::ownerWidget() const
