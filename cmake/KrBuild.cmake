@@ -55,6 +55,24 @@ function(kr_debug_index target)
   endif()
 endfunction()
 
+# kr_client_allocator(<target>): the client's memory allocator, jemalloc, in place of the C
+# library's. Reading a workbook or a slide sent whole makes and frees hundreds of thousands of
+# small objects (shapes, their Qt internals, undo commands, message maps) on three threads at once:
+# the C library serialises them on one heap's lock and sorts every freed block back into its bins,
+# which cost more than the work itself. Programs that measure or stand in for the client link it
+# too, so that they run as the client does. The sanitizer build keeps the sanitizer's allocator.
+function(kr_client_allocator target)
+  if(KR_SANITIZE)
+    return()
+  endif()
+  find_library(KR_JEMALLOC NAMES jemalloc)
+  if(NOT KR_JEMALLOC)
+    message(FATAL_ERROR "jemalloc not found: install libjemalloc-dev (scripts/deps/build.txt)")
+  endif()
+  # Linked even though no symbol of the program names it: its malloc replaces the C library's.
+  target_link_libraries(${target} PRIVATE -Wl,--push-state,--no-as-needed ${KR_JEMALLOC} -Wl,--pop-state)
+endfunction()
+
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTOUIC ON)
 set(CMAKE_AUTORCC ON)

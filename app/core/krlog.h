@@ -16,8 +16,16 @@ public:
     static int log(const QString &text, int level);
 
     // Subscribes the one receiver (null unsubscribes). It returns once no thread is still handing a
-    // line to the previous receiver, so a receiver that unsubscribes may then be freed.
+    // line to the previous receiver, so a receiver that unsubscribes may then be freed. A new
+    // receiver keeps every level until it says otherwise (setKeptLevel).
     static void setReceiver(Receiver receiver);
+
+    // Whether a line of this level would reach a receiver that keeps it: false without a receiver
+    // or above the level the receiver keeps. Lines written many times a second (per shape, per
+    // command) are only built when this says so.
+    static bool wants(int level);
+    // The highest level the receiver keeps; lines above it are dropped by the receiver anyway.
+    static void setKeptLevel(int level);
 
     // A dial string as it may be logged: the one-time password of the "code;password" form (up to
     // the options that follow it) becomes "***"; everything else stays as given.

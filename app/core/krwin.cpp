@@ -77,6 +77,14 @@ KrWin *KrWin::instance()
 void KrWin::useOneHeap()
 {
     mallopt(M_ARENA_MAX, 1);
+    // A whiteboard slide sent whole, a held block of messages or a workbook being read makes and
+    // frees buffers of several megabytes many times over. glibc hands such blocks to the kernel
+    // (mmap below its moving threshold, trimming of the heap's top), so each new one starts as
+    // fresh pages, and on a virtual machine touching a fresh page costs far more than copying
+    // it. Fixed thresholds keep them in the heap for reuse; only the largest blocks (decoded
+    // pictures) still get mappings of their own.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 }
 
 QString KrWin::osName()

@@ -17,8 +17,10 @@ public:
 
     // --- OS and process probes ---
     static QString osName();
-    // Makes every thread allocate from the one process heap. Called first thing in main, before
-    // any thread starts.
+    // Makes every thread allocate from the one process heap, and keeps freed blocks of up to
+    // tens of megabytes in it for reuse. Called first thing in main, before any thread starts.
+    // Tunes the C library's allocator only: programs linked with the client's allocator
+    // (kr_client_allocator in cmake/KrBuild.cmake) and sanitizer builds are not affected.
     static void useOneHeap();
     // Names the calling thread (visible to debuggers and in /proc); at most 15 bytes are kept.
     static long setThreadName(const char *name);

@@ -16,6 +16,8 @@
 #include <QtCore/QTextStream>
 #include <QtCore/QTimer>
 
+#include <limits>
+
 namespace {
 QAtomicPointer<LogWindow> g_instance;
 QAtomicInt g_qtMessagesLogged(0);
@@ -93,6 +95,7 @@ LogWindow *LogWindow::instance(QWidget *parent)
         w = new LogWindow(parent);
         g_instance.storeRelease(w);
         KrLog::setReceiver([w](const QString &text, int level) { return w->addMessage(text, level); });
+        KrLog::setKeptLevel(w->m_debug ? std::numeric_limits<int>::max() : w->m_maxLevel.load());
     }
     return w;
 }
@@ -101,8 +104,11 @@ LogWindow *LogWindow::existing() { return g_instance.loadAcquire(); }
 
 void LogWindow::setLogLevel(int level)
 {
-    if (LogWindow *w = existing())
+    if (LogWindow *w = existing()) {
         w->m_maxLevel = level;
+        if (!w->m_debug)
+            KrLog::setKeptLevel(level);
+    }
 }
 
 int LogWindow::logLevel()

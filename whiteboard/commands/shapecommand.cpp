@@ -2,6 +2,7 @@
 
 #include "whiteboard/scene/graphicsscene.h"
 #include "whiteboard/scene/iwbcallroles.h"
+#include "whiteboard/scene/sharedwhiteboard.h"
 
 #include "whiteboard/items/item.h"
 #include "whiteboard/items/recentvalues.h"
@@ -11,6 +12,27 @@
 
 namespace KR {
 
+namespace {
+
+// The undo text's format in the user's language. While a workbook file is read the reading thread
+// does nothing else (no event, so no change of language): the file's thousands of commands
+// translate each of their few texts once per read. Any other command translates afresh.
+QString shapeCommandFormat(const GraphicsScene *scene, const char *text)
+{
+    const SharedWhiteBoard *owner = scene ? scene->sharedWhiteBoard() : nullptr;
+    if (!owner || !owner->isLoadingFile())
+        return QCoreApplication::translate("QObject", text);
+    thread_local RecentValues<const char *, QString> formats;
+    thread_local quint64 formatsRound = 0;
+    if (formatsRound != SharedWhiteBoard::loadingRound()) {
+        formats = RecentValues<const char *, QString>();
+        formatsRound = SharedWhiteBoard::loadingRound();
+    }
+    return formats.value(text, [text] { return QCoreApplication::translate("QObject", text); });
+}
+
+} // namespace
+
 ShapeCommand::ShapeCommand(GraphicsScene *scene, Item *item, int commandId, const char *text, int stackPos,
                            QUndoCommand *parent)
     : AbstractCommand(scene, item ? item->id() : -1, commandId, stackPos, parent)
@@ -18,7 +40,7 @@ ShapeCommand::ShapeCommand(GraphicsScene *scene, Item *item, int commandId, cons
 {
     // Loading a workbook makes a command for each of its many shapes, named with a handful of
     // texts: equal texts share one string.
-    const QString format = QCoreApplication::translate("QObject", text);
+    const QString format = shapeCommandFormat(scene, text);
     const QString name = item ? item->typeName() : QString();
     thread_local RecentValues<QPair<QString, QString>, QString> texts;
     setText(texts.value(qMakePair(format, name), [&] { return format.arg(name); }));

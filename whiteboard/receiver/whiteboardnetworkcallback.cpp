@@ -123,7 +123,8 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
     if (!m_whiteBoard || !fromPresenter("command"))
         return;
     QVariantMap copy = map;
-    const int commandId = copy.value(CommandKey::commandId()).toInt();
+    // A shape made ahead was made for an add command of this very map (makeShapeAhead).
+    const int commandId = madeAhead ? int(AddShapeCommandId) : copy.value(CommandKey::commandId()).toInt();
     const int wb = WbIds::toSigned(workbookId);
     const int slideNumber = WbIds::toSigned(slideId);
     bool send = false;
@@ -183,6 +184,9 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
 
 void WhiteboardNetworkCallback::logViewerCommand(const Document *slide, int commandId, int itemId) const
 {
+    // One line per received command: built only when the log keeps it.
+    if (!KrLog::wants(99))
+        return;
     const Item *shape = itemId == Item::NoId ? nullptr : slide->itemById(itemId);
     const QString what = shape ? QStringLiteral("type %1, pen %2").arg(shape->type()).arg(shape->pen().color().name())
                                : QStringLiteral("not on the slide");
@@ -253,8 +257,9 @@ std::unique_ptr<Item> WhiteboardNetworkCallback::makeShapeAhead(qint32 itemId, c
 void WhiteboardNetworkCallback::addShape(Document *slide, int itemId, int stackPos, QVariantMap &map, bool send,
                                          std::unique_ptr<Item> madeAhead)
 {
-    const int type = map.value(QStringLiteral("type")).toInt();
-    Item *item = madeAhead && madeAhead->type() == type ? madeAhead.release() : nullptr;
+    // A shape made ahead was made from this map's "type": no need to look it up again.
+    const int type = madeAhead ? madeAhead->type() : map.value(QStringLiteral("type")).toInt();
+    Item *item = madeAhead ? madeAhead.release() : nullptr;
     if (!item) {
         item = newShape(type, itemId, slide);
         if (!item) {
@@ -464,11 +469,12 @@ void WhiteboardNetworkCallback::onUndoIndex(quint16 workbookId, quint16 slideId,
     stack->setIndex(index);
     m_whiteBoard->setCurrentDocument(viewerId, slideNumber);
     m_whiteBoard->setApplyingUndoIndex(false);
-    KrLog::log(QStringLiteral("WB receiver: Shared Slide %1: history at step %2 of %3")
-                   .arg(slideNumber)
-                   .arg(stack->index())
-                   .arg(stack->count()),
-               99);
+    if (KrLog::wants(99))
+        KrLog::log(QStringLiteral("WB receiver: Shared Slide %1: history at step %2 of %3")
+                       .arg(slideNumber)
+                       .arg(stack->index())
+                       .arg(stack->count()),
+                   99);
 }
 
 void WhiteboardNetworkCallback::onImageData(quint16 workbookId, quint16 imageId, const QString &name,

@@ -19,6 +19,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QWidget>
 
+#include <atomic>
+
 namespace KR {
 
 SharedWhiteBoard::SharedWhiteBoard()
@@ -59,6 +61,27 @@ void SharedWhiteBoard::updateActions()
 void SharedWhiteBoard::SlotEmitDebugLogMessage(const QString &text, bool debug)
 {
     KrLog::log(text, debug ? 99 : 0);
+}
+
+bool SharedWhiteBoard::wantsDebugLog() const
+{
+    return KrLog::wants(99);
+}
+
+namespace {
+std::atomic<quint64> g_loadingRound{0};
+} // namespace
+
+void SharedWhiteBoard::setLoadingFile(bool on)
+{
+    if (on && !m_loadingFile)
+        ++g_loadingRound;
+    m_loadingFile = on;
+}
+
+quint64 SharedWhiteBoard::loadingRound()
+{
+    return g_loadingRound.load();
 }
 
 QWidget *SharedWhiteBoard::ownerWidget() const

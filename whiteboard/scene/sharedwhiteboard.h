@@ -59,6 +59,8 @@ public:
     virtual void updateActions();
     // The whiteboard's log: debug lines and the others; the window hands them to the client.
     virtual void SlotEmitDebugLogMessage(const QString &text, bool debug);
+    // Whether a debug line would be kept by anyone: lines written per command are built only then.
+    virtual bool wantsDebugLog() const;
 
     // --- What the slides' drawing, text and keys ask of the window; by default nothing ---
     // The widget that owns the window: parent of the slides' text editors.
@@ -228,7 +230,10 @@ public:
     bool isPresentationPaused() const { return m_paused; }
     void setPresentationPaused(bool on) { m_paused = on; }
     bool isLoadingFile() const { return m_loadingFile; }
-    void setLoadingFile(bool on) { m_loadingFile = on; }
+    void setLoadingFile(bool on);
+    // Counts the reads of workbook files begun in this process (by any window): what was worked
+    // out during one read (a translated text) is not taken into the next.
+    static quint64 loadingRound();
     bool isSerializing() const { return m_serializing; }
     void setSerializing(bool on) { m_serializing = on; }
     bool isPointerOn() const { return m_pointerOn; }

@@ -153,6 +153,9 @@ bool GraphicsScene::writeHistory(WbNetworkImpl *sink, quint16 workbookId, bool c
         if (m_owner)
             m_owner->SlotEmitDebugLogMessage(text, true);
     };
+    // The lines written per command are built only when someone keeps them: a slide's history
+    // can run to thousands of commands.
+    const bool perCommand = m_owner && m_owner->wantsDebugLog();
     debug(QStringLiteral("workbook saving: sheet id = %1").arg(m_sceneId));
     // Kept bytes serve a file only (they were written as one), and only while the slide is as it was.
     if (m_owner && m_owner->isSerializing() && hasKeptHistory(workbookId, compressed)) {
@@ -170,17 +173,20 @@ bool GraphicsScene::writeHistory(WbNetworkImpl *sink, quint16 workbookId, bool c
         const AbstractCommand *command = commandAt(m_undoStack, i);
         const int id = command->id();
         ++position;
-        debug(QStringLiteral("workbook saving: command id: %1, stack pos: %2").arg(id).arg(position));
+        if (perCommand)
+            debug(QStringLiteral("workbook saving: command id: %1, stack pos: %2").arg(id).arg(position));
         if (dynamic_cast<const UnknownCommand *>(command)) {
             result = sink->sendCommand(workbookId, slide, command->itemId(), position, command->parameterMap());
             continue;
         }
         if (id == AddShapeCommandId) {
-            debug(QStringLiteral("workbook saving: entering AddShapeCommand, item is null: false"));
+            if (perCommand)
+                debug(QStringLiteral("workbook saving: entering AddShapeCommand, item is null: false"));
             const QVariantMap map = command->messageMap();
             Item *item = itemOf(command);
             if (item->type() == ImageType) {
-                debug(QStringLiteral("workbook saving: entering LinkImageToSlide"));
+                if (perCommand)
+                    debug(QStringLiteral("workbook saving: entering LinkImageToSlide"));
                 sink->sendImageLink(workbookId, slide, quint16(map.value(CommandKey::backgroundImageId()).toInt()),
                                     true);
             }
@@ -208,7 +214,12 @@ bool GraphicsScene::writeHistory(WbNetworkImpl *sink, quint16 workbookId, bool c
         result = sink->sendCommand(workbookId, slide, -1, position, address);
     }
     debug(QStringLiteral("workbook saving: entering MoveToStackPosition"));
-    sink->sendUndoIndex(workbookId, slide, writtenUndoIndex(m_undoStack->index(), compressed), false);
+    // The undo index counts the commands written below it (the plan above, not made again).
+    const int index = m_undoStack->index();
+    int writtenBelow = 0;
+    for (int i = 0; i < index && i < written.size(); ++i)
+        writtenBelow += written.at(i) ? 1 : 0;
+    sink->sendUndoIndex(workbookId, slide, index < 0 ? index : writtenBelow, false);
     return result;
 }
 

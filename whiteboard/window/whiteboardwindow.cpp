@@ -21,6 +21,7 @@
 #include "whiteboard/tools/toolbarbutton.h"
 #include "whiteboard/workbook/workbook.h"
 
+#include <QtCore/QMetaMethod>
 #include <QtCore/QDir>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QSettings>
@@ -530,6 +531,12 @@ void WhiteBoardWindow::updateActions()
         m_ui->actionBackgroundClear->setEnabled(slide->backgroundImageId() >= 0);
         checkBackgroundStyle(slide->backgroundStyle());
     }
+}
+
+bool WhiteBoardWindow::wantsDebugLog() const
+{
+    static const QMetaMethod debugSignal = QMetaMethod::fromSignal(&WhiteBoardWindow::SignalDebugLogMessage);
+    return KrLog::wants(99) || isSignalConnected(debugSignal);
 }
 
 void WhiteBoardWindow::SlotEmitDebugLogMessage(const QString &text, bool debug)

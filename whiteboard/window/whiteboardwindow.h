@@ -167,6 +167,7 @@ public:
     void RequestQmlViewUpdate() override;
     void updateActions() override;
     void SlotEmitDebugLogMessage(const QString &text, bool debug) override;
+    bool wantsDebugLog() const override;
 
     // --- Client seam and call state (the call code fills these) ---
     void setClient(QObject *client);

@@ -76,11 +76,13 @@ private slots:
     void droppedWithoutWindow()
     {
         QCOMPARE(KrLog::log(QStringLiteral("early"), 0), 0);
+        QVERIFY(!KrLog::wants(0));
         LogWindow *w = LogWindow::instance();
         QCoreApplication::processEvents();
         QVERIFY(w->messages().isEmpty());
         delete w;
         QCOMPARE(KrLog::log(QStringLiteral("late"), 0), 0);
+        QVERIFY(!KrLog::wants(0));
         QVERIFY(!LogWindow::existing());
     }
 
@@ -107,6 +109,8 @@ private slots:
             Kr::setSetting(QStringLiteral("pref_miscLogLevel"), maxLevel);
         Kr::setSetting(QStringLiteral("custom_debug"), debug);
         LogWindow *w = freshWindow();
+        // Callers skip building a line exactly when the window would drop it.
+        QCOMPARE(KrLog::wants(level), logged);
         QCOMPARE(KrLog::log(QStringLiteral("line"), level), logged ? 0 : level);
         QCoreApplication::processEvents();
         QCOMPARE(texts(w->messages()).contains(QStringLiteral("line")), logged);
@@ -118,6 +122,8 @@ private slots:
         LogWindow::setLogLevel(3);
         QCOMPARE(LogWindow::logLevel(), 3);
         QCOMPARE(KrLog::log(QStringLiteral("x"), 4), 4);
+        QVERIFY(!KrLog::wants(4));
+        QVERIFY(KrLog::wants(3));
     }
 
     void dateLines()

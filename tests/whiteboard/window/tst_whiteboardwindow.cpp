@@ -255,12 +255,20 @@ private slots:
 
     void logLinesGoToTheLog()
     {
+        {
+            // Lines written per command are built only for a log or a listener that keeps them.
+            TestWindow quiet;
+            QVERIFY(!quiet.wantsDebugLog());
+            QSignalSpy listener(&quiet, &WhiteBoardWindow::SignalDebugLogMessage);
+            QVERIFY(quiet.wantsDebugLog());
+        }
         QList<QPair<QString, int>> lines;
         KrLog::setReceiver([&](const QString &text, int level) {
             lines << qMakePair(text, level);
             return 0;
         });
         TestWindow window;
+        QVERIFY(window.wantsDebugLog());
         QSignalSpy debug(&window, &WhiteBoardWindow::SignalDebugLogMessage);
         window.SlotEmitDebugLogMessage(QStringLiteral("detail"));
         window.SlotEmitDebugLogMessage(QStringLiteral("event"), false);

@@ -11,6 +11,7 @@
 #include "whiteboard/shapes/polygon.h"
 #include "whiteboard/shapes/text.h"
 #include "whiteboard/commands/addshapecommand.h"
+#include "whiteboard/commands/commandid.h"
 #include "whiteboard/commands/moveshapecommand.h"
 #include "whiteboard/commands/removeshapecommand.h"
 #include "whiteboard/commands/setbackgroundimagecommand.h"
@@ -28,6 +29,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
 #include <QtTest/QtTest>
 
 using namespace KR;
@@ -81,6 +83,32 @@ QPixmap picture(Qt::GlobalColor color, int side)
     QImage image(side, side, QImage::Format_ARGB32);
     image.fill(color);
     return QPixmap::fromImage(image);
+}
+
+// Translates only the add command's undo text.
+class AddTextTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return qstrcmp(sourceText, "Add %1") == 0 ? QStringLiteral("Ajouter %1") : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The undo texts of every slide's add commands, sorted.
+QStringList addTexts(Workbook *book)
+{
+    QStringList texts;
+    for (GraphicsView *view : book->slideViews()) {
+        UndoStack *stack = view->graphicsScene()->getUndoStack();
+        for (int i = 0; i < stack->count(); ++i) {
+            if (stack->command(i)->id() == AddShapeCommandId)
+                texts << stack->command(i)->text();
+        }
+    }
+    texts.sort();
+    return texts;
 }
 
 } // namespace
@@ -197,6 +225,36 @@ private slots:
             if (auto *image = dynamic_cast<Image *>(g))
                 QCOMPARE(image->pixmap().size(), QSize(12, 12));
         }
+    }
+
+    // A read translates each undo text once; the next read, after a change of language, takes
+    // the new language (nothing worked out during one read is kept for the next).
+    void undoTextsFollowTheLanguageOfEachRead()
+    {
+        AnswerSeam seam;
+        WorkbookWindow window;
+        const QString file = path("language.krd");
+        QString error;
+        QVERIFY2(WorkbookFile::save(&window, build(window), file, false, QStringLiteral("test"), &error),
+                 qPrintable(error));
+        WorkbookWindow reader;
+        Workbook *english = WorkbookFile::open(&reader, file, &error);
+        QVERIFY2(english, qPrintable(error));
+        const QStringList expected{QStringLiteral("Add Ellipse"), QStringLiteral("Add Ellipse"),
+                                   QStringLiteral("Add Image"),   QStringLiteral("Add Line"),
+                                   QStringLiteral("Add Polygon"), QStringLiteral("Add Text")};
+        QCOMPARE(addTexts(english), expected);
+        AddTextTranslator french;
+        QCoreApplication::installTranslator(&french);
+        Workbook *translated = WorkbookFile::open(&reader, file, &error);
+        QCoreApplication::removeTranslator(&french);
+        QVERIFY2(translated, qPrintable(error));
+        QStringList expectedFrench = expected;
+        expectedFrench.replaceInStrings(QStringLiteral("Add "), QStringLiteral("Ajouter "));
+        QCOMPARE(addTexts(translated), expectedFrench);
+        Workbook *again = WorkbookFile::open(&reader, file, &error);
+        QVERIFY2(again, qPrintable(error));
+        QCOMPARE(addTexts(again), expected);
     }
 
     void undoAfterReloadGivesTheOriginalValues_data()

@@ -6,6 +6,7 @@
 
 #include "../wbharnessframe.h"
 
+#include "app/core/krwin.h"
 #include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/document/document.h"
@@ -367,6 +368,8 @@ QJsonObject PeerClient::state() const
 
 int main(int argc, char **argv)
 {
+    // As the client runs.
+    KrWin::useOneHeap();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
