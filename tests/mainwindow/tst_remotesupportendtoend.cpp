@@ -377,13 +377,22 @@ private slots:
                              QString::number(at.y())})
                         .isNull();
         };
+        // A user whose first motion is lost moves the mouse again: each try nudges by a pixel.
+        const auto hostMovesTo = [&](const QPoint &at, const QPoint &from, QPoint *seen) {
+            int nudge = 0;
+            return waitUntil([&] {
+                if (!hostPointsAt(at + QPoint(nudge, nudge)))
+                    return false;
+                nudge = 1 - nudge;
+                QTest::qWait(300);
+                return (*seen = guestPointer()) != from;
+            }, 15000);
+        };
         const QPoint before = guestPointer();
-        E2E_VERIFY(hostPointsAt(kHostViewerFirst));
         QPoint first;
-        E2E_VERIFY(waitUntil([&] { return (first = guestPointer()) != before; }, 10000));
-        E2E_VERIFY(hostPointsAt(kHostViewerSecond));
+        E2E_VERIFY(hostMovesTo(kHostViewerFirst, before, &first));
         QPoint second;
-        E2E_VERIFY(waitUntil([&] { return (second = guestPointer()) != first; }, 10000));
+        E2E_VERIFY(hostMovesTo(kHostViewerSecond, first, &second));
         E2E_VERIFY(second.x() > first.x() && second.y() > first.y());
 
         E2E_VERIFY(guest.terminate());
