@@ -92,6 +92,27 @@ if(KR_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# kr_setup_moc(): every moc run (automatic or qt5_generate_moc) goes through
+# moc-without-qt-headers.sh.in, which tries moc without Qt's include folders first: a third of the
+# client's build was moc preprocessing Qt's headers. Call it after find_package(Qt5).
+function(kr_setup_moc)
+  get_target_property(real Qt5::moc IMPORTED_LOCATION)
+  if(real MATCHES "/moc-without-qt-headers$")
+    return()
+  endif()
+  set(KR_REAL_MOC ${real})
+  # Qt's include root (its module folders are below it) and its platform definitions.
+  list(GET Qt5Core_INCLUDE_DIRS 0 KR_QT_INCLUDE_ROOT)
+  get_filename_component(KR_QT_INCLUDE_ROOT ${KR_QT_INCLUDE_ROOT} ABSOLUTE)
+  get_filename_component(KR_QT_MKSPECS ${Qt5Core_DIR}/../../qt5/mkspecs ABSOLUTE)
+  set(KR_MOC_QT_TYPES_AWK ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/moc-qt-types.awk)
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/moc-without-qt-headers.sh.in
+                 ${CMAKE_BINARY_DIR}/moc-without-qt-headers
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE
+                 @ONLY)
+  set_target_properties(Qt5::moc PROPERTIES IMPORTED_LOCATION ${CMAKE_BINARY_DIR}/moc-without-qt-headers)
+endfunction()
+
 # Qt modules every library sees; keeping them uniform lets every target reuse one precompiled header.
 add_library(kr_qt INTERFACE)
 target_link_libraries(kr_qt INTERFACE Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Xml)
