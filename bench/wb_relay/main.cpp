@@ -3,7 +3,9 @@
 // same run encodes and decodes the same messages with the message stream alone. Prints the time
 // the presenter's window is blocked duplicating a slide of 10,000 commands, and on its last line
 // `ratio relay/stream: <x>`: (encode + apply) over the stream's (encode + decode), best of the
-// rounds of each.
+// rounds of each. The first round reaches a viewer that has the slide empty; the later ones send
+// the unchanged slide whole again, as a presenter does for each participant who joins late, to a
+// viewer that holds it already. Each round's figures are printed too.
 
 #include "tests/whiteboard/harness/wbrelayharness.h"
 
@@ -102,6 +104,7 @@ int main(int argc, char **argv)
         for (const QByteArray &packet : relay.sentBy(0))
             wire += packet;
         bytes = wire.size();
+        std::printf("round %d: encode %.1f ms, viewer apply %.1f ms\n", round + 1, encode, apply);
         if (encode + apply < bestRelay) {
             bestRelay = encode + apply;
             bestEncode = encode;

@@ -175,6 +175,17 @@ QString WbNetworkImpl::holdKey(quint16 workbookId, quint16 slideId)
     return QString::number(WbIds::toSigned(workbookId)) + QLatin1Char(':') + QString::number(WbIds::toSigned(slideId));
 }
 
+bool WbNetworkImpl::isHolding(quint16 workbookId, quint16 slideId) const
+{
+    return !m_holds.isEmpty() && m_holds.contains(holdKey(workbookId, slideId));
+}
+
+void WbNetworkImpl::sendEncoded(quint16 workbookId, quint16 slideId, const QByteArray &messages)
+{
+    if (!messages.isEmpty())
+        sendOrHold(workbookId, slideId, messages);
+}
+
 void WbNetworkImpl::sendOrHold(quint16 workbookId, quint16 slideId, const QByteArray &block)
 {
     if (m_holds.isEmpty()) {

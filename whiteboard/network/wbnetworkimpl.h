@@ -49,6 +49,11 @@ public:
 
     static QString holdKey(quint16 workbookId, quint16 slideId);
     void sendOrHold(quint16 workbookId, quint16 slideId, const QByteArray &block);
+    // Whether messages for this workbook/slide pair are being held now.
+    bool isHolding(quint16 workbookId, quint16 slideId) const;
+    // Messages encoded earlier, end to end, as the send operations write them: held like the
+    // next message for this pair (shared, not copied), or handed to the sink when nothing holds it.
+    void sendEncoded(quint16 workbookId, quint16 slideId, const QByteArray &messages);
     // Reads the kind and its fields from a whole decoded payload and calls the receiver.
     // False for a kind outside 0 to 11 (nothing is called).
     bool dispatch(WbMessage &message);

@@ -32,6 +32,7 @@
 
 #include <QtCore/QUrl>
 #include <cmath>
+#include <utility>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
@@ -82,6 +83,9 @@ void WhiteboardNetworkCallback::log(const QString &text) const
 
 bool WhiteboardNetworkCallback::fromPresenter(const char *what)
 {
+    // Commands replayed from a held run were taken from the presenter when they came.
+    if (m_replayingHeld)
+        return true;
     if (!m_remote || m_sender.isEmpty() || !m_whiteBoard)
         return true;
     const QString presenter = m_whiteBoard->whiteboardPresenter();
@@ -151,6 +155,25 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
         log(QStringLiteral("command %1 for workbook %2 slide %3 dropped: no such slide").arg(commandId).arg(wb).arg(slideNumber));
         return;
     }
+    if (m_remote && !m_replayingHeld && !madeAhead) {
+        const bool otherRun = !m_heldRun.commands.empty()
+            && (m_heldRun.workbookId != slide->workbookId() || m_heldRun.slideId != slide->sceneId()
+                || m_heldRun.sender != m_sender);
+        if (otherRun)
+            replayHeldRun();
+        if (alreadyHeld(slide, commandId, itemId, stackPos, copy)) {
+            if (m_heldRun.commands.empty()) {
+                m_heldRun.workbookId = slide->workbookId();
+                m_heldRun.slideId = slide->sceneId();
+                m_heldRun.index = slide->getUndoStack()->index();
+                m_heldRun.sender = m_sender;
+                m_heldRun.commands.reserve(size_t(qMax(0, m_heldRun.index)));
+            }
+            m_heldRun.commands.push_back({workbookId, slideId, itemId, stackPos, map});
+            return;
+        }
+    }
+    replayHeldRun();
 
     switch (commandId) {
     case 0:
@@ -197,6 +220,67 @@ void WhiteboardNetworkCallback::logViewerCommand(const Document *slide, int comm
                    .arg(itemId)
                    .arg(what),
                99);
+}
+
+bool WhiteboardNetworkCallback::alreadyHeld(Document *slide, int commandId, qint32 itemId, qint32 stackPos,
+                                            const QVariantMap &map) const
+{
+    UndoStack *stack = slide->getUndoStack();
+    // Only a command below the undo index is applied: its copy would change nothing on the slide
+    // until the run ends.
+    if (stackPos < 1 || stackPos > stack->index())
+        return false;
+    const auto *held = dynamic_cast<const ShapeCommand *>(stack->command(stackPos - 1));
+    if (!held || held->id() != commandId || !held->item() || held->messageItem() != itemId)
+        return false;
+    const QVariantMap received = held->parameterMap();
+    if (commandId == AddShapeCommandId) {
+        // As it came, or as the shape is now (a slide is sent with its shapes as they are now).
+        return (!received.isEmpty() && received == map) || held->messageMap() == map;
+    }
+    // Other commands go out as the map they came with, completed by their own values.
+    QVariantMap written = received;
+    const QVariantMap own = held->messageMap();
+    for (auto it = own.constBegin(); it != own.constEnd(); ++it)
+        written.insert(it.key(), it.value());
+    return written == map;
+}
+
+void WhiteboardNetworkCallback::replayHeldRun()
+{
+    if (m_heldRun.commands.empty() || m_replayingHeld)
+        return;
+    const HeldRun run = std::exchange(m_heldRun, HeldRun());
+    const QString sender = std::exchange(m_sender, run.sender);
+    m_replayingHeld = true;
+    for (const HeldCommand &c : run.commands)
+        onCommand(c.workbookId, c.slideId, c.itemId, c.stackPos, c.map, nullptr);
+    m_replayingHeld = false;
+    m_sender = sender;
+}
+
+bool WhiteboardNetworkCallback::dropHeldRun(quint16 workbookId, quint16 slideId, qint32 index, bool flag)
+{
+    if (m_heldRun.commands.empty())
+        return false;
+    Document *slide = WbIds::viewerWorkbookId(workbookId) == m_heldRun.workbookId
+                              && WbIds::toSigned(slideId) == m_heldRun.slideId && m_sender == m_heldRun.sender
+                          ? document(m_heldRun.workbookId, m_heldRun.slideId)
+                          : nullptr;
+    // The copies would sit just above the run's undo index: an index at or below it undoes them
+    // all, and so does emptying the slide.
+    const bool undoesCopies = (flag && index == 0) || (index >= 0 && index <= m_heldRun.index);
+    if (!slide || !undoesCopies || slide->getUndoStack()->index() != m_heldRun.index) {
+        replayHeldRun();
+        return false;
+    }
+    if (KrLog::wants(99))
+        KrLog::log(QStringLiteral("WB receiver: Shared Slide %1: %2 commands sent again were already here")
+                       .arg(m_heldRun.slideId)
+                       .arg(m_heldRun.commands.size()),
+                   99);
+    m_heldRun = HeldRun();
+    return true;
 }
 
 namespace {
@@ -275,7 +359,11 @@ void WhiteboardNetworkCallback::addShape(Document *slide, int itemId, int stackP
     else if (type == Item::ImageItem)
         imageSteps(slide, item, itemId, stackPos, map);
     // Pushed on the slide's stack, which owns the item from here on.
-    pushCommand(std::make_unique<AddShapeCommand>(slide, item, send, stackPos));
+    AddShapeCommand *command = pushCommand(std::make_unique<AddShapeCommand>(slide, item, send, stackPos));
+    // A viewer keeps the presenter's map (shared, not copied): a slide sent again is told from
+    // it without saving each shape anew (alreadyHeld).
+    if (m_remote)
+        command->setParameterMap(map);
 }
 
 void WhiteboardNetworkCallback::imageSteps(Document *slide, Item *item, int itemId, int stackPos, QVariantMap &map)
@@ -385,20 +473,26 @@ void WhiteboardNetworkCallback::applyCommand(Document *slide, int commandId, int
 
 void WhiteboardNetworkCallback::onCallState(quint32 state)
 {
+    replayHeldRun();
     if (m_whiteBoard)
         m_whiteBoard->callStateChanged(state);
 }
 
 void WhiteboardNetworkCallback::onHello(const QVariantMap &map)
 {
+    replayHeldRun();
     if (m_whiteBoard)
         m_whiteBoard->helloAnswerReceived(map);
 }
 
-void WhiteboardNetworkCallback::onHold(quint16, quint16, bool) {}
+void WhiteboardNetworkCallback::onHold(quint16, quint16, bool)
+{
+    replayHeldRun();
+}
 
 void WhiteboardNetworkCallback::onCurrentSlide(quint16 workbookId, quint16 slideId, bool flag)
 {
+    replayHeldRun();
     if (!m_whiteBoard || !fromPresenter("current slide"))
         return;
     const int wb = WbIds::toSigned(workbookId);
@@ -428,6 +522,7 @@ void WhiteboardNetworkCallback::onCurrentSlide(quint16 workbookId, quint16 slide
 
 void WhiteboardNetworkCallback::onRemove(quint16 workbookId, quint16 slideId)
 {
+    replayHeldRun();
     if (!m_whiteBoard || !fromPresenter("removal"))
         return;
     const int viewerId = WbIds::viewerWorkbookId(workbookId);
@@ -443,8 +538,11 @@ void WhiteboardNetworkCallback::onRemove(quint16 workbookId, quint16 slideId)
 
 void WhiteboardNetworkCallback::onUndoIndex(quint16 workbookId, quint16 slideId, qint32 index, bool flag)
 {
-    if (!m_whiteBoard || m_whiteBoard->isLoadingFile() || !fromPresenter("undo index"))
+    if (!m_whiteBoard || m_whiteBoard->isLoadingFile() || !fromPresenter("undo index")) {
+        replayHeldRun();
         return;
+    }
+    dropHeldRun(workbookId, slideId, index, flag);
     const int viewerId = WbIds::viewerWorkbookId(workbookId);
     const int slideNumber = WbIds::toSigned(slideId);
     Document *slide = document(viewerId, slideNumber);
@@ -480,6 +578,7 @@ void WhiteboardNetworkCallback::onUndoIndex(quint16 workbookId, quint16 slideId,
 void WhiteboardNetworkCallback::onImageData(quint16 workbookId, quint16 imageId, const QString &name,
                                             const QByteArray &bytes)
 {
+    replayHeldRun();
     if (!m_whiteBoard)
         return;
     const int image = WbIds::toSigned(imageId);
@@ -529,6 +628,7 @@ void WhiteboardNetworkCallback::onImageData(quint16 workbookId, quint16 imageId,
 
 void WhiteboardNetworkCallback::onImageLink(quint16 workbookId, quint16 slideId, quint16 imageId, bool linked)
 {
+    replayHeldRun();
     if (!m_whiteBoard)
         return;
     IKR_Workbook *book = m_whiteBoard->workbook(targetWorkbookId(workbookId));
@@ -549,6 +649,7 @@ void WhiteboardNetworkCallback::onImageLink(quint16 workbookId, quint16 slideId,
 
 void WhiteboardNetworkCallback::onInfo(quint16 workbookId, quint16 slideId, const QVariantMap &map)
 {
+    replayHeldRun();
     if (!m_whiteBoard || !fromPresenter("slide or presentation information"))
         return;
     const int wb = WbIds::toSigned(workbookId);
@@ -619,6 +720,7 @@ void WhiteboardNetworkCallback::onInfo(quint16 workbookId, quint16 slideId, cons
 
 void WhiteboardNetworkCallback::onGeneric(const QVariantMap &map)
 {
+    replayHeldRun();
     if (!m_whiteBoard)
         return;
     if (map.contains(QStringLiteral("openUrl"))) {
@@ -703,6 +805,7 @@ void WhiteboardNetworkCallback::videoCommand(const QVariantMap &map)
 void WhiteboardNetworkCallback::onPointer(quint16 workbookId, quint16 slideId, quint8 number, bool visible,
                                           const QVariantMap &map)
 {
+    replayHeldRun();
     if (!m_whiteBoard)
         return;
     const int wb = WbIds::toSigned(workbookId);
@@ -784,6 +887,7 @@ void WhiteboardNetworkCallback::onPointer(quint16 workbookId, quint16 slideId, q
 void WhiteboardNetworkCallback::onLiveText(quint16 workbookId, quint16 slideId, quint8 number, bool visible,
                                            const QVariantMap &map)
 {
+    replayHeldRun();
     if (!m_whiteBoard)
         return;
     const int wb = WbIds::toSigned(workbookId);

@@ -14,6 +14,7 @@
 
 #include <QtCore/QSet>
 #include <memory>
+#include <vector>
 
 class QThread;
 
@@ -94,6 +95,31 @@ private:
     // for messages of no participant (files, pastes), else only from the presenter's call id.
     bool fromPresenter(const char *what);
 
+    // A slide sent whole again (for a participant who joined late) reaches this participant too,
+    // with commands it already holds: each would go on top of its history as a copy, and the
+    // closing undo index would undo every copy again. Such commands are kept aside instead, and
+    // the undo index that closes the run drops them when it leaves every copy undone; anything
+    // else replays them first, so the slide and its history end as the copies would leave them.
+    struct HeldCommand {
+        quint16 workbookId, slideId;
+        qint32 itemId, stackPos;
+        QVariantMap map;
+    };
+    struct HeldRun {
+        int workbookId = -1;
+        int slideId = -1;
+        // The slide's undo index when the run began (unchanged while it lasts).
+        int index = -1;
+        QString sender;
+        std::vector<HeldCommand> commands;
+    };
+    // Whether the command at stackPos of this viewer slide is applied and is this very command.
+    bool alreadyHeld(Document *slide, int commandId, qint32 itemId, qint32 stackPos, const QVariantMap &map) const;
+    // Applies the commands kept aside, as they would have been when they came.
+    void replayHeldRun();
+    // Ends a run at an undo index for its slide: true when the copies could be dropped.
+    bool dropHeldRun(quint16 workbookId, quint16 slideId, qint32 index, bool flag);
+
     SharedWhiteBoard *m_whiteBoard;
     bool m_remote;
     int m_workbookId;
@@ -103,6 +129,8 @@ private:
     QString m_sender;
     QSet<QString> m_refusedSenders;
     int m_refusedPictures = 0;
+    HeldRun m_heldRun;
+    bool m_replayingHeld = false;
 };
 
 } // namespace KR

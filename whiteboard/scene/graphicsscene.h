@@ -222,6 +222,8 @@ private:
         }
     };
     KeptHistoryKey keptHistoryKey(quint16 workbookId, bool compressed);
+    // writeHistory's messages, one by one, into sink.
+    bool writeHistoryMessages(WbNetworkImpl *sink, quint16 workbookId, bool compressed);
     QPixmap preparedBackground(const QPixmap &picture, const QSize &slideSize, Qt::TransformationMode scaledMode) const;
     QPixmap decodeBackground() const;
     // Runs the scene's queued work (the items' pending repaints) now, so that every change made
@@ -267,6 +269,13 @@ private:
     bool m_keptHistoryResult = true;
     bool m_hasKeptHistory = false;
     KeptHistoryKey m_keptHistoryKey;
+    // The bytes the slide's history was last sent to the participants as, in a held block, and
+    // the state they stand for: a slide sent whole again unchanged (to each participant who joins
+    // late) goes out as those bytes.
+    QByteArray m_sentHistory;
+    bool m_sentHistoryResult = true;
+    bool m_hasSentHistory = false;
+    KeptHistoryKey m_sentHistoryKey;
     double m_nextZValue = 0.0;
     int m_currentTool = -1;
     int m_currentToolStyle = -1;

@@ -153,9 +153,6 @@ bool GraphicsScene::writeHistory(WbNetworkImpl *sink, quint16 workbookId, bool c
         if (m_owner)
             m_owner->SlotEmitDebugLogMessage(text, true);
     };
-    // The lines written per command are built only when someone keeps them: a slide's history
-    // can run to thousands of commands.
-    const bool perCommand = m_owner && m_owner->wantsDebugLog();
     debug(QStringLiteral("workbook saving: sheet id = %1").arg(m_sceneId));
     // Kept bytes serve a file only (they were written as one), and only while the slide is as it was.
     if (m_owner && m_owner->isSerializing() && hasKeptHistory(workbookId, compressed)) {
@@ -163,8 +160,41 @@ bool GraphicsScene::writeHistory(WbNetworkImpl *sink, quint16 workbookId, bool c
         sink->sink(m_keptHistory);
         return m_keptHistoryResult;
     }
-    const QVector<bool> written = historyPlan(compressed);
     const quint16 slide = quint16(m_sceneId);
+    // A slide sent whole (held) to the participants: sent as one piece of bytes, kept for the next
+    // time it goes out unchanged.
+    if (!(m_owner && m_owner->isSerializing()) && sink->isHolding(workbookId, slide)) {
+        if (m_hasSentHistory && m_sentHistoryKey == keptHistoryKey(workbookId, compressed)) {
+            debug(QStringLiteral("workbook saving: history unchanged since it was last sent"));
+            sink->sendEncoded(workbookId, slide, m_sentHistory);
+            return m_sentHistoryResult;
+        }
+        m_hasSentHistory = false;
+        m_sentHistory.clear();
+        QByteArray bytes;
+        SlideHistoryBytes messages(m_owner, &bytes);
+        const bool result = writeHistoryMessages(&messages, workbookId, compressed);
+        sink->sendEncoded(workbookId, slide, bytes);
+        m_sentHistory = bytes;
+        m_sentHistoryResult = result;
+        m_sentHistoryKey = keptHistoryKey(workbookId, compressed);
+        m_hasSentHistory = true;
+        return result;
+    }
+    return writeHistoryMessages(sink, workbookId, compressed);
+}
+
+bool GraphicsScene::writeHistoryMessages(WbNetworkImpl *sink, quint16 workbookId, bool compressed)
+{
+    const auto debug = [this](const QString &text) {
+        if (m_owner)
+            m_owner->SlotEmitDebugLogMessage(text, true);
+    };
+    // The lines written per command are built only when someone keeps them: a slide's history
+    // can run to thousands of commands.
+    const bool perCommand = m_owner && m_owner->wantsDebugLog();
+    const quint16 slide = quint16(m_sceneId);
+    const QVector<bool> written = historyPlan(compressed);
     bool result = true;
     int position = 0;
     for (int i = 0; i < written.size(); ++i) {

@@ -10,6 +10,9 @@
 #include "whiteboard/commands/addshapecommand.h"
 #include "whiteboard/commands/moveshapecommand.h"
 #include "whiteboard/workbook/workbook.h"
+#include "whiteboard/scene/undostack.h"
+
+#include <algorithm>
 
 #include <QtTest/QtTest>
 
@@ -198,6 +201,90 @@ private slots:
         // The presenter stops sharing: the viewer's copies go.
         presenter.network.sendCurrentSlide(0xFFFF, 0xFFFF, false);
         QVERIFY(!viewer.window.book(viewerId(bookId)));
+    }
+
+    // A slide sent whole again (as for a participant who joins late) reaches a viewer that holds
+    // it already: what it holds is not added a second time, the slide and its undo index are as
+    // the presenter has them, and the presenter's next steps land where they land on its side.
+    // With an undone step the slide is taken command by command, as any other.
+    void aSlideSentWholeAgainAddsNothingTheViewerHolds_data()
+    {
+        QTest::addColumn<bool>("undoneStep");
+        QTest::addColumn<int>("countAfter");
+        QTest::newRow("every step applied") << false << 4;
+        // Two copies go on top (dropping the undone move), then the move: five, two applied.
+        QTest::newRow("last step undone") << true << 5;
+    }
+    void aSlideSentWholeAgainAddsNothingTheViewerHolds()
+    {
+        QFETCH(bool, undoneStep);
+        QFETCH(int, countAfter);
+        Participant presenter(true);
+        Participant viewer(false);
+        join(presenter, viewer);
+        const int bookId = 3;
+        Workbook *book = presenter.window.makeBook(bookId, false);
+        auto *slide = qobject_cast<Document *>(book->addSlide(1));
+        presenter.window.setCurrentDocument(bookId, 1);
+        book->sendWorkbookInfo(&presenter.network, QString(), QString(), true);
+        book->sendSlideInfo(&presenter.network, slide, true);
+        Document *copy = viewer.window.doc(viewerId(bookId), 1);
+        QVERIFY(copy);
+
+        Polygon *a = triangle(slide);
+        Polygon *b = triangle(slide);
+        pushCommand(std::make_unique<AddShapeCommand>(slide, a, true, -1));
+        pushCommand(std::make_unique<AddShapeCommand>(slide, b, true, -1));
+        pushCommand(std::make_unique<MoveShapeCommand>(slide, b, b->pos(), QPointF(60, 70), true, -1));
+        if (undoneStep) {
+            slide->getUndoStack()->setIndex(2);
+            presenter.network.sendUndoIndex(bookId, 1, 2, false);
+        }
+        UndoStack *held = copy->getUndoStack();
+        const int index = slide->getUndoStack()->index();
+        QCOMPARE(held->count(), 3);
+        QCOMPARE(held->index(), index);
+        const auto shapesOf = [](Document *d) {
+            QList<QPointF> places;
+            for (QGraphicsItem *item : d->items())
+                if (dynamic_cast<Item *>(item))
+                    places << item->pos();
+            std::sort(places.begin(), places.end(), [](QPointF l, QPointF r) {
+                return std::make_pair(l.x(), l.y()) < std::make_pair(r.x(), r.y());
+            });
+            return places;
+        };
+        const QList<QPointF> shapes = shapesOf(slide);
+
+        const auto sendWhole = [&] {
+            presenter.network.sendHold(bookId, 1, true);
+            book->sendSlideInfo(&presenter.network, slide, true);
+            slide->writeHistory(&presenter.network, bookId, false);
+            presenter.network.sendHold(bookId, 1, false);
+        };
+        sendWhole();
+        QCOMPARE(held->count(), undoneStep ? countAfter : 3);
+        QCOMPARE(held->index(), index);
+        QCOMPARE(shapesOf(copy), shapes);
+        if (!undoneStep) {
+            // Again, and again nothing is added.
+            sendWhole();
+            QCOMPARE(held->count(), 3);
+            QCOMPARE(held->index(), 3);
+            QCOMPARE(shapesOf(copy), shapes);
+        }
+
+        // The presenter goes on: a new shape, then an undo of it.
+        Polygon *c = triangle(slide);
+        pushCommand(std::make_unique<AddShapeCommand>(slide, c, true, -1));
+        QCOMPARE(held->index(), index + 1);
+        QCOMPARE(held->count(), index + 1);
+        QVERIFY(copy->itemById(c->id()));
+        slide->getUndoStack()->setIndex(index);
+        presenter.network.sendUndoIndex(bookId, 1, index, false);
+        QCOMPARE(held->index(), index);
+        QCOMPARE(shapesOf(copy), shapes);
+        QCOMPARE(copy->itemById(b->id())->pos(), b->pos());
     }
 
     // Two participants' packets, each split mid-message and interleaved: each sender's stream is

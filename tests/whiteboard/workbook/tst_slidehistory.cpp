@@ -122,6 +122,40 @@ private slots:
         QCOMPARE(calls.last(), (QVariantList{"undoIndex", 0, 0, 1, false}));
     }
 
+    // A slide sent whole to the participants (held) goes out as its history now: written the first
+    // time, the same bytes again while nothing changed, and written anew after a new step, an undo
+    // or a change made without a step.
+    void heldHistoryIsTheHistoryAsItIsNow()
+    {
+        WorkbookWindow window;
+        Document *doc = window.newWorkbook(0)->documentById(0);
+        Ellipse *shape = doc->newEllipse(QRectF(0, 0, 40, 30), QBrush(Qt::red), QPen(Qt::black), 1.0);
+        pushCommand(std::make_unique<AddShapeCommand>(doc, shape, false, -1));
+        pushCommand(std::make_unique<SetShapeOpacityCommand>(doc, shape, 1.0, 0.5, false, -1));
+        const auto held = [doc] {
+            WbSave2Array sink(nullptr);
+            sink.sendHold(0, 0, true);
+            doc->writeHistory(&sink, 0, false);
+            sink.sendHold(0, 0, false);
+            QList<QVariantList> calls = decoded(sink);
+            if (calls.size() < 2 || calls.first() != QVariantList{"hold", 0, 0, true}
+                || calls.last() != QVariantList{"hold", 0, 0, false})
+                return QList<QVariantList>();
+            return calls.mid(1, calls.size() - 2);
+        };
+        QCOMPARE(held(), history(doc, false));
+        QCOMPARE(held(), history(doc, false));
+        pushCommand(std::make_unique<MoveShapeCommand>(doc, shape, QPointF(0, 0), QPointF(5, 6), false, -1));
+        QCOMPARE(held(), history(doc, false));
+        QCOMPARE(held().size(), 4);
+        doc->getUndoStack()->setIndex(2);
+        QCOMPARE(held(), history(doc, false));
+        QCOMPARE(held().last(), (QVariantList{"undoIndex", 0, 0, 2, false}));
+        shape->setPos(QPointF(70, 80));
+        QCOMPARE(mapOf(held().first()).value("p").toPointF(), QPointF(70, 80));
+        QCOMPARE(held(), history(doc, false));
+    }
+
     void emptySlideWritesItsIndexAndBackgroundAddress()
     {
         WorkbookWindow window;
