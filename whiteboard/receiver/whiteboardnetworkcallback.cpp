@@ -161,7 +161,8 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
                 || m_heldRun.sender != m_sender);
         if (otherRun)
             replayHeldRun();
-        if (alreadyHeld(slide, commandId, itemId, stackPos, copy)) {
+        const int form = alreadyHeld(slide, commandId, itemId, stackPos, copy);
+        if (form >= 0) {
             if (m_heldRun.commands.empty()) {
                 m_heldRun.workbookId = slide->workbookId();
                 m_heldRun.slideId = slide->sceneId();
@@ -169,7 +170,7 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
                 m_heldRun.sender = m_sender;
                 m_heldRun.commands.reserve(size_t(qMax(0, m_heldRun.index)));
             }
-            m_heldRun.commands.push_back({workbookId, slideId, itemId, stackPos, map});
+            m_heldRun.commands.push_back({workbookId, slideId, itemId, stackPos, form});
             return;
         }
     }
@@ -222,28 +223,51 @@ void WhiteboardNetworkCallback::logViewerCommand(const Document *slide, int comm
                99);
 }
 
-bool WhiteboardNetworkCallback::alreadyHeld(Document *slide, int commandId, qint32 itemId, qint32 stackPos,
-                                            const QVariantMap &map) const
+namespace {
+
+// A held command's map in the form the presenter sends it: as it came, as the shape is now (an
+// add: a slide is sent with its shapes as they are now), or for other commands as the map they
+// came with completed by their own values.
+QVariantMap heldCommandMap(const ShapeCommand *held, int form)
 {
-    UndoStack *stack = slide->getUndoStack();
-    // Only a command below the undo index is applied: its copy would change nothing on the slide
-    // until the run ends.
-    if (stackPos < 1 || stackPos > stack->index())
-        return false;
-    const auto *held = dynamic_cast<const ShapeCommand *>(stack->command(stackPos - 1));
-    if (!held || held->id() != commandId || !held->item() || held->messageItem() != itemId)
-        return false;
-    const QVariantMap received = held->parameterMap();
-    if (commandId == AddShapeCommandId) {
-        // As it came, or as the shape is now (a slide is sent with its shapes as they are now).
-        return (!received.isEmpty() && received == map) || held->messageMap() == map;
-    }
-    // Other commands go out as the map they came with, completed by their own values.
-    QVariantMap written = received;
+    if (form == 0)
+        return held->parameterMap();
+    if (form == 1)
+        return held->messageMap();
+    QVariantMap written = held->parameterMap();
     const QVariantMap own = held->messageMap();
     for (auto it = own.constBegin(); it != own.constEnd(); ++it)
         written.insert(it.key(), it.value());
-    return written == map;
+    return written;
+}
+
+const ShapeCommand *heldShapeCommand(Document *slide, int stackPos)
+{
+    UndoStack *stack = slide ? slide->getUndoStack() : nullptr;
+    return stack && stackPos >= 1 && stackPos <= stack->count()
+               ? dynamic_cast<const ShapeCommand *>(stack->command(stackPos - 1))
+               : nullptr;
+}
+
+} // namespace
+
+int WhiteboardNetworkCallback::alreadyHeld(Document *slide, int commandId, qint32 itemId, qint32 stackPos,
+                                           const QVariantMap &map) const
+{
+    // Only a command below the undo index is applied: its copy would change nothing on the slide
+    // until the run ends.
+    if (stackPos < 1 || stackPos > slide->getUndoStack()->index())
+        return -1;
+    const ShapeCommand *held = heldShapeCommand(slide, stackPos);
+    if (!held || held->id() != commandId || !held->item() || held->messageItem() != itemId)
+        return -1;
+    if (commandId == AddShapeCommandId) {
+        const QVariantMap received = held->parameterMap();
+        if (!received.isEmpty() && received == map)
+            return 0;
+        return heldCommandMap(held, 1) == map ? 1 : -1;
+    }
+    return heldCommandMap(held, 2) == map ? 2 : -1;
 }
 
 void WhiteboardNetworkCallback::replayHeldRun()
@@ -251,10 +275,21 @@ void WhiteboardNetworkCallback::replayHeldRun()
     if (m_heldRun.commands.empty() || m_replayingHeld)
         return;
     const HeldRun run = std::exchange(m_heldRun, HeldRun());
+    // Each map as it was when its command came: all are taken before any copy changes a shape.
+    Document *slide = document(run.workbookId, run.slideId);
+    QVector<QVariantMap> maps;
+    maps.reserve(int(run.commands.size()));
+    for (const HeldCommand &c : run.commands) {
+        const ShapeCommand *held = heldShapeCommand(slide, c.stackPos);
+        maps.append(held ? heldCommandMap(held, c.form) : QVariantMap());
+    }
     const QString sender = std::exchange(m_sender, run.sender);
     m_replayingHeld = true;
-    for (const HeldCommand &c : run.commands)
-        onCommand(c.workbookId, c.slideId, c.itemId, c.stackPos, c.map, nullptr);
+    for (size_t i = 0; i < run.commands.size(); ++i) {
+        const HeldCommand &c = run.commands[i];
+        if (!maps.at(int(i)).isEmpty())
+            onCommand(c.workbookId, c.slideId, c.itemId, c.stackPos, maps.at(int(i)), nullptr);
+    }
     m_replayingHeld = false;
     m_sender = sender;
 }

@@ -100,10 +100,12 @@ private:
     // closing undo index would undo every copy again. Such commands are kept aside instead, and
     // the undo index that closes the run drops them when it leaves every copy undone; anything
     // else replays them first, so the slide and its history end as the copies would leave them.
+    // A command kept aside: its map is that of the held command at its position, in the form
+    // alreadyHeld found equal (kept aside, thousands of decoded maps would only wait to be freed).
     struct HeldCommand {
         quint16 workbookId, slideId;
         qint32 itemId, stackPos;
-        QVariantMap map;
+        int form;
     };
     struct HeldRun {
         int workbookId = -1;
@@ -113,8 +115,9 @@ private:
         QString sender;
         std::vector<HeldCommand> commands;
     };
-    // Whether the command at stackPos of this viewer slide is applied and is this very command.
-    bool alreadyHeld(Document *slide, int commandId, qint32 itemId, qint32 stackPos, const QVariantMap &map) const;
+    // Whether the command at stackPos of this viewer slide is applied and is this very command:
+    // the form of the held command's map found equal to map (see heldCommandMap), -1 when not.
+    int alreadyHeld(Document *slide, int commandId, qint32 itemId, qint32 stackPos, const QVariantMap &map) const;
     // Applies the commands kept aside, as they would have been when they came.
     void replayHeldRun();
     // Ends a run at an undo index for its slide: true when the copies could be dropped.
