@@ -71,6 +71,8 @@ function(kr_client_allocator target)
   endif()
   # Linked even though no symbol of the program names it: its malloc replaces the C library's.
   target_link_libraries(${target} PRIVATE -Wl,--push-state,--no-as-needed ${KR_JEMALLOC} -Wl,--pop-state)
+  # Its settings, compiled into the program (jemalloc reads them from the program's symbol).
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/krallocatorsettings.cpp)
 endfunction()
 
 set(CMAKE_AUTOMOC ON)

@@ -61,5 +61,3 @@ void ActivityRect::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QW
 }
 
 } // namespace KR
-
-#include "moc_activityrect.cpp"

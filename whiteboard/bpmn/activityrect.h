@@ -8,7 +8,6 @@ namespace KR {
 
 class ActivityRect : public BpmnPathItem
 {
-    Q_OBJECT
 public:
     // Side of the sub-process's plus box.
     static constexpr double PlusBoxSide = 15;

@@ -90,5 +90,3 @@ void Artefact::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
 }
 
 } // namespace KR
-
-#include "moc_artefact.cpp"

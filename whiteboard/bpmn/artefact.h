@@ -9,7 +9,6 @@ namespace KR {
 
 class Artefact : public BpmnPathItem
 {
-    Q_OBJECT
 public:
     // Size of a data object's folded corner.
     static constexpr double FoldSide = 20;

@@ -140,5 +140,3 @@ QPainterPath BpmnItem::pathFromPoints(const QVariant &points)
 }
 
 } // namespace KR
-
-#include "moc_bpmnitem.cpp"

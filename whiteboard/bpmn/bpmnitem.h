@@ -21,7 +21,6 @@ class DiagramTextItem;
 
 class BpmnItem : public DocumentItem
 {
-    Q_OBJECT
 public:
     // Size of the corner the labels and outlines round with, in percent of half the side.
     static constexpr double CornerRadius = 15;

@@ -63,5 +63,3 @@ Item *BpmnPathItem::copyInto(BpmnPathItem *copy) const
 }
 
 } // namespace KR
-
-#include "moc_bpmnpathitem.cpp"

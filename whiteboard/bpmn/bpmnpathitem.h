@@ -9,7 +9,6 @@ namespace KR {
 
 class BpmnPathItem : public BpmnItem
 {
-    Q_OBJECT
 public:
     BpmnPathItem(int id, EItemStyle style, GraphicsScene *scene);
 

@@ -224,5 +224,3 @@ void ConnectorShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
 }
 
 } // namespace KR
-
-#include "moc_connectorshape.cpp"

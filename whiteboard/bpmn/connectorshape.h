@@ -13,7 +13,6 @@ namespace KR {
 
 class ConnectorShape : public BpmnItem
 {
-    Q_OBJECT
 public:
     // Radius of a message flow's start circle.
     static constexpr double StartCircleRadius = 5;

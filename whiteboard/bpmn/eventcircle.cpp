@@ -92,5 +92,3 @@ void EventCircle::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
 }
 
 } // namespace KR
-
-#include "moc_eventcircle.cpp"

@@ -8,7 +8,6 @@ namespace KR {
 
 class EventCircle : public BpmnItem
 {
-    Q_OBJECT
 public:
     // How far the intermediate event's inner circle lies inside the outer one.
     static constexpr double InnerInset = 10;

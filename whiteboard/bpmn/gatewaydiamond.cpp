@@ -37,5 +37,3 @@ void GatewayDiamond::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
 }
 
 } // namespace KR
-
-#include "moc_gatewaydiamond.cpp"

@@ -7,7 +7,6 @@ namespace KR {
 
 class GatewayDiamond : public BpmnPathItem
 {
-    Q_OBJECT
 public:
     GatewayDiamond(int id, EItemStyle style, GraphicsScene *scene, const QRectF &rect);
 

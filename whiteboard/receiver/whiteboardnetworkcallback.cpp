@@ -349,7 +349,7 @@ Item *newShape(int type, int itemId, Document *slide)
 
 } // namespace
 
-std::unique_ptr<Item> WhiteboardNetworkCallback::makeShapeAhead(qint32 itemId, const QVariantMap &map, QThread *thread)
+std::unique_ptr<Item> WhiteboardNetworkCallback::makeShapeAhead(qint32 itemId, const QVariantMap &map)
 {
     if (itemId == Item::NoId || map.value(CommandKey::commandId()).toInt() != AddShapeCommandId)
         return nullptr;
@@ -368,8 +368,6 @@ std::unique_ptr<Item> WhiteboardNetworkCallback::makeShapeAhead(qint32 itemId, c
     }
     std::unique_ptr<Item> item(newShape(type, itemId, nullptr));
     item->load(map);
-    if (auto *object = dynamic_cast<QObject *>(item.get()))
-        object->moveToThread(thread);
     return item;
 }
 

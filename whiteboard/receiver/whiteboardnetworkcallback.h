@@ -16,8 +16,6 @@
 #include <memory>
 #include <vector>
 
-class QThread;
-
 namespace KR {
 
 class Document;
@@ -68,10 +66,11 @@ public:
     // Addresses a participant may ask us to open: http and https with a host.
     static bool isWebAddress(const QString &url);
 
-    // The shape an add-shape command makes, made and loaded from its values on any thread and
-    // handed to thread; null for a command that makes none this way (other commands, shapes that
-    // need their slide or the GUI thread: texts, pictures, movies; a shape without its id).
-    static std::unique_ptr<Item> makeShapeAhead(qint32 itemId, const QVariantMap &map, QThread *thread);
+    // The shape an add-shape command makes, made and loaded from its values on any thread (the
+    // plain shapes are no QObjects: nothing binds them to the thread that made them); null for a
+    // command that makes none this way (other commands, shapes that need their slide or the GUI
+    // thread: texts, pictures, movies; a shape without its id).
+    static std::unique_ptr<Item> makeShapeAhead(qint32 itemId, const QVariantMap &map);
     // onCommand for a command whose shape was made ahead (makeShapeAhead): the command goes the
     // same way, with that shape in place of a new one.
     void onCommand(quint16 workbookId, quint16 slideId, qint32 itemId, qint32 stackPos, const QVariantMap &map,

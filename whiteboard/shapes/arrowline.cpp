@@ -118,5 +118,3 @@ void ArrowLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
 }
 
 } // namespace KR
-
-#include "moc_arrowline.cpp"

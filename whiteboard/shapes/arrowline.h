@@ -12,7 +12,6 @@ namespace KR {
 
 class ArrowLine : public DocumentItem, public LineShape
 {
-    Q_OBJECT
 public:
     static constexpr int TypeId = 6;
 

@@ -41,5 +41,3 @@ void Brush::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *
 }
 
 } // namespace KR
-
-#include "moc_brush.cpp"

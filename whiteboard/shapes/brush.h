@@ -7,7 +7,6 @@ namespace KR {
 
 class Brush : public StrokeItem
 {
-    Q_OBJECT
 public:
     static constexpr int TypeId = 7;
 

@@ -6,6 +6,10 @@
 
 #include "whiteboard/scene/graphicsscene.h"
 
+#include <QtCore/QBasicTimer>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
 #include <QtCore/QTimerEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPathStroker>
@@ -49,6 +53,84 @@ struct PenKey
 };
 } // namespace
 
+namespace detail {
+// Marches the frames of the selected shapes: one timer for all of them, living with the
+// application on the GUI thread (the only thread that selects). A shape is listed from its
+// selection on a slide until it is deselected, stops animating or is destroyed.
+class SelectionTicker : public QObject
+{
+public:
+    static void start(DocumentItem *item)
+    {
+        SelectionTicker *ticker = instance();
+        if (!ticker)
+            return;
+        item->m_selectionAnimated = true;
+        ticker->m_items.append(item);
+        if (!ticker->m_timer.isActive())
+            ticker->m_timer.start(DocumentItem::SelectionTickMs, ticker);
+    }
+
+    static void stop(DocumentItem *item)
+    {
+        item->m_selectionAnimated = false;
+        SelectionTicker *ticker = existing();
+        if (!ticker)
+            return;
+        ticker->m_items.removeOne(item);
+        if (ticker->m_items.isEmpty())
+            ticker->m_timer.stop();
+    }
+
+protected:
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() != m_timer.timerId()) {
+            QObject::timerEvent(event);
+            return;
+        }
+        // A step may stop a shape (and so change the list): each shape of this tick is stepped
+        // once, while it is still listed. The selection of each slide is counted once per tick.
+        const QVector<DocumentItem *> ticking = m_items;
+        QHash<QGraphicsScene *, int> selectedOn;
+        for (DocumentItem *item : ticking) {
+            if (!m_items.contains(item))
+                continue;
+            QGraphicsScene *scene = item->scene();
+            int selected = 0;
+            if (scene) {
+                auto counted = selectedOn.find(scene);
+                if (counted == selectedOn.end())
+                    counted = selectedOn.insert(scene, scene->selectedItems().size());
+                selected = counted.value();
+            }
+            item->advanceSelectionFrame(selected);
+        }
+    }
+
+private:
+    using QObject::QObject;
+
+    static QPointer<SelectionTicker> &pointer()
+    {
+        static QPointer<SelectionTicker> ticker;
+        return ticker;
+    }
+    // The ticker goes with the application object; none is made without one.
+    static SelectionTicker *instance()
+    {
+        QPointer<SelectionTicker> &ticker = pointer();
+        if (!ticker && QCoreApplication::instance())
+            ticker = new SelectionTicker(QCoreApplication::instance());
+        return ticker;
+    }
+    static SelectionTicker *existing() { return pointer(); }
+
+    QBasicTimer m_timer;
+    QVector<DocumentItem *> m_items;
+};
+} // namespace detail
+
 // A workbook may hold tens of thousands of shapes: the values every new shape starts with are
 // made once and shared, not allocated again for each.
 const QVector<qreal> &DocumentItem::selectionDashPattern()
@@ -71,7 +153,11 @@ DocumentItem::DocumentItem(int id, EItemStyle style, GraphicsScene *document)
     setId(id == NoId && document ? document->newItemId() : id);
 }
 
-DocumentItem::~DocumentItem() = default;
+DocumentItem::~DocumentItem()
+{
+    if (m_selectionAnimated)
+        detail::SelectionTicker::stop(this);
+}
 
 void DocumentItem::setPos(const QPointF &pos)
 {
@@ -138,33 +224,22 @@ void DocumentItem::setStyle(EItemStyle style)
 
 QVariant DocumentItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    if (change == ItemSelectedHasChanged && scene()) {
+    if (change == ItemSelectedHasChanged) {
         if (value.toBool()) {
-            if (m_selectionTimerId != -1)
-                killTimer(m_selectionTimerId);
-            m_selectionTimerId = startTimer(SelectionTickMs);
-        } else if (m_selectionTimerId != -1) {
-            killTimer(m_selectionTimerId);
-            m_selectionTimerId = -1;
+            if (!m_selectionAnimated && scene())
+                detail::SelectionTicker::start(this);
+        } else if (m_selectionAnimated) {
+            detail::SelectionTicker::stop(this);
         }
     }
     return QAbstractGraphicsShapeItem::itemChange(change, value);
 }
 
-void DocumentItem::timerEvent(QTimerEvent *event)
+void DocumentItem::advanceSelectionFrame(int selectedOnSlide)
 {
-    if (event->timerId() != m_selectionTimerId) {
-        QObject::timerEvent(event);
-        return;
-    }
-    QGraphicsScene *s = scene();
-    const int selected = s ? s->selectedItems().size() : 0;
-    if (s && selected > MaxAnimatedSelection && isSelected() && m_selectionTimerId != -1) {
-        killTimer(m_selectionTimerId);
-        m_selectionTimerId = -1;
-    } else if (s && selected <= MaxAnimatedSelection && isSelected() && m_selectionTimerId == -1) {
-        m_selectionTimerId = startTimer(SelectionTickMs);
-    }
+    // Beyond a few selected items the frames stand still after this step.
+    if (scene() && selectedOnSlide > MaxAnimatedSelection && isSelected())
+        detail::SelectionTicker::stop(this);
     if (m_dashPhase == 0) {
         m_dashPhase = 1;
         m_dashOffset = 0;
@@ -193,7 +268,7 @@ void DocumentItem::paintSelectionFrame(QPainter *painter) const
         return;
     painter->setOpacity(1);
     QPen frame(QBrush(Qt::black), 1.0, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
-    frame.setDashPattern(m_dashPattern);
+    frame.setDashPattern(selectionDashPattern());
     frame.setDashOffset(m_dashOffset);
     painter->setPen(frame);
     painter->setBrush(Qt::NoBrush);
@@ -332,5 +407,3 @@ QBrush DocumentItem::brushFrom(const QVariantMap &map)
 }
 
 } // namespace KR
-
-#include "moc_documentitem.cpp"

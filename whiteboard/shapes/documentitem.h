@@ -4,10 +4,14 @@
 // position last set for undo, rotation about the centre of the shape's rect, the eight resize
 // handle squares, mirroring by rotation, the fill rule by style, the outline that hit tests use,
 // the animated selection frame, and the reading of geometry that participants send.
+//
+// A shape is no QObject: a workbook holds tens of thousands of them, and a QObject's private
+// part, thread binding and meta-object cost more to set up than the rest of a plain shape. The
+// one thing a shape needed an object for, the timer of its marching selection frame, is shared by
+// all selected shapes (detail::SelectionTicker).
 
 #include "whiteboard/items/item.h"
 
-#include <QtCore/QObject>
 #include <QtCore/QVector>
 #include <QtWidgets/QAbstractGraphicsShapeItem>
 
@@ -16,8 +20,11 @@ class QPainter;
 namespace KR {
 
 class GraphicsScene;
+class DocumentItem;
 
 namespace detail {
+class SelectionTicker;
+
 // Item::type and QGraphicsItem::type have the same signature but answer different numbers (a
 // picture is item type 3 and graphics type UserType + 3; a graphics type of 3 would make
 // qgraphicsitem_cast take it for a rect item). Each base answers through a function of its own.
@@ -40,9 +47,8 @@ protected:
 };
 } // namespace detail
 
-class DocumentItem : public QObject, public detail::ItemTypeOf, public detail::GraphicsTypeOf
+class DocumentItem : public detail::ItemTypeOf, public detail::GraphicsTypeOf
 {
-    Q_OBJECT
 public:
     // Selection frames animate only while at most this many items of the slide are selected.
     static constexpr int MaxAnimatedSelection = 8;
@@ -109,14 +115,13 @@ public:
     static QRectF boundedRect(const QRectF &rect);
 
     // The selection animation, for whoever draws or checks the frame.
-    bool isSelectionAnimated() const { return m_selectionTimerId != -1; }
+    bool isSelectionAnimated() const { return m_selectionAnimated; }
     int selectionDashOffset() const { return m_dashOffset; }
-    QVector<qreal> dashPattern() const { return m_dashPattern; }
+    QVector<qreal> dashPattern() const { return selectionDashPattern(); }
 
 protected:
     int itemType() const override { return AbstractTypeId; }
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
-    void timerEvent(QTimerEvent *event) override;
 
     // Steps of the shapes' painting: the brush the style asks for (0 the item's brush, 1 solid
     // in the pen colour, else none), and the dashed frame around the selection rect while
@@ -143,14 +148,16 @@ protected:
     void centreTransformOrigin() { setTransformOriginPoint(rect().center()); }
 
 private:
+    friend class detail::SelectionTicker;
     static const QVector<qreal> &selectionDashPattern();
+    // One step of the marching frame; selectedOnSlide is how many items of the slide are selected.
+    void advanceSelectionFrame(int selectedOnSlide);
 
     QVariant m_oldPos;
-    int m_selectionTimerId = -1;
-    QVector<qreal> m_dashPattern = selectionDashPattern();
-    int m_dashPhase = 0;
-    int m_dashOffset = 0;
     EItemStyle m_style;
+    bool m_selectionAnimated = false;
+    quint8 m_dashPhase = 0;
+    quint8 m_dashOffset = 0;
 };
 
 } // namespace KR

@@ -100,5 +100,3 @@ void Ellipse::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
 }
 
 } // namespace KR
-
-#include "moc_ellipse.cpp"

@@ -7,7 +7,6 @@ namespace KR {
 
 class Ellipse : public DocumentItem
 {
-    Q_OBJECT
 public:
     static constexpr int TypeId = 1;
 

@@ -79,5 +79,3 @@ void HighLighter::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
 }
 
 } // namespace KR
-
-#include "moc_highlighter.cpp"

@@ -8,7 +8,6 @@ namespace KR {
 
 class HighLighter : public StrokeItem
 {
-    Q_OBJECT
 public:
     static constexpr int TypeId = 10;
 

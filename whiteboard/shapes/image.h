@@ -1,15 +1,18 @@
 #pragma once
 // Image: a picture standing on a slide, drawn scaled into its rect. The picture's bytes live once
 // per workbook in the image store under an image id; the item keeps the id (and the picture's
-// cloud address once uploaded), never the bytes, in its message map.
+// cloud address once uploaded), never the bytes, in its message map. Unlike the other shapes a
+// picture is also a QObject, so that work that finishes later (an autosave measuring its size on
+// another thread) can hold it through a guarded pointer.
 
 #include "documentitem.h"
 
+#include <QtCore/QObject>
 #include <QtGui/QPixmap>
 
 namespace KR {
 
-class Image : public DocumentItem
+class Image : public QObject, public DocumentItem
 {
     Q_OBJECT
 public:

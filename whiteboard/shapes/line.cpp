@@ -126,5 +126,3 @@ void Line::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 }
 
 } // namespace KR
-
-#include "moc_line.cpp"

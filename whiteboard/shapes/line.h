@@ -10,7 +10,6 @@ namespace KR {
 
 class Line : public DocumentItem, public LineShape
 {
-    Q_OBJECT
 public:
     static constexpr int TypeId = 5;
 

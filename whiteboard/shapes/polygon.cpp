@@ -161,5 +161,3 @@ void Polygon::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
 }
 
 } // namespace KR
-
-#include "moc_polygon.cpp"

@@ -11,7 +11,6 @@ namespace KR {
 
 class Polygon : public DocumentItem, public PolygonShape
 {
-    Q_OBJECT
 public:
     static constexpr int TypeId = 8;
 

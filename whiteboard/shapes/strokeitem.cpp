@@ -90,5 +90,3 @@ void StrokeItem::load(const QVariantMap &map)
 }
 
 } // namespace KR
-
-#include "moc_strokeitem.cpp"

@@ -12,7 +12,6 @@ namespace KR {
 
 class StrokeItem : public DocumentItem
 {
-    Q_OBJECT
 public:
     void setPath(const QPainterPath &path);
     QPainterPath path() const { return m_path; }

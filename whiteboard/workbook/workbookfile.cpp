@@ -16,7 +16,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
-#include <QtCore/QThread>
 #include <QtCore/QtEndian>
 #include <QtWidgets/QMessageBox>
 
@@ -329,7 +328,6 @@ public:
     ReadHelper(WbPicturesAhead *pictures, WhiteboardNetworkCallback *receiver)
         : m_pictures(pictures)
         , m_receiver(receiver)
-        , m_thread(QThread::currentThread())
     {
     }
     void pictureRead(quint16 imageId, const QByteArray &bytes) override
@@ -340,7 +338,7 @@ public:
     std::shared_ptr<void> prepareCommand(quint16, quint16, qint32 itemId, qint32, const QVariantMap &map) override
     {
         std::unique_ptr<Item> shape =
-            m_receiver ? WhiteboardNetworkCallback::makeShapeAhead(itemId, map, m_thread) : nullptr;
+            m_receiver ? WhiteboardNetworkCallback::makeShapeAhead(itemId, map) : nullptr;
         if (!shape)
             return nullptr;
         return std::make_shared<std::unique_ptr<Item>>(std::move(shape));
@@ -355,7 +353,6 @@ public:
 private:
     WbPicturesAhead *m_pictures;
     WhiteboardNetworkCallback *m_receiver;
-    QThread *m_thread;
 };
 
 } // namespace

@@ -263,7 +263,7 @@ private slots:
     void shapesMadeAheadOnAnotherThread()
     {
         // What a file's decoding thread makes of add-shape commands: plain shapes, equal to the
-        // ones the receiver makes itself, owned by the building thread.
+        // ones the receiver makes itself, and bound to no thread (no QObject among them).
         Ellipse ellipse(-1, Item::FilledStyle, nullptr, QRectF(1, 2, 30, 20));
         ellipse.setPen(QPen(Qt::blue, 3));
         Line line(-1, Item::LineStyle, nullptr, QLineF(0, 0, 50, 25));
@@ -278,14 +278,13 @@ private slots:
         const QList<QPair<QVariantMap, qint32>> none{
             {textMap(QStringLiteral("<p>t</p>")), 10}, {polygonMap(), Item::NoId}, {notAdd, 11}};
 
-        QThread *building = QThread::currentThread();
         std::vector<std::unique_ptr<Item>> madeAhead;
         bool noneMade = true;
         std::unique_ptr<QThread> other(QThread::create([&] {
             for (const auto &c : made)
-                madeAhead.push_back(WhiteboardNetworkCallback::makeShapeAhead(c.second, c.first, building));
+                madeAhead.push_back(WhiteboardNetworkCallback::makeShapeAhead(c.second, c.first));
             for (const auto &c : none)
-                noneMade = noneMade && !WhiteboardNetworkCallback::makeShapeAhead(c.second, c.first, building);
+                noneMade = noneMade && !WhiteboardNetworkCallback::makeShapeAhead(c.second, c.first);
         }));
         other->start();
         QVERIFY(other->wait(10000));
@@ -294,7 +293,7 @@ private slots:
         for (int i = 0; i < made.size(); ++i) {
             Item *shape = madeAhead.at(i).get();
             QVERIFY(shape);
-            QCOMPARE(dynamic_cast<QObject *>(shape)->thread(), building);
+            QVERIFY(!dynamic_cast<QObject *>(shape));
             remote->onCommand(Book, Slide, made.at(i).second, -1, made.at(i).first, std::move(madeAhead[i]));
             QCOMPARE(viewerSlide->itemById(made.at(i).second), shape); // that very shape, on the slide
             remote->onCommand(Book, Slide, 100 + i, -1, made.at(i).first);
@@ -308,10 +307,16 @@ private slots:
         QVERIFY(viewerSlide->itemById(9));
 
         // A shape made ahead for a command that is dropped goes with it.
-        std::unique_ptr<Item> orphan = WhiteboardNetworkCallback::makeShapeAhead(20, polygonMap(), building);
-        QPointer<QObject> watch(dynamic_cast<QObject *>(orphan.get()));
+        struct GoneWatcher : ItemWatcher
+        {
+            QList<Item *> gone;
+            void forgetItem(Item *item) override { gone << item; }
+        } watcher;
+        std::unique_ptr<Item> orphan = WhiteboardNetworkCallback::makeShapeAhead(20, polygonMap());
+        Item *orphanItem = orphan.get();
+        orphan->setWatcher(&watcher);
         remote->onCommand(Book, Slide + 5, 20, -1, polygonMap(), std::move(orphan));
-        QVERIFY(watch.isNull());
+        QCOMPARE(watcher.gone, QList<Item *>{orphanItem});
     }
 
     void stackPositionsBeyondTheLastOneAreIgnored()

@@ -79,6 +79,7 @@ private slots:
     void fittingKeepsTheSharedCorner_data();
     void fittingKeepsTheSharedCorner();
     void selectionFrameMarchesWhileFewItemsAreSelected();
+    void selectionFramesOfEachSlideMarchOnTheirOwn();
     void handleIsASevenUnitSquareTurnedAboutItsCentre();
     void handleReportsTheMouseAndStaysPut();
     void handleDrawsByKindAndAnchor();
@@ -231,6 +232,36 @@ void TestDocumentItem::selectionFrameMarchesWhileFewItemsAreSelected()
     const int still = many.first()->selectionDashOffset();
     QTest::qWait(2 * DocumentItem::SelectionTickMs);
     QCOMPARE(many.first()->selectionDashOffset(), still);
+}
+
+// The frames share one timer: a slide with many selected items stops its own frames only, and a
+// selected shape that is destroyed leaves the others marching.
+void TestDocumentItem::selectionFramesOfEachSlideMarchOnTheirOwn()
+{
+    TestWhiteBoard board;
+    TestSlide *crowded = board.addSlide(1);
+    TestSlide *quiet = board.addSlide(2);
+    auto *alone = new FramedShape(QRectF(0, 0, 10, 10));
+    alone->addToDocument(quiet);
+    alone->setSelected(true);
+    auto *doomed = new FramedShape(QRectF(0, 0, 10, 10));
+    doomed->addToDocument(quiet);
+    doomed->setSelected(true);
+    QList<FramedShape *> many;
+    for (int i = 0; i < DocumentItem::MaxAnimatedSelection + 1; ++i) {
+        many << new FramedShape(QRectF(0, 0, 10, 10));
+        many.last()->addToDocument(crowded);
+        many.last()->setSelected(true);
+    }
+    delete doomed;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::none_of(many.begin(), many.end(), [](FramedShape *s) { return s->isSelectionAnimated(); }), 1000);
+    QVERIFY(alone->isSelectionAnimated());
+    const int first = alone->selectionDashOffset();
+    QTRY_VERIFY_WITH_TIMEOUT(alone->selectionDashOffset() != first, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(alone->selectionDashOffset() == first, 1000);
+    delete alone; // selected and marching
+    QTest::qWait(2 * DocumentItem::SelectionTickMs);
 }
 
 void TestDocumentItem::handleIsASevenUnitSquareTurnedAboutItsCentre()

@@ -43,6 +43,20 @@ QList<Item *> shapesOn(Document *slide)
     return items;
 }
 
+// An ellipse that counts its own destruction.
+class CountedEllipse : public Ellipse
+{
+public:
+    CountedEllipse(const QRectF &rect, int *gone)
+        : Ellipse(-1, FilledStyle, nullptr, rect)
+        , m_gone(gone)
+    {}
+    ~CountedEllipse() override { ++*m_gone; }
+
+private:
+    int *m_gone;
+};
+
 QStringList kinds(const QList<QVariantList> &calls)
 {
     QStringList out;
@@ -333,9 +347,8 @@ private slots:
         for (int i = 0; i < 3; ++i)
             b.ellipse(QRectF(20 * i, 0, 10, 10));
         // A shape that no command holds is the slide's own: Remove All frees it too.
-        QPointer<QObject> unowned = dynamic_cast<QObject *>(slide->newEllipse(QRectF(0, 50, 5, 5), QBrush(), QPen(), 1));
-        QVERIFY(unowned);
-        slide->addItem(dynamic_cast<QGraphicsItem *>(unowned.data()));
+        int unownedGone = 0;
+        slide->addItem(new CountedEllipse(QRectF(0, 50, 5, 5), &unownedGone));
         QPixmap picture(16, 16);
         picture.fill(Qt::blue);
         const int imageId = b.window->addPicture(slide->workbookId(), slide->slideId(), picture);
@@ -351,7 +364,7 @@ private slots:
         b.seam.answers << QMessageBox::Yes;
         b.window->removeAll();
         QVERIFY(shapesOn(slide).isEmpty());
-        QVERIFY(!unowned);
+        QCOMPARE(unownedGone, 1);
         QCOMPARE(b.stack()->count(), 0);
         QCOMPARE(slide->backgroundImageId(), -1);
         const QList<QVariantList> sent = b.takeSent();
