@@ -525,6 +525,41 @@ private slots:
         }
     }
 
+    // The scan of flat tiles, assembled by hand from the standard's example Huffman tables at
+    // quality 100 (every quantiser 1): white has luma DC 127 * 8 = 1016 (size 10: 11111110, then
+    // 1111111000), chroma DC 0 (00), and each block ends at once (luma 1010, chroma 00); black's
+    // DC is -1024 (size 11: 111111110, then 01111111111), and its first byte 0xFF takes a stuffed
+    // zero. Halved chroma has four luma blocks, the last three of DC difference 0 (00, 1010),
+    // whether they lie in the tile (16 x 16) or past its edge (8 x 8). The last byte is padded
+    // with ones.
+    void jpegScanMatchesHandAssembledBytes_data()
+    {
+        QTest::addColumn<int>("grey");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("fullChroma");
+        QTest::addColumn<QByteArray>("scan");
+        QTest::newRow("white, whole chroma") << 255 << 8 << true << hex("FE FE 28 03 FFD9");
+        QTest::newRow("black, whole chroma, a stuffed zero") << 0 << 8 << true << hex("FF 00 3F FA 00 FFD9");
+        QTest::newRow("white, halved chroma") << 255 << 16 << false << hex("FE FE 28 A2 8A 00 FFD9");
+        QTest::newRow("white, halved chroma, blocks past the edge") << 255 << 8 << false << hex("FE FE 28 A2 8A 00 FFD9");
+    }
+    void jpegScanMatchesHandAssembledBytes()
+    {
+        QFETCH(int, grey);
+        QFETCH(int, side);
+        QFETCH(bool, fullChroma);
+        QByteArray pixels(side * side * 4, char(grey));
+        for (int i = 3; i < pixels.size(); i += 4)
+            pixels[i] = 0;
+        JpegEncoder jpeg;
+        jpeg.Reserve(100000);
+        jpeg.SetFullChroma(fullChroma);
+        QCOMPARE(jpeg.EncodeTileImage(imageOf(pixels, 32, side, side), 100), KR_S_OK);
+        const QByteArray got(reinterpret_cast<const char *>(jpeg.Data()), int(jpeg.Length()));
+        QTEST(got.mid(jpegHeadersLength(got)), "scan");
+        QCOMPARE(decode(3, jpeg.Data(), jpeg.Length(), 32, side, side), pixels);
+    }
+
     // The room: output that reaches it fails, one byte more is enough; a room under the headers
     // fails too; none of it leaves a mark on the next tile. Rows converted to RGB (the smaller
     // depths' path), 24 and 32 bits give the same tile.
