@@ -1,6 +1,7 @@
 #include "corvaview/capture/jpegscanencoder.h"
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -29,6 +30,41 @@ constexpr quint8 scanTransposed(int natural)
     return quint8((natural % 8) * 8 + natural / 8);
 }
 
+struct ScanOrder {
+    quint8 of[64];
+};
+// Coding order -> the transform's order.
+constexpr ScanOrder scanCodingOrder()
+{
+    ScanOrder order{};
+    for (int k = 0; k < 64; ++k)
+        order.of[k] = scanTransposed(kScanZigzag[k]);
+    return order;
+}
+constexpr ScanOrder kScanCodingOrder = scanCodingOrder();
+
+// What coding needs of a value from -2047 to 2047 (a DC difference or an AC coefficient): its
+// size (the bits of its magnitude) in the low four bits, above them the bits that follow the
+// size's code (the value itself, or one less when negative).
+constexpr int kScanLargest = 2047;
+struct ScanValueBits {
+    quint32 of[2 * kScanLargest + 1];
+};
+constexpr ScanValueBits scanValueBits()
+{
+    ScanValueBits table{};
+    for (int value = -kScanLargest; value <= kScanLargest; ++value) {
+        const int magnitude = value < 0 ? -value : value;
+        int size = 0;
+        while ((magnitude >> size) != 0)
+            ++size;
+        const quint32 bits = quint32(value - (value < 0 ? 1 : 0)) & ((1u << size) - 1);
+        table.of[value + kScanLargest] = bits << 4 | quint32(size);
+    }
+    return table;
+}
+constexpr ScanValueBits kScanValueBits = scanValueBits();
+
 // The most one MCU (six blocks) can take: 27 bits for DC and 26 for each AC coefficient per
 // block, every byte possibly followed by a stuffed zero, plus the accumulator's pending word.
 constexpr quint32 kScanMcuWorst = 6 * 2 * ((27 + 63 * 26 + 7) / 8) + 16;
@@ -49,8 +85,8 @@ inline void scanStore(float *at, ScanF4 v)
     std::memcpy(at, &v, sizeof v);
 }
 
-// Samples are whole numbers, as the format's 8-bit precision has them: fractions would only
-// add detail that the finest quantisation pays for.
+// Samples are whole numbers, as the format's 8-bit precision has them: fractions would only add
+// fine detail that costs bits (and time) at every quality.
 inline ScanF4 scanRound(ScanF4 v)
 {
 #if defined(__SSE2__)
@@ -129,17 +165,6 @@ inline void scanTranspose4(ScanF4 &a, ScanF4 &b, ScanF4 &c, ScanF4 &d)
     d = __builtin_shufflevector(t1, t3, 2, 3, 6, 7);
 }
 
-inline int scanBitSize(int magnitude)
-{
-    return magnitude ? 32 - __builtin_clz(unsigned(magnitude)) : 0;
-}
-
-// The bits of a coefficient after its size: the value itself, or one less when negative.
-inline quint32 scanExtraBits(int value, int size)
-{
-    return quint32(value - (value < 0)) & ((1u << size) - 1);
-}
-
 // Bits into bytes, most significant first, a zero stuffed after every 0xFF.
 struct ScanBits {
     quint64 accumulator = 0;
@@ -190,15 +215,6 @@ struct ScanBits {
 };
 
 } // namespace
-
-struct JpegScanEncoder::Tables {
-    int factor = 1; // luma blocks per MCU side: 1 with whole chroma, 2 with halved
-    struct Component {
-        float reciprocal[64]; // in the transform's order (column * 8 + row)
-        quint32 dc[12]; // code << 8 | length, by size
-        quint32 ac[256]; // code << 8 | length, by run << 4 | size
-    } components[3];
-};
 
 struct JpegScanEncoder::Work {
     std::vector<quint32> lines[2]; // rows widened to blue, green, red, [unused] and padded
@@ -320,18 +336,24 @@ std::unique_ptr<JpegScanEncoder::Tables> JpegScanEncoder::Prepare(const uchar *h
         for (int n = 0; n < 64; ++n)
             component.reciprocal[scanTransposed(n)] =
                 float(1.0 / (quant[frameQuant[c]][n] * 8.0 * scale[n % 8] * scale[n / 8]));
-        std::memcpy(component.dc, huffman[0][scanDc[c]], sizeof component.dc);
-        std::memcpy(component.ac, huffman[1][scanAc[c]], sizeof component.ac);
         // Every symbol 8-bit samples can need must have a code.
+        const quint32 *dc = huffman[0][scanDc[c]], *ac = huffman[1][scanAc[c]];
         for (int size = 0; size < 12; ++size)
-            if (!component.dc[size])
+            if (!dc[size])
                 return nullptr;
-        if (!component.ac[0x00] || !component.ac[0xF0])
+        if (!ac[0x00] || !ac[0xF0])
             return nullptr;
         for (int run = 0; run < 16; ++run)
             for (int size = 1; size <= 10; ++size)
-                if (!component.ac[run << 4 | size])
+                if (!ac[run << 4 | size])
                     return nullptr;
+        const auto withValue = [](quint32 code, int size) {
+            return ((code >> 8) << size) << 5 | ((code & 255) + quint32(size));
+        };
+        for (int size = 0; size < 12; ++size)
+            component.dc[size] = withValue(dc[size], size);
+        for (int symbol = 0; symbol < 256; ++symbol)
+            component.ac[symbol] = ac[symbol] ? withValue(ac[symbol], symbol & 15) : 0;
     }
     return tables;
 }
@@ -339,9 +361,18 @@ std::unique_ptr<JpegScanEncoder::Tables> JpegScanEncoder::Prepare(const uchar *h
 namespace {
 
 // Transform, quantisation and coding of one block of eight rows of eight floats, stride apart.
-inline void scanBlock(ScanBits &bits, const float *at, quint32 stride, const JpegScanEncoder::Tables::Component &c,
+template <std::size_t... K>
+inline void scanReorder(qint16 *z, const qint16 *q, std::index_sequence<K...>)
+{
+    ((z[K] = q[kScanCodingOrder.of[K]]), ...);
+}
+
+inline void scanBlock(ScanBits &sink, const float *at, quint32 stride, const JpegScanEncoder::Tables::Component &c,
                       int &lastDc)
 {
+    // A copy of the writer that nothing else can reach, so that it stays in registers while the
+    // bytes go out.
+    ScanBits bits = sink;
     ScanF4 m[16];
     for (int y = 0; y < 8; ++y) {
         m[2 * y] = scanLoad(at + y * stride);
@@ -386,8 +417,7 @@ inline void scanBlock(ScanBits &bits, const float *at, quint32 stride, const Jpe
 #endif
     // Coding order, and which of the 63 AC coefficients are not zero.
     alignas(16) qint16 z[64];
-    for (int k = 0; k < 64; ++k)
-        z[k] = q[scanTransposed(kScanZigzag[k])];
+    scanReorder(z, q, std::make_index_sequence<64>());
     quint64 zeros = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -402,11 +432,10 @@ inline void scanBlock(ScanBits &bits, const float *at, quint32 stride, const Jpe
 #endif
     quint64 nonZero = ~zeros & ~quint64(1);
 
-    const int diff = dc - lastDc;
+    const quint32 dcBits = kScanValueBits.of[dc - lastDc + kScanLargest];
     lastDc = dc;
-    const int dcSize = scanBitSize(diff < 0 ? -diff : diff);
-    const quint32 dcCode = c.dc[dcSize];
-    bits.Put((dcCode >> 8) << dcSize | scanExtraBits(diff, dcSize), int(dcCode & 255) + dcSize);
+    const quint32 dcCode = c.dc[dcBits & 15];
+    bits.Put(dcCode >> 5 | dcBits >> 4, int(dcCode & 31));
     int last = 0;
     while (nonZero) {
         const int k = __builtin_ctzll(nonZero);
@@ -414,14 +443,14 @@ inline void scanBlock(ScanBits &bits, const float *at, quint32 stride, const Jpe
         int run = k - last - 1;
         last = k;
         for (; run >= 16; run -= 16)
-            bits.Put(c.ac[0xF0] >> 8, int(c.ac[0xF0] & 255));
-        const int value = z[k];
-        const int size = scanBitSize(value < 0 ? -value : value);
-        const quint32 code = c.ac[run << 4 | size];
-        bits.Put((code >> 8) << size | scanExtraBits(value, size), int(code & 255) + size);
+            bits.Put(c.ac[0xF0] >> 5, int(c.ac[0xF0] & 31));
+        const quint32 value = kScanValueBits.of[z[k] + kScanLargest];
+        const quint32 code = c.ac[quint32(run) << 4 | (value & 15)];
+        bits.Put(code >> 5 | value >> 4, int(code & 31));
     }
     if (last != 63)
-        bits.Put(c.ac[0x00] >> 8, int(c.ac[0x00] & 255));
+        bits.Put(c.ac[0x00] >> 5, int(c.ac[0x00] & 31));
+    sink = bits;
 }
 
 // A block the MCU grid needs beyond the component's own blocks (luma's right column or bottom
@@ -429,7 +458,7 @@ inline void scanBlock(ScanBits &bits, const float *at, quint32 stride, const Jpe
 // the least the format allows, the last DC again and no AC.
 inline void scanDummyBlock(ScanBits &bits, const JpegScanEncoder::Tables::Component &c)
 {
-    bits.Put((c.dc[0] >> 8) << (c.ac[0x00] & 255) | c.ac[0x00] >> 8, int(c.dc[0] & 255) + int(c.ac[0x00] & 255));
+    bits.Put((c.dc[0] >> 5) << (c.ac[0x00] & 31) | c.ac[0x00] >> 5, int(c.dc[0] & 31) + int(c.ac[0x00] & 31));
 }
 
 // A row of pixels as 32-bit blue, green, red, [unused], its last pixel repeated up to padded.

@@ -24,7 +24,16 @@ public:
     enum class Layout { Bgrx, Bgr, Rgb };
 
     // What coding needs of one set of headers; made by Prepare.
-    struct Tables;
+    struct Tables {
+        int factor = 1; // luma blocks per MCU side: 1 with whole chroma, 2 with halved
+        struct Component {
+            float reciprocal[64]; // quantisation, in the transform's order (column * 8 + row)
+            // Huffman codes with room for the value's bits after them: (code << size) << 5 | (its
+            // length + size), by size for DC and by run << 4 | size for AC.
+            quint32 dc[12];
+            quint32 ac[256];
+        } components[3];
+    };
 
     JpegScanEncoder();
     ~JpegScanEncoder();
