@@ -44,7 +44,7 @@ constexpr ScanOrder scanCodingOrder()
 constexpr ScanOrder kScanCodingOrder = scanCodingOrder();
 
 // What coding needs of a value from -2047 to 2047 (a DC difference or an AC coefficient): its
-// size (the bits of its magnitude) in the low four bits, above them the bits that follow the
+// size (the bits of its magnitude) times 16 in the low byte, above it the bits that follow the
 // size's code (the value itself, or one less when negative).
 constexpr int kScanLargest = 2047;
 struct ScanValueBits {
@@ -59,11 +59,13 @@ constexpr ScanValueBits scanValueBits()
         while ((magnitude >> size) != 0)
             ++size;
         const quint32 bits = quint32(value - (value < 0 ? 1 : 0)) & ((1u << size) - 1);
-        table.of[value + kScanLargest] = bits << 4 | quint32(size);
+        table.of[value + kScanLargest] = bits << 8 | quint32(size) << 4;
     }
     return table;
 }
 constexpr ScanValueBits kScanValueBits = scanValueBits();
+// Where sixteen zeros in a row (run 15, size 0) are in a component's AC codes.
+constexpr int kScanZeroRun = 15;
 
 // The most one MCU (six blocks) can take: 27 bits for DC and 26 for each AC coefficient per
 // block, every byte possibly followed by a stuffed zero, plus the accumulator's pending word.
@@ -353,7 +355,7 @@ std::unique_ptr<JpegScanEncoder::Tables> JpegScanEncoder::Prepare(const uchar *h
         for (int size = 0; size < 12; ++size)
             component.dc[size] = withValue(dc[size], size);
         for (int symbol = 0; symbol < 256; ++symbol)
-            component.ac[symbol] = ac[symbol] ? withValue(ac[symbol], symbol & 15) : 0;
+            component.ac[(symbol & 15) << 4 | symbol >> 4] = ac[symbol] ? withValue(ac[symbol], symbol & 15) : 0;
     }
     return tables;
 }
@@ -434,21 +436,23 @@ inline void scanBlock(ScanBits &sink, const float *at, quint32 stride, const Jpe
 
     const quint32 dcBits = kScanValueBits.of[dc - lastDc + kScanLargest];
     lastDc = dc;
-    const quint32 dcCode = c.dc[dcBits & 15];
-    bits.Put(dcCode >> 5 | dcBits >> 4, int(dcCode & 31));
-    int last = 0;
+    const quint32 dcCode = c.dc[dcBits >> 4 & 15];
+    bits.Put(dcCode >> 5 | dcBits >> 8, int(dcCode & 31));
+    // The mask moves along with the coefficients: its lowest bit is always the one after the
+    // last coefficient coded, so a run is the count of its trailing zeros.
+    const qint16 *next = z + 1;
+    nonZero >>= 1;
     while (nonZero) {
-        const int k = __builtin_ctzll(nonZero);
-        nonZero &= nonZero - 1;
-        int run = k - last - 1;
-        last = k;
+        int run = __builtin_ctzll(nonZero);
+        nonZero = nonZero >> run >> 1;
+        next += run;
         for (; run >= 16; run -= 16)
-            bits.Put(c.ac[0xF0] >> 5, int(c.ac[0xF0] & 31));
-        const quint32 value = kScanValueBits.of[z[k] + kScanLargest];
-        const quint32 code = c.ac[quint32(run) << 4 | (value & 15)];
-        bits.Put(code >> 5 | value >> 4, int(code & 31));
+            bits.Put(c.ac[kScanZeroRun] >> 5, int(c.ac[kScanZeroRun] & 31));
+        const quint32 value = kScanValueBits.of[*next++ + kScanLargest];
+        const quint32 code = c.ac[(value & 0xF0) | quint32(run)];
+        bits.Put(code >> 5 | value >> 8, int(code & 31));
     }
-    if (last != 63)
+    if (next != z + 64)
         bits.Put(c.ac[0x00] >> 5, int(c.ac[0x00] & 31));
     sink = bits;
 }

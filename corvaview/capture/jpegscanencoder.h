@@ -29,7 +29,7 @@ public:
         struct Component {
             float reciprocal[64]; // quantisation, in the transform's order (column * 8 + row)
             // Huffman codes with room for the value's bits after them: (code << size) << 5 | (its
-            // length + size), by size for DC and by run << 4 | size for AC.
+            // length + size), by size for DC and by size << 4 | run for AC.
             quint32 dc[12];
             quint32 ac[256];
         } components[3];
