@@ -438,6 +438,29 @@ inline void scanBlock(ScanBits &sink, const float *at, quint32 stride, const Jpe
     lastDc = dc;
     const quint32 dcCode = c.dc[dcBits >> 4 & 15];
     bits.Put(dcCode >> 5 | dcBits >> 8, int(dcCode & 31));
+    if ((nonZero >> 48) == 0xFFFF) {
+        // The highest frequencies are all coded, so nearly every coefficient is (noise at fine
+        // quantisation): a plain walk, whose test for zero almost always goes the same way,
+        // costs less than finding each run.
+        int run = 0;
+        for (int k = 1; k < 64; ++k) {
+            const int coefficient = z[k];
+            if (!coefficient) {
+                ++run;
+                continue;
+            }
+            for (; run >= 16; run -= 16)
+                bits.Put(c.ac[kScanZeroRun] >> 5, int(c.ac[kScanZeroRun] & 31));
+            const quint32 value = kScanValueBits.of[coefficient + kScanLargest];
+            const quint32 code = c.ac[(value & 0xF0) | quint32(run)];
+            bits.Put(code >> 5 | value >> 8, int(code & 31));
+            run = 0;
+        }
+        if (run)
+            bits.Put(c.ac[0x00] >> 5, int(c.ac[0x00] & 31));
+        sink = bits;
+        return;
+    }
     // The mask moves along with the coefficients: its lowest bit is always the one after the
     // last coefficient coded, so a run is the count of its trailing zeros.
     const qint16 *next = z + 1;
