@@ -1,4 +1,5 @@
 #include "corvaview/capture/jpegscanencoder.h"
+#include <QtCore/QtEndian>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -497,8 +498,14 @@ const uchar *scanRow(std::vector<quint32> &line, const uchar *row, JpegScanEncod
             return row;
         std::memcpy(line.data(), row, width * 4);
     } else if (layout == JpegScanEncoder::Layout::Bgr) {
-        for (quint32 x = 0; x < width; ++x, row += 3)
-            line[x] = quint32(row[0]) | quint32(row[1]) << 8 | quint32(row[2]) << 16;
+        // Four bytes at a time where a fourth byte is still in the row; the last pixel by bytes.
+        const quint32 last = width - 1;
+        for (quint32 x = 0; x < last; ++x, row += 3) {
+            quint32 pixel;
+            std::memcpy(&pixel, row, 4);
+            line[x] = qFromLittleEndian(pixel) & 0xFFFFFF;
+        }
+        line[last] = quint32(row[0]) | quint32(row[1]) << 8 | quint32(row[2]) << 16;
     } else {
         for (quint32 x = 0; x < width; ++x, row += 3)
             line[x] = quint32(row[2]) | quint32(row[1]) << 8 | quint32(row[0]) << 16;
