@@ -1,5 +1,6 @@
 #include "corvaview/capture/jpegencoder.h"
 #include "corvaview/capture/jpegcommon.h"
+#include "corvaview/capture/jpegscanencoder.h"
 #include "corvaview/capture/pixelconverter.h"
 #include <cstring>
 #include <vector>
@@ -46,6 +47,19 @@ struct JpegEncoder::State {
     // Set when libjpeg's abbreviated headers did not look as expected: tiles then get their
     // tables from the library, as before.
     bool ownTablesOnly = false;
+    // The scan data is coded here rather than by libjpeg, whose set-up of every image (its
+    // modules, quantisation divisors and Huffman lookup tables) costs about as much as a small
+    // tile's coding: libjpeg makes each quality and chroma choice's headers once, and the tables
+    // the encoder needs are read from them and kept. A choice whose headers the encoder cannot
+    // code with goes on through libjpeg.
+    struct Scan {
+        std::vector<uchar> headers;
+        quint32 sofAt = 0;
+        std::unique_ptr<JpegScanEncoder::Tables> tables;
+        bool tried = false;
+    };
+    Scan scans[2][kJpegQualities];
+    JpegScanEncoder scanEncoder;
 };
 
 namespace {
@@ -223,6 +237,41 @@ long compress(JpegEncoder::State *state, J_COLOR_SPACE space, int components, co
         state->quality = -1;
         state->chromaSet = -1;
         return KR_E_ABORT;
+    }
+    if (quality >= 1 && quality < kJpegQualities) {
+        JpegEncoder::State::Scan &scan = state->scans[state->fullChroma ? 1 : 0][quality];
+        if (!scan.tried) {
+            scan.tried = true;
+            configure(state, space, components, quality);
+            JpegEncoder::State::Header header;
+            if (buildJpegHeader(state, &header)) {
+                scan.tables = JpegScanEncoder::Prepare(header.bytes.data(), quint32(header.bytes.size()));
+                scan.headers = std::move(header.bytes);
+                scan.sofAt = header.sofAt;
+            }
+        }
+        if (scan.tables && width <= 0xFFFF && height <= 0xFFFF) {
+            const quint32 full = quint32(scan.headers.size());
+            // As with libjpeg's own writing, output that reaches the room has lost.
+            if (full >= room)
+                return KR_E_ABORT;
+            std::memcpy(output, scan.headers.data(), full);
+            uchar *size = output + scan.sofAt + 5;
+            size[0] = uchar(height >> 8);
+            size[1] = uchar(height);
+            size[2] = uchar(width >> 8);
+            size[3] = uchar(width);
+            const JpegScanEncoder::Layout layout = space == JCS_EXT_BGRX ? JpegScanEncoder::Layout::Bgrx
+                                                   : space == JCS_EXT_BGR ? JpegScanEncoder::Layout::Bgr
+                                                                          : JpegScanEncoder::Layout::Rgb;
+            const quint32 data = state->scanEncoder.Encode(*scan.tables, rows, layout, width, height, bytesPerLine,
+                                                           output + full, room - full - 1);
+            if (!data)
+                return KR_E_ABORT;
+            state->destination.next_output_byte = output + full + data;
+            state->destination.free_in_buffer = room - full - data;
+            return KR_S_OK;
+        }
     }
     configure(state, space, components, quality);
     for (;;) {

@@ -4,10 +4,11 @@
 //
 // Tiles of 24 and 32 bits go in as the frame holds them (blue, green, red); smaller depths are
 // turned into RGB rows first. Chroma is halved both ways (4:2:0) unless full chroma is asked
-// for. The library's parameters are set again only when the quality, the chroma resolution or
-// the input's colour space changes, and a try stops as soon as its output reaches the limit it
-// must stay under. Each tile is a complete image with its tables; the headers of each quality
-// and chroma choice are made once and copied, while libjpeg writes only the tile's own part.
+// for. A try stops as soon as its output reaches the limit it must stay under. Each tile is a
+// complete image with its tables: libjpeg makes the headers of each quality and chroma choice
+// once (so a quality means the tables it always meant), they are copied in front of every tile,
+// and JpegScanEncoder codes the tile's data with the tables read from them. Should libjpeg's
+// headers ever be of a form that encoder does not code, libjpeg writes the tile's data itself.
 
 #include "corvaview/capture/tilecodec.h"
 #include "corvaview/capture/tileimage.h"

@@ -7,10 +7,12 @@
 
 namespace testimages {
 
-enum Kind { Text, Gradient, Noise, Flat };
+enum Kind { Text, Gradient, Noise, Flat, Photo, Desktop };
 
 // A tile of width x height pixels at bits per pixel, rows packed. Text: a few colours in
-// strokes; Gradient: smooth, many colours; Noise: every pixel random; Flat: one colour.
+// strokes; Gradient: smooth, many colours; Noise: every pixel random; Flat: one colour; Photo:
+// smooth shapes with fine grain; Desktop: a title bar, a panel with a framed button and lines of
+// small type on white.
 inline QByteArray tile(int bits, int width, int height, Kind kind, quint32 seed = 1)
 {
     const int rowBytes = (width * bits + 7) / 8;
@@ -41,6 +43,28 @@ inline QByteArray tile(int bits, int width, int height, Kind kind, quint32 seed 
                 r = v & 0xFF;
                 g = (v >> 8) & 0xFF;
                 b = (v >> 16) & 0xFF;
+                break;
+            }
+            case Photo: {
+                const double shade = std::sin((x + int(seed % 17)) / 6.0) * std::cos(y / 4.5);
+                const int grain = int(next() % 13) - 6;
+                r = qBound(0, int(140 + 70 * shade) + grain, 255);
+                g = qBound(0, int(110 + 50 * std::sin((x + y) / 9.0)) + grain, 255);
+                b = qBound(0, int(90 - 60 * shade + 20 * std::cos(x / 11.0)) + grain, 255);
+                break;
+            }
+            case Desktop: {
+                if (y < 6) { // title bar, a gradient of blue
+                    r = 30 + x;
+                    g = 60 + x / 2;
+                    b = 160;
+                } else if (x < 14) { // panel with a framed button
+                    const bool frame = (y == 10 || y == 20) && x > 2 && x < 12;
+                    r = g = b = frame ? 90 : 212;
+                } else { // white page with lines of small type
+                    const bool ink = (y % 8 > 1 && y % 8 < 6) && ((x * 7 + y * 3) % 5 < 2);
+                    r = g = b = ink ? 25 : 255;
+                }
                 break;
             }
             default:

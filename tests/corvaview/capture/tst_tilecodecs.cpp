@@ -85,6 +85,21 @@ QByteArray libjpegImage(const QByteArray &pixels, int bits, int width, int heigh
     return image;
 }
 
+// Where the scan's data starts in a JPEG image (after SOI, the tables, the frame and the scan
+// header); 0 when the image is not laid out so.
+int jpegHeadersLength(const QByteArray &image)
+{
+    const uchar *b = reinterpret_cast<const uchar *>(image.constData());
+    int at = 2;
+    while (at + 4 <= image.size() && b[at] == 0xFF) {
+        const int next = at + 2 + (b[at + 2] << 8 | b[at + 3]);
+        if (b[at + 1] == 0xDA)
+            return next <= image.size() ? next : 0;
+        at = next;
+    }
+    return 0;
+}
+
 } // namespace
 
 class TestTileCodecs : public QObject
@@ -434,49 +449,149 @@ private slots:
                  0u);
     }
 
-    // JPEG tiles are byte for byte the images libjpeg writes with all its tables, however the
-    // encoder gets there: for every size, quality, chroma choice and depth, with one encoder
-    // going back and forth between them, and after attempts stopped by their limit.
-    void jpegTilesAreWhatLibjpegWritesWithItsTables()
+    // JPEG tiles against what libjpeg writes on its own at the same settings: the headers (and so
+    // the tables, which say what a quality means) byte for byte; decoded by the viewers' decoder
+    // at the tile's exact size; over each quality and chroma choice's tiles (every size and
+    // depth) at least as close to the source, to 0.1 dB, and at most 3 % larger. Single tiles
+    // near the lossless end may differ by rounding of a few samples, so each alone has a wider
+    // margin. One encoder goes back and forth between all of them.
+    void jpegTilesMatchLibjpeg_data()
     {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("text") << testimages::Text;
+        QTest::newRow("desktop") << testimages::Desktop;
+        QTest::newRow("photo") << testimages::Photo;
+        QTest::newRow("noise") << testimages::Noise;
+        QTest::newRow("gradient") << testimages::Gradient;
+    }
+    void jpegTilesMatchLibjpeg()
+    {
+        QFETCH(Kind, kind);
         const QSize sizes[] = {{60, 33}, {61, 34}, {1, 1}, {8, 8}, {17, 40}};
         JpegEncoder reused;
         reused.Reserve(100000);
         int cases = 0;
-        for (int quality : {100, 75, 15})
-            for (bool fullChroma : {false, true})
-                for (Kind kind : {testimages::Noise, testimages::Gradient})
-                    for (int bits : {32, 24})
-                        for (const QSize &size : sizes) {
-                            const QByteArray pixels = testimages::tile(bits, size.width(), size.height(), kind,
-                                                                       quint32(++cases));
-                            const TileImage tile = imageOf(pixels, bits, size.width(), size.height());
-                            const QByteArray want =
-                                libjpegImage(pixels, bits, size.width(), size.height(), quality, fullChroma);
-                            reused.SetFullChroma(fullChroma);
-                            QCOMPARE(reused.EncodeTileImage(tile, quality), KR_S_OK);
-                            QCOMPARE(QByteArray(reinterpret_cast<const char *>(reused.Data()), int(reused.Length())),
-                                     want);
-                        }
-        // The limit: output that reaches it fails, one byte more is enough; a limit under the
-        // headers fails too; none of it leaves a mark on the next tile.
-        const QByteArray pixels = testimages::tile(32, 60, 33, testimages::Noise, 7);
+        const auto squaredError = [](double decibels, int samples) {
+            return decibels >= 99 ? 0.0 : 255.0 * 255.0 * samples / std::pow(10.0, decibels / 10);
+        };
+        for (int quality : {100, 75, 15}) {
+            for (bool fullChroma : {false, true}) {
+                double ourError = 0, theirError = 0;
+                quint64 ours = 0, theirs = 0;
+                int samples = 0;
+                const QString choice =
+                    QStringLiteral("quality %1, chroma %2").arg(quality).arg(fullChroma ? "whole" : "halved");
+                for (int bits : {32, 24}) {
+                    for (const QSize &size : sizes) {
+                        const int width = size.width(), height = size.height();
+                        const QByteArray pixels = testimages::tile(bits, width, height, kind, quint32(++cases));
+                        const QByteArray want = libjpegImage(pixels, bits, width, height, quality, fullChroma);
+                        reused.SetFullChroma(fullChroma);
+                        QCOMPARE(reused.EncodeTileImage(imageOf(pixels, bits, width, height), quality), KR_S_OK);
+                        const QByteArray got(reinterpret_cast<const char *>(reused.Data()), int(reused.Length()));
+                        const QString where =
+                            QStringLiteral("%1x%2, %3 bits, ").arg(width).arg(height).arg(bits) + choice;
+                        const int headers = jpegHeadersLength(want);
+                        QVERIFY2(headers > 0 && got.left(headers) == want.left(headers), qPrintable(where));
+                        QVERIFY2(got.endsWith("\xFF\xD9"), qPrintable(where));
+                        const QByteArray back = decode(3, reused.Data(), reused.Length(), bits, width, height);
+                        QVERIFY2(back.size() == pixels.size(), qPrintable(where));
+                        const QByteArray reference =
+                            decode(3, reinterpret_cast<const uchar *>(want.constData()), quint32(want.size()), bits,
+                                   width, height);
+                        const double ourPsnr = psnr(pixels, back, bits, width, height);
+                        const double theirPsnr = psnr(pixels, reference, bits, width, height);
+                        QVERIFY2(ourPsnr >= theirPsnr - 1.5,
+                                 qPrintable(where + QStringLiteral(": %1 against %2 dB").arg(ourPsnr).arg(theirPsnr)));
+                        QVERIFY2(got.size() <= want.size() * 1.10 + 8,
+                                 qPrintable(where + QStringLiteral(": %1 against %2 bytes").arg(got.size()).arg(want.size())));
+                        samples += width * height * 3;
+                        ourError += squaredError(ourPsnr, width * height * 3);
+                        theirError += squaredError(theirPsnr, width * height * 3);
+                        ours += quint64(got.size());
+                        theirs += quint64(want.size());
+                    }
+                }
+                const double ourPsnr = ourError ? 10 * std::log10(255.0 * 255.0 * samples / ourError) : 99;
+                const double theirPsnr = theirError ? 10 * std::log10(255.0 * 255.0 * samples / theirError) : 99;
+                if (qEnvironmentVariableIsSet("KR_JPEG_STATS"))
+                    qDebug("%s: %.3f against %.3f dB, %llu against %llu bytes (%.4f)", qPrintable(choice), ourPsnr,
+                           theirPsnr, ours, theirs, double(ours) / double(theirs));
+                QVERIFY2(ourPsnr >= theirPsnr - 0.1,
+                         qPrintable(choice + QStringLiteral(": %1 against %2 dB").arg(ourPsnr).arg(theirPsnr)));
+                QVERIFY2(double(ours) <= double(theirs) * 1.03,
+                         qPrintable(choice + QStringLiteral(": %1 against %2 bytes").arg(ours).arg(theirs)));
+            }
+        }
+    }
+
+    // The scan of flat tiles, assembled by hand from the standard's example Huffman tables at
+    // quality 100 (every quantiser 1): white has luma DC 127 * 8 = 1016 (size 10: 11111110, then
+    // 1111111000), chroma DC 0 (00), and each block ends at once (luma 1010, chroma 00); black's
+    // DC is -1024 (size 11: 111111110, then 01111111111), and its first byte 0xFF takes a stuffed
+    // zero. Halved chroma has four luma blocks, the last three of DC difference 0 (00, 1010),
+    // whether they lie in the tile (16 x 16) or past its edge (8 x 8). The last byte is padded
+    // with ones.
+    void jpegScanMatchesHandAssembledBytes_data()
+    {
+        QTest::addColumn<int>("grey");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("fullChroma");
+        QTest::addColumn<QByteArray>("scan");
+        QTest::newRow("white, whole chroma") << 255 << 8 << true << hex("FE FE 28 03 FFD9");
+        QTest::newRow("black, whole chroma, a stuffed zero") << 0 << 8 << true << hex("FF 00 3F FA 00 FFD9");
+        QTest::newRow("white, halved chroma") << 255 << 16 << false << hex("FE FE 28 A2 8A 00 FFD9");
+        QTest::newRow("white, halved chroma, blocks past the edge") << 255 << 8 << false << hex("FE FE 28 A2 8A 00 FFD9");
+    }
+    void jpegScanMatchesHandAssembledBytes()
+    {
+        QFETCH(int, grey);
+        QFETCH(int, side);
+        QFETCH(bool, fullChroma);
+        QByteArray pixels(side * side * 4, char(grey));
+        for (int i = 3; i < pixels.size(); i += 4)
+            pixels[i] = 0;
+        JpegEncoder jpeg;
+        jpeg.Reserve(100000);
+        jpeg.SetFullChroma(fullChroma);
+        QCOMPARE(jpeg.EncodeTileImage(imageOf(pixels, 32, side, side), 100), KR_S_OK);
+        const QByteArray got(reinterpret_cast<const char *>(jpeg.Data()), int(jpeg.Length()));
+        QTEST(got.mid(jpegHeadersLength(got)), "scan");
+        QCOMPARE(decode(3, jpeg.Data(), jpeg.Length(), 32, side, side), pixels);
+    }
+
+    // The room: output that reaches it fails, one byte more is enough; a room under the headers
+    // fails too; none of it leaves a mark on the next tile. Rows converted to RGB (the smaller
+    // depths' path), 24 and 32 bits give the same tile.
+    void jpegTilesKeepToTheirRoom()
+    {
+        const QByteArray pixels = testimages::tile(32, 60, 33, testimages::Photo, 7);
         const TileImage tile = imageOf(pixels, 32, 60, 33);
-        reused.SetFullChroma(false);
-        const QByteArray want = libjpegImage(pixels, 32, 60, 33, 65, false);
+        JpegEncoder fresh;
+        fresh.Reserve(100000);
+        QCOMPARE(fresh.EncodeTileImage(tile, 65), KR_S_OK);
+        const QByteArray want(reinterpret_cast<const char *>(fresh.Data()), int(fresh.Length()));
         const quint32 length = quint32(want.size());
+        JpegEncoder reused;
+        reused.Reserve(100000);
         for (quint32 limit : {30u, 200u, 700u, length - 1, length}) {
             QCOMPARE(reused.EncodeTileImage(tile, 65, limit), KR_E_ABORT);
             QCOMPARE(reused.EncodeTileImage(tile, 65, limit + 1 >= length ? length + 1 : 0), KR_S_OK);
             QCOMPARE(QByteArray(reinterpret_cast<const char *>(reused.Data()), int(reused.Length())), want);
         }
-        // Into a caller's buffer from converted rows.
         QByteArray into(int(length) + 1, '\0');
         quint32 room = quint32(into.size());
         QCOMPARE(reused.EncodeImage(tile.pixels, 32, 60, 33, tile.bytesPerLine, reinterpret_cast<uchar *>(into.data()),
                                     &room, 65),
                  KR_S_OK);
         QCOMPARE(into.left(int(room)), want);
+        room = length;
+        QCOMPARE(reused.EncodeImage(tile.pixels, 32, 60, 33, tile.bytesPerLine, reinterpret_cast<uchar *>(into.data()),
+                                    &room, 65),
+                 KR_E_ABORT);
+        const QByteArray narrow = testimages::tile(24, 60, 33, testimages::Photo, 7);
+        QCOMPARE(reused.EncodeTileImage(imageOf(narrow, 24, 60, 33), 65), KR_S_OK);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(reused.Data()), int(reused.Length())), want);
     }
 
     void jpegOfAnotherSizeIsRefused()

@@ -1,0 +1,137 @@
+// JPEG tiles as the screen encoder makes them (60 x 34 at 32 bits, a photo and video-like noise,
+// chroma halved and whole, qualities 100, 75 and 25), one encoder for all of them, against
+// libjpeg writing each tile on its own with a compressor it keeps. Prints microseconds and bytes
+// per tile for each case and, on the last line, the time of ours over libjpeg's for all cases.
+
+#include "corvaview/capture/jpegencoder.h"
+#include "corvaview/capture/tileimage.h"
+#include <QtCore/QByteArray>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QtMath>
+#include <cstdio>
+#include <jpeglib.h>
+#include <vector>
+
+using namespace KR;
+
+namespace {
+
+constexpr int kWidth = 60, kHeight = 34, kTiles = 16;
+
+// Photo: smooth shapes with fine grain; noise: every pixel random.
+QByteArray jpegBenchTile(bool noise, quint32 seed)
+{
+    QByteArray out(kWidth * kHeight * 4, '\0');
+    quint32 state = seed * 2654435761u + 1;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            state = state * 1664525u + 1013904223u;
+            const quint32 v = state >> 8;
+            int r, g, b;
+            if (noise) {
+                r = v & 255;
+                g = (v >> 8) & 255;
+                b = (v >> 16) & 255;
+            } else {
+                const double shade = std::sin((x + int(seed % 17)) / 6.0) * std::cos(y / 4.5);
+                const int grain = int(v % 13) - 6;
+                r = qBound(0, int(140 + 70 * shade) + grain, 255);
+                g = qBound(0, int(110 + 50 * std::sin((x + y) / 9.0)) + grain, 255);
+                b = qBound(0, int(90 - 60 * shade + 20 * std::cos(x / 11.0)) + grain, 255);
+            }
+            uchar *p = reinterpret_cast<uchar *>(out.data()) + (y * kWidth + x) * 4;
+            p[0] = uchar(b);
+            p[1] = uchar(g);
+            p[2] = uchar(r);
+        }
+    }
+    return out;
+}
+
+struct Libjpeg {
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    std::vector<uchar> out = std::vector<uchar>(100000);
+    Libjpeg()
+    {
+        info.err = jpeg_std_error(&errors);
+        jpeg_create_compress(&info);
+    }
+    ~Libjpeg() { jpeg_destroy_compress(&info); }
+    size_t Encode(const QByteArray &pixels, int quality, bool fullChroma)
+    {
+        unsigned char *buffer = out.data();
+        unsigned long size = out.size();
+        jpeg_mem_dest(&info, &buffer, &size);
+        info.image_width = kWidth;
+        info.image_height = kHeight;
+        info.in_color_space = JCS_EXT_BGRX;
+        info.input_components = 4;
+        jpeg_set_defaults(&info);
+        jpeg_set_quality(&info, quality, TRUE);
+        info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = fullChroma ? 1 : 2;
+        jpeg_start_compress(&info, TRUE);
+        while (info.next_scanline < info.image_height) {
+            JSAMPROW row = reinterpret_cast<JSAMPROW>(const_cast<char *>(pixels.constData())) +
+                           info.next_scanline * kWidth * 4;
+            jpeg_write_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_compress(&info);
+        return size;
+    }
+};
+
+} // namespace
+
+int main()
+{
+    std::vector<QByteArray> tiles[2];
+    for (int kind = 0; kind < 2; ++kind)
+        for (int i = 0; i < kTiles; ++i)
+            tiles[kind].push_back(jpegBenchTile(kind == 1, quint32(i + 1)));
+    JpegEncoder ours;
+    ours.Reserve(100000);
+    Libjpeg peer;
+    const int rounds = 400;
+    double oursTotal = 0, peerTotal = 0;
+    std::printf("%-6s %4s %-7s %10s %10s %10s %10s\n", "tile", "q", "chroma", "ours us", "bytes", "libjpeg us", "bytes");
+    for (int kind = 0; kind < 2; ++kind) {
+        for (int quality : {100, 75, 25}) {
+            for (bool fullChroma : {false, true}) {
+                ours.SetFullChroma(fullChroma);
+                TileImage tile;
+                tile.bitsPerPixel = 32;
+                tile.width = kWidth;
+                tile.height = kHeight;
+                tile.bytesPerLine = kWidth * 4;
+                quint64 oursBytes = 0, peerBytes = 0;
+                // One untimed tile each: the encoder's headers and tables are made once.
+                tile.pixels = reinterpret_cast<const uchar *>(tiles[kind][0].constData());
+                ours.EncodeTileImage(tile, quality);
+                peer.Encode(tiles[kind][0], quality, fullChroma);
+                QElapsedTimer timer;
+                timer.start();
+                for (int i = 0; i < rounds; ++i) {
+                    tile.pixels = reinterpret_cast<const uchar *>(tiles[kind][i % kTiles].constData());
+                    if (ours.EncodeTileImage(tile, quality) != KR_S_OK) {
+                        std::printf("our encoder failed\n");
+                        return 1;
+                    }
+                    oursBytes += ours.Length();
+                }
+                const double oursUs = timer.nsecsElapsed() / 1000.0 / rounds;
+                timer.restart();
+                for (int i = 0; i < rounds; ++i)
+                    peerBytes += peer.Encode(tiles[kind][i % kTiles], quality, fullChroma);
+                const double peerUs = timer.nsecsElapsed() / 1000.0 / rounds;
+                std::printf("%-6s %4d %-7s %10.2f %10.0f %10.2f %10.0f\n", kind ? "noise" : "photo", quality,
+                            fullChroma ? "whole" : "halved", oursUs, double(oursBytes) / rounds, peerUs,
+                            double(peerBytes) / rounds);
+                oursTotal += oursUs;
+                peerTotal += peerUs;
+            }
+        }
+    }
+    std::printf("time %.2f\n", oursTotal / peerTotal);
+    return 0;
+}

@@ -1,0 +1,637 @@
+#include "corvaview/capture/jpegscanencoder.h"
+#include <QtCore/QtEndian>
+#include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// The arithmetic is written on four-lane vectors of the compiler's vector extension (GCC and
+// Clang): on x86-64 they are SSE registers, elsewhere the compiler splits them as it must. Only
+// the rounding to integers and the zero mask have SSE2 forms of their own.
+
+namespace KR {
+
+namespace {
+
+typedef float ScanF4 __attribute__((vector_size(16)));
+typedef int ScanI4 __attribute__((vector_size(16)));
+
+// Coefficients in coding order: zigzag position -> row * 8 + column.
+constexpr quint8 kScanZigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
+                                    12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
+                                    35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
+                                    58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+
+// The transform leaves its coefficients column by column (index column * 8 + row).
+constexpr quint8 scanTransposed(int natural)
+{
+    return quint8((natural % 8) * 8 + natural / 8);
+}
+
+struct ScanOrder {
+    quint8 of[64];
+};
+// Coding order -> the transform's order.
+constexpr ScanOrder scanCodingOrder()
+{
+    ScanOrder order{};
+    for (int k = 0; k < 64; ++k)
+        order.of[k] = scanTransposed(kScanZigzag[k]);
+    return order;
+}
+constexpr ScanOrder kScanCodingOrder = scanCodingOrder();
+
+// What coding needs of a value from -2047 to 2047 (a DC difference or an AC coefficient): its
+// size (the bits of its magnitude) times 16 in the low byte, above it the bits that follow the
+// size's code (the value itself, or one less when negative).
+constexpr int kScanLargest = 2047;
+struct ScanValueBits {
+    quint32 of[2 * kScanLargest + 1];
+};
+constexpr ScanValueBits scanValueBits()
+{
+    ScanValueBits table{};
+    for (int value = -kScanLargest; value <= kScanLargest; ++value) {
+        const int magnitude = value < 0 ? -value : value;
+        int size = 0;
+        while ((magnitude >> size) != 0)
+            ++size;
+        const quint32 bits = quint32(value - (value < 0 ? 1 : 0)) & ((1u << size) - 1);
+        table.of[value + kScanLargest] = bits << 8 | quint32(size) << 4;
+    }
+    return table;
+}
+constexpr ScanValueBits kScanValueBits = scanValueBits();
+// Where sixteen zeros in a row (run 15, size 0) are in a component's AC codes.
+constexpr int kScanZeroRun = 15;
+
+// The most one MCU (six blocks) can take: 27 bits for DC and 26 for each AC coefficient per
+// block, every byte possibly followed by a stuffed zero, plus the accumulator's pending word.
+constexpr quint32 kScanMcuWorst = 6 * 2 * ((27 + 63 * 26 + 7) / 8) + 16;
+constexpr quint32 kScanMaxSide = 65535;
+
+// Frame and Huffman segment markers, and the others the headers may hold.
+constexpr int kScanSof0 = 0xC0, kScanDht = 0xC4, kScanDqt = 0xDB, kScanSos = 0xDA;
+
+inline ScanF4 scanLoad(const float *at)
+{
+    ScanF4 v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
+inline void scanStore(float *at, ScanF4 v)
+{
+    std::memcpy(at, &v, sizeof v);
+}
+
+// Samples are whole numbers, as the format's 8-bit precision has them: fractions would only add
+// fine detail that costs bits (and time) at every quality.
+inline ScanF4 scanRound(ScanF4 v)
+{
+#if defined(__SSE2__)
+    return _mm_cvtepi32_ps(_mm_cvtps_epi32(v));
+#else
+    ScanF4 out;
+    for (int i = 0; i < 4; ++i)
+        out[i] = std::nearbyint(v[i]);
+    return out;
+#endif
+}
+
+// Four pixels of blue, green, red, [unused] as floats.
+inline void scanPixels(const uchar *at, ScanF4 &r, ScanF4 &g, ScanF4 &b)
+{
+    ScanI4 v;
+    std::memcpy(&v, at, sizeof v);
+    b = __builtin_convertvector(v & 255, ScanF4);
+    g = __builtin_convertvector((v >> 8) & 255, ScanF4);
+    r = __builtin_convertvector((v >> 16) & 255, ScanF4);
+}
+
+// JFIF's conversion; luma is centred on zero here, as the transform wants it.
+inline ScanF4 scanLuma(ScanF4 r, ScanF4 g, ScanF4 b)
+{
+    return r * 0.299f + g * 0.587f + b * 0.114f - 128.0f;
+}
+inline ScanF4 scanBlueDiff(ScanF4 r, ScanF4 g, ScanF4 b)
+{
+    return r * -0.168736f + g * -0.331264f + b * 0.5f;
+}
+inline ScanF4 scanRedDiff(ScanF4 r, ScanF4 g, ScanF4 b)
+{
+    return r * 0.5f + g * -0.418688f + b * -0.081312f;
+}
+
+// One-dimensional forward DCT of eight values step apart (Arai, Agui and Nakajima's flow): the
+// outputs are the coefficients scaled by 8 * s(k), s(0) = 1, s(k) = sqrt(2) cos(k pi / 16);
+// the quantisation reciprocals take the scale out.
+template <typename T>
+inline void scanDct8(T *d, int step)
+{
+    const T t0 = d[0] + d[7 * step], t7 = d[0] - d[7 * step];
+    const T t1 = d[step] + d[6 * step], t6 = d[step] - d[6 * step];
+    const T t2 = d[2 * step] + d[5 * step], t5 = d[2 * step] - d[5 * step];
+    const T t3 = d[3 * step] + d[4 * step], t4 = d[3 * step] - d[4 * step];
+    // Even part.
+    const T e10 = t0 + t3, e13 = t0 - t3, e11 = t1 + t2, e12 = t1 - t2;
+    d[0] = e10 + e11;
+    d[4 * step] = e10 - e11;
+    const T z1 = (e12 + e13) * 0.707106781f;
+    d[2 * step] = e13 + z1;
+    d[6 * step] = e13 - z1;
+    // Odd part.
+    const T o10 = t4 + t5, o11 = t5 + t6, o12 = t6 + t7;
+    const T z5 = (o10 - o12) * 0.382683433f;
+    const T z2 = o10 * 0.541196100f + z5;
+    const T z4 = o12 * 1.306562965f + z5;
+    const T z3 = o11 * 0.707106781f;
+    const T z11 = t7 + z3, z13 = t7 - z3;
+    d[5 * step] = z13 + z2;
+    d[3 * step] = z13 - z2;
+    d[step] = z11 + z4;
+    d[7 * step] = z11 - z4;
+}
+
+inline void scanTranspose4(ScanF4 &a, ScanF4 &b, ScanF4 &c, ScanF4 &d)
+{
+    const ScanF4 t0 = __builtin_shufflevector(a, b, 0, 4, 1, 5);
+    const ScanF4 t1 = __builtin_shufflevector(a, b, 2, 6, 3, 7);
+    const ScanF4 t2 = __builtin_shufflevector(c, d, 0, 4, 1, 5);
+    const ScanF4 t3 = __builtin_shufflevector(c, d, 2, 6, 3, 7);
+    a = __builtin_shufflevector(t0, t2, 0, 1, 4, 5);
+    b = __builtin_shufflevector(t0, t2, 2, 3, 6, 7);
+    c = __builtin_shufflevector(t1, t3, 0, 1, 4, 5);
+    d = __builtin_shufflevector(t1, t3, 2, 3, 6, 7);
+}
+
+// Bits into bytes, most significant first, a zero stuffed after every 0xFF.
+struct ScanBits {
+    quint64 accumulator = 0;
+    int count = 0; // bits held in the accumulator's low end
+    uchar *at = nullptr;
+
+    inline void Put(quint32 bits, int length)
+    {
+        accumulator = accumulator << length | bits;
+        count += length;
+        if (count >= 32) {
+            count -= 32;
+            Word(quint32(accumulator >> count));
+        }
+    }
+    inline void Word(quint32 w)
+    {
+        const quint32 inverse = ~w;
+        if (((inverse - 0x01010101u) & ~inverse & 0x80808080u) == 0) {
+            at[0] = uchar(w >> 24);
+            at[1] = uchar(w >> 16);
+            at[2] = uchar(w >> 8);
+            at[3] = uchar(w);
+            at += 4;
+            return;
+        }
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            const uchar byte = uchar(w >> shift);
+            *at++ = byte;
+            if (byte == 0xFF)
+                *at++ = 0;
+        }
+    }
+    // Pads the last byte with ones and writes what is held.
+    inline void Finish()
+    {
+        const int pad = (8 - count % 8) % 8;
+        if (pad)
+            Put((1u << pad) - 1, pad);
+        while (count >= 8) {
+            count -= 8;
+            const uchar byte = uchar(accumulator >> count);
+            *at++ = byte;
+            if (byte == 0xFF)
+                *at++ = 0;
+        }
+    }
+};
+
+} // namespace
+
+struct JpegScanEncoder::Work {
+    std::vector<quint32> lines[2]; // rows widened to blue, green, red, [unused] and padded
+    std::vector<float> planes; // one strip of MCUs: luma, then blue and red difference
+    uchar stage[kScanMcuWorst];
+};
+
+JpegScanEncoder::JpegScanEncoder() : m_work(new Work) {}
+
+JpegScanEncoder::~JpegScanEncoder() = default;
+
+std::unique_ptr<JpegScanEncoder::Tables> JpegScanEncoder::Prepare(const uchar *h, quint32 length)
+{
+    if (!h || length < 4 || h[0] != 0xFF || h[1] != 0xD8)
+        return nullptr;
+    quint16 quant[4][64] = {};
+    bool haveQuant[4] = {};
+    quint32 huffman[2][4][256] = {}; // [DC, AC][table][symbol]
+    bool haveHuffman[2][4] = {};
+    int frameQuant[3] = {}, frameId[3] = {}, frameSampling[3] = {};
+    bool frame = false, scan = false;
+    int scanDc[3] = {}, scanAc[3] = {};
+    quint32 at = 2;
+    while (!scan) {
+        if (at + 4 > length || h[at] != 0xFF)
+            return nullptr;
+        const int marker = h[at + 1];
+        const quint32 segment = quint32(h[at + 2]) << 8 | h[at + 3];
+        if (segment < 2 || segment > length - at - 2)
+            return nullptr;
+        const uchar *s = h + at + 4;
+        quint32 left = segment - 2;
+        if (marker == kScanDqt) {
+            while (left) {
+                const int precision = s[0] >> 4, table = s[0] & 15;
+                const quint32 size = 1 + 64 * quint32(precision + 1);
+                if (precision > 1 || table > 3 || left < size)
+                    return nullptr;
+                for (int k = 0; k < 64; ++k) {
+                    const int value = precision ? s[1 + 2 * k] << 8 | s[2 + 2 * k] : s[1 + k];
+                    if (!value)
+                        return nullptr;
+                    quant[table][kScanZigzag[k]] = quint16(value);
+                }
+                haveQuant[table] = true;
+                s += size;
+                left -= size;
+            }
+        } else if (marker == kScanSof0) {
+            if (frame || left != 6 + 3 * 3 || s[0] != 8 || s[5] != 3)
+                return nullptr;
+            for (int c = 0; c < 3; ++c) {
+                frameId[c] = s[6 + 3 * c];
+                frameSampling[c] = s[7 + 3 * c];
+                frameQuant[c] = s[8 + 3 * c];
+                if (frameQuant[c] > 3)
+                    return nullptr;
+            }
+            frame = true;
+        } else if (marker == kScanDht) {
+            while (left) {
+                if (left < 17)
+                    return nullptr;
+                const int kind = s[0] >> 4, table = s[0] & 15;
+                if (kind > 1 || table > 3)
+                    return nullptr;
+                quint32 symbols = 0;
+                for (int i = 1; i <= 16; ++i)
+                    symbols += s[i];
+                if (symbols > 256 || left < 17 + symbols)
+                    return nullptr;
+                // Codes by length, each length's codes counting on from the last (canonical codes).
+                quint32 *codes = huffman[kind][table];
+                std::memset(codes, 0, sizeof huffman[kind][table]);
+                quint32 code = 0, k = 0;
+                for (int size = 1; size <= 16; ++size) {
+                    for (int i = 0; i < s[size]; ++i, ++k, ++code) {
+                        if (code >= (1u << size))
+                            return nullptr;
+                        codes[s[17 + k]] = code << 8 | quint32(size);
+                    }
+                    code <<= 1;
+                }
+                haveHuffman[kind][table] = true;
+                s += 17 + symbols;
+                left -= 17 + symbols;
+            }
+        } else if (marker == kScanSos) {
+            if (!frame || left != 1 + 2 * 3 + 3 || s[0] != 3)
+                return nullptr;
+            for (int c = 0; c < 3; ++c) {
+                if (s[1 + 2 * c] != frameId[c])
+                    return nullptr;
+                scanDc[c] = s[2 + 2 * c] >> 4;
+                scanAc[c] = s[2 + 2 * c] & 15;
+                if (scanDc[c] > 3 || scanAc[c] > 3)
+                    return nullptr;
+            }
+            if (s[7] != 0 || s[8] != 63 || s[9] != 0)
+                return nullptr;
+            scan = true;
+        } else if (!((marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE)) {
+            return nullptr;
+        }
+        at += 2 + segment;
+    }
+    if ((frameSampling[0] != 0x11 && frameSampling[0] != 0x22) || frameSampling[1] != 0x11 ||
+        frameSampling[2] != 0x11)
+        return nullptr;
+    std::unique_ptr<Tables> tables(new Tables);
+    tables->factor = frameSampling[0] == 0x22 ? 2 : 1;
+    double scale[8];
+    for (int k = 0; k < 8; ++k)
+        scale[k] = k ? std::cos(k * M_PI / 16) * M_SQRT2 : 1.0;
+    for (int c = 0; c < 3; ++c) {
+        Tables::Component &component = tables->components[c];
+        if (!haveQuant[frameQuant[c]] || !haveHuffman[0][scanDc[c]] || !haveHuffman[1][scanAc[c]])
+            return nullptr;
+        for (int n = 0; n < 64; ++n)
+            component.reciprocal[scanTransposed(n)] =
+                float(1.0 / (quant[frameQuant[c]][n] * 8.0 * scale[n % 8] * scale[n / 8]));
+        // Every symbol 8-bit samples can need must have a code.
+        const quint32 *dc = huffman[0][scanDc[c]], *ac = huffman[1][scanAc[c]];
+        for (int size = 0; size < 12; ++size)
+            if (!dc[size])
+                return nullptr;
+        if (!ac[0x00] || !ac[0xF0])
+            return nullptr;
+        for (int run = 0; run < 16; ++run)
+            for (int size = 1; size <= 10; ++size)
+                if (!ac[run << 4 | size])
+                    return nullptr;
+        const auto withValue = [](quint32 code, int size) {
+            return ((code >> 8) << size) << 5 | ((code & 255) + quint32(size));
+        };
+        for (int size = 0; size < 12; ++size)
+            component.dc[size] = withValue(dc[size], size);
+        for (int symbol = 0; symbol < 256; ++symbol)
+            component.ac[(symbol & 15) << 4 | symbol >> 4] = ac[symbol] ? withValue(ac[symbol], symbol & 15) : 0;
+    }
+    return tables;
+}
+
+namespace {
+
+// Transform, quantisation and coding of one block of eight rows of eight floats, stride apart.
+template <std::size_t... K>
+inline void scanReorder(qint16 *z, const qint16 *q, std::index_sequence<K...>)
+{
+    ((z[K] = q[kScanCodingOrder.of[K]]), ...);
+}
+
+inline void scanBlock(ScanBits &sink, const float *at, quint32 stride, const JpegScanEncoder::Tables::Component &c,
+                      int &lastDc)
+{
+    // A copy of the writer that nothing else can reach, so that it stays in registers while the
+    // bytes go out.
+    ScanBits bits = sink;
+    ScanF4 m[16];
+    for (int y = 0; y < 8; ++y) {
+        m[2 * y] = scanLoad(at + y * stride);
+        m[2 * y + 1] = scanLoad(at + y * stride + 4);
+    }
+    // Columns, then (after a transpose) rows.
+    scanDct8(m, 2);
+    scanDct8(m + 1, 2);
+    ScanF4 t[16];
+    for (int by = 0; by < 2; ++by) {
+        for (int bx = 0; bx < 2; ++bx) {
+            ScanF4 r0 = m[(by * 4) * 2 + bx], r1 = m[(by * 4 + 1) * 2 + bx], r2 = m[(by * 4 + 2) * 2 + bx],
+                   r3 = m[(by * 4 + 3) * 2 + bx];
+            scanTranspose4(r0, r1, r2, r3);
+            t[(bx * 4) * 2 + by] = r0;
+            t[(bx * 4 + 1) * 2 + by] = r1;
+            t[(bx * 4 + 2) * 2 + by] = r2;
+            t[(bx * 4 + 3) * 2 + by] = r3;
+        }
+    }
+    scanDct8(t, 2);
+    scanDct8(t + 1, 2);
+
+    // Quantised to the nearest integer; AC coefficients are kept within what baseline codes
+    // (sizes up to 10 bits); DC is at most 1,024 away from zero either way.
+    alignas(16) qint16 q[64];
+#if defined(__SSE2__)
+    const __m128i acHigh = _mm_set1_epi16(1023), acLow = _mm_set1_epi16(-1023);
+    for (int i = 0; i < 8; ++i) {
+        const __m128i a = _mm_cvtps_epi32(t[2 * i] * scanLoad(c.reciprocal + 8 * i));
+        const __m128i b = _mm_cvtps_epi32(t[2 * i + 1] * scanLoad(c.reciprocal + 8 * i + 4));
+        _mm_store_si128(reinterpret_cast<__m128i *>(q + 8 * i),
+                        _mm_max_epi16(_mm_min_epi16(_mm_packs_epi32(a, b), acHigh), acLow));
+    }
+    const int dc = qBound(-1024, _mm_cvtss_si32(t[0] * scanLoad(c.reciprocal)), 1023);
+#else
+    float f[64];
+    std::memcpy(f, t, sizeof f);
+    for (int i = 0; i < 64; ++i)
+        q[i] = qint16(qBound(-1023L, std::lrint(f[i] * c.reciprocal[i]), 1023L));
+    const int dc = int(qBound(-1024L, std::lrint(f[0] * c.reciprocal[0]), 1023L));
+#endif
+    // Coding order, and which of the 63 AC coefficients are not zero.
+    alignas(16) qint16 z[64];
+    scanReorder(z, q, std::make_index_sequence<64>());
+    quint64 zeros = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (int i = 0; i < 4; ++i) {
+        const __m128i a = _mm_cmpeq_epi16(_mm_load_si128(reinterpret_cast<const __m128i *>(z + 16 * i)), zero);
+        const __m128i b = _mm_cmpeq_epi16(_mm_load_si128(reinterpret_cast<const __m128i *>(z + 16 * i + 8)), zero);
+        zeros |= quint64(quint32(_mm_movemask_epi8(_mm_packs_epi16(a, b)))) << (16 * i);
+    }
+#else
+    for (int k = 0; k < 64; ++k)
+        zeros |= quint64(z[k] == 0) << k;
+#endif
+    quint64 nonZero = ~zeros & ~quint64(1);
+
+    const quint32 dcBits = kScanValueBits.of[dc - lastDc + kScanLargest];
+    lastDc = dc;
+    const quint32 dcCode = c.dc[dcBits >> 4 & 15];
+    bits.Put(dcCode >> 5 | dcBits >> 8, int(dcCode & 31));
+    if ((nonZero >> 48) == 0xFFFF) {
+        // The highest frequencies are all coded, so nearly every coefficient is (noise at fine
+        // quantisation): a plain walk, whose test for zero almost always goes the same way,
+        // costs less than finding each run.
+        int run = 0;
+        for (int k = 1; k < 64; ++k) {
+            const int coefficient = z[k];
+            if (!coefficient) {
+                ++run;
+                continue;
+            }
+            for (; run >= 16; run -= 16)
+                bits.Put(c.ac[kScanZeroRun] >> 5, int(c.ac[kScanZeroRun] & 31));
+            const quint32 value = kScanValueBits.of[coefficient + kScanLargest];
+            const quint32 code = c.ac[(value & 0xF0) | quint32(run)];
+            bits.Put(code >> 5 | value >> 8, int(code & 31));
+            run = 0;
+        }
+        if (run)
+            bits.Put(c.ac[0x00] >> 5, int(c.ac[0x00] & 31));
+        sink = bits;
+        return;
+    }
+    // The mask moves along with the coefficients: its lowest bit is always the one after the
+    // last coefficient coded, so a run is the count of its trailing zeros.
+    const qint16 *next = z + 1;
+    nonZero >>= 1;
+    while (nonZero) {
+        int run = __builtin_ctzll(nonZero);
+        nonZero = nonZero >> run >> 1;
+        next += run;
+        for (; run >= 16; run -= 16)
+            bits.Put(c.ac[kScanZeroRun] >> 5, int(c.ac[kScanZeroRun] & 31));
+        const quint32 value = kScanValueBits.of[*next++ + kScanLargest];
+        const quint32 code = c.ac[(value & 0xF0) | quint32(run)];
+        bits.Put(code >> 5 | value >> 8, int(code & 31));
+    }
+    if (next != z + 64)
+        bits.Put(c.ac[0x00] >> 5, int(c.ac[0x00] & 31));
+    sink = bits;
+}
+
+// A block the MCU grid needs beyond the component's own blocks (luma's right column or bottom
+// row when chroma is halved and the image is no multiple of 16): decoders drop it, so it takes
+// the least the format allows, the last DC again and no AC.
+inline void scanDummyBlock(ScanBits &bits, const JpegScanEncoder::Tables::Component &c)
+{
+    bits.Put((c.dc[0] >> 5) << (c.ac[0x00] & 31) | c.ac[0x00] >> 5, int(c.dc[0] & 31) + int(c.ac[0x00] & 31));
+}
+
+// A row of pixels as 32-bit blue, green, red, [unused], its last pixel repeated up to padded.
+const uchar *scanRow(std::vector<quint32> &line, const uchar *row, JpegScanEncoder::Layout layout, quint32 width,
+                     quint32 padded)
+{
+    if (layout == JpegScanEncoder::Layout::Bgrx) {
+        if (width == padded)
+            return row;
+        std::memcpy(line.data(), row, width * 4);
+    } else if (layout == JpegScanEncoder::Layout::Bgr) {
+        // Four bytes at a time where a fourth byte is still in the row; the last pixel by bytes.
+        const quint32 last = width - 1;
+        for (quint32 x = 0; x < last; ++x, row += 3) {
+            quint32 pixel;
+            std::memcpy(&pixel, row, 4);
+            line[x] = qFromLittleEndian(pixel) & 0xFFFFFF;
+        }
+        line[last] = quint32(row[0]) | quint32(row[1]) << 8 | quint32(row[2]) << 16;
+    } else {
+        for (quint32 x = 0; x < width; ++x, row += 3)
+            line[x] = quint32(row[2]) | quint32(row[1]) << 8 | quint32(row[0]) << 16;
+    }
+    for (quint32 x = width; x < padded; ++x)
+        line[x] = line[width - 1];
+    return reinterpret_cast<const uchar *>(line.data());
+}
+
+} // namespace
+
+quint32 JpegScanEncoder::Encode(const Tables &tables, const uchar *pixels, Layout layout, quint32 width,
+                                quint32 height, quint32 bytesPerLine, uchar *output, quint32 room)
+{
+    const quint32 pixelBytes = layout == Layout::Bgrx ? 4 : 3;
+    if (!pixels || !output || !width || !height || width > kScanMaxSide || height > kScanMaxSide ||
+        bytesPerLine < width * pixelBytes)
+        return 0;
+    const int factor = tables.factor;
+    const quint32 mcuSide = 8 * quint32(factor);
+    const quint32 mcusX = (width + mcuSide - 1) / mcuSide, mcusY = (height + mcuSide - 1) / mcuSide;
+    const quint32 padded = mcusX * mcuSide;
+    const quint32 chromaWidth = padded / quint32(factor);
+    const quint32 lumaColumns = (width + 7) / 8, lumaRows = (height + 7) / 8;
+    Work &work = *m_work;
+    for (std::vector<quint32> &line : work.lines)
+        if (line.size() < padded)
+            line.resize(padded);
+    const size_t lumaSize = size_t(mcuSide) * padded, chromaSize = size_t(8) * chromaWidth;
+    if (work.planes.size() < lumaSize + 2 * chromaSize)
+        work.planes.resize(lumaSize + 2 * chromaSize);
+    float *const luma = work.planes.data();
+    float *const blue = luma + lumaSize;
+    float *const red = blue + chromaSize;
+
+    ScanBits bits;
+    bits.at = output;
+    uchar *const end = output + room;
+    int lastDc[3] = {};
+    for (quint32 my = 0; my < mcusY; ++my) {
+        // The strip's pixels in YCbCr, rows past the bottom repeating the last one.
+        const quint32 top = my * mcuSide;
+        auto rowAt = [&](quint32 y, int which) {
+            return scanRow(work.lines[which], pixels + size_t(qMin(y, height - 1)) * bytesPerLine, layout, width,
+                           padded);
+        };
+        if (factor == 1) {
+            for (quint32 i = 0; i < 8; ++i) {
+                const uchar *row = rowAt(top + i, 0);
+                float *yOut = luma + i * padded, *bOut = blue + i * padded, *rOut = red + i * padded;
+                for (quint32 x = 0; x < padded; x += 4) {
+                    ScanF4 r, g, b;
+                    scanPixels(row + 4 * x, r, g, b);
+                    scanStore(yOut + x, scanRound(scanLuma(r, g, b)));
+                    scanStore(bOut + x, scanRound(scanBlueDiff(r, g, b)));
+                    scanStore(rOut + x, scanRound(scanRedDiff(r, g, b)));
+                }
+            }
+        } else {
+            // Chroma of each 2 x 2 square from its mean colour.
+            for (quint32 i = 0; i < 8; ++i) {
+                const uchar *upper = rowAt(top + 2 * i, 0);
+                const uchar *lower = rowAt(top + 2 * i + 1, 1);
+                float *yUpper = luma + 2 * i * padded, *yLower = yUpper + padded;
+                float *bOut = blue + i * chromaWidth, *rOut = red + i * chromaWidth;
+                for (quint32 x = 0; x < padded; x += 8) {
+                    ScanF4 r0, g0, b0, r1, g1, b1, r2, g2, b2, r3, g3, b3;
+                    scanPixels(upper + 4 * x, r0, g0, b0);
+                    scanPixels(upper + 4 * x + 16, r1, g1, b1);
+                    scanPixels(lower + 4 * x, r2, g2, b2);
+                    scanPixels(lower + 4 * x + 16, r3, g3, b3);
+                    scanStore(yUpper + x, scanRound(scanLuma(r0, g0, b0)));
+                    scanStore(yUpper + x + 4, scanRound(scanLuma(r1, g1, b1)));
+                    scanStore(yLower + x, scanRound(scanLuma(r2, g2, b2)));
+                    scanStore(yLower + x + 4, scanRound(scanLuma(r3, g3, b3)));
+                    const ScanF4 ra = r0 + r2, rb = r1 + r3, ga = g0 + g2, gb = g1 + g3, ba = b0 + b2, bb = b1 + b3;
+                    const ScanF4 r = (__builtin_shufflevector(ra, rb, 0, 2, 4, 6) +
+                                      __builtin_shufflevector(ra, rb, 1, 3, 5, 7)) * 0.25f;
+                    const ScanF4 g = (__builtin_shufflevector(ga, gb, 0, 2, 4, 6) +
+                                      __builtin_shufflevector(ga, gb, 1, 3, 5, 7)) * 0.25f;
+                    const ScanF4 b = (__builtin_shufflevector(ba, bb, 0, 2, 4, 6) +
+                                      __builtin_shufflevector(ba, bb, 1, 3, 5, 7)) * 0.25f;
+                    scanStore(bOut + x / 2, scanRound(scanBlueDiff(r, g, b)));
+                    scanStore(rOut + x / 2, scanRound(scanRedDiff(r, g, b)));
+                }
+            }
+        }
+        for (quint32 mx = 0; mx < mcusX; ++mx) {
+            // Near the end of the room an MCU is coded aside and copied only if it fits.
+            uchar *const direct = bits.at;
+            const bool aside = quint32(end - direct) < kScanMcuWorst;
+            if (aside)
+                bits.at = work.stage;
+            for (quint32 by = 0; by < quint32(factor); ++by) {
+                for (quint32 bx = 0; bx < quint32(factor); ++bx) {
+                    const quint32 column = mx * quint32(factor) + bx;
+                    if (column < lumaColumns && my * quint32(factor) + by < lumaRows)
+                        scanBlock(bits, luma + size_t(by) * 8 * padded + column * 8, padded, tables.components[0],
+                                  lastDc[0]);
+                    else
+                        scanDummyBlock(bits, tables.components[0]);
+                }
+            }
+            scanBlock(bits, blue + mx * 8, chromaWidth, tables.components[1], lastDc[1]);
+            scanBlock(bits, red + mx * 8, chromaWidth, tables.components[2], lastDc[2]);
+            if (aside) {
+                const quint32 written = quint32(bits.at - work.stage);
+                if (written > quint32(end - direct))
+                    return 0;
+                std::memcpy(direct, work.stage, written);
+                bits.at = direct + written;
+            }
+        }
+    }
+    // The last bits, padded with ones, and EOI.
+    uchar tail[16];
+    uchar *const direct = bits.at;
+    bits.at = tail;
+    bits.Finish();
+    *bits.at++ = 0xFF;
+    *bits.at++ = 0xD9;
+    const quint32 written = quint32(bits.at - tail);
+    if (written > quint32(end - direct))
+        return 0;
+    std::memcpy(direct, tail, written);
+    return quint32(direct + written - output);
+}
+
+} // namespace KR
