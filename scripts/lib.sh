@@ -24,7 +24,7 @@ kr_install_packages() {
 # The client and its tests are compiled with clang: here it builds the project in less than half
 # of GCC's processor time (GCC maps its large precompiled headers whole into every compile). The
 # sanitizer build stays with GCC, so both compilers see every line.
-KR_CLANG=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+KR_CLANG=(-DCMAKE_CXX_COMPILER=clang++)
 
 # kr_build BUILD_DIR BUILD_TYPE [extra cmake args]: configures and builds every target.
 # With KR_TARGETS set (a list of target names), builds only those and what they need.
