@@ -35,6 +35,16 @@ void HubWiring::scene(MainWindowParts &parts)
     check(parts, QObject::connect(&parts.window(), &tq4::SignalConnectedCall, hub, &KR::KrScene::SignalConnectedCall,
                                   Qt::UniqueConnection),
           "tq4::SignalConnectedCall");
+    // The local microphone and raised hand as the moderation rules leave them (a moderator's
+    // unmute, an accepted hand, a mute from the service) reach the scene's session facade, whose
+    // microphone and raise-hand buttons show them.
+    ModerationController *moderation = &parts.moderation();
+    check(parts, QObject::connect(moderation, &ModerationController::SignalLocalMuted, hub, &KR::KrScene::SignalLocalMuted,
+                                  Qt::UniqueConnection),
+          "ModerationController::SignalLocalMuted");
+    check(parts, QObject::connect(moderation, &ModerationController::SignalLocalParticipantHandRaised, hub,
+                                  &KR::KrScene::SignalLocalParticipantHandRaised, Qt::UniqueConnection),
+          "ModerationController::SignalLocalParticipantHandRaised");
 }
 
 void HubWiring::sceneViewer(MainScene &scene, CorvaViewClient *client)
