@@ -334,6 +334,31 @@ private slots:
         QCOMPARE(loaded.count(), 1);
     }
 
+    // The local microphone and hand as the moderation rules leave them (a moderator's unmute, an
+    // accepted hand) reach the scene's session facade, whose microphone and raise-hand buttons
+    // follow them; without it an unmuted participant's microphone button stays muted and
+    // disabled and an accepted hand's button stays raised.
+    void moderationReachesTheSessionFacade()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        KR::KrSessionOptions *options = parts->scene().sessionOptions();
+        QVERIFY(options);
+        QSignalSpy muteChanged(options, &KR::KrSessionOptions::myVoipMuteChanged);
+        QSignalSpy handChanged(options, &KR::KrSessionOptions::raiseHandChanged);
+        ModerationController &moderation = parts->moderation();
+        for (const bool on : {true, false}) {
+            emit moderation.SignalLocalMuted(on);
+            QCOMPARE(options->isMyVoipMuted(), on);
+            emit moderation.SignalLocalParticipantHandRaised(on);
+            QCOMPARE(options->isHandRaised(), on);
+        }
+        QCOMPARE(muteChanged.count(), 2);
+        QCOMPARE(handChanged.count(), 2);
+    }
+
     // The scene's session facade and menus reach the whiteboard window through the host's link:
     // the presenter as the right moves, the paused state, the current slide, pasting; a guest's
     // copy marker is the window's handed-over flag, and only a moderator's revocation of another
