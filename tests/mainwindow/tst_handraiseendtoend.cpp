@@ -1,6 +1,7 @@
-// A raised hand in a meeting with voice, the whole program twice: the host (a moderator) and a
-// guest join by access code with their voice through the service's voice server (kamailio as the
-// proxy, a sipp conference answering both calls); the guest is muted on joining. The host, whose
+// A raised hand in a meeting with voice, the whole program twice: the host (a moderator) signs in
+// and joins by access code, a guest follows a link, and both join with their voice through the
+// service's voice server (kamailio as the proxy, a sipp conference answering both calls); the
+// guest is muted on joining. The host, whose
 // window shows the hand-raise list once voice is connected, ticks "Auto Accept"; the guest raises
 // its hand with the scene's button: the request reaches the host through the data server, the
 // host's client accepts it at once (the service is asked to unmute the guest's voice leg, the
