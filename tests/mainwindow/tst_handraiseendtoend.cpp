@@ -21,8 +21,9 @@ namespace {
 const QString kConferenceNumber = QStringLiteral("8135790");
 
 // The conference behind the voice server: answers each call (the route the proxy recorded goes
-// back, so the caller's acknowledgement and hang-up come the same way; a repeated acknowledgement
-// of a repeated answer is taken too) and waits for the hang-up.
+// back, so the caller's acknowledgement and hang-up come the same way; on a loaded machine the
+// answer may go out again before the acknowledgement arrives, and each repeated answer is
+// acknowledged again) and waits for the hang-up.
 QString conferenceAnswering(int rtpPort)
 {
     return QStringLiteral(R"(<?xml version="1.0" encoding="ISO-8859-1" ?>
@@ -50,8 +51,8 @@ a=rtpmap:0 PCMU/8000
 
 ]]></send>
   <recv request="ACK"/>
-  <recv request="ACK" optional="true"/>
-  <recv request="ACK" optional="true"/>
+  <label id="1"/>
+  <recv request="ACK" optional="true" next="1"/>
   <recv request="BYE"/>
   <send><![CDATA[
 SIP/2.0 200 OK
