@@ -45,6 +45,11 @@ void HubWiring::scene(MainWindowParts &parts)
     check(parts, QObject::connect(moderation, &ModerationController::SignalLocalParticipantHandRaised, hub,
                                   &KR::KrScene::SignalLocalParticipantHandRaised, Qt::UniqueConnection),
           "ModerationController::SignalLocalParticipantHandRaised");
+    // An accepted hand is news for the scene only: its buttons show the accepted state, nothing
+    // is sent (the moderator's grant already reached the data server).
+    check(parts, QObject::connect(moderation, &ModerationController::SignalLocalParticipantHandGranted, hub,
+                                  &KR::KrScene::SignalLocalParticipantHandGranted, Qt::UniqueConnection),
+          "ModerationController::SignalLocalParticipantHandGranted");
 }
 
 void HubWiring::sceneViewer(MainScene &scene, CorvaViewClient *client)

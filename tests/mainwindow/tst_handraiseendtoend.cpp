@@ -282,8 +282,10 @@ private slots:
         const QImage micOpen = look(guestUser, guestWindow, places.button(places.micButton()));
         E2E_VERIFY(micOpen != micMuted);
         saveE2eShot(QStringLiteral("03-accepted"));
-        // Accepted once: the host asked the service once and granted once.
+        // Accepted once: the guest asked once, the host asked the service once and granted once
+        // (the accepted hand reaches the guest's scene without going back to the data server).
         QTest::qWait(1500);
+        E2E_VERIFY(rights(guestConnection, QStringLiteral("request tag=HAND code=0")) == 1);
         E2E_VERIFY(rights(hostConnection, QStringLiteral("grant subject=%1 tag=HAND code=0").arg(guestCall)) == 1);
         E2E_VERIFY(host.logLines(QStringLiteral("Moderation: Hand Raised:")).size() == 1);
 
