@@ -24,6 +24,7 @@ public:
     void recordingDockFloat(bool floating);
 
     void setRights(bool participantList, bool handRaiseList, bool textChat);
+    void setHandRaiseListRight(bool on) { m_handRaiseList = on; }
     // Hides a shown panel; shows a hidden one only with its right.
     void toggle(QDockWidget *dock);
 

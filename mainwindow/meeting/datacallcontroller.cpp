@@ -7,6 +7,7 @@
 #include "mainwindow/meeting/imeetingcallhost.h"
 #include "mainwindow/meeting/meetingsession.h"
 #include "panels/participants/participantlistdockwidget.h"
+#include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/cparticipant.h"
 #include "sharingclient/corvaviewclient.h"
 
@@ -75,6 +76,7 @@ void DataCallController::SlotCVActiveSession(EAccountType accountType, bool host
     // Participant details reach the log only for those who may see the participant list.
     if (m_dock)
         m_dock->setLogging(participantListRight());
+    UpdateAutoAcceptRight();
     m_host.setPhoneMuted(MuteOnJoin());
     m_dial.UpdateCallControls();
 }
@@ -119,7 +121,18 @@ void DataCallController::SlotCVConnected(const QString &callGuid, bool encrypted
     if (!m_feedbackUrl.isEmpty())
         m_host.showFeedback(m_feedbackUrl, queryNumber(m_feedbackUrl, QStringLiteral("h"), 140));
     const bool moderator = m_session.isLocalModerator() || session.modLim;
+    UpdateAutoAcceptRight();
     emit SignalWhiteboardCallState(true, moderator, false, false);
+}
+
+void DataCallController::UpdateAutoAcceptRight()
+{
+    HandRaiseDockWidget *hands = m_dock ? m_dock->handRaiseDock() : nullptr;
+    if (!hands || !m_client || m_myCallGuid.isEmpty())
+        return;
+    const bool checked = hands->isAutoAcceptChecked();
+    hands->setAutoAcceptEnabled(m_client->call()->session().mod);
+    hands->setAutoAcceptChecked(checked);
 }
 
 void DataCallController::SlotCVDisconnected()
@@ -254,6 +267,7 @@ void DataCallController::SlotCVPresentationInformation(bool data, bool presenter
     const bool moderating = data && m_session.isLocalModerator() && m_accountTypeIs2;
     const bool conferenceVoice = m_phone && m_phone->isCallActive() && !m_peerToPeer;
     m_handRaiseListShown = moderating && conferenceVoice;
+    emit SignalShowHandRaiseList(m_handRaiseListShown);
     emit SignalPresentationActions(viewing, moderating, data && conferenceVoice);
     m_dial.UpdateCallControls();
     if (presenterExists && !iAmPresenter && !m_supportTargetCallGuid.isEmpty() && m_client) {

@@ -45,6 +45,9 @@ public:
     QString playbackCallGuid() const { return m_playbackCallGuid; }
     QString lastLeftClientGuid() const { return m_lastLeftClientGuid; }
     bool isHandRaiseListShown() const { return m_handRaiseListShown; }
+    // Only the meeting's moderator may switch the hand-raise panel's "Auto Accept"; the box keeps
+    // its check across the change. Acts once the data call is connected.
+    void UpdateAutoAcceptRight();
     bool participantListRight() const;
     // The session is peer to peer and carries voice.
     bool isPeerToPeerVoice() const { return m_peerToPeer && m_sessionVoice; }
@@ -84,6 +87,8 @@ signals:
     void SignalPresentationActions(bool viewing, bool moderating, bool handRaise);
     // Who may chat in this meeting: privately to guests, and publicly (the chat dock's rules).
     void SignalChatRules(bool privateRight, bool publicRight);
+    // A moderator in a conference with voice sees the hand-raise list.
+    void SignalShowHandRaiseList(bool shown);
 
 private:
     void clearCallMembers();

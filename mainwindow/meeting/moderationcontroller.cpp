@@ -223,13 +223,19 @@ long ModerationController::RemoteHandRaised(CParticipant *p, bool raised)
         r = hands ? hands->addParticipant(p) : 0;
         if (r >= 0) {
             m_host.showNotice(p->callGuid(), tr("Hand Raised"));
-            if (hands && hands->isAutoAcceptChecked())
+            const bool accept = hands && hands->isAutoAcceptChecked();
+            KrLog::log(QStringLiteral("Moderation: Hand Raised: '%1'%2")
+                           .arg(p->displayName(), accept ? QStringLiteral(" (accepted automatically)") : QString()),
+                       0);
+            if (accept)
                 r = MuteRemoteParticipant(p, false);
         }
     } else {
         r = hands ? hands->removeParticipant(p) : 0;
-        if (r >= 0)
+        if (r >= 0) {
             m_host.showNotice(p->callGuid(), tr("Hand Lowered"));
+            KrLog::log(QStringLiteral("Moderation: Hand Lowered: '%1'").arg(p->displayName()), 0);
+        }
     }
     return r;
 }

@@ -1,10 +1,17 @@
 #include "mainwindow/wiring/wiring.h"
 
+#include <QtCore/QPointer>
+#include <QtWidgets/QAction>
+
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/datacallcontroller.h"
+#include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/meeting/moderationcontroller.h"
 #include "mainwindow/tq4.h"
+#include "mainwindow/tq4panels.h"
 #include "panels/chat/chatdockwidget.h"
 #include "panels/chat/krtextedit.h"
+#include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/widgets/krdockwidget.h"
 
@@ -45,4 +52,29 @@ void HubWiring::docks(MainWindowParts &parts)
     check(parts, QObject::connect(&parts.dataCalls(), &DataCallController::SignalChatRules, chat,
                                   [chat](bool privateRight, bool publicRight) { chat->setChatRules(privateRight, publicRight); }),
           "dataCalls::SignalChatRules");
+    // A moderator in a conference with voice gets the hand-raise list: the data call's presenter
+    // state and the call's rights decide, the moderation controller keeps the one flag, and the
+    // hand-raise list's menu action and its toggle follow. The list and its auto-accept box live
+    // in the scene, which shows them; the form's dock around them is only ever put away here (shown,
+    // it would be an empty window of its own).
+    ModerationController *moderation = &parts.moderation();
+    check(parts, QObject::connect(&parts.dataCalls(), &DataCallController::SignalShowHandRaiseList, moderation,
+                                  &ModerationController::SlotShowHandRaiseList),
+          "dataCalls::SignalShowHandRaiseList");
+    check(parts, QObject::connect(&parts.dial(), &DialController::SignalCallControls, moderation,
+                                  [moderation](const CallControls &controls) {
+                                      moderation->SlotShowHandRaiseList(controls.handRaises);
+                                  }),
+          "dial::SignalCallControls (hand-raise list)");
+    QPointer<HandRaiseDockWidget> hands = ui.dockHandRaise;
+    QAction *handList = ui.actionHandList;
+    check(parts, QObject::connect(moderation, &ModerationController::SignalShowHandRaiseList, window,
+                                  [window, hands, handList](bool show) {
+                                      window->panels().setHandRaiseListRight(show);
+                                      handList->setVisible(show);
+                                      handList->setEnabled(show);
+                                      if (hands && !show)
+                                          hands->hide();
+                                  }),
+          "ModerationController::SignalShowHandRaiseList");
 }

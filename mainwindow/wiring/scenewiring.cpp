@@ -35,6 +35,21 @@ void HubWiring::scene(MainWindowParts &parts)
     check(parts, QObject::connect(&parts.window(), &tq4::SignalConnectedCall, hub, &KR::KrScene::SignalConnectedCall,
                                   Qt::UniqueConnection),
           "tq4::SignalConnectedCall");
+    // The local microphone and raised hand as the moderation rules leave them (a moderator's
+    // unmute, an accepted hand, a mute from the service) reach the scene's session facade, whose
+    // microphone and raise-hand buttons show them.
+    ModerationController *moderation = &parts.moderation();
+    check(parts, QObject::connect(moderation, &ModerationController::SignalLocalMuted, hub, &KR::KrScene::SignalLocalMuted,
+                                  Qt::UniqueConnection),
+          "ModerationController::SignalLocalMuted");
+    check(parts, QObject::connect(moderation, &ModerationController::SignalLocalParticipantHandRaised, hub,
+                                  &KR::KrScene::SignalLocalParticipantHandRaised, Qt::UniqueConnection),
+          "ModerationController::SignalLocalParticipantHandRaised");
+    // An accepted hand is news for the scene only: its buttons show the accepted state, nothing
+    // is sent (the moderator's grant already reached the data server).
+    check(parts, QObject::connect(moderation, &ModerationController::SignalLocalParticipantHandGranted, hub,
+                                  &KR::KrScene::SignalLocalParticipantHandGranted, Qt::UniqueConnection),
+          "ModerationController::SignalLocalParticipantHandGranted");
 }
 
 void HubWiring::sceneViewer(MainScene &scene, CorvaViewClient *client)

@@ -390,10 +390,12 @@ void KrSessionOptions::SlotLocalParticipantHandRaised(bool raised)
     emit raiseHandChanged();
 }
 
+// The moderator's grant reached this client already; granting the right to one's own call again
+// would make the data server ask for the hand once more, and an automatic accept would answer it
+// for ever. The buttons only show the accepted state.
 void KrSessionOptions::SlotLocalParticipantHandGrandted(bool granted)
 {
-    if (KrSharingLink *s = sharing())
-        s->grantMedia(s->localCallGuid(), KrSharingLink::MediaHand, granted);
+    Q_UNUSED(granted);
     emit raiseHandGrantedChanged();
 }
 

@@ -37,6 +37,10 @@ RIGHT_REQUEST, RIGHT_GRANT, NOTICE = 0x20, 0x23, 0x25
 # Packets passed on between the clients of a session with their header as it came.
 RELAYED = (PARTICIPANT_ENTER, CHANNEL_DATA, FRAGMENT, GREETING, RIGHT_REQUEST, RIGHT_GRANT)
 TAGS = {"KMRP": 0x4B4D5250, "KMOI": 0x4B4D4F49, "KRWB": 0x4B525742}
+# Every right a client may ask for or grant, by its code on the wire (the hand and remote support
+# are written from their lowest byte).
+RIGHT_NAMES = dict((code, name) for name, code in TAGS.items())
+RIGHT_NAMES.update({0x444E4148: "HAND", 0x54505553: "SUPT"})
 RECORDER_TYPE = 3
 
 out_lock = threading.Lock()
@@ -78,6 +82,24 @@ def whiteboard_packet(sender, target, data):
 def script_text(words):
     """The rest of a command line as text: "\\n" stands for a line break."""
     return " ".join(words).replace("\\n", "\n")
+
+
+def right_text(data):
+    """A right request or grant as "request tag=<name> code=<n>" or "grant subject=<uuid> tag=<name>
+    code=<n>" (code 0 asks or grants, 1 withdraws or revokes); None when the packet is too short."""
+    at = 38 if data[3] & FLAG_TARGET else 22
+    subject = None
+    if data[2] == RIGHT_GRANT:
+        if len(data) < at + 16:
+            return None
+        subject, at = uuid.UUID(bytes=data[at:at + 16]), at + 16
+    if len(data) < at + 6:
+        return None
+    tag, code = struct.unpack(">IH", data[at:at + 6])
+    name = RIGHT_NAMES.get(tag, "0x%08X" % tag)
+    if subject is None:
+        return "request tag=%s code=%d" % (name, code)
+    return "grant subject=%s tag=%s code=%d" % (subject, name, code)
 
 
 def chat_text(data):
@@ -299,11 +321,19 @@ class Client(threading.Thread):
                         if text is not None:
                             say("TEXT %s to=%s text=%s" % (self.name_tag, target if target else "*",
                                                            text.replace("\n", "\\n")))
+                    elif ptype in (RIGHT_REQUEST, RIGHT_GRANT):
+                        right = right_text(data)
+                        if right is not None:
+                            say("RIGHT %s %s" % (self.name_tag, right))
                     if self.server.args.echo:
                         self.send(data)
                     elif self.server.args.grant_echo and ptype == RIGHT_GRANT and not flags & 0x01:
                         # A grant to everyone reaches its sender too: the granting client's view
                         # of who presents changes when the grant comes back.
+                        self.send(data)
+                    elif self.server.args.request_echo and ptype == RIGHT_REQUEST and not flags & 0x01:
+                        # A request to everyone reaches its sender too: a client learns that its
+                        # own hand is up when its request comes back.
                         self.send(data)
                     for other in self.server.session.others(self):
                         other.send(data)
@@ -480,6 +510,8 @@ def main():
     p.add_argument("--echo", action="store_true", help="send channel data back to its sender")
     p.add_argument("--grant-echo", action="store_true",
                    help="send a client's grant to everyone back to its sender as well")
+    p.add_argument("--request-echo", action="store_true",
+                   help="a client's right request to everyone also goes back to its sender")
     p.add_argument("--rate", type=int, default=0, help="send a rate message after accepting a call")
     p.add_argument("--keepalive-ms", type=int, default=0)
     p.add_argument("--server-name", default="Data Server")

@@ -3,6 +3,7 @@
 // simulator and connects a stand-in library; the library's events come back from its own thread.
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
+#include <QtWidgets/QCheckBox>
 #include <QtTest/QtTest>
 
 #include "../sharingclient/fakecorvaview.h"
@@ -18,6 +19,7 @@
 #include "mainwindow/wiring/wiring.h"
 #include "meetingfixture.h"
 #include "panels/participants/cparticipant.h"
+#include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "qmlui/data/krnotifications.h"
 #include "qmlui/data/krsessionoptions.h"
@@ -75,6 +77,8 @@ private slots:
     void chatRulesFollowTheSession_data();
     void chatRulesFollowTheSession();
     void localNameIsTheStoredAlias();
+    void autoAcceptOnlyForTheModerator_data();
+    void autoAcceptOnlyForTheModerator();
 
 private:
     // Dials the access code and answers the library's connect with connected.
@@ -103,7 +107,8 @@ void TestDataCallController::initTestCase()
     KrStateEngine::instance()->startThread();
     KrConnection::setTimeouts(5000, 5000);
     QVERIFY(m_sim.start(QJsonArray {pinRule(QStringLiteral("111")),
-                                    pinRule(QStringLiteral("555"), QStringLiteral("<v>true</v><moj>true</moj>"))}));
+                                    pinRule(QStringLiteral("555"), QStringLiteral("<v>true</v><moj>true</moj>")),
+                                    pinRule(QStringLiteral("777"), QStringLiteral("<mod>true</mod>"))}));
     Xps::instance()->setLocationKey(QStringLiteral("LK"));
     Xps::instance()->setWebServerUrl(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_sim.port())));
 }
@@ -437,14 +442,50 @@ void TestDataCallController::presentationRights()
     calls.SlotCVActiveSession(type2 ? AccountHost : AccountGuest, false, moderator, peerToPeer, voice, true, false, false,
                               false, 2);
     QSignalSpy actions(&calls, &DataCallController::SignalPresentationActions);
+    QSignalSpy handList(&calls, &DataCallController::SignalShowHandRaiseList);
     calls.SlotCVPresentationInformation(data, presenterExists, iAmPresenter, false);
     QCOMPARE(actions.size(), 1);
+    QCOMPARE(handList.size(), 1);
+    QCOMPARE(handList.at(0).at(0).toBool(), calls.isHandRaiseListShown());
     QString got;
     got += actions.at(0).at(0).toBool() ? "v" : "";
     got += actions.at(0).at(1).toBool() ? "m" : "";
     got += actions.at(0).at(2).toBool() ? "r" : "";
     got += calls.isHandRaiseListShown() ? "l" : "";
     QCOMPARE(got, rights);
+}
+
+// Once the data call is connected, the hand-raise panel's "Auto Accept" box is usable exactly by
+// the meeting's moderator; its check survives (a moderator's choice stays when the right moves).
+void TestDataCallController::autoAcceptOnlyForTheModerator_data()
+{
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("participant, checked") << QStringLiteral("111") << true << false;
+    QTest::newRow("participant, unchecked") << QStringLiteral("111") << false << false;
+    QTest::newRow("moderator, checked") << QStringLiteral("777") << true << true;
+    QTest::newRow("moderator, unchecked") << QStringLiteral("777") << false << true;
+}
+
+void TestDataCallController::autoAcceptOnlyForTheModerator()
+{
+    QFETCH(QString, pin);
+    QFETCH(bool, checked);
+    QFETCH(bool, enabled);
+    HandRaiseDockWidget hands;
+    QCheckBox box;
+    hands.setView(nullptr, &box);
+    m_dock->setHandRaiseDock(&hands);
+    box.setChecked(checked);
+    box.setEnabled(!enabled);
+    // Before the call is connected nothing changes.
+    m_calls->UpdateAutoAcceptRight();
+    QCOMPARE(box.isEnabled(), !enabled);
+    join(pin, false);
+    QTRY_COMPARE(box.isEnabled(), enabled);
+    QCOMPARE(box.isChecked(), checked);
+    m_dock->setHandRaiseDock(nullptr);
 }
 
 // The hub's own host adaptor with the scene's session facade: connecting shows, a failed join ends

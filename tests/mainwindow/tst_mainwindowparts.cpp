@@ -334,6 +334,71 @@ private slots:
         QCOMPARE(loaded.count(), 1);
     }
 
+    // The local microphone and hand as the moderation rules leave them (a moderator's unmute, an
+    // accepted hand) reach the scene's session facade, whose microphone and raise-hand buttons
+    // follow them; without it an unmuted participant's microphone button stays muted and
+    // disabled and an accepted hand's button stays raised.
+    void moderationReachesTheSessionFacade()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        KR::KrSessionOptions *options = parts->scene().sessionOptions();
+        QVERIFY(options);
+        QSignalSpy muteChanged(options, &KR::KrSessionOptions::myVoipMuteChanged);
+        QSignalSpy handChanged(options, &KR::KrSessionOptions::raiseHandChanged);
+        ModerationController &moderation = parts->moderation();
+        for (const bool on : {true, false}) {
+            emit moderation.SignalLocalMuted(on);
+            QCOMPARE(options->isMyVoipMuted(), on);
+            emit moderation.SignalLocalParticipantHandRaised(on);
+            QCOMPARE(options->isHandRaised(), on);
+        }
+        QCOMPARE(muteChanged.count(), 2);
+        QCOMPARE(handChanged.count(), 2);
+        // An accepted hand reaches the facade (and the hand-raise list's item, which tells the
+        // facade too), whose buttons show it.
+        QSignalSpy grantedChanged(options, &KR::KrSessionOptions::raiseHandGrantedChanged);
+        emit moderation.SignalLocalParticipantHandGranted(true);
+        QVERIFY(!grantedChanged.isEmpty());
+    }
+
+    // The hand-raise list is a moderator's in a conference with voice: the data call's presenter
+    // state and the call's rights reach the moderation controller's one flag, and the list's menu
+    // action and its toggle follow it; losing the right puts a shown panel away.
+    void handRaiseListFollowsModeration()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        tq4Class &form = parts->window().form();
+        QPointer<QDockWidget> hands = form.dockHandRaise;
+        QVERIFY(hands);
+        QSignalSpy shown(&parts->moderation(), &ModerationController::SignalShowHandRaiseList);
+        const auto expect = [&](bool on) {
+            QCOMPARE(form.actionHandList->isVisible(), on);
+            QCOMPARE(form.actionHandList->isEnabled(), on);
+        };
+        emit parts->dataCalls().SignalShowHandRaiseList(true);
+        expect(true);
+        // While the right holds, the toggle shows a hidden panel.
+        hands->hide();
+        parts->window().SlotActionHandList();
+        QVERIFY(!hands->isHidden());
+        emit parts->dataCalls().SignalShowHandRaiseList(true); // no change, no announcement
+        QCOMPARE(shown.count(), 1);
+        CallControls controls;
+        controls.handRaises = false;
+        emit parts->dial().SignalCallControls(controls);
+        expect(false);
+        QVERIFY(hands->isHidden());
+        parts->window().SlotActionHandList(); // without the right the toggle keeps it hidden
+        QVERIFY(hands->isHidden());
+        QCOMPARE(shown.count(), 2);
+    }
+
     // The scene's session facade and menus reach the whiteboard window through the host's link:
     // the presenter as the right moves, the paused state, the current slide, pasting; a guest's
     // copy marker is the window's handed-over flag, and only a moderator's revocation of another

@@ -150,9 +150,10 @@ private slots:
         QCOMPARE(host->log.take(), QStringList{"requestMedia:" + kHand + ":0"});
         emit host->scene()->SignalLocalParticipantHandRaised(true);
         QVERIFY(facade.isHandRaised());
+        // An accepted hand is shown, never sent: a grant to the own call would raise it again.
         QSignalSpy granted(&facade, &KrSessionOptions::raiseHandGrantedChanged);
         emit host->scene()->SignalLocalParticipantHandGranted(true);
-        QCOMPARE(host->log.take(), QStringList{"grantMedia:{LOCAL}:" + kHand + ":1"});
+        QCOMPARE(host->log.take(), QStringList{});
         QCOMPARE(granted.count(), 1);
         QCOMPARE(hand.count(), 3);
     }
