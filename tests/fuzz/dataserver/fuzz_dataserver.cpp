@@ -23,10 +23,20 @@
 #include <QtNetwork/QSslSocket>
 #include <QtNetwork/QTcpServer>
 #include <cstdint>
+#include <sys/ioctl.h>
 
 using namespace KR;
 
 namespace {
+
+// Bytes that arrived on the socket and wait in the kernel, not yet read by Qt.
+int kernelHolds(const QAbstractSocket &socket)
+{
+    int pending = 0;
+    if (::ioctl(int(socket.socketDescriptor()), FIONREAD, &pending) != 0)
+        return 0;
+    return pending;
+}
 
 void readEverything(IPacket *packet)
 {
@@ -173,16 +183,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     connection->SetInitiator(connector);
     connection->Open(true);
 
-    // One read at a time: the next part is sent once the stream's socket holds the whole of this
-    // one, and the stream then takes it in.
+    // One read at a time: the next part is sent once the stream's socket has taken the whole of
+    // this one from the kernel (the stream may already have read it out of the socket, so what the
+    // socket holds says nothing), or holds as much as it buffers (14600 bytes; the rest waits in
+    // the kernel for the next pass).
     for (int at = 0; at < bytes.size() && watched && watched->state() == QAbstractSocket::ConnectedState; at += step) {
-        const QByteArray part = bytes.mid(at, step);
-        // The socket buffers at most 14600 bytes; the rest waits in the kernel for the next pass.
-        const qint64 wanted = qMin<qint64>(watched->bytesAvailable() + part.size(), 14600);
-        peer->write(part);
+        peer->write(bytes.mid(at, step));
         while (peer->bytesToWrite() > 0 && peer->waitForBytesWritten(5000)) {
         }
-        while (watched && watched->bytesAvailable() < wanted && watched->waitForReadyRead(5000)) {
+        while (watched && watched->state() == QAbstractSocket::ConnectedState && kernelHolds(*watched) > 0
+               && watched->bytesAvailable() < 14600 && watched->waitForReadyRead(5000)) {
         }
         QCoreApplication::processEvents();
     }
