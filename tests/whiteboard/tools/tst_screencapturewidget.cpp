@@ -1,7 +1,7 @@
 // The screen-capture viewfinder on a real display: it grabs what lies under it once it has
 // hidden itself, and its grips, keys and buttons finish or reshape it.
 
-#include "../../support/x11testmain.h"
+#include "../../support/privatedisplay.h"
 #include "whiteboard/window/tools/resizehandle.h"
 #include "whiteboard/window/tools/screencapturewidget.h"
 
@@ -181,5 +181,16 @@ private slots:
     }
 };
 
-KR_X11_TEST_MAIN(TestScreenCaptureWidget)
+// A display of its own: the viewfinder grabs the whole screen and takes the pointer, so on a
+// display shared with other tests it would grab their windows and they would lose their hovers.
+int main(int argc, char *argv[])
+{
+    PrivateDisplay display;
+    QByteArray why;
+    if (!display.start(1280, 1024, 24, &why)) {
+        std::printf("SKIP   : TestScreenCaptureWidget needs an X display: %s\n", why.constData());
+        return 77;
+    }
+    QTEST_MAIN_IMPL(TestScreenCaptureWidget)
+}
 #include "tst_screencapturewidget.moc"
