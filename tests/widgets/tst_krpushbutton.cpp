@@ -1,6 +1,6 @@
 #include <QtTest/QtTest>
 
-#include "tests/support/x11testmain.h"
+#include "tests/support/privatedisplay.h"
 #include "widgets/krpushbutton.h"
 
 // The tool button under a real X server: press-and-hold timing, where the menu is asked for,
@@ -133,5 +133,6 @@ private slots:
     }
 };
 
-KR_X11_TEST_MAIN(TestKrPushButton)
+// A display of its own: the hover follows the real pointer, which other tests on a shared display move.
+KR_PRIVATE_DISPLAY_TEST_MAIN(TestKrPushButton)
 #include "tst_krpushbutton.moc"
