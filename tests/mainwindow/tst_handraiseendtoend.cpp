@@ -11,6 +11,10 @@
 // names each client's voice leg to the data server) is played by the test.
 #include "tq4e2e.h"
 
+#include <QtCore/QtEndian>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
+#include <QtNetwork/QUdpSocket>
 #include <QtWidgets/QApplication>
 
 #include "tests/telephony/sippeers.h"
@@ -67,6 +71,54 @@ Content-Length: 0
 </scenario>
 )").arg(rtpPort);
 }
+
+// The conference's sound: like a real bridge it sends audio (PCMU silence, a packet every 20 ms)
+// to every caller's offered media port from its own; a call that receives none is ended by the
+// phone after its no-media time-out (about 30 s), which a loaded machine's slower story outlasts.
+class ConferenceMedia
+{
+public:
+    explicit ConferenceMedia(const Sipp &conference)
+        : m_conference(conference)
+    {
+        m_socket.bind(QHostAddress(QHostAddress::LocalHost), 0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_timer.start(20);
+    }
+    quint16 port() const { return m_socket.localPort(); }
+
+private:
+    void tick()
+    {
+        // The callers' offers, read again now and then (a call may join at any time); the
+        // conference's own answers name its own port.
+        if (m_ticks++ % 25 == 0) {
+            static const QRegularExpression audio(QStringLiteral("m=audio (\\d+) RTP"));
+            auto it = audio.globalMatch(m_conference.messages());
+            while (it.hasNext()) {
+                const quint16 callerPort = quint16(it.next().captured(1).toUInt());
+                if (callerPort != 0 && callerPort != port() && !m_callers.contains(callerPort))
+                    m_callers.insert(callerPort, 0);
+            }
+        }
+        for (auto caller = m_callers.begin(); caller != m_callers.end(); ++caller) {
+            QByteArray packet(12 + 160, char(0xff));
+            packet[0] = char(0x80);
+            packet[1] = char(caller.value() == 0 ? 0x80 : 0x00); // PCMU, the marker on the first
+            qToBigEndian<quint16>(quint16(caller.value()), packet.data() + 2);
+            qToBigEndian<quint32>(quint32(caller.value()) * 160, packet.data() + 4);
+            qToBigEndian<quint32>(0x4b524346u ^ caller.key(), packet.data() + 8);
+            ++caller.value();
+            m_socket.writeDatagram(packet, QHostAddress(QHostAddress::LocalHost), caller.key());
+        }
+    }
+
+    const Sipp &m_conference;
+    QUdpSocket m_socket;
+    QTimer m_timer;
+    QMap<quint16, int> m_callers;
+    int m_ticks = 0;
+};
 
 // Places in a main window (window coordinates): the side column's buttons are laid out from its
 // right edge.
@@ -140,7 +192,8 @@ private slots:
         // The meeting's conference on the voice server: kamailio passes calls to its number on
         // to the conference (sipp answering both, for as long as the test runs).
         Sipp conference;
-        QVERIFY(conference.startUas(conferenceAnswering(SipPeers::freePort()),
+        ConferenceMedia media(conference);
+        QVERIFY(conference.startUas(conferenceAnswering(media.port()),
                                     {QStringLiteral("-m"), QStringLiteral("2"), QStringLiteral("-timeout"),
                                      QStringLiteral("600s")}));
         Kamailio voiceServer;
