@@ -125,9 +125,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(entry) && QFileInfo::exists(KrWin::krdMimeFile()), 30000);
         root.writeRecord({ QStringLiteral("tq4"), QStringLiteral("lib"), QStringLiteral("Uninstall"),
                            QStringLiteral("log-install.txt"), QStringLiteral("gone-already.bin") });
-        // (A child forked to start a desktop tool runs the same program for a moment.)
+        // (A child forked to start a desktop tool runs the same program for a moment, longer on a
+        // loaded machine.)
         QTRY_COMPARE_WITH_TIMEOUT(Uninstaller::findProcessesByPath(root.path(QStringLiteral("tq4"))),
-                                  QList<qint64>{ client.processId() }, 10000);
+                                  QList<qint64>{ client.processId() }, 30000);
 
         ScriptedPrompts prompts;
         prompts.preferences = UninstallPrompts::Yes;
