@@ -2,7 +2,10 @@
 // and compares the time with decoding the same file's messages alone (no slide built). The times
 // are medians of rounds in which both take turns in this process, after a warm-up round of each,
 // so that a busy spell of the machine falls on both alike; the peak memory of each is measured
-// once in a child process of its own, so that it is its own.
+// once in a child process of its own, so that it is its own. The processor time of each (all of
+// the process's threads) is printed too: the open works on several threads and the decode on one,
+// so on a machine whose cores are all taken by other sessions' work, where the process as a whole
+// gets its share, the open's time follows its processor time rather than its busiest thread.
 //
 //   bench_wb_krd [ROUNDS]         builds the file, measures, prints the figures
 //   bench_wb_krd decode|open FILE one measurement: prints "seconds peak-kB"
@@ -30,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sys/resource.h>
 
 using namespace KR;
 
@@ -123,14 +127,25 @@ long peakKb()
     return -1;
 }
 
-// Decodes or opens the file once; answers the seconds it took, or a negative number on failure.
-double timeOne(const QString &mode, const QString &path)
+// The processor time this process has used so far, all threads, user and system, in seconds.
+double processorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Decodes or opens the file once; answers the seconds it took, or a negative number on failure,
+// and the processor seconds it used (all threads) in *processor when given.
+double timeOne(const QString &mode, const QString &path, double *processor = nullptr)
 {
     AnswerSeam seam;
     WorkbookWindow window;
     QElapsedTimer timer;
     QString error;
     bool ok;
+    const double processorBefore = processorSeconds();
     timer.start();
     if (mode == QLatin1String("decode")) {
         QFile file(path);
@@ -149,6 +164,8 @@ double timeOne(const QString &mode, const QString &path)
         ok = book && book->count() == kSlides;
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
+    if (processor)
+        *processor = processorSeconds() - processorBefore;
     if (!ok) {
         std::fprintf(stderr, "%s failed: %s\n", qPrintable(mode), qPrintable(error));
         return -1;
@@ -207,10 +224,11 @@ int main(int argc, char **argv)
         return 1;
 
     // The first round of each warms the file cache, the heap and the reader's threads up.
-    std::vector<double> decode, open, ratios;
+    std::vector<double> decode, open, ratios, decodeProcessor, openProcessor;
     for (int round = -1; round < kRounds; ++round) {
-        const double d = timeOne(QStringLiteral("decode"), path);
-        const double o = timeOne(QStringLiteral("open"), path);
+        double dp = 0, op = 0;
+        const double d = timeOne(QStringLiteral("decode"), path, &dp);
+        const double o = timeOne(QStringLiteral("open"), path, &op);
         if (d <= 0 || o <= 0)
             return 1;
         if (round < 0)
@@ -218,6 +236,8 @@ int main(int argc, char **argv)
         decode.push_back(d);
         open.push_back(o);
         ratios.push_back(o / d);
+        decodeProcessor.push_back(dp);
+        openProcessor.push_back(op);
     }
     const auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
@@ -227,6 +247,9 @@ int main(int argc, char **argv)
     std::printf("in a fresh process: decode %.3f s, open %.3f s\n", childSeconds[0], childSeconds[1]);
     std::printf("decode alone: median %.3f s of %d, peak memory %.1f MB\n", d, kRounds, decodeKb / 1024.0);
     std::printf("open: median %.3f s of %d, peak memory %.1f MB\n", o, kRounds, openKb / 1024.0);
+    const double dp = median(decodeProcessor), op = median(openProcessor);
+    std::printf("processor time, all threads: decode %.3f s, open %.3f s (%.2fx); medians\n", dp, op,
+                dp > 0 ? op / dp : 0.0);
     std::printf("ratio open/decode: %.2f (median of the rounds' ratios; goal at most 3)\n", median(ratios));
     return 0;
 }

@@ -353,7 +353,10 @@ std::unique_ptr<Item> WhiteboardNetworkCallback::makeShapeAhead(qint32 itemId, c
 {
     if (itemId == Item::NoId || map.value(CommandKey::commandId()).toInt() != AddShapeCommandId)
         return nullptr;
-    // Plain shapes only: their values are all they need, and they are no widgets.
+    // Plain shapes only: their values are all they need, and they are no widgets. Not texts: a
+    // text lays itself out as it loads, and the glyphs of that layout keep the font faces of the
+    // thread that made them, which Qt frees when that thread ends (a file's reading threads end
+    // with the read), so the text would later be drawn with freed fonts.
     const int type = map.value(QStringLiteral("type")).toInt();
     switch (type) {
     case Item::EllipseItem:
