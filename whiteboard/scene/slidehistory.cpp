@@ -170,18 +170,10 @@ bool GraphicsScene::writeHistory(WbNetworkImpl *sink, quint16 workbookId, bool c
             return m_sentHistoryResult;
         }
         m_hasSentHistory = false;
-        // Room for the whole history at once, from what it took the last time (or what a
-        // shape's command takes, about): thousands of commands would grow the bytes many times.
-        const qint64 room = qMax<qint64>(qMax(m_sentHistory.size(), m_keptHistory.size()),
-                                         qint64(m_undoStack->count()) * 384);
         m_sentHistory.clear();
         QByteArray bytes;
-        bytes.reserve(int(qMin<qint64>(room, 64 * 1024 * 1024)));
         SlideHistoryBytes messages(m_owner, &bytes);
         const bool result = writeHistoryMessages(&messages, workbookId, compressed);
-        // Kept while the slide is unchanged: no room left over.
-        if (bytes.capacity() - bytes.size() > bytes.size() / 4)
-            bytes.squeeze();
         sink->sendEncoded(workbookId, slide, bytes);
         m_sentHistory = bytes;
         m_sentHistoryResult = result;
