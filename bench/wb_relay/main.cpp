@@ -1,11 +1,13 @@
 // Sends a slide of 5,000 commands from a presenter's whiteboard process to a viewer's through the
 // two-process relay (the presenter's encode time, the bytes, the viewer's apply time), and in the
 // same run encodes and decodes the same messages with the message stream alone. Prints the time
-// the presenter's window is blocked duplicating a slide of 10,000 commands, and on its last line
-// `ratio relay/stream: <x>`: (encode + apply) over the stream's (encode + decode), best of the
-// rounds of each. The first round reaches a viewer that has the slide empty; the later ones send
-// the unchanged slide whole again, as a presenter does for each participant who joins late, to a
-// viewer that holds it already. Each round's figures are printed too.
+// the presenter's window is blocked duplicating a slide of 10,000 commands.
+//
+// The first round reaches a viewer that has the slide empty: what a participant who joins waits
+// for, and what the last line, `ratio relay/stream: <x>`, measures: that round's encode + apply
+// over the stream's encode + decode (best of its rounds). The later rounds send the unchanged
+// slide whole again, as a presenter does for each participant who joins late, to a viewer that
+// holds it already; each round's figures and the best resend are printed too.
 
 #include "tests/whiteboard/harness/wbrelayharness.h"
 
@@ -88,7 +90,8 @@ int main(int argc, char **argv)
     relay.settle(0, 120000);
     relay.setRelaying(0, true);
 
-    double bestRelay = 1e300, bestEncode = 0, bestApply = 0;
+    double firstEncode = 0, firstApply = 0;
+    double bestResend = 1e300, resendEncode = 0, resendApply = 0;
     qint64 bytes = 0;
     QByteArray wire;
     for (int round = 0; round < kRounds; ++round) {
@@ -104,11 +107,15 @@ int main(int argc, char **argv)
         for (const QByteArray &packet : relay.sentBy(0))
             wire += packet;
         bytes = wire.size();
-        std::printf("round %d: encode %.1f ms, viewer apply %.1f ms\n", round + 1, encode, apply);
-        if (encode + apply < bestRelay) {
-            bestRelay = encode + apply;
-            bestEncode = encode;
-            bestApply = apply;
+        std::printf("round %d (%s): encode %.1f ms, viewer apply %.1f ms\n", round + 1,
+                    round == 0 ? "first send" : "resend", encode, apply);
+        if (round == 0) {
+            firstEncode = encode;
+            firstApply = apply;
+        } else if (encode + apply < bestResend) {
+            bestResend = encode + apply;
+            resendEncode = encode;
+            resendApply = apply;
         }
     }
 
@@ -149,10 +156,13 @@ int main(int argc, char **argv)
     relay.settle(0, 120000);
     const double duplicate = relay.command(0, QJsonObject{{"cmd", "duplicate"}}, 300000).value("ms").toDouble();
 
-    std::printf("relay: %d commands, %lld bytes, encode %.1f ms, viewer apply %.1f ms\n", int(kept.commands.size()),
-                static_cast<long long>(bytes), bestEncode, bestApply);
+    std::printf("relay, first send: %d commands, %lld bytes, encode %.1f ms, viewer apply %.1f ms\n",
+                int(kept.commands.size()), static_cast<long long>(bytes), firstEncode, firstApply);
+    std::printf("relay, resend (best of %d): encode %.1f ms, viewer apply %.1f ms\n", kRounds - 1, resendEncode,
+                resendApply);
     std::printf("stream: encode %.1f ms, decode %.1f ms\n", streamEncode, streamDecode);
     std::printf("duplicate %d commands: GUI blocked %.1f ms\n", kDuplicated, duplicate);
-    std::printf("ratio relay/stream: %.3f\n", bestStream > 0 ? bestRelay / bestStream : 0.0);
+    std::printf("resend ratio relay/stream: %.3f\n", bestStream > 0 ? bestResend / bestStream : 0.0);
+    std::printf("ratio relay/stream: %.3f\n", bestStream > 0 ? (firstEncode + firstApply) / bestStream : 0.0);
     return 0;
 }

@@ -254,10 +254,20 @@ const ShapeCommand *heldShapeCommand(Document *slide, int stackPos)
 int WhiteboardNetworkCallback::alreadyHeld(Document *slide, int commandId, qint32 itemId, qint32 stackPos,
                                            const QVariantMap &map) const
 {
-    // Only a command below the undo index is applied: its copy would change nothing on the slide
-    // until the run ends.
-    if (stackPos < 1 || stackPos > slide->getUndoStack()->index())
+    // A command below the undo index is applied: its copy would change nothing on the slide until
+    // the run ends. An undone one is held too when it follows the run without a gap (the slide's
+    // history goes out whole, undone steps included): applied, its copy would go on top and
+    // discard the viewer's undone steps, which the presenter may still redo.
+    UndoStack *stack = slide->getUndoStack();
+    if (stackPos < 1 || stackPos > stack->count())
         return -1;
+    if (stackPos > stack->index()) {
+        const bool sameRun = !m_heldRun.commands.empty() && m_heldRun.workbookId == slide->workbookId()
+                             && m_heldRun.slideId == slide->sceneId() && m_heldRun.sender == m_sender;
+        const int next = sameRun ? m_heldRun.commands.back().stackPos + 1 : stack->index() + 1;
+        if (stackPos != next)
+            return -1;
+    }
     const ShapeCommand *held = heldShapeCommand(slide, stackPos);
     if (!held || held->id() != commandId || !held->item() || held->messageItem() != itemId)
         return -1;
@@ -303,8 +313,11 @@ bool WhiteboardNetworkCallback::dropHeldRun(quint16 workbookId, quint16 slideId,
                           ? document(m_heldRun.workbookId, m_heldRun.slideId)
                           : nullptr;
     // The copies would sit just above the run's undo index: an index at or below it undoes them
-    // all, and so does emptying the slide.
-    const bool undoesCopies = (flag && index == 0) || (index >= 0 && index <= m_heldRun.index);
+    // all, and so does emptying the slide. A run that went on into the viewer's undone steps held
+    // those as they are: any index up to its last one is the presenter's place in that history.
+    const int lastHeld = m_heldRun.commands.back().stackPos;
+    const int reach = lastHeld > m_heldRun.index ? lastHeld : m_heldRun.index;
+    const bool undoesCopies = (flag && index == 0) || (index >= 0 && index <= reach);
     if (!slide || !undoesCopies || slide->getUndoStack()->index() != m_heldRun.index) {
         replayHeldRun();
         return false;

@@ -151,7 +151,10 @@ void GraphicsScene::indexItem(Item *item) const
     // An item is indexed by one slide at a time: the slide it came from forgets it.
     if (item->watcher() && item->watcher() != this)
         item->watcher()->forgetItem(item);
-    eraseFromIndex(item); // under an id it had before
+    // Under an id it had before: only an item this slide watches can be in its index (a new
+    // shape, thousands of them for a slide received whole, never is).
+    if (item->watcher() == this)
+        eraseFromIndex(item);
     Item *&slot = m_idIndex[item->id()];
     if (slot && slot != item) {
         m_indexKeyOf.remove(slot);

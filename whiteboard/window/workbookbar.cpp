@@ -318,7 +318,9 @@ void WorkbookBar::setCurrentWorkbook(int workbookId)
 
 void WorkbookBar::setWorkbookTabText(int index, const QString &text)
 {
-    if (workbookAt(index))
+    // Set after every step on a workbook's slides (its "*"): a tab bar lays itself out again for
+    // each new text, the same one included.
+    if (workbookAt(index) && tabText(index) != text)
         setTabText(index, text);
 }
 

@@ -204,21 +204,19 @@ private slots:
     }
 
     // A slide sent whole again (as for a participant who joins late) reaches a viewer that holds
-    // it already: what it holds is not added a second time, the slide and its undo index are as
-    // the presenter has them, and the presenter's next steps land where they land on its side.
-    // With an undone step the slide is taken command by command, as any other.
+    // it already: what it holds is not added a second time, the slide, its history and its undo
+    // index are as the presenter has them, and the presenter's next steps (a redo of an undone
+    // step, a new shape, an undo) land where they land on its side.
     void aSlideSentWholeAgainAddsNothingTheViewerHolds_data()
     {
         QTest::addColumn<bool>("undoneStep");
-        QTest::addColumn<int>("countAfter");
-        QTest::newRow("every step applied") << false << 4;
-        // Two copies go on top (dropping the undone move), then the move: five, two applied.
-        QTest::newRow("last step undone") << true << 5;
+        QTest::newRow("every step applied") << false;
+        // The undone move stays the viewer's next redo, not a copy put on top of its history.
+        QTest::newRow("last step undone") << true;
     }
     void aSlideSentWholeAgainAddsNothingTheViewerHolds()
     {
         QFETCH(bool, undoneStep);
-        QFETCH(int, countAfter);
         Participant presenter(true);
         Participant viewer(false);
         join(presenter, viewer);
@@ -236,12 +234,15 @@ private slots:
         pushCommand(std::make_unique<AddShapeCommand>(slide, a, true, -1));
         pushCommand(std::make_unique<AddShapeCommand>(slide, b, true, -1));
         pushCommand(std::make_unique<MoveShapeCommand>(slide, b, b->pos(), QPointF(60, 70), true, -1));
-        if (undoneStep) {
-            slide->getUndoStack()->setIndex(2);
-            presenter.network.sendUndoIndex(bookId, 1, 2, false);
-        }
+        UndoStack *mine = slide->getUndoStack();
+        const auto undoTo = [&](int index) {
+            mine->setIndex(index);
+            presenter.network.sendUndoIndex(bookId, 1, index, false);
+        };
+        if (undoneStep)
+            undoTo(2);
         UndoStack *held = copy->getUndoStack();
-        const int index = slide->getUndoStack()->index();
+        int index = mine->index();
         QCOMPARE(held->count(), 3);
         QCOMPARE(held->index(), index);
         const auto shapesOf = [](Document *d) {
@@ -254,7 +255,7 @@ private slots:
             });
             return places;
         };
-        const QList<QPointF> shapes = shapesOf(slide);
+        const QList<const QUndoCommand *> steps = {held->command(0), held->command(1), held->command(2)};
 
         const auto sendWhole = [&] {
             presenter.network.sendHold(bookId, 1, true);
@@ -262,26 +263,32 @@ private slots:
             slide->writeHistory(&presenter.network, bookId, false);
             presenter.network.sendHold(bookId, 1, false);
         };
-        sendWhole();
-        QCOMPARE(held->count(), undoneStep ? countAfter : 3);
-        QCOMPARE(held->index(), index);
-        QCOMPARE(shapesOf(copy), shapes);
-        if (!undoneStep) {
-            // Again, and again nothing is added.
+        for (int resend = 0; resend < 2; ++resend) {
             sendWhole();
             QCOMPARE(held->count(), 3);
+            QCOMPARE(held->index(), index);
+            QCOMPARE(shapesOf(copy), shapesOf(slide));
+            QCOMPARE((QList<const QUndoCommand *>{held->command(0), held->command(1), held->command(2)}), steps);
+        }
+
+        if (undoneStep) {
+            // The presenter redoes the move: the viewer redoes the same move.
+            undoTo(3);
+            index = 3;
             QCOMPARE(held->index(), 3);
-            QCOMPARE(shapesOf(copy), shapes);
+            QCOMPARE(held->count(), 3);
+            QCOMPARE(copy->itemById(b->id())->pos(), QPointF(60, 70));
+            QCOMPARE(shapesOf(copy), shapesOf(slide));
         }
 
         // The presenter goes on: a new shape, then an undo of it.
+        const QList<QPointF> shapes = shapesOf(slide);
         Polygon *c = triangle(slide);
         pushCommand(std::make_unique<AddShapeCommand>(slide, c, true, -1));
         QCOMPARE(held->index(), index + 1);
         QCOMPARE(held->count(), index + 1);
         QVERIFY(copy->itemById(c->id()));
-        slide->getUndoStack()->setIndex(index);
-        presenter.network.sendUndoIndex(bookId, 1, index, false);
+        undoTo(index);
         QCOMPARE(held->index(), index);
         QCOMPARE(shapesOf(copy), shapes);
         QCOMPARE(copy->itemById(b->id())->pos(), b->pos());
