@@ -302,6 +302,12 @@ function(kr_add_test name)
     "DBUS_SESSION_BUS_ADDRESS=unix:path=${home}/runtime/no-session-bus"
     "KR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     "KR_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    # GStreamer's plugin registry is a cache of the system's plugins, kept under the cache folder
+    # of HOME: in the homes made afresh for each program a test starts (whole-program tests start
+    # tq4 two or three times) every start scanned all plugins again, about half a second of
+    # processor time each. One registry for all tests; GStreamer replaces it by renaming a
+    # complete file, so tests that write it at the same time do not harm it.
+    "GST_REGISTRY_1_0=${CMAKE_BINARY_DIR}/testhome/gstreamer-registry.bin"
     ${A_ENV})
   if(KR_SANITIZE)
     list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
