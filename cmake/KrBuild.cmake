@@ -272,12 +272,17 @@ function(kr_test_moc target)
   file(MAKE_DIRECTORY ${dir})
 endfunction()
 
-# kr_add_test(<name> SOURCES <file>... [DEPS <target>...] [X11] [TIMEOUT <s>] [LABELS ...])
+# kr_add_test(<name> SOURCES <file>... [DEPS <target>...] [X11] [TIMEOUT <s>] [COST <s>] [LABELS ...])
 # One QtTest program, registered with CTest. Each test runs with its own HOME and XDG folders
 # under the build tree so no test touches the real user's settings. Widget tests run offscreen;
 # X11 tests get the display of the Xvfb that scripts/test starts.
+# COST is about how many seconds the test runs on an idle machine. CTest starts the costliest
+# tests first; without it a fresh build folder (no CTestCostData.txt yet) starts the tests in the
+# order they are declared, and a 45 s test declared late keeps the whole run waiting at its end.
+# Left out, the cost follows from the kind of test (kr_test_cost_of_kind) and, for the plain
+# quick ones, from what CTest learns over the runs in this folder.
 function(kr_add_test name)
-  cmake_parse_arguments(A "X11" "TIMEOUT" "SOURCES;DEPS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(A "X11" "TIMEOUT;COST" "SOURCES;DEPS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   set_property(TARGET ${name} PROPERTY KR_TEST_PROGRAM ON)
   target_link_libraries(${name} PRIVATE kr_qt Qt5::Test ${A_DEPS})
@@ -297,6 +302,12 @@ function(kr_add_test name)
     "DBUS_SESSION_BUS_ADDRESS=unix:path=${home}/runtime/no-session-bus"
     "KR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     "KR_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    # GStreamer's plugin registry is a cache of the system's plugins, kept under the cache folder
+    # of HOME: in the homes made afresh for each program a test starts (whole-program tests start
+    # tq4 two or three times) every start scanned all plugins again, about half a second of
+    # processor time each. One registry for all tests; GStreamer replaces it by renaming a
+    # complete file, so tests that write it at the same time do not harm it.
+    "GST_REGISTRY_1_0=${CMAKE_BINARY_DIR}/testhome/gstreamer-registry.bin"
     ${A_ENV})
   if(KR_SANITIZE)
     list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
@@ -315,6 +326,26 @@ function(kr_add_test name)
     set(A_TIMEOUT 300)
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}")
+  if(NOT A_COST)
+    kr_test_cost_of_kind(A_COST "${A_LABELS}")
+  endif()
+  if(A_COST)
+    set_tests_properties(${name} PROPERTIES COST ${A_COST})
+  endif()
+endfunction()
+
+# kr_test_cost_of_kind(<out> <labels>): a test's cost in seconds by its kind, for tests that give
+# none (whole-program tests have their own in kr_add_e2e_test). Tests with real peers (simulators,
+# kamailio, sipp) wait for them to start; X11 tests start an Xvfb or a window manager of their own.
+# Plain tests are left to what CTest learns (a set COST is never replaced by it).
+function(kr_test_cost_of_kind out labels)
+  if("peers" IN_LIST labels)
+    set(${out} 8 PARENT_SCOPE)
+  elseif("x11" IN_LIST labels)
+    set(${out} 4 PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
 endfunction()
 
 # kr_add_test_fixture(<name> HEADERS <file>... [DEPS <target>...])
