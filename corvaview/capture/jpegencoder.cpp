@@ -12,6 +12,8 @@ namespace {
 constexpr int kJpegQualities = 101;
 // Room for one image's headers with every table (about 620 bytes with libjpeg's tables).
 constexpr quint32 kJpegHeaderRoom = 4096;
+// The largest image (in pixels) coded with Huffman tables of its own.
+constexpr quint64 kJpegOwnTablesArea = 256 * 256;
 } // namespace
 
 struct JpegEncoder::State {
@@ -55,11 +57,14 @@ struct JpegEncoder::State {
     struct Scan {
         std::vector<uchar> headers;
         quint32 sofAt = 0;
+        quint32 sofEnd = 0;
         std::unique_ptr<JpegScanEncoder::Tables> tables;
         bool tried = false;
     };
     Scan scans[2][kJpegQualities];
     JpegScanEncoder scanEncoder;
+    // Tiles carry Huffman tables made for their own data rather than the standard ones.
+    bool ownHuffmanTables = true;
 };
 
 namespace {
@@ -248,10 +253,15 @@ long compress(JpegEncoder::State *state, J_COLOR_SPACE space, int components, co
                 scan.tables = JpegScanEncoder::Prepare(header.bytes.data(), quint32(header.bytes.size()));
                 scan.headers = std::move(header.bytes);
                 scan.sofAt = header.sofAt;
+                scan.sofEnd = header.sofAt + 2 + jpegSegmentLength(scan.headers.data() + header.sofAt);
             }
         }
         if (scan.tables && width <= 0xFFFF && height <= 0xFFFF) {
-            const quint32 full = quint32(scan.headers.size());
+            // Own tables hold every symbol of the image until they are made, so they are for
+            // tiles, not for images of any size.
+            const bool own = state->ownHuffmanTables && quint64(width) * height <= kJpegOwnTablesArea;
+            // With own tables the headers end with the frame; the tables and the scan header follow.
+            const quint32 full = own ? scan.sofEnd : quint32(scan.headers.size());
             // As with libjpeg's own writing, output that reaches the room has lost.
             if (full >= room)
                 return KR_E_ABORT;
@@ -264,8 +274,11 @@ long compress(JpegEncoder::State *state, J_COLOR_SPACE space, int components, co
             const JpegScanEncoder::Layout layout = space == JCS_EXT_BGRX ? JpegScanEncoder::Layout::Bgrx
                                                    : space == JCS_EXT_BGR ? JpegScanEncoder::Layout::Bgr
                                                                           : JpegScanEncoder::Layout::Rgb;
-            const quint32 data = state->scanEncoder.Encode(*scan.tables, rows, layout, width, height, bytesPerLine,
-                                                           output + full, room - full - 1);
+            const quint32 data =
+                own ? state->scanEncoder.EncodeWithOwnTables(*scan.tables, rows, layout, width, height, bytesPerLine,
+                                                             output + full, room - full - 1)
+                    : state->scanEncoder.Encode(*scan.tables, rows, layout, width, height, bytesPerLine, output + full,
+                                                room - full - 1);
             if (!data)
                 return KR_E_ABORT;
             state->destination.next_output_byte = output + full + data;
@@ -367,6 +380,11 @@ JpegEncoder::~JpegEncoder()
 void JpegEncoder::SetFullChroma(bool on)
 {
     m_state->fullChroma = on;
+}
+
+void JpegEncoder::SetOwnHuffmanTables(bool on)
+{
+    m_state->ownHuffmanTables = on;
 }
 
 long JpegEncoder::PrepareRgb(const TileImage &tile)

@@ -32,6 +32,10 @@ public:
     long EncodeRgb(int quality, quint32 limit);
     // Chroma at the luma's resolution (4:4:4) for the tiles that follow.
     void SetFullChroma(bool on);
+    // Huffman tables made for each tile's own data (the default; only the symbols it uses, and
+    // one table pair for all components where that is smaller) or the standard tables libjpeg
+    // writes, for the tiles that follow. Images larger than a tile always take the standard ones.
+    void SetOwnHuffmanTables(bool on);
 
     struct State;
 
