@@ -669,8 +669,61 @@ uchar *scanFinish(ScanBits &bits, uchar *end)
 // and from bit 12 the bits of the value that follow the code (as many as the symbol's size).
 enum ScanTableIndex { kScanLumaDc = 0, kScanLumaAc = 1, kScanChromaDc = 2, kScanChromaAc = 3 };
 
+// What the symbols gathered so far say about the coded size: their counts per table, the bits
+// of their values, and for each table the sum over its symbols of n log2 n (n the symbol's
+// count), in 1/256 bits, for a lower bound on what any code for them takes (see LeastBits).
+struct ScanTally {
+    quint32 counts[4][256];
+    quint32 totals[4]; // the symbols of each table
+    quint32 spread[4];
+    quint64 valueBits;
+};
+
+// (n + 1) log2 (n + 1) - n log2 n, in 1/256 bits rounded up, for n below 1024; above it, no
+// more than log2 (n + 1) + log2 e for every count an image of the largest own-table size can
+// hold. Taking more than the growth only lowers the bound.
+struct ScanGrowth {
+    quint16 of[1024];
+};
+ScanGrowth scanGrowthTable()
+{
+    ScanGrowth table{};
+    for (int n = 0; n < 1024; ++n) {
+        const double before = n ? n * std::log2(double(n)) : 0.0;
+        table.of[n] = quint16(std::ceil(((n + 1) * std::log2(double(n + 1)) - before) * 256.0) + 1);
+    }
+    return table;
+}
+const ScanGrowth kScanGrowth = scanGrowthTable();
+constexpr quint32 kScanGrowthAbove = quint32(20.0 * 256);
+
+inline void scanCount(ScanTally &tally, quint32 table, quint32 symbol)
+{
+    const quint32 n = tally.counts[table][symbol]++;
+    ++tally.totals[table];
+    tally.spread[table] += n < 1024 ? kScanGrowth.of[n] : kScanGrowthAbove;
+}
+
+// The fewest bits any prefix codes can code the symbols gathered so far in, their values
+// included: a code's bits for counts are at least the counts' entropy, N log2 N - sum n log2 n
+// for each table.
+quint64 scanLeastBits(const ScanTally &tally)
+{
+    quint64 least = tally.valueBits;
+    for (int table = 0; table < 4; ++table) {
+        const quint32 total = tally.totals[table];
+        if (total < 2)
+            continue;
+        const double whole = double(total) * std::log2(double(total)) * 256.0;
+        const double spread = double(tally.spread[table]);
+        if (whole > spread)
+            least += quint64((whole - spread) / 256.0);
+    }
+    return least;
+}
+
 inline quint32 *scanCollectBlock(quint32 *out, const float *at, quint32 stride, const float *reciprocal, int &lastDc,
-                                 quint32 dcTable, quint32 (*counts)[256])
+                                 quint32 dcTable, ScanTally &tally)
 {
     alignas(16) qint16 z[64];
     int dc;
@@ -679,9 +732,9 @@ inline quint32 *scanCollectBlock(quint32 *out, const float *at, quint32 stride, 
     lastDc = dc;
     const quint32 dcSize = dcBits >> 4 & 15;
     *out++ = (dcBits >> 8) << 12 | dcTable << 8 | dcSize;
-    ++counts[dcTable][dcSize];
+    scanCount(tally, dcTable, dcSize);
+    quint32 valueBits = dcSize;
     const quint32 acTable = dcTable + 1;
-    quint32 *const ac = counts[acTable];
     const qint16 *next = z + 1;
     nonZero >>= 1;
     while (nonZero) {
@@ -690,26 +743,33 @@ inline quint32 *scanCollectBlock(quint32 *out, const float *at, quint32 stride, 
         next += run;
         for (; run >= 16; run -= 16) {
             *out++ = acTable << 8 | 0xF0;
-            ++ac[0xF0];
+            scanCount(tally, acTable, 0xF0);
         }
         const quint32 value = kScanValueBits.of[*next++ + kScanLargest];
-        const quint32 symbol = quint32(run) << 4 | (value >> 4 & 15);
+        const quint32 size = value >> 4 & 15;
+        const quint32 symbol = quint32(run) << 4 | size;
         *out++ = (value >> 8) << 12 | acTable << 8 | symbol;
-        ++ac[symbol];
+        scanCount(tally, acTable, symbol);
+        valueBits += size;
     }
     if (next != z + 64) {
         *out++ = acTable << 8 | 0x00;
-        ++ac[0x00];
+        scanCount(tally, acTable, 0x00);
     }
+    tally.valueBits += valueBits;
     return out;
 }
 
-// Gathers the symbols of every MCU and counts them per table.
+// Gathers the symbols of every MCU and counts them per table. Once the symbols' values with a
+// bit for each code come near the room (bits), each MCU checks the least the image can take
+// and stops the walk when even that is more.
 struct ScanCollector {
     const JpegScanEncoder::Tables &tables;
     quint32 *out;
-    quint32 counts[4][256];
+    ScanTally tally;
     quint32 lumaColumns, lumaRows;
+    quint64 room; // bits
+    quint32 *start;
     int lastDc[3] = {};
 
     bool Mcu(const float *luma, quint32 padded, const float *blue, const float *red, quint32 chromaWidth, quint32 mx,
@@ -721,21 +781,24 @@ struct ScanCollector {
                 const quint32 column = mx * quint32(factor) + bx;
                 if (column < lumaColumns && my * quint32(factor) + by < lumaRows) {
                     out = scanCollectBlock(out, luma + size_t(by) * 8 * padded + column * 8, padded,
-                                           tables.components[0].reciprocal, lastDc[0], kScanLumaDc, counts);
+                                           tables.components[0].reciprocal, lastDc[0], kScanLumaDc, tally);
                 } else {
                     // Past the image (see scanDummyBlock): the last DC again and no AC.
                     *out++ = kScanLumaDc << 8;
                     *out++ = kScanLumaAc << 8;
-                    ++counts[kScanLumaDc][0];
-                    ++counts[kScanLumaAc][0];
+                    scanCount(tally, kScanLumaDc, 0);
+                    scanCount(tally, kScanLumaAc, 0);
                 }
             }
         }
         out = scanCollectBlock(out, blue + mx * 8, chromaWidth, tables.components[1].reciprocal, lastDc[1],
-                               kScanChromaDc, counts);
+                               kScanChromaDc, tally);
         out = scanCollectBlock(out, red + mx * 8, chromaWidth, tables.components[2].reciprocal, lastDc[2],
-                               kScanChromaDc, counts);
-        return true;
+                               kScanChromaDc, tally);
+        // Entropy is at most a few bits a symbol below its codes: worth its cost only near the room.
+        if (tally.valueBits + quint64(out - start) * 3 < room)
+            return true;
+        return scanLeastBits(tally) <= room;
     }
 };
 
@@ -911,8 +974,15 @@ quint32 JpegScanEncoder::EncodeWithOwnTables(const Tables &tables, const uchar *
                           size_t(tables.factor * tables.factor + 2);
     if (work.symbols.size() < blocks * 64)
         work.symbols.resize(blocks * 64);
-    ScanCollector collector{tables, work.symbols.data(), {}, (width + 7) / 8, (height + 7) / 8};
-    scanWalk(work, tables.factor, pixels, layout, width, height, bytesPerLine, collector);
+    // The least the headers take: the DHT segment with one DC and one AC table of one symbol
+    // each, the scan header, and EOI.
+    constexpr quint32 kLeastHeaders = 4 + 2 * (17 + 1) + 14 + 2;
+    if (room <= kLeastHeaders)
+        return 0;
+    ScanCollector collector{tables, work.symbols.data(), {}, (width + 7) / 8, (height + 7) / 8,
+                            8 * quint64(room - kLeastHeaders), work.symbols.data()};
+    if (!scanWalk(work, tables.factor, pixels, layout, width, height, bytesPerLine, collector))
+        return 0;
 
     // Tables for luma and chroma apart, and one for both; each kind takes the pair or the one
     // shared table, whichever costs fewer bits with its segment bytes.
@@ -922,7 +992,8 @@ quint32 JpegScanEncoder::EncodeWithOwnTables(const Tables &tables, const uchar *
     quint32 tableBytes = 0;
     for (int kind = 0; kind < 2; ++kind) {
         const int range = kind ? 256 : 12;
-        const quint32 *luma = collector.counts[kScanLumaDc + kind], *chroma = collector.counts[kScanChromaDc + kind];
+        const quint32 *luma = collector.tally.counts[kScanLumaDc + kind],
+                      *chroma = collector.tally.counts[kScanChromaDc + kind];
         quint32 both[256];
         for (int symbol = 0; symbol < range; ++symbol)
             both[symbol] = luma[symbol] + chroma[symbol];
@@ -971,6 +1042,7 @@ quint32 JpegScanEncoder::EncodeWithOwnTables(const Tables &tables, const uchar *
     scanTableCodes(made[1][shared[1] ? 2 : 0], codes[kScanLumaAc]);
     scanTableCodes(made[0][shared[0] ? 2 : 1], codes[kScanChromaDc]);
     scanTableCodes(made[1][shared[1] ? 2 : 1], codes[kScanChromaAc]);
+    const quint32 *const flat = codes[0];
     // With stuffing the data takes at most twice its bytes: where the room may be short of that,
     // it is coded aside and copied only if it fits.
     const quint32 worst = quint32(2 * ((bits + 7) / 8) + 16);
@@ -985,7 +1057,7 @@ quint32 JpegScanEncoder::EncodeWithOwnTables(const Tables &tables, const uchar *
     coded.at = at;
     for (const quint32 *symbol = work.symbols.data(); symbol != collector.out; ++symbol) {
         const quint32 entry = *symbol;
-        const quint32 code = codes[entry >> 8 & 3][entry & 255];
+        const quint32 code = flat[entry & 1023]; // the table and the symbol together
         coded.Put(code >> 5 | entry >> 12, int(code & 31));
     }
     uchar tail[16];
