@@ -87,22 +87,20 @@ int ColourCounter::Count(const TileImage &tile, int mask, int limit)
 
 bool ColourCounter::SampleExceeds(const TileImage &tile, int mask, int limit) const
 {
-    if (!tile.pixels || !tile.width || !tile.height ||
-        (tile.bitsPerPixel != 16 && tile.bitsPerPixel != 24 && tile.bitsPerPixel != 32) || limit < 0 || limit > 32)
+    if (!tile.pixels || !tile.width || !tile.height || (tile.bitsPerPixel != 24 && tile.bitsPerPixel != 32) ||
+        limit < 0 || limit > 32)
         return false;
     const int step = tile.bitsPerPixel / 8;
     if (tile.bytesPerLine < tile.width * quint32(step))
         return false;
-    // Words of 16 bits are compared whole (the mask is for bytes of 24 and 32).
-    const quint32 keyMask = step == 2 ? 0xFFFFu : quint32(mask & 0xFF) * 0x010101u;
+    const quint32 keyMask = quint32(mask & 0xFF) * 0x010101u;
     quint32 seen[33];
     int count = 0;
     quint32 previous = 0xFFFFFFFFu;
     for (quint32 y = 0; y < tile.height; y += 4) {
         const uchar *p = tile.pixels + quint64(y) * tile.bytesPerLine;
         for (quint32 x = 0; x < tile.width; x += 4, p += 4 * step) {
-            const quint32 key =
-                (quint32(p[0]) | quint32(p[1]) << 8 | (step == 2 ? 0u : quint32(p[2]) << 16)) & keyMask;
+            const quint32 key = (quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16) & keyMask;
             if (key == previous)
                 continue;
             previous = key;

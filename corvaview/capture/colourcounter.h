@@ -22,7 +22,7 @@ public:
     // Whether a sparse grid of the tile's pixels (every fourth pixel of every fourth row) already
     // holds more than limit colours (at most 32), so that the whole tile does too. A picture
     // gets there in a fraction of the pixels a full count reads; false says nothing about the
-    // tile. Leaves the count as it was. Also reads tiles of 16 bits, whose words it compares whole.
+    // tile. Leaves the count as it was.
     bool SampleExceeds(const TileImage &tile, int mask, int limit) const;
 
     int Colours() const { return m_count; }

@@ -274,17 +274,9 @@ long TileEncoder::EncodeTile(const Settings &settings, const TileImage &tile, qu
         return KR_S_OK;
     };
     if (tile.bitsPerPixel < 24) {
-        // Where the level keeps fewer colour bits than the screen (all but the top one), a picture
-        // in 16 bits (more colours on a sparse grid than a palette of nibbles holds) goes to JPEG
-        // first, as pictures do where the palette is lossy: deflate of its words takes about
-        // three times the bytes and time of JPEG at the level's start quality.
-        const bool picture = tile.bitsPerPixel == 16 && settings.quality < 8 &&
-                             m_counter.SampleExceeds(tile, 0xFF, kPictureColours);
-        if (picture && KR_SUCCEEDED(tryJpeg(settings, tile, budget)))
-            return take(CodecJpeg, m_jpeg);
         if (KR_SUCCEEDED(tryZlib(tile, budget)))
             return take(CodecZlib, m_zlib);
-        if (!picture && KR_SUCCEEDED(tryJpeg(settings, tile, budget)))
+        if (KR_SUCCEEDED(tryJpeg(settings, tile, budget)))
             return take(CodecJpeg, m_jpeg);
         return KR_E_OUTOFMEMORY;
     }

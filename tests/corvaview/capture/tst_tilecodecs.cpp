@@ -249,22 +249,13 @@ private slots:
         jpeg.EncodeTileImage(imageOf(smooth, 24, width, height), 40);
         QCOMPARE(size, jpeg.Length());
 
-        // A 16-bit tile of few colours whose zlib stream is exactly the budget is taken as zlib.
-        const QByteArray text16 = testimages::tile(16, width, height, testimages::Text);
+        // A 16-bit tile whose zlib stream is exactly the budget is taken as zlib.
+        const QByteArray grad = testimages::tile(16, width, height, testimages::Gradient);
         ZlibCodec zlib(ZlibCodec::Mode::Compress, 100000);
-        zlib.EncodeToSelf(reinterpret_cast<const uchar *>(text16.constData()), quint32(text16.size()));
-        QCOMPARE(encoder.EncodeTile(imageOf(text16, 16, width, height), 0, zlib.Length(), &codec, &size, &data),
-                 KR_S_OK);
+        zlib.EncodeToSelf(reinterpret_cast<const uchar *>(grad.constData()), quint32(grad.size()));
+        QCOMPARE(encoder.EncodeTile(imageOf(grad, 16, width, height), 0, zlib.Length(), &codec, &size, &data), KR_S_OK);
         QCOMPARE(codec, 2);
         QCOMPARE(size, zlib.Length());
-        // A 16-bit picture goes to JPEG first where the level is lossy, to zlib at the top level.
-        const QByteArray grad = testimages::tile(16, width, height, testimages::Gradient);
-        QCOMPARE(encoder.EncodeTile(imageOf(grad, 16, width, height), 0, 100000, &codec, &size, &data), KR_S_OK);
-        QCOMPARE(codec, 3);
-        config.SetQuality(8);
-        QCOMPARE(encoder.EncodeTile(imageOf(grad, 16, width, height), 0, 100000, &codec, &size, &data), KR_S_OK);
-        QCOMPARE(codec, 2);
-        config.SetQuality(2);
 
         // The palette codec for a tile of few colours, JPEG for one of many.
         config.SetUseGip(true);
