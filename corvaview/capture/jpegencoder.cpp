@@ -65,8 +65,6 @@ struct JpegEncoder::State {
     JpegScanEncoder scanEncoder;
     // Tiles carry Huffman tables made for their own data rather than the standard ones.
     bool ownHuffmanTables = true;
-    // The tiles that follow are tries of one tile at several qualities (see SetSameTile).
-    bool sameTile = false;
 };
 
 namespace {
@@ -278,7 +276,7 @@ long compress(JpegEncoder::State *state, J_COLOR_SPACE space, int components, co
                                                                           : JpegScanEncoder::Layout::Rgb;
             const quint32 data =
                 own ? state->scanEncoder.EncodeWithOwnTables(*scan.tables, rows, layout, width, height, bytesPerLine,
-                                                             output + full, room - full - 1, state->sameTile)
+                                                             output + full, room - full - 1)
                     : state->scanEncoder.Encode(*scan.tables, rows, layout, width, height, bytesPerLine, output + full,
                                                 room - full - 1);
             if (!data)
@@ -382,12 +380,6 @@ JpegEncoder::~JpegEncoder()
 void JpegEncoder::SetFullChroma(bool on)
 {
     m_state->fullChroma = on;
-}
-
-void JpegEncoder::SetSameTile(bool on)
-{
-    m_state->sameTile = on;
-    m_state->scanEncoder.ForgetImage();
 }
 
 void JpegEncoder::SetOwnHuffmanTables(bool on)

@@ -36,10 +36,6 @@ public:
     // one table pair for all components where that is smaller) or the standard tables libjpeg
     // writes, for the tiles that follow. Images larger than a tile always take the standard ones.
     void SetOwnHuffmanTables(bool on);
-    // While on, every EncodeTileImage is another try of one tile whose pixels do not change (at
-    // another quality): the work that does not depend on the quality is done once. Off again
-    // before the pixels may change.
-    void SetSameTile(bool on);
 
     struct State;
 

@@ -226,21 +226,6 @@ struct JpegScanEncoder::Work {
     uchar stage[kScanMcuWorst];
     std::vector<quint32> symbols; // an image's symbols before its own tables are made
     std::vector<uchar> aside; // its data where the room may be short
-    // The transforms of every block of the last image coded with its own tables, in coding
-    // order, for another try of the same image; valid only after a walk to its end.
-    std::vector<ScanF4> transforms;
-    struct Kept {
-        const uchar *pixels;
-        JpegScanEncoder::Layout layout;
-        quint32 width, height, bytesPerLine;
-        int factor;
-        bool operator==(const Kept &o) const
-        {
-            return pixels == o.pixels && layout == o.layout && width == o.width && height == o.height &&
-                   bytesPerLine == o.bytesPerLine && factor == o.factor;
-        }
-    } kept{};
-    bool keptValid = false;
 };
 
 JpegScanEncoder::JpegScanEncoder() : m_work(new Work) {}
@@ -390,9 +375,9 @@ inline void scanReorder(qint16 *z, const qint16 *q, std::index_sequence<K...>)
     ((z[K] = q[kScanCodingOrder.of[K]]), ...);
 }
 
-// The transform of one block of eight rows of eight floats, stride apart, into t (the
-// transform's order, column by column).
-inline void scanTransform(const float *at, quint32 stride, ScanF4 *t)
+// Transform and quantisation of one block: the coefficients in coding order into z, the DC
+// into dc, and the mask of the AC coefficients that are not zero (bit k for z[k]).
+inline quint64 scanQuantise(const float *at, quint32 stride, const float *reciprocal, qint16 *z, int &dc)
 {
     ScanF4 m[16];
     for (int y = 0; y < 8; ++y) {
@@ -402,6 +387,7 @@ inline void scanTransform(const float *at, quint32 stride, ScanF4 *t)
     // Columns, then (after a transpose) rows.
     scanDct8(m, 2);
     scanDct8(m + 1, 2);
+    ScanF4 t[16];
     for (int by = 0; by < 2; ++by) {
         for (int bx = 0; bx < 2; ++bx) {
             ScanF4 r0 = m[(by * 4) * 2 + bx], r1 = m[(by * 4 + 1) * 2 + bx], r2 = m[(by * 4 + 2) * 2 + bx],
@@ -415,12 +401,7 @@ inline void scanTransform(const float *at, quint32 stride, ScanF4 *t)
     }
     scanDct8(t, 2);
     scanDct8(t + 1, 2);
-}
 
-// Quantisation of one block's transform: the coefficients in coding order into z, the DC into
-// dc, and the mask of the AC coefficients that are not zero (bit k for z[k]).
-inline quint64 scanQuantiseTransform(const ScanF4 *t, const float *reciprocal, qint16 *z, int &dc)
-{
     // Quantised to the nearest integer; AC coefficients are kept within what baseline codes
     // (sizes up to 10 bits); DC is at most 1,024 away from zero either way.
     alignas(16) qint16 q[64];
@@ -455,13 +436,6 @@ inline quint64 scanQuantiseTransform(const ScanF4 *t, const float *reciprocal, q
         zeros |= quint64(z[k] == 0) << k;
 #endif
     return ~zeros & ~quint64(1);
-}
-
-inline quint64 scanQuantise(const float *at, quint32 stride, const float *reciprocal, qint16 *z, int &dc)
-{
-    ScanF4 t[16];
-    scanTransform(at, stride, t);
-    return scanQuantiseTransform(t, reciprocal, z, dc);
 }
 
 inline void scanBlock(ScanBits &sink, const float *at, quint32 stride, const JpegScanEncoder::Tables::Component &c,
@@ -748,12 +722,12 @@ quint64 scanLeastBits(const ScanTally &tally)
     return least;
 }
 
-inline quint32 *scanCollectBlock(quint32 *out, const ScanF4 *t, const float *reciprocal, int &lastDc, quint32 dcTable,
-                                 ScanTally &tally)
+inline quint32 *scanCollectBlock(quint32 *out, const float *at, quint32 stride, const float *reciprocal, int &lastDc,
+                                 quint32 dcTable, ScanTally &tally)
 {
     alignas(16) qint16 z[64];
     int dc;
-    quint64 nonZero = scanQuantiseTransform(t, reciprocal, z, dc);
+    quint64 nonZero = scanQuantise(at, stride, reciprocal, z, dc);
     const quint32 dcBits = kScanValueBits.of[dc - lastDc + kScanLargest];
     lastDc = dc;
     const quint32 dcSize = dcBits >> 4 & 15;
@@ -788,8 +762,7 @@ inline quint32 *scanCollectBlock(quint32 *out, const ScanF4 *t, const float *rec
 
 // Gathers the symbols of every MCU and counts them per table. Once the symbols' values with a
 // bit for each code come near the room (bits), each MCU checks the least the image can take
-// and stops when even that is more. The blocks' transforms are made from the planes, and kept
-// in order in store when it is set, or taken from there in the same order (Cached).
+// and stops the walk when even that is more.
 struct ScanCollector {
     const JpegScanEncoder::Tables &tables;
     quint32 *out;
@@ -797,28 +770,18 @@ struct ScanCollector {
     quint32 lumaColumns, lumaRows;
     quint64 room; // bits
     quint32 *start;
-    ScanF4 *store;
     int lastDc[3] = {};
 
-    inline const ScanF4 *Transform(const float *at, quint32 stride, ScanF4 *own)
-    {
-        ScanF4 *t = store ? store : own;
-        scanTransform(at, stride, t);
-        if (store)
-            store += 16;
-        return t;
-    }
-
-    template <class Block>
-    bool McuOf(quint32 mx, quint32 my, Block &&block)
+    bool Mcu(const float *luma, quint32 padded, const float *blue, const float *red, quint32 chromaWidth, quint32 mx,
+             quint32 my)
     {
         const int factor = tables.factor;
         for (quint32 by = 0; by < quint32(factor); ++by) {
             for (quint32 bx = 0; bx < quint32(factor); ++bx) {
                 const quint32 column = mx * quint32(factor) + bx;
                 if (column < lumaColumns && my * quint32(factor) + by < lumaRows) {
-                    out = scanCollectBlock(out, block(0, by, column), tables.components[0].reciprocal, lastDc[0],
-                                           kScanLumaDc, tally);
+                    out = scanCollectBlock(out, luma + size_t(by) * 8 * padded + column * 8, padded,
+                                           tables.components[0].reciprocal, lastDc[0], kScanLumaDc, tally);
                 } else {
                     // Past the image (see scanDummyBlock): the last DC again and no AC.
                     *out++ = kScanLumaDc << 8;
@@ -828,40 +791,14 @@ struct ScanCollector {
                 }
             }
         }
-        out = scanCollectBlock(out, block(1, 0, mx), tables.components[1].reciprocal, lastDc[1], kScanChromaDc, tally);
-        out = scanCollectBlock(out, block(2, 0, mx), tables.components[2].reciprocal, lastDc[2], kScanChromaDc, tally);
+        out = scanCollectBlock(out, blue + mx * 8, chromaWidth, tables.components[1].reciprocal, lastDc[1],
+                               kScanChromaDc, tally);
+        out = scanCollectBlock(out, red + mx * 8, chromaWidth, tables.components[2].reciprocal, lastDc[2],
+                               kScanChromaDc, tally);
         // Entropy is at most a few bits a symbol below its codes: worth its cost only near the room.
         if (tally.valueBits + quint64(out - start) * 3 < room)
             return true;
         return scanLeastBits(tally) <= room;
-    }
-
-    bool Mcu(const float *luma, quint32 padded, const float *blue, const float *red, quint32 chromaWidth, quint32 mx,
-             quint32 my)
-    {
-        ScanF4 own[16];
-        return McuOf(mx, my, [&](int component, quint32 by, quint32 column) {
-            if (component == 0)
-                return Transform(luma + size_t(by) * 8 * padded + column * 8, padded, own);
-            return Transform((component == 1 ? blue : red) + column * 8, chromaWidth, own);
-        });
-    }
-
-    // Every MCU from transforms kept by an earlier walk of the same image.
-    bool Cached(const ScanF4 *kept, quint32 mcusX, quint32 mcusY)
-    {
-        for (quint32 my = 0; my < mcusY; ++my) {
-            for (quint32 mx = 0; mx < mcusX; ++mx) {
-                const bool more = McuOf(mx, my, [&](int, quint32, quint32) {
-                    const ScanF4 *t = kept;
-                    kept += 16;
-                    return t;
-                });
-                if (!more)
-                    return false;
-            }
-        }
-        return true;
     }
 };
 
@@ -1023,14 +960,8 @@ quint32 JpegScanEncoder::Encode(const Tables &tables, const uchar *pixels, Layou
     return end ? quint32(end - output) : 0;
 }
 
-void JpegScanEncoder::ForgetImage()
-{
-    m_work->keptValid = false;
-}
-
 quint32 JpegScanEncoder::EncodeWithOwnTables(const Tables &tables, const uchar *pixels, Layout layout, quint32 width,
-                                             quint32 height, quint32 bytesPerLine, uchar *output, quint32 room,
-                                             bool sameImage)
+                                             quint32 height, quint32 bytesPerLine, uchar *output, quint32 room)
 {
     const quint32 pixelBytes = layout == Layout::Bgrx ? 4 : 3;
     if (!pixels || !output || !width || !height || width > kScanMaxSide || height > kScanMaxSide ||
@@ -1048,33 +979,9 @@ quint32 JpegScanEncoder::EncodeWithOwnTables(const Tables &tables, const uchar *
     constexpr quint32 kLeastHeaders = 4 + 2 * (17 + 1) + 14 + 2;
     if (room <= kLeastHeaders)
         return 0;
-    // The transforms of an image tried again (at another quality) are those of its last try.
-    const Work::Kept key{pixels, layout, width, height, bytesPerLine, tables.factor};
-    const bool reuse = sameImage && work.keptValid && work.kept == key;
-    if (!reuse && work.transforms.size() < blocks * 16)
-        work.transforms.resize(blocks * 16);
-    work.keptValid = false;
-    ScanCollector collector{tables,
-                            work.symbols.data(),
-                            {},
-                            (width + 7) / 8,
-                            (height + 7) / 8,
-                            // A first try that keeps its transforms walks to the end, for the next try.
-                            sameImage && !reuse ? ~quint64(0) : 8 * quint64(room - kLeastHeaders),
-                            work.symbols.data(),
-                            reuse ? nullptr : work.transforms.data()};
-    bool complete;
-    if (reuse) {
-        complete = collector.Cached(work.transforms.data(), (width + mcuSide - 1) / mcuSide,
-                                    (height + mcuSide - 1) / mcuSide);
-        work.keptValid = true;
-    } else {
-        complete = scanWalk(work, tables.factor, pixels, layout, width, height, bytesPerLine, collector);
-        // Only a walk to the end keeps every block's transform.
-        work.keptValid = complete;
-        work.kept = key;
-    }
-    if (!complete)
+    ScanCollector collector{tables, work.symbols.data(), {}, (width + 7) / 8, (height + 7) / 8,
+                            8 * quint64(room - kLeastHeaders), work.symbols.data()};
+    if (!scanWalk(work, tables.factor, pixels, layout, width, height, bytesPerLine, collector))
         return 0;
 
     // Tables for luma and chroma apart, and one for both; each kind takes the pair or the one

@@ -57,14 +57,9 @@ public:
     // Huffman tables (DHT), the scan header (SOS), the scan data and EOI, for headers up to and
     // including the frame header. The headers' quantisation tables and frame are used as they
     // are. Returns the bytes written, or 0 as Encode does; a try whose data cannot fit fails
-    // before it is coded. With sameImage the caller promises that the pixels have not changed
-    // since the last call with the same arguments and no ForgetImage in between (another try of
-    // the tile at another quality): the blocks' transforms of that call are used again.
+    // before it is coded.
     quint32 EncodeWithOwnTables(const Tables &tables, const uchar *pixels, Layout layout, quint32 width,
-                                quint32 height, quint32 bytesPerLine, uchar *output, quint32 room,
-                                bool sameImage = false);
-    // Drops what was kept of the last image: the next call with sameImage starts afresh.
-    void ForgetImage();
+                                quint32 height, quint32 bytesPerLine, uchar *output, quint32 room);
 
     struct Work;
 

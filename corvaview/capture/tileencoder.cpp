@@ -153,12 +153,6 @@ long TileEncoder::tryJpeg(const Settings &settings, const TileImage &tile, quint
     if (!direct && KR_FAILED(m_jpeg.PrepareRgb(tile)))
         return KR_E_INVALIDARG;
     m_jpeg.SetFullChroma(busyChroma(tile));
-    // The tries below are of this tile alone, whose pixels stay as they are until it returns.
-    struct SameTileTries {
-        JpegEncoder &jpeg;
-        explicit SameTileTries(JpegEncoder &j) : jpeg(j) { jpeg.SetSameTile(true); }
-        ~SameTileTries() { jpeg.SetSameTile(false); }
-    } sameTile(m_jpeg);
     // The qualities on offer run from the level's start down in steps of 10 while above 9;
     // step k is quality start - 10 k. The tile takes the first step that fits.
     const int start = JpegQuality(settings.quality);

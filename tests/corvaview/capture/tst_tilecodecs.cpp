@@ -655,38 +655,6 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(reused.Data()), int(reused.Length())), want);
     }
 
-    // Tries of one tile at several qualities and rooms (the work kept between them) give the
-    // tiles a fresh encoder gives; new pixels at the same address after the tries are coded anew.
-    void jpegTriesOfOneTileMatchFreshTiles()
-    {
-        QByteArray pixels = testimages::tile(32, 60, 33, testimages::Photo, 3);
-        const TileImage tile = imageOf(pixels, 32, 60, 33);
-        JpegEncoder tries;
-        tries.Reserve(100000);
-        for (bool fullChroma : {false, true}) {
-            tries.SetFullChroma(fullChroma);
-            for (int round = 0; round < 2; ++round) {
-                tries.SetSameTile(true);
-                for (int quality : {75, 65, 15, 75, 35}) {
-                    for (quint32 limit : {0u, 900u}) {
-                        JpegEncoder fresh;
-                        fresh.Reserve(100000);
-                        fresh.SetFullChroma(fullChroma);
-                        const long want = fresh.EncodeTileImage(tile, quality, limit);
-                        QCOMPARE(tries.EncodeTileImage(tile, quality, limit), want);
-                        if (want == KR_S_OK)
-                            QCOMPARE(QByteArray(reinterpret_cast<const char *>(tries.Data()), int(tries.Length())),
-                                     QByteArray(reinterpret_cast<const char *>(fresh.Data()), int(fresh.Length())));
-                    }
-                }
-                tries.SetSameTile(false);
-                // The next round: other pixels where the tile was.
-                const QByteArray other = testimages::tile(32, 60, 33, testimages::Noise, quint32(round + 5));
-                pixels.replace(0, other.size(), other);
-            }
-        }
-    }
-
     void jpegOfAnotherSizeIsRefused()
     {
         const QByteArray pixels = testimages::tile(24, 16, 16, testimages::Gradient);
