@@ -669,58 +669,10 @@ uchar *scanFinish(ScanBits &bits, uchar *end)
 // and from bit 12 the bits of the value that follow the code (as many as the symbol's size).
 enum ScanTableIndex { kScanLumaDc = 0, kScanLumaAc = 1, kScanChromaDc = 2, kScanChromaAc = 3 };
 
-// What the symbols gathered so far say about the coded size: their counts per table, the bits
-// of their values, and for each table the sum over its symbols of n log2 n (n the symbol's
-// count), in 1/256 bits, for a lower bound on what any code for them takes (see LeastBits).
+// The symbols' counts per table.
 struct ScanTally {
     quint32 counts[4][256];
-    quint32 totals[4]; // the symbols of each table
-    quint32 spread[4];
-    quint64 valueBits;
 };
-
-// (n + 1) log2 (n + 1) - n log2 n, in 1/256 bits rounded up, for n below 1024; above it, no
-// more than log2 (n + 1) + log2 e for every count an image of the largest own-table size can
-// hold. Taking more than the growth only lowers the bound.
-struct ScanGrowth {
-    quint16 of[1024];
-};
-ScanGrowth scanGrowthTable()
-{
-    ScanGrowth table{};
-    for (int n = 0; n < 1024; ++n) {
-        const double before = n ? n * std::log2(double(n)) : 0.0;
-        table.of[n] = quint16(std::ceil(((n + 1) * std::log2(double(n + 1)) - before) * 256.0) + 1);
-    }
-    return table;
-}
-const ScanGrowth kScanGrowth = scanGrowthTable();
-constexpr quint32 kScanGrowthAbove = quint32(20.0 * 256);
-
-inline void scanCount(ScanTally &tally, quint32 table, quint32 symbol)
-{
-    const quint32 n = tally.counts[table][symbol]++;
-    ++tally.totals[table];
-    tally.spread[table] += n < 1024 ? kScanGrowth.of[n] : kScanGrowthAbove;
-}
-
-// The fewest bits any prefix codes can code the symbols gathered so far in, their values
-// included: a code's bits for counts are at least the counts' entropy, N log2 N - sum n log2 n
-// for each table.
-quint64 scanLeastBits(const ScanTally &tally)
-{
-    quint64 least = tally.valueBits;
-    for (int table = 0; table < 4; ++table) {
-        const quint32 total = tally.totals[table];
-        if (total < 2)
-            continue;
-        const double whole = double(total) * std::log2(double(total)) * 256.0;
-        const double spread = double(tally.spread[table]);
-        if (whole > spread)
-            least += quint64((whole - spread) / 256.0);
-    }
-    return least;
-}
 
 inline quint32 *scanCollectBlock(quint32 *out, const float *at, quint32 stride, const float *reciprocal, int &lastDc,
                                  quint32 dcTable, ScanTally &tally)
@@ -732,8 +684,7 @@ inline quint32 *scanCollectBlock(quint32 *out, const float *at, quint32 stride, 
     lastDc = dc;
     const quint32 dcSize = dcBits >> 4 & 15;
     *out++ = (dcBits >> 8) << 12 | dcTable << 8 | dcSize;
-    scanCount(tally, dcTable, dcSize);
-    quint32 valueBits = dcSize;
+    ++tally.counts[dcTable][dcSize];
     const quint32 acTable = dcTable + 1;
     const qint16 *next = z + 1;
     nonZero >>= 1;
@@ -743,33 +694,26 @@ inline quint32 *scanCollectBlock(quint32 *out, const float *at, quint32 stride, 
         next += run;
         for (; run >= 16; run -= 16) {
             *out++ = acTable << 8 | 0xF0;
-            scanCount(tally, acTable, 0xF0);
+            ++tally.counts[acTable][0xF0];
         }
         const quint32 value = kScanValueBits.of[*next++ + kScanLargest];
-        const quint32 size = value >> 4 & 15;
-        const quint32 symbol = quint32(run) << 4 | size;
+        const quint32 symbol = quint32(run) << 4 | (value >> 4 & 15);
         *out++ = (value >> 8) << 12 | acTable << 8 | symbol;
-        scanCount(tally, acTable, symbol);
-        valueBits += size;
+        ++tally.counts[acTable][symbol];
     }
     if (next != z + 64) {
         *out++ = acTable << 8 | 0x00;
-        scanCount(tally, acTable, 0x00);
+        ++tally.counts[acTable][0x00];
     }
-    tally.valueBits += valueBits;
     return out;
 }
 
-// Gathers the symbols of every MCU and counts them per table. Once the symbols' values with a
-// bit for each code come near the room (bits), each MCU checks the least the image can take
-// and stops the walk when even that is more.
+// Gathers the symbols of every MCU and counts them per table.
 struct ScanCollector {
     const JpegScanEncoder::Tables &tables;
     quint32 *out;
     ScanTally tally;
     quint32 lumaColumns, lumaRows;
-    quint64 room; // bits
-    quint32 *start;
     int lastDc[3] = {};
 
     bool Mcu(const float *luma, quint32 padded, const float *blue, const float *red, quint32 chromaWidth, quint32 mx,
@@ -786,8 +730,8 @@ struct ScanCollector {
                     // Past the image (see scanDummyBlock): the last DC again and no AC.
                     *out++ = kScanLumaDc << 8;
                     *out++ = kScanLumaAc << 8;
-                    scanCount(tally, kScanLumaDc, 0);
-                    scanCount(tally, kScanLumaAc, 0);
+                    ++tally.counts[kScanLumaDc][0];
+                    ++tally.counts[kScanLumaAc][0];
                 }
             }
         }
@@ -795,10 +739,7 @@ struct ScanCollector {
                                kScanChromaDc, tally);
         out = scanCollectBlock(out, red + mx * 8, chromaWidth, tables.components[2].reciprocal, lastDc[2],
                                kScanChromaDc, tally);
-        // Entropy is at most a few bits a symbol below its codes: worth its cost only near the room.
-        if (tally.valueBits + quint64(out - start) * 3 < room)
-            return true;
-        return scanLeastBits(tally) <= room;
+        return true;
     }
 };
 
@@ -921,6 +862,9 @@ void scanOptimalTable(const quint32 *counts, int range, ScanHuffmanTable &table)
     }
 }
 
+// The AC symbols a shared table must hold before tables for luma and chroma apart are tried.
+constexpr int kScanApartFrom = 32;
+
 // Canonical codes of a table, in the coder's form, into codes (by symbol).
 void scanTableCodes(const ScanHuffmanTable &table, quint32 *codes)
 {
@@ -974,18 +918,12 @@ quint32 JpegScanEncoder::EncodeWithOwnTables(const Tables &tables, const uchar *
                           size_t(tables.factor * tables.factor + 2);
     if (work.symbols.size() < blocks * 64)
         work.symbols.resize(blocks * 64);
-    // The least the headers take: the DHT segment with one DC and one AC table of one symbol
-    // each, the scan header, and EOI.
-    constexpr quint32 kLeastHeaders = 4 + 2 * (17 + 1) + 14 + 2;
-    if (room <= kLeastHeaders)
-        return 0;
-    ScanCollector collector{tables, work.symbols.data(), {}, (width + 7) / 8, (height + 7) / 8,
-                            8 * quint64(room - kLeastHeaders), work.symbols.data()};
-    if (!scanWalk(work, tables.factor, pixels, layout, width, height, bytesPerLine, collector))
-        return 0;
+    ScanCollector collector{tables, work.symbols.data(), {}, (width + 7) / 8, (height + 7) / 8};
+    scanWalk(work, tables.factor, pixels, layout, width, height, bytesPerLine, collector);
 
-    // Tables for luma and chroma apart, and one for both; each kind takes the pair or the one
-    // shared table, whichever costs fewer bits with its segment bytes.
+    // One table for luma and chroma, or a table each, whichever costs fewer bits with its
+    // segment bytes. A second AC table pays for its own segment only where the shared one is
+    // large (dense content such as noise); below that only the shared one is made.
     ScanHuffmanTable made[2][3]; // [DC, AC][luma, chroma, both]
     bool shared[2];
     quint64 bits = 0;
@@ -997,13 +935,16 @@ quint32 JpegScanEncoder::EncodeWithOwnTables(const Tables &tables, const uchar *
         quint32 both[256];
         for (int symbol = 0; symbol < range; ++symbol)
             both[symbol] = luma[symbol] + chroma[symbol];
-        scanOptimalTable(luma, range, made[kind][0]);
-        scanOptimalTable(chroma, range, made[kind][1]);
         scanOptimalTable(both, range, made[kind][2]);
-        const quint64 apart = quint64(made[kind][0].codeBits) + made[kind][1].codeBits +
-                              8 * (made[kind][0].SegmentBytes() + made[kind][1].SegmentBytes());
-        const quint64 together = quint64(made[kind][2].codeBits) + 8 * made[kind][2].SegmentBytes();
-        shared[kind] = together <= apart;
+        shared[kind] = true;
+        if (kind == 0 || made[kind][2].used >= kScanApartFrom) {
+            scanOptimalTable(luma, range, made[kind][0]);
+            scanOptimalTable(chroma, range, made[kind][1]);
+            const quint64 apart = quint64(made[kind][0].codeBits) + made[kind][1].codeBits +
+                                  8 * (made[kind][0].SegmentBytes() + made[kind][1].SegmentBytes());
+            const quint64 together = quint64(made[kind][2].codeBits) + 8 * made[kind][2].SegmentBytes();
+            shared[kind] = together <= apart;
+        }
         bits += shared[kind] ? made[kind][2].codeBits : quint64(made[kind][0].codeBits) + made[kind][1].codeBits;
         tableBytes += shared[kind] ? made[kind][2].SegmentBytes()
                                    : made[kind][0].SegmentBytes() + made[kind][1].SegmentBytes();
