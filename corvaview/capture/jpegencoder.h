@@ -6,9 +6,11 @@
 // turned into RGB rows first. Chroma is halved both ways (4:2:0) unless full chroma is asked
 // for. A try stops as soon as its output reaches the limit it must stay under. Each tile is a
 // complete image with its tables: libjpeg makes the headers of each quality and chroma choice
-// once (so a quality means the tables it always meant), they are copied in front of every tile,
-// and JpegScanEncoder codes the tile's data with the tables read from them. Should libjpeg's
-// headers ever be of a form that encoder does not code, libjpeg writes the tile's data itself.
+// once (so a quality means the quantisation tables it always meant), and JpegScanEncoder codes
+// the tile's data with the tables read from them. Tiles carry Huffman tables made for their own
+// data by default (a tile of a few hundred bytes of data would otherwise carry about 420 bytes
+// of standard tables); the standard tables stay on offer. Should libjpeg's headers ever be of a
+// form that encoder does not code, libjpeg writes the tile's data itself.
 
 #include "corvaview/capture/tilecodec.h"
 #include "corvaview/capture/tileimage.h"
