@@ -96,7 +96,8 @@ int main()
     JpegEncoder ours;
     ours.Reserve(100000);
     ours.SetOwnHuffmanTables(!qEnvironmentVariableIsSet("KR_BENCH_STANDARD_TABLES"));
-    Libjpeg peer;
+    // One compressor each: tables made for one image stay in a compressor's state.
+    Libjpeg peer, optimising;
     const int rounds = 400;
     double oursTotal = 0, peerTotal = 0, optimisedTotal = 0;
     std::printf("%-6s %4s %-7s %10s %10s %10s %10s %10s %10s\n", "tile", "q", "chroma", "ours us", "bytes",
@@ -115,6 +116,7 @@ int main()
                 tile.pixels = reinterpret_cast<const uchar *>(tiles[kind][0].constData());
                 ours.EncodeTileImage(tile, quality);
                 peer.Encode(tiles[kind][0], quality, fullChroma, false);
+                optimising.Encode(tiles[kind][0], quality, fullChroma, true);
                 QElapsedTimer timer;
                 timer.start();
                 for (int i = 0; i < rounds; ++i) {
@@ -132,7 +134,7 @@ int main()
                 const double peerUs = timer.nsecsElapsed() / 1000.0 / rounds;
                 timer.restart();
                 for (int i = 0; i < rounds; ++i)
-                    optimisedBytes += peer.Encode(tiles[kind][i % kTiles], quality, fullChroma, true);
+                    optimisedBytes += optimising.Encode(tiles[kind][i % kTiles], quality, fullChroma, true);
                 const double optimisedUs = timer.nsecsElapsed() / 1000.0 / rounds;
                 std::printf("%-6s %4d %-7s %10.2f %10.0f %10.2f %10.0f %10.2f %10.0f\n", kind ? "noise" : "photo",
                             quality, fullChroma ? "whole" : "halved", oursUs, double(oursBytes) / rounds, peerUs,
