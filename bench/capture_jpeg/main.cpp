@@ -3,8 +3,9 @@
 // libjpeg writing each tile on its own with a compressor it keeps: with its standard Huffman
 // tables, and with tables made for the tile's own data (optimize_coding, what ours does).
 // Prints microseconds and bytes per tile for each case and, on the last line, the time of ours
-// over libjpeg's with its own tables for all cases. KR_BENCH_STANDARD_TABLES=1 has ours use
-// the standard tables too.
+// over libjpeg's with its own tables for all cases. Ours takes its own tables where a tile's data
+// is short (its default); KR_BENCH_STANDARD_TABLES=1 has it use the standard tables only,
+// KR_BENCH_OWN_TABLES=1 its own tables for every tile.
 
 #include "corvaview/capture/jpegencoder.h"
 #include "corvaview/capture/tileimage.h"
@@ -95,7 +96,10 @@ int main()
             tiles[kind].push_back(jpegBenchTile(kind == 1, quint32(i + 1)));
     JpegEncoder ours;
     ours.Reserve(100000);
-    ours.SetOwnHuffmanTables(!qEnvironmentVariableIsSet("KR_BENCH_STANDARD_TABLES"));
+    if (qEnvironmentVariableIsSet("KR_BENCH_STANDARD_TABLES"))
+        ours.SetOwnHuffmanTables(false);
+    else if (qEnvironmentVariableIsSet("KR_BENCH_OWN_TABLES"))
+        ours.SetOwnHuffmanTables(true);
     // One compressor each: tables made for one image stay in a compressor's state.
     Libjpeg peer, optimising;
     const int rounds = 400;

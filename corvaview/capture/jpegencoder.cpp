@@ -14,6 +14,12 @@ constexpr int kJpegQualities = 101;
 constexpr quint32 kJpegHeaderRoom = 4096;
 // The largest image (in pixels) coded with Huffman tables of its own.
 constexpr quint64 kJpegOwnTablesArea = 256 * 256;
+// Data of the standard Huffman tables under which a tile is coded again with its own tables:
+// there the standard tables (420 bytes) are a large part of the tile, and the tile's symbols are
+// few enough that coding them again costs little. Dense tiles over it (video, noise) keep the
+// standard form: own tables would save about a seventh of their bytes for about a third more
+// processor time.
+constexpr quint32 kJpegOwnTablesBelow = 2048;
 } // namespace
 
 struct JpegEncoder::State {
@@ -63,8 +69,10 @@ struct JpegEncoder::State {
     };
     Scan scans[2][kJpegQualities];
     JpegScanEncoder scanEncoder;
-    // Tiles carry Huffman tables made for their own data rather than the standard ones.
-    bool ownHuffmanTables = true;
+    // Tiles whose data with the standard Huffman tables is shorter than this many bytes carry
+    // tables made for their own data where that is shorter (~0u: always, without the standard
+    // form first; 0: never).
+    quint32 ownTablesBelow = kJpegOwnTablesBelow;
 };
 
 namespace {
@@ -259,8 +267,9 @@ long compress(JpegEncoder::State *state, J_COLOR_SPACE space, int components, co
         if (scan.tables && width <= 0xFFFF && height <= 0xFFFF) {
             // Own tables hold every symbol of the image until they are made, so they are for
             // tiles, not for images of any size.
-            const bool own = state->ownHuffmanTables && quint64(width) * height <= kJpegOwnTablesArea;
-            // With own tables the headers end with the frame; the tables and the scan header follow.
+            const bool own = state->ownTablesBelow && quint64(width) * height <= kJpegOwnTablesArea;
+            // With own tables the headers copied end with the frame; the tables and the scan
+            // header are written with the data.
             const quint32 full = own ? scan.sofEnd : quint32(scan.headers.size());
             // As with libjpeg's own writing, output that reaches the room has lost.
             if (full >= room)
@@ -274,11 +283,18 @@ long compress(JpegEncoder::State *state, J_COLOR_SPACE space, int components, co
             const JpegScanEncoder::Layout layout = space == JCS_EXT_BGRX ? JpegScanEncoder::Layout::Bgrx
                                                    : space == JCS_EXT_BGR ? JpegScanEncoder::Layout::Bgr
                                                                           : JpegScanEncoder::Layout::Rgb;
-            const quint32 data =
-                own ? state->scanEncoder.EncodeWithOwnTables(*scan.tables, rows, layout, width, height, bytesPerLine,
-                                                             output + full, room - full - 1)
-                    : state->scanEncoder.Encode(*scan.tables, rows, layout, width, height, bytesPerLine, output + full,
-                                                room - full - 1);
+            quint32 data;
+            if (!own)
+                data = state->scanEncoder.Encode(*scan.tables, rows, layout, width, height, bytesPerLine,
+                                                 output + full, room - full - 1);
+            else if (state->ownTablesBelow == ~0u)
+                data = state->scanEncoder.EncodeWithOwnTables(*scan.tables, rows, layout, width, height,
+                                                              bytesPerLine, output + full, room - full - 1);
+            else
+                data = state->scanEncoder.EncodeWithTablesWhereSmaller(
+                    *scan.tables, rows, layout, width, height, bytesPerLine, scan.headers.data() + scan.sofEnd,
+                    quint32(scan.headers.size()) - scan.sofEnd, state->ownTablesBelow, output + full,
+                    room - full - 1);
             if (!data)
                 return KR_E_ABORT;
             state->destination.next_output_byte = output + full + data;
@@ -384,7 +400,12 @@ void JpegEncoder::SetFullChroma(bool on)
 
 void JpegEncoder::SetOwnHuffmanTables(bool on)
 {
-    m_state->ownHuffmanTables = on;
+    m_state->ownTablesBelow = on ? ~0u : 0;
+}
+
+void JpegEncoder::SetOwnHuffmanTablesBelow(quint32 dataBytes)
+{
+    m_state->ownTablesBelow = dataBytes;
 }
 
 long JpegEncoder::PrepareRgb(const TileImage &tile)

@@ -226,6 +226,8 @@ struct JpegScanEncoder::Work {
     uchar stage[kScanMcuWorst];
     std::vector<quint32> symbols; // an image's symbols before its own tables are made
     std::vector<uchar> aside; // its data where the room may be short
+    std::vector<uchar> ownTry; // an image with its own tables, while the one with standard tables stands
+    std::vector<uchar> standardTry; // the standard form where the room may be too small for it
 };
 
 JpegScanEncoder::JpegScanEncoder() : m_work(new Work) {}
@@ -438,9 +440,23 @@ inline quint64 scanQuantise(const float *at, quint32 stride, const float *recipr
     return ~zeros & ~quint64(1);
 }
 
+// The symbols of a scan before their codes are known: one word each, the symbol in the low
+// byte, above it which of the four tables codes it (luma DC, luma AC, chroma DC, chroma AC),
+// and from bit 12 the bits of the value that follow the code (as many as the symbol's size).
+enum ScanTableIndex { kScanLumaDc = 0, kScanLumaAc = 1, kScanChromaDc = 2, kScanChromaAc = 3 };
+
+// The symbols' counts per table.
+struct ScanTally {
+    quint32 counts[4][256];
+};
+
+// With Collect, every symbol also goes to the symbol list (see ScanTableIndex) and is counted,
+// for tables of the image's own (dcTable: the component's DC table in the list's terms).
+template <bool Collect>
 inline void scanBlock(ScanBits &sink, const float *at, quint32 stride, const JpegScanEncoder::Tables::Component &c,
-                      int &lastDc)
+                      int &lastDc, quint32 *&out, ScanTally *tally, quint32 dcTable)
 {
+    const quint32 acTable = dcTable + 1;
     // A copy of the writer that nothing else can reach, so that it stays in registers while the
     // bytes go out.
     ScanBits bits = sink;
@@ -451,6 +467,10 @@ inline void scanBlock(ScanBits &sink, const float *at, quint32 stride, const Jpe
     lastDc = dc;
     const quint32 dcCode = c.dc[dcBits >> 4 & 15];
     bits.Put(dcCode >> 5 | dcBits >> 8, int(dcCode & 31));
+    if (Collect) {
+        *out++ = (dcBits >> 8) << 12 | dcTable << 8 | (dcBits >> 4 & 15);
+        ++tally->counts[dcTable][dcBits >> 4 & 15];
+    }
     if ((nonZero >> 48) == 0xFFFF) {
         // The highest frequencies are all coded, so nearly every coefficient is (noise at fine
         // quantisation): a plain walk, whose test for zero almost always goes the same way,
@@ -462,15 +482,30 @@ inline void scanBlock(ScanBits &sink, const float *at, quint32 stride, const Jpe
                 ++run;
                 continue;
             }
-            for (; run >= 16; run -= 16)
+            for (; run >= 16; run -= 16) {
                 bits.Put(c.ac[kScanZeroRun] >> 5, int(c.ac[kScanZeroRun] & 31));
+                if (Collect) {
+                    *out++ = acTable << 8 | 0xF0;
+                    ++tally->counts[acTable][0xF0];
+                }
+            }
             const quint32 value = kScanValueBits.of[coefficient + kScanLargest];
             const quint32 code = c.ac[(value & 0xF0) | quint32(run)];
             bits.Put(code >> 5 | value >> 8, int(code & 31));
+            if (Collect) {
+                const quint32 symbol = quint32(run) << 4 | (value >> 4 & 15);
+                *out++ = (value >> 8) << 12 | acTable << 8 | symbol;
+                ++tally->counts[acTable][symbol];
+            }
             run = 0;
         }
-        if (run)
+        if (run) {
             bits.Put(c.ac[0x00] >> 5, int(c.ac[0x00] & 31));
+            if (Collect) {
+                *out++ = acTable << 8;
+                ++tally->counts[acTable][0x00];
+            }
+        }
         sink = bits;
         return;
     }
@@ -482,14 +517,29 @@ inline void scanBlock(ScanBits &sink, const float *at, quint32 stride, const Jpe
         int run = __builtin_ctzll(nonZero);
         nonZero = nonZero >> run >> 1;
         next += run;
-        for (; run >= 16; run -= 16)
+        for (; run >= 16; run -= 16) {
             bits.Put(c.ac[kScanZeroRun] >> 5, int(c.ac[kScanZeroRun] & 31));
+            if (Collect) {
+                *out++ = acTable << 8 | 0xF0;
+                ++tally->counts[acTable][0xF0];
+            }
+        }
         const quint32 value = kScanValueBits.of[*next++ + kScanLargest];
         const quint32 code = c.ac[(value & 0xF0) | quint32(run)];
         bits.Put(code >> 5 | value >> 8, int(code & 31));
+        if (Collect) {
+            const quint32 symbol = quint32(run) << 4 | (value >> 4 & 15);
+            *out++ = (value >> 8) << 12 | acTable << 8 | symbol;
+            ++tally->counts[acTable][symbol];
+        }
     }
-    if (next != z + 64)
+    if (next != z + 64) {
         bits.Put(c.ac[0x00] >> 5, int(c.ac[0x00] & 31));
+        if (Collect) {
+            *out++ = acTable << 8;
+            ++tally->counts[acTable][0x00];
+        }
+    }
     sink = bits;
 }
 
@@ -607,12 +657,15 @@ bool scanWalk(JpegScanEncoder::Work &work, int factor, const uchar *pixels, Jpeg
 }
 
 // Codes each MCU at once with the tables of the headers.
+template <bool Collect>
 struct ScanDirectCoder {
     const JpegScanEncoder::Tables &tables;
     JpegScanEncoder::Work &work;
     ScanBits bits;
     uchar *end;
     quint32 lumaColumns, lumaRows;
+    quint32 *out = nullptr; // with Collect, the symbols as well (see scanBlock)
+    ScanTally *tally = nullptr;
     int lastDc[3] = {};
 
     bool Mcu(const float *luma, quint32 padded, const float *blue, const float *red, quint32 chromaWidth, quint32 mx,
@@ -627,15 +680,24 @@ struct ScanDirectCoder {
         for (quint32 by = 0; by < quint32(factor); ++by) {
             for (quint32 bx = 0; bx < quint32(factor); ++bx) {
                 const quint32 column = mx * quint32(factor) + bx;
-                if (column < lumaColumns && my * quint32(factor) + by < lumaRows)
-                    scanBlock(bits, luma + size_t(by) * 8 * padded + column * 8, padded, tables.components[0],
-                              lastDc[0]);
-                else
+                if (column < lumaColumns && my * quint32(factor) + by < lumaRows) {
+                    scanBlock<Collect>(bits, luma + size_t(by) * 8 * padded + column * 8, padded,
+                                       tables.components[0], lastDc[0], out, tally, kScanLumaDc);
+                } else {
                     scanDummyBlock(bits, tables.components[0]);
+                    if (Collect) {
+                        *out++ = kScanLumaDc << 8;
+                        *out++ = kScanLumaAc << 8;
+                        ++tally->counts[kScanLumaDc][0];
+                        ++tally->counts[kScanLumaAc][0];
+                    }
+                }
             }
         }
-        scanBlock(bits, blue + mx * 8, chromaWidth, tables.components[1], lastDc[1]);
-        scanBlock(bits, red + mx * 8, chromaWidth, tables.components[2], lastDc[2]);
+        scanBlock<Collect>(bits, blue + mx * 8, chromaWidth, tables.components[1], lastDc[1], out, tally,
+                           kScanChromaDc);
+        scanBlock<Collect>(bits, red + mx * 8, chromaWidth, tables.components[2], lastDc[2], out, tally,
+                           kScanChromaDc);
         if (aside) {
             const quint32 written = quint32(bits.at - work.stage);
             if (written > quint32(end - direct))
@@ -664,15 +726,6 @@ uchar *scanFinish(ScanBits &bits, uchar *end)
     return direct + written;
 }
 
-// The symbols of a scan before their codes are known: one word each, the symbol in the low
-// byte, above it which of the four tables codes it (luma DC, luma AC, chroma DC, chroma AC),
-// and from bit 12 the bits of the value that follow the code (as many as the symbol's size).
-enum ScanTableIndex { kScanLumaDc = 0, kScanLumaAc = 1, kScanChromaDc = 2, kScanChromaAc = 3 };
-
-// The symbols' counts per table.
-struct ScanTally {
-    quint32 counts[4][256];
-};
 
 inline quint32 *scanCollectBlock(quint32 *out, const float *at, quint32 stride, const float *reciprocal, int &lastDc,
                                  quint32 dcTable, ScanTally &tally)
@@ -896,7 +949,7 @@ quint32 JpegScanEncoder::Encode(const Tables &tables, const uchar *pixels, Layou
     if (!pixels || !output || !width || !height || width > kScanMaxSide || height > kScanMaxSide ||
         bytesPerLine < width * pixelBytes)
         return 0;
-    ScanDirectCoder coder{tables, *m_work, ScanBits(), output + room, (width + 7) / 8, (height + 7) / 8};
+    ScanDirectCoder<false> coder{tables, *m_work, ScanBits(), output + room, (width + 7) / 8, (height + 7) / 8};
     coder.bits.at = output;
     if (!scanWalk(*m_work, tables.factor, pixels, layout, width, height, bytesPerLine, coder))
         return 0;
@@ -904,23 +957,15 @@ quint32 JpegScanEncoder::Encode(const Tables &tables, const uchar *pixels, Layou
     return end ? quint32(end - output) : 0;
 }
 
-quint32 JpegScanEncoder::EncodeWithOwnTables(const Tables &tables, const uchar *pixels, Layout layout, quint32 width,
-                                             quint32 height, quint32 bytesPerLine, uchar *output, quint32 room)
-{
-    const quint32 pixelBytes = layout == Layout::Bgrx ? 4 : 3;
-    if (!pixels || !output || !width || !height || width > kScanMaxSide || height > kScanMaxSide ||
-        bytesPerLine < width * pixelBytes)
-        return 0;
-    Work &work = *m_work;
-    // Every block gives at most 64 symbols (a DC and 63 AC, or fewer with runs and the end).
-    const quint32 mcuSide = 8 * quint32(tables.factor);
-    const size_t blocks = size_t((width + mcuSide - 1) / mcuSide) * ((height + mcuSide - 1) / mcuSide) *
-                          size_t(tables.factor * tables.factor + 2);
-    if (work.symbols.size() < blocks * 64)
-        work.symbols.resize(blocks * 64);
-    ScanCollector collector{tables, work.symbols.data(), {}, (width + 7) / 8, (height + 7) / 8};
-    scanWalk(work, tables.factor, pixels, layout, width, height, bytesPerLine, collector);
+namespace {
 
+// The image's own Huffman tables made from the symbols' counts, written with the scan header
+// and the symbols' codes (symbols up to symbolsEnd in work.symbols) and EOI into output; the
+// bytes written, or 0 when they would be more than room (found before any coding where the
+// data alone is more).
+quint32 scanCodeWithOwnTables(JpegScanEncoder::Work &work, const JpegScanEncoder::Tables &tables,
+                              const ScanTally &tally, const quint32 *symbolsEnd, uchar *output, quint32 room)
+{
     // One table for luma and chroma, or a table each, whichever costs fewer bits with its
     // segment bytes. A second AC table pays for its own segment only where the shared one is
     // large (dense content such as noise); below that only the shared one is made.
@@ -930,8 +975,8 @@ quint32 JpegScanEncoder::EncodeWithOwnTables(const Tables &tables, const uchar *
     quint32 tableBytes = 0;
     for (int kind = 0; kind < 2; ++kind) {
         const int range = kind ? 256 : 12;
-        const quint32 *luma = collector.tally.counts[kScanLumaDc + kind],
-                      *chroma = collector.tally.counts[kScanChromaDc + kind];
+        const quint32 *luma = tally.counts[kScanLumaDc + kind],
+                      *chroma = tally.counts[kScanChromaDc + kind];
         quint32 both[256];
         for (int symbol = 0; symbol < range; ++symbol)
             both[symbol] = luma[symbol] + chroma[symbol];
@@ -996,7 +1041,7 @@ quint32 JpegScanEncoder::EncodeWithOwnTables(const Tables &tables, const uchar *
     }
     ScanBits coded;
     coded.at = at;
-    for (const quint32 *symbol = work.symbols.data(); symbol != collector.out; ++symbol) {
+    for (const quint32 *symbol = work.symbols.data(); symbol != symbolsEnd; ++symbol) {
         const quint32 entry = *symbol;
         const quint32 code = flat[entry & 1023]; // the table and the symbol together
         coded.Put(code >> 5 | entry >> 12, int(code & 31));
@@ -1015,6 +1060,84 @@ quint32 JpegScanEncoder::EncodeWithOwnTables(const Tables &tables, const uchar *
     if (aside)
         std::memcpy(direct, at, data);
     return quint32(direct + data - output);
+}
+
+} // namespace
+
+quint32 JpegScanEncoder::EncodeWithOwnTables(const Tables &tables, const uchar *pixels, Layout layout, quint32 width,
+                                             quint32 height, quint32 bytesPerLine, uchar *output, quint32 room)
+{
+    const quint32 pixelBytes = layout == Layout::Bgrx ? 4 : 3;
+    if (!pixels || !output || !width || !height || width > kScanMaxSide || height > kScanMaxSide ||
+        bytesPerLine < width * pixelBytes)
+        return 0;
+    Work &work = *m_work;
+    // Every block gives at most 64 symbols (a DC and 63 AC, or fewer with runs and the end).
+    const quint32 mcuSide = 8 * quint32(tables.factor);
+    const size_t blocks = size_t((width + mcuSide - 1) / mcuSide) * ((height + mcuSide - 1) / mcuSide) *
+                          size_t(tables.factor * tables.factor + 2);
+    if (work.symbols.size() < blocks * 64)
+        work.symbols.resize(blocks * 64);
+    ScanCollector collector{tables, work.symbols.data(), {}, (width + 7) / 8, (height + 7) / 8};
+    scanWalk(work, tables.factor, pixels, layout, width, height, bytesPerLine, collector);
+    return scanCodeWithOwnTables(work, tables, collector.tally, collector.out, output, room);
+}
+
+quint32 JpegScanEncoder::EncodeWithTablesWhereSmaller(const Tables &tables, const uchar *pixels, Layout layout,
+                                                      quint32 width, quint32 height, quint32 bytesPerLine,
+                                                      const uchar *standard, quint32 standardLength,
+                                                      quint32 ownBelow, uchar *output, quint32 room)
+{
+    const quint32 pixelBytes = layout == Layout::Bgrx ? 4 : 3;
+    if (!pixels || !output || !standard || !width || !height || width > kScanMaxSide || height > kScanMaxSide ||
+        bytesPerLine < width * pixelBytes)
+        return 0;
+    Work &work = *m_work;
+    const quint32 mcuSide = 8 * quint32(tables.factor);
+    const size_t blocks = size_t((width + mcuSide - 1) / mcuSide) * ((height + mcuSide - 1) / mcuSide) *
+                          size_t(tables.factor * tables.factor + 2);
+    if (work.symbols.size() < blocks * 64)
+        work.symbols.resize(blocks * 64);
+    // The standard form goes straight into the output where a room too small for it also leaves
+    // no room for the other form (its data would be more than ownBelow); otherwise it is coded
+    // aside, up to ownBelow bytes of data, since the other form may fit where it does not.
+    const quint64 standardRoom = quint64(standardLength) + ownBelow + 16;
+    const bool straight = room >= standardRoom;
+    uchar *target = output;
+    if (!straight) {
+        if (work.standardTry.size() < standardRoom)
+            work.standardTry.resize(standardRoom);
+        target = work.standardTry.data();
+    }
+    uchar *const targetEnd = target + (straight ? room : quint32(standardRoom));
+    std::memcpy(target, standard, standardLength);
+    ScanTally tally{};
+    ScanDirectCoder<true> coder{tables, work, ScanBits(), targetEnd, (width + 7) / 8, (height + 7) / 8};
+    coder.bits.at = target + standardLength;
+    coder.out = work.symbols.data();
+    coder.tally = &tally;
+    if (!scanWalk(work, tables.factor, pixels, layout, width, height, bytesPerLine, coder))
+        return 0;
+    uchar *const end = scanFinish(coder.bits, targetEnd);
+    if (!end)
+        return 0;
+    const quint32 written = quint32(end - target);
+    if (written - standardLength < ownBelow) {
+        // The same symbols with tables of their own, kept where that is shorter and fits.
+        const quint32 ownRoom = qMin(written - 1, room);
+        if (work.ownTry.size() < ownRoom)
+            work.ownTry.resize(ownRoom);
+        const quint32 own = scanCodeWithOwnTables(work, tables, tally, coder.out, work.ownTry.data(), ownRoom);
+        if (own) {
+            std::memcpy(output, work.ownTry.data(), own);
+            return own;
+        }
+    }
+    if (written > room)
+        return 0;
+    if (!straight)
+        std::memcpy(output, target, written);
+    return written;
 }
 
 } // namespace KR

@@ -61,6 +61,15 @@ public:
     quint32 EncodeWithOwnTables(const Tables &tables, const uchar *pixels, Layout layout, quint32 width,
                                 quint32 height, quint32 bytesPerLine, uchar *output, quint32 room);
 
+    // The image with the headers' tables first: the standard tables and scan header given
+    // (everything after the frame header) and the scan data. Where that data is shorter than
+    // ownBelow bytes, the same symbols are coded once more with tables of their own (as
+    // EncodeWithOwnTables makes them), and that form is kept when it is shorter. Returns the
+    // bytes written, or 0 when the form kept would be more than room.
+    quint32 EncodeWithTablesWhereSmaller(const Tables &tables, const uchar *pixels, Layout layout, quint32 width,
+                                         quint32 height, quint32 bytesPerLine, const uchar *standard,
+                                         quint32 standardLength, quint32 ownBelow, uchar *output, quint32 room);
+
     struct Work;
 
 private:

@@ -475,7 +475,8 @@ private slots:
     // margin. One encoder goes back and forth between all of them.
     // Tiles with Huffman tables of their own: the same headers up to the frame, the same pixels
     // once decoded, never more bytes than with the standard tables, and over each choice's tiles
-    // no more bytes than libjpeg's own optimised tables give (to 1 %).
+    // no more bytes than libjpeg's own optimised tables give (to 1 %). By default a tile takes
+    // them where its data with the standard tables is under 2,048 bytes and they are shorter.
     void jpegTilesMatchLibjpeg_data()
     {
         QTest::addColumn<Kind>("kind");
@@ -494,6 +495,10 @@ private slots:
         reused.SetOwnHuffmanTables(false);
         JpegEncoder own;
         own.Reserve(100000);
+        own.SetOwnHuffmanTables(true);
+        // The default: own tables where the data is short and they are shorter.
+        JpegEncoder chosen;
+        chosen.Reserve(100000);
         int cases = 0;
         const auto squaredError = [](double decibels, int samples) {
             return decibels >= 99 ? 0.0 : 255.0 * 255.0 * samples / std::pow(10.0, decibels / 10);
@@ -540,6 +545,15 @@ private slots:
                                                         .arg(mine.size())
                                                         .arg(got.size())));
                         ownBytes += quint64(mine.size());
+                        chosen.SetFullChroma(fullChroma);
+                        QCOMPARE(chosen.EncodeTileImage(imageOf(pixels, bits, width, height), quality), KR_S_OK);
+                        const QByteArray either(reinterpret_cast<const char *>(chosen.Data()), int(chosen.Length()));
+                        const int standardData = got.size() - jpegHeadersLength(got);
+                        QVERIFY2(either == (standardData < 2048 && mine.size() < got.size() ? mine : got),
+                                 qPrintable(where + QStringLiteral(": %1 bytes; own tables %2, standard %3")
+                                                        .arg(either.size())
+                                                        .arg(mine.size())
+                                                        .arg(got.size())));
                         optimised +=
                             quint64(libjpegImage(pixels, bits, width, height, quality, fullChroma, true).size());
                         samples += width * height * 3;
@@ -614,7 +628,8 @@ private slots:
         JpegEncoder jpeg;
         jpeg.Reserve(100000);
         jpeg.SetFullChroma(fullChroma);
-        jpeg.SetOwnHuffmanTables(ownTables);
+        if (!ownTables)
+            jpeg.SetOwnHuffmanTables(false);
         QCOMPARE(jpeg.EncodeTileImage(imageOf(pixels, 32, side, side), 100), KR_S_OK);
         const QByteArray got(reinterpret_cast<const char *>(jpeg.Data()), int(jpeg.Length()));
         QTEST(got.mid(ownTables ? jpegFrameEnd(got) : jpegHeadersLength(got)), "scan");
