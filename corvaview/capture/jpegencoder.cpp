@@ -16,10 +16,10 @@ constexpr quint32 kJpegHeaderRoom = 4096;
 constexpr quint64 kJpegOwnTablesArea = 256 * 256;
 // Data of the standard Huffman tables under which a tile is coded again with its own tables:
 // there the standard tables (420 bytes) are a large part of the tile, and the tile's symbols are
-// few enough that coding them again costs little. Dense tiles over it (video, noise) keep the
-// standard form: own tables would save about a seventh of their bytes for about a third more
-// processor time.
-constexpr quint32 kJpegOwnTablesBelow = 2048;
+// few enough that coding them again costs little. Denser tiles (fine photos, video, noise) keep
+// the standard form: own tables would save a fifth to a seventh of their bytes for a third to
+// two thirds more processor time.
+constexpr quint32 kJpegOwnTablesBelow = 1024;
 } // namespace
 
 struct JpegEncoder::State {

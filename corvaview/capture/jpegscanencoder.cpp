@@ -657,19 +657,35 @@ bool scanWalk(JpegScanEncoder::Work &work, int factor, const uchar *pixels, Jpeg
 }
 
 // Codes each MCU at once with the tables of the headers.
-template <bool Collect>
+// With a tally, the symbols go to out as well (see scanBlock) while the data written since
+// collectFrom is shorter than collectBelow bytes; past that, the tally is dropped.
 struct ScanDirectCoder {
     const JpegScanEncoder::Tables &tables;
     JpegScanEncoder::Work &work;
     ScanBits bits;
     uchar *end;
     quint32 lumaColumns, lumaRows;
-    quint32 *out = nullptr; // with Collect, the symbols as well (see scanBlock)
+    quint32 *out = nullptr;
     ScanTally *tally = nullptr;
+    const uchar *collectFrom = nullptr;
+    quint32 collectBelow = 0;
     int lastDc[3] = {};
 
     bool Mcu(const float *luma, quint32 padded, const float *blue, const float *red, quint32 chromaWidth, quint32 mx,
              quint32 my)
+    {
+        if (!tally)
+            return McuOf<false>(luma, padded, blue, red, chromaWidth, mx, my);
+        if (quint32(bits.at - collectFrom) >= collectBelow) {
+            tally = nullptr;
+            return McuOf<false>(luma, padded, blue, red, chromaWidth, mx, my);
+        }
+        return McuOf<true>(luma, padded, blue, red, chromaWidth, mx, my);
+    }
+
+    template <bool Collect>
+    bool McuOf(const float *luma, quint32 padded, const float *blue, const float *red, quint32 chromaWidth,
+               quint32 mx, quint32 my)
     {
         const int factor = tables.factor;
         // Near the end of the room an MCU is coded aside and copied only if it fits.
@@ -949,7 +965,7 @@ quint32 JpegScanEncoder::Encode(const Tables &tables, const uchar *pixels, Layou
     if (!pixels || !output || !width || !height || width > kScanMaxSide || height > kScanMaxSide ||
         bytesPerLine < width * pixelBytes)
         return 0;
-    ScanDirectCoder<false> coder{tables, *m_work, ScanBits(), output + room, (width + 7) / 8, (height + 7) / 8};
+    ScanDirectCoder coder{tables, *m_work, ScanBits(), output + room, (width + 7) / 8, (height + 7) / 8};
     coder.bits.at = output;
     if (!scanWalk(*m_work, tables.factor, pixels, layout, width, height, bytesPerLine, coder))
         return 0;
@@ -1112,17 +1128,19 @@ quint32 JpegScanEncoder::EncodeWithTablesWhereSmaller(const Tables &tables, cons
     uchar *const targetEnd = target + (straight ? room : quint32(standardRoom));
     std::memcpy(target, standard, standardLength);
     ScanTally tally{};
-    ScanDirectCoder<true> coder{tables, work, ScanBits(), targetEnd, (width + 7) / 8, (height + 7) / 8};
+    ScanDirectCoder coder{tables, work, ScanBits(), targetEnd, (width + 7) / 8, (height + 7) / 8};
     coder.bits.at = target + standardLength;
     coder.out = work.symbols.data();
     coder.tally = &tally;
+    coder.collectFrom = target + standardLength;
+    coder.collectBelow = ownBelow;
     if (!scanWalk(work, tables.factor, pixels, layout, width, height, bytesPerLine, coder))
         return 0;
     uchar *const end = scanFinish(coder.bits, targetEnd);
     if (!end)
         return 0;
     const quint32 written = quint32(end - target);
-    if (written - standardLength < ownBelow) {
+    if (coder.tally && written - standardLength < ownBelow) {
         // The same symbols with tables of their own, kept where that is shorter and fits.
         const quint32 ownRoom = qMin(written - 1, room);
         if (work.ownTry.size() < ownRoom)
