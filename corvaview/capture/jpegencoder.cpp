@@ -19,7 +19,7 @@ constexpr quint64 kJpegOwnTablesArea = 256 * 256;
 // few enough that coding them again costs little. Denser tiles (fine photos, video, noise) keep
 // the standard form: own tables would save a fifth to a seventh of their bytes for a third to
 // two thirds more processor time.
-constexpr quint32 kJpegOwnTablesBelow = 1024;
+constexpr quint32 kJpegOwnTablesBelow = 512;
 } // namespace
 
 struct JpegEncoder::State {

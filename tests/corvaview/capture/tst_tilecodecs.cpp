@@ -476,7 +476,7 @@ private slots:
     // Tiles with Huffman tables of their own: the same headers up to the frame, the same pixels
     // once decoded, never more bytes than with the standard tables, and over each choice's tiles
     // no more bytes than libjpeg's own optimised tables give (to 1 %). By default a tile takes
-    // them where its data with the standard tables is under 1,024 bytes and they are shorter.
+    // them where its data with the standard tables is under 512 bytes and they are shorter.
     void jpegTilesMatchLibjpeg_data()
     {
         QTest::addColumn<Kind>("kind");
@@ -549,7 +549,7 @@ private slots:
                         QCOMPARE(chosen.EncodeTileImage(imageOf(pixels, bits, width, height), quality), KR_S_OK);
                         const QByteArray either(reinterpret_cast<const char *>(chosen.Data()), int(chosen.Length()));
                         const int standardData = got.size() - jpegHeadersLength(got);
-                        QVERIFY2(either == (standardData < 1024 && mine.size() < got.size() ? mine : got),
+                        QVERIFY2(either == (standardData < 512 && mine.size() < got.size() ? mine : got),
                                  qPrintable(where + QStringLiteral(": %1 bytes; own tables %2, standard %3")
                                                         .arg(either.size())
                                                         .arg(mine.size())
