@@ -1,7 +1,11 @@
 // JPEG tiles as the screen encoder makes them (60 x 34 at 32 bits, a photo and video-like noise,
 // chroma halved and whole, qualities 100, 75 and 25), one encoder for all of them, against
-// libjpeg writing each tile on its own with a compressor it keeps. Prints microseconds and bytes
-// per tile for each case and, on the last line, the time of ours over libjpeg's for all cases.
+// libjpeg writing each tile on its own with a compressor it keeps: with its standard Huffman
+// tables, and with tables made for the tile's own data (optimize_coding, what ours does).
+// Prints microseconds and bytes per tile for each case and, on the last line, the time of ours
+// over libjpeg's with its own tables for all cases. Ours takes its own tables where a tile's data
+// is short (its default); KR_BENCH_STANDARD_TABLES=1 has it use the standard tables only,
+// KR_BENCH_OWN_TABLES=1 its own tables for every tile.
 
 #include "corvaview/capture/jpegencoder.h"
 #include "corvaview/capture/tileimage.h"
@@ -58,7 +62,7 @@ struct Libjpeg {
         jpeg_create_compress(&info);
     }
     ~Libjpeg() { jpeg_destroy_compress(&info); }
-    size_t Encode(const QByteArray &pixels, int quality, bool fullChroma)
+    size_t Encode(const QByteArray &pixels, int quality, bool fullChroma, bool optimize)
     {
         unsigned char *buffer = out.data();
         unsigned long size = out.size();
@@ -70,6 +74,7 @@ struct Libjpeg {
         jpeg_set_defaults(&info);
         jpeg_set_quality(&info, quality, TRUE);
         info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = fullChroma ? 1 : 2;
+        info.optimize_coding = optimize ? TRUE : FALSE;
         jpeg_start_compress(&info, TRUE);
         while (info.next_scanline < info.image_height) {
             JSAMPROW row = reinterpret_cast<JSAMPROW>(const_cast<char *>(pixels.constData())) +
@@ -91,10 +96,16 @@ int main()
             tiles[kind].push_back(jpegBenchTile(kind == 1, quint32(i + 1)));
     JpegEncoder ours;
     ours.Reserve(100000);
-    Libjpeg peer;
+    if (qEnvironmentVariableIsSet("KR_BENCH_STANDARD_TABLES"))
+        ours.SetOwnHuffmanTables(false);
+    else if (qEnvironmentVariableIsSet("KR_BENCH_OWN_TABLES"))
+        ours.SetOwnHuffmanTables(true);
+    // One compressor each: tables made for one image stay in a compressor's state.
+    Libjpeg peer, optimising;
     const int rounds = 400;
-    double oursTotal = 0, peerTotal = 0;
-    std::printf("%-6s %4s %-7s %10s %10s %10s %10s\n", "tile", "q", "chroma", "ours us", "bytes", "libjpeg us", "bytes");
+    double oursTotal = 0, peerTotal = 0, optimisedTotal = 0;
+    std::printf("%-6s %4s %-7s %10s %10s %10s %10s %10s %10s\n", "tile", "q", "chroma", "ours us", "bytes",
+                "libjpeg us", "bytes", "own tb us", "bytes");
     for (int kind = 0; kind < 2; ++kind) {
         for (int quality : {100, 75, 25}) {
             for (bool fullChroma : {false, true}) {
@@ -104,11 +115,12 @@ int main()
                 tile.width = kWidth;
                 tile.height = kHeight;
                 tile.bytesPerLine = kWidth * 4;
-                quint64 oursBytes = 0, peerBytes = 0;
+                quint64 oursBytes = 0, peerBytes = 0, optimisedBytes = 0;
                 // One untimed tile each: the encoder's headers and tables are made once.
                 tile.pixels = reinterpret_cast<const uchar *>(tiles[kind][0].constData());
                 ours.EncodeTileImage(tile, quality);
-                peer.Encode(tiles[kind][0], quality, fullChroma);
+                peer.Encode(tiles[kind][0], quality, fullChroma, false);
+                optimising.Encode(tiles[kind][0], quality, fullChroma, true);
                 QElapsedTimer timer;
                 timer.start();
                 for (int i = 0; i < rounds; ++i) {
@@ -122,16 +134,22 @@ int main()
                 const double oursUs = timer.nsecsElapsed() / 1000.0 / rounds;
                 timer.restart();
                 for (int i = 0; i < rounds; ++i)
-                    peerBytes += peer.Encode(tiles[kind][i % kTiles], quality, fullChroma);
+                    peerBytes += peer.Encode(tiles[kind][i % kTiles], quality, fullChroma, false);
                 const double peerUs = timer.nsecsElapsed() / 1000.0 / rounds;
-                std::printf("%-6s %4d %-7s %10.2f %10.0f %10.2f %10.0f\n", kind ? "noise" : "photo", quality,
-                            fullChroma ? "whole" : "halved", oursUs, double(oursBytes) / rounds, peerUs,
-                            double(peerBytes) / rounds);
+                timer.restart();
+                for (int i = 0; i < rounds; ++i)
+                    optimisedBytes += optimising.Encode(tiles[kind][i % kTiles], quality, fullChroma, true);
+                const double optimisedUs = timer.nsecsElapsed() / 1000.0 / rounds;
+                std::printf("%-6s %4d %-7s %10.2f %10.0f %10.2f %10.0f %10.2f %10.0f\n", kind ? "noise" : "photo",
+                            quality, fullChroma ? "whole" : "halved", oursUs, double(oursBytes) / rounds, peerUs,
+                            double(peerBytes) / rounds, optimisedUs, double(optimisedBytes) / rounds);
                 oursTotal += oursUs;
                 peerTotal += peerUs;
+                optimisedTotal += optimisedUs;
             }
         }
     }
-    std::printf("time %.2f\n", oursTotal / peerTotal);
+    std::printf("against libjpeg with the standard tables: time %.2f\n", oursTotal / peerTotal);
+    std::printf("time %.2f\n", oursTotal / optimisedTotal);
     return 0;
 }

@@ -12,6 +12,14 @@ namespace {
 constexpr int kJpegQualities = 101;
 // Room for one image's headers with every table (about 620 bytes with libjpeg's tables).
 constexpr quint32 kJpegHeaderRoom = 4096;
+// The largest image (in pixels) coded with Huffman tables of its own.
+constexpr quint64 kJpegOwnTablesArea = 256 * 256;
+// Data of the standard Huffman tables under which a tile is coded again with its own tables:
+// there the standard tables (420 bytes) are a large part of the tile, and the tile's symbols are
+// few enough that coding them again costs little. Denser tiles (fine photos, video, noise) keep
+// the standard form: own tables would save a fifth to a seventh of their bytes for a third to
+// two thirds more processor time.
+constexpr quint32 kJpegOwnTablesBelow = 512;
 } // namespace
 
 struct JpegEncoder::State {
@@ -55,11 +63,16 @@ struct JpegEncoder::State {
     struct Scan {
         std::vector<uchar> headers;
         quint32 sofAt = 0;
+        quint32 sofEnd = 0;
         std::unique_ptr<JpegScanEncoder::Tables> tables;
         bool tried = false;
     };
     Scan scans[2][kJpegQualities];
     JpegScanEncoder scanEncoder;
+    // Tiles whose data with the standard Huffman tables is shorter than this many bytes carry
+    // tables made for their own data where that is shorter (~0u: always, without the standard
+    // form first; 0: never).
+    quint32 ownTablesBelow = kJpegOwnTablesBelow;
 };
 
 namespace {
@@ -248,10 +261,16 @@ long compress(JpegEncoder::State *state, J_COLOR_SPACE space, int components, co
                 scan.tables = JpegScanEncoder::Prepare(header.bytes.data(), quint32(header.bytes.size()));
                 scan.headers = std::move(header.bytes);
                 scan.sofAt = header.sofAt;
+                scan.sofEnd = header.sofAt + 2 + jpegSegmentLength(scan.headers.data() + header.sofAt);
             }
         }
         if (scan.tables && width <= 0xFFFF && height <= 0xFFFF) {
-            const quint32 full = quint32(scan.headers.size());
+            // Own tables hold every symbol of the image until they are made, so they are for
+            // tiles, not for images of any size.
+            const bool own = state->ownTablesBelow && quint64(width) * height <= kJpegOwnTablesArea;
+            // With own tables the headers copied end with the frame; the tables and the scan
+            // header are written with the data.
+            const quint32 full = own ? scan.sofEnd : quint32(scan.headers.size());
             // As with libjpeg's own writing, output that reaches the room has lost.
             if (full >= room)
                 return KR_E_ABORT;
@@ -264,8 +283,18 @@ long compress(JpegEncoder::State *state, J_COLOR_SPACE space, int components, co
             const JpegScanEncoder::Layout layout = space == JCS_EXT_BGRX ? JpegScanEncoder::Layout::Bgrx
                                                    : space == JCS_EXT_BGR ? JpegScanEncoder::Layout::Bgr
                                                                           : JpegScanEncoder::Layout::Rgb;
-            const quint32 data = state->scanEncoder.Encode(*scan.tables, rows, layout, width, height, bytesPerLine,
-                                                           output + full, room - full - 1);
+            quint32 data;
+            if (!own)
+                data = state->scanEncoder.Encode(*scan.tables, rows, layout, width, height, bytesPerLine,
+                                                 output + full, room - full - 1);
+            else if (state->ownTablesBelow == ~0u)
+                data = state->scanEncoder.EncodeWithOwnTables(*scan.tables, rows, layout, width, height,
+                                                              bytesPerLine, output + full, room - full - 1);
+            else
+                data = state->scanEncoder.EncodeWithTablesWhereSmaller(
+                    *scan.tables, rows, layout, width, height, bytesPerLine, scan.headers.data() + scan.sofEnd,
+                    quint32(scan.headers.size()) - scan.sofEnd, state->ownTablesBelow, output + full,
+                    room - full - 1);
             if (!data)
                 return KR_E_ABORT;
             state->destination.next_output_byte = output + full + data;
@@ -367,6 +396,16 @@ JpegEncoder::~JpegEncoder()
 void JpegEncoder::SetFullChroma(bool on)
 {
     m_state->fullChroma = on;
+}
+
+void JpegEncoder::SetOwnHuffmanTables(bool on)
+{
+    m_state->ownTablesBelow = on ? ~0u : 0;
+}
+
+void JpegEncoder::SetOwnHuffmanTablesBelow(quint32 dataBytes)
+{
+    m_state->ownTablesBelow = dataBytes;
 }
 
 long JpegEncoder::PrepareRgb(const TileImage &tile)

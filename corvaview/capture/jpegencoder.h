@@ -6,9 +6,12 @@
 // turned into RGB rows first. Chroma is halved both ways (4:2:0) unless full chroma is asked
 // for. A try stops as soon as its output reaches the limit it must stay under. Each tile is a
 // complete image with its tables: libjpeg makes the headers of each quality and chroma choice
-// once (so a quality means the tables it always meant), they are copied in front of every tile,
-// and JpegScanEncoder codes the tile's data with the tables read from them. Should libjpeg's
-// headers ever be of a form that encoder does not code, libjpeg writes the tile's data itself.
+// once (so a quality means the quantisation tables it always meant), and JpegScanEncoder codes
+// the tile's data with the tables read from them. Tiles of little data carry Huffman tables made
+// for their own data where that is shorter (a tile of a few hundred bytes of data would
+// otherwise carry 420 bytes of standard tables); dense tiles keep the standard ones. Should
+// libjpeg's headers ever be of a form that encoder does not code, libjpeg writes the tile's data
+// itself.
 
 #include "corvaview/capture/tilecodec.h"
 #include "corvaview/capture/tileimage.h"
@@ -32,6 +35,13 @@ public:
     long EncodeRgb(int quality, quint32 limit);
     // Chroma at the luma's resolution (4:4:4) for the tiles that follow.
     void SetFullChroma(bool on);
+    // Huffman tables made for each tile's own data (only the symbols it uses, and one table pair
+    // for all components where that is smaller) or the standard tables libjpeg writes, for the
+    // tiles that follow. Images larger than a tile always take the standard ones.
+    void SetOwnHuffmanTables(bool on);
+    // The default: a tile is coded with the standard tables, and where its data is shorter than
+    // dataBytes, again with its own tables, which it keeps when that is shorter.
+    void SetOwnHuffmanTablesBelow(quint32 dataBytes);
 
     struct State;
 

@@ -1,5 +1,6 @@
 #include "corvaview/capture/jpegscanencoder.h"
 #include <QtCore/QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -223,6 +224,10 @@ struct JpegScanEncoder::Work {
     std::vector<quint32> lines[2]; // rows widened to blue, green, red, [unused] and padded
     std::vector<float> planes; // one strip of MCUs: luma, then blue and red difference
     uchar stage[kScanMcuWorst];
+    std::vector<quint32> symbols; // an image's symbols before its own tables are made
+    std::vector<uchar> aside; // its data where the room may be short
+    std::vector<uchar> ownTry; // an image with its own tables, while the one with standard tables stands
+    std::vector<uchar> standardTry; // the standard form where the room may be too small for it
 };
 
 JpegScanEncoder::JpegScanEncoder() : m_work(new Work) {}
@@ -329,6 +334,8 @@ std::unique_ptr<JpegScanEncoder::Tables> JpegScanEncoder::Prepare(const uchar *h
         return nullptr;
     std::unique_ptr<Tables> tables(new Tables);
     tables->factor = frameSampling[0] == 0x22 ? 2 : 1;
+    for (int c = 0; c < 3; ++c)
+        tables->ids[c] = quint8(frameId[c]);
     double scale[8];
     for (int k = 0; k < 8; ++k)
         scale[k] = k ? std::cos(k * M_PI / 16) * M_SQRT2 : 1.0;
@@ -370,12 +377,10 @@ inline void scanReorder(qint16 *z, const qint16 *q, std::index_sequence<K...>)
     ((z[K] = q[kScanCodingOrder.of[K]]), ...);
 }
 
-inline void scanBlock(ScanBits &sink, const float *at, quint32 stride, const JpegScanEncoder::Tables::Component &c,
-                      int &lastDc)
+// Transform and quantisation of one block: the coefficients in coding order into z, the DC
+// into dc, and the mask of the AC coefficients that are not zero (bit k for z[k]).
+inline quint64 scanQuantise(const float *at, quint32 stride, const float *reciprocal, qint16 *z, int &dc)
 {
-    // A copy of the writer that nothing else can reach, so that it stays in registers while the
-    // bytes go out.
-    ScanBits bits = sink;
     ScanF4 m[16];
     for (int y = 0; y < 8; ++y) {
         m[2 * y] = scanLoad(at + y * stride);
@@ -405,21 +410,20 @@ inline void scanBlock(ScanBits &sink, const float *at, quint32 stride, const Jpe
 #if defined(__SSE2__)
     const __m128i acHigh = _mm_set1_epi16(1023), acLow = _mm_set1_epi16(-1023);
     for (int i = 0; i < 8; ++i) {
-        const __m128i a = _mm_cvtps_epi32(t[2 * i] * scanLoad(c.reciprocal + 8 * i));
-        const __m128i b = _mm_cvtps_epi32(t[2 * i + 1] * scanLoad(c.reciprocal + 8 * i + 4));
+        const __m128i a = _mm_cvtps_epi32(t[2 * i] * scanLoad(reciprocal + 8 * i));
+        const __m128i b = _mm_cvtps_epi32(t[2 * i + 1] * scanLoad(reciprocal + 8 * i + 4));
         _mm_store_si128(reinterpret_cast<__m128i *>(q + 8 * i),
                         _mm_max_epi16(_mm_min_epi16(_mm_packs_epi32(a, b), acHigh), acLow));
     }
-    const int dc = qBound(-1024, _mm_cvtss_si32(t[0] * scanLoad(c.reciprocal)), 1023);
+    dc = qBound(-1024, _mm_cvtss_si32(t[0] * scanLoad(reciprocal)), 1023);
 #else
     float f[64];
     std::memcpy(f, t, sizeof f);
     for (int i = 0; i < 64; ++i)
-        q[i] = qint16(qBound(-1023L, std::lrint(f[i] * c.reciprocal[i]), 1023L));
-    const int dc = int(qBound(-1024L, std::lrint(f[0] * c.reciprocal[0]), 1023L));
+        q[i] = qint16(qBound(-1023L, std::lrint(f[i] * reciprocal[i]), 1023L));
+    dc = int(qBound(-1024L, std::lrint(f[0] * reciprocal[0]), 1023L));
 #endif
     // Coding order, and which of the 63 AC coefficients are not zero.
-    alignas(16) qint16 z[64];
     scanReorder(z, q, std::make_index_sequence<64>());
     quint64 zeros = 0;
 #if defined(__SSE2__)
@@ -433,12 +437,40 @@ inline void scanBlock(ScanBits &sink, const float *at, quint32 stride, const Jpe
     for (int k = 0; k < 64; ++k)
         zeros |= quint64(z[k] == 0) << k;
 #endif
-    quint64 nonZero = ~zeros & ~quint64(1);
+    return ~zeros & ~quint64(1);
+}
 
+// The symbols of a scan before their codes are known: one word each, the symbol in the low
+// byte, above it which of the four tables codes it (luma DC, luma AC, chroma DC, chroma AC),
+// and from bit 12 the bits of the value that follow the code (as many as the symbol's size).
+enum ScanTableIndex { kScanLumaDc = 0, kScanLumaAc = 1, kScanChromaDc = 2, kScanChromaAc = 3 };
+
+// The symbols' counts per table.
+struct ScanTally {
+    quint32 counts[4][256];
+};
+
+// With Collect, every symbol also goes to the symbol list (see ScanTableIndex) and is counted,
+// for tables of the image's own (dcTable: the component's DC table in the list's terms).
+template <bool Collect>
+inline void scanBlock(ScanBits &sink, const float *at, quint32 stride, const JpegScanEncoder::Tables::Component &c,
+                      int &lastDc, quint32 *&out, ScanTally *tally, quint32 dcTable)
+{
+    const quint32 acTable = dcTable + 1;
+    // A copy of the writer that nothing else can reach, so that it stays in registers while the
+    // bytes go out.
+    ScanBits bits = sink;
+    alignas(16) qint16 z[64];
+    int dc;
+    quint64 nonZero = scanQuantise(at, stride, c.reciprocal, z, dc);
     const quint32 dcBits = kScanValueBits.of[dc - lastDc + kScanLargest];
     lastDc = dc;
     const quint32 dcCode = c.dc[dcBits >> 4 & 15];
     bits.Put(dcCode >> 5 | dcBits >> 8, int(dcCode & 31));
+    if (Collect) {
+        *out++ = (dcBits >> 8) << 12 | dcTable << 8 | (dcBits >> 4 & 15);
+        ++tally->counts[dcTable][dcBits >> 4 & 15];
+    }
     if ((nonZero >> 48) == 0xFFFF) {
         // The highest frequencies are all coded, so nearly every coefficient is (noise at fine
         // quantisation): a plain walk, whose test for zero almost always goes the same way,
@@ -450,15 +482,30 @@ inline void scanBlock(ScanBits &sink, const float *at, quint32 stride, const Jpe
                 ++run;
                 continue;
             }
-            for (; run >= 16; run -= 16)
+            for (; run >= 16; run -= 16) {
                 bits.Put(c.ac[kScanZeroRun] >> 5, int(c.ac[kScanZeroRun] & 31));
+                if (Collect) {
+                    *out++ = acTable << 8 | 0xF0;
+                    ++tally->counts[acTable][0xF0];
+                }
+            }
             const quint32 value = kScanValueBits.of[coefficient + kScanLargest];
             const quint32 code = c.ac[(value & 0xF0) | quint32(run)];
             bits.Put(code >> 5 | value >> 8, int(code & 31));
+            if (Collect) {
+                const quint32 symbol = quint32(run) << 4 | (value >> 4 & 15);
+                *out++ = (value >> 8) << 12 | acTable << 8 | symbol;
+                ++tally->counts[acTable][symbol];
+            }
             run = 0;
         }
-        if (run)
+        if (run) {
             bits.Put(c.ac[0x00] >> 5, int(c.ac[0x00] & 31));
+            if (Collect) {
+                *out++ = acTable << 8;
+                ++tally->counts[acTable][0x00];
+            }
+        }
         sink = bits;
         return;
     }
@@ -470,14 +517,29 @@ inline void scanBlock(ScanBits &sink, const float *at, quint32 stride, const Jpe
         int run = __builtin_ctzll(nonZero);
         nonZero = nonZero >> run >> 1;
         next += run;
-        for (; run >= 16; run -= 16)
+        for (; run >= 16; run -= 16) {
             bits.Put(c.ac[kScanZeroRun] >> 5, int(c.ac[kScanZeroRun] & 31));
+            if (Collect) {
+                *out++ = acTable << 8 | 0xF0;
+                ++tally->counts[acTable][0xF0];
+            }
+        }
         const quint32 value = kScanValueBits.of[*next++ + kScanLargest];
         const quint32 code = c.ac[(value & 0xF0) | quint32(run)];
         bits.Put(code >> 5 | value >> 8, int(code & 31));
+        if (Collect) {
+            const quint32 symbol = quint32(run) << 4 | (value >> 4 & 15);
+            *out++ = (value >> 8) << 12 | acTable << 8 | symbol;
+            ++tally->counts[acTable][symbol];
+        }
     }
-    if (next != z + 64)
+    if (next != z + 64) {
         bits.Put(c.ac[0x00] >> 5, int(c.ac[0x00] & 31));
+        if (Collect) {
+            *out++ = acTable << 8;
+            ++tally->counts[acTable][0x00];
+        }
+    }
     sink = bits;
 }
 
@@ -517,20 +579,19 @@ const uchar *scanRow(std::vector<quint32> &line, const uchar *row, JpegScanEncod
 
 } // namespace
 
-quint32 JpegScanEncoder::Encode(const Tables &tables, const uchar *pixels, Layout layout, quint32 width,
-                                quint32 height, quint32 bytesPerLine, uchar *output, quint32 room)
+namespace {
+
+// Converts the image a strip of MCUs at a time and hands each MCU to the coder:
+// coder.Mcu(luma, padded, blue, red, chromaWidth, mx, my) with the strip's planes, false to stop.
+// Returns false when the coder stopped.
+template <class Coder>
+bool scanWalk(JpegScanEncoder::Work &work, int factor, const uchar *pixels, JpegScanEncoder::Layout layout,
+              quint32 width, quint32 height, quint32 bytesPerLine, Coder &coder)
 {
-    const quint32 pixelBytes = layout == Layout::Bgrx ? 4 : 3;
-    if (!pixels || !output || !width || !height || width > kScanMaxSide || height > kScanMaxSide ||
-        bytesPerLine < width * pixelBytes)
-        return 0;
-    const int factor = tables.factor;
     const quint32 mcuSide = 8 * quint32(factor);
     const quint32 mcusX = (width + mcuSide - 1) / mcuSide, mcusY = (height + mcuSide - 1) / mcuSide;
     const quint32 padded = mcusX * mcuSide;
     const quint32 chromaWidth = padded / quint32(factor);
-    const quint32 lumaColumns = (width + 7) / 8, lumaRows = (height + 7) / 8;
-    Work &work = *m_work;
     for (std::vector<quint32> &line : work.lines)
         if (line.size() < padded)
             line.resize(padded);
@@ -540,11 +601,6 @@ quint32 JpegScanEncoder::Encode(const Tables &tables, const uchar *pixels, Layou
     float *const luma = work.planes.data();
     float *const blue = luma + lumaSize;
     float *const red = blue + chromaSize;
-
-    ScanBits bits;
-    bits.at = output;
-    uchar *const end = output + room;
-    int lastDc[3] = {};
     for (quint32 my = 0; my < mcusY; ++my) {
         // The strip's pixels in YCbCr, rows past the bottom repeating the last one.
         const quint32 top = my * mcuSide;
@@ -593,34 +649,86 @@ quint32 JpegScanEncoder::Encode(const Tables &tables, const uchar *pixels, Layou
                 }
             }
         }
-        for (quint32 mx = 0; mx < mcusX; ++mx) {
-            // Near the end of the room an MCU is coded aside and copied only if it fits.
-            uchar *const direct = bits.at;
-            const bool aside = quint32(end - direct) < kScanMcuWorst;
-            if (aside)
-                bits.at = work.stage;
-            for (quint32 by = 0; by < quint32(factor); ++by) {
-                for (quint32 bx = 0; bx < quint32(factor); ++bx) {
-                    const quint32 column = mx * quint32(factor) + bx;
-                    if (column < lumaColumns && my * quint32(factor) + by < lumaRows)
-                        scanBlock(bits, luma + size_t(by) * 8 * padded + column * 8, padded, tables.components[0],
-                                  lastDc[0]);
-                    else
-                        scanDummyBlock(bits, tables.components[0]);
+        for (quint32 mx = 0; mx < mcusX; ++mx)
+            if (!coder.Mcu(luma, padded, blue, red, chromaWidth, mx, my))
+                return false;
+    }
+    return true;
+}
+
+// Codes each MCU at once with the tables of the headers.
+// With a tally, the symbols go to out as well (see scanBlock) while the data written since
+// collectFrom is shorter than collectBelow bytes; past that, the tally is dropped.
+struct ScanDirectCoder {
+    const JpegScanEncoder::Tables &tables;
+    JpegScanEncoder::Work &work;
+    ScanBits bits;
+    uchar *end;
+    quint32 lumaColumns, lumaRows;
+    quint32 *out = nullptr;
+    ScanTally *tally = nullptr;
+    const uchar *collectFrom = nullptr;
+    quint32 collectBelow = 0;
+    int lastDc[3] = {};
+
+    bool Mcu(const float *luma, quint32 padded, const float *blue, const float *red, quint32 chromaWidth, quint32 mx,
+             quint32 my)
+    {
+        if (!tally)
+            return McuOf<false>(luma, padded, blue, red, chromaWidth, mx, my);
+        if (quint32(bits.at - collectFrom) >= collectBelow) {
+            tally = nullptr;
+            return McuOf<false>(luma, padded, blue, red, chromaWidth, mx, my);
+        }
+        return McuOf<true>(luma, padded, blue, red, chromaWidth, mx, my);
+    }
+
+    template <bool Collect>
+    bool McuOf(const float *luma, quint32 padded, const float *blue, const float *red, quint32 chromaWidth,
+               quint32 mx, quint32 my)
+    {
+        const int factor = tables.factor;
+        // Near the end of the room an MCU is coded aside and copied only if it fits.
+        uchar *const direct = bits.at;
+        const bool aside = quint32(end - direct) < kScanMcuWorst;
+        if (aside)
+            bits.at = work.stage;
+        for (quint32 by = 0; by < quint32(factor); ++by) {
+            for (quint32 bx = 0; bx < quint32(factor); ++bx) {
+                const quint32 column = mx * quint32(factor) + bx;
+                if (column < lumaColumns && my * quint32(factor) + by < lumaRows) {
+                    scanBlock<Collect>(bits, luma + size_t(by) * 8 * padded + column * 8, padded,
+                                       tables.components[0], lastDc[0], out, tally, kScanLumaDc);
+                } else {
+                    scanDummyBlock(bits, tables.components[0]);
+                    if (Collect) {
+                        *out++ = kScanLumaDc << 8;
+                        *out++ = kScanLumaAc << 8;
+                        ++tally->counts[kScanLumaDc][0];
+                        ++tally->counts[kScanLumaAc][0];
+                    }
                 }
             }
-            scanBlock(bits, blue + mx * 8, chromaWidth, tables.components[1], lastDc[1]);
-            scanBlock(bits, red + mx * 8, chromaWidth, tables.components[2], lastDc[2]);
-            if (aside) {
-                const quint32 written = quint32(bits.at - work.stage);
-                if (written > quint32(end - direct))
-                    return 0;
-                std::memcpy(direct, work.stage, written);
-                bits.at = direct + written;
-            }
         }
+        scanBlock<Collect>(bits, blue + mx * 8, chromaWidth, tables.components[1], lastDc[1], out, tally,
+                           kScanChromaDc);
+        scanBlock<Collect>(bits, red + mx * 8, chromaWidth, tables.components[2], lastDc[2], out, tally,
+                           kScanChromaDc);
+        if (aside) {
+            const quint32 written = quint32(bits.at - work.stage);
+            if (written > quint32(end - direct))
+                return false;
+            std::memcpy(direct, work.stage, written);
+            bits.at = direct + written;
+        }
+        return true;
     }
-    // The last bits, padded with ones, and EOI.
+};
+
+// The last bits, padded with ones, and EOI, if they fit before end. Returns the end of the
+// output, or null.
+uchar *scanFinish(ScanBits &bits, uchar *end)
+{
     uchar tail[16];
     uchar *const direct = bits.at;
     bits.at = tail;
@@ -629,9 +737,425 @@ quint32 JpegScanEncoder::Encode(const Tables &tables, const uchar *pixels, Layou
     *bits.at++ = 0xD9;
     const quint32 written = quint32(bits.at - tail);
     if (written > quint32(end - direct))
-        return 0;
+        return nullptr;
     std::memcpy(direct, tail, written);
-    return quint32(direct + written - output);
+    return direct + written;
+}
+
+
+inline quint32 *scanCollectBlock(quint32 *out, const float *at, quint32 stride, const float *reciprocal, int &lastDc,
+                                 quint32 dcTable, ScanTally &tally)
+{
+    alignas(16) qint16 z[64];
+    int dc;
+    quint64 nonZero = scanQuantise(at, stride, reciprocal, z, dc);
+    const quint32 dcBits = kScanValueBits.of[dc - lastDc + kScanLargest];
+    lastDc = dc;
+    const quint32 dcSize = dcBits >> 4 & 15;
+    *out++ = (dcBits >> 8) << 12 | dcTable << 8 | dcSize;
+    ++tally.counts[dcTable][dcSize];
+    const quint32 acTable = dcTable + 1;
+    const qint16 *next = z + 1;
+    nonZero >>= 1;
+    while (nonZero) {
+        int run = __builtin_ctzll(nonZero);
+        nonZero = nonZero >> run >> 1;
+        next += run;
+        for (; run >= 16; run -= 16) {
+            *out++ = acTable << 8 | 0xF0;
+            ++tally.counts[acTable][0xF0];
+        }
+        const quint32 value = kScanValueBits.of[*next++ + kScanLargest];
+        const quint32 symbol = quint32(run) << 4 | (value >> 4 & 15);
+        *out++ = (value >> 8) << 12 | acTable << 8 | symbol;
+        ++tally.counts[acTable][symbol];
+    }
+    if (next != z + 64) {
+        *out++ = acTable << 8 | 0x00;
+        ++tally.counts[acTable][0x00];
+    }
+    return out;
+}
+
+// Gathers the symbols of every MCU and counts them per table.
+struct ScanCollector {
+    const JpegScanEncoder::Tables &tables;
+    quint32 *out;
+    ScanTally tally;
+    quint32 lumaColumns, lumaRows;
+    int lastDc[3] = {};
+
+    bool Mcu(const float *luma, quint32 padded, const float *blue, const float *red, quint32 chromaWidth, quint32 mx,
+             quint32 my)
+    {
+        const int factor = tables.factor;
+        for (quint32 by = 0; by < quint32(factor); ++by) {
+            for (quint32 bx = 0; bx < quint32(factor); ++bx) {
+                const quint32 column = mx * quint32(factor) + bx;
+                if (column < lumaColumns && my * quint32(factor) + by < lumaRows) {
+                    out = scanCollectBlock(out, luma + size_t(by) * 8 * padded + column * 8, padded,
+                                           tables.components[0].reciprocal, lastDc[0], kScanLumaDc, tally);
+                } else {
+                    // Past the image (see scanDummyBlock): the last DC again and no AC.
+                    *out++ = kScanLumaDc << 8;
+                    *out++ = kScanLumaAc << 8;
+                    ++tally.counts[kScanLumaDc][0];
+                    ++tally.counts[kScanLumaAc][0];
+                }
+            }
+        }
+        out = scanCollectBlock(out, blue + mx * 8, chromaWidth, tables.components[1].reciprocal, lastDc[1],
+                               kScanChromaDc, tally);
+        out = scanCollectBlock(out, red + mx * 8, chromaWidth, tables.components[2].reciprocal, lastDc[2],
+                               kScanChromaDc, tally);
+        return true;
+    }
+};
+
+// An optimal Huffman table for symbol counts, of codes at most 16 bits long, none of them all
+// ones (as baseline JPEG asks): lengths[n] codes of length n + 1, then the symbols in the order
+// of their codes. The code of a symbol, as the coder wants it, is (code << size) << 5 | (length +
+// size) with size its low four bits.
+struct ScanHuffmanTable {
+    quint8 lengths[16];
+    quint8 symbols[256];
+    int used = 0;
+    quint64 codeBits = 0; // the bits of all codes for the counts it was made for
+    quint32 SegmentBytes() const { return 17 + quint32(used); }
+};
+
+void scanOptimalTable(const quint32 *counts, int range, ScanHuffmanTable &table)
+{
+    // Leaves sorted by count (a reserved symbol of count 1 first, so that it takes one of the
+    // longest codes and can be dropped to leave no code of all ones), merged by two queues.
+    quint64 keys[257];
+    int leaves = 0;
+    keys[leaves++] = quint64(1) << 9 | 0;
+    for (int symbol = 0; symbol < range; ++symbol)
+        if (counts[symbol])
+            keys[leaves++] = quint64(counts[symbol]) << 9 | quint64(symbol + 1);
+    table.used = 0;
+    table.codeBits = 0;
+    if (leaves == 1) {
+        std::memset(table.lengths, 0, sizeof table.lengths);
+        return;
+    }
+    std::sort(keys + 1, keys + leaves);
+    // The reserved leaf's count 1 is the least any leaf has; it stays first.
+    quint64 weight[2 * 257];
+    int parent[2 * 257];
+    for (int i = 0; i < leaves; ++i)
+        weight[i] = keys[i] >> 9;
+    int nextLeaf = 0, nextNode = leaves, made = leaves;
+    const auto smallest = [&]() {
+        if (nextLeaf < leaves && (nextNode >= made || weight[nextLeaf] <= weight[nextNode]))
+            return nextLeaf++;
+        return nextNode++;
+    };
+    while (made < 2 * leaves - 1) {
+        const int a = smallest();
+        const int b = smallest();
+        weight[made] = weight[a] + weight[b];
+        parent[a] = parent[b] = made;
+        ++made;
+    }
+    int depth[2 * 257];
+    depth[made - 1] = 0;
+    for (int node = made - 2; node >= 0; --node)
+        depth[node] = depth[parent[node]] + 1;
+    // The reserved leaf must have one of the longest codes (it is the one dropped below).
+    int longest = 0;
+    for (int i = 0; i < leaves; ++i)
+        longest = qMax(longest, depth[i]);
+    if (depth[0] < longest) {
+        for (int i = 1; i < leaves; ++i) {
+            if (depth[i] == longest) {
+                std::swap(depth[0], depth[i]);
+                break;
+            }
+        }
+    }
+    // Codes longer than 16 bits are shortened as the JPEG standard shows (its K.3).
+    int bitsOf[258] = {};
+    for (int i = 0; i < leaves; ++i)
+        ++bitsOf[depth[i]];
+    for (int length = longest; length > 16; --length) {
+        while (bitsOf[length] > 0) {
+            int shorter = length - 2;
+            while (bitsOf[shorter] == 0)
+                --shorter;
+            bitsOf[length] -= 2;
+            bitsOf[length - 1] += 1;
+            bitsOf[shorter + 1] += 2;
+            bitsOf[shorter] -= 1;
+        }
+    }
+    int last = qMin(longest, 16);
+    while (bitsOf[last] == 0)
+        --last;
+    --bitsOf[last]; // the reserved leaf's code
+    // Symbols in the order of their first lengths, by value within a length (the reserved one,
+    // valued 256, last), take the shortened lengths in turn.
+    int order[257];
+    int startOf[258] = {};
+    for (int i = 0; i < leaves; ++i)
+        ++startOf[depth[i] + 1];
+    for (int length = 1; length <= longest + 1; ++length)
+        startOf[length] += startOf[length - 1];
+    // Leaves by value: the sorted keys carry value + 1 in their low bits.
+    int byValue[257];
+    {
+        int slot[257];
+        int n = 0;
+        for (int symbol = 0; symbol < range; ++symbol)
+            if (counts[symbol])
+                slot[symbol] = n++;
+        for (int i = 1; i < leaves; ++i)
+            byValue[slot[int(keys[i] & 511) - 1]] = i;
+        byValue[leaves - 1] = 0;
+    }
+    for (int n = 0; n < leaves; ++n) {
+        const int leaf = byValue[n];
+        order[startOf[depth[leaf]]++] = leaf;
+    }
+    table.used = leaves - 1;
+    int k = 0;
+    for (int length = 1; length <= 16; ++length) {
+        table.lengths[length - 1] = quint8(bitsOf[length]);
+        for (int i = 0; i < bitsOf[length]; ++i, ++k) {
+            const int leaf = order[k];
+            const int symbol = int(keys[leaf] & 511) - 1;
+            table.symbols[k] = quint8(symbol);
+            table.codeBits += quint64(counts[symbol]) * quint32(length);
+        }
+    }
+}
+
+// The AC symbols a shared table must hold before tables for luma and chroma apart are tried.
+constexpr int kScanApartFrom = 32;
+
+// Canonical codes of a table, in the coder's form, into codes (by symbol).
+void scanTableCodes(const ScanHuffmanTable &table, quint32 *codes)
+{
+    quint32 code = 0;
+    int k = 0;
+    for (int length = 1; length <= 16; ++length) {
+        for (int i = 0; i < table.lengths[length - 1]; ++i, ++k, ++code) {
+            const quint32 size = table.symbols[k] & 15;
+            codes[table.symbols[k]] = ((code << size) << 5) | (quint32(length) + size);
+        }
+        code <<= 1;
+    }
+}
+
+uchar *scanPutTable(uchar *at, int kind, int id, const ScanHuffmanTable &table)
+{
+    *at++ = uchar(kind << 4 | id);
+    std::memcpy(at, table.lengths, 16);
+    std::memcpy(at + 16, table.symbols, size_t(table.used));
+    return at + 16 + table.used;
+}
+
+} // namespace
+
+quint32 JpegScanEncoder::Encode(const Tables &tables, const uchar *pixels, Layout layout, quint32 width,
+                                quint32 height, quint32 bytesPerLine, uchar *output, quint32 room)
+{
+    const quint32 pixelBytes = layout == Layout::Bgrx ? 4 : 3;
+    if (!pixels || !output || !width || !height || width > kScanMaxSide || height > kScanMaxSide ||
+        bytesPerLine < width * pixelBytes)
+        return 0;
+    ScanDirectCoder coder{tables, *m_work, ScanBits(), output + room, (width + 7) / 8, (height + 7) / 8};
+    coder.bits.at = output;
+    if (!scanWalk(*m_work, tables.factor, pixels, layout, width, height, bytesPerLine, coder))
+        return 0;
+    uchar *const end = scanFinish(coder.bits, output + room);
+    return end ? quint32(end - output) : 0;
+}
+
+namespace {
+
+// The image's own Huffman tables made from the symbols' counts, written with the scan header
+// and the symbols' codes (symbols up to symbolsEnd in work.symbols) and EOI into output; the
+// bytes written, or 0 when they would be more than room (found before any coding where the
+// data alone is more).
+quint32 scanCodeWithOwnTables(JpegScanEncoder::Work &work, const JpegScanEncoder::Tables &tables,
+                              const ScanTally &tally, const quint32 *symbolsEnd, uchar *output, quint32 room)
+{
+    // One table for luma and chroma, or a table each, whichever costs fewer bits with its
+    // segment bytes. A second AC table pays for its own segment only where the shared one is
+    // large (dense content such as noise); below that only the shared one is made.
+    ScanHuffmanTable made[2][3]; // [DC, AC][luma, chroma, both]
+    bool shared[2];
+    quint64 bits = 0;
+    quint32 tableBytes = 0;
+    for (int kind = 0; kind < 2; ++kind) {
+        const int range = kind ? 256 : 12;
+        const quint32 *luma = tally.counts[kScanLumaDc + kind],
+                      *chroma = tally.counts[kScanChromaDc + kind];
+        quint32 both[256];
+        for (int symbol = 0; symbol < range; ++symbol)
+            both[symbol] = luma[symbol] + chroma[symbol];
+        scanOptimalTable(both, range, made[kind][2]);
+        shared[kind] = true;
+        if (kind == 0 || made[kind][2].used >= kScanApartFrom) {
+            scanOptimalTable(luma, range, made[kind][0]);
+            scanOptimalTable(chroma, range, made[kind][1]);
+            const quint64 apart = quint64(made[kind][0].codeBits) + made[kind][1].codeBits +
+                                  8 * (made[kind][0].SegmentBytes() + made[kind][1].SegmentBytes());
+            const quint64 together = quint64(made[kind][2].codeBits) + 8 * made[kind][2].SegmentBytes();
+            shared[kind] = together <= apart;
+        }
+        bits += shared[kind] ? made[kind][2].codeBits : quint64(made[kind][0].codeBits) + made[kind][1].codeBits;
+        tableBytes += shared[kind] ? made[kind][2].SegmentBytes()
+                                   : made[kind][0].SegmentBytes() + made[kind][1].SegmentBytes();
+        // The bits of the values after the codes.
+        for (int symbol = 0; symbol < range; ++symbol)
+            bits += quint64(both[symbol]) * quint32(symbol & 15);
+    }
+    // DHT with every table, SOS, the data (before stuffing) and EOI: a try whose data alone
+    // cannot fit stops here, before any coding.
+    const quint32 headerBytes = 4 + tableBytes + 14;
+    const quint64 least = headerBytes + (bits + 7) / 8 + 2;
+    if (least > room)
+        return 0;
+    uchar *at = output;
+    *at++ = 0xFF;
+    *at++ = uchar(kScanDht);
+    *at++ = uchar((2 + tableBytes) >> 8);
+    *at++ = uchar(2 + tableBytes);
+    for (int kind = 0; kind < 2; ++kind) {
+        if (shared[kind]) {
+            at = scanPutTable(at, kind, 0, made[kind][2]);
+        } else {
+            at = scanPutTable(at, kind, 0, made[kind][0]);
+            at = scanPutTable(at, kind, 1, made[kind][1]);
+        }
+    }
+    const int chromaDc = shared[0] ? 0 : 1, chromaAc = shared[1] ? 0 : 1;
+    const uchar scanHeader[14] = {0xFF, uchar(kScanSos), 0, 12, 3, tables.ids[0], 0x00, tables.ids[1],
+                                  uchar(chromaDc << 4 | chromaAc), tables.ids[2], uchar(chromaDc << 4 | chromaAc),
+                                  0, 63, 0};
+    std::memcpy(at, scanHeader, sizeof scanHeader);
+    at += sizeof scanHeader;
+
+    quint32 codes[4][256];
+    scanTableCodes(made[0][shared[0] ? 2 : 0], codes[kScanLumaDc]);
+    scanTableCodes(made[1][shared[1] ? 2 : 0], codes[kScanLumaAc]);
+    scanTableCodes(made[0][shared[0] ? 2 : 1], codes[kScanChromaDc]);
+    scanTableCodes(made[1][shared[1] ? 2 : 1], codes[kScanChromaAc]);
+    const quint32 *const flat = codes[0];
+    // With stuffing the data takes at most twice its bytes: where the room may be short of that,
+    // it is coded aside and copied only if it fits.
+    const quint32 worst = quint32(2 * ((bits + 7) / 8) + 16);
+    uchar *const direct = at;
+    const bool aside = quint32(output + room - direct) < worst;
+    if (aside) {
+        if (work.aside.size() < worst)
+            work.aside.resize(worst);
+        at = work.aside.data();
+    }
+    ScanBits coded;
+    coded.at = at;
+    for (const quint32 *symbol = work.symbols.data(); symbol != symbolsEnd; ++symbol) {
+        const quint32 entry = *symbol;
+        const quint32 code = flat[entry & 1023]; // the table and the symbol together
+        coded.Put(code >> 5 | entry >> 12, int(code & 31));
+    }
+    uchar tail[16];
+    uchar *const dataEnd = coded.at;
+    coded.at = tail;
+    coded.Finish();
+    *coded.at++ = 0xFF;
+    *coded.at++ = 0xD9;
+    const quint32 tailBytes = quint32(coded.at - tail);
+    std::memcpy(dataEnd, tail, tailBytes);
+    const quint32 data = quint32(dataEnd + tailBytes - at);
+    if (data > quint32(output + room - direct))
+        return 0;
+    if (aside)
+        std::memcpy(direct, at, data);
+    return quint32(direct + data - output);
+}
+
+} // namespace
+
+quint32 JpegScanEncoder::EncodeWithOwnTables(const Tables &tables, const uchar *pixels, Layout layout, quint32 width,
+                                             quint32 height, quint32 bytesPerLine, uchar *output, quint32 room)
+{
+    const quint32 pixelBytes = layout == Layout::Bgrx ? 4 : 3;
+    if (!pixels || !output || !width || !height || width > kScanMaxSide || height > kScanMaxSide ||
+        bytesPerLine < width * pixelBytes)
+        return 0;
+    Work &work = *m_work;
+    // Every block gives at most 64 symbols (a DC and 63 AC, or fewer with runs and the end).
+    const quint32 mcuSide = 8 * quint32(tables.factor);
+    const size_t blocks = size_t((width + mcuSide - 1) / mcuSide) * ((height + mcuSide - 1) / mcuSide) *
+                          size_t(tables.factor * tables.factor + 2);
+    if (work.symbols.size() < blocks * 64)
+        work.symbols.resize(blocks * 64);
+    ScanCollector collector{tables, work.symbols.data(), {}, (width + 7) / 8, (height + 7) / 8};
+    scanWalk(work, tables.factor, pixels, layout, width, height, bytesPerLine, collector);
+    return scanCodeWithOwnTables(work, tables, collector.tally, collector.out, output, room);
+}
+
+quint32 JpegScanEncoder::EncodeWithTablesWhereSmaller(const Tables &tables, const uchar *pixels, Layout layout,
+                                                      quint32 width, quint32 height, quint32 bytesPerLine,
+                                                      const uchar *standard, quint32 standardLength,
+                                                      quint32 ownBelow, uchar *output, quint32 room)
+{
+    const quint32 pixelBytes = layout == Layout::Bgrx ? 4 : 3;
+    if (!pixels || !output || !standard || !width || !height || width > kScanMaxSide || height > kScanMaxSide ||
+        bytesPerLine < width * pixelBytes)
+        return 0;
+    Work &work = *m_work;
+    const quint32 mcuSide = 8 * quint32(tables.factor);
+    const size_t blocks = size_t((width + mcuSide - 1) / mcuSide) * ((height + mcuSide - 1) / mcuSide) *
+                          size_t(tables.factor * tables.factor + 2);
+    if (work.symbols.size() < blocks * 64)
+        work.symbols.resize(blocks * 64);
+    // The standard form goes straight into the output where a room too small for it also leaves
+    // no room for the other form (its data would be more than ownBelow); otherwise it is coded
+    // aside, up to ownBelow bytes of data, since the other form may fit where it does not.
+    const quint64 standardRoom = quint64(standardLength) + ownBelow + 16;
+    const bool straight = room >= standardRoom;
+    uchar *target = output;
+    if (!straight) {
+        if (work.standardTry.size() < standardRoom)
+            work.standardTry.resize(standardRoom);
+        target = work.standardTry.data();
+    }
+    uchar *const targetEnd = target + (straight ? room : quint32(standardRoom));
+    std::memcpy(target, standard, standardLength);
+    ScanTally tally{};
+    ScanDirectCoder coder{tables, work, ScanBits(), targetEnd, (width + 7) / 8, (height + 7) / 8};
+    coder.bits.at = target + standardLength;
+    coder.out = work.symbols.data();
+    coder.tally = &tally;
+    coder.collectFrom = target + standardLength;
+    coder.collectBelow = ownBelow;
+    if (!scanWalk(work, tables.factor, pixels, layout, width, height, bytesPerLine, coder))
+        return 0;
+    uchar *const end = scanFinish(coder.bits, targetEnd);
+    if (!end)
+        return 0;
+    const quint32 written = quint32(end - target);
+    if (coder.tally && written - standardLength < ownBelow) {
+        // The same symbols with tables of their own, kept where that is shorter and fits.
+        const quint32 ownRoom = qMin(written - 1, room);
+        if (work.ownTry.size() < ownRoom)
+            work.ownTry.resize(ownRoom);
+        const quint32 own = scanCodeWithOwnTables(work, tables, tally, coder.out, work.ownTry.data(), ownRoom);
+        if (own) {
+            std::memcpy(output, work.ownTry.data(), own);
+            return own;
+        }
+    }
+    if (written > room)
+        return 0;
+    if (!straight)
+        std::memcpy(output, target, written);
+    return written;
 }
 
 } // namespace KR

@@ -26,6 +26,7 @@ public:
     // What coding needs of one set of headers; made by Prepare.
     struct Tables {
         int factor = 1; // luma blocks per MCU side: 1 with whole chroma, 2 with halved
+        quint8 ids[3] = {}; // the components' identifiers in the frame header
         struct Component {
             float reciprocal[64]; // quantisation, in the transform's order (column * 8 + row)
             // Huffman codes with room for the value's bits after them: (code << size) << 5 | (its
@@ -50,6 +51,24 @@ public:
     // undefined) or an argument is out of range.
     quint32 Encode(const Tables &tables, const uchar *pixels, Layout layout, quint32 width, quint32 height,
                    quint32 bytesPerLine, uchar *output, quint32 room);
+
+    // The same image with Huffman tables of its own instead of the headers' (optimal for its
+    // symbols, one table pair shared by all three components where that is smaller): writes the
+    // Huffman tables (DHT), the scan header (SOS), the scan data and EOI, for headers up to and
+    // including the frame header. The headers' quantisation tables and frame are used as they
+    // are. Returns the bytes written, or 0 as Encode does; a try whose data cannot fit fails
+    // before it is coded.
+    quint32 EncodeWithOwnTables(const Tables &tables, const uchar *pixels, Layout layout, quint32 width,
+                                quint32 height, quint32 bytesPerLine, uchar *output, quint32 room);
+
+    // The image with the headers' tables first: the standard tables and scan header given
+    // (everything after the frame header) and the scan data. Where that data is shorter than
+    // ownBelow bytes, the same symbols are coded once more with tables of their own (as
+    // EncodeWithOwnTables makes them), and that form is kept when it is shorter. Returns the
+    // bytes written, or 0 when the form kept would be more than room.
+    quint32 EncodeWithTablesWhereSmaller(const Tables &tables, const uchar *pixels, Layout layout, quint32 width,
+                                         quint32 height, quint32 bytesPerLine, const uchar *standard,
+                                         quint32 standardLength, quint32 ownBelow, uchar *output, quint32 room);
 
     struct Work;
 

@@ -297,6 +297,7 @@ private slots:
         const QByteArray noise = testimages::tile(24, 64, 24, testimages::Noise);
         JpegEncoder jpeg;
         jpeg.Reserve(100000);
+        jpeg.SetFullChroma(true); // colour noise keeps its chroma, as the encoder has it
         TileImage image;
         image.bitsPerPixel = 24;
         image.width = 64;

@@ -55,8 +55,10 @@ QByteArray pixels24(std::initializer_list<int> components)
 }
 
 // The image libjpeg writes on its own with every table, its default parameters, baseline tables
-// at that quality and chroma halved or whole: what every JPEG tile must be, byte for byte.
-QByteArray libjpegImage(const QByteArray &pixels, int bits, int width, int height, int quality, bool fullChroma)
+// at that quality and chroma halved or whole: what every JPEG tile must be, byte for byte. With
+// optimize, libjpeg makes Huffman tables for the image's own data instead.
+QByteArray libjpegImage(const QByteArray &pixels, int bits, int width, int height, int quality, bool fullChroma,
+                        bool optimize = false)
 {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
@@ -72,6 +74,7 @@ QByteArray libjpegImage(const QByteArray &pixels, int bits, int width, int heigh
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = fullChroma ? 1 : 2;
+    info.optimize_coding = optimize ? TRUE : FALSE;
     jpeg_start_compress(&info, TRUE);
     const int row = width * bits / 8;
     while (info.next_scanline < info.image_height) {
@@ -83,6 +86,21 @@ QByteArray libjpegImage(const QByteArray &pixels, int bits, int width, int heigh
     jpeg_destroy_compress(&info);
     free(out);
     return image;
+}
+
+// Where the frame header (SOF0) ends in a JPEG image: the part up to it holds the quantisation
+// tables and the image's size; 0 when there is none.
+int jpegFrameEnd(const QByteArray &image)
+{
+    const uchar *b = reinterpret_cast<const uchar *>(image.constData());
+    int at = 2;
+    while (at + 4 <= image.size() && b[at] == 0xFF) {
+        const int next = at + 2 + (b[at + 2] << 8 | b[at + 3]);
+        if (b[at + 1] == 0xC0)
+            return next <= image.size() ? next : 0;
+        at = next;
+    }
+    return 0;
 }
 
 // Where the scan's data starts in a JPEG image (after SOI, the tables, the frame and the scan
@@ -455,6 +473,10 @@ private slots:
     // depth) at least as close to the source, to 0.1 dB, and at most 3 % larger. Single tiles
     // near the lossless end may differ by rounding of a few samples, so each alone has a wider
     // margin. One encoder goes back and forth between all of them.
+    // Tiles with Huffman tables of their own: the same headers up to the frame, the same pixels
+    // once decoded, never more bytes than with the standard tables, and over each choice's tiles
+    // no more bytes than libjpeg's own optimised tables give (to 1 %). By default a tile takes
+    // them where its data with the standard tables is under 512 bytes and they are shorter.
     void jpegTilesMatchLibjpeg_data()
     {
         QTest::addColumn<Kind>("kind");
@@ -470,6 +492,13 @@ private slots:
         const QSize sizes[] = {{60, 33}, {61, 34}, {1, 1}, {8, 8}, {17, 40}};
         JpegEncoder reused;
         reused.Reserve(100000);
+        reused.SetOwnHuffmanTables(false);
+        JpegEncoder own;
+        own.Reserve(100000);
+        own.SetOwnHuffmanTables(true);
+        // The default: own tables where the data is short and they are shorter.
+        JpegEncoder chosen;
+        chosen.Reserve(100000);
         int cases = 0;
         const auto squaredError = [](double decibels, int samples) {
             return decibels >= 99 ? 0.0 : 255.0 * 255.0 * samples / std::pow(10.0, decibels / 10);
@@ -477,7 +506,7 @@ private slots:
         for (int quality : {100, 75, 15}) {
             for (bool fullChroma : {false, true}) {
                 double ourError = 0, theirError = 0;
-                quint64 ours = 0, theirs = 0;
+                quint64 ours = 0, theirs = 0, ownBytes = 0, optimised = 0;
                 int samples = 0;
                 const QString choice =
                     QStringLiteral("quality %1, chroma %2").arg(quality).arg(fullChroma ? "whole" : "halved");
@@ -505,6 +534,28 @@ private slots:
                                  qPrintable(where + QStringLiteral(": %1 against %2 dB").arg(ourPsnr).arg(theirPsnr)));
                         QVERIFY2(got.size() <= want.size() * 1.10 + 8,
                                  qPrintable(where + QStringLiteral(": %1 against %2 bytes").arg(got.size()).arg(want.size())));
+                        own.SetFullChroma(fullChroma);
+                        QCOMPARE(own.EncodeTileImage(imageOf(pixels, bits, width, height), quality), KR_S_OK);
+                        const QByteArray mine(reinterpret_cast<const char *>(own.Data()), int(own.Length()));
+                        const int frameEnd = jpegFrameEnd(want);
+                        QVERIFY2(frameEnd > 0 && mine.left(frameEnd) == want.left(frameEnd), qPrintable(where));
+                        QVERIFY2(decode(3, own.Data(), own.Length(), bits, width, height) == back, qPrintable(where));
+                        QVERIFY2(mine.size() <= got.size(),
+                                 qPrintable(where + QStringLiteral(": %1 against %2 bytes with the standard tables")
+                                                        .arg(mine.size())
+                                                        .arg(got.size())));
+                        ownBytes += quint64(mine.size());
+                        chosen.SetFullChroma(fullChroma);
+                        QCOMPARE(chosen.EncodeTileImage(imageOf(pixels, bits, width, height), quality), KR_S_OK);
+                        const QByteArray either(reinterpret_cast<const char *>(chosen.Data()), int(chosen.Length()));
+                        const int standardData = got.size() - jpegHeadersLength(got);
+                        QVERIFY2(either == (standardData < 512 && mine.size() < got.size() ? mine : got),
+                                 qPrintable(where + QStringLiteral(": %1 bytes; own tables %2, standard %3")
+                                                        .arg(either.size())
+                                                        .arg(mine.size())
+                                                        .arg(got.size())));
+                        optimised +=
+                            quint64(libjpegImage(pixels, bits, width, height, quality, fullChroma, true).size());
                         samples += width * height * 3;
                         ourError += squaredError(ourPsnr, width * height * 3);
                         theirError += squaredError(theirPsnr, width * height * 3);
@@ -515,8 +566,12 @@ private slots:
                 const double ourPsnr = ourError ? 10 * std::log10(255.0 * 255.0 * samples / ourError) : 99;
                 const double theirPsnr = theirError ? 10 * std::log10(255.0 * 255.0 * samples / theirError) : 99;
                 if (qEnvironmentVariableIsSet("KR_JPEG_STATS"))
-                    qDebug("%s: %.3f against %.3f dB, %llu against %llu bytes (%.4f)", qPrintable(choice), ourPsnr,
-                           theirPsnr, ours, theirs, double(ours) / double(theirs));
+                    qDebug("%s: %.3f against %.3f dB, %llu against %llu bytes (%.4f); own tables %llu against "
+                           "libjpeg's optimised %llu (%.4f)",
+                           qPrintable(choice), ourPsnr, theirPsnr, ours, theirs, double(ours) / double(theirs),
+                           ownBytes, optimised, double(ownBytes) / double(optimised));
+                QVERIFY2(double(ownBytes) <= double(optimised) * 1.01,
+                         qPrintable(choice + QStringLiteral(": own tables %1 against %2 bytes").arg(ownBytes).arg(optimised)));
                 QVERIFY2(ourPsnr >= theirPsnr - 0.1,
                          qPrintable(choice + QStringLiteral(": %1 against %2 dB").arg(ourPsnr).arg(theirPsnr)));
                 QVERIFY2(double(ours) <= double(theirs) * 1.03,
@@ -532,31 +587,52 @@ private slots:
     // zero. Halved chroma has four luma blocks, the last three of DC difference 0 (00, 1010),
     // whether they lie in the tile (16 x 16) or past its edge (8 x 8). The last byte is padded
     // with ones.
+    // With tables of the tile's own, everything after the frame header: one DC table for all
+    // components (DC size 0 more often, code 0; size 10 or 11 code 10) and one AC table (the end
+    // of block alone, code 0) in one DHT segment, a scan header that points every component at
+    // them, then white's data 10 1111111000 0 | 0 0 | 0 0 (whole chroma; halved: three more luma
+    // blocks of 0 0), black's 10 01111111111 0 | 0 0 | 0 0.
     void jpegScanMatchesHandAssembledBytes_data()
     {
         QTest::addColumn<int>("grey");
         QTest::addColumn<int>("side");
         QTest::addColumn<bool>("fullChroma");
+        QTest::addColumn<bool>("ownTables");
         QTest::addColumn<QByteArray>("scan");
-        QTest::newRow("white, whole chroma") << 255 << 8 << true << hex("FE FE 28 03 FFD9");
-        QTest::newRow("black, whole chroma, a stuffed zero") << 0 << 8 << true << hex("FF 00 3F FA 00 FFD9");
-        QTest::newRow("white, halved chroma") << 255 << 16 << false << hex("FE FE 28 A2 8A 00 FFD9");
-        QTest::newRow("white, halved chroma, blocks past the edge") << 255 << 8 << false << hex("FE FE 28 A2 8A 00 FFD9");
+        QTest::newRow("white, whole chroma") << 255 << 8 << true << false << hex("FE FE 28 03 FFD9");
+        QTest::newRow("black, whole chroma, a stuffed zero") << 0 << 8 << true << false << hex("FF 00 3F FA 00 FFD9");
+        QTest::newRow("white, halved chroma") << 255 << 16 << false << false << hex("FE FE 28 A2 8A 00 FFD9");
+        QTest::newRow("white, halved chroma, blocks past the edge")
+            << 255 << 8 << false << false << hex("FE FE 28 A2 8A 00 FFD9");
+        // The DC table's second symbol is the size of luma's DC: 10 (0x0A) for white, 11 for black.
+        const auto ownHeaders = [](const char *lumaDcSize) -> QByteArray {
+            return hex("FFC4 0027 00 0101 0000 0000 0000 0000 0000 0000 0000 00") + hex(lumaDcSize) +
+                   hex("10 0100 0000 0000 0000 0000 0000 0000 0000 00 FFDA 000C 03 0100 0200 0300 003F00");
+        };
+        QTest::newRow("own tables, white, whole chroma") << 255 << 8 << true << true << ownHeaders("0A") + hex("BF 80 7F FFD9");
+        QTest::newRow("own tables, black, whole chroma") << 0 << 8 << true << true << ownHeaders("0B") + hex("9F F8 3F FFD9");
+        QTest::newRow("own tables, white, halved chroma")
+            << 255 << 16 << false << true << ownHeaders("0A") + hex("BF 80 01 FFD9");
+        QTest::newRow("own tables, white, halved chroma, blocks past the edge")
+            << 255 << 8 << false << true << ownHeaders("0A") + hex("BF 80 01 FFD9");
     }
     void jpegScanMatchesHandAssembledBytes()
     {
         QFETCH(int, grey);
         QFETCH(int, side);
         QFETCH(bool, fullChroma);
+        QFETCH(bool, ownTables);
         QByteArray pixels(side * side * 4, char(grey));
         for (int i = 3; i < pixels.size(); i += 4)
             pixels[i] = 0;
         JpegEncoder jpeg;
         jpeg.Reserve(100000);
         jpeg.SetFullChroma(fullChroma);
+        if (!ownTables)
+            jpeg.SetOwnHuffmanTables(false);
         QCOMPARE(jpeg.EncodeTileImage(imageOf(pixels, 32, side, side), 100), KR_S_OK);
         const QByteArray got(reinterpret_cast<const char *>(jpeg.Data()), int(jpeg.Length()));
-        QTEST(got.mid(jpegHeadersLength(got)), "scan");
+        QTEST(got.mid(ownTables ? jpegFrameEnd(got) : jpegHeadersLength(got)), "scan");
         QCOMPARE(decode(3, jpeg.Data(), jpeg.Length(), 32, side, side), pixels);
     }
 
@@ -574,7 +650,7 @@ private slots:
         const quint32 length = quint32(want.size());
         JpegEncoder reused;
         reused.Reserve(100000);
-        for (quint32 limit : {30u, 200u, 700u, length - 1, length}) {
+        for (quint32 limit : {30u, 200u, length / 2, length - 1, length}) {
             QCOMPARE(reused.EncodeTileImage(tile, 65, limit), KR_E_ABORT);
             QCOMPARE(reused.EncodeTileImage(tile, 65, limit + 1 >= length ? length + 1 : 0), KR_S_OK);
             QCOMPARE(QByteArray(reinterpret_cast<const char *>(reused.Data()), int(reused.Length())), want);

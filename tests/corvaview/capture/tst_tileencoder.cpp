@@ -219,14 +219,18 @@ private slots:
         QCOMPARE(codec, 4);
         QCOMPARE(encoder.EncodeTile(imageOf(colours(17, 60, 33), 32, 60, 33), 0, 3996, &codec, &size, &data), KR_S_OK);
         QCOMPARE(codec, 3);
-        // 60 x 33 pixels of 250 colours; from pixel 1500 on, every other run of 12 is 8 redder,
+        // 60 x 33 pixels of 150 colours; from pixel 1500 on, every other run of 12 is 8 redder,
         // which makes more than 255 colours, but only late in the tile.
-        QByteArray pixels = colours(250, 60, 33);
+        QByteArray pixels = colours(150, 60, 33);
         for (int i = 1500; i < 60 * 33; ++i)
             pixels[i * 4 + 2] = char(uchar(pixels[i * 4 + 2]) + 8 * ((i / 12) % 2));
         QCOMPARE(encoder.EncodeTile(imageOf(pixels, 32, 60, 33), 0, 3996, &codec, &size, &data), KR_S_OK);
         QCOMPARE(codec, 3);
-        const quint32 tooSmallForJpeg = 600; // its headers alone are larger
+        // A budget that even the lowest quality's JPEG does not fit.
+        JpegEncoder lowest;
+        lowest.Reserve(100000);
+        QCOMPARE(lowest.EncodeTileImage(imageOf(pixels, 32, 60, 33), TileEncoder::JpegQuality(4) - 60), KR_S_OK);
+        const quint32 tooSmallForJpeg = lowest.Length();
         QCOMPARE(encoder.EncodeTile(imageOf(pixels, 32, 60, 33), 0, tooSmallForJpeg, &codec, &size, &data), KR_S_OK);
         QCOMPARE(codec, 4);
         const QByteArray back = decode(codec, data, size, 32, 60, 33);
