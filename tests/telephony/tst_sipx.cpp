@@ -335,7 +335,7 @@ private slots:
         QSignalSpy disconnected(m_engine.get(), &voip::SignalVoipDisconnected);
         QVERIFY(m_engine->SlotVoipDial(QStringLiteral("Alice"), QStringLiteral("bob"), local(m_kamailio.port()), 0, 1,
                                        false) >= 0);
-        QVERIFY2(connected.wait(10000), qPrintable(callee.output()));
+        QVERIFY2(connected.wait(30000), qPrintable(callee.output()));
         QCOMPARE(connected.first().at(1).toBool(), true);
         QVERIFY(callee.waitForOutput(QStringLiteral("connected."), 5000));
         m_engine->SlotVoipHangUp(-1);

@@ -3,7 +3,9 @@
 
 #include "sharingclient/annotation/screencapturer.h"
 
-#include "../../support/x11testmain.h"
+#include "../../support/privatedisplay.h"
+
+#include <QtTest/QtTest>
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -45,5 +47,16 @@ private slots:
     }
 };
 
-KR_X11_TEST_MAIN(TestAnnotationCapture)
+// A display of its own: the test looks for its window's colour in a grab of the whole screen, and
+// on a display shared with other tests their windows may lie on top of it.
+int main(int argc, char *argv[])
+{
+    PrivateDisplay display;
+    QByteArray why;
+    if (!display.start(1280, 1024, 24, &why)) {
+        std::printf("SKIP   : TestAnnotationCapture needs an X display: %s\n", why.constData());
+        return 77;
+    }
+    QTEST_MAIN_IMPL(TestAnnotationCapture)
+}
 #include "tst_annotationcapture.moc"
