@@ -336,13 +336,13 @@ endfunction()
 
 # kr_test_cost_of_kind(<out> <labels>): a test's cost in seconds by its kind, for tests that give
 # none (whole-program tests have their own in kr_add_e2e_test). Tests with real peers (simulators,
-# kamailio, sipp) wait for them to start; X11 tests start an Xvfb or a window manager of their own.
-# Plain tests are left to what CTest learns (a set COST is never replaced by it).
+# kamailio, sipp) wait for them to start. X11 tests get none: most share one display, and started
+# together they lay their windows over each other and take each other's pointer; in the order they
+# are declared they are spread over the run. Plain tests are left to what CTest learns (a set COST
+# is never replaced by it).
 function(kr_test_cost_of_kind out labels)
   if("peers" IN_LIST labels)
     set(${out} 8 PARENT_SCOPE)
-  elseif("x11" IN_LIST labels)
-    set(${out} 4 PARENT_SCOPE)
   else()
     set(${out} "" PARENT_SCOPE)
   endif()
