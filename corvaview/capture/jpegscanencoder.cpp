@@ -956,14 +956,21 @@ uchar *scanPutTable(uchar *at, int kind, int id, const ScanHuffmanTable &table)
     return at + 16 + table.used;
 }
 
+// What every entry point asks of its pixels and output before it touches them.
+bool scanInputUsable(const uchar *pixels, const uchar *output, JpegScanEncoder::Layout layout, quint32 width,
+                     quint32 height, quint32 bytesPerLine)
+{
+    const quint32 pixelBytes = layout == JpegScanEncoder::Layout::Bgrx ? 4 : 3;
+    return pixels && output && width && height && width <= kScanMaxSide && height <= kScanMaxSide &&
+           bytesPerLine >= width * pixelBytes;
+}
+
 } // namespace
 
 quint32 JpegScanEncoder::Encode(const Tables &tables, const uchar *pixels, Layout layout, quint32 width,
                                 quint32 height, quint32 bytesPerLine, uchar *output, quint32 room)
 {
-    const quint32 pixelBytes = layout == Layout::Bgrx ? 4 : 3;
-    if (!pixels || !output || !width || !height || width > kScanMaxSide || height > kScanMaxSide ||
-        bytesPerLine < width * pixelBytes)
+    if (!scanInputUsable(pixels, output, layout, width, height, bytesPerLine))
         return 0;
     ScanDirectCoder coder{tables, *m_work, ScanBits(), output + room, (width + 7) / 8, (height + 7) / 8};
     coder.bits.at = output;
@@ -1083,9 +1090,7 @@ quint32 scanCodeWithOwnTables(JpegScanEncoder::Work &work, const JpegScanEncoder
 quint32 JpegScanEncoder::EncodeWithOwnTables(const Tables &tables, const uchar *pixels, Layout layout, quint32 width,
                                              quint32 height, quint32 bytesPerLine, uchar *output, quint32 room)
 {
-    const quint32 pixelBytes = layout == Layout::Bgrx ? 4 : 3;
-    if (!pixels || !output || !width || !height || width > kScanMaxSide || height > kScanMaxSide ||
-        bytesPerLine < width * pixelBytes)
+    if (!scanInputUsable(pixels, output, layout, width, height, bytesPerLine))
         return 0;
     Work &work = *m_work;
     // Every block gives at most 64 symbols (a DC and 63 AC, or fewer with runs and the end).
@@ -1104,9 +1109,7 @@ quint32 JpegScanEncoder::EncodeWithTablesWhereSmaller(const Tables &tables, cons
                                                       const uchar *standard, quint32 standardLength,
                                                       quint32 ownBelow, uchar *output, quint32 room)
 {
-    const quint32 pixelBytes = layout == Layout::Bgrx ? 4 : 3;
-    if (!pixels || !output || !standard || !width || !height || width > kScanMaxSide || height > kScanMaxSide ||
-        bytesPerLine < width * pixelBytes)
+    if (!standard || !scanInputUsable(pixels, output, layout, width, height, bytesPerLine))
         return 0;
     Work &work = *m_work;
     const quint32 mcuSide = 8 * quint32(tables.factor);
