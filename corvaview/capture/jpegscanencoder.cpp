@@ -1085,6 +1085,18 @@ quint32 scanCodeWithOwnTables(JpegScanEncoder::Work &work, const JpegScanEncoder
     return quint32(direct + data - output);
 }
 
+// Room for every symbol of a width x height tile: each block gives at most 64 (a DC and 63 AC,
+// or fewer with runs and the end).
+void scanReserveSymbols(JpegScanEncoder::Work &work, const JpegScanEncoder::Tables &tables, quint32 width,
+                        quint32 height)
+{
+    const quint32 mcuSide = 8 * quint32(tables.factor);
+    const size_t blocks = size_t((width + mcuSide - 1) / mcuSide) * ((height + mcuSide - 1) / mcuSide) *
+                          size_t(tables.factor * tables.factor + 2);
+    if (work.symbols.size() < blocks * 64)
+        work.symbols.resize(blocks * 64);
+}
+
 } // namespace
 
 quint32 JpegScanEncoder::EncodeWithOwnTables(const Tables &tables, const uchar *pixels, Layout layout, quint32 width,
@@ -1093,12 +1105,7 @@ quint32 JpegScanEncoder::EncodeWithOwnTables(const Tables &tables, const uchar *
     if (!scanInputUsable(pixels, output, layout, width, height, bytesPerLine))
         return 0;
     Work &work = *m_work;
-    // Every block gives at most 64 symbols (a DC and 63 AC, or fewer with runs and the end).
-    const quint32 mcuSide = 8 * quint32(tables.factor);
-    const size_t blocks = size_t((width + mcuSide - 1) / mcuSide) * ((height + mcuSide - 1) / mcuSide) *
-                          size_t(tables.factor * tables.factor + 2);
-    if (work.symbols.size() < blocks * 64)
-        work.symbols.resize(blocks * 64);
+    scanReserveSymbols(work, tables, width, height);
     ScanCollector collector{tables, work.symbols.data(), {}, (width + 7) / 8, (height + 7) / 8};
     scanWalk(work, tables.factor, pixels, layout, width, height, bytesPerLine, collector);
     return scanCodeWithOwnTables(work, tables, collector.tally, collector.out, output, room);
@@ -1112,11 +1119,7 @@ quint32 JpegScanEncoder::EncodeWithTablesWhereSmaller(const Tables &tables, cons
     if (!standard || !scanInputUsable(pixels, output, layout, width, height, bytesPerLine))
         return 0;
     Work &work = *m_work;
-    const quint32 mcuSide = 8 * quint32(tables.factor);
-    const size_t blocks = size_t((width + mcuSide - 1) / mcuSide) * ((height + mcuSide - 1) / mcuSide) *
-                          size_t(tables.factor * tables.factor + 2);
-    if (work.symbols.size() < blocks * 64)
-        work.symbols.resize(blocks * 64);
+    scanReserveSymbols(work, tables, width, height);
     // The standard form goes straight into the output where a room too small for it also leaves
     // no room for the other form (its data would be more than ownBelow); otherwise it is coded
     // aside, up to ownBelow bytes of data, since the other form may fit where it does not.
