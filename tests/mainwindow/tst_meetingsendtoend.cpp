@@ -311,7 +311,11 @@ private slots:
         E2E_VERIFY(waitUntil([] { return activeWindowName() == QLatin1String("TQ5"); }, 10000));
         shot(QStringLiteral("24-share-question"));
         E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("alt+y")}).isNull());
-        E2E_VERIFY(waitUntil([&] { return requestsOf(m.service, QStringLiteral("recorder.record")).size() == 2; }, 10000));
+        // The two requests go out on connections of their own, so the service may see either first.
+        E2E_VERIFY(waitUntil([&] {
+            return requestsOf(m.service, QStringLiteral("recorder.record")).size() == 2
+                && !requestsOf(m.service, QStringLiteral("recorder.shareRecording")).isEmpty();
+        }, 10000));
         const QList<QJsonObject> shared = requestsOf(m.service, QStringLiteral("recorder.shareRecording"));
         E2E_VERIFY(shared.size() == 1);
         E2E_VERIFY(queryValue(shared.first(), QStringLiteral("ac")) == kAccessCode);
