@@ -184,6 +184,8 @@ public:
         c.itemId = itemId;
         c.stackPos = stackPos;
         c.map = map;
+        if (m_helper && m_open)
+            c.made = m_helper->prepareCommand(workbookId, slideId, itemId, stackPos, c.map);
         add(std::move(c));
     }
     void onPointer(quint16 workbookId, quint16 slideId, quint8 number, bool visible, const QVariantMap &map) override
@@ -281,7 +283,7 @@ private:
 
 void WbReadAhead::Helper::pictureRead(quint16, const QByteArray &) {}
 
-std::shared_ptr<void> WbReadAhead::Helper::prepareCommand(quint16, quint16, qint32, qint32, const QVariantMap &)
+std::shared_ptr<void> WbReadAhead::Helper::prepareCommand(quint16, quint16, qint32, qint32, QVariantMap &)
 {
     return nullptr;
 }
@@ -290,13 +292,11 @@ void WbReadAhead::read(QIODevice *device, IKR_WhiteboardNetworkCallback *receive
 {
     if (!device || !receiver)
         return;
-    // Decoded calls go from the decoder to the preparer, which has the helper make what it can
-    // of the commands, and on to this thread; what this thread is done with goes back to the
-    // decoder to be freed where it was made.
+    // Decoded calls go from the decoder, which has the helper make what it can of the commands as
+    // they are decoded, to this thread; what this thread is done with goes back to the decoder to
+    // be freed where it was made.
     Queue decoded;
-    Queue prepared;
-    // Threads of Qt's own: the decoder and the helper make Qt objects, and the helper may start
-    // more threads from them.
+    // A thread of Qt's own: the helper makes Qt objects on it, and may start more threads from it.
     std::unique_ptr<QThread> decoder(QThread::create([device, &decoded, helper] {
         Recorder recorder(&decoded, helper);
         {
@@ -307,48 +307,28 @@ void WbReadAhead::read(QIODevice *device, IKR_WhiteboardNetworkCallback *receive
         recorder.flush();
         decoded.finish();
     }));
-    std::unique_ptr<QThread> preparer(QThread::create([&decoded, &prepared, helper] {
-        Batch batch;
-        while (decoded.take(&batch)) {
-            for (Call &call : batch) {
-                if (call.kind == Call::Command && helper)
-                    call.made = helper->prepareCommand(call.workbookId, call.slideId, call.itemId, call.stackPos,
-                                                       call.map);
-            }
-            if (!prepared.put(std::move(batch)))
-                break;
-            batch = Batch();
-        }
-        prepared.finish();
-    }));
-    const auto started = [](QThread &t) { return t.isRunning() || t.isFinished(); };
-    // However this thread leaves, the threads are stopped and waited for before the queues go.
+    decoder->setObjectName(QStringLiteral("KRWbDecodeThread"));
+    // However this thread leaves, the decoder is stopped and waited for before the queue goes.
     struct Join
     {
         Queue &decoded;
-        Queue &prepared;
         QThread &decoder;
-        QThread &preparer;
         ~Join()
         {
-            prepared.close();
             decoded.close();
-            preparer.wait();
             decoder.wait();
         }
-    } join{decoded, prepared, *decoder, *preparer};
-    preparer->start();
-    if (started(*preparer))
-        decoder->start();
-    if (!started(*decoder)) {
-        // No threads to be had (nothing was read yet): the same read, one message after the other.
+    } join{decoded, *decoder};
+    decoder->start();
+    if (!decoder->isRunning() && !decoder->isFinished()) {
+        // No thread to be had (nothing was read yet): the same read, one message after the other.
         WbSave2File stream(nullptr, nullptr);
         stream.setReadCallback(receiver);
         stream.read(device);
         return;
     }
     Batch batch;
-    while (prepared.take(&batch)) {
+    while (decoded.take(&batch)) {
         for (Call &call : batch)
             call.deliver(receiver, helper);
         decoded.giveBack(std::move(batch));

@@ -319,9 +319,10 @@ bool WorkbookFile::read(SharedWhiteBoard *owner, const QString &path, IKR_Whiteb
 
 namespace {
 
-// What the reader's threads do ahead of the slides being built: a file's pictures come after all
-// of its shapes, so each starts decoding as soon as it is read; plain shapes are made and loaded
-// on the preparing thread, and the building thread only puts them on their slides.
+// What the reader's decoding thread does ahead of the slides being built: a file's pictures come
+// after all of its shapes, so each starts decoding as soon as it is read; plain shapes are made
+// and loaded as their commands are decoded, and the building thread only puts them on their
+// slides.
 class ReadHelper : public WbReadAhead::Helper
 {
 public:
@@ -335,12 +336,16 @@ public:
         if (m_pictures && imageId <= WbImageStore::MaxImageId)
             m_pictures->start(imageId, bytes);
     }
-    std::shared_ptr<void> prepareCommand(quint16, quint16, qint32 itemId, qint32, const QVariantMap &map) override
+    std::shared_ptr<void> prepareCommand(quint16, quint16, qint32 itemId, qint32, QVariantMap &map) override
     {
         std::unique_ptr<Item> shape =
             m_receiver ? WhiteboardNetworkCallback::makeShapeAhead(itemId, map) : nullptr;
         if (!shape)
             return nullptr;
+        // A local receiver needs nothing of an add command's map but the shape made of it (a
+        // viewer's keeps it to tell a slide sent again).
+        if (!m_receiver->isRemote())
+            map.clear();
         return std::make_shared<std::unique_ptr<Item>>(std::move(shape));
     }
     void deliverPrepared(std::shared_ptr<void> made, quint16 workbookId, quint16 slideId, qint32 itemId,

@@ -89,7 +89,6 @@ struct AheadRecorder : WbReadAhead::Helper
     WbRecorder *receiver = nullptr;
     const QThread *receiving = QThread::currentThread();
     QList<QVariantList> pictures;
-    // The two are called on two threads at once.
     std::atomic<bool> offReceivingThread{true};
     bool prepareEven = false;
 
@@ -99,7 +98,7 @@ struct AheadRecorder : WbReadAhead::Helper
             offReceivingThread = false;
         pictures << QVariantList{id, picture};
     }
-    std::shared_ptr<void> prepareCommand(quint16, quint16, qint32 item, qint32, const QVariantMap &) override
+    std::shared_ptr<void> prepareCommand(quint16, quint16, qint32 item, qint32, QVariantMap &) override
     {
         if (QThread::currentThread() == receiving)
             offReceivingThread = false;
