@@ -159,13 +159,20 @@ public:
     bool isOmittedFromHistory() const { return m_omittedFromHistory; }
     void setOmittedFromHistory(bool omitted) { m_omittedFromHistory = omitted; }
 
-    // At most one watcher; null for none.
+    // At most one watcher; null for none. The watcher keeps its key for the item here (a slide:
+    // the id it files the item under, which differs from its id once that changed).
     ItemWatcher *watcher() const { return m_watcher; }
-    void setWatcher(ItemWatcher *watcher) { m_watcher = watcher; }
+    int watchKey() const { return m_watchKey; }
+    void setWatcher(ItemWatcher *watcher, int key = NoId)
+    {
+        m_watcher = watcher;
+        m_watchKey = key;
+    }
 
 private:
     int m_id = NoId;
     bool m_omittedFromHistory = false;
+    int m_watchKey = NoId;
     ItemWatcher *m_watcher = nullptr;
 };
 

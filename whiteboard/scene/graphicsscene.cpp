@@ -100,10 +100,10 @@ GraphicsScene::~GraphicsScene()
     // scene are deleted by the base, after the index is gone, so they must not tell it.
     delete m_undoStack;
     m_undoStack = nullptr;
-    for (auto it = m_indexKeyOf.constBegin(); it != m_indexKeyOf.constEnd(); ++it)
-        it.key()->setWatcher(nullptr);
+    // Each indexed item is in the index once, under the key it keeps.
+    for (Item *item : qAsConst(m_idIndex))
+        item->setWatcher(nullptr);
     m_idIndex.clear();
-    m_indexKeyOf.clear();
 }
 
 int GraphicsScene::workbookId() const
@@ -137,13 +137,11 @@ void GraphicsScene::forgetItem(Item *item)
 
 void GraphicsScene::eraseFromIndex(Item *item) const
 {
-    auto key = m_indexKeyOf.find(item);
-    if (key == m_indexKeyOf.end())
+    if (item->watcher() != this)
         return;
-    auto it = m_idIndex.find(key.value());
+    auto it = m_idIndex.find(item->watchKey());
     if (it != m_idIndex.end() && it.value() == item)
         m_idIndex.erase(it);
-    m_indexKeyOf.erase(key);
 }
 
 void GraphicsScene::indexItem(Item *item) const
@@ -156,13 +154,10 @@ void GraphicsScene::indexItem(Item *item) const
     if (item->watcher() == this)
         eraseFromIndex(item);
     Item *&slot = m_idIndex[item->id()];
-    if (slot && slot != item) {
-        m_indexKeyOf.remove(slot);
+    if (slot && slot != item)
         slot->setWatcher(nullptr);
-    }
     slot = item;
-    m_indexKeyOf.insert(item, item->id());
-    item->setWatcher(const_cast<GraphicsScene *>(this));
+    item->setWatcher(const_cast<GraphicsScene *>(this), item->id());
 }
 
 void GraphicsScene::unindexItem(Item *item) const

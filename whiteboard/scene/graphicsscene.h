@@ -281,10 +281,10 @@ private:
     int m_currentToolStyle = -1;
     int m_backgroundStyle = NotScaled;
     // Items by id, so commands find their item without walking the stacking order. Checked on
-    // every use: an entry whose item left the slide or changed its id is dropped.
+    // every use: an entry whose item left the slide or changed its id is dropped. Each item
+    // keeps the id it is filed under as its watch key, which differs from its id once that
+    // changed.
     mutable QHash<int, Item *> m_idIndex;
-    // The id each indexed item is filed under, which differs from its id once that changed.
-    mutable QHash<Item *, int> m_indexKeyOf;
 };
 
 } // namespace KR
