@@ -280,10 +280,11 @@ bool WorkbookFile::check(QIODevice *file, QString *error)
     while (pos < size) {
         if (!advanceTo(file, pos, &scratch))
             return fail(error, formatError(QObject::tr("unreadable at byte %1").arg(pos)));
-        const QByteArray header = file->read(HeaderSize);
-        if (header.size() < HeaderSize)
+        // Read onto the stack: a file holds tens of thousands of messages.
+        char header[HeaderSize];
+        if (file->read(header, HeaderSize) != HeaderSize)
             return fail(error, formatError(QObject::tr("the file ends inside a message header")));
-        const qint64 length = qFromBigEndian<qint64>(header.constData());
+        const qint64 length = qFromBigEndian<qint64>(header);
         const qint64 left = size - pos - HeaderSize;
         if (length <= 0)
             return fail(error, formatError(QObject::tr("a message at byte %1 is empty").arg(pos)));
@@ -292,9 +293,10 @@ bool WorkbookFile::check(QIODevice *file, QString *error)
                                                .arg(pos)
                                                .arg(length)
                                                .arg(left)));
-        const QByteArray ids = length >= InfoIdsSize ? file->read(InfoIdsSize) : QByteArray();
-        const bool info = ids.size() == InfoIdsSize && quint8(ids.at(0)) == Info;
-        const bool workbookInfo = info && quint8(ids.at(3)) == 0xFF && quint8(ids.at(4)) == 0xFF;
+        char ids[InfoIdsSize];
+        const bool info =
+            length >= InfoIdsSize && file->read(ids, InfoIdsSize) == InfoIdsSize && quint8(ids[0]) == Info;
+        const bool workbookInfo = info && quint8(ids[3]) == 0xFF && quint8(ids[4]) == 0xFF;
         if (first) {
             if (!workbookInfo)
                 return fail(error, formatError(QObject::tr("the file does not start with the workbook info")));
