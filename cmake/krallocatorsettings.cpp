@@ -6,5 +6,11 @@
 // other arenas, so each read touches fresh pages again (on a virtual machine a fresh page costs
 // far more than the work done in it). With one arena, memory freed by any thread serves the next
 // allocation of any thread; the threads' caches keep the arena's lock rare.
+//
+// Freed memory that may be split for any request. Once a workbook's shapes are freed, their
+// memory lies in free runs of tens of megabytes; by default jemalloc takes a free run for a new
+// run of small objects only up to 64 times the size asked for, so the next workbook's shapes went
+// to untouched memory instead (thousands of fresh pages per open, and the process grew with each
+// workbook). Up to 4096 times, the freed runs are used again.
 extern "C" const char *malloc_conf;
-const char *malloc_conf = "narenas:1";
+const char *malloc_conf = "narenas:1,lg_extent_max_active_fit:12";
