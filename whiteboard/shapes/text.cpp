@@ -468,7 +468,8 @@ void Text::load(const QVariantMap &map)
     setUrlLink(map.value(QStringLiteral("urlLink")).toString());
     setTabSpacing(map.value(QStringLiteral("tabspacing"), 8).toInt());
     m_textImage = map.value(QStringLiteral("newTextImage")).toByteArray();
-    if (!m_textPicture.loadFromData(m_textImage, "PNG"))
+    // Most texts carry no rendering: no image reader is set up for nothing.
+    if (m_textImage.isEmpty() || !m_textPicture.loadFromData(m_textImage, "PNG"))
         m_textPicture = QPixmap();
     QGraphicsTextItem::setHtml(withStyleSheet(map.value(QStringLiteral("h")).toString()));
 }
