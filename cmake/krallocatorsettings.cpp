@@ -6,5 +6,13 @@
 // other arenas, so each read touches fresh pages again (on a virtual machine a fresh page costs
 // far more than the work done in it). With one arena, memory freed by any thread serves the next
 // allocation of any thread; the threads' caches keep the arena's lock rare.
+//
+// Huge pages for the arena's memory where the system offers them on request (transparent huge
+// pages in "madvise" mode, the common default; a system set to "never" keeps small pages). The
+// first slide sent whole to a participant, or received whole, builds thousands of shapes, maps
+// and undo steps in memory the process never touched before: with small pages that is one page
+// fault per 4 KB, each costly on a virtual machine, and more so on a busy one; a huge page takes
+// one fault per 2 MB. The process keeps somewhat more memory resident for it (about a tenth more
+// at its peak when opening a large workbook).
 extern "C" const char *malloc_conf;
-const char *malloc_conf = "narenas:1";
+const char *malloc_conf = "narenas:1,thp:always";
