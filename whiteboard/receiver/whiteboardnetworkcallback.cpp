@@ -161,6 +161,12 @@ void WhiteboardNetworkCallback::onCommand(quint16 workbookId, quint16 slideId, q
                 || m_heldRun.sender != m_sender);
         if (otherRun)
             replayHeldRun();
+        if (commandId == BackgroundImageAddressId && !m_heldRun.commands.empty()) {
+            m_heldRun.hasAddress = true;
+            m_heldRun.address = {workbookId, slideId, itemId, stackPos, -1};
+            m_heldRun.addressMap = copy;
+            return;
+        }
         const int form = alreadyHeld(slide, commandId, itemId, stackPos, copy);
         if (form >= 0) {
             if (m_heldRun.commands.empty()) {
@@ -301,6 +307,19 @@ void WhiteboardNetworkCallback::replayHeldRun()
             onCommand(c.workbookId, c.slideId, c.itemId, c.stackPos, maps.at(int(i)), nullptr);
     }
     m_replayingHeld = false;
+    applyHeldAddress(run);
+    m_sender = sender;
+}
+
+void WhiteboardNetworkCallback::applyHeldAddress(const HeldRun &run)
+{
+    if (!run.hasAddress)
+        return;
+    const QString sender = std::exchange(m_sender, run.sender);
+    m_replayingHeld = true;
+    const HeldCommand &a = run.address;
+    onCommand(a.workbookId, a.slideId, a.itemId, a.stackPos, run.addressMap, nullptr);
+    m_replayingHeld = false;
     m_sender = sender;
 }
 
@@ -327,7 +346,7 @@ bool WhiteboardNetworkCallback::dropHeldRun(quint16 workbookId, quint16 slideId,
                        .arg(m_heldRun.slideId)
                        .arg(m_heldRun.commands.size()),
                    99);
-    m_heldRun = HeldRun();
+    applyHeldAddress(std::exchange(m_heldRun, HeldRun()));
     return true;
 }
 

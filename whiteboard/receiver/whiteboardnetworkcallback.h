@@ -113,6 +113,12 @@ private:
         int index = -1;
         QString sender;
         std::vector<HeldCommand> commands;
+        // The slide's background picture address, which a slide's history carries after its last
+        // command: it puts nothing on the stack, so it waits with the run and is applied after it
+        // (after the copies when the run is replayed, as it came).
+        bool hasAddress = false;
+        HeldCommand address{};
+        QVariantMap addressMap;
     };
     // Whether the command at stackPos of this viewer slide is applied and is this very command:
     // the form of the held command's map found equal to map (see heldCommandMap), -1 when not.
@@ -121,6 +127,8 @@ private:
     void replayHeldRun();
     // Ends a run at an undo index for its slide: true when the copies could be dropped.
     bool dropHeldRun(quint16 workbookId, quint16 slideId, qint32 index, bool flag);
+    // Applies a run's waiting background address as the presenter's (the run is over).
+    void applyHeldAddress(const HeldRun &run);
 
     SharedWhiteBoard *m_whiteBoard;
     bool m_remote;

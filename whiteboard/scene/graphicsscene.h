@@ -125,6 +125,10 @@ public:
         ++m_contentStamp;
     }
     bool hasBackgroundPixmap() const { return !m_backgroundPixmap.isNull(); }
+    // How many picture items are on the slide, kept by the pictures as they join and leave it:
+    // a slide of thousands of shapes and no picture is not walked to look for one.
+    int pictureCount() const { return m_pictureCount; }
+    void countPicture(int change) { m_pictureCount = qMax(0, m_pictureCount + change); }
     int backgroundImageId() const { return m_backgroundImageId; }
     void setBackgroundImageId(int id) { m_backgroundImageId = id; }
     int backgroundStyle() const { return m_backgroundStyle; }
@@ -247,6 +251,7 @@ private:
     qreal m_zoom = 1.0;
     QString m_fitMode;
     QPixmap m_backgroundPixmap;
+    int m_pictureCount = 0;
     bool m_sent = false;
     int m_savedUndoIndex = 0;
     QVariantMap m_slideInfo;

@@ -42,23 +42,45 @@ bool isSlideCommand(int commandId)
     return row && row->make && !row->needsItem;
 }
 
-// Keeps the messages it is given end to end.
+// Keeps the messages it is given end to end. Thousands of them would grow the bytes (and copy
+// them) a dozen times: once the first messages show what one takes, room for the number expected
+// is made at once (bounded: a few large first messages do not speak for the rest), and room left
+// over is given back at the end, as the bytes are kept while the slide is unchanged.
 class SlideHistoryBytes : public WbNetworkImpl
 {
 public:
-    SlideHistoryBytes(SharedWhiteBoard *owner, QByteArray *out)
+    SlideHistoryBytes(SharedWhiteBoard *owner, QByteArray *out, int expectedMessages)
         : WbNetworkImpl(owner)
         , m_out(out)
+        , m_expected(expectedMessages)
     {
+    }
+    // After the last message, before the bytes are shared.
+    void finish()
+    {
+        if (m_reserved && m_out->capacity() - m_out->size() > m_out->size() / 4)
+            m_out->squeeze();
     }
     bool sink(const QByteArray &block) override
     {
         m_out->append(block);
+        if (++m_messages == Sample && m_expected > 4 * Sample) {
+            const qint64 room = qint64(m_out->size()) / Sample * m_expected * 9 / 8;
+            if (room > m_out->capacity()) {
+                m_out->reserve(int(qMin<qint64>(room, MaxRoom)));
+                m_reserved = true;
+            }
+        }
         return true;
     }
 
 private:
+    static constexpr int Sample = 64;
+    static constexpr qint64 MaxRoom = 16 * 1024 * 1024;
     QByteArray *m_out;
+    int m_expected;
+    int m_messages = 0;
+    bool m_reserved = false;
 };
 
 } // namespace
@@ -85,8 +107,9 @@ void GraphicsScene::keepHistory(quint16 workbookId, bool compressed)
     if (m_owner)
         m_owner->setSerializing(true);
     QByteArray bytes;
-    SlideHistoryBytes sink(m_owner, &bytes);
+    SlideHistoryBytes sink(m_owner, &bytes, m_undoStack->count() + 2);
     const bool result = writeHistory(&sink, workbookId, compressed);
+    sink.finish();
     if (m_owner)
         m_owner->setSerializing(serializing);
     m_keptHistory = bytes;
@@ -172,8 +195,9 @@ bool GraphicsScene::writeHistory(WbNetworkImpl *sink, quint16 workbookId, bool c
         m_hasSentHistory = false;
         m_sentHistory.clear();
         QByteArray bytes;
-        SlideHistoryBytes messages(m_owner, &bytes);
+        SlideHistoryBytes messages(m_owner, &bytes, m_undoStack->count() + 2);
         const bool result = writeHistoryMessages(&messages, workbookId, compressed);
+        messages.finish();
         sink->sendEncoded(workbookId, slide, bytes);
         m_sentHistory = bytes;
         m_sentHistoryResult = result;

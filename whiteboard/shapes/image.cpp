@@ -20,6 +20,25 @@ Image::Image(int id, const QPixmap &picture, int imageId, GraphicsScene *documen
         m_pictureRect = QRectF(picture.rect());
 }
 
+Image::~Image()
+{
+    // Qt takes the item off its slide after this object is gone, without a word to it.
+    if (auto *slide = qobject_cast<GraphicsScene *>(scene()))
+        slide->countPicture(-1);
+}
+
+QVariant Image::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemSceneChange) {
+        if (auto *slide = qobject_cast<GraphicsScene *>(scene()))
+            slide->countPicture(-1);
+    } else if (change == ItemSceneHasChanged) {
+        if (auto *slide = qobject_cast<GraphicsScene *>(value.value<QGraphicsScene *>()))
+            slide->countPicture(1);
+    }
+    return DocumentItem::itemChange(change, value);
+}
+
 void Image::setPixmap(const QPixmap &picture)
 {
     // Off a slide the size stays that of the picture replaced.

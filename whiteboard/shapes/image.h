@@ -19,6 +19,7 @@ public:
     static constexpr int TypeId = 3;
 
     Image(int id, const QPixmap &picture, int imageId, GraphicsScene *document);
+    ~Image() override;
 
     // Replaces the picture; the rect stays. On a slide it logs the change and measures the
     // picture's PNG size.
@@ -67,6 +68,8 @@ public:
 protected:
     int itemType() const override { return TypeId; }
     int graphicsItemType() const override { return UserType + TypeId; }
+    // Keeps the slides' counts of pictures on them (GraphicsScene::pictureCount).
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
     void mirror(bool horizontal, bool vertical);

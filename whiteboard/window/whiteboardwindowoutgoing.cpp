@@ -57,7 +57,7 @@ QString WhiteBoardWindow::imageGuidFromUrl(const QString &url)
 void WhiteBoardWindow::requestSlideUploads(Document *slide)
 {
     const QString name = slideNameOf(slide);
-    const auto items = slide->items();
+    const auto items = slide->pictureCount() > 0 ? slide->items() : QList<QGraphicsItem *>();
     for (QGraphicsItem *g : items) {
         auto *image = dynamic_cast<Image *>(g);
         if (!image)

@@ -364,11 +364,35 @@ void WorkbookBar::showSlide(int workbookId, int slideId)
     if (!book)
         return;
     if (book->isSharedWorkbook()) {
-        hideViewerTabs();
-        addTab(book, book->name());
+        if (isOnlyViewerTabLast(book)) {
+            // Taken out and put back it would end where it is, after the window had shown
+            // another workbook in between (a slide received whole is shown three times over).
+            // What putting it back did still happens: its name, and the shown workbook's refresh.
+            const int at = indexOf(book);
+            if (tabText(at) != book->name())
+                setTabText(at, book->name());
+            if (currentIndex() == at)
+                workbookTabChanged(at);
+        } else {
+            hideViewerTabs();
+            addTab(book, book->name());
+        }
     }
     setCurrentWidget(book);
     book->showSharedSlide(workbookId, slideId);
+}
+
+bool WorkbookBar::isOnlyViewerTabLast(Workbook *book) const
+{
+    const int at = indexOf(book);
+    if (at < 0 || at != count() - 1)
+        return false;
+    for (int i = 0; i < at; ++i) {
+        Workbook *other = workbookAt(i);
+        if (other && other->isSharedWorkbook())
+            return false;
+    }
+    return true;
 }
 
 void WorkbookBar::showCurrentViewerSlide()

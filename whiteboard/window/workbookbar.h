@@ -94,6 +94,8 @@ private:
     static void moveAutosaveAside(const Workbook *book);
     // Takes the tabs of every viewer workbook out of the row.
     void hideViewerTabs();
+    // Whether the book's tab is the last one and no other viewer workbook has a tab.
+    bool isOnlyViewerTabLast(Workbook *book) const;
 
     WhiteBoardWindow *m_owner;
     // By id: id order is the table order wherever it shows.

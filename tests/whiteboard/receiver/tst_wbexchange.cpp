@@ -210,13 +210,18 @@ private slots:
     void aSlideSentWholeAgainAddsNothingTheViewerHolds_data()
     {
         QTest::addColumn<bool>("undoneStep");
-        QTest::newRow("every step applied") << false;
+        QTest::addColumn<QString>("background");
+        QTest::newRow("every step applied") << false << QString();
         // The undone move stays the viewer's next redo, not a copy put on top of its history.
-        QTest::newRow("last step undone") << true;
+        QTest::newRow("last step undone") << true << QString();
+        // The history ends with the picture's address after its last command: it matches no
+        // command the viewer holds and still must not turn the held run into copies.
+        QTest::newRow("background picture address") << false << QStringLiteral("http://127.0.0.1:9/background.png");
     }
     void aSlideSentWholeAgainAddsNothingTheViewerHolds()
     {
         QFETCH(bool, undoneStep);
+        QFETCH(QString, background);
         Participant presenter(true);
         Participant viewer(false);
         join(presenter, viewer);
@@ -256,6 +261,8 @@ private slots:
             return places;
         };
         const QList<const QUndoCommand *> steps = {held->command(0), held->command(1), held->command(2)};
+        slide->setBackgroundImageUrl(background);
+        slide->setBackgroundImageExpiry(background.isEmpty() ? QString() : QStringLiteral("2099-01-01T00:00:00"));
 
         const auto sendWhole = [&] {
             presenter.network.sendHold(bookId, 1, true);
@@ -269,6 +276,8 @@ private slots:
             QCOMPARE(held->index(), index);
             QCOMPARE(shapesOf(copy), shapesOf(slide));
             QCOMPARE((QList<const QUndoCommand *>{held->command(0), held->command(1), held->command(2)}), steps);
+            QCOMPARE(copy->backgroundImageUrl(), background);
+            QCOMPARE(copy->backgroundImageExpiry(), slide->backgroundImageExpiry());
         }
 
         if (undoneStep) {

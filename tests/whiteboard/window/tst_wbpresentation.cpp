@@ -9,6 +9,7 @@
 #include "whiteboard/document/document.h"
 #include "whiteboard/network/wbnetworking.h"
 #include "whiteboard/scene/undostack.h"
+#include "whiteboard/shapes/image.h"
 #include "whiteboard/shapes/polygon.h"
 #include "whiteboard/tools/toolbarbutton.h"
 #include "whiteboard/window/whiteboardwindowform.h"
@@ -423,6 +424,36 @@ private slots:
                                                       {"slideId", slide->sceneId()},
                                                       {"itemId", itemId}}));
         }
+    }
+
+    // A slide sent whole asks storage for the pictures on it without a cloud copy: none while
+    // the picture is undone off the slide, again once it is redone.
+    void aSlideSentWholeAsksStorageForThePicturesOnIt()
+    {
+        Bound b;
+        b.state(true, true, true, true);
+        Document *slide = b.slide();
+        b.draw();
+        QPixmap picture(8, 6);
+        picture.fill(Qt::red);
+        slide->addImageShape(picture, false);
+        b.draw();
+        QSignalSpy requests(&b.window, &WhiteBoardWindow::SignalUploadImageToS3);
+        const auto resend = [&] {
+            requests.clear();
+            b.window.resendCurrentSlide(false);
+            return requests.size();
+        };
+        QCOMPARE(resend(), 1);
+        const int itemId = requests.first().value(3).toMap().value(QStringLiteral("itemId")).toInt();
+        QVERIFY(dynamic_cast<Image *>(slide->itemById(itemId)));
+        UndoStack *stack = slide->getUndoStack();
+        QCOMPARE(stack->count(), 3);
+        stack->setIndex(1);
+        QCOMPARE(resend(), 0);
+        stack->setIndex(3);
+        QCOMPARE(resend(), 1);
+        QCOMPARE(requests.first().value(3).toMap().value(QStringLiteral("itemId")).toInt(), itemId);
     }
 
     void assetIds_data()

@@ -266,6 +266,20 @@ private slots:
         QCOMPARE(bar->indexOf(bar->workbook(b)), -1);
         QCOMPARE(bar->currentWorkbook(), bar->workbook(a));
         QCOMPARE(slideTabs(bar->workbook(a)), QStringList{QStringLiteral("Shared Slide")});
+
+        // Shown again where it is, the viewer's tab stays put: the window shows no other
+        // workbook meanwhile, and the tab gets its name back.
+        const int tabs = bar->count();
+        bar->setTabText(tabs - 1, QStringLiteral("renamed"));
+        QSignalSpy flips(bar, &QTabWidget::currentChanged);
+        QSignalSpy refreshed(window.get(), &WhiteBoardWindow::SignalCurrentWorkbookChanged);
+        window->setCurrentDocument(a, 0);
+        QCOMPARE(flips.size(), 0);
+        QCOMPARE(refreshed.size(), 1);
+        QCOMPARE(bar->count(), tabs);
+        QCOMPARE(bar->indexOf(bar->workbook(a)), tabs - 1);
+        QCOMPARE(bar->tabText(tabs - 1), bar->workbook(a)->name());
+        QCOMPARE(bar->currentWorkbook(), bar->workbook(a));
         bar->reloadTabs();
         QCOMPARE(bar->count(), 3);
     }
