@@ -60,8 +60,7 @@ int maskOf(int bits)
 } // namespace
 
 TileEncoder::TileEncoder(CaptureConfig *config)
-    : m_config(config), m_zlib(ZlibCodec::Mode::Compress),
-      m_zlibFew(ZlibCodec::Mode::Compress, 0, GipEncoder::FewColoursLevel)
+    : m_config(config), m_zlib(ZlibCodec::Mode::Compress)
 {
 }
 TileEncoder::~TileEncoder() = default;
@@ -130,8 +129,8 @@ long TileEncoder::tryZlib(const TileImage &tile, quint32 budget, bool fewColours
             std::memcpy(m_packed.Data() + quint64(y) * row, tile.pixels + quint64(y) * tile.bytesPerLine, row);
         raw = m_packed.Data();
     }
-    ZlibCodec &zlib = fewColours ? m_zlibFew : m_zlib;
-    hr = zlib.Encode(raw, bytes, m_zlib.Data(), &length);
+    hr = fewColours ? m_zlib.EncodeOwnCodes(raw, bytes, m_zlib.Data(), &length)
+                    : m_zlib.Encode(raw, bytes, m_zlib.Data(), &length);
     if (KR_FAILED(hr))
         return hr;
     if (length > budget)
