@@ -199,7 +199,26 @@ long TileEncoder::tryJpeg(const Settings &settings, const TileImage &tile, quint
         return KR_S_OK;
     if (fits(hint - 1)) {
         m_jpegAboveFailed = 0;
-        return firstFrom(0);
+        // The content got easier: the search starts again from the top, down to the step just
+        // made, which is kept aside rather than made again when none above it fits.
+        const int made = hint - 1;
+        if (made == 0) {
+            m_jpegStep = 0;
+            return KR_S_OK;
+        }
+        m_jpegKept.Reset();
+        if (KR_FAILED(m_jpegKept.Reserve(m_jpeg.Length())) ||
+            KR_FAILED(m_jpegKept.Append(m_jpeg.Data(), m_jpeg.Length())))
+            return firstFrom(0);
+        for (int step = 0; step < made; ++step) {
+            if (fits(step)) {
+                m_jpegStep = step;
+                return KR_S_OK;
+            }
+        }
+        m_jpegStep = made;
+        m_jpeg.Reset();
+        return m_jpeg.Append(m_jpegKept.Data(), m_jpegKept.Length());
     }
     m_jpegAboveFailed = quint32(size);
     m_jpeg.Reset();
