@@ -89,6 +89,30 @@ QByteArray libjpegImage(const QByteArray &pixels, int bits, int width, int heigh
     return image;
 }
 
+// A JPEG image of libjpeg's with its quantisation tables, one DQT segment each, put into one
+// segment (FF DB, the length, then each table's precision and number and its 64 values): the
+// form tiles carry them in. The image as it is when its tables are not laid out so.
+QByteArray withOneQuantisationSegment(const QByteArray &image)
+{
+    const uchar *b = reinterpret_cast<const uchar *>(image.constData());
+    int at = 2, first = 0, end = 0;
+    QByteArray tables;
+    while (at + 4 <= image.size() && b[at] == 0xFF && b[at + 1] != 0xC0) {
+        const int next = at + 2 + (b[at + 2] << 8 | b[at + 3]);
+        if (b[at + 1] == 0xDB) {
+            if (end && end != at)
+                return image;
+            first = first ? first : at;
+            end = next;
+            tables += image.mid(at + 4, next - at - 4);
+        }
+        at = next;
+    }
+    if (tables.size() != 2 * 65)
+        return image;
+    return image.left(first) + hex("FFDB 0084") + tables + image.mid(end);
+}
+
 // Where the frame header (SOF0) ends in a JPEG image: the part up to it holds the quantisation
 // tables and the image's size; 0 when there is none.
 int jpegFrameEnd(const QByteArray &image)
@@ -548,7 +572,9 @@ private slots:
     }
 
     // JPEG tiles against what libjpeg writes on its own at the same settings: the headers (and so
-    // the tables, which say what a quality means) byte for byte; decoded by the viewers' decoder
+    // the tables, which say what a quality means) byte for byte, but for the quantisation tables
+    // in one segment instead of one each (the viewers' decoder reads libjpeg's image so joined
+    // as well); decoded by the viewers' decoder
     // at the tile's exact size; over each quality and chroma choice's tiles (every size and
     // depth) at least as close to the source, to 0.1 dB, and at most 3 % larger. Single tiles
     // near the lossless end may differ by rounding of a few samples, so each alone has a wider
@@ -594,7 +620,9 @@ private slots:
                     for (const QSize &size : sizes) {
                         const int width = size.width(), height = size.height();
                         const QByteArray pixels = testimages::tile(bits, width, height, kind, quint32(++cases));
-                        const QByteArray want = libjpegImage(pixels, bits, width, height, quality, fullChroma);
+                        const QByteArray libjpeg = libjpegImage(pixels, bits, width, height, quality, fullChroma);
+                        const QByteArray want = withOneQuantisationSegment(libjpeg);
+                        QCOMPARE(want.size(), libjpeg.size() - 4);
                         reused.SetFullChroma(fullChroma);
                         QCOMPARE(reused.EncodeTileImage(imageOf(pixels, bits, width, height), quality), KR_S_OK);
                         const QByteArray got(reinterpret_cast<const char *>(reused.Data()), int(reused.Length()));
