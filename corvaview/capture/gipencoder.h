@@ -21,11 +21,9 @@ public:
     // small and repetitive: the fixed-code deflate takes them in a fraction of a general
     // compressor's set-up time (a few-colour payload that it shrinks less than to a quarter goes
     // to libdeflate after all). Payloads of many colours take libdeflate's fastest level, whose
-    // own Huffman codes pay there. FewColoursLevel is libdeflate's level for the raw zlib tiles
-    // of a few colours (no palette codec): on text it takes a third less time than level 6
-    // for a fifth more bytes (a fifth fewer than level 1), which keeps a small change within
-    // twice the time of a lossless peer that encodes just the changed rectangle.
-    enum : int { FewColours = 64, FewColoursLevel = 2, ManyColoursLevel = 1 };
+    // own Huffman codes pay there. Raw zlib tiles of up to FewColours colours (no palette
+    // codec) go through DynamicDeflate.
+    enum : int { FewColours = 64, ManyColoursLevel = 1 };
 
     GipEncoder();
     ~GipEncoder() override;

@@ -222,6 +222,38 @@ bool buildJpegHeader(JpegEncoder::State *state, JpegEncoder::State::Header *head
     return true;
 }
 
+// Puts the quantisation tables of libjpeg's DQT segments (one a table) into one segment, as
+// the format allows: 4 bytes less in every tile for each segment saved. The headers' segments
+// are checked as buildJpegHeader left them; sofAt moves with the bytes saved.
+void joinQuantisationTables(JpegEncoder::State::Header *header)
+{
+    std::vector<uchar> &b = header->bytes;
+    const quint32 first = header->sofAt - header->tablesBeforeSof;
+    quint32 at = first, payload = 0;
+    int segments = 0;
+    while (at < header->sofAt) {
+        if (at + 4 > header->sofAt || b[at] != 0xFF || b[at + 1] != 0xDB)
+            return;
+        const quint32 length = jpegSegmentLength(b.data() + at);
+        if (length < 2 || at + 2 + length > header->sofAt)
+            return;
+        payload += length - 2;
+        at += 2 + length;
+        ++segments;
+    }
+    if (segments < 2 || payload + 2 > 0xFFFF)
+        return;
+    std::vector<uchar> joined(b.begin(), b.begin() + first);
+    joined.insert(joined.end(), {0xFF, 0xDB, uchar((payload + 2) >> 8), uchar(payload + 2)});
+    for (at = first; at < header->sofAt; at += 2 + jpegSegmentLength(b.data() + at))
+        joined.insert(joined.end(), b.begin() + at + 4, b.begin() + at + 2 + jpegSegmentLength(b.data() + at));
+    joined.insert(joined.end(), b.begin() + header->sofAt, b.end());
+    const quint32 saved = quint32(b.size() - joined.size());
+    b.swap(joined);
+    header->sofAt -= saved;
+    header->tablesBeforeSof -= saved;
+}
+
 // Plain C frames only between setjmp and longjmp. Rows are handed to the library as they lie,
 // bytesPerLine apart, in the colour space given.
 //
@@ -258,6 +290,7 @@ long compress(JpegEncoder::State *state, J_COLOR_SPACE space, int components, co
             configure(state, space, components, quality);
             JpegEncoder::State::Header header;
             if (buildJpegHeader(state, &header)) {
+                joinQuantisationTables(&header);
                 scan.tables = JpegScanEncoder::Prepare(header.bytes.data(), quint32(header.bytes.size()));
                 scan.headers = std::move(header.bytes);
                 scan.sofAt = header.sofAt;

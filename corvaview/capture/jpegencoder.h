@@ -6,7 +6,8 @@
 // turned into RGB rows first. Chroma is halved both ways (4:2:0) unless full chroma is asked
 // for. A try stops as soon as its output reaches the limit it must stay under. Each tile is a
 // complete image with its tables: libjpeg makes the headers of each quality and chroma choice
-// once (so a quality means the quantisation tables it always meant), and JpegScanEncoder codes
+// once (so a quality means the quantisation tables it always meant; both go in one segment,
+// 4 bytes less than libjpeg's segment a table), and JpegScanEncoder codes
 // the tile's data with the tables read from them. Tiles of little data carry Huffman tables made
 // for their own data where that is shorter (a tile of a few hundred bytes of data would
 // otherwise carry 420 bytes of standard tables); dense tiles keep the standard ones. Should

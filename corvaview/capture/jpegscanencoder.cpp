@@ -228,6 +228,8 @@ struct JpegScanEncoder::Work {
     std::vector<uchar> aside; // its data where the room may be short
     std::vector<uchar> ownTry; // an image with its own tables, while the one with standard tables stands
     std::vector<uchar> standardTry; // the standard form where the room may be too small for it
+    // Whether the last image coded with tables where smaller had data under the threshold.
+    bool lastUnder = true;
 };
 
 JpegScanEncoder::JpegScanEncoder() : m_work(new Work) {}
@@ -1133,25 +1135,44 @@ quint32 JpegScanEncoder::EncodeWithTablesWhereSmaller(const Tables &tables, cons
     }
     uchar *const targetEnd = target + (straight ? room : quint32(standardRoom));
     std::memcpy(target, standard, standardLength);
-    ScanTally tally{};
-    ScanDirectCoder coder{tables, work, ScanBits(), targetEnd, (width + 7) / 8, (height + 7) / 8};
-    coder.bits.at = target + standardLength;
-    coder.out = work.symbols.data();
-    coder.tally = &tally;
-    coder.collectFrom = target + standardLength;
-    coder.collectBelow = ownBelow;
-    if (!scanWalk(work, tables.factor, pixels, layout, width, height, bytesPerLine, coder))
-        return 0;
-    uchar *const end = scanFinish(coder.bits, targetEnd);
-    if (!end)
-        return 0;
-    const quint32 written = quint32(end - target);
-    if (coder.tally && written - standardLength < ownBelow) {
+    // Symbols are gathered for own tables only while the data may stay under ownBelow. An image
+    // after one whose data did not stay under it is coded without gathering (its neighbours tend
+    // to be as dense), and once more with it where its data turns out short after all.
+    ScanTally tally;
+    bool collect = work.lastUnder;
+    quint32 written;
+    const quint32 *symbolsEnd = nullptr; // with the tally still held: the end of the symbols
+    for (;;) {
+        ScanDirectCoder coder{tables, work, ScanBits(), targetEnd, (width + 7) / 8, (height + 7) / 8};
+        coder.bits.at = target + standardLength;
+        if (collect) {
+            std::memset(&tally, 0, sizeof tally);
+            coder.out = work.symbols.data();
+            coder.tally = &tally;
+            coder.collectFrom = target + standardLength;
+            coder.collectBelow = ownBelow;
+        }
+        uchar *const end = scanWalk(work, tables.factor, pixels, layout, width, height, bytesPerLine, coder)
+                               ? scanFinish(coder.bits, targetEnd)
+                               : nullptr;
+        if (!end) {
+            work.lastUnder = false;
+            return 0;
+        }
+        written = quint32(end - target);
+        work.lastUnder = written - standardLength < ownBelow;
+        if (collect || !work.lastUnder) {
+            symbolsEnd = coder.tally ? coder.out : nullptr;
+            break;
+        }
+        collect = true;
+    }
+    if (symbolsEnd && written - standardLength < ownBelow) {
         // The same symbols with tables of their own, kept where that is shorter and fits.
         const quint32 ownRoom = qMin(written - 1, room);
         if (work.ownTry.size() < ownRoom)
             work.ownTry.resize(ownRoom);
-        const quint32 own = scanCodeWithOwnTables(work, tables, tally, coder.out, work.ownTry.data(), ownRoom);
+        const quint32 own = scanCodeWithOwnTables(work, tables, tally, symbolsEnd, work.ownTry.data(), ownRoom);
         if (own) {
             std::memcpy(output, work.ownTry.data(), own);
             return own;

@@ -60,8 +60,7 @@ int maskOf(int bits)
 } // namespace
 
 TileEncoder::TileEncoder(CaptureConfig *config)
-    : m_config(config), m_zlib(ZlibCodec::Mode::Compress),
-      m_zlibFew(ZlibCodec::Mode::Compress, 0, GipEncoder::FewColoursLevel)
+    : m_config(config), m_zlib(ZlibCodec::Mode::Compress)
 {
 }
 TileEncoder::~TileEncoder() = default;
@@ -130,8 +129,8 @@ long TileEncoder::tryZlib(const TileImage &tile, quint32 budget, bool fewColours
             std::memcpy(m_packed.Data() + quint64(y) * row, tile.pixels + quint64(y) * tile.bytesPerLine, row);
         raw = m_packed.Data();
     }
-    ZlibCodec &zlib = fewColours ? m_zlibFew : m_zlib;
-    hr = zlib.Encode(raw, bytes, m_zlib.Data(), &length);
+    hr = fewColours ? m_zlib.EncodeOwnCodes(raw, bytes, m_zlib.Data(), &length)
+                    : m_zlib.Encode(raw, bytes, m_zlib.Data(), &length);
     if (KR_FAILED(hr))
         return hr;
     if (length > budget)
@@ -200,7 +199,26 @@ long TileEncoder::tryJpeg(const Settings &settings, const TileImage &tile, quint
         return KR_S_OK;
     if (fits(hint - 1)) {
         m_jpegAboveFailed = 0;
-        return firstFrom(0);
+        // The content got easier: the search starts again from the top, down to the step just
+        // made, which is kept aside rather than made again when none above it fits.
+        const int made = hint - 1;
+        if (made == 0) {
+            m_jpegStep = 0;
+            return KR_S_OK;
+        }
+        m_jpegKept.Reset();
+        if (KR_FAILED(m_jpegKept.Reserve(m_jpeg.Length())) ||
+            KR_FAILED(m_jpegKept.Append(m_jpeg.Data(), m_jpeg.Length())))
+            return firstFrom(0);
+        for (int step = 0; step < made; ++step) {
+            if (fits(step)) {
+                m_jpegStep = step;
+                return KR_S_OK;
+            }
+        }
+        m_jpegStep = made;
+        m_jpeg.Reset();
+        return m_jpeg.Append(m_jpegKept.Data(), m_jpegKept.Length());
     }
     m_jpegAboveFailed = quint32(size);
     m_jpeg.Reset();

@@ -67,7 +67,6 @@ private:
 
     CaptureConfig *m_config;
     ZlibCodec m_zlib;
-    ZlibCodec m_zlibFew; // tiles of a few exact colours, at the palette codec's level for them
     JpegEncoder m_jpeg;
     GipEncoder m_gip;
     ColourCounter m_counter;

@@ -1,4 +1,5 @@
 #include "corvaview/capture/zlibcodec.h"
+#include "corvaview/capture/dynamicdeflate.h"
 #include "corvaview/capture/fixeddeflate.h"
 #include <libdeflate.h>
 #include <zlib.h>
@@ -11,6 +12,7 @@ struct ZlibCodec::Stream {
     libdeflate_compressor *compressor = nullptr;
     ByteBuffer scratch;
     std::unique_ptr<FixedDeflate> fast;
+    std::unique_ptr<DynamicDeflate> dynamic;
     bool ready = false;
 };
 
@@ -93,6 +95,23 @@ long ZlibCodec::EncodeFastFirst(const uchar *source, quint32 length, uchar *dest
             return KR_E_ABORT;
     }
     return Encode(source, length, destination, destinationLength);
+}
+
+long ZlibCodec::EncodeOwnCodes(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength)
+{
+    if (!m_stream->ready || m_mode != Mode::Compress)
+        return KR_E_ABORT;
+    if (!source || !length || !destination || !destinationLength || !*destinationLength)
+        return KR_E_INVALIDARG;
+    if (length > DynamicDeflate::MaxInput)
+        return Encode(source, length, destination, destinationLength);
+    if (!m_stream->dynamic)
+        m_stream->dynamic.reset(new DynamicDeflate);
+    const quint32 written = m_stream->dynamic->Compress(source, length, destination, *destinationLength);
+    if (!written)
+        return KR_E_ABORT;
+    *destinationLength = written;
+    return KR_S_OK;
 }
 
 long ZlibCodec::Decode(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength)

@@ -26,6 +26,10 @@ public:
     // otherwise Encode. E_ABORT when neither fits the room.
     long EncodeFastFirst(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength,
                          quint32 budget);
+    // Through DynamicDeflate (codes made for the data, no set-up per call) where the input is
+    // no longer than it takes, else Encode: for raw tiles of a few colours. E_ABORT when the
+    // stream does not fit into the room given.
+    long EncodeOwnCodes(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength);
     // E_ABORT unless the stream ends within the room given.
     long Decode(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength) override;
     // Room a compressed stream of n bytes can need.

@@ -1,5 +1,6 @@
 #include <QtTest/QtTest>
 #include "corvaview/capture/captureconfig.h"
+#include "corvaview/capture/dynamicdeflate.h"
 #include "corvaview/capture/fixeddeflate.h"
 #include "corvaview/capture/gipdecoder.h"
 #include "corvaview/capture/gipencoder.h"
@@ -86,6 +87,30 @@ QByteArray libjpegImage(const QByteArray &pixels, int bits, int width, int heigh
     jpeg_destroy_compress(&info);
     free(out);
     return image;
+}
+
+// A JPEG image of libjpeg's with its quantisation tables, one DQT segment each, put into one
+// segment (FF DB, the length, then each table's precision and number and its 64 values): the
+// form tiles carry them in. The image as it is when its tables are not laid out so.
+QByteArray withOneQuantisationSegment(const QByteArray &image)
+{
+    const uchar *b = reinterpret_cast<const uchar *>(image.constData());
+    int at = 2, first = 0, end = 0;
+    QByteArray tables;
+    while (at + 4 <= image.size() && b[at] == 0xFF && b[at + 1] != 0xC0) {
+        const int next = at + 2 + (b[at + 2] << 8 | b[at + 3]);
+        if (b[at + 1] == 0xDB) {
+            if (end && end != at)
+                return image;
+            first = first ? first : at;
+            end = next;
+            tables += image.mid(at + 4, next - at - 4);
+        }
+        at = next;
+    }
+    if (tables.size() != 2 * 65)
+        return image;
+    return image.left(first) + hex("FFDB 0084") + tables + image.mid(end);
 }
 
 // Where the frame header (SOF0) ends in a JPEG image: the part up to it holds the quantisation
@@ -467,8 +492,89 @@ private slots:
                  0u);
     }
 
+    // The deflate of raw few-colour tiles takes the shortest of three block forms. The fixed and
+    // stored forms are checked against streams assembled by hand; every stream is inflated by
+    // zlib back to its input, and its block type says which form was taken.
+    void dynamicDeflateStreams_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("blockType"); // 0 stored, 1 fixed codes, 2 own codes
+        QTest::addColumn<QByteArray>("want"); // empty: only the round trip is checked
+        // Header 78 01; bits 1 (last), 01 (fixed); literal 144, the first of the nine-bit codes
+        // (110010000); end of block 0000000; Adler-32 0x00910091.
+        QTest::newRow("one byte, fixed codes") << hex("90") << 1 << hex("7801 9B0000 00910091");
+        // Bytes that no code shortens: the block stored (1, then LEN and NLEN) and the bytes.
+        QByteArray noise;
+        quint32 state = 5;
+        for (int i = 0; i < 600; ++i) {
+            state = state * 1664525u + 1013904223u;
+            noise += char(state >> 24);
+        }
+        const quint32 adler = quint32(adler32(1, reinterpret_cast<const uchar *>(noise.constData()), uInt(noise.size())));
+        QTest::newRow("noise, stored") << noise << 0
+                                       << hex("7801 01 5802 A7FD") + noise +
+                                              QByteArray::fromHex(QByteArray::number(adler, 16).rightJustified(8, '0'));
+        // Rows of a few colours with runs and repeats: own codes, matches of 258 and of up to
+        // 32 KB back.
+        QByteArray rows;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 180; ++x)
+                rows += char((x / 7 + y / 5) % 3 == 0 ? 0x20 : (x * y) % 11 == 0 ? 0xF0 : 0xFF);
+        QTest::newRow("rows of a few colours, own codes") << rows << 2 << QByteArray();
+        QByteArray far(int(DynamicDeflate::MaxInput), '\0');
+        for (int i = 0; i < far.size(); ++i)
+            far[i] = char(i < 40000 ? (i * 31) >> 9 : (i - 33000) * 31 >> 9);
+        QTest::newRow("largest input, distances up to 32 KB") << far << 2 << QByteArray();
+        // Optimal codes longer than deflate allows are shortened. Mostly one of 128 values, one
+        // byte in 64 a value of halving frequency: the rarest literals' codes would take 16 bits
+        // (15 allowed). Mostly three values, a few random bytes: the code lengths' own code
+        // would take 8 bits (7 allowed).
+        QByteArray skewed, fewAndRare;
+        for (int i = 0; i < 60000; ++i) {
+            state = state * 1664525u + 1013904223u;
+            const quint32 r = state >> 8;
+            skewed += char((r & 63) ? (r >> 6) % 128 : 128 + __builtin_ctz(r >> 6 | 0x10000u));
+            fewAndRare += char((state >> 24) < 2 ? (state >> 8) & 255 : (state >> 16) % 3);
+        }
+        QTest::newRow("literal codes over 15 bits shortened") << skewed << 2 << QByteArray();
+        QTest::newRow("code-length codes over 7 bits shortened") << fewAndRare << 2 << QByteArray();
+    }
+    void dynamicDeflateStreams()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, blockType);
+        QFETCH(QByteArray, want);
+        const uchar *in = reinterpret_cast<const uchar *>(input.constData());
+        const quint32 length = quint32(input.size());
+        QByteArray out(int(DynamicDeflate::Bound(length)), '\0');
+        DynamicDeflate deflate;
+        // Twice: what one call leaves in the encoder must not change the next stream.
+        quint32 size = 0;
+        for (int round = 0; round < 2; ++round)
+            size = deflate.Compress(in, length, reinterpret_cast<uchar *>(out.data()), quint32(out.size()));
+        QVERIFY(size > 0);
+        out.resize(int(size));
+        QCOMPARE((uchar(out[2]) >> 1) & 3, blockType);
+        if (!want.isEmpty())
+            QCOMPARE(out, want);
+        QCOMPARE(testimages::inflated(reinterpret_cast<const uchar *>(out.constData()), out.size()), input);
+        // Room for exactly the stream takes it; one byte less, an empty or too long input: nothing.
+        QByteArray again(int(size), '\0');
+        QCOMPARE(deflate.Compress(in, length, reinterpret_cast<uchar *>(again.data()), size), size);
+        QCOMPARE(again, out);
+        QCOMPARE(deflate.Compress(in, length, reinterpret_cast<uchar *>(again.data()), size - 1), 0u);
+        QCOMPARE(deflate.Compress(in, 0, reinterpret_cast<uchar *>(again.data()), size), 0u);
+        QByteArray tooLong(int(DynamicDeflate::MaxInput) + 1, 'x');
+        QByteArray room(int(DynamicDeflate::Bound(DynamicDeflate::MaxInput + 1)), '\0');
+        QCOMPARE(deflate.Compress(reinterpret_cast<const uchar *>(tooLong.constData()), quint32(tooLong.size()),
+                                  reinterpret_cast<uchar *>(room.data()), quint32(room.size())),
+                 0u);
+    }
+
     // JPEG tiles against what libjpeg writes on its own at the same settings: the headers (and so
-    // the tables, which say what a quality means) byte for byte; decoded by the viewers' decoder
+    // the tables, which say what a quality means) byte for byte, but for the quantisation tables
+    // in one segment instead of one each (the viewers' decoder reads libjpeg's image so joined
+    // as well); decoded by the viewers' decoder
     // at the tile's exact size; over each quality and chroma choice's tiles (every size and
     // depth) at least as close to the source, to 0.1 dB, and at most 3 % larger. Single tiles
     // near the lossless end may differ by rounding of a few samples, so each alone has a wider
@@ -514,7 +620,9 @@ private slots:
                     for (const QSize &size : sizes) {
                         const int width = size.width(), height = size.height();
                         const QByteArray pixels = testimages::tile(bits, width, height, kind, quint32(++cases));
-                        const QByteArray want = libjpegImage(pixels, bits, width, height, quality, fullChroma);
+                        const QByteArray libjpeg = libjpegImage(pixels, bits, width, height, quality, fullChroma);
+                        const QByteArray want = withOneQuantisationSegment(libjpeg);
+                        QCOMPARE(want.size(), libjpeg.size() - 4);
                         reused.SetFullChroma(fullChroma);
                         QCOMPARE(reused.EncodeTileImage(imageOf(pixels, bits, width, height), quality), KR_S_OK);
                         const QByteArray got(reinterpret_cast<const char *>(reused.Data()), int(reused.Length()));

@@ -440,19 +440,26 @@ private slots:
 
     // An encoder that carries the JPEG step of the tiles before gives each tile what a fresh
     // encoder, searching from the level's start quality, gives it (noisy tiles that step down,
-    // calm ones that fit at the start, and back), or a smaller JPEG tile, of the carried step,
-    // where the step above did not look worth a try.
+    // calm ones that fit at the start, and back; one noisy tile with a budget that grows a little
+    // at a time, so that it fits a step or two above the last), or a smaller JPEG tile, of the
+    // carried step, where the step above did not look worth a try.
     void jpegSearchFromTheLastStepMatchesAPlainSearch()
     {
         for (int level : {8, 4}) {
             CaptureConfig config;
             config.SetQuality(level);
             TileEncoder carried(&config);
-            const Kind kinds[] = {testimages::Noise, testimages::Noise, testimages::Gradient, testimages::Noise,
-                                  testimages::Text,  testimages::Noise, testimages::Noise};
-            const quint32 budgets[] = {3996, 2500, 3996, 3996, 3996, 1500, 3000};
-            for (int i = 0; i < 7; ++i) {
-                const QByteArray pixels = testimages::tile(32, 60, 33, kinds[i], quint32(i));
+            QVector<Kind> kinds = {testimages::Noise, testimages::Noise, testimages::Gradient, testimages::Noise,
+                                   testimages::Text,  testimages::Noise, testimages::Noise};
+            QVector<quint32> budgets = {3996, 2500, 3996, 3996, 3996, 1500, 3000};
+            QVector<quint32> seeds = {0, 1, 2, 3, 4, 5, 6};
+            for (quint32 budget = 1600; budget < 3996; budget += 200) {
+                kinds << testimages::Noise;
+                budgets << budget;
+                seeds << 7;
+            }
+            for (int i = 0; i < kinds.size(); ++i) {
+                const QByteArray pixels = testimages::tile(32, 60, 33, kinds[i], seeds[i]);
                 const TileImage image = imageOf(pixels, 32, 60, 33);
                 int codec = 0, freshCodec = 0;
                 quint32 size = 0, freshSize = 0;
