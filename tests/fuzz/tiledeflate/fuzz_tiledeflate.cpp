@@ -1,0 +1,53 @@
+// Deflates arbitrary tiles with the encoder's own codes and inflates them with zlib: each stream
+// must give back exactly its tile, and a room too small must fail rather than write past it.
+// The input is split in two tiles deflated one after the other by the same encoder, which keeps
+// its match tables between calls.
+
+#include "corvaview/capture/zlibcodec.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+void roundTrip(KR::ZlibCodec &codec, const uint8_t *tile, size_t length, unsigned slack)
+{
+    if (!length)
+        return;
+    std::vector<uchar> out(length + 64);
+    quint32 written = quint32(out.size());
+    if (codec.EncodeOwnCodes(tile, quint32(length), out.data(), &written) != KR_S_OK)
+        return;
+    if (written == 0 || written > out.size())
+        __builtin_trap();
+    std::vector<uchar> back(length);
+    uLongf size = uLongf(length);
+    if (uncompress(back.data(), &size, out.data(), uLong(written)) != Z_OK || size != length
+        || std::memcmp(back.data(), tile, length) != 0)
+        __builtin_trap();
+    // A room short of the stream by the input's chosen amount fails, within its bounds.
+    const quint32 shortBy = 1 + slack % written;
+    quint32 room = written - shortBy;
+    if (!room)
+        return;
+    std::vector<uchar> small(room);
+    if (codec.EncodeOwnCodes(tile, quint32(length), small.data(), &room) == KR_S_OK && room > small.size())
+        __builtin_trap();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *input, size_t length)
+{
+    static KR::ZlibCodec codec(KR::ZlibCodec::Mode::Compress);
+    if (length < 2)
+        return 0;
+    const size_t split = std::min<size_t>(size_t(input[0]) * 32, length - 1);
+    const unsigned slack = input[1];
+    roundTrip(codec, input + 2, split > 2 ? split - 2 : 0, slack);
+    roundTrip(codec, input + std::max<size_t>(split, 2), length - std::max<size_t>(split, 2), slack);
+    return 0;
+}
