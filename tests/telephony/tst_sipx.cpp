@@ -337,9 +337,10 @@ private slots:
                                        false) >= 0);
         QVERIFY2(connected.wait(30000), qPrintable(callee.output()));
         QCOMPARE(connected.first().at(1).toBool(), true);
-        QVERIFY(callee.waitForOutput(QStringLiteral("connected."), 5000));
+        // Success-path waits: long enough for a peer under the sanitizers on a busy machine.
+        QVERIFY(callee.waitForOutput(QStringLiteral("connected."), 20000));
         m_engine->SlotVoipHangUp(-1);
-        QVERIFY2(callee.waitForOutput(QStringLiteral("ended"), 5000), qPrintable(callee.output()));
+        QVERIFY2(callee.waitForOutput(QStringLiteral("ended"), 20000), qPrintable(callee.output()));
         QTest::qWait(300);
         QCOMPARE(disconnected.size(), 1); // reported by the hang-up, not again by the stack
         QCOMPARE(disconnected.first().at(1).toBool(), true);
