@@ -109,6 +109,7 @@ private:
 class PulseServer
 {
 public:
+    PulseServer();
     // Starts the daemon with three null sinks (speaker, ringer and a line), a silent microphone as
     // the default and one that hears the line ("KrLineIn"), and points this process's PulseAudio
     // clients at it.
@@ -124,6 +125,11 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    PeerProcess m_process;
+    // Never stopped here: the daemon must outlast this process's own sound client, which the
+    // engine's sound library closes only in an exit handler. With the server gone first, the
+    // library's client thread tears the connection down while that handler does the same, and
+    // PulseAudio aborts the process ("q->length == 0" in pa_queue_free). The daemon still dies
+    // with the process (PeerChild), after the exit handlers.
+    PeerProcess &m_process;
     PeerProcess m_noise;
 };
