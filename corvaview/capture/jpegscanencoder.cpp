@@ -8,10 +8,19 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define KR_SCAN_WIDE 1
+// Functions of eight-lane vectors, for processors that have AVX2. Without FMA, so that every
+// product and sum is rounded on its own as in the four-lane forms: both give the same bytes.
+#define KR_SCAN_AVX2 __attribute__((target("avx2")))
+#endif
 
 // The arithmetic is written on four-lane vectors of the compiler's vector extension (GCC and
 // Clang): on x86-64 they are SSE registers, elsewhere the compiler splits them as it must. Only
-// the rounding to integers and the zero mask have SSE2 forms of their own.
+// the rounding to integers and the zero mask have SSE2 forms of their own. Where the processor
+// has AVX2, the colour conversion and the transform take eight lanes at a time (a whole row of
+// a block); the choice is made once per image.
 
 namespace KR {
 
@@ -131,7 +140,7 @@ inline ScanF4 scanRedDiff(ScanF4 r, ScanF4 g, ScanF4 b)
 // outputs are the coefficients scaled by 8 * s(k), s(0) = 1, s(k) = sqrt(2) cos(k pi / 16);
 // the quantisation reciprocals take the scale out.
 template <typename T>
-inline void scanDct8(T *d, int step)
+__attribute__((always_inline)) inline void scanDct8(T *d, int step)
 {
     const T t0 = d[0] + d[7 * step], t7 = d[0] - d[7 * step];
     const T t1 = d[step] + d[6 * step], t6 = d[step] - d[6 * step];
@@ -218,6 +227,16 @@ struct ScanBits {
     }
 };
 
+bool scanHasWide()
+{
+#if defined(KR_SCAN_WIDE)
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
 } // namespace
 
 struct JpegScanEncoder::Work {
@@ -230,11 +249,26 @@ struct JpegScanEncoder::Work {
     std::vector<uchar> standardTry; // the standard form where the room may be too small for it
     // Whether the last image coded with tables where smaller had data under the threshold.
     bool lastUnder = true;
+    // Whether the eight-lane forms convert and transform.
+    bool wide = false;
 };
 
-JpegScanEncoder::JpegScanEncoder() : m_work(new Work) {}
+JpegScanEncoder::JpegScanEncoder() : m_work(new Work)
+{
+    m_work->wide = scanHasWide();
+}
 
 JpegScanEncoder::~JpegScanEncoder() = default;
+
+bool JpegScanEncoder::HasWideVectors()
+{
+    return scanHasWide();
+}
+
+void JpegScanEncoder::SetWideVectors(bool on)
+{
+    m_work->wide = on && scanHasWide();
+}
 
 std::unique_ptr<JpegScanEncoder::Tables> JpegScanEncoder::Prepare(const uchar *h, quint32 length)
 {
@@ -379,9 +413,9 @@ inline void scanReorder(qint16 *z, const qint16 *q, std::index_sequence<K...>)
     ((z[K] = q[kScanCodingOrder.of[K]]), ...);
 }
 
-// Transform and quantisation of one block: the coefficients in coding order into z, the DC
-// into dc, and the mask of the AC coefficients that are not zero (bit k for z[k]).
-inline quint64 scanQuantise(const float *at, quint32 stride, const float *reciprocal, qint16 *z, int &dc)
+// Transform and quantisation of one block of eight rows of eight floats, stride apart: the
+// coefficients in the transform's order into q, the DC into dc.
+void scanTransform4(const float *at, quint32 stride, const float *reciprocal, qint16 *q, int &dc)
 {
     ScanF4 m[16];
     for (int y = 0; y < 8; ++y) {
@@ -408,14 +442,13 @@ inline quint64 scanQuantise(const float *at, quint32 stride, const float *recipr
 
     // Quantised to the nearest integer; AC coefficients are kept within what baseline codes
     // (sizes up to 10 bits); DC is at most 1,024 away from zero either way.
-    alignas(16) qint16 q[64];
 #if defined(__SSE2__)
     const __m128i acHigh = _mm_set1_epi16(1023), acLow = _mm_set1_epi16(-1023);
     for (int i = 0; i < 8; ++i) {
         const __m128i a = _mm_cvtps_epi32(t[2 * i] * scanLoad(reciprocal + 8 * i));
         const __m128i b = _mm_cvtps_epi32(t[2 * i + 1] * scanLoad(reciprocal + 8 * i + 4));
-        _mm_store_si128(reinterpret_cast<__m128i *>(q + 8 * i),
-                        _mm_max_epi16(_mm_min_epi16(_mm_packs_epi32(a, b), acHigh), acLow));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(q + 8 * i),
+                         _mm_max_epi16(_mm_min_epi16(_mm_packs_epi32(a, b), acHigh), acLow));
     }
     dc = qBound(-1024, _mm_cvtss_si32(t[0] * scanLoad(reciprocal)), 1023);
 #else
@@ -425,6 +458,58 @@ inline quint64 scanQuantise(const float *at, quint32 stride, const float *recipr
         q[i] = qint16(qBound(-1023L, std::lrint(f[i] * reciprocal[i]), 1023L));
     dc = int(qBound(-1024L, std::lrint(f[0] * reciprocal[0]), 1023L));
 #endif
+}
+
+#if defined(KR_SCAN_WIDE)
+// The same with a row of the block in each vector: the same operations on every value, so the
+// same results.
+KR_SCAN_AVX2 void scanTransform8(const float *at, quint32 stride, const float *reciprocal, qint16 *q, int &dc)
+{
+    __m256 m[8];
+    for (int y = 0; y < 8; ++y)
+        m[y] = _mm256_loadu_ps(at + y * stride);
+    scanDct8(m, 1);
+    const __m256 u0 = _mm256_unpacklo_ps(m[0], m[1]), u1 = _mm256_unpackhi_ps(m[0], m[1]);
+    const __m256 u2 = _mm256_unpacklo_ps(m[2], m[3]), u3 = _mm256_unpackhi_ps(m[2], m[3]);
+    const __m256 u4 = _mm256_unpacklo_ps(m[4], m[5]), u5 = _mm256_unpackhi_ps(m[4], m[5]);
+    const __m256 u6 = _mm256_unpacklo_ps(m[6], m[7]), u7 = _mm256_unpackhi_ps(m[6], m[7]);
+    const __m256 s0 = _mm256_shuffle_ps(u0, u2, _MM_SHUFFLE(1, 0, 1, 0));
+    const __m256 s1 = _mm256_shuffle_ps(u0, u2, _MM_SHUFFLE(3, 2, 3, 2));
+    const __m256 s2 = _mm256_shuffle_ps(u1, u3, _MM_SHUFFLE(1, 0, 1, 0));
+    const __m256 s3 = _mm256_shuffle_ps(u1, u3, _MM_SHUFFLE(3, 2, 3, 2));
+    const __m256 s4 = _mm256_shuffle_ps(u4, u6, _MM_SHUFFLE(1, 0, 1, 0));
+    const __m256 s5 = _mm256_shuffle_ps(u4, u6, _MM_SHUFFLE(3, 2, 3, 2));
+    const __m256 s6 = _mm256_shuffle_ps(u5, u7, _MM_SHUFFLE(1, 0, 1, 0));
+    const __m256 s7 = _mm256_shuffle_ps(u5, u7, _MM_SHUFFLE(3, 2, 3, 2));
+    __m256 t[8] = {_mm256_permute2f128_ps(s0, s4, 0x20), _mm256_permute2f128_ps(s1, s5, 0x20),
+                   _mm256_permute2f128_ps(s2, s6, 0x20), _mm256_permute2f128_ps(s3, s7, 0x20),
+                   _mm256_permute2f128_ps(s0, s4, 0x31), _mm256_permute2f128_ps(s1, s5, 0x31),
+                   _mm256_permute2f128_ps(s2, s6, 0x31), _mm256_permute2f128_ps(s3, s7, 0x31)};
+    scanDct8(t, 1);
+    const __m256i acHigh = _mm256_set1_epi16(1023), acLow = _mm256_set1_epi16(-1023);
+    for (int i = 0; i < 4; ++i) {
+        const __m256i a = _mm256_cvtps_epi32(_mm256_mul_ps(t[2 * i], _mm256_loadu_ps(reciprocal + 16 * i)));
+        const __m256i b = _mm256_cvtps_epi32(_mm256_mul_ps(t[2 * i + 1], _mm256_loadu_ps(reciprocal + 16 * i + 8)));
+        // The pack interleaves the halves of a and b; the permute puts them back in order.
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packs_epi32(a, b), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(q + 16 * i),
+                            _mm256_max_epi16(_mm256_min_epi16(packed, acHigh), acLow));
+    }
+    dc = qBound(-1024, _mm_cvtss_si32(_mm256_castps256_ps128(_mm256_mul_ps(t[0], _mm256_loadu_ps(reciprocal)))),
+                1023);
+}
+#endif
+
+// The transform of one block (scanTransform4 or scanTransform8).
+typedef void (*ScanTransform)(const float *at, quint32 stride, const float *reciprocal, qint16 *q, int &dc);
+
+// Transform and quantisation of one block: the coefficients in coding order into z, the DC
+// into dc, and the mask of the AC coefficients that are not zero (bit k for z[k]).
+inline quint64 scanQuantise(ScanTransform transform, const float *at, quint32 stride, const float *reciprocal,
+                            qint16 *z, int &dc)
+{
+    alignas(16) qint16 q[64];
+    transform(at, stride, reciprocal, q, dc);
     // Coding order, and which of the 63 AC coefficients are not zero.
     scanReorder(z, q, std::make_index_sequence<64>());
     quint64 zeros = 0;
@@ -455,8 +540,9 @@ struct ScanTally {
 // With Collect, every symbol also goes to the symbol list (see ScanTableIndex) and is counted,
 // for tables of the image's own (dcTable: the component's DC table in the list's terms).
 template <bool Collect>
-inline void scanBlock(ScanBits &sink, const float *at, quint32 stride, const JpegScanEncoder::Tables::Component &c,
-                      int &lastDc, quint32 *&out, ScanTally *tally, quint32 dcTable)
+inline void scanBlock(ScanBits &sink, ScanTransform transform, const float *at, quint32 stride,
+                      const JpegScanEncoder::Tables::Component &c, int &lastDc, quint32 *&out, ScanTally *tally,
+                      quint32 dcTable)
 {
     const quint32 acTable = dcTable + 1;
     // A copy of the writer that nothing else can reach, so that it stays in registers while the
@@ -464,7 +550,7 @@ inline void scanBlock(ScanBits &sink, const float *at, quint32 stride, const Jpe
     ScanBits bits = sink;
     alignas(16) qint16 z[64];
     int dc;
-    quint64 nonZero = scanQuantise(at, stride, c.reciprocal, z, dc);
+    quint64 nonZero = scanQuantise(transform, at, stride, c.reciprocal, z, dc);
     const quint32 dcBits = kScanValueBits.of[dc - lastDc + kScanLargest];
     lastDc = dc;
     const quint32 dcCode = c.dc[dcBits >> 4 & 15];
@@ -583,6 +669,128 @@ const uchar *scanRow(std::vector<quint32> &line, const uchar *row, JpegScanEncod
 
 namespace {
 
+// A row of padded pixels in YCbCr (padded a multiple of 8).
+void scanConvertRow4(const uchar *row, float *yOut, float *bOut, float *rOut, quint32 padded)
+{
+    for (quint32 x = 0; x < padded; x += 4) {
+        ScanF4 r, g, b;
+        scanPixels(row + 4 * x, r, g, b);
+        scanStore(yOut + x, scanRound(scanLuma(r, g, b)));
+        scanStore(bOut + x, scanRound(scanBlueDiff(r, g, b)));
+        scanStore(rOut + x, scanRound(scanRedDiff(r, g, b)));
+    }
+}
+
+// Two rows of padded pixels (a multiple of 16) in luma, into yUpper and the row after it, and
+// their chroma halved both ways: each 2 x 2 square's from its mean colour.
+void scanConvertPair4(const uchar *upper, const uchar *lower, float *yUpper, float *bOut, float *rOut,
+                      quint32 padded)
+{
+    float *const yLower = yUpper + padded;
+    for (quint32 x = 0; x < padded; x += 8) {
+        ScanF4 r0, g0, b0, r1, g1, b1, r2, g2, b2, r3, g3, b3;
+        scanPixels(upper + 4 * x, r0, g0, b0);
+        scanPixels(upper + 4 * x + 16, r1, g1, b1);
+        scanPixels(lower + 4 * x, r2, g2, b2);
+        scanPixels(lower + 4 * x + 16, r3, g3, b3);
+        scanStore(yUpper + x, scanRound(scanLuma(r0, g0, b0)));
+        scanStore(yUpper + x + 4, scanRound(scanLuma(r1, g1, b1)));
+        scanStore(yLower + x, scanRound(scanLuma(r2, g2, b2)));
+        scanStore(yLower + x + 4, scanRound(scanLuma(r3, g3, b3)));
+        const ScanF4 ra = r0 + r2, rb = r1 + r3, ga = g0 + g2, gb = g1 + g3, ba = b0 + b2, bb = b1 + b3;
+        const ScanF4 r = (__builtin_shufflevector(ra, rb, 0, 2, 4, 6) +
+                          __builtin_shufflevector(ra, rb, 1, 3, 5, 7)) * 0.25f;
+        const ScanF4 g = (__builtin_shufflevector(ga, gb, 0, 2, 4, 6) +
+                          __builtin_shufflevector(ga, gb, 1, 3, 5, 7)) * 0.25f;
+        const ScanF4 b = (__builtin_shufflevector(ba, bb, 0, 2, 4, 6) +
+                          __builtin_shufflevector(ba, bb, 1, 3, 5, 7)) * 0.25f;
+        scanStore(bOut + x / 2, scanRound(scanBlueDiff(r, g, b)));
+        scanStore(rOut + x / 2, scanRound(scanRedDiff(r, g, b)));
+    }
+}
+
+#if defined(KR_SCAN_WIDE)
+typedef float ScanF8 __attribute__((vector_size(32)));
+typedef int ScanI8 __attribute__((vector_size(32)));
+
+// The eight-lane forms of the conversion above: the same operations in the same order.
+KR_SCAN_AVX2 inline void scanPixels8(const uchar *at, ScanF8 &r, ScanF8 &g, ScanF8 &b)
+{
+    ScanI8 v;
+    std::memcpy(&v, at, sizeof v);
+    b = __builtin_convertvector(v & 255, ScanF8);
+    g = __builtin_convertvector((v >> 8) & 255, ScanF8);
+    r = __builtin_convertvector((v >> 16) & 255, ScanF8);
+}
+KR_SCAN_AVX2 inline void scanStore8(float *at, ScanF8 v)
+{
+    _mm256_storeu_ps(at, _mm256_cvtepi32_ps(_mm256_cvtps_epi32(v)));
+}
+KR_SCAN_AVX2 inline ScanF8 scanLuma8(ScanF8 r, ScanF8 g, ScanF8 b)
+{
+    return r * 0.299f + g * 0.587f + b * 0.114f - 128.0f;
+}
+KR_SCAN_AVX2 inline ScanF8 scanBlueDiff8(ScanF8 r, ScanF8 g, ScanF8 b)
+{
+    return r * -0.168736f + g * -0.331264f + b * 0.5f;
+}
+KR_SCAN_AVX2 inline ScanF8 scanRedDiff8(ScanF8 r, ScanF8 g, ScanF8 b)
+{
+    return r * 0.5f + g * -0.418688f + b * -0.081312f;
+}
+// Pairs of neighbours summed and averaged with the pair in the other row's sums.
+KR_SCAN_AVX2 inline ScanF8 scanHalve8(ScanF8 a, ScanF8 b)
+{
+    return (__builtin_shufflevector(a, b, 0, 2, 4, 6, 8, 10, 12, 14) +
+            __builtin_shufflevector(a, b, 1, 3, 5, 7, 9, 11, 13, 15)) * 0.25f;
+}
+
+KR_SCAN_AVX2 void scanConvertRow8(const uchar *row, float *yOut, float *bOut, float *rOut, quint32 padded)
+{
+    for (quint32 x = 0; x < padded; x += 8) {
+        ScanF8 r, g, b;
+        scanPixels8(row + 4 * x, r, g, b);
+        scanStore8(yOut + x, scanLuma8(r, g, b));
+        scanStore8(bOut + x, scanBlueDiff8(r, g, b));
+        scanStore8(rOut + x, scanRedDiff8(r, g, b));
+    }
+}
+
+KR_SCAN_AVX2 void scanConvertPair8(const uchar *upper, const uchar *lower, float *yUpper, float *bOut, float *rOut,
+                                   quint32 padded)
+{
+    float *const yLower = yUpper + padded;
+    for (quint32 x = 0; x < padded; x += 16) {
+        ScanF8 r0, g0, b0, r1, g1, b1, r2, g2, b2, r3, g3, b3;
+        scanPixels8(upper + 4 * x, r0, g0, b0);
+        scanPixels8(upper + 4 * x + 32, r1, g1, b1);
+        scanPixels8(lower + 4 * x, r2, g2, b2);
+        scanPixels8(lower + 4 * x + 32, r3, g3, b3);
+        scanStore8(yUpper + x, scanLuma8(r0, g0, b0));
+        scanStore8(yUpper + x + 8, scanLuma8(r1, g1, b1));
+        scanStore8(yLower + x, scanLuma8(r2, g2, b2));
+        scanStore8(yLower + x + 8, scanLuma8(r3, g3, b3));
+        const ScanF8 r = scanHalve8(r0 + r2, r1 + r3), g = scanHalve8(g0 + g2, g1 + g3),
+                     b = scanHalve8(b0 + b2, b1 + b3);
+        scanStore8(bOut + x / 2, scanBlueDiff8(r, g, b));
+        scanStore8(rOut + x / 2, scanRedDiff8(r, g, b));
+    }
+}
+#endif
+
+// What converts and transforms an image's pixels: four-lane or eight-lane forms.
+struct ScanKernels {
+    void (*row)(const uchar *row, float *yOut, float *bOut, float *rOut, quint32 padded);
+    void (*pair)(const uchar *upper, const uchar *lower, float *yUpper, float *bOut, float *rOut, quint32 padded);
+    ScanTransform transform;
+};
+constexpr ScanKernels kScanKernels4 = {scanConvertRow4, scanConvertPair4, scanTransform4};
+#if defined(KR_SCAN_WIDE)
+constexpr ScanKernels kScanKernels8 = {scanConvertRow8, scanConvertPair8, scanTransform8};
+#else
+constexpr ScanKernels kScanKernels8 = kScanKernels4;
+#endif
+
 // Converts the image a strip of MCUs at a time and hands each MCU to the coder:
 // coder.Mcu(luma, padded, blue, red, chromaWidth, mx, my) with the strip's planes, false to stop.
 // Returns false when the coder stopped.
@@ -603,6 +811,8 @@ bool scanWalk(JpegScanEncoder::Work &work, int factor, const uchar *pixels, Jpeg
     float *const luma = work.planes.data();
     float *const blue = luma + lumaSize;
     float *const red = blue + chromaSize;
+    const ScanKernels &kernels = work.wide ? kScanKernels8 : kScanKernels4;
+    coder.transform = kernels.transform;
     for (quint32 my = 0; my < mcusY; ++my) {
         // The strip's pixels in YCbCr, rows past the bottom repeating the last one.
         const quint32 top = my * mcuSide;
@@ -611,45 +821,12 @@ bool scanWalk(JpegScanEncoder::Work &work, int factor, const uchar *pixels, Jpeg
                            padded);
         };
         if (factor == 1) {
-            for (quint32 i = 0; i < 8; ++i) {
-                const uchar *row = rowAt(top + i, 0);
-                float *yOut = luma + i * padded, *bOut = blue + i * padded, *rOut = red + i * padded;
-                for (quint32 x = 0; x < padded; x += 4) {
-                    ScanF4 r, g, b;
-                    scanPixels(row + 4 * x, r, g, b);
-                    scanStore(yOut + x, scanRound(scanLuma(r, g, b)));
-                    scanStore(bOut + x, scanRound(scanBlueDiff(r, g, b)));
-                    scanStore(rOut + x, scanRound(scanRedDiff(r, g, b)));
-                }
-            }
+            for (quint32 i = 0; i < 8; ++i)
+                kernels.row(rowAt(top + i, 0), luma + i * padded, blue + i * padded, red + i * padded, padded);
         } else {
-            // Chroma of each 2 x 2 square from its mean colour.
-            for (quint32 i = 0; i < 8; ++i) {
-                const uchar *upper = rowAt(top + 2 * i, 0);
-                const uchar *lower = rowAt(top + 2 * i + 1, 1);
-                float *yUpper = luma + 2 * i * padded, *yLower = yUpper + padded;
-                float *bOut = blue + i * chromaWidth, *rOut = red + i * chromaWidth;
-                for (quint32 x = 0; x < padded; x += 8) {
-                    ScanF4 r0, g0, b0, r1, g1, b1, r2, g2, b2, r3, g3, b3;
-                    scanPixels(upper + 4 * x, r0, g0, b0);
-                    scanPixels(upper + 4 * x + 16, r1, g1, b1);
-                    scanPixels(lower + 4 * x, r2, g2, b2);
-                    scanPixels(lower + 4 * x + 16, r3, g3, b3);
-                    scanStore(yUpper + x, scanRound(scanLuma(r0, g0, b0)));
-                    scanStore(yUpper + x + 4, scanRound(scanLuma(r1, g1, b1)));
-                    scanStore(yLower + x, scanRound(scanLuma(r2, g2, b2)));
-                    scanStore(yLower + x + 4, scanRound(scanLuma(r3, g3, b3)));
-                    const ScanF4 ra = r0 + r2, rb = r1 + r3, ga = g0 + g2, gb = g1 + g3, ba = b0 + b2, bb = b1 + b3;
-                    const ScanF4 r = (__builtin_shufflevector(ra, rb, 0, 2, 4, 6) +
-                                      __builtin_shufflevector(ra, rb, 1, 3, 5, 7)) * 0.25f;
-                    const ScanF4 g = (__builtin_shufflevector(ga, gb, 0, 2, 4, 6) +
-                                      __builtin_shufflevector(ga, gb, 1, 3, 5, 7)) * 0.25f;
-                    const ScanF4 b = (__builtin_shufflevector(ba, bb, 0, 2, 4, 6) +
-                                      __builtin_shufflevector(ba, bb, 1, 3, 5, 7)) * 0.25f;
-                    scanStore(bOut + x / 2, scanRound(scanBlueDiff(r, g, b)));
-                    scanStore(rOut + x / 2, scanRound(scanRedDiff(r, g, b)));
-                }
-            }
+            for (quint32 i = 0; i < 8; ++i)
+                kernels.pair(rowAt(top + 2 * i, 0), rowAt(top + 2 * i + 1, 1), luma + 2 * i * padded,
+                             blue + i * chromaWidth, red + i * chromaWidth, padded);
         }
         for (quint32 mx = 0; mx < mcusX; ++mx)
             if (!coder.Mcu(luma, padded, blue, red, chromaWidth, mx, my))
@@ -672,6 +849,7 @@ struct ScanDirectCoder {
     const uchar *collectFrom = nullptr;
     quint32 collectBelow = 0;
     int lastDc[3] = {};
+    ScanTransform transform = scanTransform4; // set by scanWalk
 
     bool Mcu(const float *luma, quint32 padded, const float *blue, const float *red, quint32 chromaWidth, quint32 mx,
              quint32 my)
@@ -699,7 +877,7 @@ struct ScanDirectCoder {
             for (quint32 bx = 0; bx < quint32(factor); ++bx) {
                 const quint32 column = mx * quint32(factor) + bx;
                 if (column < lumaColumns && my * quint32(factor) + by < lumaRows) {
-                    scanBlock<Collect>(bits, luma + size_t(by) * 8 * padded + column * 8, padded,
+                    scanBlock<Collect>(bits, transform, luma + size_t(by) * 8 * padded + column * 8, padded,
                                        tables.components[0], lastDc[0], out, tally, kScanLumaDc);
                 } else {
                     scanDummyBlock(bits, tables.components[0]);
@@ -712,9 +890,9 @@ struct ScanDirectCoder {
                 }
             }
         }
-        scanBlock<Collect>(bits, blue + mx * 8, chromaWidth, tables.components[1], lastDc[1], out, tally,
+        scanBlock<Collect>(bits, transform, blue + mx * 8, chromaWidth, tables.components[1], lastDc[1], out, tally,
                            kScanChromaDc);
-        scanBlock<Collect>(bits, red + mx * 8, chromaWidth, tables.components[2], lastDc[2], out, tally,
+        scanBlock<Collect>(bits, transform, red + mx * 8, chromaWidth, tables.components[2], lastDc[2], out, tally,
                            kScanChromaDc);
         if (aside) {
             const quint32 written = quint32(bits.at - work.stage);
@@ -745,12 +923,12 @@ uchar *scanFinish(ScanBits &bits, uchar *end)
 }
 
 
-inline quint32 *scanCollectBlock(quint32 *out, const float *at, quint32 stride, const float *reciprocal, int &lastDc,
-                                 quint32 dcTable, ScanTally &tally)
+inline quint32 *scanCollectBlock(quint32 *out, ScanTransform transform, const float *at, quint32 stride,
+                                 const float *reciprocal, int &lastDc, quint32 dcTable, ScanTally &tally)
 {
     alignas(16) qint16 z[64];
     int dc;
-    quint64 nonZero = scanQuantise(at, stride, reciprocal, z, dc);
+    quint64 nonZero = scanQuantise(transform, at, stride, reciprocal, z, dc);
     const quint32 dcBits = kScanValueBits.of[dc - lastDc + kScanLargest];
     lastDc = dc;
     const quint32 dcSize = dcBits >> 4 & 15;
@@ -786,6 +964,7 @@ struct ScanCollector {
     ScanTally tally;
     quint32 lumaColumns, lumaRows;
     int lastDc[3] = {};
+    ScanTransform transform = scanTransform4; // set by scanWalk
 
     bool Mcu(const float *luma, quint32 padded, const float *blue, const float *red, quint32 chromaWidth, quint32 mx,
              quint32 my)
@@ -795,7 +974,7 @@ struct ScanCollector {
             for (quint32 bx = 0; bx < quint32(factor); ++bx) {
                 const quint32 column = mx * quint32(factor) + bx;
                 if (column < lumaColumns && my * quint32(factor) + by < lumaRows) {
-                    out = scanCollectBlock(out, luma + size_t(by) * 8 * padded + column * 8, padded,
+                    out = scanCollectBlock(out, transform, luma + size_t(by) * 8 * padded + column * 8, padded,
                                            tables.components[0].reciprocal, lastDc[0], kScanLumaDc, tally);
                 } else {
                     // Past the image (see scanDummyBlock): the last DC again and no AC.
@@ -806,9 +985,9 @@ struct ScanCollector {
                 }
             }
         }
-        out = scanCollectBlock(out, blue + mx * 8, chromaWidth, tables.components[1].reciprocal, lastDc[1],
+        out = scanCollectBlock(out, transform, blue + mx * 8, chromaWidth, tables.components[1].reciprocal, lastDc[1],
                                kScanChromaDc, tally);
-        out = scanCollectBlock(out, red + mx * 8, chromaWidth, tables.components[2].reciprocal, lastDc[2],
+        out = scanCollectBlock(out, transform, red + mx * 8, chromaWidth, tables.components[2].reciprocal, lastDc[2],
                                kScanChromaDc, tally);
         return true;
     }

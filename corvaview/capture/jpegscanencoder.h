@@ -70,6 +70,12 @@ public:
                                          quint32 height, quint32 bytesPerLine, const uchar *standard,
                                          quint32 standardLength, quint32 ownBelow, uchar *output, quint32 room);
 
+    // Whether the processor has the eight-lane vectors (AVX2) that convert and transform twice
+    // as many values at a time. Encoders use them where it has; both forms give the same bytes.
+    static bool HasWideVectors();
+    // Off: the four-lane forms, as on processors without them (on: where the processor has them).
+    void SetWideVectors(bool on);
+
     struct Work;
 
 private:

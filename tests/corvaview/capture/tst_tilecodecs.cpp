@@ -6,6 +6,7 @@
 #include "corvaview/capture/gipencoder.h"
 #include "corvaview/capture/jpegdecoder.h"
 #include "corvaview/capture/jpegencoder.h"
+#include "corvaview/capture/jpegscanencoder.h"
 #include "corvaview/capture/palettebuilder.h"
 #include "corvaview/capture/pixelconverter.h"
 #include "corvaview/capture/tileencoder.h"
@@ -13,6 +14,7 @@
 #include "testimages.h"
 #include "tilecodectest.h"
 #include <cstdio>
+#include <cstring>
 #include <jpeglib.h>
 
 using namespace KR;
@@ -776,6 +778,65 @@ private slots:
         const QByteArray narrow = testimages::tile(24, 60, 33, testimages::Photo, 7);
         QCOMPARE(reused.EncodeTileImage(imageOf(narrow, 24, 60, 33), 65), KR_S_OK);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(reused.Data()), int(reused.Length())), want);
+    }
+
+    // Four-lane and eight-lane vectors must code every image to the same bytes, with the
+    // headers' tables and with tables of its own: every layout, both chroma choices, widths and
+    // heights off and on the MCU grid, rows with room after them.
+    void jpegScanIsTheSameAtEveryVectorWidth_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("noise") << testimages::Noise;
+        QTest::newRow("photo") << testimages::Photo;
+        QTest::newRow("desktop") << testimages::Desktop;
+    }
+    void jpegScanIsTheSameAtEveryVectorWidth()
+    {
+        if (!JpegScanEncoder::HasWideVectors())
+            QSKIP("the processor has only the four-lane form");
+        QFETCH(Kind, kind);
+        JpegScanEncoder wide, narrow;
+        narrow.SetWideVectors(false);
+        const QSize sizes[] = {{1, 1}, {7, 9}, {8, 8}, {17, 40}, {33, 16}, {61, 34}, {64, 64}};
+        QByteArray a(200000, '\0'), b(200000, '\0');
+        uchar *const outA = reinterpret_cast<uchar *>(a.data()), *const outB = reinterpret_cast<uchar *>(b.data());
+        quint32 seed = 0;
+        for (int quality : {100, 90, 40}) {
+            for (bool fullChroma : {false, true}) {
+                const QByteArray image =
+                    libjpegImage(testimages::tile(32, 16, 16, kind), 32, 16, 16, quality, fullChroma);
+                const auto tables = JpegScanEncoder::Prepare(reinterpret_cast<const uchar *>(image.constData()),
+                                                             quint32(jpegHeadersLength(image)));
+                QVERIFY(tables);
+                for (const QSize &size : sizes) {
+                    for (auto layout : {JpegScanEncoder::Layout::Bgrx, JpegScanEncoder::Layout::Bgr,
+                                        JpegScanEncoder::Layout::Rgb}) {
+                        const int bytes = layout == JpegScanEncoder::Layout::Bgrx ? 4 : 3;
+                        // Two pixels more in every row than the image takes.
+                        const quint32 stride = quint32((size.width() + 2) * bytes);
+                        const QByteArray pixels =
+                            testimages::tile(bytes * 8, size.width() + 2, size.height(), kind, ++seed);
+                        const uchar *p = reinterpret_cast<const uchar *>(pixels.constData());
+                        const quint32 w = quint32(size.width()), h = quint32(size.height());
+                        const QString where = QStringLiteral("%1x%2, layout %3, quality %4, chroma %5")
+                                                  .arg(w).arg(h).arg(int(layout)).arg(quality)
+                                                  .arg(fullChroma ? "whole" : "halved");
+                        const quint32 n = wide.Encode(*tables, p, layout, w, h, stride, outA, quint32(a.size()));
+                        QVERIFY2(n > 0, qPrintable(where));
+                        QVERIFY2(narrow.Encode(*tables, p, layout, w, h, stride, outB, quint32(b.size())) == n &&
+                                     std::memcmp(outA, outB, n) == 0,
+                                 qPrintable(where));
+                        const quint32 own =
+                            wide.EncodeWithOwnTables(*tables, p, layout, w, h, stride, outA, quint32(a.size()));
+                        QVERIFY2(own > 0, qPrintable(where));
+                        QVERIFY2(narrow.EncodeWithOwnTables(*tables, p, layout, w, h, stride, outB,
+                                                            quint32(b.size())) == own &&
+                                     std::memcmp(outA, outB, own) == 0,
+                                 qPrintable(where));
+                    }
+                }
+            }
+        }
     }
 
     void jpegOfAnotherSizeIsRefused()
