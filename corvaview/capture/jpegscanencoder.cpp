@@ -597,14 +597,15 @@ inline void scanBlock(ScanBits &sink, ScanTransform transform, const float *at, 
         sink = bits;
         return;
     }
-    // The mask moves along with the coefficients: its lowest bit is always the one after the
-    // last coefficient coded, so a run is the count of its trailing zeros.
-    const qint16 *next = z + 1;
-    nonZero >>= 1;
+    // Each coefficient coded leaves the mask: its position is the count of the mask's trailing
+    // zeros, its run the distance from the one before. Clearing the lowest bit is all the walk
+    // carries from one coefficient to the next, so the next position need not wait for the run.
+    int last = 0;
     while (nonZero) {
-        int run = __builtin_ctzll(nonZero);
-        nonZero = nonZero >> run >> 1;
-        next += run;
+        const int k = __builtin_ctzll(nonZero);
+        nonZero &= nonZero - 1;
+        int run = k - last - 1;
+        last = k;
         for (; run >= 16; run -= 16) {
             bits.Put(c.ac[kScanZeroRun] >> 5, int(c.ac[kScanZeroRun] & 31));
             if (Collect) {
@@ -612,7 +613,7 @@ inline void scanBlock(ScanBits &sink, ScanTransform transform, const float *at, 
                 ++tally->counts[acTable][0xF0];
             }
         }
-        const quint32 value = kScanValueBits.of[*next++ + kScanLargest];
+        const quint32 value = kScanValueBits.of[z[k] + kScanLargest];
         const quint32 code = c.ac[(value & 0xF0) | quint32(run)];
         bits.Put(code >> 5 | value >> 8, int(code & 31));
         if (Collect) {
@@ -621,7 +622,7 @@ inline void scanBlock(ScanBits &sink, ScanTransform transform, const float *at, 
             ++tally->counts[acTable][symbol];
         }
     }
-    if (next != z + 64) {
+    if (last != 63) {
         bits.Put(c.ac[0x00] >> 5, int(c.ac[0x00] & 31));
         if (Collect) {
             *out++ = acTable << 8;
@@ -935,22 +936,23 @@ inline quint32 *scanCollectBlock(quint32 *out, ScanTransform transform, const fl
     *out++ = (dcBits >> 8) << 12 | dcTable << 8 | dcSize;
     ++tally.counts[dcTable][dcSize];
     const quint32 acTable = dcTable + 1;
-    const qint16 *next = z + 1;
-    nonZero >>= 1;
+    // The mask walked as scanBlock walks it.
+    int last = 0;
     while (nonZero) {
-        int run = __builtin_ctzll(nonZero);
-        nonZero = nonZero >> run >> 1;
-        next += run;
+        const int k = __builtin_ctzll(nonZero);
+        nonZero &= nonZero - 1;
+        int run = k - last - 1;
+        last = k;
         for (; run >= 16; run -= 16) {
             *out++ = acTable << 8 | 0xF0;
             ++tally.counts[acTable][0xF0];
         }
-        const quint32 value = kScanValueBits.of[*next++ + kScanLargest];
+        const quint32 value = kScanValueBits.of[z[k] + kScanLargest];
         const quint32 symbol = quint32(run) << 4 | (value >> 4 & 15);
         *out++ = (value >> 8) << 12 | acTable << 8 | symbol;
         ++tally.counts[acTable][symbol];
     }
-    if (next != z + 64) {
+    if (last != 63) {
         *out++ = acTable << 8 | 0x00;
         ++tally.counts[acTable][0x00];
     }
