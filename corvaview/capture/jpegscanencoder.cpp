@@ -640,23 +640,53 @@ inline void scanDummyBlock(ScanBits &bits, const JpegScanEncoder::Tables::Compon
     bits.Put((c.dc[0] >> 5) << (c.ac[0x00] & 31) | c.ac[0x00] >> 5, int(c.dc[0] & 31) + int(c.ac[0x00] & 31));
 }
 
+// Pixels of blue, green, red from x on to the row's width as 32-bit words: four bytes at a time
+// where a fourth byte is still in the row, the last pixel by bytes.
+void scanWidenFrom(quint32 *line, const uchar *row, quint32 x, quint32 width)
+{
+    const quint32 last = width - 1;
+    for (row += 3 * x; x < last; ++x, row += 3) {
+        quint32 pixel;
+        std::memcpy(&pixel, row, 4);
+        line[x] = qFromLittleEndian(pixel) & 0xFFFFFF;
+    }
+    line[last] = quint32(row[0]) | quint32(row[1]) << 8 | quint32(row[2]) << 16;
+}
+
+void scanWiden4(quint32 *line, const uchar *row, quint32 width)
+{
+    scanWidenFrom(line, row, 0, width);
+}
+
+#if defined(KR_SCAN_WIDE)
+// Eight pixels at a time, by byte shuffles of two 16-byte loads, while both loads stay in the row.
+KR_SCAN_AVX2 void scanWiden8(quint32 *line, const uchar *row, quint32 width)
+{
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    quint32 x = 0;
+    for (; x + 10 <= width; x += 8) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + 3 * x));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + 3 * x + 12));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(line + x), _mm_shuffle_epi8(low, spread));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(line + x + 4), _mm_shuffle_epi8(high, spread));
+    }
+    scanWidenFrom(line, row, x, width);
+}
+#endif
+
+// Rows of blue, green, red into 32-bit words (scanWiden4 or scanWiden8).
+typedef void (*ScanWiden)(quint32 *line, const uchar *row, quint32 width);
+
 // A row of pixels as 32-bit blue, green, red, [unused], its last pixel repeated up to padded.
 const uchar *scanRow(std::vector<quint32> &line, const uchar *row, JpegScanEncoder::Layout layout, quint32 width,
-                     quint32 padded)
+                     quint32 padded, ScanWiden widen)
 {
     if (layout == JpegScanEncoder::Layout::Bgrx) {
         if (width == padded)
             return row;
         std::memcpy(line.data(), row, width * 4);
     } else if (layout == JpegScanEncoder::Layout::Bgr) {
-        // Four bytes at a time where a fourth byte is still in the row; the last pixel by bytes.
-        const quint32 last = width - 1;
-        for (quint32 x = 0; x < last; ++x, row += 3) {
-            quint32 pixel;
-            std::memcpy(&pixel, row, 4);
-            line[x] = qFromLittleEndian(pixel) & 0xFFFFFF;
-        }
-        line[last] = quint32(row[0]) | quint32(row[1]) << 8 | quint32(row[2]) << 16;
+        widen(line.data(), row, width);
     } else {
         for (quint32 x = 0; x < width; ++x, row += 3)
             line[x] = quint32(row[2]) | quint32(row[1]) << 8 | quint32(row[0]) << 16;
@@ -784,10 +814,11 @@ struct ScanKernels {
     void (*row)(const uchar *row, float *yOut, float *bOut, float *rOut, quint32 padded);
     void (*pair)(const uchar *upper, const uchar *lower, float *yUpper, float *bOut, float *rOut, quint32 padded);
     ScanTransform transform;
+    ScanWiden widen;
 };
-constexpr ScanKernels kScanKernels4 = {scanConvertRow4, scanConvertPair4, scanTransform4};
+constexpr ScanKernels kScanKernels4 = {scanConvertRow4, scanConvertPair4, scanTransform4, scanWiden4};
 #if defined(KR_SCAN_WIDE)
-constexpr ScanKernels kScanKernels8 = {scanConvertRow8, scanConvertPair8, scanTransform8};
+constexpr ScanKernels kScanKernels8 = {scanConvertRow8, scanConvertPair8, scanTransform8, scanWiden8};
 #else
 constexpr ScanKernels kScanKernels8 = kScanKernels4;
 #endif
@@ -819,7 +850,7 @@ bool scanWalk(JpegScanEncoder::Work &work, int factor, const uchar *pixels, Jpeg
         const quint32 top = my * mcuSide;
         auto rowAt = [&](quint32 y, int which) {
             return scanRow(work.lines[which], pixels + size_t(qMin(y, height - 1)) * bytesPerLine, layout, width,
-                           padded);
+                           padded, kernels.widen);
         };
         if (factor == 1) {
             for (quint32 i = 0; i < 8; ++i)
