@@ -186,25 +186,27 @@ struct ScanBits {
 
     inline void Put(quint32 bits, int length)
     {
-        accumulator = accumulator << length | bits;
-        count += length;
-        if (count >= 32) {
-            count -= 32;
-            Word(quint32(accumulator >> count));
-        }
-    }
-    inline void Word(quint32 w)
-    {
-        const quint32 inverse = ~w;
-        if (((inverse - 0x01010101u) & ~inverse & 0x80808080u) == 0) {
-            at[0] = uchar(w >> 24);
-            at[1] = uchar(w >> 16);
-            at[2] = uchar(w >> 8);
-            at[3] = uchar(w);
-            at += 4;
+        if (count + length < 64) {
+            accumulator = accumulator << length | bits;
+            count += length;
             return;
         }
-        for (int shift = 24; shift >= 0; shift -= 8) {
+        // The accumulator is filled with the bits' first part and written; the rest stays.
+        const int room = 64 - count;
+        count = length - room;
+        Word(accumulator << room | quint64(bits) >> count);
+        accumulator = bits;
+    }
+    inline void Word(quint64 w)
+    {
+        const quint64 inverse = ~w;
+        if (((inverse - 0x0101010101010101ull) & ~inverse & 0x8080808080808080ull) == 0) {
+            const quint64 big = qToBigEndian(w);
+            std::memcpy(at, &big, sizeof big);
+            at += 8;
+            return;
+        }
+        for (int shift = 56; shift >= 0; shift -= 8) {
             const uchar byte = uchar(w >> shift);
             *at++ = byte;
             if (byte == 0xFF)
@@ -941,7 +943,7 @@ struct ScanDirectCoder {
 // output, or null.
 uchar *scanFinish(ScanBits &bits, uchar *end)
 {
-    uchar tail[16];
+    uchar tail[24];
     uchar *const direct = bits.at;
     bits.at = tail;
     bits.Finish();
@@ -1283,7 +1285,7 @@ quint32 scanCodeWithOwnTables(JpegScanEncoder::Work &work, const JpegScanEncoder
         const quint32 code = flat[entry & 1023]; // the table and the symbol together
         coded.Put(code >> 5 | entry >> 12, int(code & 31));
     }
-    uchar tail[16];
+    uchar tail[24];
     uchar *const dataEnd = coded.at;
     coded.at = tail;
     coded.Finish();
