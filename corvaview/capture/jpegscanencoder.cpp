@@ -232,7 +232,10 @@ struct ScanBits {
 bool scanHasWide()
 {
 #if defined(KR_SCAN_WIDE)
-    static const bool has = __builtin_cpu_supports("avx2");
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
     return has;
 #else
     return false;
@@ -1400,3 +1403,7 @@ quint32 JpegScanEncoder::EncodeWithTablesWhereSmaller(const Tables &tables, cons
 }
 
 } // namespace KR
+
+// The file may share a translation unit with others (unity builds).
+#undef KR_SCAN_AVX2
+#undef KR_SCAN_WIDE
