@@ -27,7 +27,6 @@ constexpr int kEndOfBlock = 256;
 // Earlier positions tried for each match, and the length at which a match is taken at once. On
 // tiles of text and window furniture eight tries make a few per cent fewer bytes than libdeflate's
 // level 2 for a few per cent more time than four (which make a few per cent more bytes than it).
-constexpr int kChainDepth = 8;
 constexpr quint32 kNiceLength = 64;
 // Matches up to this long put each of their positions into the tables; of a longer one (a run,
 // most often) only the last few, which later matches want most.
@@ -90,14 +89,32 @@ inline quint32 reversed(quint32 code, int length)
 // of count 0 get 0). At least two counts must be above 0; the code is then complete.
 void codeLengths(const quint32 *counts, int n, int limit, quint8 *lengths)
 {
-    quint32 keys[kLiterals]; // count << 9 | symbol, counts of at most 17 bits
+    // The symbols in order of count, and of symbol among equal counts: a stable radix sort of
+    // six bits a pass, as many passes as the largest count needs (two for a tile), since a
+    // comparison sort of a few hundred keys costs more than the rest of a literal-only tile.
+    quint32 keys[kLiterals], spare[kLiterals]; // count << 9 | symbol
     int leaves = 0;
+    quint32 largest = 0;
     for (int s = 0; s < n; ++s) {
         lengths[s] = 0;
-        if (counts[s])
+        if (counts[s]) {
             keys[leaves++] = counts[s] << 9 | quint32(s);
+            largest = qMax(largest, counts[s]);
+        }
     }
-    std::sort(keys, keys + leaves);
+    quint32 *from = keys, *to = spare;
+    for (int shift = 9; (largest << 9) >> shift; shift += 6) {
+        int start[65] = {};
+        for (int i = 0; i < leaves; ++i)
+            ++start[((from[i] >> shift) & 63) + 1];
+        for (int d = 1; d <= 64; ++d)
+            start[d] += start[d - 1];
+        for (int i = 0; i < leaves; ++i)
+            to[start[(from[i] >> shift) & 63]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != keys)
+        std::memcpy(keys, from, sizeof(quint32) * size_t(leaves));
     // Leaves, then the nodes as they are made: two queues, both in order of weight.
     quint32 weight[2 * kLiterals];
     int parent[2 * kLiterals];
@@ -226,96 +243,115 @@ inline int fixedLiteralLength(int s)
 
 DynamicDeflate::DynamicDeflate() : m_head(1u << HashBits, 0) {}
 
-quint32 DynamicDeflate::Compress(const uchar *source, quint32 length, uchar *destination, quint32 room)
+quint32 DynamicDeflate::Compress(const uchar *source, quint32 length, uchar *destination, quint32 room, int chainDepth)
 {
     using namespace dynamicdeflate;
     if (!source || !destination || !length || length > MaxInput || room < 2 + 1 + 4)
         return 0;
-    if (m_previous.size() < length)
-        m_previous.resize(length);
-    if (m_symbols.size() < length)
-        m_symbols.resize(length);
-    if (m_base > 0xFFFFFFFFu - MaxInput - 1) {
-        std::fill(m_head.begin(), m_head.end(), 0u);
-        m_base = 0;
-    }
-    const quint32 base = m_base;
-    m_base += length + 1;
-    quint32 *const head = m_head.data();
-    quint32 *const previous = m_previous.data();
-    const auto hash = [](quint32 v) { return (v * 2654435761u) >> (32 - HashBits); };
-    const auto insert = [&](quint32 at) {
-        const quint32 h = hash(load32(source + at));
-        previous[at] = head[h];
-        head[h] = base + at + 1;
-    };
-
-    // Greedy matching into symbols, counted as they go.
     quint32 literalCounts[kLiterals] = {};
     quint32 distanceCounts[kDistances] = {};
-    quint32 *symbol = m_symbols.data();
     quint64 extraBits = 0; // of the lengths and distances
-    const quint32 hashable = length >= 4 ? length - 3 : 0;
-    quint32 i = 0;
-    while (i < length) {
-        if (i < hashable) {
-            const quint32 v = load32(source + i);
-            const quint32 h = hash(v);
-            quint32 entry = head[h];
-            previous[i] = entry;
-            head[h] = base + i + 1;
-            const quint32 limit = qMin<quint32>(258, length - i);
-            quint32 best = 0, bestDistance = 0;
-            for (int step = 0; step < kChainDepth && entry > base; ++step) {
-                const quint32 at = entry - base - 1;
-                const quint32 distance = i - at;
-                if (distance > 32768)
-                    break;
-                if (load32(source + at) == v) {
-                    quint32 n = 4;
-                    while (n + 8 <= limit) {
-                        const quint64 difference = load64(source + at + n) ^ load64(source + i + n);
-                        if (difference) {
-                            n += quint32(__builtin_ctzll(difference)) >> 3;
-                            goto measured;
-                        }
-                        n += 8;
-                    }
-                    while (n < limit && source[at + n] == source[i + n])
-                        ++n;
-                measured:
-                    if (n > best) {
-                        best = n;
-                        bestDistance = distance;
-                        if (n >= kNiceLength || n == limit)
-                            break;
-                    }
-                }
-                entry = previous[at];
-            }
-            if (best) {
-                *symbol++ = best << 16 | bestDistance;
-                const int s = kLengthCodes.symbol[best];
-                ++literalCounts[257 + s];
-                const int d = distanceCode(bestDistance);
-                ++distanceCounts[d];
-                extraBits += kLengthExtra[s] + kDistanceExtra[d];
-                const quint32 end = i + best;
-                for (quint32 j = best <= kInsertWhole ? i + 1 : end - 3; j < end && j < hashable; ++j)
-                    insert(j);
-                i = end;
-                continue;
-            }
+    const bool literalsOnly = chainDepth <= 0;
+    quint32 *symbol = nullptr;
+    if (literalsOnly) {
+        // Four counts side by side, so that a byte that repeats does not wait on its own count.
+        quint32 counts[4][256] = {};
+        quint32 i = 0;
+        for (; i + 4 <= length; i += 4) {
+            ++counts[0][source[i]];
+            ++counts[1][source[i + 1]];
+            ++counts[2][source[i + 2]];
+            ++counts[3][source[i + 3]];
         }
-        *symbol++ = source[i];
-        ++literalCounts[source[i]];
-        ++i;
+        for (; i < length; ++i)
+            ++counts[0][source[i]];
+        for (int b = 0; b < 256; ++b)
+            literalCounts[b] = counts[0][b] + counts[1][b] + counts[2][b] + counts[3][b];
+    } else {
+        if (m_previous.size() < length)
+            m_previous.resize(length);
+        if (m_symbols.size() < length)
+            m_symbols.resize(length);
+        if (m_base > 0xFFFFFFFFu - MaxInput - 1) {
+            std::fill(m_head.begin(), m_head.end(), 0u);
+            m_base = 0;
+        }
+        const quint32 base = m_base;
+        m_base += length + 1;
+        quint32 *const head = m_head.data();
+        quint32 *const previous = m_previous.data();
+        const auto hash = [](quint32 v) { return (v * 2654435761u) >> (32 - HashBits); };
+        const auto insert = [&](quint32 at) {
+            const quint32 h = hash(load32(source + at));
+            previous[at] = head[h];
+            head[h] = base + at + 1;
+        };
+
+        // Greedy matching into symbols, counted as they go.
+        symbol = m_symbols.data();
+        const quint32 hashable = length >= 4 ? length - 3 : 0;
+        quint32 i = 0;
+        while (i < length) {
+            if (i < hashable) {
+                const quint32 v = load32(source + i);
+                const quint32 h = hash(v);
+                quint32 entry = head[h];
+                previous[i] = entry;
+                head[h] = base + i + 1;
+                const quint32 limit = qMin<quint32>(258, length - i);
+                quint32 best = 0, bestDistance = 0;
+                for (int step = 0; step < chainDepth && entry > base; ++step) {
+                    const quint32 at = entry - base - 1;
+                    const quint32 distance = i - at;
+                    if (distance > 32768)
+                        break;
+                    if (load32(source + at) == v) {
+                        quint32 n = 4;
+                        while (n + 8 <= limit) {
+                            const quint64 difference = load64(source + at + n) ^ load64(source + i + n);
+                            if (difference) {
+                                n += quint32(__builtin_ctzll(difference)) >> 3;
+                                goto measured;
+                            }
+                            n += 8;
+                        }
+                        while (n < limit && source[at + n] == source[i + n])
+                            ++n;
+                    measured:
+                        if (n > best) {
+                            best = n;
+                            bestDistance = distance;
+                            if (n >= kNiceLength || n == limit)
+                                break;
+                        }
+                    }
+                    entry = previous[at];
+                }
+                if (best) {
+                    *symbol++ = best << 16 | bestDistance;
+                    const int s = kLengthCodes.symbol[best];
+                    ++literalCounts[257 + s];
+                    const int d = distanceCode(bestDistance);
+                    ++distanceCounts[d];
+                    extraBits += kLengthExtra[s] + kDistanceExtra[d];
+                    const quint32 end = i + best;
+                    for (quint32 j = best <= kInsertWhole ? i + 1 : end - 3; j < end && j < hashable; ++j)
+                        insert(j);
+                    i = end;
+                    continue;
+                }
+            }
+            *symbol++ = source[i];
+            ++literalCounts[source[i]];
+            ++i;
+        }
     }
     ++literalCounts[kEndOfBlock];
     const quint32 *const symbolsEnd = symbol;
+    const quint64 symbolCount = literalsOnly ? length : quint64(symbolsEnd - m_symbols.data());
 
     // The block's three forms, in bits after the 3-bit block header.
-    quint64 fixedBits = extraBits + quint64(symbolsEnd - m_symbols.data() + 1) * 8;
+    quint64 fixedBits = extraBits + (symbolCount + 1) * 8;
     for (int s = 144; s < 256; ++s)
         fixedBits += literalCounts[s]; // 9 bits
     for (int s = 256; s < 280; ++s)
@@ -462,7 +498,17 @@ quint32 DynamicDeflate::Compress(const uchar *source, quint32 length, uchar *des
             canonicalCodes(lengths, kLiterals, literalCodes);
             canonicalCodes(lengths + kLiterals, kDistances, distanceCodes);
         }
-        for (const quint32 *at = m_symbols.data(); at != symbolsEnd; ++at) {
+        if (literalsOnly) {
+            // Two codes of at most 15 bits go out together.
+            quint32 i = 0;
+            for (; i + 2 <= length; i += 2) {
+                const quint32 a = literalCodes[source[i]], b = literalCodes[source[i + 1]];
+                out.put((a & 0xFFFF) | (b & 0xFFFF) << (a >> 16), int(a >> 16) + int(b >> 16));
+            }
+            if (i < length)
+                out.put(literalCodes[source[i]] & 0xFFFF, int(literalCodes[source[i]] >> 16));
+        }
+        for (const quint32 *at = literalsOnly ? symbolsEnd : m_symbols.data(); at != symbolsEnd; ++at) {
             const quint32 entry = *at;
             if (entry < 256) {
                 out.put(literalCodes[entry] & 0xFFFF, int(literalCodes[entry] >> 16));

@@ -19,13 +19,18 @@ class DynamicDeflate
 {
 public:
     enum : quint32 { MaxInput = 0xFFFF };
+    enum : int { DefaultChain = 8 };
 
     // The stream's size at most, for n bytes of input (the stored form).
     static quint32 Bound(quint32 n) { return 2 + 5 + n + 4; }
 
     // Writes the stream of source into destination; returns its length, or 0 when source is
-    // empty or longer than MaxInput, or the stream would be longer than room.
-    quint32 Compress(const uchar *source, quint32 length, uchar *destination, quint32 room);
+    // empty or longer than MaxInput, or the stream would be longer than room. chainDepth is
+    // the number of earlier positions tried for each match; 0 or below looks for no matches
+    // at all and codes the bytes as literals only (for data such as noise, where a match
+    // search finds nothing and its unpredictable branches cost several times the coding).
+    quint32 Compress(const uchar *source, quint32 length, uchar *destination, quint32 room,
+                     int chainDepth = DefaultChain);
 
     DynamicDeflate();
 

@@ -97,7 +97,8 @@ long ZlibCodec::EncodeFastFirst(const uchar *source, quint32 length, uchar *dest
     return Encode(source, length, destination, destinationLength);
 }
 
-long ZlibCodec::EncodeOwnCodes(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength)
+long ZlibCodec::EncodeOwnCodes(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength,
+                               int chainDepth)
 {
     if (!m_stream->ready || m_mode != Mode::Compress)
         return KR_E_ABORT;
@@ -107,7 +108,7 @@ long ZlibCodec::EncodeOwnCodes(const uchar *source, quint32 length, uchar *desti
         return Encode(source, length, destination, destinationLength);
     if (!m_stream->dynamic)
         m_stream->dynamic.reset(new DynamicDeflate);
-    const quint32 written = m_stream->dynamic->Compress(source, length, destination, *destinationLength);
+    const quint32 written = m_stream->dynamic->Compress(source, length, destination, *destinationLength, chainDepth);
     if (!written)
         return KR_E_ABORT;
     *destinationLength = written;

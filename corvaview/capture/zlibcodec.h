@@ -3,6 +3,7 @@
 // presenter deflates with libdeflate at a low level, which costs a fraction of zlib's time for
 // a few per cent more bytes; the viewer inflates with zlib, never past the room given.
 
+#include "corvaview/capture/dynamicdeflate.h"
 #include "corvaview/capture/tilecodec.h"
 #include <memory>
 
@@ -29,7 +30,9 @@ public:
     // Through DynamicDeflate (codes made for the data, no set-up per call) where the input is
     // no longer than it takes, else Encode: for raw tiles of a few colours. E_ABORT when the
     // stream does not fit into the room given.
-    long EncodeOwnCodes(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength);
+    // chainDepth as DynamicDeflate's: 0 codes literals only.
+    long EncodeOwnCodes(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength,
+                        int chainDepth = DynamicDeflate::DefaultChain);
     // E_ABORT unless the stream ends within the room given.
     long Decode(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength) override;
     // Room a compressed stream of n bytes can need.

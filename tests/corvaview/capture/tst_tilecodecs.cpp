@@ -502,9 +502,12 @@ private slots:
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<int>("blockType"); // 0 stored, 1 fixed codes, 2 own codes
         QTest::addColumn<QByteArray>("want"); // empty: only the round trip is checked
+        QTest::addColumn<int>("chainDepth");   // 0: literals only
+        const int chain = DynamicDeflate::DefaultChain;
         // Header 78 01; bits 1 (last), 01 (fixed); literal 144, the first of the nine-bit codes
         // (110010000); end of block 0000000; Adler-32 0x00910091.
-        QTest::newRow("one byte, fixed codes") << hex("90") << 1 << hex("7801 9B0000 00910091");
+        QTest::newRow("one byte, fixed codes") << hex("90") << 1 << hex("7801 9B0000 00910091") << chain;
+        QTest::newRow("one byte, literals only") << hex("90") << 1 << hex("7801 9B0000 00910091") << 0;
         // Bytes that no code shortens: the block stored (1, then LEN and NLEN) and the bytes.
         QByteArray noise;
         quint32 state = 5;
@@ -513,20 +516,36 @@ private slots:
             noise += char(state >> 24);
         }
         const quint32 adler = quint32(adler32(1, reinterpret_cast<const uchar *>(noise.constData()), uInt(noise.size())));
-        QTest::newRow("noise, stored") << noise << 0
-                                       << hex("7801 01 5802 A7FD") + noise +
-                                              QByteArray::fromHex(QByteArray::number(adler, 16).rightJustified(8, '0'));
+        const QByteArray storedNoise = hex("7801 01 5802 A7FD") + noise +
+                                       QByteArray::fromHex(QByteArray::number(adler, 16).rightJustified(8, '0'));
+        QTest::newRow("noise, stored") << noise << 0 << storedNoise << chain;
+        QTest::newRow("noise, literals only, stored") << noise << 0 << storedNoise << 0;
+        // Pixels of 15 bits, as noise on a 16-bit screen leaves them: every other byte under
+        // 0x80, a code of its own gains a few per cent. An odd length leaves one literal alone.
+        QByteArray pixels15;
+        for (int i = 0; i < 3961; ++i) {
+            state = state * 1664525u + 1013904223u;
+            pixels15 += char(i % 2 ? (state >> 24) & 0x7F : state >> 24);
+        }
+        QTest::newRow("15-bit noise, literals only, own codes") << pixels15 << 2 << QByteArray() << 0;
+        // A count over 2^12 takes a third pass of the counts' sort; the one value's code is a
+        // single bit.
+        QByteArray mostlyOne(int(DynamicDeflate::MaxInput), 'A');
+        for (int i = 0; i < mostlyOne.size(); i += 97)
+            mostlyOne[i] = char(i * 7);
+        QTest::newRow("one value mostly, literals only, own codes") << mostlyOne << 2 << QByteArray() << 0;
         // Rows of a few colours with runs and repeats: own codes, matches of 258 and of up to
         // 32 KB back.
         QByteArray rows;
         for (int y = 0; y < 300; ++y)
             for (int x = 0; x < 180; ++x)
                 rows += char((x / 7 + y / 5) % 3 == 0 ? 0x20 : (x * y) % 11 == 0 ? 0xF0 : 0xFF);
-        QTest::newRow("rows of a few colours, own codes") << rows << 2 << QByteArray();
+        QTest::newRow("rows of a few colours, own codes") << rows << 2 << QByteArray() << chain;
+        QTest::newRow("rows of a few colours, literals only") << rows << 2 << QByteArray() << 0;
         QByteArray far(int(DynamicDeflate::MaxInput), '\0');
         for (int i = 0; i < far.size(); ++i)
             far[i] = char(i < 40000 ? (i * 31) >> 9 : (i - 33000) * 31 >> 9);
-        QTest::newRow("largest input, distances up to 32 KB") << far << 2 << QByteArray();
+        QTest::newRow("largest input, distances up to 32 KB") << far << 2 << QByteArray() << chain;
         // Optimal codes longer than deflate allows are shortened. Mostly one of 128 values, one
         // byte in 64 a value of halving frequency: the rarest literals' codes would take 16 bits
         // (15 allowed). Mostly three values, a few random bytes: the code lengths' own code
@@ -538,14 +557,16 @@ private slots:
             skewed += char((r & 63) ? (r >> 6) % 128 : 128 + __builtin_ctz(r >> 6 | 0x10000u));
             fewAndRare += char((state >> 24) < 2 ? (state >> 8) & 255 : (state >> 16) % 3);
         }
-        QTest::newRow("literal codes over 15 bits shortened") << skewed << 2 << QByteArray();
-        QTest::newRow("code-length codes over 7 bits shortened") << fewAndRare << 2 << QByteArray();
+        QTest::newRow("literal codes over 15 bits shortened") << skewed << 2 << QByteArray() << chain;
+        QTest::newRow("literal codes over 15 bits shortened, literals only") << skewed << 2 << QByteArray() << 0;
+        QTest::newRow("code-length codes over 7 bits shortened") << fewAndRare << 2 << QByteArray() << chain;
     }
     void dynamicDeflateStreams()
     {
         QFETCH(QByteArray, input);
         QFETCH(int, blockType);
         QFETCH(QByteArray, want);
+        QFETCH(int, chainDepth);
         const uchar *in = reinterpret_cast<const uchar *>(input.constData());
         const quint32 length = quint32(input.size());
         QByteArray out(int(DynamicDeflate::Bound(length)), '\0');
@@ -553,7 +574,7 @@ private slots:
         // Twice: what one call leaves in the encoder must not change the next stream.
         quint32 size = 0;
         for (int round = 0; round < 2; ++round)
-            size = deflate.Compress(in, length, reinterpret_cast<uchar *>(out.data()), quint32(out.size()));
+            size = deflate.Compress(in, length, reinterpret_cast<uchar *>(out.data()), quint32(out.size()), chainDepth);
         QVERIFY(size > 0);
         out.resize(int(size));
         QCOMPARE((uchar(out[2]) >> 1) & 3, blockType);
@@ -562,14 +583,14 @@ private slots:
         QCOMPARE(testimages::inflated(reinterpret_cast<const uchar *>(out.constData()), out.size()), input);
         // Room for exactly the stream takes it; one byte less, an empty or too long input: nothing.
         QByteArray again(int(size), '\0');
-        QCOMPARE(deflate.Compress(in, length, reinterpret_cast<uchar *>(again.data()), size), size);
+        QCOMPARE(deflate.Compress(in, length, reinterpret_cast<uchar *>(again.data()), size, chainDepth), size);
         QCOMPARE(again, out);
-        QCOMPARE(deflate.Compress(in, length, reinterpret_cast<uchar *>(again.data()), size - 1), 0u);
-        QCOMPARE(deflate.Compress(in, 0, reinterpret_cast<uchar *>(again.data()), size), 0u);
+        QCOMPARE(deflate.Compress(in, length, reinterpret_cast<uchar *>(again.data()), size - 1, chainDepth), 0u);
+        QCOMPARE(deflate.Compress(in, 0, reinterpret_cast<uchar *>(again.data()), size, chainDepth), 0u);
         QByteArray tooLong(int(DynamicDeflate::MaxInput) + 1, 'x');
         QByteArray room(int(DynamicDeflate::Bound(DynamicDeflate::MaxInput + 1)), '\0');
         QCOMPARE(deflate.Compress(reinterpret_cast<const uchar *>(tooLong.constData()), quint32(tooLong.size()),
-                                  reinterpret_cast<uchar *>(room.data()), quint32(room.size())),
+                                  reinterpret_cast<uchar *>(room.data()), quint32(room.size()), chainDepth),
                  0u);
     }
 

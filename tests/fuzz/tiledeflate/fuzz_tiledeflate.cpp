@@ -1,7 +1,8 @@
 // Deflates arbitrary tiles with the encoder's own codes and inflates them with zlib: each stream
 // must give back exactly its tile, and a room too small must fail rather than write past it.
 // The input is split in two tiles deflated one after the other by the same encoder, which keeps
-// its match tables between calls.
+// its match tables between calls. Each tile goes through both forms: with the match search and
+// with literals only.
 
 #include "corvaview/capture/zlibcodec.h"
 
@@ -13,13 +14,13 @@
 
 namespace {
 
-void roundTrip(KR::ZlibCodec &codec, const uint8_t *tile, size_t length, unsigned slack)
+void roundTrip(KR::ZlibCodec &codec, const uint8_t *tile, size_t length, unsigned slack, int chainDepth)
 {
     if (!length)
         return;
     std::vector<uchar> out(length + 64);
     quint32 written = quint32(out.size());
-    if (codec.EncodeOwnCodes(tile, quint32(length), out.data(), &written) != KR_S_OK)
+    if (codec.EncodeOwnCodes(tile, quint32(length), out.data(), &written, chainDepth) != KR_S_OK)
         return;
     if (written == 0 || written > out.size())
         __builtin_trap();
@@ -34,7 +35,7 @@ void roundTrip(KR::ZlibCodec &codec, const uint8_t *tile, size_t length, unsigne
     if (!room)
         return;
     std::vector<uchar> small(room);
-    if (codec.EncodeOwnCodes(tile, quint32(length), small.data(), &room) == KR_S_OK && room > small.size())
+    if (codec.EncodeOwnCodes(tile, quint32(length), small.data(), &room, chainDepth) == KR_S_OK && room > small.size())
         __builtin_trap();
 }
 
@@ -47,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *input, size_t length)
         return 0;
     const size_t split = std::min<size_t>(size_t(input[0]) * 32, length - 1);
     const unsigned slack = input[1];
-    roundTrip(codec, input + 2, split > 2 ? split - 2 : 0, slack);
-    roundTrip(codec, input + std::max<size_t>(split, 2), length - std::max<size_t>(split, 2), slack);
+    for (const int chainDepth : {int(KR::DynamicDeflate::DefaultChain), 0}) {
+        roundTrip(codec, input + 2, split > 2 ? split - 2 : 0, slack, chainDepth);
+        roundTrip(codec, input + std::max<size_t>(split, 2), length - std::max<size_t>(split, 2), slack, chainDepth);
+    }
     return 0;
 }
