@@ -52,6 +52,35 @@ bool busyChroma(const TileImage &tile)
     return blocks && spread > quint64(kBusyChroma) * 32 * blocks;
 }
 
+// Shares of the pixels equal to the pixel before them (in 1/64), at and above which a raw tile
+// is flat enough for the own codes' match search (text, window furniture: over a half), and
+// below which a match search finds too little to pay for itself (noise: next to none).
+// Between them (photos: about a third) libdeflate's match finder does best.
+constexpr quint32 kFlatRepeats = 32, kNoiseRepeats = 2;
+
+// The pixels equal to the one before them in the packed rows, in 1/64 of all: 16-bit pixels
+// as words, smaller ones a byte at a time.
+quint32 repeatShare(const uchar *raw, quint32 bytes, int bitsPerPixel)
+{
+    const quint32 step = bitsPerPixel == 16 ? 2 : 1;
+    const quint32 units = bytes / step;
+    if (units < 2)
+        return 64;
+    quint32 repeats = 0;
+    if (step == 2) {
+        quint16 last, next;
+        std::memcpy(&last, raw, 2);
+        for (quint32 i = 1; i < units; ++i, last = next) {
+            std::memcpy(&next, raw + 2 * i, 2);
+            repeats += next == last;
+        }
+    } else {
+        for (quint32 i = 1; i < units; ++i)
+            repeats += raw[i] == raw[i - 1];
+    }
+    return quint32(quint64(repeats) * 64 / (units - 1));
+}
+
 int maskOf(int bits)
 {
     return bits >= 8 ? 0xFF : (0xFF << (8 - qMax(0, bits))) & 0xFF;
@@ -104,7 +133,7 @@ long TileEncoder::Prepare(quint32 maxTileBytes)
     return KR_FAILED(hr) ? hr : KR_S_OK;
 }
 
-long TileEncoder::tryZlib(const TileImage &tile, quint32 budget, bool fewColours)
+long TileEncoder::tryZlib(const TileImage &tile, quint32 budget, RawCoding coding)
 {
     const quint32 bytes = tile.Bytes();
     long hr = Prepare(bytes);
@@ -129,8 +158,26 @@ long TileEncoder::tryZlib(const TileImage &tile, quint32 budget, bool fewColours
             std::memcpy(m_packed.Data() + quint64(y) * row, tile.pixels + quint64(y) * tile.bytesPerLine, row);
         raw = m_packed.Data();
     }
-    hr = fewColours ? m_zlib.EncodeOwnCodes(raw, bytes, m_zlib.Data(), &length)
-                    : m_zlib.Encode(raw, bytes, m_zlib.Data(), &length);
+    if (coding == RawCoding::ByContent) {
+        const quint32 share = repeatShare(raw, bytes, tile.bitsPerPixel);
+        coding = share >= kFlatRepeats  ? RawCoding::OwnCodes
+                 : share < kNoiseRepeats ? RawCoding::LiteralsOnly
+                                         : RawCoding::General;
+    }
+    // The own codes need no slack: they stop before writing a stream over the budget.
+    if (coding != RawCoding::General)
+        length = qMin(length, budget);
+    switch (coding) {
+    case RawCoding::OwnCodes:
+        hr = m_zlib.EncodeOwnCodes(raw, bytes, m_zlib.Data(), &length);
+        break;
+    case RawCoding::LiteralsOnly:
+        hr = m_zlib.EncodeOwnCodes(raw, bytes, m_zlib.Data(), &length, 0);
+        break;
+    default:
+        hr = m_zlib.Encode(raw, bytes, m_zlib.Data(), &length);
+        break;
+    }
     if (KR_FAILED(hr))
         return hr;
     if (length > budget)
@@ -292,7 +339,7 @@ long TileEncoder::EncodeTile(const Settings &settings, const TileImage &tile, qu
         return KR_S_OK;
     };
     if (tile.bitsPerPixel < 24) {
-        if (KR_SUCCEEDED(tryZlib(tile, budget)))
+        if (KR_SUCCEEDED(tryZlib(tile, budget, RawCoding::ByContent)))
             return take(CodecZlib, m_zlib);
         if (KR_SUCCEEDED(tryJpeg(settings, tile, budget)))
             return take(CodecJpeg, m_jpeg);
@@ -324,7 +371,9 @@ long TileEncoder::EncodeTile(const Settings &settings, const TileImage &tile, qu
             if (settings.useGip) {
                 if (KR_SUCCEEDED(m_gip.EncodeExact(m_counter, settings.gipDepth)) && m_gip.Length() <= budget)
                     return take(CodecGip, m_gip);
-            } else if (KR_SUCCEEDED(tryZlib(tile, budget, colours <= GipEncoder::FewColours))) {
+            } else if (KR_SUCCEEDED(tryZlib(tile, budget,
+                                            colours <= GipEncoder::FewColours ? RawCoding::OwnCodes
+                                                                              : RawCoding::General))) {
                 return take(CodecZlib, m_zlib);
             }
         } else if (colours > ColourCounter::MaxColours && settings.useGip && settings.gipTolerance > 0 &&

@@ -60,7 +60,10 @@ public:
     static int JpegQuality(int level);
 
 private:
-    long tryZlib(const TileImage &tile, quint32 budget, bool fewColours = false);
+    // How a raw tile is deflated: libdeflate, DynamicDeflate with its match search, or
+    // DynamicDeflate with literals only; ByContent picks one of them from the tile's rows.
+    enum class RawCoding { General, OwnCodes, LiteralsOnly, ByContent };
+    long tryZlib(const TileImage &tile, quint32 budget, RawCoding coding = RawCoding::General);
     long tryJpeg(const Settings &settings, const TileImage &tile, quint32 budget);
     long tryFixedGip(const Settings &settings, const TileImage &tile, quint32 budget);
     long tryMergedGip(const Settings &settings, const TileImage &tile, quint32 budget);

@@ -161,6 +161,12 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("wantCodec");
         QTest::newRow("zlib 16") << 16 << false << testimages::Gradient << 42 << 24 << 2;
+        // Under 24 bits the deflate follows the content: own codes with matches for text,
+        // libdeflate for a photo, literals only for noise.
+        QTest::newRow("zlib 16, text") << 16 << false << testimages::Text << 60 << 33 << 2;
+        QTest::newRow("zlib 16, photo") << 16 << false << testimages::Photo << 60 << 33 << 2;
+        QTest::newRow("zlib 16, noise") << 16 << false << testimages::Noise << 60 << 33 << 2;
+        QTest::newRow("zlib 8, noise") << 8 << false << testimages::Noise << 60 << 33 << 2;
         QTest::newRow("zlib 24") << 24 << false << testimages::Text << 64 << 24 << 2;
         QTest::newRow("zlib 32") << 32 << false << testimages::Text << 60 << 33 << 2;
         QTest::newRow("zlib 8") << 8 << false << testimages::Gradient << 60 << 33 << 2;
