@@ -206,7 +206,9 @@ private slots:
             }
             return false;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(logged(), 30000);
+        // A start right after a fresh build, beside the other tests on a busy machine, once took
+        // 32 s to get this far.
+        QTRY_VERIFY_WITH_TIMEOUT(logged(), 90000);
         client.kill();
         client.waitForFinished(10000);
         qunsetenv("KR_SAVE_LOGS");
@@ -236,7 +238,8 @@ private slots:
             }
             return false;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(logged(), 30000);
+        // As above: a start may be slow on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(logged(), 90000);
         QTest::qWait(500); // the log is added to the reporter once the window has initialised
         ::kill(pid_t(client.processId()), SIGSEGV);
         QVERIFY(client.waitForFinished(30000));
