@@ -24,9 +24,7 @@ constexpr int kLiterals = 286, kDistances = 30, kCodeLengths = 19;
 constexpr int kFixedLiterals = 288, kFixedDistances = 32;
 constexpr int kEndOfBlock = 256;
 
-// Earlier positions tried for each match, and the length at which a match is taken at once. On
-// tiles of text and window furniture eight tries make a few per cent fewer bytes than libdeflate's
-// level 2 for a few per cent more time than four (which make a few per cent more bytes than it).
+// The length at which a match is taken at once.
 constexpr quint32 kNiceLength = 64;
 // Matches up to this long put each of their positions into the tables; of a longer one (a run,
 // most often) only the last few, which later matches want most.

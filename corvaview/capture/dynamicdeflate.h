@@ -19,6 +19,9 @@ class DynamicDeflate
 {
 public:
     enum : quint32 { MaxInput = 0xFFFF };
+    // Earlier positions tried for each match by default: on tiles of text and window furniture
+    // eight make a few per cent fewer bytes than libdeflate's level 2 for a few per cent more
+    // time than four (which make a few per cent more bytes than it).
     enum : int { DefaultChain = 8 };
 
     // The stream's size at most, for n bytes of input (the stored form).
