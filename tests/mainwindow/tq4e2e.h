@@ -30,10 +30,14 @@
 #include "tests/support/testcertificates.h"
 #include "tests/support/webservicesim.h"
 
-// On failure the peers' records and both clients' logs (the test's report()) go to the output first.
+// On failure the check and its line come first (a long report may be cut short in the middle),
+// then the peers' records and both clients' logs (the test's report()); the screen is kept as a
+// shot where shots are asked for.
 #define E2E_VERIFY(condition)                                                                           \
     do {                                                                                                \
         if (!(condition)) {                                                                             \
+            std::fprintf(stderr, "--- failed at %s:%d: %s\n", __FILE__, __LINE__, #condition);         \
+            saveE2eShot(QStringLiteral("failed-line-%1").arg(__LINE__));                                \
             report();                                                                                   \
             QFAIL(#condition);                                                                          \
         }                                                                                               \

@@ -342,12 +342,20 @@ private slots:
         E2E_VERIFY(pages.waitFor(QStringLiteral("RECORDING-SET ")));
         const QString guestWindow = ownMainWindow(m.guest);
         E2E_VERIFY(!guestWindow.isEmpty());
+        // The window manager may have placed the guest's window partly below the screen's edge,
+        // where a click at the page's list or the playback bar would land elsewhere: the user moves
+        // it into view first.
+        E2E_VERIFY(!xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), guestWindow, QStringLiteral("0"), QStringLiteral("40")})
+                        .isNull());
+        E2E_VERIFY(QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->size()).contains(e2eWindowGeometry(guestWindow)));
         LoginWindowUser guestScene(guestWindow);
         const PlaybackBar bar(e2eWindowGeometry(guestWindow).size());
         // The guest picks the recording on the room page, which opens the scene's playback bar.
-        QRect listed;
-        E2E_VERIFY(waitUntil([&] { return !(listed = listedRecording(pages.lines(), kRecordingKey)).isNull(); }, 20000));
-        // (Both clients' pages list it, each within a second: a user who sees nothing yet clicks again.)
+        // Both clients' pages list it, each within a second of the other; the guest clicks once
+        // both have (a user who sees nothing happen yet clicks again).
+        E2E_VERIFY(waitUntil([&] { return pages.lines().filter(QStringLiteral("RECORD recording %1 at ").arg(kRecordingKey)).size() >= 2; }, 20000));
+        const QRect listed = listedRecording(pages.lines(), kRecordingKey);
+        E2E_VERIFY(!listed.isNull());
         const QPoint pick = kRoomPageInWindow + listed.center();
         bool picked = false;
         for (int attempt = 0; attempt < 4 && !picked; ++attempt) {
