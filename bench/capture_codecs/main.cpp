@@ -201,6 +201,7 @@ struct Result {
     double bytes = 0;
     double psnr = 0;
     double smallMs = 0; // a small change
+    double grabMs = 0;  // ours: the grab's conversion of the frame to the level's depth (not in cpuMs)
     int failed = 0;     // tiles no codec fitted, decoder complaints, updates refused
     bool lossless() const { return std::isinf(psnr); }
 };
@@ -340,7 +341,10 @@ public:
     Result Run(const Frame &frame, int frames)
     {
         Result result;
+        Show(frame); // (the first touches the display buffer's pages; a share converts into it every frame)
+        const double shown = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         Show(frame);
+        result.grabMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - shown;
         Stream stream;
         // One frame first, untimed: buffers reach their size as they do in a running share.
         Send(QRect(0, 0, kWidth, kHeight), nullptr);
@@ -721,6 +725,8 @@ int main(int argc, char **argv)
             problems += p[i].failed;
         }
         problems += o.failed;
+        std::printf("%-8s the grab's conversion to %d bits (before the encoder, not counted): %.1f ms\n", kind.name,
+                    ours.Depth(), o.grabMs);
         // Lossless against the lossless peers, lossy against the JPEG peer.
         double cpu, bytes, small;
         if (o.lossless()) {

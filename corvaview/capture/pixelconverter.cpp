@@ -28,30 +28,109 @@ int nearest(const PaletteColour *table, int count, int c0, int c1, int c2)
     return best;
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// A palette laid out by channel, for the search that takes sixteen entries at a time.
+struct PlanarPalette {
+    alignas(32) qint16 c0[256];
+    alignas(32) qint16 c1[256];
+    alignas(32) qint16 c2[256];
+    alignas(32) qint16 index[256];
+    int count; // a multiple of 16
+};
+
+PlanarPalette planar(const PaletteColour *table, int count)
+{
+    PlanarPalette p{};
+    p.count = count;
+    for (int i = 0; i < count; ++i) {
+        p.c0[i] = table[i].c0;
+        p.c1[i] = table[i].c1;
+        p.c2[i] = table[i].c2;
+        p.index[i] = qint16(i);
+    }
+    return p;
+}
+
+// The scan above, sixteen entries at a time. Each entry's distance goes into the high byte of a
+// key and its index into the low byte, so the smallest key is the first entry at the least
+// distance, which is what the scan returns (its early end at distance 0 included). The sum of
+// the channel differences is at most 765, and for those (x * 21846) >> 16 is exactly x / 3.
+__attribute__((target("avx2"))) int nearestWide(const PlanarPalette &p, int c0, int c1, int c2)
+{
+    const __m256i v0 = _mm256_set1_epi16(short(c0));
+    const __m256i v1 = _mm256_set1_epi16(short(c1));
+    const __m256i v2 = _mm256_set1_epi16(short(c2));
+    const __m256i third = _mm256_set1_epi16(21846);
+    __m256i best = _mm256_set1_epi16(-1);
+    for (int i = 0; i < p.count; i += 16) {
+        const __m256i e0 = _mm256_load_si256(reinterpret_cast<const __m256i *>(p.c0 + i));
+        const __m256i e1 = _mm256_load_si256(reinterpret_cast<const __m256i *>(p.c1 + i));
+        const __m256i e2 = _mm256_load_si256(reinterpret_cast<const __m256i *>(p.c2 + i));
+        const __m256i index = _mm256_load_si256(reinterpret_cast<const __m256i *>(p.index + i));
+        const __m256i sum = _mm256_add_epi16(_mm256_add_epi16(_mm256_abs_epi16(_mm256_sub_epi16(e0, v0)),
+                                                              _mm256_abs_epi16(_mm256_sub_epi16(e1, v1))),
+                                             _mm256_abs_epi16(_mm256_sub_epi16(e2, v2)));
+        const __m256i key = _mm256_or_si256(_mm256_slli_epi16(_mm256_mulhi_epu16(sum, third), 8), index);
+        best = _mm256_min_epu16(best, key);
+    }
+    const __m128i half = _mm_min_epu16(_mm256_castsi256_si128(best), _mm256_extracti128_si256(best, 1));
+    return _mm_extract_epi16(_mm_minpos_epu16(half), 0) & 0xFF;
+}
+
+const PlanarPalette *planarPalette(int count)
+{
+    static const bool wide = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    if (!wide)
+        return nullptr;
+    static const PlanarPalette p16 = planar(SystemPalette16, 16);
+    static const PlanarPalette p256 = planar(SystemPalette256, 256);
+    return count == 16 ? &p16 : &p256;
+}
+#endif
+
 // Screens hold few colours: remembers the nearest index of recently seen colours so the
-// palette is scanned once per colour, not once per pixel.
+// palette is scanned once per colour, not once per pixel. Photos and moving pictures miss often;
+// the scan then takes sixteen entries at a time where the processor can.
 class NearestCache
 {
 public:
     NearestCache(const PaletteColour *table, int count) : m_table(table), m_count(count)
     {
+#if defined(__x86_64__) || defined(__i386__)
+        m_planar = planarPalette(count);
+#endif
         std::memset(m_keys, 0, sizeof m_keys);
     }
     uchar Index(int red, int green, int blue)
     {
         const quint32 key = 0x1000000u | quint32(red) << 16 | quint32(green) << 8 | quint32(blue);
         const quint32 slot = (key * 2654435761u) >> (32 - kBits);
-        if (m_keys[slot] != key) {
+        if (Q_UNLIKELY(m_keys[slot] != key)) {
             m_keys[slot] = key;
-            m_values[slot] = uchar(nearest(m_table, m_count, red, green, blue));
+            m_values[slot] = Search(red, green, blue);
         }
         return m_values[slot];
     }
 
 private:
+    Q_NEVER_INLINE uchar Search(int red, int green, int blue) const
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        if (m_planar)
+            return uchar(nearestWide(*m_planar, red, green, blue));
+#endif
+        return uchar(nearest(m_table, m_count, red, green, blue));
+    }
+
     static constexpr int kBits = 10;
     const PaletteColour *m_table;
     int m_count;
+#if defined(__x86_64__) || defined(__i386__)
+    const PlanarPalette *m_planar = nullptr;
+#endif
     quint32 m_keys[1 << kBits];
     uchar m_values[1 << kBits];
 };

@@ -200,6 +200,32 @@ private slots:
         QCOMPARE(PixelConverter::NearestColor256(128, 128, 128), 248);
     }
 
+    // Frames towards 8 and 4 bits take each pixel's nearest palette entry, whichever way the
+    // converter searches the palette: every colour of a grid over the cube (a step of 5, so
+    // distances fall on every side of the division by three), each against the plain search.
+    void indexedFramesTakeTheNearestColourOfEveryPixel()
+    {
+        QByteArray row;
+        for (int red = 0; red < 256; red += 5)
+            for (int green = 0; green < 256; green += 5)
+                for (int blue = 0; blue < 256; blue += 5)
+                    row.append(char(blue)).append(char(green)).append(char(red));
+        const int width = row.size() / 3;
+        for (const int bits : {8, 4}) {
+            const QByteArray indices = convert(row, 24, bits, width);
+            QCOMPARE(indices.size(), int(PixelConverter::RowBytes(quint32(width), bits)));
+            for (int x = 0; x < width; ++x) {
+                const uchar *p = reinterpret_cast<const uchar *>(row.constData()) + 3 * x;
+                const uchar byte = uchar(indices[bits == 8 ? x : x / 2]);
+                const int got = bits == 8 ? byte : (x & 1) ? byte & 0x0F : byte >> 4;
+                const int want = bits == 8 ? PixelConverter::NearestColor256(p[2], p[1], p[0])
+                                           : PixelConverter::NearestColor16(p[2], p[1], p[0]);
+                if (got != want)
+                    QFAIL(qPrintable(QStringLiteral("%1 bits, colour %2 %3 %4: %5, not %6").arg(bits).arg(p[2]).arg(p[1]).arg(p[0]).arg(got).arg(want)));
+            }
+        }
+    }
+
     void fillPaintsTheRegionInItsColour_data()
     {
         QTest::addColumn<int>("bits");
