@@ -79,7 +79,7 @@ class BitWriter
 {
 public:
     explicit BitWriter(uchar *out) : m_out(out) {}
-    // n at most 16.
+    // n at most 32.
     void put(quint32 bits, int n)
     {
         m_buffer |= quint64(bits) << m_count;
@@ -119,7 +119,7 @@ FixedDeflate::FixedDeflate()
     std::memset(m_head, 0, sizeof m_head);
 }
 
-quint32 FixedDeflate::Compress(const uchar *source, quint32 length, uchar *destination, quint32 room)
+quint32 FixedDeflate::Compress(const uchar *source, quint32 length, uchar *destination, quint32 room, bool matches)
 {
     if (!source || !destination || !length || length > MaxInput || room < Bound(length))
         return 0;
@@ -141,8 +141,15 @@ quint32 FixedDeflate::Compress(const uchar *source, quint32 length, uchar *desti
     // or less: none this call).
     const quint32 hashable = length >= 4 ? length - 3 : 0;
     quint32 i = 0;
+    if (!matches) {
+        // Two literals of at most nine bits each go out together.
+        for (; i + 2 <= length; i += 2) {
+            const Code &a = t.literal[source[i]], &b = t.literal[source[i + 1]];
+            out.put(a.bits | quint32(b.bits) << a.length, a.length + b.length);
+        }
+    }
     while (i < length) {
-        if (i < hashable) {
+        if (matches && i < hashable) {
             const quint32 v = load32(source + i);
             const quint32 h = hash(v);
             const quint32 entry = m_head[h];

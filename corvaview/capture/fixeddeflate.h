@@ -20,7 +20,9 @@ public:
 
     // Writes the stream of source into destination; returns its length, or 0 when source is
     // empty or longer than MaxInput or the room is under Bound(length).
-    quint32 Compress(const uchar *source, quint32 length, uchar *destination, quint32 room);
+    // Without matches every byte goes out as a literal (no search): for payloads that repeat
+    // nothing, where the search finds nothing and costs most of the time.
+    quint32 Compress(const uchar *source, quint32 length, uchar *destination, quint32 room, bool matches = true);
 
     FixedDeflate();
 

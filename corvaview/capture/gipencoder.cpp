@@ -1,15 +1,112 @@
 #include "corvaview/capture/gipencoder.h"
 #include "corvaview/capture/colourcounter.h"
 #include "corvaview/capture/palettebuilder.h"
+#include "corvaview/capture/repeatshare.h"
 #include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define KR_GIP_WIDE 1
+#endif
 
 namespace KR {
 
+namespace {
+
+#if defined(KR_GIP_WIDE)
+// EncodeFixed's mapping, eight pixels at a time (groups * 8 of them from p, a row's pixels of
+// step 3 or 4 bytes), into bytes or into nibbles (an even number of pixels written before, so
+// each group fills four whole bytes). The web cube's step (c + 25) / 51 is (c + 25) * 1286 >> 16
+// for every c + 25 up to 280; a palette of greys is looked up by the sum of the smallest and the
+// largest component, as in the scalar form.
+__attribute__((target("avx2"))) uchar *mapFixedWide(const uchar *p, int step, quint32 groups, int mask, bool cube,
+                                                    const qint32 *greyIndex, bool nibbles, uchar *out)
+{
+    // Pixels of three bytes: two loads of 16 bytes (bytes 0 to 15 and 8 to 23, nothing past the
+    // group) spread into one pixel a lane.
+    const __m256i spread3 = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, //
+                                             4, 5, 6, -1, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15, -1);
+    const __m256i keep = _mm256_set1_epi32(mask * 0x010101);
+    const __m256i low = _mm256_set1_epi32(0xFF);
+    const __m256i half = _mm256_set1_epi32(25);
+    const __m256i perStep = _mm256_set1_epi16(1286);
+    const __m256i firstBytes = _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, //
+                                                0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m256i together = _mm256_setr_epi32(0, 4, 1, 1, 1, 1, 1, 1);
+    for (quint32 g = 0; g < groups; ++g, p += 8 * step) {
+        __m256i v;
+        if (step == 4) {
+            v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+        } else {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8));
+            v = _mm256_shuffle_epi8(_mm256_inserti128_si256(_mm256_castsi128_si256(a), b, 1), spread3);
+        }
+        v = _mm256_and_si256(v, keep);
+        const __m256i c0 = _mm256_and_si256(v, low);
+        const __m256i c1 = _mm256_and_si256(_mm256_srli_epi32(v, 8), low);
+        const __m256i c2 = _mm256_and_si256(_mm256_srli_epi32(v, 16), low);
+        __m256i index;
+        if (cube) {
+            const __m256i s0 = _mm256_mulhi_epu16(_mm256_add_epi32(c0, half), perStep);
+            const __m256i s1 = _mm256_mulhi_epu16(_mm256_add_epi32(c1, half), perStep);
+            const __m256i s2 = _mm256_mulhi_epu16(_mm256_add_epi32(c2, half), perStep);
+            index = _mm256_add_epi32(_mm256_add_epi32(s2, _mm256_mullo_epi16(s1, _mm256_set1_epi32(6))),
+                                     _mm256_mullo_epi16(s0, _mm256_set1_epi32(36)));
+        } else {
+            const __m256i lo = _mm256_min_epi32(c0, _mm256_min_epi32(c1, c2));
+            const __m256i hi = _mm256_max_epi32(c0, _mm256_max_epi32(c1, c2));
+            index = _mm256_i32gather_epi32(reinterpret_cast<const int *>(greyIndex), _mm256_add_epi32(lo, hi), 4);
+        }
+        // The eight indices as eight bytes.
+        const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(index, firstBytes), together);
+        const quint64 eight = quint64(_mm_cvtsi128_si64(_mm256_castsi256_si128(bytes)));
+        if (!nibbles) {
+            std::memcpy(out, &eight, 8);
+            out += 8;
+        } else {
+            // Each pair's first index in the high nibble: a 16-bit word of the pair becomes its byte.
+            const quint64 pairs = ((eight & 0x00FF00FF00FF00FFull) << 4) | ((eight >> 8) & 0x00FF00FF00FF00FFull);
+            const quint32 four = quint32((pairs & 0xFF) | ((pairs >> 8) & 0xFF00) | ((pairs >> 16) & 0xFF0000) |
+                                         ((pairs >> 24) & 0xFF000000u));
+            std::memcpy(out, &four, 4);
+            out += 4;
+        }
+    }
+    return out;
+}
+#endif
+
+bool gipHasWide()
+{
+#if defined(KR_GIP_WIDE)
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
 GipEncoder::GipEncoder()
-    : m_zlib(ZlibCodec::Mode::Compress, 0, ManyColoursLevel)
+    : m_wide(gipHasWide()), m_zlib(ZlibCodec::Mode::Compress, 0, ManyColoursLevel)
 {
 }
 GipEncoder::~GipEncoder() = default;
+
+bool GipEncoder::HasWideVectors()
+{
+    return gipHasWide();
+}
+
+void GipEncoder::SetWideVectors(bool on)
+{
+    m_wide = on && gipHasWide();
+}
 
 long GipEncoder::SetStatus(long status)
 {
@@ -166,13 +263,13 @@ long GipEncoder::EncodeExact(const ColourCounter &colours, int depth)
     return KR_S_OK;
 }
 
-long GipEncoder::compressFast()
+long GipEncoder::compressFast(bool matches)
 {
     const quint32 bound = FixedDeflate::Bound(m_work.Length());
     long hr = Reserve(bound);
     if (KR_FAILED(hr))
         return hr;
-    const quint32 length = m_fast.Compress(m_work.Data(), m_work.Length(), Data(), Capacity());
+    const quint32 length = m_fast.Compress(m_work.Data(), m_work.Length(), Data(), Capacity(), matches);
     if (!length)
         return KR_E_ABORT;
     SetLength(length);
@@ -209,6 +306,7 @@ bool GipEncoder::prepareNearest(const Palette &fixed)
                 }
             }
             m_greyIndex[sum] = uchar(best);
+            m_greyWide[sum] = best;
         }
         m_cube = false;
     }
@@ -242,27 +340,48 @@ long GipEncoder::EncodeFixed(const TileImage &tile, int significantBits, const P
     *out++ = uchar(fixed.FixedType());
     *out++ = 0;
     quint32 n = 0;
+    const auto map = [&](const uchar *p) {
+        const int c0 = p[0] & mask, c1 = p[1] & mask, c2 = p[2] & mask;
+        int index;
+        if (m_cube) {
+            index = m_cubeStep[c2] + m_cubeStep[c1] * 6 + m_cubeStep[c0] * 36;
+        } else {
+            const int lo = qMin(c0, qMin(c1, c2)), hi = qMax(c0, qMax(c1, c2));
+            index = m_greyIndex[lo + hi];
+        }
+        if (!nibbles)
+            *out++ = uchar(index);
+        else if (n & 1)
+            out[-1] = uchar(out[-1] | index);
+        else
+            *out++ = uchar(index << 4);
+        ++n;
+    };
     for (quint32 y = 0; y < tile.height; ++y) {
         const uchar *p = tile.pixels + quint64(y) * tile.bytesPerLine;
-        for (quint32 x = 0; x < tile.width; ++x, p += step, ++n) {
-            const int c0 = p[0] & mask, c1 = p[1] & mask, c2 = p[2] & mask;
-            int index;
-            if (m_cube) {
-                index = m_cubeStep[c2] + m_cubeStep[c1] * 6 + m_cubeStep[c0] * 36;
-            } else {
-                const int lo = qMin(c0, qMin(c1, c2)), hi = qMax(c0, qMax(c1, c2));
-                index = m_greyIndex[lo + hi];
+        quint32 x = 0;
+#if defined(KR_GIP_WIDE)
+        if (m_wide) {
+            // Nibbles: a row that starts on a pixel's second half takes that pixel alone first.
+            if (nibbles && (n & 1) && x < tile.width) {
+                map(p);
+                p += step;
+                ++x;
             }
-            if (!nibbles)
-                *out++ = uchar(index);
-            else if (n & 1)
-                out[-1] = uchar(out[-1] | index);
-            else
-                *out++ = uchar(index << 4);
+            const quint32 groups = (tile.width - x) / 8;
+            out = mapFixedWide(p, step, groups, mask, m_cube, m_greyWide, nibbles, out);
+            p += quint64(groups) * 8 * quint32(step);
+            x += groups * 8;
+            n += groups * 8;
         }
+#endif
+        for (; x < tile.width; ++x, p += step)
+            map(p);
     }
     m_work.SetLength(quint32(out - m_work.Data()));
-    return compressFast();
+    // Indices of noise repeat next to nothing: a match search would find nothing and take most
+    // of the time.
+    return compressFast(RepeatShare(m_work.Data() + 3, m_work.Length() - 3, 1) >= NoiseRepeats);
 }
 
 } // namespace KR

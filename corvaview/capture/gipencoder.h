@@ -43,10 +43,16 @@ public:
     long EncodeFixed(const TileImage &tile, int significantBits, const Palette &fixed);
     using TileCodec::Encode;
 
+    // Whether the processor has the vectors (AVX2) with which EncodeFixed maps eight pixels at a
+    // time. Encoders use them where it has; both forms give the same bytes.
+    static bool HasWideVectors();
+    // Off: a pixel at a time, as on processors without them (on: where the processor has them).
+    void SetWideVectors(bool on);
+
 private:
     bool prepareNearest(const Palette &fixed);
-    // The work buffer through FixedDeflate into the own buffer.
-    long compressFast();
+    // The work buffer through FixedDeflate into the own buffer (matches: its match search).
+    long compressFast(bool matches = true);
 
     Palette m_palette;
     // Nearest fixed colour: per component for the web cube, by the sum of a pixel's smallest
@@ -55,6 +61,8 @@ private:
     bool m_cube = false;
     uchar m_cubeStep[256];
     uchar m_greyIndex[511];
+    qint32 m_greyWide[511]; // m_greyIndex for the vectors' table lookups
+    bool m_wide = false;
     ByteBuffer m_work;
     ZlibCodec m_zlib;
     FixedDeflate m_fast;

@@ -1,5 +1,6 @@
 #include "corvaview/capture/tileencoder.h"
 #include "corvaview/capture/captureconfig.h"
+#include "corvaview/capture/repeatshare.h"
 #include <cstring>
 
 namespace KR {
@@ -50,35 +51,6 @@ bool busyChroma(const TileImage &tile)
     }
     // spread sums 4 x the deviation over 4 pixels and 2 differences per block.
     return blocks && spread > quint64(kBusyChroma) * 32 * blocks;
-}
-
-// Shares of the pixels equal to the pixel before them (in 1/64), at and above which a raw tile
-// is flat enough for the own codes' match search (text, window furniture: over a half), and
-// below which a match search finds too little to pay for itself (noise: next to none).
-// Between them (photos: about a third) libdeflate's match finder does best.
-constexpr quint32 kFlatRepeats = 32, kNoiseRepeats = 2;
-
-// The pixels equal to the one before them in the packed rows, in 1/64 of all: 16-bit pixels
-// as words, smaller ones a byte at a time.
-quint32 repeatShare(const uchar *raw, quint32 bytes, int bitsPerPixel)
-{
-    const quint32 step = bitsPerPixel == 16 ? 2 : 1;
-    const quint32 units = bytes / step;
-    if (units < 2)
-        return 64;
-    quint32 repeats = 0;
-    if (step == 2) {
-        quint16 last, next;
-        std::memcpy(&last, raw, 2);
-        for (quint32 i = 1; i < units; ++i, last = next) {
-            std::memcpy(&next, raw + 2 * i, 2);
-            repeats += next == last;
-        }
-    } else {
-        for (quint32 i = 1; i < units; ++i)
-            repeats += raw[i] == raw[i - 1];
-    }
-    return quint32(quint64(repeats) * 64 / (units - 1));
 }
 
 int maskOf(int bits)
@@ -159,10 +131,12 @@ long TileEncoder::tryZlib(const TileImage &tile, quint32 budget, RawCoding codin
         raw = m_packed.Data();
     }
     if (coding == RawCoding::ByContent) {
-        const quint32 share = repeatShare(raw, bytes, tile.bitsPerPixel);
-        coding = share >= kFlatRepeats  ? RawCoding::OwnCodes
-                 : share < kNoiseRepeats ? RawCoding::LiteralsOnly
-                                         : RawCoding::General;
+        // Flat rows through the own codes' match search (faster there, and fewer bytes, than
+        // libdeflate), noise with literals only, photos through libdeflate's match finder.
+        const quint32 share = RepeatShare(raw, bytes, tile.bitsPerPixel == 16 ? 2 : 1);
+        coding = share >= FlatRepeats  ? RawCoding::OwnCodes
+                 : share < NoiseRepeats ? RawCoding::LiteralsOnly
+                                        : RawCoding::General;
     }
     // The own codes need no slack: they stop before writing a stream over the budget.
     if (coding != RawCoding::General)

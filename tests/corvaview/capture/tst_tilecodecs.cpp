@@ -449,46 +449,59 @@ private slots:
         QCOMPARE(out == "failed", !good);
     }
 
-    // The fixed-code deflate of small palette payloads: streams assembled by hand from the
-    // field tables for the smallest cases, and zlib inflates every other back to its input.
+    // The fixed-code deflate of small palette payloads, with its match search and with literals
+    // only: streams assembled by hand from the field tables for the smallest cases, and zlib
+    // inflates every other back to its input.
     void fixedDeflateStreams_data()
     {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QByteArray>("want"); // empty: only the round trip is checked
+        QTest::addColumn<QByteArray>("wantLiterals"); // the same, without the match search
         // Header 78 01; bits 1 (last), 01 (fixed); literal 0 = 00110000; end of block 0000000.
-        QTest::newRow("one byte") << hex("00") << hex("7801 630000 00010001");
-        // Literal 0, then length 4 (symbol 258 = 0000010) at distance 1 (code 00000).
-        QTest::newRow("a run") << hex("0000000000") << hex("7801 63000100 00050001");
+        QTest::newRow("one byte") << hex("00") << hex("7801 630000 00010001") << hex("7801 630000 00010001");
+        // Literal 0, then length 4 (symbol 258 = 0000010) at distance 1 (code 00000); without
+        // the search five literals 0 (two at a time, the last alone).
+        QTest::newRow("a run") << hex("0000000000") << hex("7801 63000100 00050001")
+                               << hex("7801 6360606060000000 050001");
         QByteArray runs;
         for (int i = 0; i < 3000; ++i)
             runs += char(i / 700);
-        QTest::newRow("long runs, matches of 258") << runs << QByteArray();
+        QTest::newRow("long runs, matches of 258") << runs << QByteArray() << QByteArray();
         QByteArray mixed;
         quint32 state = 7;
         for (int i = 0; i < 5000; ++i) {
             state = state * 1664525u + 1013904223u;
             mixed += char(i % 97 < 40 ? (state >> 24) : i % 7);
         }
-        QTest::newRow("literals of every value, far and near matches") << mixed << QByteArray();
+        QTest::newRow("literals of every value, far and near matches") << mixed << QByteArray() << QByteArray();
         QByteArray largest(int(FixedDeflate::MaxInput), '\0');
         for (int i = 0; i < largest.size(); ++i)
             largest[i] = char((i * 31) >> 9);
-        QTest::newRow("largest input, distances up to 32 KB") << largest << QByteArray();
+        QTest::newRow("largest input, distances up to 32 KB") << largest << QByteArray() << QByteArray();
+        QByteArray allBytes;
+        for (int i = 0; i < 4097; ++i)
+            allBytes += char((i * 167) & 255);
+        QTest::newRow("every literal, odd length") << allBytes << QByteArray() << QByteArray();
     }
     void fixedDeflateStreams()
     {
         QFETCH(QByteArray, input);
         QFETCH(QByteArray, want);
+        QFETCH(QByteArray, wantLiterals);
         const uchar *in = reinterpret_cast<const uchar *>(input.constData());
         const quint32 length = quint32(input.size());
-        QByteArray out(int(FixedDeflate::Bound(length)), '\0');
         FixedDeflate deflate;
-        const quint32 size = deflate.Compress(in, length, reinterpret_cast<uchar *>(out.data()), quint32(out.size()));
-        QVERIFY(size > 0);
-        out.resize(int(size));
-        if (!want.isEmpty())
-            QCOMPARE(out, want);
-        QCOMPARE(testimages::inflated(reinterpret_cast<const uchar *>(out.constData()), out.size()), input);
+        for (const bool matches : {true, false}) {
+            QByteArray out(int(FixedDeflate::Bound(length)), '\0');
+            const quint32 size = deflate.Compress(in, length, reinterpret_cast<uchar *>(out.data()), quint32(out.size()), matches);
+            QVERIFY(size > 0);
+            out.resize(int(size));
+            const QByteArray &expected = matches ? want : wantLiterals;
+            if (!expected.isEmpty())
+                QCOMPARE(out, expected);
+            QCOMPARE(testimages::inflated(reinterpret_cast<const uchar *>(out.constData()), out.size()), input);
+        }
+        QByteArray out(int(FixedDeflate::Bound(length)), '\0');
         // Less room than the bound, an empty or too long input: nothing written.
         QCOMPARE(deflate.Compress(in, length, reinterpret_cast<uchar *>(out.data()), FixedDeflate::Bound(length) - 1),
                  0u);

@@ -272,31 +272,43 @@ private slots:
         QCOMPARE(codec, 3);
     }
 
-    // The levels' fixed palettes map every pixel directly; the indices must be those of the
-    // palette builder's nearest-colour scan.
+    // The levels' fixed palettes map every pixel directly, a pixel or eight at a time; the
+    // indices must be those of the palette builder's nearest-colour scan. The odd width starts
+    // every other row of nibbles on a pixel's second half and leaves a tail after the groups.
     void directFixedMappingMatchesTheScan_data()
     {
         QTest::addColumn<int>("palette");
         QTest::addColumn<int>("bits");
         QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("significant");
+        QTest::addColumn<bool>("wide");
         for (int palette : {0, 3})
             for (Kind kind : {testimages::Noise, testimages::Gradient, testimages::Text})
                 for (int bits : {24, 32})
-                    QTest::addRow("palette %d, %d bits, kind %d", palette, bits, int(kind)) << palette << bits << kind;
+                    for (int significant : {8, 5})
+                        for (bool wide : {false, true})
+                            QTest::addRow("palette %d, %d bits, kind %d, %d significant bits, %s", palette, bits, int(kind),
+                                          significant, wide ? "wide" : "a pixel at a time")
+                                << palette << bits << kind << significant << wide;
     }
     void directFixedMappingMatchesTheScan()
     {
         QFETCH(int, palette);
         QFETCH(int, bits);
         QFETCH(Kind, kind);
+        QFETCH(int, significant);
+        QFETCH(bool, wide);
+        if (wide && !GipEncoder::HasWideVectors())
+            QSKIP("the processor has no AVX2");
         const QByteArray pixels = testimages::tile(bits, 61, 33, kind, 9);
         const TileImage tile = imageOf(pixels, bits, 61, 33);
         Palette fixed;
         QVERIFY(KR_SUCCEEDED(fixed.LoadFixed(palette)));
         GipEncoder direct;
-        QCOMPARE(direct.EncodeFixed(tile, 8, fixed), KR_S_OK);
+        direct.SetWideVectors(wide);
+        QCOMPARE(direct.EncodeFixed(tile, significant, fixed), KR_S_OK);
         PaletteBuilder builder;
-        QCOMPARE(builder.IndexTile(tile.pixels, bits, 61, 33, tile.bytesPerLine, 8), KR_S_OK);
+        QCOMPARE(builder.IndexTile(tile.pixels, bits, 61, 33, tile.bytesPerLine, significant), KR_S_OK);
         QCOMPARE(fixed.MapToFixed(builder), KR_S_OK);
         GipEncoder scanned;
         QCOMPARE(scanned.Encode(tile, 0, 24, builder), KR_S_OK);
