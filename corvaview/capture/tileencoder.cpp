@@ -132,11 +132,15 @@ long TileEncoder::tryZlib(const TileImage &tile, quint32 budget, RawCoding codin
     }
     if (coding == RawCoding::ByContent) {
         // Flat rows through the own codes' match search (faster there, and fewer bytes, than
-        // libdeflate), noise with literals only, photos through libdeflate's match finder.
+        // libdeflate), noise with literals only, photos through libdeflate's match finder. Noise
+        // of 4 and 8 bits takes the fixed codes: codes made for it saved about a twentieth of
+        // its bytes for three times the time (making them cost more than writing the literals);
+        // 16-bit noise keeps them, which hold its tiles under the budget.
         const quint32 share = RepeatShare(raw, bytes, tile.bitsPerPixel == 16 ? 2 : 1);
-        coding = share >= FlatRepeats  ? RawCoding::OwnCodes
-                 : share < NoiseRepeats ? RawCoding::LiteralsOnly
-                                        : RawCoding::General;
+        coding = share >= FlatRepeats   ? RawCoding::OwnCodes
+                 : share >= NoiseRepeats ? RawCoding::General
+                 : tile.bitsPerPixel <= 8 ? RawCoding::FixedLiterals
+                                          : RawCoding::LiteralsOnly;
     }
     // The own codes need no slack: they stop before writing a stream over the budget.
     if (coding != RawCoding::General)
@@ -145,6 +149,13 @@ long TileEncoder::tryZlib(const TileImage &tile, quint32 budget, RawCoding codin
     case RawCoding::OwnCodes:
         hr = m_zlib.EncodeOwnCodes(raw, bytes, m_zlib.Data(), &length);
         break;
+    case RawCoding::FixedLiterals:
+        // The fixed codes want room for their longest stream; with less, the own codes stop
+        // exactly at the room.
+        hr = m_zlib.EncodeFixedCodes(raw, bytes, m_zlib.Data(), &length, false);
+        if (hr != KR_E_ABORT)
+            break;
+        Q_FALLTHROUGH();
     case RawCoding::LiteralsOnly:
         hr = m_zlib.EncodeOwnCodes(raw, bytes, m_zlib.Data(), &length, 0);
         break;

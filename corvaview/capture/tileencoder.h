@@ -60,9 +60,10 @@ public:
     static int JpegQuality(int level);
 
 private:
-    // How a raw tile is deflated: libdeflate, DynamicDeflate with its match search, or
-    // DynamicDeflate with literals only; ByContent picks one of them from the tile's rows.
-    enum class RawCoding { General, OwnCodes, LiteralsOnly, ByContent };
+    // How a raw tile is deflated: libdeflate, DynamicDeflate with its match search,
+    // DynamicDeflate with literals only, or the fixed codes with literals only; ByContent picks
+    // one of them from the tile's rows.
+    enum class RawCoding { General, OwnCodes, LiteralsOnly, FixedLiterals, ByContent };
     long tryZlib(const TileImage &tile, quint32 budget, RawCoding coding = RawCoding::General);
     long tryJpeg(const Settings &settings, const TileImage &tile, quint32 budget);
     long tryFixedGip(const Settings &settings, const TileImage &tile, quint32 budget);

@@ -97,6 +97,24 @@ long ZlibCodec::EncodeFastFirst(const uchar *source, quint32 length, uchar *dest
     return Encode(source, length, destination, destinationLength);
 }
 
+long ZlibCodec::EncodeFixedCodes(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength,
+                                 bool matches)
+{
+    if (!m_stream->ready || m_mode != Mode::Compress)
+        return KR_E_ABORT;
+    if (!source || !length || !destination || !destinationLength || !*destinationLength)
+        return KR_E_INVALIDARG;
+    if (length > FixedDeflate::MaxInput || *destinationLength < FixedDeflate::Bound(length))
+        return KR_E_ABORT;
+    if (!m_stream->fast)
+        m_stream->fast.reset(new FixedDeflate);
+    const quint32 written = m_stream->fast->Compress(source, length, destination, *destinationLength, matches);
+    if (!written)
+        return KR_E_ABORT;
+    *destinationLength = written;
+    return KR_S_OK;
+}
+
 long ZlibCodec::EncodeOwnCodes(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength,
                                int chainDepth)
 {

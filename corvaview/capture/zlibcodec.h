@@ -33,6 +33,10 @@ public:
     // chainDepth as DynamicDeflate's: 0 codes literals only.
     long EncodeOwnCodes(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength,
                         int chainDepth = DynamicDeflate::DefaultChain);
+    // Through FixedDeflate (matches: with its match search, else literals only). E_ABORT when
+    // the input is longer than it takes or the room is under FixedDeflate::Bound.
+    long EncodeFixedCodes(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength,
+                          bool matches);
     // E_ABORT unless the stream ends within the room given.
     long Decode(const uchar *source, quint32 length, uchar *destination, quint32 *destinationLength) override;
     // Room a compressed stream of n bytes can need.

@@ -160,20 +160,26 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("wantCodec");
-        QTest::newRow("zlib 16") << 16 << false << testimages::Gradient << 42 << 24 << 2;
+        QTest::addColumn<int>("budget"); // 0: any size (under 24 bits, or with the palette codec)
+        QTest::newRow("zlib 16") << 16 << false << testimages::Gradient << 42 << 24 << 2 << 0;
         // Under 24 bits the deflate follows the content: own codes with matches for text,
-        // libdeflate for a photo, literals only for noise.
-        QTest::newRow("zlib 16, text") << 16 << false << testimages::Text << 60 << 33 << 2;
-        QTest::newRow("zlib 16, photo") << 16 << false << testimages::Photo << 60 << 33 << 2;
-        QTest::newRow("zlib 16, noise") << 16 << false << testimages::Noise << 60 << 33 << 2;
-        QTest::newRow("zlib 8, noise") << 8 << false << testimages::Noise << 60 << 33 << 2;
-        QTest::newRow("zlib 24") << 24 << false << testimages::Text << 64 << 24 << 2;
-        QTest::newRow("zlib 32") << 32 << false << testimages::Text << 60 << 33 << 2;
-        QTest::newRow("zlib 8") << 8 << false << testimages::Gradient << 60 << 33 << 2;
-        QTest::newRow("zlib 4, odd width") << 4 << false << testimages::Text << 61 << 33 << 2;
-        QTest::newRow("gip 24") << 24 << true << testimages::Text << 42 << 24 << 4;
-        QTest::newRow("gip 32") << 32 << true << testimages::Text << 60 << 33 << 4;
-        QTest::newRow("gip 24, 200 colours in a small tile") << 24 << true << testimages::Gradient << 20 << 10 << 4;
+        // libdeflate for a photo, literals only for noise (fixed codes at 4 and 8 bits).
+        QTest::newRow("zlib 16, text") << 16 << false << testimages::Text << 60 << 33 << 2 << 0;
+        QTest::newRow("zlib 16, photo") << 16 << false << testimages::Photo << 60 << 33 << 2 << 0;
+        QTest::newRow("zlib 16, noise") << 16 << false << testimages::Noise << 60 << 33 << 2 << 0;
+        QTest::newRow("zlib 8, noise") << 8 << false << testimages::Noise << 60 << 33 << 2 << 0;
+        QTest::newRow("zlib 4, noise, odd width") << 4 << false << testimages::Noise << 61 << 33 << 2 << 0;
+        // A budget under the fixed codes' longest stream but over the own codes' stream: still
+        // exact, through the own codes.
+        QTest::newRow("zlib 8, noise, budget under the fixed codes' bound")
+            << 8 << false << testimages::Noise << 60 << 33 << 2 << 2100;
+        QTest::newRow("zlib 24") << 24 << false << testimages::Text << 64 << 24 << 2 << 0;
+        QTest::newRow("zlib 32") << 32 << false << testimages::Text << 60 << 33 << 2 << 0;
+        QTest::newRow("zlib 8") << 8 << false << testimages::Gradient << 60 << 33 << 2 << 0;
+        QTest::newRow("zlib 4, odd width") << 4 << false << testimages::Text << 61 << 33 << 2 << 0;
+        QTest::newRow("gip 24") << 24 << true << testimages::Text << 42 << 24 << 4 << 0;
+        QTest::newRow("gip 32") << 32 << true << testimages::Text << 60 << 33 << 4 << 0;
+        QTest::newRow("gip 24, 200 colours in a small tile") << 24 << true << testimages::Gradient << 20 << 10 << 4 << 0;
     }
     void losslessRoundTripsAreExact()
     {
@@ -190,8 +196,10 @@ private slots:
         int codec = 0;
         quint32 size = 0;
         const uchar *data = nullptr;
+        QFETCH(int, budget);
         // zlib comes first only under 24 bits; above it, JPEG would win every budget.
-        const quint32 budget = bits < 24 || useGip ? 1000000 : 0;
+        if (!budget)
+            budget = bits < 24 || useGip ? 1000000 : 0;
         if (!useGip && bits >= 24) {
             // Over 24 bits zlib is the last resort: a budget JPEG cannot meet but zlib can.
             ZlibCodec zlib(ZlibCodec::Mode::Compress, 100000);
@@ -200,7 +208,8 @@ private slots:
             QCOMPARE(encoder.EncodeTile(imageOf(pixels, bits, width, height), 0, zlib.Length(), &codec, &size, &data),
                      KR_S_OK);
         } else {
-            QCOMPARE(encoder.EncodeTile(imageOf(pixels, bits, width, height), 0, budget, &codec, &size, &data), KR_S_OK);
+            QCOMPARE(encoder.EncodeTile(imageOf(pixels, bits, width, height), 0, quint32(budget), &codec, &size, &data),
+                     KR_S_OK);
         }
         QTEST(codec, "wantCodec");
         QCOMPARE(decode(codec, data, size, bits, width, height), pixels);
