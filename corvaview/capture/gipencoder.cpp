@@ -1,5 +1,6 @@
 #include "corvaview/capture/gipencoder.h"
 #include "corvaview/capture/colourcounter.h"
+#include "corvaview/capture/cpufeatures.h"
 #include "corvaview/capture/palettebuilder.h"
 #include "corvaview/capture/repeatshare.h"
 #include <cstring>
@@ -80,11 +81,7 @@ __attribute__((target("avx2"))) uchar *mapFixedWide(const uchar *p, int step, qu
 bool gipHasWide()
 {
 #if defined(KR_GIP_WIDE)
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
+    return ProcessorHasAvx2();
 #else
     return false;
 #endif

@@ -1,4 +1,5 @@
 #include "corvaview/capture/jpegscanencoder.h"
+#include "corvaview/capture/cpufeatures.h"
 #include <QtCore/QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -232,11 +233,7 @@ struct ScanBits {
 bool scanHasWide()
 {
 #if defined(KR_SCAN_WIDE)
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
+    return ProcessorHasAvx2();
 #else
     return false;
 #endif

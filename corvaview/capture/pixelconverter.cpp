@@ -1,4 +1,5 @@
 #include "corvaview/capture/pixelconverter.h"
+#include "corvaview/capture/cpufeatures.h"
 #include "corvaview/capture/fixedpalettes.h"
 #include "platform/krresult.h"
 #include <cstdlib>
@@ -79,11 +80,7 @@ __attribute__((target("avx2"))) int nearestWide(const PlanarPalette &p, int c0, 
 
 const PlanarPalette *planarPalette(int count)
 {
-    static const bool wide = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    if (!wide)
+    if (!ProcessorHasAvx2())
         return nullptr;
     static const PlanarPalette p16 = planar(SystemPalette16, 16);
     static const PlanarPalette p256 = planar(SystemPalette256, 256);

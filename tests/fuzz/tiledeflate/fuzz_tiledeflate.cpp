@@ -15,6 +15,16 @@
 
 namespace {
 
+// The stream inflates by zlib to exactly the tile.
+void inflatesTo(const std::vector<uchar> &out, quint32 written, const uint8_t *tile, size_t length)
+{
+    std::vector<uchar> back(length);
+    uLongf size = uLongf(length);
+    if (uncompress(back.data(), &size, out.data(), uLong(written)) != Z_OK || size != length
+        || std::memcmp(back.data(), tile, length) != 0)
+        __builtin_trap();
+}
+
 void roundTrip(KR::ZlibCodec &codec, const uint8_t *tile, size_t length, unsigned slack, int chainDepth)
 {
     if (!length)
@@ -25,11 +35,7 @@ void roundTrip(KR::ZlibCodec &codec, const uint8_t *tile, size_t length, unsigne
         return;
     if (written == 0 || written > out.size())
         __builtin_trap();
-    std::vector<uchar> back(length);
-    uLongf size = uLongf(length);
-    if (uncompress(back.data(), &size, out.data(), uLong(written)) != Z_OK || size != length
-        || std::memcmp(back.data(), tile, length) != 0)
-        __builtin_trap();
+    inflatesTo(out, written, tile, length);
     // A room short of the stream by the input's chosen amount fails, within its bounds.
     const quint32 shortBy = 1 + slack % written;
     quint32 room = written - shortBy;
@@ -49,11 +55,7 @@ void roundTripFixed(KR::FixedDeflate &deflate, const uint8_t *tile, size_t lengt
     const quint32 written = deflate.Compress(tile, quint32(length), out.data(), bound, matches);
     if (written == 0 || written > bound)
         __builtin_trap();
-    std::vector<uchar> back(length);
-    uLongf size = uLongf(length);
-    if (uncompress(back.data(), &size, out.data(), uLong(written)) != Z_OK || size != length
-        || std::memcmp(back.data(), tile, length) != 0)
-        __builtin_trap();
+    inflatesTo(out, written, tile, length);
     std::vector<uchar> small(bound - 1);
     if (deflate.Compress(tile, quint32(length), small.data(), bound - 1, matches) != 0)
         __builtin_trap();
