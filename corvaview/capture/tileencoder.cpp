@@ -134,8 +134,8 @@ long TileEncoder::tryZlib(const TileImage &tile, quint32 budget, RawCoding codin
         // Flat rows through the own codes' match search (faster there, and fewer bytes, than
         // libdeflate), noise with literals only, photos through libdeflate's match finder. Noise
         // of 4 and 8 bits takes the fixed codes: codes made for it saved about a twentieth of
-        // its bytes for three times the time (making them cost more than writing the literals);
-        // 16-bit noise keeps them, which hold its tiles under the budget.
+        // its bytes for three times the time (making them cost more than writing the literals).
+        // 16-bit noise keeps codes of its own: in the fixed ones its tiles pass the budget.
         const quint32 share = RepeatShare(raw, bytes, tile.bitsPerPixel == 16 ? 2 : 1);
         coding = share >= FlatRepeats   ? RawCoding::OwnCodes
                  : share >= NoiseRepeats ? RawCoding::General
