@@ -148,12 +148,21 @@ public:
         second.setProcessChannelMode(QProcess::MergedChannels);
         second.setStandardOutputFile(m_home.path() + QStringLiteral("/output-again.txt"));
         second.start(program(), arguments);
-        if (!second.waitForFinished(20000)) {
+        // It hands its arguments over and ends; a start beside other tests (or under the
+        // sanitizers) can take well over the few seconds it takes alone.
+        const bool ended = second.waitForFinished(60000);
+        if (!ended) {
             second.kill();
             second.waitForFinished(5000);
-            return false;
         }
-        return second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0;
+        const bool ok = ended && second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0;
+        if (!ok) {
+            QFile output(m_home.path() + QStringLiteral("/output-again.txt"));
+            std::fprintf(stderr, "--- the later start %s (exit code %d); its output:\n%s\n",
+                         ended ? "ended" : "did not end within 60 s", second.exitCode(),
+                         output.open(QIODevice::ReadOnly) ? output.readAll().constData() : "(none)");
+        }
+        return ok;
     }
 
     static QString program() { return QString::fromLocal8Bit(qgetenv("KR_BINARY_DIR")) + QStringLiteral("/bin/tq4"); }
