@@ -132,15 +132,30 @@ long TileEncoder::tryZlib(const TileImage &tile, quint32 budget, RawCoding codin
     }
     if (coding == RawCoding::ByContent) {
         // Flat rows through the own codes' match search (faster there, and fewer bytes, than
-        // libdeflate), noise with literals only, photos through libdeflate's match finder. Noise
-        // of 4 and 8 bits takes the fixed codes: codes made for it saved about a twentieth of
-        // its bytes for three times the time (making them cost more than writing the literals).
-        // 16-bit noise keeps codes of its own: in the fixed ones its tiles pass the budget.
+        // libdeflate), noise with literals only, photos through libdeflate's match finder.
+        // Tiles of 4 and 8 bits (the levels that trade colours for speed) take the fixed codes:
+        // codes made for the tile saved about a fifth of the bytes on text and photos and a
+        // twentieth on noise, for about twice the time (making the codes costs more than the
+        // bytes they save). 16-bit noise keeps codes of its own: in the fixed ones its tiles
+        // pass the budget.
         const quint32 share = RepeatShare(raw, bytes, tile.bitsPerPixel == 16 ? 2 : 1);
-        coding = share >= FlatRepeats   ? RawCoding::OwnCodes
-                 : share >= NoiseRepeats ? RawCoding::General
-                 : tile.bitsPerPixel <= 8 ? RawCoding::FixedLiterals
-                                          : RawCoding::LiteralsOnly;
+        if (tile.bitsPerPixel <= 8)
+            coding = share >= NoiseRepeats ? RawCoding::FixedMatches : RawCoding::FixedLiterals;
+        else
+            coding = share >= FlatRepeats   ? RawCoding::OwnCodes
+                     : share >= NoiseRepeats ? RawCoding::General
+                                             : RawCoding::LiteralsOnly;
+    }
+    if (coding == RawCoding::FixedMatches) {
+        // The fixed codes want room for their longest stream, which may pass the budget; a
+        // stream that does is made again with the own codes, which stop exactly at the budget.
+        hr = m_zlib.EncodeFixedCodes(raw, bytes, m_zlib.Data(), &length, true);
+        if (KR_SUCCEEDED(hr) && length <= budget) {
+            m_zlib.SetLength(length);
+            return KR_S_OK;
+        }
+        length = m_zlib.Capacity();
+        coding = RawCoding::OwnCodes;
     }
     // The own codes need no slack: they stop before writing a stream over the budget.
     if (coding != RawCoding::General)

@@ -160,10 +160,12 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("wantCodec");
-        QTest::addColumn<int>("budget"); // 0: any size (under 24 bits, or with the palette codec)
+        // 0: any size (under 24 bits, or with the palette codec); -1: a byte under the fixed
+        // codes' stream with matches
+        QTest::addColumn<int>("budget");
         QTest::newRow("zlib 16") << 16 << false << testimages::Gradient << 42 << 24 << 2 << 0;
         // Under 24 bits the deflate follows the content: own codes with matches for text,
-        // libdeflate for a photo, literals only for noise (fixed codes at 4 and 8 bits).
+        // libdeflate for a photo, literals only for noise; at 4 and 8 bits the fixed codes.
         QTest::newRow("zlib 16, text") << 16 << false << testimages::Text << 60 << 33 << 2 << 0;
         QTest::newRow("zlib 16, photo") << 16 << false << testimages::Photo << 60 << 33 << 2 << 0;
         QTest::newRow("zlib 16, noise") << 16 << false << testimages::Noise << 60 << 33 << 2 << 0;
@@ -173,6 +175,8 @@ private slots:
         // exact, through the own codes.
         QTest::newRow("zlib 8, noise, budget under the fixed codes' bound")
             << 8 << false << testimages::Noise << 60 << 33 << 2 << 2100;
+        QTest::newRow("zlib 8, budget under the fixed codes' stream")
+            << 8 << false << testimages::Desktop << 60 << 33 << 2 << -1;
         QTest::newRow("zlib 24") << 24 << false << testimages::Text << 64 << 24 << 2 << 0;
         QTest::newRow("zlib 32") << 32 << false << testimages::Text << 60 << 33 << 2 << 0;
         QTest::newRow("zlib 8") << 8 << false << testimages::Gradient << 60 << 33 << 2 << 0;
@@ -197,6 +201,14 @@ private slots:
         quint32 size = 0;
         const uchar *data = nullptr;
         QFETCH(int, budget);
+        if (budget < 0) {
+            ZlibCodec fixed(ZlibCodec::Mode::Compress, 100000);
+            quint32 length = fixed.Capacity();
+            QCOMPARE(fixed.EncodeFixedCodes(reinterpret_cast<const uchar *>(pixels.constData()),
+                                            quint32(pixels.size()), fixed.Data(), &length, true),
+                     KR_S_OK);
+            budget = int(length) - 1;
+        }
         // zlib comes first only under 24 bits; above it, JPEG would win every budget.
         if (!budget)
             budget = bits < 24 || useGip ? 1000000 : 0;
