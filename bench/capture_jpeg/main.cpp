@@ -6,6 +6,10 @@
 // over libjpeg's with its own tables for all cases. Ours takes its own tables where a tile's data
 // is short (its default); KR_BENCH_STANDARD_TABLES=1 has it use the standard tables only,
 // KR_BENCH_OWN_TABLES=1 its own tables for every tile.
+// Before the last lines, a 1920 x 1080 frame of each kind cut into the screen encoder's grid of
+// 1,024 tiles (60 x 33, the last row 57 high), coded by ours and by libjpeg, against libjpeg
+// coding the frame as one image, as a peer that sends large rectangles does: what the tile grid
+// itself costs (blocks padded to the tiles' edges, headers and tables in every tile).
 
 #include "corvaview/capture/jpegencoder.h"
 #include "corvaview/capture/tileimage.h"
@@ -13,6 +17,8 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QtMath>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <jpeglib.h>
 #include <vector>
 
@@ -21,14 +27,15 @@ using namespace KR;
 namespace {
 
 constexpr int kWidth = 60, kHeight = 34, kTiles = 16;
+constexpr int kFrameWidth = 1920, kFrameHeight = 1080, kGrid = 32;
 
 // Photo: smooth shapes with fine grain; noise: every pixel random.
-QByteArray jpegBenchTile(bool noise, quint32 seed)
+QByteArray jpegBenchTile(bool noise, quint32 seed, int width = kWidth, int height = kHeight)
 {
-    QByteArray out(kWidth * kHeight * 4, '\0');
+    QByteArray out(width * height * 4, '\0');
     quint32 state = seed * 2654435761u + 1;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             state = state * 1664525u + 1013904223u;
             const quint32 v = state >> 8;
             int r, g, b;
@@ -43,7 +50,7 @@ QByteArray jpegBenchTile(bool noise, quint32 seed)
                 g = qBound(0, int(110 + 50 * std::sin((x + y) / 9.0)) + grain, 255);
                 b = qBound(0, int(90 - 60 * shade + 20 * std::cos(x / 11.0)) + grain, 255);
             }
-            uchar *p = reinterpret_cast<uchar *>(out.data()) + (y * kWidth + x) * 4;
+            uchar *p = reinterpret_cast<uchar *>(out.data()) + (y * width + x) * 4;
             p[0] = uchar(b);
             p[1] = uchar(g);
             p[2] = uchar(r);
@@ -55,7 +62,8 @@ QByteArray jpegBenchTile(bool noise, quint32 seed)
 struct Libjpeg {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
-    std::vector<uchar> out = std::vector<uchar>(100000);
+    // Room for the largest frame (noise at quality 100 codes to more than its own pixels).
+    std::vector<uchar> out = std::vector<uchar>(kFrameWidth * kFrameHeight * 8);
     Libjpeg()
     {
         info.err = jpeg_std_error(&errors);
@@ -64,11 +72,17 @@ struct Libjpeg {
     ~Libjpeg() { jpeg_destroy_compress(&info); }
     size_t Encode(const QByteArray &pixels, int quality, bool fullChroma, bool optimize)
     {
+        return Encode(reinterpret_cast<const uchar *>(pixels.constData()), kWidth, kHeight, kWidth * 4, quality,
+                      fullChroma, optimize);
+    }
+    size_t Encode(const uchar *pixels, int width, int height, int bytesPerLine, int quality, bool fullChroma,
+                  bool optimize)
+    {
         unsigned char *buffer = out.data();
         unsigned long size = out.size();
         jpeg_mem_dest(&info, &buffer, &size);
-        info.image_width = kWidth;
-        info.image_height = kHeight;
+        info.image_width = JDIMENSION(width);
+        info.image_height = JDIMENSION(height);
         info.in_color_space = JCS_EXT_BGRX;
         info.input_components = 4;
         jpeg_set_defaults(&info);
@@ -77,14 +91,80 @@ struct Libjpeg {
         info.optimize_coding = optimize ? TRUE : FALSE;
         jpeg_start_compress(&info, TRUE);
         while (info.next_scanline < info.image_height) {
-            JSAMPROW row = reinterpret_cast<JSAMPROW>(const_cast<char *>(pixels.constData())) +
-                           info.next_scanline * kWidth * 4;
+            JSAMPROW row = const_cast<JSAMPROW>(pixels) + info.next_scanline * bytesPerLine;
             jpeg_write_scanlines(&info, &row, 1);
         }
         jpeg_finish_compress(&info);
         return size;
     }
 };
+
+double threadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Each kind of frame as the grid's tiles (ours, libjpeg) and as one image (libjpeg): the best
+// processor time of three rounds and the bytes.
+void compareWithOneImage()
+{
+    const int tileWidth = (kFrameWidth / kGrid) & ~1, tileHeight = kFrameHeight / kGrid;
+    std::printf("\n%-6s %4s %-7s %12s %8s %12s %8s %12s %8s\n", "frame", "q", "chroma", "ours tiles ms", "KB",
+                "libjpeg tiles", "KB", "one image ms", "KB");
+    JpegEncoder ours;
+    ours.Reserve(100000);
+    Libjpeg peer;
+    for (int kind = 0; kind < 2; ++kind) {
+        const QByteArray frame = jpegBenchTile(kind == 1, 7, kFrameWidth, kFrameHeight);
+        const uchar *pixels = reinterpret_cast<const uchar *>(frame.constData());
+        const int line = kFrameWidth * 4;
+        for (int quality : {100, 75}) {
+            for (bool fullChroma : {false, true}) {
+                ours.SetFullChroma(fullChroma);
+                double best[3] = {1e9, 1e9, 1e9};
+                quint64 bytes[3] = {};
+                for (int round = 0; round < 3; ++round) {
+                    quint64 sum[2] = {};
+                    double start = threadMs();
+                    for (int r = 0; r < kGrid; ++r) {
+                        for (int c = 0; c < kGrid; ++c) {
+                            TileImage tile;
+                            tile.bitsPerPixel = 32;
+                            tile.width = quint32(c == kGrid - 1 ? kFrameWidth - (kGrid - 1) * tileWidth : tileWidth);
+                            tile.height = quint32(r == kGrid - 1 ? kFrameHeight - (kGrid - 1) * tileHeight : tileHeight);
+                            tile.bytesPerLine = quint32(line);
+                            tile.pixels = pixels + r * tileHeight * line + c * tileWidth * 4;
+                            if (ours.EncodeTileImage(tile, quality) != KR_S_OK) {
+                                std::printf("our encoder failed\n");
+                                std::exit(1);
+                            }
+                            sum[0] += ours.Length();
+                        }
+                    }
+                    best[0] = qMin(best[0], threadMs() - start);
+                    start = threadMs();
+                    for (int r = 0; r < kGrid; ++r)
+                        for (int c = 0; c < kGrid; ++c)
+                            sum[1] += peer.Encode(pixels + r * tileHeight * line + c * tileWidth * 4,
+                                                  c == kGrid - 1 ? kFrameWidth - (kGrid - 1) * tileWidth : tileWidth,
+                                                  r == kGrid - 1 ? kFrameHeight - (kGrid - 1) * tileHeight : tileHeight,
+                                                  line, quality, fullChroma, false);
+                    best[1] = qMin(best[1], threadMs() - start);
+                    start = threadMs();
+                    bytes[2] = peer.Encode(pixels, kFrameWidth, kFrameHeight, line, quality, fullChroma, false);
+                    best[2] = qMin(best[2], threadMs() - start);
+                    bytes[0] = sum[0];
+                    bytes[1] = sum[1];
+                }
+                std::printf("%-6s %4d %-7s %12.1f %8llu %12.1f %8llu %12.1f %8llu\n", kind ? "noise" : "photo", quality,
+                            fullChroma ? "whole" : "halved", best[0], bytes[0] / 1024, best[1], bytes[1] / 1024,
+                            best[2], bytes[2] / 1024);
+            }
+        }
+    }
+}
 
 } // namespace
 
@@ -149,6 +229,7 @@ int main()
             }
         }
     }
+    compareWithOneImage();
     std::printf("against libjpeg with the standard tables: time %.2f\n", oursTotal / peerTotal);
     std::printf("time %.2f\n", oursTotal / optimisedTotal);
     return 0;
