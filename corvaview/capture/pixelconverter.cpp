@@ -2,6 +2,7 @@
 #include "corvaview/capture/cpufeatures.h"
 #include "corvaview/capture/fixedpalettes.h"
 #include "platform/krresult.h"
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -30,32 +31,81 @@ int nearest(const PaletteColour *table, int count, int c0, int c1, int c2)
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-// A palette laid out by channel, for the search that takes sixteen entries at a time.
+// A palette laid out by channel for the search that takes sixteen entries at a time, its entries
+// ordered so that near colours share a group of sixteen, and for each cube of 8 x 8 x 8 colours
+// the groups that hold an entry which can be nearest to one of its colours: an entry
+// whose least distance to the cube is at most the smallest greatest distance any entry has to
+// it. A colour's nearest entry lies in its cube's groups, so the search takes those alone (a few
+// of the sixteen groups of 256 colours).
 struct PlanarPalette {
+    enum { CubeBits = 5, Shift = 8 - CubeBits, Side = 1 << Shift, Cubes = 1 << (3 * CubeBits) };
     alignas(32) qint16 c0[256];
     alignas(32) qint16 c1[256];
     alignas(32) qint16 c2[256];
     alignas(32) qint16 index[256];
-    int count; // a multiple of 16
+    quint16 groups[Cubes];
 };
 
-PlanarPalette planar(const PaletteColour *table, int count)
+quint32 mortonCode(const PaletteColour &c)
+{
+    quint32 code = 0;
+    for (int bit = 7; bit >= 0; --bit)
+        code = code << 3 | quint32((c.c0 >> bit) & 1) << 2 | quint32((c.c1 >> bit) & 1) << 1 | ((c.c2 >> bit) & 1);
+    return code;
+}
+
+// Built where the processor has AVX2 only (the search needs it too), sixteen entries at a time.
+__attribute__((target("avx2"))) PlanarPalette planar(const PaletteColour *table, int count)
 {
     PlanarPalette p{};
-    p.count = count;
+    int order[256];
+    for (int i = 0; i < count; ++i)
+        order[i] = i;
+    std::stable_sort(order, order + count, [table](int a, int b) { return mortonCode(table[a]) < mortonCode(table[b]); });
     for (int i = 0; i < count; ++i) {
-        p.c0[i] = table[i].c0;
-        p.c1[i] = table[i].c1;
-        p.c2[i] = table[i].c2;
-        p.index[i] = qint16(i);
+        const PaletteColour &c = table[order[i]];
+        p.c0[i] = c.c0;
+        p.c1[i] = c.c1;
+        p.c2[i] = c.c2;
+        p.index[i] = qint16(order[i]);
+    }
+    const qint16 *channels[3] = {p.c0, p.c1, p.c2};
+    const __m256i zero = _mm256_setzero_si256(), third = _mm256_set1_epi16(21846);
+    const int groups = count / 16;
+    __m256i least[16];
+    for (int cube = 0; cube < PlanarPalette::Cubes; ++cube) {
+        const int mask = (1 << PlanarPalette::CubeBits) - 1;
+        const int low[3] = {(cube >> (2 * PlanarPalette::CubeBits)) << PlanarPalette::Shift,
+                            ((cube >> PlanarPalette::CubeBits) & mask) << PlanarPalette::Shift,
+                            (cube & mask) << PlanarPalette::Shift};
+        __m256i bound = _mm256_set1_epi16(0x7FFF);
+        for (int g = 0; g < groups; ++g) {
+            __m256i near = zero, far = zero;
+            for (int k = 0; k < 3; ++k) {
+                const __m256i c = _mm256_load_si256(reinterpret_cast<const __m256i *>(channels[k] + 16 * g));
+                const __m256i below = _mm256_sub_epi16(_mm256_set1_epi16(short(low[k])), c);
+                const __m256i above = _mm256_sub_epi16(c, _mm256_set1_epi16(short(low[k] + PlanarPalette::Side - 1)));
+                near = _mm256_add_epi16(near, _mm256_add_epi16(_mm256_max_epi16(below, zero), _mm256_max_epi16(above, zero)));
+                far = _mm256_add_epi16(far, _mm256_max_epi16(_mm256_abs_epi16(below), _mm256_abs_epi16(above)));
+            }
+            least[g] = _mm256_mulhi_epu16(near, third);
+            bound = _mm256_min_epi16(bound, _mm256_mulhi_epu16(far, third));
+        }
+        __m128i half = _mm_min_epu16(_mm256_castsi256_si128(bound), _mm256_extracti128_si256(bound, 1));
+        const __m256i limit = _mm256_set1_epi16(short(_mm_extract_epi16(_mm_minpos_epu16(half), 0)));
+        for (int g = 0; g < groups; ++g)
+            if (_mm256_movemask_epi8(_mm256_cmpgt_epi16(least[g], limit)) != -1)
+                p.groups[cube] |= quint16(1u << g);
     }
     return p;
 }
 
-// The scan above, sixteen entries at a time. Each entry's distance goes into the high byte of a
-// key and its index into the low byte, so the smallest key is the first entry at the least
-// distance, which is what the scan returns (its early end at distance 0 included). The sum of
-// the channel differences is at most 765, and for those (x * 21846) >> 16 is exactly x / 3.
+// The scan above over the groups of the colour's cube, sixteen entries at a time. Each entry's
+// distance goes into the high byte of a key and its index into the low byte, so the smallest
+// key is the first entry at the least distance, which is what the scan returns (its early end at
+// distance 0 included); entries the cube's groups add beside the candidates have larger keys.
+// The sum of the channel differences is at most 765, and for those (x * 21846) >> 16 is exactly
+// x / 3.
 __attribute__((target("avx2"))) int nearestWide(const PlanarPalette &p, int c0, int c1, int c2)
 {
     const __m256i v0 = _mm256_set1_epi16(short(c0));
@@ -63,7 +113,10 @@ __attribute__((target("avx2"))) int nearestWide(const PlanarPalette &p, int c0, 
     const __m256i v2 = _mm256_set1_epi16(short(c2));
     const __m256i third = _mm256_set1_epi16(21846);
     __m256i best = _mm256_set1_epi16(-1);
-    for (int i = 0; i < p.count; i += 16) {
+    const int shift = PlanarPalette::Shift, bits = PlanarPalette::CubeBits;
+    for (quint32 groups = p.groups[(c0 >> shift) << (2 * bits) | (c1 >> shift) << bits | (c2 >> shift)]; groups;
+         groups &= groups - 1) {
+        const int i = 16 * __builtin_ctz(groups);
         const __m256i e0 = _mm256_load_si256(reinterpret_cast<const __m256i *>(p.c0 + i));
         const __m256i e1 = _mm256_load_si256(reinterpret_cast<const __m256i *>(p.c1 + i));
         const __m256i e2 = _mm256_load_si256(reinterpret_cast<const __m256i *>(p.c2 + i));
@@ -89,8 +142,9 @@ const PlanarPalette *planarPalette(int count)
 #endif
 
 // Screens hold few colours: remembers the nearest index of recently seen colours so the
-// palette is scanned once per colour, not once per pixel. Photos and moving pictures miss often;
-// the scan then takes sixteen entries at a time where the processor can.
+// palette is searched once per colour, not once per pixel. Photos and moving pictures miss
+// often; where the processor can, the search then takes the groups of sixteen entries that can
+// hold the colour's nearest.
 class NearestCache
 {
 public:

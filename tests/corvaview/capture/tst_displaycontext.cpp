@@ -205,11 +205,19 @@ private slots:
     // distances fall on every side of the division by three), each against the plain search.
     void indexedFramesTakeTheNearestColourOfEveryPixel()
     {
+        // A grid over the cube, and both edges of every step of 8 in each channel (where the
+        // search's cubes of candidates meet).
+        QVector<int> grid, edges;
+        for (int value = 0; value < 256; value += 5)
+            grid.append(value);
+        for (int value = 0; value < 256; value += 8)
+            edges << value << value + 7;
         QByteArray row;
-        for (int red = 0; red < 256; red += 5)
-            for (int green = 0; green < 256; green += 5)
-                for (int blue = 0; blue < 256; blue += 5)
-                    row.append(char(blue)).append(char(green)).append(char(red));
+        for (const QVector<int> &values : {grid, edges})
+            for (int red : values)
+                for (int green : values)
+                    for (int blue : values)
+                        row.append(char(blue)).append(char(green)).append(char(red));
         const int width = row.size() / 3;
         for (const int bits : {8, 4}) {
             const QByteArray indices = convert(row, 24, bits, width);
