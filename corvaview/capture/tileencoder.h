@@ -61,8 +61,8 @@ public:
 
 private:
     // How a raw tile is deflated: libdeflate, DynamicDeflate with its match search,
-    // DynamicDeflate with literals only, or the fixed codes with literals only; ByContent picks
-    // one of them from the tile's rows.
+    // DynamicDeflate with literals only, or the fixed codes with literals only or with matches;
+    // ByContent picks one of them from the tile's rows.
     enum class RawCoding { General, OwnCodes, LiteralsOnly, FixedLiterals, FixedMatches, ByContent };
     long tryZlib(const TileImage &tile, quint32 budget, RawCoding coding = RawCoding::General);
     long tryJpeg(const Settings &settings, const TileImage &tile, quint32 budget);
