@@ -272,17 +272,19 @@ function(kr_test_moc target)
   file(MAKE_DIRECTORY ${dir})
 endfunction()
 
-# kr_add_test(<name> SOURCES <file>... [DEPS <target>...] [X11] [TIMEOUT <s>] [COST <s>] [LABELS ...])
+# kr_add_test(<name> SOURCES <file>... [DEPS <target>...] [X11 [CLIPBOARD]] [TIMEOUT <s>] [COST <s>]
+#             [LABELS ...])
 # One QtTest program, registered with CTest. Each test runs with its own HOME and XDG folders
 # under the build tree so no test touches the real user's settings. Widget tests run offscreen;
-# X11 tests get the display of the Xvfb that scripts/test starts.
+# X11 tests get the display of the Xvfb that scripts/test starts; CLIPBOARD ones use its
+# clipboard, one at a time.
 # COST is about how many seconds the test runs on an idle machine. CTest starts the costliest
 # tests first; without it a fresh build folder (no CTestCostData.txt yet) starts the tests in the
 # order they are declared, and a 45 s test declared late keeps the whole run waiting at its end.
 # Left out, the cost follows from the kind of test (kr_test_cost_of_kind) and, for the plain
 # quick ones, from what CTest learns over the runs in this folder.
 function(kr_add_test name)
-  cmake_parse_arguments(A "X11" "TIMEOUT;COST" "SOURCES;DEPS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(A "X11;CLIPBOARD" "TIMEOUT;COST" "SOURCES;DEPS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   set_property(TARGET ${name} PROPERTY KR_TEST_PROGRAM ON)
   target_link_libraries(${name} PRIVATE kr_qt Qt5::Test ${A_DEPS})
@@ -319,6 +321,11 @@ function(kr_add_test name)
     list(APPEND A_LABELS x11)
     # Without a display they report a skip with the reason (KR_X11_TEST_MAIN, tests/support/x11testmain.h).
     set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+    # Tests that put text on the display's clipboard and read it back through another program
+    # run one at a time: another test's copy in between would replace it.
+    if(A_CLIPBOARD)
+      set_tests_properties(${name} PROPERTIES RESOURCE_LOCK x11_clipboard)
+    endif()
   else()
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
