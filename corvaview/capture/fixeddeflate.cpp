@@ -158,9 +158,21 @@ quint32 FixedDeflate::Compress(const uchar *source, quint32 length, uchar *desti
             if (candidate && i - (candidate - 1) <= 32768 && load32(source + candidate - 1) == v) {
                 const uchar *match = source + candidate - 1;
                 const quint32 limit = qMin<quint32>(258, length - i);
+                // Eight bytes at a time while they all lie within the limit.
                 quint32 n = 4;
-                while (n < limit && match[n] == source[i + n])
-                    ++n;
+                while (n + 8 <= limit) {
+                    quint64 a, b;
+                    std::memcpy(&a, match + n, 8);
+                    std::memcpy(&b, source + i + n, 8);
+                    if (a != b) {
+                        n += quint32(__builtin_ctzll(a ^ b)) / 8;
+                        break;
+                    }
+                    n += 8;
+                }
+                if (n + 8 > limit)
+                    while (n < limit && match[n] == source[i + n])
+                        ++n;
                 const Code &c = t.length[n];
                 out.put(c.bits, c.length);
                 // Distance: codes 0-3 for 1-4, then two codes for each power of two with
