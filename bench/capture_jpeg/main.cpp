@@ -110,7 +110,10 @@ double threadMs()
 // processor time of three rounds and the bytes.
 void compareWithOneImage()
 {
+    // The grid's rule: even tile widths, the last column and row take what is left.
     const int tileWidth = (kFrameWidth / kGrid) & ~1, tileHeight = kFrameHeight / kGrid;
+    auto widthOf = [&](int c) { return c == kGrid - 1 ? kFrameWidth - (kGrid - 1) * tileWidth : tileWidth; };
+    auto heightOf = [&](int r) { return r == kGrid - 1 ? kFrameHeight - (kGrid - 1) * tileHeight : tileHeight; };
     std::printf("\n%-6s %4s %-7s %12s %8s %12s %8s %12s %8s\n", "frame", "q", "chroma", "ours tiles ms", "KB",
                 "libjpeg tiles", "KB", "one image ms", "KB");
     JpegEncoder ours;
@@ -132,8 +135,8 @@ void compareWithOneImage()
                         for (int c = 0; c < kGrid; ++c) {
                             TileImage tile;
                             tile.bitsPerPixel = 32;
-                            tile.width = quint32(c == kGrid - 1 ? kFrameWidth - (kGrid - 1) * tileWidth : tileWidth);
-                            tile.height = quint32(r == kGrid - 1 ? kFrameHeight - (kGrid - 1) * tileHeight : tileHeight);
+                            tile.width = quint32(widthOf(c));
+                            tile.height = quint32(heightOf(r));
                             tile.bytesPerLine = quint32(line);
                             tile.pixels = pixels + r * tileHeight * line + c * tileWidth * 4;
                             if (ours.EncodeTileImage(tile, quality) != KR_S_OK) {
@@ -147,10 +150,8 @@ void compareWithOneImage()
                     start = threadMs();
                     for (int r = 0; r < kGrid; ++r)
                         for (int c = 0; c < kGrid; ++c)
-                            sum[1] += peer.Encode(pixels + r * tileHeight * line + c * tileWidth * 4,
-                                                  c == kGrid - 1 ? kFrameWidth - (kGrid - 1) * tileWidth : tileWidth,
-                                                  r == kGrid - 1 ? kFrameHeight - (kGrid - 1) * tileHeight : tileHeight,
-                                                  line, quality, fullChroma, false);
+                            sum[1] += peer.Encode(pixels + r * tileHeight * line + c * tileWidth * 4, widthOf(c),
+                                                  heightOf(r), line, quality, fullChroma, false);
                     best[1] = qMin(best[1], threadMs() - start);
                     start = threadMs();
                     bytes[2] = peer.Encode(pixels, kFrameWidth, kFrameHeight, line, quality, fullChroma, false);
