@@ -122,13 +122,13 @@ private slots:
         QVERIFY(client.waitForStarted());
         // Once its main window is up the client has registered its link handler and record.
         const QString entry = KrWin::protocolDesktopFile(QStringLiteral("corvaview"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(entry) && QFileInfo::exists(KrWin::krdMimeFile()), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(entry) && QFileInfo::exists(KrWin::krdMimeFile()), 90000);
         root.writeRecord({ QStringLiteral("tq4"), QStringLiteral("lib"), QStringLiteral("Uninstall"),
                            QStringLiteral("log-install.txt"), QStringLiteral("gone-already.bin") });
         // (A child forked to start a desktop tool runs the same program for a moment, longer on a
-        // loaded machine.)
+        // loaded machine: once just over 30 s with two test runs and a build beside it.)
         QTRY_COMPARE_WITH_TIMEOUT(Uninstaller::findProcessesByPath(root.path(QStringLiteral("tq4"))),
-                                  QList<qint64>{ client.processId() }, 30000);
+                                  QList<qint64>{ client.processId() }, 90000);
 
         ScriptedPrompts prompts;
         prompts.preferences = UninstallPrompts::Yes;
