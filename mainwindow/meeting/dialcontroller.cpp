@@ -322,6 +322,16 @@ void DialController::SlotAccountInfoLoaded()
         Dial(number, m_voiceOnNextGuiDial, true, false);
 }
 
+void DialController::SlotUpdatePlannedSessions(int sessionCount)
+{
+    if (sessionCount <= 1)
+        UpdateCallControls();
+    const QString number = m_numberAwaitingAccount;
+    m_numberAwaitingAccount.clear();
+    if (!number.isEmpty())
+        Dial(number, true, true, false);
+}
+
 // --- Initial dial window ---
 
 void DialController::armInitialDialTimer()

@@ -141,6 +141,10 @@ public slots:
     void SlotActionDisconnectAll(bool endForEveryone = true);
     // The account information arrived: a number that waited for it is dialled.
     void SlotAccountInfoLoaded();
+    // The planned meetings changed (sessionCount of them now): the call controls follow a list of
+    // at most one meeting, and a dial waiting there (the word "host" waits for the user's own
+    // meeting while the list is empty) is taken and dialled again, with voice, not remembered.
+    void SlotUpdatePlannedSessions(int sessionCount);
     // An incoming voice call rang since the last dial.
     void SlotIncomingCallSeen() { m_incomingCallSeen = true; }
 

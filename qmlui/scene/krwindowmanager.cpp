@@ -104,7 +104,9 @@ KrWindowManager::KrWindowManager(QObject *parent) : QObject(parent)
     scene->setWindowManager(this);
     connect(scene, &KR::KrScene::SignalWindowDeactivated, this, &KrWindowManager::SlotTq4Deactivated);
     connect(scene, &KR::KrScene::SignalQmlViewFinishedLoaded, this, &KrWindowManager::SlotQmlFinishedLoaded);
+    connect(scene, &KR::KrScene::SignalAudioTunerClosed, this, &KrWindowManager::hideAudioTuningWizardDialog);
     connect(scene, &KR::KrScene::SignalAudioTunerClosed, this, &KrWindowManager::showAll);
+    m_speakerPhoneOffered = isSpeakerPhoneConfiguredAndVoipEnabled();
 
     m_slideChangeTimer.setSingleShot(true);
     m_workbookChangeTimer.setSingleShot(true);
@@ -666,11 +668,6 @@ void KrWindowManager::setAnnotationToolBarVisible(bool visible)
         restorePanelFlags();
 }
 
-void KrWindowManager::setPreferencesDialogVisible(bool visible)
-{
-    m_preferencesVisible = visible;
-    emit preferencesDialogVisibleChanged();
-}
 
 void KrWindowManager::keepPanelsOnTop()
 {

@@ -6829,6 +6829,14 @@ U is dalk vanlyn of word deur &apos;n brandmuur of inhoudfilter geblokkeer.</tra
         <source>Supporting</source>
         <translation>Ondersteun tans</translation>
     </message>
+    <message>
+        <source>Playback Recording</source>
+        <translation>Speel opname terug</translation>
+    </message>
+    <message>
+        <source>Please enter the 8 digit Playback number:</source>
+        <translation>Voer asseblief die 8-syfer-terugspeelnommer in:</translation>
+    </message>
 </context>
 <context>
     <name>tq4Class</name>

@@ -6828,6 +6828,14 @@ You may be offline or blocked by a firewall or content filter.</source>
         <source>Supporting</source>
         <translation>正在支持</translation>
     </message>
+    <message>
+        <source>Playback Recording</source>
+        <translation>播放录制内容</translation>
+    </message>
+    <message>
+        <source>Please enter the 8 digit Playback number:</source>
+        <translation>请输入 8 位回放号码：</translation>
+    </message>
 </context>
 <context>
     <name>tq4Class</name>

@@ -6829,6 +6829,14 @@ Möglicherweise sind Sie offline oder werden von einer Firewall oder einem Inhal
         <source>Supporting</source>
         <translation>Unterstützend</translation>
     </message>
+    <message>
+        <source>Playback Recording</source>
+        <translation>Aufzeichnung wiedergeben</translation>
+    </message>
+    <message>
+        <source>Please enter the 8 digit Playback number:</source>
+        <translation>Bitte geben Sie die 8-stellige Wiedergabenummer ein:</translation>
+    </message>
 </context>
 <context>
     <name>tq4Class</name>

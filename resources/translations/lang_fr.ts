@@ -6829,6 +6829,14 @@ Vous êtes peut-être hors ligne ou bloqué par un pare-feu ou un filtre de cont
         <source>Supporting</source>
         <translation>Assiste</translation>
     </message>
+    <message>
+        <source>Playback Recording</source>
+        <translation>Lecture d'un enregistrement</translation>
+    </message>
+    <message>
+        <source>Please enter the 8 digit Playback number:</source>
+        <translation>Veuillez saisir le numéro de lecture à 8 chiffres :</translation>
+    </message>
 </context>
 <context>
     <name>tq4Class</name>

@@ -6828,6 +6828,14 @@ You may be offline or blocked by a firewall or content filter.</source>
         <source>Supporting</source>
         <translation>지원하는 중</translation>
     </message>
+    <message>
+        <source>Playback Recording</source>
+        <translation>녹화 재생</translation>
+    </message>
+    <message>
+        <source>Please enter the 8 digit Playback number:</source>
+        <translation>8자리 재생 번호를 입력하십시오:</translation>
+    </message>
 </context>
 <context>
     <name>tq4Class</name>

@@ -6829,6 +6829,14 @@ Mogelijk bent u offline of wordt u geblokkeerd door een firewall of inhoudsfilte
         <source>Supporting</source>
         <translation>Ondersteunt</translation>
     </message>
+    <message>
+        <source>Playback Recording</source>
+        <translation>Opname afspelen</translation>
+    </message>
+    <message>
+        <source>Please enter the 8 digit Playback number:</source>
+        <translation>Voer het 8-cijferige afspeelnummer in:</translation>
+    </message>
 </context>
 <context>
     <name>tq4Class</name>

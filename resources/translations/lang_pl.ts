@@ -6830,6 +6830,14 @@ Możesz być offline lub blokuje Cię zapora sieciowa albo filtr treści.</trans
         <source>Supporting</source>
         <translation>Udziela pomocy</translation>
     </message>
+    <message>
+        <source>Playback Recording</source>
+        <translation>Odtwarzanie nagrania</translation>
+    </message>
+    <message>
+        <source>Please enter the 8 digit Playback number:</source>
+        <translation>Wprowadź 8-cyfrowy numer odtwarzania:</translation>
+    </message>
 </context>
 <context>
     <name>tq4Class</name>

@@ -6829,6 +6829,14 @@ Pode estar offline ou bloqueado por uma firewall ou por um filtro de conteúdos.
         <source>Supporting</source>
         <translation>A prestar assistência</translation>
     </message>
+    <message>
+        <source>Playback Recording</source>
+        <translation>Reproduzir gravação</translation>
+    </message>
+    <message>
+        <source>Please enter the 8 digit Playback number:</source>
+        <translation>Introduza o número de reprodução de 8 dígitos:</translation>
+    </message>
 </context>
 <context>
     <name>tq4Class</name>

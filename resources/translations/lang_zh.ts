@@ -6828,6 +6828,14 @@ You may be offline or blocked by a firewall or content filter.</source>
         <source>Supporting</source>
         <translation>正在支援</translation>
     </message>
+    <message>
+        <source>Playback Recording</source>
+        <translation>播放錄製內容</translation>
+    </message>
+    <message>
+        <source>Please enter the 8 digit Playback number:</source>
+        <translation>請輸入 8 位數播放號碼：</translation>
+    </message>
 </context>
 <context>
     <name>tq4Class</name>

@@ -23,6 +23,8 @@ Item {
     property int selected: 0
     function showPresentationRect(show) { log.push("showPresentationRect(" + show + ")") }
     function activateTab(tab) { log.push("activateTab(" + tab + ")") }
+    // The scene's room page, as the main scene's own function loads it.
+    function loadRoomPage(code, afterValidate) { log.push("load(" + code + ")") }
     QtObject {
         id: config
         property string recentRoomName: ""
@@ -38,11 +40,6 @@ Item {
         property color infoLightColor: "white"
         property color infoShadeColor: "#cccccc"
         function addDialedNumber(n) { mainRect.log.push("addDialedNumber(" + n + ")") }
-    }
-    QtObject {
-        id: webView
-        function initializeUrl(code, afterValidate) { mainRect.log.push("load(" + code + ")") }
-        function blankUrl() { mainRect.log.push("blankUrl()") }
     }
     QtObject { id: accountDialog; property bool isValidated: false }
     QtObject { id: btnJoinSelectedSession; objectName: "join"; property bool isEnabled: true }

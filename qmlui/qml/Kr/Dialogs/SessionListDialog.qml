@@ -48,7 +48,7 @@ Item {
         return sessionOptions.isLocalParticipantHost() || sessionOptions.isModeratorFull()
                 || sessionOptions.isModeratorLimited()
     }
-    function loadRoomPage(code) { webView.initializeUrl(code, false) }
+    function loadRoomPage(code) { mainRect.loadRoomPage(code, false) }
     function showRoomPage() {
         mainRect.showPresentationRect(false)
         mainRect.activateTab("overview")
@@ -130,10 +130,8 @@ Item {
         KrSessionListModel.setCurrentRoomAccessCode(config.recentRoomNumber)
     }
     function checkConnectedSession() { KrSessionListModel.checkConnectedSession() }
-    // Room creation is the window manager's menu work; absent in a scene without it.
-    function createSession() {
-        return typeof windowManager.createSession === "function" ? windowManager.createSession() : 0
-    }
+    // Room creation is the window manager's menu work.
+    function createSession() { return windowManager.createSession() }
     function addNewRoom() {
         if (!accountDialog.isValidated)
             return
