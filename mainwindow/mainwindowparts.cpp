@@ -477,6 +477,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     m_sharingHost = std::make_unique<SharingClientWindowHost>();
     m_sharingHost->setClient(client);
     m_sharingHost->setParticipantDock(participants);
+    m_sharingHost->setRoles(&m_session->roles());
     client->setHost(m_sharingHost.get());
     m_rightsHost->setChatDock(m_window->form().dockChat);
     m_rights->setParticipantDock(participants);
@@ -502,6 +503,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     m_chatHost->setClient(client);
     m_chatHost->setDocks(participants, m_window ? m_window->form().dockChat : nullptr);
     m_chatCommands->setParticipantDock(participants);
+    m_chatCommands->setRoles(&m_session->roles());
     HubWiring::ChatWiring chat;
     chat.commands = m_chatCommands.get();
     chat.host = m_chatHost.get();
