@@ -657,6 +657,11 @@ long CPresentation::OnParticipantLeave(const QUuid &call)
     return KR_S_OK;
 }
 
+void CPresentation::OnGrantRefused(const QString &text)
+{
+    EventLog(text);
+}
+
 bool CPresentation::IsEntitledToGrant(const QUuid &sender, unsigned tag)
 {
     bool entitled = false;

@@ -481,6 +481,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     m_sharingHost->setParticipantDock(participants);
     // A presentation that starts switches the scene to the mini tool bar, as with the first host.
     m_sharingHost->setScene(m_scene.get());
+    m_sharingHost->setRoles(&m_session->roles());
     client->setHost(m_sharingHost.get());
     m_rightsHost->setChatDock(m_window->form().dockChat);
     m_rights->setParticipantDock(participants);
@@ -506,6 +507,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     m_chatHost->setClient(client);
     m_chatHost->setDocks(participants, m_window ? m_window->form().dockChat : nullptr);
     m_chatCommands->setParticipantDock(participants);
+    m_chatCommands->setRoles(&m_session->roles());
     HubWiring::ChatWiring chat;
     chat.commands = m_chatCommands.get();
     chat.host = m_chatHost.get();

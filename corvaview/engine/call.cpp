@@ -503,6 +503,13 @@ long Call::RaiseParticipantEnter(const QUuid &call, const QUuid &client, int ter
         [&](INetworkModerationNotification *sink) { sink->OnParticipantEnter(call, client, terminalType, name); });
 }
 
+void Call::RaiseGrantRefused(const QString &text)
+{
+    Dispatcher::Raise<INetworkModerationNotification>(
+        BaseObject(), m_moderationMap, IID_INetworkModerationNotification,
+        [&](INetworkModerationNotification *sink) { sink->OnGrantRefused(text); });
+}
+
 bool Call::IsEntitledToGrant(const QUuid &sender, unsigned tag)
 {
     bool entitled = false;
@@ -660,12 +667,14 @@ long Call::DispatchModeration(IPacket *packet)
         const long hr = PacketFormat::ParseParticipantEnter(packet, &participant);
         if (KR_FAILED(hr))
             return hr;
+        moderation->NoteParticipant(participant.callId, true);
         return RaiseParticipantEnter(participant.callId, participant.clientId, participant.terminalType,
                                      participant.name);
     }
     case PacketFormat::ParticipantLeave: {
         QUuid id;
         packet->GetId(&id);
+        moderation->NoteParticipant(id, false);
         return Dispatcher::Raise<INetworkModerationNotification>(
             BaseObject(), m_moderationMap, IID_INetworkModerationNotification,
             [&id](INetworkModerationNotification *sink) { sink->OnParticipantLeave(id); });

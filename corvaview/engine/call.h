@@ -89,6 +89,7 @@ public:
     long RaiseParticipantEnter(const QUuid &call, const QUuid &client, int terminalType, const QString &name);
     // Asks the moderation listeners whether sender may grant the right tag; true when one says so.
     bool IsEntitledToGrant(const QUuid &sender, unsigned tag);
+    void RaiseGrantRefused(const QString &text);
 
     const EndpointDescriptor &LocalDescriptor() const { return m_local; }
     const EndpointDescriptor &RemoteDescriptor() const { return m_remote; }

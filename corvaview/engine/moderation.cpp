@@ -97,7 +97,31 @@ long Moderation::OnGrantPacket(IPacket *packet)
         LogRefusal(QStringLiteral("grant of %1").arg(grant.tag, 8, 16, QLatin1Char('0')), grant.sender);
         return KR_E_FAIL;
     }
+    QString why;
+    if (!givesUpOwnPresentation && !FollowsGrant(grant, &why)) {
+        ++m_refusedGrants;
+        LogRefusal(QStringLiteral("grant of %1 to %2 (%3)")
+                       .arg(grant.tag, 8, 16, QLatin1Char('0'))
+                       .arg(grant.subject.toString(), why),
+                   grant.sender);
+        return KR_E_FAIL;
+    }
     return OnRightGrant(grant.subject, grant.tag, grant.value);
+}
+
+bool Moderation::FollowsGrant(const RightGrant &, QString *) const
+{
+    return true;
+}
+
+void Moderation::NoteParticipant(const QUuid &call, bool present)
+{
+    if (call.isNull())
+        return;
+    if (present)
+        m_participants.insert(call);
+    else
+        m_participants.remove(call);
 }
 
 long Moderation::OnModerationPacket(IPacket *packet)
@@ -116,7 +140,11 @@ void Moderation::LogRefusal(const QString &what, const QUuid &sender)
     if (m_refusalsLogged.contains(key))
         return;
     m_refusalsLogged.insert(key);
-    defaultLogger()->Log(1, QStringLiteral("Moderation: refused %1 from %2").arg(what, sender.toString()));
+    const QString text = QStringLiteral("Moderation: refused %1 from %2").arg(what, sender.toString());
+    defaultLogger()->Log(1, text);
+    // The client's log has it too: a refused grant is a forged or mistaken one worth knowing of.
+    if (m_call)
+        m_call->RaiseGrantRefused(text);
 }
 
 long Moderation::SetController(const QUuid &id)

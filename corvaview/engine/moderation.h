@@ -78,9 +78,15 @@ public:
     // Grants counted as refused since the role was created (forged or unentitled senders).
     int RefusedGrants() const { return m_refusedGrants; }
 
+    // The participants of the meeting as the server announces them (participant enter and leave).
+    void NoteParticipant(const QUuid &call, bool present);
+    bool IsParticipant(const QUuid &call) const { return m_participants.contains(call); }
+
 protected:
     // Whether a received grant of this tag may come from sender; everything else is refused.
     virtual bool AcceptsGrantFrom(const QUuid &sender, unsigned tag) const;
+    // Whether a grant from an entitled sender is followed; when not, why names the reason for the log.
+    virtual bool FollowsGrant(const RightGrant &grant, QString *why) const;
     // Logs a refusal once per kind and sender.
     void LogRefusal(const QString &what, const QUuid &sender);
 
@@ -94,6 +100,7 @@ private:
     long SendPacket(IPacket *packet);
 
     QSet<QString> m_refusalsLogged;
+    QSet<QUuid> m_participants;
     int m_refusedGrants = 0;
 };
 

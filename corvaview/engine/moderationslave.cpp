@@ -12,10 +12,7 @@ bool ModerationSlave::AcceptsGrantFrom(const QUuid &sender, unsigned tag) const
         return true;
     // The server's own packets carry its call id (or none); in a call this endpoint answered,
     // the remote endpoint is the master that decides.
-    QUuid remote;
-    if (m_call)
-        m_call->RemoteDescriptor().GetCallId(&remote);
-    if (sender.isNull() || sender == remote)
+    if (IsServer(sender))
         return true;
     // The presenter hands control of its own desktop on, and takes it back.
     if (tag == TagControl && !m_presenter.isNull() && sender == m_presenter)
@@ -23,6 +20,30 @@ bool ModerationSlave::AcceptsGrantFrom(const QUuid &sender, unsigned tag) const
     // The data server passes a participant's grant on under that participant's call: the meeting's
     // host and its moderators hand the rights out too. Who they are, only the client knows.
     return m_call && !sender.isNull() && m_call->IsEntitledToGrant(sender, tag);
+}
+
+bool ModerationSlave::IsServer(const QUuid &sender) const
+{
+    QUuid remote;
+    if (m_call)
+        m_call->RemoteDescriptor().GetCallId(&remote);
+    return sender.isNull() || sender == remote;
+}
+
+bool ModerationSlave::FollowsGrant(const RightGrant &grant, QString *why) const
+{
+    if ((grant.tag != TagPresentation && grant.tag != TagControl) || grant.value != 0 || IsServer(grant.sender))
+        return true;
+    if (grant.subject != m_own && !IsParticipant(grant.subject)) {
+        *why = QStringLiteral("naming a call not in the meeting");
+        return false;
+    }
+    if (grant.tag == TagPresentation && !m_presenter.isNull() && grant.subject != m_presenter
+        && m_presenterStopping != m_presenter) {
+        *why = QStringLiteral("taking the presentation from its presenter");
+        return false;
+    }
+    return true;
 }
 
 long ModerationSlave::Deactivate()
@@ -36,6 +57,8 @@ long ModerationSlave::OnRightRequest(const QUuid &sender, unsigned tag, unsigned
 {
     if (!m_call)
         return KR_E_UNEXPECTED;
+    if (tag == TagPresentation && !sender.isNull() && sender == m_presenter)
+        m_presenterStopping = withdraw ? sender : QUuid();
     if (tag != TagControl)
         return m_call->RaiseRightRequested(sender, tag, !withdraw);
     if (!IsPresenter(m_own))
@@ -81,11 +104,20 @@ long ModerationSlave::RequestPresentation(bool request)
 {
     if (request == IsPresenter(m_own))
         return KR_S_FALSE;
+    if (!request)
+        m_presenterStopping = m_own;
     return SendRightRequest(QUuid(), TagPresentation, request);
 }
 
 long ModerationSlave::GrantPresentation(const QUuid &call, bool grant)
 {
+    // The others follow a grant that takes the presentation from its presenter only after that
+    // presenter's right was revoked: the revocation goes first, as a master's does.
+    if (grant && !m_presenter.isNull() && m_presenter != call) {
+        const long hr = SendRightGrant(m_presenter, TagPresentation, true, false);
+        if (KR_FAILED(hr))
+            return hr;
+    }
     return SendRightGrant(call, TagPresentation, !grant, false);
 }
 

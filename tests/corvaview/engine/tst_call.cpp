@@ -244,14 +244,20 @@ private slots:
     // Who may hand out the presentation and control rights to a participant of a meeting: the server
     // (no sender), the master of a call this endpoint answered, a participant the client knows as
     // host or moderator, and for control the presenter; an ordinary or unknown participant may not.
+    // Even the entitled may not name a call that is not in the meeting, nor take the presentation
+    // from a presenter that has not asked to stop; the server may.
     void grantsAreFollowedOnlyFromTheEntitled_data()
     {
         QTest::addColumn<QString>("sender");
         QTest::addColumn<bool>("control");
         QTest::addColumn<bool>("revoke");
         QTest::addColumn<bool>("followed");
-        const auto row = [](const char *name, const char *sender, bool control, bool revoke, bool followed) {
-            QTest::newRow(name) << QString::fromLatin1(sender) << control << revoke << followed;
+        QTest::addColumn<bool>("presenterStops");
+        QTest::addColumn<bool>("subjectInMeeting");
+        const auto row = [](const char *name, const char *sender, bool control, bool revoke, bool followed,
+                            bool presenterStops = true, bool subjectInMeeting = true) {
+            QTest::newRow(name) << QString::fromLatin1(sender) << control << revoke << followed << presenterStops
+                                << subjectInMeeting;
         };
         row("server presentation", "server", false, false, true);
         row("server control", "server", true, false, true);
@@ -273,6 +279,14 @@ private slots:
         // "subject" sends about itself: it may give up the presentation it holds, not take it.
         row("presenter gives its presentation up", "subject", false, true, true);
         row("participant cannot take presentation", "subject", false, false, false);
+        row("host takes presentation from a presenter presenting", "host", false, false, false, false);
+        row("moderator takes presentation from a presenter presenting", "moderator", false, false, false, false);
+        row("server takes presentation from a presenter presenting", "server", false, false, true, false);
+        row("host may revoke a presenter presenting", "host", false, true, true, false);
+        row("host presentation to a call not in the meeting", "host", false, false, false, true, false);
+        row("host control to a call not in the meeting", "host", true, false, false, true, false);
+        row("presenter control to a call not in the meeting", "presenter", true, false, false, true, false);
+        row("server presentation to a call not in the meeting", "server", false, false, true, true, false);
     }
     void grantsAreFollowedOnlyFromTheEntitled()
     {
@@ -280,6 +294,8 @@ private slots:
         QFETCH(bool, control);
         QFETCH(bool, revoke);
         QFETCH(bool, followed);
+        QFETCH(bool, presenterStops);
+        QFETCH(bool, subjectInMeeting);
 
         NetworkContext context;
         const RefPtr<PacketAllocator> pool(new PacketAllocator);
@@ -351,9 +367,44 @@ private slots:
             memcpy(data + 6, id.constData(), 16);
             return RefPtr<IPacket>::adopt(packet);
         };
+        // A packet as the server announces a participant, or passes a participant's request on.
+        const auto withSender = [](IPacket *packet, const QUuid &from) {
+            uchar *data = nullptr;
+            int length = 0;
+            packet->GetData(&data, &length);
+            const QByteArray id = from.toRfc4122();
+            memcpy(data + 6, id.constData(), 16);
+            return RefPtr<IPacket>::adopt(packet);
+        };
+        const auto enter = [&](const QUuid &who) {
+            PacketWriter writer;
+            writer.Begin(pool.get(), PacketFormat::ParticipantEnter, 0);
+            writer.PutId(QUuid::createUuid());
+            writer.PutU16(1);
+            writer.PutU16(0);
+            IPacket *packet = nullptr;
+            writer.Finish(&packet);
+            return withSender(packet, who);
+        };
+        const auto withdraw = [&](const QUuid &from) {
+            PacketWriter writer;
+            writer.Begin(pool.get(), PacketFormat::RightRequest, PacketFormat::FlagPlain);
+            writer.PutU32(Moderation::TagPresentation);
+            writer.PutU16(1);
+            IPacket *packet = nullptr;
+            writer.Finish(&packet);
+            return withSender(packet, from);
+        };
+        for (const QUuid &who : {host, moderator, ordinary, presenter})
+            call->OnControlPacket(enter(who).get());
+        if (subjectInMeeting)
+            call->OnControlPacket(enter(subject).get());
         // The presenter is in place (the server made it so), and for a revoke the subject holds the right.
         QCOMPARE(call->OnControlPacket(grant(QUuid(), presenter, Moderation::TagPresentation, false).get()), KR_S_OK);
         QCOMPARE(moderation->Presenter(), presenter);
+        // The presenter asked to give its presentation up ("Stop Presenting" of a presenter's own).
+        if (presenterStops)
+            call->OnControlPacket(withdraw(presenter).get());
         const unsigned tag = control ? Moderation::TagControl : Moderation::TagPresentation;
         if (revoke)
             QCOMPARE(call->OnControlPacket(grant(QUuid(), subject, tag, false).get()), KR_S_OK);
