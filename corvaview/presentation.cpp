@@ -641,6 +641,7 @@ long CPresentation::OnParticipantEnter(const QUuid &call, const QUuid &client, i
         m_recorderCall = call;
     else if (terminalType == TerminalTypeFour)
         m_terminalFourCall = call;
+    m_whiteboard->SetParticipant(call, true);
     if (m_sink)
         m_sink->EventParticipantEnter(call, client, terminalType, name);
     return KR_S_OK;
@@ -652,6 +653,7 @@ long CPresentation::OnParticipantLeave(const QUuid &call)
         m_recorderCall = QUuid();
     else if (!m_terminalFourCall.isNull() && call == m_terminalFourCall)
         m_terminalFourCall = QUuid();
+    m_whiteboard->SetParticipant(call, false);
     if (m_sink)
         m_sink->EventParticipantLeave(call);
     return KR_S_OK;
