@@ -98,6 +98,12 @@ private:
 
 namespace {
 
+bool IsPacketOfType(IPacket *packet, int type)
+{
+    int actual = -1;
+    return KR_SUCCEEDED(packet->GetType(&actual)) && actual == type;
+}
+
 void releaseAll(QList<RefPtr<IPacket>> *queue)
 {
     // Emptied before the packets go, so that a release reaching back finds the queue empty.
@@ -711,7 +717,9 @@ long Call::OnControlPacket(IPacket *packet)
     if (!packet)
         return KR_E_POINTER;
     const int state = m_state;
-    if (state == SetupSent)
+    // A server may speak before it answers (a notice, a keep-alive): only its answer is taken as
+    // the answer; what came before it waits with the rest for the call to come up.
+    if (state == SetupSent && IsPacketOfType(packet, PacketFormat::CallAnswer))
         return HandleCallAnswer(packet);
     if (state == InCall || state == InCallEncrypted) {
         DrainQueue(&m_controlQueue, true);
@@ -726,7 +734,7 @@ long Call::OnDataPacket(IPacket *packet)
     if (!packet)
         return KR_E_POINTER;
     const int state = m_state;
-    if (state == ChannelRequested)
+    if (state == ChannelRequested && IsPacketOfType(packet, PacketFormat::ChannelAnswer))
         return HandleChannelAnswer(packet);
     if (state == InCall || state == InCallEncrypted) {
         DrainQueue(&m_dataQueue, false);

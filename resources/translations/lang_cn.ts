@@ -3443,6 +3443,53 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrStorageNotices</name>
+    <message>
+        <source>The folder %1 cannot be written (%2). The client goes on without keeping what belongs there.</source>
+        <translation>无法写入文件夹 %1（%2）。客户端将继续运行，但不保存应放在那里的内容。</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space on it; until then the client keeps nothing more there.</source>
+        <translation>磁盘已满：无法写入 %1。请释放磁盘空间；在此之前，客户端不会再在那里保存任何内容。</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is a file, not a folder.</source>
+        <translation>不保留日志：%1 是一个文件，而不是文件夹。</translation>
+    </message>
+    <message>
+        <source>No log is kept: the folder %1 cannot be written (%2).</source>
+        <translation>不保留日志：无法写入文件夹 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>文件太大</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>the file is not a settings file</source>
+        <translation>该文件不是设置文件</translation>
+    </message>
+    <message>
+        <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
+        <translation>无法使用您的设置（%1），已重置为默认值。旧文件已保存为 %2。</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be used (%2); the client runs with the default settings.</source>
+        <translation>无法使用 %1 中的设置（%2）；客户端将使用默认设置运行。</translation>
+    </message>
+    <message>
+        <source>a file is in its place</source>
+        <translation>该位置上有一个文件</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>无法创建</translation>
+    </message>
+</context>
+<context>
     <name>KrSystemTray</name>
     <message>
         <source>&amp;Hide</source>
@@ -6325,6 +6372,10 @@ Do you want to continue?</source>
     <message>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>连接到语音服务器时出错：%1</translation>
+    </message>
+    <message>
+        <source>The sound device could not be switched: the sound system does not answer. The call keeps its devices until it does.</source>
+        <translation>无法切换声音设备：声音系统没有响应。在其响应之前，通话将继续使用原来的设备。</translation>
     </message>
 </context>
 <context>

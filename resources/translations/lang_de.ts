@@ -3443,6 +3443,53 @@ Mögliche Optionen:&lt;br /&gt;
     </message>
 </context>
 <context>
+    <name>KrStorageNotices</name>
+    <message>
+        <source>The folder %1 cannot be written (%2). The client goes on without keeping what belongs there.</source>
+        <translation>Der Ordner %1 kann nicht beschrieben werden (%2). Das Programm läuft weiter, ohne zu speichern, was dorthin gehört.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space on it; until then the client keeps nothing more there.</source>
+        <translation>Der Datenträger ist voll: %1 konnte nicht geschrieben werden. Geben Sie dort Speicherplatz frei; bis dahin speichert das Programm dort nichts mehr.</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is a file, not a folder.</source>
+        <translation>Es wird kein Protokoll geführt: %1 ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>No log is kept: the folder %1 cannot be written (%2).</source>
+        <translation>Es wird kein Protokoll geführt: Der Ordner %1 kann nicht beschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file is not a settings file</source>
+        <translation>die Datei ist keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
+        <translation>Ihre Einstellungen konnten nicht verwendet werden (%1) und wurden auf die Standardwerte zurückgesetzt. Die alte Datei wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be used (%2); the client runs with the default settings.</source>
+        <translation>Ihre Einstellungen in %1 konnten nicht verwendet werden (%2); das Programm läuft mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>a file is in its place</source>
+        <translation>an seiner Stelle befindet sich eine Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>er kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>KrSystemTray</name>
     <message>
         <source>&amp;Hide</source>
@@ -6326,6 +6373,10 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>Beim Verbinden mit dem Sprachserver ist ein Fehler aufgetreten: %1</translation>
+    </message>
+    <message>
+        <source>The sound device could not be switched: the sound system does not answer. The call keeps its devices until it does.</source>
+        <translation>Das Audiogerät konnte nicht gewechselt werden: Das Audiosystem antwortet nicht. Der Anruf behält seine Geräte, bis es antwortet.</translation>
     </message>
 </context>
 <context>

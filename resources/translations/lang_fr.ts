@@ -3443,6 +3443,53 @@ Options possibles&#xa0;:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrStorageNotices</name>
+    <message>
+        <source>The folder %1 cannot be written (%2). The client goes on without keeping what belongs there.</source>
+        <translation>Le dossier %1 n'est pas accessible en écriture (%2). Le client continue sans conserver ce qui doit s'y trouver.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space on it; until then the client keeps nothing more there.</source>
+        <translation>Le disque est plein : %1 n'a pas pu être écrit. Libérez de l'espace ; d'ici là, le client n'y enregistre plus rien.</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is a file, not a folder.</source>
+        <translation>Aucun journal n'est tenu : %1 est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>No log is kept: the folder %1 cannot be written (%2).</source>
+        <translation>Aucun journal n'est tenu : le dossier %1 n'est pas accessible en écriture (%2).</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the file is not a settings file</source>
+        <translation>le fichier n'est pas un fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
+        <translation>Vos paramètres n'ont pas pu être utilisés (%1) et ont été réinitialisés aux valeurs par défaut. L'ancien fichier a été conservé sous %2.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be used (%2); the client runs with the default settings.</source>
+        <translation>Vos paramètres dans %1 n'ont pas pu être utilisés (%2) ; le client fonctionne avec les paramètres par défaut.</translation>
+    </message>
+    <message>
+        <source>a file is in its place</source>
+        <translation>un fichier se trouve à sa place</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>il ne peut pas être créé</translation>
+    </message>
+</context>
+<context>
     <name>KrSystemTray</name>
     <message>
         <source>&amp;Hide</source>
@@ -6326,6 +6373,10 @@ Voulez-vous continuer&#xa0;?</translation>
     <message>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>Une erreur s&apos;est produite lors de la connexion au serveur vocal&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The sound device could not be switched: the sound system does not answer. The call keeps its devices until it does.</source>
+        <translation>Le périphérique audio n'a pas pu être changé : le système audio ne répond pas. L'appel garde ses périphériques jusqu'à ce qu'il réponde.</translation>
     </message>
 </context>
 <context>

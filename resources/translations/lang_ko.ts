@@ -3443,6 +3443,53 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrStorageNotices</name>
+    <message>
+        <source>The folder %1 cannot be written (%2). The client goes on without keeping what belongs there.</source>
+        <translation>폴더 %1에 쓸 수 없습니다(%2). 클라이언트는 그곳에 보관할 내용을 보관하지 않고 계속 실행됩니다.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space on it; until then the client keeps nothing more there.</source>
+        <translation>디스크가 가득 찼습니다: %1을(를) 쓸 수 없습니다. 디스크 공간을 확보하십시오. 그때까지 클라이언트는 그곳에 더 이상 아무것도 저장하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is a file, not a folder.</source>
+        <translation>로그를 남기지 않습니다: %1은(는) 폴더가 아니라 파일입니다.</translation>
+    </message>
+    <message>
+        <source>No log is kept: the folder %1 cannot be written (%2).</source>
+        <translation>로그를 남기지 않습니다: 폴더 %1에 쓸 수 없습니다(%2).</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>파일이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the file is not a settings file</source>
+        <translation>설정 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
+        <translation>설정을 사용할 수 없어(%1) 기본값으로 재설정했습니다. 이전 파일은 %2(으)로 보관했습니다.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be used (%2); the client runs with the default settings.</source>
+        <translation>%1의 설정을 사용할 수 없습니다(%2). 클라이언트는 기본 설정으로 실행됩니다.</translation>
+    </message>
+    <message>
+        <source>a file is in its place</source>
+        <translation>그 자리에 파일이 있습니다</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>만들 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>KrSystemTray</name>
     <message>
         <source>&amp;Hide</source>
@@ -6325,6 +6372,10 @@ Do you want to continue?</source>
     <message>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>음성 서버에 연결하는 중 오류가 발생했습니다: %1</translation>
+    </message>
+    <message>
+        <source>The sound device could not be switched: the sound system does not answer. The call keeps its devices until it does.</source>
+        <translation>사운드 장치를 전환할 수 없습니다: 사운드 시스템이 응답하지 않습니다. 응답할 때까지 통화는 기존 장치를 유지합니다.</translation>
     </message>
 </context>
 <context>

@@ -3443,6 +3443,53 @@ Mogelijke opties:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrStorageNotices</name>
+    <message>
+        <source>The folder %1 cannot be written (%2). The client goes on without keeping what belongs there.</source>
+        <translation>Er kan niet naar de map %1 worden geschreven (%2). De client gaat verder zonder te bewaren wat daar hoort.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space on it; until then the client keeps nothing more there.</source>
+        <translation>De schijf is vol: %1 kon niet worden geschreven. Maak er ruimte vrij; tot dan bewaart de client daar niets meer.</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is a file, not a folder.</source>
+        <translation>Er wordt geen logboek bijgehouden: %1 is een bestand, geen map.</translation>
+    </message>
+    <message>
+        <source>No log is kept: the folder %1 cannot be written (%2).</source>
+        <translation>Er wordt geen logboek bijgehouden: er kan niet naar de map %1 worden geschreven (%2).</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>het bestand is te groot</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>het bestand kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the file is not a settings file</source>
+        <translation>het bestand is geen instellingenbestand</translation>
+    </message>
+    <message>
+        <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
+        <translation>Uw instellingen konden niet worden gebruikt (%1) en zijn teruggezet naar de standaardwaarden. Het oude bestand is bewaard als %2.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be used (%2); the client runs with the default settings.</source>
+        <translation>Uw instellingen in %1 konden niet worden gebruikt (%2); de client werkt met de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>a file is in its place</source>
+        <translation>er staat een bestand op die plek</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>ze kan niet worden aangemaakt</translation>
+    </message>
+</context>
+<context>
     <name>KrSystemTray</name>
     <message>
         <source>&amp;Hide</source>
@@ -6326,6 +6373,10 @@ Wilt u doorgaan?</translation>
     <message>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>Er is een fout opgetreden bij het verbinden met de spraakserver: %1</translation>
+    </message>
+    <message>
+        <source>The sound device could not be switched: the sound system does not answer. The call keeps its devices until it does.</source>
+        <translation>Het geluidsapparaat kon niet worden gewisseld: het geluidssysteem antwoordt niet. Het gesprek houdt zijn apparaten tot het antwoordt.</translation>
     </message>
 </context>
 <context>

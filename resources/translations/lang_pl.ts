@@ -3443,6 +3443,53 @@ Dostępne opcje:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrStorageNotices</name>
+    <message>
+        <source>The folder %1 cannot be written (%2). The client goes on without keeping what belongs there.</source>
+        <translation>Nie można zapisywać w folderze %1 (%2). Program działa dalej, nie zachowując tego, co powinno się tam znaleźć.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space on it; until then the client keeps nothing more there.</source>
+        <translation>Dysk jest pełny: nie można było zapisać %1. Zwolnij na nim miejsce; do tego czasu program niczego więcej tam nie zapisze.</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is a file, not a folder.</source>
+        <translation>Dziennik nie jest prowadzony: %1 jest plikiem, a nie folderem.</translation>
+    </message>
+    <message>
+        <source>No log is kept: the folder %1 cannot be written (%2).</source>
+        <translation>Dziennik nie jest prowadzony: nie można zapisywać w folderze %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>plik jest za duży</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>the file is not a settings file</source>
+        <translation>plik nie jest plikiem ustawień</translation>
+    </message>
+    <message>
+        <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
+        <translation>Nie można było użyć Twoich ustawień (%1), więc przywrócono ustawienia domyślne. Stary plik zachowano jako %2.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be used (%2); the client runs with the default settings.</source>
+        <translation>Nie można było użyć Twoich ustawień w %1 (%2); program działa z ustawieniami domyślnymi.</translation>
+    </message>
+    <message>
+        <source>a file is in its place</source>
+        <translation>w jego miejscu znajduje się plik</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>nie można go utworzyć</translation>
+    </message>
+</context>
+<context>
     <name>KrSystemTray</name>
     <message>
         <source>&amp;Hide</source>
@@ -6327,6 +6374,10 @@ Czy chcesz kontynuować?</translation>
     <message>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>Wystąpił błąd podczas łączenia z serwerem głosowym: %1</translation>
+    </message>
+    <message>
+        <source>The sound device could not be switched: the sound system does not answer. The call keeps its devices until it does.</source>
+        <translation>Nie można było przełączyć urządzenia dźwiękowego: system dźwięku nie odpowiada. Połączenie zachowuje swoje urządzenia, dopóki nie odpowie.</translation>
     </message>
 </context>
 <context>

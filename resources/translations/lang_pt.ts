@@ -3443,6 +3443,53 @@ Em que as opções são:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrStorageNotices</name>
+    <message>
+        <source>The folder %1 cannot be written (%2). The client goes on without keeping what belongs there.</source>
+        <translation>Não é possível escrever na pasta %1 (%2). O cliente continua sem guardar o que pertence a essa pasta.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space on it; until then the client keeps nothing more there.</source>
+        <translation>O disco está cheio: não foi possível escrever %1. Liberte espaço nele; até lá, o cliente não guarda mais nada aí.</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is a file, not a folder.</source>
+        <translation>Não é mantido nenhum registo: %1 é um ficheiro, não uma pasta.</translation>
+    </message>
+    <message>
+        <source>No log is kept: the folder %1 cannot be written (%2).</source>
+        <translation>Não é mantido nenhum registo: não é possível escrever na pasta %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>o ficheiro é demasiado grande</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>o ficheiro não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the file is not a settings file</source>
+        <translation>o ficheiro não é um ficheiro de definições</translation>
+    </message>
+    <message>
+        <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
+        <translation>Não foi possível utilizar as suas definições (%1) e foram repostas as predefinições. O ficheiro antigo foi guardado como %2.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be used (%2); the client runs with the default settings.</source>
+        <translation>Não foi possível utilizar as suas definições em %1 (%2); o cliente funciona com as definições predefinidas.</translation>
+    </message>
+    <message>
+        <source>a file is in its place</source>
+        <translation>existe um ficheiro no seu lugar</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>não é possível criá-la</translation>
+    </message>
+</context>
+<context>
     <name>KrSystemTray</name>
     <message>
         <source>&amp;Hide</source>
@@ -6326,6 +6373,10 @@ Pretende continuar?</translation>
     <message>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>Ocorreu um erro ao ligar ao servidor de voz: %1</translation>
+    </message>
+    <message>
+        <source>The sound device could not be switched: the sound system does not answer. The call keeps its devices until it does.</source>
+        <translation>Não foi possível mudar o dispositivo de som: o sistema de som não responde. A chamada mantém os seus dispositivos até que responda.</translation>
     </message>
 </context>
 <context>

@@ -3443,6 +3443,53 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrStorageNotices</name>
+    <message>
+        <source>The folder %1 cannot be written (%2). The client goes on without keeping what belongs there.</source>
+        <translation>無法寫入資料夾 %1（%2）。用戶端將繼續執行，但不儲存應放在那裡的內容。</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space on it; until then the client keeps nothing more there.</source>
+        <translation>磁碟已滿：無法寫入 %1。請釋放磁碟空間；在此之前，用戶端不會再在那裡儲存任何內容。</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is a file, not a folder.</source>
+        <translation>不保留記錄：%1 是一個檔案，而不是資料夾。</translation>
+    </message>
+    <message>
+        <source>No log is kept: the folder %1 cannot be written (%2).</source>
+        <translation>不保留記錄：無法寫入資料夾 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>檔案太大</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>無法讀取檔案</translation>
+    </message>
+    <message>
+        <source>the file is not a settings file</source>
+        <translation>該檔案不是設定檔</translation>
+    </message>
+    <message>
+        <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
+        <translation>無法使用您的設定（%1），已重設為預設值。舊檔案已保留為 %2。</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be used (%2); the client runs with the default settings.</source>
+        <translation>無法使用 %1 中的設定（%2）；用戶端將以預設設定執行。</translation>
+    </message>
+    <message>
+        <source>a file is in its place</source>
+        <translation>該位置上有一個檔案</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>無法建立</translation>
+    </message>
+</context>
+<context>
     <name>KrSystemTray</name>
     <message>
         <source>&amp;Hide</source>
@@ -6325,6 +6372,10 @@ Do you want to continue?</source>
     <message>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>連線到語音伺服器時出錯：%1</translation>
+    </message>
+    <message>
+        <source>The sound device could not be switched: the sound system does not answer. The call keeps its devices until it does.</source>
+        <translation>無法切換聲音裝置：聲音系統沒有回應。在其回應之前，通話將繼續使用原來的裝置。</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,5 @@
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 #include <QtTest/QtTest>
 #include "corvaview/engine/moderationslave.h"
 #include "corvaview/engine/networkcontext.h"
@@ -180,6 +182,75 @@ private slots:
         QTRY_VERIFY(peer.recorder->channelData.contains(QStringLiteral("1:17")));
         QCOMPARE(static_cast<INetworkCallKeepAlive *>(peer.concrete())->SendKeepAlive(), KR_S_FALSE);
         QVERIFY(sim.waitFor(QStringLiteral("RECV c2 type=17 flags=12 len=22")));
+    }
+
+    // A server that speaks as soon as a connection is made, before the client has sent anything:
+    // a chat before its answer on each connection, then the answer. The client reads them
+    // (nothing waits for its own first packet) and hands the chats on once the call is up.
+    void aServerThatSpeaksFirstIsHeard()
+    {
+        const RefPtr<PacketAllocator> pool(new PacketAllocator);
+        const auto bytes = [](IPacket *packet) {
+            uchar *data = nullptr;
+            int length = 0;
+            packet->GetData(&data, &length);
+            const QByteArray out(reinterpret_cast<const char *>(data), length);
+            packet->Release();
+            return out;
+        };
+        const auto chat = [&](const QString &text) {
+            IPacket *packet = nullptr;
+            PacketFormat::BuildChat(pool.get(), text, nullptr, &packet);
+            return bytes(packet);
+        };
+        PacketFormat::Endpoint server;
+        server.callId = QUuid::createUuid();
+        server.clientId = QUuid::createUuid();
+        server.sessionId = QUuid::createUuid();
+        server.terminalType = 3;
+        server.name = QStringLiteral("Data Server");
+        IPacket *answer = nullptr;
+        QCOMPARE(PacketFormat::BuildCallAnswer(pool.get(), PacketFormat::Accepted, server, &answer), KR_S_OK);
+        IPacket *channelAnswer = nullptr;
+        QCOMPARE(PacketFormat::BuildChannelAnswer(pool.get(), PacketFormat::ChannelAccepted, &channelAnswer), KR_S_OK);
+        const QList<QByteArray> firstWords = {chat(QStringLiteral(" before the answer")) + bytes(answer),
+                                              chat(QStringLiteral(" data first")) + bytes(channelAnswer)};
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket *> accepted;
+        QByteArray heard;
+        connect(&listener, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket *socket = listener.nextPendingConnection()) {
+                socket->write(firstWords.value(accepted.size()));
+                connect(socket, &QIODevice::readyRead, socket, [&heard, socket] { heard += socket->readAll(); });
+                accepted << socket;
+            }
+        });
+
+        // Delivered on the network thread.
+        QMutex textsLock;
+        QStringList delivered;
+        const auto texts = [&] {
+            QMutexLocker lock(&textsLock);
+            return delivered;
+        };
+        NetworkPeer peer(QStringLiteral("Ann"));
+        peer.recorder->onData = [&](int channel, IPacket *packet) {
+            QString text;
+            bool priv = false;
+            if (KR_SUCCEEDED(PacketFormat::ParseChat(packet, &text, &priv))) {
+                QMutexLocker lock(&textsLock);
+                delivered << QStringLiteral("%1:%2").arg(channel).arg(text);
+            }
+        };
+        QVERIFY(KR_SUCCEEDED(peer.manager->Connect(QStringLiteral("127.0.0.1"), listener.serverPort(), false, QString())));
+        QTRY_COMPARE_WITH_TIMEOUT(peer.recorder->state(), int(INetworkCall::InCall), 30000);
+        QCOMPARE(accepted.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(texts(), (QStringList{QStringLiteral("0: before the answer"), QStringLiteral("1: data first")}),
+                                  30000);
+        QVERIFY(!heard.isEmpty()); // the client did send its own set-up meanwhile
+        peer.manager->HangUp();
+        qDeleteAll(accepted);
     }
 
     // Packets that arrive before the call is up wait and are handed on in order, before the next.
