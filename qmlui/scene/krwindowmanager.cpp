@@ -1,4 +1,5 @@
 #include "qmlui/scene/krwindowmanager.h"
+#include "app/core/kr.h"
 
 #include <QtGui/QCursor>
 #include <QtQml/QQmlContext>
@@ -729,7 +730,7 @@ bool KrWindowManager::canShowToolTip() const
 void KrWindowManager::showToolTipAt(const QPoint &global, const QString &text)
 {
     if (canShowToolTip())
-        QToolTip::showText(global, text);
+        QToolTip::showText(global, Kr::plainText(text));
 }
 
 void KrWindowManager::showToolTip(const QString &text)
