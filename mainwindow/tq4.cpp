@@ -1,4 +1,5 @@
 #include "mainwindow/tq4.h"
+#include "mainwindow/tq4meetingsmenu.h"
 #include "mainwindow/meeting/diagnosticscontroller.h"
 #include "mainwindow/meeting/accountcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
@@ -483,6 +484,8 @@ void tq4::UpdateLanguageMenu()
 void tq4::RetranslateAll()
 {
     m_ui.retranslateUi(this);
+    if (m_meetingsMenu)
+        m_meetingsMenu->retranslate();
     // The form's text of the presenter-module action is one of three; the state's is kept.
     setUpPresenterModuleAction();
     RetranslateTexts();

@@ -39,6 +39,7 @@ class AnnotationToolbar;
 }
 namespace KR {
 class WhiteBoardWindow;
+enum class KrMeetingsWindow;
 }
 class KrPushButton;
 class KrSplashScreen;
@@ -52,6 +53,7 @@ class QPushButton;
 class QToolButton;
 class Tq4ActionButtons;
 class Tq4AudioMenu;
+class Tq4MeetingsMenu;
 class Tq4Panels;
 class Tq4PopupMenus;
 class tq4;
@@ -390,6 +392,14 @@ public slots:
     // e-mail; a cancelled box or an empty number joins nothing.
     void SlotActionPlay_Recording();
     void showInviteWizard(const QString &accessCode, const QString &text);
+    // The ways into the meetings and recordings windows (the scene's room menus and the window's
+    // File menu): the host wizard, the session dialog for the room chosen in the room list, the
+    // invite wizard, and the planned meetings, recordings or how-to videos in the scene's library
+    // panel.
+    void showMeetingsWindow(KR::KrMeetingsWindow which);
+    // The planned meeting of the room chosen in the room list when the account may edit it;
+    // false otherwise (no room chosen, not a planned meeting, no right to edit it).
+    bool chosenMeeting(CPlannedSession *out) const;
     // Starts recording without asking, else stops it, else sets up the recorder.
     void SlotActionRecordings(bool checked = false);
     // The web service's recorder command timed out: an error box during a call only.
@@ -452,6 +462,7 @@ private:
     int m_dpiY = 0;
     std::unique_ptr<Tq4Panels> m_panels;
     Tq4AudioMenu *m_audioMenu = nullptr; // a child of the Audio menu
+    Tq4MeetingsMenu *m_meetingsMenu = nullptr; // a child of the window
     QList<QAction *> m_menuBarActions;
     QList<QPointer<QWidget>> m_detached;
     QPointer<Annotation::AnnotationToolbar> m_annotation;

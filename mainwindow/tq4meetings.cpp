@@ -6,9 +6,13 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "platform/krresult.h"
+#include "qmlui/data/ikrscenehost.h"
 #include "qmlui/data/krscene.h"
+#include "qmlui/data/krsessionlist.h"
 #include "qmlui/data/krsessionoptions.h"
+#include "qmlui/scene/krwindowmanager.h"
 #include "service/xps.h"
+#include "sessions/sessionlistdockwidget.h"
 
 #include <QtWidgets/QInputDialog>
 
@@ -35,6 +39,53 @@ void tq4::SlotActionAddSession()
 long tq4::SlotEditPlannedSession(CPlannedSession &session, QWidget *parent)
 {
     return m_sessions ? m_sessions->editPlannedSession(session, parent) : KR_E_FAIL;
+}
+
+bool tq4::chosenMeeting(CPlannedSession *out) const
+{
+    KR::IKrSceneHost *host = KR::sceneHost();
+    KR::KrSessionList *rooms = host ? host->roomList() : nullptr;
+    const QString code = rooms ? rooms->currentAccessCode() : QString();
+    SessionListDockWidget *list = m_sessions ? m_sessions->sessionList() : nullptr;
+    Xps *xps = Xps::instance();
+    CPlannedSession planned;
+    if (code.isEmpty() || !list || !xps || !xps->account().isHost || list->sessionByAccessCode(code, &planned) < 0
+        || !planned.ce)
+        return false;
+    if (out)
+        *out = planned;
+    return true;
+}
+
+void tq4::showMeetingsWindow(KR::KrMeetingsWindow which)
+{
+    KrWindowManager *scene = windowManager();
+    switch (which) {
+    case KR::KrMeetingsWindow::HostWizard:
+        SlotActionHostSession();
+        break;
+    case KR::KrMeetingsWindow::EditMeeting: {
+        CPlannedSession planned;
+        if (chosenMeeting(&planned))
+            SlotEditPlannedSession(planned, this);
+        break;
+    }
+    case KR::KrMeetingsWindow::InviteWizard:
+        SlotActionInvite();
+        break;
+    case KR::KrMeetingsWindow::MeetingList:
+        if (scene)
+            scene->showLibraryPanel(QStringLiteral("meetings"));
+        break;
+    case KR::KrMeetingsWindow::Recordings:
+        if (scene)
+            scene->showLibraryPanel(QStringLiteral("recordings"));
+        break;
+    case KR::KrMeetingsWindow::HowToVideos:
+        if (scene)
+            scene->showLibraryPanel(QStringLiteral("videos"));
+        break;
+    }
 }
 
 void tq4::SlotGuestPrompt()

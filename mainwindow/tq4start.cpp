@@ -1,6 +1,7 @@
 // The window's two-stage start: Initialize (in the fixed order of its steps, each reported to the
 // trace seam) and InitializeLater, with the steps that stand on their own.
 #include "mainwindow/tq4.h"
+#include "mainwindow/tq4meetingsmenu.h"
 #include "whiteboard/window/whiteboardwindow.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/web/krsplashscreen.h"
@@ -92,6 +93,7 @@ int tq4::Initialize(const QString &message, const QStringList &arguments, bool r
     m_buttons = std::make_unique<Tq4ActionButtons>(*this, m_texts, m_ui.dockSessions->minimumWidth());
     m_panels = std::make_unique<Tq4Panels>(m_ui);
     m_audioMenu = new Tq4AudioMenu(m_ui.menuAudio, [](int page) { KrWin::openSoundControlPanel(page); });
+    m_meetingsMenu = new Tq4MeetingsMenu(*this);
     trace(QStringLiteral("form"));
     if (m_app)
         m_app->setMainWindow(this);

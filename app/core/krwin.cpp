@@ -50,12 +50,14 @@ int sessionIdleSeconds()
     return sinceUs > 0 && sinceUs < nowUs ? int((nowUs - sinceUs) / 1000000) : 0;
 }
 
-// Start a sound or system tool when it is installed; logs when it is not.
-void startTool(const QString &program, const QStringList &args)
+// Start a sound or system tool when it is installed; logs when it is not (false).
+bool startTool(const QString &program, const QStringList &args)
 {
     const QString path = QStandardPaths::findExecutable(program);
-    if (path.isEmpty() || !QProcess::startDetached(path, args))
-        KrLog::log(QStringLiteral("Win: '%1' is not available").arg(program), 0);
+    if (!path.isEmpty() && QProcess::startDetached(path, args))
+        return true;
+    KrLog::log(QStringLiteral("Win: '%1' is not available").arg(program), 0);
+    return false;
 }
 
 } // namespace
@@ -195,7 +197,7 @@ void KrWin::shellOpenInThread(const QString &target, int option)
     new ThreadExec(target, option != 0, instance());
 }
 
-void KrWin::openSystemInformation() { startTool(QStringLiteral("hardinfo"), {}); }
+bool KrWin::openSystemInformation() { return startTool(QStringLiteral("hardinfo"), {}); }
 
 void KrWin::openRecordingDevices() { openSoundControlPanel(1); }
 

@@ -48,7 +48,8 @@ public:
     static long startProgram(WId parent, const QString &folder, const QString &fileName, const QStringList &args,
                              bool elevate);
     static void shellOpenInThread(const QString &target, int option);
-    static void openSystemInformation();
+    // False when the system-information tool is not installed or did not start.
+    static bool openSystemInformation();
     static void openRecordingDevices();
     static void openSoundControlPanel(int page);
 

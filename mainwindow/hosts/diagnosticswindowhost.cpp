@@ -38,6 +38,7 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QWhatsThis>
 
 #include <memory>
@@ -333,9 +334,20 @@ QString DiagnosticsWindowHost::clientVersion() { return ClientVersion(); }
 
 QString DiagnosticsWindowHost::osName() { return Kr::windowsVersionName(); }
 
-void DiagnosticsWindowHost::openUrl(const QString &url) { Kr::shellOpen(url); }
+// Like the shell's result: above 32 when a handler started.
+bool DiagnosticsWindowHost::openUrl(const QString &url) { return Kr::shellOpen(url) > 32; }
 
-void DiagnosticsWindowHost::openSystemInformationTool() { KrWin::openSystemInformation(); }
+bool DiagnosticsWindowHost::openSystemInformationTool() { return KrWin::openSystemInformation(); }
+
+void DiagnosticsWindowHost::showNotice(const QString &title, const QString &text, const QString &details)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, &m_window);
+    if (!details.isEmpty()) {
+        box.setTextFormat(Qt::RichText);
+        box.setText(QStringLiteral("<p>%1</p><pre>%2</pre>").arg(text.toHtmlEscaped(), details.toHtmlEscaped()));
+    }
+    Kr::dialogSeam()->exec(&box);
+}
 
 DialogInfo *DiagnosticsWindowHost::callInfoDialog() const { return m_callInfo; }
 

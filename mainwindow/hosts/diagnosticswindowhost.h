@@ -78,8 +78,9 @@ public:
     QString webServerBaseUrl() override;
     QString clientVersion() override;
     QString osName() override;
-    void openUrl(const QString &url) override;
-    void openSystemInformationTool() override;
+    bool openUrl(const QString &url) override;
+    bool openSystemInformationTool() override;
+    void showNotice(const QString &title, const QString &text, const QString &details) override;
     void showCallInfoDialog() override;
     void hideCallInfoDialog() override;
     void runShortcutDialog() override;

@@ -272,6 +272,23 @@ QString DiagnosticsController::liveSupportUrl() const
                                                                           : QStringLiteral("/support"));
 }
 
+void DiagnosticsController::openPage(const QString &url)
+{
+    if (m_host.openUrl(url))
+        return;
+    m_host.log(QStringLiteral("No web browser could be started for %1").arg(url), 0);
+    m_host.showNotice(tr("Web Browser"), tr("No web browser could be started to open %1").arg(url), QString());
+}
+
+void DiagnosticsController::SlotActionSystemInfo()
+{
+    if (m_host.openSystemInformationTool())
+        return;
+    m_host.showNotice(tr("System Information"),
+                      tr("No system information tool is installed. This is what the client knows of the computer:"),
+                      SystemInformationText(QStringLiteral("\n")));
+}
+
 void DiagnosticsController::initFeedbackSurveyUrl(const QString &title, const QString &url, bool)
 {
     if (!url.isEmpty())

@@ -70,9 +70,11 @@ public slots:
     void StartPacketCapture();
     void StopPacketCapture();
     void UploadPacketCapture();
-    void SlotActionWhatsNew() { m_host.openUrl(whatsNewUrl()); }
-    void SlotActionLiveSupport() { m_host.openUrl(liveSupportUrl()); }
-    void SlotActionSystemInfo() { m_host.openSystemInformationTool(); }
+    // The Help menu's pages and tool. A page no browser could be started for is named in a box;
+    // without the system's tool the client's own system-information text is shown instead.
+    void SlotActionWhatsNew() { openPage(whatsNewUrl()); }
+    void SlotActionLiveSupport() { openPage(liveSupportUrl()); }
+    void SlotActionSystemInfo();
     void SlotActionCallInfo() { m_host.showCallInfoDialog(); }
     void HideCallInfo() { m_host.hideCallInfoDialog(); }
     void SlotActionShortcut() { m_host.runShortcutDialog(); }
@@ -101,6 +103,7 @@ signals:
 
 private:
     void changeLanguage(const QString &code);
+    void openPage(const QString &url);
     void schedule(int ms, std::function<void()> fire);
 
     IDiagnosticsHost &m_host;

@@ -129,8 +129,12 @@ public:
     virtual QString webServerBaseUrl() = 0;
     virtual QString clientVersion() = 0;
     virtual QString osName() = 0;
-    virtual void openUrl(const QString &url) = 0;
-    virtual void openSystemInformationTool() = 0;
+    // Each answers false when nothing could be started (no browser, no tool installed).
+    virtual bool openUrl(const QString &url) = 0;
+    virtual bool openSystemInformationTool() = 0;
+    // An information box over the window, run to its end: the text, then, when not empty, the
+    // details as preformatted lines.
+    virtual void showNotice(const QString &title, const QString &text, const QString &details) = 0;
 
     // --- Dialogs: the call information (made once, kept) and the shortcut dialog (run modally) ---
     virtual void showCallInfoDialog() = 0;

@@ -436,6 +436,19 @@ void MainSceneHost::showJoinMeeting()
         m_others->showJoinMeeting();
 }
 
+void MainSceneHost::showMeetingsWindow(KR::KrMeetingsWindow which)
+{
+    if (m_tq4)
+        m_tq4->showMeetingsWindow(which);
+    else if (m_others)
+        m_others->showMeetingsWindow(which);
+}
+
+bool MainSceneHost::canEditChosenMeeting()
+{
+    return m_tq4 ? m_tq4->chosenMeeting(nullptr) : m_others && m_others->canEditChosenMeeting();
+}
+
 void MainSceneHost::closeSplashScreen()
 {
     if (m_others)

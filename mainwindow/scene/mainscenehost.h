@@ -136,6 +136,8 @@ public:
     void enableLoginInputs() override;
     void closeLogin() override;
     void showJoinMeeting() override;
+    void showMeetingsWindow(KR::KrMeetingsWindow which) override;
+    bool canEditChosenMeeting() override;
     void closeSplashScreen() override;
     bool isAudioTunerVisible() override;
     void setAudioTunerOpen(bool open) override;

@@ -29,6 +29,16 @@ class KrTranslator;
 class KrViewerLink;
 class KrWhiteboardLink;
 
+// The meetings and recordings windows that the scene's room menus open.
+enum class KrMeetingsWindow {
+    HostWizard, // the host-a-meeting wizard
+    EditMeeting, // the session dialog for the room chosen in the room list
+    InviteWizard,
+    MeetingList, // the planned meetings ("My Sessions")
+    Recordings,
+    HowToVideos,
+};
+
 class IKrSceneHost
 {
 public:
@@ -106,6 +116,10 @@ public:
     virtual void enableLoginInputs() = 0;
     virtual void closeLogin() = 0;
     virtual void showJoinMeeting() = 0;
+    // Opens one of the meetings and recordings windows; a host without them does nothing.
+    virtual void showMeetingsWindow(KrMeetingsWindow which) { (void)which; }
+    // The room chosen in the room list is a planned meeting the account may edit.
+    virtual bool canEditChosenMeeting() { return false; }
     virtual void closeSplashScreen() = 0;
     virtual bool isAudioTunerVisible() = 0;
     virtual void setAudioTunerOpen(bool open) = 0;

@@ -320,10 +320,12 @@ Rectangle {
                 id: webManageSession
                 objectName: "webManageSession"
                 anchors { fill: parent; margins: 1 }
+                visible: !libraryPanel.shown
             }
             PresentationArea {
                 id: whiteBoardTab
                 anchors { fill: parent; topMargin: 30; margins: 1 }
+                visible: !libraryPanel.shown
                 config: config
                 sessionOptions: sessionOptions
                 windowManager: windowManager
@@ -345,6 +347,20 @@ Rectangle {
                 config: config
                 windowManager: windowManager
                 sessionOptions: sessionOptions
+            }
+        }
+        // The main window's lists over the room page (the room menus and the File menu open it).
+        LibraryPanel {
+            id: libraryPanel
+            objectName: "libraryPanel"
+            anchors.fill: tabFrame
+            z: 5
+        }
+        Connections {
+            target: windowManager
+            function onLibraryPanelRequested(list) {
+                sessionDialog.hide()
+                libraryPanel.open(list)
             }
         }
         RecordingsControlPanel {

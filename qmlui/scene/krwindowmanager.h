@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "qmlui/data/ikrscenehost.h"
 #include "qmlui/scene/krdeclarativeview.h"
 #include "qmlui/scene/krscenenames.h"
 
@@ -85,12 +86,16 @@ public:
     QMenu *whiteboardMenu() const { return m_whiteboardMenu; }
     QMenu *microphonesMenu() const { return m_microphonesMenu; }
     QMenu *speakersMenu() const { return m_speakersMenu; }
+    // The scene's library panel shows a list of the main window: "meetings" (the planned
+    // meetings), "recordings" or "videos" (the how-to videos); any other name shows nothing.
+    Q_INVOKABLE void showLibraryPanel(const QString &list);
 
 signals:
     void widthChanged();
     void heightChanged();
     void sizeChanged();
     void annotationToolBarIsVisibleChanged();
+    void libraryPanelRequested(const QString &list);
     void undockedTextChatPanelClosed();
     void undockedParticipantsPanelClosed();
     void undockedHandRaisePanelClosed();
@@ -260,6 +265,11 @@ private:
     QWidget *mainWidget() const;
 
     void buildMenus();
+    // An entry of a room menu that opens one of the meetings and recordings windows; its text is
+    // set when the menu opens (the language may have changed).
+    QAction *addMeetingsEntry(QMenu *menu, KR::KrMeetingsWindow which);
+    static QString meetingsEntryText(KR::KrMeetingsWindow which);
+    static void retranslateMeetingsEntries(QMenu *menu);
     // The global point for a menu of item: its scene position plus the offset.
     QPoint menuPosition(QObject *item, int dx, int dy);
     // The x of a tool-bar menu: the screen x of (-2, -16) of the mini tool bar in its mode, else

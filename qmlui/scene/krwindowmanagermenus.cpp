@@ -61,9 +61,61 @@ void KrWindowManager::buildMenus()
     connect(add, &QAction::triggered, this, [this] { createSession(); });
     QAction *join = m_roomActionsMenu->addAction(tr("Join a Meeting"));
     connect(join, &QAction::triggered, this, &KrWindowManager::showJoinMeeting);
+    m_roomActionsMenu->addSeparator();
+    for (KR::KrMeetingsWindow which : {KR::KrMeetingsWindow::HostWizard, KR::KrMeetingsWindow::EditMeeting,
+                                       KR::KrMeetingsWindow::InviteWizard, KR::KrMeetingsWindow::MeetingList})
+        addMeetingsEntry(m_roomActionsMenu, which);
 
     m_roomsMenu = new QMenu;
     connect(m_roomsMenu, &QMenu::triggered, this, &KrWindowManager::SlotRoomsMenuActionTriggered);
+}
+
+QAction *KrWindowManager::addMeetingsEntry(QMenu *menu, KR::KrMeetingsWindow which)
+{
+    static const char *const names[] = {"actionHostMeeting", "actionEditMeeting", "actionInviteOthers",
+                                        "actionMyMeetings", "actionRecordings", "actionHowToVideos"};
+    QAction *action = menu->addAction(meetingsEntryText(which));
+    action->setObjectName(QLatin1String(names[int(which)]));
+    action->setData(QVariant::fromValue(int(which)));
+    connect(action, &QAction::triggered, this, [this, which] {
+        // The lists show in the scene; the wizards and the session dialog are the main window's.
+        if (which == KR::KrMeetingsWindow::MeetingList)
+            showLibraryPanel(QStringLiteral("meetings"));
+        else if (which == KR::KrMeetingsWindow::Recordings)
+            showLibraryPanel(QStringLiteral("recordings"));
+        else if (which == KR::KrMeetingsWindow::HowToVideos)
+            showLibraryPanel(QStringLiteral("videos"));
+        else if (KR::IKrSceneHost *host = KR::sceneHost())
+            host->showMeetingsWindow(which);
+    });
+    return action;
+}
+
+void KrWindowManager::showLibraryPanel(const QString &list)
+{
+    if (list != QLatin1String("meetings") && list != QLatin1String("recordings") && list != QLatin1String("videos"))
+        return;
+    emit libraryPanelRequested(list);
+}
+
+QString KrWindowManager::meetingsEntryText(KR::KrMeetingsWindow which)
+{
+    switch (which) {
+    case KR::KrMeetingsWindow::HostWizard: return tr("Host a Meeting...");
+    case KR::KrMeetingsWindow::EditMeeting: return tr("Edit Meeting...");
+    case KR::KrMeetingsWindow::InviteWizard: return tr("Invite Others...");
+    case KR::KrMeetingsWindow::MeetingList: return tr("My Meetings");
+    case KR::KrMeetingsWindow::Recordings: return tr("Recordings");
+    case KR::KrMeetingsWindow::HowToVideos: return tr("How-to Videos");
+    }
+    return QString();
+}
+
+void KrWindowManager::retranslateMeetingsEntries(QMenu *menu)
+{
+    for (QAction *action : menu->actions())
+        if (action->objectName().startsWith(QLatin1String("action")) && action->data().type() == QVariant::Int)
+            action->setText(meetingsEntryText(KR::KrMeetingsWindow(action->data().toInt())));
 }
 
 QPoint KrWindowManager::menuPosition(QObject *item, int dx, int dy)
@@ -223,6 +275,19 @@ void KrWindowManager::showRoomActionsContextMenu(int, int, QObject *item)
     const QList<QAction *> actions = m_roomActionsMenu->actions();
     if (!actions.isEmpty())
         actions.first()->setVisible(Skin::accountSkin() != QLatin1String(hvkSkin));
+    // Hosting and editing a planned meeting are a host account's.
+    KR::IKrSceneHost *host = KR::sceneHost();
+    KR::KrServiceLink *service = host ? host->service() : nullptr;
+    const bool hostAccount = service && service->account().isHost;
+    retranslateMeetingsEntries(m_roomActionsMenu);
+    for (QAction *action : actions) {
+        if (action->objectName() == QLatin1String("actionHostMeeting"))
+            action->setVisible(hostAccount);
+        else if (action->objectName() == QLatin1String("actionEditMeeting")) {
+            action->setVisible(hostAccount);
+            action->setEnabled(host && host->canEditChosenMeeting());
+        }
+    }
     KR::KrScene::instance()->execMenu(m_roomActionsMenu, menuPosition(item, 23, 55));
 }
 
@@ -235,6 +300,8 @@ void KrWindowManager::showJoinRoomsMenu(QObject *item)
     connect(m_playRecordingAction, &QAction::triggered, this, &KrWindowManager::showPlayRecording);
 
     KR::IKrSceneHost *host = KR::sceneHost();
+    addMeetingsEntry(m_roomsMenu, KR::KrMeetingsWindow::Recordings);
+    addMeetingsEntry(m_roomsMenu, KR::KrMeetingsWindow::HowToVideos);
     KR::KrSessionList *rooms = host ? host->roomList() : nullptr;
     KR::KrServiceLink *service = host ? host->service() : nullptr;
     const bool offerNoVoip = service && service->account().optJoinNoVoip;

@@ -217,6 +217,22 @@ the presentation area.</source>
         <translation>Klik hier om die aanbiedingsarea
 te maksimeer.</translation>
     </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>My vergaderings</translation>
+    </message>
+    <message>
+        <source>My Recordings</source>
+        <translation>My opnames</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>Hoe-om-video&apos;s</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluit</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>
@@ -677,6 +693,22 @@ Kontak asseblief die gasheer of moderator en vra dat die vergadering oopgesluit 
     <message>
         <source>Feedback</source>
         <translation>Terugvoer</translation>
+    </message>
+    <message>
+        <source>Web Browser</source>
+        <translation>Webblaaier</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation>Geen webblaaier kon begin word om %1 oop te maak</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Stelselinligting</translation>
+    </message>
+    <message>
+        <source>No system information tool is installed. This is what the client knows of the computer:</source>
+        <translation>Geen stelselinligtingsprogram is geïnstalleer nie. Dit is wat die kliënt van die rekenaar weet:</translation>
     </message>
 </context>
 <context>
@@ -3784,6 +3816,30 @@ Beskikbare opsies:&lt;br /&gt;<byte value="xd"/>
         <source>A Screen Capture of the presentation could not be saved to %1</source>
         <translation>&apos;n Skermvaslegging van die aanbieding kon nie in %1 gestoor word nie</translation>
     </message>
+    <message>
+        <source>Host a Meeting...</source>
+        <translation>Bied &apos;n vergadering aan...</translation>
+    </message>
+    <message>
+        <source>Edit Meeting...</source>
+        <translation>Wysig vergadering...</translation>
+    </message>
+    <message>
+        <source>Invite Others...</source>
+        <translation>Nooi ander...</translation>
+    </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>My vergaderings</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Opnames</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>Hoe-om-video&apos;s</translation>
+    </message>
 </context>
 <context>
     <name>LocalSendingView</name>
@@ -5463,6 +5519,21 @@ Wil u voortgaan?</translation>
     <message>
         <source>Tab Spacing</source>
         <translation>Tabspasiëring</translation>
+    </message>
+</context>
+<context>
+    <name>Tq4MeetingsMenu</name>
+    <message>
+        <source>Host a Meeting...</source>
+        <translation>Bied &apos;n vergadering aan...</translation>
+    </message>
+    <message>
+        <source>Edit Meeting...</source>
+        <translation>Wysig vergadering...</translation>
+    </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>My vergaderings</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,22 @@ the presentation area.</source>
         <translation>单击此处最大化
 演示区域。</translation>
     </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>我的会议</translation>
+    </message>
+    <message>
+        <source>My Recordings</source>
+        <translation>我的录制</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>操作视频</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>
@@ -677,6 +693,22 @@ Please contact the host or moderator and request that the meeting be unlocked so
     <message>
         <source>Feedback</source>
         <translation>反馈</translation>
+    </message>
+    <message>
+        <source>Web Browser</source>
+        <translation>网页浏览器</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation>无法启动网页浏览器来打开 %1</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>系统信息</translation>
+    </message>
+    <message>
+        <source>No system information tool is installed. This is what the client knows of the computer:</source>
+        <translation>未安装系统信息工具。以下是客户端所知道的这台计算机的信息：</translation>
     </message>
 </context>
 <context>
@@ -3784,6 +3816,30 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
         <source>A Screen Capture of the presentation could not be saved to %1</source>
         <translation>无法将演示的屏幕截图保存到 %1</translation>
     </message>
+    <message>
+        <source>Host a Meeting...</source>
+        <translation>主持会议...</translation>
+    </message>
+    <message>
+        <source>Edit Meeting...</source>
+        <translation>编辑会议...</translation>
+    </message>
+    <message>
+        <source>Invite Others...</source>
+        <translation>邀请他人...</translation>
+    </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>我的会议</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>录制</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>操作视频</translation>
+    </message>
 </context>
 <context>
     <name>LocalSendingView</name>
@@ -5462,6 +5518,21 @@ Do you want to continue?</source>
     <message>
         <source>Tab Spacing</source>
         <translation>制表符间距</translation>
+    </message>
+</context>
+<context>
+    <name>Tq4MeetingsMenu</name>
+    <message>
+        <source>Host a Meeting...</source>
+        <translation>主持会议...</translation>
+    </message>
+    <message>
+        <source>Edit Meeting...</source>
+        <translation>编辑会议...</translation>
+    </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>我的会议</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,22 @@ the presentation area.</source>
         <translation>Hier klicken, um den Präsentations-
 bereich zu maximieren.</translation>
     </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>Meine Besprechungen</translation>
+    </message>
+    <message>
+        <source>My Recordings</source>
+        <translation>Meine Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>Anleitungsvideos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>
@@ -677,6 +693,22 @@ Bitte wenden Sie sich an den Gastgeber oder Moderator und bitten Sie darum, die 
     <message>
         <source>Feedback</source>
         <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Web Browser</source>
+        <translation>Webbrowser</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden, um %1 zu öffnen</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Systeminformationen</translation>
+    </message>
+    <message>
+        <source>No system information tool is installed. This is what the client knows of the computer:</source>
+        <translation>Es ist kein Systeminformationsprogramm installiert. Das weiß der Client über den Computer:</translation>
     </message>
 </context>
 <context>
@@ -3784,6 +3816,30 @@ Mögliche Optionen:&lt;br /&gt;
         <source>A Screen Capture of the presentation could not be saved to %1</source>
         <translation>Eine Bildschirmaufnahme der Präsentation konnte nicht unter %1 gespeichert werden</translation>
     </message>
+    <message>
+        <source>Host a Meeting...</source>
+        <translation>Besprechung leiten...</translation>
+    </message>
+    <message>
+        <source>Edit Meeting...</source>
+        <translation>Besprechung bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Invite Others...</source>
+        <translation>Andere einladen...</translation>
+    </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>Meine Besprechungen</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>Anleitungsvideos</translation>
+    </message>
 </context>
 <context>
     <name>LocalSendingView</name>
@@ -5463,6 +5519,21 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Tab Spacing</source>
         <translation>Tabulatorabstand</translation>
+    </message>
+</context>
+<context>
+    <name>Tq4MeetingsMenu</name>
+    <message>
+        <source>Host a Meeting...</source>
+        <translation>Besprechung leiten...</translation>
+    </message>
+    <message>
+        <source>Edit Meeting...</source>
+        <translation>Besprechung bearbeiten...</translation>
+    </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>Meine Besprechungen</translation>
     </message>
 </context>
 <context>

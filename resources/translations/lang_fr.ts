@@ -217,6 +217,22 @@ the presentation area.</source>
         <translation>Cliquez ici pour agrandir
 la zone de présentation.</translation>
     </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>Mes réunions</translation>
+    </message>
+    <message>
+        <source>My Recordings</source>
+        <translation>Mes enregistrements</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>Vidéos tutorielles</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>
@@ -677,6 +693,22 @@ Veuillez contacter l&apos;organisateur ou le modérateur et lui demander de dév
     <message>
         <source>Feedback</source>
         <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Web Browser</source>
+        <translation>Navigateur web</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir %1</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Informations système</translation>
+    </message>
+    <message>
+        <source>No system information tool is installed. This is what the client knows of the computer:</source>
+        <translation>Aucun outil d&apos;informations système n&apos;est installé. Voici ce que le client sait de l&apos;ordinateur :</translation>
     </message>
 </context>
 <context>
@@ -3784,6 +3816,30 @@ Options possibles&#xa0;:&lt;br /&gt;<byte value="xd"/>
         <source>A Screen Capture of the presentation could not be saved to %1</source>
         <translation>Impossible d&apos;enregistrer une capture d&apos;écran de la présentation dans %1</translation>
     </message>
+    <message>
+        <source>Host a Meeting...</source>
+        <translation>Animer une réunion...</translation>
+    </message>
+    <message>
+        <source>Edit Meeting...</source>
+        <translation>Modifier la réunion...</translation>
+    </message>
+    <message>
+        <source>Invite Others...</source>
+        <translation>Inviter d&apos;autres personnes...</translation>
+    </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>Mes réunions</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Enregistrements</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>Vidéos tutorielles</translation>
+    </message>
 </context>
 <context>
     <name>LocalSendingView</name>
@@ -5463,6 +5519,21 @@ Voulez-vous continuer&#xa0;?</translation>
     <message>
         <source>Tab Spacing</source>
         <translation>Espacement des tabulations</translation>
+    </message>
+</context>
+<context>
+    <name>Tq4MeetingsMenu</name>
+    <message>
+        <source>Host a Meeting...</source>
+        <translation>Animer une réunion...</translation>
+    </message>
+    <message>
+        <source>Edit Meeting...</source>
+        <translation>Modifier la réunion...</translation>
+    </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>Mes réunions</translation>
     </message>
 </context>
 <context>

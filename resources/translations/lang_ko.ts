@@ -217,6 +217,22 @@ the presentation area.</source>
         <translation>프레젠테이션 영역을 최대화하려면
 여기를 클릭하십시오.</translation>
     </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>내 회의</translation>
+    </message>
+    <message>
+        <source>My Recordings</source>
+        <translation>내 녹화</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>사용법 동영상</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>
@@ -677,6 +693,22 @@ Please contact the host or moderator and request that the meeting be unlocked so
     <message>
         <source>Feedback</source>
         <translation>피드백</translation>
+    </message>
+    <message>
+        <source>Web Browser</source>
+        <translation>웹 브라우저</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation>%1을(를) 열 웹 브라우저를 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>시스템 정보</translation>
+    </message>
+    <message>
+        <source>No system information tool is installed. This is what the client knows of the computer:</source>
+        <translation>시스템 정보 도구가 설치되어 있지 않습니다. 클라이언트가 알고 있는 컴퓨터 정보는 다음과 같습니다:</translation>
     </message>
 </context>
 <context>
@@ -3784,6 +3816,30 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
         <source>A Screen Capture of the presentation could not be saved to %1</source>
         <translation>프레젠테이션의 화면 캡처를 %1에 저장할 수 없습니다</translation>
     </message>
+    <message>
+        <source>Host a Meeting...</source>
+        <translation>회의 주최...</translation>
+    </message>
+    <message>
+        <source>Edit Meeting...</source>
+        <translation>회의 편집...</translation>
+    </message>
+    <message>
+        <source>Invite Others...</source>
+        <translation>다른 사람 초대...</translation>
+    </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>내 회의</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>녹화</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>사용법 동영상</translation>
+    </message>
 </context>
 <context>
     <name>LocalSendingView</name>
@@ -5462,6 +5518,21 @@ Do you want to continue?</source>
     <message>
         <source>Tab Spacing</source>
         <translation>탭 간격</translation>
+    </message>
+</context>
+<context>
+    <name>Tq4MeetingsMenu</name>
+    <message>
+        <source>Host a Meeting...</source>
+        <translation>회의 주최...</translation>
+    </message>
+    <message>
+        <source>Edit Meeting...</source>
+        <translation>회의 편집...</translation>
+    </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>내 회의</translation>
     </message>
 </context>
 <context>

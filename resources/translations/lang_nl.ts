@@ -217,6 +217,22 @@ the presentation area.</source>
         <translation>Klik hier om het presentatiegebied
 te maximaliseren.</translation>
     </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>Mijn vergaderingen</translation>
+    </message>
+    <message>
+        <source>My Recordings</source>
+        <translation>Mijn opnamen</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>Instructievideo&apos;s</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>
@@ -677,6 +693,22 @@ Neem contact op met de organisator of moderator en vraag om de vergadering te on
     <message>
         <source>Feedback</source>
         <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Web Browser</source>
+        <translation>Webbrowser</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation>Er kon geen webbrowser worden gestart om %1 te openen</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Systeeminformatie</translation>
+    </message>
+    <message>
+        <source>No system information tool is installed. This is what the client knows of the computer:</source>
+        <translation>Er is geen systeeminformatieprogramma geïnstalleerd. Dit weet de client over de computer:</translation>
     </message>
 </context>
 <context>
@@ -3784,6 +3816,30 @@ Mogelijke opties:&lt;br /&gt;<byte value="xd"/>
         <source>A Screen Capture of the presentation could not be saved to %1</source>
         <translation>Een schermopname van de presentatie kon niet worden opgeslagen in %1</translation>
     </message>
+    <message>
+        <source>Host a Meeting...</source>
+        <translation>Vergadering hosten...</translation>
+    </message>
+    <message>
+        <source>Edit Meeting...</source>
+        <translation>Vergadering bewerken...</translation>
+    </message>
+    <message>
+        <source>Invite Others...</source>
+        <translation>Anderen uitnodigen...</translation>
+    </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>Mijn vergaderingen</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Opnamen</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>Instructievideo&apos;s</translation>
+    </message>
 </context>
 <context>
     <name>LocalSendingView</name>
@@ -5463,6 +5519,21 @@ Wilt u doorgaan?</translation>
     <message>
         <source>Tab Spacing</source>
         <translation>Tabafstand</translation>
+    </message>
+</context>
+<context>
+    <name>Tq4MeetingsMenu</name>
+    <message>
+        <source>Host a Meeting...</source>
+        <translation>Vergadering hosten...</translation>
+    </message>
+    <message>
+        <source>Edit Meeting...</source>
+        <translation>Vergadering bewerken...</translation>
+    </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>Mijn vergaderingen</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,22 @@ the presentation area.</source>
         <translation>Kliknij tutaj, aby zmaksymalizować
 obszar prezentacji.</translation>
     </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>Moje spotkania</translation>
+    </message>
+    <message>
+        <source>My Recordings</source>
+        <translation>Moje nagrania</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>Filmy instruktażowe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>
@@ -677,6 +693,22 @@ Skontaktuj się z gospodarzem lub moderatorem i poproś o odblokowanie spotkania
     <message>
         <source>Feedback</source>
         <translation>Opinia</translation>
+    </message>
+    <message>
+        <source>Web Browser</source>
+        <translation>Przeglądarka internetowa</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation>Nie można uruchomić przeglądarki internetowej, aby otworzyć %1</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Informacje o systemie</translation>
+    </message>
+    <message>
+        <source>No system information tool is installed. This is what the client knows of the computer:</source>
+        <translation>Nie zainstalowano narzędzia informacji o systemie. Oto, co klient wie o komputerze:</translation>
     </message>
 </context>
 <context>
@@ -3784,6 +3816,30 @@ Dostępne opcje:&lt;br /&gt;<byte value="xd"/>
         <source>A Screen Capture of the presentation could not be saved to %1</source>
         <translation>Nie można zapisać zrzutu ekranu prezentacji w %1</translation>
     </message>
+    <message>
+        <source>Host a Meeting...</source>
+        <translation>Poprowadź spotkanie...</translation>
+    </message>
+    <message>
+        <source>Edit Meeting...</source>
+        <translation>Edytuj spotkanie...</translation>
+    </message>
+    <message>
+        <source>Invite Others...</source>
+        <translation>Zaproś innych...</translation>
+    </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>Moje spotkania</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Nagrania</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>Filmy instruktażowe</translation>
+    </message>
 </context>
 <context>
     <name>LocalSendingView</name>
@@ -5464,6 +5520,21 @@ Czy chcesz kontynuować?</translation>
     <message>
         <source>Tab Spacing</source>
         <translation>Odstęp tabulacji</translation>
+    </message>
+</context>
+<context>
+    <name>Tq4MeetingsMenu</name>
+    <message>
+        <source>Host a Meeting...</source>
+        <translation>Poprowadź spotkanie...</translation>
+    </message>
+    <message>
+        <source>Edit Meeting...</source>
+        <translation>Edytuj spotkanie...</translation>
+    </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>Moje spotkania</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,22 @@ the presentation area.</source>
         <translation>Clique aqui para maximizar
 a área de apresentação.</translation>
     </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>As minhas reuniões</translation>
+    </message>
+    <message>
+        <source>My Recordings</source>
+        <translation>As minhas gravações</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>Vídeos explicativos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>
@@ -677,6 +693,22 @@ Contacte o anfitrião ou um moderador e peça que a reunião seja desbloqueada p
     <message>
         <source>Feedback</source>
         <translation>Comentários</translation>
+    </message>
+    <message>
+        <source>Web Browser</source>
+        <translation>Navegador web</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation>Não foi possível iniciar um navegador web para abrir %1</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Informações do sistema</translation>
+    </message>
+    <message>
+        <source>No system information tool is installed. This is what the client knows of the computer:</source>
+        <translation>Não está instalada nenhuma ferramenta de informações do sistema. Eis o que o cliente sabe do computador:</translation>
     </message>
 </context>
 <context>
@@ -3784,6 +3816,30 @@ Em que as opções são:&lt;br /&gt;<byte value="xd"/>
         <source>A Screen Capture of the presentation could not be saved to %1</source>
         <translation>Não foi possível guardar uma captura de ecrã da apresentação em %1</translation>
     </message>
+    <message>
+        <source>Host a Meeting...</source>
+        <translation>Organizar uma reunião...</translation>
+    </message>
+    <message>
+        <source>Edit Meeting...</source>
+        <translation>Editar reunião...</translation>
+    </message>
+    <message>
+        <source>Invite Others...</source>
+        <translation>Convidar outras pessoas...</translation>
+    </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>As minhas reuniões</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Gravações</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>Vídeos explicativos</translation>
+    </message>
 </context>
 <context>
     <name>LocalSendingView</name>
@@ -5463,6 +5519,21 @@ Pretende continuar?</translation>
     <message>
         <source>Tab Spacing</source>
         <translation>Espaçamento das tabulações</translation>
+    </message>
+</context>
+<context>
+    <name>Tq4MeetingsMenu</name>
+    <message>
+        <source>Host a Meeting...</source>
+        <translation>Organizar uma reunião...</translation>
+    </message>
+    <message>
+        <source>Edit Meeting...</source>
+        <translation>Editar reunião...</translation>
+    </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>As minhas reuniões</translation>
     </message>
 </context>
 <context>

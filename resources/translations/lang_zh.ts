@@ -217,6 +217,22 @@ the presentation area.</source>
         <translation>按一下此處最大化
 簡報區域。</translation>
     </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>我的會議</translation>
+    </message>
+    <message>
+        <source>My Recordings</source>
+        <translation>我的錄製</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>操作影片</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>
@@ -677,6 +693,22 @@ Please contact the host or moderator and request that the meeting be unlocked so
     <message>
         <source>Feedback</source>
         <translation>意見回饋</translation>
+    </message>
+    <message>
+        <source>Web Browser</source>
+        <translation>網頁瀏覽器</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation>無法啟動網頁瀏覽器來開啟 %1</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>系統資訊</translation>
+    </message>
+    <message>
+        <source>No system information tool is installed. This is what the client knows of the computer:</source>
+        <translation>未安裝系統資訊工具。以下是用戶端所知道的這台電腦的資訊：</translation>
     </message>
 </context>
 <context>
@@ -3784,6 +3816,30 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
         <source>A Screen Capture of the presentation could not be saved to %1</source>
         <translation>無法將簡報的螢幕截圖儲存到 %1</translation>
     </message>
+    <message>
+        <source>Host a Meeting...</source>
+        <translation>主持會議...</translation>
+    </message>
+    <message>
+        <source>Edit Meeting...</source>
+        <translation>編輯會議...</translation>
+    </message>
+    <message>
+        <source>Invite Others...</source>
+        <translation>邀請他人...</translation>
+    </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>我的會議</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>錄製</translation>
+    </message>
+    <message>
+        <source>How-to Videos</source>
+        <translation>操作影片</translation>
+    </message>
 </context>
 <context>
     <name>LocalSendingView</name>
@@ -5462,6 +5518,21 @@ Do you want to continue?</source>
     <message>
         <source>Tab Spacing</source>
         <translation>定位點間距</translation>
+    </message>
+</context>
+<context>
+    <name>Tq4MeetingsMenu</name>
+    <message>
+        <source>Host a Meeting...</source>
+        <translation>主持會議...</translation>
+    </message>
+    <message>
+        <source>Edit Meeting...</source>
+        <translation>編輯會議...</translation>
+    </message>
+    <message>
+        <source>My Meetings</source>
+        <translation>我的會議</translation>
     </message>
 </context>
 <context>

@@ -67,8 +67,23 @@ struct RecordingHost : IDiagnosticsHost
     QString webServerBaseUrl() override { return base; }
     QString clientVersion() override { return version; }
     QString osName() override { return os; }
-    void openUrl(const QString &url) override { calls << QStringLiteral("open ") + url; }
-    void openSystemInformationTool() override { calls << QStringLiteral("system information tool"); }
+    bool browser = true, tool = true;
+    bool openUrl(const QString &url) override
+    {
+        calls << QStringLiteral("open ") + url;
+        return browser;
+    }
+    bool openSystemInformationTool() override
+    {
+        calls << QStringLiteral("system information tool");
+        return tool;
+    }
+    QString noticeDetails;
+    void showNotice(const QString &title, const QString &text, const QString &details) override
+    {
+        calls << QStringLiteral("notice %1: %2").arg(title, text);
+        noticeDetails = details;
+    }
     void showCallInfoDialog() override { calls << QStringLiteral("call info"); }
     void hideCallInfoDialog() override { calls << QStringLiteral("hide call info"); }
     void runShortcutDialog() override { calls << QStringLiteral("shortcut dialog"); }
@@ -476,6 +491,25 @@ private slots:
         controller->SlotActionWhatsNew();
         controller->SlotActionLiveSupport();
         QCOMPARE(host.calls, QStringList({QStringLiteral("open ") + whatsNew, QStringLiteral("open ") + liveSupport}));
+    }
+
+    // Without a browser the page's address is named in a box; without the system's tool the
+    // client's own system-information text is shown.
+    void helpMenuSaysWhatCouldNotStart()
+    {
+        host.browser = false;
+        controller->SlotActionLiveSupport();
+        QCOMPARE(host.calls, (QStringList{QStringLiteral("open https://www.quill.test/support"),
+                                          QStringLiteral("notice Web Browser: No web browser could be started to open "
+                                                         "https://www.quill.test/support")}));
+        host.calls.clear();
+        host.tool = false;
+        host.info.version = QStringLiteral("5.1.2.3");
+        controller->SlotActionSystemInfo();
+        QCOMPARE(host.calls.size(), 2);
+        QVERIFY(host.calls.at(1).startsWith(QStringLiteral("notice System Information: ")));
+        QCOMPARE(host.noticeDetails, controller->SystemInformationText(QStringLiteral("\n")));
+        QVERIFY(host.noticeDetails.contains(QStringLiteral("5.1.2.3")));
     }
 
     void helpMenuAndHelpPanels_data()

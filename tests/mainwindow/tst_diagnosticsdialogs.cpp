@@ -298,8 +298,9 @@ private slots:
             QString webServerBaseUrl() override { return {}; }
             QString clientVersion() override { return {}; }
             QString osName() override { return {}; }
-            void openUrl(const QString &) override {}
-            void openSystemInformationTool() override {}
+            bool openUrl(const QString &) override { return true; }
+            bool openSystemInformationTool() override { return true; }
+            void showNotice(const QString &, const QString &, const QString &) override {}
             void showCallInfoDialog() override {}
             void hideCallInfoDialog() override {}
             void runShortcutDialog() override {}

@@ -346,6 +346,9 @@ public:
     void enableLoginInputs() override { log.add(QStringLiteral("enableLoginInputs")); }
     void closeLogin() override { log.add(QStringLiteral("closeLogin")); }
     void showJoinMeeting() override { log.add(QStringLiteral("showJoinMeeting")); }
+    void showMeetingsWindow(KrMeetingsWindow which) override { log.add(QStringLiteral("meetingsWindow:%1").arg(int(which))); }
+    bool canEditMeeting = false;
+    bool canEditChosenMeeting() override { return canEditMeeting; }
     void closeSplashScreen() override {}
     bool isAudioTunerVisible() override { return tunerVisible; }
     void setAudioTunerOpen(bool open) override { log.add(QStringLiteral("tunerOpen:%1").arg(open)); }

@@ -83,11 +83,11 @@ private slots:
         QTest::addColumn<bool>("noVoipOption");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("plain") << false
-                               << QStringList{"Join another meeting...", "Play a Recording...", "--",
-                                              "Team (Q3) (12345678)", "Plain (87654321)"};
+                               << QStringList{"Join another meeting...", "Play a Recording...", "Recordings",
+                                              "How-to Videos", "--", "Team (Q3) (12345678)", "Plain (87654321)"};
         QTest::newRow("optJoinNoVoip")
             << true
-            << QStringList{"Join another meeting...", "Play a Recording...", "--",
+            << QStringList{"Join another meeting...", "Play a Recording...", "Recordings", "How-to Videos", "--",
                            "Team (Q3) (12345678) >Team (Q3) (12345678 - With VoIP)|Team (Q3) (12345678 - Without VoIP)",
                            "Plain (87654321)"};
     }
@@ -276,6 +276,67 @@ private slots:
         m_main->log.take();
         wm.SlotRoomsMenuActionTriggered(actionNamed(wm.roomsMenu(), "Plain (87654321)"));
         QCOMPARE(m_main->log.take(), calls);
+    }
+
+    // The room menus' meetings entries: the wizards and the session dialog are the main window's,
+    // the lists show in the scene's library panel. Hosting and editing are a host account's;
+    // editing needs a chosen meeting the account may edit.
+    void meetingsEntriesOpenTheirWindows_data()
+    {
+        QTest::addColumn<bool>("hostAccount");
+        QTest::addColumn<bool>("canEdit");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("host, meeting chosen") << true << true
+                                              << QStringList{"Add Room", "Join a Meeting", "--", "Host a Meeting...",
+                                                             "Edit Meeting...", "Invite Others...", "My Meetings"};
+        QTest::newRow("guest account") << false << true
+                                       << QStringList{"Add Room", "Join a Meeting", "--", "Invite Others...", "My Meetings"};
+    }
+    void meetingsEntriesOpenTheirWindows()
+    {
+        QFETCH(bool, hostAccount);
+        QFETCH(bool, canEdit);
+        QFETCH(QStringList, shown);
+        m_main->xps.accountRecord.isHost = hostAccount;
+        m_main->canEditMeeting = canEdit;
+        KrWindowManager wm;
+        QObject item;
+        wm.showRoomActionsContextMenu(0, 0, &item);
+        QStringList visible;
+        for (QAction *a : wm.roomActionsMenu()->actions())
+            if (a->isVisible())
+                visible << (a->isSeparator() ? QStringLiteral("--") : a->text());
+        QCOMPARE(visible, shown);
+        QSignalSpy library(&wm, &KrWindowManager::libraryPanelRequested);
+        m_main->log.take();
+        for (const QString &entry : shown)
+            if (entry != QLatin1String("--") && entry != QLatin1String("Add Room") && entry != QLatin1String("Join a Meeting"))
+                actionNamed(wm.roomActionsMenu(), entry)->trigger();
+        wm.showJoinRoomsMenu(nullptr);
+        actionNamed(wm.roomsMenu(), "Recordings")->trigger();
+        actionNamed(wm.roomsMenu(), "How-to Videos")->trigger();
+        QStringList opened = m_main->log.take().filter(QStringLiteral("meetingsWindow:"));
+        const QStringList expected = hostAccount ? QStringList{"meetingsWindow:0", "meetingsWindow:1", "meetingsWindow:2"}
+                                                 : QStringList{"meetingsWindow:2"};
+        QCOMPARE(opened, expected);
+        QStringList lists;
+        for (const QList<QVariant> &args : qAsConst(library))
+            lists << args.at(0).toString();
+        QCOMPARE(lists, (QStringList{"meetings", "recordings", "videos"}));
+        // The rooms menu's own entries dial nothing.
+        wm.SlotRoomsMenuActionTriggered(actionNamed(wm.roomsMenu(), "Recordings"));
+        QVERIFY(m_main->log.take().filter(QStringLiteral("dial:")).isEmpty());
+    }
+    void editingWaitsForAChosenMeeting()
+    {
+        m_main->xps.accountRecord.isHost = true;
+        KrWindowManager wm;
+        QObject item;
+        wm.showRoomActionsContextMenu(0, 0, &item);
+        QVERIFY(!actionNamed(wm.roomActionsMenu(), "Edit Meeting...")->isEnabled());
+        m_main->canEditMeeting = true;
+        wm.showRoomActionsContextMenu(0, 0, &item);
+        QVERIFY(actionNamed(wm.roomActionsMenu(), "Edit Meeting...")->isEnabled());
     }
 
     void menusOpenAtTheAskingItem()
