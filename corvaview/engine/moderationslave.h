@@ -7,6 +7,7 @@
 #include "corvaview/base/simplelock.h"
 #include "corvaview/engine/moderation.h"
 #include <QtCore/QList>
+#include <QtCore/QSet>
 
 namespace KR {
 
@@ -30,6 +31,8 @@ public:
     long RemoveRequester(const QUuid &call);
     bool HasRequester(const QUuid &call);
     QList<QUuid> Requesters();
+    // A media right this endpoint asked for and has had no answer to yet.
+    bool HasOutstandingRequest(unsigned tag);
 
 protected:
     bool AcceptsGrantFrom(const QUuid &sender, unsigned tag) const override;
@@ -39,6 +42,9 @@ private:
 
     SimpleLock m_lock;
     QList<QUuid> m_requesters;
+    // A request is asked once until it is answered (a grant or revoke naming this endpoint) or
+    // withdrawn: a server that passes requests back to their sender must not make it ask again.
+    QSet<unsigned> m_outstanding;
 };
 
 } // namespace KR
