@@ -432,6 +432,27 @@ private slots:
         QTRY_VERIFY(ann.recorder->named(ann.recorder->participants).contains(QStringLiteral("-Eve")));
     }
 
+    // The call times the other side's keep-alives and knows how long nothing has arrived: a
+    // server that sends them and then falls silent can be told from a quiet meeting.
+    void silenceIsMeasuredAgainstTheKeepAlives()
+    {
+        DataServerSim sim;
+        QVERIFY(sim.start({QStringLiteral("--keepalive-ms"), QStringLiteral("150")}));
+        NetworkPeer ann(QStringLiteral("Ann"));
+        inCall(ann, sim.port);
+        auto *keepAlive = static_cast<INetworkCallKeepAlive *>(ann.concrete());
+        qint64 silent = -1, interval = 0;
+        QTRY_VERIFY((keepAlive->GetSilence(&silent, &interval), interval > 0));
+        QVERIFY2(interval >= 100 && interval < 2000, qPrintable(QString::number(interval)));
+        QVERIFY(silent >= 0 && silent < 2000);
+        QCOMPARE(keepAlive->GetSilence(nullptr, &interval), KR_E_POINTER);
+        // The server goes: the silence grows past the keep-alives' interval.
+        sim.stop();
+        QTest::qWait(600);
+        QVERIFY(KR_SUCCEEDED(keepAlive->GetSilence(&silent, &interval)));
+        QVERIFY2(silent >= 500, qPrintable(QString::number(silent)));
+    }
+
     // A data server that passes a request back to its sender: the client hears its own request
     // (that is how it learns its hand is up) but asks only once until it is answered or withdraws,
     // and whatever it is told to send, one right leaves at a few packets a second.
