@@ -120,6 +120,7 @@ QString Call::PassPhraseKey()
 
 Call::Call(const QString &name) : EventContainer(name)
 {
+    m_receiveClock.start();
     // No pass phrase is built in: one is sent only when the user or the settings supply it.
     m_passPhrase = QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
                              QStringLiteral("CorvaView"))
@@ -374,6 +375,29 @@ long Call::SendKeepAlive()
         return hr;
     hr = Send(Data, packet.get());
     return hr;
+}
+
+long Call::GetSilence(qint64 *silentMs, qint64 *keepAliveMs)
+{
+    if (!silentMs || !keepAliveMs)
+        return KR_E_POINTER;
+    const qint64 last = m_lastReceiveMs.load();
+    *silentMs = last < 0 ? -1 : m_receiveClock.elapsed() - last;
+    *keepAliveMs = qMax(m_keepAliveIntervalMs[Control].load(), m_keepAliveIntervalMs[Data].load());
+    return KR_S_OK;
+}
+
+void Call::NoteReceived(IPacket *packet, int connection)
+{
+    const qint64 now = m_receiveClock.elapsed();
+    m_lastReceiveMs.store(now);
+    int type = 0;
+    packet->GetType(&type);
+    if (type != PacketFormat::KeepAlive)
+        return;
+    const qint64 previous = m_lastKeepAliveMs[connection].exchange(now);
+    if (previous >= 0)
+        m_keepAliveIntervalMs[connection].store(now - previous);
 }
 
 long Call::RequestPresentation(bool request)
@@ -716,6 +740,7 @@ long Call::OnControlPacket(IPacket *packet)
 {
     if (!packet)
         return KR_E_POINTER;
+    NoteReceived(packet, Control);
     const int state = m_state;
     // A server may speak before it answers (a notice, a keep-alive): only its answer is taken as
     // the answer; what came before it waits with the rest for the call to come up.
@@ -733,6 +758,7 @@ long Call::OnDataPacket(IPacket *packet)
 {
     if (!packet)
         return KR_E_POINTER;
+    NoteReceived(packet, Data);
     const int state = m_state;
     if (state == ChannelRequested && IsPacketOfType(packet, PacketFormat::ChannelAnswer))
         return HandleChannelAnswer(packet);

@@ -50,7 +50,15 @@ long ModerationSlave::Deactivate()
 {
     Moderation::Deactivate();
     ClearRequesters();
+    LockGuard guard(&m_lock);
+    m_outstanding.clear();
     return KR_S_OK;
+}
+
+bool ModerationSlave::HasOutstandingRequest(unsigned tag)
+{
+    LockGuard guard(&m_lock);
+    return m_outstanding.contains(tag);
 }
 
 long ModerationSlave::OnRightRequest(const QUuid &sender, unsigned tag, unsigned short withdraw)
@@ -96,6 +104,10 @@ long ModerationSlave::OnRightGrant(const QUuid &subject, unsigned tag, unsigned 
         else
             m_call->RaiseRightGranted(m_own, TagControl, false);
         return KR_S_OK;
+    }
+    if (subject == m_own) {
+        LockGuard guard(&m_lock);
+        m_outstanding.remove(tag);
     }
     return m_call->RaiseRightGranted(subject, tag, !revoke);
 }
@@ -187,7 +199,18 @@ long ModerationSlave::RequestMedia(unsigned tag, bool request)
         return RequestControl(request);
     if (tag == TagPresentation)
         return RequestPresentation(request);
-    return SendRightRequest(QUuid(), tag, request);
+    {
+        LockGuard guard(&m_lock);
+        if (request && m_outstanding.contains(tag))
+            return NotSent;
+    }
+    const long hr = SendRightRequest(QUuid(), tag, request);
+    LockGuard guard(&m_lock);
+    if (!request)
+        m_outstanding.remove(tag);
+    else if (KR_SUCCEEDED(hr) && hr != HeldBack)
+        m_outstanding.insert(tag);
+    return hr;
 }
 
 long ModerationSlave::GrantMedia(const QUuid &call, unsigned tag, bool grant)

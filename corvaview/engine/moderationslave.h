@@ -10,6 +10,7 @@
 #include "corvaview/base/simplelock.h"
 #include "corvaview/engine/moderation.h"
 #include <QtCore/QList>
+#include <QtCore/QSet>
 
 namespace KR {
 
@@ -33,6 +34,8 @@ public:
     long RemoveRequester(const QUuid &call);
     bool HasRequester(const QUuid &call);
     QList<QUuid> Requesters();
+    // A media right this endpoint asked for and has had no answer to yet.
+    bool HasOutstandingRequest(unsigned tag);
 
 protected:
     bool AcceptsGrantFrom(const QUuid &sender, unsigned tag) const override;
@@ -47,6 +50,9 @@ private:
     QList<QUuid> m_requesters;
     // The presenter that asked to give the presentation up (its withdrawal), until another presents.
     QUuid m_presenterStopping;
+    // A request is asked once until it is answered (a grant or revoke naming this endpoint) or
+    // withdrawn: a server that passes requests back to their sender must not make it ask again.
+    QSet<unsigned> m_outstanding;
 };
 
 } // namespace KR

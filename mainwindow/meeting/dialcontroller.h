@@ -166,6 +166,9 @@ private:
     void handleStartOption(const QString &option, Origin origin);
     void endCalls();
     void armInitialDialTimer();
+    // A data meeting is up: a dial of its own number only shows it, any other is refused (the
+    // user leaves first, as the leave question says). True when the dial ends here.
+    bool keepRunningMeeting(const QString &number);
 
     IMeetingCallHost &m_host;
     MeetingSession &m_session;

@@ -755,6 +755,10 @@ Kontak asseblief die gasheer of moderator en vra dat die vergadering oopgesluit 
         <translation>U stemverbinding is onverwags verbreek. Volg hierdie skakel vir meer inligting oor hoe om die probleem op te los:
 &lt;a href=&apos;%1&apos;&gt;Klik hier.&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>You are already in a meeting. Leave it before you join another one.</source>
+        <translation>Jy is reeds in &apos;n vergadering. Verlaat dit voordat jy by &apos;n ander aansluit.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -4011,6 +4015,17 @@ Speel opname</translation>
     </message>
 </context>
 <context>
+    <name>MeetingCallWindowHost</name>
+    <message>
+        <source>Meeting Not Answering</source>
+        <translation>Vergadering antwoord nie</translation>
+    </message>
+    <message>
+        <source>The meeting is not answering. What you send now reaches the others once it answers again.</source>
+        <translation>Die vergadering antwoord nie. Wat jy nou stuur, bereik die ander sodra dit weer antwoord.</translation>
+    </message>
+</context>
+<context>
     <name>ModerationController</name>
     <message>
         <source>Hand Raised</source>
@@ -6958,6 +6973,33 @@ U is dalk vanlyn of word deur &apos;n brandmuur of inhoudfilter geblokkeer.</tra
     <message>
         <source>Please enter the 8 digit Playback number:</source>
         <translation>Voer asseblief die 8-syfer-terugspeelnommer in:</translation>
+    </message>
+    <message>
+        <source>Rejoin Meeting</source>
+        <translation>Sluit weer by vergadering aan</translation>
+    </message>
+    <message>
+        <source>The connection to meeting %1 was lost.</source>
+        <translation>Die verbinding met vergadering %1 het verlore gegaan.</translation>
+    </message>
+    <message>
+        <source>&amp;Rejoin</source>
+        <translation>&amp;Sluit weer aan</translation>
+    </message>
+    <message>
+        <source>Connection Lost</source>
+        <translation>Verbinding verlore</translation>
+    </message>
+    <message>
+        <source>The connection to the meeting was lost.</source>
+        <translation>Die verbinding met die vergadering het verlore gegaan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The meeting could not be rejoined after %n tries.</source>
+        <translation>
+            <numerusform>Kon nie ná %n poging weer by die vergadering aansluit nie.</numerusform>
+            <numerusform>Kon nie ná %n pogings weer by die vergadering aansluit nie.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -755,6 +755,10 @@ Please contact the host or moderator and request that the meeting be unlocked so
         <translation>您的语音连接意外中断。请点击以下链接了解如何解决此问题：
 &lt;a href=&apos;%1&apos;&gt;单击此处。&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>You are already in a meeting. Leave it before you join another one.</source>
+        <translation>您已在会议中。请先离开当前会议，再加入其他会议。</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -4011,6 +4015,17 @@ Play Recording</source>
     </message>
 </context>
 <context>
+    <name>MeetingCallWindowHost</name>
+    <message>
+        <source>Meeting Not Answering</source>
+        <translation>会议无响应</translation>
+    </message>
+    <message>
+        <source>The meeting is not answering. What you send now reaches the others once it answers again.</source>
+        <translation>会议无响应。您现在发送的内容将在会议恢复响应后送达其他人。</translation>
+    </message>
+</context>
+<context>
     <name>ModerationController</name>
     <message>
         <source>Hand Raised</source>
@@ -6957,6 +6972,32 @@ You may be offline or blocked by a firewall or content filter.</source>
     <message>
         <source>Please enter the 8 digit Playback number:</source>
         <translation>请输入 8 位回放号码：</translation>
+    </message>
+    <message>
+        <source>Rejoin Meeting</source>
+        <translation>重新加入会议</translation>
+    </message>
+    <message>
+        <source>The connection to meeting %1 was lost.</source>
+        <translation>与会议 %1 的连接已断开。</translation>
+    </message>
+    <message>
+        <source>&amp;Rejoin</source>
+        <translation>重新加入(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Connection Lost</source>
+        <translation>连接已断开</translation>
+    </message>
+    <message>
+        <source>The connection to the meeting was lost.</source>
+        <translation>与会议的连接已断开。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The meeting could not be rejoined after %n tries.</source>
+        <translation>
+            <numerusform>尝试 %n 次后仍无法重新加入会议。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -755,6 +755,10 @@ Bitte wenden Sie sich an den Gastgeber oder Moderator und bitten Sie darum, die 
         <translation>Ihre Sprachverbindung wurde unerwartet unterbrochen. Weitere Informationen zur Lösung des Problems finden Sie unter diesem Link:
 &lt;a href=&apos;%1&apos;&gt;Hier klicken.&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>You are already in a meeting. Leave it before you join another one.</source>
+        <translation>Sie sind bereits in einer Besprechung. Verlassen Sie sie, bevor Sie einer anderen beitreten.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -4011,6 +4015,17 @@ Aufzeichnung abspielen</translation>
     </message>
 </context>
 <context>
+    <name>MeetingCallWindowHost</name>
+    <message>
+        <source>Meeting Not Answering</source>
+        <translation>Besprechung antwortet nicht</translation>
+    </message>
+    <message>
+        <source>The meeting is not answering. What you send now reaches the others once it answers again.</source>
+        <translation>Die Besprechung antwortet nicht. Was Sie jetzt senden, erreicht die anderen, sobald sie wieder antwortet.</translation>
+    </message>
+</context>
+<context>
     <name>ModerationController</name>
     <message>
         <source>Hand Raised</source>
@@ -6958,6 +6973,33 @@ Möglicherweise sind Sie offline oder werden von einer Firewall oder einem Inhal
     <message>
         <source>Please enter the 8 digit Playback number:</source>
         <translation>Bitte geben Sie die 8-stellige Wiedergabenummer ein:</translation>
+    </message>
+    <message>
+        <source>Rejoin Meeting</source>
+        <translation>Besprechung erneut beitreten</translation>
+    </message>
+    <message>
+        <source>The connection to meeting %1 was lost.</source>
+        <translation>Die Verbindung zur Besprechung %1 ist verloren gegangen.</translation>
+    </message>
+    <message>
+        <source>&amp;Rejoin</source>
+        <translation>&amp;Erneut beitreten</translation>
+    </message>
+    <message>
+        <source>Connection Lost</source>
+        <translation>Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>The connection to the meeting was lost.</source>
+        <translation>Die Verbindung zur Besprechung ist verloren gegangen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The meeting could not be rejoined after %n tries.</source>
+        <translation>
+            <numerusform>Der Besprechung konnte nach %n Versuch nicht erneut beigetreten werden.</numerusform>
+            <numerusform>Der Besprechung konnte nach %n Versuchen nicht erneut beigetreten werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

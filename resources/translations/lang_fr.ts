@@ -755,6 +755,10 @@ Veuillez contacter l&apos;organisateur ou le modérateur et lui demander de dév
         <translation>Votre connexion vocale a été interrompue de manière inattendue. Suivez ce lien pour savoir comment résoudre le problème&#xa0;:
 &lt;a href=&apos;%1&apos;&gt;Cliquez ici.&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>You are already in a meeting. Leave it before you join another one.</source>
+        <translation>Vous êtes déjà dans une réunion. Quittez-la avant d&apos;en rejoindre une autre.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -4011,6 +4015,17 @@ Lire un enregistrement</translation>
     </message>
 </context>
 <context>
+    <name>MeetingCallWindowHost</name>
+    <message>
+        <source>Meeting Not Answering</source>
+        <translation>La réunion ne répond pas</translation>
+    </message>
+    <message>
+        <source>The meeting is not answering. What you send now reaches the others once it answers again.</source>
+        <translation>La réunion ne répond pas. Ce que vous envoyez maintenant parviendra aux autres dès qu&apos;elle répondra de nouveau.</translation>
+    </message>
+</context>
+<context>
     <name>ModerationController</name>
     <message>
         <source>Hand Raised</source>
@@ -6958,6 +6973,33 @@ Vous êtes peut-être hors ligne ou bloqué par un pare-feu ou un filtre de cont
     <message>
         <source>Please enter the 8 digit Playback number:</source>
         <translation>Veuillez saisir le numéro de lecture à 8 chiffres :</translation>
+    </message>
+    <message>
+        <source>Rejoin Meeting</source>
+        <translation>Rejoindre la réunion</translation>
+    </message>
+    <message>
+        <source>The connection to meeting %1 was lost.</source>
+        <translation>La connexion à la réunion %1 a été perdue.</translation>
+    </message>
+    <message>
+        <source>&amp;Rejoin</source>
+        <translation>&amp;Rejoindre</translation>
+    </message>
+    <message>
+        <source>Connection Lost</source>
+        <translation>Connexion perdue</translation>
+    </message>
+    <message>
+        <source>The connection to the meeting was lost.</source>
+        <translation>La connexion à la réunion a été perdue.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The meeting could not be rejoined after %n tries.</source>
+        <translation>
+            <numerusform>Impossible de rejoindre la réunion après %n tentative.</numerusform>
+            <numerusform>Impossible de rejoindre la réunion après %n tentatives.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

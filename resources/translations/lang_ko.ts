@@ -755,6 +755,10 @@ Please contact the host or moderator and request that the meeting be unlocked so
         <translation>음성 연결이 예기치 않게 끊어졌습니다. 문제 해결 방법에 대한 자세한 내용은 다음 링크를 참조하십시오:
 &lt;a href=&apos;%1&apos;&gt;여기를 클릭하십시오.&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>You are already in a meeting. Leave it before you join another one.</source>
+        <translation>이미 회의에 참여 중입니다. 다른 회의에 참여하기 전에 현재 회의에서 나가십시오.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -4011,6 +4015,17 @@ Play Recording</source>
     </message>
 </context>
 <context>
+    <name>MeetingCallWindowHost</name>
+    <message>
+        <source>Meeting Not Answering</source>
+        <translation>회의 응답 없음</translation>
+    </message>
+    <message>
+        <source>The meeting is not answering. What you send now reaches the others once it answers again.</source>
+        <translation>회의가 응답하지 않습니다. 지금 보내는 내용은 회의가 다시 응답하면 다른 참가자에게 전달됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>ModerationController</name>
     <message>
         <source>Hand Raised</source>
@@ -6957,6 +6972,32 @@ You may be offline or blocked by a firewall or content filter.</source>
     <message>
         <source>Please enter the 8 digit Playback number:</source>
         <translation>8자리 재생 번호를 입력하십시오:</translation>
+    </message>
+    <message>
+        <source>Rejoin Meeting</source>
+        <translation>회의 다시 참여</translation>
+    </message>
+    <message>
+        <source>The connection to meeting %1 was lost.</source>
+        <translation>회의 %1 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Rejoin</source>
+        <translation>다시 참여(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Connection Lost</source>
+        <translation>연결 끊김</translation>
+    </message>
+    <message>
+        <source>The connection to the meeting was lost.</source>
+        <translation>회의 연결이 끊어졌습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The meeting could not be rejoined after %n tries.</source>
+        <translation>
+            <numerusform>%n번 시도했지만 회의에 다시 참여하지 못했습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -755,6 +755,10 @@ Neem contact op met de organisator of moderator en vraag om de vergadering te on
         <translation>Uw spraakverbinding is onverwacht verbroken. Volg deze koppeling voor meer informatie over het oplossen van het probleem:
 &lt;a href=&apos;%1&apos;&gt;Klik hier.&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>You are already in a meeting. Leave it before you join another one.</source>
+        <translation>U bent al in een vergadering. Verlaat deze voordat u aan een andere deelneemt.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -4011,6 +4015,17 @@ Opname afspelen</translation>
     </message>
 </context>
 <context>
+    <name>MeetingCallWindowHost</name>
+    <message>
+        <source>Meeting Not Answering</source>
+        <translation>Vergadering reageert niet</translation>
+    </message>
+    <message>
+        <source>The meeting is not answering. What you send now reaches the others once it answers again.</source>
+        <translation>De vergadering reageert niet. Wat u nu verstuurt, bereikt de anderen zodra ze weer reageert.</translation>
+    </message>
+</context>
+<context>
     <name>ModerationController</name>
     <message>
         <source>Hand Raised</source>
@@ -6958,6 +6973,33 @@ Mogelijk bent u offline of wordt u geblokkeerd door een firewall of inhoudsfilte
     <message>
         <source>Please enter the 8 digit Playback number:</source>
         <translation>Voer het 8-cijferige afspeelnummer in:</translation>
+    </message>
+    <message>
+        <source>Rejoin Meeting</source>
+        <translation>Opnieuw deelnemen aan vergadering</translation>
+    </message>
+    <message>
+        <source>The connection to meeting %1 was lost.</source>
+        <translation>De verbinding met vergadering %1 is verbroken.</translation>
+    </message>
+    <message>
+        <source>&amp;Rejoin</source>
+        <translation>&amp;Opnieuw deelnemen</translation>
+    </message>
+    <message>
+        <source>Connection Lost</source>
+        <translation>Verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>The connection to the meeting was lost.</source>
+        <translation>De verbinding met de vergadering is verbroken.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The meeting could not be rejoined after %n tries.</source>
+        <translation>
+            <numerusform>Na %n poging kon niet opnieuw aan de vergadering worden deelgenomen.</numerusform>
+            <numerusform>Na %n pogingen kon niet opnieuw aan de vergadering worden deelgenomen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -755,6 +755,10 @@ Skontaktuj się z gospodarzem lub moderatorem i poproś o odblokowanie spotkania
         <translation>Połączenie głosowe zostało nieoczekiwanie przerwane. Kliknij to łącze, aby dowiedzieć się, jak rozwiązać problem:
 &lt;a href=&apos;%1&apos;&gt;Kliknij tutaj.&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>You are already in a meeting. Leave it before you join another one.</source>
+        <translation>Uczestniczysz już w spotkaniu. Opuść je, zanim dołączysz do innego.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -4011,6 +4015,17 @@ Odtwórz nagranie</translation>
     </message>
 </context>
 <context>
+    <name>MeetingCallWindowHost</name>
+    <message>
+        <source>Meeting Not Answering</source>
+        <translation>Spotkanie nie odpowiada</translation>
+    </message>
+    <message>
+        <source>The meeting is not answering. What you send now reaches the others once it answers again.</source>
+        <translation>Spotkanie nie odpowiada. To, co teraz wyślesz, dotrze do innych, gdy znów zacznie odpowiadać.</translation>
+    </message>
+</context>
+<context>
     <name>ModerationController</name>
     <message>
         <source>Hand Raised</source>
@@ -6959,6 +6974,34 @@ Możesz być offline lub blokuje Cię zapora sieciowa albo filtr treści.</trans
     <message>
         <source>Please enter the 8 digit Playback number:</source>
         <translation>Wprowadź 8-cyfrowy numer odtwarzania:</translation>
+    </message>
+    <message>
+        <source>Rejoin Meeting</source>
+        <translation>Dołącz ponownie do spotkania</translation>
+    </message>
+    <message>
+        <source>The connection to meeting %1 was lost.</source>
+        <translation>Utracono połączenie ze spotkaniem %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Rejoin</source>
+        <translation>&amp;Dołącz ponownie</translation>
+    </message>
+    <message>
+        <source>Connection Lost</source>
+        <translation>Utracono połączenie</translation>
+    </message>
+    <message>
+        <source>The connection to the meeting was lost.</source>
+        <translation>Utracono połączenie ze spotkaniem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The meeting could not be rejoined after %n tries.</source>
+        <translation>
+            <numerusform>Nie udało się ponownie dołączyć do spotkania po %n próbie.</numerusform>
+            <numerusform>Nie udało się ponownie dołączyć do spotkania po %n próbach.</numerusform>
+            <numerusform>Nie udało się ponownie dołączyć do spotkania po %n próbach.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

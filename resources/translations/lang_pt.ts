@@ -755,6 +755,10 @@ Contacte o anfitrião ou um moderador e peça que a reunião seja desbloqueada p
         <translation>A sua ligação de voz caiu inesperadamente. Siga esta ligação para obter mais informações sobre como resolver o problema:
 &lt;a href=&apos;%1&apos;&gt;Clique aqui.&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>You are already in a meeting. Leave it before you join another one.</source>
+        <translation>Já está numa reunião. Saia dela antes de entrar noutra.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -4011,6 +4015,17 @@ reproduzir gravação</translation>
     </message>
 </context>
 <context>
+    <name>MeetingCallWindowHost</name>
+    <message>
+        <source>Meeting Not Answering</source>
+        <translation>A reunião não responde</translation>
+    </message>
+    <message>
+        <source>The meeting is not answering. What you send now reaches the others once it answers again.</source>
+        <translation>A reunião não responde. O que enviar agora chegará aos outros quando ela voltar a responder.</translation>
+    </message>
+</context>
+<context>
     <name>ModerationController</name>
     <message>
         <source>Hand Raised</source>
@@ -6958,6 +6973,33 @@ Pode estar offline ou bloqueado por uma firewall ou por um filtro de conteúdos.
     <message>
         <source>Please enter the 8 digit Playback number:</source>
         <translation>Introduza o número de reprodução de 8 dígitos:</translation>
+    </message>
+    <message>
+        <source>Rejoin Meeting</source>
+        <translation>Voltar a entrar na reunião</translation>
+    </message>
+    <message>
+        <source>The connection to meeting %1 was lost.</source>
+        <translation>A ligação à reunião %1 perdeu-se.</translation>
+    </message>
+    <message>
+        <source>&amp;Rejoin</source>
+        <translation>&amp;Voltar a entrar</translation>
+    </message>
+    <message>
+        <source>Connection Lost</source>
+        <translation>Ligação perdida</translation>
+    </message>
+    <message>
+        <source>The connection to the meeting was lost.</source>
+        <translation>A ligação à reunião perdeu-se.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The meeting could not be rejoined after %n tries.</source>
+        <translation>
+            <numerusform>Não foi possível voltar a entrar na reunião após %n tentativa.</numerusform>
+            <numerusform>Não foi possível voltar a entrar na reunião após %n tentativas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -755,6 +755,10 @@ Please contact the host or moderator and request that the meeting be unlocked so
         <translation>您的語音連線意外中斷。請點選以下連結瞭解如何解決此問題：
 &lt;a href=&apos;%1&apos;&gt;按一下此處。&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>You are already in a meeting. Leave it before you join another one.</source>
+        <translation>您已在會議中。請先離開目前的會議，再加入其他會議。</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -4011,6 +4015,17 @@ Play Recording</source>
     </message>
 </context>
 <context>
+    <name>MeetingCallWindowHost</name>
+    <message>
+        <source>Meeting Not Answering</source>
+        <translation>會議無回應</translation>
+    </message>
+    <message>
+        <source>The meeting is not answering. What you send now reaches the others once it answers again.</source>
+        <translation>會議無回應。您現在傳送的內容將在會議恢復回應後送達其他人。</translation>
+    </message>
+</context>
+<context>
     <name>ModerationController</name>
     <message>
         <source>Hand Raised</source>
@@ -6957,6 +6972,32 @@ You may be offline or blocked by a firewall or content filter.</source>
     <message>
         <source>Please enter the 8 digit Playback number:</source>
         <translation>請輸入 8 位數播放號碼：</translation>
+    </message>
+    <message>
+        <source>Rejoin Meeting</source>
+        <translation>重新加入會議</translation>
+    </message>
+    <message>
+        <source>The connection to meeting %1 was lost.</source>
+        <translation>與會議 %1 的連線已中斷。</translation>
+    </message>
+    <message>
+        <source>&amp;Rejoin</source>
+        <translation>重新加入(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Connection Lost</source>
+        <translation>連線已中斷</translation>
+    </message>
+    <message>
+        <source>The connection to the meeting was lost.</source>
+        <translation>與會議的連線已中斷。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The meeting could not be rejoined after %n tries.</source>
+        <translation>
+            <numerusform>嘗試 %n 次後仍無法重新加入會議。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -553,6 +553,79 @@ private slots:
         eve.manager->HangUp();
         QTRY_VERIFY(ann.recorder->named(ann.recorder->participants).contains(QStringLiteral("-Eve")));
     }
+
+    // The call times the other side's keep-alives and knows how long nothing has arrived: a
+    // server that sends them and then falls silent can be told from a quiet meeting.
+    void silenceIsMeasuredAgainstTheKeepAlives()
+    {
+        DataServerSim sim;
+        QVERIFY(sim.start({QStringLiteral("--keepalive-ms"), QStringLiteral("150")}));
+        NetworkPeer ann(QStringLiteral("Ann"));
+        inCall(ann, sim.port);
+        auto *keepAlive = static_cast<INetworkCallKeepAlive *>(ann.concrete());
+        qint64 silent = -1, interval = 0;
+        QTRY_VERIFY((keepAlive->GetSilence(&silent, &interval), interval > 0));
+        QVERIFY2(interval >= 100 && interval < 2000, qPrintable(QString::number(interval)));
+        QVERIFY(silent >= 0 && silent < 2000);
+        QCOMPARE(keepAlive->GetSilence(nullptr, &interval), KR_E_POINTER);
+        // The server goes: the silence grows past the keep-alives' interval.
+        sim.stop();
+        QTest::qWait(600);
+        QVERIFY(KR_SUCCEEDED(keepAlive->GetSilence(&silent, &interval)));
+        QVERIFY2(silent >= 500, qPrintable(QString::number(silent)));
+    }
+
+    // A data server that passes a request back to its sender: the client hears its own request
+    // (that is how it learns its hand is up) but asks only once until it is answered or withdraws,
+    // and whatever it is told to send, one right leaves at a few packets a second.
+    void mediaRequestsAreAskedOnceAndRightsCannotFlood()
+    {
+        DataServerSim sim;
+        QVERIFY(sim.start({QStringLiteral("--request-echo")}));
+        NetworkPeer ann(QStringLiteral("Ann")), bob(QStringLiteral("Bob"));
+        inCall(ann, sim.port);
+        inCall(bob, sim.port);
+        ann.know(ann, QStringLiteral("Ann"));
+        const unsigned board = 0x4B525742;
+        auto *moderation = static_cast<INetworkModeration *>(ann.concrete());
+        auto *slave = dynamic_cast<ModerationSlave *>(ann.moderation());
+        QVERIFY(slave);
+        const auto sent = [&](const QString &what) {
+            return sim.lines().filter(QRegularExpression(QStringLiteral("^RIGHT \\S+ %1").arg(what))).size();
+        };
+
+        const auto wentOut = [](long hr) { return KR_SUCCEEDED(hr) && hr != Moderation::NotSent && hr != Moderation::HeldBack; };
+        QVERIFY(wentOut(moderation->RequestMedia(board, true)));
+        QTRY_COMPARE(ann.recorder->named(ann.recorder->requests), QStringList({"Ann 4b525742 1"}));
+        QCOMPARE(moderation->RequestMedia(board, true), Moderation::NotSent);
+        QVERIFY(slave->HasOutstandingRequest(board));
+        // Answered: the next request goes out again.
+        QVERIFY(sim.command(QStringLiteral("GRANT %1 KRWB 0").arg(ann.callId().toString(QUuid::WithoutBraces))));
+        QTRY_VERIFY(!slave->HasOutstandingRequest(board));
+        QVERIFY(wentOut(moderation->RequestMedia(board, true)));
+        // Withdrawn: asked again at once.
+        QVERIFY(wentOut(moderation->RequestMedia(board, false)));
+        QVERIFY(wentOut(moderation->RequestMedia(board, true)));
+        QTRY_COMPARE(sent(QStringLiteral("request tag=KRWB code=0")), 3);
+        QTRY_COMPARE(sent(QStringLiteral("request tag=KRWB code=1")), 1);
+
+        // A hundred grants in a row: a burst leaves, the rest is held back; a second later the
+        // right has a few packets again. Other rights keep their own rate.
+        const int held = slave->HeldBackRightPackets();
+        QElapsedTimer clock;
+        clock.start();
+        int accepted = 0;
+        for (int i = 0; i < 100; ++i)
+            accepted += wentOut(moderation->GrantMedia(bob.callId(), board, i % 2 == 0));
+        const qint64 tookMs = clock.elapsed();
+        QVERIFY2(accepted <= Moderation::RightPacketBurst + 1 + int(tookMs * Moderation::RightPacketsPerSecond / 1000),
+                 qPrintable(QString::number(accepted)));
+        QCOMPARE(slave->HeldBackRightPackets() - held, 100 - accepted);
+        QVERIFY(wentOut(moderation->GrantMedia(bob.callId(), 0x444E4148, true)));
+        QTest::qWait(1000);
+        QVERIFY(wentOut(moderation->GrantMedia(bob.callId(), board, true)));
+        QTRY_COMPARE(sent(QStringLiteral("grant subject=\\S+ tag=KRWB")), accepted + 1);
+    }
 };
 
 QTEST_MAIN(TestCall)
