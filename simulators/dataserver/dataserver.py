@@ -259,10 +259,13 @@ class Client(threading.Thread):
         self.setups += 1
         say("SETUP %s name=%s phrase=%s tlsflag=%d" % (self.name_tag, name, phrase, 1 if data[3] & 0x20 else 0))
         status = a.status
-        # A call id is the participant's on the session's wire: nobody may take the null id, the
-        # server's or one that another connection already holds.
+        # A call id is the participant's on the session's wire: nobody may take the server's or one
+        # that another connection already holds, and a set-up without one (a bare endpoint) gets
+        # one from the server, never the null id the server's own packets carry.
+        if self.call_id.int == 0:
+            self.call_id = uuid.uuid4()
         taken = [c.call_id for c in self.server.session.controls() if c is not self]
-        if status == 0 and (self.call_id.int == 0 or self.call_id == self.server.call_id or self.call_id in taken):
+        if status == 0 and (self.call_id == self.server.call_id or self.call_id in taken):
             status = 1
         if a.require_tls and not self.tls:
             status = 11
