@@ -1,6 +1,8 @@
 // Feeds arbitrary texts to the main window's text channel as they arrive from the sharing client:
 // the first byte picks the kind (chat line, client-channel text, server command) and the sender
 // (an ordinary participant, a moderator, a host, a call nobody knows); the rest is the text.
+// Every input gets a fresh controller, participant list and host: nothing an input claims (roles,
+// participants, boxes) outlives it, so every finding reproduces on its own.
 // Handling must end, and whatever the text says:
 //   - nothing from the channel reaches the settings, uploads, start options or the crash reporter;
 //   - an ordinary participant or an unknown call changes no right, mute or box of this client.
@@ -15,6 +17,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 const QString kCalls[] = {
@@ -66,11 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
-    static Fixture *f = new Fixture;
+    std::unique_ptr<Fixture> f(new Fixture);
     const int kind = data[0] % 3;
     const int sender = (data[0] >> 2) % 4;
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), int(size - 1));
-    f->host.events.clear();
     f->host.pinWaitOpen = data[0] & 0x80;
     if (kind == 0)
         f->controller.SlotCVChatReceived(kCalls[sender], text, data[0] & 0x40);
@@ -92,5 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
     ChatCommandController::serverCommandField(text, text.left(4));
     ChatCommandController::voiceParticipantFrom(text);
+    f.reset();
+    // What the widgets handed to deleteLater goes now, not at the end of the run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

@@ -8,6 +8,7 @@
 //   2  the data connection of a call waiting for the answer to its channel open
 //   3  the presenter's remote input (from the controlling call, whose id is 0x41 bytes)
 //   4  the whiteboard channel      5  the chat channel
+// The whiteboard channel's participants are the calls whose ids are 16 bytes of 0x41, 0x42 or 0x43.
 
 #include "corvaview/engine/call.h"
 #include "corvaview/engine/chatmgr.h"
@@ -96,6 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     input.OnPresentationGranted(own, true);
     input.OnControlGranted(kController, true);
     const RefPtr<WhiteboardMgr> board(new WhiteboardMgr);
+    for (char id : {'\x41', '\x42', '\x43'})
+        board->SetParticipant(QUuid::fromRfc4122(QByteArray(16, id)), true);
     const RefPtr<ChatMgr> chat(new ChatMgr);
 
     size_t at = 0;
