@@ -24,6 +24,7 @@
 #include <sys/prctl.h>
 
 #include "../corvaview/engine/dataserversim.h"
+#include "tests/support/loadstretch.h"
 #include "tests/support/localservers.h"
 #include "tests/support/privatedisplay.h"
 #include "tests/support/simulatorprocess.h"
@@ -66,13 +67,16 @@ const QString kHostName = QStringLiteral("Ann Host");
 // Someone without an account joins under the name a guest gets.
 const QString kGuestName = QStringLiteral("Guest");
 
-// Polls until done() holds or the time is up; the test's own events keep running meanwhile.
+// Polls until done() holds or the time is up; the test's own events keep running meanwhile. The
+// time is what an idle machine needs, stretched by the machine's load when the wait begins: a
+// wait that ends on success costs nothing more, and a loaded machine does not fail it.
 bool waitUntil(const std::function<bool()> &done, int timeoutMs)
 {
+    const qint64 limit = qint64(timeoutMs * krLoadStretch());
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
-        if (clock.elapsed() > timeoutMs)
+        if (clock.elapsed() > limit)
             return done();
         QTest::qWait(50);
     }
