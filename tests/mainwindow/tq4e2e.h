@@ -95,7 +95,7 @@ QString xdotool(const QStringList &arguments)
 {
     QProcess p;
     p.start(QStringLiteral("xdotool"), arguments);
-    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    if (!p.waitForFinished(int(10000 * krLoadStretch())) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         p.kill();
         p.waitForFinished();
         return QString();
@@ -140,7 +140,7 @@ public:
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.setStandardOutputFile(home + QStringLiteral("/output.txt"));
         m_process.start(program(), arguments);
-        return m_process.waitForStarted(10000);
+        return m_process.waitForStarted(int(10000 * krLoadStretch()));
     }
 
     // A second start of the same user's program: it hands its argument to the running client and
@@ -154,7 +154,7 @@ public:
         second.start(program(), arguments);
         // It hands its arguments over and ends; a start beside other tests (or under the
         // sanitizers) can take well over the few seconds it takes alone.
-        const bool ended = second.waitForFinished(60000);
+        const bool ended = second.waitForFinished(int(60000 * krLoadStretch()));
         if (!ended) {
             second.kill();
             second.waitForFinished(5000);
@@ -163,7 +163,7 @@ public:
         if (!ok) {
             QFile output(m_home.path() + QStringLiteral("/output-again.txt"));
             std::fprintf(stderr, "--- the later start %s (exit code %d); its output:\n%s\n",
-                         ended ? "ended" : "did not end within 60 s", second.exitCode(),
+                         ended ? "ended" : "did not end in time", second.exitCode(),
                          output.open(QIODevice::ReadOnly) ? output.readAll().constData() : "(none)");
         }
         return ok;
@@ -195,7 +195,7 @@ public:
         if (m_process.state() == QProcess::NotRunning)
             return false;
         m_process.terminate();
-        const bool ended = m_process.waitForFinished(20000);
+        const bool ended = m_process.waitForFinished(int(20000 * krLoadStretch()));
         if (!ended)
             stop();
         return ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
