@@ -17,6 +17,7 @@
 #include "corvaview/engine/networkaddress.h"
 #include "corvaview/engine/networkcontext.h"
 #include "corvaview/engine/networkiids.h"
+#include "corvaview/engine/packetallocator.h"
 #include "corvaview/engine/packetformat.h"
 #include "corvaview/engine/packetreader.h"
 #include <QtCore/QSettings>
@@ -97,6 +98,17 @@ private:
 };
 
 namespace {
+
+// Packets held until the call is up come from the reading pool: a server that says more than
+// this before the call is up gets the rest dropped, so that the pool always has room for the
+// answer itself.
+constexpr int kMaxEarlyPackets = PacketAllocator::kDefaultLimit / 4;
+
+void HoldEarly(QList<RefPtr<IPacket>> *queue, IPacket *packet)
+{
+    if (queue->size() < kMaxEarlyPackets)
+        queue->append(RefPtr<IPacket>(packet));
+}
 
 bool IsPacketOfType(IPacket *packet, int type)
 {
@@ -750,7 +762,7 @@ long Call::OnControlPacket(IPacket *packet)
         DrainQueue(&m_controlQueue, true);
         return DeliverControl(packet);
     }
-    m_controlQueue.append(RefPtr<IPacket>(packet));
+    HoldEarly(&m_controlQueue, packet);
     return KR_S_FALSE;
 }
 
@@ -766,7 +778,7 @@ long Call::OnDataPacket(IPacket *packet)
         DrainQueue(&m_dataQueue, false);
         return RaiseChannelData(Data, packet);
     }
-    m_dataQueue.append(RefPtr<IPacket>(packet));
+    HoldEarly(&m_dataQueue, packet);
     return KR_S_FALSE;
 }
 

@@ -24,6 +24,7 @@
 #include <sys/prctl.h>
 
 #include "../corvaview/engine/dataserversim.h"
+#include "tests/support/loadstretch.h"
 #include "tests/support/localservers.h"
 #include "tests/support/privatedisplay.h"
 #include "tests/support/simulatorprocess.h"
@@ -66,13 +67,16 @@ const QString kHostName = QStringLiteral("Ann Host");
 // Someone without an account joins under the name a guest gets.
 const QString kGuestName = QStringLiteral("Guest");
 
-// Polls until done() holds or the time is up; the test's own events keep running meanwhile.
+// Polls until done() holds or the time is up; the test's own events keep running meanwhile. The
+// time is what an idle machine needs, stretched by the machine's load when the wait begins: a
+// wait that ends on success costs nothing more, and a loaded machine does not fail it.
 bool waitUntil(const std::function<bool()> &done, int timeoutMs)
 {
+    const qint64 limit = qint64(timeoutMs * krLoadStretch());
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
-        if (clock.elapsed() > timeoutMs)
+        if (clock.elapsed() > limit)
             return done();
         QTest::qWait(50);
     }
@@ -91,7 +95,7 @@ QString xdotool(const QStringList &arguments)
 {
     QProcess p;
     p.start(QStringLiteral("xdotool"), arguments);
-    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    if (!p.waitForFinished(int(10000 * krLoadStretch())) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         p.kill();
         p.waitForFinished();
         return QString();
@@ -136,7 +140,7 @@ public:
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.setStandardOutputFile(home + QStringLiteral("/output.txt"));
         m_process.start(program(), arguments);
-        return m_process.waitForStarted(10000);
+        return m_process.waitForStarted(int(10000 * krLoadStretch()));
     }
 
     // A second start of the same user's program: it hands its argument to the running client and
@@ -150,7 +154,7 @@ public:
         second.start(program(), arguments);
         // It hands its arguments over and ends; a start beside other tests (or under the
         // sanitizers) can take well over the few seconds it takes alone.
-        const bool ended = second.waitForFinished(60000);
+        const bool ended = second.waitForFinished(int(60000 * krLoadStretch()));
         if (!ended) {
             second.kill();
             second.waitForFinished(5000);
@@ -159,7 +163,7 @@ public:
         if (!ok) {
             QFile output(m_home.path() + QStringLiteral("/output-again.txt"));
             std::fprintf(stderr, "--- the later start %s (exit code %d); its output:\n%s\n",
-                         ended ? "ended" : "did not end within 60 s", second.exitCode(),
+                         ended ? "ended" : "did not end in time", second.exitCode(),
                          output.open(QIODevice::ReadOnly) ? output.readAll().constData() : "(none)");
         }
         return ok;
@@ -191,7 +195,7 @@ public:
         if (m_process.state() == QProcess::NotRunning)
             return false;
         m_process.terminate();
-        const bool ended = m_process.waitForFinished(20000);
+        const bool ended = m_process.waitForFinished(int(20000 * krLoadStretch()));
         if (!ended)
             stop();
         return ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;

@@ -6,6 +6,8 @@
 // autosave opens with the later drawing. The saved workbook exported through the save dialog's
 // PDF filter gives one page per slide of the slide's size (pdfinfo). Each step is a user's
 // (xdotool on the windows); each observation is the client's log and the files on disk.
+// A host presenting the board is autosaved as well: killed while presenting, the newest autosave
+// opens with the strokes.
 #include "tq4e2e.h"
 
 #include <QtGui/QGuiApplication>
@@ -183,8 +185,7 @@ private slots:
         saveE2eShot(QStringLiteral("01-joined"));
         // The board comes up when the user shares it ("Share Board"; the data server, the meeting's
         // moderation master, grants it) and stays after the user stops sharing it ("Stop
-        // Presenting Board" in the menu beside the button; the server revokes it): an autosave
-        // runs only while the user does not present.
+        // Presenting Board" in the menu beside the button; the server revokes it).
         const int width = wbFilesWindowWidth(window);
         E2E_VERIFY(hand.click(QPoint(width - 133, 53)));
         const QString connection = setUpsOf(m.data, kHostName).value(0);
@@ -342,6 +343,81 @@ private slots:
             return qAbs(a.width() - b.width()) <= 1 && qAbs(a.height() - b.height()) <= 1;
         };
         E2E_VERIFY(pages.size() == 2 && near(pages.at(0), first) && near(pages.at(1), QSize(800, 600)));
+        E2E_VERIFY(user.terminate());
+    }
+
+    void presentingHostsBoardIsAutosaved()
+    {
+        E2eMeeting m;
+        const auto report = [&] {
+            saveE2eShot(QStringLiteral("presenter-failed"));
+            m.report();
+        };
+        Client &user = m.host;
+        m.accountFields = QStringLiteral("<wb>1</wb>");
+        m.sessionFields = QStringLiteral("<mod>1</mod>");
+        E2E_VERIFY(m.startServers());
+        const QString home = user.environment().value(QStringLiteral("HOME"));
+        {
+            QSettings store(home + QStringLiteral("/.config/Quillmark/CorvaView.conf"), QSettings::IniFormat);
+            store.setValue(QStringLiteral("custom_wbAutosaveSeconds"), 2);
+        }
+        const QString autosaveFolder = home + QStringLiteral("/Documents/tq5/Autosave");
+        E2E_VERIFY(m.hostSignsIn() && m.hostJoins());
+        QString window;
+        E2E_VERIFY(waitUntil([&] { return !(window = wbFilesMainWindow(user)).isEmpty(); }, 60000));
+        WbFilesUser hand(window);
+        dismissConnected(user);
+
+        // "Share Board", granted by the data server: the host presents from here on.
+        const int width = wbFilesWindowWidth(window);
+        E2E_VERIFY(hand.click(QPoint(width - 133, 53)));
+        const QString connection = setUpsOf(m.data, kHostName).value(0);
+        QString callId;
+        E2E_VERIFY(waitUntil([&] {
+            for (const QString &line : m.data.lines())
+                if (line.startsWith(QStringLiteral("RECV %1 type=35 ").arg(connection)))
+                    callId = line.section(QStringLiteral(" id="), 1).section(QLatin1Char(' '), 0, 0);
+            return !callId.isEmpty();
+        }, 60000));
+        E2E_VERIFY(m.data.command(QStringLiteral("GRANT %1 KRWB 0").arg(callId)));
+        E2E_VERIFY(m.data.waitFor(QStringLiteral("GRANTED ")));
+        QTest::qWait(1500);
+
+        // Three rectangles, each sent to the meeting as it is drawn.
+        E2E_VERIFY(hand.click(Board::paintTool(2)));
+        for (int i = 0; i < 3; ++i)
+            E2E_VERIFY(hand.drag(Board::slide + QPoint(i * 110, 0), Board::slide + QPoint(i * 110 + 90, 70)));
+        const QDateTime drawnAt = QDateTime::currentDateTime();
+        saveE2eShot(QStringLiteral("presenter-01-drawn"));
+
+        // A whole autosave newer than the last stroke, written while still presenting (the share
+        // was never stopped); then the program is killed outright.
+        QString autosave;
+        E2E_VERIFY(waitUntil([&] {
+            for (const QString &name : QDir(autosaveFolder).entryList({QStringLiteral("*.krd.autosave")}, QDir::Files)) {
+                const QString path = autosaveFolder + QLatin1Char('/') + name;
+                if (QFileInfo(path).lastModified() > drawnAt) {
+                    autosave = path;
+                    return true;
+                }
+            }
+            return false;
+        }, 60000));
+        E2E_VERIFY(::kill(pid_t(user.pid()), SIGKILL) == 0);
+        user.stop();
+
+        // Started with that autosave (as the desktop opens a file), it opens with the three strokes.
+        E2E_VERIFY(user.start({autosave}));
+        const QRegularExpression summary(QStringLiteral("WB: Workbook opened: (.*) \\(1 slides: \\d+x\\d+ with (\\d+) steps\\)"));
+        QRegularExpressionMatch opened;
+        E2E_VERIFY(waitUntil([&] {
+            const QStringList lines = user.logLines(QStringLiteral("WB: Workbook opened: "));
+            opened = summary.match(lines.value(0));
+            return opened.hasMatch();
+        }, 90000));
+        qInfo("%s", qPrintable(opened.captured(0)));
+        E2E_VERIFY(opened.captured(1) == autosave && opened.captured(2).toInt() == 3);
         E2E_VERIFY(user.terminate());
     }
 };

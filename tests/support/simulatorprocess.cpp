@@ -1,4 +1,5 @@
 #include "simulatorprocess.h"
+#include "loadstretch.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
@@ -63,10 +64,12 @@ bool SimulatorProcess::waitFor(const QString &prefix, int timeoutMs)
         collect();
         return std::any_of(m_lines.cbegin(), m_lines.cend(), [&](const QString &line) { return line.startsWith(prefix); });
     };
+    // What a loaded machine needs: the wait ends as soon as the line comes.
+    const qint64 limit = qint64(timeoutMs * krLoadStretch());
     QElapsedTimer clock;
     clock.start();
     while (!seen()) {
-        if (clock.elapsed() >= timeoutMs || m_process.state() == QProcess::NotRunning)
+        if (clock.elapsed() >= limit || m_process.state() == QProcess::NotRunning)
             return seen();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         m_process.waitForReadyRead(10);

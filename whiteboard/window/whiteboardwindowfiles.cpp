@@ -9,6 +9,7 @@
 #include "workbookbar.h"
 
 #include "app/core/kr.h"
+#include "app/core/krstoragenotices.h"
 #include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/scene/graphicsscene.h"
 #include "whiteboard/scene/graphicsview.h"
@@ -330,7 +331,9 @@ bool WhiteBoardWindow::saveTo(Workbook *book, const QString &path, bool pdf)
 
 void WhiteBoardWindow::autosaveWorkbooks()
 {
-    if (!m_workbookBar || !m_autosaveWriter || isLoadingFile() || isPresenter())
+    // The presenter's board is autosaved too: its work is the newest of all. A presented workbook
+    // is a local one; the viewers' mirrors of it are left out as shared workbooks.
+    if (!m_workbookBar || !m_autosaveWriter || isLoadingFile())
         return;
     // Rounds never overlap: while the last one is still at work, this one passes.
     if (isAutosaving()) {
@@ -387,7 +390,7 @@ void WhiteBoardWindow::prepareAutosaveRound(quint64 round, int next)
     // thirty slides at once stalled the window. Each turn prepares one slide; taking the bytes
     // then finds them kept (a slide changed meanwhile is done again then, so the file is never
     // behind the slides).
-    if (m_workbookBar && !isLoadingFile() && !isPresenter()) {
+    if (m_workbookBar && !isLoadingFile()) {
         int position = 0;
         for (Workbook *book : autosaveCandidates(m_workbookBar)) {
             for (GraphicsView *view : book->slideViews()) {
@@ -422,10 +425,10 @@ void WhiteBoardWindow::writeAutosaveRound()
             }
         }
     };
-    // Loading or presenting may have begun while the pictures were measured.
+    // Loading may have begun while the pictures were measured.
     if (!m_workbookBar)
         return;
-    if (isLoadingFile() || isPresenter()) {
+    if (isLoadingFile()) {
         dropPrepared();
         return;
     }
@@ -465,10 +468,13 @@ void WhiteBoardWindow::writeAutosaveRound()
         },
         [this, files] {
             // Reported as a failed autosave always was: in the log; the workbook stays modified.
+            // A full disk is told to the user as well, once.
             for (const File &file : qAsConst(*files)) {
-                if (!file.ok)
-                    SlotEmitDebugLogMessage(QStringLiteral("WB: Could not autosave to file with name: ") + file.path +
-                                            QStringLiteral(" ") + file.error);
+                if (file.ok)
+                    continue;
+                SlotEmitDebugLogMessage(QStringLiteral("WB: Could not autosave to file with name: ") + file.path +
+                                        QStringLiteral(" ") + file.error);
+                KrStorageNotices::reportIfDiskFull(file.path);
             }
         });
 }

@@ -309,6 +309,26 @@ private slots:
         QCOMPARE(call->Send(2, chat(QStringLiteral("x")).get()), KR_E_UNEXPECTED);
         UnadviseSink(call->BaseObject(), IID_INetworkCallNotification, &cookie);
         call->HangUp();
+
+        // More than the reading pool can spare before the call is up: the first wait, the rest go,
+        // so that the pool keeps room for the server's answer.
+        texts.clear();
+        const RefPtr<Call> talkative(new Call);
+        talkative->SetNetworkMgr(&context);
+        talkative->SetLocalDescriptor(*context.GetDescriptor());
+        QCOMPARE(AdviseSink(talkative->BaseObject(), static_cast<RefCountObject *>(sink.get()),
+                            IID_INetworkCallNotification, &cookie),
+                 KR_S_OK);
+        const int inUse = pool->InUseCount();
+        for (int i = 0; i < 200; ++i)
+            talkative->OnControlPacket(chat(QString::number(i)).get());
+        QCOMPARE(pool->InUseCount() - inUse, PacketAllocator::kDefaultLimit / 4);
+        talkative->ChannelOpened();
+        QCOMPARE(texts.size(), PacketAllocator::kDefaultLimit / 4);
+        QCOMPARE(texts.first(), QStringLiteral("0:0"));
+        QCOMPARE(texts.last(), QStringLiteral("0:%1").arg(PacketAllocator::kDefaultLimit / 4 - 1));
+        UnadviseSink(talkative->BaseObject(), IID_INetworkCallNotification, &cookie);
+        talkative->HangUp();
         context.SetAllocator(nullptr);
     }
 
