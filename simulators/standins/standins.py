@@ -262,6 +262,8 @@ class Service:
             if command == "recorder.deleteRecording":
                 self.recordings = [r for r in self.recordings if r["key"] != q.get("k")]
                 return ok()
+            if command == "asterisk.getParticipants":
+                return ok()  # no voice conference: nobody is on the phone
             if command in ("addModerator", "removeModerator"):
                 return ok("<result>true</result>")
             if command in ("file.upload", "file.uploadForSupport"):
@@ -502,8 +504,18 @@ class StandIns:
         if not self.pages.wait_port() or not echo.wait_port():
             sys.stderr.write("The page server or the echo endpoint did not start (see %s)\n" % self.logs)
             return EXIT_FAILED
+        self.tell_how()
         self.write_state()
         return 0
+
+    def tell_how(self):
+        rooms = "".join("\n    %-16s %s" % (r["n"], r["p"]) for r in self.service.rooms)
+        with self.out_lock:
+            print("The service's stand-ins answer at %s (on this machine only).\n"
+                  "  Sign in with the account %s and the password %s,\n"
+                  "  or join a room with its access code:%s\n"
+                  "  The other side of a meeting, from a second terminal: scripts/run --guest %s"
+                  % (self.origin, ACCOUNT, PASSWORD, rooms, self.service.rooms[0]["p"]), flush=True)
 
     def write_state(self):
         state = {"service": self.origin, "ca": os.path.join(self.certs, "ca.pem"), "echo_port": self.port + 1,
