@@ -330,6 +330,7 @@ private slots:
             return lines.join(QLatin1Char('\n'));
         };
         const auto report = [&] {
+            std::fprintf(stderr, "--- room:\n%s\n", qPrintable(readAll(standins + QStringLiteral("/room-101.log")).right(3000)));
             std::fprintf(stderr, "%s%s--- host log:\n%s\n--- guest log:\n%s\n--- pages:\n%s\n--- step: %s\n", qPrintable(first.describe()),
                          qPrintable(second.describe()), qPrintable(host.log().right(6000)), qPrintable(guest.log().right(6000)),
                          qPrintable(pageRecords().right(3000)), qPrintable(why));
@@ -414,6 +415,7 @@ private slots:
         }
         runShot(QStringLiteral("03-chat"));
         STEP(crossed, "the chat line did not reach the guest");
+        STEP(readAll(standins + QStringLiteral("/room-101.log")).contains(line), "the room's data server did not pass the line on");
 
         // The host records and stops: the recorder joins and leaves, the recording is listed on
         // the room page.
