@@ -79,6 +79,8 @@ def alive(pid):
 
 def port_taken(port):
     s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    # As the servers bind: connections of an earlier run still closing (TIME_WAIT) do not count.
+    s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     try:
         s.bind(("127.0.0.1", port))
         return False
