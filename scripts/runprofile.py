@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Sets keys of a client profile's settings (the INI file QSettings keeps), for scripts/run.
 
-    python3 runprofile.py FILE KEY=VALUE...
+    python3 runprofile.py FILE [--standins STATE] KEY=VALUE...
 
 Each key is set in the [General] section, replacing its old value; every other line of the file
 stays as the client wrote it. A VALUE of "-" removes the key. The file is replaced in one step.
+With --standins, the settings that point the client at the running stand-ins come first, from
+their state.json; when they do not run (no file, or its process is gone) it changes nothing and
+ends with exit code 3.
 """
+import json
 import os
 import re
 import sys
@@ -45,12 +49,33 @@ def update(path, settings):
     os.replace(tmp, path)
 
 
+def standin_settings(state_path):
+    """The settings of a client of the stand-ins, or None when they do not run."""
+    try:
+        with open(state_path, encoding="utf-8") as f:
+            state = json.load(f)
+        os.kill(int(state["pid"]), 0)
+    except (OSError, ValueError, KeyError, TypeError):
+        return None
+    return [("file__xps", state["service"]), ("custom_webserver_url", state["service"]),
+            ("custom_testserver_dns", "127.0.0.1"), ("custom_sslCaFile", state["ca"]),
+            ("custom_testserver_echoport", str(state["echo_port"])),
+            # No SIP server among the stand-ins.
+            ("pref_enablePhone", "false")]
+
+
 def main(argv):
     if len(argv) < 2:
         sys.stderr.write(__doc__)
         return 2
     settings = []
-    for arg in argv[2:]:
+    rest = argv[2:]
+    if rest[:1] == ["--standins"] and len(rest) >= 2:
+        settings = standin_settings(rest[1])
+        if settings is None:
+            return 3
+        rest = rest[2:]
+    for arg in rest:
         key, sep, value = arg.partition("=")
         if not sep or not KEY.match(key) or "\n" in value:
             sys.stderr.write("not a setting: %s\n" % arg)

@@ -37,7 +37,6 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 SIMULATORS = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(SIMULATORS, "webservice"))
-import webservice_sim  # noqa: E402
 
 ACCOUNT = "demo@example.test"
 PASSWORD = "demo-2468"
@@ -80,6 +79,8 @@ def alive(pid):
 
 def port_taken(port):
     s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    # As the servers bind: connections of an earlier run still closing (TIME_WAIT) do not count.
+    s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     try:
         s.bind(("127.0.0.1", port))
         return False
@@ -123,6 +124,15 @@ class Child:
                 del self.lines[:-2000]
             self.log.write(line)
             self.log.flush()
+
+    def wait_line(self, prefix, timeout=10.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            with self.lock:
+                if any(line.startswith(prefix) for line in self.lines):
+                    return True
+            time.sleep(0.02)
+        return False
 
     def command(self, line):
         try:
@@ -200,12 +210,12 @@ class Service:
                 return room
         return None
 
-    def add_room(self, name, fields=""):
+    def add_room(self, name, fields="", code=None, data=None):
         """A room with a data server of its own (the data server has one meeting)."""
         taken = {r["p"] for r in self.rooms} | {r["key"] for r in self.recordings}
-        room = {"i": 100 + self.next_room, "n": name, "p": self.new_code(taken), "fields": fields}
+        room = {"i": 100 + self.next_room, "n": name, "p": code or self.new_code(taken), "fields": fields}
         self.next_room += 1
-        room["data"] = self.s.data_server("room-%d" % room["i"])
+        room["data"] = data or self.s.data_server("room-%d" % room["i"])
         if room["data"] is None:
             return None
         self.rooms.append(room)
@@ -262,6 +272,8 @@ class Service:
             if command == "recorder.deleteRecording":
                 self.recordings = [r for r in self.recordings if r["key"] != q.get("k")]
                 return ok()
+            if command == "asterisk.getParticipants":
+                return ok()  # no voice conference: nobody is on the phone
             if command in ("addModerator", "removeModerator"):
                 return ok("<result>true</result>")
             if command in ("file.upload", "file.uploadForSupport"):
@@ -389,21 +401,25 @@ def multipart_file(req):
     return None
 
 
-class PlayedScript(webservice_sim.Script):
-    """The web-service simulator's rules, with the played service answering first."""
+def played_script(webservice_sim):
+    """The web-service simulator's rules, with the played service answering first. (The simulator
+    is imported after the other stand-ins were started, which start meanwhile.)"""
 
-    def __init__(self, path, answer):
-        super().__init__(path)
-        self.answer = answer
-        self.default = {"body": "<corvaview></corvaview>"}
+    class PlayedScript(webservice_sim.Script):
+        def __init__(self, path, answer):
+            super().__init__(path)
+            self.answer = answer
+            self.default = {"body": "<corvaview></corvaview>"}
 
-    def pick(self, req):
-        # The repeated parameters (the file commands' did) as lists too.
-        req["query_all"] = urllib.parse.parse_qs(req["target"].partition("?")[2], keep_blank_values=True)
-        reply = self.answer(req)
-        if reply is not None:
-            return -2, reply
-        return super().pick(req)
+        def pick(self, req):
+            # The repeated parameters (the file commands' did) as lists too.
+            req["query_all"] = urllib.parse.parse_qs(req["target"].partition("?")[2], keep_blank_values=True)
+            reply = self.answer(req)
+            if reply is not None:
+                return -2, reply
+            return super().pick(req)
+
+    return PlayedScript
 
 
 class StandIns:
@@ -432,22 +448,23 @@ class StandIns:
         return os.path.join(self.files_dir, "file-%d" % file_id)
 
     def data_server(self, name):
-        """Started by the spawning thread: a child started from a request's thread would be sent
-        SIGTERM when that thread ends (the parent-death signal follows the thread)."""
+        return self.data_servers([name])[0]
+
+    def data_servers(self, names):
+        """Started together by the spawning thread (a child started from a request's thread would
+        be sent SIGTERM when that thread ends: the parent-death signal follows the thread)."""
         done = queue.Queue()
-        self.spawns.put((name, done))
+        self.spawns.put((names, done))
         return done.get()
 
     def _spawn_loop(self):
         while True:
-            name, done = self.spawns.get()
-            done.put(self._data_server(name))
-
-    def _data_server(self, name):
-        child = Child(name, [os.path.join(SIMULATORS, "dataserver", "dataserver.py"), "--port", "0",
-                             "--grant-echo", "--request-echo", "--lifetime", "31536000"], self.logs)
-        self.children.append(child)
-        return child if child.wait_port() else None
+            names, done = self.spawns.get()
+            children = [Child(name, [os.path.join(SIMULATORS, "dataserver", "dataserver.py"), "--port", "0",
+                                     "--grant-echo", "--request-echo", "--lifetime", "31536000"], self.logs)
+                        for name in names]
+            self.children.extend(children)
+            done.put([child if child.wait_port() else None for child in children])
 
     def certificates(self):
         """Made once and kept: a restart then costs no key generation (they last two days)."""
@@ -473,10 +490,23 @@ class StandIns:
         if not self.certificates():
             return EXIT_FAILED
         cert, key = os.path.join(self.certs, "server.pem"), os.path.join(self.certs, "server.key")
+        # The stand-ins in processes of their own start first, side by side with the rest: the
+        # service's origin (its pages, and the command API passed on to the web service, named to
+        # it once it listens), the echo endpoint and the rooms' data servers.
+        self.pages = Child("pages", [os.path.join(SIMULATORS, "pageserver", "pageserver.py"), "--certs", self.certs,
+                                     "--port", str(self.port), "--lifetime", "31536000"], self.logs)
+        echo = Child("echo", [os.path.join(SIMULATORS, "webservice", "echo_sim.py"), "--mode", "echo",
+                              "--port", str(self.port + 1), "--lifetime", "31536000"], self.logs)
+        self.children += [self.pages, echo]
+        rooms = queue.Queue()
+        self.spawns.put((["room-%d" % (101 + i) for i in range(len(DEMO_ROOMS))], rooms))
         # The web service, in this process, and the file store beside it.
+        import ssl
+        import webservice_sim
+        PlayedScript = played_script(webservice_sim)
         catalogue = os.path.join(SIMULATORS, "webservice", "xps_catalogue.json")
-        ctx = webservice_sim.ssl.SSLContext(webservice_sim.ssl.PROTOCOL_TLS_SERVER)
-        ctx.minimum_version = webservice_sim.ssl.TLSVersion.TLSv1_2
+        ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        ctx.minimum_version = ssl.TLSVersion.TLSv1_2
         ctx.load_cert_chain(cert, key)
         service = webservice_sim.Server(("127.0.0.1", 0), PlayedScript(catalogue, self.service.answer),
                                         os.path.join(self.logs, "service-requests.jsonl"), ctx, 30.0)
@@ -485,25 +515,32 @@ class StandIns:
         for server in (service, store):
             self.servers.append(server)
             threading.Thread(target=server.serve_forever, daemon=True).start()
-        # The service's origin: its pages, and the command API passed on to the web service.
-        self.pages = Child("pages", [os.path.join(SIMULATORS, "pageserver", "pageserver.py"), "--certs", self.certs,
-                                     "--port", str(self.port), "--lifetime", "31536000",
-                                     "--service", "https://127.0.0.1:%d" % service.server_address[1]], self.logs)
-        echo = Child("echo", [os.path.join(SIMULATORS, "webservice", "echo_sim.py"), "--mode", "echo",
-                              "--port", str(self.port + 1), "--lifetime", "31536000"], self.logs)
-        self.children += [self.pages, echo]
-        with self.service.lock:
-            for name, code in DEMO_ROOMS:
-                room = self.service.add_room(name)
-                if room is None:
-                    sys.stderr.write("A data server did not start (see %s)\n" % self.logs)
-                    return EXIT_FAILED
-                room["p"] = code
+        data = rooms.get()
+        if None in data:
+            sys.stderr.write("A data server did not start (see %s)\n" % self.logs)
+            return EXIT_FAILED
         if not self.pages.wait_port() or not echo.wait_port():
             sys.stderr.write("The page server or the echo endpoint did not start (see %s)\n" % self.logs)
             return EXIT_FAILED
+        self.pages.command("SERVICE https://127.0.0.1:%d" % service.server_address[1])
+        if not self.pages.wait_line("SERVICE-SET "):
+            sys.stderr.write("The page server did not take the web service (see %s)\n" % self.logs)
+            return EXIT_FAILED
+        with self.service.lock:
+            for (name, code), server in zip(DEMO_ROOMS, data):
+                self.service.add_room(name, code=code, data=server)
+        self.tell_how()
         self.write_state()
         return 0
+
+    def tell_how(self):
+        rooms = "".join("\n    %-16s %s" % (r["n"], r["p"]) for r in self.service.rooms)
+        with self.out_lock:
+            print("The service's stand-ins answer at %s (on this machine only).\n"
+                  "  Sign in with the account %s and the password %s,\n"
+                  "  or join a room with its access code:%s\n"
+                  "  The other side of a meeting, from a second terminal: scripts/run --guest %s"
+                  % (self.origin, ACCOUNT, PASSWORD, rooms, self.service.rooms[0]["p"]), flush=True)
 
     def write_state(self):
         state = {"service": self.origin, "ca": os.path.join(self.certs, "ca.pem"), "echo_port": self.port + 1,

@@ -1,0 +1,213 @@
+// The stand-ins scripts/run starts play the service by themselves: asked as the client asks them
+// (the command API at the service's origin over TLS with the test authority, the file store in
+// plain HTTP), planned meetings are added, changed and removed, a recording brings the recorder
+// into the room's data server and is listed once stopped, and an uploaded file comes back whole.
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUrlQuery>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QSslCertificate>
+#include <QtNetwork/QSslConfiguration>
+#include <QtNetwork/QTcpServer>
+#include <QtTest/QtTest>
+
+namespace {
+
+QString fileText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The text of one element of a reply, or a null text.
+QString field(const QString &xml, const QString &name)
+{
+    const QRegularExpression re(QStringLiteral("<%1>([^<]*)</%1>").arg(name));
+    const QRegularExpressionMatch m = re.match(xml);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+} // namespace
+
+class TestStandIns : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QProcess m_standins;
+    QString m_origin;
+    QNetworkAccessManager m_net;
+    QSslConfiguration m_tls;
+
+    QByteArray fetch(QNetworkRequest request, const QByteArray &post = QByteArray(), bool isPost = false)
+    {
+        request.setSslConfiguration(m_tls);
+        QNetworkReply *reply = isPost ? m_net.post(request, post) : m_net.get(request);
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        if (!reply->isFinished() && !done.wait(20000))
+            return QByteArray("(no answer)");
+        const QByteArray body = reply->readAll();
+        reply->deleteLater();
+        return body;
+    }
+
+    // A command of the web API, as the signed-in demo account (or as nobody) sends it.
+    QString command(const QString &name, const QList<QPair<QString, QString>> &parameters = {}, bool signedIn = true)
+    {
+        QUrl url(m_origin + QStringLiteral("/Control"));
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("command"), name);
+        if (signedIn)
+            query.addQueryItem(QStringLiteral("eMail"), QStringLiteral("demo@example.test"));
+        for (const auto &p : parameters)
+            query.addQueryItem(p.first, QString::fromUtf8(QUrl::toPercentEncoding(p.second)));
+        url.setQuery(query);
+        QNetworkRequest request(url);
+        request.setRawHeader("X-Quillmark-pAssword", "demo-2468");
+        return QString::fromUtf8(fetch(request));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // A free pair of ports for the origin and the echo endpoint.
+        quint16 port = 0;
+        for (int attempt = 0; attempt < 50 && port == 0; ++attempt) {
+            QTcpServer a, b;
+            if (a.listen(QHostAddress::LocalHost, 0) && a.serverPort() < 65535 && b.listen(QHostAddress::LocalHost, a.serverPort() + 1))
+                port = a.serverPort();
+        }
+        QVERIFY(port != 0);
+        m_origin = QStringLiteral("https://127.0.0.1:%1").arg(port);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
+        m_standins.setProcessEnvironment(env);
+        m_standins.setProcessChannelMode(QProcess::MergedChannels);
+        m_standins.setStandardOutputFile(m_dir.filePath(QStringLiteral("output.txt")));
+        m_standins.start(QStringLiteral("python3"),
+                         {qEnvironmentVariable("KR_SOURCE_DIR") + QStringLiteral("/simulators/standins/standins.py"), QStringLiteral("--dir"),
+                          m_dir.filePath(QStringLiteral("standins")), QStringLiteral("--port"), QString::number(port),
+                          QStringLiteral("--lifetime"), QStringLiteral("110")});
+        QVERIFY(m_standins.waitForStarted());
+        const QString state = m_dir.filePath(QStringLiteral("standins/state.json"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(state), 60000);
+        const QJsonObject s = QJsonDocument::fromJson(fileText(state).toUtf8()).object();
+        QCOMPARE(s.value(QStringLiteral("service")).toString(), m_origin);
+        m_tls = QSslConfiguration::defaultConfiguration();
+        m_tls.setCaCertificates(QSslCertificate::fromPath(s.value(QStringLiteral("ca")).toString()));
+    }
+
+    void cleanupTestCase()
+    {
+        m_standins.terminate();
+        QVERIFY(m_standins.waitForFinished(10000));
+        // Its state goes with it.
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("standins/state.json"))));
+    }
+
+    void signInOnlyWithTheDemoPassword()
+    {
+        QCOMPARE(field(command(QStringLiteral("validateLogin")), QStringLiteral("username")), QStringLiteral("demo@example.test"));
+        QUrl url(m_origin + QStringLiteral("/Control?command=validateLogin&eMail=demo@example.test"));
+        QNetworkRequest wrong(url);
+        wrong.setRawHeader("X-Quillmark-pAssword", "guess");
+        QVERIFY(QString::fromUtf8(fetch(wrong)).contains(QStringLiteral("<error>")));
+        // Nobody signed in has no rooms; a meeting is found by its code all the same.
+        QVERIFY(!command(QStringLiteral("getMeetings"), {}, false).contains(QStringLiteral("<r>")));
+        QVERIFY(field(command(QStringLiteral("getSessionGuidFromPin"), {{QStringLiteral("pin"), QStringLiteral("135790")}}, false),
+                      QStringLiteral("port"))
+                    .toInt()
+                > 0);
+        QVERIFY(command(QStringLiteral("getSessionGuidFromPin"), {{QStringLiteral("pin"), QStringLiteral("999999")}}).contains(QStringLiteral("<error>")));
+    }
+
+    void plannedMeetingsAddedChangedRemoved()
+    {
+        QVERIFY(command(QStringLiteral("getMeetings")).contains(QStringLiteral("<n>Weekly Review</n><p>135790</p>")));
+        const QString added = command(QStringLiteral("addMeeting"), {{QStringLiteral("n"), QStringLiteral("Budget & Plans")}, {QStringLiteral("l"), QStringLiteral("true")}});
+        const QString id = field(added, QStringLiteral("id")), pin = field(added, QStringLiteral("pin"));
+        QVERIFY2(!id.isEmpty() && pin.size() == 6, qPrintable(added));
+        QVERIFY(command(QStringLiteral("getMeetings")).contains(QStringLiteral("<i>%1</i><n>Budget &amp; Plans</n><p>%2</p><l>1</l>").arg(id, pin)));
+        // The new room has a data server of its own.
+        const QString meeting = command(QStringLiteral("getSessionGuidFromPin"), {{QStringLiteral("pin"), pin}});
+        QVERIFY2(field(meeting, QStringLiteral("port")).toInt() > 0 && field(meeting, QStringLiteral("host")) == QLatin1String("1"), qPrintable(meeting));
+        QCOMPARE(field(command(QStringLiteral("updateMeeting"), {{QStringLiteral("i"), id}, {QStringLiteral("n"), QStringLiteral("Budget")}}), QStringLiteral("pin")), pin);
+        QVERIFY(command(QStringLiteral("getMeetings")).contains(QStringLiteral("<n>Budget</n><p>%1</p>").arg(pin)));
+        QVERIFY(command(QStringLiteral("updateMeeting"), {{QStringLiteral("i"), QStringLiteral("9999")}}).contains(QStringLiteral("<error>")));
+        command(QStringLiteral("removeMeeting"), {{QStringLiteral("i"), id}});
+        QVERIFY(!command(QStringLiteral("getMeetings")).contains(pin));
+        QVERIFY(command(QStringLiteral("getSessionGuidFromPin"), {{QStringLiteral("pin"), pin}}).contains(QStringLiteral("<error>")));
+    }
+
+    void recordingBringsTheRecorderAndIsListed()
+    {
+        const QString room = m_dir.filePath(QStringLiteral("standins/logs/room-101.log"));
+        const QString key = field(command(QStringLiteral("recorder.record"), {{QStringLiteral("p"), QStringLiteral("135790")},
+                                                                             {QStringLiteral("n"), QStringLiteral("Quarter  figures")},
+                                                                             {QStringLiteral("d"), QStringLiteral("Q3")}}),
+                                  QStringLiteral("key"));
+        QVERIFY(!key.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(fileText(room).contains(QStringLiteral("RECORDER-ENTERED ")), 10000);
+        // One recording at a time in a room; a stop needs the running one's key.
+        QVERIFY(command(QStringLiteral("recorder.record"), {{QStringLiteral("p"), QStringLiteral("135790")}}).contains(QStringLiteral("<error>")));
+        QVERIFY(command(QStringLiteral("recorder.record"), {{QStringLiteral("p"), QStringLiteral("135790")}, {QStringLiteral("recordingkey"), QStringLiteral("1")}})
+                    .contains(QStringLiteral("<error>")));
+        QVERIFY(!command(QStringLiteral("getVideos")).contains(key));
+        QVERIFY(!command(QStringLiteral("recorder.record"), {{QStringLiteral("p"), QStringLiteral("135790")}, {QStringLiteral("recordingkey"), key}})
+                     .contains(QStringLiteral("<error>")));
+        QTRY_VERIFY_WITH_TIMEOUT(fileText(room).contains(QStringLiteral("RECORDER-LEFT ")), 10000);
+        const QString videos = command(QStringLiteral("getVideos"));
+        QVERIFY2(videos.contains(QStringLiteral("<h>%1</h><n>Quarter  figures</n>").arg(key)) && videos.contains(QStringLiteral("<ac>135790</ac>")),
+                 qPrintable(videos));
+        // The room page lists it.
+        QByteArray listed;
+        QTRY_VERIFY_WITH_TIMEOUT((listed = fetch(QNetworkRequest(QUrl(m_origin + QStringLiteral("/roomrecordings/135790"))))).contains(key.toLatin1()),
+                                 10000);
+        QCOMPARE(QJsonDocument::fromJson(listed).array().first().toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Quarter figures"));
+    }
+
+    void uploadedFileListedAndDownloadedWhole()
+    {
+        QByteArray original(50000, Qt::Uninitialized);
+        for (int i = 0; i < original.size(); ++i)
+            original[i] = char((i * 13 + 5) % 256);
+        original.replace(1000, 8, QByteArrayLiteral("\r\n--\r\n\r\n")); // looks like the form's own framing
+        const QString ticket = command(QStringLiteral("file.upload"), {{QStringLiteral("n"), QStringLiteral("Report")},
+                                                                       {QStringLiteral("fn"), QStringLiteral("report.bin")},
+                                                                       {QStringLiteral("s"), QString::number(original.size())}});
+        const QString handle = field(ticket, QStringLiteral("handle"));
+        const QString store = QStringLiteral("http://127.0.0.1:%1").arg(field(ticket, QStringLiteral("fsPort")));
+        QVERIFY2(handle.startsWith(QLatin1Char('/')), qPrintable(ticket));
+        // Not listed before it arrived.
+        QVERIFY(!command(QStringLiteral("file.list")).contains(handle));
+        QNetworkRequest upload(QUrl(store + handle));
+        upload.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("multipart/form-data; boundary=xyzzy"));
+        const QByteArray form = "--xyzzy\r\nContent-Disposition: form-data; name=\"h\"\r\n\r\n" + handle.toUtf8()
+            + "\r\n--xyzzy\r\nContent-Disposition: form-data; name=\"file\"; filename=\"report.bin\"\r\n"
+              "Content-Type: application/octet-stream\r\n\r\n"
+            + original + "\r\n--xyzzy--\r\n";
+        QVERIFY(fetch(upload, form, true).contains("<status>ok</status>"));
+        const QString list = command(QStringLiteral("file.list"));
+        const QString id = field(list, QStringLiteral("id"));
+        QVERIFY2(list.contains(QStringLiteral("<h>%1</h>").arg(handle)) && field(list, QStringLiteral("s")) == QString::number(original.size()),
+                 qPrintable(list));
+        const QString key = command(QStringLiteral("file.getDownloadKey"), {{QStringLiteral("did"), id}, {QStringLiteral("h"), handle}});
+        QCOMPARE(field(key, QStringLiteral("fsPort")), field(ticket, QStringLiteral("fsPort")));
+        QCOMPARE(fetch(QNetworkRequest(QUrl(store + QStringLiteral("/file") + handle + QStringLiteral("?k&id=") + id))), original);
+        // Deleted, it is listed no more.
+        command(QStringLiteral("file.delete"), {{QStringLiteral("did"), id}});
+        QVERIFY(!command(QStringLiteral("file.list")).contains(handle));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStandIns)
+#include "tst_standins.moc"
