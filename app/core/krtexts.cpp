@@ -6,6 +6,10 @@
 #include <QtCore/QSize>
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 
 namespace {
@@ -36,6 +40,61 @@ QString Kr::joinList(const QStringList &items) { return items.join(QStringLitera
 QString Kr::plainText(const QString &text)
 {
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
+namespace {
+
+// A document that loads nothing and notes what it was asked for.
+class NoResourceDocument : public QTextDocument
+{
+public:
+    bool asked = false;
+
+protected:
+    QVariant loadResource(int, const QUrl &) override
+    {
+        asked = true;
+        return QVariant();
+    }
+};
+
+// Lays the document out and paints it, as a label does: pictures are asked for while laying
+// out, background pictures while painting.
+bool asksForResources(const QString &html)
+{
+    NoResourceDocument document;
+    document.setHtml(html);
+    document.setTextWidth(400);
+    QImage canvas(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&canvas);
+    document.drawContents(&painter);
+    return document.asked;
+}
+
+} // namespace
+
+QString Kr::richTextWithoutPictures(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    NoResourceDocument document;
+    document.setHtml(text);
+    QList<QPair<int, int>> pictures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && fragment.charFormat().isImageFormat())
+                pictures.append(qMakePair(fragment.position(), fragment.length()));
+        }
+    }
+    QTextCursor cursor(&document);
+    for (int i = pictures.size() - 1; i >= 0; --i) {
+        cursor.setPosition(pictures.at(i).first);
+        cursor.setPosition(pictures.at(i).first + pictures.at(i).second, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    const QString html = document.toHtml();
+    return asksForResources(html) ? Qt::convertFromPlainText(document.toPlainText(), Qt::WhiteSpaceNormal) : html;
 }
 
 QString Kr::durationText(int seconds)
