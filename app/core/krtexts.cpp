@@ -6,8 +6,7 @@
 #include <QtCore/QSize>
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
-#include <QtGui/QImage>
-#include <QtGui/QPainter>
+#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -58,16 +57,16 @@ protected:
     }
 };
 
-// Lays the document out and paints it, as a label does: pictures are asked for while laying
-// out, background pictures while painting.
+// Whether a label showing the rich text would load something: pictures are asked for while it
+// lays the text out, background pictures (which Qt writes back as such) while it paints them.
 bool asksForResources(const QString &html)
 {
+    if (html.contains(QLatin1String("background-image"), Qt::CaseInsensitive)
+        || html.contains(QLatin1String(" background="), Qt::CaseInsensitive))
+        return true;
     NoResourceDocument document;
     document.setHtml(html);
-    document.setTextWidth(400);
-    QImage canvas(8, 8, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&canvas);
-    document.drawContents(&painter);
+    (void)document.documentLayout()->documentSize();
     return document.asked;
 }
 

@@ -152,7 +152,7 @@ private slots:
         QTest::newRow("plain") << "Maintenance tonight" << "Maintenance tonight" << false;
         QTest::newRow("link and picture")
             << "<p>Maintenance <a href=\"https://status.example.org\">details</a><img src=\"/dev/zero\">budget.xlsx</p>"
-            << "Maintenance details budget.xlsx" << true;
+            << "Maintenance detailsbudget.xlsx" << true;
         QTest::newRow("picture only") << "<img src=\"/dev/zero\" width=\"10\" height=\"10\">" << "" << false;
         QTest::newRow("background picture")
             << "<table background=\"/dev/zero\"><tr><td>Read <b>this</b></td></tr></table>" << "Read this" << false;

@@ -54,15 +54,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fprintf(stderr, "given: %s\nshown: %s\n", qPrintable(text), qPrintable(shown.text));
         abort();
     }
-    PlainTextShown::RecordingDocument notice;
-    notice.setHtml(Kr::richTextWithoutPictures(text));
-    notice.setTextWidth(300);
-    QImage canvas(16, 16, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&canvas);
-    notice.drawContents(&painter);
-    if (!notice.asked.isEmpty()) {
-        fprintf(stderr, "notice asked for: %s\n", qPrintable(notice.asked.join(QLatin1Char(' '))));
-        abort();
+    // As the notice's label reads it: rich text only when Qt takes it for such.
+    const QString rich = Kr::richTextWithoutPictures(text);
+    if (Qt::mightBeRichText(rich)) {
+        PlainTextShown::RecordingDocument notice;
+        notice.setHtml(rich);
+        notice.setTextWidth(300);
+        QImage canvas(600, 600, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&canvas);
+        notice.drawContents(&painter);
+        if (!notice.asked.isEmpty()) {
+            fprintf(stderr, "notice asked for: %s\nhtml: %s\n", qPrintable(notice.asked.join(QLatin1Char(' '))),
+                    qPrintable(rich));
+            abort();
+        }
     }
     return 0;
 }
