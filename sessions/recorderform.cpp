@@ -95,6 +95,9 @@ RecorderForm::RecorderForm(QWidget *parent) : QDialog(parent)
     lblPlay = new QLabel(this);
     lblPlay->setObjectName(QStringLiteral("lblPlay"));
     lblPlay->setAlignment(Qt::Alignment(0x83));
+    // The states name meetings and recordings as the service calls them.
+    lblRecord->setTextFormat(Qt::PlainText);
+    lblPlay->setTextFormat(Qt::PlainText);
     status->addWidget(lblRecord);
     status->addItem(spacer());
     status->addWidget(lblPlay);

@@ -93,6 +93,9 @@ public:
     QStringList enabledCodecs() const;
     // The text of the error shown for a call that ended with a SIP status; empty for success.
     static QString disconnectText(int status);
+    // The caller's number (or user name) in the remote address the stack reports for an incoming
+    // call: the user part of its last "sip:" address, the whole text when it has none.
+    static QString callerOf(const QString &remoteAddress);
     // How long the core is left between two turns, in ms (10 while a call is set up or torn down).
     int iteratePeriod() const { return m_iterateTimer.interval(); }
     // The local SIP port the stack took (0 before start-up).

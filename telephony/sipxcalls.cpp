@@ -284,19 +284,24 @@ void sipx::handleCallEvent(int kind, const SipxCallInfo &info, const QString &te
         if (!connected)
             startRing(m_currentCallId, 0, Pref::getBool(QStringLiteral("pref_voiceRingPcSpeaker")), true, 0, true);
         KrLog::log(QStringLiteral("VoIP: Call In Ringing"), 0);
-        QString caller = text;
-        const int sip = caller.lastIndexOf(QLatin1String("sip:"));
-        if (sip >= 0)
-            caller = caller.mid(sip + 4);
-        const int at = caller.indexOf(QLatin1Char('@'));
-        if (at >= 0)
-            caller = caller.left(at);
-        emit SignalVoipInRinging(m_currentCallId, true, QString(), caller, QString(), QString());
+        emit SignalVoipInRinging(m_currentCallId, true, QString(), callerOf(text), QString(), QString());
         return;
     }
     default:
         return;
     }
+}
+
+QString sipx::callerOf(const QString &remoteAddress)
+{
+    QString caller = remoteAddress;
+    const int sip = caller.lastIndexOf(QLatin1String("sip:"));
+    if (sip >= 0)
+        caller = caller.mid(sip + 4);
+    const int at = caller.indexOf(QLatin1Char('@'));
+    if (at >= 0)
+        caller = caller.left(at);
+    return caller;
 }
 
 // The call parameters name an account through its proxy configuration in this library version.

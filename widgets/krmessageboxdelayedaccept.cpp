@@ -17,7 +17,8 @@ KrMessageBoxDelayedAccept::KrMessageBoxDelayedAccept(QWidget *parent, const QStr
     m_ui->setupUi(this);
     connect(m_timer, &QTimer::timeout, this, &KrMessageBoxDelayedAccept::SlotTimerAcceptButtonTimeout);
     connect(m_ui->btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    m_ui->lblMessage->setText(text);
+    // The service's notice may carry links and styles, never a picture it would load.
+    m_ui->lblMessage->setText(Kr::richTextWithoutPictures(text));
     // The label does not open links itself: each one is checked first.
     m_ui->lblMessage->setOpenExternalLinks(false);
     m_ui->lblMessage->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);

@@ -107,6 +107,10 @@ public:
     // would take for rich text comes back escaped inside a paragraph, so it shows as written and
     // loads nothing it names; any other text comes back as it was.
     static QString plainText(const QString &text);
+    // Rich text from outside that keeps its links and styles (a notice of the service): the same
+    // text with its pictures left out, or, when anything else in it would still load a resource
+    // (a background picture), its plain text as plainText makes it. Plain text comes back as it was.
+    static QString richTextWithoutPictures(const QString &text);
     static QString durationText(int seconds);
     static QString serviceUrl(const QString &pathOrUrl);
     // Where serviceUrl takes the web server's base URL and the signed-in user name: set by the

@@ -6,6 +6,9 @@
 #include <QtCore/QSize>
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 
 namespace {
@@ -36,6 +39,61 @@ QString Kr::joinList(const QStringList &items) { return items.join(QStringLitera
 QString Kr::plainText(const QString &text)
 {
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
+namespace {
+
+// A document that loads nothing and notes what it was asked for.
+class NoResourceDocument : public QTextDocument
+{
+public:
+    bool asked = false;
+
+protected:
+    QVariant loadResource(int, const QUrl &) override
+    {
+        asked = true;
+        return QVariant();
+    }
+};
+
+// Whether a label showing the rich text would load something: pictures are asked for while it
+// lays the text out, background pictures (which Qt writes back as such) while it paints them.
+bool asksForResources(const QString &html)
+{
+    if (html.contains(QLatin1String("background-image"), Qt::CaseInsensitive)
+        || html.contains(QLatin1String(" background="), Qt::CaseInsensitive))
+        return true;
+    NoResourceDocument document;
+    document.setHtml(html);
+    (void)document.documentLayout()->documentSize();
+    return document.asked;
+}
+
+} // namespace
+
+QString Kr::richTextWithoutPictures(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    NoResourceDocument document;
+    document.setHtml(text);
+    QList<QPair<int, int>> pictures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && fragment.charFormat().isImageFormat())
+                pictures.append(qMakePair(fragment.position(), fragment.length()));
+        }
+    }
+    QTextCursor cursor(&document);
+    for (int i = pictures.size() - 1; i >= 0; --i) {
+        cursor.setPosition(pictures.at(i).first);
+        cursor.setPosition(pictures.at(i).first + pictures.at(i).second, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    const QString html = document.toHtml();
+    return asksForResources(html) ? Qt::convertFromPlainText(document.toPlainText(), Qt::WhiteSpaceNormal) : html;
 }
 
 QString Kr::durationText(int seconds)

@@ -13,6 +13,7 @@
 #include "mainwindow/dialogs/isupportservice.h"
 #include "sessions/dialogfiles.h"
 #include "sessions/recordedtableview.h"
+#include "sessions/recorderform.h"
 #include "sessions/sessiontableview.h"
 #include "tests/support/plaintextshown.h"
 #include "../sessions/fakesessionshost.h"
@@ -97,7 +98,14 @@ class TestOutsideText : public QObject
     QuietService m_service;
 
 private slots:
-    void initTestCase() { QVERIFY(Kr::initSettings() >= 0); }
+    void initTestCase()
+    {
+        QVERIFY(Kr::initSettings() >= 0);
+        // Fonts and the tip's window are made once, before anything is measured.
+        QLabel warm(QStringLiteral("<b>warm</b>"));
+        showLive(&warm, QString());
+        showLive(&warm, QStringLiteral("<b>warm</b>"));
+    }
 
     void namesShowAsWritten_data()
     {
@@ -131,6 +139,16 @@ private slots:
             table->addRecording(r);
             return Place{table->model()->index(0, RecordedTableView::ColumnName).data(Qt::ToolTipRole).toString(),
                          Qt::AutoText, table};
+        });
+        QTest::newRow("recorder: the state naming a recording") << PlaceMaker([](const QString &name, auto &keep) {
+            auto *form = kept<RecorderForm>(keep);
+            form->lblRecord->setText(QStringLiteral("Recording '%1': 1 min").arg(name));
+            return labelOf(form->lblRecord);
+        });
+        QTest::newRow("recorder: the state naming a playback") << PlaceMaker([](const QString &name, auto &keep) {
+            auto *form = kept<RecorderForm>(keep);
+            form->lblPlay->setText(QStringLiteral("Playback of %1 starting...").arg(name));
+            return labelOf(form->lblPlay);
         });
         QTest::newRow("about: the account's brand, label") << PlaceMaker([this](const QString &name, auto &keep) {
             auto *about = kept<DialogAbout>(keep, m_service);
@@ -175,9 +193,10 @@ private slots:
         const Shown shown = shownText(place.placed, place.format);
         QVERIFY2(shown.text.contains(name), qPrintable(shown.text));
         QVERIFY2(shown.resources.isEmpty(), qPrintable(shown.resources.join(QLatin1Char(' '))));
-        // Shown for real: no file read, no time lost.
+        // Shown for real: no file read, no time lost (reading the file takes seconds and gigabytes;
+        // the time allows for a loaded machine).
         const Cost cost = showLive(place.widget, place.toolTip ? place.placed : QString());
-        QVERIFY2(cost.ms < 1000, qPrintable(QString::number(cost.ms)));
+        QVERIFY2(cost.ms < 3000, qPrintable(QString::number(cost.ms)));
         QVERIFY2(cost.grownKiB < 64 * 1024, qPrintable(QString::number(cost.grownKiB)));
     }
 

@@ -12,6 +12,7 @@
 #include "app/core/krdialogseam.h"
 #include "widgets/krmessagebox.h"
 #include "widgets/krmessageboxdelayedaccept.h"
+#include "tests/support/plaintextshown.h"
 
 // Records what the desktop was asked to open, per scheme.
 class UrlCatcher : public QObject
@@ -139,6 +140,40 @@ private slots:
             QCOMPARE(ok->text(), texts.at(tick));
         }
         QVERIFY(ok->isEnabled());
+    }
+
+    // The service's notice keeps its words and links and loads no picture it names; one whose
+    // background would load something shows as plain text.
+    void noticeShowsNoPicture_data()
+    {
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("link");
+        QTest::newRow("plain") << "Maintenance tonight" << "Maintenance tonight" << false;
+        QTest::newRow("link and picture")
+            << "<p>Maintenance <a href=\"https://status.example.org\">details</a><img src=\"/dev/zero\">budget.xlsx</p>"
+            << "Maintenance detailsbudget.xlsx" << true;
+        QTest::newRow("picture only") << "<img src=\"/dev/zero\" width=\"10\" height=\"10\">" << "" << false;
+        QTest::newRow("background picture")
+            << "<table background=\"/dev/zero\"><tr><td>Read <b>this</b></td></tr></table>" << "Read this" << false;
+        QTest::newRow("page background")
+            << "<body style=\"background-image: url(/dev/zero)\"><p>Hello</p></body>" << "Hello" << false;
+    }
+    void noticeShowsNoPicture()
+    {
+        QFETCH(QString, notice);
+        QFETCH(QString, shown);
+        QFETCH(bool, link);
+        KrMessageBoxDelayedAccept box(nullptr, notice);
+        QCOMPARE(box.text(), notice);
+        auto *label = box.findChild<QLabel *>(QStringLiteral("lblMessage"));
+        QVERIFY(label);
+        const PlainTextShown::Shown seen = PlainTextShown::shownText(label->text(), label->textFormat());
+        QVERIFY2(seen.resources.isEmpty(), qPrintable(seen.resources.join(' ')));
+        QCOMPARE(seen.text.simplified(), shown);
+        QCOMPARE(label->text().contains(QLatin1String("href=\"https://status.example.org\"")), link);
+        const PlainTextShown::Cost cost = PlainTextShown::showLive(&box, QString());
+        QVERIFY2(cost.ms < 1000 && cost.grownKiB < 64 * 1024, qPrintable(QString::number(cost.grownKiB)));
     }
 
     void countdownRunsOnItsTimer()
