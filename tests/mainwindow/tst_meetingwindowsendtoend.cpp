@@ -209,6 +209,18 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kHostName).size() == 1; }, 30000));
         E2E_VERIFY(queryValue(requestsOf(m.service, QStringLiteral("getSessionGuidFromPin")).value(0), QStringLiteral("pin"))
                    == kAccessCode);
+        // No QML warning or error of the scene's documents while all this ran.
+        QFile output(host.home() + QStringLiteral("/output.txt"));
+        E2E_VERIFY(output.open(QIODevice::ReadOnly));
+        QStringList qmlWarnings;
+        // (The program's messages go to its output and, once its log runs, to the log.)
+        const QString messages = QString::fromUtf8(output.readAll()) + host.log();
+        for (const QString &line : messages.split(QLatin1Char('\n')))
+            if (line.contains(QLatin1String(".qml:")))
+                qmlWarnings << line;
+        if (!qmlWarnings.isEmpty())
+            std::fprintf(stderr, "--- QML warnings:\n%s\n", qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
+        E2E_VERIFY(qmlWarnings.isEmpty());
         E2E_VERIFY(host.terminate());
     }
 };
