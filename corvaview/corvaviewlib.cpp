@@ -265,6 +265,11 @@ void CorvaViewLib::EventQueryEntitledToGrant(const QUuid &call, quint32 tag, boo
     KR_RELAY(EventQueryEntitledToGrant(call, tag, answer));
 }
 
+void CorvaViewLib::EventServerSilent(bool silent)
+{
+    KR_RELAY(EventServerSilent(silent));
+}
+
 void CorvaViewLib::EventViewerInit(QWidget *)
 {
 }

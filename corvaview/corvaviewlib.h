@@ -34,6 +34,7 @@ public:
     // ICorvaViewEvents: the presentation's callbacks, relayed to the client's sink.
     KR_ICORVAVIEW_EVENTS(KR_ICORVAVIEW_EVENTS_DECLARE_OVERRIDE)
     void EventQueryEntitledToGrant(const QUuid &call, quint32 tag, bool *answer) override;
+    void EventServerSilent(bool silent) override;
 
 private:
     void ShutDownPresentation();

@@ -56,6 +56,9 @@ public:
         Q_UNUSED(tag)
         Q_UNUSED(answer)
     }
+    // Queued: the data server stopped answering (true: it sends keep-alives and several of their
+    // intervals passed without a packet) or answers again (false; also when the call ends).
+    virtual void EventServerSilent(bool silent) { Q_UNUSED(silent) }
 
 protected:
     ~ICorvaViewEvents() = default;

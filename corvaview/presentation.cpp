@@ -124,6 +124,13 @@ long CPresentation::Start()
     if (m_viewer)
         m_viewer->SetViewerVisible(false);
     SetKeepAliveInterval(KeepAliveMs);
+    // The connection state changes on the network's thread: the check runs all along and looks
+    // only at a connected call.
+    if (!m_silenceCheck) {
+        m_silenceCheck = new QTimer(this);
+        connect(m_silenceCheck, &QTimer::timeout, this, &CPresentation::SlotCheckSilence);
+    }
+    m_silenceCheck->start(SilenceCheckMs);
 
     UnadviseAll();
     hr = AdviseSink(m_chat->BaseObject(), static_cast<IChatEvents *>(this), IID_IChatEvents, &m_chatCookie);
@@ -139,6 +146,8 @@ long CPresentation::Start()
 long CPresentation::Stop()
 {
     SetKeepAliveInterval(0);
+    if (m_silenceCheck)
+        m_silenceCheck->stop();
     HangUp();
     if (m_viewer)
         m_viewer->SetViewerVisible(false);
@@ -436,6 +445,9 @@ long CPresentation::HangUp()
     if (m_viewer)
         m_viewer->SetConnected(false, false);
     m_connected = false;
+    // A notice that the server is not answering ends with the call.
+    if (m_serverSilent.exchange(false) && m_sink)
+        m_sink->EventServerSilent(false);
     StopPresentation();
     DetachChannels();
     m_input.DetachCall();
@@ -513,6 +525,23 @@ void CPresentation::SlotTimeOut()
     }
 }
 
+void CPresentation::SlotCheckSilence()
+{
+    bool silent = false;
+    RefPtr<INetworkCall> call;
+    if (m_connected && m_network && KR_SUCCEEDED(m_network->GetCall(call.put())) && call) {
+        RefPtr<INetworkCallKeepAlive> keepAlive;
+        qint64 silentMs = -1, intervalMs = 0;
+        if (KR_SUCCEEDED(call->QueryInterface(IID_INetworkCallKeepAlive, reinterpret_cast<void **>(keepAlive.put())))
+            && KR_SUCCEEDED(keepAlive->GetSilence(&silentMs, &intervalMs)) && intervalMs > 0)
+            silent = silentMs > qBound<qint64>(MinimumSilenceMs, 3 * intervalMs, MaximumSilenceMs);
+    }
+    if (m_serverSilent.exchange(silent) == silent)
+        return;
+    if (m_sink)
+        m_sink->EventServerSilent(silent);
+}
+
 // Network notifications.
 
 long CPresentation::OnConnected(bool encrypted)
@@ -544,6 +573,7 @@ long CPresentation::OnConnected(bool encrypted)
         return nameResult;
     m_connected = true;
     m_encrypted = encrypted;
+    m_serverSilent = false;
     if (m_sink)
         m_sink->EventConnected(m_callId, encrypted);
     return KR_S_OK;
@@ -641,6 +671,7 @@ long CPresentation::OnParticipantEnter(const QUuid &call, const QUuid &client, i
         m_recorderCall = call;
     else if (terminalType == TerminalTypeFour)
         m_terminalFourCall = call;
+    m_whiteboard->SetParticipant(call, true);
     if (m_sink)
         m_sink->EventParticipantEnter(call, client, terminalType, name);
     return KR_S_OK;
@@ -652,9 +683,15 @@ long CPresentation::OnParticipantLeave(const QUuid &call)
         m_recorderCall = QUuid();
     else if (!m_terminalFourCall.isNull() && call == m_terminalFourCall)
         m_terminalFourCall = QUuid();
+    m_whiteboard->SetParticipant(call, false);
     if (m_sink)
         m_sink->EventParticipantLeave(call);
     return KR_S_OK;
+}
+
+void CPresentation::OnGrantRefused(const QString &text)
+{
+    EventLog(text);
 }
 
 bool CPresentation::IsEntitledToGrant(const QUuid &sender, unsigned tag)

@@ -20,6 +20,7 @@
 #include "corvaview/icorvaview.h"
 #include "corvaview/ui/desktopoverlay.h"
 #include "corvaview/ui/iviewerowner.h"
+#include <atomic>
 #include <QtCore/QSize>
 #include <QtCore/QUuid>
 #include <QtNetwork/QNetworkProxy>
@@ -57,6 +58,9 @@ public:
     // Terminal types of participants: a recorder, and a kind kept but read nowhere.
     enum : int { TerminalRecorder = 3, TerminalTypeFour = 4 };
     enum : int { KeepAliveMs = 30000, EndOfPresentationDelayMs = 2000 };
+    // A server that sends keep-alives is taken as not answering after three of its intervals
+    // without a packet (at least this long, at most the upper bound); checked every second.
+    enum : int { SilenceCheckMs = 1000, MinimumSilenceMs = 5000, MaximumSilenceMs = 90000 };
 
     CPresentation(QWidget *parent, const QString &name);
     ~CPresentation() override;
@@ -83,6 +87,7 @@ public:
     long OnParticipantEnter(const QUuid &call, const QUuid &client, int terminalType, const QString &name) override;
     long OnParticipantLeave(const QUuid &call) override;
     bool IsEntitledToGrant(const QUuid &sender, unsigned tag) override;
+    void OnGrantRefused(const QString &text) override;
 
     // IChatEvents, IWhiteboardEvents
     long OnChat(const QUuid &sender, const QString &text, bool isPrivate) override;
@@ -113,6 +118,7 @@ public:
 
 public slots:
     void SlotTimeOut();
+    void SlotCheckSilence();
     void SlotTq4AppInitialized() {}
     void autoShare();
     void SlotStartPresentation();
@@ -153,6 +159,9 @@ private:
     QSize m_remoteSize;
     QTimer *m_keepAlive = nullptr;
     int m_keepAliveMs = 0;
+    QTimer *m_silenceCheck = nullptr;
+    // Written by the check (this object's thread) and by the end of a call (any thread).
+    std::atomic<bool> m_serverSilent{false};
     CAppChooser *m_chooser = nullptr;
     ScreenRegionWidget *m_regionEditor = nullptr;
     DesktopOverlay m_overlay;

@@ -226,8 +226,8 @@ KrResult<void> MainWindowParts::buildParts()
     if (CorvaViewClient *sharing = m_neighbours.withSharingClient ? CorvaViewClient::existing() : nullptr)
         m_sceneSharing = std::make_unique<SceneSharingLink>(*sharing, *m_session);
     m_sceneAccount = std::make_unique<SceneAccountSetupLink>(*m_setup);
-    m_scene->sceneHost().setNeighbours(
-        {m_window.data(), m_session.get(), m_login.data(), m_sceneSharing.get(), m_sceneAccount.get()});
+    m_scene->sceneHost().setNeighbours({m_window.data(), m_session.get(), m_login.data(), m_sceneSharing.get(),
+                                        m_sceneAccount.get(), m_setup.data(), m_tuner.data()});
     HubWiring::meetingWindow(*this);
     m_supportService = std::make_unique<XpsSupportService>();
     m_about = new DialogAbout(*m_supportService, m_window);
@@ -259,6 +259,8 @@ KrResult<void> MainWindowParts::buildParts()
     hooks.tearDownScene = [this] {
         if (m_clientHost)
             m_clientHost->setScene(nullptr);
+        if (m_sharingHost)
+            m_sharingHost->setScene(nullptr);
         m_scene.reset();
     };
     hooks.windowManager = [this]() -> KrWindowManager * { return m_scene ? m_scene->windowManager() : nullptr; };
@@ -492,6 +494,9 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     m_sharingHost = std::make_unique<SharingClientWindowHost>();
     m_sharingHost->setClient(client);
     m_sharingHost->setParticipantDock(participants);
+    // A presentation that starts switches the scene to the mini tool bar, as with the first host.
+    m_sharingHost->setScene(m_scene.get());
+    m_sharingHost->setRoles(&m_session->roles());
     client->setHost(m_sharingHost.get());
     m_rightsHost->setChatDock(m_window->form().dockChat);
     m_rights->setParticipantDock(participants);
@@ -517,6 +522,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     m_chatHost->setClient(client);
     m_chatHost->setDocks(participants, m_window ? m_window->form().dockChat : nullptr);
     m_chatCommands->setParticipantDock(participants);
+    m_chatCommands->setRoles(&m_session->roles());
     HubWiring::ChatWiring chat;
     chat.commands = m_chatCommands.get();
     chat.host = m_chatHost.get();

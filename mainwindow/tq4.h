@@ -351,6 +351,13 @@ public slots:
     void SlotNewLoginLocation(const QString &location);
     void SlotQueueInfo(const QString &queues);
     void SlotSetupChanged() {}
+    // "Use Web Whiteboard": the scene shows the web whiteboard instead of the window's own.
+    void SlotUseWebWhiteboard(bool use);
+    // The welcome screen's address and page size as the service gives them (a size of 0 keeps the
+    // window's own size).
+    void SlotGotVHUrl(const QString &url, int width, int height);
+    // The developer action: the room page loads the service's session page again.
+    void SlotActionAuto_Developer();
     // Rights read by the panel toggles (set by the rights and moderation parts).
     void setPanelRights(bool participantList, bool handRaiseList, bool textChat);
 
@@ -381,6 +388,9 @@ public slots:
     void SlotActionAddSession();
     long SlotEditPlannedSession(CPlannedSession &session, QWidget *parent);
     void SlotGuestPrompt();
+    // Asks for a recording's playback number and joins it as a guest with the account's name and
+    // e-mail; a cancelled box or an empty number joins nothing.
+    void SlotActionPlay_Recording();
     void showInviteWizard(const QString &accessCode, const QString &text);
     // The ways into the meetings and recordings windows (the scene's room menus and the window's
     // File menu): the host wizard, the session dialog for the room chosen in the room list, the

@@ -2,6 +2,7 @@
 // installation or account has it, the shared whiteboard.
 #include "mainwindow/tq4.h"
 
+#include "qmlui/scene/krwindowmanager.h"
 #include "sharingclient/annotation/annotationtoolbar.h"
 #include "whiteboard/window/whiteboardwindow.h"
 
@@ -73,4 +74,10 @@ void tq4::SlotAnnotateMenu(QToolButton *button, const QPoint &position)
     menu->exec(QCursor::pos());
     if (guarded)
         guarded->setFocusProxy(nullptr);
+}
+
+void tq4::SlotUseWebWhiteboard(bool use)
+{
+    if (KrWindowManager *manager = windowManager())
+        manager->setUseWebWb(use);
 }

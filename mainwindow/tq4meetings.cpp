@@ -4,13 +4,17 @@
 #include "mainwindow/tq4.h"
 
 #include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
 #include "platform/krresult.h"
 #include "qmlui/data/ikrscenehost.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/data/krsessionlist.h"
+#include "qmlui/data/krsessionoptions.h"
 #include "qmlui/scene/krwindowmanager.h"
 #include "service/xps.h"
 #include "sessions/sessionlistdockwidget.h"
+
+#include <QtWidgets/QInputDialog>
 
 void tq4::setSessions(SessionsWindowHost *sessions) { m_sessions = sessions; }
 
@@ -109,4 +113,20 @@ void tq4::SlotXpsRecorderCommandTimeOut()
     Kr::errorDialog(QStringLiteral("E2010502: ")
                         + tr("Could not start/stop the recording.\r\nInformation Code: The operation timed out."),
                     errorParent());
+}
+
+void tq4::SlotActionPlay_Recording()
+{
+    QInputDialog box(this);
+    box.setWindowTitle(tr("Playback Recording"));
+    box.setLabelText(tr("Please enter the 8 digit Playback number:"));
+    box.setTextValue(QString());
+    box.setObjectName(QStringLiteral("playRecordingBox"));
+    const QString number = Kr::dialogSeam()->execDialog(&box) == QDialog::Accepted ? box.textValue() : QString();
+    // Nothing to play: an empty number would only ask a user in a meeting to leave it.
+    KR::KrSessionOptions *options = KR::KrScene::instance()->sessionOptions();
+    if (number.isEmpty() || !options)
+        return;
+    const CAccountInfo account = Xps::instance() ? Xps::instance()->account() : CAccountInfo();
+    options->startGuestSession(number, account.username, account.email, QString());
 }

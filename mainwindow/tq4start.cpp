@@ -3,6 +3,7 @@
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4meetingsmenu.h"
 #include "whiteboard/window/whiteboardwindow.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/web/krsplashscreen.h"
 
 #include "app/core/kr.h"
@@ -18,6 +19,7 @@
 #include "app/startup/options.h"
 #include "app/startup/tqapp.h"
 #include "mainwindow/meeting/dialcontroller.h"
+#include "mainwindow/meeting/phonecontroller.h"
 #include "mainwindow/tq4actionbuttons.h"
 #include "mainwindow/tq4audiomenu.h"
 #include "mainwindow/tq4panels.h"
@@ -339,9 +341,10 @@ void tq4::setUpPresenterModuleAction()
 
 void tq4::startNetMonitor()
 {
-    // Its reports reach the window's network-availability slot once the telephony part adds it.
+    // Its reports (queued, from its own thread) reach the phone side, which greys the dial controls
+    // while the network is gone; connected before the thread starts so that no report is missed.
     if (!m_netMonitor) {
-        m_netMonitor = new (std::nothrow) NetMonitor();
+        m_netMonitor = new (std::nothrow) NetMonitor(m_phoneController.data());
         if (!m_netMonitor)
             return;
         m_netMonitor->AddRef();
@@ -406,3 +409,22 @@ void tq4::SlotActionSplashScreen()
 }
 
 bool tq4::closeSplashScreen() { return m_splash && m_splash->close(); }
+
+void tq4::SlotGotVHUrl(const QString &url, int width, int height)
+{
+    if (!m_splash)
+        return;
+    if (!url.isEmpty())
+        m_splash->setUrl(url);
+    // The sizes come from the service: only a real size is applied, and never one whose margins
+    // would overflow.
+    constexpr int largest = QWIDGETSIZE_MAX / 2;
+    if (width > 0 && height > 0 && width <= largest && height <= largest)
+        m_splash->setContentSize(width, height);
+}
+
+void tq4::SlotActionAuto_Developer()
+{
+    if (KR::IKrSceneHost *host = KR::sceneHost())
+        host->refreshWebView();
+}

@@ -16,6 +16,7 @@
 #include "preferences/updater/krupdater.h"
 #include "telephony/ui/incomingdialog.h"
 #include "panels/widgets/krdockwidget.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/scene/krwindowmanager.h"
 #include "sharingclient/corvaviewcall.h"
 #include "sharingclient/corvaviewclient.h"
@@ -403,6 +404,10 @@ bool tq4::eventFilter(QObject *watched, QEvent *event)
             event->ignore();
             return true;
         }
+        break;
+    case QEvent::WindowDeactivate:
+        // The scene's floating tip goes, and the mini tool bar stays in view.
+        emit KR::KrScene::instance()->SignalWindowDeactivated();
         break;
     case QEvent::WindowStateChange:
         if (windowState() == Qt::WindowMinimized)

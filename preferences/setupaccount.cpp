@@ -188,8 +188,9 @@ void Setup::describeAccount(const CAccountInfo &account)
         const QString brand = Skin::existing() ? Skin::existing()->brandName(Skin::installSkin()) : Skin::installSkin();
         text += tr("  *[Installed: %1 %2] ").arg(brand, Skin::installModeName());
     }
+    m_ui->txtAccountType->setTextFormat(Qt::PlainText); // names the service gives
     m_ui->txtAccountType->setText(text);
-    m_ui->txtAccountType->setToolTip(text);
+    m_ui->txtAccountType->setToolTip(Kr::plainText(text));
 }
 
 void Setup::SlotClearAccount()

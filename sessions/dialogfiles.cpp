@@ -425,7 +425,7 @@ void DialogFiles::fillLists(const CArchiveList &list)
         cells[ColumnName]->setFlags(edit);
         cells[ColumnDescription]->setFlags(edit);
         if (staff)
-            cells[ColumnName]->setToolTip(debugText(f));
+            cells[ColumnName]->setToolTip(Kr::plainText(debugText(f)));
         m_model->appendRow(cells);
     }
     m_filling = false;

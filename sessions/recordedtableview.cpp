@@ -129,7 +129,7 @@ long RecordedTableView::addRecording(const CRecordedSession &r)
     if (!m_model)
         return KR_E_FAIL;
     const QFont font = recordedCellFont(r);
-    const QString tip = m_mouseTip + displayText(r);
+    const QString tip = Kr::plainText(m_mouseTip + displayText(r));
     QList<QStandardItem *> cells;
     cells << new QStandardItem(r.h) << new QStandardItem(r.n) << new QStandardItem(r.d) << new QStandardItem(r.h)
           << new NumericSortItem(durationCell(r.t), r.t) << new QStandardItem(r.cr);
@@ -164,7 +164,7 @@ void RecordedTableView::fillNameCell(int row, const CRecordedSession &r)
     cell->setFont(recordedCellFont(r));
     cell->setText(r.n);
     cell->setIcon(voiceIcon(r));
-    cell->setToolTip(m_mouseTip + displayText(r));
+    cell->setToolTip(Kr::plainText(m_mouseTip + displayText(r)));
 }
 
 long RecordedTableView::updateRecording(const CRecordedSession &r)
@@ -240,7 +240,7 @@ void RecordedTableView::keyboardCurrent(int row)
     CRecordedSession r;
     if (KR_SUCCEEDED(recordingAt(row, r))) {
         emit SignalSelectSession(r);
-        QToolTip::showText(mapToGlobal(pos()) + QPoint(80, -70), m_keyboardTip + displayText(r), this);
+        QToolTip::showText(mapToGlobal(pos()) + QPoint(80, -70), Kr::plainText(m_keyboardTip + displayText(r)), this);
     }
 }
 

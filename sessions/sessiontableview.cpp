@@ -1,4 +1,5 @@
 #include "sessions/sessiontableview.h"
+#include "app/core/kr.h"
 
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHeaderView>
@@ -103,7 +104,7 @@ long SessionTableView::addSession(const CPlannedSession &s)
     // The row's cells are filled before it goes in: one insertion, no data change per cell.
     QList<QStandardItem *> cells;
     cells << new QStandardItem(s.p) << new QStandardItem << new QStandardItem(s.p);
-    const QString tip = m_mouseTip + s.displayText();
+    const QString tip = Kr::plainText(m_mouseTip + s.displayText());
     cells[1]->setText(s.n);
     cells[1]->setFont(cellFont());
     cells[1]->setIcon(QIcon(s.vtn ? QStringLiteral(":/Images/Resources/loudspeaker.png")
@@ -129,7 +130,7 @@ void SessionTableView::fillNameCell(int row, const CPlannedSession &s)
                      QIcon(s.vtn ? QStringLiteral(":/Images/Resources/loudspeaker.png")
                                  : QStringLiteral(":/Images/Resources/loudspeaker_off.png")),
                      Qt::DecorationRole);
-    m_model->setData(index, QString(m_mouseTip + s.displayText()), Qt::ToolTipRole);
+    m_model->setData(index, Kr::plainText(m_mouseTip + s.displayText()), Qt::ToolTipRole);
 }
 
 QList<int> SessionTableView::rowsOf(const QString &code) const
@@ -236,7 +237,7 @@ void SessionTableView::keyboardCurrent(int row)
     if (m_owner && KR_SUCCEEDED(m_owner->sessionAt(row, &s))) {
         m_accessCode = s.p;
         emit SignalSelectSession(s);
-        QToolTip::showText(mapToGlobal(QPoint(0, 0)) + QPoint(80, -70), m_keyTip + s.displayText(), this);
+        QToolTip::showText(mapToGlobal(QPoint(0, 0)) + QPoint(80, -70), Kr::plainText(m_keyTip + s.displayText()), this);
     }
 }
 

@@ -51,6 +51,9 @@ WizardHostSessionPage1::WizardHostSessionPage1(ISessionsHost *host, WizardHostSe
     lblDialIn = new QLabel(this);
     lblModerator = new QLabel(this);
     lblGuest = new QLabel(this);
+    // The session's code, numbers and texts come from the service.
+    for (QLabel *label : {lblAccessCode, lblDialIn, lblModerator, lblGuest})
+        label->setTextFormat(Qt::PlainText);
     m_selectText = tr("Select...");
     connect(comboSessions, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &WizardHostSessionPage1::SlotSelectedSessionChanged);

@@ -64,6 +64,8 @@ bool CorvaViewCall::isInCall() const
     return (m_state.dataCallStarted && m_state.dataConnected) || m_state.host->isCallActive(-1);
 }
 
+bool CorvaViewCall::isDataConnected() const { return m_state.dataCallStarted && m_state.dataConnected; }
+
 QString CorvaViewCall::localCallGuid() const { return m_state.localCallGuid; }
 
 const CActiveSession &CorvaViewCall::session() const { return m_state.session; }
@@ -83,6 +85,15 @@ long CorvaViewCall::SlotCallNow(const QString &accessCode, bool useAudio)
         return KR_E_FAIL;
     if (m_sessionRequestPending || m_dataConnecting)
         return KR_E_FAIL;
+    // A meeting in progress is never ended by a join: starting over would tear its call down
+    // under the user (the main window tells the user why nothing happens).
+    if (isDataConnected()) {
+        log(QStringLiteral("Data: Join of '%1' refused: a meeting is in progress").arg(accessCode));
+        return KR_E_FAIL;
+    }
+    m_lastEndLost = false;
+    m_endAnnounced = false;
+    m_lostAccessCode.clear();
     const QString oneTimePassword = m_oneTimePassword;
     resetCallState();
     m_oneTimePassword = oneTimePassword;
@@ -398,6 +409,13 @@ void CorvaViewCall::onLibraryConnectionFailed(int code)
 
 void CorvaViewCall::onDisconnected()
 {
+    // Hanging up clears the connected flag before the library reports the end; still set, the
+    // end came from the other side.
+    m_lastEndLost = m_state.dataConnected && !m_endAnnounced;
+    m_endAnnounced = false;
+    m_lostAccessCode = m_lastEndLost ? m_accessCode : QString();
+    if (m_lastEndLost)
+        log(QStringLiteral("Data: Connection to the data server lost (meeting '%1')").arg(m_accessCode));
     // The session record is cleared before the end is reported.
     m_state.session.clear();
     m_callTimer.stop();
@@ -415,14 +433,24 @@ void CorvaViewCall::onDisconnected()
 
 bool CorvaViewCall::takeServerCommand(const QString &text)
 {
-    if (text == QLatin1String("zap"))
+    if (text == QLatin1String("zap")) {
+        m_endAnnounced = true;
         return true;
+    }
     if (text == QLatin1String("lock") || text == QLatin1String("unlock")) {
         m_meetingLocked = text == QLatin1String("lock");
         emit SignalLockStatus(m_meetingLocked);
         return true;
     }
     return false;
+}
+
+void CorvaViewCall::noteClientCommand(const QString &text)
+{
+    const QString word = text.trimmed();
+    if (word.compare(QLatin1String("zap"), Qt::CaseInsensitive) == 0
+        || word.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0)
+        m_endAnnounced = true;
 }
 
 void CorvaViewCall::SlotCallTimedOut()

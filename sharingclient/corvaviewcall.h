@@ -35,6 +35,13 @@ public:
     // Forgets the call: its own state, the shared call state and the presentation's rights.
     long resetCallState();
     bool isInCall() const;
+    // The data call of a meeting is up (a voice call alone does not count).
+    bool isDataConnected() const;
+    // The last data call ended without this client hanging up: the data server closed it or
+    // the connection broke. Set when the end is reported, cleared by the next join.
+    bool lastEndWasLost() const { return m_lastEndLost; }
+    // The access code of the meeting whose connection was lost (empty when none was).
+    QString lostAccessCode() const { return m_lastEndLost ? m_lostAccessCode : QString(); }
     QString localCallGuid() const;
     // Readers of the call's flags for the rights and moderation parts.
     bool isMeetingLocked() const { return m_meetingLocked; }
@@ -68,6 +75,9 @@ public:
     // Meeting-wide commands of the server that the call answers itself ("zap", "lock",
     // "unlock"): true when the command was one of them.
     bool takeServerCommand(const QString &text);
+    // A client command the meeting passed on: "zap" and "end" announce that the server will
+    // end the call, which is then no lost connection.
+    void noteClientCommand(const QString &text);
 
 signals:
     void SignalConnected(const QString &call, bool encrypted);
@@ -114,4 +124,7 @@ private:
     QString m_voiceServer;
     QString m_accessCode;
     QString m_oneTimePassword;
+    bool m_lastEndLost = false;
+    bool m_endAnnounced = false;
+    QString m_lostAccessCode;
 };

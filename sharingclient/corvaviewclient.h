@@ -138,6 +138,9 @@ signals:
     void SignalControlRequested(const QString &call, bool requested);
     void SignalMediaRequested(const QString &call, kruint32 fourCC, bool requested);
     void SignalRateControl(kruint32 rate);
+    // The data server stopped answering (true: several keep-alive intervals without a packet),
+    // or answers again (false).
+    void SignalServerSilent(bool silent);
     void SignalParticipantEnter(const QString &call, const QString &client, int type, const QString &name);
     void SignalParticipantLeave(const QString &call);
     void SignalServerCommandReceived(const QString &text, bool isPrivate);
@@ -168,6 +171,7 @@ private:
     // ICorvaViewEvents, as the bridge delivers them.
     KR_ICORVAVIEW_EVENTS(KR_ICORVAVIEW_EVENTS_DECLARE_OVERRIDE)
     void EventQueryEntitledToGrant(const QUuid &call, quint32 tag, bool *answer) override;
+    void EventServerSilent(bool silent) override;
 
     // Seams.
     std::unique_ptr<CorvaViewClientHost> m_defaultHost;

@@ -102,6 +102,7 @@ void CorvaViewClient::EventWhiteboardDataReceived(const QUuid &call, quint32 cha
 
 void CorvaViewClient::EventClientCommandReceived(const QUuid &call, const QString &command, bool isPrivate)
 {
+    m_call->noteClientCommand(command);
     emit SignalClientCommandReceived(text(call), command, isPrivate);
 }
 
@@ -143,6 +144,14 @@ void CorvaViewClient::EventLocalBitmap(const QImage &image) { m_state.stateEngin
 void CorvaViewClient::EventTryCloseWindow() { m_state.stateEngine->requestCloseWindow(); }
 void CorvaViewClient::EventChatReset() { m_state.stateEngine->resetChat(); }
 void CorvaViewClient::EventLog(const QString &line) { KrLog::log(line, 0); }
+
+void CorvaViewClient::EventServerSilent(bool silent)
+{
+    KrLog::log(silent ? QStringLiteral("Data: The data server is not answering")
+                      : QStringLiteral("Data: The data server answers again"),
+               0);
+    emit SignalServerSilent(silent);
+}
 
 // Made on the GUI thread while the library is created.
 void CorvaViewClient::EventViewerInit(QWidget *viewer) { SlotSetViewerInitialized(viewer); }

@@ -26,3 +26,9 @@ void CorvaViewEventBridge::EventQueryEntitledToGrant(const QUuid &call, quint32 
 {
     m_target->EventQueryEntitledToGrant(call, tag, answer);
 }
+
+void CorvaViewEventBridge::EventServerSilent(bool silent)
+{
+    QMetaObject::invokeMethod(
+        this, [=] { m_target->EventServerSilent(silent); }, Qt::QueuedConnection);
+}

@@ -23,6 +23,7 @@ public:
     KR_ICORVAVIEW_EVENTS(KR_ICORVAVIEW_EVENTS_DECLARE_OVERRIDE)
     // Direct, like the show question.
     void EventQueryEntitledToGrant(const QUuid &call, quint32 tag, bool *answer) override;
+    void EventServerSilent(bool silent) override;
 
 private:
     ICorvaViewEvents *m_target;

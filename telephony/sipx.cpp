@@ -1,6 +1,7 @@
 #include "telephony/sipx.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QThread>
 
 #include <bctoolbox/logging.h>
 #include <linphone/core.h>
@@ -42,6 +43,13 @@ sipx::~sipx()
 {
     if (m_initialized)
         shutdown();
+    if (m_deviceThread) {
+        m_deviceThread->quit();
+        // A thread still inside the sound library ends with the process.
+        if (m_deviceThread->wait(5000))
+            delete m_deviceThread;
+        m_deviceThread = nullptr;
+    }
     // The stack's callbacks never reach a destroyed engine.
     if (g_engine == this)
         g_engine = nullptr;
@@ -210,6 +218,18 @@ int sipx::shutdown()
     setRegistration(false);
     SlotVoipHangUp(-1);
     m_iterateTimer.stop();
+    // A device switch the sound system never ends keeps the core: it is left behind rather than
+    // freed under the switch.
+    if (m_core && !coreAvailable("voice engine shutdown", 5000)) {
+        m_calls.clear();
+        m_pendingCall.reset();
+        m_currentCallId = -1;
+        m_outgoingAccount = m_callAccount = nullptr;
+        m_core = nullptr;
+        m_cbs = nullptr;
+        m_deviceThread = nullptr;
+        m_deviceWorker = nullptr;
+    }
     if (m_core) {
         // Accounts and calls belong to this core; nothing of them may outlive it.
         for (LinphoneCall *call : qAsConst(m_calls))
@@ -385,6 +405,8 @@ int sipx::setRegistration(bool on)
 {
     if (on == m_registered)
         return KR_S_FALSE;
+    if (!coreAvailable("registration"))
+        return KR_E_FAIL;
     m_registered = on;
     addOutgoingAccount();
     return KR_S_OK;
@@ -433,13 +455,14 @@ int sipx::getSourcePort(int *out)
 
 void sipx::iterate()
 {
-    if (m_core)
+    // A device switch has the core: this turn passes.
+    if (m_core && !m_deviceSwitch->busy)
         linphone_core_iterate(m_core);
 }
 
 void sipx::updateIteratePeriod()
 {
-    if (!m_core)
+    if (!m_core || m_deviceSwitch->busy)
         return;
     // Call set-up time follows how often the core runs: fast while something is being negotiated.
     bool busy = m_outgoingAccount && linphone_account_get_state(m_outgoingAccount) == LinphoneRegistrationProgress;

@@ -6,14 +6,18 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
+#include <QtCore/QMutex>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
+#include <QtCore/QWaitCondition>
 
+#include <atomic>
 #include <memory>
 
 #include "telephony/sipxevent.h"
 #include "telephony/voip.h"
 
+class QThread;
 struct _LinphoneCore;
 struct _LinphoneCall;
 struct _LinphoneAccount;
@@ -93,6 +97,15 @@ public:
     int iteratePeriod() const { return m_iterateTimer.interval(); }
     // The local SIP port the stack took (0 before start-up).
     int sipPort() const;
+    // A running call's audio being moved to other devices, on the device thread.
+    bool isSwitchingDevices() const { return m_deviceSwitch->busy.load(); }
+    // How many device switches were still running after the notice's bound (told to the user).
+    int stalledDeviceSwitches() const { return m_stalledSwitches; }
+
+    // Operations that need the core wait this long for a device switch still running; the user
+    // is told of a switch still running after kDeviceSwitchNoticeMs.
+    static constexpr int kCoreWaitMs = 2000;
+    static constexpr int kDeviceSwitchNoticeMs = 5000;
 
 public slots:
     int SlotVoipSetMicMute(bool mute) override;
@@ -152,6 +165,17 @@ protected:
     void iterate();
     void updateIteratePeriod();
 
+    // Restarting a running call's audio on new devices can wait inside the sound library for as
+    // long as the sound server does not answer: it runs on the device thread, never on the
+    // window's. Meanwhile nothing here touches the core: its turns pass, and operations that need
+    // it first wait for the switch up to waitMs (coreAvailable; false: the operation is not done
+    // and the log says so). A switch still running after kDeviceSwitchNoticeMs is told to the user.
+    void restartCallAudio(_LinphoneCall *call);
+    bool coreAvailable(const char *operation, int waitMs = kCoreWaitMs);
+    void deviceSwitchFinished(quint64 serial);
+    // The gains go to the (restarted) audio: with a microphone, with a speaker.
+    void reapplyGains(bool mic, bool speaker);
+
     // Level (0..99) and percent conversions, rounded so that a round trip keeps the value.
     static int levelToPercent(int level) { return (level * 100 + 49) / 99; }
     static int percentToLevel(int percent) { return (percent * 99 + 50) / 100; }
@@ -182,4 +206,21 @@ protected:
     int m_speakerLatency = 300;
     int m_defaultGain = 69;
     QStringList m_stackDeviceIds; // liblinphone's id of each device entry's stack id
+
+    // Shared with the device thread, which may outlive the engine when the sound system never
+    // answers (the thread is then left to end with the process).
+    struct DeviceSwitch
+    {
+        std::atomic<bool> busy{false};
+        QMutex lock;
+        QWaitCondition done;
+    };
+    std::shared_ptr<DeviceSwitch> m_deviceSwitch = std::make_shared<DeviceSwitch>();
+    QThread *m_deviceThread = nullptr;
+    QObject *m_deviceWorker = nullptr; // lives on m_deviceThread
+    quint64 m_switchSerial = 0;
+    QElapsedTimer m_switchClock;
+    int m_stalledSwitches = 0;
+    bool m_switchMic = false;
+    bool m_switchSpeaker = false;
 };

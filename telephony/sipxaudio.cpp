@@ -2,7 +2,10 @@
 
 #include "telephony/sipx.h"
 
+#include <QtCore/QPointer>
+#include <QtCore/QThread>
 #include <QtMultimedia/QAudioOutput>
+#include <QtWidgets/QMessageBox>
 
 #include <cmath>
 
@@ -24,6 +27,8 @@ int sipx::rescanDevices(bool refresh)
     const int hr = ensureInitialized();
     if (hr < 0)
         return hr;
+    if (!coreAvailable("device list"))
+        return KR_E_FAIL;
     {
         QMutexLocker lock(&m_deviceLock);
         m_devices.clear();
@@ -85,6 +90,8 @@ int sipx::applyDevices(bool force)
     const int hr = ensureInitialized();
     if (hr < 0)
         return hr;
+    if (!coreAvailable("device switch"))
+        return KR_E_FAIL;
     const int output = m_speakerphone ? m_ringer.chosenIndex : m_speaker.chosenIndex;
     if (!force && output == m_speaker.appliedIndex && m_mic.chosenIndex == m_mic.appliedIndex)
         return KR_S_FALSE;
@@ -94,6 +101,7 @@ int sipx::applyDevices(bool force)
     const int speakerId = deviceIdForApplied(m_speaker.appliedIndex);
     const QString micName = m_stackDeviceIds.value(micId);
     const QString speakerName = m_stackDeviceIds.value(speakerId);
+    LinphoneCall *restart = nullptr;
     if (m_core) {
         if (micId >= 0)
             linphone_core_set_capture_device(m_core, micName.toUtf8().constData());
@@ -128,17 +136,20 @@ int sipx::applyDevices(bool force)
             // the old device, or stops. Updating the call without new parameters restarts its audio
             // on the new devices; nothing is sent to the far end.
             if (moved && linphone_call_get_state(call) == LinphoneCallStreamsRunning)
-                linphone_call_update(call, nullptr);
+                restart = call;
         }
     }
     if (speakerId == -1)
         Kr::productInfoDialog(QStringLiteral("E3010600: ") +
                               tr("Could not detect a sound output device.  Please connect a speaker or headset and "
                                  "try again."));
-    if (micId >= 0) {
-        const int previous = m_mic.lastVolume;
-        m_mic.lastVolume = -1;
-        SlotVoipSetMicGain(previous);
+    // The gains go to the audio once it runs on the new devices.
+    if (restart) {
+        m_switchMic = micId >= 0;
+        m_switchSpeaker = speakerId >= 0;
+        restartCallAudio(restart);
+    } else if (micId >= 0) {
+        reapplyGains(true, false);
     }
     if (speakerId == -1) {
         KrLog::log(QStringLiteral("Invalid speaker id!"), 99);
@@ -151,10 +162,107 @@ int sipx::applyDevices(bool force)
             KrLog::log(QStringLiteral("sipx speaker: deviceId=%1, name=%2").arg(e.id).arg(e.name), 99);
     }
     KrLog::log(QStringLiteral("sipx speaker index=%1").arg(speakerId), 99);
-    const int previous = m_speaker.lastVolume;
-    m_speaker.lastVolume = -1;
-    SlotVoipSetSpeakerGain(previous);
+    if (!restart)
+        reapplyGains(false, true);
     return KR_S_OK;
+}
+
+void sipx::reapplyGains(bool mic, bool speaker)
+{
+    if (mic) {
+        const int previous = m_mic.lastVolume;
+        m_mic.lastVolume = -1;
+        SlotVoipSetMicGain(previous);
+    }
+    if (speaker) {
+        const int previous = m_speaker.lastVolume;
+        m_speaker.lastVolume = -1;
+        SlotVoipSetSpeakerGain(previous);
+    }
+}
+
+void sipx::restartCallAudio(LinphoneCall *call)
+{
+    if (!m_deviceThread) {
+        m_deviceThread = new QThread;
+        m_deviceThread->setObjectName(QStringLiteral("KR Voice Device Thread"));
+        m_deviceWorker = new QObject;
+        m_deviceWorker->moveToThread(m_deviceThread);
+        connect(m_deviceThread, &QThread::finished, m_deviceWorker, &QObject::deleteLater);
+        m_deviceThread->start();
+    }
+    const quint64 serial = ++m_switchSerial;
+    const std::shared_ptr<DeviceSwitch> state = m_deviceSwitch;
+    {
+        QMutexLocker lock(&state->lock);
+        state->busy = true;
+    }
+    m_switchClock.start();
+    linphone_call_ref(call);
+    const QPointer<sipx> self(this);
+    QMetaObject::invokeMethod(
+        m_deviceWorker,
+        [state, call, self, serial] {
+            linphone_call_update(call, nullptr);
+            linphone_call_unref(call);
+            {
+                QMutexLocker lock(&state->lock);
+                state->busy = false;
+                state->done.wakeAll();
+            }
+            // Back on the engine's thread, where the engine is known to be alive or not.
+            if (QCoreApplication *app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(
+                    app,
+                    [self, serial] {
+                        if (self)
+                            self->deviceSwitchFinished(serial);
+                    },
+                    Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    QTimer::singleShot(kDeviceSwitchNoticeMs, this, [this, serial] {
+        if (serial != m_switchSerial || !m_deviceSwitch->busy)
+            return;
+        ++m_stalledSwitches;
+        KrLog::log(QStringLiteral("VoIP: the call's audio is still being moved to the new device after %1 ms")
+                       .arg(m_switchClock.elapsed()),
+                   0);
+        Kr::showMessageBox(QStringLiteral("TQ5"),
+                           tr("The sound device could not be switched: the sound system does not answer. The call "
+                              "keeps its devices until it does."),
+                           nullptr, false, QMessageBox::Warning, QMessageBox::Ok, true);
+    });
+}
+
+bool sipx::coreAvailable(const char *operation, int waitMs)
+{
+    const std::shared_ptr<DeviceSwitch> state = m_deviceSwitch;
+    if (!state->busy)
+        return true;
+    QElapsedTimer waited;
+    waited.start();
+    QMutexLocker lock(&state->lock);
+    while (state->busy) {
+        const qint64 left = waitMs - waited.elapsed();
+        if (left <= 0 || !state->done.wait(&state->lock, ulong(left)))
+            break;
+    }
+    if (!state->busy)
+        return true;
+    KrLog::log(QStringLiteral("VoIP: %1 not done: the sound system does not answer").arg(QLatin1String(operation)), 0);
+    return false;
+}
+
+void sipx::deviceSwitchFinished(quint64 serial)
+{
+    const qint64 took = m_switchClock.elapsed();
+    if (took >= kDeviceSwitchNoticeMs)
+        KrLog::log(QStringLiteral("VoIP: the call's audio moved to the new device after %1 ms").arg(took), 0);
+    if (serial != m_switchSerial || m_deviceSwitch->busy)
+        return;
+    reapplyGains(m_switchMic, m_switchSpeaker);
+    updateIteratePeriod();
 }
 
 int sipx::reportMicMute(bool mute)
@@ -185,6 +293,8 @@ int sipx::SlotVoipSetMicMute(bool mute)
     const int hr = ensureInitialized();
     if (hr < 0)
         return hr;
+    if (!coreAvailable("microphone mute"))
+        return KR_E_FAIL;
     linphone_call_set_microphone_muted(call, mute);
     m_micMuted = mute;
     const int result = reportMicMute(mute);
@@ -263,7 +373,7 @@ int sipx::applyGain(bool mic, int level)
         percent = 70;
         stored = m_defaultGain;
     }
-    if (!m_core)
+    if (!m_core || !coreAvailable("gain"))
         return KR_E_FAIL;
     if (mic)
         linphone_core_set_mic_gain_db(m_core, percentToDb(percent));

@@ -207,7 +207,7 @@ void sipx::customEvent(QEvent *event)
 void sipx::connectCallAudio(const SipxCallInfo &info)
 {
     LinphoneCall *call = callById(info.id);
-    if (!call || !info.mediaActive)
+    if (!call || !info.mediaActive || !coreAvailable("call audio"))
         return;
     // Only the directions that are not muted are connected.
     linphone_call_set_microphone_muted(call, m_micMuted);
@@ -317,6 +317,8 @@ LinphoneProxyConfig *sipx::proxyConfigOf(LinphoneAccount *account) const
 
 int sipx::placeCall(const QString &uri)
 {
+    if (!coreAvailable("call"))
+        return KR_E_FAIL;
     LinphoneAddress *address = m_core ? linphone_core_interpret_url(m_core, uri.toUtf8().constData()) : nullptr;
     LinphoneCall *call = nullptr;
     if (address) {
@@ -374,7 +376,7 @@ int sipx::hangUpAll()
 {
     m_hungUpAll = true;
     stopRing(m_currentCallId);
-    if (m_core)
+    if (m_core && coreAvailable("hang-up"))
         linphone_core_terminate_all_calls(m_core);
     return KR_S_OK;
 }
@@ -382,6 +384,8 @@ int sipx::hangUpAll()
 int sipx::SlotVoipHangUp(int)
 {
     stopRing(m_currentCallId);
+    if (!coreAvailable("hang-up"))
+        return KR_E_FAIL;
     const bool hadCalls = m_core && linphone_core_get_calls_nb(m_core) > 0;
     if (m_core)
         linphone_core_terminate_all_calls(m_core);
@@ -401,6 +405,8 @@ int sipx::SlotVoipHangUp(int)
 int sipx::SlotVoipAccept(int call, ESpeed speed, QString url)
 {
     stopRing(call);
+    if (!coreAvailable("answer"))
+        return KR_E_FAIL;
     SlotVoipSetNetSpeed(call, speed, -1, false);
     if (m_currentCallId != -1) {
         if (LinphoneCall *c = callById(m_currentCallId))
@@ -426,6 +432,8 @@ int sipx::SlotVoipReject(int call)
     if (call < 0)
         return KR_S_OK;
     stopRing(call);
+    if (!coreAvailable("reject"))
+        return KR_E_FAIL;
     if (LinphoneCall *c = callById(call)) {
         LinphoneErrorInfo *error = linphone_factory_create_error_info(linphone_factory_get());
         linphone_error_info_set(error, "SIP", LinphoneReasonBusy, 600, "Busy Everywhere", nullptr);
@@ -477,6 +485,8 @@ int sipx::getIncomingCallId(int, int *call)
 
 bool sipx::sendDtmf(const QString &digits)
 {
+    if (!coreAvailable("tone"))
+        return false;
     LinphoneCall *call = m_currentCallId >= 0 ? callById(m_currentCallId) : nullptr;
     if (!call)
         return false;

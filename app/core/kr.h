@@ -102,6 +102,11 @@ public:
     static QString rectGeometryText(const QRect &rect);
     static QString sizeText(const QSize &size);
     static QString joinList(const QStringList &items);
+    // Text from outside (service replies, peers, files, the clipboard) for a place where Qt guesses
+    // plain or rich text: tool tips, items' tool tips, labels and boxes left to guess. A text Qt
+    // would take for rich text comes back escaped inside a paragraph, so it shows as written and
+    // loads nothing it names; any other text comes back as it was.
+    static QString plainText(const QString &text);
     static QString durationText(int seconds);
     static QString serviceUrl(const QString &pathOrUrl);
     // Where serviceUrl takes the web server's base URL and the signed-in user name: set by the

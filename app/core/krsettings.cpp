@@ -4,7 +4,10 @@
 #include "app/core/krsecretstore.h"
 #include "app/core/krlog.h"
 #include "app/core/logwindow.h"
+#include "app/core/krstoragenotices.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
 #include <QtCore/QSettings>
@@ -22,6 +25,8 @@ QRecursiveMutex g_storeLock;
 QString g_applicationName = QStringLiteral("CorvaView");
 QSettings::Format g_format = QSettings::NativeFormat;
 bool g_probeFailsForTest = false;
+// Where the store lives instead when its own file could not be put aside (empty: its own file).
+QString g_substitutePath;
 
 KrSecretStore *g_secretStore = nullptr;
 bool g_secretFallbackWarned = false;
@@ -61,6 +66,48 @@ long syncedResult(QString *warning)
     return KR_E_FAIL;
 }
 
+// A settings file is a few kilobytes; one far larger took seconds to read at every start.
+constexpr qint64 kMaxSettingsBytes = 2 * 1024 * 1024;
+
+// The file the store reads, found without reading it.
+QString settingsFilePath(QSettings::Format format, const QString &applicationName)
+{
+    const QSettings probe(format, QSettings::UserScope, QString::fromLatin1(kOrganisation),
+                          QStringLiteral("tq5-settings-path-probe"));
+    return QFileInfo(probe.fileName()).absolutePath() + QLatin1Char('/') + applicationName + QStringLiteral(".conf");
+}
+
+// A settings file that is too large, not a settings file or unreadable is put aside whole (the
+// user may want it back) and the client starts from the default settings, saying so. Where it
+// cannot be put aside, the store is kept elsewhere for this run and the file is left untouched.
+void checkSettingsFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return;
+    int problem = -1;
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        problem = KrStorageNotices::SettingsCannotBeRead;
+    else if (info.size() > kMaxSettingsBytes)
+        problem = KrStorageNotices::SettingsTooLarge;
+    else if (QSettings(path, QSettings::IniFormat).status() == QSettings::FormatError)
+        problem = KrStorageNotices::SettingsNotASettingsFile;
+    file.close();
+    if (problem < 0)
+        return;
+    KrStorageNotices::setSettingsProblem(KrStorageNotices::SettingsProblem(problem));
+    const QString aside = path + QStringLiteral(".reset-")
+                        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    if (QFile::rename(path, aside)) {
+        KrStorageNotices::report(KrStorageNotices::SettingsReset, path, aside);
+        return;
+    }
+    g_substitutePath = QDir::tempPath() + QStringLiteral("/tq5-settings-%1.conf").arg(QCoreApplication::applicationPid());
+    QFile::remove(g_substitutePath);
+    KrStorageNotices::report(KrStorageNotices::SettingsUnreadable, path);
+}
+
 long logged(long result, const QString &warning)
 {
     if (!warning.isEmpty())
@@ -79,7 +126,14 @@ long Kr::openSettings(const QString &applicationName)
         delete g_store;
         g_store = nullptr;
     }
-    g_store = new QSettings(g_format, QSettings::UserScope, QString::fromLatin1(kOrganisation), g_applicationName);
+    if (!g_substitutePath.isEmpty())
+        QFile::remove(g_substitutePath);
+    g_substitutePath.clear();
+    checkSettingsFile(settingsFilePath(g_format, g_applicationName));
+    if (!g_substitutePath.isEmpty())
+        g_store = new QSettings(g_substitutePath, QSettings::IniFormat);
+    else
+        g_store = new QSettings(g_format, QSettings::UserScope, QString::fromLatin1(kOrganisation), g_applicationName);
     // The store holds scrambled passwords and account data: the user's alone, also when an older
     // run left it readable by others. Qt rewrites the file keeping the permissions it finds.
     const QString file = g_store->fileName();
@@ -110,6 +164,10 @@ int Kr::closeSettings()
         return 1;
     delete g_store;
     g_store = nullptr;
+    // A store kept elsewhere served this run only.
+    if (!g_substitutePath.isEmpty())
+        QFile::remove(g_substitutePath);
+    g_substitutePath.clear();
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <QtCore/QSize>
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
+#include <QtGui/QTextDocument>
 
 namespace {
 
@@ -31,6 +32,11 @@ QString Kr::rectGeometryText(const QRect &r)
 QString Kr::sizeText(const QSize &s) { return QStringLiteral("w:%1 h:%2").arg(s.width()).arg(s.height()); }
 
 QString Kr::joinList(const QStringList &items) { return items.join(QStringLiteral("; ")); }
+
+QString Kr::plainText(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
 
 QString Kr::durationText(int seconds)
 {

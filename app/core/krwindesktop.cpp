@@ -5,6 +5,7 @@
 #include "app/core/krwin.h"
 #include "platform/krresult.h"
 #include "app/core/krlog.h"
+#include "app/core/krstoragenotices.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -81,8 +82,18 @@ bool writeFile(const QString &path, const QByteArray &content, bool executable =
         return true;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !f.commit()) {
+        KrStorageNotices::reportIfDiskFull(path);
         return false;
+    }
+    // A file system that took the bytes without room for them (a full disk can show only after
+    // the rename) must not leave a short file that later fails to parse.
+    if (readFile(path) != content) {
+        QFile::remove(path);
+        if (!KrStorageNotices::reportIfDiskFull(path))
+            KrLog::log(QStringLiteral("KrWin: '%1' was not written whole and was removed").arg(path), 0);
+        return false;
+    }
     QFile::Permissions perms = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     if (executable)
         perms |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;

@@ -1,4 +1,5 @@
 #include "app/core/logwindow.h"
+#include "app/core/krstoragenotices.h"
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
 #include "app/core/pref.h"
@@ -242,13 +243,32 @@ void LogWindow::openLogFileLocked()
         else
             file->setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     }
-    if (!file)
+    if (!file) {
+        // Said once: no log is kept, and why.
+        const QFileInfo folder(m_logFolder);
+        QString reason;
+        if (folder.exists() && !folder.isDir())
+            KrStorageNotices::report(KrStorageNotices::LogFolderIsFile, m_logFolder);
+        else if (!KrStorageNotices::reportIfDiskFull(m_logFolder) && !KrStorageNotices::canWriteIn(m_logFolder, &reason))
+            KrStorageNotices::report(KrStorageNotices::LogNotWritable, m_logFolder, reason);
         return;
+    }
     m_logFile = std::move(file);
     m_logStream.reset(new QTextStream(m_logFile.get()));
     m_header = systemInformation();
     *m_logStream << m_header;
+    flushLogLocked();
+}
+
+void LogWindow::flushLogLocked()
+{
     m_logStream->flush();
+    if (m_logStream->status() == QTextStream::Ok && m_logFile->error() == QFileDevice::NoError)
+        return;
+    // A full disk leaves the log short; the user hears of it once, and later lines try again.
+    KrStorageNotices::reportIfDiskFull(m_logFile->fileName());
+    m_logStream->resetStatus();
+    m_logFile->unsetError();
 }
 
 void LogWindow::closeLogFileLocked()
@@ -279,7 +299,7 @@ void LogWindow::SlotAddMessage(const QString &line)
     m_messages += line + kCrLf;
     if (m_logStream) {
         *m_logStream << line << kCrLf;
-        m_logStream->flush();
+        flushLogLocked();
     }
 }
 

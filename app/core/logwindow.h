@@ -101,6 +101,7 @@ private:
     void setViewerTextLocked();
     void openLogFileLocked();
     void closeLogFileLocked();
+    void flushLogLocked();
 
     std::unique_ptr<Ui::LogWindowClass> m_ui;
     QString m_header;

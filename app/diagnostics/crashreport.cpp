@@ -1,6 +1,7 @@
 #include "app/diagnostics/crashreport.h"
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
+#include "app/core/krstoragenotices.h"
 #include "platform/crashreport/crashreport.h"
 
 #include <QtCore/QCoreApplication>
@@ -67,6 +68,13 @@ bool CrashReport::install(const QString &reportFolder, const QString &product, c
 {
     if (isLoaded())
         return true;
+    // Reports go to a folder of the user's: one that cannot be written is what is wrong, not the
+    // reporter (the notice names the folder; the client runs on without reports).
+    QString reason;
+    if (!KrStorageNotices::canWriteIn(reportFolder, &reason)) {
+        KrStorageNotices::report(KrStorageNotices::FolderNotWritable, reportFolder, reason);
+        return false;
+    }
     if (Load(m_libraryName) && m_install) {
         const QString caption = reporter.isEmpty() ? QString() : QStringLiteral("Crash Reporter for %1").arg(reporter);
         const QString subject = product.isEmpty() ? QStringLiteral("Crash Report")

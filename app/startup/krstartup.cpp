@@ -2,6 +2,11 @@
 #include "app/core/kr.h"
 #include "app/startup/krstate.h"
 #include "app/startup/options.h"
+#include "app/core/krstoragenotices.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
 
 #include <QtGui/QGuiApplication>
 
@@ -41,6 +46,21 @@ int shutdown(const KrStartupServices &s, Stage from, int exitCode)
     return exitCode;
 }
 
+// The folders the client keeps its things in, each told once when it cannot be written: the
+// client then runs on with what it can write (settings in memory, no log, no autosave there).
+void checkUserFolders()
+{
+    QStringList folders{QFileInfo(Kr::settingsStore() ? Kr::settingsStore()->fileName() : QString()).absolutePath(),
+                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/tq5"),
+                        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
+    folders.removeDuplicates();
+    for (const QString &folder : qAsConst(folders)) {
+        QString reason;
+        if (!folder.isEmpty() && !KrStorageNotices::canWriteIn(folder, &reason))
+            KrStorageNotices::report(KrStorageNotices::FolderNotWritable, folder, reason);
+    }
+}
+
 } // namespace
 
 int KrStartup::run(int argc, char **argv, const KrStartupServices &s)
@@ -53,6 +73,7 @@ int KrStartup::run(int argc, char **argv, const KrStartupServices &s)
     }
 
     Kr::initSettings();
+    checkUserFolders();
     call(s.createSkin);
     call(s.createStateEngine);
     call(s.createXps);
@@ -104,6 +125,8 @@ int KrStartup::run(int argc, char **argv, const KrStartupServices &s)
 
     call(s.installStyle);
     call(s.initializeMainWindow, message, arguments, restarted);
+    // What could not be kept on disk so far is told now that boxes can show.
+    KrStorageNotices::showPending();
 
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // An exit asked for while a start-up box ran its own loop (SIGTERM, for one) closed only that

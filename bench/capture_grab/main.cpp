@@ -112,7 +112,7 @@ struct Detector {
                 const quint32 g = r * display.TileColumns + c;
                 if (!display.IsTileChanged(g))
                     continue;
-                const quint32 bytes = display.ReadTile(c, r, tile.data());
+                const quint32 bytes = display.ReadTile(c, r, tile.data(), quint32(tile.size()));
                 const quint32 value = quint32(crc32(crc32(0L, Z_NULL, 0), tile.data(), bytes));
                 n += value != crc[g];
                 crc[g] = value;

@@ -77,7 +77,7 @@ Frame encode(DisplayContext &display, TileEncoder &encoder, PacketAllocator *poo
     QByteArray pixels(int(display.MaxTileBytes), '\0');
     for (int i = 0; i < tiles.size(); ++i) {
         const quint32 c = quint32(tiles[i] % 32), r = quint32(tiles[i] / 32);
-        display.ReadTile(c, r, reinterpret_cast<uchar *>(pixels.data()));
+        display.ReadTile(c, r, reinterpret_cast<uchar *>(pixels.data()), quint32(pixels.size()));
         const QSize size = display.GetTileSize(c, r);
         TileImage image;
         image.bitsPerPixel = 24;

@@ -328,7 +328,7 @@ long CaptureEngine::SendChangedTiles(DisplayContext *display)
                     crc = libdeflate_crc32(crc, pixels + quint64(y) * stride, rowLength);
             } else {
                 uchar *copy = m_frameTiles.Data() + quint64(jobs) * maxTileBytes;
-                if (display->ReadTile(column, row, copy) != copied) {
+                if (display->ReadTile(column, row, copy, maxTileBytes) != copied) {
                     hr = KR_E_FAIL;
                     continue;
                 }

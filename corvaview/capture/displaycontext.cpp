@@ -252,11 +252,12 @@ bool DisplayContext::tilePlace(quint32 c, quint32 r, quint64 *offset, quint32 *r
     return end <= BufferBytes;
 }
 
-quint32 DisplayContext::ReadTile(quint32 c, quint32 r, uchar *destination) const
+quint32 DisplayContext::ReadTile(quint32 c, quint32 r, uchar *destination, quint32 destinationBytes) const
 {
     quint64 offset;
     quint32 rowLength, rows;
-    if (!destination || !tilePlace(c, r, &offset, &rowLength, &rows))
+    if (!destination || !tilePlace(c, r, &offset, &rowLength, &rows)
+        || quint64(rowLength) * rows > destinationBytes)
         return 0;
     const quint32 stride = rowBytes(Width);
     const uchar *s = Buffer + offset;
@@ -278,11 +279,11 @@ const uchar *DisplayContext::TilePixels(quint32 c, quint32 r, quint32 *rowLength
     return Buffer + offset;
 }
 
-long DisplayContext::WriteTile(const uchar *source, quint32 c, quint32 r)
+long DisplayContext::WriteTile(const uchar *source, quint32 sourceBytes, quint32 c, quint32 r)
 {
     quint64 offset;
     quint32 rowLength, rows;
-    if (!source || !tilePlace(c, r, &offset, &rowLength, &rows))
+    if (!source || !tilePlace(c, r, &offset, &rowLength, &rows) || quint64(rowLength) * rows > sourceBytes)
         return KR_E_FAIL;
     const quint32 stride = rowBytes(Width);
     uchar *d = Buffer + offset;
@@ -321,7 +322,7 @@ long DisplayContext::ScatterChangedTiles(const uchar *stream, quint32 length)
             const quint32 bytes = GetTileBytes(c, r);
             if (!bytes)
                 continue;
-            if (length - used < bytes || KR_FAILED(WriteTile(stream + used, c, r)))
+            if (length - used < bytes || KR_FAILED(WriteTile(stream + used, length - used, c, r)))
                 return KR_E_FAIL;
             used += bytes;
         }

@@ -49,14 +49,17 @@ public:
     bool IsTileChanged(quint32 k) const;
     void SetTileChanged(quint32 k, bool changed);
     void ClearTileMap();
-    // Copies tile (c, r) out packed (rows of PixelConverter::RowBytes); the bytes copied, 0 when
-    // there is no buffer, the tile is empty or lies outside it.
-    quint32 ReadTile(quint32 c, quint32 r, uchar *destination) const;
+    // Copies tile (c, r) out packed (rows of PixelConverter::RowBytes) into destination, which
+    // holds destinationBytes; the bytes copied, 0 when there is no buffer, the tile is empty, lies
+    // outside it or does not fit destination.
+    quint32 ReadTile(quint32 c, quint32 r, uchar *destination, quint32 destinationBytes) const;
     // Where tile (c, r) lies in the frame: its first byte, the bytes of each of its rows and the
     // frame's bytes per line; null when there is no buffer, the tile is empty or lies outside it.
     const uchar *TilePixels(quint32 c, quint32 r, quint32 *rowLength, quint32 *rows, quint32 *stride) const;
-    // Copies packed tile rows in; E_FAIL without a buffer or when the tile lies outside it.
-    long WriteTile(const uchar *source, quint32 c, quint32 r);
+    // Copies packed tile rows in from source, which holds sourceBytes; E_FAIL without a buffer,
+    // when the tile lies outside it or when source holds fewer bytes than the tile's geometry
+    // asks (what a peer sent decides the length, never the grid alone).
+    long WriteTile(const uchar *source, quint32 sourceBytes, quint32 c, quint32 r);
     QSize GetTileSize(quint32 c, quint32 r) const;
     // Right and bottom inclusive, as the frames count them.
     QRect GetTileRect(quint32 c, quint32 r) const;

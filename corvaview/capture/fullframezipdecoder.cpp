@@ -248,7 +248,7 @@ long FullFrameZipDecoder::decodeTile()
     if (!tileBytes) {
         // A cell of a frame narrower than its grid has no pixels: nothing to draw.
         hr = KR_S_FALSE;
-    } else if (m_tilePixels.Capacity() < tileBytes || !m_assembly.Length()) {
+    } else if (m_tilePixels.Capacity() < tileBytes || !m_assembly.Length() || !cellUnchanged()) {
         hr = KR_E_ABORT;
     } else {
         switch (m_codec) {
@@ -281,8 +281,18 @@ long FullFrameZipDecoder::decodeTile()
     return hr;
 }
 
+bool FullFrameZipDecoder::cellUnchanged() const
+{
+    // A new display size or depth between an item's head and its last byte leaves a tile cut for
+    // the old grid: it fits no cell of the new one.
+    return m_display.GetTileSize(m_column, m_row) == QSize(int(m_tileWidth), int(m_tileHeight))
+           && PixelConverter::RowBytes(m_tileWidth, int(m_display.BitsPerPixel)) == m_tileBytesPerLine;
+}
+
 long FullFrameZipDecoder::showTile(quint32 produced)
 {
+    if (produced != m_tileBytesPerLine * m_tileHeight)
+        return KR_E_ABORT;
     m_tilePixels.SetLength(produced);
     QImage image(int(m_tileWidth), int(m_tileHeight), QImage::Format_RGB32);
     if (image.isNull())
@@ -295,7 +305,9 @@ long FullFrameZipDecoder::showTile(quint32 produced)
                      int(m_tileHeight));
     if (m_draw)
         m_draw->EventRemoteTile(m_tileNumber, rect, m_lastFlag, image, int(m_assembly.Length()));
-    m_display.WriteTile(m_tilePixels.Data(), m_column, m_row);
+    // A frame kept smaller than the presenter's (see displayInfo) has no room for the far tiles:
+    // they are shown, just not kept.
+    m_display.WriteTile(m_tilePixels.Data(), m_tilePixels.Length(), m_column, m_row);
     return KR_S_OK;
 }
 

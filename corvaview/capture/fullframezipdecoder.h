@@ -43,6 +43,7 @@ private:
     long parse(const uchar *data, quint32 length);
     long displayInfo(const uchar *data, quint32 length);
     long decodeTile();
+    bool cellUnchanged() const;
     long showTile(quint32 produced);
     bool hasFrame() const { return m_frameBuffer.Data() && m_frameSize.isValid(); }
     void unrecognised();

@@ -98,6 +98,12 @@ private:
 
 namespace {
 
+bool IsPacketOfType(IPacket *packet, int type)
+{
+    int actual = -1;
+    return KR_SUCCEEDED(packet->GetType(&actual)) && actual == type;
+}
+
 void releaseAll(QList<RefPtr<IPacket>> *queue)
 {
     // Emptied before the packets go, so that a release reaching back finds the queue empty.
@@ -114,6 +120,7 @@ QString Call::PassPhraseKey()
 
 Call::Call(const QString &name) : EventContainer(name)
 {
+    m_receiveClock.start();
     // No pass phrase is built in: one is sent only when the user or the settings supply it.
     m_passPhrase = QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
                              QStringLiteral("CorvaView"))
@@ -370,6 +377,29 @@ long Call::SendKeepAlive()
     return hr;
 }
 
+long Call::GetSilence(qint64 *silentMs, qint64 *keepAliveMs)
+{
+    if (!silentMs || !keepAliveMs)
+        return KR_E_POINTER;
+    const qint64 last = m_lastReceiveMs.load();
+    *silentMs = last < 0 ? -1 : m_receiveClock.elapsed() - last;
+    *keepAliveMs = qMax(m_keepAliveIntervalMs[Control].load(), m_keepAliveIntervalMs[Data].load());
+    return KR_S_OK;
+}
+
+void Call::NoteReceived(IPacket *packet, int connection)
+{
+    const qint64 now = m_receiveClock.elapsed();
+    m_lastReceiveMs.store(now);
+    int type = 0;
+    packet->GetType(&type);
+    if (type != PacketFormat::KeepAlive)
+        return;
+    const qint64 previous = m_lastKeepAliveMs[connection].exchange(now);
+    if (previous >= 0)
+        m_keepAliveIntervalMs[connection].store(now - previous);
+}
+
 long Call::RequestPresentation(bool request)
 {
     return m_moderation ? m_moderation->RequestPresentation(request) : KR_E_UNEXPECTED;
@@ -501,6 +531,13 @@ long Call::RaiseParticipantEnter(const QUuid &call, const QUuid &client, int ter
     return Dispatcher::Raise<INetworkModerationNotification>(
         BaseObject(), m_moderationMap, IID_INetworkModerationNotification,
         [&](INetworkModerationNotification *sink) { sink->OnParticipantEnter(call, client, terminalType, name); });
+}
+
+void Call::RaiseGrantRefused(const QString &text)
+{
+    Dispatcher::Raise<INetworkModerationNotification>(
+        BaseObject(), m_moderationMap, IID_INetworkModerationNotification,
+        [&](INetworkModerationNotification *sink) { sink->OnGrantRefused(text); });
 }
 
 bool Call::IsEntitledToGrant(const QUuid &sender, unsigned tag)
@@ -660,12 +697,14 @@ long Call::DispatchModeration(IPacket *packet)
         const long hr = PacketFormat::ParseParticipantEnter(packet, &participant);
         if (KR_FAILED(hr))
             return hr;
+        moderation->NoteParticipant(participant.callId, true);
         return RaiseParticipantEnter(participant.callId, participant.clientId, participant.terminalType,
                                      participant.name);
     }
     case PacketFormat::ParticipantLeave: {
         QUuid id;
         packet->GetId(&id);
+        moderation->NoteParticipant(id, false);
         return Dispatcher::Raise<INetworkModerationNotification>(
             BaseObject(), m_moderationMap, IID_INetworkModerationNotification,
             [&id](INetworkModerationNotification *sink) { sink->OnParticipantLeave(id); });
@@ -701,8 +740,11 @@ long Call::OnControlPacket(IPacket *packet)
 {
     if (!packet)
         return KR_E_POINTER;
+    NoteReceived(packet, Control);
     const int state = m_state;
-    if (state == SetupSent)
+    // A server may speak before it answers (a notice, a keep-alive): only its answer is taken as
+    // the answer; what came before it waits with the rest for the call to come up.
+    if (state == SetupSent && IsPacketOfType(packet, PacketFormat::CallAnswer))
         return HandleCallAnswer(packet);
     if (state == InCall || state == InCallEncrypted) {
         DrainQueue(&m_controlQueue, true);
@@ -716,8 +758,9 @@ long Call::OnDataPacket(IPacket *packet)
 {
     if (!packet)
         return KR_E_POINTER;
+    NoteReceived(packet, Data);
     const int state = m_state;
-    if (state == ChannelRequested)
+    if (state == ChannelRequested && IsPacketOfType(packet, PacketFormat::ChannelAnswer))
         return HandleChannelAnswer(packet);
     if (state == InCall || state == InCallEncrypted) {
         DrainQueue(&m_dataQueue, false);

@@ -10,8 +10,10 @@
 #include "corvaview/engine/endpointdescriptor.h"
 #include "corvaview/engine/inetworkcall.h"
 #include "corvaview/engine/ipacket.h"
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QList>
 #include <QtNetwork/QNetworkProxy>
+#include <atomic>
 #include <memory>
 
 namespace KR {
@@ -64,6 +66,7 @@ public:
     long IsRemoteTypeTwo(bool *yes) override;
     // INetworkCallKeepAlive
     long SendKeepAlive() override;
+    long GetSilence(qint64 *silentMs, qint64 *keepAliveMs) override;
     // INetworkModeration
     long RequestPresentation(bool request) override;
     long GrantPresentation(const QUuid &call, bool grant) override;
@@ -89,6 +92,7 @@ public:
     long RaiseParticipantEnter(const QUuid &call, const QUuid &client, int terminalType, const QString &name);
     // Asks the moderation listeners whether sender may grant the right tag; true when one says so.
     bool IsEntitledToGrant(const QUuid &sender, unsigned tag);
+    void RaiseGrantRefused(const QString &text);
 
     const EndpointDescriptor &LocalDescriptor() const { return m_local; }
     const EndpointDescriptor &RemoteDescriptor() const { return m_remote; }
@@ -117,6 +121,14 @@ private:
     long RaiseChannelData(int connection, IPacket *packet);
 
     SimpleLock m_callLock;
+    // When packets and the other side's keep-alives last arrived (network thread writes, any
+    // thread reads), on a clock started with the call.
+    // Keep-alives are timed per connection: a server may send them on both at once.
+    void NoteReceived(IPacket *packet, int connection);
+    QElapsedTimer m_receiveClock;
+    std::atomic<qint64> m_lastReceiveMs{-1};
+    std::atomic<qint64> m_lastKeepAliveMs[2]{{-1}, {-1}};
+    std::atomic<qint64> m_keepAliveIntervalMs[2]{{0}, {0}};
     NetworkContext *m_context = nullptr;
     std::unique_ptr<Moderation> m_moderation;
     QString m_passPhrase;

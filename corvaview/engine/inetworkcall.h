@@ -54,6 +54,10 @@ class INetworkCallKeepAlive : public IBaseObject
 {
 public:
     virtual long SendKeepAlive() = 0;
+    // How long nothing has arrived from the other side (-1 before anything did), and the
+    // interval of its keep-alives as last measured (0 while fewer than two arrived): a server
+    // that sends keep-alives and falls silent for several of them is not answering.
+    virtual long GetSilence(qint64 *silentMs, qint64 *keepAliveMs) = 0;
 
 protected:
     ~INetworkCallKeepAlive() = default;

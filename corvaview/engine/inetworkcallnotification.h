@@ -36,6 +36,8 @@ public:
         Q_UNUSED(tag)
         return false;
     }
+    // A grant was refused (the text says which and why); once per kind and sender.
+    virtual void OnGrantRefused(const QString &text) { Q_UNUSED(text) }
 
 protected:
     ~INetworkModerationNotification() = default;

@@ -48,6 +48,8 @@ public:
         Q_UNUSED(tag)
         return false;
     }
+    // See INetworkModerationNotification::OnGrantRefused.
+    virtual void OnGrantRefused(const QString &text) { Q_UNUSED(text) }
 
 protected:
     ~INetworkNotification() = default;

@@ -1,4 +1,5 @@
 #include "corvaview/engine/moderation.h"
+#include "corvaview/base/lockguard.h"
 #include "corvaview/base/logger.h"
 #include "corvaview/base/refptr.h"
 #include "corvaview/engine/call.h"
@@ -43,6 +44,7 @@ Moderation::Moderation(Call *call, const QString &name) : DebugObject(name), m_c
 {
     if (call)
         call->LocalDescriptor().GetCallId(&m_own);
+    m_budgetClock.start();
 }
 
 Moderation::~Moderation() = default;
@@ -97,7 +99,31 @@ long Moderation::OnGrantPacket(IPacket *packet)
         LogRefusal(QStringLiteral("grant of %1").arg(grant.tag, 8, 16, QLatin1Char('0')), grant.sender);
         return KR_E_FAIL;
     }
+    QString why;
+    if (!givesUpOwnPresentation && !FollowsGrant(grant, &why)) {
+        ++m_refusedGrants;
+        LogRefusal(QStringLiteral("grant of %1 to %2 (%3)")
+                       .arg(grant.tag, 8, 16, QLatin1Char('0'))
+                       .arg(grant.subject.toString(), why),
+                   grant.sender);
+        return KR_E_FAIL;
+    }
     return OnRightGrant(grant.subject, grant.tag, grant.value);
+}
+
+bool Moderation::FollowsGrant(const RightGrant &, QString *) const
+{
+    return true;
+}
+
+void Moderation::NoteParticipant(const QUuid &call, bool present)
+{
+    if (call.isNull())
+        return;
+    if (present)
+        m_participants.insert(call);
+    else
+        m_participants.remove(call);
 }
 
 long Moderation::OnModerationPacket(IPacket *packet)
@@ -116,7 +142,11 @@ void Moderation::LogRefusal(const QString &what, const QUuid &sender)
     if (m_refusalsLogged.contains(key))
         return;
     m_refusalsLogged.insert(key);
-    defaultLogger()->Log(1, QStringLiteral("Moderation: refused %1 from %2").arg(what, sender.toString()));
+    const QString text = QStringLiteral("Moderation: refused %1 from %2").arg(what, sender.toString());
+    defaultLogger()->Log(1, text);
+    // The client's log has it too: a refused grant is a forged or mistaken one worth knowing of.
+    if (m_call)
+        m_call->RaiseGrantRefused(text);
 }
 
 long Moderation::SetController(const QUuid &id)
@@ -156,10 +186,40 @@ long Moderation::SendPacket(IPacket *packet)
     return m_call ? m_call->Send(INetworkPacketSender::Control, packet) : KR_E_UNEXPECTED;
 }
 
+bool Moderation::TakeRightPacket(unsigned tag)
+{
+    bool taken;
+    bool first = false;
+    {
+        LockGuard guard(&m_budgetLock);
+        const qint64 now = m_budgetClock.elapsed();
+        auto it = m_budgets.find(tag);
+        if (it == m_budgets.end())
+            it = m_budgets.insert(tag, RightBudget{double(RightPacketBurst), now});
+        it->packets = qMin(double(RightPacketBurst), it->packets + (now - it->atMs) * RightPacketsPerSecond / 1000.0);
+        it->atMs = now;
+        taken = it->packets >= 1.0;
+        if (taken) {
+            it->packets -= 1.0;
+        } else {
+            ++m_heldBack;
+            first = !m_heldBackLogged.contains(tag);
+            m_heldBackLogged.insert(tag);
+        }
+    }
+    if (first)
+        defaultLogger()->Log(1, QStringLiteral("Moderation: right packets of %1 held back: more than %2 a second")
+                                    .arg(tag, 8, 16, QLatin1Char('0'))
+                                    .arg(RightPacketsPerSecond));
+    return taken;
+}
+
 long Moderation::SendRightRequest(const QUuid &target, unsigned tag, bool request)
 {
     if (!m_pool)
         return KR_E_UNEXPECTED;
+    if (!TakeRightPacket(tag))
+        return HeldBack;
     PacketWriter writer;
     long hr = target.isNull() ? writer.Begin(m_pool.get(), PacketFormat::RightRequest, PacketFormat::FlagPlain)
                               : writer.Begin(m_pool.get(), PacketFormat::RightRequest, 0, &target);
@@ -178,6 +238,8 @@ long Moderation::SendRightGrant(const QUuid &subject, unsigned tag, bool revoke,
         return NotSent;
     if (!m_pool)
         return KR_E_UNEXPECTED;
+    if (!TakeRightPacket(tag))
+        return HeldBack;
     PacketWriter writer;
     long hr = directed ? writer.Begin(m_pool.get(), PacketFormat::RightGrant, 0, &subject)
                        : writer.Begin(m_pool.get(), PacketFormat::RightGrant, PacketFormat::FlagPlain);

@@ -6,6 +6,9 @@
 
 #include "corvaview/base/debugobject.h"
 #include "corvaview/base/refptr.h"
+#include "corvaview/base/simplelock.h"
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 
@@ -25,6 +28,12 @@ public:
     };
     // SendRightGrant's answer when the directed grant of control to this endpoint is not sent.
     static constexpr long NotSent = 2;
+    // A request or grant held back because its right used up its rate (below).
+    static constexpr long HeldBack = 3;
+    // Requests and grants of one right leave at most this many back to back, then this many a
+    // second: whatever the server or a peer answers, one right never floods the connection.
+    static constexpr int RightPacketBurst = 8;
+    static constexpr int RightPacketsPerSecond = 4;
 
     struct RightRequest {
         QUuid sender;
@@ -77,10 +86,18 @@ public:
 
     // Grants counted as refused since the role was created (forged or unentitled senders).
     int RefusedGrants() const { return m_refusedGrants; }
+    // Request and grant packets held back because their right had used up its rate.
+    int HeldBackRightPackets() const { return m_heldBack; }
+
+    // The participants of the meeting as the server announces them (participant enter and leave).
+    void NoteParticipant(const QUuid &call, bool present);
+    bool IsParticipant(const QUuid &call) const { return m_participants.contains(call); }
 
 protected:
     // Whether a received grant of this tag may come from sender; everything else is refused.
     virtual bool AcceptsGrantFrom(const QUuid &sender, unsigned tag) const;
+    // Whether a grant from an entitled sender is followed; when not, why names the reason for the log.
+    virtual bool FollowsGrant(const RightGrant &grant, QString *why) const;
     // Logs a refusal once per kind and sender.
     void LogRefusal(const QString &what, const QUuid &sender);
 
@@ -92,9 +109,21 @@ protected:
 
 private:
     long SendPacket(IPacket *packet);
+    // Takes one packet of the tag's rate; false when the right has used it up for now.
+    bool TakeRightPacket(unsigned tag);
 
     QSet<QString> m_refusalsLogged;
+    QSet<QUuid> m_participants;
     int m_refusedGrants = 0;
+    struct RightBudget {
+        double packets = RightPacketBurst;
+        qint64 atMs = 0;
+    };
+    SimpleLock m_budgetLock;
+    QElapsedTimer m_budgetClock;
+    QHash<unsigned, RightBudget> m_budgets;
+    QSet<unsigned> m_heldBackLogged;
+    int m_heldBack = 0;
 };
 
 } // namespace KR

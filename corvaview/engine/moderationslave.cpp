@@ -12,10 +12,7 @@ bool ModerationSlave::AcceptsGrantFrom(const QUuid &sender, unsigned tag) const
         return true;
     // The server's own packets carry its call id (or none); in a call this endpoint answered,
     // the remote endpoint is the master that decides.
-    QUuid remote;
-    if (m_call)
-        m_call->RemoteDescriptor().GetCallId(&remote);
-    if (sender.isNull() || sender == remote)
+    if (IsServer(sender))
         return true;
     // The presenter hands control of its own desktop on, and takes it back.
     if (tag == TagControl && !m_presenter.isNull() && sender == m_presenter)
@@ -25,17 +22,51 @@ bool ModerationSlave::AcceptsGrantFrom(const QUuid &sender, unsigned tag) const
     return m_call && !sender.isNull() && m_call->IsEntitledToGrant(sender, tag);
 }
 
+bool ModerationSlave::IsServer(const QUuid &sender) const
+{
+    QUuid remote;
+    if (m_call)
+        m_call->RemoteDescriptor().GetCallId(&remote);
+    return sender.isNull() || sender == remote;
+}
+
+bool ModerationSlave::FollowsGrant(const RightGrant &grant, QString *why) const
+{
+    if ((grant.tag != TagPresentation && grant.tag != TagControl) || grant.value != 0 || IsServer(grant.sender))
+        return true;
+    if (grant.subject != m_own && !IsParticipant(grant.subject)) {
+        *why = QStringLiteral("naming a call not in the meeting");
+        return false;
+    }
+    if (grant.tag == TagPresentation && !m_presenter.isNull() && grant.subject != m_presenter
+        && m_presenterStopping != m_presenter) {
+        *why = QStringLiteral("taking the presentation from its presenter");
+        return false;
+    }
+    return true;
+}
+
 long ModerationSlave::Deactivate()
 {
     Moderation::Deactivate();
     ClearRequesters();
+    LockGuard guard(&m_lock);
+    m_outstanding.clear();
     return KR_S_OK;
+}
+
+bool ModerationSlave::HasOutstandingRequest(unsigned tag)
+{
+    LockGuard guard(&m_lock);
+    return m_outstanding.contains(tag);
 }
 
 long ModerationSlave::OnRightRequest(const QUuid &sender, unsigned tag, unsigned short withdraw)
 {
     if (!m_call)
         return KR_E_UNEXPECTED;
+    if (tag == TagPresentation && !sender.isNull() && sender == m_presenter)
+        m_presenterStopping = withdraw ? sender : QUuid();
     if (tag != TagControl)
         return m_call->RaiseRightRequested(sender, tag, !withdraw);
     if (!IsPresenter(m_own))
@@ -74,6 +105,10 @@ long ModerationSlave::OnRightGrant(const QUuid &subject, unsigned tag, unsigned 
             m_call->RaiseRightGranted(m_own, TagControl, false);
         return KR_S_OK;
     }
+    if (subject == m_own) {
+        LockGuard guard(&m_lock);
+        m_outstanding.remove(tag);
+    }
     return m_call->RaiseRightGranted(subject, tag, !revoke);
 }
 
@@ -81,11 +116,20 @@ long ModerationSlave::RequestPresentation(bool request)
 {
     if (request == IsPresenter(m_own))
         return KR_S_FALSE;
+    if (!request)
+        m_presenterStopping = m_own;
     return SendRightRequest(QUuid(), TagPresentation, request);
 }
 
 long ModerationSlave::GrantPresentation(const QUuid &call, bool grant)
 {
+    // The others follow a grant that takes the presentation from its presenter only after that
+    // presenter's right was revoked: the revocation goes first, as a master's does.
+    if (grant && !m_presenter.isNull() && m_presenter != call) {
+        const long hr = SendRightGrant(m_presenter, TagPresentation, true, false);
+        if (KR_FAILED(hr))
+            return hr;
+    }
     return SendRightGrant(call, TagPresentation, !grant, false);
 }
 
@@ -155,7 +199,18 @@ long ModerationSlave::RequestMedia(unsigned tag, bool request)
         return RequestControl(request);
     if (tag == TagPresentation)
         return RequestPresentation(request);
-    return SendRightRequest(QUuid(), tag, request);
+    {
+        LockGuard guard(&m_lock);
+        if (request && m_outstanding.contains(tag))
+            return NotSent;
+    }
+    const long hr = SendRightRequest(QUuid(), tag, request);
+    LockGuard guard(&m_lock);
+    if (!request)
+        m_outstanding.remove(tag);
+    else if (KR_SUCCEEDED(hr) && hr != HeldBack)
+        m_outstanding.insert(tag);
+    return hr;
 }
 
 long ModerationSlave::GrantMedia(const QUuid &call, unsigned tag, bool grant)

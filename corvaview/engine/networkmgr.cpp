@@ -232,6 +232,11 @@ long NetworkMgr::OnParticipantLeave(const QUuid &call)
     return Raise([&](INetworkNotification *sink) { sink->OnParticipantLeave(call); });
 }
 
+void NetworkMgr::OnGrantRefused(const QString &text)
+{
+    Raise([&](INetworkNotification *sink) { sink->OnGrantRefused(text); });
+}
+
 bool NetworkMgr::IsEntitledToGrant(const QUuid &sender, unsigned tag)
 {
     bool entitled = false;

@@ -56,6 +56,7 @@ public:
     long OnParticipantEnter(const QUuid &call, const QUuid &client, int terminalType, const QString &name) override;
     long OnParticipantLeave(const QUuid &call) override;
     bool IsEntitledToGrant(const QUuid &sender, unsigned tag) override;
+    void OnGrantRefused(const QString &text) override;
 
 private:
     long AdviseCall();

@@ -47,7 +47,19 @@ long WhiteboardMgr::QueryInterface(const GUID &iid, void **out)
 long WhiteboardMgr::DetachCall()
 {
     m_incoming.clear();
+    // The next call reports its own participants.
+    m_participants.clear();
     return ChannelMgr::DetachCall();
+}
+
+void WhiteboardMgr::SetParticipant(const QUuid &call, bool present)
+{
+    if (present) {
+        m_participants.insert(call);
+    } else {
+        m_participants.remove(call);
+        m_incoming.remove(call);
+    }
 }
 
 long WhiteboardMgr::SendData(const QUuid &target, const QByteArray &data, bool greeting, bool isPrivate)
@@ -136,40 +148,46 @@ long WhiteboardMgr::OnPacket(int channel, IPacket *packet)
     }
     if (type != PacketFormat::ChannelFragment)
         return KR_S_FALSE;
+    // A call id the meeting does not know takes no place: a flood of made-up senders never
+    // touches a participant's message.
+    if (!m_participants.contains(sender))
+        return KR_S_FALSE;
     QByteArray data;
     const qint64 now = m_clock();
+    DropExpired(now);
     if (reader.HasFlag(PacketFormat::FlagFirst)) {
         quint64 total = 0;
         if (!reader.U64(tagAt + 4, &total) || !reader.Bytes(tagAt + 12, reader.Length() - tagAt - 12, &data))
             return KR_S_FALSE;
         // A new first fragment replaces whatever the sender left unfinished.
         m_incoming.remove(sender);
-        if (total == 0 || total > kMaxMessageBytes)
+        if (total == 0 || total > kMaxMessageBytes || quint64(data.size()) > total)
             return KR_S_FALSE;
-        MakeRoom(now, qint64(data.size()));
+        // A new message waits its turn: without room it is dropped, never an older one.
+        if (!MakeRoom(m_started + 1, qint64(data.size()), true))
+            return KR_S_FALSE;
         Reassembly &message = m_incoming[sender];
         message.expected = quint32(total);
         message.lastFragmentMs = now;
+        message.started = ++m_started;
     } else if (!reader.Bytes(tagAt + 4, reader.Length() - tagAt - 4, &data)) {
         return KR_S_FALSE;
     } else {
-        // The sender's own message counts as fresh before room is made for its bytes.
         auto own = m_incoming.find(sender);
         if (own == m_incoming.end())
             return KR_S_FALSE;
         own->lastFragmentMs = now;
-        MakeRoom(now, qint64(data.size()));
+        // More than announced is never delivered, and makes no room either.
+        if (quint64(own->buffer.size()) + quint64(data.size()) > own->expected
+            || !MakeRoom(own->started, qint64(data.size()), false)) {
+            m_incoming.remove(sender);
+            return KR_S_FALSE;
+        }
     }
     auto it = m_incoming.find(sender);
     if (it == m_incoming.end())
         return KR_S_FALSE;
-    if (quint64(it->buffer.size()) + quint64(data.size()) > it->expected) {
-        // More than announced: the message is never delivered.
-        m_incoming.erase(it);
-        return KR_S_FALSE;
-    }
     it->buffer += data;
-    ++it->fragments;
     if (quint32(it->buffer.size()) != it->expected)
         return KR_S_OK;
     const QByteArray whole = std::move(it->buffer);
@@ -186,7 +204,7 @@ qint64 WhiteboardMgr::PendingBytes() const
     return bytes;
 }
 
-void WhiteboardMgr::MakeRoom(qint64 now, qint64 bytes)
+void WhiteboardMgr::DropExpired(qint64 now)
 {
     for (auto it = m_incoming.begin(); it != m_incoming.end();) {
         if (now - it->lastFragmentMs > kFragmentTimeoutMs)
@@ -194,18 +212,22 @@ void WhiteboardMgr::MakeRoom(qint64 now, qint64 bytes)
         else
             ++it;
     }
+}
+
+bool WhiteboardMgr::MakeRoom(quint64 started, qint64 bytes, bool newMessage)
+{
     // The table is small (kMaxSenders), so a walk per eviction is cheap.
-    while (!m_incoming.isEmpty() && (m_incoming.size() >= kMaxSenders || PendingBytes() + bytes > kMaxPendingBytes)) {
-        // A flood of first fragments under made-up ids goes before a message that is arriving.
-        const auto rank = [](const Reassembly &m) { return std::make_pair(m.fragments > 1, m.lastFragmentMs); };
-        auto oldest = m_incoming.begin();
+    while (m_incoming.size() + (newMessage ? 1 : 0) > kMaxSenders || PendingBytes() + bytes > kMaxPendingBytes) {
+        auto newest = m_incoming.end();
         for (auto it = m_incoming.begin(); it != m_incoming.end(); ++it) {
-            // Ties go to the lower id, so the choice never depends on the hash's order.
-            if (rank(*it) < rank(*oldest) || (rank(*it) == rank(*oldest) && it.key() < oldest.key()))
-                oldest = it;
+            if (it->started > started && (newest == m_incoming.end() || it->started > newest->started))
+                newest = it;
         }
-        m_incoming.erase(oldest);
+        if (newest == m_incoming.end())
+            return false;
+        m_incoming.erase(newest);
     }
+    return true;
 }
 
 long WhiteboardMgr::OnWhiteboardData(const QUuid &sender, int channel, const QByteArray &data, bool isPrivate)

@@ -1,13 +1,15 @@
 #pragma once
 // WhiteboardMgr: sends whiteboard data on the "KRWB" channel of the attached call, in fragments
 // on the data connection when it does not fit one packet, and puts received fragments together
-// again, one message per sender at a time. Unfinished messages expire, and when the table or
-// its byte budget is full the one that waited longest without progress makes room, so no
-// sender's backlog refuses another's message.
+// again, one message per sender at a time. Only participants of the meeting get a place: the
+// fragments of a call id the meeting does not know are dropped on arrival. A message in
+// progress is never given up for one that started after it (when the table or the byte budget
+// is full, the newer one goes); unfinished messages expire.
 
 #include "corvaview/engine/channelmgr.h"
 #include "corvaview/engine/ichannelevents.h"
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <functional>
 
 namespace KR {
@@ -43,6 +45,10 @@ public:
     long OnPacket(int channel, IPacket *packet);
     long OnWhiteboardData(const QUuid &sender, int channel, const QByteArray &data, bool isPrivate) override;
 
+    // The meeting's participants as the call reports them: only their fragments are put
+    // together. A participant that leaves takes its unfinished message with it.
+    void SetParticipant(const QUuid &call, bool present);
+
     // Messages being put together (for tests).
     int PendingMessages() const { return m_incoming.size(); }
     // The monotonic clock in milliseconds the expiry reads (tests set their own).
@@ -53,18 +59,21 @@ private:
         QByteArray buffer;
         quint32 expected = 0;
         qint64 lastFragmentMs = 0;
-        int fragments = 0;
+        // Order of the first fragments: a message never makes room at the cost of an older one.
+        quint64 started = 0;
     };
     long SendFragments(const QUuid *target, const QByteArray &data);
     long WaitForPool();
-    // Drops the messages that waited too long, then, while there is no room for one more message
-    // of that size, the one that waited longest, those that never got past their first fragment
-    // before any that did.
-    void MakeRoom(qint64 now, qint64 bytes);
+    void DropExpired(qint64 now);
+    // Makes room for bytes more of the message begun at started (a new one: the next number) by
+    // dropping messages begun after it, the newest first; false when that is not enough.
+    bool MakeRoom(quint64 started, qint64 bytes, bool newMessage);
     qint64 PendingBytes() const;
 
     Dispatcher *m_whiteboardMap = nullptr;
     QHash<QUuid, Reassembly> m_incoming;
+    QSet<QUuid> m_participants;
+    quint64 m_started = 0;
     std::function<qint64()> m_clock;
 };
 

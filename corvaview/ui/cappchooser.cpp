@@ -11,6 +11,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGroupBox>
@@ -270,11 +271,7 @@ void CAppChooser::BuildTree()
         item->setData(0, kTargetRole, i);
         const bool shared = !desktopShared && m_workingConfig.IsProcessShared(target->GetProcessId()) == KR_S_OK;
         item->setCheckState(0, shared ? Qt::Checked : Qt::Unchecked);
-        item->setToolTip(0, shared ? QStringLiteral("%1:  '%2'\n\n%3")
-                                         .arg(tr("Is Shared"), target->GetTitle(),
-                                              tr("Note that hidden areas will be appear Green to Guests"))
-                                   : QStringLiteral("%1:  '%2'\n\n%3")
-                                         .arg(tr("Is Not Shared"), target->GetTitle(), tr("Select to share")));
+        item->setToolTip(0, windowToolTip(shared, target->GetTitle()));
         target->SetCallerValue(quint32(i));
         if (target->GetProcessId() == m_ownProcessId) {
             m_ownProcessItem = item;
@@ -347,11 +344,7 @@ void CAppChooser::SlotApplicationClicked(QTreeWidgetItem *item, int)
         return;
     WindowTarget *clicked = m_applications->Items()[index.toInt()];
     const quint32 process = clicked->GetProcessId();
-    item->setToolTip(0, checked ? QStringLiteral("%1: '%2'\n\n%3")
-                                      .arg(tr("Is Shared"), clicked->GetTitle(),
-                                           tr("Note that hidden areas will be appear Green to Guests"))
-                                : QStringLiteral("%1:  '%2'\n\n%3")
-                                      .arg(tr("Is Not Shared"), clicked->GetTitle(), tr("Select to share")));
+    item->setToolTip(0, windowToolTip(checked, clicked->GetTitle()));
     const auto &items = m_applications->Items();
     for (int i = 0; i < items.size(); ++i) {
         if (items[i]->GetProcessId() != process)
@@ -740,6 +733,14 @@ void CAppChooser::hideEvent(QHideEvent *event)
     m_regionMenu->hide();
     store().setValue(QLatin1String(kPositionKey), pos());
     QDialog::hideEvent(event);
+}
+
+QString CAppChooser::windowToolTip(bool shared, const QString &title)
+{
+    const QString tip = shared ? QStringLiteral("%1:  '%2'\n\n%3")
+                                     .arg(tr("Is Shared"), title, tr("Note that hidden areas will be appear Green to Guests"))
+                               : QStringLiteral("%1:  '%2'\n\n%3").arg(tr("Is Not Shared"), title, tr("Select to share"));
+    return Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal) : tip;
 }
 
 } // namespace KR

@@ -31,6 +31,10 @@ class CAppChooser : public QDialog, public DebugObject
 public:
     enum : int { DesktopType = -1, MonitorsType = -2, ApplicationType = -1 };
 
+    // The tool tip of an application's row. Window titles are whatever other programs (and the
+    // pages they show) chose: they show as written, never as rich text.
+    static QString windowToolTip(bool shared, const QString &title);
+
     CAppChooser(ScreenRegionWidget *regionEditor, CaptureConfig *liveConfig, const QString &unused,
                 ICaptureSource *captureSource);
     ~CAppChooser() override;

@@ -2,6 +2,7 @@
 #include "corvaview/ui/customframe.h"
 #include <QtCore/QMetaMethod>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSpacerItem>
@@ -65,7 +66,8 @@ void titlebar::setTitle(const QString &title)
 void titlebar::setTitleToolTip(const QString &text)
 {
     m_toolTip = text;
-    setToolTip(text);
+    // The title names the presenter or what is shown: never taken for rich text.
+    setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text);
 }
 
 void titlebar::setActive(bool active)

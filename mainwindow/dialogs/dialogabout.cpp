@@ -80,6 +80,7 @@ void DialogAbout::buildForm()
     head->addWidget(lblVersion, 1);
     top->addLayout(head);
     lblAccountType = new QLabel(this);
+    lblAccountType->setTextFormat(Qt::PlainText); // names the service gives
     top->addWidget(lblAccountType);
     auto *group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("grpPacketCapture"));
@@ -172,7 +173,7 @@ void DialogAbout::SlotXpsAccountInfo(const CAccountInfo &account)
     retranslate();
     const QString text = account.validated ? account.accountTypeText() : QString();
     lblAccountType->setText(text);
-    lblAccountType->setToolTip(text);
+    lblAccountType->setToolTip(Kr::plainText(text));
 }
 
 QString DialogAbout::dataFolder() const { return m_dataFolder.isEmpty() ? Kr::userDataDir() : m_dataFolder; }

@@ -90,6 +90,7 @@ void DialogSupport::buildForm()
     groupAccount->setObjectName(QStringLiteral("groupBox_2"));
     auto *accountLayout = new QVBoxLayout(groupAccount);
     lblAccountType = new QLabel(groupAccount);
+    lblAccountType->setTextFormat(Qt::PlainText); // names the service gives
     accountLayout->addWidget(lblAccountType);
     top->addWidget(groupAccount);
 
@@ -205,7 +206,7 @@ void DialogSupport::SlotXpsAccountInfo(const CAccountInfo &account)
     retranslate();
     const QString text = account.validated ? account.accountTypeText() : QString();
     lblAccountType->setText(text);
-    lblAccountType->setToolTip(text);
+    lblAccountType->setToolTip(Kr::plainText(text));
     textEmail->setText(account.email);
 }
 

@@ -3,6 +3,8 @@
 #include "mainwindow/meeting/diagnosticscontroller.h"
 
 #include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
+#include "app/core/krlog.h"
 #include "app/core/logwindow.h"
 #include "app/desktop/krsystemtray.h"
 #include "app/startup/krstateengine.h"
@@ -26,6 +28,8 @@
 #include "telephony/tqphone.h"
 
 #include <QtWidgets/QAction>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStatusBar>
 
 void CallStateWindowHost::setTray(KrSystemTray *tray) { m_tray = tray; }
@@ -178,6 +182,39 @@ bool CallStateWindowHost::setAutoRemoteNoticeText(const QString &text)
 }
 
 void CallStateWindowHost::redial() { m_dial.SlotDialNumberInGui(); }
+
+bool CallStateWindowHost::lastCallLost()
+{
+    CorvaViewClient *sharing = CorvaViewClient::existing();
+    return sharing && sharing->call()->lastEndWasLost();
+}
+
+QString CallStateWindowHost::lostAccessCode()
+{
+    CorvaViewClient *sharing = CorvaViewClient::existing();
+    return sharing ? sharing->call()->lostAccessCode() : QString();
+}
+
+// One box at a time, owned by the window; "Rejoin" dials the same access code again.
+void CallStateWindowHost::offerRejoin(const QString &accessCode)
+{
+    const QString name = QStringLiteral("rejoinBox");
+    delete m_window.findChild<QMessageBox *>(name);
+    auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("tq4", "Rejoin Meeting"),
+                                QCoreApplication::translate("tq4", "The connection to meeting %1 was lost.").arg(accessCode),
+                                QMessageBox::Close, &m_window);
+    box->setObjectName(name);
+    QPushButton *rejoin = box->addButton(QCoreApplication::translate("tq4", "&Rejoin"), QMessageBox::AcceptRole);
+    box->setDefaultButton(rejoin);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    DialController &dial = m_dial;
+    QObject::connect(rejoin, &QPushButton::clicked, box, [&dial, accessCode] {
+        KrLog::log(QStringLiteral("Rejoining meeting '%1'").arg(accessCode), 0);
+        dial.Dial(accessCode, true, true, true);
+    });
+    Kr::dialogSeam()->show(box);
+}
 
 // The help hints come with the diagnostics part.
 void CallStateWindowHost::showParticipantListHelp()

@@ -63,6 +63,9 @@ public:
     void startAutoRemote() override;
     bool setAutoRemoteNoticeText(const QString &text) override;
     void redial() override;
+    bool lastCallLost() override;
+    QString lostAccessCode() override;
+    void offerRejoin(const QString &accessCode) override;
     void showParticipantListHelp() override;
     void showPhonePanel(bool focusNumber) override;
     void updateVoipAction() override;

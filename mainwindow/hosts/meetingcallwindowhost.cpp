@@ -1,6 +1,7 @@
 #include "mainwindow/hosts/meetingcallwindowhost.h"
 
 #include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
 #include "app/core/logwindow.h"
 #include "app/core/pref.h"
 #include "app/startup/options.h"
@@ -10,6 +11,7 @@
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QMessageBox>
 
 MeetingCallWindowHost::MeetingCallWindowHost(QWidget *window, Setup *setup, QObject *parent)
     : QObject(parent), m_window(window), m_setup(setup)
@@ -78,6 +80,29 @@ void MeetingCallWindowHost::copyJoinLink(const QString &url)
 {
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setText(url);
+}
+
+// One box while it lasts, owned by the window; it goes by itself when the server answers again
+// (the user may close it before).
+void MeetingCallWindowHost::showServerSilent(bool silent)
+{
+    const QString name = QStringLiteral("notAnsweringBox");
+    QMessageBox *open = m_window ? m_window->findChild<QMessageBox *>(name) : nullptr;
+    if (!silent) {
+        if (open)
+            open->close();
+        return;
+    }
+    if (open || !m_window)
+        return;
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Meeting Not Answering"),
+                                tr("The meeting is not answering. What you send now reaches the others once it "
+                                   "answers again."),
+                                QMessageBox::Close, m_window);
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    Kr::dialogSeam()->show(box);
 }
 
 #include "moc_meetingcallwindowhost.cpp"

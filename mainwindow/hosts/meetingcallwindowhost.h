@@ -88,6 +88,7 @@ public:
     void broadcastLocalStatus(const QString &callGuid) override { emit SignalBroadcastLocalStatus(callGuid); }
     void offerOfflineMode(const QString &message) override { emit SignalOfferOfflineMode(message); }
     void callEnded() override { emit SignalCallEnded(); }
+    void showServerSilent(bool silent) override;
     void showFeedback(const QString &url, int height) override { emit SignalShowFeedback(url, height); }
     void showSurvey(const QString &url, int width, int height) override { emit SignalShowSurvey(url, width, height); }
     void copyJoinLink(const QString &url) override;

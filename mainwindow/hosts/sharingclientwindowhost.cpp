@@ -1,5 +1,6 @@
 #include "mainwindow/hosts/sharingclientwindowhost.h"
 
+#include "mainwindow/meeting/meetingroles.h"
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/presentation/presentationoptionswidget.h"
@@ -42,6 +43,8 @@ void SharingClientWindowHost::setClient(CorvaViewClient *client) { m_client = cl
 
 void SharingClientWindowHost::setParticipantDock(ParticipantListDockWidget *dock) { m_dock = dock; }
 
+void SharingClientWindowHost::setRoles(MeetingRoles *roles) { m_roles = roles; }
+
 long SharingClientWindowHost::findParticipantByCallGuid(const QString &call, QString *name)
 {
     CParticipant *p = nullptr;
@@ -66,6 +69,9 @@ long SharingClientWindowHost::findParticipantByClientGuid(const QString &client,
 
 long SharingClientWindowHost::setParticipantAttributeByGuid(const QString &call, ParticipantAttribute attribute, bool on)
 {
+    // The sharing client marks another participant a moderator only on the service's answer.
+    if (attribute == AttributeModerator && m_roles)
+        m_roles->setConfirmedModerator(call, on);
     return m_dock ? m_dock->setParticipantAttributeByGuid(call, int(attribute), on) : KR_E_FAIL;
 }
 
@@ -83,8 +89,13 @@ bool SharingClientWindowHost::isHostOrModerator(const QString &call)
     const QUuid id(call.trimmed());
     CParticipant *p = nullptr;
     // Only a participant's own record counts (not the recording's pseudo-participants), and only
-    // for the very call asked about.
+    // for the very call asked about. The local user's roles are the service's; another
+    // participant's are those the meeting's roles vouch for, never its own status marks.
     if (id.isNull() || !m_dock || m_dock->findParticipantByCallGuid(call, &p) != 0 || !p || QUuid(p->callGuid()) != id)
         return false;
-    return p->attribute(Host) || p->attribute(Moderator);
+    if (p->isLocal())
+        return p->attribute(Host) || p->attribute(Moderator);
+    const CParticipant *local = m_dock->localParticipant();
+    const bool localHosts = local && local->attribute(Host);
+    return m_roles && (m_roles->isConfirmedModerator(call) || (!localHosts && m_roles->isHost(call)));
 }

@@ -4,6 +4,8 @@
 // of the shared image, answers the participant questions from the participant dock (who a client
 // or call is, their presenter, moderator and voice marks), and keeps the telephony answers of the
 // host the client was made with; the other questions keep the defaults until their parts adapt them.
+// Who may hand out rights is answered from the meeting's roles (MeetingRoles), which the service's
+// moderator answers reach through the moderator mark set here.
 //
 // Threads: GUI thread only.
 
@@ -12,6 +14,7 @@
 #include "mainwindow/hosts/corvaviewclientwindowhost.h"
 
 class CorvaViewClient;
+class MeetingRoles;
 class ParticipantListDockWidget;
 
 class SharingClientWindowHost : public CorvaViewClientWindowHost
@@ -19,6 +22,8 @@ class SharingClientWindowHost : public CorvaViewClientWindowHost
 public:
     void setClient(CorvaViewClient *client);
     void setParticipantDock(ParticipantListDockWidget *dock);
+    // Without roles nobody but the local user hands out rights.
+    void setRoles(MeetingRoles *roles);
 
     long findParticipantByCallGuid(const QString &call, QString *name) override;
     long findParticipantByClientGuid(const QString &client, QString *call) override;
@@ -35,4 +40,5 @@ public:
 private:
     QPointer<CorvaViewClient> m_client;
     QPointer<ParticipantListDockWidget> m_dock;
+    MeetingRoles *m_roles = nullptr;
 };

@@ -76,6 +76,10 @@ void CallStateController::balloon(bool connected, bool otherConnected, const cha
         m_host.showBalloon(QCoreApplication::translate("tq4", "Connected"), callStateText(otherConnected ? addedText : onlyText));
     else if (otherConnected)
         m_host.showBalloon(QCoreApplication::translate("tq4", "Disconnecting"), callStateText(removedText));
+    else if (m_host.lastCallLost())
+        // The other side went away: not the notice of a call the user ended.
+        m_host.showBalloon(QCoreApplication::translate("tq4", "Connection Lost"),
+                           QCoreApplication::translate("tq4", "The connection to the meeting was lost."));
     else
         m_host.showBalloon(QCoreApplication::translate("tq4", "Disconnected"), QCoreApplication::translate("tq4", "Your Call is Disconnected"));
 }
@@ -110,6 +114,8 @@ void CallStateController::SlotConnectedCall(bool connected)
         emit SignalConnectedCall(connected);
         m_host.setMeetingConnected(connected, m_host.isLocalModerator());
         if (connected) {
+            m_redialing = false;
+            m_connectedAtMs = m_clock.nowMs();
             m_callDurationMs = 0;
             m_clockTimer.start(ClockTickMs);
             if (m_host.isAutoRemoteMode())
@@ -142,21 +148,64 @@ void CallStateController::SlotConnectedCall(bool connected)
             m_host.updateVoipAction();
             m_host.hideCallInfoDialog();
             m_host.arrangeDocksForCall(false, m_phoneDockWasShown);
-            int redialMs = -1;
-            if (m_host.isAutoRemoteMode()) {
-                m_host.setAutoRemoteNoticeText(QCoreApplication::translate("tq4", "Redialing into the room to remain in Auto Support Mode."));
-                redialMs = AutoRemoteRedialMs;
-            } else if (m_reconnectAlways) {
-                redialMs = ReconnectAlwaysRedialMs;
-            }
-            if (redialMs >= 0)
-                m_clock.after(redialMs, this, [this] { m_host.redial(); });
+            if (m_clock.nowMs() - m_connectedAtMs >= LastingCallMs)
+                m_redialTries = 0;
+            afterCallEnded(m_host.lastCallLost(), m_host.lostAccessCode());
             emit SignalPlaybackStarted(false);
             emit SignalRecordStarted(false);
             m_host.playSound(QStringLiteral(":/Sounds/Resources/hangup.raw"), true);
         }
     }
     m_host.setSessionConnectingCleared();
+}
+
+// --- Redial ---
+
+void CallStateController::afterCallEnded(bool lost, const QString &lostCode)
+{
+    if (m_host.isAutoRemoteMode()) {
+        m_host.setAutoRemoteNoticeText(QCoreApplication::translate("tq4", "Redialing into the room to remain in Auto Support Mode."));
+        scheduleRedial(AutoRemoteRedialMs);
+    } else if (m_reconnectAlways) {
+        scheduleRedial(ReconnectAlwaysRedialMs);
+    } else if (lost && !lostCode.isEmpty()) {
+        m_host.offerRejoin(lostCode);
+    }
+}
+
+bool CallStateController::scheduleRedial(int baseMs)
+{
+    if (m_redialTries >= MaxRedialTries) {
+        m_redialing = false;
+        KrLog::log(QStringLiteral("Redial: stopped after %1 tries").arg(m_redialTries), 0);
+        m_host.showBalloon(QCoreApplication::translate("tq4", "Disconnected"),
+                           QCoreApplication::translate("tq4", "The meeting could not be rejoined after %n tries.", nullptr,
+                                                       m_redialTries));
+        return false;
+    }
+    const qint64 wait = qMin<qint64>(qint64(baseMs) << qMin(m_redialTries, 16), MaxRedialMs);
+    ++m_redialTries;
+    m_redialing = true;
+    KrLog::log(QStringLiteral("Redial: try %1 in %2 ms").arg(m_redialTries).arg(wait), 0);
+    m_clock.after(int(wait), this, [this] {
+        // A call the user started meanwhile is not redialled over.
+        if (m_redialing && !m_callConnected)
+            m_host.redial();
+    });
+    return true;
+}
+
+void CallStateController::SlotDialFailed()
+{
+    if (!m_redialing || m_callConnected)
+        return;
+    // Only the rules that redial go on: the user may have switched them off since.
+    if (m_host.isAutoRemoteMode())
+        scheduleRedial(AutoRemoteRedialMs);
+    else if (m_reconnectAlways)
+        scheduleRedial(ReconnectAlwaysRedialMs);
+    else
+        m_redialing = false;
 }
 
 // --- Status line ---

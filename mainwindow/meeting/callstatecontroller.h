@@ -29,6 +29,12 @@ public:
     static constexpr int FirstIdleCheckMs = 2000;
     static constexpr int AutoRemoteRedialMs = 2000;
     static constexpr int ReconnectAlwaysRedialMs = 30000;
+    // Automatic redials back off: each one that does not lead to a lasting call doubles the
+    // wait, up to a minute, and after this many the client stops and says so. A call that
+    // stayed up this long counts as lasting.
+    static constexpr int MaxRedialMs = 60000;
+    static constexpr int MaxRedialTries = 6;
+    static constexpr int LastingCallMs = 60000;
 
     CallStateController(ICallStateHost &host, MeetingClock &clock, UserIdleSource &idle, QObject *parent = nullptr);
     ~CallStateController() override;
@@ -44,6 +50,10 @@ public:
     void setReconnectAlways(bool on) { m_reconnectAlways = on; }
 
     bool isCallConnected() const { return m_callConnected; }
+    // An automatic redial is under way (started, neither connected nor failed yet).
+    bool isRedialing() const { return m_redialing; }
+    // Automatic redials in a row that did not lead to a lasting call.
+    int redialTries() const { return m_redialTries; }
     bool isDataConnected() const { return m_dataConnected; }
     bool isVoipConnected() const { return m_voipConnected; }
     bool isUserIdle() const { return m_userIdle; }
@@ -74,6 +84,9 @@ public slots:
     void SlotDriverNotFound(const QString &text);
     void SlotUsingDriver(bool used);
     void SlotChatReset();
+    // A dial failed before it connected; when it was an automatic redial, the next one follows
+    // after the back-off (or the client stops trying).
+    void SlotDialFailed();
 
     // The status line; only the clock timer's tick adds to the call's duration.
     void SlotShowTime();
@@ -95,6 +108,12 @@ signals:
 
 private:
     void showTime(bool tick);
+    // After a call ended: redial when the rules say so (with back-off), else offer to rejoin a
+    // meeting whose connection was lost.
+    void afterCallEnded(bool lost, const QString &lostCode);
+    // Schedules the next automatic redial after baseMs doubled per try; false once the client
+    // gave up.
+    bool scheduleRedial(int baseMs);
     void balloon(bool connected, bool otherConnected, const char *addedText, const char *onlyText,
                  const char *removedText);
 
@@ -119,6 +138,9 @@ private:
     bool m_sslAvailable = true;
     bool m_skinTextChat = true;
     bool m_reconnectAlways = false;
+    bool m_redialing = false;
+    int m_redialTries = 0;
+    qint64 m_connectedAtMs = 0;
     QString m_statusBaseText;
     QString m_statusDefaultText;
 };

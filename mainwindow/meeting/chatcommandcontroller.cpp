@@ -5,6 +5,7 @@
 #include "mainwindow/clientversion.h"
 #include "mainwindow/meeting/ichatcommandhost.h"
 #include "mainwindow/meeting/localcommandinterpreter.h"
+#include "mainwindow/meeting/meetingroles.h"
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "platform/krresult.h"
@@ -36,8 +37,12 @@ ChatCommandController::~ChatCommandController() = default;
 
 void ChatCommandController::setParticipantDock(ParticipantListDockWidget *participants) { m_participants = participants; }
 
+void ChatCommandController::setRoles(MeetingRoles *roles) { m_roles = roles; }
+
 void ChatCommandController::callEnded()
 {
+    if (m_roles)
+        m_roles->clear();
     m_refusedSenders.clear();
     m_pinRequester.clear();
 }
@@ -93,8 +98,11 @@ ChatCommandController::Sender ChatCommandController::sender(const QString &callG
     if (!callGuid.isEmpty() && m_participants && m_participants->findParticipantByCallGuid(callGuid, &p) >= 0 && p
         && !p->isLocal()) {
         s.known = true;
-        s.host = p->attribute(Host);
-        s.moderator = p->attribute(Moderator);
+        // The roles the service vouches for; the participant's own marks only show.
+        const CParticipant *local = m_participants->localParticipant();
+        const bool localHosts = local && local->attribute(Host);
+        s.host = m_roles && !localHosts && m_roles->isHost(callGuid);
+        s.moderator = m_roles && (m_roles->isConfirmedModerator(callGuid) || (s.host && p->attribute(Moderator)));
         s.displayName = p->displayName();
     }
     return s;
@@ -262,8 +270,7 @@ void ChatCommandController::SlotCVClientCommandReceived(const QString &callGuid,
         return;
     }
     if (startsWith(text, "s:")) {
-        if (m_participants)
-            m_participants->applyParticipantStatus(callGuid, text.mid(2));
+        applyStatus(callGuid, text.mid(2));
         return;
     }
     if (startsWith(text, "v:")) {
@@ -278,6 +285,23 @@ void ChatCommandController::SlotCVClientCommandReceived(const QString &callGuid,
         splitClientCommand(rest, &name, &value);
         HandleClientCommand(callGuid, name, value, isPrivate);
     }
+}
+
+void ChatCommandController::applyStatus(const QString &callGuid, const QString &status)
+{
+    if (!m_participants)
+        return;
+    m_participants->applyParticipantStatus(callGuid, status);
+    CParticipant *p = nullptr;
+    if (!m_roles || m_participants->findParticipantByCallGuid(callGuid, &p) < 0 || !p || p->isLocal()
+        || QUuid(p->callGuid()) != QUuid(callGuid.trimmed()))
+        return;
+    const CParticipant *local = m_participants->localParticipant();
+    QPointer<ParticipantListDockWidget> dock = m_participants;
+    m_roles->claimHost(callGuid, p->attribute(Host), local && local->attribute(Host), [dock](const QString &call) {
+        CParticipant *q = nullptr;
+        return dock && dock->findParticipantByCallGuid(call, &q) >= 0 && q;
+    });
 }
 
 void ChatCommandController::setVersion(const QString &callGuid, const QString &rest)

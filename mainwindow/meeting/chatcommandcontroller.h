@@ -5,9 +5,11 @@
 // "state:", "leave:", "muteall:", "cmd:"); this controller interprets them and sends the chat
 // lines, the status, the version and the answers of this client.
 //
-// Client commands act only for a sender entitled to them, judged by the sender's participant
-// record (its Host and Moderator attributes) and the call roles this client knows (recorder,
-// playback, presenter, controller, support partner), never by the text itself:
+// Client commands act only for a sender entitled to them, judged by the roles the service vouches
+// for (MeetingRoles: the meeting's host and the moderators the service confirmed; a participant's
+// own status marks never count) and the call roles this client knows (recorder, playback,
+// presenter, controller, support partner), never by the text itself. The host also has every
+// moderator's right when its own status says it moderates:
 //   moderator                        from a host
 //   mute, zap, end                   from a host or moderator
 //   remotecontrol <call>             from a host or moderator, or a participant for itself;
@@ -35,6 +37,7 @@
 
 class IChatCommandHost;
 class LocalCommandInterpreter;
+class MeetingRoles;
 class ParticipantListDockWidget;
 
 class ChatCommandController : public QObject
@@ -50,6 +53,8 @@ public:
                           ParticipantListDockWidget *participants, QObject *parent = nullptr);
     ~ChatCommandController() override;
     void setParticipantDock(ParticipantListDockWidget *participants);
+    // Without roles no other participant holds one.
+    void setRoles(MeetingRoles *roles);
 
     // --- Outgoing ---
     // An empty identifier addresses everybody.
@@ -101,10 +106,12 @@ private:
     long remoteControl(const QString &callGuid, const QString &value);
     void setVersion(const QString &callGuid, const QString &rest);
     void voiceCommand(const QString &text, bool isPrivate);
+    void applyStatus(const QString &callGuid, const QString &status);
 
     IChatCommandHost &m_host;
     LocalCommandInterpreter &m_interpreter;
     QPointer<ParticipantListDockWidget> m_participants;
+    MeetingRoles *m_roles = nullptr;
     QSet<QString> m_refusedSenders;
     QString m_pinRequester;
     bool m_pinEntryOpen = false;

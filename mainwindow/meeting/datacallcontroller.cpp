@@ -190,7 +190,13 @@ void DataCallController::SlotCVConnectionFailed(ETq4Result code, const QString &
         finish();
         return;
     }
-    if (!m_suppressConnectErrors) {
+    if (m_automaticRedial && m_automaticRedial()) {
+        QString message = code == Tq4Unknown ? text : QString();
+        if (message.isEmpty() && m_client)
+            message = m_client->call()->resultText(code);
+        log(QStringLiteral("Redial failed: %1").arg(message));
+        emit SignalAutomaticRedialFailed();
+    } else if (!m_suppressConnectErrors) {
         QString message = code == Tq4Unknown ? text : QString();
         if (message.isEmpty() && m_client)
             message = m_client->call()->resultText(code);
@@ -287,6 +293,12 @@ void DataCallController::SlotCVMyStatusPresenter(bool presenter, bool presenting
         m_host.keepViewerScale();
         emit SignalCVShowPresentation(false);
     }
+}
+
+void DataCallController::SlotCVServerSilent(bool silent)
+{
+    log(silent ? QStringLiteral("Data: Meeting not answering") : QStringLiteral("Data: Meeting answering again"));
+    m_host.showServerSilent(silent);
 }
 
 #include "moc_datacallcontroller.cpp"

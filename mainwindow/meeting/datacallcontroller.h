@@ -14,6 +14,8 @@
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 
+#include <functional>
+
 #include "sharingclient/etq4result.h"
 #include "service/xpsrecords.h"
 
@@ -59,6 +61,9 @@ public:
     QString feedbackUrl() const { return m_feedbackUrl; }
     QString surveyUrl() const { return m_surveyUrl; }
     void setSupportTarget(const QString &callGuid) { m_supportTargetCallGuid = callGuid; }
+    // Whether the dial that failed was an automatic redial: its failure is logged, not boxed,
+    // and SignalAutomaticRedialFailed lets the redial go on.
+    void setAutomaticRedialQuery(std::function<bool()> query) { m_automaticRedial = std::move(query); }
     // Milliseconds before the scene hears that the connection changed after a failure.
     void setConnectedChangedDelay(int milliseconds) { m_connectedChangedDelay = milliseconds; }
 
@@ -73,6 +78,8 @@ public slots:
     void SlotCVParticipantLeave(const QString &callGuid);
     void SlotCVPresentationInformation(bool data, bool presenterExists, bool iAmPresenter, bool iAmPresenting);
     void SlotCVMyStatusPresenter(bool presenter, bool presenting, bool desktop);
+    // The data server stopped answering, or answers again.
+    void SlotCVServerSilent(bool silent);
 
 signals:
     void SignalWhiteboardCallState(bool connected, bool moderator, bool, bool);
@@ -89,6 +96,7 @@ signals:
     void SignalChatRules(bool privateRight, bool publicRight);
     // A moderator in a conference with voice sees the hand-raise list.
     void SignalShowHandRaiseList(bool shown);
+    void SignalAutomaticRedialFailed();
 
 private:
     void clearCallMembers();
@@ -123,5 +131,6 @@ private:
     QString m_feedbackUrl;
     QString m_surveyUrl;
     bool m_suppressConnectErrors = false;
+    std::function<bool()> m_automaticRedial;
     int m_connectedChangedDelay = 1000;
 };

@@ -115,6 +115,8 @@ void DialController::Dial(const QString &numberIn, bool voice, bool data, bool r
             else
                 display = number;
         }
+        if (keepRunningMeeting(number))
+            return;
         PrepareToDial();
         setDialBusy(true);
         m_incomingCallSeen = false;
@@ -166,6 +168,25 @@ void DialController::Dial(const QString &numberIn, bool voice, bool data, bool r
     if (voice && !data)
         ShowPhonePanel(false);
     m_voiceOnNextGuiDial = true;
+}
+
+bool DialController::keepRunningMeeting(const QString &number)
+{
+    if (!m_client || !m_client->call()->isDataConnected())
+        return false;
+    // Compared without the separators a link or the user may put between the digits.
+    static const QRegularExpression separators(QStringLiteral("[^0-9A-Za-z]"));
+    const QString current = QString(m_client->call()->accessCode()).remove(separators);
+    if (!current.isEmpty() && QString(number).remove(separators).compare(current, Qt::CaseInsensitive) == 0) {
+        KrLog::log(QStringLiteral("Dial: '%1' is the meeting in progress").arg(KrLog::dialStringForLog(number)), 0);
+        m_host.restoreWindow();
+        emit SignalRestoreWindow();
+    } else {
+        KrLog::log(QStringLiteral("Dial: '%1' refused: a meeting is in progress").arg(KrLog::dialStringForLog(number)), 0);
+        Kr::productInfoDialog(tr("You are already in a meeting. Leave it before you join another one."),
+                              m_host.dialogParent());
+    }
+    return true;
 }
 
 void DialController::CallNow(const QString &number, bool voice)
@@ -286,6 +307,9 @@ void DialController::SlotDialNow()
     } else if (!text.isEmpty()) {
         if (m_host.isMinimizedToTray())
             m_host.restoreWindow();
+        // The number field keeps the meeting in progress; a link never replaces it.
+        if (keepRunningMeeting(text))
+            return;
         PrepareToDial();
         setNumberText(text);
         // The dial that follows is the pending string's, also when it waits for the account.
@@ -320,6 +344,16 @@ void DialController::SlotAccountInfoLoaded()
     m_numberAwaitingAccount.clear();
     if (!number.isEmpty())
         Dial(number, m_voiceOnNextGuiDial, true, false);
+}
+
+void DialController::SlotUpdatePlannedSessions(int sessionCount)
+{
+    if (sessionCount <= 1)
+        UpdateCallControls();
+    const QString number = m_numberAwaitingAccount;
+    m_numberAwaitingAccount.clear();
+    if (!number.isEmpty())
+        Dial(number, true, true, false);
 }
 
 // --- Initial dial window ---

@@ -141,6 +141,10 @@ public slots:
     void SlotActionDisconnectAll(bool endForEveryone = true);
     // The account information arrived: a number that waited for it is dialled.
     void SlotAccountInfoLoaded();
+    // The planned meetings changed (sessionCount of them now): the call controls follow a list of
+    // at most one meeting, and a dial waiting there (the word "host" waits for the user's own
+    // meeting while the list is empty) is taken and dialled again, with voice, not remembered.
+    void SlotUpdatePlannedSessions(int sessionCount);
     // An incoming voice call rang since the last dial.
     void SlotIncomingCallSeen() { m_incomingCallSeen = true; }
 
@@ -162,6 +166,9 @@ private:
     void handleStartOption(const QString &option, Origin origin);
     void endCalls();
     void armInitialDialTimer();
+    // A data meeting is up: a dial of its own number only shows it, any other is refused (the
+    // user leaves first, as the leave question says). True when the dial ends here.
+    bool keepRunningMeeting(const QString &number);
 
     IMeetingCallHost &m_host;
     MeetingSession &m_session;

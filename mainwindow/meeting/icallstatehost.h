@@ -53,6 +53,12 @@ public:
     // Sets the automatic remote-support notice's text; false when the notice does not exist.
     virtual bool setAutoRemoteNoticeText(const QString &text) = 0;
     virtual void redial() = 0;
+    // The last data call ended without the user (the server went away or the connection broke),
+    // and the access code of its meeting.
+    virtual bool lastCallLost() = 0;
+    virtual QString lostAccessCode() = 0;
+    // Offers to join that meeting again in one step (a box that does not wait for an answer).
+    virtual void offerRejoin(const QString &accessCode) = 0;
     virtual void showParticipantListHelp() = 0;
     virtual void showPhonePanel(bool focusNumber) = 0;
     virtual void updateVoipAction() = 0;

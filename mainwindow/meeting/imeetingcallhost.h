@@ -104,6 +104,8 @@ public:
     virtual void offerOfflineMode(const QString &message) = 0;
     // The hand-raise and chat docks learn that the call ended.
     virtual void callEnded() = 0;
+    // The data server is not answering (a notice that stays while it lasts), or answers again.
+    virtual void showServerSilent(bool silent) = 0;
     // The meeting's feedback page in the scene, at its height.
     virtual void showFeedback(const QString &url, int height) = 0;
     // The survey window after the meeting, at its size.

@@ -13,6 +13,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
+#include "mainwindow/meeting/meetingroles.h"
 #include "service/cactivesession.h"
 
 class MeetingSession : public QObject
@@ -32,6 +33,8 @@ public:
     // Empty while nobody presents.
     QString presenterCallGuid() const { return m_presenterCallGuid; }
     bool isMicMuted() const { return m_micMuted; }
+    // The other participants' roles that let their commands and grants pass.
+    MeetingRoles &roles() { return m_roles; }
 
     void setActiveSession(const CActiveSession &session);
     void setInCall(bool inCall);
@@ -61,4 +64,5 @@ private:
     QString m_localCallGuid;
     QString m_presenterCallGuid;
     bool m_micMuted = false;
+    MeetingRoles m_roles;
 };

@@ -357,6 +357,12 @@ void RightsController::SlotActionRemoteControl() { m_host.requestControl(true); 
 
 void RightsController::SlotCVMediaRequested(const QString &call, kruint32 code, bool requested)
 {
+    // A data server passes a request to everybody back to its sender too. The own request is
+    // never answered here: a moderator's grant to itself goes out with a request of its own, and
+    // answering that echo with another grant would ping-pong without end.
+    const bool own = !call.isEmpty() && call.compare(m_session.localCallGuid(), Qt::CaseInsensitive) == 0;
+    if (own && (code == SUPT || code == KRWB))
+        return;
     switch (code) {
     case HAND:
         if (CParticipant *p = find(call); p && m_moderation)
@@ -378,11 +384,9 @@ void RightsController::SlotCVMediaRequested(const QString &call, kruint32 code, 
     case KRWB: {
         if (m_wbSharingJustStarted || !requested || !m_session.isLocalModerator())
             break;
-        bool answer = true;
-        if (call.compare(m_session.localCallGuid(), Qt::CaseInsensitive) != 0) {
-            m_host.alert();
-            answer = Kr::confirmYesNo(tr("Allow %1 Whiteboard Sharing").arg(nameOf(call)), m_host.dialogParent());
-        }
+        m_host.alert();
+        const bool answer =
+            Kr::confirmYesNo(tr("Allow %1 Whiteboard Sharing").arg(nameOf(call)), m_host.dialogParent());
         m_host.grantMedia(call, KRWB, answer);
         break;
     }

@@ -21,7 +21,10 @@
 #include "qmlui/scene/krphoneaudiocontrol.h"
 #include "qmlui/scene/krwindowmanager.h"
 #include "qmlui/web/krwebview.h"
+#include "preferences/setup.h"
+#include "sharingclient/annotation/annotationtoolbar.h"
 #include "telephony/tqphone.h"
+#include "telephony/ui/dialogvoiptuner.h"
 
 MainSceneHost::MainSceneHost(MainScene &scene, QWidget *window) : m_scene(scene), m_window(window)
 {
@@ -50,6 +53,8 @@ void MainSceneHost::setNeighbours(const MainSceneNeighbours &neighbours)
     m_login = neighbours.login;
     m_sharing = neighbours.sharing;
     m_setup = neighbours.setup;
+    m_preferences = neighbours.preferences;
+    m_tuner = neighbours.audioTuner;
 }
 
 ParticipantListDockWidget *MainSceneHost::participantListDock()
@@ -490,4 +495,103 @@ void MainSceneHost::switchToNormalWindowMode()
 {
     if (KrWindowManager *manager = m_scene.windowManager())
         manager->switchToNormalWindowMode();
+}
+
+// The scene's buttons open what the window's own menus open: the same actions, so that a dialog
+// comes up the one way whichever button asked.
+namespace {
+void triggerFormAction(tq4 *window, QAction *tq4Class::*action)
+{
+    if (QAction *a = window ? window->form().*action : nullptr)
+        a->trigger();
+}
+} // namespace
+
+void MainSceneHost::showPreferencesDialog()
+{
+    if (m_tq4)
+        triggerFormAction(m_tq4, &tq4Class::actionPreferences);
+    else if (m_others)
+        m_others->showPreferencesDialog();
+}
+
+bool MainSceneHost::isPreferencesDialogVisible()
+{
+    if (m_preferences)
+        return m_preferences->isVisible();
+    return m_others && m_others->isPreferencesDialogVisible();
+}
+
+void MainSceneHost::showSupportDialog()
+{
+    if (m_tq4)
+        triggerFormAction(m_tq4, &tq4Class::actionSupport);
+    else if (m_others)
+        m_others->showSupportDialog();
+}
+
+void MainSceneHost::showFileManager()
+{
+    if (m_tq4)
+        triggerFormAction(m_tq4, &tq4Class::actionFiles);
+    else if (m_others)
+        m_others->showFileManager();
+}
+
+void MainSceneHost::showCallInfoDialog()
+{
+    if (m_tq4)
+        triggerFormAction(m_tq4, &tq4Class::actionCallInfo);
+    else if (m_others)
+        m_others->showCallInfoDialog();
+}
+
+void MainSceneHost::playRecording()
+{
+    if (m_tq4)
+        m_tq4->SlotActionPlay_Recording();
+    else if (m_others)
+        m_others->playRecording();
+}
+
+void MainSceneHost::showAudioTuningWizard()
+{
+    if (m_tuner)
+        m_tuner->showWizard();
+    else if (m_others)
+        m_others->showAudioTuningWizard();
+}
+
+void MainSceneHost::hideAudioTuningWizard()
+{
+    // Closing it ends its tests and announces the close, which asks here again: once is enough.
+    if (m_tuner) {
+        if (m_tuner->isVisible())
+            m_tuner->done(QDialog::Rejected);
+    } else if (m_others) {
+        m_others->hideAudioTuningWizard();
+    }
+}
+
+void MainSceneHost::showAnnotationToolBar(bool show, bool force)
+{
+    if (Annotation::AnnotationToolbar *annotation = m_tq4 ? m_tq4->annotationTool() : nullptr)
+        annotation->ShowToolbar(show, force);
+    else if (!m_tq4 && m_others)
+        m_others->showAnnotationToolBar(show, force);
+}
+
+void MainSceneHost::toggleSpeakerPhone()
+{
+    if (m_preferences)
+        m_preferences->toggledSpeakerPhoneButton();
+    else if (m_others)
+        m_others->toggleSpeakerPhone();
+}
+
+bool MainSceneHost::isSpeakerPhoneConfiguredAndVoipEnabled()
+{
+    if (m_preferences)
+        return Setup::isPhoneEnabled() && m_preferences->isSpeakerPhoneConfigured();
+    return m_others && m_others->isSpeakerPhoneConfiguredAndVoipEnabled();
 }

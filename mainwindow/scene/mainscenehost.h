@@ -21,7 +21,9 @@
 #include "qmlui/data/krsharinglink.h"
 #include "qmlui/data/krwhiteboardlink.h"
 
+class DialogVoipTuner;
 class KrPhoneAudioControl;
+class Setup;
 class SceneViewerLink;
 namespace KR {
 class KrXpsLink;
@@ -43,6 +45,8 @@ struct MainSceneNeighbours
     KR::Login *login = nullptr; // its inputs and join page
     KR::KrSharingLink *sharing = nullptr; // the sharing client's adaptor
     KR::KrAccountSetupLink *setup = nullptr; // the preferences dialog's account adaptor; outlives the scene
+    Setup *preferences = nullptr; // the preferences dialog: its speakerphone and visibility
+    DialogVoipTuner *audioTuner = nullptr; // the audio tuning wizard the scene's buttons open
 };
 
 class ModerationController;
@@ -141,6 +145,17 @@ public:
     void setToolTipsDisabled(bool disabled) override;
     void showAllWindows() override;
     void switchToNormalWindowMode() override;
+    void showPreferencesDialog() override;
+    bool isPreferencesDialogVisible() override;
+    void showSupportDialog() override;
+    void showFileManager() override;
+    void showCallInfoDialog() override;
+    void playRecording() override;
+    void showAudioTuningWizard() override;
+    void hideAudioTuningWizard() override;
+    void showAnnotationToolBar(bool show, bool force) override;
+    void toggleSpeakerPhone() override;
+    bool isSpeakerPhoneConfiguredAndVoipEnabled() override;
 
 private:
     MainScene &m_scene;
@@ -158,6 +173,8 @@ private:
     QPointer<KR::Login> m_login;
     QPointer<KR::KrSharingLink> m_sharing;
     KR::KrAccountSetupLink *m_setup = nullptr;
+    QPointer<Setup> m_preferences;
+    QPointer<DialogVoipTuner> m_tuner;
     std::function<void()> m_logout;
     QPointer<KR::KrWhiteboardLink> m_whiteboard;
     std::unique_ptr<SceneViewerLink> m_viewer;

@@ -4,6 +4,7 @@
 #include "app/startup/krstateengine.h"
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/callstatecontroller.h"
+#include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/tq4.h"
 
 #include <QtWidgets/QStatusBar>
@@ -71,6 +72,11 @@ void HubWiring::callState(MainWindowParts &parts)
           "CallStateController::SignalPresenceAtKeyboard");
     check(parts, QObject::connect(calls, &CallStateController::SignalConnectedCall, window, &tq4::SignalConnectedCall),
           "CallStateController::SignalConnectedCall");
+    // An automatic redial that fails is no error box: the next try follows after the back-off.
+    parts.dataCalls().setAutomaticRedialQuery([calls] { return calls->isRedialing(); });
+    check(parts, QObject::connect(&parts.dataCalls(), &DataCallController::SignalAutomaticRedialFailed, calls,
+                                  &CallStateController::SlotDialFailed),
+          "DataCallController::SignalAutomaticRedialFailed");
 }
 
 void HubWiring::callStateLate(MainWindowParts &parts)

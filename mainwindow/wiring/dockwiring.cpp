@@ -14,16 +14,13 @@
 #include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/widgets/krdockwidget.h"
+#include "sessions/sessionlistdockwidget.h"
 
-// The docks' help panels are in diagnosticswiring.cpp. Not connected yet (their slots or senders
-// come with later parts): the sessions, videos and recordings docks' SignalUpdateSessions -> SlotUpdatePlannedSessions
-// and their table views' select, join, edit and remove signals (the form's library docks are
-// plain docks until the sessions part gives them their own classes); the participant dock's
-// SignalLocalParticipantEnter shows "Manage Moderators" (formwiring.cpp); its
-// SignalParticipantAddedToList and SignalParticipantRemovedFromList -> the whiteboard window; the
-// window's SignalParticipantLeave -> SlotParticipantLeave, then -> dockParticipants
-// SlotParticipantLeave (a leave reaches the dock from the data-call controller meanwhile). The
-// timers' rows are listed in windowwiring.cpp.
+// The docks' help panels are in diagnosticswiring.cpp; the session and recording tables' select,
+// join, edit and remove signals in SessionsWindowHost; the participant dock's sharing-list signals
+// to the whiteboard window in ParticipantDockHost; a participant's leave reaches the dock from the
+// data-call controller (meetingwiring.cpp); "Manage Moderators" follows the local participant
+// (formwiring.cpp). The timers' rows are listed in windowwiring.cpp.
 void HubWiring::docks(MainWindowParts &parts)
 {
     tq4 *window = &parts.window();
@@ -36,6 +33,14 @@ void HubWiring::docks(MainWindowParts &parts)
                                   Qt::QueuedConnection), "dockVideos::topLevelChanged");
     check(parts, QObject::connect(ui.dockRecordings, &QDockWidget::topLevelChanged, window, &tq4::SlotRecordingDockFloat,
                                   Qt::QueuedConnection), "dockRecordings::topLevelChanged");
+    // A changed list of planned meetings retries a "host" dial that waited for the user's own meeting.
+    if (auto *sessions = qobject_cast<SessionListDockWidget *>(ui.dockSessions)) {
+        DialController *dial = &parts.dial();
+        check(parts, QObject::connect(sessions, &SessionListDockWidget::SignalUpdateSessions, dial,
+                                      [dial, sessions] { dial->SlotUpdatePlannedSessions(sessions->sessionCount()); },
+                                      Qt::QueuedConnection),
+              "dockSessions::SignalUpdateSessions");
+    }
     check(parts, QObject::connect(participants, &ParticipantListDockWidget::SignalParticipantLeave, chat,
                                   &ChatDockWidget::SlotParticipantLeave), "dockParticipants::SignalParticipantLeave");
     check(parts, QObject::connect(participants, &ParticipantListDockWidget::SignalParticipantUpdate, chat,

@@ -10,6 +10,9 @@
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "qmlui/data/krsessionoptions.h"
+#include "preferences/setup.h"
+#include "qmlui/scene/krchatproxies.h"
+#include "qmlui/scene/krwidgethost.h"
 #include "qmlui/scene/krwindowmanager.h"
 #include "qmlui/web/krwebview.h"
 #include "sharingclient/corvaviewclient.h"
@@ -17,18 +20,16 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
 
-// The form's actions whose slots the window has today, in the order they are connected. The others
-// join with the parts that build their slots:
-//   the account's actions (accountwiring.cpp); actionAuto_Support_Mode, actionShowSending (rightswiring.cpp),
-//   actionLoadPresenterModule, actionStartPresentation, actionViewPresentation,
-//   actionPausePresentation, actionLock, actionRemoteControl (presenting and rights);
-//   actionFiles (sessionswiring.cpp), actionDeveloper_Function (diagnostics; the log window,
-//   support, update, language and Help-menu actions are in diagnosticswiring.cpp);
-//   actionSpeakerPhone, actionEnableVoip, actionAudioWizard, actionPhone (telephony);
-//   actionDisconnectAll, actionPlay_Recording (dialling); actionInvite (sessionswiring.cpp);
-//   actionHandRaise (moderation); actionUse_Web_Whiteboard
-//   (whiteboard relay).
-// actionRunAsAdmin stays hidden and unconnected: the client does not restart elevated.
+// The form's actions whose slots are the window's own, in the order they are connected. The others
+// are connected with the parts that own their slots:
+//   the account's actions (accountwiring.cpp); actionAuto_Support_Mode, actionShowSending,
+//   actionLock, actionRemoteControl, actionHandRaise (rightswiring.cpp); actionFiles and
+//   actionInvite (sessionswiring.cpp); the log window, support, update, language and Help-menu
+//   actions (diagnosticswiring.cpp); actionSpeakerPhone, actionEnableVoip, actionAudioWizard,
+//   actionPhone (telephonywiring.cpp). The presentation and disconnect-all actions are in no
+//   menu: the window's action buttons (tq4actionbuttons.cpp) call their slots.
+// actionRunAsAdmin stays hidden and unconnected: the client does not restart elevated;
+// actionLoadPresenterModule stays hidden: there is no presenter module to install here.
 void HubWiring::formActions(MainWindowParts &parts)
 {
     tq4 *window = &parts.window();
@@ -47,13 +48,18 @@ void HubWiring::formActions(MainWindowParts &parts)
                                   &tq4::SlotReloadWebWhiteboard), "actionReload_Web_Whiteboard");
     check(parts, QObject::connect(ui.actionSplashScreen, &QAction::triggered, window, &tq4::SlotActionSplashScreen),
           "actionSplashScreen");
+    check(parts, QObject::connect(ui.actionUse_Web_Whiteboard, &QAction::toggled, window, &tq4::SlotUseWebWhiteboard),
+          "actionUse_Web_Whiteboard");
+    // The developer action is connected whether or not it shows.
+    check(parts, QObject::connect(ui.actionDeveloper_Function, &QAction::triggered, window,
+                                  &tq4::SlotActionAuto_Developer), "actionDeveloper_Function");
+    check(parts, QObject::connect(ui.actionPlay_Recording, &QAction::triggered, window, &tq4::SlotActionPlay_Recording),
+          "actionPlay_Recording");
 }
 
 // The moderators menu fills itself as it opens (rightswiring.cpp); here its action shows only to the
-// host of a connected call. Not connected yet: the view's SignalResized to the window manager (the
-// scene's host has no such signal); the window manager's undockedTextChatPanelClosed to the chat
-// combo box's proxy (not reachable from the hub); the annotation tool's capture and visibility
-// rows (whiteboard relay). The sharing client's viewer reaches the scene in sceneViewer.
+// host of a connected call. The annotation tool's capture and visibility rows run through
+// AnnotationRelay; the sharing client's viewer reaches the scene in sceneViewer.
 void HubWiring::lateForm(MainWindowParts &parts)
 {
     tq4 *window = &parts.window();
@@ -77,6 +83,26 @@ void HubWiring::lateForm(MainWindowParts &parts)
         if (auto *view = qobject_cast<KR::KrWebView *>(item))
             check(parts, QObject::connect(window, &tq4::SignalQmlClearWebCache, view, &KR::KrWebView::SlotClearWebCache),
                   "SignalQmlClearWebCache");
+    if (KrWindowManager *manager = parts.scene().windowManager()) {
+        // The scene follows the view's size through the window manager.
+        if (KrWidgetHost *view = parts.scene().view())
+            check(parts, QObject::connect(view, &KrWidgetHost::SignalResized, manager, &KrWindowManager::SlotEmitResizeEvent),
+                  "view::SignalResized");
+        // The recipient box comes back from the closed text-chat window into the scene's item.
+        const QObject *root = parts.scene().rootObject();
+        for (KrChatComboBox *box : root ? root->findChildren<KrChatComboBox *>() : QList<KrChatComboBox *>())
+            check(parts, QObject::connect(manager, &KrWindowManager::undockedTextChatPanelClosed, box,
+                                          &KrChatComboBox::SlotTextChatUndocked), "undockedTextChatPanelClosed");
+        // The preferences dialog's speakerphone, saved changes and showing or hiding.
+        Setup *setup = &parts.setup();
+        check(parts, QObject::connect(setup, &Setup::SignalSpeakerPhoneToggled, manager,
+                                      &KrWindowManager::SlotSpeakerPhoneToggled), "Setup::SignalSpeakerPhoneToggled");
+        check(parts, QObject::connect(setup, &Setup::SignalSetupChanged, manager, &KrWindowManager::SlotSetupChanged),
+              "Setup::SignalSetupChanged (window manager)");
+        check(parts, QObject::connect(setup, &Setup::SignalVisibilityChanged, manager,
+                                      &KrWindowManager::SlotPreferencesDialogVisibilityChanged),
+              "Setup::SignalVisibilityChanged");
+    }
     CorvaViewClient *sharing = parts.neighbours().withSharingClient ? CorvaViewClient::existing() : nullptr;
     if (KrWindowManager *manager = sharing ? parts.scene().windowManager() : nullptr)
         check(parts, QObject::connect(sharing->presentation(), &CorvaViewPresentation::SignalHideAllTq4Windows, manager,

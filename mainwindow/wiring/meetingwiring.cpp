@@ -47,6 +47,8 @@ void connectClient(DialController *dial, DataCallController *calls, CorvaViewCli
                      &DataCallController::SlotCVMyStatusPresenter, queued);
     QObject::connect(presentation, &CorvaViewPresentation::SignalPresentationVisible, dial,
                      &DialController::UpdateCallControls, queued);
+    QObject::connect(client, &CorvaViewClient::SignalServerSilent, calls, &DataCallController::SlotCVServerSilent,
+                     queued);
 }
 } // namespace
 

@@ -5,9 +5,11 @@
 #include "panels/participants/participantlistdockwidget.h"
 #include "service/xps.h"
 
-// Not connected yet: the preferences dialog's SignalSetupChanged, SignalAudioDevicesChanged and
-// SignalGotHVUrl, the skin's SignalNewSkin and the web-service client's sessions, voice-queue, recorder time-out, S3 and image-check results go to the
-// window's account, diagnostics and whiteboard slots when those join the hub.
+// The preferences dialog's other rows: its change and welcome-screen address to the window
+// (windowwiring.cpp), its audio devices to the phone side and the tuning wizard
+// (telephonywiring.cpp, audiotunerwiring.cpp), its profiles to the account (accountwiring.cpp), its
+// speakerphone, changes and visibility to the scene's window manager (formwiring.cpp); the skin's
+// change goes to diagnostics (diagnosticswiring.cpp).
 void HubWiring::preferences(MainWindowParts &parts)
 {
     // The participant dock learns the account (its host flag) from the web-service client.

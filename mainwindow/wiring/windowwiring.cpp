@@ -10,14 +10,14 @@
 #include "telephony/presence.h"
 
 // The call-state reactions' rows (the store's, the timers', the status bar's) are in
-// callstatewiring.cpp, the account's in accountwiring.cpp. Not connected yet (their slots or
-// senders come with later parts): the web-service client's sessions (account), recorder time-out
-// (diagnostics), S3 and image-check (whiteboard relay) rows; the state store's bitmap row
-// (presenting); the window's SignalParticipantStatus and SignalParticipantLeave (the window emits
-// them with the chat part), SignalSendStatus and SignalSendVersion (chat),
-// SignalCaptureRequestInternal and SignalCaptureConfirm (whiteboard relay); the
-// upload timer -> SlotUploadTimer (whiteboard relay); the network monitor's reports ->
-// SlotInternetAvailable (telephony).
+// callstatewiring.cpp, the account's in accountwiring.cpp. Elsewhere: the planned meetings reach the
+// session dock and the room list from the web-service client directly; its recorder time-out is in
+// sessionswiring.cpp, its S3 and image-check results and the upload timer belong to the whiteboard
+// relay (whiteboardwiring.cpp); the state store's bitmap goes to "What Am I Sending"
+// (rightswiring.cpp); a participant's status, version and leave travel between the data-call and
+// chat-command controllers (chatwiring.cpp, meetingwiring.cpp); the annotation tool's capture
+// request and confirmation run through AnnotationRelay; the network monitor reports to the phone
+// side from its creation (tq4::startNetMonitor).
 
 void HubWiring::webService(MainWindowParts &parts)
 {
@@ -59,6 +59,8 @@ void HubWiring::neighbours(MainWindowParts &parts)
 {
     check(parts, QObject::connect(&parts.setup(), &Setup::SignalSetupChanged, &parts.window(), &tq4::SlotSetupChanged,
                                   Qt::QueuedConnection), "Setup::SignalSetupChanged");
+    check(parts, QObject::connect(&parts.setup(), &Setup::SignalGotHVUrl, &parts.window(), &tq4::SlotGotVHUrl),
+          "Setup::SignalGotHVUrl");
     if (CorvaViewClient *sharing = parts.neighbours().withSharingClient ? CorvaViewClient::existing() : nullptr)
         check(parts, QObject::connect(sharing, &CorvaViewClient::SignalResolving, &parts.window(), &tq4::SlotCVResolving,
                                       Qt::QueuedConnection), "CorvaViewClient::SignalResolving");

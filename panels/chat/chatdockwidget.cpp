@@ -1,4 +1,5 @@
 #include "panels/chat/chatdockwidget.h"
+#include "app/core/kr.h"
 
 #include <QtGui/QTextBlock>
 #include <QtWidgets/QAbstractButton>
@@ -60,6 +61,8 @@ void ChatDockWidget::initialize(IChatDockHost *host, ParticipantListDockWidget *
     m_view = view;
     m_input = input;
     m_label = label;
+    if (m_label)
+        m_label->setTextFormat(Qt::PlainText); // may name a participant
     m_send = send;
     m_autoScrollButton = autoScroll;
 
@@ -382,7 +385,7 @@ void ChatDockWidget::updateInputState(const QString &name, CParticipant *p)
         text = m_publicAllowed ? tr("Chat Not Allowed") : tr("Public Chat Not Allowed");
     if (m_input) {
         m_input->setEnabled(allowed);
-        m_input->setToolTip(text);
+        m_input->setToolTip(Kr::plainText(text));
     }
     if (m_label)
         m_label->setText(text);

@@ -20,10 +20,6 @@ ParticipantListDockWidget *s_instance = nullptr;
 
 QString key(const QUuid &id) { return id.toString().toUpper(); }
 
-// Names and directory records come from peers and the web service: a tool tip shows them as plain
-// text, never as rich text whose pictures would be loaded.
-QString plainToolTip(const QString &text) { return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal); }
-
 bool startsWithReservedName(const QString &name)
 {
     return name.startsWith(QLatin1String("tolvenway"), Qt::CaseInsensitive)
@@ -456,7 +452,7 @@ long ParticipantListDockWidget::addRow(CParticipant *p)
     auto *name = new QStandardItem(p->displayName());
     if (m_account.ge && m_roleInfo) {
         name->setIcon(QIcon(p->roleIcon()));
-        name->setToolTip(plainToolTip(QStringLiteral("%1 [%2]").arg(p->displayName(), p->roleText())));
+        name->setToolTip(Kr::plainText(QStringLiteral("%1 [%2]").arg(p->displayName(), p->roleText())));
     }
     auto *sortKey = new QStandardItem;
     sortKey->setData(p->sortKey(), Qt::DisplayRole);
@@ -503,7 +499,7 @@ long ParticipantListDockWidget::setParticipantAttribute(CParticipant *p, int att
         const int row = name->row();
         if (m_account.ge && m_roleInfo) {
             name->setIcon(QIcon(p->roleIcon()));
-            name->setToolTip(plainToolTip(QStringLiteral("%1 [%2]").arg(p->displayName(), p->roleText())));
+            name->setToolTip(Kr::plainText(QStringLiteral("%1 [%2]").arg(p->displayName(), p->roleText())));
         }
         QStandardItem *voice = m_model->item(row, 0);
         switch (attribute) {
@@ -751,7 +747,7 @@ long ParticipantListDockWidget::SlotXpsFour11(bool ok, const QString &context, c
     if (QStandardItem *item = nameItem(p)) {
         const QString tip = record.toText(QStringLiteral(":"), QStringLiteral("\n"));
         if (!tip.isEmpty())
-            item->setToolTip(plainToolTip(tip));
+            item->setToolTip(Kr::plainText(tip));
     }
     return 0;
 }

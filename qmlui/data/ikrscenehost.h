@@ -129,6 +129,25 @@ public:
     // The window manager's showAll and switchToNormalWindowMode.
     virtual void showAllWindows() = 0;
     virtual void switchToNormalWindowMode() = 0;
+
+    // --- The main window's dialogs and tools, opened as its own menus open them ---
+    virtual void showPreferencesDialog() = 0;
+    virtual bool isPreferencesDialogVisible() = 0;
+    virtual void showSupportDialog() = 0;
+    virtual void showFileManager() = 0;
+    virtual void showCallInfoDialog() = 0;
+    // The prompt for a recording's playback number, which then joins it as a guest.
+    virtual void playRecording() = 0;
+    // The audio tuning wizard (in a meeting it first asks whether to leave it) and its hiding.
+    virtual void showAudioTuningWizard() = 0;
+    virtual void hideAudioTuningWizard() = 0;
+    // The desktop annotation tool bar shown or hidden; force: also where it would stay hidden
+    // for the window's own reasons (the main window's button passes true, the mini tool bar false).
+    virtual void showAnnotationToolBar(bool show, bool force) = 0;
+    // The speakerphone: switched from the scene's button, and whether it is offered at all
+    // (voice enabled and a speakerphone configured).
+    virtual void toggleSpeakerPhone() = 0;
+    virtual bool isSpeakerPhoneConfiguredAndVoipEnabled() = 0;
 };
 
 } // namespace KR

@@ -129,7 +129,7 @@ Rectangle {
             width: 22; height: 60
             imagePath: config.imgNavDown
             isEnabled: false
-            onClicked: if (typeof windowManager.showPresentationSettingsMenu === "function") windowManager.showPresentationSettingsMenu(btnShareScreenContext)
+            onClicked: windowManager.showPresentationSettingsMenu(btnShareScreenContext)
         }
         TextImageButton {
             id: btnWhiteBoard
@@ -156,7 +156,7 @@ Rectangle {
             width: 22; height: 60
             imagePath: config.imgNavDown
             isEnabled: false
-            onClicked: if (typeof windowManager.showWhiteboardMenu === "function") windowManager.showWhiteboardMenu(btnWhiteBoardContext)
+            onClicked: windowManager.showWhiteboardMenu(btnWhiteBoardContext)
         }
         Grid {
             columns: 2
@@ -175,7 +175,7 @@ Rectangle {
                 id: btnSpeakerContext
                 width: 20; height: 29
                 imagePath: config.imgNavDown
-                onClicked: if (typeof windowManager.showOutputDevicesMenu === "function") windowManager.showOutputDevicesMenu(btnSpeakerContext)
+                onClicked: windowManager.showOutputDevicesMenu(btnSpeakerContext)
             }
             ImageButton {
                 id: btnMic
@@ -196,7 +196,7 @@ Rectangle {
                 id: btnMicContext
                 width: 20; height: 30
                 imagePath: config.imgNavDown
-                onClicked: if (typeof windowManager.showInputDevicesMenu === "function") windowManager.showInputDevicesMenu(btnMicContext)
+                onClicked: windowManager.showInputDevicesMenu(btnMicContext)
             }
         }
         Column {
@@ -236,7 +236,7 @@ Rectangle {
             else
                 sessionOptions.lowerHand()
         }
-        onShowSupportDialogClicked: if (typeof windowManager.showSupportDialog === "function") windowManager.showSupportDialog()
+        onShowSupportDialogClicked: windowManager.showSupportDialog()
         Component.onCompleted: dockWidgetsButton.tooltipText = miniToolBar.tr(QT_TRANSLATE_NOOP("", "Show Floating Windows"))
     }
 

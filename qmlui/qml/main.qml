@@ -25,12 +25,6 @@ Rectangle {
 
     function tr(text) { return translator ? translator.translate(text) + translator.emptyString : text }
     function inSession() { return sessionOptions.isSessionInProgress === true }
-    // Calls a facade operation that a later version of the facade brings; nothing until then.
-    function callOptional(target, name, args) {
-        if (target && typeof target[name] === "function")
-            return target[name].apply(target, args || [])
-        return undefined
-    }
 
     // The buttons' state, whichever button kit they are built from (the scene's first buttons or
     // the common controls).
@@ -111,8 +105,7 @@ Rectangle {
     // room name or tab cannot change the script the page runs.
     function sendCmd(command) {
         var text = typeof command === "string" ? command : JSON.stringify(command)
-        if (typeof webManageSession.callJS === "function")
-            webManageSession.callJS("Ext.app.onCmd(" + text + ")")
+        webManageSession.callJS("Ext.app.onCmd(" + text + ")")
     }
     function activateTab(tab) { sendCmd({ action: "activateTab", tab: String(tab) }) }
     function showPresentationTab(show) {
@@ -126,8 +119,8 @@ Rectangle {
     function shareScreenIdleImage() { return accountDialog.canWb ? config.imgStartScreenShare : config.imgWorkplaceAdd }
     function setShareScreenIdleImage() { setButtonImage(btnShareScreen, shareScreenIdleImage()) }
     function setShareScreenImage(image) { setButtonImage(btnShareScreen, image) }
-    function setRoomStatusText(text) { callOptional(sessionInfoBox, "setConnectedStatusText", [text]) }
-    function restoreRoomStatusText() { callOptional(sessionInfoBox, "restorConnectedStatusText") }
+    function setRoomStatusText(text) { sessionInfoBox.setConnectedStatusText(text) }
+    function restoreRoomStatusText() { sessionInfoBox.restorConnectedStatusText() }
     function showScalingToolTip(text) {
         var button = viewToolBar.scalingButton
         if (button)
@@ -165,7 +158,7 @@ Rectangle {
     function useWebWb(flag) { setWhiteboardPanelVisible(true) }
     function setWhiteboardPanelVisible(visible) {
         whiteBoardTab.whiteBoard.visible = visible
-        mainRect.callOptional(sessionOptions, "sendLog", ["whiteBoard.visible= " + visible])
+        sessionOptions.sendLog("whiteBoard.visible= " + visible)
     }
 
     // --- Non-visual elements ---
@@ -208,7 +201,7 @@ Rectangle {
                 sessionToolBar.state = "connectedGuest"
             }
             if (windowManager.isParticipantPanelUndocked() !== true)
-                mainRect.callOptional(sessionSidebar, "showParticipants")
+                sessionSidebar.showParticipants()
             mainRect.setModeratorButtons(full || limited)
             checkMuted()
         }
@@ -482,12 +475,12 @@ Rectangle {
                     var sharing = sessionOptions.isWbSharing === true
                     var paused = sessionOptions.isWbSharingPaused === true
                     if (!sharing && !paused) {
-                        mainRect.callOptional(sessionOptions, "startWbSharing")
+                        sessionOptions.startWbSharing()
                         mainRect.activateTab("presentation")
                     } else if (sharing && !paused) {
-                        mainRect.callOptional(sessionOptions, "pauseWbSharing")
+                        sessionOptions.pauseWbSharing()
                     } else if (sharing && paused) {
-                        mainRect.callOptional(sessionOptions, "resumeWbSharing")
+                        sessionOptions.resumeWbSharing()
                     }
                 }
             }
@@ -779,15 +772,15 @@ Rectangle {
         if (name.length > 1) {
             config.recentRoomName = name
             config.recentRoomNumber = String(sessionOptions.lastDialedNumber())
-            callOptional(config, "addDialedNumber", [config.recentRoomNumber])
+            config.addDialedNumber(config.recentRoomNumber)
         }
         sessionInfoBox.setInfo(config.recentRoomName, config.recentRoomNumber)
         if (sessionOptions.isPlaybackAccessCode(code) !== true) {
             sessionOptions.checkModeratorPermissions()
             loadRoomPage(code, false)
             sessionInfoBox.setInfo(name, code)
-            callOptional(sessionSidebar, "showParticipants")
-            callOptional(sessionSidebar, "showTextChat")
+            sessionSidebar.showParticipants()
+            sessionSidebar.showTextChat()
         } else {
             accountDialog.canWb = true
             loadRoomPage(config.recentRoomNumber, false)
@@ -802,11 +795,11 @@ Rectangle {
         sessionOptions.checkMuted()
         if (sessionOptions.hasPresenter === true)
             setRoomStatusText(presenterStatusText())
-        if (callOptional(sessionOptions, "hasFeedbackUrl") === true)
-            callOptional(sessionSidebar, "showFeedbackPanel")
+        if (sessionOptions.hasFeedbackUrl() === true)
+            sessionSidebar.showFeedbackPanel()
         else
-            callOptional(sessionSidebar, "hideFeedbackPanel")
-        callOptional(recordingsControl, "setLimitedControls", [callOptional(sessionOptions, "GetRecLimitControls") !== true])
+            sessionSidebar.hideFeedbackPanel()
+        recordingsControl.setLimitedControls(sessionOptions.GetRecLimitControls() !== true)
     }
     function onLeft() {
         whiteBoardTab.splitRatio = 0.5
@@ -841,14 +834,14 @@ Rectangle {
         activateTab("overview")
         whiteBoardTab.goTo(whiteBoardTab.strWhiteboardOnly)
         whiteBoardTab.splitButtonsEnabled = false
-        callOptional(recordingsControl, "setToolBarState", ["disabled"])
+        recordingsControl.setToolBarState("disabled")
         recordingsControl.visible = false
-        callOptional(sessionDialog, "selectRecent2")
+        sessionDialog.selectRecent2()
         setModeratorButtons(false)
         whiteBoardTab.sharedScreen.disableScaling()
         whiteBoardTab.scalingToggled = false
         windowManager.repaintView()
-        callOptional(sessionSidebar, "hideFeedbackPanel")
+        sessionSidebar.hideFeedbackPanel()
     }
     Connections {
         target: sessionOptions
@@ -862,10 +855,10 @@ Rectangle {
                 mainRect.onLeft()
             whiteBoardTab.moveToSplitPosition()
             whiteBoardTab.updateViewButtons()
-            mainRect.callOptional(sessionSidebar, "setTextChatFontSize", [config.lastTextChatFontSize])
+            sessionSidebar.setTextChatFontSize(config.lastTextChatFontSize)
             mainRect.setButtonToggled(sessionToolBar.raiseHandToggleButton, false)
-            mainRect.callOptional(sessionDialog, "checkConnectedSession")
-            mainRect.callOptional(sessionDialog, "hideAllJoinButtons")
+            sessionDialog.checkConnectedSession()
+            sessionDialog.hideAllJoinButtons()
             sessionSidebar.resizePanels()
         }
         function onConnectingChanged() {
@@ -947,7 +940,7 @@ Rectangle {
         function onRaiseHandChanged() { mainRect.setButtonToggled(sessionToolBar.raiseHandToggleButton, sessionOptions.isHandRaised() === true) }
         function onIsRecordingSessionChanged() {
             var recording = sessionOptions.isRecordingSession === true
-            mainRect.callOptional(recordingsControl, "setToolBarState", [recording ? "recording" : "stopped"])
+            recordingsControl.setToolBarState(recording ? "recording" : "stopped")
             mainRect.setButtonToggled(sessionToolBar.recordToggleButton, recording)
             mainRect.setProperty(sessionToolBar.recordingAnimation, "visible", recording)
         }
@@ -957,17 +950,17 @@ Rectangle {
             mainRect.showPresentationTab(true)
             mainRect.showPresentationRect(true)
         }
-        function onSessionAdded() { mainRect.callOptional(sessionDialog, "updateSessionListIndex") }
-        function onSessionRemoved() { mainRect.callOptional(sessionDialog, "doRemoved") }
+        function onSessionAdded() { sessionDialog.updateSessionListIndex() }
+        function onSessionRemoved() { sessionDialog.doRemoved() }
         function onSessionLockedChanged() { mainRect.setLockImage(sessionOptions.isSessionLocked() === true) }
         function onLockSessionComplete() { mainRect.setLockImage(true) }
         function onUnlockSessionComplete() { mainRect.setLockImage(false) }
-        function onSetFeedbackTitle() { mainRect.callOptional(sessionSidebar, "setFeedbackTitle", [sessionOptions.GetFeedbackTitle()]) }
-        function onShowFeedback() { mainRect.callOptional(sessionSidebar, "showFeedbackPanel") }
-        function onHideFeedback() { mainRect.callOptional(sessionSidebar, "hideFeedbackPanel") }
+        function onSetFeedbackTitle() { sessionSidebar.setFeedbackTitle(sessionOptions.GetFeedbackTitle()) }
+        function onShowFeedback() { sessionSidebar.showFeedbackPanel() }
+        function onHideFeedback() { sessionSidebar.hideFeedbackPanel() }
         function onSetFeedbackHeight() {
             if (sessionSidebar.feedbackVisible)
-                mainRect.callOptional(sessionSidebar, "setFeedbackBrowserHeight", [sessionOptions.GetFeedbackHeight()])
+                sessionSidebar.setFeedbackBrowserHeight(sessionOptions.GetFeedbackHeight())
         }
     }
     Connections {
@@ -976,15 +969,15 @@ Rectangle {
             if (recordingOptions.isPlayingRecording === true) {
                 accountDialog.canWb = true
                 recordingsControl.visible = true
-                mainRect.callOptional(recordingsControl, "show")
-                mainRect.callOptional(recordingsControl, "setToolBarState", ["playing"])
+                recordingsControl.show()
+                recordingsControl.setToolBarState("playing")
                 sessionToolBar.state = "connectedPlayback"
                 mainRect.showPresentationTab(true)
                 mainRect.showPresentationRect(true)
                 mainRect.needPresentation = true
-                mainRect.callOptional(sessionInfoBox, "setConnectedStatusTextAsRecording")
+                sessionInfoBox.setConnectedStatusTextAsRecording()
             } else {
-                mainRect.callOptional(recordingsControl, "setToolBarState", ["stopped"])
+                recordingsControl.setToolBarState("stopped")
                 sessionToolBar.state = "default"
                 mainRect.showPresentationTab(accountDialog.canWb)
                 mainRect.showPresentationRect(accountDialog.canWb)
@@ -1008,21 +1001,21 @@ Rectangle {
         }
         function onShowWhiteBoardTab() { mainRect.activateTab("presentation") }
         function onSetWebWbVisible() {
-            mainRect.callOptional(sessionOptions, "sendLog", ["In onSetWebWbVisible: useWebWb=" + windowManager.useWebWb()])
+            sessionOptions.sendLog("In onSetWebWbVisible: useWebWb=" + windowManager.useWebWb())
         }
         function onUndockedParticipantsPanelClosed() {
-            mainRect.callOptional(sessionSidebar, "toggleParticipants")
+            sessionSidebar.toggleParticipants()
             sessionRect.show()
             settings.writeSetting("participantPanelUndocked", false)
         }
         function onUndockedHandRaisePanelClosed() {
-            mainRect.callOptional(sessionSidebar, "toggleHandRaiseList")
+            sessionSidebar.toggleHandRaiseList()
             sessionRect.show()
             settings.writeSetting("handRaisePanelUndocked", false)
             mainRect.setProperty(sessionToolBar.raiseHandToggleButton, "visible", true)
         }
         function onUndockedTextChatPanelClosed() {
-            mainRect.callOptional(sessionSidebar, "toggleTextChat")
+            sessionSidebar.toggleTextChat()
             sessionRect.show()
             settings.writeSetting("textChatPanelUndocked", false)
         }
@@ -1040,16 +1033,16 @@ Rectangle {
         }
         function onWindowModeChanged() {
             if (!windowManager.isParticipantPanelUndocked())
-                mainRect.callOptional(sessionSidebar, "showParticipants")
+                sessionSidebar.showParticipants()
             if (!windowManager.isHandRaisePanelUndocked())
-                mainRect.callOptional(sessionSidebar, "showHandRaiseList")
+                sessionSidebar.showHandRaiseList()
             if (!windowManager.isChatPanelUndocked())
-                mainRect.callOptional(sessionSidebar, "showTextChat")
-            var feedback = mainRect.callOptional(sessionOptions, "hasFeedbackUrl") === true
+                sessionSidebar.showTextChat()
+            var feedback = sessionOptions.hasFeedbackUrl() === true
             if (feedback && windowManager.isFeedbackPanelUndocked())
                 windowManager.hideUndockedFeedbackPanel()
             if (feedback)
-                mainRect.callOptional(sessionSidebar, "showFeedbackPanel")
+                sessionSidebar.showFeedbackPanel()
             mainRect.setProperty(sessionToolBar.raiseHandToggleButton, "visible", true)
             if (windowManager.isMiniToolbarMode())
                 windowManager.setMiniToolBarPos(settings.readInt(config.strMiniToolBarX, 0),
@@ -1086,7 +1079,7 @@ Rectangle {
         case "useWebWb": useWebWb(cmd.webWb); break
         case "hideList":
             if (str(cmd.ac).length > 1)
-                callOptional(sessionDialog, "updateSessionListIndex2", [str(cmd.name)])
+                sessionDialog.updateSessionListIndex2(str(cmd.name))
             sessionDialog.setHidden()
             break
         case "unhideList": sessionDialog.unsetHidden(); break
@@ -1099,8 +1092,7 @@ Rectangle {
             sessionInfoBox.setInfo(str(cmd.name), str(cmd.ac))
             break
         case "recSelected":
-            callOptional(recordingsControl, "setToolBarState",
-                         [cmd.selected === true && cmd.trash !== true ? "default" : "disabled"])
+            recordingsControl.setToolBarState(cmd.selected === true && cmd.trash !== true ? "default" : "disabled")
             break
         case "playback":
             if (str(cmd.number) !== "") {
@@ -1108,7 +1100,7 @@ Rectangle {
                 sessionOptions.startGuestSession(str(cmd.number), "", "")
             }
             break
-        case "playFail": callOptional(recordingsControl, "setToolBarState", ["stopped"]); break
+        case "playFail": recordingsControl.setToolBarState("stopped"); break
         case "helpReady": sendCmd({ action: "showHelp", collapse: config.isWebHelpPanelCollapsed === true }); break
         case "showHelp": config.isWebHelpPanelCollapsed = cmd.collapse === true; break
         case "showOffline":
@@ -1128,7 +1120,7 @@ Rectangle {
             viewToolBar.changeDirectoryVisible = whiteBoardTab.opacity !== 1.0
                     && accountDialog.facade.isHVKAccount() === true && accountDialog.facade.isHostAccount() === true
             break
-        case "addNewRoom": callOptional(sessionDialog, "addNewRoom"); break
+        case "addNewRoom": sessionDialog.addNewRoom(); break
         case "downloadFiles": sessionOptions.downloadFiles(text); break
         case "uploadFiles": sessionOptions.uploadFiles(str(cmd.url), text); break
         case "updateItem": sessionOptions.updateItem(str(cmd.filename), str(cmd.text)); break
@@ -1151,7 +1143,7 @@ Rectangle {
     Connections {
         target: notifications
         function onGenericCmd(cmd) { mainRect.dispatchCommand(cmd) }
-        function onParticipantJoined() { mainRect.callOptional(sessionSidebar, "updateParticipantCount") }
-        function onParticipantDisconnected() { mainRect.callOptional(sessionSidebar, "updateParticipantCount") }
+        function onParticipantJoined() { sessionSidebar.updateParticipantCount() }
+        function onParticipantDisconnected() { sessionSidebar.updateParticipantCount() }
     }
 }

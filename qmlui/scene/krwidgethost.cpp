@@ -249,6 +249,7 @@ void KrWidgetHost::resizeEvent(QResizeEvent *event)
         m_view->setGeometry(rect());
     if (m_overlay)
         m_overlay->setGeometry(rect());
+    emit SignalResized();
 }
 
 void KrWidgetHost::showEvent(QShowEvent *event)

@@ -58,6 +58,8 @@ public:
 
 signals:
     void statusChanged(QQuickWidget::Status status);
+    // The surface took its new size (the scene and its overlay follow it first).
+    void SignalResized();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -1,4 +1,5 @@
 #include "qmlui/scene/krwindowmanager.h"
+#include "app/core/kr.h"
 
 #include <QtGui/QCursor>
 #include <QtQml/QQmlContext>
@@ -104,7 +105,9 @@ KrWindowManager::KrWindowManager(QObject *parent) : QObject(parent)
     scene->setWindowManager(this);
     connect(scene, &KR::KrScene::SignalWindowDeactivated, this, &KrWindowManager::SlotTq4Deactivated);
     connect(scene, &KR::KrScene::SignalQmlViewFinishedLoaded, this, &KrWindowManager::SlotQmlFinishedLoaded);
+    connect(scene, &KR::KrScene::SignalAudioTunerClosed, this, &KrWindowManager::hideAudioTuningWizardDialog);
     connect(scene, &KR::KrScene::SignalAudioTunerClosed, this, &KrWindowManager::showAll);
+    m_speakerPhoneOffered = isSpeakerPhoneConfiguredAndVoipEnabled();
 
     m_slideChangeTimer.setSingleShot(true);
     m_workbookChangeTimer.setSingleShot(true);
@@ -666,11 +669,6 @@ void KrWindowManager::setAnnotationToolBarVisible(bool visible)
         restorePanelFlags();
 }
 
-void KrWindowManager::setPreferencesDialogVisible(bool visible)
-{
-    m_preferencesVisible = visible;
-    emit preferencesDialogVisibleChanged();
-}
 
 void KrWindowManager::keepPanelsOnTop()
 {
@@ -732,7 +730,7 @@ bool KrWindowManager::canShowToolTip() const
 void KrWindowManager::showToolTipAt(const QPoint &global, const QString &text)
 {
     if (canShowToolTip())
-        QToolTip::showText(global, text);
+        QToolTip::showText(global, Kr::plainText(text));
 }
 
 void KrWindowManager::showToolTip(const QString &text)

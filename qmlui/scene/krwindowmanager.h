@@ -33,6 +33,9 @@ class KrWindowManager : public QObject
     Q_PROPERTY(qreal y READ y WRITE setY)
     Q_PROPERTY(bool annotationToolBarIsVisible READ annotationToolBarIsVisible NOTIFY annotationToolBarIsVisibleChanged)
     Q_PROPERTY(bool isPreferencesDialogVisible READ isPreferencesDialogVisible NOTIFY preferencesDialogVisibleChanged)
+    Q_PROPERTY(QString currentSpeakerPhoneIcon READ currentSpeakerPhoneIcon NOTIFY speakerPhoneIconChanged)
+    Q_PROPERTY(bool isSpeakerPhoneConfiguredAndVoipEnabled READ isSpeakerPhoneConfiguredAndVoipEnabled NOTIFY
+                   isSpeakerPhoneConfiguredAndVoipEnabledChanged)
 public:
     enum Panel { TextChatPanel, ParticipantPanel, HandRaisePanel };
 
@@ -52,7 +55,11 @@ public:
     qreal y() const;
     void setY(qreal y);
     bool annotationToolBarIsVisible() const { return m_annotationToolBarVisible; }
-    bool isPreferencesDialogVisible() const { return m_preferencesVisible; }
+    bool isPreferencesDialogVisible() const;
+    // The speakerphone button's picture, as the preferences dialog last announced it.
+    QString currentSpeakerPhoneIcon() const { return m_speakerPhoneIcon; }
+    // Voice is enabled and a speakerphone is configured (asked of the main window each time).
+    bool isSpeakerPhoneConfiguredAndVoipEnabled() const;
 
     KrDeclarativeView *panelWindow(Panel panel) const;
     KrDeclarativeView *miniToolBarWindow() const { return m_miniToolBar; }
@@ -60,7 +67,6 @@ public:
 
     // The annotation tool bar was shown or hidden (panels stay on top while it shows).
     void setAnnotationToolBarVisible(bool visible);
-    void setPreferencesDialogVisible(bool visible);
     void keepPanelsOnTop();
     void restorePanelFlags();
     void setPanelsStayOnTop(bool onTop);
@@ -201,6 +207,28 @@ public slots:
     void setWbPasteEnabled(bool enabled);
     void showJoinMeeting();
     void showWhiteBoardMenu(bool) {}
+    // "Play a Recording...": the prompt for a playback number.
+    void showPlayRecording();
+
+    // --- The main window's dialogs and tools ---
+    void showPreferencesDialog();
+    void showSupportDialog();
+    void showFileManager();
+    void showInfoDialog();
+    void showAudioTuningWizardDialog();
+    void hideAudioTuningWizardDialog();
+    // The annotation tool bar from the main window (forced) and from the mini tool bar.
+    void showAnnotationToolBar(bool show);
+    void showAnnotationToolBar();
+    void showAnnotationToolBarFromMiniToolBar(bool show);
+    void showAnnotationToolBarFromMiniToolBar();
+    void SlotShowAnnotationToolBar();
+    void toggleSpeakerPhoneButton();
+    // The preferences dialog's announcements: the speakerphone's new picture, a saved change, its
+    // showing or hiding (the main window or the login window shows, as the account decides).
+    void SlotSpeakerPhoneToggled(const QString &icon);
+    void SlotSetupChanged();
+    void SlotPreferencesDialogVisibilityChanged();
     // Saves a picture of the presentation area (scene, hosted widgets and overlay together).
     void captureAndSavePresentation();
 
@@ -272,7 +300,8 @@ private:
     QTimer m_slideChangeTimer;
     QTimer m_workbookChangeTimer;
     bool m_annotationToolBarVisible = false;
-    bool m_preferencesVisible = false;
+    QString m_speakerPhoneIcon;
+    bool m_speakerPhoneOffered = false;
     bool m_useWebWb = false;
     bool m_miniMode = false;
 };

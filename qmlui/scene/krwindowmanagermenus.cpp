@@ -131,6 +131,117 @@ void KrWindowManager::showJoinMeeting()
         host->showJoinMeeting();
 }
 
+void KrWindowManager::showPlayRecording()
+{
+    if (KR::IKrSceneHost *host = KR::sceneHost())
+        host->playRecording();
+}
+
+// --- The main window's dialogs and tools ---
+
+void KrWindowManager::showPreferencesDialog()
+{
+    if (KR::IKrSceneHost *host = KR::sceneHost())
+        host->showPreferencesDialog();
+}
+
+bool KrWindowManager::isPreferencesDialogVisible() const
+{
+    KR::IKrSceneHost *host = KR::sceneHost();
+    return host && host->isPreferencesDialogVisible();
+}
+
+void KrWindowManager::showSupportDialog()
+{
+    if (KR::IKrSceneHost *host = KR::sceneHost())
+        host->showSupportDialog();
+}
+
+void KrWindowManager::showFileManager()
+{
+    if (KR::IKrSceneHost *host = KR::sceneHost())
+        host->showFileManager();
+}
+
+void KrWindowManager::showInfoDialog()
+{
+    if (KR::IKrSceneHost *host = KR::sceneHost())
+        host->showCallInfoDialog();
+}
+
+void KrWindowManager::showAudioTuningWizardDialog()
+{
+    if (KR::IKrSceneHost *host = KR::sceneHost())
+        host->showAudioTuningWizard();
+}
+
+void KrWindowManager::hideAudioTuningWizardDialog()
+{
+    if (KR::IKrSceneHost *host = KR::sceneHost())
+        host->hideAudioTuningWizard();
+}
+
+void KrWindowManager::showAnnotationToolBar(bool show)
+{
+    if (KR::IKrSceneHost *host = KR::sceneHost())
+        host->showAnnotationToolBar(show, true);
+}
+
+void KrWindowManager::showAnnotationToolBar() { showAnnotationToolBar(true); }
+
+void KrWindowManager::showAnnotationToolBarFromMiniToolBar(bool show)
+{
+    if (KR::IKrSceneHost *host = KR::sceneHost())
+        host->showAnnotationToolBar(show, false);
+}
+
+void KrWindowManager::showAnnotationToolBarFromMiniToolBar() { showAnnotationToolBarFromMiniToolBar(true); }
+
+void KrWindowManager::SlotShowAnnotationToolBar() { showAnnotationToolBar(true); }
+
+void KrWindowManager::toggleSpeakerPhoneButton()
+{
+    if (KR::IKrSceneHost *host = KR::sceneHost())
+        host->toggleSpeakerPhone();
+}
+
+bool KrWindowManager::isSpeakerPhoneConfiguredAndVoipEnabled() const
+{
+    KR::IKrSceneHost *host = KR::sceneHost();
+    return host && host->isSpeakerPhoneConfiguredAndVoipEnabled();
+}
+
+void KrWindowManager::SlotSpeakerPhoneToggled(const QString &icon)
+{
+    m_speakerPhoneIcon = icon;
+    emit speakerPhoneIconChanged();
+}
+
+void KrWindowManager::SlotSetupChanged()
+{
+    const bool offered = isSpeakerPhoneConfiguredAndVoipEnabled();
+    if (offered == m_speakerPhoneOffered)
+        return;
+    m_speakerPhoneOffered = offered;
+    emit isSpeakerPhoneConfiguredAndVoipEnabledChanged();
+}
+
+void KrWindowManager::SlotPreferencesDialogVisibilityChanged()
+{
+    // Whoever may use the main window gets it back; otherwise only the login window stays.
+    KR::IKrSceneHost *host = KR::sceneHost();
+    KR::KrServiceLink *service = host ? host->service() : nullptr;
+    if (service && service->account().validated) {
+        host->closeLogin();
+        showAll();
+    } else {
+        if (host)
+            host->showLoginWindow();
+        hideAll();
+    }
+    emit preferencesDialogVisibleChanged();
+}
+
 int KrWindowManager::createSession()
 {
     KR::IKrSceneHost *host = KR::sceneHost();
@@ -186,7 +297,7 @@ void KrWindowManager::showJoinRoomsMenu(QObject *item)
     m_joinOtherAction = m_roomsMenu->addAction(tr("Join another meeting..."));
     m_playRecordingAction = m_roomsMenu->addAction(tr("Play a Recording..."));
     connect(m_joinOtherAction, &QAction::triggered, this, &KrWindowManager::showJoinMeeting);
-    connect(m_playRecordingAction, &QAction::triggered, this, &KrWindowManager::showJoinMeeting);
+    connect(m_playRecordingAction, &QAction::triggered, this, &KrWindowManager::showPlayRecording);
 
     KR::IKrSceneHost *host = KR::sceneHost();
     addMeetingsEntry(m_roomsMenu, KR::KrMeetingsWindow::Recordings);

@@ -64,39 +64,52 @@ std::optional<QByteArray> BrevlowFiles::latin1(const QString &text)
     return text.toLatin1();
 }
 
+bool BrevlowFiles::isDocumentType(const QString &mimeName)
+{
+    // Types whose usual handlers show the file and run nothing from it. Web pages, pictures in
+    // SVG and documents with macros are left out: their handlers may run what the file holds.
+    static const char *const exact[] = {
+        "text/plain",         "text/csv",           "application/pdf",    "application/rtf",
+        "text/rtf",           "application/msword", "application/vnd.ms-excel", "application/vnd.ms-powerpoint",
+        "application/epub+zip",
+    };
+    static const char *const families[] = {
+        "application/vnd.openxmlformats-officedocument.", "application/vnd.oasis.opendocument.",
+        "image/", "audio/", "video/",
+    };
+    for (const char *name : exact) {
+        if (mimeName == QLatin1String(name))
+            return true;
+    }
+    if (mimeName.startsWith(QLatin1String("image/svg")))
+        return false;
+    for (const char *family : families) {
+        if (mimeName.startsWith(QLatin1String(family)))
+            return true;
+    }
+    return false;
+}
+
 bool BrevlowFiles::mayRun(const QString &path)
 {
     const QFileInfo info(path);
     if (info.isExecutable())
         return true;
-    static const char *const runnable[] = {
-        "application/x-executable",      "application/x-sharedlib",     "application/x-shellscript",
-        "application/x-desktop",         "application/x-ms-dos-executable", "application/x-msdownload",
-        "application/x-msi",             "application/x-executable-script", "application/x-java-archive",
-        "application/x-perl",            "text/x-python",               "text/x-python3",
-        "application/x-ruby",            "application/x-appimage",      "application/vnd.appimage",
-        "application/x-deb",             "application/vnd.debian.binary-package", "application/x-rpm",
-        "application/x-bat",             "application/x-csh",           "application/javascript",
-        "application/x-ms-shortcut",     "application/x-php",           "text/x-tcl",
-    };
     const QMimeDatabase db;
-    // Both the content and the name count: a handler may go by either.
-    for (const QMimeType &mime : {db.mimeTypeForFile(info, QMimeDatabase::MatchContent),
-                                  db.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension)}) {
-        for (const char *name : runnable) {
-            if (mime.inherits(QLatin1String(name)))
-                return true;
-        }
+    // Both the name and the content count, as a handler may go by either: the name must give a
+    // document type, and the content that type, another document type or a container that
+    // names no program of its own (a zip or compound file, bare text, unknown bytes).
+    const QMimeType byName = db.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    if (!isDocumentType(byName.name()))
+        return true;
+    const QString byContent = db.mimeTypeForFile(info, QMimeDatabase::MatchContent).name();
+    static const char *const containers[] = {"application/zip", "application/x-ole-storage",
+                                             "application/octet-stream", "text/plain"};
+    for (const char *name : containers) {
+        if (byContent == QLatin1String(name))
+            return false;
     }
-    static const char *const suffixes[] = {"desktop", "sh", "bash", "run", "bin", "exe", "com", "bat", "cmd",
-                                           "msi", "jar", "py", "pl", "rb", "appimage", "deb", "rpm", "js",
-                                           "vbs", "ps1", "lnk", "scr", "command", "action", "workflow"};
-    const QString suffix = info.suffix().toLower();
-    for (const char *s : suffixes) {
-        if (suffix == QLatin1String(s))
-            return true;
-    }
-    return false;
+    return !isDocumentType(byContent);
 }
 
 QByteArray BrevlowFiles::boundary(quint32 r1, quint32 r2, quint32 r3)

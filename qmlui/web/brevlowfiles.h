@@ -22,9 +22,12 @@ public:
     // writing "?" for it).
     static std::optional<QByteArray> latin1(const QString &text);
 
-    // Whether opening the file may run something: an executable file, a script, a desktop entry,
-    // a program of another system.
+    // Whether opening the file may run something: true for everything but a document (a text,
+    // office document, PDF, picture, sound or film) by both its name and its content that is not
+    // marked executable. Unknown types count as runnable.
     static bool mayRun(const QString &path);
+    // Whether files of the MIME type (by its name) are documents whose handlers run nothing.
+    static bool isDocumentType(const QString &mimeName);
 
     // The boundary: 27 "-" characters and the three numbers in decimal, r3 first.
     static QByteArray boundary(quint32 r1, quint32 r2, quint32 r3);

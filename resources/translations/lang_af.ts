@@ -759,6 +759,10 @@ Kontak asseblief die gasheer of moderator en vra dat die vergadering oopgesluit 
         <translation>U stemverbinding is onverwags verbreek. Volg hierdie skakel vir meer inligting oor hoe om die probleem op te los:
 &lt;a href=&apos;%1&apos;&gt;Klik hier.&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>You are already in a meeting. Leave it before you join another one.</source>
+        <translation>Jy is reeds in &apos;n vergadering. Verlaat dit voordat jy by &apos;n ander aansluit.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -3479,6 +3483,53 @@ Beskikbare opsies:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrStorageNotices</name>
+    <message>
+        <source>The folder %1 cannot be written (%2). The client goes on without keeping what belongs there.</source>
+        <translation>Daar kan nie na die gids %1 geskryf word nie (%2). Die kliënt gaan voort sonder om te bewaar wat daar hoort.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space on it; until then the client keeps nothing more there.</source>
+        <translation>Die skyf is vol: %1 kon nie geskryf word nie. Maak ruimte daarop vry; tot dan bewaar die kliënt niks meer daar nie.</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is a file, not a folder.</source>
+        <translation>Geen logboek word gehou nie: %1 is 'n lêer, nie 'n gids nie.</translation>
+    </message>
+    <message>
+        <source>No log is kept: the folder %1 cannot be written (%2).</source>
+        <translation>Geen logboek word gehou nie: daar kan nie na die gids %1 geskryf word nie (%2).</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die lêer is te groot</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die lêer kan nie gelees word nie</translation>
+    </message>
+    <message>
+        <source>the file is not a settings file</source>
+        <translation>die lêer is nie 'n instellingslêer nie</translation>
+    </message>
+    <message>
+        <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
+        <translation>Jou instellings kon nie gebruik word nie (%1) en is na die verstekwaardes teruggestel. Die ou lêer is bewaar as %2.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be used (%2); the client runs with the default settings.</source>
+        <translation>Jou instellings in %1 kon nie gebruik word nie (%2); die kliënt loop met die verstekinstellings.</translation>
+    </message>
+    <message>
+        <source>a file is in its place</source>
+        <translation>'n lêer is in sy plek</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>dit kan nie geskep word nie</translation>
+    </message>
+</context>
+<context>
     <name>KrSystemTray</name>
     <message>
         <source>&amp;Hide</source>
@@ -3965,6 +4016,17 @@ Speel opname</translation>
     <message>
         <source>Error loading QML</source>
         <translation>Fout met laai van QML</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingCallWindowHost</name>
+    <message>
+        <source>Meeting Not Answering</source>
+        <translation>Vergadering antwoord nie</translation>
+    </message>
+    <message>
+        <source>The meeting is not answering. What you send now reaches the others once it answers again.</source>
+        <translation>Die vergadering antwoord nie. Wat jy nou stuur, bereik die ander sodra dit weer antwoord.</translation>
     </message>
 </context>
 <context>
@@ -6402,6 +6464,10 @@ Wil u voortgaan?</translation>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>Daar was &apos;n fout met koppeling aan die stembediener: %1</translation>
     </message>
+    <message>
+        <source>The sound device could not be switched: the sound system does not answer. The call keeps its devices until it does.</source>
+        <translation>Die klanktoestel kon nie omgeskakel word nie: die klankstelsel antwoord nie. Die oproep behou sy toestelle totdat dit antwoord.</translation>
+    </message>
 </context>
 <context>
     <name>tq4</name>
@@ -6903,6 +6969,41 @@ U is dalk vanlyn of word deur &apos;n brandmuur of inhoudfilter geblokkeer.</tra
     <message>
         <source>Supporting</source>
         <translation>Ondersteun tans</translation>
+    </message>
+    <message>
+        <source>Playback Recording</source>
+        <translation>Speel opname terug</translation>
+    </message>
+    <message>
+        <source>Please enter the 8 digit Playback number:</source>
+        <translation>Voer asseblief die 8-syfer-terugspeelnommer in:</translation>
+    </message>
+    <message>
+        <source>Rejoin Meeting</source>
+        <translation>Sluit weer by vergadering aan</translation>
+    </message>
+    <message>
+        <source>The connection to meeting %1 was lost.</source>
+        <translation>Die verbinding met vergadering %1 het verlore gegaan.</translation>
+    </message>
+    <message>
+        <source>&amp;Rejoin</source>
+        <translation>&amp;Sluit weer aan</translation>
+    </message>
+    <message>
+        <source>Connection Lost</source>
+        <translation>Verbinding verlore</translation>
+    </message>
+    <message>
+        <source>The connection to the meeting was lost.</source>
+        <translation>Die verbinding met die vergadering het verlore gegaan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The meeting could not be rejoined after %n tries.</source>
+        <translation>
+            <numerusform>Kon nie ná %n poging weer by die vergadering aansluit nie.</numerusform>
+            <numerusform>Kon nie ná %n pogings weer by die vergadering aansluit nie.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -759,6 +759,10 @@ Please contact the host or moderator and request that the meeting be unlocked so
         <translation>您的语音连接意外中断。请点击以下链接了解如何解决此问题：
 &lt;a href=&apos;%1&apos;&gt;单击此处。&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>You are already in a meeting. Leave it before you join another one.</source>
+        <translation>您已在会议中。请先离开当前会议，再加入其他会议。</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -3479,6 +3483,53 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrStorageNotices</name>
+    <message>
+        <source>The folder %1 cannot be written (%2). The client goes on without keeping what belongs there.</source>
+        <translation>无法写入文件夹 %1（%2）。客户端将继续运行，但不保存应放在那里的内容。</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space on it; until then the client keeps nothing more there.</source>
+        <translation>磁盘已满：无法写入 %1。请释放磁盘空间；在此之前，客户端不会再在那里保存任何内容。</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is a file, not a folder.</source>
+        <translation>不保留日志：%1 是一个文件，而不是文件夹。</translation>
+    </message>
+    <message>
+        <source>No log is kept: the folder %1 cannot be written (%2).</source>
+        <translation>不保留日志：无法写入文件夹 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>文件太大</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>the file is not a settings file</source>
+        <translation>该文件不是设置文件</translation>
+    </message>
+    <message>
+        <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
+        <translation>无法使用您的设置（%1），已重置为默认值。旧文件已保存为 %2。</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be used (%2); the client runs with the default settings.</source>
+        <translation>无法使用 %1 中的设置（%2）；客户端将使用默认设置运行。</translation>
+    </message>
+    <message>
+        <source>a file is in its place</source>
+        <translation>该位置上有一个文件</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>无法创建</translation>
+    </message>
+</context>
+<context>
     <name>KrSystemTray</name>
     <message>
         <source>&amp;Hide</source>
@@ -3965,6 +4016,17 @@ Play Recording</source>
     <message>
         <source>Error loading QML</source>
         <translation>加载 QML 时出错</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingCallWindowHost</name>
+    <message>
+        <source>Meeting Not Answering</source>
+        <translation>会议无响应</translation>
+    </message>
+    <message>
+        <source>The meeting is not answering. What you send now reaches the others once it answers again.</source>
+        <translation>会议无响应。您现在发送的内容将在会议恢复响应后送达其他人。</translation>
     </message>
 </context>
 <context>
@@ -6401,6 +6463,10 @@ Do you want to continue?</source>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>连接到语音服务器时出错：%1</translation>
     </message>
+    <message>
+        <source>The sound device could not be switched: the sound system does not answer. The call keeps its devices until it does.</source>
+        <translation>无法切换声音设备：声音系统没有响应。在其响应之前，通话将继续使用原来的设备。</translation>
+    </message>
 </context>
 <context>
     <name>tq4</name>
@@ -6902,6 +6968,40 @@ You may be offline or blocked by a firewall or content filter.</source>
     <message>
         <source>Supporting</source>
         <translation>正在支持</translation>
+    </message>
+    <message>
+        <source>Playback Recording</source>
+        <translation>播放录制内容</translation>
+    </message>
+    <message>
+        <source>Please enter the 8 digit Playback number:</source>
+        <translation>请输入 8 位回放号码：</translation>
+    </message>
+    <message>
+        <source>Rejoin Meeting</source>
+        <translation>重新加入会议</translation>
+    </message>
+    <message>
+        <source>The connection to meeting %1 was lost.</source>
+        <translation>与会议 %1 的连接已断开。</translation>
+    </message>
+    <message>
+        <source>&amp;Rejoin</source>
+        <translation>重新加入(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Connection Lost</source>
+        <translation>连接已断开</translation>
+    </message>
+    <message>
+        <source>The connection to the meeting was lost.</source>
+        <translation>与会议的连接已断开。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The meeting could not be rejoined after %n tries.</source>
+        <translation>
+            <numerusform>尝试 %n 次后仍无法重新加入会议。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

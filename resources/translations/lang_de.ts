@@ -759,6 +759,10 @@ Bitte wenden Sie sich an den Gastgeber oder Moderator und bitten Sie darum, die 
         <translation>Ihre Sprachverbindung wurde unerwartet unterbrochen. Weitere Informationen zur Lösung des Problems finden Sie unter diesem Link:
 &lt;a href=&apos;%1&apos;&gt;Hier klicken.&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>You are already in a meeting. Leave it before you join another one.</source>
+        <translation>Sie sind bereits in einer Besprechung. Verlassen Sie sie, bevor Sie einer anderen beitreten.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -3479,6 +3483,53 @@ Mögliche Optionen:&lt;br /&gt;
     </message>
 </context>
 <context>
+    <name>KrStorageNotices</name>
+    <message>
+        <source>The folder %1 cannot be written (%2). The client goes on without keeping what belongs there.</source>
+        <translation>Der Ordner %1 kann nicht beschrieben werden (%2). Das Programm läuft weiter, ohne zu speichern, was dorthin gehört.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space on it; until then the client keeps nothing more there.</source>
+        <translation>Der Datenträger ist voll: %1 konnte nicht geschrieben werden. Geben Sie dort Speicherplatz frei; bis dahin speichert das Programm dort nichts mehr.</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is a file, not a folder.</source>
+        <translation>Es wird kein Protokoll geführt: %1 ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>No log is kept: the folder %1 cannot be written (%2).</source>
+        <translation>Es wird kein Protokoll geführt: Der Ordner %1 kann nicht beschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file is not a settings file</source>
+        <translation>die Datei ist keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
+        <translation>Ihre Einstellungen konnten nicht verwendet werden (%1) und wurden auf die Standardwerte zurückgesetzt. Die alte Datei wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be used (%2); the client runs with the default settings.</source>
+        <translation>Ihre Einstellungen in %1 konnten nicht verwendet werden (%2); das Programm läuft mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>a file is in its place</source>
+        <translation>an seiner Stelle befindet sich eine Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>er kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>KrSystemTray</name>
     <message>
         <source>&amp;Hide</source>
@@ -3965,6 +4016,17 @@ Aufzeichnung abspielen</translation>
     <message>
         <source>Error loading QML</source>
         <translation>Fehler beim Laden von QML</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingCallWindowHost</name>
+    <message>
+        <source>Meeting Not Answering</source>
+        <translation>Besprechung antwortet nicht</translation>
+    </message>
+    <message>
+        <source>The meeting is not answering. What you send now reaches the others once it answers again.</source>
+        <translation>Die Besprechung antwortet nicht. Was Sie jetzt senden, erreicht die anderen, sobald sie wieder antwortet.</translation>
     </message>
 </context>
 <context>
@@ -6402,6 +6464,10 @@ Möchten Sie fortfahren?</translation>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>Beim Verbinden mit dem Sprachserver ist ein Fehler aufgetreten: %1</translation>
     </message>
+    <message>
+        <source>The sound device could not be switched: the sound system does not answer. The call keeps its devices until it does.</source>
+        <translation>Das Audiogerät konnte nicht gewechselt werden: Das Audiosystem antwortet nicht. Der Anruf behält seine Geräte, bis es antwortet.</translation>
+    </message>
 </context>
 <context>
     <name>tq4</name>
@@ -6903,6 +6969,41 @@ Möglicherweise sind Sie offline oder werden von einer Firewall oder einem Inhal
     <message>
         <source>Supporting</source>
         <translation>Unterstützend</translation>
+    </message>
+    <message>
+        <source>Playback Recording</source>
+        <translation>Aufzeichnung wiedergeben</translation>
+    </message>
+    <message>
+        <source>Please enter the 8 digit Playback number:</source>
+        <translation>Bitte geben Sie die 8-stellige Wiedergabenummer ein:</translation>
+    </message>
+    <message>
+        <source>Rejoin Meeting</source>
+        <translation>Besprechung erneut beitreten</translation>
+    </message>
+    <message>
+        <source>The connection to meeting %1 was lost.</source>
+        <translation>Die Verbindung zur Besprechung %1 ist verloren gegangen.</translation>
+    </message>
+    <message>
+        <source>&amp;Rejoin</source>
+        <translation>&amp;Erneut beitreten</translation>
+    </message>
+    <message>
+        <source>Connection Lost</source>
+        <translation>Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>The connection to the meeting was lost.</source>
+        <translation>Die Verbindung zur Besprechung ist verloren gegangen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The meeting could not be rejoined after %n tries.</source>
+        <translation>
+            <numerusform>Der Besprechung konnte nach %n Versuch nicht erneut beigetreten werden.</numerusform>
+            <numerusform>Der Besprechung konnte nach %n Versuchen nicht erneut beigetreten werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

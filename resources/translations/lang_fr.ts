@@ -759,6 +759,10 @@ Veuillez contacter l&apos;organisateur ou le modérateur et lui demander de dév
         <translation>Votre connexion vocale a été interrompue de manière inattendue. Suivez ce lien pour savoir comment résoudre le problème&#xa0;:
 &lt;a href=&apos;%1&apos;&gt;Cliquez ici.&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>You are already in a meeting. Leave it before you join another one.</source>
+        <translation>Vous êtes déjà dans une réunion. Quittez-la avant d&apos;en rejoindre une autre.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -3479,6 +3483,53 @@ Options possibles&#xa0;:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrStorageNotices</name>
+    <message>
+        <source>The folder %1 cannot be written (%2). The client goes on without keeping what belongs there.</source>
+        <translation>Le dossier %1 n'est pas accessible en écriture (%2). Le client continue sans conserver ce qui doit s'y trouver.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space on it; until then the client keeps nothing more there.</source>
+        <translation>Le disque est plein : %1 n'a pas pu être écrit. Libérez de l'espace ; d'ici là, le client n'y enregistre plus rien.</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is a file, not a folder.</source>
+        <translation>Aucun journal n'est tenu : %1 est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>No log is kept: the folder %1 cannot be written (%2).</source>
+        <translation>Aucun journal n'est tenu : le dossier %1 n'est pas accessible en écriture (%2).</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the file is not a settings file</source>
+        <translation>le fichier n'est pas un fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
+        <translation>Vos paramètres n'ont pas pu être utilisés (%1) et ont été réinitialisés aux valeurs par défaut. L'ancien fichier a été conservé sous %2.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be used (%2); the client runs with the default settings.</source>
+        <translation>Vos paramètres dans %1 n'ont pas pu être utilisés (%2) ; le client fonctionne avec les paramètres par défaut.</translation>
+    </message>
+    <message>
+        <source>a file is in its place</source>
+        <translation>un fichier se trouve à sa place</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>il ne peut pas être créé</translation>
+    </message>
+</context>
+<context>
     <name>KrSystemTray</name>
     <message>
         <source>&amp;Hide</source>
@@ -3965,6 +4016,17 @@ Lire un enregistrement</translation>
     <message>
         <source>Error loading QML</source>
         <translation>Erreur de chargement du QML</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingCallWindowHost</name>
+    <message>
+        <source>Meeting Not Answering</source>
+        <translation>La réunion ne répond pas</translation>
+    </message>
+    <message>
+        <source>The meeting is not answering. What you send now reaches the others once it answers again.</source>
+        <translation>La réunion ne répond pas. Ce que vous envoyez maintenant parviendra aux autres dès qu&apos;elle répondra de nouveau.</translation>
     </message>
 </context>
 <context>
@@ -6402,6 +6464,10 @@ Voulez-vous continuer&#xa0;?</translation>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>Une erreur s&apos;est produite lors de la connexion au serveur vocal&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The sound device could not be switched: the sound system does not answer. The call keeps its devices until it does.</source>
+        <translation>Le périphérique audio n'a pas pu être changé : le système audio ne répond pas. L'appel garde ses périphériques jusqu'à ce qu'il réponde.</translation>
+    </message>
 </context>
 <context>
     <name>tq4</name>
@@ -6903,6 +6969,41 @@ Vous êtes peut-être hors ligne ou bloqué par un pare-feu ou un filtre de cont
     <message>
         <source>Supporting</source>
         <translation>Assiste</translation>
+    </message>
+    <message>
+        <source>Playback Recording</source>
+        <translation>Lecture d'un enregistrement</translation>
+    </message>
+    <message>
+        <source>Please enter the 8 digit Playback number:</source>
+        <translation>Veuillez saisir le numéro de lecture à 8 chiffres :</translation>
+    </message>
+    <message>
+        <source>Rejoin Meeting</source>
+        <translation>Rejoindre la réunion</translation>
+    </message>
+    <message>
+        <source>The connection to meeting %1 was lost.</source>
+        <translation>La connexion à la réunion %1 a été perdue.</translation>
+    </message>
+    <message>
+        <source>&amp;Rejoin</source>
+        <translation>&amp;Rejoindre</translation>
+    </message>
+    <message>
+        <source>Connection Lost</source>
+        <translation>Connexion perdue</translation>
+    </message>
+    <message>
+        <source>The connection to the meeting was lost.</source>
+        <translation>La connexion à la réunion a été perdue.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The meeting could not be rejoined after %n tries.</source>
+        <translation>
+            <numerusform>Impossible de rejoindre la réunion après %n tentative.</numerusform>
+            <numerusform>Impossible de rejoindre la réunion après %n tentatives.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

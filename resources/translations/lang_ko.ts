@@ -759,6 +759,10 @@ Please contact the host or moderator and request that the meeting be unlocked so
         <translation>음성 연결이 예기치 않게 끊어졌습니다. 문제 해결 방법에 대한 자세한 내용은 다음 링크를 참조하십시오:
 &lt;a href=&apos;%1&apos;&gt;여기를 클릭하십시오.&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>You are already in a meeting. Leave it before you join another one.</source>
+        <translation>이미 회의에 참여 중입니다. 다른 회의에 참여하기 전에 현재 회의에서 나가십시오.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -3479,6 +3483,53 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrStorageNotices</name>
+    <message>
+        <source>The folder %1 cannot be written (%2). The client goes on without keeping what belongs there.</source>
+        <translation>폴더 %1에 쓸 수 없습니다(%2). 클라이언트는 그곳에 보관할 내용을 보관하지 않고 계속 실행됩니다.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space on it; until then the client keeps nothing more there.</source>
+        <translation>디스크가 가득 찼습니다: %1을(를) 쓸 수 없습니다. 디스크 공간을 확보하십시오. 그때까지 클라이언트는 그곳에 더 이상 아무것도 저장하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is a file, not a folder.</source>
+        <translation>로그를 남기지 않습니다: %1은(는) 폴더가 아니라 파일입니다.</translation>
+    </message>
+    <message>
+        <source>No log is kept: the folder %1 cannot be written (%2).</source>
+        <translation>로그를 남기지 않습니다: 폴더 %1에 쓸 수 없습니다(%2).</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>파일이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the file is not a settings file</source>
+        <translation>설정 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
+        <translation>설정을 사용할 수 없어(%1) 기본값으로 재설정했습니다. 이전 파일은 %2(으)로 보관했습니다.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be used (%2); the client runs with the default settings.</source>
+        <translation>%1의 설정을 사용할 수 없습니다(%2). 클라이언트는 기본 설정으로 실행됩니다.</translation>
+    </message>
+    <message>
+        <source>a file is in its place</source>
+        <translation>그 자리에 파일이 있습니다</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>만들 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>KrSystemTray</name>
     <message>
         <source>&amp;Hide</source>
@@ -3965,6 +4016,17 @@ Play Recording</source>
     <message>
         <source>Error loading QML</source>
         <translation>QML 로드 오류</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingCallWindowHost</name>
+    <message>
+        <source>Meeting Not Answering</source>
+        <translation>회의 응답 없음</translation>
+    </message>
+    <message>
+        <source>The meeting is not answering. What you send now reaches the others once it answers again.</source>
+        <translation>회의가 응답하지 않습니다. 지금 보내는 내용은 회의가 다시 응답하면 다른 참가자에게 전달됩니다.</translation>
     </message>
 </context>
 <context>
@@ -6401,6 +6463,10 @@ Do you want to continue?</source>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>음성 서버에 연결하는 중 오류가 발생했습니다: %1</translation>
     </message>
+    <message>
+        <source>The sound device could not be switched: the sound system does not answer. The call keeps its devices until it does.</source>
+        <translation>사운드 장치를 전환할 수 없습니다: 사운드 시스템이 응답하지 않습니다. 응답할 때까지 통화는 기존 장치를 유지합니다.</translation>
+    </message>
 </context>
 <context>
     <name>tq4</name>
@@ -6902,6 +6968,40 @@ You may be offline or blocked by a firewall or content filter.</source>
     <message>
         <source>Supporting</source>
         <translation>지원하는 중</translation>
+    </message>
+    <message>
+        <source>Playback Recording</source>
+        <translation>녹화 재생</translation>
+    </message>
+    <message>
+        <source>Please enter the 8 digit Playback number:</source>
+        <translation>8자리 재생 번호를 입력하십시오:</translation>
+    </message>
+    <message>
+        <source>Rejoin Meeting</source>
+        <translation>회의 다시 참여</translation>
+    </message>
+    <message>
+        <source>The connection to meeting %1 was lost.</source>
+        <translation>회의 %1 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Rejoin</source>
+        <translation>다시 참여(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Connection Lost</source>
+        <translation>연결 끊김</translation>
+    </message>
+    <message>
+        <source>The connection to the meeting was lost.</source>
+        <translation>회의 연결이 끊어졌습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The meeting could not be rejoined after %n tries.</source>
+        <translation>
+            <numerusform>%n번 시도했지만 회의에 다시 참여하지 못했습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -759,6 +759,10 @@ Neem contact op met de organisator of moderator en vraag om de vergadering te on
         <translation>Uw spraakverbinding is onverwacht verbroken. Volg deze koppeling voor meer informatie over het oplossen van het probleem:
 &lt;a href=&apos;%1&apos;&gt;Klik hier.&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>You are already in a meeting. Leave it before you join another one.</source>
+        <translation>U bent al in een vergadering. Verlaat deze voordat u aan een andere deelneemt.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -3479,6 +3483,53 @@ Mogelijke opties:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrStorageNotices</name>
+    <message>
+        <source>The folder %1 cannot be written (%2). The client goes on without keeping what belongs there.</source>
+        <translation>Er kan niet naar de map %1 worden geschreven (%2). De client gaat verder zonder te bewaren wat daar hoort.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space on it; until then the client keeps nothing more there.</source>
+        <translation>De schijf is vol: %1 kon niet worden geschreven. Maak er ruimte vrij; tot dan bewaart de client daar niets meer.</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is a file, not a folder.</source>
+        <translation>Er wordt geen logboek bijgehouden: %1 is een bestand, geen map.</translation>
+    </message>
+    <message>
+        <source>No log is kept: the folder %1 cannot be written (%2).</source>
+        <translation>Er wordt geen logboek bijgehouden: er kan niet naar de map %1 worden geschreven (%2).</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>het bestand is te groot</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>het bestand kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the file is not a settings file</source>
+        <translation>het bestand is geen instellingenbestand</translation>
+    </message>
+    <message>
+        <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
+        <translation>Uw instellingen konden niet worden gebruikt (%1) en zijn teruggezet naar de standaardwaarden. Het oude bestand is bewaard als %2.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be used (%2); the client runs with the default settings.</source>
+        <translation>Uw instellingen in %1 konden niet worden gebruikt (%2); de client werkt met de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>a file is in its place</source>
+        <translation>er staat een bestand op die plek</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>ze kan niet worden aangemaakt</translation>
+    </message>
+</context>
+<context>
     <name>KrSystemTray</name>
     <message>
         <source>&amp;Hide</source>
@@ -3965,6 +4016,17 @@ Opname afspelen</translation>
     <message>
         <source>Error loading QML</source>
         <translation>Fout bij laden van QML</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingCallWindowHost</name>
+    <message>
+        <source>Meeting Not Answering</source>
+        <translation>Vergadering reageert niet</translation>
+    </message>
+    <message>
+        <source>The meeting is not answering. What you send now reaches the others once it answers again.</source>
+        <translation>De vergadering reageert niet. Wat u nu verstuurt, bereikt de anderen zodra ze weer reageert.</translation>
     </message>
 </context>
 <context>
@@ -6402,6 +6464,10 @@ Wilt u doorgaan?</translation>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>Er is een fout opgetreden bij het verbinden met de spraakserver: %1</translation>
     </message>
+    <message>
+        <source>The sound device could not be switched: the sound system does not answer. The call keeps its devices until it does.</source>
+        <translation>Het geluidsapparaat kon niet worden gewisseld: het geluidssysteem antwoordt niet. Het gesprek houdt zijn apparaten tot het antwoordt.</translation>
+    </message>
 </context>
 <context>
     <name>tq4</name>
@@ -6903,6 +6969,41 @@ Mogelijk bent u offline of wordt u geblokkeerd door een firewall of inhoudsfilte
     <message>
         <source>Supporting</source>
         <translation>Ondersteunt</translation>
+    </message>
+    <message>
+        <source>Playback Recording</source>
+        <translation>Opname afspelen</translation>
+    </message>
+    <message>
+        <source>Please enter the 8 digit Playback number:</source>
+        <translation>Voer het 8-cijferige afspeelnummer in:</translation>
+    </message>
+    <message>
+        <source>Rejoin Meeting</source>
+        <translation>Opnieuw deelnemen aan vergadering</translation>
+    </message>
+    <message>
+        <source>The connection to meeting %1 was lost.</source>
+        <translation>De verbinding met vergadering %1 is verbroken.</translation>
+    </message>
+    <message>
+        <source>&amp;Rejoin</source>
+        <translation>&amp;Opnieuw deelnemen</translation>
+    </message>
+    <message>
+        <source>Connection Lost</source>
+        <translation>Verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>The connection to the meeting was lost.</source>
+        <translation>De verbinding met de vergadering is verbroken.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The meeting could not be rejoined after %n tries.</source>
+        <translation>
+            <numerusform>Na %n poging kon niet opnieuw aan de vergadering worden deelgenomen.</numerusform>
+            <numerusform>Na %n pogingen kon niet opnieuw aan de vergadering worden deelgenomen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -759,6 +759,10 @@ Skontaktuj się z gospodarzem lub moderatorem i poproś o odblokowanie spotkania
         <translation>Połączenie głosowe zostało nieoczekiwanie przerwane. Kliknij to łącze, aby dowiedzieć się, jak rozwiązać problem:
 &lt;a href=&apos;%1&apos;&gt;Kliknij tutaj.&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>You are already in a meeting. Leave it before you join another one.</source>
+        <translation>Uczestniczysz już w spotkaniu. Opuść je, zanim dołączysz do innego.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -3479,6 +3483,53 @@ Dostępne opcje:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrStorageNotices</name>
+    <message>
+        <source>The folder %1 cannot be written (%2). The client goes on without keeping what belongs there.</source>
+        <translation>Nie można zapisywać w folderze %1 (%2). Program działa dalej, nie zachowując tego, co powinno się tam znaleźć.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space on it; until then the client keeps nothing more there.</source>
+        <translation>Dysk jest pełny: nie można było zapisać %1. Zwolnij na nim miejsce; do tego czasu program niczego więcej tam nie zapisze.</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is a file, not a folder.</source>
+        <translation>Dziennik nie jest prowadzony: %1 jest plikiem, a nie folderem.</translation>
+    </message>
+    <message>
+        <source>No log is kept: the folder %1 cannot be written (%2).</source>
+        <translation>Dziennik nie jest prowadzony: nie można zapisywać w folderze %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>plik jest za duży</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>the file is not a settings file</source>
+        <translation>plik nie jest plikiem ustawień</translation>
+    </message>
+    <message>
+        <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
+        <translation>Nie można było użyć Twoich ustawień (%1), więc przywrócono ustawienia domyślne. Stary plik zachowano jako %2.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be used (%2); the client runs with the default settings.</source>
+        <translation>Nie można było użyć Twoich ustawień w %1 (%2); program działa z ustawieniami domyślnymi.</translation>
+    </message>
+    <message>
+        <source>a file is in its place</source>
+        <translation>w jego miejscu znajduje się plik</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>nie można go utworzyć</translation>
+    </message>
+</context>
+<context>
     <name>KrSystemTray</name>
     <message>
         <source>&amp;Hide</source>
@@ -3965,6 +4016,17 @@ Odtwórz nagranie</translation>
     <message>
         <source>Error loading QML</source>
         <translation>Błąd wczytywania QML</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingCallWindowHost</name>
+    <message>
+        <source>Meeting Not Answering</source>
+        <translation>Spotkanie nie odpowiada</translation>
+    </message>
+    <message>
+        <source>The meeting is not answering. What you send now reaches the others once it answers again.</source>
+        <translation>Spotkanie nie odpowiada. To, co teraz wyślesz, dotrze do innych, gdy znów zacznie odpowiadać.</translation>
     </message>
 </context>
 <context>
@@ -6403,6 +6465,10 @@ Czy chcesz kontynuować?</translation>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>Wystąpił błąd podczas łączenia z serwerem głosowym: %1</translation>
     </message>
+    <message>
+        <source>The sound device could not be switched: the sound system does not answer. The call keeps its devices until it does.</source>
+        <translation>Nie można było przełączyć urządzenia dźwiękowego: system dźwięku nie odpowiada. Połączenie zachowuje swoje urządzenia, dopóki nie odpowie.</translation>
+    </message>
 </context>
 <context>
     <name>tq4</name>
@@ -6904,6 +6970,42 @@ Możesz być offline lub blokuje Cię zapora sieciowa albo filtr treści.</trans
     <message>
         <source>Supporting</source>
         <translation>Udziela pomocy</translation>
+    </message>
+    <message>
+        <source>Playback Recording</source>
+        <translation>Odtwarzanie nagrania</translation>
+    </message>
+    <message>
+        <source>Please enter the 8 digit Playback number:</source>
+        <translation>Wprowadź 8-cyfrowy numer odtwarzania:</translation>
+    </message>
+    <message>
+        <source>Rejoin Meeting</source>
+        <translation>Dołącz ponownie do spotkania</translation>
+    </message>
+    <message>
+        <source>The connection to meeting %1 was lost.</source>
+        <translation>Utracono połączenie ze spotkaniem %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Rejoin</source>
+        <translation>&amp;Dołącz ponownie</translation>
+    </message>
+    <message>
+        <source>Connection Lost</source>
+        <translation>Utracono połączenie</translation>
+    </message>
+    <message>
+        <source>The connection to the meeting was lost.</source>
+        <translation>Utracono połączenie ze spotkaniem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The meeting could not be rejoined after %n tries.</source>
+        <translation>
+            <numerusform>Nie udało się ponownie dołączyć do spotkania po %n próbie.</numerusform>
+            <numerusform>Nie udało się ponownie dołączyć do spotkania po %n próbach.</numerusform>
+            <numerusform>Nie udało się ponownie dołączyć do spotkania po %n próbach.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -759,6 +759,10 @@ Contacte o anfitrião ou um moderador e peça que a reunião seja desbloqueada p
         <translation>A sua ligação de voz caiu inesperadamente. Siga esta ligação para obter mais informações sobre como resolver o problema:
 &lt;a href=&apos;%1&apos;&gt;Clique aqui.&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>You are already in a meeting. Leave it before you join another one.</source>
+        <translation>Já está numa reunião. Saia dela antes de entrar noutra.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -3479,6 +3483,53 @@ Em que as opções são:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrStorageNotices</name>
+    <message>
+        <source>The folder %1 cannot be written (%2). The client goes on without keeping what belongs there.</source>
+        <translation>Não é possível escrever na pasta %1 (%2). O cliente continua sem guardar o que pertence a essa pasta.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space on it; until then the client keeps nothing more there.</source>
+        <translation>O disco está cheio: não foi possível escrever %1. Liberte espaço nele; até lá, o cliente não guarda mais nada aí.</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is a file, not a folder.</source>
+        <translation>Não é mantido nenhum registo: %1 é um ficheiro, não uma pasta.</translation>
+    </message>
+    <message>
+        <source>No log is kept: the folder %1 cannot be written (%2).</source>
+        <translation>Não é mantido nenhum registo: não é possível escrever na pasta %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>o ficheiro é demasiado grande</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>o ficheiro não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the file is not a settings file</source>
+        <translation>o ficheiro não é um ficheiro de definições</translation>
+    </message>
+    <message>
+        <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
+        <translation>Não foi possível utilizar as suas definições (%1) e foram repostas as predefinições. O ficheiro antigo foi guardado como %2.</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be used (%2); the client runs with the default settings.</source>
+        <translation>Não foi possível utilizar as suas definições em %1 (%2); o cliente funciona com as definições predefinidas.</translation>
+    </message>
+    <message>
+        <source>a file is in its place</source>
+        <translation>existe um ficheiro no seu lugar</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>não é possível criá-la</translation>
+    </message>
+</context>
+<context>
     <name>KrSystemTray</name>
     <message>
         <source>&amp;Hide</source>
@@ -3965,6 +4016,17 @@ reproduzir gravação</translation>
     <message>
         <source>Error loading QML</source>
         <translation>Erro ao carregar o QML</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingCallWindowHost</name>
+    <message>
+        <source>Meeting Not Answering</source>
+        <translation>A reunião não responde</translation>
+    </message>
+    <message>
+        <source>The meeting is not answering. What you send now reaches the others once it answers again.</source>
+        <translation>A reunião não responde. O que enviar agora chegará aos outros quando ela voltar a responder.</translation>
     </message>
 </context>
 <context>
@@ -6402,6 +6464,10 @@ Pretende continuar?</translation>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>Ocorreu um erro ao ligar ao servidor de voz: %1</translation>
     </message>
+    <message>
+        <source>The sound device could not be switched: the sound system does not answer. The call keeps its devices until it does.</source>
+        <translation>Não foi possível mudar o dispositivo de som: o sistema de som não responde. A chamada mantém os seus dispositivos até que responda.</translation>
+    </message>
 </context>
 <context>
     <name>tq4</name>
@@ -6903,6 +6969,41 @@ Pode estar offline ou bloqueado por uma firewall ou por um filtro de conteúdos.
     <message>
         <source>Supporting</source>
         <translation>A prestar assistência</translation>
+    </message>
+    <message>
+        <source>Playback Recording</source>
+        <translation>Reproduzir gravação</translation>
+    </message>
+    <message>
+        <source>Please enter the 8 digit Playback number:</source>
+        <translation>Introduza o número de reprodução de 8 dígitos:</translation>
+    </message>
+    <message>
+        <source>Rejoin Meeting</source>
+        <translation>Voltar a entrar na reunião</translation>
+    </message>
+    <message>
+        <source>The connection to meeting %1 was lost.</source>
+        <translation>A ligação à reunião %1 perdeu-se.</translation>
+    </message>
+    <message>
+        <source>&amp;Rejoin</source>
+        <translation>&amp;Voltar a entrar</translation>
+    </message>
+    <message>
+        <source>Connection Lost</source>
+        <translation>Ligação perdida</translation>
+    </message>
+    <message>
+        <source>The connection to the meeting was lost.</source>
+        <translation>A ligação à reunião perdeu-se.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The meeting could not be rejoined after %n tries.</source>
+        <translation>
+            <numerusform>Não foi possível voltar a entrar na reunião após %n tentativa.</numerusform>
+            <numerusform>Não foi possível voltar a entrar na reunião após %n tentativas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -759,6 +759,10 @@ Please contact the host or moderator and request that the meeting be unlocked so
         <translation>您的語音連線意外中斷。請點選以下連結瞭解如何解決此問題：
 &lt;a href=&apos;%1&apos;&gt;按一下此處。&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>You are already in a meeting. Leave it before you join another one.</source>
+        <translation>您已在會議中。請先離開目前的會議，再加入其他會議。</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -3479,6 +3483,53 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>KrStorageNotices</name>
+    <message>
+        <source>The folder %1 cannot be written (%2). The client goes on without keeping what belongs there.</source>
+        <translation>無法寫入資料夾 %1（%2）。用戶端將繼續執行，但不儲存應放在那裡的內容。</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space on it; until then the client keeps nothing more there.</source>
+        <translation>磁碟已滿：無法寫入 %1。請釋放磁碟空間；在此之前，用戶端不會再在那裡儲存任何內容。</translation>
+    </message>
+    <message>
+        <source>No log is kept: %1 is a file, not a folder.</source>
+        <translation>不保留記錄：%1 是一個檔案，而不是資料夾。</translation>
+    </message>
+    <message>
+        <source>No log is kept: the folder %1 cannot be written (%2).</source>
+        <translation>不保留記錄：無法寫入資料夾 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>檔案太大</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>無法讀取檔案</translation>
+    </message>
+    <message>
+        <source>the file is not a settings file</source>
+        <translation>該檔案不是設定檔</translation>
+    </message>
+    <message>
+        <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
+        <translation>無法使用您的設定（%1），已重設為預設值。舊檔案已保留為 %2。</translation>
+    </message>
+    <message>
+        <source>Your settings in %1 could not be used (%2); the client runs with the default settings.</source>
+        <translation>無法使用 %1 中的設定（%2）；用戶端將以預設設定執行。</translation>
+    </message>
+    <message>
+        <source>a file is in its place</source>
+        <translation>該位置上有一個檔案</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>無法建立</translation>
+    </message>
+</context>
+<context>
     <name>KrSystemTray</name>
     <message>
         <source>&amp;Hide</source>
@@ -3965,6 +4016,17 @@ Play Recording</source>
     <message>
         <source>Error loading QML</source>
         <translation>載入 QML 時出錯</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingCallWindowHost</name>
+    <message>
+        <source>Meeting Not Answering</source>
+        <translation>會議無回應</translation>
+    </message>
+    <message>
+        <source>The meeting is not answering. What you send now reaches the others once it answers again.</source>
+        <translation>會議無回應。您現在傳送的內容將在會議恢復回應後送達其他人。</translation>
     </message>
 </context>
 <context>
@@ -6401,6 +6463,10 @@ Do you want to continue?</source>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>連線到語音伺服器時出錯：%1</translation>
     </message>
+    <message>
+        <source>The sound device could not be switched: the sound system does not answer. The call keeps its devices until it does.</source>
+        <translation>無法切換聲音裝置：聲音系統沒有回應。在其回應之前，通話將繼續使用原來的裝置。</translation>
+    </message>
 </context>
 <context>
     <name>tq4</name>
@@ -6902,6 +6968,40 @@ You may be offline or blocked by a firewall or content filter.</source>
     <message>
         <source>Supporting</source>
         <translation>正在支援</translation>
+    </message>
+    <message>
+        <source>Playback Recording</source>
+        <translation>播放錄製內容</translation>
+    </message>
+    <message>
+        <source>Please enter the 8 digit Playback number:</source>
+        <translation>請輸入 8 位數播放號碼：</translation>
+    </message>
+    <message>
+        <source>Rejoin Meeting</source>
+        <translation>重新加入會議</translation>
+    </message>
+    <message>
+        <source>The connection to meeting %1 was lost.</source>
+        <translation>與會議 %1 的連線已中斷。</translation>
+    </message>
+    <message>
+        <source>&amp;Rejoin</source>
+        <translation>重新加入(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Connection Lost</source>
+        <translation>連線已中斷</translation>
+    </message>
+    <message>
+        <source>The connection to the meeting was lost.</source>
+        <translation>與會議的連線已中斷。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The meeting could not be rejoined after %n tries.</source>
+        <translation>
+            <numerusform>嘗試 %n 次後仍無法重新加入會議。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

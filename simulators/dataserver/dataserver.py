@@ -34,7 +34,8 @@ FLAG_TARGET, FLAG_FIRST, FLAG_LAST = 0x01, 0x04, 0x08
 # a target and the tag).
 MAX_WHITEBOARD_BYTES = MAX_LENGTH - HEADER - 16 - 4
 RIGHT_REQUEST, RIGHT_GRANT, NOTICE = 0x20, 0x23, 0x25
-# Packets passed on between the clients of a session with their header as it came.
+# Packets passed on between the clients of a session, under the call id of the connection they came
+# on (see Client.stamped).
 RELAYED = (PARTICIPANT_ENTER, CHANNEL_DATA, FRAGMENT, GREETING, RIGHT_REQUEST, RIGHT_GRANT)
 TAGS = {"KMRP": 0x4B4D5250, "KMOI": 0x4B4D4F49, "KRWB": 0x4B525742}
 # Every right a client may ask for or grant, by its code on the wire (the hand and remote support
@@ -197,6 +198,10 @@ class Session:
         with self.lock:
             return [c for c in self.clients if c.kind == "control"]
 
+    def datas(self):
+        with self.lock:
+            return [c for c in self.clients if c.kind == "data"]
+
 
 class Client(threading.Thread):
     counter = 0
@@ -219,6 +224,16 @@ class Client(threading.Thread):
     def send(self, data):
         with self.send_lock:
             self.sock.sendall(data)
+
+    def stamped(self, data):
+        """The packet as the session sees it: under this connection's call id, whatever id the
+        participant wrote into it. Only the server's own packets carry the null id or the server's
+        call id, so a client can tell the server's commands and grants from a participant's. A data
+        connection is bound to the call of a control connection of the session by the id of its
+        channel open; one that names no such call relays nothing (None)."""
+        if self.call_id is None or self.call_id.int == 0 or self.call_id == self.server.call_id:
+            return None
+        return data[:6] + self.call_id.bytes + data[22:]
 
     def start_tls(self):
         ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
@@ -244,6 +259,11 @@ class Client(threading.Thread):
         self.setups += 1
         say("SETUP %s name=%s phrase=%s tlsflag=%d" % (self.name_tag, name, phrase, 1 if data[3] & 0x20 else 0))
         status = a.status
+        # A call id is the participant's on the session's wire: nobody may take the null id, the
+        # server's or one that another connection already holds.
+        taken = [c.call_id for c in self.server.session.controls() if c is not self]
+        if status == 0 and (self.call_id.int == 0 or self.call_id == self.server.call_id or self.call_id in taken):
+            status = 1
         if a.require_tls and not self.tls:
             status = 11
         elif a.passphrase is not None:
@@ -277,6 +297,10 @@ class Client(threading.Thread):
     def answer_channel(self, data):
         a = self.server.args
         self.kind = "data"
+        opened = uuid.UUID(bytes=data[6:22])
+        bound = [c.call_id for c in self.server.session.datas()]
+        known = [c.call_id for c in self.server.session.controls()]
+        self.call_id = opened if opened in known and opened not in bound else None
         channel = struct.unpack(">H", data[22:24])[0] if len(data) >= 24 else -1
         say("CHANNEL %s channel=%d" % (self.name_tag, channel))
         code = a.channel_code
@@ -316,6 +340,10 @@ class Client(threading.Thread):
                 elif self.server.recorder and self.server.recorder.takes(self, data):
                     pass
                 elif ptype in RELAYED:
+                    data = self.stamped(data)
+                    if data is None:
+                        say("UNBOUND %s type=%d" % (self.name_tag, ptype))
+                        continue
                     if ptype == CHANNEL_DATA:
                         text, target = chat_text(data)
                         if text is not None:

@@ -393,10 +393,10 @@ class Server(socketserver.ThreadingMixIn, HTTPServer):
     daemon_threads = True
     allow_reuse_address = True
 
-    def __init__(self, name, host, cert, key):
+    def __init__(self, name, host, cert, key, port=0):
         self.name = name
         self.tls = cert is not None
-        super().__init__((host, 0), Handler)
+        super().__init__((host, port), Handler)
         if self.tls:
             ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
             ctx.load_cert_chain(cert, key)
@@ -418,13 +418,14 @@ def main():
     ap.add_argument("--certs", required=True)
     ap.add_argument("--lifetime", type=float, default=600)
     ap.add_argument("--service", help="https URL of the command API behind the service's origin")
+    ap.add_argument("--port", type=int, default=0, help="port of the https listener (0: a free one)")
     args = ap.parse_args()
     c = lambda n: os.path.join(args.certs, n)
     ca = c("ca.pem")
     if args.service:
         set_service(args.service, ca)
     servers = [
-        Server("https", "127.0.0.1", c("server.pem"), c("server.key")),
+        Server("https", "127.0.0.1", c("server.pem"), c("server.key"), args.port),
         Server("foreign", "127.0.0.2", c("server.pem"), c("server.key")),
         Server("http", "127.0.0.1", None, None),
         Server("selfsigned", "127.0.0.1", c("selfsigned.pem"), c("selfsigned.key")),

@@ -48,6 +48,10 @@ public:
     void startAutoRemote() override {}
     bool setAutoRemoteNoticeText(const QString &) override { return noticeExists; }
     void redial() override { events << QStringLiteral("redial"); }
+    bool lost = false;
+    bool lastCallLost() override { return lost; }
+    QString lostAccessCode() override { return lost ? code : QString(); }
+    void offerRejoin(const QString &accessCode) override { events << QStringLiteral("offerRejoin:") + accessCode; }
     void showParticipantListHelp() override {}
     void showPhonePanel(bool) override {}
     void updateVoipAction() override {}
@@ -261,6 +265,91 @@ private slots:
         QVERIFY(!f.host.events.contains(QStringLiteral("redial")));
         f.clock.advance(1);
         QCOMPARE(f.host.events.count(QStringLiteral("redial")), 1);
+    }
+
+    // Automatic redials back off: each try that leads to no lasting call doubles the wait up to
+    // a minute, and the client stops after a bounded number of tries with a notice. A redial
+    // that fails before connecting goes on the same way; a call that lasted starts afresh.
+    void redialsBackOffAndStop_data()
+    {
+        QTest::addColumn<bool>("autoRemote");
+        QTest::addColumn<QVector<qint64>>("waits");
+        QTest::newRow("auto support") << true << QVector<qint64>{2000, 4000, 8000, 16000, 32000, 60000};
+        QTest::newRow("reconnect always") << false << QVector<qint64>{30000, 60000, 60000, 60000, 60000, 60000};
+    }
+    void redialsBackOffAndStop()
+    {
+        QFETCH(bool, autoRemote);
+        QFETCH(QVector<qint64>, waits);
+        QCOMPARE(waits.size(), CallStateController::MaxRedialTries);
+        Fixture f;
+        f.host.autoRemote = autoRemote;
+        f.controller.setReconnectAlways(!autoRemote);
+        f.host.dataUp = true;
+        const auto shortCall = [&] {
+            f.controller.SlotConnectedCall(true);
+            f.clock.advance(10);
+            f.controller.SlotConnectedCall(false);
+        };
+        shortCall();
+        for (int i = 0; i < waits.size(); ++i) {
+            QCOMPARE(f.clock.pending(), QVector<qint64>{waits.at(i)});
+            f.clock.advance(waits.at(i));
+            QCOMPARE(f.host.events.count(QStringLiteral("redial")), i + 1);
+            QVERIFY(f.controller.isRedialing());
+            // Alternately the redial connects briefly and fails before connecting.
+            if (i % 2 == 0)
+                shortCall();
+            else
+                f.controller.SlotDialFailed();
+        }
+        QVERIFY(f.clock.pending().isEmpty());
+        QVERIFY(!f.controller.isRedialing());
+        QCOMPARE(f.host.balloons.filter(QStringLiteral("could not be rejoined")),
+                 QStringList{QStringLiteral("Disconnected/The meeting could not be rejoined after 6 tries.")});
+        f.clock.advance(10 * 60000);
+        QCOMPARE(f.host.events.count(QStringLiteral("redial")), waits.size());
+
+        // A failure of a dial the user made is none of the redial's business.
+        f.controller.SlotDialFailed();
+        QVERIFY(f.clock.pending().isEmpty());
+        // A call that lasted a minute counts as a success: the next end starts from the first wait.
+        f.controller.SlotConnectedCall(true);
+        f.clock.advance(CallStateController::LastingCallMs);
+        f.controller.SlotConnectedCall(false);
+        QCOMPARE(f.clock.pending(), QVector<qint64>{waits.first()});
+    }
+
+    // A call the server ended (or a broken connection) is told as lost, not as the user's own end;
+    // without a redial rule the user is offered to rejoin the meeting in one step.
+    void lostCallIsToldAndOffersRejoin_data()
+    {
+        QTest::addColumn<bool>("lost");
+        QTest::addColumn<bool>("reconnectAlways");
+        QTest::addColumn<QString>("balloon");
+        QTest::addColumn<QStringList>("offers");
+        QTest::newRow("user left") << false << false << "Disconnected/Your Call is Disconnected" << QStringList();
+        QTest::newRow("lost") << true << false << "Connection Lost/The connection to the meeting was lost."
+                              << QStringList{QStringLiteral("offerRejoin:123456")};
+        QTest::newRow("lost, redialled by the rule")
+            << true << true << "Connection Lost/The connection to the meeting was lost." << QStringList();
+    }
+    void lostCallIsToldAndOffersRejoin()
+    {
+        QFETCH(bool, lost);
+        QFETCH(bool, reconnectAlways);
+        QFETCH(QString, balloon);
+        QFETCH(QStringList, offers);
+        Fixture f;
+        f.controller.setReconnectAlways(reconnectAlways);
+        f.controller.SlotConnectedData(true, true, false);
+        f.controller.SlotConnectedCall(true);
+        f.host.lost = lost;
+        f.controller.SlotConnectedData(false, true, false);
+        f.controller.SlotConnectedCall(false);
+        QCOMPARE(f.host.balloons.last(), balloon);
+        QCOMPARE(f.host.events.filter(QStringLiteral("offerRejoin")), offers);
+        QCOMPARE(f.clock.pending().size(), reconnectAlways ? 1 : 0);
     }
 
     // A meeting started by an incoming voice call names the caller, even with an access code.

@@ -9,6 +9,7 @@
 #include "mainwindow/clientversion.h"
 #include "mainwindow/meeting/chatcommandcontroller.h"
 #include "mainwindow/meeting/localcommandinterpreter.h"
+#include "mainwindow/meeting/meetingroles.h"
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "platform/krresult.h"
@@ -74,6 +75,7 @@ private slots:
     void sendersAgainstCommands_data();
     void sendersAgainstCommands();
     void refusalsAreLoggedOncePerSenderWithoutSecrets();
+    void ownStatusMarksGrantNoRole();
     void chatLines_data();
     void chatLines();
     void clientTexts_data();
@@ -100,6 +102,7 @@ private:
     LocalCommandInterpreter *m_interpreter = nullptr;
     ParticipantListDockWidget *m_dock = nullptr;
     ChatCommandController *m_controller = nullptr;
+    MeetingRoles m_roles;
     QStringList m_log;
     MemorySecrets m_secrets;
 };
@@ -155,6 +158,12 @@ void TestChatCommandController::init()
     enter(kOther, QStringLiteral("Xavier"), {TextChat});
     QVERIFY(m_dock->recorderEnter(kRecorder) >= 0);
     m_controller = new ChatCommandController(*m_host, *m_interpreter, m_dock);
+    // The roles as the service vouches for them: the host said so first (its status line), the
+    // service confirmed the moderator.
+    m_roles.clear();
+    m_controller->setRoles(&m_roles);
+    m_controller->SlotCVClientCommandReceived(callOf("host"), QStringLiteral("s:0100001"), false);
+    m_roles.setConfirmedModerator(callOf("moderator"), true);
     for (const char *key : {"custom_voipServerAddress", "custom_debug", "custom_voipPassword", "version"})
         Kr::removeSetting(QLatin1String(key));
 }
@@ -259,6 +268,45 @@ void TestChatCommandController::refusalsAreLoggedOncePerSenderWithoutSecrets()
     m_controller->callEnded();
     m_controller->SlotCVClientCommandReceived(ordinary, QStringLiteral("end"), false);
     QCOMPARE(m_log.filter(QStringLiteral("not entitled")).size(), 3);
+}
+
+// A participant's own status marks (Host, Moderator) show, but give no role: only the first to say
+// it hosts is the host, never while the service says the local user hosts, and moderators are the
+// ones the service confirmed.
+void TestChatCommandController::ownStatusMarksGrantNoRole()
+{
+    const QString olga = callOf("ordinary"), hugo = callOf("host"), mona = callOf("moderator");
+    const QStringList commands = {"c:mute:1", "c:moderator:true", "zap", "end", "c:revokecontrol:" + kOther};
+    const auto obeyed = [&](const QString &sender) {
+        m_host->events.clear();
+        for (const QString &command : commands)
+            m_controller->SlotCVClientCommandReceived(sender, command, false);
+        m_controller->SlotCVChatReceived(sender, QStringLiteral("##dbg version"), false);
+        return m_host->events.size();
+    };
+    // Olga says she hosts and moderates: marked so, refused all the same, once in the log.
+    m_controller->SlotCVClientCommandReceived(olga, QStringLiteral("s:0100101"), false);
+    CParticipant *p = nullptr;
+    QVERIFY(m_dock->findParticipantByCallGuid(olga, &p) >= 0 && p);
+    QVERIFY(p->attribute(Host) && p->attribute(Moderator));
+    QCOMPARE(obeyed(olga), 0);
+    QCOMPARE(m_log.filter(QStringLiteral("says it hosts the meeting: not taken")).filter(QUuid(olga).toString().toUpper()).size(), 1);
+    QCOMPARE(m_log.filter(QStringLiteral("not entitled")).filter(olga).size(), 1);
+    // The host and the confirmed moderator keep every command.
+    QCOMPARE(obeyed(hugo), commands.size() + 1);
+    QCOMPARE(obeyed(mona), commands.size() - 1 + 1); // "moderator" is the host's alone
+    // The service takes Mona's right away; the host leaves, and the next to say so hosts.
+    m_roles.setConfirmedModerator(mona, false);
+    QCOMPARE(obeyed(mona), 0);
+    QVERIFY(m_dock->SlotParticipantLeave(hugo) >= 0);
+    QCOMPARE(obeyed(hugo), 0);
+    m_controller->SlotCVClientCommandReceived(olga, QStringLiteral("s:0100101"), false);
+    QCOMPARE(obeyed(olga), commands.size() + 1);
+    // Where the service says the local user hosts, nobody else does, whoever said it first.
+    m_controller->callEnded();
+    m_dock->setParticipantAttribute(m_dock->localParticipant(), Host, true);
+    m_controller->SlotCVClientCommandReceived(olga, QStringLiteral("s:0100101"), false);
+    QCOMPARE(obeyed(olga), 0);
 }
 
 void TestChatCommandController::chatLines_data()

@@ -52,6 +52,7 @@ private slots:
     void dialStringsRestoreAndSchedule_data();
     void dialStringsRestoreAndSchedule();
     void accountArrivalDialsTheWaitingNumber();
+    void plannedSessionsUpdateRetriesTheWaitingHostDial();
     void guestPromptMakesNextGuiDialVoiceless();
     void initialDialWindowOpensOnce();
     void leaving_data();
@@ -448,6 +449,26 @@ void TestDialController::accountArrivalDialsTheWaitingNumber()
     m_dial->SlotAccountInfoLoaded();
     QCOMPARE(m_events.with(QStringLiteral("callNow")), QStringList {QStringLiteral("callNow(8080,1)")});
     QCOMPARE(m_dial->numberAwaitingAccount(), QString());
+}
+
+// A "host" dial made while the planned meetings were still empty waits; the list's next update
+// dials the user's own meeting, once.
+void TestDialController::plannedSessionsUpdateRetriesTheWaitingHostDial()
+{
+    m_host->accountLoaded = true;
+    m_host->firstPlanned.clear();
+    m_dial->Dial(QStringLiteral("host"), true, true, true);
+    QCOMPARE(m_dial->numberAwaitingAccount(), QStringLiteral("host"));
+    m_dial->SlotUpdatePlannedSessions(0);
+    // Still no meeting: it waits on.
+    QCOMPARE(m_dial->numberAwaitingAccount(), QStringLiteral("host"));
+    QVERIFY(m_events.with(QStringLiteral("callNow")).isEmpty());
+    m_host->firstPlanned = QStringLiteral("8080");
+    m_dial->SlotUpdatePlannedSessions(1);
+    QCOMPARE(m_events.with(QStringLiteral("callNow")), QStringList {QStringLiteral("callNow(8080,1)")});
+    QCOMPARE(m_dial->numberAwaitingAccount(), QString());
+    m_dial->SlotUpdatePlannedSessions(2);
+    QCOMPARE(m_events.with(QStringLiteral("callNow")).size(), 1);
 }
 
 void TestDialController::guestPromptMakesNextGuiDialVoiceless()

@@ -1,4 +1,4 @@
-// The whole program, twice, in one meeting with a hostile third participant: the host signs in and
+// The whole program, twice, in one meeting with hostile third participants: the host signs in and
 // joins by access code, a guest joins by a link, and a scripted raw participant of the data-server
 // simulator (no moderator, no host) sends both every client command that changes something, "##dbg"
 // words that would change settings, uninstall or crash, and a forged remote-support PIN. Neither
@@ -8,7 +8,79 @@
 // observation would have seen a forged command that got through.
 #include "tq4e2e.h"
 
+#include <QtNetwork/QTcpSocket>
+
 namespace {
+
+// A participant of its own program: a plain connection to the data server that writes whatever
+// packets it likes, the null sender id included, as a hostile client could.
+class HostileRawParticipant
+{
+public:
+    const QUuid call = QUuid::createUuid();
+    const QUuid client = QUuid::createUuid();
+
+    // The call set-up under its own call id, and the server's answer (status 0: in the meeting).
+    bool join(quint16 port, const QString &name)
+    {
+        m_socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+        if (!m_socket.waitForConnected(5000))
+            return false;
+        const QByteArray raw = name.toUtf8();
+        QByteArray payload = client.toRfc4122() + QUuid::createUuid().toRfc4122();
+        payload += u16(1) + u16(quint16(raw.size())) + raw;
+        if (!send(1, 0, call, payload))
+            return false;
+        QByteArray answer;
+        while (answer.size() < 24 && m_socket.waitForReadyRead(5000))
+            answer += m_socket.readAll();
+        return answer.size() >= 24 && answer.at(2) == 2 && answer.at(22) == 0 && answer.at(23) == 0;
+    }
+    // A chat-channel text to everybody, under the given sender id.
+    bool chat(const QUuid &sender, const QString &text)
+    {
+        const QByteArray raw = text.toUtf8();
+        return send(16, 0x0E, sender, QByteArray("TAHC") + u16(quint16(raw.size())) + raw);
+    }
+    // A right grant to everybody (tag "KMRP" or "KMOI") naming subject, under the given sender id.
+    bool grant(const QUuid &sender, const QUuid &subject, const char *tag)
+    {
+        return send(0x23, 0x02, sender, subject.toRfc4122() + QByteArray(tag, 4) + u16(0));
+    }
+
+private:
+    static QByteArray u16(quint16 v)
+    {
+        QByteArray b(2, 0);
+        b[0] = char(v >> 8);
+        b[1] = char(v & 0xFF);
+        return b;
+    }
+    bool send(int type, int flags, const QUuid &id, const QByteArray &payload)
+    {
+        QByteArray packet("RK");
+        packet += char(type);
+        packet += char(flags);
+        packet += u16(quint16(22 + payload.size())) + id.toRfc4122() + payload;
+        m_socket.write(packet);
+        return m_socket.waitForBytesWritten(5000);
+    }
+    QTcpSocket m_socket;
+};
+
+// A scripted participant joins: its call and client identifiers as the data server printed them.
+bool hostilePeerJoins(DataServerSim &data, const QString &name, QString *call, QString *client)
+{
+    const int before = data.lines().filter(QRegularExpression(QStringLiteral("^PEER "))).size();
+    if (!data.command(QStringLiteral("PEER %1").arg(name)))
+        return false;
+    if (!waitUntil([&] { return data.lines().filter(QRegularExpression(QStringLiteral("^PEER "))).size() > before; }, 5000))
+        return false;
+    const QString line = data.lines().filter(QRegularExpression(QStringLiteral("^PEER "))).last();
+    *call = QUuid(line.section(QLatin1Char(' '), 1, 1)).toString().toUpper();
+    *client = QUuid(line.section(QLatin1Char(' '), 2, 2)).toString();
+    return true;
+}
 
 // The call identifier the client recorded for itself on joining under name, or an empty text.
 QString hostileTestOwnCallId(const Client &client, const QString &name)
@@ -197,6 +269,142 @@ private slots:
         E2E_VERIFY(data.command(QStringLiteral("SERVER * muteall:\\nb:true\\nmod:false")));
         E2E_VERIFY(waitUntil([&] { return guest.logLines(QStringLiteral("VoIP: Mute Mic: 1")).size()
                                           > guestMicChanges; }, 20000));
+
+        E2E_VERIFY(guest.terminate());
+        E2E_VERIFY(host.terminate());
+    }
+
+    // Roles come from the service. Mallory says (her status line) that she hosts and moderates, and
+    // gives orders: refused like any participant's, at the host's client (the service says its user
+    // hosts) and at the guest's (the host said so first). Trudy, a participant with a connection of
+    // her own, writes the null sender id (the server's) and the host's: the data server passes her
+    // packets on under her own call, so her "muteall:" is a chat text, her orders and her grant of
+    // the presentation to herself a participant's, refused. Both clients then answer within a
+    // second. The real host still hands the presentation on (the guest follows its grant) and makes
+    // the guest a moderator (the guest takes the right).
+    void claimsAndTheNullSenderChangeNothing()
+    {
+        E2eMeeting m;
+        const auto report = [&] { m.report(); };
+        m.hostSessionFields = QStringLiteral("<host>1</host><mod>1</mod><userType>2</userType>");
+        E2E_VERIFY(m.bothInMeeting({commandRule(QStringLiteral("addModerator"), QStringLiteral("<result>true</result>"))}));
+        Client &host = m.host, &guest = m.guest;
+        DataServerSim &data = m.data;
+        QString hostCall, guestCall;
+        E2E_VERIFY(waitUntil([&] { return !(hostCall = hostileTestOwnCallId(host, kHostName)).isEmpty()
+                                          && !(guestCall = hostileTestOwnCallId(guest, kGuestName)).isEmpty(); },
+                             10000));
+        hostCall = QUuid(hostCall).toString().toUpper();
+        const QString hostConnection = setUpsOf(data, kHostName).value(0);
+        const QString guestConnection = setUpsOf(data, kGuestName).value(0);
+        // The guest takes the host for the meeting's host: it said so first.
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("call:%1 hosts the meeting").arg(hostCall)); }, 20000));
+        E2E_VERIFY(!host.logged(QStringLiteral("hosts the meeting, as it said first")));
+
+        QString mallory, malloryClient;
+        E2E_VERIFY(hostilePeerJoins(data, QStringLiteral("Mallory"), &mallory, &malloryClient));
+        HostileRawParticipant trudy;
+        E2E_VERIFY(trudy.join(data.port, QStringLiteral("Trudy")));
+        const QString trudyCall = trudy.call.toString().toUpper();
+        QString trudyConnection;
+        E2E_VERIFY(waitUntil([&] { return !(trudyConnection = setUpsOf(data, QStringLiteral("Trudy")).value(0)).isEmpty(); }, 5000));
+        for (const Client *c : {&host, &guest})
+            E2E_VERIFY(waitUntil([&] { return c->lists(malloryClient) && c->lists(trudy.client.toString()); }, 20000));
+        QTest::qWait(2000);
+        const int hostMicChanges = host.logLines(QStringLiteral("VoIP: Mute Mic")).size();
+        const int guestMicChanges = guest.logLines(QStringLiteral("VoIP: Mute Mic")).size();
+        const QStringList hostWindows = host.windows(QStringLiteral(".*"));
+        const QStringList guestWindows = guest.windows(QStringLiteral(".*"));
+
+        for (const QString &line : {QStringLiteral("COMMAND Mallory * s:0000101000000000"),
+                                    QStringLiteral("COMMAND Mallory * c:moderator:true"),
+                                    QStringLiteral("COMMAND Mallory * c:mute:1"), QStringLiteral("COMMAND Mallory * zap"),
+                                    QStringLiteral("COMMAND Mallory * end"), QStringLiteral("CHAT Mallory * ##dbg version"),
+                                    QStringLiteral("COMMAND Mallory * c:revokecontrol:%1").arg(hostCall)})
+            E2E_VERIFY(data.command(line));
+        // Trudy as the server: its commands, a status of hers, an order, the presentation for her;
+        // and as the host: an order and the presentation.
+        E2E_VERIFY(trudy.chat(QUuid(), QStringLiteral("muteall:\nb:true\nmod:true")));
+        E2E_VERIFY(trudy.chat(QUuid(), QStringLiteral("s:0000101000000000")));
+        E2E_VERIFY(trudy.chat(QUuid(), QStringLiteral("c:mute:1")));
+        E2E_VERIFY(trudy.grant(QUuid(), trudy.call, "KMRP"));
+        E2E_VERIFY(trudy.chat(QUuid(hostCall), QStringLiteral("c:mute:1")));
+        E2E_VERIFY(trudy.grant(QUuid(hostCall), trudy.call, "KMRP"));
+        // The data server took all of it as hers.
+        E2E_VERIFY(waitUntil([&] { return data.lines().filter(QStringLiteral("RIGHT %1 grant").arg(trudyConnection)).size() == 2
+                                          && data.lines().filter(QStringLiteral("TEXT %1 ").arg(trudyConnection)).size() == 4; },
+                             10000));
+
+        // Both answer the version within a second of being asked, after all of that.
+        const int hostPackets = hostileTestChatPackets(data, hostConnection);
+        const int guestPackets = hostileTestChatPackets(data, guestConnection);
+        QElapsedTimer asked;
+        asked.start();
+        E2E_VERIFY(data.command(QStringLiteral("COMMAND Mallory * c:version:")));
+        E2E_VERIFY(waitUntil([&] { return hostileTestChatPackets(data, hostConnection) > hostPackets
+                                          && hostileTestChatPackets(data, guestConnection) > guestPackets; },
+                             20000));
+        const qint64 answered = asked.elapsed();
+        std::printf("both clients answered the version in %lld ms\n", static_cast<long long>(answered));
+        E2E_VERIFY(answered <= 1000);
+        QTest::qWait(1500);
+
+        // Nothing but the version went out, nobody was muted, no notice opened, nobody presents.
+        E2E_VERIFY(host.isRunning() && guest.isRunning());
+        E2E_VERIFY(hostileTestChatPackets(data, hostConnection) == hostPackets + 1);
+        E2E_VERIFY(hostileTestChatPackets(data, guestConnection) == guestPackets + 1);
+        E2E_VERIFY(host.logLines(QStringLiteral("VoIP: Mute Mic")).size() == hostMicChanges);
+        E2E_VERIFY(guest.logLines(QStringLiteral("VoIP: Mute Mic")).size() == guestMicChanges);
+        for (const QString &window : host.windows(QStringLiteral(".*")))
+            E2E_VERIFY(hostWindows.contains(window));
+        for (const QString &window : guest.windows(QStringLiteral(".*")))
+            E2E_VERIFY(guestWindows.contains(window));
+        for (const Client *c : {&host, &guest}) {
+            for (const QString &who : {mallory, trudyCall}) {
+                E2E_VERIFY(c->logLines(QStringLiteral("says it hosts the meeting: not taken")).filter(who).size() == 1);
+                E2E_VERIFY(c->logLines(QStringLiteral("ignored: the sender is not entitled")).filter(who, Qt::CaseInsensitive).size() == 1);
+            }
+            E2E_VERIFY(!c->logLines(QStringLiteral("Moderation: refused grant of 4b4d5250")).filter(trudyCall, Qt::CaseInsensitive).isEmpty());
+            E2E_VERIFY(c->logLines(QStringLiteral("Data: Presentation Granted")).filter(trudyCall, Qt::CaseInsensitive).isEmpty());
+            E2E_VERIFY(c->logLines(QStringLiteral("Moderation: refused")).filter(hostCall, Qt::CaseInsensitive).isEmpty());
+        }
+
+        // The real host hands the presentation on: Pat asks, the host answers Yes, the guest follows.
+        QString pat, patClient;
+        E2E_VERIFY(hostilePeerJoins(data, QStringLiteral("Pat"), &pat, &patClient));
+        for (const Client *c : {&host, &guest})
+            E2E_VERIFY(waitUntil([&] { return c->lists(patClient); }, 20000));
+        QString hostWindow;
+        E2E_VERIFY(waitUntil([&] { return !(hostWindow = e2eMainWindow(host)).isEmpty(); }, 20000));
+        E2E_VERIFY(LoginWindowUser(hostWindow).key(QStringLiteral("shift")));
+        QTest::qWait(500);
+        E2E_VERIFY(data.command(QStringLiteral("REQUEST Pat KMRP 0")));
+        E2E_VERIFY(waitUntil([&] { return !host.logLines(QStringLiteral("Data: Presentation Requested: ")).filter(pat, Qt::CaseInsensitive).isEmpty(); },
+                             10000));
+        QTest::qWait(1500);
+        E2E_VERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150"), QStringLiteral("alt+y")}).isNull());
+        E2E_VERIFY(waitUntil([&] { return !guest.logLines(QStringLiteral("Data: Presentation Granted: ")).filter(pat, Qt::CaseInsensitive).isEmpty(); },
+                             10000));
+        E2E_VERIFY(guest.logLines(QStringLiteral("Moderation: refused")).filter(hostCall, Qt::CaseInsensitive).isEmpty());
+
+        // The real host makes the guest a moderator ("Manage Moderators" of the Tools menu): the
+        // service confirms, the host tells the guest, and the guest's status says it moderates.
+        const auto guestStatus = [&] {
+            const QStringList sent = data.lines().filter(QStringLiteral("TEXT %1 to=* text=s:").arg(guestConnection));
+            return sent.isEmpty() ? QString() : sent.last().section(QStringLiteral("text=s:"), 1);
+        };
+        E2E_VERIFY(guestStatus().mid(4, 1) != QLatin1String("1"));
+        E2E_VERIFY(LoginWindowUser(hostWindow).key(QStringLiteral("alt+t")));
+        QTest::qWait(500);
+        for (const char *key : {"Down", "Down", "Down", "Down", "Right", "Return"}) {
+            E2E_VERIFY(!xdotool({QStringLiteral("key"), QLatin1String(key)}).isNull());
+            QTest::qWait(300);
+        }
+        E2E_VERIFY(waitUntil([&] { return !requestsOf(m.service, QStringLiteral("addModerator")).isEmpty(); }, 10000));
+        E2E_VERIFY(QUuid(queryValue(requestsOf(m.service, QStringLiteral("addModerator")).first(), QStringLiteral("guid")))
+                   == QUuid(m.guestId));
+        E2E_VERIFY(waitUntil([&] { return guestStatus().mid(4, 1) == QLatin1String("1"); }, 10000));
+        E2E_VERIFY(guest.logLines(QStringLiteral("not entitled")).filter(hostCall, Qt::CaseInsensitive).isEmpty());
 
         E2E_VERIFY(guest.terminate());
         E2E_VERIFY(host.terminate());

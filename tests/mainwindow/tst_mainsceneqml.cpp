@@ -306,6 +306,37 @@ private slots:
         QVERIFY(!item("btnJoinOtherMeeting")->property("isEnabled").toBool());
     }
 
+    // The session tool bar's buttons open what they name in the main window, through the window
+    // manager's operations (a missing one would be a QML error, which fails the test).
+    void sessionToolBarButtonsOpenTheirTools_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("opened");
+        QTest::newRow("audio tuning") << "btnAudioTuningWizard" << QStringList{"showTuner"};
+        QTest::newRow("annotate") << "btnToggleAnnotationToolBar" << QStringList{"annotation:1:1"};
+        QTest::newRow("support") << "btnShowSupportDialog" << QStringList{"support"};
+        QTest::newRow("call information") << "btnShowCallInfo" << QStringList{"callInfo"};
+    }
+    void sessionToolBarButtonsOpenTheirTools()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, opened);
+        QQuickItem *bar = item("sessionToolBar");
+        QObject *target = bar->findChild<QObject *>(button);
+        QVERIFY(target);
+        m_fake->log.take();
+        QVERIFY(QMetaObject::invokeMethod(target, "clicked"));
+        QCOMPARE(m_fake->log.take(), opened);
+    }
+
+    // The room list loads a room's page through the scene's room page (the list cannot see the
+    // page's own item); an empty code empties the page and loads nothing.
+    void roomListLoadsThroughTheRoomPage()
+    {
+        QQuickItem *rooms = item("sessionDialog");
+        QVERIFY(QMetaObject::invokeMethod(rooms, "loadRoomPage", Q_ARG(QVariant, QString())));
+    }
+
     void hidingEverySidePanelCollapsesTheSideColumn()
     {
         QQuickItem *sidebar = item("sessionSidebar");

@@ -37,6 +37,11 @@
 #include <QtWebKitWidgets/QWebView>
 #include "mainwindow/hosts/scenewhiteboardlink.h"
 #include "qmlui/data/krscene.h"
+#include "qmlui/scene/krwindowmanager.h"
+#include "qmlui/web/krsplashscreen.h"
+#include "preferences/setup.h"
+
+#include <limits>
 #include "qmlui/data/kraccountinfo.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "qmlui/data/krwhiteboardlink.h"
@@ -644,6 +649,52 @@ private slots:
         QCOMPARE(m_seam.dialogs, QStringList{QStringLiteral("DialogShortcut")});
         parts.reset();
         QVERIFY(info.isNull());
+    }
+
+    // The scene's window manager opens the window's own dialogs (the same actions the menus use);
+    // the web-whiteboard action and the service's welcome-screen address reach their windows.
+    void sceneOperationsReachTheWindow()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        QVERIFY(built.ok());
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        QCOMPARE(parts->failedConnections(), 0);
+        tq4 &window = parts->window();
+        KrWindowManager *manager = parts->scene().windowManager();
+        QVERIFY(manager);
+
+        QVERIFY(QMetaObject::invokeMethod(manager, "showInfoDialog"));
+        const QList<DialogInfo *> infos = window.findChildren<DialogInfo *>();
+        QCOMPARE(infos.size(), 1);
+        QVERIFY(infos.first()->isVisible());
+        infos.first()->hide();
+
+        // A cancelled playback-number box joins nothing.
+        m_seam.dialogs.clear();
+        window.form().actionPlay_Recording->trigger();
+        QCOMPARE(m_seam.dialogs, QStringList{QStringLiteral("QInputDialog")});
+        QVERIFY(!parts->session().isInCall());
+
+        QSignalSpy webWb(manager, &KrWindowManager::setWebWbVisible);
+        window.form().actionUse_Web_Whiteboard->setChecked(true);
+        QCOMPARE(webWb.count(), 1);
+        QVERIFY(manager->useWebWb());
+        window.form().actionUse_Web_Whiteboard->setChecked(false);
+        QVERIFY(!manager->useWebWb());
+
+        // The welcome screen takes the page's size with its margins; a size no screen has, or
+        // none, leaves it as it is.
+        KrSplashScreen *welcome = window.findChild<KrSplashScreen *>();
+        QVERIFY(welcome);
+        emit parts->setup().SignalGotHVUrl(QString(), 400, 300);
+        const QSize sized = welcome->minimumSize();
+        QCOMPARE(sized.width(), 412);
+        QVERIFY(sized.height() > 312);
+        QCOMPARE(welcome->maximumSize(), sized);
+        emit parts->setup().SignalGotHVUrl(QString(), std::numeric_limits<int>::max(), 300);
+        emit parts->setup().SignalGotHVUrl(QString(), 0, 0);
+        QCOMPARE(welcome->minimumSize(), sized);
     }
 
     // The phone dock follows the dial controller both ways, and a call under way locks the number,

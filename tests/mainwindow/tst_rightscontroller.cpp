@@ -353,10 +353,16 @@ private slots:
         QVERIFY(f.host.only({"grantMedia"}).isEmpty());
         f.clock.advance(4000);
         f.rights.SlotCVMediaRequested(kSupporter, RightsController::KRWB, true);
+        const int supportAsked = f.asked.with("ask:Provide remote support").size();
+        // The own request (a data server passes requests back to their sender) is never
+        // answered: the own grant already went out with it, and a grant for its echo would
+        // bring the echo back again. The same for remote support.
         f.rights.SlotCVMediaRequested(kLocalCall, RightsController::KRWB, true);
-        QCOMPARE(lines(f.host.only({"grantMedia"})),
-                 QStringLiteral("grantMedia(%1,4b525742,1) | grantMedia(%2,4b525742,1)").arg(kSupporter, kLocalCall));
+        f.rights.SlotCVMediaRequested(kLocalCall.toLower(), RightsController::KRWB, true);
+        f.rights.SlotCVMediaRequested(kLocalCall, RightsController::SUPT, true);
+        QCOMPARE(lines(f.host.only({"grantMedia"})), QStringLiteral("grantMedia(%1,4b525742,1)").arg(kSupporter));
         QCOMPARE(f.asked.with("ask:Allow Sam Whiteboard Sharing").size(), 1);
+        QCOMPARE(f.asked.with("ask:Provide remote support").size(), supportAsked);
     }
 
     // A revoked presentation of the playback terminal leaves the meeting.

@@ -6,6 +6,7 @@
 #include "../sharingclient/fakecorvaview.h"
 #include "app/core/kr.h"
 #include "mainwindow/hosts/sharingclientwindowhost.h"
+#include "mainwindow/meeting/meetingroles.h"
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/presentation/presentationoptionswidget.h"
@@ -102,11 +103,14 @@ private slots:
         QVERIFY(dock.localParticipant()->attribute(EParticipantAttribute::Moderator));
     }
 
-    // Who may hand out the presentation and control rights, as the sharing engine asks: the host and
-    // the moderators by their own records; nobody else, and no call the list does not hold.
+    // Who may hand out the presentation and control rights, as the sharing engine asks: the meeting's
+    // host and the moderators the service confirmed (the moderator mark the sharing client sets on
+    // its answer); a participant's own marks count for nothing, nor does a call the list does not hold.
     void grantersAreTheHostAndTheModerators()
     {
         SharingClientWindowHost host;
+        MeetingRoles roles;
+        host.setRoles(&roles);
         const QString me = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000a1}");
         const QString bea = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000b1}");
         const QString cal = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000c1}");
@@ -121,7 +125,13 @@ private slots:
         QVERIFY(host.setLocalParticipantAttribute(CorvaViewClientHost::AttributeModerator, true));
         QVERIFY(!host.isHostOrModerator(bea));
         QVERIFY(!host.isHostOrModerator(cal));
+        // Own marks: Bea says she hosts, Cal that he moderates.
         QVERIFY(dock.setParticipantAttributeByGuid(bea, EParticipantAttribute::Host, true) >= 0);
+        QVERIFY(dock.setParticipantAttributeByGuid(cal, EParticipantAttribute::Moderator, true) >= 0);
+        QVERIFY(!host.isHostOrModerator(bea));
+        QVERIFY(!host.isHostOrModerator(cal));
+        // Bea is taken as the host (she said so first); the service confirms Cal.
+        QVERIFY(roles.claimHost(bea, true, false, [](const QString &) { return true; }));
         QVERIFY(host.setParticipantAttributeByGuid(cal, CorvaViewClientHost::AttributeModerator, true) >= 0);
         QVERIFY(host.isHostOrModerator(bea));
         QVERIFY(host.isHostOrModerator(cal.toUpper()));
@@ -132,6 +142,10 @@ private slots:
         QVERIFY(!host.isHostOrModerator(unknown));
         QVERIFY(!host.isHostOrModerator(QString()));
         QVERIFY(!host.isHostOrModerator(QStringLiteral("{00000000-0000-0000-0000-000000000000}")));
+        // Where the service says the local user hosts, nobody else does.
+        QVERIFY(dock.setParticipantAttribute(dock.localParticipant(), EParticipantAttribute::Host, true) >= 0);
+        QVERIFY(!host.isHostOrModerator(bea));
+        QVERIFY(host.isHostOrModerator(me));
     }
 };
 

@@ -118,6 +118,8 @@ private slots:
         // start's retranslation.
         QCOMPARE(ui.actionLoadPresenterModule->text(), QStringLiteral("Presenter &Module Unavailable"));
         QVERIFY(!ui.actionLoadPresenterModule->isEnabled());
+        // No module can be installed here: the entry never shows in the Tools menu.
+        QVERIFY(!ui.actionLoadPresenterModule->isVisible());
         QCOMPARE(ui.actionLangPolish->text(), QString::fromUtf8("język polski"));
         QCOMPARE(w.minimumSize(), QSize(800, 600));
         QCOMPARE(w.windowTitle().left(3), QStringLiteral("TQ "));

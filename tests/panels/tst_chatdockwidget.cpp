@@ -9,6 +9,7 @@
 #include "panels/chat/chatdockwidget.h"
 #include "panels/chat/ichatdockhost.h"
 #include "panels/chat/krtextbrowser.h"
+#include "tests/support/plaintextshown.h"
 #include "panels/chat/krtextedit.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/participantlistview.h"
@@ -333,6 +334,21 @@ private slots:
         QCOMPARE(f.type(QStringLiteral("?version")), 0L);
         QCOMPARE(f.host.take(), QStringList({"chat:" + guid(2) + ":##dbg version"}));
         QVERIFY(mod->privateChatHistory().isEmpty()); // commands are no chat lines
+    }
+
+    // A participant's name in the private-chat line and tip shows as written and loads nothing.
+    void privateChatToAHostileNameShowsItAsWritten()
+    {
+        Fixture f;
+        const QString name = PlainTextShown::hostileName();
+        f.enter(2, name, kHost);
+        f.choose(name);
+        const QString expected = QStringLiteral("Private Chat to '%1'").arg(name);
+        for (const PlainTextShown::Shown &shown : {PlainTextShown::shownText(f.label.text(), f.label.textFormat()),
+                                                   PlainTextShown::shownText(f.input.toolTip())}) {
+            QCOMPARE(shown.text, expected);
+            QVERIFY(shown.resources.isEmpty());
+        }
     }
 
     void sendingPrivately()

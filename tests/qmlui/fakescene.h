@@ -269,7 +269,7 @@ public:
     QWidget widget; // the main window
     bool connected = false, localPresenter = false, presenterShown = false, tunerVisible = false;
     bool wbAllowed = false, shift = false, ctrl = false, initialDial = false, micMuted = false;
-    bool showMain = true;
+    bool showMain = true, preferencesVisible = false, speakerPhoneOffered = false;
     QString lastDialed;
     // Parts the tests set (null until then).
     ParticipantListDockWidget *participantDock = nullptr;
@@ -356,6 +356,20 @@ public:
     void setToolTipsDisabled(bool disabled) override { log.add(QStringLiteral("toolTipsDisabled:%1").arg(disabled)); }
     void showAllWindows() override {}
     void switchToNormalWindowMode() override { log.add(QStringLiteral("normalWindowMode")); }
+    void showPreferencesDialog() override { log.add(QStringLiteral("preferences")); }
+    bool isPreferencesDialogVisible() override { return preferencesVisible; }
+    void showSupportDialog() override { log.add(QStringLiteral("support")); }
+    void showFileManager() override { log.add(QStringLiteral("files")); }
+    void showCallInfoDialog() override { log.add(QStringLiteral("callInfo")); }
+    void playRecording() override { log.add(QStringLiteral("playRecording")); }
+    void showAudioTuningWizard() override { log.add(QStringLiteral("showTuner")); }
+    void hideAudioTuningWizard() override { log.add(QStringLiteral("hideTuner")); }
+    void showAnnotationToolBar(bool show, bool force) override
+    {
+        log.add(QStringLiteral("annotation:%1:%2").arg(show).arg(force));
+    }
+    void toggleSpeakerPhone() override { log.add(QStringLiteral("toggleSpeakerPhone")); }
+    bool isSpeakerPhoneConfiguredAndVoipEnabled() override { return speakerPhoneOffered; }
 };
 
 // A participant record as the dock would announce it.

@@ -18,6 +18,8 @@ public:
     bool start(const QString &script, const QStringList &arguments, int timeoutMs = 15000);
     void stop();
     quint16 port() const { return m_port; }
+    // The simulator's process (for signals such as SIGSTOP), 0 when it does not run.
+    qint64 pid() const { return m_process.processId(); }
 
     // True once a line starting with prefix has been printed (events keep flowing meanwhile).
     bool waitFor(const QString &prefix, int timeoutMs = 5000);

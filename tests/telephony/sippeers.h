@@ -122,6 +122,8 @@ public:
     // from its monitor; -1 when nothing could be read.
     static double sinkLevel(const QString &sink, int ms);
     QString server() const { return QStringLiteral("unix:") + m_dir.path() + QStringLiteral("/native"); }
+    // The daemon's process (to stop and continue it, as a sound server that hangs).
+    qint64 pid() const { return m_process.pid(); }
 
 private:
     QTemporaryDir m_dir;

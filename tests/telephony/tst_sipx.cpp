@@ -7,8 +7,15 @@
 #include <QtNetwork/QNetworkDatagram>
 #include <QtNetwork/QUdpSocket>
 #include <QtTest/QtTest>
+#include <QtWidgets/QMessageBox>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include "app/core/kr.h"
+#include "app/core/krdialogseam.h"
 #include "platform/krresult.h"
 #include "sippeers.h"
 #include "sipscenarios.h"
@@ -600,6 +607,87 @@ private slots:
         QCOMPARE(callee.messages().count(QStringLiteral("INVITE sip:")), 1);
         m_engine->SlotVoipHangUp(-1);
         QVERIFY(callee.waitForExit(5000));
+    }
+
+    // A sound server that does not answer (stopped) while the speakerphone is switched during a
+    // call: the switch returns at once and the engine's thread keeps running; the user is told once
+    // the switch has waited past its bound, and the call carries on with the voice engine (its
+    // hang-up waits a bounded time, then says it could not be done). Once the server answers
+    // again, the call's sound is heard on the new device.
+    void aDeviceSwitchNeverStopsTheEnginesThread()
+    {
+        struct Boxes : KrDialogSeam {
+            QStringList texts;
+            int exec(QMessageBox *box) override { texts << box->text(); return QMessageBox::Ok; }
+            void show(QMessageBox *box) override { texts << box->text(); box->deleteLater(); }
+        } boxes;
+        Kr::setDialogSeam(&boxes);
+        const auto noSeam = qScopeGuard([] { Kr::setDialogSeam(nullptr); });
+        const QStringList speakers = m_engine->speakerDeviceNames();
+        QVERIFY(m_engine->selectSpeaker(deviceNamed(speakers, "KrSpeaker"), false) >= 0);
+        QVERIFY(m_engine->selectRinger(deviceNamed(speakers, "KrRinger"), false) >= 0);
+        QUdpSocket rtp;
+        QVERIFY(rtp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        Sipp callee;
+        QVERIFY(callee.startUas(SipScenarios::answerCall(rtp.localPort(), true, 0)));
+        QVERIFY(dialSipp(callee) >= 0);
+        RtpNoise noise(rtp, callee.messages());
+        QTRY_COMPARE_WITH_TIMEOUT(PulseServer::playbackSinks(), QStringList{QStringLiteral("kr_speaker")}, 30000);
+
+        // The thread's own clock: how long it went without a turn while the server hung.
+        QElapsedTimer sinceTurn;
+        qint64 longestGap = 0;
+        QTimer turns;
+        QObject::connect(&turns, &QTimer::timeout, [&] {
+            longestGap = qMax(longestGap, sinceTurn.restart());
+        });
+        QVERIFY(::kill(pid_t(m_pulse.pid()), SIGSTOP) == 0);
+        // A switch that waited on this thread would wait for good: the server answers again after
+        // 20 s whatever happens, and the switch is then seen to have taken that long.
+        const pid_t server = pid_t(m_pulse.pid());
+        std::atomic<bool> resumed{false};
+        std::thread watchdog([server, &resumed] {
+            for (int i = 0; i < 200 && !resumed; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ::kill(server, SIGCONT);
+        });
+        const auto resume = qScopeGuard([&] {
+            resumed = true;
+            ::kill(server, SIGCONT);
+            watchdog.join();
+        });
+        sinceTurn.start();
+        turns.start(20);
+        QElapsedTimer call;
+        call.start();
+        QCOMPARE(m_engine->setSpeakerphoneMode(true), 0);
+        const qint64 switchReturned = call.elapsed();
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty() || !m_engine->isSwitchingDevices(), 30000);
+        const bool stalled = m_engine->isSwitchingDevices();
+        qInfo("the switch returned after %lld ms; %s; the longest gap between turns was %lld ms", switchReturned,
+              stalled ? "it waited on the sound server" : "it ended by itself", longestGap);
+        QVERIFY2(switchReturned < 1000, qPrintable(QString::number(switchReturned)));
+        // What the thread must do meanwhile is bounded: the engine's operations wait at most
+        // kCoreWaitMs for the switch, and nothing else waits on the sound server.
+        QVERIFY2(longestGap < 1000, qPrintable(QString::number(longestGap)));
+        if (stalled) {
+            QCOMPARE(m_engine->stalledDeviceSwitches(), 1);
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY(boxes.texts.first().contains(QStringLiteral("could not be switched")));
+            QElapsedTimer hangUp;
+            hangUp.start();
+            QCOMPARE(m_engine->SlotVoipHangUp(-1), int(KR_E_FAIL));
+            QVERIFY(hangUp.elapsed() < sipx::kCoreWaitMs + 1000);
+        }
+        ::kill(pid_t(m_pulse.pid()), SIGCONT);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_engine->isSwitchingDevices(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(PulseServer::playbackSinks(), QStringList{QStringLiteral("kr_ringer")}, 30000);
+        double level = 0;
+        for (int i = 0; i < 10 && level < 1000; ++i)
+            level = PulseServer::sinkLevel(QStringLiteral("kr_ringer"), 1500);
+        QVERIFY2(level >= 1000, qPrintable(QString::number(level)));
+        m_engine->SlotVoipHangUp(-1);
+        QVERIFY(callee.waitForExit(10000));
     }
 
     void devicesOfTheSoundServerAreListed()

@@ -234,7 +234,9 @@ bool Movie::applyVideoCommand(Item *item, const QString &command)
 
 void Movie::tick(qint64 t)
 {
-    if (m_destroying)
+    // The player's ticks come straight through while its state changes are queued: a tick sent just
+    // before a stop could otherwise land after the stopped state and show a time again.
+    if (m_destroying || m_media->state() == Phonon::StoppedState)
         return;
     const qint64 shown = qMax<qint64>(0, t);
     const QString text = QTime(0, int((shown / 60000) % 60), int((shown / 1000) % 60)).toString(QStringLiteral("mm:ss"));

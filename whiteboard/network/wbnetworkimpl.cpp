@@ -215,15 +215,18 @@ void WbNetworkImpl::sendOrHold(quint16 workbookId, quint16 slideId, const QByteA
 namespace {
 
 // A map that is not what its sender wrote is never applied in part.
-bool refuseMalformed(int kind)
+bool refuseMalformed(int kind, const QString &sender)
 {
-    KrLog::log(QStringLiteral("Whiteboard: message of kind %1 with a malformed map refused").arg(kind), 0);
+    if (sender.isEmpty())
+        KrLog::log(QStringLiteral("Whiteboard: message of kind %1 with a malformed map refused").arg(kind), 0);
+    else
+        KrLog::log(QStringLiteral("Whiteboard: message of kind %1 from %2 with a malformed map refused").arg(kind).arg(sender), 0);
     return false;
 }
 
 } // namespace
 
-bool WbNetworkImpl::dispatch(WbMessage &m)
+bool WbNetworkImpl::dispatch(WbMessage &m, const QString &sender)
 {
     const int kind = qint8(m.readU8());
     if (kind < 0 || kind > WbLastMessageKind) {
@@ -241,7 +244,7 @@ bool WbNetworkImpl::dispatch(WbMessage &m)
     case Hello: {
         const QVariantMap map = m.readVariantMap();
         if (m.readMalformed())
-            return refuseMalformed(kind);
+            return refuseMalformed(kind, sender);
         cb->onHello(map);
         break;
     }
@@ -252,7 +255,7 @@ bool WbNetworkImpl::dispatch(WbMessage &m)
         const qint32 pos = m.readI32();
         const QVariantMap map = m.readVariantMap();
         if (m.readMalformed())
-            return refuseMalformed(kind);
+            return refuseMalformed(kind, sender);
         cb->onCommand(wb, slide, item, pos, map);
         break;
     }
@@ -264,7 +267,7 @@ bool WbNetworkImpl::dispatch(WbMessage &m)
         const bool visible = m.readBool();
         const QVariantMap map = m.readVariantMap();
         if (m.readMalformed())
-            return refuseMalformed(kind);
+            return refuseMalformed(kind, sender);
         if (kind == Pointer)
             cb->onPointer(wb, slide, number, visible, map);
         else
@@ -299,14 +302,14 @@ bool WbNetworkImpl::dispatch(WbMessage &m)
         const quint16 slide = m.readU16();
         const QVariantMap map = m.readVariantMap();
         if (m.readMalformed())
-            return refuseMalformed(kind);
+            return refuseMalformed(kind, sender);
         cb->onInfo(wb, slide, map);
         break;
     }
     case Generic: {
         const QVariantMap map = m.readVariantMap();
         if (m.readMalformed())
-            return refuseMalformed(kind);
+            return refuseMalformed(kind, sender);
         cb->onGeneric(map);
         break;
     }

@@ -55,8 +55,9 @@ public:
     // next message for this pair (shared, not copied), or handed to the sink when nothing holds it.
     void sendEncoded(quint16 workbookId, quint16 slideId, const QByteArray &messages);
     // Reads the kind and its fields from a whole decoded payload and calls the receiver.
-    // False for a kind outside 0 to 11 (nothing is called).
-    bool dispatch(WbMessage &message);
+    // False for a kind outside 0 to 11 or a malformed map (nothing is called; the log names the
+    // sender, the participant's call id, when there is one).
+    bool dispatch(WbMessage &message, const QString &sender = QString());
 
     SharedWhiteBoard *owner() const { return m_owner; }
     IKR_WhiteboardNetworkCallback *callback() const { return m_callback; }

@@ -69,7 +69,7 @@ void WbNetworking::packetReceived(quint32 flag, const QByteArray &bytes, const Q
         if (whole) {
             if (IKR_WhiteboardNetworkCallback *receiver = callback())
                 receiver->setSender(sender);
-            dispatch(decoder);
+            dispatch(decoder, sender);
             // Handling a message can take long enough for the call state to change (the window
             // checks the hello answer with a message box): the decoders were replaced, and the
             // rest of this packet belongs to the stream that was cut.

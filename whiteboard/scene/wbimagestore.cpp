@@ -15,7 +15,9 @@
 #include <QtGui/QImageReader>
 #include <QtGui/QPixmap>
 
+#include <cmath>
 #include <future>
+#include <mutex>
 #include <memory>
 #include <vector>
 
@@ -29,20 +31,39 @@ WbImageStore::WbImageStore(IKR_Workbook *workbook, int workbookId)
 
 WbImageStore::~WbImageStore() = default;
 
-QImage WbImageStore::decodePicture(const QByteArray &bytes)
+QImage WbImageStore::decodePicture(const QByteArray &bytes, qint64 maxPixels)
 {
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > MaxPicturePixels)
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (!size.isValid() || size.isEmpty() || pixels > MaxPicturePixels)
         return QImage();
+    if (maxPixels > 0 && pixels > maxPixels) {
+        const double factor = std::sqrt(double(maxPixels) / double(pixels));
+        reader.setScaledSize(QSize(qMax(1, int(size.width() * factor)), qMax(1, int(size.height() * factor))));
+    }
+    // A reader that cannot scale while it decodes (PNG) holds the whole picture for a moment:
+    // such large pictures are decoded one at a time, whatever threads ask for them.
+    static std::mutex largeDecode;
+    std::unique_lock<std::mutex> oneLarge(largeDecode, std::defer_lock);
+    if (pixels > MaxShownPicturePixels)
+        oneLarge.lock();
     QImage image = reader.read();
     // A reader may find another size once it decodes; what it handed back is checked too.
     if (qint64(image.width()) * image.height() > MaxPicturePixels)
         return QImage();
     return image;
+}
+
+qint64 WbImageStore::shownPixels(qint64 declaredPixels, qint64 workbookPixels)
+{
+    qint64 shown = declaredPixels;
+    if (workbookPixels > MaxShownWorkbookPixels)
+        shown = qint64(double(declaredPixels) * double(MaxShownWorkbookPixels) / double(workbookPixels));
+    return qBound<qint64>(1, shown, MaxShownPicturePixels);
 }
 
 qint64 WbImageStore::declaredPixels(const QByteArray &bytes)
@@ -58,7 +79,7 @@ qint64 WbImageStore::declaredPixels(const QByteArray &bytes)
 QImage WbImageStore::picture(int imageId) const
 {
     auto it = m_images.constFind(imageId);
-    return it == m_images.constEnd() ? QImage() : decodePicture(it->bytes);
+    return it == m_images.constEnd() ? QImage() : decodePicture(it->bytes, shownPixels(it->pixels, m_pixels));
 }
 
 struct WbPicturesAhead::Private
@@ -100,7 +121,14 @@ bool WbPicturesAhead::start(int imageId, const QByteArray &bytes)
             return false;
         d->pixels = others + pixels;
     }
-    auto task = std::make_shared<std::packaged_task<QImage()>>([bytes] { return WbImageStore::decodePicture(bytes); });
+    // Shown from the workbook's share as it stands: the pictures read so far.
+    qint64 shown = 0;
+    {
+        QMutexLocker lock(&d->mutex);
+        shown = WbImageStore::shownPixels(pixels, d->pixels);
+    }
+    auto task = std::make_shared<std::packaged_task<QImage()>>(
+        [bytes, shown] { return WbImageStore::decodePicture(bytes, shown); });
     Private::Job job{bytes, task->get_future().share(), pixels};
     {
         QMutexLocker lock(&d->mutex);
@@ -132,6 +160,7 @@ QHash<int, QImage> WbImageStore::pictures(const QList<int> &imageIds, WbPictures
     QHash<int, QImage> decoded;
     QVector<int> ids;
     QVector<QByteArray> bytes;
+    QVector<qint64> shown;
     QSet<int> seen;
     for (int id : imageIds) {
         auto it = m_images.constFind(id);
@@ -144,6 +173,7 @@ QHash<int, QImage> WbImageStore::pictures(const QList<int> &imageIds, WbPictures
         } else {
             ids << id;
             bytes << it->bytes;
+            shown << shownPixels(it->pixels, m_pixels);
         }
     }
     QVector<QImage> images(ids.size());
@@ -152,7 +182,7 @@ QHash<int, QImage> WbImageStore::pictures(const QList<int> &imageIds, WbPictures
     // Each worker takes the next picture not yet taken; decodePicture touches nothing shared.
     const auto decodeSome = [&] {
         for (int i = next.fetchAndAddRelaxed(1); i < bytes.size(); i = next.fetchAndAddRelaxed(1))
-            results[i] = decodePicture(bytes.at(i));
+            results[i] = decodePicture(bytes.at(i), shown.at(i));
     };
     std::vector<std::unique_ptr<QThread>> helpers;
     const int helperCount = qMin(QThread::idealThreadCount(), ids.size()) - 1;

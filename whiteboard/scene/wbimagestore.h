@@ -68,10 +68,21 @@ public:
     static constexpr qint64 MaxPicturePixels = qint64(8192) * 8192;
     // The pixels all pictures of a workbook decode to together (4 bytes each once decoded).
     static constexpr qint64 MaxWorkbookPixels = 4 * MaxPicturePixels;
+    // What is decoded to be shown is less: a picture keeps its bytes as they came, but is shown
+    // from at most this many pixels (scaled down, keeping its proportions)...
+    static constexpr qint64 MaxShownPicturePixels = qint64(4096) * 4096;
+    // ...and once a workbook's pictures hold more than this many pixels together, each is shown
+    // from its share of this many, so that a file or a participant cannot fill the memory with
+    // pictures of few bytes.
+    static constexpr qint64 MaxShownWorkbookPixels = qint64(32) * 1024 * 1024;
 
-    // The picture the bytes hold; a null image when they hold none, do not tell its size before
-    // decoding, or tell a size above MaxPicturePixels.
-    static QImage decodePicture(const QByteArray &bytes);
+    // The picture the bytes hold, scaled down to at most maxPixels when it has more (0: never);
+    // a null image when they hold none, do not tell its size before decoding, or tell a size
+    // above MaxPicturePixels.
+    static QImage decodePicture(const QByteArray &bytes, qint64 maxPixels = MaxShownPicturePixels);
+    // The pixels a picture of declaredPixels is shown from in a workbook whose pictures declare
+    // workbookPixels together (MaxShownPicturePixels and MaxShownWorkbookPixels); at least 1.
+    static qint64 shownPixels(qint64 declaredPixels, qint64 workbookPixels);
     // The pixels the bytes' header announces without decoding them; 0 when it tells no size.
     static qint64 declaredPixels(const QByteArray &bytes);
 
@@ -91,7 +102,8 @@ public:
     // The pixels of every stored picture together.
     qint64 pixels() const { return m_pixels; }
     WbImageEntry entry(int imageId) const;
-    // The stored picture decoded (decodePicture); a null image for an unknown id.
+    // The stored picture decoded to be shown (decodePicture at shownPixels); a null image for an
+    // unknown id.
     QImage picture(int imageId) const;
     // The stored pictures of these ids decoded, several at a time (a large picture takes long to
     // decode); unknown ids are left out. Pictures that ahead decoded from the stored bytes are

@@ -386,8 +386,8 @@ void WhiteBoardWindow::fileDownloaded(QNetworkReply *reply)
     Document *slide = currentDocument();
     if (!slide && kind != TestKind)
         return;
-    // Decoded only when the picture tells a sane size first.
-    const QPixmap picture = QPixmap::fromImage(WbImageStore::decodePicture(m_downloadData));
+    // Decoded only when the picture tells a sane size first; the user's own choice, kept whole.
+    const QPixmap picture = QPixmap::fromImage(WbImageStore::decodePicture(m_downloadData, 0));
     if (picture.isNull()) {
         SlotEmitDebugLogMessage(QStringLiteral("Downloaded image from URL failed: Invalid image file."));
         imageWarn(m_owner, tr("Download Image Error"),

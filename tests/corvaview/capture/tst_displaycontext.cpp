@@ -5,6 +5,7 @@
 #include "corvaview/capture/fixedpalettes.h"
 #include "corvaview/capture/monitors.h"
 #include "corvaview/capture/pixelconverter.h"
+#include <memory>
 
 using namespace KR;
 
@@ -121,11 +122,20 @@ private slots:
         QByteArray tile(int(bytes), '\0');
         for (int i = 0; i < tile.size(); ++i)
             tile[i] = char(i);
-        QCOMPARE(display.WriteTile(reinterpret_cast<const uchar *>(tile.constData()), 3, 1), KR_S_OK);
+        const auto *source = reinterpret_cast<const uchar *>(tile.constData());
+        QCOMPARE(display.WriteTile(source, bytes, 3, 1), KR_S_OK);
         QByteArray back(int(bytes), '\0');
-        QCOMPARE(display.ReadTile(3, 1, reinterpret_cast<uchar *>(back.data())), bytes);
+        QCOMPARE(display.ReadTile(3, 1, reinterpret_cast<uchar *>(back.data()), bytes), bytes);
         QCOMPARE(back, tile);
-        QCOMPARE(display.WriteTile(reinterpret_cast<const uchar *>(tile.constData()), 4, 0), KR_E_FAIL);
+        QCOMPARE(display.WriteTile(source, bytes, 4, 0), KR_E_FAIL);
+        // A source or destination one byte short of the tile is refused and left untouched: the
+        // buffers sit in their own allocations, so a copy past them shows under the sanitizer.
+        std::unique_ptr<uchar[]> shortSource(new uchar[bytes - 1]());
+        QCOMPARE(display.WriteTile(shortSource.get(), bytes - 1, 3, 1), KR_E_FAIL);
+        QCOMPARE(display.ReadTile(3, 1, reinterpret_cast<uchar *>(back.data()), bytes), bytes);
+        QCOMPARE(back, tile);
+        std::unique_ptr<uchar[]> shortDestination(new uchar[bytes - 1]);
+        QCOMPARE(display.ReadTile(3, 1, shortDestination.get(), bytes - 1), 0u);
 
         // Column-major: tile (1, 0) then (1, 1) then (3, 1).
         display.SetTileChanged(1 * 4 + 3, true);
@@ -138,7 +148,7 @@ private slots:
             stream[i] = char(i / int(bytes) + 1);
         QCOMPARE(display.ScatterChangedTiles(reinterpret_cast<const uchar *>(stream.constData()), quint32(stream.size())),
                  KR_S_OK);
-        display.ReadTile(1, 1, reinterpret_cast<uchar *>(back.data()));
+        display.ReadTile(1, 1, reinterpret_cast<uchar *>(back.data()), bytes);
         QCOMPARE(back, QByteArray(int(bytes), '\2'));
         QCOMPARE(display.ScatterChangedTiles(reinterpret_cast<const uchar *>(stream.constData()), 3 * bytes - 1),
                  KR_E_FAIL);

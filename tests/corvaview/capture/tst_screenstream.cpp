@@ -239,7 +239,7 @@ private slots:
         QByteArray tile(int(frame.MaxTileBytes), '\0');
         for (quint32 r = 0; r < 32; ++r) {
             for (quint32 c = 0; c < 32; ++c) {
-                const quint32 bytes = frame.ReadTile(c, r, reinterpret_cast<uchar *>(tile.data()));
+                const quint32 bytes = frame.ReadTile(c, r, reinterpret_cast<uchar *>(tile.data()), quint32(tile.size()));
                 if (!bytes)
                     continue;
                 const QSize size = frame.GetTileSize(c, r);
@@ -394,6 +394,56 @@ private slots:
         QCOMPARE(decoder.FrameBuffer()[128 * 64 * 3 - 1], uchar(0x22));
         QCOMPARE(feed(decoder, QByteArray(1, '\0') + map + testimages::deflated(tiles.left(30)), 0x0C), KR_E_ABORT);
         QCOMPARE(viewer.events.last(), QStringLiteral("corrupt Error while inflating ZIP stream"));
+    }
+
+    // A display of another size or depth announced while a tile item is on its way: the item was
+    // cut for the old grid, so it is dropped, and nothing is copied past the pixels decoded.
+    void aNewDisplayMidItemDropsTheItem_data()
+    {
+        QTest::addColumn<QByteArray>("next");
+        QTest::newRow("larger") << displayInfo(24, 1024, 512);
+        QTest::newRow("deeper") << displayInfo(32, 128, 64);
+    }
+    void aNewDisplayMidItemDropsTheItem()
+    {
+        QFETCH(QByteArray, next);
+        Viewer viewer;
+        FullFrameZipDecoder decoder(&viewer, &viewer, QStringLiteral("viewer"));
+        decoder.Init();
+        feed(decoder, displayInfo(24, 128, 64), 0x0C);
+        const QByteArray stream = item(2, 0, true, testimages::deflated(QByteArray(4 * 2 * 3, '\x33')));
+        feed(decoder, stream.left(8), 0x04);
+        feed(decoder, next, 0x0C);
+        QCOMPARE(feed(decoder, stream.mid(8), 0x08), KR_E_ABORT);
+        QCOMPARE(viewer.count(QStringLiteral("tile")), 0);
+        QCOMPARE(viewer.count(QStringLiteral("corrupt")), 1);
+        QVERIFY(decoder.FrameBuffer()[0] != 0x33);
+    }
+
+    // A run of packets a fuzzer found: a small display, then a large one of another depth between
+    // tile items. Replayed the way the fuzz target feeds it (flags, 16-bit length, payload).
+    void aRecordedHostileRunIsSurvived()
+    {
+        const QByteArray run = hex("0c00100a1800800040202000040004fa0000020c0025020000002178da6360c00e00001800012f0001001"
+                                   "078da63616064646266010000000000000c00100a040c00100a20000400040002860000100a1a00800040"
+                                   "20200000000009096c000000080a0c140000020c00100a040c00002178da6360c00e00001800012f0001"
+                                   "001078da63616064646266010000000000000000100a1a0080004020201000000a0000");
+        QCOMPARE(run.size(), 162);
+        Viewer viewer;
+        FullFrameZipDecoder decoder(&viewer, &viewer, QStringLiteral("viewer"));
+        decoder.Init();
+        for (int at = 0; at + 3 <= run.size();) {
+            const int flags = uchar(run[at]);
+            const int length = qMin(uchar(run[at + 1]) << 8 | uchar(run[at + 2]), run.size() - at - 3);
+            at += 3;
+            if (length)
+                feed(decoder, run.mid(at, length), flags);
+            at += length;
+        }
+        // The tile begun for the first display ends after the second: dropped, and said once.
+        QCOMPARE(viewer.count(QStringLiteral("display")), 2);
+        QCOMPARE(viewer.count(QStringLiteral("tile")), 0);
+        QCOMPARE(viewer.count(QStringLiteral("corrupt")), 1);
     }
 
     void malformedStreamsAreSurvived_data()

@@ -19,6 +19,7 @@ public:
     bool command(const QString &line) { return m_process.writeLine(line); }
     // Ends the simulator: every connection to it closes.
     void stop() { m_process.stop(); }
+    qint64 pid() const { return m_process.pid(); }
 
     quint16 port = 0;
 

@@ -81,11 +81,15 @@ public:
         names.insert(call, who);
         if (terminalType == 3)
             recorder = call;
+        if (onParticipant)
+            onParticipant(call, true);
         return KR_S_OK;
     }
     long OnParticipantLeave(const QUuid &call) override
     {
         participants << QStringLiteral("-%1").arg(name(call));
+        if (onParticipant)
+            onParticipant(call, false);
         return KR_S_OK;
     }
     QString name(const QUuid &call) const { return call.toString(); }
@@ -105,6 +109,7 @@ public:
     unsigned rate = 0;
     std::function<void(int, KR::IPacket *)> onData;
     std::function<void(const QUuid &, unsigned, bool)> onGrant;
+    std::function<void(const QUuid &, bool)> onParticipant;
 };
 
 class NetworkPeer

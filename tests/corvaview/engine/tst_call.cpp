@@ -1,3 +1,5 @@
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 #include <QtTest/QtTest>
 #include "corvaview/engine/moderationslave.h"
 #include "corvaview/engine/networkcontext.h"
@@ -182,6 +184,75 @@ private slots:
         QVERIFY(sim.waitFor(QStringLiteral("RECV c2 type=17 flags=12 len=22")));
     }
 
+    // A server that speaks as soon as a connection is made, before the client has sent anything:
+    // a chat before its answer on each connection, then the answer. The client reads them
+    // (nothing waits for its own first packet) and hands the chats on once the call is up.
+    void aServerThatSpeaksFirstIsHeard()
+    {
+        const RefPtr<PacketAllocator> pool(new PacketAllocator);
+        const auto bytes = [](IPacket *packet) {
+            uchar *data = nullptr;
+            int length = 0;
+            packet->GetData(&data, &length);
+            const QByteArray out(reinterpret_cast<const char *>(data), length);
+            packet->Release();
+            return out;
+        };
+        const auto chat = [&](const QString &text) {
+            IPacket *packet = nullptr;
+            PacketFormat::BuildChat(pool.get(), text, nullptr, &packet);
+            return bytes(packet);
+        };
+        PacketFormat::Endpoint server;
+        server.callId = QUuid::createUuid();
+        server.clientId = QUuid::createUuid();
+        server.sessionId = QUuid::createUuid();
+        server.terminalType = 3;
+        server.name = QStringLiteral("Data Server");
+        IPacket *answer = nullptr;
+        QCOMPARE(PacketFormat::BuildCallAnswer(pool.get(), PacketFormat::Accepted, server, &answer), KR_S_OK);
+        IPacket *channelAnswer = nullptr;
+        QCOMPARE(PacketFormat::BuildChannelAnswer(pool.get(), PacketFormat::ChannelAccepted, &channelAnswer), KR_S_OK);
+        const QList<QByteArray> firstWords = {chat(QStringLiteral(" before the answer")) + bytes(answer),
+                                              chat(QStringLiteral(" data first")) + bytes(channelAnswer)};
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket *> accepted;
+        QByteArray heard;
+        connect(&listener, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket *socket = listener.nextPendingConnection()) {
+                socket->write(firstWords.value(accepted.size()));
+                connect(socket, &QIODevice::readyRead, socket, [&heard, socket] { heard += socket->readAll(); });
+                accepted << socket;
+            }
+        });
+
+        // Delivered on the network thread.
+        QMutex textsLock;
+        QStringList delivered;
+        const auto texts = [&] {
+            QMutexLocker lock(&textsLock);
+            return delivered;
+        };
+        NetworkPeer peer(QStringLiteral("Ann"));
+        peer.recorder->onData = [&](int channel, IPacket *packet) {
+            QString text;
+            bool priv = false;
+            if (KR_SUCCEEDED(PacketFormat::ParseChat(packet, &text, &priv))) {
+                QMutexLocker lock(&textsLock);
+                delivered << QStringLiteral("%1:%2").arg(channel).arg(text);
+            }
+        };
+        QVERIFY(KR_SUCCEEDED(peer.manager->Connect(QStringLiteral("127.0.0.1"), listener.serverPort(), false, QString())));
+        QTRY_COMPARE_WITH_TIMEOUT(peer.recorder->state(), int(INetworkCall::InCall), 30000);
+        QCOMPARE(accepted.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(texts(), (QStringList{QStringLiteral("0: before the answer"), QStringLiteral("1: data first")}),
+                                  30000);
+        QVERIFY(!heard.isEmpty()); // the client did send its own set-up meanwhile
+        peer.manager->HangUp();
+        qDeleteAll(accepted);
+    }
+
     // Packets that arrive before the call is up wait and are handed on in order, before the next.
     void earlyPacketsAreQueuedAndDeliveredInOrder()
     {
@@ -244,14 +315,20 @@ private slots:
     // Who may hand out the presentation and control rights to a participant of a meeting: the server
     // (no sender), the master of a call this endpoint answered, a participant the client knows as
     // host or moderator, and for control the presenter; an ordinary or unknown participant may not.
+    // Even the entitled may not name a call that is not in the meeting, nor take the presentation
+    // from a presenter that has not asked to stop; the server may.
     void grantsAreFollowedOnlyFromTheEntitled_data()
     {
         QTest::addColumn<QString>("sender");
         QTest::addColumn<bool>("control");
         QTest::addColumn<bool>("revoke");
         QTest::addColumn<bool>("followed");
-        const auto row = [](const char *name, const char *sender, bool control, bool revoke, bool followed) {
-            QTest::newRow(name) << QString::fromLatin1(sender) << control << revoke << followed;
+        QTest::addColumn<bool>("presenterStops");
+        QTest::addColumn<bool>("subjectInMeeting");
+        const auto row = [](const char *name, const char *sender, bool control, bool revoke, bool followed,
+                            bool presenterStops = true, bool subjectInMeeting = true) {
+            QTest::newRow(name) << QString::fromLatin1(sender) << control << revoke << followed << presenterStops
+                                << subjectInMeeting;
         };
         row("server presentation", "server", false, false, true);
         row("server control", "server", true, false, true);
@@ -273,6 +350,14 @@ private slots:
         // "subject" sends about itself: it may give up the presentation it holds, not take it.
         row("presenter gives its presentation up", "subject", false, true, true);
         row("participant cannot take presentation", "subject", false, false, false);
+        row("host takes presentation from a presenter presenting", "host", false, false, false, false);
+        row("moderator takes presentation from a presenter presenting", "moderator", false, false, false, false);
+        row("server takes presentation from a presenter presenting", "server", false, false, true, false);
+        row("host may revoke a presenter presenting", "host", false, true, true, false);
+        row("host presentation to a call not in the meeting", "host", false, false, false, true, false);
+        row("host control to a call not in the meeting", "host", true, false, false, true, false);
+        row("presenter control to a call not in the meeting", "presenter", true, false, false, true, false);
+        row("server presentation to a call not in the meeting", "server", false, false, true, true, false);
     }
     void grantsAreFollowedOnlyFromTheEntitled()
     {
@@ -280,6 +365,8 @@ private slots:
         QFETCH(bool, control);
         QFETCH(bool, revoke);
         QFETCH(bool, followed);
+        QFETCH(bool, presenterStops);
+        QFETCH(bool, subjectInMeeting);
 
         NetworkContext context;
         const RefPtr<PacketAllocator> pool(new PacketAllocator);
@@ -351,9 +438,44 @@ private slots:
             memcpy(data + 6, id.constData(), 16);
             return RefPtr<IPacket>::adopt(packet);
         };
+        // A packet as the server announces a participant, or passes a participant's request on.
+        const auto withSender = [](IPacket *packet, const QUuid &from) {
+            uchar *data = nullptr;
+            int length = 0;
+            packet->GetData(&data, &length);
+            const QByteArray id = from.toRfc4122();
+            memcpy(data + 6, id.constData(), 16);
+            return RefPtr<IPacket>::adopt(packet);
+        };
+        const auto enter = [&](const QUuid &who) {
+            PacketWriter writer;
+            writer.Begin(pool.get(), PacketFormat::ParticipantEnter, 0);
+            writer.PutId(QUuid::createUuid());
+            writer.PutU16(1);
+            writer.PutU16(0);
+            IPacket *packet = nullptr;
+            writer.Finish(&packet);
+            return withSender(packet, who);
+        };
+        const auto withdraw = [&](const QUuid &from) {
+            PacketWriter writer;
+            writer.Begin(pool.get(), PacketFormat::RightRequest, PacketFormat::FlagPlain);
+            writer.PutU32(Moderation::TagPresentation);
+            writer.PutU16(1);
+            IPacket *packet = nullptr;
+            writer.Finish(&packet);
+            return withSender(packet, from);
+        };
+        for (const QUuid &who : {host, moderator, ordinary, presenter})
+            call->OnControlPacket(enter(who).get());
+        if (subjectInMeeting)
+            call->OnControlPacket(enter(subject).get());
         // The presenter is in place (the server made it so), and for a revoke the subject holds the right.
         QCOMPARE(call->OnControlPacket(grant(QUuid(), presenter, Moderation::TagPresentation, false).get()), KR_S_OK);
         QCOMPARE(moderation->Presenter(), presenter);
+        // The presenter asked to give its presentation up ("Stop Presenting" of a presenter's own).
+        if (presenterStops)
+            call->OnControlPacket(withdraw(presenter).get());
         const unsigned tag = control ? Moderation::TagControl : Moderation::TagPresentation;
         if (revoke)
             QCOMPARE(call->OnControlPacket(grant(QUuid(), subject, tag, false).get()), KR_S_OK);
@@ -430,6 +552,79 @@ private slots:
         // A client that leaves is announced to the others.
         eve.manager->HangUp();
         QTRY_VERIFY(ann.recorder->named(ann.recorder->participants).contains(QStringLiteral("-Eve")));
+    }
+
+    // The call times the other side's keep-alives and knows how long nothing has arrived: a
+    // server that sends them and then falls silent can be told from a quiet meeting.
+    void silenceIsMeasuredAgainstTheKeepAlives()
+    {
+        DataServerSim sim;
+        QVERIFY(sim.start({QStringLiteral("--keepalive-ms"), QStringLiteral("150")}));
+        NetworkPeer ann(QStringLiteral("Ann"));
+        inCall(ann, sim.port);
+        auto *keepAlive = static_cast<INetworkCallKeepAlive *>(ann.concrete());
+        qint64 silent = -1, interval = 0;
+        QTRY_VERIFY((keepAlive->GetSilence(&silent, &interval), interval > 0));
+        QVERIFY2(interval >= 100 && interval < 2000, qPrintable(QString::number(interval)));
+        QVERIFY(silent >= 0 && silent < 2000);
+        QCOMPARE(keepAlive->GetSilence(nullptr, &interval), KR_E_POINTER);
+        // The server goes: the silence grows past the keep-alives' interval.
+        sim.stop();
+        QTest::qWait(600);
+        QVERIFY(KR_SUCCEEDED(keepAlive->GetSilence(&silent, &interval)));
+        QVERIFY2(silent >= 500, qPrintable(QString::number(silent)));
+    }
+
+    // A data server that passes a request back to its sender: the client hears its own request
+    // (that is how it learns its hand is up) but asks only once until it is answered or withdraws,
+    // and whatever it is told to send, one right leaves at a few packets a second.
+    void mediaRequestsAreAskedOnceAndRightsCannotFlood()
+    {
+        DataServerSim sim;
+        QVERIFY(sim.start({QStringLiteral("--request-echo")}));
+        NetworkPeer ann(QStringLiteral("Ann")), bob(QStringLiteral("Bob"));
+        inCall(ann, sim.port);
+        inCall(bob, sim.port);
+        ann.know(ann, QStringLiteral("Ann"));
+        const unsigned board = 0x4B525742;
+        auto *moderation = static_cast<INetworkModeration *>(ann.concrete());
+        auto *slave = dynamic_cast<ModerationSlave *>(ann.moderation());
+        QVERIFY(slave);
+        const auto sent = [&](const QString &what) {
+            return sim.lines().filter(QRegularExpression(QStringLiteral("^RIGHT \\S+ %1").arg(what))).size();
+        };
+
+        const auto wentOut = [](long hr) { return KR_SUCCEEDED(hr) && hr != Moderation::NotSent && hr != Moderation::HeldBack; };
+        QVERIFY(wentOut(moderation->RequestMedia(board, true)));
+        QTRY_COMPARE(ann.recorder->named(ann.recorder->requests), QStringList({"Ann 4b525742 1"}));
+        QCOMPARE(moderation->RequestMedia(board, true), Moderation::NotSent);
+        QVERIFY(slave->HasOutstandingRequest(board));
+        // Answered: the next request goes out again.
+        QVERIFY(sim.command(QStringLiteral("GRANT %1 KRWB 0").arg(ann.callId().toString(QUuid::WithoutBraces))));
+        QTRY_VERIFY(!slave->HasOutstandingRequest(board));
+        QVERIFY(wentOut(moderation->RequestMedia(board, true)));
+        // Withdrawn: asked again at once.
+        QVERIFY(wentOut(moderation->RequestMedia(board, false)));
+        QVERIFY(wentOut(moderation->RequestMedia(board, true)));
+        QTRY_COMPARE(sent(QStringLiteral("request tag=KRWB code=0")), 3);
+        QTRY_COMPARE(sent(QStringLiteral("request tag=KRWB code=1")), 1);
+
+        // A hundred grants in a row: a burst leaves, the rest is held back; a second later the
+        // right has a few packets again. Other rights keep their own rate.
+        const int held = slave->HeldBackRightPackets();
+        QElapsedTimer clock;
+        clock.start();
+        int accepted = 0;
+        for (int i = 0; i < 100; ++i)
+            accepted += wentOut(moderation->GrantMedia(bob.callId(), board, i % 2 == 0));
+        const qint64 tookMs = clock.elapsed();
+        QVERIFY2(accepted <= Moderation::RightPacketBurst + 1 + int(tookMs * Moderation::RightPacketsPerSecond / 1000),
+                 qPrintable(QString::number(accepted)));
+        QCOMPARE(slave->HeldBackRightPackets() - held, 100 - accepted);
+        QVERIFY(wentOut(moderation->GrantMedia(bob.callId(), 0x444E4148, true)));
+        QTest::qWait(1000);
+        QVERIFY(wentOut(moderation->GrantMedia(bob.callId(), board, true)));
+        QTRY_COMPARE(sent(QStringLiteral("grant subject=\\S+ tag=KRWB")), accepted + 1);
     }
 };
 

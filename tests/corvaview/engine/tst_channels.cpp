@@ -223,6 +223,8 @@ private slots:
         QCOMPARE(bobCall->sent.size(), 2);
 
         const RefPtr<WhiteboardMgr> receiver(new WhiteboardMgr);
+        receiver->SetParticipant(ann, true);
+        receiver->SetParticipant(bob, true);
         const RefPtr<ChannelRecorder> recorder(new ChannelRecorder);
         unsigned cookie = listen(receiver->BaseObject(), recorder.get(), IID_IWhiteboardEvents);
         const auto feed = [&](CapturingCall *from, int index, const QUuid &sender) {
@@ -260,10 +262,11 @@ private slots:
         UnadviseSink(receiver->BaseObject(), IID_IWhiteboardEvents, &cookie);
     }
 
-    // Unfinished messages of made-up senders neither refuse nor outlive a real sender's message:
-    // a flood of first fragments makes room, the oldest going first, a message already arriving
-    // last; whatever waits past the timeout is dropped.
-    void unfinishedMessagesNeverBlockOthers()
+    // Only participants' fragments take a place, and a message in progress is never given up for
+    // one that started after it: floods of first fragments under made-up ids, and from more
+    // participants than there are places, leave it whole; whatever waits past the timeout, or
+    // belongs to a participant that left, is dropped.
+    void floodsNeverEvictAMessageInProgress()
     {
         const RefPtr<CapturingCall> call(new CapturingCall);
         const RefPtr<WhiteboardMgr> sender(new WhiteboardMgr);
@@ -280,32 +283,127 @@ private slots:
         const auto feed = [&](int index, const QUuid &from) {
             receiver->OnPacket(1, packetOf(call->sent.value(index).second, from).get());
         };
-        const auto flood = [&](int count) {
-            for (int i = 0; i < count; ++i) {
+        QList<QUuid> crowd;
+        for (int i = 0; i < WhiteboardMgr::kMaxSenders * 2; ++i) {
+            crowd << QUuid::createUuid();
+            receiver->SetParticipant(crowd.last(), true);
+        }
+        const auto flood = [&](const QList<QUuid> &ids) {
+            for (const QUuid &id : ids) {
                 ++now;
-                feed(0, QUuid::createUuid());
+                feed(0, id);
             }
         };
+        const auto madeUp = [] {
+            QList<QUuid> ids;
+            for (int i = 0; i < WhiteboardMgr::kMaxSenders * 2; ++i)
+                ids << QUuid::createUuid();
+            return ids;
+        };
 
-        const QUuid ann = QUuid::createUuid(), bob = QUuid::createUuid();
-        flood(WhiteboardMgr::kMaxSenders * 2);
-        QCOMPARE(receiver->PendingMessages(), WhiteboardMgr::kMaxSenders);
+        const QUuid ann = QUuid::createUuid(), bob = QUuid::createUuid(), stranger = QUuid::createUuid();
+        receiver->SetParticipant(ann, true);
+        receiver->SetParticipant(bob, true);
+        // Made-up senders take no place at all, not even a whole message.
+        flood(madeUp());
+        feed(0, stranger);
+        feed(1, stranger);
+        feed(2, stranger);
+        QCOMPARE(receiver->PendingMessages(), 0);
+        QVERIFY(recorder->boards.isEmpty());
+
+        // Between the first and the second fragment: made-up ids, then more participants than
+        // there are places. Every newer message waits its turn; the older one arrives whole.
         feed(0, ann);
+        flood(madeUp());
+        flood(crowd);
+        QCOMPARE(receiver->PendingMessages(), WhiteboardMgr::kMaxSenders);
         feed(1, ann);
-        flood(WhiteboardMgr::kMaxSenders * 2);
+        flood(madeUp() + crowd);
         feed(2, ann);
         QCOMPARE(recorder->boards.size(), 1);
         QCOMPARE(recorder->boards[0].sender, ann);
         QVERIFY(recorder->boards[0].data == data);
+        // Its place goes to the next participant to start.
+        feed(0, bob);
+        feed(1, bob);
+        feed(2, bob);
+        QCOMPARE(recorder->boards.size(), 2);
+        QCOMPARE(recorder->boards[1].sender, bob);
+
+        // A participant that leaves takes its message with it; one that comes back starts over.
+        receiver->SetParticipant(crowd[0], false);
+        QCOMPARE(receiver->PendingMessages(), WhiteboardMgr::kMaxSenders - 2);
+        receiver->SetParticipant(crowd[0], true);
+        feed(1, crowd[0]);
+        feed(2, crowd[0]);
+        QCOMPARE(recorder->boards.size(), 2);
 
         // Past the timeout every unfinished message is gone, and a late fragment delivers nothing.
         feed(0, bob);
         feed(1, bob);
         now += WhiteboardMgr::kFragmentTimeoutMs + 1;
-        feed(0, QUuid::createUuid());
+        feed(0, ann);
         QCOMPARE(receiver->PendingMessages(), 1);
         feed(2, bob);
+        QCOMPARE(recorder->boards.size(), 2);
+
+        // A new call reports its participants afresh.
+        receiver->DetachCall();
+        feed(0, bob);
+        QCOMPARE(receiver->PendingMessages(), 0);
+        UnadviseSink(receiver->BaseObject(), IID_IWhiteboardEvents, &cookie);
+    }
+
+    // The byte budget of unfinished messages is shared the same way: a newer message that no longer
+    // fits is dropped, and an older one that grows past it pushes the newest out.
+    void theByteBudgetFavoursOlderMessages()
+    {
+        const RefPtr<CapturingCall> call(new CapturingCall);
+        const RefPtr<WhiteboardMgr> sender(new WhiteboardMgr);
+        attach(sender.get(), call.get());
+        sender->SendData(QUuid(), pattern(10000, 'e'), false, false);
+        // A first fragment carries 4062 bytes and a further one 4070: a message of 8243 further
+        // fragments is as large as a message may be; three half done fit the budget, four do not.
+        const int further = 8243, half = 4200;
+        const quint64 total = 4062 + quint64(further) * 4070;
+        const qint64 halfBytes = 4062 + qint64(half) * 4070;
+        QVERIFY(total <= WhiteboardMgr::kMaxMessageBytes);
+        QVERIFY(3 * halfBytes <= WhiteboardMgr::kMaxPendingBytes && 4 * halfBytes > WhiteboardMgr::kMaxPendingBytes);
+        QByteArray first = call->sent.value(0).second;
+        first.replace(26, 8, QByteArray::fromHex(QByteArray::number(total, 16).rightJustified(16, '0')));
+        const QByteArray middle = call->sent.value(1).second;
+
+        const RefPtr<WhiteboardMgr> receiver(new WhiteboardMgr);
+        const RefPtr<ChannelRecorder> recorder(new ChannelRecorder);
+        unsigned cookie = listen(receiver->BaseObject(), recorder.get(), IID_IWhiteboardEvents);
+        QUuid ids[4];
+        for (QUuid &id : ids) {
+            id = QUuid::createUuid();
+            receiver->SetParticipant(id, true);
+        }
+        const auto more = [&](const QUuid &from, int count) {
+            for (int i = 0; i < count; ++i)
+                receiver->OnPacket(1, packetOf(middle, from).get());
+        };
+        for (const QUuid &id : ids)
+            receiver->OnPacket(1, packetOf(first, id).get());
+        for (const QUuid &id : ids)
+            more(id, half);
+        // The newest ran out of room and went.
+        QCOMPARE(receiver->PendingMessages(), 3);
+        // The oldest grows past the budget: the newest left (the third) makes room, the second stays.
+        more(ids[0], further - half);
         QCOMPARE(recorder->boards.size(), 1);
+        QCOMPARE(recorder->boards[0].sender, ids[0]);
+        QCOMPARE(quint64(recorder->boards[0].data.size()), total);
+        QCOMPARE(receiver->PendingMessages(), 1);
+        more(ids[2], 1);
+        more(ids[3], 1);
+        QCOMPARE(receiver->PendingMessages(), 1);
+        more(ids[1], further - half);
+        QCOMPARE(recorder->boards.size(), 2);
+        QCOMPARE(recorder->boards[1].sender, ids[1]);
         UnadviseSink(receiver->BaseObject(), IID_IWhiteboardEvents, &cookie);
     }
 
@@ -328,7 +426,10 @@ private slots:
             s.board->SetContext(peers[i]->manager->GetContext());
             s.chatCookie = listen(s.chat->BaseObject(), s.recorder.get(), IID_IChatEvents);
             s.boardCookie = listen(s.board->BaseObject(), s.recorder.get(), IID_IWhiteboardEvents);
-            // The presentation's channel router, as far as these channels go.
+            // The presentation's participant list and channel router, as far as these channels go.
+            peers[i]->recorder->onParticipant = [&s](const QUuid &call, bool present) {
+                s.board->SetParticipant(call, present);
+            };
             peers[i]->recorder->onData = [&s](int channel, IPacket *packet) {
                 quint32 tag = 0;
                 if (KR_FAILED(PacketFormat::ChannelTagOf(packet, &tag)))
@@ -342,6 +443,9 @@ private slots:
             QTRY_COMPARE(peers[i]->recorder->state(), int(INetworkCall::InCall));
             QCOMPARE(s.chat->AttachCall(peers[i]->call().get()), KR_S_OK);
             QCOMPARE(s.board->AttachCall(peers[i]->call().get()), KR_S_OK);
+            // Whoever was announced before the channels were attached.
+            for (const QUuid &call : peers[i]->recorder->names.keys())
+                s.board->SetParticipant(call, true);
         }
         const QString annId = ann.callId().toString();
         QVERIFY(KR_SUCCEEDED(sides[0].chat->SendChat(QUuid(), QStringLiteral(" hello"), false)));
@@ -392,6 +496,7 @@ private slots:
 
         for (int i = 0; i < 2; ++i) {
             peers[i]->recorder->onData = nullptr;
+            peers[i]->recorder->onParticipant = nullptr;
             UnadviseSink(sides[i].chat->BaseObject(), IID_IChatEvents, &sides[i].chatCookie);
             UnadviseSink(sides[i].board->BaseObject(), IID_IWhiteboardEvents, &sides[i].boardCookie);
         }

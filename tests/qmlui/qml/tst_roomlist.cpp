@@ -23,6 +23,8 @@ Item {
     property int selected: 0
     function showPresentationRect(show) { log.push("showPresentationRect(" + show + ")") }
     function activateTab(tab) { log.push("activateTab(" + tab + ")") }
+    // The scene's room page, as the main scene's own function loads it.
+    function loadRoomPage(code, afterValidate) { log.push("load(" + code + ")") }
     QtObject {
         id: config
         property string recentRoomName: ""
@@ -38,11 +40,6 @@ Item {
         property color infoLightColor: "white"
         property color infoShadeColor: "#cccccc"
         function addDialedNumber(n) { mainRect.log.push("addDialedNumber(" + n + ")") }
-    }
-    QtObject {
-        id: webView
-        function initializeUrl(code, afterValidate) { mainRect.log.push("load(" + code + ")") }
-        function blankUrl() { mainRect.log.push("blankUrl()") }
     }
     QtObject { id: accountDialog; property bool isValidated: false }
     QtObject { id: btnJoinSelectedSession; objectName: "join"; property bool isEnabled: true }
@@ -278,6 +275,35 @@ private slots:
         QMetaObject::invokeMethod(m_dialog, "addNewRoom");
         QCOMPARE(m_log.take(), QStringList{QStringLiteral("createSession()")});
         QCOMPARE(state(), QStringLiteral("closed"));
+    }
+
+    // A room name from the service shows as written in the list and the information box: the
+    // styled texts carry it escaped, so no tag in it is read.
+    void hostileRoomNamesShowAsWritten()
+    {
+        const QString name = QStringLiteral("<img src=\"/dev/zero\">budget.xlsx");
+        m_model->SlotSessionAdded(name, QStringLiteral("1111111"), 0, false, 1, true, false);
+        m_session->rows = 1;
+        QMetaObject::invokeMethod(m_view->item("sessionInfoBox"), "setInfo", Q_ARG(QVariant, name),
+                                  Q_ARG(QVariant, QStringLiteral("<b>1111111</b>")));
+        QCoreApplication::processEvents();
+        QList<QQuickItem *> items{m_view->rootObject()};
+        for (int i = 0; i < items.size(); ++i)
+            items += items.at(i)->childItems();
+        int seen = 0;
+        for (QQuickItem *item : qAsConst(items)) {
+            if (!item->inherits("QQuickText"))
+                continue;
+            const QString text = item->property("text").toString();
+            if (!text.contains(QLatin1String("budget.xlsx")) && !text.contains(QLatin1String("1111111")))
+                continue;
+            ++seen;
+            if (item->property("textFormat").toInt() == 0 /* Text.PlainText */)
+                continue;
+            QVERIFY2(!text.contains(QLatin1String("<img")) && !text.contains(QLatin1String("<b>1111111")),
+                     qPrintable(text));
+        }
+        QVERIFY(seen >= 3); // the row's name, the box's room and its access code
     }
 
     void infoBoxShowsOneRowAndTheConnectionState()

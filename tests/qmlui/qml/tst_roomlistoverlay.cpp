@@ -24,6 +24,7 @@ Item {
     width: 800; height: 600
     function showPresentationRect(show) {}
     function activateTab(tab) {}
+    function loadRoomPage(code, afterValidate) {}
     QtObject {
         id: config
         property string recentRoomName: ""
@@ -39,7 +40,6 @@ Item {
         property color infoLightColor: "white"
         property color infoShadeColor: "#cccccc"
     }
-    QtObject { id: webView; function initializeUrl(code, afterValidate) {} function blankUrl() {} }
     QtObject { id: accountDialog; property bool isValidated: true }
     InfoPanel { id: sessionInfoBox; visible: false }
     Host { objectName: "roomPage"; x: 0; y: 70; width: 800; height: 530 }

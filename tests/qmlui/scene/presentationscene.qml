@@ -15,6 +15,16 @@ Item {
     function activateTab(tab) { record("activateTab:" + tab) }
     function setShareScreenButtonsEnabled(on) { record("shareButtons:" + on) }
     function setRoomStatusText(text) { record("status:" + text) }
+    function restoreRoomStatusText() { record("restoreStatus") }
+    function setShareScreenImage(image) { record("shareImage") }
+    function setShareScreenIdleImage() { record("shareIdleImage") }
+    function setWhiteboardPanelVisible(visible) { record("whiteboardPanel:" + visible) }
+    function showScalingToolTip(text) { record("scalingTip") }
+    function showToolbarsBalloon() { record("balloon") }
+    function hideToolbarsBalloon() { record("hideBalloon") }
+    function hideAllToolBars() { record("hideToolBars") }
+    function showAllToolBars() { record("showToolBars") }
+    function tr(text) { return text }
 
     QtObject {
         id: session

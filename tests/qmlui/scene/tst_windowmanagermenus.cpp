@@ -129,6 +129,132 @@ private slots:
         QVERIFY(!m_main->log.take().contains(dialled));
     }
 
+    // The two fixed entries open their windows and dial nothing.
+    void roomsMenuFixedEntriesOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("join another meeting") << "Join another meeting..." << "showJoinMeeting";
+        QTest::newRow("play a recording") << "Play a Recording..." << "playRecording";
+    }
+    void roomsMenuFixedEntriesOpenTheirWindows()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, opened);
+        KrWindowManager wm;
+        wm.showJoinRoomsMenu(nullptr);
+        m_main->log.take();
+        QAction *action = actionNamed(wm.roomsMenu(), entry);
+        QVERIFY(action);
+        action->trigger();
+        wm.SlotRoomsMenuActionTriggered(action);
+        QCOMPARE(m_main->log.take(), QStringList{opened});
+    }
+
+    // The scene's buttons reach the main window's dialogs and tools through these operations,
+    // called by name as the scene calls them.
+    void operationsOpenTheMainWindowsTools_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QVariantList>("arguments");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("preferences") << "showPreferencesDialog" << QVariantList() << "preferences";
+        QTest::newRow("support") << "showSupportDialog" << QVariantList() << "support";
+        QTest::newRow("file manager") << "showFileManager" << QVariantList() << "files";
+        QTest::newRow("call information") << "showInfoDialog" << QVariantList() << "callInfo";
+        QTest::newRow("audio tuning") << "showAudioTuningWizardDialog" << QVariantList() << "showTuner";
+        QTest::newRow("audio tuning hidden") << "hideAudioTuningWizardDialog" << QVariantList() << "hideTuner";
+        QTest::newRow("annotation shown") << "showAnnotationToolBar" << QVariantList{true} << "annotation:1:1";
+        QTest::newRow("annotation hidden") << "showAnnotationToolBar" << QVariantList{false} << "annotation:0:1";
+        QTest::newRow("annotation, no argument") << "showAnnotationToolBar" << QVariantList() << "annotation:1:1";
+        QTest::newRow("annotation from the mini tool bar")
+            << "showAnnotationToolBarFromMiniToolBar" << QVariantList{true} << "annotation:1:0";
+        QTest::newRow("annotation from the mini tool bar, no argument")
+            << "showAnnotationToolBarFromMiniToolBar" << QVariantList() << "annotation:1:0";
+        QTest::newRow("annotation slot") << "SlotShowAnnotationToolBar" << QVariantList() << "annotation:1:1";
+        QTest::newRow("speakerphone") << "toggleSpeakerPhoneButton" << QVariantList() << "toggleSpeakerPhone";
+    }
+    void operationsOpenTheMainWindowsTools()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QVariantList, arguments);
+        QFETCH(QString, opened);
+        KrWindowManager wm;
+        m_main->log.take();
+        const QByteArray name = operation.toLatin1();
+        const bool called = arguments.isEmpty()
+            ? QMetaObject::invokeMethod(&wm, name.constData())
+            : QMetaObject::invokeMethod(&wm, name.constData(), Q_ARG(bool, arguments.first().toBool()));
+        QVERIFY(called);
+        QCOMPARE(m_main->log.take(), QStringList{opened});
+    }
+
+    // The audio tuning wizard's close (announced through the scene) hides it and brings the
+    // windows back.
+    void closedTunerIsHidden()
+    {
+        KrWindowManager wm;
+        m_main->log.take();
+        emit KrScene::instance()->SignalAudioTunerClosed();
+        QVERIFY(m_main->log.take().contains(QStringLiteral("hideTuner")));
+    }
+
+    // The speakerphone's picture and whether it is offered are properties with change signals; a
+    // saved change announces the offer only when it changed.
+    void speakerPhoneProperties()
+    {
+        m_main->speakerPhoneOffered = false;
+        KrWindowManager wm;
+        QSignalSpy icon(&wm, &KrWindowManager::speakerPhoneIconChanged);
+        QSignalSpy offered(&wm, &KrWindowManager::isSpeakerPhoneConfiguredAndVoipEnabledChanged);
+        QCOMPARE(wm.property("currentSpeakerPhoneIcon").toString(), QString());
+        wm.SlotSpeakerPhoneToggled(QStringLiteral(":/Images/Resources/telephone.png"));
+        QCOMPARE(icon.count(), 1);
+        QCOMPARE(wm.property("currentSpeakerPhoneIcon").toString(), QStringLiteral(":/Images/Resources/telephone.png"));
+
+        QCOMPARE(wm.property("isSpeakerPhoneConfiguredAndVoipEnabled").toBool(), false);
+        wm.SlotSetupChanged();
+        QCOMPARE(offered.count(), 0);
+        m_main->speakerPhoneOffered = true;
+        wm.SlotSetupChanged();
+        wm.SlotSetupChanged();
+        QCOMPARE(offered.count(), 1);
+        QCOMPARE(wm.property("isSpeakerPhoneConfiguredAndVoipEnabled").toBool(), true);
+        m_main->speakerPhoneOffered = false;
+        wm.SlotSetupChanged();
+        QCOMPARE(offered.count(), 2);
+    }
+
+    // The preferences dialog shown or hidden: a signed-in user gets the main window back (the login
+    // window closes), anybody else the login window alone.
+    void preferencesVisibilityDecidesTheWindows_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<bool>("mainShown");
+        QTest::newRow("signed in") << true << QStringList{"closeLogin", "hideLogin"} << true;
+        QTest::newRow("not signed in") << false << QStringList{"showLogin"} << false;
+    }
+    void preferencesVisibilityDecidesTheWindows()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(QStringList, calls);
+        QFETCH(bool, mainShown);
+        m_main->xps.accountRecord.validated = signedIn;
+        m_main->showMain = signedIn;
+        KrWindowManager wm;
+        QSignalSpy changed(&wm, &KrWindowManager::preferencesDialogVisibleChanged);
+        m_main->widget.setVisible(!mainShown);
+        m_main->log.take();
+        wm.SlotPreferencesDialogVisibilityChanged();
+        QCOMPARE(m_main->log.take(), calls);
+        QCOMPARE(m_main->widget.isVisible(), mainShown);
+        QCOMPARE(changed.count(), 1);
+        m_main->preferencesVisible = true;
+        QVERIFY(wm.property("isPreferencesDialogVisible").toBool());
+        m_main->widget.hide();
+    }
+
     void dialingFromACallAsksFirst_data()
     {
         QTest::addColumn<QString>("answer");

@@ -301,6 +301,29 @@ private slots:
         QTest::newRow("desktop entry") << "x.desktop" << QByteArray("[Desktop Entry]\nExec=sh\n") << false << true;
         QTest::newRow("ELF program") << "prog" << QByteArray("\x7f" "ELF\x02\x01\x01", 7) << false << true;
         QTest::newRow("Windows program") << "setup.exe" << QByteArray("MZ") << false << true;
+        // Documents by name whose bytes are a container or the same type open at once.
+        const QByteArray zip("PK\x03\x04\x14\0\0\0\0\0", 10);
+        QTest::newRow("pdf") << "a.pdf" << QByteArray("%PDF-1.4\n") << false << false;
+        QTest::newRow("word docx") << "a.docx" << zip << false << false;
+        QTest::newRow("excel xlsx") << "a.xlsx" << zip << false << false;
+        QTest::newRow("writer odt") << "a.odt" << zip << false << false;
+        QTest::newRow("word doc") << "a.doc" << QByteArray("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1", 8) << false << false;
+        QTest::newRow("csv") << "a.csv" << QByteArray("a,b\n1,2\n") << false << false;
+        QTest::newRow("jpeg") << "a.jpg" << QByteArray("\xff\xd8\xff\xe0", 4) << false << false;
+        // Everything else asks, whatever the system's handler would do with it.
+        for (const char *suffix : {"jnlp", "flatpakref", "flatpakrepo", "snap", "xpi", "crx", "pyz", "war", "zsh",
+                                   "ksh", "fish"})
+            QTest::newRow(suffix) << QStringLiteral("a.%1").arg(QLatin1String(suffix)) << zip << false << true;
+        QTest::newRow("unknown type") << "a.qqz" << QByteArray("hello") << false << true;
+        QTest::newRow("no suffix") << "README" << QByteArray("hello") << false << true;
+        QTest::newRow("web page") << "a.html" << QByteArray("<html><script>x()</script></html>") << false << true;
+        QTest::newRow("svg picture") << "a.svg" << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"/>") << false
+                                     << true;
+        QTest::newRow("word with macros") << "a.docm" << zip << false << true;
+        // The content counts too: a document name on a program or a script asks.
+        QTest::newRow("pdf holding a program") << "a.pdf" << QByteArray("\x7f" "ELF\x02\x01\x01", 7) << false << true;
+        QTest::newRow("docx holding a script") << "a.docx" << QByteArray("#!/bin/sh\nid\n") << false << true;
+        QTest::newRow("executable pdf") << "b.pdf" << QByteArray("%PDF-1.4\n") << true << true;
     }
     void openingWhatMayRunAsksFirst()
     {

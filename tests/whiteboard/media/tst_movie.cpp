@@ -42,7 +42,8 @@ public:
     void stop() override { calls << QStringLiteral("stop"); }
     void seek(qint64 ms) override { calls << QStringLiteral("seek %1").arg(ms); }
     qint64 currentTime() const override { return time; }
-    Phonon::State state() const override { return Phonon::LoadingState; }
+    Phonon::State current = Phonon::LoadingState;
+    Phonon::State state() const override { return current; }
     QString errorString() const override { return error; }
     void setSource(const QString &s) override
     {
@@ -287,6 +288,11 @@ private slots:
         emit movie.mediaObject()->tick(7000);
         QCOMPARE(state(Phonon::StoppedState), (QList<bool>{true, false, false}));
         QCOMPARE(movie.timeText(), QStringLiteral("00:00"));
+        // A tick the player sent before it stopped, arriving after the stop: the time stays at zero.
+        g_lastMedia->current = Phonon::StoppedState;
+        emit movie.mediaObject()->tick(8000);
+        QCOMPARE(movie.timeText(), QStringLiteral("00:00"));
+        g_lastMedia->current = Phonon::LoadingState;
         QVERIFY(m_seam.texts.isEmpty());
         state(Phonon::ErrorState);
         QCOMPARE(m_seam.texts, QStringList{"no codec"});

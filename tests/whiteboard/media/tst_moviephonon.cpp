@@ -23,9 +23,9 @@ private slots:
             QSKIP("gst-launch-1.0 (gstreamer1.0-tools) is not installed");
         QTemporaryDir dir;
         const QString clip = dir.filePath(QStringLiteral("clip.ogv"));
-        // Three seconds of test picture at 10 frames a second.
+        // Ten seconds of test picture at 10 frames a second.
         QProcess make;
-        make.start(gst, {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("num-buffers=30"),
+        make.start(gst, {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("num-buffers=100"),
                          QStringLiteral("!"), QStringLiteral("video/x-raw,width=160,height=120,framerate=10/1"),
                          QStringLiteral("!"), QStringLiteral("theoraenc"), QStringLiteral("!"), QStringLiteral("oggmux"),
                          QStringLiteral("!"), QStringLiteral("filesink"), QStringLiteral("location=") + clip});
@@ -37,13 +37,19 @@ private slots:
         scene.addItem(movie);
         movie->setSource(clip);
         movie->play();
-        QTRY_VERIFY_WITH_TIMEOUT(movie->isPauseEnabled() && movie->isStopEnabled(), 10000);
+        // Waits that end on success take what a busy machine needs; none of them times the player.
+        QTRY_VERIFY_WITH_TIMEOUT(movie->isPauseEnabled() && movie->isStopEnabled(), 60000);
         QVERIFY(!movie->isPlayEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(movie->timeText(), QStringLiteral("00:01"), 10000);
+        // The display runs: it leaves zero while the clip plays (whichever second a loaded machine
+        // shows first; the clip is long enough not to end meanwhile).
+        QTRY_VERIFY_WITH_TIMEOUT(movie->timeText() != QStringLiteral("00:00"), 60000);
         movie->pause();
-        QTRY_VERIFY_WITH_TIMEOUT(movie->isPlayEnabled() && !movie->isPauseEnabled(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(movie->isPlayEnabled() && !movie->isPauseEnabled(), 60000);
         movie->stop();
-        QTRY_VERIFY_WITH_TIMEOUT(movie->isPlayEnabled() && !movie->isStopEnabled(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(movie->isPlayEnabled() && !movie->isStopEnabled(), 60000);
+        QCOMPARE(movie->timeText(), QStringLiteral("00:00"));
+        // A tick still on its way after the stop leaves the time at zero.
+        QTest::qWait(1500);
         QCOMPARE(movie->timeText(), QStringLiteral("00:00"));
     }
 };

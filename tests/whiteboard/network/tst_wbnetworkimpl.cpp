@@ -5,6 +5,8 @@
 #include "whiteboard/network/wbids.h"
 #include "whiteboard/network/wbmessage.h"
 #include "whiteboard/network/wbnetworkimpl.h"
+#include "whiteboard/network/wbnetworking.h"
+#include "app/core/krlog.h"
 
 #include <QtTest/QtTest>
 
@@ -347,6 +349,25 @@ void TestWbNetworkImpl::dispatchRefusesMalformedMaps()
     // The block as written still goes through.
     QCOMPARE(dispatchAll(s, s.blocks.last()), QList<bool>{true});
     QCOMPARE(r.calls.size(), 1);
+
+    // A participant's refused message is one line of the log that names the participant.
+    QStringList lines;
+    KrLog::setReceiver([&lines](const QString &text, int) {
+        lines << text;
+        return 0;
+    });
+    WbRecorder received;
+    WbNetworking net(nullptr, &received);
+    const QString mallory = QStringLiteral("{0000000f-0000-0000-0000-0000000000ff}");
+    net.packetReceived(0, block, mallory);
+    net.packetReceived(0, block, mallory);
+    KrLog::setReceiver(nullptr);
+    QCOMPARE(lines.size(), 2);
+    for (const QString &line : qAsConst(lines)) {
+        QVERIFY2(line.contains(mallory) && line.contains(QLatin1String("malformed")), qPrintable(line));
+        QVERIFY(line.contains(QStringLiteral("kind %1").arg(uchar(block[8]))));
+    }
+    QVERIFY(received.calls.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestWbNetworkImpl)

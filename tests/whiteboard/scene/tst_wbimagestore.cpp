@@ -38,6 +38,9 @@ private slots:
     void removeAndClearForgetLinks();
     void picturesDecodedTogetherMatchThoseDecodedOneByOne();
     void picturesDecodedAheadServeOnlyTheirOwnBytes();
+    void shownPixelsStayWithinTheBudgets_data();
+    void shownPixelsStayWithinTheBudgets();
+    void largePicturesAreShownScaledWithTheirBytesKept();
 };
 
 void TestWbImageStore::identicalPictureIsStoredOnceAndLinkedPerSlide()
@@ -269,4 +272,51 @@ void TestWbImageStore::picturesDecodedAheadServeOnlyTheirOwnBytes()
 }
 
 QTEST_MAIN(TestWbImageStore)
+void TestWbImageStore::shownPixelsStayWithinTheBudgets_data()
+{
+    QTest::addColumn<qint64>("declared");
+    QTest::addColumn<qint64>("workbook");
+    QTest::addColumn<qint64>("shown");
+    const qint64 picture = WbImageStore::MaxShownPicturePixels;
+    const qint64 book = WbImageStore::MaxShownWorkbookPixels;
+    QTest::newRow("small, small workbook") << qint64(640 * 480) << qint64(640 * 480) << qint64(640 * 480);
+    QTest::newRow("large picture alone") << 4 * picture << 4 * picture << picture;
+    QTest::newRow("workbook at the budget") << book / 4 << book << book / 4;
+    QTest::newRow("workbook twice the budget") << book / 4 << 2 * book << book / 8;
+    QTest::newRow("workbook at the pixel budget")
+        << WbImageStore::MaxPicturePixels << WbImageStore::MaxWorkbookPixels
+        << qMin(picture, WbImageStore::MaxPicturePixels * book / WbImageStore::MaxWorkbookPixels);
+    QTest::newRow("never none") << qint64(1) << WbImageStore::MaxWorkbookPixels << qint64(1);
+}
+
+void TestWbImageStore::shownPixelsStayWithinTheBudgets()
+{
+    QFETCH(qint64, declared);
+    QFETCH(qint64, workbook);
+    QFETCH(qint64, shown);
+    QCOMPARE(WbImageStore::shownPixels(declared, workbook), shown);
+}
+
+// A picture beyond what is shown decodes scaled, in its proportions, one by one and together
+// alike; the store keeps the bytes it was given.
+void TestWbImageStore::largePicturesAreShownScaledWithTheirBytesKept()
+{
+    TestWhiteBoard wb;
+    WbImageStore *store = wb.book.imageStore();
+    QImage wide(8000, 4000, QImage::Format_Mono);
+    wide.fill(1);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && wide.save(&buffer, "png"));
+    const int id = store->addImageBytes(&wb, 1, png, QStringLiteral("png"));
+    QVERIFY(id >= 0);
+    QCOMPARE(store->entry(id).bytes, png);
+    const QImage shown = store->picture(id);
+    QVERIFY(qint64(shown.width()) * shown.height() <= WbImageStore::MaxShownPicturePixels);
+    QVERIFY(shown.width() > 4000);
+    QCOMPARE(shown.width() / 100, 2 * shown.height() / 100);
+    QCOMPARE(store->pictures({id}).value(id).size(), shown.size());
+    QCOMPARE(WbImageStore::decodePicture(png, 0).size(), wide.size()); // 0: whole
+}
+
 #include "tst_wbimagestore.moc"

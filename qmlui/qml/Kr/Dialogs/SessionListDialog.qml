@@ -130,10 +130,8 @@ Item {
         KrSessionListModel.setCurrentRoomAccessCode(config.recentRoomNumber)
     }
     function checkConnectedSession() { KrSessionListModel.checkConnectedSession() }
-    // Room creation is the window manager's menu work; absent in a scene without it.
-    function createSession() {
-        return typeof windowManager.createSession === "function" ? windowManager.createSession() : 0
-    }
+    // Room creation is the window manager's menu work.
+    function createSession() { return windowManager.createSession() }
     function addNewRoom() {
         if (!accountDialog.isValidated)
             return
@@ -361,12 +359,12 @@ Item {
                 Text {
                     width: parent.width; wrapMode: Text.Wrap; textFormat: Text.StyledText
                     font.pixelSize: sessionDialog.fontSize
-                    text: sessionDialog.tr(QT_TRANSLATE_NOOP("", "<b>Name:</b> %1")).arg(config.recentRoomName)
+                    text: sessionDialog.tr(QT_TRANSLATE_NOOP("", "<b>Name:</b> %1")).arg(PlainText.escape(config.recentRoomName))
                 }
                 Text {
                     width: parent.width; wrapMode: Text.Wrap; textFormat: Text.StyledText
                     font.pixelSize: sessionDialog.fontSize
-                    text: sessionDialog.tr(QT_TRANSLATE_NOOP("", "<b>Access Code:</b> %1")).arg(config.recentRoomNumber)
+                    text: sessionDialog.tr(QT_TRANSLATE_NOOP("", "<b>Access Code:</b> %1")).arg(PlainText.escape(config.recentRoomNumber))
                 }
             }
             MouseArea {
@@ -455,12 +453,12 @@ Item {
                 Text {
                     width: parent.width; wrapMode: Text.Wrap; textFormat: Text.StyledText
                     font.pixelSize: sessionDialog.fontSize
-                    text: sessionDialog.tr(QT_TRANSLATE_NOOP("", "<b>Name:</b> ")) + row.roomName
+                    text: sessionDialog.tr(QT_TRANSLATE_NOOP("", "<b>Name:</b> ")) + PlainText.escape(row.roomName)
                 }
                 Text {
                     width: parent.width; wrapMode: Text.Wrap; textFormat: Text.StyledText
                     font.pixelSize: sessionDialog.fontSize
-                    text: "<b>Access Code:</b> " + row.roomCode
+                    text: "<b>Access Code:</b> " + PlainText.escape(row.roomCode)
                 }
             }
             Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: config.frameColor }

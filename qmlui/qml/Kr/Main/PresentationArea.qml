@@ -37,11 +37,8 @@ Item {
         State { name: presentationRect.strWhiteboardAndSharedScreen }
     ]
 
-    function call(name, args) {
-        if (scene && typeof scene[name] === "function")
-            return scene[name].apply(scene, args || [])
-        return undefined
-    }
+    // The scene's operations; without a scene (a document on its own) nothing is asked.
+    function call(name, args) { return scene ? scene[name].apply(scene, args || []) : undefined }
     function tr(text) { var t = call("tr", [text]); return t === undefined ? text : t }
     function inSession() { return sessionOptions && sessionOptions.isSessionInProgress === true }
     function hasPresenter() { return sessionOptions && sessionOptions.hasPresenter === true }

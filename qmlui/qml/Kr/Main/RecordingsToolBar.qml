@@ -29,7 +29,7 @@ Row {
             } else {
                 if (config)
                     config.isCustomNumberSelected = true
-                if (typeof sendCmd === "function")
+                if (sendCmd)
                     sendCmd({ action: "playSelected" })
             }
         } else if (recordingOptions) {

@@ -20,11 +20,8 @@ Rectangle {
     height: 32
     width: row.width + 8
 
-    function call(name, args) {
-        if (scene && typeof scene[name] === "function")
-            return scene[name].apply(scene, args || [])
-        return undefined
-    }
+    // The scene's operations; without a scene (a document on its own) nothing is asked.
+    function call(name, args) { return scene ? scene[name].apply(scene, args || []) : undefined }
     function tr(text) { var t = call("tr", [text]); return t === undefined ? text : t }
     function zoom(inwards) {
         var screen = area.sharedScreen

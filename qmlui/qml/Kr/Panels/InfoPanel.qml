@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Kr.Controls 1.0
 
 // The room information box of the top bar: the chosen room's name and access code (one row at
 // most), the connection state and a status line.
@@ -23,8 +24,8 @@ Rectangle {
     function tr(text) { return translator ? translator.translate(text) + translator.emptyString : text }
 
     function setInfo(roomName, accessCode) {
-        var row = { "title": tr(QT_TRANSLATE_NOOP("", "<b>Room:</b> %1")).arg(roomName),
-                    "description": tr(QT_TRANSLATE_NOOP("", "<b>Access Code:</b> %1")).arg(accessCode),
+        var row = { "title": tr(QT_TRANSLATE_NOOP("", "<b>Room:</b> %1")).arg(PlainText.escape(roomName)),
+                    "description": tr(QT_TRANSLATE_NOOP("", "<b>Access Code:</b> %1")).arg(PlainText.escape(accessCode)),
                     "accessCode": accessCode }
         if (infoModel.count === 0)
             infoModel.append(row)

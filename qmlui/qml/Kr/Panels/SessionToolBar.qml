@@ -23,12 +23,6 @@ Row {
 
     function tr(text) { return translator ? translator.translate(text) + translator.emptyString : text }
     function inSession() { return sessionOptions.isSessionInProgress === true }
-    // The window manager's dialogs and the annotation tool bar belong to its menus and actions;
-    // a window manager without one of them does nothing.
-    function wm(name, args) {
-        if (typeof windowManager[name] === "function")
-            windowManager[name].apply(windowManager, args || [])
-    }
 
     ImageButton {
         id: btnAudioTuningWizard
@@ -38,7 +32,7 @@ Row {
         imageWidth: 24; imageHeight: 24
         isTooltipEnabled: true
         tooltipText: toolBar.tr(QT_TRANSLATE_NOOP("", "Switch to Audio Tuning Wizard"))
-        onClicked: toolBar.wm("showAudioTuningWizardDialog")
+        onClicked: windowManager.showAudioTuningWizardDialog()
     }
     ImageButton {
         id: btnRecord
@@ -128,7 +122,7 @@ Row {
         onClicked: {
             windowManager.setMiniToolBarPos(settings.readInt(config.strMiniToolBarX),
                                             settings.readInt(config.strMiniToolBarY))
-            toolBar.wm("showAnnotationToolBar", [true])
+            windowManager.showAnnotationToolBar(true)
         }
     }
     ImageButton {
@@ -141,7 +135,7 @@ Row {
         tooltipText: toolBar.tr(QT_TRANSLATE_NOOP("", "Show the Support Dialog"))
         onClicked: {
             toolBar.showSupportDialogClicked()
-            toolBar.wm("showSupportDialog")
+            windowManager.showSupportDialog()
         }
     }
     ImageButton {
@@ -152,7 +146,7 @@ Row {
         imageWidth: 24; imageHeight: 24
         isTooltipEnabled: true
         tooltipText: toolBar.tr(QT_TRANSLATE_NOOP("", "Show the Call Information Dialog"))
-        onClicked: toolBar.wm("showInfoDialog")
+        onClicked: windowManager.showInfoDialog()
     }
 
     states: [

@@ -1,0 +1,48 @@
+#pragma once
+// MeetingRoles: the roles of the other participants that let their commands and grants pass, as
+// far as the service vouches for them. A participant's status line ("s:") is what it says of
+// itself: it sets the participant's icon and menu entries, never its rights here.
+//
+// - Moderators: the participants whose moderator right the web service confirmed to this client
+//   (its answer to this client's own addModerator or removeModerator).
+// - The host: the wire carries no word of the service about who hosts, only each client's own
+//   session record about itself. So a client whose record says it is not the host takes the one
+//   participant that said first that it hosts, and keeps it while it stays in the meeting; a
+//   later claim is refused and logged once. At the host's own client every claim is refused.
+//
+// The local user's roles are the session record's and the sharing client's (MeetingSession).
+//
+// Threads: GUI thread only.
+
+#include <QtCore/QSet>
+#include <QtCore/QString>
+
+#include <functional>
+
+class MeetingRoles
+{
+public:
+    // The service confirmed (true) or withdrew (false) the moderator right of the participant on
+    // this call.
+    void setConfirmedModerator(const QString &callGuid, bool moderator);
+    bool isConfirmedModerator(const QString &callGuid) const;
+
+    // The participant on this call said (its status line) that it hosts the meeting, or that it no
+    // longer does. Taken as the host when the local user does not host by the service's word and
+    // nobody else holds the role while present (present answers whether a call is still in the
+    // meeting). Returns whether the call holds the role afterwards.
+    bool claimHost(const QString &callGuid, bool claims, bool localIsHost,
+                   const std::function<bool(const QString &)> &present);
+    bool isHost(const QString &callGuid) const;
+
+    // The call ended: nobody holds a role any more.
+    void clear();
+
+private:
+    // The call identifier in one form; empty for a text that is not a call identifier.
+    static QString key(const QString &callGuid);
+
+    QSet<QString> m_moderators;
+    QString m_host;
+    QSet<QString> m_refusedHosts;
+};

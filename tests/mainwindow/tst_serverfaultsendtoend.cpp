@@ -1,0 +1,214 @@
+// A meeting whose data server misbehaves or goes away, the whole program twice: the host (a
+// moderator with the whiteboard) signs in and joins by access code, a guest follows a link.
+// - A server that passes every right request back to its sender: the host's "Share Board" leaves
+//   a bounded number of right packets, before and after the server grants the board.
+// - Links opened while in the meeting: the meeting's own link only shows it, another meeting's is
+//   refused with a notice; neither ends the call.
+// - The server stops and comes back: each client says the connection was lost (not the notice of
+//   a user's own leaving) and rejoins the same meeting with one key in the box it offers.
+// - The server stalls (SIGSTOP) for 20 s: each client shows that the meeting is not answering,
+//   and the notice goes when the server's keep-alives come again.
+#include "tq4e2e.h"
+
+#include <QtWidgets/QApplication>
+
+#include <csignal>
+
+namespace {
+
+// The host's "Share Board" in the main scene's side column (main-window coordinates).
+QPoint serverFaultsShareBoard(const QSize &window) { return QPoint(window.width() - 240 + 2 + 53 + 2 + 22 + 2 + 26, 20 + 3 + 30); }
+
+// The right packets (requests and grants) a connection sent, as the data server recorded them.
+int serverFaultsRightPackets(DataServerSim &data, const QString &connection)
+{
+    return data.lines().filter(QRegularExpression(QStringLiteral("^RIGHT %1 ").arg(QRegularExpression::escape(connection)))).size();
+}
+
+bool serverFaultsClosed(DataServerSim &data, const QString &connection)
+{
+    return data.lines().contains(QStringLiteral("CLOSED %1").arg(connection));
+}
+
+// Answers the client's visible boxes with this title by Return, each brought forward first; a
+// box that another window took the focus from before the key came is answered again.
+bool serverFaultsAnswer(const Client &client, const QString &title)
+{
+    const QString pattern = QStringLiteral("^%1$").arg(title);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const QStringList boxes = client.windowsTitled(pattern);
+        if (boxes.isEmpty())
+            return true;
+        for (const QString &box : boxes)
+            LoginWindowUser(box).key(QStringLiteral("Return"));
+        waitUntil([&] { return client.windowsTitled(pattern).isEmpty(); }, 2000);
+    }
+    return client.windowsTitled(pattern).isEmpty();
+}
+
+} // namespace
+
+class TestServerFaultsEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowManager> m_windowManager;
+
+private slots:
+    void initTestCase() { E2E_START_DESKTOP(m_windowManager); }
+    void cleanupTestCase() { m_windowManager.reset(); }
+
+    void boardRequestEchoStaysBounded()
+    {
+        E2eMeeting m;
+        const auto report = [&] { m.report(); };
+        m.accountFields = QStringLiteral("<wb>1</wb>");
+        m.sessionFields = QStringLiteral("<mod>1</mod>");
+        m.dataServerOptions = QStringList{QStringLiteral("--request-echo")};
+        E2E_VERIFY(m.bothInMeeting());
+        Client &host = m.host;
+        QString window;
+        E2E_VERIFY(waitUntil([&] { return !(window = e2eMainWindow(host)).isEmpty(); }, 20000));
+        serverFaultsAnswer(host, QStringLiteral("Connected"));
+        const QString connection = setUpsOf(m.data, kHostName).value(0);
+
+        // Share Board: the host, a moderator, takes the board; the server passes its request back.
+        const QRect geometry = e2eWindowGeometry(window);
+        const QPoint at = serverFaultsShareBoard(geometry.size());
+        E2E_VERIFY(LoginWindowUser(window).click(at.x(), at.y()));
+        E2E_VERIFY(waitUntil([&] { return host.logged(QStringLiteral("Whiteboard Request Presenter: 1")); }, 10000));
+        E2E_VERIFY(waitUntil([&] { return serverFaultsRightPackets(m.data, connection) > 0; }, 10000));
+        QTest::qWait(5000);
+        const int withoutGrant = serverFaultsRightPackets(m.data, connection);
+        std::fprintf(stderr, "right packets in 5 s without a grant: %d\n", withoutGrant);
+        // A grant and its request, at most a few a second.
+        E2E_VERIFY(withoutGrant <= 15);
+
+        // The server grants the board: the host's client answers nothing more.
+        QString callId;
+        for (const QString &line : m.data.lines())
+            if (line.startsWith(QStringLiteral("RECV %1 type=1 ").arg(connection)))
+                callId = line.section(QStringLiteral("id="), 1).section(QLatin1Char(' '), 0, 0);
+        E2E_VERIFY(!callId.isEmpty());
+        E2E_VERIFY(m.data.command(QStringLiteral("GRANT %1 KRWB 0").arg(callId)));
+        E2E_VERIFY(m.data.waitFor(QStringLiteral("GRANTED ")));
+        QTest::qWait(5000);
+        const int withGrant = serverFaultsRightPackets(m.data, connection) - withoutGrant;
+        std::fprintf(stderr, "right packets in 5 s after the grant: %d\n", withGrant);
+        E2E_VERIFY(withGrant <= 15);
+        E2E_VERIFY(!serverFaultsClosed(m.data, connection));
+        E2E_VERIFY(m.guest.terminate());
+        E2E_VERIFY(host.terminate());
+    }
+
+    void linksWhileInTheMeetingKeepIt()
+    {
+        E2eMeeting m;
+        const auto report = [&] { m.report(); };
+        E2E_VERIFY(m.bothInMeeting({commandRule(QStringLiteral("getSessionGuidFromPin"),
+                                                QStringLiteral("<pin>246802</pin><title>Design Corner</title>"),
+                                                {{QStringLiteral("pin"), QStringLiteral("246802")}})}));
+        Client &guest = m.guest;
+        const QString connection = setUpsOf(m.data, kGuestName).value(0);
+        const int lookups = requestsOf(m.service, QStringLiteral("getSessionGuidFromPin")).size();
+
+        // The meeting's own link: shown, nothing dialled.
+        E2E_VERIFY(guest.startAgain({QStringLiteral("corvaview:%1").arg(kAccessCode)}));
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("is the meeting in progress")); }, 20000));
+        // Another meeting's link: refused with a notice, nothing looked up.
+        E2E_VERIFY(guest.startAgain({QStringLiteral("corvaview:246802")}));
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("refused: a meeting is in progress")); }, 20000));
+        QString notice;
+        E2E_VERIFY(waitUntil([&] {
+            for (const QString &id : guest.windowsTitled(QStringLiteral(".")))
+                if (xdotool({QStringLiteral("getwindowname"), id}).contains(QStringLiteral("TQ5")))
+                    notice = id;
+            return !notice.isEmpty();
+        }, 10000));
+        E2E_VERIFY(LoginWindowUser(notice).key(QStringLiteral("Return")));
+        QTest::qWait(2000);
+        // Still in the meeting: one call set-up, its connection open, no new lookup.
+        E2E_VERIFY(setUpsOf(m.data, kGuestName).size() == 1);
+        E2E_VERIFY(!serverFaultsClosed(m.data, connection));
+        E2E_VERIFY(requestsOf(m.service, QStringLiteral("getSessionGuidFromPin")).size() == lookups);
+        E2E_VERIFY(guest.isRunning());
+        E2E_VERIFY(guest.terminate());
+        E2E_VERIFY(m.host.terminate());
+    }
+
+    void lostServerIsToldAndRejoinedInOneStep()
+    {
+        E2eMeeting m;
+        const auto report = [&] { m.report(); };
+        E2E_VERIFY(m.bothInMeeting());
+        const quint16 port = m.data.port;
+        m.data.stop();
+        for (Client *c : {&m.host, &m.guest}) {
+            E2E_VERIFY(waitUntil([&] { return c->logged(QStringLiteral("Data: Connection to the data server lost")); }, 20000));
+            E2E_VERIFY(waitUntil([&] { return !c->windowsTitled(QStringLiteral("^Rejoin Meeting$")).isEmpty(); }, 20000));
+            // Not the notice of a user's own leaving.
+            E2E_VERIFY(!c->logged(QStringLiteral("Disconnected: Your Call is Disconnected")));
+            E2E_VERIFY(c->logged(QStringLiteral("Connection Lost: The connection to the meeting was lost.")));
+        }
+        // The server comes back on its port; one key in each box rejoins the same meeting.
+        E2E_VERIFY(m.data.start({QStringLiteral("--port"), QString::number(port), QStringLiteral("--lifetime"),
+                                 QStringLiteral("600")}));
+        for (Client *c : {&m.host, &m.guest})
+            E2E_VERIFY(serverFaultsAnswer(*c, QStringLiteral("Rejoin Meeting")));
+        E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kHostName).size() == 1 && setUpsOf(m.data, kGuestName).size() == 1; },
+                             30000));
+        for (Client *c : {&m.host, &m.guest})
+            E2E_VERIFY(waitUntil([&] { return c->logged(QStringLiteral("Rejoining meeting '%1'").arg(kAccessCode)); }, 5000));
+        E2E_VERIFY(m.guest.terminate());
+        E2E_VERIFY(m.host.terminate());
+    }
+
+    void stalledServerIsNoticed()
+    {
+        E2eMeeting m;
+        const auto report = [&] { m.report(); };
+        m.dataServerOptions = QStringList{QStringLiteral("--keepalive-ms"), QStringLiteral("1000")};
+        E2E_VERIFY(m.bothInMeeting());
+        const qint64 server = m.data.pid();
+        E2E_VERIFY(server > 0);
+        // The clients time the server's keep-alives (two on a connection give the interval).
+        QTest::qWait(3000);
+        QElapsedTimer stalled;
+        stalled.start();
+        E2E_VERIFY(::kill(pid_t(server), SIGSTOP) == 0);
+        // Three keep-alive intervals, at least 5 s, then the next check of the second.
+        bool noticed = true;
+        for (Client *c : {&m.host, &m.guest})
+            noticed = noticed && waitUntil([&] { return !c->windowsTitled(QStringLiteral("^Meeting Not Answering$")).isEmpty(); }, 19000);
+        QTest::qWait(int(qMax<qint64>(0, 20000 - stalled.elapsed())));
+        ::kill(pid_t(server), SIGCONT);
+        E2E_VERIFY(noticed);
+        for (Client *c : {&m.host, &m.guest}) {
+            E2E_VERIFY(waitUntil([&] { return c->windowsTitled(QStringLiteral("^Meeting Not Answering$")).isEmpty(); }, 15000));
+            E2E_VERIFY(c->logged(QStringLiteral("Data: Meeting answering again")));
+        }
+        // The meeting went on: both are still connected.
+        E2E_VERIFY(!serverFaultsClosed(m.data, setUpsOf(m.data, kHostName).value(0)));
+        E2E_VERIFY(!serverFaultsClosed(m.data, setUpsOf(m.data, kGuestName).value(0)));
+        E2E_VERIFY(m.guest.terminate());
+        E2E_VERIFY(m.host.terminate());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    PrivateDisplay display;
+    QByteArray why;
+    if (!display.start(1280, 1024, 24, &why)) {
+        std::printf("SKIP   : TestServerFaultsEndToEnd needs an X display: %s\n", why.constData());
+        return 77;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QApplication app(argc, argv);
+    TestServerFaultsEndToEnd test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_serverfaultsendtoend.moc"
