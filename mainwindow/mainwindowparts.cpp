@@ -307,17 +307,32 @@ bool MainWindowParts::setUpScene(tq4 &window)
 {
     tq4Class &form = window.form();
     const Tq4ActionButtons &buttons = window.actionButtons();
+    // The window's first button pass makes the action buttons after the scene is set up, so they
+    // are registered after every pass (queued: a pass makes most of them after its announcement);
+    // a button registered before stays where it is.
+    const Tq4ActionButtons *made = &buttons;
+    const auto registerButtons = [this, made] {
+        if (!m_scene)
+            return;
+        const std::pair<KrSceneWidget, Tq4ActionButtons::Button> hosted[] = {
+            {KrSceneWidget::AddSessionButton, Tq4ActionButtons::AddSession},
+            {KrSceneWidget::JoinSessionButton, Tq4ActionButtons::JoinSession},
+            {KrSceneWidget::DisconnectButton, Tq4ActionButtons::Disconnect},
+            {KrSceneWidget::DisconnectAllButton, Tq4ActionButtons::DisconnectAll},
+            {KrSceneWidget::ShareStartButton, Tq4ActionButtons::StartPresentation},
+            {KrSceneWidget::ShareResumeButton, Tq4ActionButtons::ResumePresentation},
+            {KrSceneWidget::SharePauseButton, Tq4ActionButtons::PausePresentation},
+            {KrSceneWidget::LockButton, Tq4ActionButtons::Lock},
+            {KrSceneWidget::InviteButton, Tq4ActionButtons::Invite},
+            {KrSceneWidget::AudioTuningButton, Tq4ActionButtons::AudioTuning},
+        };
+        for (const auto &entry : hosted)
+            if (QWidget *button = made->button(entry.second))
+                m_scene->registerWidget(entry.first, button);
+    };
+    registerButtons();
+    QObject::connect(&window, &tq4::SignalAddedAudioTuningButton, &window, registerButtons, Qt::QueuedConnection);
     const std::pair<KrSceneWidget, QWidget *> shown[] = {
-        {KrSceneWidget::AddSessionButton, buttons.button(Tq4ActionButtons::AddSession)},
-        {KrSceneWidget::JoinSessionButton, buttons.button(Tq4ActionButtons::JoinSession)},
-        {KrSceneWidget::DisconnectButton, buttons.button(Tq4ActionButtons::Disconnect)},
-        {KrSceneWidget::DisconnectAllButton, buttons.button(Tq4ActionButtons::DisconnectAll)},
-        {KrSceneWidget::ShareStartButton, buttons.button(Tq4ActionButtons::StartPresentation)},
-        {KrSceneWidget::ShareResumeButton, buttons.button(Tq4ActionButtons::ResumePresentation)},
-        {KrSceneWidget::SharePauseButton, buttons.button(Tq4ActionButtons::PausePresentation)},
-        {KrSceneWidget::LockButton, buttons.button(Tq4ActionButtons::Lock)},
-        {KrSceneWidget::InviteButton, buttons.button(Tq4ActionButtons::Invite)},
-        {KrSceneWidget::AudioTuningButton, buttons.button(Tq4ActionButtons::AudioTuning)},
         {KrSceneWidget::HandRaiseCheckBox, form.chkAutoAccept},
         {KrSceneWidget::ParticipantList, form.listParticipants},
         {KrSceneWidget::HandRaiseList, form.listHandRaise},

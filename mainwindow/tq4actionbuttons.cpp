@@ -16,9 +16,8 @@ struct ButtonRow
     const char *icon;
     // The receivers that exist on the window today; the dialling, presenting, moderation, voice and
     // account controllers connect the others when they join the hub:
-    //   AudioTuning SlotActionAudioWizard, AddSession SlotActionAddSession, Lock SlotActionLock,
-    //   Invite SlotActionInvite, ViewPresentation SlotActionViewPresentation, HostSession
-    //   SlotActionHostSession, HandRaise SlotActionHandRaise, Mute SlotActionMute,
+    //   AudioTuning SlotActionAudioWizard, Lock SlotActionLock, ViewPresentation
+    //   SlotActionViewPresentation, HandRaise SlotActionHandRaise, Mute SlotActionMute,
     //   AccountSetup SlotActionAccountSetup, NetworkSettings SlotActionConfigureProxy.
     void (tq4::*clicked)();
     void (tq4::*menu)(QPushButton *, const QPoint &);
@@ -27,17 +26,17 @@ struct ButtonRow
 const ButtonRow kButtons[Tq4ActionButtons::Count] = {
     {&Tq4Texts::textAudioWizard, "Alt+W", "headset.png", nullptr, nullptr},
     {&Tq4Texts::textJoinMeeting, "Alt+J", "users1.png", &tq4::SlotActionJoinSession, nullptr},
-    {&Tq4Texts::textAddMeeting, "Alt+N", "window_new.png", nullptr, nullptr},
+    {&Tq4Texts::textAddMeeting, "Alt+N", "window_new.png", &tq4::SlotActionAddSession, nullptr},
     {&Tq4Texts::textDisconnect, "Alt+D", "error.png", &tq4::SlotActionDisconnect, nullptr},
     {&Tq4Texts::textDisconnectAll, "Alt+E", "stop.png", nullptr, &tq4::SlotDisconnectMenu},
     {&Tq4Texts::textStartPresenting, "Alt+S", "scroll_add.png", &tq4::SlotActionStartPresentation, nullptr},
     {&Tq4Texts::textPausePresentation, "Alt+P", "scroll_pause.png", &tq4::SlotActionPausePresentation, nullptr},
     {&Tq4Texts::textResumePresentation, "Alt+P", "scroll_run.png", &tq4::SlotActionPausePresentation, nullptr},
     {&Tq4Texts::textLock, "Alt+L", "lock_open.png", nullptr, nullptr},
-    {&Tq4Texts::textInvite, "Alt+I", "businessman_add.png", nullptr, nullptr},
+    {&Tq4Texts::textInvite, "Alt+I", "businessman_add.png", &tq4::SlotActionInvite, nullptr},
     {&Tq4Texts::textPresentationSettings, "Alt+T", "scroll_add.png", &tq4::SlotActionChooseApps, nullptr},
     {&Tq4Texts::textViewPresentation, "Alt+R", "console_network.png", nullptr, nullptr},
-    {&Tq4Texts::textHostMeeting, "Alt+O", "magician.png", nullptr, nullptr},
+    {&Tq4Texts::textHostMeeting, "Alt+O", "magician.png", &tq4::SlotActionHostSession, nullptr},
     {&Tq4Texts::textRaiseHand, "Alt+H", "hand_offer.png", nullptr, nullptr},
     {&Tq4Texts::textMuteMe, "Alt+M", "microphone2_off.png", nullptr, &tq4::SlotMuteMenu},
     {&Tq4Texts::textAccountSettings, "", "gears.png", nullptr, nullptr},

@@ -63,23 +63,6 @@ void HubWiring::sessions(MainWindowParts &parts)
         check(parts, QObject::connect(xps, &Xps::SignalXPSRecorderCommandTimeOut, window,
                                       &tq4::SlotXpsRecorderCommandTimeOut, Qt::QueuedConnection),
               "Xps::SignalXPSRecorderCommandTimeOut");
-    const Tq4ActionButtons &buttons = parts.window().actionButtons();
-    const struct
-    {
-        Tq4ActionButtons::Button button;
-        void (SessionsWindowHost::*action)();
-        const char *name;
-    } rows[] = {
-        {Tq4ActionButtons::HostSession, &SessionsWindowHost::actionHostSession, "HostSession::clicked"},
-        {Tq4ActionButtons::Invite, &SessionsWindowHost::actionInvite, "Invite::clicked"},
-        {Tq4ActionButtons::AddSession, &SessionsWindowHost::actionAddSession, "AddSession::clicked"},
-    };
-    for (const auto &row : rows) {
-        QPushButton *button = buttons.button(row.button);
-        if (!button)
-            continue;
-        const auto action = row.action;
-        check(parts, QObject::connect(button, &QPushButton::clicked, host, [host, action] { (host->*action)(); }),
-              row.name);
-    }
+    // The meeting buttons (add, invite, host) reach the window's slots from their creation on
+    // (Tq4ActionButtons): the first button pass comes after this wiring.
 }

@@ -280,10 +280,14 @@ Rectangle {
                     sessionOptions.leaveSessionPromptForEnd()
                     return
                 }
-                // Nothing to join while the box shows no room (the account was just cleared).
-                if (!sessionInfoBox.hasRow())
+                // The room the box shows, else the room last chosen in the room list; nothing to
+                // join while there is neither (the account was just cleared).
+                var code = sessionInfoBox.hasRow() ? String(sessionInfoBox.currentAccessCode()) : ""
+                if (code === "")
+                    code = String(config.recentRoomNumber)
+                if (code === "")
                     return
-                sessionOptions.startSession(sessionInfoBox.currentAccessCode())
+                sessionOptions.startSession(code)
                 btnJoinSelectedSession.isEnabled = false
                 btnJoinOtherMeeting.isEnabled = false
             }
@@ -337,6 +341,8 @@ Rectangle {
         Overlay {
             id: viewToolBarOverlay
             anchors { top: parent.top; right: parent.right; topMargin: 4; rightMargin: 20 }
+            // The view tool bar acts on the presentation, which the library panel hides.
+            visible: !libraryPanel.shown
             width: viewToolBar.width
             height: viewToolBar.height
             z: 10

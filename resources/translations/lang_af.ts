@@ -233,6 +233,10 @@ te maksimeer.</translation>
         <source>Close</source>
         <translation>Sluit</translation>
     </message>
+    <message>
+        <source>Room Actions</source>
+        <translation>Kamer-aksies</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>

@@ -233,6 +233,10 @@ bereich zu maximieren.</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Room Actions</source>
+        <translation>Raumaktionen</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>

@@ -233,6 +233,10 @@ la zone de présentation.</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Room Actions</source>
+        <translation>Actions de la salle</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>

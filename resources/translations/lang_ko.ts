@@ -233,6 +233,10 @@ the presentation area.</source>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>Room Actions</source>
+        <translation>회의실 작업</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>

@@ -233,6 +233,10 @@ te maximaliseren.</translation>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>Room Actions</source>
+        <translation>Ruimteacties</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>

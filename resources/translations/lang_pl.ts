@@ -233,6 +233,10 @@ obszar prezentacji.</translation>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>Room Actions</source>
+        <translation>Działania pokoju</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>

@@ -233,6 +233,10 @@ a área de apresentação.</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Room Actions</source>
+        <translation>Ações da sala</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>

@@ -233,6 +233,10 @@ the presentation area.</source>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>Room Actions</source>
+        <translation>會議室操作</translation>
+    </message>
 </context>
 <context>
     <name>Annotation::AnnotationToolbar</name>

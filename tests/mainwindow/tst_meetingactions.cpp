@@ -21,6 +21,7 @@
 #include "mainwindow/meeting/meetingsession.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"
+#include "mainwindow/tq4actionbuttons.h"
 #include "mainwindow/tq4class.h"
 #include "platform/krresult.h"
 #include "qmlui/scene/krwidgethost.h"
@@ -174,6 +175,27 @@ private slots:
         window().SlotActionAddSession();
         QCOMPARE(m_seam.dialogs.size(), 2);
         QCOMPARE(m_seam.dialogs.last(), QStringLiteral("Session"));
+    }
+
+    // The meeting buttons the scene hosts open what their actions open, also once a language
+    // change has rebuilt the buttons (the host button is made anew).
+    void meetingButtonsOpenTheirWindows()
+    {
+        Tq4ActionButtons &buttons = window().actionButtons();
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1)
+                window().SlotUpdateActionsWidget(true);
+            buttons.button(Tq4ActionButtons::HostSession)->click();
+            QVERIFY(sessions().hostWizard());
+            delete sessions().hostWizard();
+            buttons.button(Tq4ActionButtons::Invite)->click();
+            QVERIFY(sessions().inviteWizard());
+            delete sessions().inviteWizard();
+            const int dialogs = m_seam.dialogs.size();
+            buttons.button(Tq4ActionButtons::AddSession)->click();
+            QCOMPARE(m_seam.dialogs.size(), dialogs + 1);
+            QCOMPARE(m_seam.dialogs.last(), QStringLiteral("Session"));
+        }
     }
 
     // An accepted guest prompt dials its code (trimmed) with the name and address kept; a

@@ -42,16 +42,17 @@ struct ScenePlaces
     explicit ScenePlaces(const QSize &window) : size(window) {}
     QSize size;
     QPoint roomsButton() const { return {45, 55}; }
-    // The room list's "+" button in its title bar, and its first room.
-    QPoint roomActions() const { return {284, 110}; }
+    // The arrow of the room actions beside the room list's "+" button, and its first room.
+    QPoint roomActions() const { return {267, 110}; }
     QPoint firstRoom() const { return {160, 154}; }
     // The top bar's Join button and the arrow of its rooms menu.
     QPoint join() const { return {size.width() - 240 - 41 - 25, 55}; }
     QPoint roomsMenu() const { return {size.width() - 240 - 41 + 10, 55}; }
     // The library panel over the room page: its close button and its row of meeting buttons.
     QPoint closeLibrary() const { return {size.width() - 262, 110}; }
-    QPoint addMeeting() const { return {90, size.height() - 25}; }
-    QPoint inviteOthers() const { return {422, size.height() - 25}; }
+    // (The scene ends 16 pixels above the window's bottom edge.)
+    QPoint addMeeting() const { return {90, size.height() - 40}; }
+    QPoint inviteOthers() const { return {422, size.height() - 40}; }
 };
 
 // The account's rooms: planned meetings the host may edit.
@@ -75,7 +76,7 @@ private slots:
         E2eMeeting m;
         const auto report = [&] { m.report(); };
         Client &host = m.host;
-        E2E_VERIFY(m.startServers({commandRule(QStringLiteral("getMeetings"), kRooms.arg(kAccessCode))}));
+        E2E_VERIFY(m.startServers());
         E2E_VERIFY(m.hostSignsIn());
         QString window;
         E2E_VERIFY(waitUntil([&] { return !(window = e2eMainWindow(host)).isEmpty(); }, 20000));
@@ -83,6 +84,15 @@ private slots:
         LoginWindowUser user(window);
         QTest::qWait(1500);
         saveE2eShot(QStringLiteral("01-signedin"));
+        // From now on the rooms are planned meetings the host may edit; the room list asks for
+        // them again each time it opens.
+        m.addRulesFirst({commandRule(QStringLiteral("getMeetings"), kRooms.arg(kAccessCode))});
+        const auto editableRoomsArrived = [&] {
+            for (const QJsonObject &r : requestsOf(m.service, QStringLiteral("getMeetings")))
+                if (r.value(QStringLiteral("rule")).toInt(-2) == 0)
+                    return true;
+            return false;
+        };
 
         // A window of the program with this title shows, and goes again on keys pressed in it.
         const auto opensAndCloses = [&](const QString &title, const QStringList &closeKeys) {
@@ -96,46 +106,122 @@ private slots:
                 return false;
             return waitUntil([&] { return e2eWindowTitled(host, title).isEmpty(); }, 10000);
         };
-        // The library panel showed the list and was closed with its close button.
-        int panelLines = 0;
-        const auto libraryShowsAndCloses = [&](const QString &list) {
-            const QString shown = QStringLiteral("Library panel: showing the %1 list").arg(list);
-            if (!waitUntil([&] { return host.logLines(shown).size() > host.logLines(QStringLiteral("Library panel: closed")).size()
-                                        && host.logLines(QStringLiteral("Library panel: ")).size() > panelLines; },
-                           10000))
-                return false;
-            saveE2eShot(QStringLiteral("library-") + list);
+        // The library panel closes with its close button.
+        const auto libraryCloses = [&] {
             const int closed = host.logLines(QStringLiteral("Library panel: closed")).size();
-            if (!user.click(places.closeLibrary().x(), places.closeLibrary().y()))
-                return false;
-            const bool ok = waitUntil([&] { return host.logLines(QStringLiteral("Library panel: closed")).size() > closed; }, 10000);
-            panelLines = host.logLines(QStringLiteral("Library panel: ")).size();
-            return ok;
+            return user.click(places.closeLibrary().x(), places.closeLibrary().y())
+                && waitUntil([&] { return host.logLines(QStringLiteral("Library panel: closed")).size() > closed; }, 10000);
         };
-        // The room list is open after signing in; the first room is chosen, then its actions menu
-        // opens: "Add Room", "Join a Meeting", then the four meetings entries.
+        // The room list's actions menu (the arrow beside its "+"): "Add Room", "Join a Meeting", then the
+        // meetings entries; the entry-th of those is chosen. The room list is open.
         const auto roomActions = [&](int entry) {
-            if (e2eWindowGeometry(window).isEmpty())
-                return false;
-            // The list shows (it may have been closed by the step before).
-            if (host.logLines(QStringLiteral("Library panel: ")).size() > 0 && !user.click(places.roomsButton().x(), places.roomsButton().y()))
+            QTest::qWait(500);
+            if (!user.click(places.roomActions().x(), places.roomActions().y()))
                 return false;
             QTest::qWait(800);
-            return user.click(places.roomActions().x(), places.roomActions().y()) && (QTest::qWait(800), true)
-                && pressKeys(downs(2 + entry));
+            saveE2eShot(QStringLiteral("menu-room-actions-%1").arg(entry));
+            if (!pressKeys(downs(3 + entry, QStringLiteral("shift"))))
+                return false;
+            saveE2eShot(QStringLiteral("menu-room-actions-chosen-%1").arg(entry));
+            return pressKeys({QStringLiteral("Return")});
         };
 
-        // 1. The room list's actions menu.
+        // 1. The room list's actions menu, with the first room chosen: the host wizard, the session
+        // dialog of the chosen room, the invite wizard.
         E2E_VERIFY(user.click(places.firstRoom().x(), places.firstRoom().y()));
         QTest::qWait(1000);
+        saveE2eShot(QStringLiteral("02-roomchosen"));
         E2E_VERIFY(user.click(places.roomsButton().x(), places.roomsButton().y()));
+        E2E_VERIFY(waitUntil(editableRoomsArrived, 10000));
         QTest::qWait(1000);
-        saveE2eShot(QStringLiteral("02-roomlist"));
-        E2E_VERIFY(user.click(places.roomActions().x(), places.roomActions().y()));
-        QTest::qWait(800);
-        saveE2eShot(QStringLiteral("03-roomactions"));
-        E2E_VERIFY(pressKeys(downs(3)));
+        saveE2eShot(QStringLiteral("03-roomlist"));
+        E2E_VERIFY(roomActions(0));
         E2E_VERIFY(opensAndCloses(QStringLiteral("Host A Session Wizard"), {QStringLiteral("Escape")}));
+        E2E_VERIFY(roomActions(1));
+        E2E_VERIFY(opensAndCloses(QStringLiteral("Session Information"), {QStringLiteral("Escape")}));
+        E2E_VERIFY(roomActions(2));
+        E2E_VERIFY(opensAndCloses(QStringLiteral("Invite Wizard"), {QStringLiteral("Escape")}));
+        // The planned meetings in the library panel, whose own buttons add a meeting and invite.
+        E2E_VERIFY(roomActions(3));
+        E2E_VERIFY(waitUntil([&] { return host.logged(QStringLiteral("Library panel: showing the meetings list")); }, 10000));
+        QTest::qWait(800);
+        saveE2eShot(QStringLiteral("04-meetings"));
+        E2E_VERIFY(user.click(places.addMeeting().x(), places.addMeeting().y()));
+        E2E_VERIFY(opensAndCloses(QStringLiteral("Session Information"), {QStringLiteral("Escape")}));
+        E2E_VERIFY(user.click(places.inviteOthers().x(), places.inviteOthers().y()));
+        E2E_VERIFY(opensAndCloses(QStringLiteral("Invite Wizard"), {QStringLiteral("Escape")}));
+        E2E_VERIFY(libraryCloses());
+
+        // 2. The join button's rooms menu: the recordings and the how-to videos.
+        E2E_VERIFY(user.click(places.roomsMenu().x(), places.roomsMenu().y()));
+        QTest::qWait(800);
+        saveE2eShot(QStringLiteral("05-roomsmenu"));
+        E2E_VERIFY(pressKeys(downs(3)));
+        E2E_VERIFY(waitUntil([&] { return host.logged(QStringLiteral("Library panel: showing the recordings list")); }, 10000));
+        E2E_VERIFY(libraryCloses());
+        E2E_VERIFY(user.click(places.roomsMenu().x(), places.roomsMenu().y()));
+        QTest::qWait(800);
+        E2E_VERIFY(pressKeys(downs(4)));
+        E2E_VERIFY(waitUntil([&] { return host.logged(QStringLiteral("Library panel: showing the videos list")); }, 10000));
+        E2E_VERIFY(libraryCloses());
+
+        // 3. The menu bar. A menu opens with its first entry active; Up goes round to the last.
+        // File ends with "Host a Meeting...", "Edit Meeting...", "Invite", "My Meetings",
+        // "Logout" and "Exit" for a signed-in user outside a meeting.
+        const auto menuEntry = [&](const QString &menu, const QStringList &keys) {
+            if (!user.key(menu))
+                return false;
+            QTest::qWait(800);
+            return pressKeys(keys);
+        };
+        const QStringList up3{"Up", "Up", "Up"};
+        E2E_VERIFY(menuEntry(QStringLiteral("alt+f"), up3 + QStringList{"Up", "Up", "Up", "Return"}));
+        E2E_VERIFY(opensAndCloses(QStringLiteral("Host A Session Wizard"), {QStringLiteral("Escape")}));
+        E2E_VERIFY(menuEntry(QStringLiteral("alt+f"), up3 + QStringList{"Up", "Up", "Return"}));
+        E2E_VERIFY(opensAndCloses(QStringLiteral("Session Information"), {QStringLiteral("Escape")}));
+        E2E_VERIFY(menuEntry(QStringLiteral("alt+f"), up3 + QStringList{"Up", "Return"}));
+        E2E_VERIFY(opensAndCloses(QStringLiteral("Invite Wizard"), {QStringLiteral("Escape")}));
+        E2E_VERIFY(menuEntry(QStringLiteral("alt+f"), up3 + QStringList{"Return"}));
+        E2E_VERIFY(waitUntil([&] { return host.logLines(QStringLiteral("Library panel: showing the meetings list")).size() == 2; },
+                             10000));
+        E2E_VERIFY(libraryCloses());
+        // Tools ends with the shortcut dialog.
+        E2E_VERIFY(menuEntry(QStringLiteral("alt+t"), {QStringLiteral("Up"), QStringLiteral("Return")}));
+        E2E_VERIFY(opensAndCloses(QStringLiteral("Create User Shortcut"), {QStringLiteral("Escape")}));
+        // Help: "What's New...", "Check for New Version", "System Information", "Support",
+        // "Live Support". Without the system's tool the client shows its own text; without a
+        // way to start a browser the pages say so.
+        if (QStandardPaths::findExecutable(QStringLiteral("hardinfo")).isEmpty()) {
+            E2E_VERIFY(menuEntry(QStringLiteral("alt+h"), downs(2)));
+            E2E_VERIFY(opensAndCloses(QStringLiteral("System Information"), {QStringLiteral("Return")}));
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()) {
+            E2E_VERIFY(menuEntry(QStringLiteral("alt+h"), {QStringLiteral("Return")}));
+            E2E_VERIFY(opensAndCloses(QStringLiteral("Web Browser"), {QStringLiteral("Return")}));
+            E2E_VERIFY(host.logged(QStringLiteral("No web browser could be started for https://127.0.0.1")));
+            E2E_VERIFY(menuEntry(QStringLiteral("alt+h"), downs(4)));
+            E2E_VERIFY(opensAndCloses(QStringLiteral("Web Browser"), {QStringLiteral("Return")}));
+            E2E_VERIFY(host.logLines(QStringLiteral("No web browser could be started")).size() == 2);
+        }
+
+        // 4. The top bar's Join joins the chosen room.
+        E2E_VERIFY(user.click(places.join().x(), places.join().y()));
+        E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kHostName).size() == 1; }, 30000));
+        E2E_VERIFY(queryValue(requestsOf(m.service, QStringLiteral("getSessionGuidFromPin")).value(0), QStringLiteral("pin"))
+                   == kAccessCode);
+        // No QML warning or error of the scene's documents while all this ran.
+        QFile output(host.home() + QStringLiteral("/output.txt"));
+        E2E_VERIFY(output.open(QIODevice::ReadOnly));
+        QStringList qmlWarnings;
+        // (The program's messages go to its output and, once its log runs, to the log.)
+        const QString messages = QString::fromUtf8(output.readAll()) + host.log();
+        for (const QString &line : messages.split(QLatin1Char('\n')))
+            if (line.contains(QLatin1String(".qml:")))
+                qmlWarnings << line;
+        if (!qmlWarnings.isEmpty())
+            std::fprintf(stderr, "--- QML warnings:\n%s\n", qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
+        E2E_VERIFY(qmlWarnings.isEmpty());
+        E2E_VERIFY(host.terminate());
     }
 };
 

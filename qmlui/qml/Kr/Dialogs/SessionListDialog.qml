@@ -253,6 +253,19 @@ Item {
                 visible: false
                 onClicked: sessionDialog.showRoomActions()
             }
+            // The room actions beside adding a room: hosting, editing the chosen room, inviting
+            // and the planned meetings (the window manager's room-actions menu).
+            ImageButton {
+                id: btnRoomActions
+                objectName: "btnRoomActions"
+                anchors { right: btnAddRoom.left; rightMargin: 2; verticalCenter: parent.verticalCenter }
+                width: 14; height: 20
+                imagePath: config.imgNavDown
+                isTooltipEnabled: true
+                tooltipText: sessionDialog.tr(QT_TRANSLATE_NOOP("", "Room Actions"))
+                visible: btnAddRoom.visible
+                onClicked: windowManager.showRoomActionsContextMenu(0, 0, btnRoomActions)
+            }
         }
 
         Rectangle {

@@ -29,7 +29,7 @@ Rectangle {
     }
 
     visible: shown
-    onListChanged: sessionOptions.sendLog(shown ? "Library panel: showing the " + list + " list" : "Library panel: closed")
+    onListChanged: sessionOptions.sendLog(list !== "" ? "Library panel: showing the " + list + " list" : "Library panel: closed")
     color: config.innerColor
     border.color: config.tabBorderColor
     border.width: 1
