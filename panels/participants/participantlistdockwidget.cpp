@@ -378,6 +378,7 @@ long ParticipantListDockWidget::localParticipantEnter(const QString &callGuid, c
     setParticipantAttribute(record, CanModerate, true);
     setParticipantAttribute(record, CanControl, true);
     emit SignalInit(this);
+    restoreChat();
     if (m_host)
         m_host->setWhiteboardLocalUser(record->displayName(), record->callGuid());
     emit SignalLocalParticipantEnter(record);
@@ -754,8 +755,47 @@ long ParticipantListDockWidget::SlotXpsFour11(bool ok, const QString &context, c
 
 // --- New call ---
 
+void ParticipantListDockWidget::keepChat()
+{
+    CParticipant *publicChat = nullptr, *moderators = nullptr;
+    {
+        QReadLocker lock(&m_lock);
+        publicChat = m_byCallGuid.value(PublicChatGuid);
+        moderators = m_byCallGuid.value(AllModeratorsGuid);
+    }
+    if (m_chatMeeting.isEmpty() || (!publicChat && !moderators))
+        return;
+    m_keptChat.meeting = m_chatMeeting;
+    m_keptChat.publicHistory = publicChat ? publicChat->privateChatHistory() : QString();
+    m_keptChat.moderatorsHistory = moderators ? moderators->privateChatHistory() : QString();
+}
+
+void ParticipantListDockWidget::restoreChat()
+{
+    const CActiveSession session = m_host ? m_host->activeSession() : CActiveSession();
+    m_chatMeeting = session.accessCode.isEmpty() ? session.pin : session.accessCode;
+    const KeptChat kept = m_keptChat;
+    m_keptChat = KeptChat();
+    if (m_chatMeeting.isEmpty() || kept.meeting.compare(m_chatMeeting, Qt::CaseInsensitive) != 0)
+        return;
+    CParticipant *publicChat = nullptr, *moderators = nullptr;
+    {
+        QReadLocker lock(&m_lock);
+        publicChat = m_byCallGuid.value(PublicChatGuid);
+        moderators = m_byCallGuid.value(AllModeratorsGuid);
+    }
+    // Lines that came in since go after the kept ones.
+    if (publicChat)
+        publicChat->privateChatHistory().prepend(kept.publicHistory);
+    if (moderators)
+        moderators->privateChatHistory().prepend(kept.moderatorsHistory);
+    KrLog::log(QStringLiteral("Chat: the conversations of meeting %1 are kept from before").arg(m_chatMeeting), 0);
+}
+
 void ParticipantListDockWidget::SlotConnectedCall(bool connected)
 {
+    keepChat();
+    m_chatMeeting.clear();
     m_total = m_inPresentation = m_onVoiceBridge = 0;
     if (m_model) {
         m_model->removeRows(0, m_model->rowCount());

@@ -139,6 +139,19 @@ private:
     QMap<QString, CParticipant *> m_byCallGuid;
     QMap<QString, CParticipant *> m_byClientGuid;
     CParticipant *m_local = nullptr;
+    // The conversations of Public Chat and All Moderators outlive a lost connection: a rejoin of
+    // the same meeting shows what they showed before. The meeting they belong to is the access
+    // code the local participant entered with.
+    struct KeptChat
+    {
+        QString meeting;
+        QString publicHistory;
+        QString moderatorsHistory;
+    };
+    void keepChat();
+    void restoreChat();
+    QString m_chatMeeting;
+    KeptChat m_keptChat;
     CParticipant *m_recorder = nullptr;
     CParticipant *m_player = nullptr;
     QString m_presenterCallGuid;

@@ -5,7 +5,8 @@
 // - Links opened while in the meeting: the meeting's own link only shows it, another meeting's is
 //   refused with a notice; neither ends the call.
 // - The server stops and comes back: each client says the connection was lost (not the notice of
-//   a user's own leaving) and rejoins the same meeting with one key in the box it offers.
+//   a user's own leaving); the host rejoins the same meeting with one key in the box it offers,
+//   the guest (whose link asks to reconnect always) redials by itself; both keep the chat.
 // - The server stalls (SIGSTOP) for 20 s: each client shows that the meeting is not answering,
 //   and the notice goes when the server's keep-alives come again.
 #include "tq4e2e.h"
@@ -136,29 +137,52 @@ private slots:
         E2E_VERIFY(m.host.terminate());
     }
 
-    void lostServerIsToldAndRejoinedInOneStep()
+    // The host has no redial rule and rejoins with one key; the guest's link carries the
+    // reconnect-always letter and redials by itself. Both keep the chat from before.
+    void lostServerIsToldAndRejoined()
     {
         E2eMeeting m;
         const auto report = [&] { m.report(); };
-        E2E_VERIFY(m.bothInMeeting());
+        E2E_VERIFY(m.startServers() && m.hostSignsIn() && m.hostJoins());
+        E2E_VERIFY(m.guest.start({QStringLiteral("corvaview:%1|r").arg(kAccessCode)}));
+        E2E_VERIFY(waitUntil([&] { return !(m.guestId = m.guest.ownClientId(kGuestName)).isEmpty(); }, 30000));
+        E2E_VERIFY(m.bothListBoth());
+        // A line of the meeting's chat that both saw.
+        E2E_VERIFY(m.data.command(QStringLiteral("PEER Carol")));
+        E2E_VERIFY(m.data.waitFor(QStringLiteral("PEER ")));
+        E2E_VERIFY(m.data.command(QStringLiteral("CHAT Carol * hello before")));
+        for (Client *c : {&m.host, &m.guest})
+            E2E_VERIFY(waitUntil([&] { return c->logged(QStringLiteral("Chat: public line received from 'Carol'")); }, 10000));
+
         const quint16 port = m.data.port;
         m.data.stop();
         for (Client *c : {&m.host, &m.guest}) {
             E2E_VERIFY(waitUntil([&] { return c->logged(QStringLiteral("Data: Connection to the data server lost")); }, 20000));
-            E2E_VERIFY(waitUntil([&] { return !c->windowsTitled(QStringLiteral("^Rejoin Meeting$")).isEmpty(); }, 20000));
             // Not the notice of a user's own leaving.
+            E2E_VERIFY(waitUntil([&] { return c->logged(QStringLiteral("Connection Lost: The connection to the meeting was lost.")); }, 10000));
             E2E_VERIFY(!c->logged(QStringLiteral("Disconnected: Your Call is Disconnected")));
-            E2E_VERIFY(c->logged(QStringLiteral("Connection Lost: The connection to the meeting was lost.")));
         }
-        // The server comes back on its port; one key in each box rejoins the same meeting.
+        // Without a redial rule the host is offered to rejoin; the guest redials by itself.
+        E2E_VERIFY(waitUntil([&] { return !m.host.windowsTitled(QStringLiteral("^Rejoin Meeting$")).isEmpty(); }, 20000));
+        E2E_VERIFY(waitUntil([&] { return m.guest.logged(QStringLiteral("Redial: try 1 in 30000 ms")); }, 10000));
+        E2E_VERIFY(m.guest.windowsTitled(QStringLiteral("^Rejoin Meeting$")).isEmpty());
+
+        // The server comes back on its port: one key in the box rejoins the host, the guest is
+        // back within a minute of the server's return.
+        QTest::qWait(3000);
         E2E_VERIFY(m.data.start({QStringLiteral("--port"), QString::number(port), QStringLiteral("--lifetime"),
                                  QStringLiteral("600")}));
+        QElapsedTimer back;
+        back.start();
+        E2E_VERIFY(serverFaultsAnswer(m.host, QStringLiteral("Rejoin Meeting")));
+        E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kHostName).size() == 1; }, 30000));
+        E2E_VERIFY(m.host.logged(QStringLiteral("Rejoining meeting '%1'").arg(kAccessCode)));
+        E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kGuestName).size() == 1; }, 60000));
+        std::fprintf(stderr, "the guest was back %lld ms after the server\n", back.elapsed());
+        // The chat shows what it showed before.
         for (Client *c : {&m.host, &m.guest})
-            E2E_VERIFY(serverFaultsAnswer(*c, QStringLiteral("Rejoin Meeting")));
-        E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kHostName).size() == 1 && setUpsOf(m.data, kGuestName).size() == 1; },
-                             30000));
-        for (Client *c : {&m.host, &m.guest})
-            E2E_VERIFY(waitUntil([&] { return c->logged(QStringLiteral("Rejoining meeting '%1'").arg(kAccessCode)); }, 5000));
+            E2E_VERIFY(waitUntil([&] { return c->logged(QStringLiteral("Chat: the conversations of meeting %1 are kept from before").arg(kAccessCode)); },
+                                 20000));
         E2E_VERIFY(m.guest.terminate());
         E2E_VERIFY(m.host.terminate());
     }

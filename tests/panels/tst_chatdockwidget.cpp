@@ -272,6 +272,52 @@ private slots:
         }
     }
 
+    // A connection lost and the same meeting joined again: Public Chat and All Moderators show
+    // what they showed before, followed by what came since; another meeting starts afresh.
+    void rejoinKeepsTheConversations_data()
+    {
+        QTest::addColumn<QString>("rejoined");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("same meeting") << "135790" << true;
+        QTest::newRow("another meeting") << "246802" << false;
+    }
+    void rejoinKeepsTheConversations()
+    {
+        QFETCH(QString, rejoined);
+        QFETCH(bool, kept);
+        Fixture f;
+        f.meeting.session.accessCode = QStringLiteral("135790");
+        // The meeting as the local participant enters it.
+        f.participants.SlotConnectedCall(true);
+        f.participants.localParticipantEnter(guid(99), guid(199), QStringLiteral("Me"));
+        f.enter(1, QStringLiteral("Bob"), kModerator);
+        QCOMPARE(f.chat.receiveChatMessage(guid(1), QStringLiteral("before"), true, false), 0L);
+        QVERIFY(f.pseudo(kPublic)->privateChatHistory().contains(QStringLiteral("before")));
+
+        // The connection goes, the session record with it; the meeting is joined again.
+        f.participants.SlotConnectedCall(false);
+        f.meeting.session = CActiveSession();
+        f.meeting.session.accessCode = rejoined;
+        f.participants.SlotConnectedCall(true);
+        f.participants.localParticipantEnter(guid(98), guid(199), QStringLiteral("Me"));
+        f.enter(2, QStringLiteral("Bob"), kModerator);
+        QCOMPARE(f.chat.receiveChatMessage(guid(2), QStringLiteral("after"), true, false), 0L);
+        const QString history = f.pseudo(kPublic)->privateChatHistory();
+        QCOMPARE(history.contains(QStringLiteral("before")), kept);
+        QVERIFY(history.indexOf(QStringLiteral("after")) > history.indexOf(QStringLiteral("before")));
+        QCOMPARE(f.pseudo(kModerators)->privateChatHistory().contains(QStringLiteral("before")), kept);
+        f.choose(QStringLiteral("Public Chat"));
+        QCOMPARE(f.view.toPlainText().contains(QStringLiteral("before")), kept);
+        QVERIFY(f.view.toPlainText().contains(QStringLiteral("after")));
+
+        // Kept once: a later meeting does not bring it back.
+        f.participants.SlotConnectedCall(false);
+        f.meeting.session.accessCode = QStringLiteral("999999");
+        f.participants.SlotConnectedCall(true);
+        f.participants.localParticipantEnter(guid(97), guid(199), QStringLiteral("Me"));
+        QVERIFY(f.pseudo(kPublic)->privateChatHistory().isEmpty());
+    }
+
     void unknownSendersAndRecordings()
     {
         Fixture f;

@@ -79,6 +79,9 @@ private slots:
     void screenChangeStopsPresentationOnce();
     void autoShareAsksOnlyWhenSomeoneElsePresents();
     void hangUpClearsRights();
+    void endsAreToldLostOnlyWhenNobodyAskedForThem_data();
+    void endsAreToldLostOnlyWhenNobodyAskedForThem();
+    void aJoinNeverEndsAMeetingInProgress();
 
 private:
     void makeClient(long createResult = KR_S_OK);
@@ -823,6 +826,50 @@ void TestCorvaViewClient::hangUpClearsRights()
     QCOMPARE(m_fake->calls(), (QStringList {QStringLiteral("StopPresentation"), QStringLiteral("HangUp")}));
     QVERIFY(!m_client->presentation()->isLocalPresenter() && !m_client->presentation()->presentationGranted() && !m_client->presentation()->isLocalModerator());
     QCOMPARE(m_client->HangUpIfConnected(), KR_E_FAIL);
+}
+
+// The end of a data call is lost when neither this client hung up nor the meeting announced the
+// end ("zap", "end"); the next join forgets it.
+void TestCorvaViewClient::endsAreToldLostOnlyWhenNobodyAskedForThem_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("lost");
+    QTest::newRow("the server went away") << "" << true;
+    QTest::newRow("hung up here") << "hangUp" << false;
+    QTest::newRow("removed by a moderator") << "zap" << false;
+    QTest::newRow("meeting ended") << "END" << false;
+    QTest::newRow("another command first") << "mute" << true;
+}
+
+void TestCorvaViewClient::endsAreToldLostOnlyWhenNobodyAskedForThem()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, lost);
+    connectCall();
+    QSignalSpy ended(m_client->call(), &CorvaViewCall::SignalDisconnected);
+    if (how == QLatin1String("hangUp"))
+        m_client->presentation()->SlotHangUp();
+    else if (!how.isEmpty())
+        fire([how](ICorvaViewEvents *e) { e->EventClientCommandReceived(QUuid(kOther), how, true); });
+    fire([](ICorvaViewEvents *e) { e->EventDisconnected(); });
+    QVERIFY(ended.wait(2000));
+    QCOMPARE(m_client->call()->lastEndWasLost(), lost);
+    QVERIFY(!m_client->call()->isDataConnected());
+    // A new join starts from a clean end.
+    m_client->call()->SlotCallNow(QStringLiteral("4711"), false);
+    QVERIFY(!m_client->call()->lastEndWasLost());
+}
+
+// A dial while the data call is up (a link, a stray key in the number field) is refused: the call
+// keeps its state and nothing is looked up.
+void TestCorvaViewClient::aJoinNeverEndsAMeetingInProgress()
+{
+    connectCall();
+    QVERIFY(m_client->call()->isDataConnected());
+    QCOMPARE(m_client->call()->SlotCallNow(QStringLiteral("4711"), false), KR_E_FAIL);
+    QVERIFY(m_client->call()->isDataConnected());
+    QCOMPARE(m_client->call()->localCallGuid(), kLocal);
+    QVERIFY(m_fake->calls().isEmpty());
 }
 
 QTEST_MAIN(TestCorvaViewClient)
