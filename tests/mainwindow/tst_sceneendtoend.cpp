@@ -2,9 +2,9 @@
 // given the presentation right, shares a desktop that shows the test's pattern, and the board; the
 // signed-in user's presentation area shows the screen beside the board with the splitter where
 // the split rule puts it, saves a capture of it, zooms in and saves another, in which the pattern
-// is larger; the presenter switches to the mini tool bar, goes on presenting and stops sharing
-// from the mini tool bar's sharing menu. Every observation is what the peers recorded, the
-// programs' logs, the saved captures and the windows.
+// is larger; the presenter, in the mini tool bar since its sharing started, goes on presenting and
+// stops sharing from the mini tool bar's sharing menu. Every observation is what the peers
+// recorded, the programs' logs, the saved captures and the windows.
 #include "tq4e2e.h"
 
 #include <QtGui/QPainter>
@@ -258,17 +258,13 @@ private slots:
         E2E_VERIFY(qAbs(after.block - kBlock * (int(fit * 100) + 25) / 100.0) <= 3);
         E2E_VERIFY(after.cyanStart.x() >= screenLeft - 4 && after.cyanStart.x() <= screenLeft + 2);
 
-        // The presenter switches to the mini tool bar (the side column's Mini button, its last),
-        // still presenting.
-        const QString presenterWindow = mainWindowOf(presenter);
-        E2E_VERIFY(!presenterWindow.isEmpty());
-        const QStringList outline = tq5WindowsOf(presenter);
-        E2E_VERIFY(LoginWindowUser(presenterWindow).click(e2eWindowGeometry(presenterWindow).width() - 33, 53));
-        // The mini tool bar is the "TQ5" window that was not there before.
+        // Starting to share (without Shift held) put the presenter in the mini tool bar: its
+        // "TQ5" window shows (beside the shared area's outline, which covers the screen) while it
+        // goes on presenting.
         QString mini;
         E2E_VERIFY(waitUntil([&] {
             for (const QString &id : tq5WindowsOf(presenter))
-                if (!outline.contains(id))
+                if (e2eWindowGeometry(id).width() < 1000)
                     mini = id;
             return !mini.isEmpty();
         }, 10000));
