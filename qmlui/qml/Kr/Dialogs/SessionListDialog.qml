@@ -260,7 +260,7 @@ Item {
                 objectName: "btnRoomActions"
                 anchors { right: btnAddRoom.left; rightMargin: 2; verticalCenter: parent.verticalCenter }
                 width: 14; height: 20
-                imagePath: config.imgNavDown
+                imagePath: "qrc:/Images/Resources/nav-down.png"
                 isTooltipEnabled: true
                 tooltipText: sessionDialog.tr(QT_TRANSLATE_NOOP("", "Room Actions"))
                 visible: btnAddRoom.visible
