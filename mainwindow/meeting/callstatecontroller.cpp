@@ -114,6 +114,9 @@ void CallStateController::SlotConnectedCall(bool connected)
         emit SignalConnectedCall(connected);
         m_host.setMeetingConnected(connected, m_host.isLocalModerator());
         if (connected) {
+            // A call the user made starts the count of automatic redials afresh.
+            if (!m_redialing)
+                m_redialTries = 0;
             m_redialing = false;
             m_connectedAtMs = m_clock.nowMs();
             m_callDurationMs = 0;

@@ -313,7 +313,12 @@ private slots:
         // A failure of a dial the user made is none of the redial's business.
         f.controller.SlotDialFailed();
         QVERIFY(f.clock.pending().isEmpty());
-        // A call that lasted a minute counts as a success: the next end starts from the first wait.
+        // A call the user made starts afresh, however short: the next end waits the first wait.
+        shortCall();
+        QCOMPARE(f.clock.pending(), QVector<qint64>{waits.first()});
+        f.clock.advance(waits.first());
+        // A redialled call that lasted a minute counts as a success too.
+        QVERIFY(f.controller.isRedialing());
         f.controller.SlotConnectedCall(true);
         f.clock.advance(CallStateController::LastingCallMs);
         f.controller.SlotConnectedCall(false);

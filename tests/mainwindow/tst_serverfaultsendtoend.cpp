@@ -1,19 +1,13 @@
-// A meeting whose data server misbehaves or goes away, the whole program twice: the host (a
-// moderator with the whiteboard) signs in and joins by access code, a guest follows a link.
+// A meeting whose data server misbehaves, the whole program twice: the host (a moderator with the
+// whiteboard) signs in and joins by access code, a guest follows a link.
 // - A server that passes every right request back to its sender: the host's "Share Board" leaves
 //   a bounded number of right packets, before and after the server grants the board.
 // - Links opened while in the meeting: the meeting's own link only shows it, another meeting's is
 //   refused with a notice; neither ends the call.
-// - The server stops and comes back: each client says the connection was lost (not the notice of
-//   a user's own leaving); the host rejoins the same meeting with one key in the box it offers,
-//   the guest (whose link asks to reconnect always) redials by itself; both keep the chat.
-// - The server stalls (SIGSTOP) for 20 s: each client shows that the meeting is not answering,
-//   and the notice goes when the server's keep-alives come again.
+// A server that goes away or stalls is tst_serverlossendtoend.cpp.
 #include "tq4e2e.h"
 
 #include <QtWidgets/QApplication>
-
-#include <csignal>
 
 namespace {
 
@@ -31,20 +25,11 @@ bool serverFaultsClosed(DataServerSim &data, const QString &connection)
     return data.lines().contains(QStringLiteral("CLOSED %1").arg(connection));
 }
 
-// Answers the client's visible boxes with this title by Return, each brought forward first; a
-// box that another window took the focus from before the key came is answered again.
-bool serverFaultsAnswer(const Client &client, const QString &title)
+// Closes the client's visible boxes with this title by Return, each brought forward first.
+void serverFaultsAnswer(const Client &client, const QString &title)
 {
-    const QString pattern = QStringLiteral("^%1$").arg(title);
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        const QStringList boxes = client.windowsTitled(pattern);
-        if (boxes.isEmpty())
-            return true;
-        for (const QString &box : boxes)
-            LoginWindowUser(box).key(QStringLiteral("Return"));
-        waitUntil([&] { return client.windowsTitled(pattern).isEmpty(); }, 2000);
-    }
-    return client.windowsTitled(pattern).isEmpty();
+    for (const QString &box : client.windowsTitled(QStringLiteral("^%1$").arg(title)))
+        LoginWindowUser(box).key(QStringLiteral("Return"));
 }
 
 } // namespace
@@ -137,86 +122,6 @@ private slots:
         E2E_VERIFY(m.host.terminate());
     }
 
-    // The host has no redial rule and rejoins with one key; the guest's link carries the
-    // reconnect-always letter and redials by itself. Both keep the chat from before.
-    void lostServerIsToldAndRejoined()
-    {
-        E2eMeeting m;
-        const auto report = [&] { m.report(); };
-        E2E_VERIFY(m.startServers() && m.hostSignsIn() && m.hostJoins());
-        E2E_VERIFY(m.guest.start({QStringLiteral("corvaview:%1|r").arg(kAccessCode)}));
-        E2E_VERIFY(waitUntil([&] { return !(m.guestId = m.guest.ownClientId(kGuestName)).isEmpty(); }, 30000));
-        E2E_VERIFY(m.bothListBoth());
-        // A line of the meeting's chat that both saw.
-        E2E_VERIFY(m.data.command(QStringLiteral("PEER Carol")));
-        E2E_VERIFY(m.data.waitFor(QStringLiteral("PEER ")));
-        E2E_VERIFY(m.data.command(QStringLiteral("CHAT Carol * hello before")));
-        for (Client *c : {&m.host, &m.guest})
-            E2E_VERIFY(waitUntil([&] { return c->logged(QStringLiteral("Chat: public line received from 'Carol'")); }, 10000));
-
-        const quint16 port = m.data.port;
-        m.data.stop();
-        for (Client *c : {&m.host, &m.guest}) {
-            E2E_VERIFY(waitUntil([&] { return c->logged(QStringLiteral("Data: Connection to the data server lost")); }, 20000));
-            // Not the notice of a user's own leaving.
-            E2E_VERIFY(waitUntil([&] { return c->logged(QStringLiteral("Connection Lost: The connection to the meeting was lost.")); }, 10000));
-            E2E_VERIFY(!c->logged(QStringLiteral("Disconnected: Your Call is Disconnected")));
-        }
-        // Without a redial rule the host is offered to rejoin; the guest redials by itself.
-        E2E_VERIFY(waitUntil([&] { return !m.host.windowsTitled(QStringLiteral("^Rejoin Meeting$")).isEmpty(); }, 20000));
-        E2E_VERIFY(waitUntil([&] { return m.guest.logged(QStringLiteral("Redial: try 1 in 30000 ms")); }, 10000));
-        E2E_VERIFY(m.guest.windowsTitled(QStringLiteral("^Rejoin Meeting$")).isEmpty());
-
-        // The server comes back on its port: one key in the box rejoins the host, the guest is
-        // back within a minute of the server's return.
-        QTest::qWait(3000);
-        E2E_VERIFY(m.data.start({QStringLiteral("--port"), QString::number(port), QStringLiteral("--lifetime"),
-                                 QStringLiteral("600")}));
-        QElapsedTimer back;
-        back.start();
-        E2E_VERIFY(serverFaultsAnswer(m.host, QStringLiteral("Rejoin Meeting")));
-        E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kHostName).size() == 1; }, 30000));
-        E2E_VERIFY(m.host.logged(QStringLiteral("Rejoining meeting '%1'").arg(kAccessCode)));
-        E2E_VERIFY(waitUntil([&] { return setUpsOf(m.data, kGuestName).size() == 1; }, 60000));
-        std::fprintf(stderr, "the guest was back %lld ms after the server\n", back.elapsed());
-        // The chat shows what it showed before.
-        for (Client *c : {&m.host, &m.guest})
-            E2E_VERIFY(waitUntil([&] { return c->logged(QStringLiteral("Chat: the conversations of meeting %1 are kept from before").arg(kAccessCode)); },
-                                 20000));
-        E2E_VERIFY(m.guest.terminate());
-        E2E_VERIFY(m.host.terminate());
-    }
-
-    void stalledServerIsNoticed()
-    {
-        E2eMeeting m;
-        const auto report = [&] { m.report(); };
-        m.dataServerOptions = QStringList{QStringLiteral("--keepalive-ms"), QStringLiteral("1000")};
-        E2E_VERIFY(m.bothInMeeting());
-        const qint64 server = m.data.pid();
-        E2E_VERIFY(server > 0);
-        // The clients time the server's keep-alives (two on a connection give the interval).
-        QTest::qWait(3000);
-        QElapsedTimer stalled;
-        stalled.start();
-        E2E_VERIFY(::kill(pid_t(server), SIGSTOP) == 0);
-        // Three keep-alive intervals, at least 5 s, then the next check of the second.
-        bool noticed = true;
-        for (Client *c : {&m.host, &m.guest})
-            noticed = noticed && waitUntil([&] { return !c->windowsTitled(QStringLiteral("^Meeting Not Answering$")).isEmpty(); }, 19000);
-        QTest::qWait(int(qMax<qint64>(0, 20000 - stalled.elapsed())));
-        ::kill(pid_t(server), SIGCONT);
-        E2E_VERIFY(noticed);
-        for (Client *c : {&m.host, &m.guest}) {
-            E2E_VERIFY(waitUntil([&] { return c->windowsTitled(QStringLiteral("^Meeting Not Answering$")).isEmpty(); }, 15000));
-            E2E_VERIFY(c->logged(QStringLiteral("Data: Meeting answering again")));
-        }
-        // The meeting went on: both are still connected.
-        E2E_VERIFY(!serverFaultsClosed(m.data, setUpsOf(m.data, kHostName).value(0)));
-        E2E_VERIFY(!serverFaultsClosed(m.data, setUpsOf(m.data, kGuestName).value(0)));
-        E2E_VERIFY(m.guest.terminate());
-        E2E_VERIFY(m.host.terminate());
-    }
 };
 
 int main(int argc, char *argv[])
