@@ -12,6 +12,7 @@ ends with exit code 3.
 import json
 import os
 import re
+import socket
 import sys
 
 KEY = re.compile(r"^[A-Za-z0-9_.]+$")
@@ -59,9 +60,22 @@ def standin_settings(state_path):
         return None
     return [("file__xps", state["service"]), ("custom_webserver_url", state["service"]),
             ("custom_testserver_dns", "127.0.0.1"), ("custom_sslCaFile", state["ca"]),
-            ("custom_testserver_echoport", str(state["echo_port"])),
-            # No SIP server among the stand-ins.
-            ("pref_enablePhone", "false")]
+            ("custom_testserver_echoport", str(state["echo_port"]))] + phone_settings(state.get("voice"))
+
+
+def phone_settings(voice_server):
+    """The phone on the stand-ins' voice server, on a SIP port of its own (a second client on this
+    machine takes another); switched off when they have none."""
+    if not voice_server:
+        return [("pref_enablePhone", "false")]
+    s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    try:
+        s.bind(("127.0.0.1", 0))
+        port = s.getsockname()[1]
+    finally:
+        s.close()
+    return [("pref_enablePhone", "true"), ("pref_voipServerAddress_Tq5", str(voice_server)),
+            ("custom_voipLocalAddress", "127.0.0.1"), ("pref_voipPort", str(port))]
 
 
 def main(argv):

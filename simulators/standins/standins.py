@@ -6,12 +6,15 @@ Starts the page server as the service's origin on a fixed loopback port, the web
 store, and plays the service by itself: a demo account signs in, its rooms are listed and can be
 added, edited and removed, a recording started by the host brings the recorder terminal into the
 meeting and a stopped one is listed (recordings list and room page), files uploaded are stored,
-listed and downloaded, moderators and grants are confirmed.
+listed and downloaded, moderators and grants are confirmed. Where kamailio and sipp are installed, a
+meeting has voice: the voice server (voice.py) registers the clients and its conference answers
+their calls.
 
     python3 standins.py --dir DIR [--port 47310] [--parent PID] [--lifetime S]
 
 DIR keeps the test certificates (made once), the logs of every stand-in, the uploaded files and,
-while it runs, state.json: {"service": URL, "ca": FILE, "echo_port": N, "pid": N, "rooms": [...]}.
+while it runs, state.json: {"service": URL, "ca": FILE, "echo_port": N, "pid": N, "rooms": [...],
+"voice": "127.0.0.1:PORT" or null}.
 The origin is at --port and the echo endpoint at the next port; both must be free (exit code 3
 with the reason otherwise). It ends on SIGTERM or SIGINT, when the process --parent ends, or after
 --lifetime seconds, and takes every stand-in it started with it.
@@ -37,6 +40,8 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 SIMULATORS = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(SIMULATORS, "webservice"))
+sys.path.insert(0, HERE)
+import voice  # noqa: E402
 
 ACCOUNT = "demo@example.test"
 PASSWORD = "demo-2468"
@@ -172,9 +177,13 @@ class Service:
                 % (room["i"], xml_text(room["n"]), room["p"], room.get("fields", "")))
 
     def meeting_record(self, room, host):
+        # With a voice server, the meeting's voice is its conference there, which each client dials.
+        voice_server = self.s.voice
+        voice_fields = ("<v>1</v><voipip>%s</voipip><voippin>%s</voippin>"
+                        % (voice_server.address, voice_server.number(room["p"])) if voice_server else "<v>0</v>")
         return ("<pin>%s</pin><title>%s</title><guid>{5e551000-0000-0000-0000-%012d}</guid>"
-                "<ipdns>127.0.0.1</ipdns><ip>127.0.0.1</ip><port>%d</port><l>1</l><v>0</v>%s"
-                % (room["p"], xml_text(room["n"]), room["i"], room["data"].port,
+                "<ipdns>127.0.0.1</ipdns><ip>127.0.0.1</ip><port>%d</port><l>1</l>%s%s"
+                % (room["p"], xml_text(room["n"]), room["i"], room["data"].port, voice_fields,
                    "<host>1</host><mod>1</mod>" if host else ""))
 
     def file_records(self):
@@ -273,7 +282,7 @@ class Service:
                 self.recordings = [r for r in self.recordings if r["key"] != q.get("k")]
                 return ok()
             if command == "asterisk.getParticipants":
-                return ok()  # no voice conference: nobody is on the phone
+                return ok()  # the conference names nobody's voice leg
             if command in ("addModerator", "removeModerator"):
                 return ok("<result>true</result>")
             if command in ("file.upload", "file.uploadForSupport"):
@@ -436,6 +445,7 @@ class StandIns:
         self.out_lock = threading.Lock()
         self.service = Service(self)
         self.pages = None
+        self.voice = None
         self.file_port = 0
         self.spawns = queue.Queue()
         threading.Thread(target=self._spawn_loop, daemon=True).start()
@@ -526,6 +536,12 @@ class StandIns:
         if not self.pages.wait_line("SERVICE-SET "):
             sys.stderr.write("The page server did not take the web service (see %s)\n" % self.logs)
             return EXIT_FAILED
+        if voice.available():
+            self.voice = voice.VoiceServer(os.path.join(self.dir, "voice"), self.logs, die_with_parent)
+            if not self.voice.start():
+                sys.stderr.write("The voice server did not start (see %s)\n" % self.logs)
+                self.voice = None
+                return EXIT_FAILED
         with self.service.lock:
             for (name, code), server in zip(DEMO_ROOMS, data):
                 self.service.add_room(name, code=code, data=server)
@@ -539,13 +555,18 @@ class StandIns:
             print("The service's stand-ins answer at %s (on this machine only).\n"
                   "  Sign in with the account %s and the password %s,\n"
                   "  or join a room with its access code:%s\n"
-                  "  The other side of a meeting, from a second terminal: scripts/run --guest %s"
-                  % (self.origin, ACCOUNT, PASSWORD, rooms, self.service.rooms[0]["p"]), flush=True)
+                  "  The other side of a meeting, from a second terminal: scripts/run --guest %s\n"
+                  "  %s"
+                  % (self.origin, ACCOUNT, PASSWORD, rooms, self.service.rooms[0]["p"],
+                     "The meeting's voice: the voice server at %s, its conference answers every call." % self.voice.address
+                     if self.voice else "No voice: kamailio and sipp are not installed (scripts/deps/run.txt)."),
+                  flush=True)
 
     def write_state(self):
         state = {"service": self.origin, "ca": os.path.join(self.certs, "ca.pem"), "echo_port": self.port + 1,
                  "pid": os.getpid(), "account": ACCOUNT, "password": PASSWORD,
-                 "rooms": [{"name": r["n"], "code": r["p"]} for r in self.service.rooms]}
+                 "rooms": [{"name": r["n"], "code": r["p"]} for r in self.service.rooms],
+                 "voice": self.voice.address if self.voice else None}
         tmp = os.path.join(self.dir, "state.json.new")
         with open(tmp, "w", encoding="utf-8") as f:
             json.dump(state, f)
@@ -561,6 +582,8 @@ class StandIns:
             server.server_close()
         for child in self.children:
             child.stop()
+        if self.voice:
+            self.voice.stop()
 
 
 def main():

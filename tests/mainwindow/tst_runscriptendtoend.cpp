@@ -2,10 +2,12 @@
 // service's stand-ins and the client in a profile of its own and prints how to get in; the user
 // signs in with the printed account, opens the meeting's link, and a second scripts/run --guest
 // with a printed access code joins it. Both list each other, a chat line crosses, a recording the
-// host starts and stops is listed on the room page. When the first client ends, every process its
-// scripts/run started has ended, and nothing was written outside the run folder and the build
+// host starts and stops is listed on the room page; where kamailio and sipp are installed, each
+// client's voice call to the meeting's conference is answered. When the first client ends, every
+// process its scripts/run started (the voice server and its conference too) has ended, and nothing was written outside the run folder and the build
 // folder. Two runs at once, a port taken and a guest without stand-ins are refused cleanly.
 #include "tq4e2e.h"
+#include "tests/telephony/sippeers.h"
 
 #include <QtCore/QDirIterator>
 
@@ -80,6 +82,19 @@ qint64 childNamed(qint64 parent, const QString &name)
                 return entry.toLongLong();
     }
     return 0;
+}
+
+// The processes with this mark that run the program of this name.
+QList<qint64> markedRunning(const QString &mark, const QString &name)
+{
+    QList<qint64> out;
+    for (qint64 pid : processesMarked(mark)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        const QByteArray program = cmdline.open(QIODevice::ReadOnly) ? cmdline.readAll().split('\0').value(0) : QByteArray();
+        if (QFileInfo(QString::fromLocal8Bit(program)).fileName() == name)
+            out << pid;
+    }
+    return out;
 }
 
 // Files below dir changed since the time, leaving out the folders named.
@@ -162,6 +177,10 @@ struct RunProfile
         return all;
     }
     bool logged(const QString &text) const { return log().contains(text); }
+    bool voiceConnected() const
+    {
+        return !log().split(QLatin1Char('\n')).filter(QStringLiteral("VoIP: Call ")).filter(QStringLiteral(" Connected")).isEmpty();
+    }
     QString ownClientId(const QString &name) const
     {
         const QRegularExpression own(QStringLiteral("Data: Participant Enter: '%1' client-guid:'(\\{[0-9a-f-]+\\})'")
@@ -222,6 +241,9 @@ class TestRunScriptEndToEnd : public QObject
     std::unique_ptr<WindowManager> m_windowManager;
     QTemporaryDir m_dir;
     QProcessEnvironment m_env;
+    // The clients' sound, when the stand-ins have voice: a private sound server with silent devices.
+    PulseServer m_pulse;
+    bool m_voice = false;
 
     // The user's environment: a home and a temporary folder of the test's, the run folder and
     // ports of the test's, the client the test build made (the script builds none then).
@@ -245,6 +267,12 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("home"))) && QDir().mkpath(m_dir.filePath(QStringLiteral("tmp"))));
         QVERIFY2(QFileInfo::exists(qEnvironmentVariable("KR_SOURCE_DIR") + QStringLiteral("/scripts/run")), "KR_SOURCE_DIR names the sources");
+        QString missing;
+        m_voice = SipPeers::havePrograms(&missing);
+        if (m_voice)
+            QVERIFY(m_pulse.start());
+        else
+            qInfo("%s is not installed: the meeting is checked without voice", qPrintable(missing));
     }
 
     // A second scripts/run while one runs, one whose port is taken and a guest without stand-ins
@@ -389,13 +417,32 @@ private slots:
         STEP(waitUntil([&] { return !(guestId = guest.ownClientId(kGuestName)).isEmpty(); }, 90000), "the guest did not join");
         STEP(waitUntil([&] { return host.lists(hostId) && host.lists(guestId) && guest.lists(hostId) && guest.lists(guestId); }, 30000),
              "the two do not list each other");
-        // The notice that the data session is up is a box without a notification area: OK
-        // (Return) closes it, before the user types anywhere else.
+        // The meeting's voice: each client dialled the meeting's conference through the voice
+        // server (where the client registered), and the conference answered.
+        QString number;
+        if (m_voice) {
+            const QRegularExpression dialled(QStringLiteral("VoIP: Conference/MEETME Call to '(8\\d+)'"));
+            for (const RunProfile *p : {&host, &guest}) {
+                STEP(waitUntil([&] { return !(number = dialled.match(p->log()).captured(1)).isEmpty(); }, 30000),
+                     "the meeting's conference was not dialled");
+                STEP(number.endsWith(code), "the conference dialled is not the meeting's");
+                STEP(waitUntil([&] { return p->voiceConnected(); }, 30000), "the meeting's voice call was not answered");
+            }
+            STEP(readAll(runDir + QStringLiteral("/standins/voice/conference-messages.log")).count(QStringLiteral("INVITE sip:%1@").arg(number)) >= 2,
+                 "the conference did not get both calls");
+            STEP(!markedRunning(first.mark(), QStringLiteral("kamailio")).isEmpty() && !markedRunning(first.mark(), QStringLiteral("sipp")).isEmpty(),
+                 "the voice server or its conference is not running");
+        }
+        // The notice that the data session is up (and the one that its voice joined) is a box
+        // without a notification area: OK (Return) closes it, before the user types anywhere else.
         for (qint64 pid : {hostPid, second.client()}) {
             QStringList notices;
             waitUntil([&] { return !(notices = windowsOf(pid, QStringLiteral("^Connected$"))).isEmpty(); }, 10000);
-            for (const QString &notice : notices)
-                LoginWindowUser(notice).key(QStringLiteral("Return"));
+            for (int round = 0; round < 3 && !notices.isEmpty(); ++round) {
+                for (const QString &notice : notices)
+                    LoginWindowUser(notice).key(QStringLiteral("Return"));
+                waitUntil([&] { return (notices = windowsOf(pid, QStringLiteral("^Connected$"))).isEmpty(); }, 2000);
+            }
         }
         runShot(QStringLiteral("02-both-in"));
         const QString window = clientWindow(hostPid, true);
@@ -446,6 +493,8 @@ private slots:
         ::kill(pid_t(hostPid), SIGTERM);
         STEP(first.ended(60000) && first.exitCode() == 0, "scripts/run did not end with its client");
         STEP(waitUntil([&] { return processesMarked(first.mark()).isEmpty(); }, 10000), "a process of scripts/run outlived it");
+        STEP(markedRunning(first.mark(), QStringLiteral("kamailio")).isEmpty() && markedRunning(first.mark(), QStringLiteral("sipp")).isEmpty(),
+             "the voice server or its conference outlived scripts/run");
         const qint64 guestPid = second.client();
         STEP(guestPid != 0, "the guest's client ended before it was ended");
         ::kill(pid_t(guestPid), SIGTERM);

@@ -13,10 +13,12 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrlQuery>
 #include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkDatagram>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QSslCertificate>
 #include <QtNetwork/QSslConfiguration>
 #include <QtNetwork/QTcpServer>
+#include <QtNetwork/QUdpSocket>
 #include <QtTest/QtTest>
 
 namespace {
@@ -44,6 +46,7 @@ class TestStandIns : public QObject
     QTemporaryDir m_dir;
     QProcess m_standins;
     QString m_origin;
+    QString m_voiceServer;
     QNetworkAccessManager m_net;
     QSslConfiguration m_tls;
 
@@ -102,6 +105,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(state), 60000);
         const QJsonObject s = QJsonDocument::fromJson(fileText(state).toUtf8()).object();
         QCOMPARE(s.value(QStringLiteral("service")).toString(), m_origin);
+        m_voiceServer = s.value(QStringLiteral("voice")).toString();
         m_tls = QSslConfiguration::defaultConfiguration();
         m_tls.setCaCertificates(QSslCertificate::fromPath(s.value(QStringLiteral("ca")).toString()));
     }
@@ -128,6 +132,47 @@ private slots:
                     .toInt()
                 > 0);
         QVERIFY(command(QStringLiteral("getSessionGuidFromPin"), {{QStringLiteral("pin"), QStringLiteral("999999")}}).contains(QStringLiteral("<error>")));
+    }
+
+    // A meeting's record names the voice server and its conference number; a call to that number
+    // through the voice server is answered by the conference, with an audio port of its own.
+    void meetingVoiceAnsweredByTheConference()
+    {
+        if (m_voiceServer.isEmpty())
+            QSKIP("kamailio or sipp is not installed (scripts/deps/run.txt): the stand-ins have no voice");
+        const QString meeting = command(QStringLiteral("getSessionGuidFromPin"), {{QStringLiteral("pin"), QStringLiteral("246802")}});
+        QCOMPARE(field(meeting, QStringLiteral("v")), QStringLiteral("1"));
+        QCOMPARE(field(meeting, QStringLiteral("voipip")), m_voiceServer);
+        const QString number = field(meeting, QStringLiteral("voippin"));
+        QVERIFY2(number.startsWith(QLatin1Char('8')) && number.endsWith(QStringLiteral("246802")), qPrintable(meeting));
+
+        QUdpSocket phone;
+        QVERIFY(phone.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        const QString local = QStringLiteral("127.0.0.1:%1").arg(phone.localPort());
+        const QString sdp = QStringLiteral("v=0\r\no=phone 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
+                                           "m=audio 40000 RTP/AVP 0\r\na=rtpmap:0 PCMU/8000\r\n");
+        const QString invite = QStringLiteral("INVITE sip:%1@%2 SIP/2.0\r\n"
+                                              "Via: SIP/2.0/UDP %3;branch=z9hG4bK-standins-1;rport\r\n"
+                                              "Max-Forwards: 70\r\nFrom: <sip:phone@%3>;tag=p1\r\nTo: <sip:%1@%2>\r\n"
+                                              "Call-ID: standins-voice-1\r\nCSeq: 1 INVITE\r\nContact: <sip:phone@%3>\r\n"
+                                              "Content-Type: application/sdp\r\nContent-Length: %4\r\n\r\n%5")
+                                   .arg(number, m_voiceServer, local)
+                                   .arg(sdp.toUtf8().size())
+                                   .arg(sdp);
+        const QStringList address = m_voiceServer.split(QLatin1Char(':'));
+        QVERIFY(phone.writeDatagram(invite.toUtf8(), QHostAddress(address.value(0)), quint16(address.value(1).toUInt())) > 0);
+        QString answers;
+        QElapsedTimer waited;
+        waited.start();
+        while (!answers.contains(QStringLiteral("SIP/2.0 200 OK")) && waited.elapsed() < 15000) {
+            if (phone.hasPendingDatagrams())
+                answers += QString::fromUtf8(phone.receiveDatagram().data());
+            else
+                QTest::qWait(20);
+        }
+        QVERIFY2(answers.contains(QStringLiteral("SIP/2.0 200 OK")), qPrintable(answers));
+        const QRegularExpression audio(QStringLiteral("m=audio (\\d+) RTP"));
+        QVERIFY2(audio.match(answers).captured(1).toInt() > 0, qPrintable(answers));
     }
 
     void plannedMeetingsAddedChangedRemoved()
