@@ -24,8 +24,8 @@ Tq4MeetingsMenu::Tq4MeetingsMenu(tq4 &window)
     QMenu *file = form.menuOptions;
     file->insertActions(form.actionLeave_Meeting, {m_host, m_edit, form.actionInvite, m_meetings});
     file->insertSeparator(form.actionLeave_Meeting);
-    // Tools: the shortcut dialog after the preferences.
-    form.menuSetup->insertAction(form.actionChange_Moderators, form.actionShortcut);
+    // Tools: the shortcut dialog last, so the entries above keep their places.
+    form.menuSetup->addAction(form.actionShortcut);
 
     connect(m_host, &QAction::triggered, &window, [this] { m_window.showMeetingsWindow(KR::KrMeetingsWindow::HostWizard); });
     connect(m_edit, &QAction::triggered, &window, [this] { m_window.showMeetingsWindow(KR::KrMeetingsWindow::EditMeeting); });

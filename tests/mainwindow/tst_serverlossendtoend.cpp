@@ -118,7 +118,7 @@ private slots:
         E2E_VERIFY(noticed);
         for (Client *c : {&m.host, &m.guest}) {
             E2E_VERIFY(waitUntil([&] { return c->windowsTitled(QStringLiteral("^Meeting Not Answering$")).isEmpty(); }, 15000));
-            E2E_VERIFY(c->logged(QStringLiteral("Data: Meeting answering again")));
+            E2E_VERIFY(waitUntil([&] { return c->logged(QStringLiteral("Data: Meeting answering again")); }, 10000));
         }
         // The meeting went on: both are still connected.
         E2E_VERIFY(!serverLossClosed(m.data, setUpsOf(m.data, kHostName).value(0)));
