@@ -8,24 +8,33 @@
 //
 // The peer: libvncserver serving a client that set itself up as a viewer does (RFB 3.8
 // handshake, depth 24, SetEncodings with LastRect and the compression level, and for the lossy
-// rows the JPEG quality level 7). Three peers: lossless Tight, ZRLE and Tight with JPEG. Every
-// update is decoded by libvncclient on another thread, which gives the peer's PSNR and its
-// bytes; the peer's processor time is that of the thread that encodes.
+// settings a JPEG quality level). The peer settings: lossless Tight, ZRLE and Tight with JPEG at
+// each quality level 0 to 9, each measured once a kind. Every update is decoded by libvncclient
+// on another thread, which gives the peer's PSNR and its bytes; the peer's processor time is that
+// of the thread that encodes.
 //
-// The last line: ours against the peer it competes with, summed over the four kinds: where ours
-// is lossless the better of lossless Tight and ZRLE (lower time, fewer bytes), where it is
-// lossy the JPEG peer: "CPU <x>, bytes <y>". The line before gives the small change.
+// Ours is compared at equal fidelity: for each kind, among the peer settings whose PSNR is at
+// least ours - 0.5 dB, the least processor time and the fewest bytes (each from whichever setting
+// has it), summed over the four kinds. Every level is measured, with and without the palette
+// codec. A line a kind gives what one JFIF image a 60 x 33 tile costs against one image a frame
+// (the tile format's own cost, the same JPEG encoder and quality on both sides).
 //
-// Usage: bench_capture_codecs [quality 1/2/4/8, default 4] [gip 0/1, default 1] [frames, default 2]
-// (KR_BENCH_OURS_ONLY=1 in the environment runs ours alone, for a profiler; KR_BENCH_KIND=<name>
-// runs that kind alone.)
+// The last line: "level 4 palette off: CPU <x>, bytes <y>; worst, level <n> palette <on/off>: CPU
+// <x>, bytes <y>": the default (level 4 without the palette codec, as the client starts) and the
+// level whose larger ratio is the largest. The line before gives the small change at the default.
+//
+// Usage: bench_capture_codecs [level 1/2/4/8: that level alone] [palette codec 0/1, default 1]
+// [frames, default 2] (KR_BENCH_OURS_ONLY=1 in the environment runs ours alone, for a profiler;
+// KR_BENCH_KIND=<name> runs that kind alone.)
 
 #include "corvaview/capture/captureconfig.h"
 #include "corvaview/capture/displaycontext.h"
 #include "corvaview/capture/fullframezipdecoder.h"
 #include "corvaview/capture/idecoder.h"
+#include "corvaview/capture/jpegencoder.h"
 #include "corvaview/capture/pixelconverter.h"
 #include "corvaview/capture/screenstreamwriter.h"
+#include "corvaview/capture/tileencoder.h"
 #include "corvaview/capture/tileencoderpool.h"
 #include "corvaview/engine/ipacket.h"
 #include "corvaview/engine/packetallocator.h"
@@ -44,6 +53,7 @@ extern "C" {
 #include <ctime>
 #include <sys/socket.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 #include <libdeflate.h>
 
@@ -667,13 +677,94 @@ QString fidelity(double value)
     return std::isinf(value) ? QStringLiteral("lossless") : QString::number(value, 'f', 1);
 }
 
+// The peer settings: lossless Tight, ZRLE and Tight with JPEG at every quality level.
+QVector<PeerSetup> peerSetups()
+{
+    static const char *const jpegNames[] = {"TightJPEG0", "TightJPEG1", "TightJPEG2", "TightJPEG3", "TightJPEG4",
+                                            "TightJPEG5", "TightJPEG6", "TightJPEG7", "TightJPEG8", "TightJPEG9"};
+    QVector<PeerSetup> setups{{"Tight", rfbEncodingTight, -1}, {"ZRLE", rfbEncodingZRLE, -1}};
+    for (int q = 0; q <= 9; ++q)
+        setups.append({jpegNames[q], rfbEncodingTight, q});
+    return setups;
+}
+
+// The peer at equal fidelity with ours: among the settings whose PSNR is at least ours - 0.5 dB
+// (every lossless one qualifies; a lossless ours needs a lossless peer), the least processor
+// time and the fewest bytes, each from whichever setting has it.
+struct Match {
+    double cpuMs = 0, bytes = 0, smallMs = 0;
+    int cpuSetup = -1, bytesSetup = -1;
+};
+
+Match equalFidelity(const Result &ours, const QVector<Result> &peers)
+{
+    Match m;
+    for (int i = 0; i < peers.size(); ++i) {
+        const Result &p = peers[i];
+        if (p.failed || !(p.psnr >= ours.psnr - 0.5))
+            continue;
+        if (m.cpuSetup < 0 || p.cpuMs < m.cpuMs) {
+            m.cpuMs = p.cpuMs;
+            m.smallMs = p.smallMs;
+            m.cpuSetup = i;
+        }
+        if (m.bytesSetup < 0 || p.bytes < m.bytes) {
+            m.bytes = p.bytes;
+            m.bytesSetup = i;
+        }
+    }
+    return m;
+}
+
+// What the tile format itself costs a lossy frame: the frame coded by the same JPEG encoder as
+// one image, and as one complete image (headers and tables included) a 60 x 33 tile, at the
+// same quality. Processor time and bytes of the tiles against the one image.
+struct FormatCost {
+    double cpu = 0, bytes = 0, tileKb = 0, wholeKb = 0;
+};
+
+FormatCost tileFormatCost(const Frame &frame, int quality)
+{
+    JpegEncoder encoder;
+    const uchar *pixels = reinterpret_cast<const uchar *>(frame.constData());
+    std::vector<uchar> out(size_t(kWidth) * kHeight * 4);
+    const quint32 stride = kWidth * 4;
+    quint32 whole = quint32(out.size());
+    double start = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    if (KR_FAILED(encoder.EncodeImage(pixels, 32, kWidth, kHeight, stride, out.data(), &whole, quality)))
+        return {};
+    const double wholeMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - start;
+    // The tiles as they are sent: each a complete image, with Huffman tables of its own where
+    // that is shorter.
+    double tileBytes = 0;
+    start = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    for (int y = 0; y < kHeight; y += 33) {
+        for (int x = 0; x < kWidth; x += 60) {
+            quint32 length = quint32(out.size());
+            if (KR_FAILED(encoder.EncodeImage(pixels + quint64(y) * stride + quint64(x) * 4, 32,
+                                              quint32(qMin(60, kWidth - x)), quint32(qMin(33, kHeight - y)), stride,
+                                              out.data(), &length, quality)))
+                return {};
+            tileBytes += length;
+        }
+    }
+    const double tilesMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - start;
+    return {tilesMs / wholeMs, tileBytes / whole, tileBytes / 1024, whole / 1024.0};
+}
+
+struct Level {
+    int quality;
+    bool gip;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int quality = argc > 1 ? atoi(argv[1]) : 4;
-    const bool gip = argc > 2 ? atoi(argv[2]) != 0 : true;
+    // With a level given, that level alone (and the palette codec as given, default on).
+    const int onlyQuality = argc > 1 ? atoi(argv[1]) : 0;
+    const bool onlyGip = argc > 2 ? atoi(argv[2]) != 0 : true;
     const int frames = argc > 3 ? qMax(1, atoi(argv[3])) : 2;
     rfbLogEnable(0);
     int vncArgc = 0;
@@ -686,72 +777,126 @@ int main(int argc, char **argv)
     screen->serverFormat.blueShift = 0;
     rfbClientLog = rfbClientErr = quiet;
 
-    const PeerSetup peers[] = {{"Tight", rfbEncodingTight, -1}, {"ZRLE", rfbEncodingZRLE, -1},
-                               {"TightJPEG7", rfbEncodingTight, 7}};
+    const QVector<PeerSetup> setups = peerSetups();
     struct Kind {
         const char *name;
         Frame (*make)();
     } kinds[] = {{"text", textPage}, {"desktop", desktop}, {"photo", photo}, {"noise", noise}};
-
-    Ours ours(quality, gip);
-    std::printf("quality %d (depth %d), palette codec %s, %d frames a kind, %d encoder threads besides the caller\n",
-                ours.Level(), ours.Depth(), gip ? "on" : "off", frames, ours.Workers());
-    std::printf("%-8s %-10s %9s %9s %9s %9s %7s\n", "frame", "encoder", "full ms", "KB", "PSNR dB", "small ms",
-                "failed");
-    double oursCpu = 0, oursBytes = 0, peerCpu = 0, peerBytes = 0, oursSmall = 0, peerSmall = 0;
-    int problems = 0;
+    // The default (level 4 without the palette codec, as the client starts) first.
+    QVector<Level> levels;
+    if (onlyQuality)
+        levels.append({onlyQuality, onlyGip});
+    else
+        levels = {{4, false}, {1, true}, {2, true}, {4, true}, {8, true}, {1, false}, {2, false}, {8, false}};
+    const bool oursOnly = qEnvironmentVariableIntValue("KR_BENCH_OURS_ONLY");
     const QByteArray only = qgetenv("KR_BENCH_KIND");
+
+    // The peers' results do not depend on our level: each kind's are measured once.
+    QVector<Frame> frameOf;
+    QVector<QVector<Result>> peerOf;
+    int problems = 0;
+    std::printf("%d frames a kind; peers: lossless Tight, ZRLE, Tight with JPEG levels 0 to 9\n", frames);
+    std::printf("%-8s %-11s %9s %9s %9s %9s %7s\n", "frame", "encoder", "full ms", "KB", "PSNR dB", "small ms",
+                "failed");
     for (const Kind &kind : kinds) {
-        if (!only.isEmpty() && only != kind.name)
-            continue;
-        const Frame frame = kind.make();
-        const Result o = ours.Run(frame, frames);
-        Result p[3];
-        // KR_BENCH_OURS_ONLY=1 leaves the peers out, for profiling the encoder alone.
-        if (qEnvironmentVariableIntValue("KR_BENCH_OURS_ONLY")) {
-            std::printf("%-8s %-10s %9.1f %9.1f %9s %9.3f %7d\n", kind.name, "ours", o.cpuMs, o.bytes / 1024,
+        frameOf.append(only.isEmpty() || only == kind.name ? kind.make() : Frame());
+        QVector<Result> peers;
+        if (!oursOnly && !frameOf.last().isEmpty()) {
+            for (const PeerSetup &setup : setups) {
+                peers.append(runPeer(screen, setup, frameOf.last(), frames));
+                const Result &r = peers.last();
+                problems += r.failed;
+                std::printf("%-8s %-11s %9.1f %9.1f %9s %9.3f %7d\n", kind.name, setup.name, r.cpuMs, r.bytes / 1024,
+                            qPrintable(fidelity(r.psnr)), r.smallMs, r.failed);
+            }
+        }
+        peerOf.append(peers);
+    }
+    // The format's own cost where ours is lossy.
+    if (!oursOnly) {
+        for (int k = 0; k < 4; ++k) {
+            if (frameOf[k].isEmpty())
+                continue;
+            // At the start quality of each level.
+            QString cpu, bytes, extra;
+            for (int level : {1, 2, 4, 8}) {
+                const FormatCost cost = tileFormatCost(frameOf[k], TileEncoder::JpegQuality(level));
+                const QString sep = level == 1 ? QString() : QStringLiteral(" / ");
+                cpu += sep + QString::number(cost.cpu, 'f', 2);
+                bytes += sep + QString::number(cost.bytes, 'f', 2);
+                extra += sep + QString::number(cost.tileKb - cost.wholeKb, 'f', 0);
+            }
+            std::printf("%-8s a JFIF image a 60 x 33 tile against one a frame, quality 25 / 50 / 75 / 100: CPU %s, "
+                        "bytes %s (%s KB more)\n",
+                        kinds[k].name, qPrintable(cpu), qPrintable(bytes), qPrintable(extra));
+        }
+    }
+
+    struct Outcome {
+        Level level;
+        double cpu = 0, bytes = 0;
+    };
+    QVector<Outcome> outcomes;
+    double defaultSmall = 0, defaultPeerSmall = 0;
+    for (const Level &level : levels) {
+        Ours ours(level.quality, level.gip);
+        std::printf("level %d (depth %d), palette codec %s, %d encoder threads besides the caller\n", ours.Level(),
+                    ours.Depth(), level.gip ? "on" : "off", ours.Workers());
+        double oursCpu = 0, oursBytes = 0, peerCpu = 0, peerBytes = 0, oursSmall = 0, peerSmall = 0;
+        for (int k = 0; k < 4; ++k) {
+            if (frameOf[k].isEmpty())
+                continue;
+            const Result o = ours.Run(frameOf[k], frames);
+            problems += o.failed;
+            std::printf("%-8s %-11s %9.1f %9.1f %9s %9.3f %7d\n", kinds[k].name, "ours", o.cpuMs, o.bytes / 1024,
                         qPrintable(fidelity(o.psnr)), o.smallMs, o.failed);
+            if (oursOnly)
+                continue;
+            const Match m = equalFidelity(o, peerOf[k]);
+            if (m.cpuSetup < 0) {
+                std::printf("%-8s no peer setting measured\n", kinds[k].name);
+                ++problems;
+                continue;
+            }
+            std::printf("%-8s against the peer at equal fidelity (%s for time, %s for bytes): CPU %.2f, bytes %.2f\n",
+                        kinds[k].name, setups[m.cpuSetup].name, setups[m.bytesSetup].name, o.cpuMs / m.cpuMs,
+                        o.bytes / m.bytes);
+            oursCpu += o.cpuMs;
+            oursBytes += o.bytes;
+            peerCpu += m.cpuMs;
+            peerBytes += m.bytes;
+            oursSmall += o.smallMs;
+            peerSmall += m.smallMs;
+        }
+        if (oursOnly || peerCpu <= 0 || peerBytes <= 0)
             continue;
+        std::printf("level %d, palette codec %s: CPU %.2f, bytes %.2f\n", level.quality, level.gip ? "on" : "off",
+                    oursCpu / peerCpu, oursBytes / peerBytes);
+        outcomes.append({level, oursCpu / peerCpu, oursBytes / peerBytes});
+        if (outcomes.size() == 1) {
+            defaultSmall = oursSmall;
+            defaultPeerSmall = peerSmall;
         }
-        for (int i = 0; i < 3; ++i)
-            p[i] = runPeer(screen, peers[i], frame, frames);
-        auto row = [&](const char *name, const Result &r) {
-            std::printf("%-8s %-10s %9.1f %9.1f %9s %9.3f %7d\n", kind.name, name, r.cpuMs, r.bytes / 1024,
-                        qPrintable(fidelity(r.psnr)), r.smallMs, r.failed);
-        };
-        row("ours", o);
-        for (int i = 0; i < 3; ++i) {
-            row(peers[i].name, p[i]);
-            problems += p[i].failed;
-        }
-        problems += o.failed;
-        std::printf("%-8s the grab's conversion to %d bits (before the encoder, not counted): %.1f ms\n", kind.name,
-                    ours.Depth(), o.grabMs);
-        // Lossless against the lossless peers, lossy against the JPEG peer.
-        double cpu, bytes, small;
-        if (o.lossless()) {
-            cpu = qMin(p[0].cpuMs, p[1].cpuMs);
-            bytes = qMin(p[0].bytes, p[1].bytes);
-            small = qMin(p[0].smallMs, p[1].smallMs);
-        } else {
-            cpu = p[2].cpuMs;
-            bytes = p[2].bytes;
-            small = p[2].smallMs;
-        }
-        std::printf("%-8s against %s: CPU %.2f, bytes %.2f\n", kind.name,
-                    o.lossless() ? "the lossless peers" : "the JPEG peer", o.cpuMs / cpu, o.bytes / bytes);
-        oursCpu += o.cpuMs;
-        oursBytes += o.bytes;
-        peerCpu += cpu;
-        peerBytes += bytes;
-        oursSmall += o.smallMs;
-        peerSmall += small;
     }
     if (problems)
         std::printf("problems (failed tiles, decoder complaints, updates not decoded): %d\n", problems);
-    std::printf("small change (200 x 40): ours %.3f ms, peer %.3f ms, ratio %.2f\n", oursSmall / 4, peerSmall / 4,
-                oursSmall / peerSmall);
-    std::printf("CPU %.2f, bytes %.2f\n", oursCpu / peerCpu, oursBytes / peerBytes);
+    if (outcomes.isEmpty()) {
+        free(screen->frameBuffer);
+        rfbScreenCleanup(screen);
+        return problems ? 1 : 0;
+    }
+    std::printf("small change (200 x 40) at level %d: ours %.3f ms, peer %.3f ms, ratio %.2f\n",
+                outcomes[0].level.quality, defaultSmall / 4, defaultPeerSmall / 4, defaultSmall / defaultPeerSmall);
+    // The worst level: the one whose larger ratio is the largest.
+    const Outcome *worst = &outcomes[0];
+    for (const Outcome &o : outcomes) {
+        if (qMax(o.cpu, o.bytes) > qMax(worst->cpu, worst->bytes))
+            worst = &o;
+    }
+    const Outcome &first = outcomes[0];
+    std::printf("level %d palette %s: CPU %.2f, bytes %.2f; worst, level %d palette %s: CPU %.2f, bytes %.2f\n",
+                first.level.quality, first.level.gip ? "on" : "off", first.cpu, first.bytes, worst->level.quality,
+                worst->level.gip ? "on" : "off", worst->cpu, worst->bytes);
     free(screen->frameBuffer);
     rfbScreenCleanup(screen);
     return 0;
