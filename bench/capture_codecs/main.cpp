@@ -30,8 +30,12 @@
 #include "corvaview/capture/captureconfig.h"
 #include "corvaview/capture/displaycontext.h"
 #include "corvaview/capture/fullframezipdecoder.h"
+#include "corvaview/capture/gipdecoder.h"
+#include "corvaview/capture/gipencoder.h"
 #include "corvaview/capture/idecoder.h"
+#include "corvaview/capture/jpegdecoder.h"
 #include "corvaview/capture/jpegencoder.h"
+#include "corvaview/capture/palettebuilder.h"
 #include "corvaview/capture/pixelconverter.h"
 #include "corvaview/capture/screenstreamwriter.h"
 #include "corvaview/capture/tileencoder.h"
@@ -752,6 +756,97 @@ FormatCost tileFormatCost(const Frame &frame, int quality)
     return {tilesMs / wholeMs, tileBytes / whole, tileBytes / 1024, whole / 1024.0};
 }
 
+// A tile of 1,024 colours, 8 levels apart in red and green (distinct in the 5 bits level 4's
+// palette keeps): its first half repeats 200 of them and the second half brings in the rest, so
+// the 256th colour turns up late, where the encoder considers merging. At level 4 with the palette
+// codec: what the encoder makes of it against the palette merged at 7, 11, 15, ... until it has
+// at most 255 colours (the tolerance loop run to its end), in time, bytes and PSNR.
+void manyColoursTile()
+{
+    constexpr int w = 60, h = 33, stride = w * 3;
+    std::vector<uchar> pixels(size_t(stride) * h);
+    for (int i = 0; i < w * h; ++i) {
+        const int c = i < w * h / 2 ? i % 200 : 200 + (i - w * h / 2) % 824;
+        pixels[size_t(i) * 3] = 128;               // blue
+        pixels[size_t(i) * 3 + 1] = uchar(c / 32 * 8); // green
+        pixels[size_t(i) * 3 + 2] = uchar(c % 32 * 8); // red
+    }
+    TileImage tile;
+    tile.bitsPerPixel = 24;
+    tile.width = w;
+    tile.height = h;
+    tile.bytesPerLine = stride;
+    tile.pixels = pixels.data();
+    const quint32 budget = 3996;
+    CaptureConfig config;
+    config.SetQualityMask(15);
+    config.SetUseGip(true);
+    config.SetQuality(4);
+    const TileEncoder::Settings settings = TileEncoder::ReadSettings(&config);
+
+    auto psnrOf = [&](int codec, const uchar *data, quint32 size) {
+        std::vector<quint32> back(size_t(w) * h);
+        quint32 length = quint32(back.size() * 4);
+        uchar *out = reinterpret_cast<uchar *>(back.data());
+        long hr = KR_E_FAIL;
+        if (codec == TileEncoder::CodecJpeg) {
+            JpegDecoder decoder;
+            hr = decoder.DecodeImage(data, size, out, &length, 32, w, h, w * 4);
+        } else if (codec == TileEncoder::CodecGip) {
+            GipDecoder decoder;
+            hr = decoder.Decode(out, &length, 32, w, h, w * 4, data, size);
+        }
+        if (KR_FAILED(hr))
+            return -1.0;
+        std::vector<quint32> original(size_t(w) * h);
+        for (int i = 0; i < w * h; ++i) {
+            original[size_t(i)] = quint32(pixels[size_t(i) * 3]) | quint32(pixels[size_t(i) * 3 + 1]) << 8 |
+                quint32(pixels[size_t(i) * 3 + 2]) << 16;
+            back[size_t(i)] &= 0xFFFFFF;
+        }
+        return psnr(original.data(), back.data(), w * h);
+    };
+    constexpr int kRepeats = 500;
+
+    TileEncoder encoder(&config);
+    encoder.Prepare(quint32(stride * h));
+    int codec = 0;
+    quint32 size = 0;
+    const uchar *data = nullptr;
+    double start = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    long hr = KR_S_OK;
+    for (int n = 0; n < kRepeats; ++n)
+        hr = encoder.EncodeTile(settings, tile, budget, &codec, &size, &data);
+    const double oursUs = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - start) * 1e3 / kRepeats;
+    const char *name = codec == TileEncoder::CodecJpeg ? "JPEG" : codec == TileEncoder::CodecGip ? "palette" : "zlib";
+    std::printf("1,024-colour tile, level 4 with the palette codec: ours %s, %u bytes, %s dB, %.1f us\n",
+                KR_FAILED(hr) ? "failed" : name, size, qPrintable(fidelity(psnrOf(codec, data, size))), oursUs);
+
+    PaletteBuilder builder;
+    Palette merged;
+    GipEncoder gip;
+    int chosen = settings.gipTolerance;
+    start = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    for (int n = 0; n < kRepeats; ++n) {
+        hr = builder.IndexTile(tile.pixels, 24, w, h, stride, settings.gipBits);
+        int count = builder.Count();
+        chosen = settings.gipTolerance;
+        for (int t = settings.gipTolerance; KR_SUCCEEDED(hr) && count > 255 && t < 128; t += 4) {
+            if (KR_FAILED(merged.Rebuild(builder, t)))
+                break;
+            count = merged.Count();
+            chosen = t;
+        }
+        if (KR_SUCCEEDED(hr))
+            hr = gip.Encode(tile, chosen, settings.gipDepth, builder);
+    }
+    const double loopUs = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - start) * 1e3 / kRepeats;
+    std::printf("1,024-colour tile, the palette merged until it fits (tolerance %d): %u bytes%s, %s dB, %.1f us\n",
+                chosen, gip.Length(), gip.Length() <= budget ? "" : " (over the budget)",
+                qPrintable(fidelity(KR_FAILED(hr) ? -1.0 : psnrOf(TileEncoder::CodecGip, gip.Data(), gip.Length()))),
+                loopUs);
+}
+
 struct Level {
     int quality;
     bool gip;
@@ -831,6 +926,9 @@ int main(int argc, char **argv)
                         kinds[k].name, qPrintable(cpu), qPrintable(bytes), qPrintable(extra));
         }
     }
+
+    if (only.isEmpty())
+        manyColoursTile();
 
     struct Outcome {
         Level level;
