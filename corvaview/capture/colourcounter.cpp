@@ -85,7 +85,7 @@ int ColourCounter::Count(const TileImage &tile, int mask, int limit)
     return m_count;
 }
 
-quint32 ColourCounter::ManyColoursAt(const TileImage &tile, int mask)
+quint32 ColourCounter::ManyColoursAt(const TileImage &tile, int mask, quint32 sparseRows)
 {
     if (!tile.pixels || !tile.width || !tile.height || (tile.bitsPerPixel != 24 && tile.bitsPerPixel != 32))
         return 0;
@@ -96,10 +96,10 @@ quint32 ColourCounter::ManyColoursAt(const TileImage &tile, int mask)
     const quint32 keyMask = quint32(mask & 0xFF) * 0x010101u;
     const quint32 rowBytes = tile.width * quint32(step);
     quint32 distinct = 0;
-    for (quint32 y = 0; y < tile.height; ++y) {
+    for (quint32 y = 0, last = 0; y < tile.height; last = y, y += y + 1 < sparseRows ? 2 : 1) {
         const uchar *p = tile.pixels + quint64(y) * tile.bytesPerLine;
-        // A row the same as the one above brings no colour.
-        if (y && std::memcmp(p, p - tile.bytesPerLine, rowBytes) == 0)
+        // A row the same as the one read before brings no colour.
+        if (y && std::memcmp(p, tile.pixels + quint64(last) * tile.bytesPerLine, rowBytes) == 0)
             continue;
         // One load a pixel; a row's last pixel of 24 bits is read byte by byte, as the byte
         // behind it may lie past the tile's buffer.

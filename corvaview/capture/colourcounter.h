@@ -25,13 +25,15 @@ public:
     // tile. Leaves the count as it was.
     bool SampleExceeds(const TileImage &tile, int mask, int limit) const;
 
-    // Where the tile passes MaxColours colours: the pixels read (to the end of the row where it
-    // happened) when more than MaxColours distinct hashes of its colours had turned up, 0 when
-    // they never did. More hashes than that are more colours for sure, so a tile it places is
-    // over the limit; one of a few colours more than the limit may stay unplaced when colours
-    // share a hash. Cheaper than a count (no index, no branch a pixel on whether its colour is
-    // new), and it stops where the tile passes. Leaves the count as it was.
-    quint32 ManyColoursAt(const TileImage &tile, int mask);
+    // Where the tile passes MaxColours colours: the pixels up to the end of the row where more
+    // than MaxColours distinct hashes of its colours had turned up, 0 when they never did. More
+    // hashes than that are more colours for sure, so a tile it places is over the limit by then;
+    // one of a few colours more than the limit may stay unplaced when colours share a hash.
+    // Of the first sparseRows rows only every other one is read (a tile it places there is
+    // still over the limit, though it may have passed it sooner). Cheaper than a count (no
+    // index, no branch a pixel on whether its colour is new), and it stops where the tile
+    // passes. Leaves the count as it was.
+    quint32 ManyColoursAt(const TileImage &tile, int mask, quint32 sparseRows = 0);
 
     int Colours() const { return m_count; }
     // Bytes 0, 1 and 2 of colour i as the frame holds them (masked).

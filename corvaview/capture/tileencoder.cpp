@@ -364,10 +364,16 @@ long TileEncoder::EncodeTile(const Settings &settings, const TileImage &tile, qu
         if (lossyPalette && colours > kPictureColours) {
             // A tile whose 256th colour turns up only in its second half is a palette tile with
             // a few colours too many, not a picture: merged, it is smaller and closer than its
-            // JPEG. A picture passes that many colours in its first rows or never; its colours
-            // are not counted.
-            const quint32 at = settings.gipTolerance > 0 ? m_counter.ManyColoursAt(tile, mask) : 0;
-            const bool late = at && quint64(at) * kMergeWhenSeen >= quint64(tile.width) * tile.height;
+            // JPEG. A picture passes that many colours in its first rows or never: every other
+            // row of its first half tells the first, and only a tile that passes late has its
+            // colours counted.
+            const quint64 pixels = quint64(tile.width) * tile.height;
+            const quint32 at = settings.gipTolerance > 0 ? m_counter.ManyColoursAt(tile, mask, tile.height / 2) : 0;
+            bool late = false;
+            if (at && at * kMergeWhenSeen >= pixels) {
+                colours = m_counter.Count(tile, mask);
+                late = colours > ColourCounter::MaxColours && m_counter.PixelsSeen() * kMergeWhenSeen >= pixels;
+            }
             if (late && KR_SUCCEEDED(tryMergedGip(settings, tile, budget)))
                 return take(CodecGip, m_gip);
             if (KR_SUCCEEDED(tryJpeg(settings, tile, budget)))

@@ -266,7 +266,8 @@ private slots:
         QVERIFY2(error > 15 && error <= 19, qPrintable(QString::number(error)));
     }
 
-    // The hashed test places a tile only past its 255th colour, never before the count does.
+    // The hashed test places a tile only past its 255th colour, never before the count does,
+    // also where it reads every other row.
     void hashedColourTestNeverPlacesTooEarly()
     {
         ColourCounter counter;
@@ -275,11 +276,13 @@ private slots:
                 const QByteArray pixels = seed % 5 == 0 ? colours(int(250 + seed % 12), 60, 33)
                                                         : testimages::tile(32, 60, 33, Kind(seed % 4), seed);
                 const TileImage image = imageOf(pixels, 32, 60, 33);
-                const quint32 at = counter.ManyColoursAt(image, mask);
-                const int count = counter.Count(image, mask);
-                if (at) {
-                    QCOMPARE(count, ColourCounter::MaxColours + 1);
-                    QVERIFY(counter.PixelsSeen() < at);
+                for (const quint32 sparseRows : {0u, 16u}) {
+                    const quint32 at = counter.ManyColoursAt(image, mask, sparseRows);
+                    const int count = counter.Count(image, mask);
+                    if (at) {
+                        QCOMPARE(count, ColourCounter::MaxColours + 1);
+                        QVERIFY(counter.PixelsSeen() < at);
+                    }
                 }
             }
         }
