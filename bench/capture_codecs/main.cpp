@@ -15,7 +15,8 @@
 //
 // Ours is compared at equal fidelity: for each kind, among the peer settings whose PSNR is at
 // least ours - 0.5 dB, the least processor time and the fewest bytes (each from whichever setting
-// has it), summed over the four kinds. Every level is measured, with and without the palette
+// has it), summed over the four kinds. The times are then measured again, ours and that setting
+// in turns, and the medians of the rounds summed, so that a machine's load moves both alike. Every level is measured, with and without the palette
 // codec. A line a kind gives what one JFIF image a 60 x 33 tile costs against one image a frame
 // (the tile format's own cost, the same JPEG encoder and quality on both sides).
 //
@@ -50,6 +51,7 @@
 extern "C" {
 #include <rfb/rfbregion.h> // declared without C linkage
 }
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -847,6 +849,14 @@ void manyColoursTile()
                 loopUs);
 }
 
+constexpr int kTimeRounds = 5;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 struct Level {
     int quality;
     bool gip;
@@ -956,12 +966,21 @@ int main(int argc, char **argv)
                 ++problems;
                 continue;
             }
-            std::printf("%-8s against the peer at equal fidelity (%s for time, %s for bytes): CPU %.2f, bytes %.2f\n",
-                        kinds[k].name, setups[m.cpuSetup].name, setups[m.bytesSetup].name, o.cpuMs / m.cpuMs,
-                        o.bytes / m.bytes);
-            oursCpu += o.cpuMs;
+            // The times again, ours and the peer's setting in turns, so that both meet the same load
+            // of the machine: the medians of the rounds count.
+            std::vector<double> oursMs{o.cpuMs}, peerMs{m.cpuMs};
+            for (int round = 1; round < kTimeRounds; ++round) {
+                oursMs.push_back(ours.Run(frameOf[k], frames).cpuMs);
+                peerMs.push_back(runPeer(screen, setups[m.cpuSetup], frameOf[k], frames).cpuMs);
+            }
+            const double oMs = median(oursMs), pMs = median(peerMs);
+            std::printf("%-8s against the peer at equal fidelity (%s for time, %s for bytes): CPU %.2f (%.1f against "
+                        "%.1f ms, medians of %d rounds in turns), bytes %.2f\n",
+                        kinds[k].name, setups[m.cpuSetup].name, setups[m.bytesSetup].name, oMs / pMs, oMs, pMs,
+                        kTimeRounds, o.bytes / m.bytes);
+            oursCpu += oMs;
             oursBytes += o.bytes;
-            peerCpu += m.cpuMs;
+            peerCpu += pMs;
             peerBytes += m.bytes;
             oursSmall += o.smallMs;
             peerSmall += m.smallMs;
