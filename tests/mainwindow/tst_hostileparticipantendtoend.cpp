@@ -55,6 +55,11 @@ public:
     {
         return send(18, 0x04, sender, QByteArray("KRWB") + u32(0) + u32(total) + bytes);
     }
+    // A further fragment of that message; the last one completes it.
+    bool whiteboardFragment(const QUuid &sender, bool last, const QByteArray &bytes)
+    {
+        return send(18, last ? 0x08 : 0, sender, QByteArray("KRWB") + bytes);
+    }
     // A right grant to everybody (tag "KMRP" or "KMOI") naming subject, under the given sender id.
     bool grant(const QUuid &sender, const QUuid &subject, const char *tag)
     {
@@ -336,8 +341,7 @@ private slots:
     // hosts) and at the guest's (the host said so first). Trudy, a participant with a connection of
     // her own, writes the null sender id (the server's) and the host's: the data server passes her
     // packets on under her own call, so her "muteall:" is a chat text, her orders and her grant of
-    // the presentation to herself a participant's, refused, and the whiteboard messages she begins
-    // under made-up senders one message of hers at a time. Both clients then answer within a
+    // the presentation to herself a participant's, refused. Both clients then answer within a
     // second. The real host still hands the presentation on (the guest follows its grant) and makes
     // the guest a moderator (the guest takes the right).
     void claimsAndTheNullSenderChangeNothing()
@@ -388,17 +392,9 @@ private slots:
         E2E_VERIFY(trudy.grant(QUuid(), trudy.call, "KMRP"));
         E2E_VERIFY(trudy.chat(QUuid(hostCall), QStringLiteral("c:mute:1")));
         E2E_VERIFY(trudy.grant(QUuid(hostCall), trudy.call, "KMRP"));
-        // And a flood of whiteboard messages begun under made-up senders and under both clients'
-        // calls, each of them as large as a message may be, none ever finished.
-        const QByteArray start(3000, 'w');
-        for (int i = 0; i < 200; ++i)
-            E2E_VERIFY(trudy.whiteboardFirstFragment(i % 4 == 0 ? QUuid(hostCall) : i % 4 == 1 ? QUuid(guestCall) : QUuid::createUuid(),
-                                                     16 * 1024 * 1024, start));
-        // The data server took all of it as hers: her whiteboard messages as well, each one
-        // replacing her last one at the receivers.
+        // The data server took all of it as hers.
         E2E_VERIFY(waitUntil([&] { return data.lines().filter(QStringLiteral("RIGHT %1 grant").arg(trudyConnection)).size() == 2
-                                          && data.lines().filter(QStringLiteral("TEXT %1 ").arg(trudyConnection)).size() == 4
-                                          && data.lines().filter(QStringLiteral("RECV %1 type=18 ").arg(trudyConnection)).size() == 200; },
+                                          && data.lines().filter(QStringLiteral("TEXT %1 ").arg(trudyConnection)).size() == 4; },
                              10000));
 
         // Both answer the version within a second of being asked, after all of that.
@@ -477,10 +473,12 @@ private slots:
     }
     // A guest's file named with markup, as the service lists it in the host's Files dialog, where
     // a staff account sees each file's record from the service as the name's tool tip: hovered as
-    // a user does, it shows as text, costs the client no memory to speak of, and both clients go
-    // on answering within a second. Then the service ends the meeting at the real host's word: the
-    // guest shows that a moderator ended it and leaves, its connection not taken as lost.
-    void hostileFileNameAndTheRealHostsEnd()
+    // a user does, it shows as text. A whiteboard presenter's message in fragments reaches both
+    // clients whole through a flood of messages begun under made-up senders. Neither costs the
+    // clients memory to speak of, and both go on answering within a second. Then the service
+    // ends the meeting at the real host's word: the guest shows that a moderator ended it and
+    // leaves, its connection not taken as lost.
+    void fileNameFloodAndTheRealHostsEnd()
     {
         E2eMeeting m;
         const auto report = [&] { m.report(); };
@@ -526,6 +524,7 @@ private slots:
         QTest::qWait(1500);
         saveE2eShot(QStringLiteral("files-listed"));
         const qint64 peakBefore = hostileTestMemoryKb(host.pid(), "VmHWM");
+        const qint64 guestPeakBefore = hostileTestMemoryKb(guest.pid(), "VmHWM");
         const QStringList windowsBefore = hostileTestVisibleWindows(host);
         // The pointer rests on the file's name until its tool tip shows.
         QString tip;
@@ -547,10 +546,49 @@ private slots:
         std::printf("tool tip %dx%d; host's peak memory %lld kB before, %lld kB after\n", tipAt.width(), tipAt.height(),
                     static_cast<long long>(peakBefore), static_cast<long long>(hostileTestMemoryKb(host.pid(), "VmHWM")));
         E2E_VERIFY(!tipAt.isEmpty() && tipAt.height() < 600);
+
+        // The whiteboard: Victor, a participant with a connection of his own, presents the board
+        // (the server grants him the right) and sends a message in fragments: everybody's pointers
+        // cleared, with a long field beside. Between his first fragment and his last, Trudy begins
+        // 200 messages under made-up senders and under Victor's call; the data server passes all
+        // of hers on under her own call, so they take no place of his and both clients get his
+        // message whole.
+        HostileRawParticipant victor, trudy;
+        E2E_VERIFY(victor.join(data.port, QStringLiteral("Victor")) && trudy.join(data.port, QStringLiteral("Trudy")));
+        for (const Client *c : {&host, &guest})
+            E2E_VERIFY(waitUntil([&] { return c->lists(victor.client.toString()) && c->lists(trudy.client.toString()); }, 20000));
+        E2E_VERIFY(data.command(QStringLiteral("GRANT %1 KRWB 0").arg(victor.call.toString(QUuid::WithoutBraces))));
+        // Each client's board greets the presenter (whiteboard data: flags first and last, no
+        // target, not a chat text).
+        for (const QString &connection : connections)
+            E2E_VERIFY(waitUntil([&] { return !data.lines().filter(QStringLiteral("RECV %1 type=16 flags=12 ").arg(connection)).isEmpty(); },
+                                 20000));
+        QTest::qWait(1000);
+        const QByteArray padding(6000, 'p');
+        const QByteArray body = QByteArray::fromHex("02ffffffffff00" "0002" "0000000000000002" "6370" "0301" "0000000000000003" "706164" "05")
+            + QByteArray::fromHex("0000000000001770") + padding;
+        QByteArray message = QByteArray::fromHex("0000000000000000") + body;
+        for (int i = 0; i < 8; ++i)
+            message[7 - i] = char((quint64(body.size()) >> (8 * i)) & 0xFF);
+        const auto cleared = [](const Client &c) { return c.logLines(QStringLiteral("pointers cleared by the presenter: all")).size(); };
+        E2E_VERIFY(cleared(host) == 0 && cleared(guest) == 0);
+        E2E_VERIFY(victor.whiteboardFirstFragment(victor.call, quint32(message.size()), message.left(4000)));
+        const QString trudyConnection = setUpsOf(data, QStringLiteral("Trudy")).value(0);
+        for (int i = 0; i < 200; ++i)
+            E2E_VERIFY(trudy.whiteboardFirstFragment(i % 2 ? victor.call : QUuid::createUuid(), 16 * 1024 * 1024, QByteArray(3000, 'w')));
+        E2E_VERIFY(waitUntil([&] { return data.lines().filter(QStringLiteral("RECV %1 type=18 ").arg(trudyConnection)).size() == 200; }, 10000));
+        QTest::qWait(500);
+        E2E_VERIFY(victor.whiteboardFragment(victor.call, true, message.mid(4000)));
+        E2E_VERIFY(waitUntil([&] { return cleared(host) == 1 && cleared(guest) == 1; }, 10000));
+
+        // After all of that both answer within a second, and neither's peak memory grew by more
+        // than 64 MB.
         const qint64 answered = hostileTestVersionAnswer(data, QStringLiteral("Mallory"), connections);
-        std::printf("both clients answered the version in %lld ms\n", static_cast<long long>(answered));
+        std::printf("both clients answered the version in %lld ms; the host's peak memory %lld kB after\n",
+                    static_cast<long long>(answered), static_cast<long long>(hostileTestMemoryKb(host.pid(), "VmHWM")));
         E2E_VERIFY(answered >= 0 && answered <= 1000);
         E2E_VERIFY(hostileTestMemoryKb(host.pid(), "VmHWM") - peakBefore <= 64 * 1024);
+        E2E_VERIFY(hostileTestMemoryKb(guest.pid(), "VmHWM") - guestPeakBefore <= 64 * 1024);
         E2E_VERIFY(host.isRunning() && guest.isRunning());
 
         // The service ends the meeting at the real host's word: the guest is told "end" under the
