@@ -564,6 +564,8 @@ private slots:
             E2E_VERIFY(waitUntil([&] { return !data.lines().filter(QStringLiteral("RECV %1 type=16 flags=12 ").arg(connection)).isEmpty(); },
                                  20000));
         QTest::qWait(1000);
+        // A pointer message (kind 2) to workbook and slide -1, pointer 0xff, not visible, with the
+        // map {"cp": true, "pad": 6000 characters}, after its 8-byte length.
         const QByteArray padding(6000, 'p');
         const QByteArray body = QByteArray::fromHex("02ffffffffff00" "0002" "0000000000000002" "6370" "0301" "0000000000000003" "706164" "05")
             + QByteArray::fromHex("0000000000001770") + padding;
