@@ -436,6 +436,7 @@ class Server:
         SERVER <target|*> <text>             a server command (from the null call)
         FLOOD <peer> <target|*> <n> <text>   n chat lines "<text> <i>" from the peer
         WB <peer> <target|*> <hex>           whiteboard messages from the peer, as the hex bytes say
+        END <call id>                        the meeting ends as the service closes it for that call's user
         <peer> is the peer's name or call id; "\\n" in a text is a line break."""
         for line in sys.stdin:
             words = line.split()
@@ -508,6 +509,25 @@ class Server:
         elif words[0] == "SERVER" and len(words) >= 3:
             sent = self.deliver(uuid.UUID(int=0), words[1], script_text(words[2:]))
             say("SENT SERVER %d" % sent)
+        elif words[0] == "END" and len(words) == 2:
+            # The service closed the meeting at the request of the participant on that call (whose
+            # client may have left already): every other client hears "end" from that call, then
+            # every connection of the session closes.
+            ender = uuid.UUID(words[1])
+            data = chat_packet(ender, None, "end")
+            sent = 0
+            for client in self.session.controls():
+                if client.call_id != ender:
+                    client.send(data)
+                    sent += 1
+            with self.session.lock:
+                clients = list(self.session.clients)
+            for client in clients:
+                try:
+                    client.sock.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+            say("ENDED %d" % sent)
         elif words[0] == "FLOOD" and len(words) >= 5:
             peer = self.find_peer(words[1])
             if peer is None:
