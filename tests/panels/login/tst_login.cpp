@@ -328,7 +328,8 @@ private slots:
             const QString sheet = button(tabs[i])->styleSheet();
             QVERIFY(sheet.startsWith(QStringLiteral("QPushButton#%1 {border-image: url(:/Images/Resources/default.png)")
                                          .arg(QLatin1String(tabs[i]))));
-            QVERIFY(sheet.contains(QStringLiteral("background-size:173px %1px;").arg(height)));
+            // Qt's style sheets know no background-size: naming it only prints a warning per button.
+            QVERIFY(!sheet.contains(QLatin1String("background-size")));
             QVERIFY(sheet.contains(QStringLiteral("QPushButton#%1:checked {border-image: url(:/Images/Resources/toggled.png)")
                                        .arg(QLatin1String(tabs[i]))));
             QCOMPARE(sheet.count(QLatin1Char('\n')), 4);

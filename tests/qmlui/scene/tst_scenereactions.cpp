@@ -154,12 +154,18 @@ private slots:
         m_main->sharing.session.title = QStringLiteral("Weekly");
         QObject *account = item("accountDialog");
         account->setProperty("canWb", false);
+        // The room chosen before; the number dialled last is the recording's or the meeting's.
+        item("config")->setProperty("recentRoomNumber", QStringLiteral("135790"));
+        m_main->lastDialed = code;
         connect(true);
         QVERIFY(session()->isSessionInProgress());
         QCOMPARE(account->property("canWb").toBool(), playback);
         // The rights check puts the tool bar into a connected state; a playback leaves it alone.
         QCOMPARE(item("sessionToolBar")->property("state").toString() == QLatin1String("connectedGuest"), !playback);
-        QCOMPARE(loads().last(), QStringLiteral("load:%1:0").arg(playback ? QStringLiteral("87654321") : code));
+        // A recording's number is never loaded as a room: the page keeps the room chosen before.
+        QCOMPARE(loads().last(), QStringLiteral("load:%1:0").arg(playback ? QStringLiteral("135790") : code));
+        QCOMPARE(item("config")->property("recentRoomNumber").toString(), playback ? QStringLiteral("135790") : code);
+        QVERIFY(!loads().contains(QStringLiteral("load:12345678:0")));
         QCOMPARE(label("btnJoinSelectedSession"), QStringLiteral("Leave"));
         QVERIFY(pageCommands().contains(QJsonObject{{"action", "sessionEnter"}}));
     }
