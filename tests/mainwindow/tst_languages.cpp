@@ -122,6 +122,29 @@ QMap<QString, QString> shownTexts(QWidget *window)
     return texts;
 }
 
+// Every text the scene shows (its visible text items), by the named items above it.
+QMap<QString, QString> sceneTexts(QQuickItem *root)
+{
+    QMap<QString, QString> texts;
+    QHash<QString, int> seen;
+    std::function<void(QQuickItem *, const QString &)> walk = [&](QQuickItem *item, const QString &path) {
+        if (!item || !item->isVisible())
+            return;
+        const QString here = item->objectName().isEmpty() ? path : path + QLatin1Char('/') + item->objectName();
+        if (item->inherits("QQuickText")) {
+            const QString text = item->property("text").toString();
+            const QString key = QStringLiteral("scene %1").arg(here);
+            const int n = seen[key]++;
+            if (!text.trimmed().isEmpty())
+                texts.insert(key + QLatin1Char(' ') + QString::number(n), text);
+        }
+        for (QQuickItem *child : item->childItems())
+            walk(child, here);
+    };
+    walk(root, QString());
+    return texts;
+}
+
 // The labels, buttons and check boxes a user sees that are smaller than their text needs.
 QStringList clippedWidgets(QWidget *window)
 {
@@ -197,6 +220,9 @@ void TestLanguages::initTestCase()
     build();
     m_english = texts();
     QVERIFY(m_english.size() > 100);
+    // The scene's texts are among them.
+    QVERIFY2(m_english.keys().filter(QRegularExpression(QStringLiteral("^scene "))).size() >= 5,
+             qPrintable(QString::number(m_english.keys().filter(QRegularExpression(QStringLiteral("^scene "))).size())));
 }
 
 void TestLanguages::cleanupTestCase()
@@ -280,6 +306,8 @@ QMap<QString, QString> TestLanguages::texts() const
     QMap<QString, QString> all;
     for (QWidget *window : windows())
         all.unite(shownTexts(window));
+    if (KrWidgetHost *view = m_parts->scene().view())
+        all.unite(sceneTexts(qobject_cast<QQuickItem *>(view->rootObject())));
     return all;
 }
 
