@@ -409,8 +409,10 @@ Rectangle {
         Row {
             id: sessionButtonRowRect
             objectName: "sessionButtonRowRect"
+            // The buttons of either state fill the column's 240 pixels exactly: with a wider gap
+            // the last one (Mini) would reach past the window's right edge.
             x: 2; y: 3; height: 62
-            spacing: 2
+            spacing: 1
             state: "wbBtnHidden"
             states: [
                 State {

@@ -8,6 +8,7 @@
 #include <QtCore/QSettings>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -168,6 +169,32 @@ private slots:
         QVERIFY(!loads().contains(QStringLiteral("load:12345678:0")));
         QCOMPARE(label("btnJoinSelectedSession"), QStringLiteral("Leave"));
         QVERIFY(pageCommands().contains(QJsonObject{{"action", "sessionEnter"}}));
+    }
+
+    // The session buttons stay inside the side column (and the window) in either row layout.
+    void sessionButtonsStayInsideTheWindow_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("with the whiteboard button") << "wbBtnVisible";
+        QTest::newRow("without it") << "wbBtnHidden";
+    }
+    void sessionButtonsStayInsideTheWindow()
+    {
+        QFETCH(QString, state);
+        auto *row = qobject_cast<QQuickItem *>(item("sessionButtonRowRect"));
+        auto *window = qobject_cast<QQuickItem *>(root());
+        QVERIFY(row && window);
+        row->setProperty("state", state);
+        QCoreApplication::processEvents();
+        for (const char *name : {"btnShareScreen", "btnSwitchToMiniToolBar", "btnSwitchToMiniToolBarSmall"}) {
+            auto *button = qobject_cast<QQuickItem *>(item(name));
+            QVERIFY(button);
+            const QRectF at = button->mapRectToItem(window, QRectF(0, 0, button->width(), button->height()));
+            QVERIFY2(at.right() <= window->width(), qPrintable(QStringLiteral("%1 ends at %2 of %3")
+                                                                   .arg(QLatin1String(name))
+                                                                   .arg(at.right())
+                                                                   .arg(window->width())));
+        }
     }
 
     void limitedModeratorButtonsFollowARightsChange()
