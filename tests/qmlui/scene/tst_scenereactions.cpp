@@ -6,6 +6,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QSettings>
+#include <QtCore/QTranslator>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
@@ -169,6 +170,22 @@ private slots:
         QVERIFY(!loads().contains(QStringLiteral("load:12345678:0")));
         QCOMPARE(label("btnJoinSelectedSession"), QStringLiteral("Leave"));
         QVERIFY(pageCommands().contains(QJsonObject{{"action", "sessionEnter"}}));
+        // The label set on joining follows a language switch.
+        class Capitals : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char *, const char *source, const char *, int) const override
+            {
+                return QString::fromUtf8(source).toUpper();
+            }
+        } capitals;
+        QCoreApplication::installTranslator(&capitals);
+        emit m_translator->retranslate();
+        QCOMPARE(label("btnJoinSelectedSession"), QStringLiteral("LEAVE"));
+        QCoreApplication::removeTranslator(&capitals);
+        emit m_translator->retranslate();
+        QCOMPARE(label("btnJoinSelectedSession"), QStringLiteral("Leave"));
     }
 
     // The session buttons stay inside the side column (and the window) in either row layout.
