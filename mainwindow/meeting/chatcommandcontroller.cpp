@@ -444,6 +444,12 @@ void ChatCommandController::voiceCommand(const QString &text, bool isPrivate)
 {
     const CVoiceParticipant leg = voiceParticipantFrom(text);
     const QString record = leg.toString();
+    // A leg is known by its caller id, its channel or its client; a command naming none of them
+    // would only make up a participant nobody can find again.
+    if (leg.i.isEmpty() && leg.c.isEmpty() && leg.g.isNull()) {
+        logDetail(QStringLiteral("Voice: Server Command without a participant ignored: '%1'").arg(record));
+        return;
+    }
     logDetail(QStringLiteral("Data: Server Command Received: %1: '%2'")
                   .arg(isPrivate ? QStringLiteral("PRIVATE") : QStringLiteral("public"), record));
     if (startsWith(text, "enter:")) {

@@ -1,6 +1,7 @@
 #include "qmlui/data/krparticipantitem.h"
 
 #include "panels/participants/cparticipant.h"
+#include "panels/participants/participantlistdockwidget.h"
 
 namespace KR {
 
@@ -22,6 +23,9 @@ KrParticipantItem KrParticipantItem::from(const CParticipant *p)
 
 bool KrParticipantItem::isChatPseudoParticipant(const CParticipant *p)
 {
+    // Known by its call id: its name is in the user's language.
+    if (ParticipantListDockWidget::isChatGuid(p->callGuid()))
+        return true;
     const QString name = p->displayName();
     return name == QLatin1String("Public Chat") || name == QLatin1String("Private Chat") ||
            name == QLatin1String("All Moderators");

@@ -2762,6 +2762,101 @@ Regsklik en sleep om &apos;n versteekte streek te skep.</translation>
     </message>
 </context>
 <context>
+    <name>KR::WbToolState</name>
+    <message>
+        <source>Outline</source>
+        <translation>Buitelyn</translation>
+    </message>
+    <message>
+        <source>Filled</source>
+        <translation>Gevul</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Soliede</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eienskappe</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breedte:</translation>
+    </message>
+    <message>
+        <source>Pen line width</source>
+        <translation>Lyndikte van die pen</translation>
+    </message>
+    <message>
+        <source>Sides:</source>
+        <translation>Sye:</translation>
+    </message>
+    <message>
+        <source>Number of polygon&apos;s sides</source>
+        <translation>Aantal sye van die veelhoek</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Styl:</translation>
+    </message>
+    <message>
+        <source>Fill style</source>
+        <translation>Vulstyl</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Lettertipe:</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>Lettertipefamilie</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Grootte:</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Lettergrootte</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Belyning:</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Vetdruk</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursief</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Onderstreep</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Deurgehaal</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Belyn links</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Belyn in die middel</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Belyn regs</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>Uitgevul</translation>
+    </message>
+</context>
+<context>
     <name>KR::WbYoutubeDownloader</name>
     <message>
         <source>Cannot get video id for %1</source>
@@ -3494,7 +3589,7 @@ Beskikbare opsies:&lt;br /&gt;<byte value="xd"/>
     </message>
     <message>
         <source>No log is kept: %1 is a file, not a folder.</source>
-        <translation>Geen logboek word gehou nie: %1 is 'n lêer, nie 'n gids nie.</translation>
+        <translation>Geen logboek word gehou nie: %1 is &apos;n lêer, nie &apos;n gids nie.</translation>
     </message>
     <message>
         <source>No log is kept: the folder %1 cannot be written (%2).</source>
@@ -3510,7 +3605,7 @@ Beskikbare opsies:&lt;br /&gt;<byte value="xd"/>
     </message>
     <message>
         <source>the file is not a settings file</source>
-        <translation>die lêer is nie 'n instellingslêer nie</translation>
+        <translation>die lêer is nie &apos;n instellingslêer nie</translation>
     </message>
     <message>
         <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
@@ -3522,7 +3617,7 @@ Beskikbare opsies:&lt;br /&gt;<byte value="xd"/>
     </message>
     <message>
         <source>a file is in its place</source>
-        <translation>'n lêer is in sy plek</translation>
+        <translation>&apos;n lêer is in sy plek</translation>
     </message>
     <message>
         <source>it cannot be created</source>

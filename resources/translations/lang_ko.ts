@@ -2762,6 +2762,101 @@ Right Click and Drag to create a hidden region.</source>
     </message>
 </context>
 <context>
+    <name>KR::WbToolState</name>
+    <message>
+        <source>Outline</source>
+        <translation>윤곽선</translation>
+    </message>
+    <message>
+        <source>Filled</source>
+        <translation>채우기</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>단색</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>너비:</translation>
+    </message>
+    <message>
+        <source>Pen line width</source>
+        <translation>펜 선 너비</translation>
+    </message>
+    <message>
+        <source>Sides:</source>
+        <translation>변:</translation>
+    </message>
+    <message>
+        <source>Number of polygon&apos;s sides</source>
+        <translation>다각형의 변 수</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>스타일:</translation>
+    </message>
+    <message>
+        <source>Fill style</source>
+        <translation>채우기 스타일</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>글꼴:</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>글꼴 패밀리</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>크기:</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>글꼴 크기</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>정렬:</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>굵게</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>기울임꼴</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>밑줄</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>취소선</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>왼쪽 정렬</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>가운데 정렬</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>오른쪽 정렬</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>양쪽 맞춤</translation>
+    </message>
+</context>
+<context>
     <name>KR::WbYoutubeDownloader</name>
     <message>
         <source>Cannot get video id for %1</source>

@@ -2762,6 +2762,101 @@ Klik met rechts en sleep om een verborgen gebied te maken.</translation>
     </message>
 </context>
 <context>
+    <name>KR::WbToolState</name>
+    <message>
+        <source>Outline</source>
+        <translation>Omtrek</translation>
+    </message>
+    <message>
+        <source>Filled</source>
+        <translation>Gevuld</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Massief</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschappen</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breedte:</translation>
+    </message>
+    <message>
+        <source>Pen line width</source>
+        <translation>Lijndikte van de pen</translation>
+    </message>
+    <message>
+        <source>Sides:</source>
+        <translation>Zijden:</translation>
+    </message>
+    <message>
+        <source>Number of polygon&apos;s sides</source>
+        <translation>Aantal zijden van de veelhoek</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Stijl:</translation>
+    </message>
+    <message>
+        <source>Fill style</source>
+        <translation>Vulstijl</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Lettertype:</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>Lettertypefamilie</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Grootte:</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tekengrootte</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Uitlijning:</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Vet</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursief</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Onderstrepen</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Doorhalen</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Links uitlijnen</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centreren</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechts uitlijnen</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>Uitgevuld</translation>
+    </message>
+</context>
+<context>
     <name>KR::WbYoutubeDownloader</name>
     <message>
         <source>Cannot get video id for %1</source>

@@ -2762,6 +2762,101 @@ Kliknij prawym przyciskiem i przeciągnij, aby utworzyć ukryty region.</transla
     </message>
 </context>
 <context>
+    <name>KR::WbToolState</name>
+    <message>
+        <source>Outline</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>Filled</source>
+        <translation>Wypełniony</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Jednolity</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Właściwości</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Szerokość:</translation>
+    </message>
+    <message>
+        <source>Pen line width</source>
+        <translation>Grubość linii pióra</translation>
+    </message>
+    <message>
+        <source>Sides:</source>
+        <translation>Boki:</translation>
+    </message>
+    <message>
+        <source>Number of polygon&apos;s sides</source>
+        <translation>Liczba boków wielokąta</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Styl:</translation>
+    </message>
+    <message>
+        <source>Fill style</source>
+        <translation>Styl wypełnienia</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Czcionka:</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>Rodzina czcionek</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Rozmiar:</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Rozmiar czcionki</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Wyrównanie:</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Pogrubienie</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursywa</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Podkreślenie</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Przekreślenie</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Wyrównaj do lewej</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Wyśrodkuj</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Wyrównaj do prawej</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>Wyjustowany</translation>
+    </message>
+</context>
+<context>
     <name>KR::WbYoutubeDownloader</name>
     <message>
         <source>Cannot get video id for %1</source>

@@ -2762,6 +2762,101 @@ Clique com o botão direito e arraste para criar uma região oculta.</translatio
     </message>
 </context>
 <context>
+    <name>KR::WbToolState</name>
+    <message>
+        <source>Outline</source>
+        <translation>Contorno</translation>
+    </message>
+    <message>
+        <source>Filled</source>
+        <translation>Preenchido</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólido</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>Pen line width</source>
+        <translation>Espessura da linha da caneta</translation>
+    </message>
+    <message>
+        <source>Sides:</source>
+        <translation>Lados:</translation>
+    </message>
+    <message>
+        <source>Number of polygon&apos;s sides</source>
+        <translation>Número de lados do polígono</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Estilo:</translation>
+    </message>
+    <message>
+        <source>Fill style</source>
+        <translation>Estilo de preenchimento</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Tipo de letra:</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>Família do tipo de letra</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tamanho do tipo de letra</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Alinhamento:</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sublinhado</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Rasurado</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinhar à direita</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>Justificado</translation>
+    </message>
+</context>
+<context>
     <name>KR::WbYoutubeDownloader</name>
     <message>
         <source>Cannot get video id for %1</source>

@@ -2762,6 +2762,101 @@ Right Click and Drag to create a hidden region.</source>
     </message>
 </context>
 <context>
+    <name>KR::WbToolState</name>
+    <message>
+        <source>Outline</source>
+        <translation>輪廓</translation>
+    </message>
+    <message>
+        <source>Filled</source>
+        <translation>填滿</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>實心</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>屬性</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>寬度：</translation>
+    </message>
+    <message>
+        <source>Pen line width</source>
+        <translation>畫筆線寬</translation>
+    </message>
+    <message>
+        <source>Sides:</source>
+        <translation>邊數：</translation>
+    </message>
+    <message>
+        <source>Number of polygon&apos;s sides</source>
+        <translation>多邊形的邊數</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>樣式：</translation>
+    </message>
+    <message>
+        <source>Fill style</source>
+        <translation>填滿樣式</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>字型：</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>字型系列</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小：</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字型大小</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>對齊：</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗體</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜體</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>底線</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>刪除線</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>靠左對齊</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>置中對齊</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>靠右對齊</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>左右對齊</translation>
+    </message>
+</context>
+<context>
     <name>KR::WbYoutubeDownloader</name>
     <message>
         <source>Cannot get video id for %1</source>

@@ -86,6 +86,8 @@ private slots:
     void serverFields_data();
     void serverFields();
     void voiceAndMuteAll();
+    void voiceCommandWithoutParticipant_data();
+    void voiceCommandWithoutParticipant();
     void commandOutput();
     void clientVersionOverride();
 
@@ -515,6 +517,35 @@ void TestChatCommandController::voiceAndMuteAll()
     m_controller->SlotCVServerCommandReceived(QStringLiteral("cmd: c:uninstall"), false);
     QCOMPARE(joined(m_host->events), QStringLiteral("mute(1) | mute(0)"));
     QVERIFY(Kr::settingString(QStringLiteral("custom_voipServerAddress")).isEmpty());
+}
+
+void TestChatCommandController::voiceCommandWithoutParticipant_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty state") << QStringLiteral("state:");
+    QTest::newRow("state with blank fields") << QStringLiteral("state:\ncname:\ncid:\nchan:\nguid:\nmute:true");
+    QTest::newRow("state with a name only") << QStringLiteral("state:\ncname:Dora");
+    QTest::newRow("empty enter") << QStringLiteral("enter:");
+    QTest::newRow("empty leave") << QStringLiteral("leave:");
+    QTest::newRow("null guid") << QStringLiteral("state:\nguid:{00000000-0000-0000-0000-000000000000}");
+}
+
+// A voice command that names no leg changes nothing: no made-up participant with the null
+// client, no mute, no redial.
+void TestChatCommandController::voiceCommandWithoutParticipant()
+{
+    QFETCH(QString, text);
+    int count = 0;
+    m_dock->getCount(&count);
+    CParticipant *p = nullptr;
+    QVERIFY(m_dock->findParticipantByClientGuid(QUuid().toString(), &p) < 0 || !p);
+    m_controller->SlotCVServerCommandReceived(text, false);
+    int after = 0;
+    m_dock->getCount(&after);
+    QCOMPARE(after, count);
+    p = nullptr;
+    QVERIFY(m_dock->findParticipantByClientGuid(QUuid().toString(), &p) < 0 || !p);
+    QVERIFY(m_host->events.isEmpty());
 }
 
 void TestChatCommandController::commandOutput()

@@ -82,6 +82,12 @@ private slots:
         model.SlotParticipantAdded(bob);
         model.SlotParticipantAdded(cid);
         model.SlotParticipantAdded(person(4, QStringLiteral("Public Chat")));
+        // The chat entries in another language: known by their call ids.
+        for (const QString &chat : {ParticipantListDockWidget::PublicChatGuid, ParticipantListDockWidget::AllModeratorsGuid}) {
+            CParticipant *entry = person(8, QString::fromUtf8("Öffentlicher Chat"));
+            entry->setCallGuid(chat);
+            model.SlotParticipantAdded(entry);
+        }
         // A name that is the client GUID text (in another case) is never listed.
         CParticipant *odd = person(5, QString());
         odd->setDisplayName(odd->clientGuid().toLower());

@@ -18,6 +18,7 @@
 #include "whiteboard/tools/wbcombobox.h"
 #include "whiteboard/window/whiteboardwindowform.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QTextCharFormat>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QAction>
@@ -38,6 +39,12 @@
 namespace KR {
 
 namespace {
+
+// The style entries by their untranslated names, kept under this role of each entry.
+const int FillStyleNameRole = Qt::UserRole + 1;
+const char *const kFillStyleNames[] = {QT_TRANSLATE_NOOP("KR::WbToolState", "Outline"),
+                                   QT_TRANSLATE_NOOP("KR::WbToolState", "Filled"),
+                                   QT_TRANSLATE_NOOP("KR::WbToolState", "Solid")};
 
 const char kToolBarStyle[] = "QToolBar { spacing: 0px; background-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, "
                              "stop: 0 #dadbde, stop: 1 #f6f7fa);}";
@@ -162,7 +169,11 @@ void WbToolState::createPropertiesToolBar()
     m_sidesGroup->hide();
 
     m_styleCombo = new WbComboBox;
-    m_styleCombo->addItems({QStringLiteral("Outline"), QStringLiteral("Filled"), QStringLiteral("Solid")});
+    // Each entry keeps its untranslated name beside the shown text: the code asks by name.
+    for (const char *name : kFillStyleNames) {
+        m_styleCombo->addItem(QLatin1String(name));
+        m_styleCombo->setItemData(m_styleCombo->count() - 1, QLatin1String(name), FillStyleNameRole);
+    }
     m_styleCombo->setToolTip(QStringLiteral("Fill style"));
     m_styleCombo->setCurrentIndex(0);
     group(m_styleGroup, m_styleLabel, QStringLiteral("Style:"), m_styleCombo);
@@ -170,6 +181,8 @@ void WbToolState::createPropertiesToolBar()
     m_styleGroup->hide();
 
     m_propertiesToolBar->addWidget(container);
+    m_propertiesToolBar->installEventFilter(this);
+    retranslate();
     if (m_window && m_window->isFormBuilt()) {
         QAction *restore = m_window->form()->actionRestoreImageToOriginalSize;
         m_propertiesToolBar->addAction(restore);
@@ -259,6 +272,50 @@ void WbToolState::createFontToolBar()
 
     setFontControlsVisible(false);
     m_propertiesToolBar->addWidget(m_fontFrame);
+    retranslate();
+}
+
+bool WbToolState::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_propertiesToolBar && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
+}
+
+void WbToolState::retranslate()
+{
+    if (!m_propertiesToolBar)
+        return;
+    m_propertiesToolBar->setWindowTitle(tr("Properties"));
+    if (m_widthGroup) {
+        m_widthLabel->setText(tr("Width:"));
+        m_widthSpin->setToolTip(tr("Pen line width"));
+        m_sidesLabel->setText(tr("Sides:"));
+        m_sidesSpin->setToolTip(tr("Number of polygon's sides"));
+        m_styleLabel->setText(tr("Style:"));
+        m_styleCombo->setToolTip(tr("Fill style"));
+        for (int i = 0; i < m_styleCombo->count(); ++i) {
+            const QString name = m_styleCombo->itemData(i, FillStyleNameRole).toString();
+            if (!name.isEmpty())
+                m_styleCombo->setItemText(i, tr(name.toLatin1().constData()));
+        }
+    }
+    if (m_fontFrame) {
+        m_fontLabel->setText(tr("Font:"));
+        m_fontFamilyCombo->setToolTip(tr("Font Family"));
+        m_fontSizeLabel->setText(tr("Size:"));
+        m_fontSizeCombo->setToolTip(tr("Font Size"));
+        m_fontStyleLabel->setText(tr("Style:"));
+        m_fontAlignLabel->setText(tr("Alignment:"));
+        m_boldButton->setToolTip(tr("Bold"));
+        m_italicButton->setToolTip(tr("Italic"));
+        m_underlineButton->setToolTip(tr("Underline"));
+        m_strikeButton->setToolTip(tr("Strikethrough"));
+        m_alignLeftButton->setToolTip(tr("Align Left"));
+        m_alignCenterButton->setToolTip(tr("Align Center"));
+        m_alignRightButton->setToolTip(tr("Align Right"));
+        m_alignJustifyButton->setToolTip(tr("Justified"));
+    }
 }
 
 QList<QWidget *> WbToolState::fontControls() const
@@ -316,7 +373,7 @@ void WbToolState::selectStyleText(const QString &text)
 {
     if (!m_styleCombo)
         return;
-    m_styleCombo->setCurrentIndex(m_styleCombo->findText(text, Qt::MatchExactly));
+    m_styleCombo->setCurrentIndex(m_styleCombo->findData(text, FillStyleNameRole));
 }
 
 void WbToolState::primaryToPicker(const QColor &color)
@@ -751,7 +808,7 @@ void WbToolState::styleChanged(int index)
 {
     if (m_updatingStyle || !m_styleCombo)
         return;
-    const QString text = m_styleCombo->itemText(index);
+    const QString text = m_styleCombo->itemData(index, FillStyleNameRole).toString();
     int style = text == QLatin1String("Outline") ? 2 : text == QLatin1String("Filled") ? 0
                                                      : text == QLatin1String("Solid")  ? 1
                                                                                         : -1;
@@ -772,7 +829,7 @@ void WbToolState::styleChanged(int index)
     const int blank = m_styleCombo->findData(-1);
     if (blank >= 0)
         m_styleCombo->removeItem(blank);
-    m_styleCombo->setCurrentIndex(text.trimmed().isEmpty() ? -1 : m_styleCombo->findText(text, Qt::MatchExactly));
+    m_styleCombo->setCurrentIndex(text.isEmpty() ? -1 : m_styleCombo->findData(text, FillStyleNameRole));
     m_updatingStyle = false;
 }
 

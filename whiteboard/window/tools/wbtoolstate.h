@@ -86,6 +86,8 @@ public:
     QPushButton *alignJustifyButton() const { return m_alignJustifyButton; }
     // The widgets setFontControlsVisible shows and hides.
     QList<QWidget *> fontControls() const;
+    // Puts the bar's texts in the current language (also on every language change of the bar).
+    void retranslate();
 
     // --- Saved palettes ---
     QPen textPen() const { return m_textPen; }
@@ -105,6 +107,9 @@ public:
 
     // A pen of a colour and width as the tools draw with it (round cap and join).
     static QPen toolPen(const QColor &color, int width);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
     // --- Following the tool ---
