@@ -1,6 +1,7 @@
 #include "qmlui/scene/krwindowmanager.h"
 #include "app/core/kr.h"
 
+#include <QtCore/QtMath>
 #include <QtGui/QCursor>
 #include <QtQml/QQmlContext>
 #include <QtQuick/QQuickItem>
@@ -504,6 +505,10 @@ void KrWindowManager::SlotQmlFinishedLoaded()
     setContextObjects(m_miniToolBar, KrSceneView::MiniToolBar);
     m_miniToolBar->setSource(QUrl(QStringLiteral("qrc:/qml/qml/MiniToolBar.qml")));
     printErrors(m_miniToolBar);
+    // The bar is as large as its document says: a window without a size of its own would open
+    // at the toolkit's default size, a large empty window over the presenter's desktop.
+    if (const QQuickItem *root = m_miniToolBar->rootObject())
+        setMiniToolBarSize(qCeil(root->width()), qCeil(root->height()));
     m_miniToolBar->hide();
 
     const QList<KrDeclarativeView *> all = {m_panels[ParticipantPanel].window, m_panels[TextChatPanel].window,

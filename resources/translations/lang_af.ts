@@ -3494,7 +3494,7 @@ Beskikbare opsies:&lt;br /&gt;<byte value="xd"/>
     </message>
     <message>
         <source>No log is kept: %1 is a file, not a folder.</source>
-        <translation>Geen logboek word gehou nie: %1 is 'n lêer, nie 'n gids nie.</translation>
+        <translation>Geen logboek word gehou nie: %1 is &apos;n lêer, nie &apos;n gids nie.</translation>
     </message>
     <message>
         <source>No log is kept: the folder %1 cannot be written (%2).</source>
@@ -3510,7 +3510,7 @@ Beskikbare opsies:&lt;br /&gt;<byte value="xd"/>
     </message>
     <message>
         <source>the file is not a settings file</source>
-        <translation>die lêer is nie 'n instellingslêer nie</translation>
+        <translation>die lêer is nie &apos;n instellingslêer nie</translation>
     </message>
     <message>
         <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
@@ -3522,7 +3522,7 @@ Beskikbare opsies:&lt;br /&gt;<byte value="xd"/>
     </message>
     <message>
         <source>a file is in its place</source>
-        <translation>'n lêer is in sy plek</translation>
+        <translation>&apos;n lêer is in sy plek</translation>
     </message>
     <message>
         <source>it cannot be created</source>
@@ -4217,6 +4217,10 @@ Speel opname</translation>
     <message>
         <source>Share Screen Settings</source>
         <translation>Skermdeling-instellings</translation>
+    </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>Skermdeling</translation>
     </message>
 </context>
 <context>
@@ -5449,10 +5453,6 @@ Wil u voortgaan?</translation>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>Vorm</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>Witborddeling-opsies</translation>

@@ -4218,6 +4218,10 @@ Play Recording</source>
         <source>Share Screen Settings</source>
         <translation>屏幕共享设置</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>屏幕共享</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5448,10 +5452,6 @@ Do you want to continue?</source>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>白板共享选项</translation>

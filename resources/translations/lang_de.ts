@@ -4218,6 +4218,10 @@ Aufzeichnung abspielen</translation>
         <source>Share Screen Settings</source>
         <translation>Einstellungen der Bildschirmfreigabe</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>Bildschirmfreigabe</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5449,10 +5453,6 @@ Möchten Sie fortfahren?</translation>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>Optionen der Whiteboard-Freigabe</translation>

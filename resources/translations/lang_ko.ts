@@ -4218,6 +4218,10 @@ Play Recording</source>
         <source>Share Screen Settings</source>
         <translation>화면 공유 설정</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>화면 공유</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5448,10 +5452,6 @@ Do you want to continue?</source>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>화이트보드 공유 옵션</translation>

@@ -4218,6 +4218,10 @@ Opname afspelen</translation>
         <source>Share Screen Settings</source>
         <translation>Instellingen voor scherm delen</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>Scherm delen</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5449,10 +5453,6 @@ Wilt u doorgaan?</translation>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>Opties voor whiteboard delen</translation>

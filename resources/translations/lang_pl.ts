@@ -4218,6 +4218,10 @@ Odtwórz nagranie</translation>
         <source>Share Screen Settings</source>
         <translation>Ustawienia udostępniania ekranu</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>Udostępnianie ekranu</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5450,10 +5454,6 @@ Czy chcesz kontynuować?</translation>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>Opcje udostępniania tablicy</translation>

@@ -4218,6 +4218,10 @@ reproduzir gravação</translation>
         <source>Share Screen Settings</source>
         <translation>Definições de partilha de ecrã</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>Partilha de ecrã</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5449,10 +5453,6 @@ Pretende continuar?</translation>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>Opções de partilha do quadro branco</translation>

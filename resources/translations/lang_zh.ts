@@ -4218,6 +4218,10 @@ Play Recording</source>
         <source>Share Screen Settings</source>
         <translation>螢幕分享設定</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>螢幕分享</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5448,10 +5452,6 @@ Do you want to continue?</source>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>白板分享選項</translation>
