@@ -1,7 +1,6 @@
 #include "qmlui/scene/krwindowmanager.h"
 #include "app/core/kr.h"
 
-#include <QtCore/QtMath>
 #include <QtGui/QCursor>
 #include <QtQml/QQmlContext>
 #include <QtQuick/QQuickItem>
@@ -507,8 +506,8 @@ void KrWindowManager::SlotQmlFinishedLoaded()
     printErrors(m_miniToolBar);
     // The bar is as large as its document says: a window without a size of its own would open
     // at the toolkit's default size, a large empty window over the presenter's desktop.
-    if (const QQuickItem *root = m_miniToolBar->rootObject())
-        setMiniToolBarSize(qCeil(root->width()), qCeil(root->height()));
+    const QSize declared = m_miniToolBar->view()->initialSize();
+    setMiniToolBarSize(declared.width(), declared.height());
     m_miniToolBar->hide();
 
     const QList<KrDeclarativeView *> all = {m_panels[ParticipantPanel].window, m_panels[TextChatPanel].window,
