@@ -179,8 +179,19 @@ private slots:
         QTest::qWait(3000);
         saveE2eShot(QStringLiteral("02-wrong-code"));
         E2E_VERIFY(guest.logLines(QStringLiteral("Gui: Error Dialog: ")).size() == 1);
-        const QString box = xdotool({QStringLiteral("getactivewindow")}).trimmed();
-        E2E_VERIFY(!box.isEmpty() && !xdotool({QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")}).isNull());
+        // The box (without a title of its own: the window manager shows the program's name) is
+        // closed as a user closes it.
+        const auto errorBox = [&] {
+            return xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                            QString::number(guest.pid()), QStringLiteral("--name"), QStringLiteral("^$")})
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                .value(0)
+                .trimmed();
+        };
+        QString box;
+        E2E_VERIFY(waitUntil([&] { return !(box = errorBox()).isEmpty(); }, 10000));
+        E2E_VERIFY(LoginWindowUser(box).key(QStringLiteral("Return")));
+        E2E_VERIFY(waitUntil([&] { return errorBox().isEmpty(); }, 10000));
 
         // 3. Its next link is right: both are in, each with its main window only.
         E2E_VERIFY(guest.startAgain({QStringLiteral("corvaview:%1").arg(kAccessCode)}));
