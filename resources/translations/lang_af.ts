@@ -2625,10 +2625,6 @@ Regsklik en sleep om &apos;n versteekte streek te skep.</translation>
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>Vorm</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>Tekskleur</translation>
     </message>
@@ -2691,6 +2687,10 @@ Regsklik en sleep om &apos;n versteekte streek te skep.</translation>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>Aktiveer of deaktiveer uitmerkmodus - in hierdie modus kan u teks uitmerk deur dit met die muis te kies</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>Teksformatering</translation>
     </message>
 </context>
 <context>

@@ -2625,10 +2625,6 @@ Right Click and Drag to create a hidden region.</source>
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>文本颜色</translation>
     </message>
@@ -2691,6 +2687,10 @@ Right Click and Drag to create a hidden region.</source>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>启用或禁用荧光笔模式 - 在此模式下，拖动选择文本即可将其突出显示</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>文本格式</translation>
     </message>
 </context>
 <context>

@@ -2625,10 +2625,6 @@ Clique com o botão direito e arraste para criar uma região oculta.</translatio
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>Cor do texto</translation>
     </message>
@@ -2691,6 +2687,10 @@ Clique com o botão direito e arraste para criar uma região oculta.</translatio
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>Ativar ou desativar o modo de marcador de texto - neste modo pode arrastar sobre o texto para o realçar</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>Formatação de texto</translation>
     </message>
 </context>
 <context>
