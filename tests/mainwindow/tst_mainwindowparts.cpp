@@ -395,6 +395,7 @@ private slots:
         QVERIFY(hands->isHidden());
         QWidget place;
         hands->setParent(&place);
+        place.show();
         parts->window().SlotActionHandList();
         QVERIFY(!hands->isHidden());
         emit parts->dataCalls().SignalShowHandRaiseList(true); // no change, no announcement
