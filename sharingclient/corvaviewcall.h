@@ -117,6 +117,9 @@ private:
     bool m_sessionRequestPending = false;
     bool m_outgoingFlag = true;
     bool m_dataConnecting = false;
+    // Failures told to the user so far: a step that told its own failure is not told again as
+    // a failed set-up.
+    int m_failuresPosted = 0;
     bool m_voiceDialled = false;
     bool m_meetingLocked = false;
     bool m_pointToPoint = false;

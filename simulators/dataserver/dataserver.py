@@ -427,7 +427,7 @@ class Server:
     def commands(self):
         """Moderation and scripted participants, one command a line on standard input:
         GRANT <call id> KMRP|KMOI|KRWB 0|1  grants (0) or revokes (1) a right, to every client
-        REQUEST <peer> KMRP|KMOI 0|1         the peer asks for (0) or withdraws (1) a right, to every client
+        REQUEST <peer> KMRP|KMOI|HAND 0|1    the peer asks for (0) or withdraws (1) a right, to every client
         PEER <name>                          a scripted participant joins; prints PEER <call> <client>
         CHAT <peer> <target|*> <text>        a chat line from the peer
         COMMAND <peer> <target|*> <text>     a client-channel text from the peer, as written
@@ -454,11 +454,12 @@ class Server:
             for client in self.session.controls():
                 client.send(packet(RIGHT_GRANT, 0x02, self.call_id, payload))
             say("GRANTED %s %s %s" % (subject, words[2], words[3]))
-        elif len(words) == 4 and words[0] == "REQUEST" and words[2] in ("KMRP", "KMOI"):
+        elif len(words) == 4 and words[0] == "REQUEST" and words[2] in ("KMRP", "KMOI", "HAND"):
             peer = self.find_peer(words[1])
             if peer is None:
                 raise ValueError("no peer %s" % words[1])
-            payload = struct.pack(">IH", TAGS[words[2]], int(words[3]))
+            tag = 0x444E4148 if words[2] == "HAND" else TAGS[words[2]]
+            payload = struct.pack(">IH", tag, int(words[3]))
             sent = 0
             for client in self.session.controls():
                 client.send(packet(RIGHT_REQUEST, 0x02, peer.call_id, payload))
