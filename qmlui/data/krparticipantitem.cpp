@@ -33,8 +33,10 @@ bool KrParticipantItem::mergeKeepingSelection(const KrParticipantItem &o)
                          time != o.time || isModerator != o.isModerator || isHandRaised != o.isHandRaised ||
                          isHost != o.isHost || isVip != o.isVip;
     const bool selected = isSelected;
+    const quint64 arrival = order;
     *this = o;
     isSelected = selected;
+    order = arrival;
     return changed;
 }
 
