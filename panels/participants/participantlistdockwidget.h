@@ -10,6 +10,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QReadWriteLock>
 #include <QtCore/QUuid>
+#include <QtGui/QIcon>
 
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/handraisedockwidget.h"
@@ -120,6 +121,7 @@ private:
     long updateFromEntry(CParticipant *participant, const CDataParticipant &entry);
     long updateFromVoice(CParticipant *participant, const CVoiceParticipant &leg);
     long addRow(CParticipant *participant);
+    QIcon statusIcon(const QString &path);
     void deleteParticipant(CParticipant *participant);
     void updateCounts();
     void fitColumns();
@@ -166,4 +168,5 @@ private:
     IParticipantDockHost *m_host = nullptr;
     // The name cell of each record with a row; rows move when the table sorts, items do not.
     QHash<CParticipant *, QStandardItem *> m_rows;
+    QHash<QString, QIcon> m_icons; // status pictures by path
 };
