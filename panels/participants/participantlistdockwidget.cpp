@@ -465,7 +465,7 @@ long ParticipantListDockWidget::addRow(CParticipant *p)
     // The row arrives whole: putting items into an empty row one by one is a layout change of the
     // whole table each time, which the view answers by laying out and painting every row again.
     m_model->appendRow({voice, name, new QStandardItem(p->roleText()),
-                        new QStandardItem(p->joinTime().toString(Qt::TextDate)), sortKey});
+                        new QStandardItem(p->joinTimeText()), sortKey});
     m_rows.insert(p, name);
     if (m_view) {
         m_view->setColumnWidth(0, 20);

@@ -11,7 +11,7 @@ KrParticipantItem KrParticipantItem::from(const CParticipant *p)
     item.clientGuid = p->clientGuid();
     item.name = p->displayName();
     item.role = p->roleText();
-    item.time = p->joinTime().toString(Qt::TextDate);
+    item.time = p->joinTimeText();
     item.isModerator = p->attribute(Moderator);
     item.isHandRaised = p->attribute(HandRaised);
     item.isHost = p->attribute(Host);
