@@ -139,7 +139,7 @@ private:
     QMap<QString, CParticipant *> m_byName;
     QMap<QString, CParticipant *> m_byChannel;
     QMap<QString, CParticipant *> m_byCallGuid;
-    QMap<QString, CParticipant *> m_byClientGuid;
+    QHash<QString, CParticipant *> m_byClientGuid; // only looked up, never walked
     CParticipant *m_local = nullptr;
     // The conversations of Public Chat and All Moderators outlive a lost connection: a rejoin of
     // the same meeting shows what they showed before. The meeting they belong to is the access
