@@ -27,7 +27,7 @@
 namespace {
 constexpr int kParticipants = 500;
 constexpr int kStorm = 8000;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 constexpr double kFrameMs = 16.0;
 constexpr double kTotalGoalMs = 500.0;
 constexpr double kGrowthGoal = double(kStorm) / kParticipants;

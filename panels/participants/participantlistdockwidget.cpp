@@ -1,5 +1,7 @@
 #include "panels/participants/participantlistdockwidget.h"
 
+#include <algorithm>
+
 #include <QtCore/QReadLocker>
 #include <QtCore/QWriteLocker>
 #include <QtGui/QFont>
@@ -840,7 +842,11 @@ long ParticipantListDockWidget::reannounceParticipants()
     CParticipant *publicChat = nullptr, *moderators = nullptr;
     {
         QReadLocker lock(&m_lock);
-        records = m_byCallGuid.values();
+        // In the order of the call GUIDs' text, as listeners have always seen it.
+        QStringList guids = m_byCallGuid.keys();
+        std::sort(guids.begin(), guids.end());
+        for (const QString &guid : qAsConst(guids))
+            records.append(m_byCallGuid.value(guid));
         publicChat = m_byCallGuid.value(PublicChatGuid);
         moderators = m_byCallGuid.value(AllModeratorsGuid);
     }

@@ -138,7 +138,7 @@ private:
     mutable QReadWriteLock m_lock;
     QMap<QString, CParticipant *> m_byName;
     QMap<QString, CParticipant *> m_byChannel;
-    QMap<QString, CParticipant *> m_byCallGuid;
+    QHash<QString, CParticipant *> m_byCallGuid; // walked in the keys' order (reannounceParticipants)
     QHash<QString, CParticipant *> m_byClientGuid; // only looked up, never walked
     CParticipant *m_local = nullptr;
     // The conversations of Public Chat and All Moderators outlive a lost connection: a rejoin of

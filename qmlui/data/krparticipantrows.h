@@ -60,7 +60,7 @@ protected:
     KrParticipantItem *fullItem(const QString &guid)
     {
         const auto found = m_order.constFind(guid);
-        return found == m_order.constEnd() ? nullptr : &m_all.at(*found);
+        return found == m_order.constEnd() ? nullptr : &(*found)->second;
     }
     // The participant's shown row, -1 when it has none.
     int shownIndex(const QString &guid) const
@@ -68,17 +68,19 @@ protected:
         const auto found = m_order.constFind(guid);
         if (found == m_order.constEnd())
             return -1;
-        const auto place = std::lower_bound(m_rows.cbegin(), m_rows.cend(), *found,
+        const quint64 order = (*found)->first;
+        const auto place = std::lower_bound(m_rows.cbegin(), m_rows.cend(), order,
                                             [](const KrParticipantItem &i, quint64 o) { return i.order < o; });
-        return place != m_rows.cend() && place->order == *found ? int(place - m_rows.cbegin()) : -1;
+        return place != m_rows.cend() && place->order == order ? int(place - m_rows.cbegin()) : -1;
     }
 
     // Adds a participant not in the full list yet at its end.
     KrParticipantItem &appendToAll(KrParticipantItem item)
     {
         item.order = ++m_lastOrder;
-        m_order.insert(item.guid, item.order);
-        return m_all.emplace_hint(m_all.end(), item.order, item)->second;
+        const auto added = m_all.emplace_hint(m_all.end(), item.order, item);
+        m_order.insert(item.guid, added);
+        return added->second;
     }
     // Replaces a full-list item's values, keeping its arrival.
     static void replaceInAll(KrParticipantItem &slot, KrParticipantItem item)
@@ -196,7 +198,7 @@ protected:
     QString m_searchText;
 
 private:
-    QHash<QString, quint64> m_order; // call GUID -> arrival number, for everybody in m_all
+    QHash<QString, FullList::iterator> m_order; // call GUID -> item, for everybody in m_all
     quint64 m_lastOrder = 0;
 };
 
