@@ -10,7 +10,7 @@
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/imeetingcallhost.h"
 #include "mainwindow/meeting/localcommandinterpreter.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "mainwindow/meeting/rightscontroller.h"
 #include "mainwindow/tq4.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/krlog.h"
 #include "mainwindow/meeting/irightshost.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/meeting/rightscontroller.h"
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/handraisedockwidget.h"

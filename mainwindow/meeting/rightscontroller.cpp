@@ -4,7 +4,7 @@
 #include "app/core/krlog.h"
 #include "app/core/pref.h"
 #include "mainwindow/meeting/irightshost.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"

@@ -12,7 +12,7 @@ KrParticipantItem KrParticipantItem::from(const CParticipant *p)
     item.clientGuid = p->clientGuid();
     item.name = p->displayName();
     item.role = p->roleText();
-    item.time = p->joinTime().toString(Qt::TextDate);
+    item.time = p->joinTimeText();
     item.isModerator = p->attribute(Moderator);
     item.isHandRaised = p->attribute(HandRaised);
     item.isHost = p->attribute(Host);
@@ -37,8 +37,10 @@ bool KrParticipantItem::mergeKeepingSelection(const KrParticipantItem &o)
                          time != o.time || isModerator != o.isModerator || isHandRaised != o.isHandRaised ||
                          isHost != o.isHost || isVip != o.isVip;
     const bool selected = isSelected;
+    const quint64 arrival = order;
     *this = o;
     isSelected = selected;
+    order = arrival;
     return changed;
 }
 

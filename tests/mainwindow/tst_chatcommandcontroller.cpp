@@ -9,7 +9,7 @@
 #include "mainwindow/clientversion.h"
 #include "mainwindow/meeting/chatcommandcontroller.h"
 #include "mainwindow/meeting/localcommandinterpreter.h"
-#include "mainwindow/meeting/meetingroles.h"
+#include "meeting/meetingroles.h"
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "platform/krresult.h"

@@ -15,7 +15,7 @@
 #include "app/startup/krstateengine.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/mainwindowparts.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/meeting/whiteboardrelay.h"
 #include "qmlui/scene/krwidgethost.h"
 #include "qmlui/scene/krwidgetregistry.h"

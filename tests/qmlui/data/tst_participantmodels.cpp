@@ -321,6 +321,33 @@ private slots:
         QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Ann"}));
     }
 
+    // A participant that comes onto the short list takes its place by arrival among the rows
+    // already shown, not the last row; leaving and coming back makes it a new arrival.
+    void vipRowsKeepTheOrderOfArrival()
+    {
+        KrVipParticipantList model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        CParticipant *ann = person(1, QStringLiteral("Ann"));
+        CParticipant *bob = person(2, QStringLiteral("Bob"));
+        CParticipant *cid = person(3, QStringLiteral("Cid"));
+        for (CParticipant *p : {ann, bob, cid})
+            model.SlotParticipantAdded(p);
+        QCOMPARE(model.rowCount(), 0);
+        setState(cid, kHand);
+        model.SlotParticipantUpdated(cid);
+        setState(ann, kModerator);
+        model.SlotParticipantUpdated(ann);
+        QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Ann", "Cid"}));
+        model.SlotParticipantRemoved(ann);
+        model.SlotParticipantAdded(ann);
+        model.findParticipants(QStringLiteral("i")); // every holder, short-listed or not
+        QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Cid"}));
+        model.findParticipants(QString());
+        setState(bob, kPresenter);
+        model.SlotParticipantUpdated(bob);
+        QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Bob", "Cid", "Ann"}));
+    }
+
     void handRaiseRowsAreKeyedByCall()
     {
         KrNotifications hub;
