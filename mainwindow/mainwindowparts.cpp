@@ -125,8 +125,8 @@ KrResult<void> MainWindowParts::buildParts()
     tq4::trace(QStringLiteral("tray"));
     if (m_neighbours.withSharingClient) {
         CorvaPresenter::instance();
-        m_clientHost = std::make_unique<CorvaViewClientWindowHost>();
-        CorvaViewClient::instance(m_window, m_clientHost.get());
+        m_clientHost = std::make_unique<CorvaViewClientWindowHost>(m_neighbours.phone);
+        m_client = CorvaViewClient::instance(m_window, m_clientHost.get());
         tq4::trace(QStringLiteral("sharing client"));
     }
     // The preferences dialog registers every preference with its default; it asks for proxy
@@ -134,10 +134,10 @@ KrResult<void> MainWindowParts::buildParts()
     m_setup = new Setup(m_window);
     m_setup->setMainWindow(m_window);
     // Through it the dialog creates the voice engine at start-up and sets its devices and account.
-    m_setupPhone = std::make_unique<SetupPhoneLink>();
+    m_setupPhone = std::make_unique<SetupPhoneLink>(m_neighbours.phone);
     m_setup->setPhone(m_setupPhone.get());
-    if (CorvaViewClient *sharing = m_neighbours.withSharingClient ? CorvaViewClient::existing() : nullptr) {
-        m_setupSharing = std::make_unique<SetupSharingLink>(*sharing);
+    if (m_client) {
+        m_setupSharing = std::make_unique<SetupSharingLink>(*m_client, m_neighbours.store);
         m_setup->setSharing(m_setupSharing.get());
     }
     m_setup->initializeDialog();
@@ -146,19 +146,23 @@ KrResult<void> MainWindowParts::buildParts()
     m_loginHost = std::make_unique<LoginWindowHost>(*m_window, *m_setup);
     m_login = new KR::Login(*m_loginHost);
     m_updaterHost = std::make_unique<MainWindowUpdaterHost>(*m_window);
-    m_troubleShooting = std::make_unique<TroubleShootingHost>(m_window.data());
+    // The updater is made here and started once the window is initialised.
+    m_updater = KrUpdater::instance();
+    if (m_neighbours.serviceHost)
+        m_neighbours.serviceHost->attach(m_updater, m_client);
+    m_troubleShooting = std::make_unique<TroubleShootingHost>(m_window.data(), m_updater, m_neighbours.service);
     KR::TroubleShootingApi::setHost(m_troubleShooting.get());
     m_scene = std::make_unique<MainScene>(m_window.data());
     if (m_clientHost)
         m_clientHost->setScene(m_scene.get());
-    m_callHost = std::make_unique<MeetingCallWindowHost>(m_window, m_setup);
-    m_phone = std::make_unique<TqPhoneMeetingPhone>(m_setup);
+    m_callHost = std::make_unique<MeetingCallWindowHost>(m_window, m_setup, m_neighbours.service);
+    m_phone = std::make_unique<TqPhoneMeetingPhone>(m_neighbours.phone, m_setup);
     m_dial = std::make_unique<DialController>(*m_callHost, *m_session, nullptr, m_phone.get());
     m_dataCalls = std::make_unique<DataCallController>(*m_callHost, *m_session, *m_dial, nullptr, m_phone.get(), nullptr);
     m_wbRelayClient = std::make_unique<WhiteboardRelayClient>(*m_session);
     m_wbRelay = std::make_unique<WhiteboardRelay>(*m_wbRelayClient, *m_session);
     m_pageBridge = std::make_unique<PageBridgeHost>(*m_window, *m_dial, [this] { return m_scene.get(); }, *m_callHost,
-                                                    m_setup.data());
+                                                    m_setup.data(), m_neighbours.service);
     m_pageLink = std::make_unique<ScenePageLink>(*m_window, [this] { return m_scene.get(); }, *m_dataCalls);
     KR::KrSessionOptions::setFeedbackLink(m_pageLink.get());
     m_rightsHost = std::make_unique<RightsWindowHost>(*m_window);
@@ -166,12 +170,14 @@ KrResult<void> MainWindowParts::buildParts()
     m_moderation = std::make_unique<ModerationController>(*m_rightsHost, *m_session, nullptr);
     m_rights->setModeration(m_moderation.get());
     m_rightsHost->setRights(m_rights.get());
-    m_dockHost = std::make_unique<ParticipantDockHost>(*m_window, *m_session, *m_moderation, *m_rights);
+    m_dockHost = std::make_unique<ParticipantDockHost>(*m_window, *m_session, *m_moderation, *m_rights,
+                                                       m_neighbours.service);
     m_window->setRightsController(m_rights.get());
     m_scene->sceneHost().setMeetingRights(m_rights.get(), m_moderation.get());
-    m_voicePhone = std::make_unique<TqPhoneVoice>();
-    m_inComingHost = std::make_unique<InComingCallHost>();
-    m_voiceHost = std::make_unique<PhoneWindowHost>(m_window.data(), *m_callHost, m_setup.data());
+    m_voicePhone = std::make_unique<TqPhoneVoice>(m_neighbours.phone);
+    m_inComingHost = std::make_unique<InComingCallHost>(m_neighbours.service, m_neighbours.phone);
+    m_voiceHost = std::make_unique<PhoneWindowHost>(m_window.data(), *m_callHost, m_setup.data(), m_client,
+                                                    m_neighbours.store);
     m_voice = std::make_unique<PhoneController>(*m_voiceHost, *m_voicePhone);
     m_voice->setInComingCallHost(m_inComingHost.get());
     // The audio tuning wizard, hidden until asked for; the scene borrows its sliders.
@@ -189,7 +195,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_localCommands = std::make_unique<LocalCommandInterpreter>(*m_chatHost);
     m_chatCommands = std::make_unique<ChatCommandController>(*m_chatHost, *m_localCommands, nullptr);
     m_chatHost->setController(m_chatCommands.get(), m_localCommands.get());
-    m_sessions = std::make_unique<SessionsWindowHost>(*m_window, *m_session, *m_dial);
+    m_sessions = std::make_unique<SessionsWindowHost>(*m_window, *m_session, *m_dial, m_setup.data(),
+                                                      m_neighbours.service);
     m_window->setSessions(m_sessions.get());
     m_window->setRecorder(m_sessions.get());
     m_callHost->setJoinDialog([this] { return m_sessions ? m_sessions->askJoinAccessCode() : QString(); });
@@ -209,9 +216,12 @@ KrResult<void> MainWindowParts::buildParts()
     m_callStateHost->setRights(m_rights.get(), m_rightsHost.get());
     m_callState = std::make_unique<CallStateController>(*m_callStateHost, clock, *m_idleSource);
     m_callState->setReconnectAlways(Options::reconnectAlways());
-    if (const Skin *skin = Skin::existing())
+    if (const Skin *skin = m_neighbours.skin)
         m_callState->setTextChatAllowedBySkin(skin->current().flag(CallStateController::TextChatSkinFlag));
-    m_accountHost = std::make_unique<AccountWindowHost>(*m_window, *m_setup, *m_dial, *m_callState);
+    m_accountHost = std::make_unique<AccountWindowHost>(
+        *m_window, *m_setup, *m_dial, *m_callState,
+        AccountWindowHost::Neighbours{m_neighbours.service, m_neighbours.store, m_neighbours.phone, m_client,
+                                      m_neighbours.skin});
     m_accountHost->setLogin(m_login.data());
     m_accountHost->setScene(m_scene.get());
     m_account = std::make_unique<AccountController>(*m_accountHost, clock, m_window.data());
@@ -223,8 +233,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_window->setPhoneController(m_voice.get());
     m_scene->sceneHost().setDialController(m_dial.get());
     m_scene->sceneHost().setPhoneController(m_voice.get());
-    if (CorvaViewClient *sharing = m_neighbours.withSharingClient ? CorvaViewClient::existing() : nullptr)
-        m_sceneSharing = std::make_unique<SceneSharingLink>(*sharing, *m_session);
+    if (m_client)
+        m_sceneSharing = std::make_unique<SceneSharingLink>(*m_client, *m_session);
     m_sceneAccount = std::make_unique<SceneAccountSetupLink>(*m_setup);
     m_scene->sceneHost().setNeighbours({m_window.data(), m_session.get(), m_login.data(), m_sceneSharing.get(),
                                         m_sceneAccount.get(), m_setup.data(), m_tuner.data()});
@@ -475,9 +485,11 @@ void MainWindowParts::initialize(const QString &message, const QStringList &argu
     }
     m_dial->SlotCommandLineDial(message);
     KrUpdater::setHost(m_updaterHost.get());
-    KrUpdater::instance()->initialize();
-    KrUpdater::instance()->createCheckTimer();
-    m_callHost->setUpdaterStarted(true);
+    if (m_updater) {
+        m_updater->initialize();
+        m_updater->createCheckTimer();
+    }
+    m_callHost->setUpdater(m_updater);
     tq4::trace(QStringLiteral("updater"));
 }
 
@@ -491,7 +503,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     m_sessions->attachRecorder(client);
     m_dataCalls->setClient(client);
     m_rightsHost->setClient(client);
-    m_sharingHost = std::make_unique<SharingClientWindowHost>();
+    m_sharingHost = std::make_unique<SharingClientWindowHost>(m_neighbours.phone);
     m_sharingHost->setClient(client);
     m_sharingHost->setParticipantDock(participants);
     // A presentation that starts switches the scene to the mini tool bar, as with the first host.
@@ -607,6 +619,8 @@ MainWindowParts::~MainWindowParts()
     m_callHost.reset();
     if (m_window)
         m_window->tearDownOwnObjects();
+    if (m_neighbours.serviceHost)
+        m_neighbours.serviceHost->attach(nullptr, nullptr);
     if (m_updaterHost) {
         KrUpdater::deleteInstance();
         KrUpdater::setHost(nullptr);

@@ -58,7 +58,13 @@ class TqPhoneVoice;
 class LocalCommandInterpreter;
 class LocalSendingView;
 class DialController;
+class ClientXpsHost;
 class KrProxyList;
+class KrStateEngine;
+class KrUpdater;
+class Skin;
+class Xps;
+class tqphone;
 class KrSystemTray;
 class LoginWindowHost;
 class MainScene;
@@ -101,6 +107,15 @@ struct MainWindowNeighbours
     // The sharing client (and its library) is made with the window; tests of the form alone go
     // without it.
     bool withSharingClient = true;
+    // Start-up makes these before the window and deletes them after it (the telephony controller
+    // goes with the window's teardown). The window's adaptors are handed them here and hold them
+    // guarded; each may be null, and then what needs it does nothing.
+    Xps *service = nullptr;
+    KrStateEngine *store = nullptr;
+    tqphone *phone = nullptr;
+    Skin *skin = nullptr;
+    // The web-service client's host: given the updater and the sharing client while they exist.
+    ClientXpsHost *serviceHost = nullptr;
 };
 
 class MainWindowParts
@@ -218,6 +233,8 @@ private:
     std::unique_ptr<AccountWindowHost> m_accountHost;
     std::unique_ptr<AccountController> m_account;
     std::unique_ptr<CorvaViewClientWindowHost> m_clientHost; // outlives the sharing client
+    QPointer<CorvaViewClient> m_client; // made here, deleted in the teardown
+    QPointer<KrUpdater> m_updater; // made here, deleted in the teardown
     std::unique_ptr<TqPhoneVoice> m_voicePhone;
     std::unique_ptr<InComingCallHost> m_inComingHost;
     std::unique_ptr<PhoneWindowHost> m_voiceHost;

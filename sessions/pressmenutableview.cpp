@@ -142,3 +142,21 @@ void PressMenuTableView::SlotSortIndicatorChanged(int column, Qt::SortOrder orde
     m_sortColumn = column;
     m_sortOrder = order;
 }
+
+void PressMenuTableView::enableSorting(bool on)
+{
+    m_sortingEnabled = on;
+    QTableView::setSortingEnabled(on);
+    if (on)
+        sortByColumn(m_sortColumn, m_sortOrder);
+}
+
+int PressMenuTableView::rowOfKey(const QString &key) const
+{
+    const QAbstractItemModel *rows = model();
+    if (!rows)
+        return -1;
+    const QModelIndexList found =
+        rows->match(rows->index(0, 0), Qt::DisplayRole, key, 1, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return found.isEmpty() ? -1 : found.first().row();
+}

@@ -48,6 +48,8 @@ public:
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
     // The same column again turns the order round; another column becomes the sort column.
     void sortBy(int column);
+    // Sorting on sorts at once by the sort column and order.
+    void enableSorting(bool on);
 
 public slots:
     // The button was held past the double-click interval, or a right click was released.
@@ -79,6 +81,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+    // The first row whose hidden key (column 0) is exactly key; -1 when none (or no model).
+    int rowOfKey(const QString &key) const;
 
     void stopPressTimer() { m_pressTimer.stop(); }
     QPoint pressPos() const { return m_pressPos; }

@@ -91,14 +91,6 @@ void RecordedTableView::setHeaderVisible(bool visible, bool force)
         setColumnWidth(ColumnName, 170);
 }
 
-void RecordedTableView::enableSorting(bool on)
-{
-    m_sortingEnabled = on;
-    QTableView::setSortingEnabled(on);
-    if (on)
-        sortByColumn(m_sortColumn, m_sortOrder);
-}
-
 long RecordedTableView::setRecordings(const CRecordedSessionVector &list)
 {
     clearRecordings();
@@ -147,15 +139,6 @@ long RecordedTableView::addRecording(const CRecordedSession &r)
     return KR_S_OK;
 }
 
-int RecordedTableView::rowOf(const QString &key) const
-{
-    if (!m_model || key.isEmpty())
-        return -1;
-    const QModelIndexList found = m_model->match(m_model->index(0, ColumnKey), Qt::DisplayRole, key, 1,
-                                                 Qt::MatchExactly | Qt::MatchCaseSensitive);
-    return found.isEmpty() ? -1 : found.first().row();
-}
-
 void RecordedTableView::fillNameCell(int row, const CRecordedSession &r)
 {
     QStandardItem *cell = m_model->item(row, ColumnName);
@@ -169,7 +152,7 @@ void RecordedTableView::fillNameCell(int row, const CRecordedSession &r)
 
 long RecordedTableView::updateRecording(const CRecordedSession &r)
 {
-    const int row = rowOf(r.h);
+    const int row = r.h.isEmpty() ? -1 : rowOfKey(r.h); // a recording without a key has no row
     const auto stored = m_recordings.insert(r.h, r);
     if (row >= 0)
         fillNameCell(row, r);
@@ -179,7 +162,7 @@ long RecordedTableView::updateRecording(const CRecordedSession &r)
 
 long RecordedTableView::removeRecordingByKey(const QString &key)
 {
-    const int row = rowOf(key);
+    const int row = key.isEmpty() ? -1 : rowOfKey(key);
     if (row >= 0)
         m_model->removeRow(row);
     m_recordings.remove(key);

@@ -33,7 +33,6 @@ public:
     void setupColumns(QStandardItemModel *model, bool headerVisible);
     void setHeaderVisible(bool visible, bool force = false);
     bool isHeaderVisible() const { return m_headerVisible; }
-    void enableSorting(bool on);
 
     long setRecordings(const CRecordedSessionVector &list);
     long addRecording(const CRecordedSession &recording);
@@ -73,7 +72,6 @@ protected:
 
 private:
     void fillNameCell(int row, const CRecordedSession &recording);
-    int rowOf(const QString &key) const;
     bool isPhoneEnabled() const;
 
     IRecordedSessionList *m_owner = nullptr;

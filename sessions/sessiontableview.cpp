@@ -133,23 +133,11 @@ void SessionTableView::fillNameCell(int row, const CPlannedSession &s)
     m_model->setData(index, Kr::plainText(m_mouseTip + s.displayText()), Qt::ToolTipRole);
 }
 
-QList<int> SessionTableView::rowsOf(const QString &code) const
-{
-    QList<int> rows;
-    if (!m_model)
-        return rows;
-    const QModelIndexList found =
-        m_model->match(m_model->index(0, 0), Qt::DisplayRole, code, 1, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    for (const QModelIndex &i : found)
-        rows << i.row();
-    return rows;
-}
-
 long SessionTableView::updateSession(const CPlannedSession &s)
 {
-    const QList<int> rows = rowsOf(s.p);
+    const int row = rowOfKey(s.p);
     m_sessions.insert(s.p, s);
-    for (int row : rows) {
+    if (row >= 0) {
         fillNameCell(row, s);
         emit SignalSessionUpdated(s.n, s.p, s.curSeat, s.curRec, s.curMod.toInt(), s.open, s.v);
     }
@@ -158,12 +146,12 @@ long SessionTableView::updateSession(const CPlannedSession &s)
 
 long SessionTableView::removeSessionByAccessCode(const QString &code)
 {
-    const QList<int> rows = rowsOf(code);
-    for (int i = rows.size() - 1; i >= 0; --i)
-        m_model->removeRow(rows.at(i));
+    const int row = rowOfKey(code);
+    if (row >= 0)
+        m_model->removeRow(row);
     m_sessions.remove(code);
     emit SignalSessionRemoved(code);
-    return rows.isEmpty() ? KR_E_FAIL : KR_S_OK;
+    return row < 0 ? KR_E_FAIL : KR_S_OK;
 }
 
 long SessionTableView::sessionByAccessCode(const QString &code, CPlannedSession *out) const
@@ -191,14 +179,6 @@ void SessionTableView::setHeaderShown(bool shown, bool force)
     horizontalHeader()->setVisible(shown);
     if (!shown)
         setColumnWidth(1, ownerMinimumWidth());
-}
-
-void SessionTableView::enableSorting(bool on)
-{
-    m_sortingEnabled = on;
-    QTableView::setSortingEnabled(on);
-    if (on)
-        sortByColumn(m_sortColumn, m_sortOrder);
 }
 
 QString SessionTableView::hostNumber() const

@@ -38,7 +38,6 @@ public:
     int sessionCount() const { return m_sessions.size(); }
     void setHeaderShown(bool shown, bool force = false);
     bool isHeaderShown() const { return m_headerShown; }
-    void enableSorting(bool on);
     QString hostNumber() const;
     QString accessCode() const { return m_accessCode; }
 
@@ -69,7 +68,6 @@ protected:
 
 private:
     void fillNameCell(int row, const CPlannedSession &session);
-    QList<int> rowsOf(const QString &code) const;
     void menuForRow(int row);
     void menuForEmptyArea();
     int ownerMinimumWidth() const;

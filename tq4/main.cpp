@@ -136,8 +136,15 @@ int main(int argc, char *argv[])
         // The link handler and shortcuts the preferences write name the program as it was started
         // (a link keeps its own path), not the file the link resolves to.
         Setup::setProgramPath(KrState::exePath());
-        KrResult<std::unique_ptr<MainWindowParts>> parts =
-            MainWindowParts::build({g_app.get(), KrProxyList::instance()});
+        MainWindowNeighbours neighbours;
+        neighbours.application = g_app.get();
+        neighbours.proxyList = KrProxyList::instance();
+        neighbours.service = Xps::instance();
+        neighbours.store = KrStateEngine::existing();
+        neighbours.phone = tqphone::existing();
+        neighbours.skin = Skin::existing();
+        neighbours.serviceHost = &g_xpsHost;
+        KrResult<std::unique_ptr<MainWindowParts>> parts = MainWindowParts::build(neighbours);
         if (!parts) {
             KrLog::log(QStringLiteral("tq4: no main window: %1").arg(parts.errorText()), 0);
             return false;

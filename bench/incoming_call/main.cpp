@@ -189,7 +189,7 @@ int main(int argc, char **argv)
     }
     spin(1000);
 
-    TqPhoneVoice voice;
+    TqPhoneVoice voice(phone);
     BenchWindowHost host;
     OfflineInComingHost inComing;
     PhoneController controller(host, voice);

@@ -24,6 +24,42 @@ bool windowProcess(quintptr window, quint32 *process)
     return lookup && lookup(window, process);
 }
 
+// The shared and the hidden processes: a process is in one of the two at most, so putting it in
+// one takes it out of the other. Each call holds the lock for the whole step.
+long processListed(SimpleLock *lock, const CaptureConfig::ProcessSet &set, quint32 process)
+{
+    LockGuard guard(lock);
+    return set.count(process) ? KR_S_OK : KR_S_FALSE;
+}
+
+long clearProcesses(SimpleLock *lock, CaptureConfig::ProcessSet &set)
+{
+    LockGuard guard(lock);
+    set.clear();
+    return KR_S_OK;
+}
+
+long listProcess(SimpleLock *lock, CaptureConfig::ProcessSet &set, CaptureConfig::ProcessSet &other, quint32 process)
+{
+    LockGuard guard(lock);
+    set.insert(process);
+    other.erase(process);
+    return KR_S_OK;
+}
+
+long unlistProcess(SimpleLock *lock, CaptureConfig::ProcessSet &set, quint32 process)
+{
+    LockGuard guard(lock);
+    set.erase(process);
+    return KR_S_OK;
+}
+
+long noProcesses(SimpleLock *lock, const CaptureConfig::ProcessSet &set)
+{
+    LockGuard guard(lock);
+    return set.empty() ? 1 : 0;
+}
+
 QSettings *openStore()
 {
     return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
@@ -350,39 +386,14 @@ long CaptureConfig::IsNothingSelected()
     return (m_screenId < 0 && !m_shareDesktop && m_sharedProcesses.empty()) ? 1 : 0;
 }
 
-long CaptureConfig::IsProcessShared(quint32 process)
-{
-    LockGuard guard(this);
-    return m_sharedProcesses.count(process) ? KR_S_OK : KR_S_FALSE;
-}
-
-long CaptureConfig::ClearSharedProcesses()
-{
-    LockGuard guard(this);
-    m_sharedProcesses.clear();
-    return KR_S_OK;
-}
-
+long CaptureConfig::IsProcessShared(quint32 process) { return processListed(this, m_sharedProcesses, process); }
+long CaptureConfig::ClearSharedProcesses() { return clearProcesses(this, m_sharedProcesses); }
 long CaptureConfig::ShareProcess(quint32 process)
 {
-    LockGuard guard(this);
-    m_sharedProcesses.insert(process);
-    m_hiddenProcesses.erase(process);
-    return KR_S_OK;
+    return listProcess(this, m_sharedProcesses, m_hiddenProcesses, process);
 }
-
-long CaptureConfig::UnshareProcess(quint32 process)
-{
-    LockGuard guard(this);
-    m_sharedProcesses.erase(process);
-    return KR_S_OK;
-}
-
-long CaptureConfig::NoSharedProcesses()
-{
-    LockGuard guard(this);
-    return m_sharedProcesses.empty() ? 1 : 0;
-}
+long CaptureConfig::UnshareProcess(quint32 process) { return unlistProcess(this, m_sharedProcesses, process); }
+long CaptureConfig::NoSharedProcesses() { return noProcesses(this, m_sharedProcesses); }
 
 namespace {
 
@@ -568,39 +579,14 @@ long CaptureConfig::ClearHiddenSets()
     return KR_S_OK;
 }
 
-long CaptureConfig::IsProcessHidden(quint32 process)
-{
-    LockGuard guard(this);
-    return m_hiddenProcesses.count(process) ? KR_S_OK : KR_S_FALSE;
-}
-
-long CaptureConfig::ClearHiddenProcesses()
-{
-    LockGuard guard(this);
-    m_hiddenProcesses.clear();
-    return KR_S_OK;
-}
-
+long CaptureConfig::IsProcessHidden(quint32 process) { return processListed(this, m_hiddenProcesses, process); }
+long CaptureConfig::ClearHiddenProcesses() { return clearProcesses(this, m_hiddenProcesses); }
 long CaptureConfig::HideProcess(quint32 process)
 {
-    LockGuard guard(this);
-    m_hiddenProcesses.insert(process);
-    m_sharedProcesses.erase(process);
-    return KR_S_OK;
+    return listProcess(this, m_hiddenProcesses, m_sharedProcesses, process);
 }
-
-long CaptureConfig::UnhideProcess(quint32 process)
-{
-    LockGuard guard(this);
-    m_hiddenProcesses.erase(process);
-    return KR_S_OK;
-}
-
-long CaptureConfig::NoHiddenProcesses()
-{
-    LockGuard guard(this);
-    return m_hiddenProcesses.empty() ? 1 : 0;
-}
+long CaptureConfig::UnhideProcess(quint32 process) { return unlistProcess(this, m_hiddenProcesses, process); }
+long CaptureConfig::NoHiddenProcesses() { return noProcesses(this, m_hiddenProcesses); }
 
 long CaptureConfig::ForEachHiddenProcess(ProcessCallback callback, void *context)
 {

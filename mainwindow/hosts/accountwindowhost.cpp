@@ -33,6 +33,13 @@ void show(QAction *action, bool visible)
 }
 } // namespace
 
+AccountWindowHost::AccountWindowHost(tq4 &window, Setup &setup, DialController &dial, CallStateController &callState,
+                                     const Neighbours &neighbours)
+    : m_window(window), m_setup(setup), m_dial(dial), m_callState(callState), m_service(neighbours.service),
+      m_store(neighbours.store), m_phone(neighbours.phone), m_sharing(neighbours.sharing), m_skin(neighbours.skin)
+{
+}
+
 void AccountWindowHost::setLogin(KR::Login *login) { m_login = login; }
 
 QWidget *AccountWindowHost::dialogParent() { return m_window.errorParent(); }
@@ -107,8 +114,7 @@ QString AccountWindowHost::currentSkin() { return Skin::currentSkin(); }
 
 bool AccountWindowHost::skinAllowsWebWhiteboard()
 {
-    const Skin *skin = Skin::existing();
-    return skin && (skin->current().flag(10) || skin->current().flag(11));
+    return m_skin && (m_skin->current().flag(10) || m_skin->current().flag(11));
 }
 
 void AccountWindowHost::enterOfflineMode()
@@ -125,7 +131,7 @@ void AccountWindowHost::sendSceneCommand(const QString &json)
 
 void AccountWindowHost::setPresenceLogin(const QString &userName, const QString &password)
 {
-    const Xps *xps = Xps::instance();
+    const Xps *xps = m_service.data();
     Presence::setLogin(Setup::getWebServerUrlString(), userName, password, xps ? xps->locationKey() : QString(),
                        KrConnection::userAgent());
 }
@@ -135,24 +141,23 @@ void AccountWindowHost::clearPresenceLogin()
     if (Presence *presence = m_window.presence())
         presence->SlotPresenceClearLogin();
     // Nothing of a signed-out account stays with the presence client.
-    const Xps *xps = Xps::instance();
+    const Xps *xps = m_service.data();
     Presence::setLogin(Setup::getWebServerUrlString(), QString(), QString(), xps ? xps->locationKey() : QString(),
                        KrConnection::userAgent());
 }
 
 bool AccountWindowHost::isOutgoingOnly()
 {
-    const tqphone *phone = tqphone::existing();
-    return phone && phone->isOutgoingOnly();
+    return m_phone && m_phone->isOutgoingOnly();
 }
 
 void AccountWindowHost::setVoipRegistered(bool registered, bool force)
 {
-    if (tqphone *phone = tqphone::existing())
-        phone->setRegistered(registered, force);
+    if (m_phone)
+        m_phone->setRegistered(registered, force);
 }
 
-bool AccountWindowHost::isAnyChannelConnected() { return KrStateEngine::instance()->isConnected(2); }
+bool AccountWindowHost::isAnyChannelConnected() { return m_store && m_store->isConnected(2); }
 
 void AccountWindowHost::updateVoipAction()
 {
@@ -164,8 +169,8 @@ void AccountWindowHost::setStatusBaseText(const QString &text) { m_callState.Set
 
 void AccountWindowHost::setAllowRecord(bool allowed)
 {
-    if (CorvaViewClient *sharing = CorvaViewClient::existing())
-        sharing->SetAllowRecord(allowed);
+    if (m_sharing)
+        m_sharing->SetAllowRecord(allowed);
 }
 
 void AccountWindowHost::updateCallControls() { m_dial.UpdateCallControls(); }
@@ -176,8 +181,7 @@ void AccountWindowHost::leaveMeeting() { m_dial.SlotActionDisconnect(); }
 
 QString AccountWindowHost::publicIp()
 {
-    Xps *xps = Xps::instance();
-    return xps ? xps->publicIp() : QString();
+    return m_service ? m_service->publicIp() : QString();
 }
 
 void AccountWindowHost::refreshLogInfo() { LogWindow::refreshInfoLater(); }

@@ -1,7 +1,8 @@
 #pragma once
 // AccountWindowHost: the hub's answer to the account handling (IAccountHost): the window's form
 // and menus, the presence client, the telephony controller, the call-state reactions' status
-// text, the dial controller, the login window, the scene and the preferences dialog. Stateless
+// text, the dial controller, the login window, the scene and the preferences dialog; the
+// web-service client, the state store, the sharing client and the skin it is given. Stateless
 // apart from the profile menu's items it made.
 //
 // Threads: GUI thread only.
@@ -14,6 +15,11 @@
 #include "mainwindow/meeting/iaccounthost.h"
 
 class CallStateController;
+class CorvaViewClient;
+class KrStateEngine;
+class Skin;
+class Xps;
+class tqphone;
 class DiagnosticsController;
 class DialController;
 class MainScene;
@@ -27,10 +33,17 @@ class AccountWindowHost : public QObject, public IAccountHost
 {
     Q_OBJECT
 public:
-    AccountWindowHost(tq4 &window, Setup &setup, DialController &dial, CallStateController &callState)
-        : m_window(window), m_setup(setup), m_dial(dial), m_callState(callState)
+    // The process-wide neighbours, each of which may be missing (tests) or go first.
+    struct Neighbours
     {
-    }
+        Xps *service = nullptr;
+        KrStateEngine *store = nullptr;
+        tqphone *phone = nullptr;
+        CorvaViewClient *sharing = nullptr;
+        const Skin *skin = nullptr;
+    };
+    AccountWindowHost(tq4 &window, Setup &setup, DialController &dial, CallStateController &callState,
+                      const Neighbours &neighbours);
     void setLogin(KR::Login *login);
     // The session-button hint once the account is validated.
     void setDiagnostics(DiagnosticsController *diagnostics);
@@ -83,6 +96,11 @@ private:
     Setup &m_setup;
     DialController &m_dial;
     CallStateController &m_callState;
+    QPointer<Xps> m_service;
+    QPointer<KrStateEngine> m_store;
+    QPointer<tqphone> m_phone;
+    QPointer<CorvaViewClient> m_sharing;
+    QPointer<const Skin> m_skin;
     QPointer<KR::Login> m_login;
     QPointer<DiagnosticsController> m_diagnostics;
     MainScene *m_scene = nullptr;

@@ -5,9 +5,16 @@
 #include "sharingclient/corvaviewclient.h"
 #include "widgets/krmessageboxdelayedaccept.h"
 
+void ClientXpsHost::attach(KrUpdater *updater, CorvaViewClient *client)
+{
+    m_updater = updater;
+    m_client = client;
+}
+
 void ClientXpsHost::setServerVersions(const QString &minimum, const QString &recommended)
 {
-    KrUpdater::instance()->setVersionRequirements(minimum, recommended);
+    if (m_updater)
+        m_updater->setVersionRequirements(minimum, recommended);
 }
 
 void ClientXpsHost::importantNotice(const QString &text)
@@ -17,12 +24,12 @@ void ClientXpsHost::importantNotice(const QString &text)
 
 QString ClientXpsHost::accessCode()
 {
-    const CorvaViewClient *client = CorvaViewClient::existing();
+    const CorvaViewClient *client = m_client.data();
     return client && client->call() ? client->call()->accessCode() : QString();
 }
 
 QString ClientXpsHost::sessionGuid()
 {
-    const CorvaViewClient *client = CorvaViewClient::existing();
+    const CorvaViewClient *client = m_client.data();
     return client && client->call() ? client->call()->session().guid : QString();
 }

@@ -4,15 +4,26 @@
 // about the running meeting (lock, unlock, end, disconnect someone) name it by the sharing client's
 // access code and session identifier.
 // Installed with Xps::setHost from the web-service client's creation to its deletion, so the
-// program owns it, not the window.
+// program owns it, not the window; the window's parts hand it the updater and the sharing client
+// while they exist (without them versions are not checked and no meeting is named).
 
 #include "service/xpshost.h"
+
+#include <QtCore/QPointer>
+
+class CorvaViewClient;
+class KrUpdater;
 
 class ClientXpsHost : public XpsHost
 {
 public:
+    void attach(KrUpdater *updater, CorvaViewClient *client);
     void setServerVersions(const QString &minimum, const QString &recommended) override;
     void importantNotice(const QString &text) override;
     QString accessCode() override;
     QString sessionGuid() override;
+
+private:
+    QPointer<KrUpdater> m_updater;
+    QPointer<CorvaViewClient> m_client;
 };

@@ -5,10 +5,12 @@
 #include "qmlui/scene/krwindowmanager.h"
 #include "telephony/tqphone.h"
 
+CorvaViewClientWindowHost::CorvaViewClientWindowHost(tqphone *phone) : m_phone(phone) {}
+
 long CorvaViewClientWindowHost::dial(const QString &id, const QString &number, const QString &server, int speed,
                                      bool mute)
 {
-    tqphone *phone = tqphone::existing();
+    tqphone *phone = m_phone.data();
     if (!phone)
         return KR_E_FAIL;
     phone->dial(id, number, server, speed, mute);
@@ -17,13 +19,13 @@ long CorvaViewClientWindowHost::dial(const QString &id, const QString &number, c
 
 bool CorvaViewClientWindowHost::isCallActive(int call)
 {
-    tqphone *phone = tqphone::existing();
+    tqphone *phone = m_phone.data();
     return phone && phone->isCallActive(call);
 }
 
 bool CorvaViewClientWindowHost::isCallInProgress()
 {
-    tqphone *phone = tqphone::existing();
+    tqphone *phone = m_phone.data();
     return phone && phone->isIncomingCall();
 }
 

@@ -6,10 +6,11 @@
 #include "service/xps.h"
 #include "telephony/tqphone.h"
 
+InComingCallHost::InComingCallHost(Xps *service, tqphone *phone) : m_service(service), m_phone(phone) {}
+
 long InComingCallHost::four11Lookup(const QString &number, bool quick, const QString &context, QObject *receiver)
 {
-    Xps *xps = Xps::instance();
-    return xps ? xps->four11Lookup(number, quick, context, receiver) : long(KR_E_FAIL);
+    return m_service ? m_service->four11Lookup(number, quick, context, receiver) : long(KR_E_FAIL);
 }
 
 QString InComingCallHost::webServerUrl() { return Setup::getWebServerUrlString(); }
@@ -23,12 +24,12 @@ void InComingCallHost::openUrl(const QUrl &url)
 
 void InComingCallHost::rejectCall(int call)
 {
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_phone.data())
         phone->rejectCall(call);
 }
 
 void InComingCallHost::ignoreCall(int call)
 {
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_phone.data())
         phone->ignoreCall(call);
 }

@@ -13,10 +13,12 @@
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QMessageBox>
 
-MeetingCallWindowHost::MeetingCallWindowHost(QWidget *window, Setup *setup, QObject *parent)
-    : QObject(parent), m_window(window), m_setup(setup)
+MeetingCallWindowHost::MeetingCallWindowHost(QWidget *window, Setup *setup, Xps *service, QObject *parent)
+    : QObject(parent), m_window(window), m_setup(setup), m_service(service)
 {
 }
+
+void MeetingCallWindowHost::setUpdater(KrUpdater *updater) { m_updater = updater; }
 
 QWidget *MeetingCallWindowHost::dialogParent() { return isLoginWindowVisible() ? m_login.data() : m_window.data(); }
 
@@ -45,7 +47,7 @@ void MeetingCallWindowHost::refreshLogInfo() { LogWindow::refreshInfoLater(); }
 
 bool MeetingCallWindowHost::isUpdateRequired()
 {
-    return m_updaterStarted && KrUpdater::instance()->isUpdateRequired();
+    return m_updater && m_updater->isUpdateRequired();
 }
 
 bool MeetingCallWindowHost::isAccountValidated() { return Setup::currentAccount().validated; }
@@ -68,12 +70,16 @@ void MeetingCallWindowHost::validateStoredAccount(const QString &autoconfig)
 
 QString MeetingCallWindowHost::webServerUrl() { return Setup::getWebServerUrlString(); }
 
-void MeetingCallWindowHost::closeSession() { Xps::instance()->closeSession(this); }
+void MeetingCallWindowHost::closeSession()
+{
+    if (m_service)
+        m_service->closeSession(this);
+}
 
 void MeetingCallWindowHost::requestVoiceParticipants(const QString &accessCode)
 {
-    if (!accessCode.isEmpty())
-        Xps::instance()->getVoiceParticipants(accessCode, m_window);
+    if (m_service && !accessCode.isEmpty())
+        m_service->getVoiceParticipants(accessCode, m_window);
 }
 
 void MeetingCallWindowHost::copyJoinLink(const QString &url)

@@ -15,13 +15,15 @@
 
 #include "mainwindow/meeting/imeetingcallhost.h"
 
+class KrUpdater;
 class Setup;
+class Xps;
 
 class MeetingCallWindowHost : public QObject, public IMeetingCallHost
 {
     Q_OBJECT
 public:
-    MeetingCallWindowHost(QWidget *window, Setup *setup, QObject *parent = nullptr);
+    MeetingCallWindowHost(QWidget *window, Setup *setup, Xps *service, QObject *parent = nullptr);
 
     // Answers that the window's parts give when they exist.
     void setLoginWindow(QWidget *login) { m_login = login; }
@@ -31,8 +33,8 @@ public:
     void setSceneNotificationsPresent(bool present) { m_sceneNotifications = present; }
     void setTuningWizardTestCallUp(bool up) { m_tuningTestCall = up; }
     void setRecordingToStop(bool running) { m_recordingToStop = running; }
-    // The updater has been started (it is asked only then: asking would create it).
-    void setUpdaterStarted(bool started) { m_updaterStarted = started; }
+    // The updater once it has been started (until then no update counts as required).
+    void setUpdater(KrUpdater *updater);
     // The window's join dialog and its client event report, once the window has them.
     void setJoinDialog(std::function<QString()> dialog) { m_joinDialog = std::move(dialog); }
     void setEventReporter(std::function<void(const QVariantMap &)> reporter) { m_reporter = std::move(reporter); }
@@ -125,6 +127,7 @@ signals:
 private:
     QPointer<QWidget> m_window;
     QPointer<Setup> m_setup;
+    QPointer<Xps> m_service;
     QPointer<QWidget> m_login;
     bool m_accountInfoLoaded = false;
     QString m_firstPlanned;
@@ -132,7 +135,7 @@ private:
     bool m_sceneNotifications = false;
     bool m_tuningTestCall = false;
     bool m_recordingToStop = false;
-    bool m_updaterStarted = false;
+    QPointer<KrUpdater> m_updater;
     std::function<QString()> m_joinDialog;
     std::function<void(const QVariantMap &)> m_reporter;
 };

@@ -24,8 +24,9 @@ KR::KrWebView *roomPage(MainScene *scene) { return scene ? qobject_cast<KR::KrWe
 } // namespace
 
 PageBridgeHost::PageBridgeHost(tq4 &window, DialController &dial, std::function<MainScene *()> scene,
-                               MeetingCallWindowHost &callHost, Setup *setup)
-    : m_window(window), m_dial(dial), m_scene(std::move(scene)), m_callHost(callHost), m_setup(setup)
+                               MeetingCallWindowHost &callHost, Setup *setup, Xps *service)
+    : m_window(window), m_dial(dial), m_scene(std::move(scene)), m_callHost(callHost), m_setup(setup),
+      m_service(service)
 {
     WebViewBridgeObject::setHost(this);
 }
@@ -77,7 +78,11 @@ bool PageBridgeHost::plannedSession(const QString &accessCode, CPlannedSession *
     return rooms && rooms->plannedSession(accessCode, out);
 }
 
-void PageBridgeHost::removeMeeting(const CPlannedSession &session) { Xps::instance()->removeMeeting(session, nullptr); }
+void PageBridgeHost::removeMeeting(const CPlannedSession &session)
+{
+    if (m_service)
+        m_service->removeMeeting(session, nullptr);
+}
 
 void PageBridgeHost::revalidateAccount()
 {

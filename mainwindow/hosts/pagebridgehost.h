@@ -15,13 +15,14 @@ class MainScene;
 class MeetingCallWindowHost;
 class Setup;
 class tq4;
+class Xps;
 
 class PageBridgeHost : public IKrPageBridgeHost
 {
 public:
     // scene: the window's scene while it has one (it goes before the window's other parts).
     PageBridgeHost(tq4 &window, DialController &dial, std::function<MainScene *()> scene, MeetingCallWindowHost &callHost,
-                   Setup *setup);
+                   Setup *setup, Xps *service);
     ~PageBridgeHost() override;
 
     bool isConnectedCall() override;
@@ -43,4 +44,5 @@ private:
     std::function<MainScene *()> m_scene;
     MeetingCallWindowHost &m_callHost;
     QPointer<Setup> m_setup;
+    QPointer<Xps> m_service;
 };

@@ -10,8 +10,8 @@
 #include "whiteboard/window/whiteboardwindow.h"
 
 ParticipantDockHost::ParticipantDockHost(tq4 &window, MeetingSession &session, ModerationController &moderation,
-                                         RightsController &rights)
-    : m_window(window), m_session(session), m_moderation(moderation), m_rights(rights)
+                                         RightsController &rights, Xps *service)
+    : m_window(window), m_session(session), m_moderation(moderation), m_rights(rights), m_service(service)
 {
 }
 
@@ -103,8 +103,8 @@ void ParticipantDockHost::removeModerator(const QString &clientGuid)
 
 void ParticipantDockHost::zap(const QString &callGuidOrChannel)
 {
-    if (Xps *xps = Xps::instance())
-        xps->zap(callGuidOrChannel, nullptr);
+    if (m_service)
+        m_service->zap(callGuidOrChannel, nullptr);
 }
 
 void ParticipantDockHost::setWhiteboard(KR::WhiteBoardWindow *whiteboard)
@@ -149,8 +149,7 @@ void ParticipantDockHost::removeRemotePointer(const QString &callGuid)
 
 long ParticipantDockHost::four11Lookup(const QString &number, bool quick, const QString &context, QObject *receiver)
 {
-    Xps *xps = Xps::instance();
-    return xps ? xps->four11Lookup(number, quick, QVariant(context), receiver) : -1;
+    return m_service ? m_service->four11Lookup(number, quick, QVariant(context), receiver) : -1;
 }
 
 QWidget *ParticipantDockHost::menuParent() { return &m_window; }

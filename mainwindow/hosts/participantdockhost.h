@@ -18,6 +18,7 @@ class ModerationController;
 class ParticipantListDockWidget;
 class RightsController;
 class tq4;
+class Xps;
 namespace KR {
 class WhiteBoardWindow;
 }
@@ -26,7 +27,7 @@ class ParticipantDockHost : public IParticipantDockHost, public IParticipantMenu
 {
 public:
     ParticipantDockHost(tq4 &window, MeetingSession &session, ModerationController &moderation,
-                        RightsController &rights);
+                        RightsController &rights, Xps *service);
     void setClient(CorvaViewClient *client);
     void setDock(ParticipantListDockWidget *dock);
     // The whiteboard window the dock's whiteboard section reaches (null: none); it also follows
@@ -77,6 +78,7 @@ private:
     MeetingSession &m_session;
     ModerationController &m_moderation;
     RightsController &m_rights;
+    QPointer<Xps> m_service;
     QPointer<CorvaViewClient> m_client;
     QPointer<ParticipantListDockWidget> m_dock;
     QPointer<KR::WhiteBoardWindow> m_whiteboard;

@@ -11,8 +11,9 @@
 #include "sharingclient/corvaviewclient.h"
 #include "telephony/ui/dialogtransfer.h"
 
-PhoneWindowHost::PhoneWindowHost(QWidget *window, MeetingCallWindowHost &callHost, Setup *setup, QObject *parent)
-    : QObject(parent), m_window(window), m_callHost(callHost), m_setup(setup)
+PhoneWindowHost::PhoneWindowHost(QWidget *window, MeetingCallWindowHost &callHost, Setup *setup,
+                                 CorvaViewClient *sharing, KrStateEngine *store, QObject *parent)
+    : QObject(parent), m_window(window), m_callHost(callHost), m_setup(setup), m_sharing(sharing), m_store(store)
 {
 }
 
@@ -37,19 +38,18 @@ void PhoneWindowHost::showAndActivate()
 bool PhoneWindowHost::isDataMeetingInProgress()
 {
     // The data channel is connected: a meeting with the data feature runs.
-    KrStateEngine *store = KrStateEngine::existing();
-    return store && store->isConnected(1);
+    return m_store && m_store->isConnected(1);
 }
 
 bool PhoneWindowHost::isInCall()
 {
-    CorvaViewClient *client = CorvaViewClient::existing();
+    CorvaViewClient *client = m_sharing.data();
     return client && client->call()->isInCall();
 }
 
 QString PhoneWindowHost::meetingJoinUrl(const QString &accessCode)
 {
-    CorvaViewClient *client = CorvaViewClient::existing();
+    CorvaViewClient *client = m_sharing.data();
     return client ? client->call()->MeetingJoinUrl(!Options::flagN(), false, false, accessCode) : QString();
 }
 
@@ -59,7 +59,7 @@ void PhoneWindowHost::reportClientEvent(const QVariantMap &details) { m_callHost
 
 void PhoneWindowHost::setLocalMuted(bool muted)
 {
-    CorvaViewClient *client = CorvaViewClient::existing();
+    CorvaViewClient *client = m_sharing.data();
     if (m_participants && client)
         m_participants->setParticipantAttributeByGuid(client->call()->localCallGuid(), 2, muted);
     m_callHost.broadcastLocalStatus(QString());
@@ -107,7 +107,7 @@ QString PhoneWindowHost::askTransferNumber()
 
 QString PhoneWindowHost::dialNumberOf(const QString &text)
 {
-    CorvaViewClient *client = CorvaViewClient::existing();
+    CorvaViewClient *client = m_sharing.data();
     if (!client)
         return text;
     QString number;

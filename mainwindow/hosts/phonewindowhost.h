@@ -9,7 +9,9 @@
 
 #include "mainwindow/meeting/iphonehost.h"
 
+class CorvaViewClient;
 class DialogTransfer;
+class KrStateEngine;
 class MeetingCallWindowHost;
 class ParticipantListDockWidget;
 class Setup;
@@ -18,7 +20,9 @@ class PhoneWindowHost : public QObject, public IPhoneWindowHost
 {
     Q_OBJECT
 public:
-    PhoneWindowHost(QWidget *window, MeetingCallWindowHost &callHost, Setup *setup, QObject *parent = nullptr);
+    // sharing and store: the sharing client and the state store (either may be missing).
+    PhoneWindowHost(QWidget *window, MeetingCallWindowHost &callHost, Setup *setup, CorvaViewClient *sharing,
+                    KrStateEngine *store, QObject *parent = nullptr);
     ~PhoneWindowHost() override;
     void setParticipantDock(ParticipantListDockWidget *dock);
 
@@ -52,6 +56,8 @@ private:
     QPointer<QWidget> m_window;
     MeetingCallWindowHost &m_callHost;
     QPointer<Setup> m_setup;
+    QPointer<CorvaViewClient> m_sharing;
+    QPointer<KrStateEngine> m_store;
     QPointer<ParticipantListDockWidget> m_participants;
     QPointer<DialogTransfer> m_transfer;
 };

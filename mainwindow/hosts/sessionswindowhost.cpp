@@ -24,8 +24,9 @@
 #include "sessions/wizardhostsession.h"
 #include "sessions/wizardinvite.h"
 
-SessionsWindowHost::SessionsWindowHost(tq4 &window, MeetingSession &session, DialController &dial)
-    : m_window(window), m_session(session), m_dial(dial), m_link(new KR::KrSessionTableLink(this))
+SessionsWindowHost::SessionsWindowHost(tq4 &window, MeetingSession &session, DialController &dial, Setup *setup,
+                                       Xps *service)
+    : m_window(window), m_session(session), m_dial(dial), m_setup(setup), m_service(service), m_link(new KR::KrSessionTableLink(this))
 {
     m_beGuest = new DialogBeGuest(&m_window);
     m_guestPrompt = new DialogGuestPrompt(&m_window);
@@ -103,7 +104,7 @@ VideoDockWidget *SessionsWindowHost::videosDock() const
 
 void SessionsWindowHost::showFileManager()
 {
-    if (!Xps::instance()->account().isHost)
+    if (!m_service || !m_service->account().isHost)
         return;
     if (!m_files)
         m_files = new DialogFiles(&m_window, this);
@@ -134,7 +135,7 @@ QString SessionsWindowHost::askJoinAccessCode()
     return m_beGuest->accessCode();
 }
 
-Xps *SessionsWindowHost::xps() { return Xps::instance(); }
+Xps *SessionsWindowHost::xps() { return m_service; }
 
 SessionListDockWidget *SessionsWindowHost::sessionList()
 {
@@ -142,8 +143,8 @@ SessionListDockWidget *SessionsWindowHost::sessionList()
 }
 
 CAccountInfo SessionsWindowHost::currentAccount() { return Setup::currentAccount(); }
-CAccountInfo SessionsWindowHost::serviceAccount() { return Xps::instance()->account(); }
-bool SessionsWindowHost::isAccountSet() { return Xps::instance()->isAccountSet(); }
+CAccountInfo SessionsWindowHost::serviceAccount() { return m_service ? m_service->account() : CAccountInfo(); }
+bool SessionsWindowHost::isAccountSet() { return m_service && m_service->isAccountSet(); }
 bool SessionsWindowHost::isPhoneEnabled() { return Setup::isPhoneEnabled(); }
 bool SessionsWindowHost::isHostInstall() { return Skin::isHostInstall(); }
 bool SessionsWindowHost::isInCall() { return m_session.isInCall(); }
@@ -152,7 +153,7 @@ QString SessionsWindowHost::currentAccessCode() { return m_session.activeSession
 
 QString SessionsWindowHost::webServerAddress()
 {
-    QString url = Xps::instance()->webServerUrl().toString();
+    QString url = m_service ? m_service->webServerUrl().toString() : QString();
     while (url.endsWith(QLatin1Char('/')))
         url.chop(1);
     return url;
@@ -217,8 +218,8 @@ void SessionsWindowHost::runGuestPrompt()
     if (!accepted)
         return;
     if (m_guestPrompt->addShortcuts()) {
-        if (Setup *setup = Setup::instance())
-            setup->setDefaultShortcutLinks();
+        if (m_setup)
+            m_setup->setDefaultShortcutLinks();
     }
     m_dial.SlotGuestPromptAccepted(m_guestPrompt->accessCode(), m_guestPrompt->displayName(), m_guestPrompt->email());
 }

@@ -22,7 +22,9 @@ class CPlannedSession;
 class DialController;
 class MeetingSession;
 class SessionTableView;
+class Setup;
 class tq4;
+class Xps;
 namespace KR {
 class KrSessionTableLink;
 }
@@ -31,7 +33,7 @@ class SessionsWindowHost : public QObject, public ISessionsHost, public Tq4Popup
 {
     Q_OBJECT
 public:
-    SessionsWindowHost(tq4 &window, MeetingSession &session, DialController &dial);
+    SessionsWindowHost(tq4 &window, MeetingSession &session, DialController &dial, Setup *setup, Xps *service);
     ~SessionsWindowHost() override;
 
     SessionTableView *tableView() const;
@@ -107,6 +109,8 @@ private:
     tq4 &m_window;
     MeetingSession &m_session;
     DialController &m_dial;
+    QPointer<Setup> m_setup;
+    QPointer<Xps> m_service;
     QPointer<DialogBeGuest> m_beGuest;
     QPointer<DialogGuestPrompt> m_guestPrompt;
     DialogRecord *m_recorder = nullptr;

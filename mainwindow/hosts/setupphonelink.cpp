@@ -2,29 +2,31 @@
 
 #include "telephony/tqphone.h"
 
+SetupPhoneLink::SetupPhoneLink(tqphone *phone) : m_phone(phone) {}
+
 void SetupPhoneLink::resetVoipServer(int)
 {
     // The dialog asks for an engine for the configured voice server, so the account and the
     // server are always applied to the new engine; the reason it passes changes nothing here.
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_phone.data())
         phone->resetVoipServer(true);
 }
 
 QStringList SetupPhoneLink::micDevices()
 {
-    tqphone *phone = tqphone::existing();
+    tqphone *phone = m_phone.data();
     return phone ? phone->micDevices() : QStringList();
 }
 
 QStringList SetupPhoneLink::speakerDevices()
 {
-    tqphone *phone = tqphone::existing();
+    tqphone *phone = m_phone.data();
     return phone ? phone->speakerDevices() : QStringList();
 }
 
 void SetupPhoneLink::rescanDevices(bool force)
 {
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_phone.data())
         phone->rescanDevices(force);
 }
 
@@ -35,14 +37,14 @@ void SetupPhoneLink::currentDevices(QString &mic, QString &speaker, QString &rin
     mic.clear();
     speaker.clear();
     ringer.clear();
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_phone.data())
         phone->preferredDevices(&mic, &speaker, &ringer);
 }
 
 void SetupPhoneLink::setDeviceNames(const QString &mic, const QString &speaker, const QString &ringer)
 {
     // Empty names leave the held ones as they are.
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_phone.data())
         phone->setPreferredDevices(mic, speaker, ringer);
 }
 
@@ -50,19 +52,19 @@ void SetupPhoneLink::applyDevices(const QString &mic, const QString &speaker, co
 {
     // Selects the three by name and, when that succeeds, has the engine apply them
     // (SignalVoipSetDevices with their indexes).
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_phone.data())
         phone->selectDevices(mic, speaker, ringer);
 }
 
 void SetupPhoneLink::setSpeakerLatency(int ms)
 {
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_phone.data())
         phone->setSpeakerLatency(ms);
 }
 
 void SetupPhoneLink::setSourcePort(int port)
 {
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_phone.data())
         phone->setSourcePort(port);
 }
 
@@ -72,31 +74,31 @@ void SetupPhoneLink::setNoRegister(bool noRegister)
     // the engine from registering (setRegistered turns every request into "unregistered" while it
     // is set) and tells the engine's account that it takes no incoming calls. Nothing is
     // registered or unregistered here; the next setRegistered or account update acts on it.
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_phone.data())
         phone->setOutgoingOnly(noRegister);
 }
 
 void SetupPhoneLink::setDebugLogging(bool on)
 {
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_phone.data())
         phone->setDebugLogging(on);
 }
 
 void SetupPhoneLink::setRegistered(bool registered, bool force)
 {
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_phone.data())
         phone->setRegistered(registered, force);
 }
 
 void SetupPhoneLink::setNetSpeed(int speedClass)
 {
     // The controller's preferred speed: logged, kept and sent to the engine when it changes.
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_phone.data())
         phone->setPreferredSpeed(speedClass);
 }
 
 bool SetupPhoneLink::isCallActive(int line)
 {
-    tqphone *phone = tqphone::existing();
+    tqphone *phone = m_phone.data();
     return phone && phone->isCallActive(line);
 }

@@ -1,14 +1,18 @@
 #pragma once
-// SetupPhoneLink: the preferences dialog's ISetupPhone, answered by the process-wide telephony
-// controller, reached when asked (start-up makes it before the window and deletes it after; tests
-// may go without one, and then every request does nothing and every question answers empty).
-// GUI thread only.
+// SetupPhoneLink: the preferences dialog's ISetupPhone, answered by the telephony controller it is
+// given (start-up makes it before the window and deletes it after; tests may go without one, and
+// then every request does nothing and every question answers empty). GUI thread only.
 
 #include "preferences/isetupphone.h"
+
+#include <QtCore/QPointer>
+
+class tqphone;
 
 class SetupPhoneLink : public ISetupPhone
 {
 public:
+    explicit SetupPhoneLink(tqphone *phone);
     void resetVoipServer(int reason) override;
     QStringList micDevices() override;
     QStringList speakerDevices() override;
@@ -23,4 +27,7 @@ public:
     void setRegistered(bool registered, bool force) override;
     void setNetSpeed(int speedClass) override;
     bool isCallActive(int line) override;
+
+private:
+    QPointer<tqphone> m_phone;
 };

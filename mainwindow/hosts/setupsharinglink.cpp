@@ -11,6 +11,5 @@ void SetupSharingLink::SetScaled(bool on) { m_client.SetScaled(on); }
 bool SetupSharingLink::isCallBusy()
 {
     // The store counts a call from its set-up (connecting) to its end.
-    const KrStateEngine *store = KrStateEngine::existing();
-    return (store && store->isCallActive()) || m_client.call()->isInCall();
+    return (m_store && m_store->isCallActive()) || m_client.call()->isInCall();
 }

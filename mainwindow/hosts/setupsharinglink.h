@@ -5,11 +5,12 @@
 #include "preferences/isetupsharing.h"
 
 class CorvaViewClient;
+class KrStateEngine;
 
 class SetupSharingLink : public ISetupSharing
 {
 public:
-    explicit SetupSharingLink(CorvaViewClient &client) : m_client(client) {}
+    SetupSharingLink(CorvaViewClient &client, KrStateEngine *store) : m_client(client), m_store(store) {}
 
     void SetUseGip(bool on) override;
     void SetUseJp2k(bool on) override;
@@ -19,4 +20,5 @@ public:
 
 private:
     CorvaViewClient &m_client;
+    KrStateEngine *m_store; // start-up deletes it after the window
 };

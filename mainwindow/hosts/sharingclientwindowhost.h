@@ -20,6 +20,7 @@ class ParticipantListDockWidget;
 class SharingClientWindowHost : public CorvaViewClientWindowHost
 {
 public:
+    using CorvaViewClientWindowHost::CorvaViewClientWindowHost;
     void setClient(CorvaViewClient *client);
     void setParticipantDock(ParticipantListDockWidget *dock);
     // Without roles nobody but the local user hands out rights.

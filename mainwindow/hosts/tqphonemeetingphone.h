@@ -1,16 +1,19 @@
 #pragma once
-// TqPhoneMeetingPhone: the meeting controllers' phone (IMeetingPhone) over the process-wide
-// telephony controller, reached when asked (it may come and go); over the preferences dialog for
-// the speed of a voice-only call. GUI thread only.
+// TqPhoneMeetingPhone: the meeting controllers' phone (IMeetingPhone) over the telephony
+// controller it is given (it may go first: then the phone is idle and does nothing); over the
+// preferences dialog for the speed of a voice-only call. GUI thread only.
 
 #include "mainwindow/meeting/imeetingcallhost.h"
 
+#include <QtCore/QPointer>
+
 class Setup;
+class tqphone;
 
 class TqPhoneMeetingPhone : public IMeetingPhone
 {
 public:
-    explicit TqPhoneMeetingPhone(Setup *setup) : m_setup(setup) {}
+    TqPhoneMeetingPhone(tqphone *phone, Setup *setup);
     bool isInitialized() override;
     bool isCallActive() override;
     bool isIncomingCall() override;
@@ -20,5 +23,6 @@ public:
     void playJoinSound() override;
 
 private:
+    QPointer<tqphone> m_phone;
     Setup *m_setup;
 };

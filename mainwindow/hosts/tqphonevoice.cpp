@@ -3,41 +3,43 @@
 #include "platform/krresult.h"
 #include "telephony/tqphone.h"
 
-bool TqPhoneVoice::exists() { return tqphone::existing() != nullptr; }
+TqPhoneVoice::TqPhoneVoice(tqphone *phone) : m_phone(phone) {}
+
+bool TqPhoneVoice::exists() { return m_phone != nullptr; }
 
 bool TqPhoneVoice::isCallActive()
 {
-    tqphone *phone = tqphone::existing();
+    tqphone *phone = m_phone.data();
     return phone && phone->isCallActive(-1);
 }
 
 bool TqPhoneVoice::isMicMuted()
 {
-    tqphone *phone = tqphone::existing();
+    tqphone *phone = m_phone.data();
     return !phone || phone->isMicMuted();
 }
 
 bool TqPhoneVoice::acceptCall(int call, const QString &url)
 {
-    tqphone *phone = tqphone::existing();
+    tqphone *phone = m_phone.data();
     return phone && phone->acceptCall(call, url);
 }
 
 void TqPhoneVoice::rejectBusy(int call)
 {
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_phone.data())
         phone->rejectBusy(call);
 }
 
 void TqPhoneVoice::hangUp(int call)
 {
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_phone.data())
         phone->hangUp(call);
 }
 
 void TqPhoneVoice::sendTone(int call, int tone, bool playLocally)
 {
-    tqphone *phone = tqphone::existing();
+    tqphone *phone = m_phone.data();
     if (!phone)
         return;
     if (playLocally)
@@ -48,42 +50,42 @@ void TqPhoneVoice::sendTone(int call, int tone, bool playLocally)
 
 void TqPhoneVoice::setMicGain(int gain)
 {
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_phone.data())
         phone->setMicGain(gain);
 }
 
 void TqPhoneVoice::setSpeakerGain(int gain)
 {
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_phone.data())
         phone->setSpeakerGain(gain);
 }
 
 bool TqPhoneVoice::canSetMicGain()
 {
-    tqphone *phone = tqphone::existing();
+    tqphone *phone = m_phone.data();
     return phone && phone->canSetMicGain();
 }
 
 bool TqPhoneVoice::canSetSpeakerGain()
 {
-    tqphone *phone = tqphone::existing();
+    tqphone *phone = m_phone.data();
     return phone && phone->canSetSpeakerGain();
 }
 
 int TqPhoneVoice::setRegistered(bool registered, bool force)
 {
-    tqphone *phone = tqphone::existing();
+    tqphone *phone = m_phone.data();
     return phone ? phone->setRegistered(registered, force) : int(KR_E_FAIL);
 }
 
 void TqPhoneVoice::resetVoipServer()
 {
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_phone.data())
         phone->resetVoipServer(true);
 }
 
 int TqPhoneVoice::transferCall(int call, const QString &destination)
 {
-    tqphone *phone = tqphone::existing();
+    tqphone *phone = m_phone.data();
     return phone ? phone->transferCall(call, destination) : int(KR_E_FAIL);
 }

@@ -1,12 +1,17 @@
 #pragma once
-// TqPhoneVoice: the window's phone side (IPhoneVoice) over the process-wide telephony controller,
-// reached when asked (it may come and go). GUI thread only.
+// TqPhoneVoice: the window's phone side (IPhoneVoice) over the telephony controller it is given
+// (it may go before this adaptor: every call then does nothing). GUI thread only.
 
 #include "mainwindow/meeting/iphonehost.h"
+
+#include <QtCore/QPointer>
+
+class tqphone;
 
 class TqPhoneVoice : public IPhoneVoice
 {
 public:
+    explicit TqPhoneVoice(tqphone *phone);
     bool exists() override;
     bool isCallActive() override;
     bool isMicMuted() override;
@@ -21,4 +26,7 @@ public:
     int setRegistered(bool registered, bool force) override;
     void resetVoipServer() override;
     int transferCall(int call, const QString &destination) override;
+
+private:
+    QPointer<tqphone> m_phone;
 };

@@ -7,9 +7,10 @@
 #include "preferences/updater/krupdater.h"
 #include "service/xps.h"
 
-TroubleShootingHost::TroubleShootingHost(QWidget *window) : m_window(window)
+TroubleShootingHost::TroubleShootingHost(QWidget *window, KrUpdater *updater, Xps *service)
+    : m_window(window), m_updater(updater), m_service(service)
 {
-    if (KrUpdater *updater = KrUpdater::instance())
+    if (updater)
         connect(updater, &KrUpdater::SignalDownloadComplete, this, &KR::ITroubleShootingHost::SignalDownloadComplete);
 }
 
@@ -70,14 +71,13 @@ bool TroubleShootingHost::openCaptureDriverPage()
 
 void TroubleShootingHost::downloadUpdate()
 {
-    if (KrUpdater *updater = KrUpdater::instance())
-        updater->showNewUpdate();
+    if (m_updater)
+        m_updater->showNewUpdate();
 }
 
 QString TroubleShootingHost::clientVersion() { return ClientVersion(); }
 
 QString TroubleShootingHost::publicIp()
 {
-    Xps *xps = Xps::instance();
-    return xps ? xps->publicIp() : QString();
+    return m_service ? m_service->publicIp() : QString();
 }

@@ -11,13 +11,15 @@
 #include "qmlui/web/itroubleshootinghost.h"
 
 class DiagnosticsController;
+class KrUpdater;
+class Xps;
 class QWidget;
 
 class TroubleShootingHost : public KR::ITroubleShootingHost
 {
     Q_OBJECT
 public:
-    explicit TroubleShootingHost(QWidget *window);
+    TroubleShootingHost(QWidget *window, KrUpdater *updater, Xps *service);
     ~TroubleShootingHost() override;
 
     // The capture requests go to the controller; its reports come back as this host's signals.
@@ -34,5 +36,7 @@ public:
 
 private:
     QPointer<QWidget> m_window;
+    QPointer<KrUpdater> m_updater;
+    QPointer<Xps> m_service;
     QPointer<DiagnosticsController> m_diagnostics;
 };

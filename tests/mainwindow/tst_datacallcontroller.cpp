@@ -492,7 +492,7 @@ void TestDataCallController::autoAcceptOnlyForTheModerator()
 // it and tells the scene later.
 void TestDataCallController::sceneFollowsTheJoinThroughTheHub()
 {
-    MeetingCallWindowHost host(nullptr, nullptr);
+    MeetingCallWindowHost host(nullptr, nullptr, Xps::instance());
     KR::KrSessionOptions options;
     KR::KrNotifications notifications;
     HubWiring::meetingScene(host, &options, &notifications);
@@ -583,7 +583,7 @@ void TestDataCallController::localNameIsTheStoredAlias()
     Pref::addScrambled(key, QStringLiteral("Guest"));
     Pref::set(key, QStringLiteral("Ann Host"), true);
     QVERIFY(Kr::settingString(key) != QLatin1String("Ann Host"));
-    MeetingCallWindowHost host(nullptr, nullptr);
+    MeetingCallWindowHost host(nullptr, nullptr, Xps::instance());
     QCOMPARE(host.accountAlias(), QStringLiteral("Ann Host"));
     Pref::clearAll();
 }

@@ -19,6 +19,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStatusBar>
 
+#include "partsneighbours.h"
 #include "app/core/kr.h"
 #include "app/core/pref.h"
 #include "app/core/krlog.h"
@@ -212,7 +213,7 @@ private slots:
         QVERIFY(tqphone::instance());
         auto *app = qobject_cast<tqApp *>(QCoreApplication::instance());
         QVERIFY(app);
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({app, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours(app));
         QVERIFY2(built.ok(), qPrintable(built.errorText()));
         m_parts = std::move(built).value();
         m_parts->initialize(QString(), {}, false);

@@ -5,6 +5,7 @@
 
 #include <QtTest/QtTest>
 
+#include "partsneighbours.h"
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "app/startup/krstateengine.h"
@@ -314,7 +315,7 @@ QMap<QString, QString> TestLanguages::texts() const
 void TestLanguages::build()
 {
     m_parts.reset();
-    KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({application(), nullptr, false});
+    KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours(application()));
     QVERIFY2(built.ok(), qPrintable(built.errorText()));
     m_parts = std::move(built).value();
     m_parts->initialize(QString(), {}, false);

@@ -1,5 +1,6 @@
 #include <QtTest/QtTest>
 
+#include "partsneighbours.h"
 #include "tests/support/localservers.h"
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
@@ -132,7 +133,7 @@ private slots:
     {
         QStringList steps;
         tq4::setTrace([&steps](const QString &step) { steps << step; });
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY2(built.ok(), qPrintable(built.errorText()));
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         tq4 *window = &parts->window();
@@ -194,7 +195,7 @@ private slots:
     {
         QStringList steps;
         tq4::setTrace([&steps](const QString &step) { steps << step; });
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY(built.ok());
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -255,7 +256,7 @@ private slots:
     // annotate action toggles the desktop annotation tool.
     void whiteboardMenusAndAnnotateMenu()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY(built.ok());
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -318,7 +319,7 @@ private slots:
         KR::KrScene *hub = KR::KrScene::instance();
         QSignalSpy loaded(hub, &KR::KrScene::SignalQmlViewFinishedLoaded);
         QSignalSpy connected(hub, &KR::KrScene::SignalConnectedCall);
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY(built.ok());
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -345,7 +346,7 @@ private slots:
     // disabled and an accepted hand's button stays raised.
     void moderationReachesTheSessionFacade()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY(built.ok());
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -374,7 +375,7 @@ private slots:
     // action and its toggle follow it; losing the right puts a shown panel away.
     void handRaiseListFollowsModeration()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY(built.ok());
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -417,7 +418,7 @@ private slots:
     // participant's right ends it.
     void sceneReachesTheWhiteboardWindow()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY(built.ok());
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -480,7 +481,7 @@ private slots:
     // menu (the local one stays out), and leave it again.
     void participantDockReachesTheWhiteboard()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours(nullptr, true));
         QVERIFY2(built.ok(), qPrintable(built.errorText()));
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -503,7 +504,7 @@ private slots:
     // opened, it lists the others who may moderate.
     void moderatorsMenuIsTheConnectedHosts()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours(nullptr, true));
         QVERIFY2(built.ok(), qPrintable(built.errorText()));
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -544,7 +545,7 @@ private slots:
     {
         MemorySecrets secrets;
         Kr::setSecretStore(&secrets);
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY(built.ok());
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -576,7 +577,7 @@ private slots:
     // the log's head is the system-information text, and it names a proxy without its password.
     void languagesAndSystemInformation()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY(built.ok());
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -610,7 +611,7 @@ private slots:
     // feedback view loads the page, the session facade takes the title "Feedback" and the height.
     void meetingFeedbackReachesTheScene()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY(built.ok());
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -634,7 +635,7 @@ private slots:
     // the parts, before the host it asks about the meeting. The shortcut dialog runs modally.
     void helpMenuDialogs()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY(built.ok());
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -662,7 +663,7 @@ private slots:
     // the web-whiteboard action and the service's welcome-screen address reach their windows.
     void sceneOperationsReachTheWindow()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY(built.ok());
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -708,7 +709,7 @@ private slots:
     // swaps Dial for Disconnect and shows the presentation action.
     void phonePanelFollowsTheDialController()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY(built.ok());
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -740,7 +741,7 @@ private slots:
     // without their date); the Files action opens no file manager without a host account.
     void recordingsDocksAndFileManager()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY(built.ok());
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -792,7 +793,7 @@ private slots:
     // recording).
     void sceneRecordToggleFollowsTheRecorder()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY(built.ok());
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -815,7 +816,7 @@ private slots:
     // the scene's last number and shown in the phone dock.
     void sceneDialsThroughTheDialController()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY(built.ok());
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -832,7 +833,7 @@ private slots:
     // is dialled, and start options in it count as outside (refused).
     void sceneHostAnswersFromTheWindowsParts()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY(built.ok());
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -896,7 +897,7 @@ private slots:
 
     void stateStoreFeedsTheMeetingState()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY(built.ok());
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         QCOMPARE(parts->setup().parentWidget(), static_cast<QWidget *>(&parts->window()));
@@ -923,7 +924,7 @@ private slots:
         m_seam.asked.clear();
 
         // A second set of parts would own a window that is not its own.
-        const KrResult<std::unique_ptr<MainWindowParts>> second = MainWindowParts::build({nullptr, nullptr, false});
+        const KrResult<std::unique_ptr<MainWindowParts>> second = MainWindowParts::build(partsNeighbours());
         QVERIFY(!second);
         QCOMPARE(second.code(), int(KrError::Failed));
     }
@@ -931,7 +932,7 @@ private slots:
     // With the sharing client the preferences hold transfers back while a data call is set up.
     void preferencesSeeTheDataCall()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours(nullptr, true));
         QVERIFY2(built.ok(), qPrintable(built.errorText()));
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         QVERIFY(parts->setup().transferMore(0));
@@ -969,7 +970,7 @@ private slots:
     {
         QFETCH(bool, debugToLog);
         Kr::setSetting(QStringLiteral("custom_debug_to_log"), debugToLog);
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY(built.ok());
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         LogWindow::setLogLevel(99);
@@ -992,7 +993,7 @@ private slots:
     // go with it), and a validated sign-in names the version in the window's title.
     void loginWindowReachesTheHub()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY2(built.ok(), qPrintable(built.errorText()));
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->window().setWindowTitle(QString());
@@ -1012,7 +1013,7 @@ private slots:
     {
         MemorySecrets secrets;
         Kr::setSecretStore(&secrets);
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY2(built.ok(), qPrintable(built.errorText()));
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         tq4 &window = parts->window();
@@ -1060,7 +1061,7 @@ private slots:
                                    {QStringLiteral("reply"), QJsonObject{{QStringLiteral("body"), answer}}}}},
             certificates.filePath(QStringLiteral("server.pem")), certificates.filePath(QStringLiteral("server.key"))));
         // With the sharing client: the relay's wiring comes with the meeting's.
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours(nullptr, true));
         QVERIFY2(built.ok(), qPrintable(built.errorText()));
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -1105,7 +1106,7 @@ private slots:
                              QStringLiteral("<rsp><r><seq>1</seq><newLoginLocation><tq4>other-key</tq4>"
                                             "<loc>Airport Lounge</loc></newLoginLocation></r></rsp>"))},
             certificates.filePath(QStringLiteral("server.pem")), certificates.filePath(QStringLiteral("server.key"))));
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY2(built.ok(), qPrintable(built.errorText()));
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);

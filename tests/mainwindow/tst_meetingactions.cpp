@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "partsneighbours.h"
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "app/startup/krstate.h"
@@ -80,7 +81,7 @@ private slots:
     {
         Kr::initSettings();
         Kr::setDialogSeam(&m_seam);
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY2(built.ok(), qPrintable(built.errorText()));
         m_parts = std::move(built).value();
         m_parts->initialize(QString(), {}, false);

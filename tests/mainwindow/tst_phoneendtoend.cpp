@@ -184,9 +184,9 @@ private slots:
         bool registered = false;
         QTRY_VERIFY_WITH_TIMEOUT(engine->isRegistered(&registered) >= 0 && registered, 10000);
 
-        TqPhoneVoice voice;
+        TqPhoneVoice voice(phone);
         WindowHost host;
-        InComingCallHost directory;
+        InComingCallHost directory(Xps::instance(), phone);
         PhoneController controller(host, voice);
         controller.setInComingCallHost(&directory);
         QPushButton accept;

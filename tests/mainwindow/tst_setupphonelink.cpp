@@ -4,6 +4,7 @@
 
 #include <QtTest/QtTest>
 
+#include "partsneighbours.h"
 #include "../telephony/fakevoip.h"
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
@@ -77,7 +78,7 @@ private slots:
         Kr::setSetting(QStringLiteral("custom_voipLocalAddress"), QStringLiteral("127.0.0.1"));
         Kr::removeSetting(QStringLiteral("pref_enablePhone")); // telephony on, the default
         QVERIFY(tqphone::instance()); // start-up makes the controller before the window
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY2(built.ok(), qPrintable(built.errorText()));
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);
@@ -148,7 +149,7 @@ private slots:
         phone->SlotXpsAccountInfo(account);
         QCoreApplication::processEvents();
 
-        SetupPhoneLink link;
+        SetupPhoneLink link(phone);
         QStringList seen;
         for (const QString &step : qAsConst(steps)) {
             QCoreApplication::processEvents();
@@ -204,12 +205,23 @@ private slots:
         delete phone;
     }
 
-    // Without a telephony controller (a window made without one) the dialog's requests do nothing
-    // and its questions answer empty.
+    // Without a telephony controller (a window made without one, or after the window's teardown
+    // deleted it while the link was still there) the dialog's requests do nothing and its
+    // questions answer empty.
+    void withoutControllerNothingHappens_data()
+    {
+        QTest::addColumn<bool>("deletedFirst");
+        QTest::newRow("never had one") << false;
+        QTest::newRow("deleted before the link") << true;
+    }
+
     void withoutControllerNothingHappens()
     {
+        QFETCH(bool, deletedFirst);
         QVERIFY(!tqphone::existing());
-        SetupPhoneLink link;
+        tqphone *phone = deletedFirst ? tqphone::instance() : nullptr;
+        SetupPhoneLink link(phone);
+        delete phone;
         link.resetVoipServer(0);
         link.rescanDevices(true);
         link.setSourcePort(5062);

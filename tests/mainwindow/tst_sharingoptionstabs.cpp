@@ -33,7 +33,7 @@ private slots:
         seams.presenter = &presenter;
         seams.library = fakeLibrary(&fake, &viewer);
         CorvaViewClient client(nullptr, seams);
-        SharingClientWindowHost host;
+        SharingClientWindowHost host(nullptr);
         host.setClient(&client);
         client.setHost(&host);
         QCoreApplication::processEvents();
@@ -72,7 +72,7 @@ private slots:
     // sharing client's moderator grant and its local moderator change depend on these answers.
     void participantQuestionsGoToTheDock()
     {
-        SharingClientWindowHost host;
+        SharingClientWindowHost host(nullptr);
         QString call, name;
         const QString me = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000a1}");
         const QString bea = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000b1}");
@@ -108,7 +108,7 @@ private slots:
     // its answer); a participant's own marks count for nothing, nor does a call the list does not hold.
     void grantersAreTheHostAndTheModerators()
     {
-        SharingClientWindowHost host;
+        SharingClientWindowHost host(nullptr);
         MeetingRoles roles;
         host.setRoles(&roles);
         const QString me = QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000a1}");

@@ -7,6 +7,7 @@
 
 #include <QtTest/QtTest>
 
+#include "partsneighbours.h"
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "app/startup/krstateengine.h"
@@ -106,7 +107,7 @@ private slots:
 
     void everyActionIsPlacedOrListedWithItsReason()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY2(built.ok(), qPrintable(built.errorText()));
         std::unique_ptr<MainWindowParts> parts = std::move(built).value();
         parts->initialize(QString(), {}, false);

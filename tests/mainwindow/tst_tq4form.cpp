@@ -1,5 +1,6 @@
 #include <QtTest/QtTest>
 
+#include "partsneighbours.h"
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "app/core/pref.h"
@@ -75,7 +76,7 @@ private slots:
 
     void init()
     {
-        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build({nullptr, nullptr, false});
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours());
         QVERIFY2(built.ok(), qPrintable(built.errorText()));
         m_parts = std::move(built).value();
     }

@@ -232,43 +232,44 @@ void WbToolState::createFontToolBar()
         frame->layout()->addWidget(b);
         return b;
     };
-    auto buttonFrame = [this]() {
-        auto *frame = new QFrame(m_fontFrame);
-        auto *row = new QHBoxLayout(frame);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(2);
-        return frame;
+    // A row of the grid: a label and a frame of small checkable buttons in one group.
+    struct RowButton
+    {
+        QPushButton **button;
+        const char *icon;
+        const char *tip;
     };
-
-    m_fontStyleFrame = buttonFrame();
-    m_fontStyleGroup = new QButtonGroup(m_fontFrame);
-    m_fontStyleGroup->setExclusive(false);
-    m_boldButton = button(m_fontStyleFrame, "text_bold", "Bold");
-    m_italicButton = button(m_fontStyleFrame, "text_italics", "Italic");
-    m_underlineButton = button(m_fontStyleFrame, "text_underlined", "Underline");
-    m_strikeButton = button(m_fontStyleFrame, "text_strikethrough", "Strikethrough");
-    for (QPushButton *b : {m_boldButton, m_italicButton, m_underlineButton, m_strikeButton})
-        m_fontStyleGroup->addButton(b);
-    connect(m_fontStyleGroup, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
-            &WbToolState::fontStyleChanged);
-    m_fontStyleLabel = new QLabel(QStringLiteral("Style:"), m_fontFrame);
-    grid->addWidget(m_fontStyleLabel, 2, 0, Qt::AlignCenter);
-    grid->addWidget(m_fontStyleFrame, 2, 1, Qt::AlignCenter);
-
-    m_fontAlignFrame = buttonFrame();
-    m_fontAlignGroup = new QButtonGroup(m_fontFrame);
-    m_fontAlignGroup->setExclusive(true);
-    m_alignLeftButton = button(m_fontAlignFrame, "text_align_left", "Align Left");
-    m_alignCenterButton = button(m_fontAlignFrame, "text_align_center", "Align Center");
-    m_alignRightButton = button(m_fontAlignFrame, "text_align_right", "Align Right");
-    m_alignJustifyButton = button(m_fontAlignFrame, "text_align_justified", "Justified");
-    for (QPushButton *b : {m_alignLeftButton, m_alignCenterButton, m_alignRightButton, m_alignJustifyButton})
-        m_fontAlignGroup->addButton(b);
-    connect(m_fontAlignGroup, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
-            &WbToolState::fontAlignmentChanged);
-    m_fontAlignLabel = new QLabel(QStringLiteral("Alignment:"), m_fontFrame);
-    grid->addWidget(m_fontAlignLabel, 3, 0, Qt::AlignCenter);
-    grid->addWidget(m_fontAlignFrame, 3, 1, Qt::AlignCenter);
+    auto buttonRow = [this, grid, button](int row, const QString &label, bool exclusive,
+                                          std::initializer_list<RowButton> buttons, QLabel *&rowLabel,
+                                          QFrame *&frame, QButtonGroup *&group,
+                                          void (WbToolState::*changed)(QAbstractButton *)) {
+        frame = new QFrame(m_fontFrame);
+        auto *layout = new QHBoxLayout(frame);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(2);
+        group = new QButtonGroup(m_fontFrame);
+        group->setExclusive(exclusive);
+        for (const RowButton &entry : buttons) {
+            *entry.button = button(frame, entry.icon, entry.tip);
+            group->addButton(*entry.button);
+        }
+        connect(group, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this, changed);
+        rowLabel = new QLabel(label, m_fontFrame);
+        grid->addWidget(rowLabel, row, 0, Qt::AlignCenter);
+        grid->addWidget(frame, row, 1, Qt::AlignCenter);
+    };
+    buttonRow(2, QStringLiteral("Style:"), false,
+              {{&m_boldButton, "text_bold", "Bold"},
+               {&m_italicButton, "text_italics", "Italic"},
+               {&m_underlineButton, "text_underlined", "Underline"},
+               {&m_strikeButton, "text_strikethrough", "Strikethrough"}},
+              m_fontStyleLabel, m_fontStyleFrame, m_fontStyleGroup, &WbToolState::fontStyleChanged);
+    buttonRow(3, QStringLiteral("Alignment:"), true,
+              {{&m_alignLeftButton, "text_align_left", "Align Left"},
+               {&m_alignCenterButton, "text_align_center", "Align Center"},
+               {&m_alignRightButton, "text_align_right", "Align Right"},
+               {&m_alignJustifyButton, "text_align_justified", "Justified"}},
+              m_fontAlignLabel, m_fontAlignFrame, m_fontAlignGroup, &WbToolState::fontAlignmentChanged);
 
     setFontControlsVisible(false);
     m_propertiesToolBar->addWidget(m_fontFrame);
