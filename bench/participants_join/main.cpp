@@ -5,11 +5,16 @@
 // in the client. Prints the total time, the worst single event, the number of model resets (the
 // dock's table and the scene's models, after the initial fill) and, on the last line, the worst
 // event against the 16 ms frame budget (goal: at most 1 event over it; total under 1 s; no resets).
+// Both meetings run in turns over several rounds and every figure is the median round's, so that
+// a busy spell of the machine moves neither alone.
 
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
 #include <cstdio>
 #include <functional>
+#include <vector>
+
+#include "../support/benchstats.h"
 
 #include "panels/participants/iparticipantdockhost.h"
 #include "panels/participants/krlistmodel.h"
@@ -143,8 +148,33 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    const Result hidden = run(app, false);
-    const Result shown = run(app, true);
+    constexpr int kRounds = 5;
+    std::vector<Result> hiddens, showns;
+    for (int round = 0; round < kRounds; ++round) {
+        const bool hiddenFirst = round % 2 == 0;
+        for (bool shown : {!hiddenFirst, hiddenFirst})
+            (shown ? showns : hiddens).push_back(run(app, shown));
+    }
+    // The median of each figure over the rounds.
+    const auto medianOf = [](const std::vector<Result> &rounds) {
+        Result m;
+        const auto pick = [&rounds](auto field) {
+            std::vector<double> v;
+            for (const Result &r : rounds)
+                v.push_back(double(r.*field));
+            return BenchStats::median(v);
+        };
+        m.joinMs = pick(&Result::joinMs);
+        m.totalMs = pick(&Result::totalMs);
+        m.worstMs = pick(&Result::worstMs);
+        m.over = int(pick(&Result::over));
+        m.resets = int(pick(&Result::resets));
+        m.sceneResets = int(pick(&Result::sceneResets));
+        m.updates = int(pick(&Result::updates));
+        return m;
+    };
+    const Result hidden = medianOf(hiddens);
+    const Result shown = medianOf(showns);
     for (const auto &[name, r] : {std::pair<const char *, Result>{"registry and model", hidden}, {"shown table", shown}}) {
         std::printf("%-18s: %d joined with status %.1f ms, all muted %.1f ms, total %.1f ms (goal < 1000 ms), worst "
                     "event %.2f ms, events over %.0f ms: %d (goal <= 1), model resets %d, scene model resets %d "

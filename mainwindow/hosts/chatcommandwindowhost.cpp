@@ -222,6 +222,12 @@ long ChatCommandWindowHost::applyLocalMute(bool mute)
     return m_moderation ? m_moderation->SetLocalParticipantMuted(mute) : KR_E_FAIL;
 }
 
+void ChatCommandWindowHost::endAnnounced(const QString &command)
+{
+    if (m_client)
+        m_client->call()->noteClientCommand(command);
+}
+
 // --- Window ---
 
 void ChatCommandWindowHost::showInfo(const QString &text) { Kr::productInfoDialog(text, m_callHost.dialogParent()); }

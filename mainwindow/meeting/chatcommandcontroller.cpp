@@ -255,6 +255,8 @@ void ChatCommandController::SlotCVClientCommandReceived(const QString &callGuid,
             refuse(callGuid, text);
             return;
         }
+        // Before the box: the server may close the call while the box waits for its OK.
+        m_host.endAnnounced(text);
         m_host.showInfo(is(text, "zap") ? QStringLiteral("E0010302: ") + QCoreApplication::translate("tq4", "You were disconnected by a moderator")
                                         : QStringLiteral("E0010303: ") + QCoreApplication::translate("tq4", "The meeting was ended by a moderator"));
         return;

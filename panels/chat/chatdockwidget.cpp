@@ -606,8 +606,10 @@ long ChatDockWidget::receiveChatMessage(const QString &callGuid, const QString &
 
 long ChatDockWidget::showNotice(const QString &callGuid, const QString &text)
 {
-    if (!pseudo(callGuid))
+    CParticipant *about = pseudo(callGuid);
+    if (!about)
         return KR_E_FAIL;
+    KrLog::log(QStringLiteral("Chat: Notice '[%1]' about '%2'").arg(text, about->displayName()), 0);
     return receiveChatMessage(callGuid, QStringLiteral("<font color=red>[%1]</font>").arg(text), false, true);
 }
 

@@ -2625,10 +2625,6 @@ Regsklik en sleep om &apos;n versteekte streek te skep.</translation>
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>Vorm</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>Tekskleur</translation>
     </message>
@@ -2691,6 +2687,10 @@ Regsklik en sleep om &apos;n versteekte streek te skep.</translation>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>Aktiveer of deaktiveer uitmerkmodus - in hierdie modus kan u teks uitmerk deur dit met die muis te kies</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>Teksformatering</translation>
     </message>
 </context>
 <context>
@@ -4313,6 +4313,10 @@ Speel opname</translation>
         <source>Share Screen Settings</source>
         <translation>Skermdeling-instellings</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>Skermdeling</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5544,10 +5548,6 @@ Wil u voortgaan?</translation>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>Vorm</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>Witborddeling-opsies</translation>

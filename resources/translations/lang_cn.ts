@@ -2625,10 +2625,6 @@ Right Click and Drag to create a hidden region.</source>
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>文本颜色</translation>
     </message>
@@ -2691,6 +2687,10 @@ Right Click and Drag to create a hidden region.</source>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>启用或禁用荧光笔模式 - 在此模式下，拖动选择文本即可将其突出显示</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>文本格式</translation>
     </message>
 </context>
 <context>
@@ -4313,6 +4313,10 @@ Play Recording</source>
         <source>Share Screen Settings</source>
         <translation>屏幕共享设置</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>屏幕共享</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5543,10 +5547,6 @@ Do you want to continue?</source>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>白板共享选项</translation>

@@ -2625,10 +2625,6 @@ Mit der rechten Maustaste klicken und ziehen, um einen verdeckten Bereich anzule
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>Textfarbe</translation>
     </message>
@@ -2691,6 +2687,10 @@ Mit der rechten Maustaste klicken und ziehen, um einen verdeckten Bereich anzule
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>Textmarkermodus ein- oder ausschalten - in diesem Modus können Sie Text durch Ziehen markieren und hervorheben</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>Textformatierung</translation>
     </message>
 </context>
 <context>
@@ -4313,6 +4313,10 @@ Aufzeichnung abspielen</translation>
         <source>Share Screen Settings</source>
         <translation>Einstellungen der Bildschirmfreigabe</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>Bildschirmfreigabe</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5544,10 +5548,6 @@ Möchten Sie fortfahren?</translation>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>Optionen der Whiteboard-Freigabe</translation>

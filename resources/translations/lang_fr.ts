@@ -2625,10 +2625,6 @@ Clic droit et glisser pour créer une région masquée.</translation>
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>Couleur du texte</translation>
     </message>
@@ -2691,6 +2687,10 @@ Clic droit et glisser pour créer une région masquée.</translation>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>Activer ou désactiver le mode surligneur&#xa0;: dans ce mode, vous pouvez sélectionner du texte en le faisant glisser pour le surligner</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>Mise en forme du texte</translation>
     </message>
 </context>
 <context>
@@ -4313,6 +4313,10 @@ Lire un enregistrement</translation>
         <source>Share Screen Settings</source>
         <translation>Paramètres du partage d&apos;écran</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>Partage d&apos;écran</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5544,10 +5548,6 @@ Voulez-vous continuer&#xa0;?</translation>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>Options de partage du tableau blanc</translation>

@@ -2625,10 +2625,6 @@ Right Click and Drag to create a hidden region.</source>
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>텍스트 색</translation>
     </message>
@@ -2691,6 +2687,10 @@ Right Click and Drag to create a hidden region.</source>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>형광펜 모드 사용 또는 사용 안 함 - 이 모드에서는 텍스트를 끌어 선택하여 강조 표시할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>텍스트 서식</translation>
     </message>
 </context>
 <context>
@@ -4313,6 +4313,10 @@ Play Recording</source>
         <source>Share Screen Settings</source>
         <translation>화면 공유 설정</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>화면 공유</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5543,10 +5547,6 @@ Do you want to continue?</source>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>화이트보드 공유 옵션</translation>

@@ -2625,10 +2625,6 @@ Klik met rechts en sleep om een verborgen gebied te maken.</translation>
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>Tekstkleur</translation>
     </message>
@@ -2691,6 +2687,10 @@ Klik met rechts en sleep om een verborgen gebied te maken.</translation>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>Markeermodus in- of uitschakelen - in deze modus kunt u tekst markeren door deze te selecteren</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>Tekstopmaak</translation>
     </message>
 </context>
 <context>
@@ -4313,6 +4313,10 @@ Opname afspelen</translation>
         <source>Share Screen Settings</source>
         <translation>Instellingen voor scherm delen</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>Scherm delen</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5544,10 +5548,6 @@ Wilt u doorgaan?</translation>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>Opties voor whiteboard delen</translation>

@@ -2625,10 +2625,6 @@ Kliknij prawym przyciskiem i przeciągnij, aby utworzyć ukryty region.</transla
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>Kolor tekstu</translation>
     </message>
@@ -2691,6 +2687,10 @@ Kliknij prawym przyciskiem i przeciągnij, aby utworzyć ukryty region.</transla
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>Włącz lub wyłącz tryb zakreślacza – w tym trybie możesz zakreślać tekst, zaznaczając go myszą</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>Formatowanie tekstu</translation>
     </message>
 </context>
 <context>
@@ -4313,6 +4313,10 @@ Odtwórz nagranie</translation>
         <source>Share Screen Settings</source>
         <translation>Ustawienia udostępniania ekranu</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>Udostępnianie ekranu</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5545,10 +5549,6 @@ Czy chcesz kontynuować?</translation>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>Opcje udostępniania tablicy</translation>

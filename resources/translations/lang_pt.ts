@@ -2625,10 +2625,6 @@ Clique com o botão direito e arraste para criar uma região oculta.</translatio
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>Cor do texto</translation>
     </message>
@@ -2691,6 +2687,10 @@ Clique com o botão direito e arraste para criar uma região oculta.</translatio
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>Ativar ou desativar o modo de marcador de texto - neste modo pode arrastar sobre o texto para o realçar</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>Formatação de texto</translation>
     </message>
 </context>
 <context>
@@ -4313,6 +4313,10 @@ reproduzir gravação</translation>
         <source>Share Screen Settings</source>
         <translation>Definições de partilha de ecrã</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>Partilha de ecrã</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5544,10 +5548,6 @@ Pretende continuar?</translation>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>Opções de partilha do quadro branco</translation>

@@ -2625,10 +2625,6 @@ Right Click and Drag to create a hidden region.</source>
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>文字顏色</translation>
     </message>
@@ -2691,6 +2687,10 @@ Right Click and Drag to create a hidden region.</source>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>啟用或停用螢光筆模式 - 在此模式下，拖曳選擇文字即可將其突出顯示</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>文字格式</translation>
     </message>
 </context>
 <context>
@@ -4313,6 +4313,10 @@ Play Recording</source>
         <source>Share Screen Settings</source>
         <translation>螢幕分享設定</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>螢幕分享</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5543,10 +5547,6 @@ Do you want to continue?</source>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>白板分享選項</translation>

@@ -192,8 +192,8 @@ void TestChatCommandController::sendersAgainstCommands_data()
     const QString pin = Kr::scramble(QStringLiteral("4321"));
     QTest::newRow("moderator") << false << "c:moderator:true" << QStringList{"host"} << "moderator(1)";
     QTest::newRow("mute") << false << "c:mute:1" << bosses << "mute(1)";
-    QTest::newRow("zap") << false << "zap" << bosses << "info:E0010302: You were disconnected by a moderator";
-    QTest::newRow("end") << false << "end" << bosses << "info:E0010303: The meeting was ended by a moderator";
+    QTest::newRow("zap") << false << "zap" << bosses << "endAnnounced(zap) | info:E0010302: You were disconnected by a moderator";
+    QTest::newRow("end") << false << "end" << bosses << "endAnnounced(end) | info:E0010303: The meeting was ended by a moderator";
     QTest::newRow("remotecontrol self") << false << "c:remotecontrol:%s" << all << "askControl(%n) | grantControl(%s,1)";
     QTest::newRow("remotecontrol other") << false << "c:remotecontrol:%o" << bosses
                                          << "askControl(Xavier) | grantControl(%o,1)";
@@ -279,12 +279,17 @@ void TestChatCommandController::ownStatusMarksGrantNoRole()
 {
     const QString olga = callOf("ordinary"), hugo = callOf("host"), mona = callOf("moderator");
     const QStringList commands = {"c:mute:1", "c:moderator:true", "zap", "end", "c:revokecontrol:" + kOther};
+    // How many of the commands and "##dbg version" acted.
     const auto obeyed = [&](const QString &sender) {
-        m_host->events.clear();
-        for (const QString &command : commands)
+        int n = 0;
+        for (const QString &command : commands) {
+            m_host->events.clear();
             m_controller->SlotCVClientCommandReceived(sender, command, false);
+            n += !m_host->events.isEmpty();
+        }
+        m_host->events.clear();
         m_controller->SlotCVChatReceived(sender, QStringLiteral("##dbg version"), false);
-        return m_host->events.size();
+        return n + int(!m_host->events.isEmpty());
     };
     // Olga says she hosts and moderates: marked so, refused all the same, once in the log.
     m_controller->SlotCVClientCommandReceived(olga, QStringLiteral("s:0100101"), false);
@@ -350,7 +355,7 @@ void TestChatCommandController::clientTexts_data()
     QTest::newRow("an answer is not answered") << ordinary << "c:r:version:TQ" << "";
     QTest::newRow("answer in capitals") << ordinary << "C:R:frobnicate:not_supported" << "";
     QTest::newRow("zap and a blank") << mod << "zap " << "";
-    QTest::newRow("zap in capitals") << mod << "ZAP" << "info:E0010302: You were disconnected by a moderator";
+    QTest::newRow("zap in capitals") << mod << "ZAP" << "endAnnounced(ZAP) | info:E0010302: You were disconnected by a moderator";
     QTest::newRow("hand done") << ordinary << "c:hand:done" << "";
     QTest::newRow("other text") << mod << "x:mute:1" << "";
     QTest::newRow("duration not a number") << kRecorder << "recorder:duration:abc" << "duration(0)";

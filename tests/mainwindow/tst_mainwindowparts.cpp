@@ -388,8 +388,14 @@ private slots:
         };
         emit parts->dataCalls().SignalShowHandRaiseList(true);
         expect(true);
-        // While the right holds, the toggle shows a hidden panel.
+        // While the right holds, the toggle shows a hidden panel where it has a place: the dock,
+        // taken out of the form for the scene, never opens as a window of its own.
         hands->hide();
+        parts->window().SlotActionHandList();
+        QVERIFY(hands->isHidden());
+        QWidget place;
+        hands->setParent(&place);
+        place.show();
         parts->window().SlotActionHandList();
         QVERIFY(!hands->isHidden());
         emit parts->dataCalls().SignalShowHandRaiseList(true); // no change, no announcement
@@ -402,6 +408,7 @@ private slots:
         parts->window().SlotActionHandList(); // without the right the toggle keeps it hidden
         QVERIFY(hands->isHidden());
         QCOMPARE(shown.count(), 2);
+        hands->setParent(nullptr); // the window deletes its docks
     }
 
     // The scene's session facade and menus reach the whiteboard window through the host's link:

@@ -23,6 +23,7 @@
 #include "service/xps.h"
 #include "sharingclient/corvaviewclient.h"
 #include "tests/support/webservicesim.h"
+#include "tests/support/loadstretch.h"
 
 namespace {
 const QString kAccessCode = QStringLiteral("135790");

@@ -195,6 +195,8 @@ void WhiteBoardWindow::duplicateSlide(int workbookId, int slideId, int newWorkbo
         if (currentUndoIndex >= 0)
             stack->setIndex(currentUndoIndex);
         copy->setSceneRect(source->sceneRect());
+        // The copy looks as its source does: it starts with the source's picture.
+        copy->adoptThumbnail(source);
     }
     // The finished copy goes out whole, once.
     announceSlide(target, copy);
