@@ -600,7 +600,7 @@ private slots:
     // through the controller, and the dialog's reports come back to the page.
     void troubleShootingCaptureReachesTheOneOwner()
     {
-        TroubleShootingHost page(nullptr);
+        TroubleShootingHost page(nullptr, nullptr, nullptr);
         QSignalSpy capturing(&page, &KR::ITroubleShootingHost::SignalCapturingPackets);
         QSignalSpy failed(&page, &KR::ITroubleShootingHost::SignalPacketCaptureStartFailed);
         QSignalSpy uploadStarted(&page, &KR::ITroubleShootingHost::SignalUploadStarted);
