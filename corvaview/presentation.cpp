@@ -44,6 +44,7 @@ CPresentation::CPresentation(QWidget *parent, const QString &name)
 {
     hide();
     m_overlay.hide();
+    m_overlay.SpanScreens = true;
     connect(&m_overlay, &DesktopOverlay::SignalScreenLayoutChanged, this, &CPresentation::SlotScreenLayoutChanged);
     m_chat->AddRef();
     m_whiteboard->AddRef();

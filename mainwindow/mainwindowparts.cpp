@@ -22,7 +22,7 @@
 #include "mainwindow/meeting/meetingclock.h"
 #include "mainwindow/meeting/useridlesource.h"
 #include "mainwindow/meeting/dialcontroller.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "mainwindow/meeting/rightscontroller.h"
 #include "mainwindow/meeting/phonecontroller.h"

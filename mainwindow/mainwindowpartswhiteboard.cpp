@@ -6,7 +6,7 @@
 #include "mainwindow/hosts/participantdockhost.h"
 #include "mainwindow/hosts/scenewhiteboardlink.h"
 #include "mainwindow/scene/mainscenehost.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/meeting/whiteboardrelay.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"

@@ -466,11 +466,6 @@ void tq4::UpdateLanguageMenu()
     if (!m_ui.menuSelect_Language)
         return;
     const QString code = tqApp::language();
-    const char *flag = code == QLatin1String("pt") ? "flag_portugal.png"
-        : code == QLatin1String("pl")              ? "flag_poland.png"
-        : code == QLatin1String("en")              ? "flag_usa.png"
-                                                   : "blank.png";
-    m_ui.menuSelect_Language->setIcon(QIcon(tq4Class::imagePath(flag)));
     m_ui.actionLangPortuguese->setChecked(code == QLatin1String("pt"));
     m_ui.actionLangPolish->setChecked(code == QLatin1String("pl"));
     m_ui.actionLangEnglish->setChecked(code == QLatin1String("en"));
@@ -479,6 +474,12 @@ void tq4::UpdateLanguageMenu()
     m_ui.actionLangKorean->setChecked(code == QLatin1String("ko"));
     for (QAction *language : qAsConst(m_ui.moreLanguageActions))
         language->setChecked(code == language->data().toString());
+    // The menu shows the flag of the language in use (a blank for one the menu does not list).
+    QIcon flag(tq4Class::imagePath("blank.png"));
+    for (QAction *language : m_ui.menuSelect_Language->actions())
+        if (language->isChecked() && language != m_ui.actionLangNew)
+            flag = language->icon();
+    m_ui.menuSelect_Language->setIcon(flag);
 }
 
 void tq4::RetranslateAll()

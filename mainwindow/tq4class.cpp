@@ -119,15 +119,17 @@ struct LanguageRow
     QString code;
     const char *name;
     const char *text;
+    const char *flag;
 };
 
 // The languages of the language menu after the form's own five, named in their own language.
 const LanguageRow kMoreLanguages[] = {
-    {QStringLiteral("de"), "actionLangGerman", QT_TRANSLATE_NOOP("tq4Class", "Deutsch")},
-    {QStringLiteral("fr"), "actionLangFrench", QT_TRANSLATE_NOOP("tq4Class", "Français")},
-    {QStringLiteral("nl"), "actionLangDutch", QT_TRANSLATE_NOOP("tq4Class", "Nederlands")},
-    {QStringLiteral("af"), "actionLangAfrikaans", QT_TRANSLATE_NOOP("tq4Class", "Afrikaans")},
-    {QStringLiteral("zh"), "actionLangChineseTraditional", QT_TRANSLATE_NOOP("tq4Class", "Chinese (Traditional)")},
+    {QStringLiteral("de"), "actionLangGerman", QT_TRANSLATE_NOOP("tq4Class", "Deutsch"), "flag_germany.png"},
+    {QStringLiteral("fr"), "actionLangFrench", QT_TRANSLATE_NOOP("tq4Class", "Français"), "flag_france.png"},
+    {QStringLiteral("nl"), "actionLangDutch", QT_TRANSLATE_NOOP("tq4Class", "Nederlands"), "flag_netherlands.png"},
+    {QStringLiteral("af"), "actionLangAfrikaans", QT_TRANSLATE_NOOP("tq4Class", "Afrikaans"), "flag_south_africa.png"},
+    {QStringLiteral("zh"), "actionLangChineseTraditional", QT_TRANSLATE_NOOP("tq4Class", "Chinese (Traditional)"),
+     "flag_taiwan.png"},
 };
 
 struct KeyRow
@@ -469,7 +471,7 @@ void tq4Class::setupUi(QMainWindow *window)
     menuSelect_Language->addActions(
         {actionLangEnglish, actionLangPortuguese, actionLangPolish, actionLangChinese, actionLangKorean});
     for (const LanguageRow &row : kMoreLanguages) {
-        auto *action = new QAction(QIcon(imagePath("blank.png")), QString(), menuSelect_Language);
+        auto *action = new QAction(QIcon(imagePath(row.flag)), QString(), menuSelect_Language);
         action->setObjectName(QLatin1String(row.name));
         action->setData(row.code);
         action->setCheckable(true);

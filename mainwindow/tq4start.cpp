@@ -273,9 +273,12 @@ void tq4::detachFormWidgets()
     for (QWidget *w : m_ui.centralWidget->findChildren<QWidget *>())
         if (qobject_cast<QWidget *>(w) && !m_detached.contains(w))
             m_detached << w;
-    for (QWidget *dock : m_ui.docks())
+    for (KrDockWidget *dock : m_ui.docks()) {
+        // The scene shows what the docks hold; a dock never opens as a window of its own.
+        dock->setSceneHosted(true);
         for (QWidget *w : dock->findChildren<QWidget *>())
             m_detached << w;
+    }
     takeCentralWidget();
 }
 

@@ -6,11 +6,14 @@ KR_JOBS=${KR_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # kr_install_packages LIST_FILE...: installs the Debian packages named in the lists when any is missing.
 kr_install_packages() {
-  local missing=() pkg
-  while read -r pkg; do
-    [ -n "$pkg" ] || continue
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-  done < <(cat "$@" | sed -e 's/#.*//' -e 's/[[:space:]]*$//' | grep -v '^$' | sort -u)
+  local wanted=() missing=() installed pkg
+  mapfile -t wanted < <(cat "$@" | sed -e 's/#.*//' -e 's/[[:space:]]*$//' | grep -v '^$' | sort -u)
+  [ ${#wanted[@]} -gt 0 ] || return 0
+  # One question to dpkg for all of them: a run of a built client should not wait on dozens.
+  installed=$(dpkg-query -W -f='${Package}:${Status}\n' "${wanted[@]}" 2>/dev/null | sed -n 's/:install ok installed$//p' || true)
+  for pkg in "${wanted[@]}"; do
+    grep -qxF "${pkg%%:*}" <<<"$installed" || missing+=("$pkg")
+  done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
   local sudo=""
@@ -40,8 +43,18 @@ kr_build() {
      ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=\(.*/\)\?$want\$" "$dir/CMakeCache.txt"; then
     rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
   fi
-  echo "Configuring a $type build in ${dir#"$KR_ROOT"/} (the first time takes a minute or so)..."
-  cmake -S "$KR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+  # A folder configured with these same arguments is left to ninja, which runs CMake again by itself
+  # when a CMakeLists.txt changed; configuring anyway costs a built client's start seconds.
+  local stamp="$dir/kr-configured" args
+  args=$(printf '%s\n' "$KR_ROOT" "$type" "$@")
+  if [ -f "$dir/build.ninja" ] && [ -f "$dir/CMakeCache.txt" ] && [ "$(cat "$stamp" 2>/dev/null)" = "$args" ]; then
+    :
+  else
+    echo "Configuring a $type build in ${dir#"$KR_ROOT"/} (the first time takes a minute or so)..."
+    rm -f "$stamp"
+    cmake -S "$KR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+    printf '%s\n' "$args" >"$stamp"
+  fi
   echo "Building ${KR_TARGETS:-everything} with $KR_JOBS jobs..."
   cmake --build "$dir" -j "$KR_JOBS" ${KR_TARGETS:+--target $KR_TARGETS}
 }

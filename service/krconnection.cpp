@@ -9,6 +9,8 @@
 #include <QtCore/QScopedValueRollback>
 #include <QtCore/QTimer>
 
+#include <fcntl.h>
+
 #include "app/core/kr.h"
 #include "platform/krresult.h"
 #include "app/startup/krstate.h"
@@ -25,6 +27,8 @@ int g_deadlineMs = 120000;
 // Up to this much of what the socket holds is taken at a time.
 constexpr qint64 kReadPiece = 64 * 1024;
 constexpr qint64 kUploadPiece = 1023;
+// A download's bytes are handed to the disk's writeback every so many bytes.
+constexpr qint64 kWritebackPiece = 1024 * 1024;
 // A reply's header block and body text are kept in memory; larger ones end the exchange.
 constexpr int kMaxHeaderBytes = 64 * 1024;
 constexpr int kMaxBodyChars = 32 * 1024 * 1024;
@@ -290,7 +294,25 @@ long KrConnection::openTransferFile(QFileDevice *file, QIODevice::OpenMode mode,
         return KR_E_FAIL;
     }
     m_transferFile = file;
+    m_writebackFrom = 0;
+    m_notWrittenBack = 0;
     return KR_S_OK;
+}
+
+// The downloaded file is synced to the disk before it takes its place. Starting the writeback of
+// what has arrived while the rest is still coming leaves that sync little to wait for (on a fast
+// link it waited longer than the transfer took).
+void KrConnection::startWriteback()
+{
+    m_notWrittenBack = 0;
+    if (!m_transferFile->flush())
+        return;
+    const int fd = m_transferFile->handle();
+    if (fd < 0)
+        return;
+    const qint64 end = m_transferFile->pos();
+    ::sync_file_range(fd, m_writebackFrom, end - m_writebackFrom, SYNC_FILE_RANGE_WRITE);
+    m_writebackFrom = end;
 }
 
 long KrConnection::uploadFile(int command, const QString &path, const QString &localFile, IProgressUpdate *progress,
@@ -598,6 +620,8 @@ void KrConnection::takeBodyBytes(const char *data, qint64 length)
             // A full disk or the like: the file is abandoned and the exchange ends.
             m_downloadFailed = true;
             m_cancel = true;
+        } else if (m_transferFile && (m_notWrittenBack += length) >= kWritebackPiece) {
+            startWriteback();
         }
     } else {
         m_body += decodeUtf8Chunk(data, length);

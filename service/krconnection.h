@@ -124,6 +124,7 @@ private:
     long readReply(bool draining);
     void parseHeaders(const QByteArray &headerBytes);
     void takeBodyBytes(const char *data, qint64 length);
+    void startWriteback();
     QString decodeUtf8Chunk(const char *data, qint64 length);
     void endConnection();
     void closeSocket();
@@ -166,6 +167,8 @@ private:
     qint64 m_fileSize = 0;
     qint64 m_uploaded = 0;
     QFileDevice *m_transferFile = nullptr;
+    qint64 m_writebackFrom = 0; // a download's bytes before this offset are on their way to the disk
+    qint64 m_notWrittenBack = 0;
     QString m_localFile;
     bool m_downloadFailed = false;
     QByteArray m_headerBuffer;

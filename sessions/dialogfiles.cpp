@@ -129,7 +129,10 @@ void DialogFiles::buildForm()
         edit->setAccelerated(true);
         // From the service's first year on, with no end: files keep arriving.
         edit->setMinimumDate(kFirstDate);
-        edit->setMaximumWidth(100);
+        // About 100 pixels, never less than a whole date needs in the user's font and format.
+        const int whole = edit->sizeHint().width();
+        edit->setMinimumWidth(whole);
+        edit->setMaximumWidth(qMax(100, whole));
     }
     chkUseDates = new QCheckBox(grpSearch);
     btnFind = new QPushButton(grpSearch);

@@ -208,6 +208,7 @@ long CorvaViewCall::startSession()
             m_presentation.SlotXpsModeratorStatus(true, m_state.clientGuid, true);
     }
 
+    const int toldBefore = m_failuresPosted;
     long hr;
     if (!m_useAudio || !s.v) {
         hr = startDataCall();
@@ -222,7 +223,7 @@ long CorvaViewCall::startSession()
         }
         hr = startDataCall();
     }
-    if (KR_FAILED(hr))
+    if (KR_FAILED(hr) && m_failuresPosted == toldBefore)
         postConnectionFailed(Tq4CallSetUpFailed, QString());
     return hr;
 }
@@ -395,6 +396,7 @@ void CorvaViewCall::onConnectionFailed(ETq4Result result, const QString &text)
 
 void CorvaViewCall::postConnectionFailed(ETq4Result result, const QString &text)
 {
+    ++m_failuresPosted;
     QMetaObject::invokeMethod(
         this, [this, result, text] { onConnectionFailed(result, text); }, Qt::QueuedConnection);
 }

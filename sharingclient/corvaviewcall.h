@@ -75,8 +75,9 @@ public:
     // Meeting-wide commands of the server that the call answers itself ("zap", "lock",
     // "unlock"): true when the command was one of them.
     bool takeServerCommand(const QString &text);
-    // A client command the meeting passed on: "zap" and "end" announce that the server will
-    // end the call, which is then no lost connection.
+    // A client command from a participant entitled to it: "zap" and "end" announce that the
+    // server will end the call, which is then no lost connection. A participant's word alone
+    // announces nothing.
     void noteClientCommand(const QString &text);
 
 signals:
@@ -116,6 +117,9 @@ private:
     bool m_sessionRequestPending = false;
     bool m_outgoingFlag = true;
     bool m_dataConnecting = false;
+    // Failures told to the user so far: a step that told its own failure is not told again as
+    // a failed set-up.
+    int m_failuresPosted = 0;
     bool m_voiceDialled = false;
     bool m_meetingLocked = false;
     bool m_pointToPoint = false;

@@ -102,7 +102,8 @@ void CorvaViewClient::EventWhiteboardDataReceived(const QUuid &call, quint32 cha
 
 void CorvaViewClient::EventClientCommandReceived(const QUuid &call, const QString &command, bool isPrivate)
 {
-    m_call->noteClientCommand(command);
+    // Whether a "zap" or "end" announces the call's end depends on who sent it: the hub decides
+    // (ChatCommandController) and tells the call.
     emit SignalClientCommandReceived(text(call), command, isPrivate);
 }
 

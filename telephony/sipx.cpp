@@ -193,7 +193,8 @@ int sipx::startStack()
                 linphone_nat_policy_unref(policy);
             }
         }
-        m_iterateTimer.start(50);
+        m_iterateTimer.start(kIdlePeriodMs);
+        updateIteratePeriod();
     }
 
     hr = rescanDevices(true);
@@ -307,6 +308,9 @@ void sipx::removeAccount(LinphoneAccount *&account)
         linphone_core_remove_account(m_core, account);
     linphone_account_unref(account);
     account = nullptr;
+    // A removed account that was registered says goodbye to its registrar: that exchange is no
+    // longer visible through the account, so the core turns fast for a while to finish it.
+    m_changedAccounts.start();
 }
 
 LinphoneAccount *sipx::addAccount(const QString &identity, const QString &server, bool registerIt,
@@ -456,8 +460,14 @@ int sipx::getSourcePort(int *out)
 void sipx::iterate()
 {
     // A device switch has the core: this turn passes.
-    if (m_core && !m_deviceSwitch->busy)
+    if (m_core && !m_deviceSwitch->busy) {
         linphone_core_iterate(m_core);
+        // The fast turns after an account change end on their own.
+        if (m_changedAccounts.isValid() && m_changedAccounts.elapsed() > kAccountSettleMs) {
+            m_changedAccounts.invalidate();
+            updateIteratePeriod();
+        }
+    }
 }
 
 void sipx::updateIteratePeriod()
@@ -465,13 +475,28 @@ void sipx::updateIteratePeriod()
     if (!m_core || m_deviceSwitch->busy)
         return;
     // Call set-up time follows how often the core runs: fast while something is being negotiated.
-    bool busy = m_outgoingAccount && linphone_account_get_state(m_outgoingAccount) == LinphoneRegistrationProgress;
+    // A registration asked for and not yet answered counts as negotiating, so that it goes out at
+    // once rather than at the next idle turn.
+    const LinphoneRegistrationState registration =
+        m_outgoingAccount ? linphone_account_get_state(m_outgoingAccount) : LinphoneRegistrationNone;
+    bool busy = registration == LinphoneRegistrationProgress
+                || (m_registered && registration == LinphoneRegistrationNone)
+                || (m_changedAccounts.isValid() && m_changedAccounts.elapsed() <= kAccountSettleMs);
     for (LinphoneCall *call : qAsConst(m_calls)) {
         const LinphoneCallState s = linphone_call_get_state(call);
         if (s != LinphoneCallStreamsRunning && s != LinphoneCallPausedByRemote && s != LinphoneCallIncomingReceived)
             busy = true;
     }
-    const int period = busy ? 10 : (m_calls.isEmpty() ? 50 : 20);
+    // With no call the core has little to do: refreshing a registration, answering a request that
+    // comes in. A registered engine still turns often enough to answer an incoming call before
+    // its caller sends the INVITE again (500 ms on UDP); one that cannot be called barely wakes.
+    int period = kIdlePeriodMs;
+    if (busy)
+        period = kSetUpPeriodMs;
+    else if (!m_calls.isEmpty())
+        period = kCallPeriodMs;
+    else if (m_registered)
+        period = kReachablePeriodMs;
     if (m_iterateTimer.interval() != period)
         m_iterateTimer.setInterval(period);
 }

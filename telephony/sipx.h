@@ -96,8 +96,14 @@ public:
     // The caller's number (or user name) in the remote address the stack reports for an incoming
     // call: the user part of its last "sip:" address, the whole text when it has none.
     static QString callerOf(const QString &remoteAddress);
-    // How long the core is left between two turns, in ms (10 while a call is set up or torn down).
+    // How long the core is left between two turns, in ms: kSetUpPeriodMs while a call or a
+    // registration is negotiated, kCallPeriodMs during a call, kReachablePeriodMs while registered
+    // and kIdlePeriodMs otherwise.
     int iteratePeriod() const { return m_iterateTimer.interval(); }
+    static constexpr int kSetUpPeriodMs = 10;
+    static constexpr int kCallPeriodMs = 20;
+    static constexpr int kReachablePeriodMs = 200;
+    static constexpr int kIdlePeriodMs = 1000;
     // The local SIP port the stack took (0 before start-up).
     int sipPort() const;
     // A running call's audio being moved to other devices, on the device thread.
@@ -193,6 +199,10 @@ protected:
     _LinphoneAccount *m_outgoingAccount = nullptr;
     _LinphoneAccount *m_callAccount = nullptr;
     QTimer m_iterateTimer;
+    // Since an account was last removed (invalid when that is long past): how long the core keeps
+    // its fast pace to finish what the removal sends.
+    QElapsedTimer m_changedAccounts;
+    static constexpr int kAccountSettleMs = 3000;
     QString m_lastDialedUri;
     bool m_hungUpAll = false;
     int m_currentCallId = -1;

@@ -274,7 +274,9 @@ QString Kr::unscramble(const QString &text)
         return QString();
     // fromBase64 skips characters outside the alphabet, as stored values may carry stray ones.
     const QByteArray raw = QByteArray::fromBase64(t.toUtf8());
-    return QString::fromUtf8(xorBytes(raw)).trimmed();
+    // The whole decoded length: a secret may hold a zero byte, and what follows it is still its.
+    const QByteArray plain = xorBytes(raw);
+    return QString::fromUtf8(plain.constData(), plain.size()).trimmed();
 }
 
 QString Kr::scrambledSettingString(const QString &key, const QVariant &def)

@@ -8,24 +8,38 @@
 //
 // The peer: libvncserver serving a client that set itself up as a viewer does (RFB 3.8
 // handshake, depth 24, SetEncodings with LastRect and the compression level, and for the lossy
-// rows the JPEG quality level 7). Three peers: lossless Tight, ZRLE and Tight with JPEG. Every
-// update is decoded by libvncclient on another thread, which gives the peer's PSNR and its
-// bytes; the peer's processor time is that of the thread that encodes.
+// settings a JPEG quality level). The peer settings: lossless Tight, ZRLE and Tight with JPEG at
+// each quality level 0 to 9, each measured once a kind. Every update is decoded by libvncclient
+// on another thread, which gives the peer's PSNR and its bytes; the peer's processor time is that
+// of the thread that encodes.
 //
-// The last line: ours against the peer it competes with, summed over the four kinds: where ours
-// is lossless the better of lossless Tight and ZRLE (lower time, fewer bytes), where it is
-// lossy the JPEG peer: "CPU <x>, bytes <y>". The line before gives the small change.
+// Ours is compared at equal fidelity: for each kind, among the peer settings whose PSNR is at
+// least ours - 0.5 dB, the least processor time and the fewest bytes (each from whichever setting
+// has it), summed over the four kinds. The times are then measured again, ours and that setting
+// in turns, and the medians of the rounds summed, so that a machine's load moves both alike. Every level is measured, with and without the palette
+// codec. A line a kind gives what one JFIF image a 60 x 33 tile costs against one image a frame
+// (the tile format's own cost, the same JPEG encoder and quality on both sides).
 //
-// Usage: bench_capture_codecs [quality 1/2/4/8, default 4] [gip 0/1, default 1] [frames, default 2]
-// (KR_BENCH_OURS_ONLY=1 in the environment runs ours alone, for a profiler; KR_BENCH_KIND=<name>
-// runs that kind alone.)
+// The last line: "level 4 palette off: CPU <x>, bytes <y>; worst, level <n> palette <on/off>: CPU
+// <x>, bytes <y>": the default (level 4 without the palette codec, as the client starts) and the
+// level whose larger ratio is the largest. The line before gives the small change at the default.
+//
+// Usage: bench_capture_codecs [level 1/2/4/8: that level alone] [palette codec 0/1, default 1]
+// [frames, default 2] (KR_BENCH_OURS_ONLY=1 in the environment runs ours alone, for a profiler;
+// KR_BENCH_KIND=<name> runs that kind alone.)
 
 #include "corvaview/capture/captureconfig.h"
 #include "corvaview/capture/displaycontext.h"
 #include "corvaview/capture/fullframezipdecoder.h"
+#include "corvaview/capture/gipdecoder.h"
+#include "corvaview/capture/gipencoder.h"
 #include "corvaview/capture/idecoder.h"
+#include "corvaview/capture/jpegdecoder.h"
+#include "corvaview/capture/jpegencoder.h"
+#include "corvaview/capture/palettebuilder.h"
 #include "corvaview/capture/pixelconverter.h"
 #include "corvaview/capture/screenstreamwriter.h"
+#include "corvaview/capture/tileencoder.h"
 #include "corvaview/capture/tileencoderpool.h"
 #include "corvaview/engine/ipacket.h"
 #include "corvaview/engine/packetallocator.h"
@@ -37,6 +51,7 @@
 extern "C" {
 #include <rfb/rfbregion.h> // declared without C linkage
 }
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -44,6 +59,7 @@ extern "C" {
 #include <ctime>
 #include <sys/socket.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 #include <libdeflate.h>
 
@@ -667,13 +683,193 @@ QString fidelity(double value)
     return std::isinf(value) ? QStringLiteral("lossless") : QString::number(value, 'f', 1);
 }
 
+// The peer settings: lossless Tight, ZRLE and Tight with JPEG at every quality level.
+QVector<PeerSetup> peerSetups()
+{
+    static const char *const jpegNames[] = {"TightJPEG0", "TightJPEG1", "TightJPEG2", "TightJPEG3", "TightJPEG4",
+                                            "TightJPEG5", "TightJPEG6", "TightJPEG7", "TightJPEG8", "TightJPEG9"};
+    QVector<PeerSetup> setups{{"Tight", rfbEncodingTight, -1}, {"ZRLE", rfbEncodingZRLE, -1}};
+    for (int q = 0; q <= 9; ++q)
+        setups.append({jpegNames[q], rfbEncodingTight, q});
+    return setups;
+}
+
+// The peer at equal fidelity with ours: among the settings whose PSNR is at least ours - 0.5 dB
+// (every lossless one qualifies; a lossless ours needs a lossless peer), the least processor
+// time and the fewest bytes, each from whichever setting has it.
+struct Match {
+    double cpuMs = 0, bytes = 0, smallMs = 0;
+    int cpuSetup = -1, bytesSetup = -1;
+};
+
+Match equalFidelity(const Result &ours, const QVector<Result> &peers)
+{
+    Match m;
+    for (int i = 0; i < peers.size(); ++i) {
+        const Result &p = peers[i];
+        if (p.failed || !(p.psnr >= ours.psnr - 0.5))
+            continue;
+        if (m.cpuSetup < 0 || p.cpuMs < m.cpuMs) {
+            m.cpuMs = p.cpuMs;
+            m.smallMs = p.smallMs;
+            m.cpuSetup = i;
+        }
+        if (m.bytesSetup < 0 || p.bytes < m.bytes) {
+            m.bytes = p.bytes;
+            m.bytesSetup = i;
+        }
+    }
+    return m;
+}
+
+// What the tile format itself costs a lossy frame: the frame coded by the same JPEG encoder as
+// one image, and as one complete image (headers and tables included) a 60 x 33 tile, at the
+// same quality. Processor time and bytes of the tiles against the one image.
+struct FormatCost {
+    double cpu = 0, bytes = 0, tileKb = 0, wholeKb = 0;
+};
+
+FormatCost tileFormatCost(const Frame &frame, int quality)
+{
+    JpegEncoder encoder;
+    const uchar *pixels = reinterpret_cast<const uchar *>(frame.constData());
+    std::vector<uchar> out(size_t(kWidth) * kHeight * 4);
+    const quint32 stride = kWidth * 4;
+    quint32 whole = quint32(out.size());
+    double start = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    if (KR_FAILED(encoder.EncodeImage(pixels, 32, kWidth, kHeight, stride, out.data(), &whole, quality)))
+        return {};
+    const double wholeMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - start;
+    // The tiles as they are sent: each a complete image, with Huffman tables of its own where
+    // that is shorter.
+    double tileBytes = 0;
+    start = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    for (int y = 0; y < kHeight; y += 33) {
+        for (int x = 0; x < kWidth; x += 60) {
+            quint32 length = quint32(out.size());
+            if (KR_FAILED(encoder.EncodeImage(pixels + quint64(y) * stride + quint64(x) * 4, 32,
+                                              quint32(qMin(60, kWidth - x)), quint32(qMin(33, kHeight - y)), stride,
+                                              out.data(), &length, quality)))
+                return {};
+            tileBytes += length;
+        }
+    }
+    const double tilesMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - start;
+    return {tilesMs / wholeMs, tileBytes / whole, tileBytes / 1024, whole / 1024.0};
+}
+
+// A tile of 1,024 colours, 8 levels apart in red and green (distinct in the 5 bits level 4's
+// palette keeps): its first half repeats 200 of them and the second half brings in the rest, so
+// the 256th colour turns up late, where the encoder considers merging. At level 4 with the palette
+// codec: what the encoder makes of it against the palette merged at 7, 11, 15, ... until it has
+// at most 255 colours (the tolerance loop run to its end), in time, bytes and PSNR.
+void manyColoursTile()
+{
+    constexpr int w = 60, h = 33, stride = w * 3;
+    std::vector<uchar> pixels(size_t(stride) * h);
+    for (int i = 0; i < w * h; ++i) {
+        const int c = i < w * h / 2 ? i % 200 : 200 + (i - w * h / 2) % 824;
+        pixels[size_t(i) * 3] = 128;               // blue
+        pixels[size_t(i) * 3 + 1] = uchar(c / 32 * 8); // green
+        pixels[size_t(i) * 3 + 2] = uchar(c % 32 * 8); // red
+    }
+    TileImage tile;
+    tile.bitsPerPixel = 24;
+    tile.width = w;
+    tile.height = h;
+    tile.bytesPerLine = stride;
+    tile.pixels = pixels.data();
+    const quint32 budget = 3996;
+    CaptureConfig config;
+    config.SetQualityMask(15);
+    config.SetUseGip(true);
+    config.SetQuality(4);
+    const TileEncoder::Settings settings = TileEncoder::ReadSettings(&config);
+
+    auto psnrOf = [&](int codec, const uchar *data, quint32 size) {
+        std::vector<quint32> back(size_t(w) * h);
+        quint32 length = quint32(back.size() * 4);
+        uchar *out = reinterpret_cast<uchar *>(back.data());
+        long hr = KR_E_FAIL;
+        if (codec == TileEncoder::CodecJpeg) {
+            JpegDecoder decoder;
+            hr = decoder.DecodeImage(data, size, out, &length, 32, w, h, w * 4);
+        } else if (codec == TileEncoder::CodecGip) {
+            GipDecoder decoder;
+            hr = decoder.Decode(out, &length, 32, w, h, w * 4, data, size);
+        }
+        if (KR_FAILED(hr))
+            return -1.0;
+        std::vector<quint32> original(size_t(w) * h);
+        for (int i = 0; i < w * h; ++i) {
+            original[size_t(i)] = quint32(pixels[size_t(i) * 3]) | quint32(pixels[size_t(i) * 3 + 1]) << 8 |
+                quint32(pixels[size_t(i) * 3 + 2]) << 16;
+            back[size_t(i)] &= 0xFFFFFF;
+        }
+        return psnr(original.data(), back.data(), w * h);
+    };
+    constexpr int kRepeats = 500;
+
+    TileEncoder encoder(&config);
+    encoder.Prepare(quint32(stride * h));
+    int codec = 0;
+    quint32 size = 0;
+    const uchar *data = nullptr;
+    double start = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    long hr = KR_S_OK;
+    for (int n = 0; n < kRepeats; ++n)
+        hr = encoder.EncodeTile(settings, tile, budget, &codec, &size, &data);
+    const double oursUs = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - start) * 1e3 / kRepeats;
+    const char *name = codec == TileEncoder::CodecJpeg ? "JPEG" : codec == TileEncoder::CodecGip ? "palette" : "zlib";
+    std::printf("1,024-colour tile, level 4 with the palette codec: ours %s, %u bytes, %s dB, %.1f us\n",
+                KR_FAILED(hr) ? "failed" : name, size, qPrintable(fidelity(psnrOf(codec, data, size))), oursUs);
+
+    PaletteBuilder builder;
+    Palette merged;
+    GipEncoder gip;
+    int chosen = settings.gipTolerance;
+    start = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    for (int n = 0; n < kRepeats; ++n) {
+        hr = builder.IndexTile(tile.pixels, 24, w, h, stride, settings.gipBits);
+        int count = builder.Count();
+        chosen = settings.gipTolerance;
+        for (int t = settings.gipTolerance; KR_SUCCEEDED(hr) && count > 255 && t < 128; t += 4) {
+            if (KR_FAILED(merged.Rebuild(builder, t)))
+                break;
+            count = merged.Count();
+            chosen = t;
+        }
+        if (KR_SUCCEEDED(hr))
+            hr = gip.Encode(tile, chosen, settings.gipDepth, builder);
+    }
+    const double loopUs = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - start) * 1e3 / kRepeats;
+    std::printf("1,024-colour tile, the palette merged until it fits (tolerance %d): %u bytes%s, %s dB, %.1f us\n",
+                chosen, gip.Length(), gip.Length() <= budget ? "" : " (over the budget)",
+                qPrintable(fidelity(KR_FAILED(hr) ? -1.0 : psnrOf(TileEncoder::CodecGip, gip.Data(), gip.Length()))),
+                loopUs);
+}
+
+constexpr int kTimeRounds = 5;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Level {
+    int quality;
+    bool gip;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int quality = argc > 1 ? atoi(argv[1]) : 4;
-    const bool gip = argc > 2 ? atoi(argv[2]) != 0 : true;
+    // With a level given, that level alone (and the palette codec as given, default on).
+    const int onlyQuality = argc > 1 ? atoi(argv[1]) : 0;
+    const bool onlyGip = argc > 2 ? atoi(argv[2]) != 0 : true;
     const int frames = argc > 3 ? qMax(1, atoi(argv[3])) : 2;
     rfbLogEnable(0);
     int vncArgc = 0;
@@ -686,72 +882,138 @@ int main(int argc, char **argv)
     screen->serverFormat.blueShift = 0;
     rfbClientLog = rfbClientErr = quiet;
 
-    const PeerSetup peers[] = {{"Tight", rfbEncodingTight, -1}, {"ZRLE", rfbEncodingZRLE, -1},
-                               {"TightJPEG7", rfbEncodingTight, 7}};
+    const QVector<PeerSetup> setups = peerSetups();
     struct Kind {
         const char *name;
         Frame (*make)();
     } kinds[] = {{"text", textPage}, {"desktop", desktop}, {"photo", photo}, {"noise", noise}};
-
-    Ours ours(quality, gip);
-    std::printf("quality %d (depth %d), palette codec %s, %d frames a kind, %d encoder threads besides the caller\n",
-                ours.Level(), ours.Depth(), gip ? "on" : "off", frames, ours.Workers());
-    std::printf("%-8s %-10s %9s %9s %9s %9s %7s\n", "frame", "encoder", "full ms", "KB", "PSNR dB", "small ms",
-                "failed");
-    double oursCpu = 0, oursBytes = 0, peerCpu = 0, peerBytes = 0, oursSmall = 0, peerSmall = 0;
-    int problems = 0;
+    // The default (level 4 without the palette codec, as the client starts) first.
+    QVector<Level> levels;
+    if (onlyQuality)
+        levels.append({onlyQuality, onlyGip});
+    else
+        levels = {{4, false}, {1, true}, {2, true}, {4, true}, {8, true}, {1, false}, {2, false}, {8, false}};
+    const bool oursOnly = qEnvironmentVariableIntValue("KR_BENCH_OURS_ONLY");
     const QByteArray only = qgetenv("KR_BENCH_KIND");
+
+    // The peers' results do not depend on our level: each kind's are measured once.
+    QVector<Frame> frameOf;
+    QVector<QVector<Result>> peerOf;
+    int problems = 0;
+    std::printf("%d frames a kind; peers: lossless Tight, ZRLE, Tight with JPEG levels 0 to 9\n", frames);
+    std::printf("%-8s %-11s %9s %9s %9s %9s %7s\n", "frame", "encoder", "full ms", "KB", "PSNR dB", "small ms",
+                "failed");
     for (const Kind &kind : kinds) {
-        if (!only.isEmpty() && only != kind.name)
-            continue;
-        const Frame frame = kind.make();
-        const Result o = ours.Run(frame, frames);
-        Result p[3];
-        // KR_BENCH_OURS_ONLY=1 leaves the peers out, for profiling the encoder alone.
-        if (qEnvironmentVariableIntValue("KR_BENCH_OURS_ONLY")) {
-            std::printf("%-8s %-10s %9.1f %9.1f %9s %9.3f %7d\n", kind.name, "ours", o.cpuMs, o.bytes / 1024,
+        frameOf.append(only.isEmpty() || only == kind.name ? kind.make() : Frame());
+        QVector<Result> peers;
+        if (!oursOnly && !frameOf.last().isEmpty()) {
+            for (const PeerSetup &setup : setups) {
+                peers.append(runPeer(screen, setup, frameOf.last(), frames));
+                const Result &r = peers.last();
+                problems += r.failed;
+                std::printf("%-8s %-11s %9.1f %9.1f %9s %9.3f %7d\n", kind.name, setup.name, r.cpuMs, r.bytes / 1024,
+                            qPrintable(fidelity(r.psnr)), r.smallMs, r.failed);
+            }
+        }
+        peerOf.append(peers);
+    }
+    // The format's own cost where ours is lossy.
+    if (!oursOnly) {
+        for (int k = 0; k < 4; ++k) {
+            if (frameOf[k].isEmpty())
+                continue;
+            // At the start quality of each level.
+            QString cpu, bytes, extra;
+            for (int level : {1, 2, 4, 8}) {
+                const FormatCost cost = tileFormatCost(frameOf[k], TileEncoder::JpegQuality(level));
+                const QString sep = level == 1 ? QString() : QStringLiteral(" / ");
+                cpu += sep + QString::number(cost.cpu, 'f', 2);
+                bytes += sep + QString::number(cost.bytes, 'f', 2);
+                extra += sep + QString::number(cost.tileKb - cost.wholeKb, 'f', 0);
+            }
+            std::printf("%-8s a JFIF image a 60 x 33 tile against one a frame, quality 25 / 50 / 75 / 100: CPU %s, "
+                        "bytes %s (%s KB more)\n",
+                        kinds[k].name, qPrintable(cpu), qPrintable(bytes), qPrintable(extra));
+        }
+    }
+
+    if (only.isEmpty())
+        manyColoursTile();
+
+    struct Outcome {
+        Level level;
+        double cpu = 0, bytes = 0;
+    };
+    QVector<Outcome> outcomes;
+    double defaultSmall = 0, defaultPeerSmall = 0;
+    for (const Level &level : levels) {
+        Ours ours(level.quality, level.gip);
+        std::printf("level %d (depth %d), palette codec %s, %d encoder threads besides the caller\n", ours.Level(),
+                    ours.Depth(), level.gip ? "on" : "off", ours.Workers());
+        double oursCpu = 0, oursBytes = 0, peerCpu = 0, peerBytes = 0, oursSmall = 0, peerSmall = 0;
+        for (int k = 0; k < 4; ++k) {
+            if (frameOf[k].isEmpty())
+                continue;
+            const Result o = ours.Run(frameOf[k], frames);
+            problems += o.failed;
+            std::printf("%-8s %-11s %9.1f %9.1f %9s %9.3f %7d\n", kinds[k].name, "ours", o.cpuMs, o.bytes / 1024,
                         qPrintable(fidelity(o.psnr)), o.smallMs, o.failed);
+            if (oursOnly)
+                continue;
+            const Match m = equalFidelity(o, peerOf[k]);
+            if (m.cpuSetup < 0) {
+                std::printf("%-8s no peer setting measured\n", kinds[k].name);
+                ++problems;
+                continue;
+            }
+            // The times again, ours and the peer's setting in turns, so that both meet the same load
+            // of the machine: the medians of the rounds count.
+            std::vector<double> oursMs{o.cpuMs}, peerMs{m.cpuMs};
+            for (int round = 1; round < kTimeRounds; ++round) {
+                oursMs.push_back(ours.Run(frameOf[k], frames).cpuMs);
+                peerMs.push_back(runPeer(screen, setups[m.cpuSetup], frameOf[k], frames).cpuMs);
+            }
+            const double oMs = median(oursMs), pMs = median(peerMs);
+            std::printf("%-8s against the peer at equal fidelity (%s for time, %s for bytes): CPU %.2f (%.1f against "
+                        "%.1f ms, medians of %d rounds in turns), bytes %.2f\n",
+                        kinds[k].name, setups[m.cpuSetup].name, setups[m.bytesSetup].name, oMs / pMs, oMs, pMs,
+                        kTimeRounds, o.bytes / m.bytes);
+            oursCpu += oMs;
+            oursBytes += o.bytes;
+            peerCpu += pMs;
+            peerBytes += m.bytes;
+            oursSmall += o.smallMs;
+            peerSmall += m.smallMs;
+        }
+        if (oursOnly || peerCpu <= 0 || peerBytes <= 0)
             continue;
+        std::printf("level %d, palette codec %s: CPU %.2f, bytes %.2f\n", level.quality, level.gip ? "on" : "off",
+                    oursCpu / peerCpu, oursBytes / peerBytes);
+        outcomes.append({level, oursCpu / peerCpu, oursBytes / peerBytes});
+        if (outcomes.size() == 1) {
+            defaultSmall = oursSmall;
+            defaultPeerSmall = peerSmall;
         }
-        for (int i = 0; i < 3; ++i)
-            p[i] = runPeer(screen, peers[i], frame, frames);
-        auto row = [&](const char *name, const Result &r) {
-            std::printf("%-8s %-10s %9.1f %9.1f %9s %9.3f %7d\n", kind.name, name, r.cpuMs, r.bytes / 1024,
-                        qPrintable(fidelity(r.psnr)), r.smallMs, r.failed);
-        };
-        row("ours", o);
-        for (int i = 0; i < 3; ++i) {
-            row(peers[i].name, p[i]);
-            problems += p[i].failed;
-        }
-        problems += o.failed;
-        std::printf("%-8s the grab's conversion to %d bits (before the encoder, not counted): %.1f ms\n", kind.name,
-                    ours.Depth(), o.grabMs);
-        // Lossless against the lossless peers, lossy against the JPEG peer.
-        double cpu, bytes, small;
-        if (o.lossless()) {
-            cpu = qMin(p[0].cpuMs, p[1].cpuMs);
-            bytes = qMin(p[0].bytes, p[1].bytes);
-            small = qMin(p[0].smallMs, p[1].smallMs);
-        } else {
-            cpu = p[2].cpuMs;
-            bytes = p[2].bytes;
-            small = p[2].smallMs;
-        }
-        std::printf("%-8s against %s: CPU %.2f, bytes %.2f\n", kind.name,
-                    o.lossless() ? "the lossless peers" : "the JPEG peer", o.cpuMs / cpu, o.bytes / bytes);
-        oursCpu += o.cpuMs;
-        oursBytes += o.bytes;
-        peerCpu += cpu;
-        peerBytes += bytes;
-        oursSmall += o.smallMs;
-        peerSmall += small;
     }
     if (problems)
         std::printf("problems (failed tiles, decoder complaints, updates not decoded): %d\n", problems);
-    std::printf("small change (200 x 40): ours %.3f ms, peer %.3f ms, ratio %.2f\n", oursSmall / 4, peerSmall / 4,
-                oursSmall / peerSmall);
-    std::printf("CPU %.2f, bytes %.2f\n", oursCpu / peerCpu, oursBytes / peerBytes);
+    if (outcomes.isEmpty()) {
+        free(screen->frameBuffer);
+        rfbScreenCleanup(screen);
+        return problems ? 1 : 0;
+    }
+    std::printf("small change (200 x 40) at level %d: ours %.3f ms, peer %.3f ms, ratio %.2f\n",
+                outcomes[0].level.quality, defaultSmall / 4, defaultPeerSmall / 4, defaultSmall / defaultPeerSmall);
+    // The worst level: the one whose larger ratio is the largest.
+    const Outcome *worst = &outcomes[0];
+    for (const Outcome &o : outcomes) {
+        if (qMax(o.cpu, o.bytes) > qMax(worst->cpu, worst->bytes))
+            worst = &o;
+    }
+    const Outcome &first = outcomes[0];
+    std::printf("level %d palette %s: CPU %.2f, bytes %.2f; worst, level %d palette %s: CPU %.2f, bytes %.2f\n",
+                first.level.quality, first.level.gip ? "on" : "off", first.cpu, first.bytes, worst->level.quality,
+                worst->level.gip ? "on" : "off", worst->cpu, worst->bytes);
     free(screen->frameBuffer);
     rfbScreenCleanup(screen);
     return 0;

@@ -26,7 +26,7 @@
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/localcommandinterpreter.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/wiring/wiring.h"
 #include "panels/chat/chatdockwidget.h"
 #include "panels/chat/ichatdockhost.h"

@@ -138,7 +138,11 @@ int main(int argc, char **argv)
     bob->privateChatHistory() = line + QStringLiteral("<br />\r\n");
 
     // The peer: the same lines put into a bare QTextBrowser at once, one paragraph each.
+    // The history ends with a line end, which closes its last line rather than opening an empty
+    // one: the peer gets no empty paragraph at the end (one line more to scroll than ours shows).
     QString paragraphs = history;
+    if (paragraphs.endsWith(QStringLiteral("<br />\r\n")))
+        paragraphs.chop(int(qstrlen("<br />\r\n")));
     paragraphs.replace(QStringLiteral("<br />\r\n"), QStringLiteral("</p><p style=\"margin:0\">"));
     paragraphs = QStringLiteral("<p style=\"margin:0\">") + paragraphs + QStringLiteral("</p>");
     // Set up as the chat view is: read-only, no edit history, wrapping anywhere when it must.
@@ -159,7 +163,8 @@ int main(int argc, char **argv)
         switches.push_back(t.nsecsElapsed() / 1e6);
         const QScrollBar *ours = view.verticalScrollBar();
         const int oursEnd = ours->maximum();
-        const bool oursAtEnd = oursEnd > 0 && ours->value() == oursEnd;
+        const int oursValue = ours->value();
+        const bool oursAtEnd = oursEnd > 0 && oursValue == oursEnd;
         settle(app);
         t.restart();
         chat.SlotChatToChanged(QStringLiteral("Bob"));
@@ -173,7 +178,7 @@ int main(int argc, char **argv)
         bares.push_back(t.nsecsElapsed() / 1e6);
         const QScrollBar *peer = bare.verticalScrollBar();
         if (!oursAtEnd || peer->maximum() != oursEnd || peer->value() != peer->maximum()) {
-            std::printf("a view is not at its end: ours %d of %d, bare %d of %d\n", ours->value(), oursEnd,
+            std::printf("a view is not at its end: ours %d of %d, bare %d of %d\n", oursValue, oursEnd,
                         peer->value(), peer->maximum());
             return 1;
         }

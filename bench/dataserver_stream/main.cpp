@@ -4,7 +4,8 @@
 // the last line is the median of the rounds' ratios stream / plain, in processor time (the
 // thread does all the work, its system calls included) and in elapsed time. On a machine shared
 // with other work the elapsed time mostly says how often the thread had to wait for a processor,
-// so the processor time comes first.
+// so the processor time comes first. KR_BENCH_STREAM_ONLY=1 (or KR_BENCH_PLAIN_ONLY=1) in the
+// environment runs the streams (or the plain sockets) alone, for a profiler or strace.
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
@@ -184,6 +185,16 @@ int main(int argc, char **argv)
     const int count = argc > 1 ? qMax(100, atoi(argv[1])) : 50000;
     const double mb = double(count) * kPacketSize / 1e6;
     runStreams(qMin(count, 2000)); // warm-up
+    if (qEnvironmentVariableIntValue("KR_BENCH_PLAIN_ONLY")) {
+        const Seconds plain = runPlain(count);
+        std::printf("plain: %.2f us\n", plain.processor * 1e6 / count);
+        return 0;
+    }
+    if (qEnvironmentVariableIntValue("KR_BENCH_STREAM_ONLY")) {
+        const Seconds stream = runStreams(count);
+        std::printf("stream: %.2f us of processor time a packet\n", stream.processor * 1e6 / count);
+        return stream.elapsed > 0 ? 0 : 1;
+    }
     constexpr int kRounds = 5;
     std::vector<double> streams, plains, streamCpu, plainCpu, ratios, cpuRatios;
     for (int r = 0; r < kRounds; ++r) {

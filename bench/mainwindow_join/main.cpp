@@ -19,7 +19,7 @@
 #include "app/startup/krstateengine.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/wiring/wiring.h"
 #include "service/krconnection.h"
 #include "service/xps.h"

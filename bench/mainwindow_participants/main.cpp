@@ -14,7 +14,7 @@
 #include "app/core/krlog.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/wiring/wiring.h"
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"

@@ -1,13 +1,18 @@
-// 500 participants join the participant dock (enter, then their 16-character status, as the
-// client command arrives), then a moderator mutes them all; once with the dock hidden (registry and
-// model alone) and once with its table shown and the event loop run after every event, as between
+// The join storm: participants join the participant dock (enter, then their 16-character status,
+// as the client command arrives), then a moderator mutes them all; with the dock hidden (registry
+// and model alone) and with its table shown and the event loop run after every event, as between
 // network events. The scene's participant, moderator and VIP models follow the dock's signals as
-// in the client. Prints the total time, the worst single event, the number of model resets (the
-// dock's table and the scene's models, after the initial fill) and, on the last line, the worst
-// event against the 16 ms frame budget (goal: at most 1 event over it; total under 1 s; no resets).
+// in the client. Prints for each storm the total time, the worst single event and the number of
+// model resets (the dock's table and the scene's models, after the initial fill).
+// Growth: 500 and 8,000 participants with the dock hidden, in interleaved rounds so that the
+// machine's load moves both alike; the median of the rounds' ratios (goal: at most 16, linear).
+// The last line gives that ratio against 16, the 500 storm's total with the table shown against its
+// goal of 500 ms (median of rounds), and the worst event against the 16 ms frame budget (goal: at
+// most 1 event over it; no resets).
 
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -21,7 +26,11 @@
 
 namespace {
 constexpr int kParticipants = 500;
+constexpr int kStorm = 8000;
+constexpr int kRounds = 5;
 constexpr double kFrameMs = 16.0;
+constexpr double kTotalGoalMs = 500.0;
+constexpr double kGrowthGoal = double(kStorm) / kParticipants;
 
 class BenchHost : public IParticipantDockHost
 {
@@ -58,6 +67,12 @@ public:
 
 QString guid(int n) { return QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0')); }
 
+double median(QVector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
 
 struct Result
 {
@@ -86,7 +101,7 @@ void follow(ParticipantListDockWidget &dock, Model &model, int &resets)
 
 // One meeting: the dock shown with its table and the event loop run after every event, or hidden
 // (what the registry and its model cost without painting).
-Result run(QApplication &app, bool shown)
+Result run(QApplication &app, bool shown, int count = kParticipants)
 {
     BenchHost host;
     ParticipantListDockWidget dock;
@@ -126,12 +141,12 @@ Result run(QApplication &app, bool shown)
     };
     // Voice, text chat, unmuted, can present/moderate/control: most positions differ from a new record.
     const QString status = QStringLiteral("1100000000100110");
-    for (int n = 1; n <= kParticipants; ++n) {
+    for (int n = 1; n <= count; ++n) {
         event([&] { dock.SlotParticipantEnter(guid(n), guid(10000 + n), 1, QStringLiteral("Participant %1").arg(n)); });
         event([&] { dock.applyParticipantStatus(guid(n), status); });
     }
     r.joinMs = total.nsecsElapsed() / 1e6;
-    for (int n = 1; n <= kParticipants; ++n)
+    for (int n = 1; n <= count; ++n)
         event([&] { dock.setParticipantAttributeByGuid(guid(n), Muted, true); });
     r.totalMs = total.nsecsElapsed() / 1e6;
     return r;
@@ -143,18 +158,41 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    const Result hidden = run(app, false);
-    const Result shown = run(app, true);
+    Result hidden, shown;
+    QVector<double> growth, shownTotals;
+    double largeMs = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const Result small = run(app, false);
+        const Result large = run(app, false, kStorm);
+        const Result table = run(app, true);
+        growth.append(large.totalMs / small.totalMs);
+        shownTotals.append(table.totalMs);
+        largeMs = std::max(largeMs, large.totalMs);
+        for (auto [into, from] : {std::pair<Result *, const Result *>{&hidden, &small}, {&shown, &table}}) {
+            if (round == 0 || from->totalMs < into->totalMs)
+                *into = *from;
+            into->over = std::max(into->over, from->over);
+            into->resets = std::max(into->resets, from->resets);
+            into->sceneResets = std::max(into->sceneResets, from->sceneResets);
+        }
+    }
     for (const auto &[name, r] : {std::pair<const char *, Result>{"registry and model", hidden}, {"shown table", shown}}) {
-        std::printf("%-18s: %d joined with status %.1f ms, all muted %.1f ms, total %.1f ms (goal < 1000 ms), worst "
+        std::printf("%-18s: %d joined with status %.1f ms, all muted %.1f ms, total %.1f ms, worst "
                     "event %.2f ms, events over %.0f ms: %d (goal <= 1), model resets %d, scene model resets %d "
                     "(goal 0), update signals %d\n",
                     name, kParticipants, r.joinMs, r.totalMs - r.joinMs, r.totalMs, r.worstMs, kFrameMs, r.over,
                     r.resets, r.sceneResets, r.updates);
     }
-    std::printf("worst event / %.0f ms frame: %.2fx (registry and model %.2fx), events over it %d (goal <= 1), scene "
+    const double ratio = median(growth);
+    const double total = median(shownTotals);
+    std::printf("registry and model: %d joined and muted in %.1f ms at most, %.2fx the time of %d (median of %d "
+                "interleaved rounds; goal <= %.0fx)\n",
+                kStorm, largeMs, ratio, kParticipants, kRounds, kGrowthGoal);
+    std::printf("join storm: %d / %d growth %.2fx of its %.0fx goal, %d storm's total with the table shown %.1f ms: "
+                "%.2fx of its %.0f ms goal, worst event / %.0f ms frame %.2fx, events over it %d (goal <= 1), scene "
                 "model resets %d (goal 0)\n",
-                kFrameMs, shown.worstMs / kFrameMs, hidden.worstMs / kFrameMs, shown.over + hidden.over,
+                kStorm, kParticipants, ratio / kGrowthGoal, kGrowthGoal, kParticipants, total, total / kTotalGoalMs,
+                kTotalGoalMs, kFrameMs, std::max(shown.worstMs, hidden.worstMs) / kFrameMs, shown.over + hidden.over,
                 shown.sceneResets + hidden.sceneResets);
     return 0;
 }

@@ -1,8 +1,8 @@
 // Downloads 100 MB from the local web-service simulator through the project's transport
 // (KrConnection into a file) with a visible progress window observing it (offscreen), and the same
-// download without an observer, in turns in one run. Prints the throughput of both (best of the
+// download without an observer, in turns in one run. Prints the throughput of both (median of the
 // rounds), how many blocks the window observed against how often it redrew, and on its last line
-// the ratio observed/unobserved throughput.
+// the ratio observed/unobserved throughput (of the medians).
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -11,8 +11,10 @@
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
+#include <vector>
 
 #include "../support/benchhome.h"
+#include "../support/benchstats.h"
 
 #include "app/core/kr.h"
 #include "platform/krresult.h"
@@ -24,7 +26,7 @@
 namespace {
 
 constexpr qint64 kFileSize = 100 * 1000 * 1000;
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 
 class Owner : public QObject
 {
@@ -133,7 +135,8 @@ int main(int argc, char **argv)
     KrConnection::setTimeouts(30000, 30000, 300000);
 
     const QString target = home.filePath(QStringLiteral("file.bin"));
-    Round bestObserved, bestPlain;
+    std::vector<double> observedSeconds, plainSeconds;
+    Round lastObserved;
     for (int r = 0; r < kRounds; ++r) {
         // Which goes first alternates, so neither always meets a warm or cold page cache.
         const bool observedFirst = r % 2 == 0;
@@ -145,17 +148,17 @@ int main(int argc, char **argv)
             std::printf("download failed (observed %.3f s, unobserved %.3f s)\n", observed.seconds, plain.seconds);
             return 1;
         }
-        if (bestObserved.seconds < 0 || observed.seconds < bestObserved.seconds)
-            bestObserved = observed;
-        if (bestPlain.seconds < 0 || plain.seconds < bestPlain.seconds)
-            bestPlain = plain;
+        observedSeconds.push_back(observed.seconds);
+        plainSeconds.push_back(plain.seconds);
+        lastObserved = observed;
     }
     const double mb = kFileSize / 1e6;
-    std::printf("file: %.0f MB, best of %d rounds each\n", mb, kRounds);
-    std::printf("observed: %.1f MB/s (%.1f ms), %lld blocks, %d window refreshes\n", mb / bestObserved.seconds,
-                bestObserved.seconds * 1e3, static_cast<long long>(bestObserved.blocks), bestObserved.redraws);
-    std::printf("unobserved: %.1f MB/s (%.1f ms)\n", mb / bestPlain.seconds, bestPlain.seconds * 1e3);
-    std::printf("ratio observed/unobserved throughput: %.2f\n", bestPlain.seconds / bestObserved.seconds);
+    const double observed = BenchStats::median(observedSeconds), plain = BenchStats::median(plainSeconds);
+    std::printf("file: %.0f MB, median of %d rounds each, in turns\n", mb, kRounds);
+    std::printf("observed: %.1f MB/s (%.1f ms), last round %lld blocks, %d window refreshes\n", mb / observed,
+                observed * 1e3, static_cast<long long>(lastObserved.blocks), lastObserved.redraws);
+    std::printf("unobserved: %.1f MB/s (%.1f ms)\n", mb / plain, plain * 1e3);
+    std::printf("ratio observed/unobserved throughput: %.2f\n", plain / observed);
     return 0;
 }
 

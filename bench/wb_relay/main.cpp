@@ -1,13 +1,13 @@
 // Sends a slide of 5,000 commands from a presenter's whiteboard process to a viewer's through the
 // two-process relay (the presenter's encode time, the bytes, the viewer's apply time), and in the
-// same run encodes and decodes the same messages with the message stream alone. Prints the time
-// the presenter's window is blocked duplicating a slide of 10,000 commands.
+// same run encodes and decodes the same messages with the message stream alone.
 //
 // The first round reaches a viewer that has the slide empty: what a participant who joins waits
 // for, and what the last line, `ratio relay/stream: <x>`, measures: that round's encode + apply
 // over the stream's encode + decode (best of its rounds). The later rounds send the unchanged
 // slide whole again, as a presenter does for each participant who joins late, to a viewer that
-// holds it already; each round's figures and the best resend are printed too.
+// holds it already; each round's figures and the best resend are printed too. Then a slide of
+// 10,000 commands and one of 40,000 are duplicated: how long the window is blocked, and the ratio.
 
 #include "tests/whiteboard/harness/wbrelayharness.h"
 
@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kCommands = 5000;
 constexpr int kDuplicated = 10000;
+constexpr int kDuplicatedLarge = 40000;
 constexpr int kRounds = 3;
 
 struct Command
@@ -150,11 +151,18 @@ int main(int argc, char **argv)
         }
     }
 
-    // Duplicating a large slide blocks the presenter's window for this long.
+    // Duplicating a large slide blocks the presenter's window for this long; a slide four times
+    // as large should take four times as long.
     relay.setRelaying(0, false);
     relay.command(0, QJsonObject{{"cmd", "rect"}, {"count", kDuplicated - kCommands}}, 120000);
     relay.settle(0, 120000);
     const double duplicate = relay.command(0, QJsonObject{{"cmd", "duplicate"}}, 300000).value("ms").toDouble();
+    // The current slide, the copy or its source, holds kDuplicated commands either way.
+    relay.settle(0, 120000);
+    relay.command(0, QJsonObject{{"cmd", "rect"}, {"count", kDuplicatedLarge - kDuplicated}}, 300000);
+    relay.settle(0, 300000);
+    const double duplicateLarge =
+        relay.command(0, QJsonObject{{"cmd", "duplicate"}}, 600000).value("ms").toDouble();
 
     std::printf("relay, first send: %d commands, %lld bytes, encode %.1f ms, viewer apply %.1f ms\n",
                 int(kept.commands.size()), static_cast<long long>(bytes), firstEncode, firstApply);
@@ -162,6 +170,10 @@ int main(int argc, char **argv)
                 resendApply);
     std::printf("stream: encode %.1f ms, decode %.1f ms\n", streamEncode, streamDecode);
     std::printf("duplicate %d commands: GUI blocked %.1f ms\n", kDuplicated, duplicate);
+    std::printf("duplicate %d commands: GUI blocked %.1f ms (%.2fx the smaller slide's time for %dx the "
+                "commands)\n",
+                kDuplicatedLarge, duplicateLarge, duplicate > 0 ? duplicateLarge / duplicate : 0.0,
+                kDuplicatedLarge / kDuplicated);
     std::printf("resend ratio relay/stream: %.3f\n", bestStream > 0 ? bestResend / bestStream : 0.0);
     std::printf("ratio relay/stream: %.3f\n", bestStream > 0 ? (firstEncode + firstApply) / bestStream : 0.0);
     return 0;

@@ -1,16 +1,18 @@
 // Drags the main window through 500 positions on a private Xvfb, each move waited for until the
 // window has seen it, once with its geometry stored as it moves and once with no settings store
-// (nothing stored), in turns over several rounds. Prints the time per move (best round of each),
+// (nothing stored), in turns over several rounds. Prints the time per move (median round of each),
 // how many times the stored geometry changed during the drag, whether the last position was
-// stored once the window settled, and on its last line the ratio saving/not saving.
+// stored once the window settled, and on its last line the ratio of the medians saving/not saving.
 
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "../support/benchhome.h"
+#include "../support/benchstats.h"
 
 #include "app/core/kr.h"
 #include "platform/krresult.h"
@@ -21,7 +23,7 @@
 namespace {
 
 constexpr int kMoves = 500;
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 
 struct Round
 {
@@ -100,35 +102,36 @@ int main(int argc, char **argv)
     while (!window->isVisible() && up.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 
-    Round best[2];
+    std::vector<double> saving, plain;
+    int writes = 0;
     for (int round = 0; round < kRounds; ++round) {
-        for (bool saving : {true, false}) {
-            if (!saving)
+        // Which goes first alternates, so that neither always follows the other.
+        const bool savingFirst = round % 2 == 0;
+        for (bool save : {savingFirst, !savingFirst}) {
+            if (!save)
                 Kr::closeSettings();
-            const Round r = drag(*window, saving, round);
-            if (!saving && KR_FAILED(Kr::initSettings()))
+            const Round r = drag(*window, save, round);
+            if (!save && KR_FAILED(Kr::initSettings()))
                 return 1;
-            Round &b = best[saving ? 0 : 1];
-            if (b.msPerMove < 0 || r.msPerMove < b.msPerMove)
-                b = r;
-            if (saving) {
-                b.writes = std::max(b.writes, r.writes);
+            (save ? saving : plain).push_back(r.msPerMove);
+            if (save) {
+                writes = std::max(writes, r.writes);
                 if (!r.lastStored) {
                     std::printf("round %d: the last position was not stored\n", round + 1);
                     return 1;
                 }
-                b.lastStored = true;
             }
         }
     }
-    std::printf("moves per round: %d, rounds: %d\n", kMoves, kRounds);
-    std::printf("saving:     %.3f ms per move, stored geometry changed %d times during the drag, last "
-                "position stored: %s\n",
-                best[0].msPerMove, best[0].writes, best[0].lastStored ? "yes" : "no");
-    std::printf("not saving: %.3f ms per move\n", best[1].msPerMove);
+    const double savingMs = BenchStats::median(saving), plainMs = BenchStats::median(plain);
+    std::printf("moves per round: %d, rounds: %d, in turns\n", kMoves, kRounds);
+    std::printf("saving:     %.3f ms per move (median round), stored geometry changed at most %d times during a "
+                "drag, last position stored: yes\n",
+                savingMs, writes);
+    std::printf("not saving: %.3f ms per move (median round)\n", plainMs);
     delete window;
     KrStateEngine::destroyInstance();
     Kr::closeSettings();
-    std::printf("ratio saving/not saving: %.3f\n", best[0].msPerMove / best[1].msPerMove);
+    std::printf("ratio saving/not saving: %.3f\n", savingMs / plainMs);
     return 0;
 }

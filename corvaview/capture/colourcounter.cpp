@@ -85,6 +85,42 @@ int ColourCounter::Count(const TileImage &tile, int mask, int limit)
     return m_count;
 }
 
+quint32 ColourCounter::ManyColoursAt(const TileImage &tile, int mask, quint32 sparseRows)
+{
+    if (!tile.pixels || !tile.width || !tile.height || (tile.bitsPerPixel != 24 && tile.bitsPerPixel != 32))
+        return 0;
+    const int step = tile.bitsPerPixel / 8;
+    if (tile.bytesPerLine < tile.width * quint32(step) || quint64(tile.width) * tile.height > 0x1000000u)
+        return 0;
+    std::memset(m_seenHashes, 0, sizeof m_seenHashes);
+    const quint32 keyMask = quint32(mask & 0xFF) * 0x010101u;
+    const quint32 rowBytes = tile.width * quint32(step);
+    quint32 distinct = 0;
+    for (quint32 y = 0, last = 0; y < tile.height; last = y, y += y + 1 < sparseRows ? 2 : 1) {
+        const uchar *p = tile.pixels + quint64(y) * tile.bytesPerLine;
+        // A row the same as the one read before brings no colour.
+        if (y && std::memcmp(p, tile.pixels + quint64(last) * tile.bytesPerLine, rowBytes) == 0)
+            continue;
+        // One load a pixel; a row's last pixel of 24 bits is read byte by byte, as the byte
+        // behind it may lie past the tile's buffer.
+        const quint32 wide = step == 4 ? tile.width : tile.width - 1;
+        for (quint32 x = 0; x < tile.width; ++x, p += step) {
+            quint32 key;
+            if (x < wide)
+                std::memcpy(&key, p, 4);
+            else
+                key = quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16;
+            const quint32 hash = ((key & keyMask) * 0x9E3779B1u) >> (32 - SeenBits);
+            uchar &seen = m_seenHashes[hash];
+            distinct += seen ^ 1u;
+            seen = 1;
+        }
+        if (distinct > quint32(MaxColours))
+            return (y + 1) * tile.width;
+    }
+    return 0;
+}
+
 bool ColourCounter::SampleExceeds(const TileImage &tile, int mask, int limit) const
 {
     if (!tile.pixels || !tile.width || !tile.height || (tile.bitsPerPixel != 24 && tile.bitsPerPixel != 32) ||

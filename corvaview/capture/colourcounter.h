@@ -25,6 +25,16 @@ public:
     // tile. Leaves the count as it was.
     bool SampleExceeds(const TileImage &tile, int mask, int limit) const;
 
+    // Where the tile passes MaxColours colours: the pixels up to the end of the row where more
+    // than MaxColours distinct hashes of its colours had turned up, 0 when they never did. More
+    // hashes than that are more colours for sure, so a tile it places is over the limit by then;
+    // one of a few colours more than the limit may stay unplaced when colours share a hash.
+    // Of the first sparseRows rows only every other one is read (a tile it places there is
+    // still over the limit, though it may have passed it sooner). Cheaper than a count (no
+    // index, no branch a pixel on whether its colour is new), and it stops where the tile
+    // passes. Leaves the count as it was.
+    quint32 ManyColoursAt(const TileImage &tile, int mask, quint32 sparseRows = 0);
+
     int Colours() const { return m_count; }
     // Bytes 0, 1 and 2 of colour i as the frame holds them (masked).
     const uchar *Colour(int i) const { return m_colours + 3 * i; }
@@ -41,6 +51,8 @@ private:
     enum : int { HashBits = 10, HashSlots = 1 << HashBits };
     void clear();
 
+    enum : int { SeenBits = 12 };
+    uchar m_seenHashes[1 << SeenBits];
     quint32 m_keys[HashSlots];
     uchar m_slotIndex[HashSlots];
     quint16 m_usedSlots[MaxColours + 1];

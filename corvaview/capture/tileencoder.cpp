@@ -8,10 +8,11 @@ namespace KR {
 namespace {
 
 // A many-colour tile is merged only when its 256th colour turned up late: such a tile has
-// only a few colours more than a palette takes, and merging them costs little colour.
+// only a few colours more than a palette takes, and merging them costs little colour. Merges
+// are tried from the level's tolerance up in steps of 4 until one keeps at most 255 colours: a
+// tile of 1,024 colours that needs five steps comes out at half the bytes of its JPEG and 10 dB
+// closer, where stopping after two tries sent the JPEG.
 constexpr quint32 kMergeWhenSeen = 2; // at least 1/2 of the pixels before the 256th colour
-// Merges tried, from the level's tolerance up in steps of 4.
-constexpr int kMergeTries = 2;
 // Colours above which a tile counts as a picture where the palette is lossy anyway: more than a
 // palette of nibbles holds.
 constexpr int kPictureColours = 16;
@@ -305,7 +306,7 @@ long TileEncoder::tryMergedGip(const Settings &settings, const TileImage &tile, 
     int t = settings.gipTolerance;
     while (t < step)
         t += 4;
-    for (int i = 0; i < kMergeTries && t < 128; ++i, t += 4) {
+    for (; t < 128; t += 4) {
         // A merge that keeps more than 255 colours is given up as soon as it has that many.
         if (m_tolerancePalette.Rebuild(m_builder, t, ColourCounter::MaxColours) != KR_S_OK)
             continue;
@@ -354,18 +355,31 @@ long TileEncoder::EncodeTile(const Settings &settings, const TileImage &tile, qu
         const int mask = settings.useGip ? maskOf(settings.gipBits) : 0xFF;
         // Where the palette keeps fewer bits than the frame (the level is lossy anyway), a tile
         // of more colours than a palette of nibbles holds is a picture: JPEG at the level's start
-        // quality makes it smaller and closer than its palette does, in less time. Its colours
-        // are counted only that far, and in full only when JPEG does not fit.
+        // quality makes it smaller and closer than its palette does, in less time.
         const bool lossyPalette = settings.useGip && settings.gipBits < 8;
         // A sparse sample tells most pictures apart in a fraction of a full count.
         int colours = lossyPalette && m_counter.SampleExceeds(tile, mask, kPictureColours)
             ? kPictureColours + 1
             : m_counter.Count(tile, mask, lossyPalette ? kPictureColours : int(ColourCounter::MaxColours));
         if (lossyPalette && colours > kPictureColours) {
+            // A tile whose 256th colour turns up only in its second half is a palette tile with
+            // a few colours too many, not a picture: merged, it is smaller and closer than its
+            // JPEG. A picture passes that many colours in its first rows or never: every other
+            // row of its first half tells the first, and only a tile that passes late has its
+            // colours counted.
+            const quint64 pixels = quint64(tile.width) * tile.height;
+            const quint32 at = settings.gipTolerance > 0 ? m_counter.ManyColoursAt(tile, mask, tile.height / 2) : 0;
+            bool late = false;
+            if (at && at * kMergeWhenSeen >= pixels) {
+                colours = m_counter.Count(tile, mask);
+                late = colours > ColourCounter::MaxColours && m_counter.PixelsSeen() * kMergeWhenSeen >= pixels;
+            }
+            if (late && KR_SUCCEEDED(tryMergedGip(settings, tile, budget)))
+                return take(CodecGip, m_gip);
             if (KR_SUCCEEDED(tryJpeg(settings, tile, budget)))
                 return take(CodecJpeg, m_jpeg);
             jpegTried = true;
-            colours = m_counter.Count(tile, mask);
+            colours = late ? -1 : m_counter.Count(tile, mask); // -1: merged already
         }
         if (colours >= 1 && colours <= ColourCounter::MaxColours) {
             if (settings.useGip) {

@@ -95,7 +95,6 @@ CAppChooser::CAppChooser(ScreenRegionWidget *regionEditor, CaptureConfig *liveCo
     auto *regionColumn = new QVBoxLayout;
     m_regionButton = new QToolButton;
     m_regionButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_regionButton->setFixedSize(115, 95);
     m_regionButton->setPopupMode(QToolButton::InstantPopup);
     m_regionButton->setIcon(QIcon(icon("screen-bw-64x64")));
     m_regionButton->setIconSize(QSize(64, 64));
@@ -105,7 +104,6 @@ CAppChooser::CAppChooser(ScreenRegionWidget *regionEditor, CaptureConfig *liveCo
         "padding: 3; subcontrol-position: center right; width: 18; height: 18;}"));
     m_removeAllButton = new QToolButton;
     m_removeAllButton->setText(tr("Remove All Regions"));
-    m_removeAllButton->setFixedSize(115, 25);
     m_regionMenu = new QMenu(m_regionButton);
     m_regionMenu->installEventFilter(this);
     m_regionMenu->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -117,6 +115,10 @@ CAppChooser::CAppChooser(ScreenRegionWidget *regionEditor, CaptureConfig *liveCo
     connect(m_regionMenu, &QMenu::triggered, this, &CAppChooser::SlotRegionMenuActionTriggered);
     connect(m_regionMenu, &QMenu::hovered, this, &CAppChooser::SlotRegionMenuActionHover);
     connect(m_regionMenu, &QMenu::aboutToHide, this, &CAppChooser::SlotRegionMenuAboutToHide);
+    // The column is as wide as the longer text needs (115 pixels at least), in every language.
+    const int columnWidth = qMax(115, qMax(m_regionButton->sizeHint().width(), m_removeAllButton->sizeHint().width()));
+    m_regionButton->setFixedSize(columnWidth, qMax(95, m_regionButton->sizeHint().height()));
+    m_removeAllButton->setFixedSize(columnWidth, qMax(25, m_removeAllButton->sizeHint().height()));
     regionColumn->addWidget(m_regionButton);
     regionColumn->addWidget(m_removeAllButton);
     main->addLayout(regionColumn);
@@ -148,10 +150,12 @@ CAppChooser::CAppChooser(ScreenRegionWidget *regionEditor, CaptureConfig *liveCo
     m_startButton->setText(tr("Start Sharing"));
     m_startButton->setIcon(QIcon(icon("media_play_64x64")));
     m_startButton->setIconSize(QSize(64, 64));
-    m_startButton->setFixedSize(95, 95);
     m_stopButton = new QToolButton;
     m_stopButton->setText(tr("Stop Sharing"));
-    m_stopButton->setFixedSize(95, 25);
+    // As wide as the longer text needs (95 pixels at least), in every language.
+    const int startWidth = qMax(95, qMax(m_startButton->sizeHint().width(), m_stopButton->sizeHint().width()));
+    m_startButton->setFixedSize(startWidth, qMax(95, m_startButton->sizeHint().height()));
+    m_stopButton->setFixedSize(startWidth, qMax(25, m_stopButton->sizeHint().height()));
     connect(m_startButton, &QToolButton::pressed, this, &CAppChooser::SlotStartOrCreateButtonPressed);
     connect(m_stopButton, &QToolButton::clicked, this, &CAppChooser::SlotCancel, Qt::QueuedConnection);
     startColumn->addRow(m_startButton);

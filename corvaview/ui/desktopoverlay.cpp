@@ -1,6 +1,8 @@
 #include "corvaview/ui/desktopoverlay.h"
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPathStroker>
+#include <QtGui/QRegion>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 
@@ -80,7 +82,22 @@ void DesktopOverlay::SetPaths(const QRegion &shared, const QRegion &hidden)
     QPainterPath sharedPath;
     sharedPath.addRegion(shared);
     m_sharedPath = sharedPath.simplified();
+    updateMask();
     repaint();
+}
+
+void DesktopOverlay::updateMask()
+{
+    // The window is only its outlines: without a compositing manager a see-through window is
+    // drawn black, which would cover the desktop it marks (and go out with it to the viewers).
+    QPainterPathStroker stroker;
+    stroker.setWidth(OutlineWidth + 2);
+    const QPainterPath outlines = stroker.createStroke(m_sharedPath) + stroker.createStroke(m_hiddenPath);
+    QRegion mask;
+    for (const QPolygonF &polygon : outlines.toFillPolygons())
+        mask += QRegion(polygon.toPolygon(), Qt::WindingFill);
+    // An empty mask would show the whole window: keep one pixel instead.
+    setMask(mask.isEmpty() ? QRegion(0, 0, 1, 1) : mask.translated(-pos()));
 }
 
 void DesktopOverlay::SlotScreensChanged(int)
@@ -92,10 +109,12 @@ void DesktopOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QBrush(Qt::green), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // The paths are in screen coordinates; the window spans the screens from its own corner.
+    painter.translate(-pos());
+    painter.setPen(QPen(QBrush(Qt::green), OutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::transparent);
     painter.drawPath(m_sharedPath);
-    painter.setPen(QPen(QBrush(Qt::red), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(QBrush(Qt::red), OutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::transparent);
     painter.drawPath(m_hiddenPath);
 }
@@ -108,6 +127,7 @@ void DesktopOverlay::showEvent(QShowEvent *event)
         for (const QScreen *screen : screens)
             span |= screen->geometry();
         setGeometry(span);
+        updateMask();
     }
     QWidget::showEvent(event);
 }

@@ -40,7 +40,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    static constexpr qreal OutlineWidth = 3.0;
     void SetPaths(const QRegion &shared, const QRegion &hidden);
+    void updateMask();
 
     QPainterPath m_sharedPath;
     QPainterPath m_hiddenPath;

@@ -228,6 +228,12 @@ long KrViewer::SetConnected(bool connected, bool force)
         fillPixels(m_imgReady, m_usedArea, 0);
         fillPixels(m_canvas, m_usedArea, 0);
     }
+    if (m_panTimer) {
+        if (connected)
+            m_panTimer->start();
+        else
+            m_panTimer->stop();
+    }
     if (connected) {
         if (!m_playTimer) {
             m_playTimer = new QTimer(this);
@@ -584,7 +590,10 @@ void KrViewer::StartPanTimer()
     m_panTimer = new QTimer;
     m_panTimer->setInterval(PanIntervalMs);
     connect(m_panTimer, &QTimer::timeout, this, &KrViewer::SlotPanTimeOut, Qt::QueuedConnection);
-    m_panTimer->start();
+    // Nothing pans without a shared screen: the timer ticks only while one is shown, so that an
+    // idle client does not wake twenty times a second for it.
+    if (m_connected)
+        m_panTimer->start();
 }
 
 void KrViewer::StopPanTimer()

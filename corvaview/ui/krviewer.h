@@ -148,6 +148,8 @@ public:
     qint64 PlaybackPosition();
     bool IsPaused() const { return m_paused; }
     bool HasPanTimer() const { return m_panTimer != nullptr; }
+    // Whether the pan timer ticks (only while a shared screen is shown).
+    bool IsPanTimerRunning() const { return m_panTimer && m_panTimer->isActive(); }
     QPushButton *ScaleButton() const { return m_scaleButton; }
     QPushButton *LockButton() const { return m_lockButton; }
     QSlider *Slider() const { return m_slider; }

@@ -728,18 +728,21 @@ void ScreenRegionWidget::paintEvent(QPaintEvent *)
     const QRect position(c + QPoint(20, 20), QSize(73, 28));
     painter.drawRect(position);
     painter.drawText(position.adjusted(7, 7, -7, -7), QStringLiteral("(%1,%2)").arg(c.x()).arg(c.y()));
-    QRect help(c + QPoint(20, 53), QSize(175, 68));
+    QSize least(175, 68);
     QString text;
     if (IsScreenChosen(primaryIndex()) && m_regions.size() == 1) {
-        help.setSize(help.size() + QSize(40, 30));
+        least += QSize(40, 30);
         text = tr("You are in a Full Screen default region.\nTo share this region, click the Start Sharing button.\n\n"
                   "To create your own region, first click the Remove All Regions button.");
     } else {
         text = (hovered ? tr("Click and Drag to move a region.") : tr("Click and Drag to create a region."))
              + tr("\n\nRight Click and Drag to create a hidden region.");
     }
+    // The box holds its whole text (longer in some languages) and stays on the screen.
+    const QRect needed = painter.fontMetrics().boundingRect(QRect(0, 0, 360, 2000), Qt::TextWordWrap, text);
+    const QRect help = HintBox(c, least.expandedTo(needed.size() + QSize(14, 14)), rect());
     painter.drawRect(help);
-    painter.drawText(help.adjusted(7, 7, -7, -7), text);
+    painter.drawText(help.adjusted(7, 7, -7, -7), Qt::TextWordWrap, text);
     if (hovered) {
         if (cursor().shape() != Qt::ClosedHandCursor)
             setCursor(Qt::OpenHandCursor);
@@ -748,6 +751,18 @@ void ScreenRegionWidget::paintEvent(QPaintEvent *)
         painter.drawLine(0, c.y(), width(), c.y());
         setCursor(Qt::CrossCursor);
     }
+}
+
+QRect ScreenRegionWidget::HintBox(const QPoint &cursor, const QSize &content, const QRect &area)
+{
+    QRect box(cursor + QPoint(20, 53), content);
+    if (box.right() > area.right())
+        box.moveRight(cursor.x() - 20);
+    if (box.bottom() > area.bottom())
+        box.moveBottom(cursor.y() - 20);
+    box.moveLeft(qMax(box.left(), area.left()));
+    box.moveTop(qMax(box.top(), area.top()));
+    return box;
 }
 
 } // namespace KR

@@ -45,6 +45,9 @@ public:
     // The full-screen rectangle of a screen: its geometry less 1 pixel at the left and top and
     // 2 at the right and bottom.
     static QRect FullScreenRect(int screen);
+    // Where the hint box of a content size goes beside the cursor: below right of it, or on the
+    // other side where it would leave the area.
+    static QRect HintBox(const QPoint &cursor, const QSize &content, const QRect &area);
 
     // State, as the dialog and tests read it.
     QList<ScreenRegionWidget *> Siblings() const { return m_siblings; }

@@ -68,9 +68,11 @@ void DialogAbout::buildForm()
     setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/quillmark-new-logo.png")));
     resize(300, 300);
     setMinimumSize(300, 300);
-    setMaximumHeight(300);
     auto *top = new QVBoxLayout(this);
     top->setContentsMargins(4, 4, 4, 4);
+    // Never smaller than its contents need: squeezed, the buttons overlap and the last lines are
+    // cut off (more so in longer languages and larger fonts).
+    top->setSizeConstraint(QLayout::SetMinimumSize);
     auto *head = new QHBoxLayout;
     auto *logo = new QLabel(this);
     logo->setFixedSize(32, 32);

@@ -117,7 +117,8 @@ void DialogSupport::buildForm()
 
     auto *logRow = new QHBoxLayout;
     chkUploadLogs = new QCheckBox(group);
-    chkUploadLogs->setFixedWidth(150);
+    // 150 pixels, or what its text needs in the user's language (set with the text).
+    chkUploadLogs->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     chkUploadLogs->setMinimumHeight(25);
     m_logProgress = new KrProgressBar(this);
     m_logProgress->setMinimumWidth(350);
@@ -128,7 +129,8 @@ void DialogSupport::buildForm()
 
     auto *shotRow = new QHBoxLayout;
     chkUploadScreenShot = new QCheckBox(group);
-    chkUploadScreenShot->setFixedWidth(150);
+    // 150 pixels, or what its text needs in the user's language (set with the text).
+    chkUploadScreenShot->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     chkUploadScreenShot->setMinimumHeight(25);
     m_screenShotProgress = new KrProgressBar(this);
     m_screenShotProgress->setMinimumWidth(350);
@@ -186,6 +188,10 @@ void DialogSupport::retranslate()
             widget->setText(tr(label.second));
     chkUploadLogs->setText(tr("Upload Logs"));
     chkUploadScreenShot->setText(tr("Upload Screenshot"));
+    for (QCheckBox *upload : {chkUploadLogs, chkUploadScreenShot}) {
+        upload->setMinimumWidth(0);
+        upload->setMinimumWidth(qMax(150, upload->sizeHint().width()));
+    }
     buttonSubmit->setText(tr("Submit"));
     m_previewButton->setText(tr("Preview"));
     m_retakeButton->setText(tr("Retake"));
@@ -198,6 +204,13 @@ void DialogSupport::retranslate()
     lblUrl->setText(QStringLiteral("<a href=\"%1/support\">%1/support</a>").arg(base));
     const Skin *skin = Skin::existing();
     lblVersion->setText(tr("%1 version %2").arg(skin ? skin->current().productName : QString(), ClientVersion()));
+    // Never narrower than the texts of this language need (the group's title, a row's buttons).
+    if (QLayout *top = layout()) {
+        for (QLayout *inner : top->findChildren<QLayout *>())
+            inner->invalidate();
+        top->invalidate();
+        setMinimumSize(QSize(640, 450).expandedTo(top->totalMinimumSize()));
+    }
 }
 
 void DialogSupport::SlotXpsAccountInfo(const CAccountInfo &account)

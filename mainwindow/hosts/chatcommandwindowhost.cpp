@@ -10,7 +10,7 @@
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/imeetingcallhost.h"
 #include "mainwindow/meeting/localcommandinterpreter.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "mainwindow/meeting/rightscontroller.h"
 #include "mainwindow/tq4.h"
@@ -222,6 +222,12 @@ bool ChatCommandWindowHost::allowRemoteControl(const QString &displayName)
 long ChatCommandWindowHost::applyLocalMute(bool mute)
 {
     return m_moderation ? m_moderation->SetLocalParticipantMuted(mute) : KR_E_FAIL;
+}
+
+void ChatCommandWindowHost::endAnnounced(const QString &command)
+{
+    if (m_client)
+        m_client->call()->noteClientCommand(command);
 }
 
 // --- Window ---

@@ -86,6 +86,7 @@ public:
     bool allowRemoteControl(const QString &displayName) override;
     void controlRejected() override { emit SignalControlRejected(); }
     long applyLocalMute(bool mute) override;
+    void endAnnounced(const QString &command) override;
     void showInfo(const QString &text) override;
     void drawAttention() override;
     void setEmoticonsEnabled(bool on) override;

@@ -16,7 +16,7 @@
 #include "mainwindow/meeting/callstatecontroller.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"
 #include "panels/participants/participantlistdockwidget.h"

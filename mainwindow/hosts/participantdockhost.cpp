@@ -1,6 +1,6 @@
 #include "mainwindow/hosts/participantdockhost.h"
 
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "mainwindow/meeting/rightscontroller.h"
 #include "mainwindow/tq4.h"

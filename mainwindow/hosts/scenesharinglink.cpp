@@ -1,6 +1,6 @@
 #include "mainwindow/hosts/scenesharinglink.h"
 
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "sharingclient/corvaviewcall.h"
 #include "sharingclient/corvaviewclient.h"
 #include "sharingclient/corvaviewpresentation.h"

@@ -5,7 +5,7 @@
 
 #include "app/core/skin.h"
 #include "mainwindow/meeting/dialcontroller.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4class.h"
 #include "platform/krresult.h"

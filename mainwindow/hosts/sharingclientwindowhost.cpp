@@ -1,6 +1,6 @@
 #include "mainwindow/hosts/sharingclientwindowhost.h"
 
-#include "mainwindow/meeting/meetingroles.h"
+#include "meeting/meetingroles.h"
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/presentation/presentationoptionswidget.h"

@@ -1,6 +1,6 @@
 #include "whiteboardrelayclient.h"
 
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 
 #include "corvaview/icorvaview.h"
 #include "sharingclient/corvaviewclient.h"

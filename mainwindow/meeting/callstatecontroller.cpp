@@ -305,7 +305,15 @@ int CallStateController::SlotRecordStarted(bool started)
     m_host.playSound(started ? QStringLiteral(":/Sounds/Resources/startrec.raw")
                              : QStringLiteral(":/Sounds/Resources/stoprec.raw"),
                      false);
-    m_host.showChatNotice(m_host.recorderCallGuid(), started ? QCoreApplication::translate("tq4", "Recording In Progress") : QCoreApplication::translate("tq4", "Recording Stopped"));
+    const QString text = started ? QCoreApplication::translate("tq4", "Recording In Progress")
+                                 : QCoreApplication::translate("tq4", "Recording Stopped");
+    // A recorder that left is no longer in the chat to speak for itself: its stop is told in
+    // the public chat.
+    const QString recorder = m_host.recorderCallGuid();
+    if (recorder.isEmpty())
+        m_host.showPublicChatNotice(text);
+    else
+        m_host.showChatNotice(recorder, text);
     return 1;
 }
 

@@ -5,7 +5,7 @@
 #include "mainwindow/clientversion.h"
 #include "mainwindow/meeting/ichatcommandhost.h"
 #include "mainwindow/meeting/localcommandinterpreter.h"
-#include "mainwindow/meeting/meetingroles.h"
+#include "meeting/meetingroles.h"
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "platform/krresult.h"
@@ -255,6 +255,8 @@ void ChatCommandController::SlotCVClientCommandReceived(const QString &callGuid,
             refuse(callGuid, text);
             return;
         }
+        // Before the box: the server may close the call while the box waits for its OK.
+        m_host.endAnnounced(text);
         m_host.showInfo(is(text, "zap") ? QStringLiteral("E0010302: ") + QCoreApplication::translate("tq4", "You were disconnected by a moderator")
                                         : QStringLiteral("E0010303: ") + QCoreApplication::translate("tq4", "The meeting was ended by a moderator"));
         return;
@@ -442,6 +444,12 @@ void ChatCommandController::voiceCommand(const QString &text, bool isPrivate)
 {
     const CVoiceParticipant leg = voiceParticipantFrom(text);
     const QString record = leg.toString();
+    // A leg is known by its caller id, its channel or its client; a command naming none of them
+    // would only make up a participant nobody can find again.
+    if (leg.i.isEmpty() && leg.c.isEmpty() && leg.g.isNull()) {
+        logDetail(QStringLiteral("Voice: Server Command without a participant ignored: '%1'").arg(record));
+        return;
+    }
     logDetail(QStringLiteral("Data: Server Command Received: %1: '%2'")
                   .arg(isPrivate ? QStringLiteral("PRIVATE") : QStringLiteral("public"), record));
     if (startsWith(text, "enter:")) {

@@ -9,7 +9,7 @@
 #include "app/startup/krstateengine.h"
 #include "app/startup/options.h"
 #include "mainwindow/meeting/imeetingcallhost.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "service/cplannedsession.h"
 #include "sharingclient/corvaviewclient.h"
 

@@ -74,6 +74,9 @@ public:
     // --- Moderation ---
     // Mute or unmute the local participant as a command from others; E_FAIL without one.
     virtual long applyLocalMute(bool mute) = 0;
+    // A participant entitled to it said that the meeting ends for this client ("zap" or "end"):
+    // the end of the data call that follows is then no lost connection.
+    virtual void endAnnounced(const QString &command) = 0;
 
     // --- Window ---
     // An information box over the login window when it shows, else the main window.

@@ -2,7 +2,7 @@
 
 #include "app/core/krlog.h"
 #include "mainwindow/meeting/irightshost.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/meeting/rightscontroller.h"
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/handraisedockwidget.h"
@@ -215,6 +215,9 @@ long ModerationController::RemoteHandRaised(CParticipant *p, bool raised)
 {
     if (!p || !m_host.hasSharingClient())
         return KR_E_FAIL;
+    // The chat hears of a hand that went up or down; a request repeated, or the withdrawal of a
+    // hand that is not up (accepted hands are already down), tells nothing new.
+    const bool changed = p->attribute(EParticipantAttribute::HandRaised) != raised;
     if (m_dock)
         m_dock->setParticipantAttributeByGuid(p->callGuid(), EParticipantAttribute::HandRaised, raised);
     HandRaiseDockWidget *hands = m_dock ? m_dock->handRaiseDock() : nullptr;
@@ -222,7 +225,8 @@ long ModerationController::RemoteHandRaised(CParticipant *p, bool raised)
     if (raised) {
         r = hands ? hands->addParticipant(p) : 0;
         if (r >= 0) {
-            m_host.showNotice(p->callGuid(), tr("Hand Raised"));
+            if (changed)
+                m_host.showNotice(p->callGuid(), tr("Hand Raised"));
             const bool accept = hands && hands->isAutoAcceptChecked();
             KrLog::log(QStringLiteral("Moderation: Hand Raised: '%1'%2")
                            .arg(p->displayName(), accept ? QStringLiteral(" (accepted automatically)") : QString()),
@@ -233,7 +237,8 @@ long ModerationController::RemoteHandRaised(CParticipant *p, bool raised)
     } else {
         r = hands ? hands->removeParticipant(p) : 0;
         if (r >= 0) {
-            m_host.showNotice(p->callGuid(), tr("Hand Lowered"));
+            if (changed)
+                m_host.showNotice(p->callGuid(), tr("Hand Lowered"));
             KrLog::log(QStringLiteral("Moderation: Hand Lowered: '%1'").arg(p->displayName()), 0);
         }
     }

@@ -4,7 +4,7 @@
 #include "app/core/krlog.h"
 #include "app/core/pref.h"
 #include "mainwindow/meeting/irightshost.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
@@ -187,6 +187,13 @@ void RightsController::SlotCVPresentationGranted(const QString &call, bool grant
                           supporter);
         }
     }
+    const bool changed = granted ? !m_noticedPresenters.contains(call.toLower()) : m_noticedPresenters.remove(call.toLower());
+    if (granted)
+        m_noticedPresenters.insert(call.toLower());
+    const auto notice = [&](const QString &text) {
+        if (changed)
+            m_host.showNotice(call, text);
+    };
     const QString playback = m_playbackCall();
     const QString recorder = m_recorderCall();
     const bool isPlayback = !playback.isEmpty() && call.compare(playback, Qt::CaseInsensitive) == 0;
@@ -195,22 +202,22 @@ void RightsController::SlotCVPresentationGranted(const QString &call, bool grant
         if (!p->isLocal())
             m_host.updateChatPresenter(call, true);
         if (isPlayback) {
-            m_host.showNotice(call, tr("Playback In Progress"));
+            notice(tr("Playback In Progress"));
             emit SignalPlaybackStarted(true);
         } else {
-            m_host.showNotice(call, tr("Presenter"));
+            notice(tr("Presenter"));
             if (isRecorder)
                 emit SignalRecordStarted(true);
         }
     } else {
         m_host.showPresentation(false);
         if (isPlayback) {
-            m_host.showNotice(call, tr("Playback Stopped"));
+            notice(tr("Playback Stopped"));
             emit SignalPlaybackStarted(false);
             m_host.hangUpVoice();
             emit SignalCVHangUp();
         } else {
-            m_host.showNotice(call, tr("Not Presenter"));
+            notice(tr("Not Presenter"));
             if (isRecorder)
                 emit SignalRecordStarted(false);
         }
@@ -444,6 +451,7 @@ void RightsController::SlotCallEnded()
     m_autoShareDone = false;
     m_presentationRequestPending = false;
     m_refusedSenders.clear();
+    m_noticedPresenters.clear();
 }
 
 // --- Presentation actions ----------------------------------------------------------------------

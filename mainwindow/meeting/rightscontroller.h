@@ -182,6 +182,9 @@ private:
     bool m_autoShareDone = false;
     // The call the presentation right was last granted to (empty once revoked).
     QString m_presentationRightCall;
+    // The calls the chat was told hold the presentation right (lower case): a notice tells a
+    // change, never a confirmation of a grant or the revoke of a right that was never held.
+    QSet<QString> m_noticedPresenters;
     bool m_locked = false;
     QString m_pendingSupportRequester;
     QString m_supportPartner;

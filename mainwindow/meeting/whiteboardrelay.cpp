@@ -1,7 +1,7 @@
 #include "whiteboardrelay.h"
 
 #include "iwhiteboardrelayclient.h"
-#include "meetingsession.h"
+#include "meeting/meetingsession.h"
 
 #include "whiteboard/document/wbimageupload.h"
 #include "whiteboard/scene/sharedwhiteboard.h"

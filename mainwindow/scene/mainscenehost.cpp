@@ -10,7 +10,7 @@
 #include <QtWidgets/QWidget>
 
 #include "mainwindow/meeting/dialcontroller.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4class.h"
 #include "panels/login/login.h"

@@ -7,7 +7,7 @@
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/datacallcontroller.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "mainwindow/meeting/rightscontroller.h"
 #include "qmlui/data/krsessionoptions.h"

@@ -6,7 +6,7 @@
 #include "mainwindow/meeting/accountcontroller.h"
 #include "qmlui/data/krnotifications.h"
 #include "mainwindow/meeting/diagnosticscontroller.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/meeting/whiteboardrelay.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"

@@ -41,6 +41,45 @@ ChatDockWidget::ChatDockWidget(QWidget *)
     setWindowTitle(tr("Text Chat"));
 }
 
+// The chat entries are named in the user's language: a switch renames them where they show.
+void ChatDockWidget::changeEvent(QEvent *event)
+{
+    KrDockWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    renameChatEntry(ParticipantListDockWidget::PublicChatGuid, &m_publicName, tr("Public Chat"));
+    renameChatEntry(ParticipantListDockWidget::AllModeratorsGuid, &m_moderatorsName, tr("All Moderators"));
+    updateInputState(m_current, conversationWith(m_current));
+}
+
+CParticipant *ChatDockWidget::conversationWith(const QString &name) const
+{
+    // The chat entries by their call ids: after a language switch their records keep the name
+    // they entered with.
+    if (name.isEmpty())
+        return nullptr;
+    if (name == m_publicName)
+        return pseudo(ParticipantListDockWidget::PublicChatGuid);
+    if (name == m_moderatorsName)
+        return pseudo(ParticipantListDockWidget::AllModeratorsGuid);
+    CParticipant *p = nullptr;
+    return m_participants && m_participants->findParticipantByName(name, &p) >= 0 ? p : nullptr;
+}
+
+void ChatDockWidget::renameChatEntry(const QString &callGuid, QString *name, const QString &now)
+{
+    if (*name == now)
+        return;
+    if (m_recipients) {
+        const int index = m_recipients->findData(callGuid);
+        if (index >= 0)
+            m_recipients->setItemText(index, now);
+    }
+    if (m_current == *name)
+        m_current = now;
+    *name = now;
+}
+
 ChatDockWidget::~ChatDockWidget()
 {
     if (m_autoScrollButton)
@@ -348,8 +387,8 @@ void ChatDockWidget::SlotConnectedCall(bool connected)
 void ChatDockWidget::SlotChatToChanged(const QString &name)
 {
     m_current = name;
-    CParticipant *p = nullptr;
-    if (!name.isEmpty() && m_participants && m_participants->findParticipantByName(name, &p) >= 0 && p) {
+    CParticipant *p = conversationWith(name);
+    if (p) {
         if (m_view) {
             showHistory(p->privateChatHistory());
             if (m_autoScroll)
@@ -421,12 +460,12 @@ void ChatDockWidget::SlotChatSelected()
     emit SignalEnableChatWidgetShortcut(m_view && m_view->textCursor().hasSelection());
     if (!m_view)
         return;
-    if (privateMix() && m_current == QLatin1String("Public Chat") && isChatModerator()) {
+    if (privateMix() && m_current == m_publicName && isChatModerator()) {
         const QString selected = m_view->textCursor().selectedText().trimmed();
         CParticipant *p = nullptr;
         if (selected.isEmpty() || !m_participants || m_participants->findParticipantByName(selected, &p) < 0 || !p) {
             setSelectionColours(kSelection, Qt::white);
-            updateInputState(QStringLiteral("Public Chat"), nullptr);
+            updateInputState(m_publicName, nullptr);
         } else if (!p->isLocal()) {
             m_privateTarget = p->callGuid();
             setSelectionColours(kPrivateSelection, Qt::black);
@@ -567,8 +606,10 @@ long ChatDockWidget::receiveChatMessage(const QString &callGuid, const QString &
 
 long ChatDockWidget::showNotice(const QString &callGuid, const QString &text)
 {
-    if (!pseudo(callGuid))
+    CParticipant *about = pseudo(callGuid);
+    if (!about)
         return KR_E_FAIL;
+    KrLog::log(QStringLiteral("Chat: Notice '[%1]' about '%2'").arg(text, about->displayName()), 0);
     return receiveChatMessage(callGuid, QStringLiteral("<font color=red>[%1]</font>").arg(text), false, true);
 }
 
@@ -590,9 +631,9 @@ long ChatDockWidget::SlotEnterPressed()
     if (text.isEmpty())
         return KR_E_FAIL;
     CParticipant *recipient = nullptr;
-    if (m_current == QLatin1String("All Moderators")) {
+    if (m_current == m_moderatorsName) {
         recipient = pseudo(ParticipantListDockWidget::AllModeratorsGuid);
-    } else if (m_current == QLatin1String("Public Chat")) {
+    } else if (m_current == m_publicName) {
         recipient = privateMix() && !m_privateTarget.isEmpty() ? pseudo(m_privateTarget)
                                                                 : pseudo(ParticipantListDockWidget::PublicChatGuid);
         // Refused: the typed text stays in the input.

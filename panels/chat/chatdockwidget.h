@@ -77,6 +77,7 @@ public slots:
     void SlotSliderMoved(int value);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -86,6 +87,8 @@ private:
     QString expandTokens(const QString &text, const QStringList &urls) const;
 
     long syncParticipant(CParticipant *participant);
+    void renameChatEntry(const QString &callGuid, QString *name, const QString &now);
+    CParticipant *conversationWith(const QString &name) const;
     void updateInputState(const QString &name, CParticipant *participant);
     bool isChatModerator() const;
     bool belongsInList(CParticipant *participant) const;

@@ -127,7 +127,7 @@ void Login::layoutTabButtons(int height)
 {
     const QString rule = QStringLiteral(
         "QPushButton#THISBUTTON%1 {border-image: url(:/Images/Resources/%2) 0 0 0 0 stretch stretch; "
-        "background-size:173px HEIGHTpx; background-color: rgba( 255, 255, 255, 0% ); text-align: left; "
+        "background-color: rgba( 255, 255, 255, 0% ); text-align: left; "
         "font-size: %3pt ; padding-left: 15px%4}");
     const QString fontSize = compact() ? QStringLiteral("9") : QStringLiteral("10");
     const QString noRepeat = QStringLiteral("; background-repeat:no-repeat;");
@@ -136,7 +136,6 @@ void Login::layoutTabButtons(int height)
         + rule.arg(QStringLiteral(":flat"), QStringLiteral("toggled.png"), fontSize, noRepeat) + QLatin1Char('\n')
         + rule.arg(QStringLiteral(":checked"), QStringLiteral("toggled.png"), fontSize, noRepeat) + QLatin1Char('\n')
         + rule.arg(QStringLiteral(":default"), QStringLiteral("default.png"), fontSize, noRepeat);
-    sheet.replace(QLatin1String("HEIGHT"), QString::number(height));
 
     QPoint at = m_ui->loginTabButton->geometry().topLeft();
     QAbstractButton *const tabs[] = {m_ui->loginTabButton, m_ui->joinTabButton, m_ui->testTabButton,

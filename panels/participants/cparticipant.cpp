@@ -65,6 +65,7 @@ void CParticipant::reset()
     m_sharingDesktop = false;
     m_number = 0;
     m_joinTime = QDateTime::currentDateTime();
+    m_joinTimeText = m_joinTime.toString(Qt::TextDate);
     for (QString &t : m_info)
         t.clear();
     m_screenWidth = -1;

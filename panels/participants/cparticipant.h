@@ -85,6 +85,8 @@ public:
     int number() const { return m_number; }
     void setNumber(int n) { m_number = n; }
     QDateTime joinTime() const { return m_joinTime; }
+    // The join time as the lists show it (Qt::TextDate), made once: every list asks at every change.
+    QString joinTimeText() const { return m_joinTimeText; }
     QString infoText1() const { return m_info[0]; }
     QString infoText2() const { return m_info[1]; }
     QString infoText3() const { return m_info[2]; }
@@ -142,6 +144,7 @@ private:
     bool m_sharingDesktop = false;
     int m_number = 0;
     QDateTime m_joinTime;
+    QString m_joinTimeText;
     QString m_info[4];
     int m_screenWidth = -1;
     int m_screenHeight = -1;

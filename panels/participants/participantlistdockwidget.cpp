@@ -1,5 +1,7 @@
 #include "panels/participants/participantlistdockwidget.h"
 
+#include <algorithm>
+
 #include <QtCore/QReadLocker>
 #include <QtCore/QWriteLocker>
 #include <QtGui/QFont>
@@ -436,6 +438,16 @@ void ParticipantListDockWidget::deleteParticipant(CParticipant *p)
 
 // --- Rows and counts ---
 
+QIcon ParticipantListDockWidget::statusIcon(const QString &path)
+{
+    // A handful of pictures serve every row: reading the file again for each join or change of a
+    // participant would cost a meeting of thousands seconds.
+    auto found = m_icons.find(path);
+    if (found == m_icons.end())
+        found = m_icons.insert(path, QIcon(path));
+    return *found;
+}
+
 long ParticipantListDockWidget::addRow(CParticipant *p)
 {
     if (p->displayName() == key(p->clientUuid()) || p->voiceChannel().contains(p->name(), Qt::CaseInsensitive))
@@ -444,24 +456,18 @@ long ParticipantListDockWidget::addRow(CParticipant *p)
         updateCounts();
         return KR_E_FAIL;
     }
-    const int row = m_model->rowCount();
-    if (!m_model->insertRow(row)) {
-        updateCounts();
-        return KR_E_FAIL;
-    }
-    auto *voice = new QStandardItem(QIcon(p->voiceIcon()), QString());
+    auto *voice = new QStandardItem(statusIcon(p->voiceIcon()), QString());
     auto *name = new QStandardItem(p->displayName());
     if (m_account.ge && m_roleInfo) {
-        name->setIcon(QIcon(p->roleIcon()));
+        name->setIcon(statusIcon(p->roleIcon()));
         name->setToolTip(Kr::plainText(QStringLiteral("%1 [%2]").arg(p->displayName(), p->roleText())));
     }
     auto *sortKey = new QStandardItem;
     sortKey->setData(p->sortKey(), Qt::DisplayRole);
-    m_model->setItem(row, 0, voice);
-    m_model->setItem(row, 1, name);
-    m_model->setItem(row, 2, new QStandardItem(p->roleText()));
-    m_model->setItem(row, 4, sortKey);
-    m_model->setItem(row, 3, new QStandardItem(p->joinTime().toString(Qt::TextDate)));
+    // The row arrives whole: putting items into an empty row one by one is a layout change of the
+    // whole table each time, which the view answers by laying out and painting every row again.
+    m_model->appendRow({voice, name, new QStandardItem(p->roleText()),
+                        new QStandardItem(p->joinTimeText()), sortKey});
     m_rows.insert(p, name);
     if (m_view) {
         m_view->setColumnWidth(0, 20);
@@ -499,7 +505,7 @@ long ParticipantListDockWidget::setParticipantAttribute(CParticipant *p, int att
     if (QStandardItem *name = nameItem(p)) {
         const int row = name->row();
         if (m_account.ge && m_roleInfo) {
-            name->setIcon(QIcon(p->roleIcon()));
+            name->setIcon(statusIcon(p->roleIcon()));
             name->setToolTip(Kr::plainText(QStringLiteral("%1 [%2]").arg(p->displayName(), p->roleText())));
         }
         QStandardItem *voice = m_model->item(row, 0);
@@ -509,7 +515,7 @@ long ParticipantListDockWidget::setParticipantAttribute(CParticipant *p, int att
         case HandRaised:
         case HandRaiseAccepted:
             if (voice)
-                voice->setIcon(QIcon(p->voiceIcon()));
+                voice->setIcon(statusIcon(p->voiceIcon()));
             break;
         case Presenter:
         case Moderator:
@@ -836,7 +842,11 @@ long ParticipantListDockWidget::reannounceParticipants()
     CParticipant *publicChat = nullptr, *moderators = nullptr;
     {
         QReadLocker lock(&m_lock);
-        records = m_byCallGuid.values();
+        // In the order of the call GUIDs' text, as listeners have always seen it.
+        QStringList guids = m_byCallGuid.keys();
+        std::sort(guids.begin(), guids.end());
+        for (const QString &guid : qAsConst(guids))
+            records.append(m_byCallGuid.value(guid));
         publicChat = m_byCallGuid.value(PublicChatGuid);
         moderators = m_byCallGuid.value(AllModeratorsGuid);
     }

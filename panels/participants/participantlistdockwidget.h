@@ -10,6 +10,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QReadWriteLock>
 #include <QtCore/QUuid>
+#include <QtGui/QIcon>
 
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/handraisedockwidget.h"
@@ -120,6 +121,7 @@ private:
     long updateFromEntry(CParticipant *participant, const CDataParticipant &entry);
     long updateFromVoice(CParticipant *participant, const CVoiceParticipant &leg);
     long addRow(CParticipant *participant);
+    QIcon statusIcon(const QString &path);
     void deleteParticipant(CParticipant *participant);
     void updateCounts();
     void fitColumns();
@@ -136,8 +138,8 @@ private:
     mutable QReadWriteLock m_lock;
     QMap<QString, CParticipant *> m_byName;
     QMap<QString, CParticipant *> m_byChannel;
-    QMap<QString, CParticipant *> m_byCallGuid;
-    QMap<QString, CParticipant *> m_byClientGuid;
+    QHash<QString, CParticipant *> m_byCallGuid; // walked in the keys' order (reannounceParticipants)
+    QHash<QString, CParticipant *> m_byClientGuid; // only looked up, never walked
     CParticipant *m_local = nullptr;
     // The conversations of Public Chat and All Moderators outlive a lost connection: a rejoin of
     // the same meeting shows what they showed before. The meeting they belong to is the access
@@ -166,4 +168,5 @@ private:
     IParticipantDockHost *m_host = nullptr;
     // The name cell of each record with a row; rows move when the table sorts, items do not.
     QHash<CParticipant *, QStandardItem *> m_rows;
+    QHash<QString, QIcon> m_icons; // status pictures by path
 };

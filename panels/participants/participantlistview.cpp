@@ -3,6 +3,7 @@
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMenu>
 
 #include "app/core/kr.h"
@@ -52,6 +53,18 @@ ParticipantListView::ParticipantListView(QWidget *parent)
     setIconSize(QSize(12, 12));
     setSortingEnabled(true);
     sortByColumn(m_sortColumn, m_sortOrder);
+    // The table paints all its shown rows again whenever its row count changes. A row added below
+    // the shown ones changes only the scroll bar: in a meeting that fills, painting every shown row
+    // for each newcomer would cost more than everything else its arrival does.
+    disconnect(verticalHeader(), SIGNAL(sectionCountChanged(int,int)), this, SLOT(rowCountChanged(int,int)));
+    connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, [this](int oldCount, int newCount) {
+        if (newCount > oldCount && oldCount > 0 && isVisible() &&
+            rowViewportPosition(oldCount - 1) + rowHeight(oldCount - 1) >= viewport()->height()) {
+            updateGeometries();
+            return;
+        }
+        rowCountChanged(oldCount, newCount);
+    });
 }
 
 void ParticipantListView::setMenuRunner(MenuRunner runner) { menuRunner() = std::move(runner); }

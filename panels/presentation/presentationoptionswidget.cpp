@@ -73,7 +73,7 @@ void PresentationOptionsWidget::setUpForm()
         setObjectName(QStringLiteral("PresentationOptionsWidget"));
     resize(242, 28);
     setStyleSheet(QStringLiteral("#PresentationOptionsWidget {\n\tbackground: transparent;\n}"));
-    setWindowTitle(QStringLiteral("Form"));
+    setWindowTitle(tr("Screen Sharing"));
 
     m_btnOptions = new QPushButton(this);
     m_btnOptions->setObjectName(QStringLiteral("btnPresentationOptions"));

@@ -33,6 +33,13 @@ void KrDockWidget::setHelpPanel(EHelpPanel id, const QString &text, const QStrin
 
 EHelpPanel KrDockWidget::helpPanelId() const { return m_helpPanel->current(); }
 
+void KrDockWidget::setVisible(bool visible)
+{
+    if (visible && m_sceneHosted && !parentWidget())
+        return;
+    QDockWidget::setVisible(visible);
+}
+
 void KrDockWidget::SlotShow()
 {
     setAttribute(Qt::WA_WState_ExplicitShowHide, false);

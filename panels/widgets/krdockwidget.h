@@ -28,6 +28,12 @@ public:
 
     void setTemporarilyHidden(bool hide);
     bool isTemporarilyHidden() const { return m_temporarilyHidden; }
+
+    // A dock whose contents another view holds (the main window's scene) is shown only inside a
+    // parent widget: without one, showing it would open an empty window of its own.
+    void setSceneHosted(bool hosted) { m_sceneHosted = hosted; }
+    bool isSceneHosted() const { return m_sceneHosted; }
+    void setVisible(bool visible) override;
     bool isRestorePending() const { return m_restorePending; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,5 +59,6 @@ private:
     bool m_temporarilyHidden = false;
     bool m_floatingBeforeHide = false;
     bool m_visibleBeforeHide = true;
+    bool m_sceneHosted = false;
     std::unique_ptr<KrHelpPanel> m_helpPanel;
 };

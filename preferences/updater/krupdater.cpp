@@ -236,8 +236,18 @@ long KrUpdater::CheckForUpdate()
     return checkForUpdate(false);
 }
 
-void KrUpdater::SlotXpsModuleInfo(const bool bSuccess, const CFileInfo &fileInfo)
+void KrUpdater::SlotXpsModuleInfo(bool bSuccess, const CFileInfo &fileInfo)
 {
+    // An answer that names no version tells neither of an update nor that this one is the latest.
+    if (bSuccess && fileInfo.version.trimmed().isEmpty()) {
+        bSuccess = false;
+        if (m_firstResultUnlogged) {
+            m_firstResultUnlogged = false;
+            KrLog::log(QStringLiteral("Updater: The service names no %1 version.  Your Version: %2")
+                           .arg(QLatin1String(kProduct), m_runningVersion),
+                       0);
+        }
+    }
     if (bSuccess && (m_updateRequired || compareVersion(fileInfo.version) == 1)) {
         m_offeredFileName = fileInfo.filename;
         m_offeredUrl = fileInfo.url;

@@ -47,12 +47,14 @@ void KrModeratorList::SlotParticipantAdded(CParticipant *p)
 
 void KrModeratorList::addItem(const KrParticipantItem &item)
 {
-    if (fullIndex(item.guid) < 0) {
-        m_all.append(item);
+    if (!fullItem(item.guid)) {
+        const KrParticipantItem &added = appendToAll(item);
         if (!m_searching)
-            appendRow(item);
+            appendRow(added);
+        settle(added);
+    } else {
+        resettle();
     }
-    runSearch(m_searchText);
 }
 
 void KrModeratorList::SlotParticipantRemoved(CParticipant *p)
@@ -66,28 +68,21 @@ void KrModeratorList::SlotParticipantUpdated(CParticipant *p)
     if (!p || KrParticipantItem::isChatPseudoParticipant(p))
         return;
     const KrParticipantItem item = KrParticipantItem::from(p);
-    const int at = fullIndex(item.guid);
-    if (at < 0) {
+    KrParticipantItem *slot = fullItem(item.guid);
+    if (!slot) {
         if (p->attribute(Moderator))
             addItem(item);
         else
-            runSearch(m_searchText);
+            resettle();
         return;
     }
     if (!p->attribute(Moderator)) {
         removeGuid(item.guid);
-        runSearch(m_searchText);
+        resettle();
         return;
     }
-    m_all[at] = item;
-    const int row = shownIndex(item.guid);
-    if (row >= 0) {
-        if (m_rows[row].mergeKeepingSelection(item))
-            rowChanged(row);
-        runSearch(m_searchText);
-    } else {
-        addItem(item);
-    }
+    replaceInAll(*slot, item);
+    settle(*slot);
 }
 
 void KrModeratorList::SlotClearList(bool b)

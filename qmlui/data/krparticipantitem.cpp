@@ -1,6 +1,7 @@
 #include "qmlui/data/krparticipantitem.h"
 
 #include "panels/participants/cparticipant.h"
+#include "panels/participants/participantlistdockwidget.h"
 
 namespace KR {
 
@@ -11,7 +12,7 @@ KrParticipantItem KrParticipantItem::from(const CParticipant *p)
     item.clientGuid = p->clientGuid();
     item.name = p->displayName();
     item.role = p->roleText();
-    item.time = p->joinTime().toString(Qt::TextDate);
+    item.time = p->joinTimeText();
     item.isModerator = p->attribute(Moderator);
     item.isHandRaised = p->attribute(HandRaised);
     item.isHost = p->attribute(Host);
@@ -22,6 +23,9 @@ KrParticipantItem KrParticipantItem::from(const CParticipant *p)
 
 bool KrParticipantItem::isChatPseudoParticipant(const CParticipant *p)
 {
+    // Known by its call id: its name is in the user's language.
+    if (ParticipantListDockWidget::isChatGuid(p->callGuid()))
+        return true;
     const QString name = p->displayName();
     return name == QLatin1String("Public Chat") || name == QLatin1String("Private Chat") ||
            name == QLatin1String("All Moderators");
@@ -33,8 +37,10 @@ bool KrParticipantItem::mergeKeepingSelection(const KrParticipantItem &o)
                          time != o.time || isModerator != o.isModerator || isHandRaised != o.isHandRaised ||
                          isHost != o.isHost || isVip != o.isVip;
     const bool selected = isSelected;
+    const quint64 arrival = order;
     *this = o;
     isSelected = selected;
+    order = arrival;
     return changed;
 }
 

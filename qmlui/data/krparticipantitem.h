@@ -20,12 +20,13 @@ struct KrParticipantItem
     bool isSelected = false;
     bool isHost = false;
     bool isVip = false; // moderator, presenter, sharing, hand raised or accepted
+    quint64 order = 0; // arrival in the model's full list: rows keep that order
 
     static KrParticipantItem from(const CParticipant *p);
     // The chat conversations are participant records without rows.
     static bool isChatPseudoParticipant(const CParticipant *p);
 
-    // Takes other's values but keeps this row's selection; true when anything changed.
+    // Takes other's values but keeps this row's selection and arrival; true when anything changed.
     bool mergeKeepingSelection(const KrParticipantItem &other);
 };
 

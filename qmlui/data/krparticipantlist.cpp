@@ -69,22 +69,23 @@ void KrParticipantList::addItem(const KrParticipantItem &item)
                    99);
         return;
     }
-    if (fullIndex(item.guid) < 0) {
-        m_all.append(item);
+    if (!fullItem(item.guid)) {
+        const KrParticipantItem &added = appendToAll(item);
         if (Skin::currentSkin() == QLatin1String("hvk"))
             KrLog::log(QStringLiteral("KrParticipantList: Participant added with display name: ") + item.name, 99);
         else
             KrLog::log(QStringLiteral("KrParticipantList: Participant added with guid: ") + item.clientGuid, 99);
         if (!m_searching) {
-            appendRow(item);
+            appendRow(added);
             emit participantCountChanged();
         }
         if (KrNotifications *hub = sceneHost() ? sceneHost()->notifications() : nullptr)
             hub->emitParticipantJoined();
+        settle(added);
     } else {
         log(item, QStringLiteral(" found and not added."));
+        resettle();
     }
-    runSearch(m_searchText);
 }
 
 void KrParticipantList::SlotParticipantRemoved(CParticipant *p)
@@ -92,12 +93,12 @@ void KrParticipantList::SlotParticipantRemoved(CParticipant *p)
     if (!p)
         return;
     const QString guid = p->callGuid();
-    const int at = fullIndex(guid);
-    if (at < 0)
+    const KrParticipantItem *item = fullItem(guid);
+    if (!item)
         return;
-    log(m_all.at(at), QStringLiteral(" removed."));
-    m_all.remove(at);
+    log(*item, QStringLiteral(" removed."));
     const int row = shownIndex(guid);
+    removeFromAll(guid);
     if (row >= 0) {
         removeRowAt(row);
         emit participantCountChanged();
@@ -113,14 +114,14 @@ void KrParticipantList::SlotParticipantUpdated(CParticipant *p)
     if (!p)
         return;
     KrParticipantItem r = KrParticipantItem::from(p);
-    const int at = fullIndex(r.guid);
-    if (at < 0) {
+    KrParticipantItem *slot = fullItem(r.guid);
+    if (!slot) {
         log(r, QStringLiteral(" not found when updating - adding it."));
         addItem(r);
         return;
     }
-    const QString oldRole = m_all.at(at).role;
-    m_all[at] = r;
+    const QString oldRole = slot->role;
+    replaceInAll(*slot, r);
 
     if (p->attribute(Presenter))
         setPresenter(p->displayName(), r.guid);
@@ -130,16 +131,11 @@ void KrParticipantList::SlotParticipantUpdated(CParticipant *p)
     if (oldRole != r.role && sharing() && r.guid.toUpper() == sharing()->localCallGuid().toUpper())
         emit localParticipantRoleChanged();
 
-    const int row = shownIndex(r.guid);
-    if (row >= 0) {
-        // The row keeps its selection: an update of somebody's state is no reason to lose it.
-        if (m_rows[row].mergeKeepingSelection(r))
-            rowChanged(row);
-    } else {
-        addItem(r);
-        return; // addItem ran the search
-    }
-    runSearch(m_searchText);
+    if (shownIndex(r.guid) < 0)
+        log(r, QStringLiteral(" found and not added."));
+    // A shown row keeps its selection: an update of somebody's state is no reason to lose it.
+    if (const KrParticipantItem *now = fullItem(r.guid))
+        settle(*now);
 }
 
 void KrParticipantList::setPresenter(const QString &name, const QString &guid)
@@ -188,11 +184,8 @@ void KrParticipantList::grantSelectedItemsModeratorRights(bool b)
 
 QString KrParticipantList::clientGuidOfShown(const QString &callGuid) const
 {
-    for (int i = m_rows.size() - 1; i >= 0; --i) {
-        if (m_rows.at(i).guid == callGuid)
-            return m_rows.at(i).clientGuid;
-    }
-    return QString();
+    const int row = shownIndex(callGuid);
+    return row >= 0 ? m_rows.at(row).clientGuid : QString();
 }
 
 void KrParticipantList::addTempModerator(const QString &callGuid)

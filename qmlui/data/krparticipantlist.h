@@ -65,7 +65,7 @@ public slots:
     void applyModeratorRights();
     void clearModeratorList();
     bool isTempModerator(const QString &callGuid);
-    int count() const { return m_all.size(); }
+    int count() const { return int(m_all.size()); }
     QString localParticipantRole();
     void SlotParticipantAdded(CParticipant *p);
     void SlotParticipantRemoved(CParticipant *p);

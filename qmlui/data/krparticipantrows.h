@@ -7,7 +7,11 @@
 #include "qmlui/data/krrowmodel.h"
 #include "qmlui/data/krscene.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
+
+#include <algorithm>
+#include <map>
 
 namespace KR {
 
@@ -47,13 +51,80 @@ protected:
         return true;
     }
 
-    int fullIndex(const QString &guid) const
+    // The full list is keyed by arrival, and the shown rows keep that order too: finding a
+    // participant is one hash and a binary search, adding or dropping one touches nobody else, so
+    // a meeting of thousands fills in time linear in its announcements.
+    using FullList = std::map<quint64, KrParticipantItem>;
+
+    // The participant's item in the full list; null when it is not there.
+    KrParticipantItem *fullItem(const QString &guid)
     {
-        return indexOf(m_all, [&](const KrParticipantItem &i) { return i.guid == guid; });
+        const auto found = m_order.constFind(guid);
+        return found == m_order.constEnd() ? nullptr : &(*found)->second;
     }
+    // The participant's shown row, -1 when it has none.
     int shownIndex(const QString &guid) const
     {
-        return indexOf(m_rows, [&](const KrParticipantItem &i) { return i.guid == guid; });
+        const auto found = m_order.constFind(guid);
+        if (found == m_order.constEnd())
+            return -1;
+        const quint64 order = (*found)->first;
+        const auto place = std::lower_bound(m_rows.cbegin(), m_rows.cend(), order,
+                                            [](const KrParticipantItem &i, quint64 o) { return i.order < o; });
+        return place != m_rows.cend() && place->order == order ? int(place - m_rows.cbegin()) : -1;
+    }
+
+    // Adds a participant not in the full list yet at its end.
+    KrParticipantItem &appendToAll(KrParticipantItem item)
+    {
+        item.order = ++m_lastOrder;
+        const auto added = m_all.emplace_hint(m_all.end(), item.order, item);
+        m_order.insert(item.guid, added);
+        return added->second;
+    }
+    // Replaces a full-list item's values, keeping its arrival.
+    static void replaceInAll(KrParticipantItem &slot, KrParticipantItem item)
+    {
+        item.order = slot.order;
+        slot = item;
+    }
+    // Ask for the participant's row first: its arrival number goes with it.
+    void removeFromAll(const QString &guid)
+    {
+        const auto found = m_order.find(guid);
+        if (found == m_order.end())
+            return;
+        m_all.erase(*found);
+        m_order.erase(found);
+    }
+
+    // Brings the shown rows up to date after one participant of the full list changed, as running
+    // the search again would. Without a search the rows are what shownWithoutSearch admits, a
+    // question about each participant alone, so only this one is looked at: a meeting that fills
+    // costs one participant per announcement. A search (a user's, short-lived) runs again in full.
+    void settle(const KrParticipantItem &item)
+    {
+        if (m_searching || !m_searchText.isEmpty()) {
+            runSearch(m_searchText); // also brings a stopped search back with the next announcement
+            return;
+        }
+        const bool pass = shownWithoutSearch(item);
+        const int row = shownIndex(item.guid);
+        if (pass && row < 0) {
+            const auto place = std::lower_bound(m_rows.cbegin(), m_rows.cend(), item.order,
+                                                [](const KrParticipantItem &i, quint64 o) { return i.order < o; });
+            insertRowAt(int(place - m_rows.cbegin()), item);
+        } else if (!pass && row >= 0) {
+            removeRowAt(row);
+        } else if (pass && m_rows[row].mergeKeepingSelection(item)) {
+            rowChanged(row);
+        }
+    }
+    // What a change of nobody's record leaves to do: a stopped search returns.
+    void resettle()
+    {
+        if (m_searching || !m_searchText.isEmpty())
+            runSearch(m_searchText);
     }
 
     // A non-empty text shows, in full-list order, every item whose name or role contains it
@@ -65,10 +136,10 @@ protected:
         // Shown rows are a subsequence of the full list: as many rows as items means all of them,
         // which is what the empty search shows when it admits everything. Skips the rebuild that
         // would otherwise follow every participant's every update.
-        if (!m_searching && showsAllWithoutSearch() && m_rows.size() == m_all.size())
+        if (!m_searching && showsAllWithoutSearch() && size_t(m_rows.size()) == m_all.size())
             return;
         QVector<KrParticipantItem> wanted;
-        for (const KrParticipantItem &item : qAsConst(m_all)) {
+        for (const auto &[order, item] : m_all) {
             const bool pass = m_searching ? item.name.contains(text, Qt::CaseInsensitive) ||
                                                 item.role.contains(text, Qt::CaseInsensitive)
                                           : shownWithoutSearch(item);
@@ -88,11 +159,10 @@ protected:
     // Drops the participant from the full list and, when shown, its row.
     void removeGuid(const QString &guid)
     {
-        const int at = fullIndex(guid);
-        if (at < 0)
+        if (!fullItem(guid))
             return;
-        m_all.remove(at);
         const int row = shownIndex(guid);
+        removeFromAll(guid);
         if (row >= 0)
             removeRowAt(row);
     }
@@ -100,6 +170,7 @@ protected:
     {
         resetRows();
         m_all.clear();
+        m_order.clear();
     }
     void selectRows(int startIndex, int endIndex)
     {
@@ -122,9 +193,13 @@ protected:
     }
 
     QPointer<ParticipantListDockWidget> m_dock;
-    QVector<KrParticipantItem> m_all;
+    FullList m_all; // by arrival
     bool m_searching = false;
     QString m_searchText;
+
+private:
+    QHash<QString, FullList::iterator> m_order; // call GUID -> item, for everybody in m_all
+    quint64 m_lastOrder = 0;
 };
 
 } // namespace KR

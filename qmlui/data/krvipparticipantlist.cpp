@@ -42,9 +42,10 @@ void KrVipParticipantList::SlotParticipantAdded(CParticipant *p)
 
 void KrVipParticipantList::addItem(const KrParticipantItem &item)
 {
-    if (fullIndex(item.guid) < 0)
-        m_all.append(item);
-    runSearch(m_searchText); // settles the shown rows: short-listed, or matching the search
+    if (!fullItem(item.guid))
+        settle(appendToAll(item)); // short-listed, or matching the search
+    else
+        resettle();
 }
 
 void KrVipParticipantList::SlotParticipantRemoved(CParticipant *p)
@@ -58,8 +59,8 @@ void KrVipParticipantList::SlotParticipantUpdated(CParticipant *p)
     if (!p || KrParticipantItem::isChatPseudoParticipant(p))
         return;
     const KrParticipantItem item = KrParticipantItem::from(p);
-    const int at = fullIndex(item.guid);
-    if (at < 0) {
+    KrParticipantItem *slot = fullItem(item.guid);
+    if (!slot) {
         addItem(item);
         return;
     }
@@ -67,13 +68,13 @@ void KrVipParticipantList::SlotParticipantUpdated(CParticipant *p)
         removeGuid(item.guid); // back with its next update that carries a short-list flag
         return;
     }
-    m_all[at] = item;
+    replaceInAll(*slot, item);
     const int row = shownIndex(item.guid);
     if (row >= 0) {
         if (m_rows[row].mergeKeepingSelection(item))
-            rowChanged(row);
+            rowChanged(row); // no search runs for a shown row
     } else {
-        addItem(item);
+        settle(*slot);
     }
 }
 

@@ -348,6 +348,8 @@ Rectangle {
         function onSharingChanged() {
             if (sharedScreen.isSharingScreen === true && sessionOptions.isPresenter === true)
                 btnShareScreen.imagePath = miniToolBar.canWb() ? config.imgMediaPause : config.imgMediaPause24x24
+            else if (sharedScreen.isSharingScreen !== true)
+                btnShareScreen.imagePath = miniToolBar.idleShareImage()
         }
     }
 

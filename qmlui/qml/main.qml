@@ -40,7 +40,10 @@ Rectangle {
     }
     function setButtonEnabled(button, on) { setButtonProperty(button, ["isEnabled", "enabled"], on) }
     function setButtonImage(button, image) { setButtonProperty(button, ["imagePath", "image"], image) }
-    function setButtonLabel(button, text) { setButtonProperty(button, ["label", "text"], text) }
+    // A label given as its untranslated text: it stays bound, so it follows a language switch.
+    function setButtonLabel(button, source) {
+        setButtonProperty(button, ["label", "text"], Qt.binding(function () { return mainRect.tr(source) }))
+    }
     function setButtonToggled(button, on) { setButtonProperty(button, ["isToggled", "toggled"], on) }
     function setLockImage(locked) {
         if ("locked" in btnLockMeeting)
@@ -162,7 +165,7 @@ Rectangle {
     }
 
     // --- Non-visual elements ---
-    Config { id: config }
+    Config { id: config; objectName: "config" }
     KrSettings { id: settings }
     KrNotifications { id: notifications; objectName: "notifications" }
     KrWindowManager {
@@ -258,12 +261,12 @@ Rectangle {
                 if ((config.recentRoomNumber !== "" && rows > 0) || sessionDialog.currentRoom) {
                     setInfo(config.recentRoomName, config.recentRoomNumber)
                 } else if (rows === 0) {
-                    setInfo(mainRect.tr(QT_TRANSLATE_NOOP("", "None Selected")), mainRect.tr(QT_TRANSLATE_NOOP("", "Please Add a Room")))
+                    setPlaceholderInfo(QT_TRANSLATE_NOOP("", "None Selected"), QT_TRANSLATE_NOOP("", "Please Add a Room"))
                     config.recentRoomName = ""
                     config.recentRoomNumber = ""
                 }
             }
-            function removeSessionInfo() { setInfo(mainRect.tr(QT_TRANSLATE_NOOP("", "None Selected")), mainRect.tr(QT_TRANSLATE_NOOP("", "Please Select a Room"))) }
+            function removeSessionInfo() { setPlaceholderInfo(QT_TRANSLATE_NOOP("", "None Selected"), QT_TRANSLATE_NOOP("", "Please Select a Room")) }
             Component.onCompleted: removeSessionInfo()
         }
 
@@ -406,8 +409,10 @@ Rectangle {
         Row {
             id: sessionButtonRowRect
             objectName: "sessionButtonRowRect"
+            // The buttons of either state fill the column's 240 pixels exactly: with a wider gap
+            // the last one (Mini) would reach past the window's right edge.
             x: 2; y: 3; height: 62
-            spacing: 2
+            spacing: 1
             state: "wbBtnHidden"
             states: [
                 State {
@@ -758,7 +763,7 @@ Rectangle {
         }
         mainRect.setButtonEnabled(btnSpeaker, true)
         mainRect.setButtonImage(btnJoinSelectedSession, config.imgLeave)
-        mainRect.setButtonLabel(btnJoinSelectedSession, mainRect.tr(QT_TRANSLATE_NOOP("", "Leave")))
+        mainRect.setButtonLabel(btnJoinSelectedSession, QT_TRANSLATE_NOOP("", "Leave"))
         mainRect.setButtonEnabled(btnJoinSelectedSession, true)
         setProperty(sessionSidebar.textChatComboItem, "visible", true)
         workingSpinner.visible = false
@@ -768,14 +773,16 @@ Rectangle {
 
         var name = String(sessionOptions.currentSessionName())
         var code = String(sessionOptions.currentAccessCode())
+        var playback = sessionOptions.isPlaybackAccessCode(code) === true
         sessionDialog.currentConnectedRoomAccessCode = code
-        if (name.length > 1) {
+        // A recording's number is no room: a playback keeps the room chosen before it.
+        if (name.length > 1 && !playback) {
             config.recentRoomName = name
             config.recentRoomNumber = String(sessionOptions.lastDialedNumber())
             config.addDialedNumber(config.recentRoomNumber)
         }
         sessionInfoBox.setInfo(config.recentRoomName, config.recentRoomNumber)
-        if (sessionOptions.isPlaybackAccessCode(code) !== true) {
+        if (!playback) {
             sessionOptions.checkModeratorPermissions()
             loadRoomPage(code, false)
             sessionInfoBox.setInfo(name, code)
@@ -783,7 +790,8 @@ Rectangle {
             sessionSidebar.showTextChat()
         } else {
             accountDialog.canWb = true
-            loadRoomPage(config.recentRoomNumber, false)
+            if (config.recentRoomNumber !== "")
+                loadRoomPage(config.recentRoomNumber, false)
         }
         if (windowManager.isHandRaisePanelUndocked() === true)
             setProperty(sessionSidebar, "isShowingHandRaise", false)
@@ -812,7 +820,7 @@ Rectangle {
         mainRect.setButtonEnabled(btnWhiteBoard, false)
         mainRect.setButtonEnabled(btnWhiteBoardContext, false)
         mainRect.setButtonImage(btnJoinSelectedSession, config.imgJoin)
-        mainRect.setButtonLabel(btnJoinSelectedSession, mainRect.tr(QT_TRANSLATE_NOOP("", "Join")))
+        mainRect.setButtonLabel(btnJoinSelectedSession, QT_TRANSLATE_NOOP("", "Join"))
         sessionDialog.currentConnectedRoomAccessCode = ""
         setProperty(sessionDialog, "isHiddenOnSelected", true)
         sessionInfoBox.state = "disconnected"
@@ -869,7 +877,7 @@ Rectangle {
         function onConnectError() {
             workingSpinner.visible = false
             mainRect.setButtonImage(btnJoinSelectedSession, config.imgJoin)
-            mainRect.setButtonLabel(btnJoinSelectedSession, mainRect.tr(QT_TRANSLATE_NOOP("", "Join")))
+            mainRect.setButtonLabel(btnJoinSelectedSession, QT_TRANSLATE_NOOP("", "Join"))
             mainRect.setButtonEnabled(btnJoinSelectedSession, true)
             mainRect.setButtonEnabled(btnJoinOtherMeeting, true)
         }
@@ -926,7 +934,7 @@ Rectangle {
                 if (!accountDialog.canWb)
                     mainRect.setWhiteboardPanelVisible(false)
                 mainRect.setButtonImage(btnWhiteBoard, config.imgStartWhiteboard)
-                mainRect.setButtonLabel(btnWhiteBoard, mainRect.tr(QT_TRANSLATE_NOOP("", "Share\nBoard")))
+                mainRect.setButtonLabel(btnWhiteBoard, QT_TRANSLATE_NOOP("", "Share\nBoard"))
             }
             whiteBoardTab.updateViewButtons()
             whiteBoardTab.moveToSplitPosition()

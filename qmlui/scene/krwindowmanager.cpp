@@ -504,6 +504,10 @@ void KrWindowManager::SlotQmlFinishedLoaded()
     setContextObjects(m_miniToolBar, KrSceneView::MiniToolBar);
     m_miniToolBar->setSource(QUrl(QStringLiteral("qrc:/qml/qml/MiniToolBar.qml")));
     printErrors(m_miniToolBar);
+    // The bar is as large as its document says: a window without a size of its own would open
+    // at the toolkit's default size, a large empty window over the presenter's desktop.
+    const QSize declared = m_miniToolBar->view()->initialSize();
+    setMiniToolBarSize(declared.width(), declared.height());
     m_miniToolBar->hide();
 
     const QList<KrDeclarativeView *> all = {m_panels[ParticipantPanel].window, m_panels[TextChatPanel].window,

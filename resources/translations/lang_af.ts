@@ -2625,10 +2625,6 @@ Regsklik en sleep om &apos;n versteekte streek te skep.</translation>
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>Vorm</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>Tekskleur</translation>
     </message>
@@ -2691,6 +2687,10 @@ Regsklik en sleep om &apos;n versteekte streek te skep.</translation>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>Aktiveer of deaktiveer uitmerkmodus - in hierdie modus kan u teks uitmerk deur dit met die muis te kies</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>Teksformatering</translation>
     </message>
 </context>
 <context>
@@ -2759,6 +2759,101 @@ Regsklik en sleep om &apos;n versteekte streek te skep.</translation>
     <message>
         <source>The image failed the upload to the server.</source>
         <translation>Die beeld kon nie na die bediener opgelaai word nie.</translation>
+    </message>
+</context>
+<context>
+    <name>KR::WbPropertiesBar</name>
+    <message>
+        <source>Outline</source>
+        <translation>Buitelyn</translation>
+    </message>
+    <message>
+        <source>Filled</source>
+        <translation>Gevul</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Soliede</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eienskappe</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breedte:</translation>
+    </message>
+    <message>
+        <source>Pen line width</source>
+        <translation>Lyndikte van die pen</translation>
+    </message>
+    <message>
+        <source>Sides:</source>
+        <translation>Sye:</translation>
+    </message>
+    <message>
+        <source>Number of polygon&apos;s sides</source>
+        <translation>Aantal sye van die veelhoek</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Styl:</translation>
+    </message>
+    <message>
+        <source>Fill style</source>
+        <translation>Vulstyl</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Lettertipe:</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>Lettertipefamilie</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Grootte:</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Lettergrootte</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Belyning:</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Vetdruk</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursief</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Onderstreep</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Deurgehaal</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Belyn links</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Belyn in die middel</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Belyn regs</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>Uitgevul</translation>
     </message>
 </context>
 <context>
@@ -3494,7 +3589,7 @@ Beskikbare opsies:&lt;br /&gt;<byte value="xd"/>
     </message>
     <message>
         <source>No log is kept: %1 is a file, not a folder.</source>
-        <translation>Geen logboek word gehou nie: %1 is 'n lêer, nie 'n gids nie.</translation>
+        <translation>Geen logboek word gehou nie: %1 is &apos;n lêer, nie &apos;n gids nie.</translation>
     </message>
     <message>
         <source>No log is kept: the folder %1 cannot be written (%2).</source>
@@ -3510,7 +3605,7 @@ Beskikbare opsies:&lt;br /&gt;<byte value="xd"/>
     </message>
     <message>
         <source>the file is not a settings file</source>
-        <translation>die lêer is nie 'n instellingslêer nie</translation>
+        <translation>die lêer is nie &apos;n instellingslêer nie</translation>
     </message>
     <message>
         <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
@@ -3522,7 +3617,7 @@ Beskikbare opsies:&lt;br /&gt;<byte value="xd"/>
     </message>
     <message>
         <source>a file is in its place</source>
-        <translation>'n lêer is in sy plek</translation>
+        <translation>&apos;n lêer is in sy plek</translation>
     </message>
     <message>
         <source>it cannot be created</source>
@@ -4217,6 +4312,10 @@ Speel opname</translation>
     <message>
         <source>Share Screen Settings</source>
         <translation>Skermdeling-instellings</translation>
+    </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>Skermdeling</translation>
     </message>
 </context>
 <context>
@@ -5449,10 +5548,6 @@ Wil u voortgaan?</translation>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>Vorm</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>Witborddeling-opsies</translation>

@@ -2625,10 +2625,6 @@ Right Click and Drag to create a hidden region.</source>
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>文本颜色</translation>
     </message>
@@ -2691,6 +2687,10 @@ Right Click and Drag to create a hidden region.</source>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>启用或禁用荧光笔模式 - 在此模式下，拖动选择文本即可将其突出显示</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>文本格式</translation>
     </message>
 </context>
 <context>
@@ -2759,6 +2759,101 @@ Right Click and Drag to create a hidden region.</source>
     <message>
         <source>The image failed the upload to the server.</source>
         <translation>图像上传到服务器失败。</translation>
+    </message>
+</context>
+<context>
+    <name>KR::WbPropertiesBar</name>
+    <message>
+        <source>Outline</source>
+        <translation>轮廓</translation>
+    </message>
+    <message>
+        <source>Filled</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>实心</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>Pen line width</source>
+        <translation>画笔线宽</translation>
+    </message>
+    <message>
+        <source>Sides:</source>
+        <translation>边数：</translation>
+    </message>
+    <message>
+        <source>Number of polygon&apos;s sides</source>
+        <translation>多边形的边数</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>样式：</translation>
+    </message>
+    <message>
+        <source>Fill style</source>
+        <translation>填充样式</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>字体：</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>字体系列</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小：</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字号</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>对齐：</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>删除线</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>居中对齐</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>两端对齐</translation>
     </message>
 </context>
 <context>
@@ -4218,6 +4313,10 @@ Play Recording</source>
         <source>Share Screen Settings</source>
         <translation>屏幕共享设置</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>屏幕共享</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5448,10 +5547,6 @@ Do you want to continue?</source>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>白板共享选项</translation>

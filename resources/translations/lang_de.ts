@@ -2625,10 +2625,6 @@ Mit der rechten Maustaste klicken und ziehen, um einen verdeckten Bereich anzule
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>Textfarbe</translation>
     </message>
@@ -2691,6 +2687,10 @@ Mit der rechten Maustaste klicken und ziehen, um einen verdeckten Bereich anzule
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>Textmarkermodus ein- oder ausschalten - in diesem Modus können Sie Text durch Ziehen markieren und hervorheben</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>Textformatierung</translation>
     </message>
 </context>
 <context>
@@ -2759,6 +2759,101 @@ Mit der rechten Maustaste klicken und ziehen, um einen verdeckten Bereich anzule
     <message>
         <source>The image failed the upload to the server.</source>
         <translation>Das Bild konnte nicht auf den Server hochgeladen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>KR::WbPropertiesBar</name>
+    <message>
+        <source>Outline</source>
+        <translation>Umriss</translation>
+    </message>
+    <message>
+        <source>Filled</source>
+        <translation>Gefüllt</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Vollfarbe</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Pen line width</source>
+        <translation>Linienbreite des Stifts</translation>
+    </message>
+    <message>
+        <source>Sides:</source>
+        <translation>Seiten:</translation>
+    </message>
+    <message>
+        <source>Number of polygon&apos;s sides</source>
+        <translation>Anzahl der Seiten des Vielecks</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Stil:</translation>
+    </message>
+    <message>
+        <source>Fill style</source>
+        <translation>Füllstil</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Schrift:</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>Schriftfamilie</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>Blocksatz</translation>
     </message>
 </context>
 <context>
@@ -4218,6 +4313,10 @@ Aufzeichnung abspielen</translation>
         <source>Share Screen Settings</source>
         <translation>Einstellungen der Bildschirmfreigabe</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>Bildschirmfreigabe</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5449,10 +5548,6 @@ Möchten Sie fortfahren?</translation>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>Optionen der Whiteboard-Freigabe</translation>

@@ -2625,10 +2625,6 @@ Clic droit et glisser pour créer une région masquée.</translation>
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>Couleur du texte</translation>
     </message>
@@ -2691,6 +2687,10 @@ Clic droit et glisser pour créer une région masquée.</translation>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>Activer ou désactiver le mode surligneur&#xa0;: dans ce mode, vous pouvez sélectionner du texte en le faisant glisser pour le surligner</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>Mise en forme du texte</translation>
     </message>
 </context>
 <context>
@@ -2759,6 +2759,101 @@ Clic droit et glisser pour créer une région masquée.</translation>
     <message>
         <source>The image failed the upload to the server.</source>
         <translation>L&apos;envoi de l&apos;image vers le serveur a échoué.</translation>
+    </message>
+</context>
+<context>
+    <name>KR::WbPropertiesBar</name>
+    <message>
+        <source>Outline</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>Filled</source>
+        <translation>Rempli</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Plein</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Pen line width</source>
+        <translation>Épaisseur du trait</translation>
+    </message>
+    <message>
+        <source>Sides:</source>
+        <translation>Côtés :</translation>
+    </message>
+    <message>
+        <source>Number of polygon&apos;s sides</source>
+        <translation>Nombre de côtés du polygone</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Style :</translation>
+    </message>
+    <message>
+        <source>Fill style</source>
+        <translation>Style de remplissage</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>Famille de police</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Alignement :</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Barré</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>Justifié</translation>
     </message>
 </context>
 <context>
@@ -3486,19 +3581,19 @@ Options possibles&#xa0;:&lt;br /&gt;<byte value="xd"/>
     <name>KrStorageNotices</name>
     <message>
         <source>The folder %1 cannot be written (%2). The client goes on without keeping what belongs there.</source>
-        <translation>Le dossier %1 n'est pas accessible en écriture (%2). Le client continue sans conserver ce qui doit s'y trouver.</translation>
+        <translation>Le dossier %1 n&apos;est pas accessible en écriture (%2). Le client continue sans conserver ce qui doit s&apos;y trouver.</translation>
     </message>
     <message>
         <source>The disk is full: %1 could not be written. Free some space on it; until then the client keeps nothing more there.</source>
-        <translation>Le disque est plein : %1 n'a pas pu être écrit. Libérez de l'espace ; d'ici là, le client n'y enregistre plus rien.</translation>
+        <translation>Le disque est plein : %1 n&apos;a pas pu être écrit. Libérez de l&apos;espace ; d&apos;ici là, le client n&apos;y enregistre plus rien.</translation>
     </message>
     <message>
         <source>No log is kept: %1 is a file, not a folder.</source>
-        <translation>Aucun journal n'est tenu : %1 est un fichier, pas un dossier.</translation>
+        <translation>Aucun journal n&apos;est tenu : %1 est un fichier, pas un dossier.</translation>
     </message>
     <message>
         <source>No log is kept: the folder %1 cannot be written (%2).</source>
-        <translation>Aucun journal n'est tenu : le dossier %1 n'est pas accessible en écriture (%2).</translation>
+        <translation>Aucun journal n&apos;est tenu : le dossier %1 n&apos;est pas accessible en écriture (%2).</translation>
     </message>
     <message>
         <source>the file is too large</source>
@@ -3510,15 +3605,15 @@ Options possibles&#xa0;:&lt;br /&gt;<byte value="xd"/>
     </message>
     <message>
         <source>the file is not a settings file</source>
-        <translation>le fichier n'est pas un fichier de paramètres</translation>
+        <translation>le fichier n&apos;est pas un fichier de paramètres</translation>
     </message>
     <message>
         <source>Your settings could not be used (%1) and were reset to the defaults. The old file was kept as %2.</source>
-        <translation>Vos paramètres n'ont pas pu être utilisés (%1) et ont été réinitialisés aux valeurs par défaut. L'ancien fichier a été conservé sous %2.</translation>
+        <translation>Vos paramètres n&apos;ont pas pu être utilisés (%1) et ont été réinitialisés aux valeurs par défaut. L&apos;ancien fichier a été conservé sous %2.</translation>
     </message>
     <message>
         <source>Your settings in %1 could not be used (%2); the client runs with the default settings.</source>
-        <translation>Vos paramètres dans %1 n'ont pas pu être utilisés (%2) ; le client fonctionne avec les paramètres par défaut.</translation>
+        <translation>Vos paramètres dans %1 n&apos;ont pas pu être utilisés (%2) ; le client fonctionne avec les paramètres par défaut.</translation>
     </message>
     <message>
         <source>a file is in its place</source>
@@ -4217,6 +4312,10 @@ Lire un enregistrement</translation>
     <message>
         <source>Share Screen Settings</source>
         <translation>Paramètres du partage d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>Partage d&apos;écran</translation>
     </message>
 </context>
 <context>
@@ -5450,10 +5549,6 @@ Voulez-vous continuer&#xa0;?</translation>
 <context>
     <name>SharingMenu</name>
     <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
         <source>Whiteboard Sharing Options</source>
         <translation>Options de partage du tableau blanc</translation>
     </message>
@@ -6466,7 +6561,7 @@ Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>The sound device could not be switched: the sound system does not answer. The call keeps its devices until it does.</source>
-        <translation>Le périphérique audio n'a pas pu être changé : le système audio ne répond pas. L'appel garde ses périphériques jusqu'à ce qu'il réponde.</translation>
+        <translation>Le périphérique audio n&apos;a pas pu être changé : le système audio ne répond pas. L&apos;appel garde ses périphériques jusqu&apos;à ce qu&apos;il réponde.</translation>
     </message>
 </context>
 <context>
@@ -6972,7 +7067,7 @@ Vous êtes peut-être hors ligne ou bloqué par un pare-feu ou un filtre de cont
     </message>
     <message>
         <source>Playback Recording</source>
-        <translation>Lecture d'un enregistrement</translation>
+        <translation>Lecture d&apos;un enregistrement</translation>
     </message>
     <message>
         <source>Please enter the 8 digit Playback number:</source>

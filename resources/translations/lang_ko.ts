@@ -2625,10 +2625,6 @@ Right Click and Drag to create a hidden region.</source>
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>텍스트 색</translation>
     </message>
@@ -2691,6 +2687,10 @@ Right Click and Drag to create a hidden region.</source>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>형광펜 모드 사용 또는 사용 안 함 - 이 모드에서는 텍스트를 끌어 선택하여 강조 표시할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>텍스트 서식</translation>
     </message>
 </context>
 <context>
@@ -2759,6 +2759,101 @@ Right Click and Drag to create a hidden region.</source>
     <message>
         <source>The image failed the upload to the server.</source>
         <translation>이미지를 서버에 업로드하지 못했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>KR::WbPropertiesBar</name>
+    <message>
+        <source>Outline</source>
+        <translation>윤곽선</translation>
+    </message>
+    <message>
+        <source>Filled</source>
+        <translation>채우기</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>단색</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>너비:</translation>
+    </message>
+    <message>
+        <source>Pen line width</source>
+        <translation>펜 선 너비</translation>
+    </message>
+    <message>
+        <source>Sides:</source>
+        <translation>변:</translation>
+    </message>
+    <message>
+        <source>Number of polygon&apos;s sides</source>
+        <translation>다각형의 변 수</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>스타일:</translation>
+    </message>
+    <message>
+        <source>Fill style</source>
+        <translation>채우기 스타일</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>글꼴:</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>글꼴 패밀리</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>크기:</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>글꼴 크기</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>정렬:</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>굵게</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>기울임꼴</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>밑줄</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>취소선</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>왼쪽 정렬</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>가운데 정렬</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>오른쪽 정렬</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>양쪽 맞춤</translation>
     </message>
 </context>
 <context>
@@ -4218,6 +4313,10 @@ Play Recording</source>
         <source>Share Screen Settings</source>
         <translation>화면 공유 설정</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>화면 공유</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5448,10 +5547,6 @@ Do you want to continue?</source>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>화이트보드 공유 옵션</translation>

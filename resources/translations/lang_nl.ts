@@ -2625,10 +2625,6 @@ Klik met rechts en sleep om een verborgen gebied te maken.</translation>
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>Tekstkleur</translation>
     </message>
@@ -2691,6 +2687,10 @@ Klik met rechts en sleep om een verborgen gebied te maken.</translation>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>Markeermodus in- of uitschakelen - in deze modus kunt u tekst markeren door deze te selecteren</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>Tekstopmaak</translation>
     </message>
 </context>
 <context>
@@ -2759,6 +2759,101 @@ Klik met rechts en sleep om een verborgen gebied te maken.</translation>
     <message>
         <source>The image failed the upload to the server.</source>
         <translation>Het uploaden van de afbeelding naar de server is mislukt.</translation>
+    </message>
+</context>
+<context>
+    <name>KR::WbPropertiesBar</name>
+    <message>
+        <source>Outline</source>
+        <translation>Omtrek</translation>
+    </message>
+    <message>
+        <source>Filled</source>
+        <translation>Gevuld</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Massief</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschappen</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breedte:</translation>
+    </message>
+    <message>
+        <source>Pen line width</source>
+        <translation>Lijndikte van de pen</translation>
+    </message>
+    <message>
+        <source>Sides:</source>
+        <translation>Zijden:</translation>
+    </message>
+    <message>
+        <source>Number of polygon&apos;s sides</source>
+        <translation>Aantal zijden van de veelhoek</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Stijl:</translation>
+    </message>
+    <message>
+        <source>Fill style</source>
+        <translation>Vulstijl</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Lettertype:</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>Lettertypefamilie</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Grootte:</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tekengrootte</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Uitlijning:</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Vet</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursief</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Onderstrepen</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Doorhalen</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Links uitlijnen</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centreren</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechts uitlijnen</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>Uitgevuld</translation>
     </message>
 </context>
 <context>
@@ -4218,6 +4313,10 @@ Opname afspelen</translation>
         <source>Share Screen Settings</source>
         <translation>Instellingen voor scherm delen</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>Scherm delen</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5449,10 +5548,6 @@ Wilt u doorgaan?</translation>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>Opties voor whiteboard delen</translation>

@@ -2625,10 +2625,6 @@ Kliknij prawym przyciskiem i przeciągnij, aby utworzyć ukryty region.</transla
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>Kolor tekstu</translation>
     </message>
@@ -2691,6 +2687,10 @@ Kliknij prawym przyciskiem i przeciągnij, aby utworzyć ukryty region.</transla
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>Włącz lub wyłącz tryb zakreślacza – w tym trybie możesz zakreślać tekst, zaznaczając go myszą</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>Formatowanie tekstu</translation>
     </message>
 </context>
 <context>
@@ -2759,6 +2759,101 @@ Kliknij prawym przyciskiem i przeciągnij, aby utworzyć ukryty region.</transla
     <message>
         <source>The image failed the upload to the server.</source>
         <translation>Nie udało się przesłać obrazu na serwer.</translation>
+    </message>
+</context>
+<context>
+    <name>KR::WbPropertiesBar</name>
+    <message>
+        <source>Outline</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>Filled</source>
+        <translation>Wypełniony</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Jednolity</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Właściwości</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Szerokość:</translation>
+    </message>
+    <message>
+        <source>Pen line width</source>
+        <translation>Grubość linii pióra</translation>
+    </message>
+    <message>
+        <source>Sides:</source>
+        <translation>Boki:</translation>
+    </message>
+    <message>
+        <source>Number of polygon&apos;s sides</source>
+        <translation>Liczba boków wielokąta</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Styl:</translation>
+    </message>
+    <message>
+        <source>Fill style</source>
+        <translation>Styl wypełnienia</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Czcionka:</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>Rodzina czcionek</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Rozmiar:</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Rozmiar czcionki</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Wyrównanie:</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Pogrubienie</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursywa</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Podkreślenie</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Przekreślenie</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Wyrównaj do lewej</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Wyśrodkuj</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Wyrównaj do prawej</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>Wyjustowany</translation>
     </message>
 </context>
 <context>
@@ -4218,6 +4313,10 @@ Odtwórz nagranie</translation>
         <source>Share Screen Settings</source>
         <translation>Ustawienia udostępniania ekranu</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>Udostępnianie ekranu</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5450,10 +5549,6 @@ Czy chcesz kontynuować?</translation>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>Opcje udostępniania tablicy</translation>

@@ -2625,10 +2625,6 @@ Clique com o botão direito e arraste para criar uma região oculta.</translatio
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>Cor do texto</translation>
     </message>
@@ -2691,6 +2687,10 @@ Clique com o botão direito e arraste para criar uma região oculta.</translatio
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>Ativar ou desativar o modo de marcador de texto - neste modo pode arrastar sobre o texto para o realçar</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>Formatação de texto</translation>
     </message>
 </context>
 <context>
@@ -2759,6 +2759,101 @@ Clique com o botão direito e arraste para criar uma região oculta.</translatio
     <message>
         <source>The image failed the upload to the server.</source>
         <translation>Não foi possível enviar a imagem para o servidor.</translation>
+    </message>
+</context>
+<context>
+    <name>KR::WbPropertiesBar</name>
+    <message>
+        <source>Outline</source>
+        <translation>Contorno</translation>
+    </message>
+    <message>
+        <source>Filled</source>
+        <translation>Preenchido</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólido</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>Pen line width</source>
+        <translation>Espessura da linha da caneta</translation>
+    </message>
+    <message>
+        <source>Sides:</source>
+        <translation>Lados:</translation>
+    </message>
+    <message>
+        <source>Number of polygon&apos;s sides</source>
+        <translation>Número de lados do polígono</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Estilo:</translation>
+    </message>
+    <message>
+        <source>Fill style</source>
+        <translation>Estilo de preenchimento</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Tipo de letra:</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>Família do tipo de letra</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tamanho do tipo de letra</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Alinhamento:</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sublinhado</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Rasurado</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinhar à direita</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>Justificado</translation>
     </message>
 </context>
 <context>
@@ -4218,6 +4313,10 @@ reproduzir gravação</translation>
         <source>Share Screen Settings</source>
         <translation>Definições de partilha de ecrã</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>Partilha de ecrã</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5449,10 +5548,6 @@ Pretende continuar?</translation>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>Opções de partilha do quadro branco</translation>

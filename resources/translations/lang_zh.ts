@@ -2625,10 +2625,6 @@ Right Click and Drag to create a hidden region.</source>
 <context>
     <name>KR::TextMiniToolbar</name>
     <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
-    <message>
         <source>Text Color</source>
         <translation>文字顏色</translation>
     </message>
@@ -2691,6 +2687,10 @@ Right Click and Drag to create a hidden region.</source>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
         <translation>啟用或停用螢光筆模式 - 在此模式下，拖曳選擇文字即可將其突出顯示</translation>
+    </message>
+    <message>
+        <source>Text Formatting</source>
+        <translation>文字格式</translation>
     </message>
 </context>
 <context>
@@ -2759,6 +2759,101 @@ Right Click and Drag to create a hidden region.</source>
     <message>
         <source>The image failed the upload to the server.</source>
         <translation>影像上傳到伺服器失敗。</translation>
+    </message>
+</context>
+<context>
+    <name>KR::WbPropertiesBar</name>
+    <message>
+        <source>Outline</source>
+        <translation>輪廓</translation>
+    </message>
+    <message>
+        <source>Filled</source>
+        <translation>填滿</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>實心</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>屬性</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>寬度：</translation>
+    </message>
+    <message>
+        <source>Pen line width</source>
+        <translation>畫筆線寬</translation>
+    </message>
+    <message>
+        <source>Sides:</source>
+        <translation>邊數：</translation>
+    </message>
+    <message>
+        <source>Number of polygon&apos;s sides</source>
+        <translation>多邊形的邊數</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>樣式：</translation>
+    </message>
+    <message>
+        <source>Fill style</source>
+        <translation>填滿樣式</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>字型：</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>字型系列</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小：</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字型大小</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>對齊：</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗體</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜體</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>底線</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>刪除線</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>靠左對齊</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>置中對齊</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>靠右對齊</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>左右對齊</translation>
     </message>
 </context>
 <context>
@@ -4218,6 +4313,10 @@ Play Recording</source>
         <source>Share Screen Settings</source>
         <translation>螢幕分享設定</translation>
     </message>
+    <message>
+        <source>Screen Sharing</source>
+        <translation>螢幕分享</translation>
+    </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
@@ -5448,10 +5547,6 @@ Do you want to continue?</source>
 </context>
 <context>
     <name>SharingMenu</name>
-    <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
     <message>
         <source>Whiteboard Sharing Options</source>
         <translation>白板分享選項</translation>

@@ -427,7 +427,7 @@ class Server:
     def commands(self):
         """Moderation and scripted participants, one command a line on standard input:
         GRANT <call id> KMRP|KMOI|KRWB 0|1  grants (0) or revokes (1) a right, to every client
-        REQUEST <peer> KMRP|KMOI 0|1         the peer asks for (0) or withdraws (1) a right, to every client
+        REQUEST <peer> KMRP|KMOI|HAND 0|1    the peer asks for (0) or withdraws (1) a right, to every client
         PEER <name>                          a scripted participant joins; prints PEER <call> <client>
         CHAT <peer> <target|*> <text>        a chat line from the peer
         COMMAND <peer> <target|*> <text>     a client-channel text from the peer, as written
@@ -436,6 +436,7 @@ class Server:
         SERVER <target|*> <text>             a server command (from the null call)
         FLOOD <peer> <target|*> <n> <text>   n chat lines "<text> <i>" from the peer
         WB <peer> <target|*> <hex>           whiteboard messages from the peer, as the hex bytes say
+        END <call id>                        the meeting ends as the service closes it for that call's user
         <peer> is the peer's name or call id; "\\n" in a text is a line break."""
         for line in sys.stdin:
             words = line.split()
@@ -453,11 +454,12 @@ class Server:
             for client in self.session.controls():
                 client.send(packet(RIGHT_GRANT, 0x02, self.call_id, payload))
             say("GRANTED %s %s %s" % (subject, words[2], words[3]))
-        elif len(words) == 4 and words[0] == "REQUEST" and words[2] in ("KMRP", "KMOI"):
+        elif len(words) == 4 and words[0] == "REQUEST" and words[2] in ("KMRP", "KMOI", "HAND"):
             peer = self.find_peer(words[1])
             if peer is None:
                 raise ValueError("no peer %s" % words[1])
-            payload = struct.pack(">IH", TAGS[words[2]], int(words[3]))
+            tag = 0x444E4148 if words[2] == "HAND" else TAGS[words[2]]
+            payload = struct.pack(">IH", tag, int(words[3]))
             sent = 0
             for client in self.session.controls():
                 client.send(packet(RIGHT_REQUEST, 0x02, peer.call_id, payload))
@@ -508,6 +510,25 @@ class Server:
         elif words[0] == "SERVER" and len(words) >= 3:
             sent = self.deliver(uuid.UUID(int=0), words[1], script_text(words[2:]))
             say("SENT SERVER %d" % sent)
+        elif words[0] == "END" and len(words) == 2:
+            # The service closed the meeting at the request of the participant on that call (whose
+            # client may have left already): every other client hears "end" from that call, then
+            # every connection of the session closes.
+            ender = uuid.UUID(words[1])
+            data = chat_packet(ender, None, "end")
+            sent = 0
+            for client in self.session.controls():
+                if client.call_id != ender:
+                    client.send(data)
+                    sent += 1
+            with self.session.lock:
+                clients = list(self.session.clients)
+            for client in clients:
+                try:
+                    client.sock.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+            say("ENDED %d" % sent)
         elif words[0] == "FLOOD" and len(words) >= 5:
             peer = self.find_peer(words[1])
             if peer is None:

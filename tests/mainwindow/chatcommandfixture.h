@@ -89,6 +89,7 @@ public:
     }
     void controlRejected() override { add(QStringLiteral("controlRejected")); }
     long applyLocalMute(bool mute) override { return add(QStringLiteral("mute(%1)").arg(mute)), 0; }
+    void endAnnounced(const QString &command) override { add(QStringLiteral("endAnnounced(%1)").arg(command)); }
     void showInfo(const QString &text) override { add(QStringLiteral("info:") + text); }
     void drawAttention() override { add(QStringLiteral("attention")); }
     void setEmoticonsEnabled(bool on) override { add(QStringLiteral("emoticons(%1)").arg(on)); }

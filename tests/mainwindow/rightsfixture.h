@@ -13,7 +13,7 @@
 
 #include "../panels/fakehosts.h"
 #include "mainwindow/meeting/irightshost.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/participantlistview.h"

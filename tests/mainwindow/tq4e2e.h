@@ -186,6 +186,9 @@ public:
         env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         env.insert(QStringLiteral("KR_SAVE_LOGS"), QStringLiteral("1"));
+        // Qt's warnings and errors are marked in the output, so a test can tell them from the rest.
+        env.insert(QStringLiteral("QT_MESSAGE_PATTERN"),
+                   QStringLiteral("%{if-warning}qt-warning: %{endif}%{if-critical}qt-critical: %{endif}%{message}"));
         return env;
     }
 
@@ -229,6 +232,21 @@ public:
         QStringList out;
         for (const QString &line : log().split(QLatin1Char('\n')))
             if (line.contains(text))
+                out << line;
+        return out;
+    }
+    // The Qt and QML warnings and errors the client printed so far, less those of the test's
+    // machine: it runs no sound server, which Qt's sound plugin says once.
+    QStringList qtWarnings() const
+    {
+        static const QStringList machine = {QStringLiteral("PulseAudioService: pa_context_connect() failed")};
+        QFile output(m_home.path() + QStringLiteral("/output.txt"));
+        QStringList out;
+        if (!output.open(QIODevice::ReadOnly))
+            return out;
+        for (const QString &line : QString::fromUtf8(output.readAll()).split(QLatin1Char('\n')))
+            if ((line.startsWith(QLatin1String("qt-warning: ")) || line.startsWith(QLatin1String("qt-critical: ")))
+                && !machine.contains(line.section(QLatin1String(": "), 1)))
                 out << line;
         return out;
     }

@@ -55,7 +55,8 @@ public:
     void showParticipantListHelp() override {}
     void showPhonePanel(bool) override {}
     void updateVoipAction() override {}
-    QString recorderCallGuid() override { return QStringLiteral("{rec}"); }
+    QString recorder = QStringLiteral("{rec}");
+    QString recorderCallGuid() override { return recorder; }
     void setPlaybackCallGuid(const QString &guid) override { events << QStringLiteral("playbackGuid:") + guid; }
     bool isIncomingVoiceCall() override { return incoming; }
     QString callerNumber() override { return QStringLiteral("5551234"); }
@@ -386,6 +387,19 @@ private slots:
         QCOMPARE(f.host.events,
                  (QStringList{"sound:startrec.raw", "{rec}:Recording In Progress", "public:Playback Started",
                               "playbackGuid:{00000000-0000-0000-0000-000000000000}", "public:Playback Stopped"}));
+    }
+
+    // A recording ends when its recorder leaves the call, which forgets the recorder before the
+    // stop is handled: the stop is still told, once, in the public chat.
+    void recordingStopAfterTheRecorderLeft()
+    {
+        Fixture f;
+        QCOMPARE(f.controller.SlotRecordStarted(true), 1);
+        f.host.recorder.clear();
+        QCOMPARE(f.controller.SlotRecordStarted(false), 1);
+        QCOMPARE(f.controller.SlotRecordStarted(false), 1);
+        QCOMPARE(f.host.events, (QStringList{"sound:startrec.raw", "{rec}:Recording In Progress", "sound:stoprec.raw",
+                                             "public:Recording Stopped"}));
     }
 };
 

@@ -20,7 +20,7 @@
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/localcommandinterpreter.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/wiring/wiring.h"
 #include "meetingfixture.h"
 #include "panels/participants/cparticipant.h"
@@ -29,6 +29,7 @@
 #include "service/xps.h"
 #include "sharingclient/corvaviewclient.h"
 #include "tests/support/webservicesim.h"
+#include "tests/support/loadstretch.h"
 
 namespace {
 const QString kAccessCode = QStringLiteral("975310");

@@ -9,7 +9,7 @@
 #include "mainwindow/clientversion.h"
 #include "mainwindow/meeting/chatcommandcontroller.h"
 #include "mainwindow/meeting/localcommandinterpreter.h"
-#include "mainwindow/meeting/meetingroles.h"
+#include "meeting/meetingroles.h"
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "platform/krresult.h"
@@ -86,6 +86,8 @@ private slots:
     void serverFields_data();
     void serverFields();
     void voiceAndMuteAll();
+    void voiceCommandWithoutParticipant_data();
+    void voiceCommandWithoutParticipant();
     void commandOutput();
     void clientVersionOverride();
 
@@ -190,8 +192,8 @@ void TestChatCommandController::sendersAgainstCommands_data()
     const QString pin = Kr::scramble(QStringLiteral("4321"));
     QTest::newRow("moderator") << false << "c:moderator:true" << QStringList{"host"} << "moderator(1)";
     QTest::newRow("mute") << false << "c:mute:1" << bosses << "mute(1)";
-    QTest::newRow("zap") << false << "zap" << bosses << "info:E0010302: You were disconnected by a moderator";
-    QTest::newRow("end") << false << "end" << bosses << "info:E0010303: The meeting was ended by a moderator";
+    QTest::newRow("zap") << false << "zap" << bosses << "endAnnounced(zap) | info:E0010302: You were disconnected by a moderator";
+    QTest::newRow("end") << false << "end" << bosses << "endAnnounced(end) | info:E0010303: The meeting was ended by a moderator";
     QTest::newRow("remotecontrol self") << false << "c:remotecontrol:%s" << all << "askControl(%n) | grantControl(%s,1)";
     QTest::newRow("remotecontrol other") << false << "c:remotecontrol:%o" << bosses
                                          << "askControl(Xavier) | grantControl(%o,1)";
@@ -277,12 +279,17 @@ void TestChatCommandController::ownStatusMarksGrantNoRole()
 {
     const QString olga = callOf("ordinary"), hugo = callOf("host"), mona = callOf("moderator");
     const QStringList commands = {"c:mute:1", "c:moderator:true", "zap", "end", "c:revokecontrol:" + kOther};
+    // How many of the commands and "##dbg version" acted.
     const auto obeyed = [&](const QString &sender) {
-        m_host->events.clear();
-        for (const QString &command : commands)
+        int n = 0;
+        for (const QString &command : commands) {
+            m_host->events.clear();
             m_controller->SlotCVClientCommandReceived(sender, command, false);
+            n += !m_host->events.isEmpty();
+        }
+        m_host->events.clear();
         m_controller->SlotCVChatReceived(sender, QStringLiteral("##dbg version"), false);
-        return m_host->events.size();
+        return n + int(!m_host->events.isEmpty());
     };
     // Olga says she hosts and moderates: marked so, refused all the same, once in the log.
     m_controller->SlotCVClientCommandReceived(olga, QStringLiteral("s:0100101"), false);
@@ -348,7 +355,7 @@ void TestChatCommandController::clientTexts_data()
     QTest::newRow("an answer is not answered") << ordinary << "c:r:version:TQ" << "";
     QTest::newRow("answer in capitals") << ordinary << "C:R:frobnicate:not_supported" << "";
     QTest::newRow("zap and a blank") << mod << "zap " << "";
-    QTest::newRow("zap in capitals") << mod << "ZAP" << "info:E0010302: You were disconnected by a moderator";
+    QTest::newRow("zap in capitals") << mod << "ZAP" << "endAnnounced(ZAP) | info:E0010302: You were disconnected by a moderator";
     QTest::newRow("hand done") << ordinary << "c:hand:done" << "";
     QTest::newRow("other text") << mod << "x:mute:1" << "";
     QTest::newRow("duration not a number") << kRecorder << "recorder:duration:abc" << "duration(0)";
@@ -510,6 +517,35 @@ void TestChatCommandController::voiceAndMuteAll()
     m_controller->SlotCVServerCommandReceived(QStringLiteral("cmd: c:uninstall"), false);
     QCOMPARE(joined(m_host->events), QStringLiteral("mute(1) | mute(0)"));
     QVERIFY(Kr::settingString(QStringLiteral("custom_voipServerAddress")).isEmpty());
+}
+
+void TestChatCommandController::voiceCommandWithoutParticipant_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty state") << QStringLiteral("state:");
+    QTest::newRow("state with blank fields") << QStringLiteral("state:\ncname:\ncid:\nchan:\nguid:\nmute:true");
+    QTest::newRow("state with a name only") << QStringLiteral("state:\ncname:Dora");
+    QTest::newRow("empty enter") << QStringLiteral("enter:");
+    QTest::newRow("empty leave") << QStringLiteral("leave:");
+    QTest::newRow("null guid") << QStringLiteral("state:\nguid:{00000000-0000-0000-0000-000000000000}");
+}
+
+// A voice command that names no leg changes nothing: no made-up participant with the null
+// client, no mute, no redial.
+void TestChatCommandController::voiceCommandWithoutParticipant()
+{
+    QFETCH(QString, text);
+    int count = 0;
+    m_dock->getCount(&count);
+    CParticipant *p = nullptr;
+    QVERIFY(m_dock->findParticipantByClientGuid(QUuid().toString(), &p) < 0 || !p);
+    m_controller->SlotCVServerCommandReceived(text, false);
+    int after = 0;
+    m_dock->getCount(&after);
+    QCOMPARE(after, count);
+    p = nullptr;
+    QVERIFY(m_dock->findParticipantByClientGuid(QUuid().toString(), &p) < 0 || !p);
+    QVERIFY(m_host->events.isEmpty());
 }
 
 void TestChatCommandController::commandOutput()

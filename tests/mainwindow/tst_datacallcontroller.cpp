@@ -15,7 +15,7 @@
 #include "mainwindow/hosts/meetingcallwindowhost.h"
 #include "mainwindow/meeting/datacallcontroller.h"
 #include "mainwindow/meeting/dialcontroller.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/wiring/wiring.h"
 #include "meetingfixture.h"
 #include "panels/participants/cparticipant.h"

@@ -20,6 +20,8 @@
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QSslConfiguration>
+#include <QtCore/QTranslator>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -218,6 +220,77 @@ private slots:
         QCOMPARE(complete.first().first().toStringList(), QStringList());
         QVERIFY(seam.texts.isEmpty());
         QVERIFY(service.calls.isEmpty());
+    }
+
+    // Shown, every button and label has the room its text needs, and no two buttons overlap.
+    void aboutDialogFitsItsContents()
+    {
+        RecordingService service;
+        DialogAbout about(service);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QList<QWidget *> shown;
+        for (QWidget *w : about.findChildren<QWidget *>())
+            if (w->isVisible() && (qobject_cast<QPushButton *>(w) || qobject_cast<QLabel *>(w)))
+                shown << w;
+        QVERIFY(shown.size() >= 8);
+        for (QWidget *w : qAsConst(shown)) {
+            const QRect inDialog(w->mapTo(&about, QPoint(0, 0)), w->size());
+            QVERIFY2(about.rect().contains(inDialog), qPrintable(w->objectName()));
+            QVERIFY2(w->height() >= w->minimumSizeHint().height(), qPrintable(w->objectName()));
+            for (QWidget *other : qAsConst(shown))
+                if (other != w && qobject_cast<QPushButton *>(w) && qobject_cast<QPushButton *>(other))
+                    QVERIFY2(!inDialog.intersects(QRect(other->mapTo(&about, QPoint(0, 0)), other->size())),
+                             qPrintable(static_cast<QPushButton *>(w)->text() + QStringLiteral(" / ") + static_cast<QPushButton *>(other)->text()));
+        }
+        const QLabel *copyright = about.findChild<QLabel *>(QStringLiteral("lblCopyRight"));
+        QVERIFY(copyright);
+        QVERIFY(copyright->height() >= copyright->sizeHint().height());
+    }
+
+    // In German, whose texts run longest, the support and about dialogs show every text whole.
+    void dialogsFitGermanTexts_data()
+    {
+        QTest::addColumn<bool>("support");
+        QTest::newRow("support") << true;
+        QTest::newRow("about") << false;
+    }
+    void dialogsFitGermanTexts()
+    {
+        QFETCH(bool, support);
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/lang_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        RecordingService service;
+        std::unique_ptr<QDialog> dialog;
+        if (support) {
+            auto *d = new DialogSupport(service);
+            d->setGrabber([] { return QPixmap(); });
+            d->retranslate();
+            dialog.reset(d);
+        } else {
+            auto *d = new DialogAbout(service);
+            d->retranslate();
+            dialog.reset(d);
+        }
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QStringList cut;
+        for (QWidget *w : dialog->findChildren<QWidget *>()) {
+            if (!w->isVisible())
+                continue;
+            auto *button = qobject_cast<QAbstractButton *>(w);
+            auto *label = qobject_cast<QLabel *>(w);
+            auto *group = qobject_cast<QGroupBox *>(w);
+            if (button && w->width() < w->sizeHint().width())
+                cut << QStringLiteral("%1 (%2 < %3)").arg(button->text()).arg(w->width()).arg(w->sizeHint().width());
+            if (label && !label->wordWrap() && w->width() < w->sizeHint().width())
+                cut << label->text();
+            if (group && w->width() < w->minimumSizeHint().width())
+                cut << group->title();
+        }
+        QCoreApplication::removeTranslator(&german);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
     }
 
     void captureNameAndFilter()

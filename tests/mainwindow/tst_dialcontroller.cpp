@@ -16,7 +16,7 @@
 #include "app/startup/krstateengine.h"
 #include "app/startup/options.h"
 #include "mainwindow/meeting/dialcontroller.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "qmlui/web/ikrpagebridgehost.h"
 #include "qmlui/web/krpagescript.h"
 #include "qmlui/web/webviewbridgeobject.h"

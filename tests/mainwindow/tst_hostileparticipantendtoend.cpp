@@ -5,12 +5,19 @@
 // client answers anything but the version, sends a new status (muted, moderator, hand), touches its
 // microphone, asks the service to mute anybody, opens a window or changes a setting; each notes the
 // refusal once. The server's own "muteall:" then does reach the guest's microphone, so the same
-// observation would have seen a forged command that got through.
+// observation would have seen a forged command that got through. Further runs: claimed roles and
+// the null sender id; a file named with markup in a staff account's Files dialog; the real host's
+// end of the meeting.
 #include "tq4e2e.h"
 
 #include <QtNetwork/QTcpSocket>
 
 namespace {
+
+// Places in the Files dialog (window coordinates): its Search Now button, and the first file's
+// name (right of the date column).
+const QPoint kSearchNow(503, 119);
+const int kFileNameX = 175;
 
 // A participant of its own program: a plain connection to the data server that writes whatever
 // packets it likes, the null sender id included, as a hostile client could.
@@ -42,6 +49,17 @@ public:
         const QByteArray raw = text.toUtf8();
         return send(16, 0x0E, sender, QByteArray("TAHC") + u16(quint16(raw.size())) + raw);
     }
+    // The first fragment of a whiteboard message to everybody (the tag, the whole message's size,
+    // the first bytes), under the given sender id: the receivers keep it until the rest comes.
+    bool whiteboardFirstFragment(const QUuid &sender, quint32 total, const QByteArray &bytes)
+    {
+        return send(18, 0x04, sender, QByteArray("KRWB") + u32(0) + u32(total) + bytes);
+    }
+    // A further fragment of that message; the last one completes it.
+    bool whiteboardFragment(const QUuid &sender, bool last, const QByteArray &bytes)
+    {
+        return send(18, last ? 0x08 : 0, sender, QByteArray("KRWB") + bytes);
+    }
     // A right grant to everybody (tag "KMRP" or "KMOI") naming subject, under the given sender id.
     bool grant(const QUuid &sender, const QUuid &subject, const char *tag)
     {
@@ -49,6 +67,7 @@ public:
     }
 
 private:
+    static QByteArray u32(quint32 v) { return u16(quint16(v >> 16)) + u16(quint16(v & 0xFFFF)); }
     static QByteArray u16(quint16 v)
     {
         QByteArray b(2, 0);
@@ -121,6 +140,49 @@ QString hostileTestDifference(const QMap<QString, QString> &before, const QMap<Q
             out << QStringLiteral("%1: '%2' -> '%3'").arg(key, before.value(key, QStringLiteral("<none>")),
                                                         after.value(key, QStringLiteral("<none>")));
     return out.join(QLatin1Char('\n'));
+}
+
+// What the kernel counts of a process's memory, in kB: "VmHWM" (the peak) or "VmRSS" (now).
+qint64 hostileTestMemoryKb(qint64 pid, const char *field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// The client's visible windows, titled or not (tool tips have no title), by identifier.
+QStringList hostileTestVisibleWindows(const Client &client)
+{
+    QStringList out;
+    for (const QString &id : xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--pid"), QString::number(client.pid()), QStringLiteral("--classname"),
+                                      QStringLiteral(".")})
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        out << id.trimmed();
+    return out;
+}
+
+// How long, in ms, until both clients answered a participant's "c:version:" (-1: not within 20 s).
+qint64 hostileTestVersionAnswer(DataServerSim &data, const QString &peer, const QStringList &connections)
+{
+    QList<int> before;
+    for (const QString &c : connections)
+        before << hostileTestChatPackets(data, c);
+    QElapsedTimer asked;
+    asked.start();
+    if (!data.command(QStringLiteral("COMMAND %1 * c:version:").arg(peer)))
+        return -1;
+    const bool answered = waitUntil([&] {
+        for (int i = 0; i < connections.size(); ++i)
+            if (hostileTestChatPackets(data, connections.at(i)) <= before.at(i))
+                return false;
+        return true;
+    }, 20000);
+    return answered ? asked.elapsed() : -1;
 }
 
 } // namespace
@@ -409,6 +471,142 @@ private slots:
         E2E_VERIFY(guest.terminate());
         E2E_VERIFY(host.terminate());
     }
+    // A guest's file named with markup, as the service lists it in the host's Files dialog, where
+    // a staff account sees each file's record from the service as the name's tool tip: hovered as
+    // a user does, it shows as text. A whiteboard presenter's message in fragments reaches both
+    // clients whole through a flood of messages begun under made-up senders. Neither costs the
+    // clients memory to speak of, and both go on answering within a second. Then the service
+    // ends the meeting at the real host's word: the guest shows that a moderator ended it and
+    // leaves, its connection not taken as lost.
+    void fileNameFloodAndTheRealHostsEnd()
+    {
+        E2eMeeting m;
+        const auto report = [&] { m.report(); };
+        const QString payload = QStringLiteral("<img src=\"/dev/zero\">");
+        const QString escaped = payload.toHtmlEscaped();
+        // The staff account has the Files entry; the signed-in user hosts the meeting.
+        m.accountFields = QStringLiteral("<ge>1</ge>");
+        m.hostSessionFields = QStringLiteral("<host>1</host><mod>1</mod><userType>2</userType>");
+        const QString record = QStringLiteral(
+            "<record><id>12</id><h>/upload/file-12</h><oid>9</oid><gid>31</gid><on>%1mallory</on><of>%1Mallory</of>"
+            "<ou>mallory@example.test</ou><n>%1budget.xlsx</n><fn>%1budget.xlsx</fn><s>4096</s><desc>%1figures</desc>"
+            "<date>%2 09:00:00</date></record>")
+                                   .arg(escaped, QDate::currentDate().toString(Qt::ISODate));
+        E2E_VERIFY(m.bothInMeeting({commandRule(QStringLiteral("file.list"),
+                                                QStringLiteral("<status>ok</status><records>%1</records>").arg(record))}));
+        Client &host = m.host, &guest = m.guest;
+        DataServerSim &data = m.data;
+        QString hostCall;
+        E2E_VERIFY(waitUntil([&] { return !(hostCall = hostileTestOwnCallId(host, kHostName)).isEmpty(); }, 10000));
+        const QStringList connections = {setUpsOf(data, kHostName).value(0), setUpsOf(data, kGuestName).value(0)};
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("call:%1 hosts the meeting").arg(QUuid(hostCall).toString().toUpper())); },
+                             20000));
+        QString mallory, malloryClient;
+        E2E_VERIFY(hostilePeerJoins(data, QStringLiteral("Mallory"), &mallory, &malloryClient));
+        for (const Client *c : {&host, &guest})
+            E2E_VERIFY(waitUntil([&] { return c->lists(malloryClient); }, 20000));
+        QString hostWindow;
+        E2E_VERIFY(waitUntil([&] { return !(hostWindow = e2eMainWindow(host)).isEmpty(); }, 20000));
+        for (Client *c : {&host, &guest}) {
+            QString box;
+            if (waitUntil([&] { return !(box = e2eWindowTitled(*c, QStringLiteral("Connected"))).isEmpty(); }, 5000))
+                E2E_VERIFY(LoginWindowUser(box).key(QStringLiteral("Return")));
+        }
+
+        // The host opens the Files dialog (Help, Files) and searches: the service lists the file.
+        LoginWindowUser user(hostWindow);
+        E2E_VERIFY(user.key(QStringLiteral("alt+h")) && user.key(QStringLiteral("Up")) && user.key(QStringLiteral("Return")));
+        QString manager;
+        E2E_VERIFY(waitUntil([&] { return !(manager = e2eOwnWindows(host, QStringLiteral("^File Manager$")).value(0)).isEmpty(); }, 10000));
+        QTest::qWait(500);
+        E2E_VERIFY(LoginWindowUser(manager).click(kSearchNow.x(), kSearchNow.y()));
+        E2E_VERIFY(waitUntil([&] { return !requestsOf(m.service, QStringLiteral("file.list")).isEmpty(); }, 20000));
+        QTest::qWait(1500);
+        saveE2eShot(QStringLiteral("files-listed"));
+        const qint64 peakBefore = hostileTestMemoryKb(host.pid(), "VmHWM");
+        const qint64 guestPeakBefore = hostileTestMemoryKb(guest.pid(), "VmHWM");
+        const QStringList windowsBefore = hostileTestVisibleWindows(host);
+        // The pointer rests on the file's name until its tool tip shows.
+        QString tip;
+        for (int y : {216, 208, 224}) {
+            E2E_VERIFY(!xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), manager, QString::number(kFileNameX),
+                                 QString::number(y)}).isNull());
+            if (waitUntil([&] {
+                    for (const QString &w : hostileTestVisibleWindows(host))
+                        if (!windowsBefore.contains(w))
+                            tip = w;
+                    return !tip.isEmpty();
+                }, 2500))
+                break;
+        }
+        saveE2eShot(QStringLiteral("files-tooltip"));
+        E2E_VERIFY(!tip.isEmpty());
+        // The record, markup and all, as lines of text (no picture loaded: the memory below).
+        const QRect tipAt = e2eWindowGeometry(tip);
+        std::printf("tool tip %dx%d; host's peak memory %lld kB before, %lld kB after\n", tipAt.width(), tipAt.height(),
+                    static_cast<long long>(peakBefore), static_cast<long long>(hostileTestMemoryKb(host.pid(), "VmHWM")));
+        E2E_VERIFY(!tipAt.isEmpty() && tipAt.height() < 600);
+
+        // The whiteboard: Victor, a participant with a connection of his own, presents the board
+        // (the server grants him the right) and sends a message in fragments: everybody's pointers
+        // cleared, with a long field beside. Between his first fragment and his last, Trudy begins
+        // 200 messages under made-up senders and under Victor's call; the data server passes all
+        // of hers on under her own call, so they take no place of his and both clients get his
+        // message whole.
+        HostileRawParticipant victor, trudy;
+        E2E_VERIFY(victor.join(data.port, QStringLiteral("Victor")) && trudy.join(data.port, QStringLiteral("Trudy")));
+        for (const Client *c : {&host, &guest})
+            E2E_VERIFY(waitUntil([&] { return c->lists(victor.client.toString()) && c->lists(trudy.client.toString()); }, 20000));
+        E2E_VERIFY(data.command(QStringLiteral("GRANT %1 KRWB 0").arg(victor.call.toString(QUuid::WithoutBraces))));
+        // Each client's board greets the presenter (whiteboard data: flags first and last, no
+        // target, not a chat text).
+        for (const QString &connection : connections)
+            E2E_VERIFY(waitUntil([&] { return !data.lines().filter(QStringLiteral("RECV %1 type=16 flags=12 ").arg(connection)).isEmpty(); },
+                                 20000));
+        QTest::qWait(1000);
+        // A pointer message (kind 2) to workbook and slide -1, pointer 0xff, not visible, with the
+        // map {"cp": true, "pad": 6000 characters}, after its 8-byte length.
+        const QByteArray padding(6000, 'p');
+        const QByteArray body = QByteArray::fromHex("02ffffffffff00" "0002" "0000000000000002" "6370" "0301" "0000000000000003" "706164" "05")
+            + QByteArray::fromHex("0000000000001770") + padding;
+        QByteArray message = QByteArray::fromHex("0000000000000000") + body;
+        for (int i = 0; i < 8; ++i)
+            message[7 - i] = char((quint64(body.size()) >> (8 * i)) & 0xFF);
+        const auto cleared = [](const Client &c) { return c.logLines(QStringLiteral("pointers cleared by the presenter: all")).size(); };
+        E2E_VERIFY(cleared(host) == 0 && cleared(guest) == 0);
+        E2E_VERIFY(victor.whiteboardFirstFragment(victor.call, quint32(message.size()), message.left(4000)));
+        const QString trudyConnection = setUpsOf(data, QStringLiteral("Trudy")).value(0);
+        for (int i = 0; i < 200; ++i)
+            E2E_VERIFY(trudy.whiteboardFirstFragment(i % 2 ? victor.call : QUuid::createUuid(), 16 * 1024 * 1024, QByteArray(3000, 'w')));
+        E2E_VERIFY(waitUntil([&] { return data.lines().filter(QStringLiteral("RECV %1 type=18 ").arg(trudyConnection)).size() == 200; }, 10000));
+        QTest::qWait(500);
+        E2E_VERIFY(victor.whiteboardFragment(victor.call, true, message.mid(4000)));
+        E2E_VERIFY(waitUntil([&] { return cleared(host) == 1 && cleared(guest) == 1; }, 10000));
+
+        // After all of that both answer within a second, and neither's peak memory grew by more
+        // than 64 MB.
+        const qint64 answered = hostileTestVersionAnswer(data, QStringLiteral("Mallory"), connections);
+        std::printf("both clients answered the version in %lld ms; the host's peak memory %lld kB after\n",
+                    static_cast<long long>(answered), static_cast<long long>(hostileTestMemoryKb(host.pid(), "VmHWM")));
+        E2E_VERIFY(answered >= 0 && answered <= 1000);
+        E2E_VERIFY(hostileTestMemoryKb(host.pid(), "VmHWM") - peakBefore <= 64 * 1024);
+        E2E_VERIFY(hostileTestMemoryKb(guest.pid(), "VmHWM") - guestPeakBefore <= 64 * 1024);
+        E2E_VERIFY(host.isRunning() && guest.isRunning());
+
+        // The service ends the meeting at the real host's word: the guest is told "end" under the
+        // host's call, shows the notice and leaves when the server closes its connections.
+        E2E_VERIFY(!guest.logged(QStringLiteral("ended by a moderator")));
+        E2E_VERIFY(data.command(QStringLiteral("END %1").arg(QUuid(hostCall).toString(QUuid::WithoutBraces))));
+        E2E_VERIFY(data.waitFor(QStringLiteral("ENDED "), 5000));
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("Gui: Info Dialog: E0010303: The meeting was ended by a moderator")); },
+                             10000));
+        E2E_VERIFY(waitUntil([&] { return guest.logged(QStringLiteral("Disconnected: Your Call is Disconnected")); }, 10000));
+        E2E_VERIFY(!guest.logged(QStringLiteral("Data: Connection to the data server lost")));
+        E2E_VERIFY(guest.logLines(QStringLiteral("not entitled")).filter(QUuid(hostCall).toString().toUpper(), Qt::CaseInsensitive).isEmpty());
+
+        E2E_VERIFY(guest.terminate());
+        E2E_VERIFY(host.terminate());
+    }
 };
 
 int main(int argc, char *argv[])
@@ -419,7 +617,9 @@ int main(int argc, char *argv[])
         std::printf("SKIP   : TestHostileParticipantEndToEnd needs an X display: %s\n", why.constData());
         return 77;
     }
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QGuiApplication app(argc, argv);
     TestHostileParticipantEndToEnd test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -42,6 +42,7 @@
 #include "tests/support/testcertificates.h"
 #include "tests/support/webservicesim.h"
 #include "tests/telephony/sippeers.h"
+#include "tests/support/loadstretch.h"
 
 namespace {
 const QString kHotKeyPassword = QStringLiteral("bob-hotkeys");

@@ -11,6 +11,8 @@
 #include "app/startup/krstateengine.h"
 #include "app/startup/tqapp.h"
 #include "mainwindow/mainwindowparts.h"
+#include "mainwindow/scene/mainscene.h"
+#include "qmlui/scene/krwidgethost.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4class.h"
 #include "preferences/setup.h"
@@ -20,6 +22,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QXmlStreamReader>
+#include <QtQuick/QQuickItem>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
@@ -120,6 +123,29 @@ QMap<QString, QString> shownTexts(QWidget *window)
     return texts;
 }
 
+// Every text the scene shows (its visible text items), by the named items above it.
+QMap<QString, QString> sceneTexts(QQuickItem *root)
+{
+    QMap<QString, QString> texts;
+    QHash<QString, int> seen;
+    std::function<void(QQuickItem *, const QString &)> walk = [&](QQuickItem *item, const QString &path) {
+        if (!item || !item->isVisible())
+            return;
+        const QString here = item->objectName().isEmpty() ? path : path + QLatin1Char('/') + item->objectName();
+        if (item->inherits("QQuickText")) {
+            const QString text = item->property("text").toString();
+            const QString key = QStringLiteral("scene %1").arg(here);
+            const int n = seen[key]++;
+            if (!text.trimmed().isEmpty())
+                texts.insert(key + QLatin1Char(' ') + QString::number(n), text);
+        }
+        for (QQuickItem *child : item->childItems())
+            walk(child, here);
+    };
+    walk(root, QString());
+    return texts;
+}
+
 // The labels, buttons and check boxes a user sees that are smaller than their text needs.
 QStringList clippedWidgets(QWidget *window)
 {
@@ -195,6 +221,9 @@ void TestLanguages::initTestCase()
     build();
     m_english = texts();
     QVERIFY(m_english.size() > 100);
+    // The scene's texts are among them.
+    QVERIFY2(m_english.keys().filter(QRegularExpression(QStringLiteral("^scene "))).size() >= 5,
+             qPrintable(QString::number(m_english.keys().filter(QRegularExpression(QStringLiteral("^scene "))).size())));
 }
 
 void TestLanguages::cleanupTestCase()
@@ -231,6 +260,13 @@ void TestLanguages::switchTo(const QString &code)
     QCoreApplication::processEvents();
     QCOMPARE(tqApp::language(), code);
     QVERIFY(entry->isChecked());
+    // The scene is laid out again at the window's size, not at its own smallest one.
+    tq4 &window = m_parts->window();
+    if (KrWidgetHost *view = m_parts->scene().view()) {
+        QCOMPARE(view->geometry(), window.centralWidget()->geometry());
+        if (auto *root = qobject_cast<QQuickItem *>(view->rootObject()))
+            QCOMPARE(QSizeF(root->width(), root->height()), QSizeF(view->size()));
+    }
 }
 
 void TestLanguages::menuListsTheShippedLanguages()
@@ -252,6 +288,18 @@ void TestLanguages::menuListsTheShippedLanguages()
     QStringList expected = shippedLanguages() << QStringLiteral("en");
     expected.sort();
     QCOMPARE(listed, expected);
+
+    // Each language shows a flag of its own: a picture, not the blank, and no two alike.
+    const QImage blank = QIcon(tq4Class::imagePath("blank.png")).pixmap(16).toImage();
+    QList<QImage> flags;
+    for (QAction *action : form.menuSelect_Language->actions()) {
+        if (!action->isVisible() || action->isSeparator() || action == form.actionLangNew)
+            continue;
+        const QImage flag = action->icon().pixmap(16).toImage();
+        QVERIFY2(!flag.isNull() && flag != blank, qPrintable(action->objectName()));
+        QVERIFY2(!flags.contains(flag), qPrintable(action->objectName()));
+        flags << flag;
+    }
 }
 
 QMap<QString, QString> TestLanguages::texts() const
@@ -259,6 +307,8 @@ QMap<QString, QString> TestLanguages::texts() const
     QMap<QString, QString> all;
     for (QWidget *window : windows())
         all.unite(shownTexts(window));
+    if (KrWidgetHost *view = m_parts->scene().view())
+        all.unite(sceneTexts(qobject_cast<QQuickItem *>(view->rootObject())));
     return all;
 }
 
@@ -302,6 +352,11 @@ void TestLanguages::startingInALanguageTranslatesEveryWindow()
 // once such as the tray's and the chat view's, the whiteboard's style entries, standard buttons).
 void TestLanguages::switchingAtRunTime()
 {
+    // Shown larger than its smallest size, so that a switch that lays out the scene at any other
+    // size shows.
+    m_parts->window().resize(1200, 900);
+    m_parts->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_parts->window()));
     for (const QString &code : shippedLanguages()) {
         switchTo(code);
         const QMap<QString, QString> now = texts();

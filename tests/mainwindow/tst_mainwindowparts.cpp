@@ -16,7 +16,7 @@
 #include "app/startup/krstateengine.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/mainwindowparts.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/meeting/whiteboardrelay.h"
 #include "qmlui/scene/krwidgethost.h"
 #include "qmlui/scene/krwidgetregistry.h"
@@ -389,8 +389,14 @@ private slots:
         };
         emit parts->dataCalls().SignalShowHandRaiseList(true);
         expect(true);
-        // While the right holds, the toggle shows a hidden panel.
+        // While the right holds, the toggle shows a hidden panel where it has a place: the dock,
+        // taken out of the form for the scene, never opens as a window of its own.
         hands->hide();
+        parts->window().SlotActionHandList();
+        QVERIFY(hands->isHidden());
+        QWidget place;
+        hands->setParent(&place);
+        place.show();
         parts->window().SlotActionHandList();
         QVERIFY(!hands->isHidden());
         emit parts->dataCalls().SignalShowHandRaiseList(true); // no change, no announcement
@@ -403,6 +409,7 @@ private slots:
         parts->window().SlotActionHandList(); // without the right the toggle keeps it hidden
         QVERIFY(hands->isHidden());
         QCOMPARE(shown.count(), 2);
+        hands->setParent(nullptr); // the window deletes its docks
     }
 
     // The scene's session facade and menus reach the whiteboard window through the host's link:

@@ -149,8 +149,39 @@ private slots:
         f.rights.SlotCVMediaRequested(callGuid(2), RightsController::HAND, true);
         QCOMPARE(f.sent(), QStringLiteral("bridgeMute(1234567,S2,0) | grantMedia(%1,%2,1) | command(%1,mute,0)")
                                .arg(callGuid(2), kHand));
-        QCOMPARE(lines(f.host.only({"notice("})), QStringLiteral("notice(%1,Hand Raised)").arg(callGuid(2)));
+        // The hand was up since the first request, and the chat was told then.
+        QCOMPARE(lines(f.host.only({"notice("})), QString());
         QVERIFY(!sam->attribute(EParticipantAttribute::Muted));
+    }
+
+    // The chat tells each change of a remote hand once: a repeated request or the withdrawal of
+    // a hand that is not up (never raised, or accepted and so already down) tells nothing.
+    void remoteHandNoticesTellChanges_data()
+    {
+        QTest::addColumn<QString>("requests"); // 1 raises, 0 withdraws, a accepts
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("raise") << "1" << "Hand Raised";
+        QTest::newRow("withdraw before raising") << "01" << "Hand Raised";
+        QTest::newRow("raise twice, lower twice") << "1100" << "Hand Raised | Hand Lowered";
+        QTest::newRow("accepted, then withdrawn") << "1a0" << "Hand Raised";
+        QTest::newRow("raised again after lowering") << "101" << "Hand Raised | Hand Lowered | Hand Raised";
+    }
+    void remoteHandNoticesTellChanges()
+    {
+        QFETCH(QString, requests);
+        QFETCH(QString, expected);
+        Moderation f;
+        f.enter(2, QStringLiteral("Sam"));
+        for (const QChar c : requests) {
+            if (c == QLatin1Char('a'))
+                f.rights.SlotCVMediaGranted(callGuid(2), RightsController::HAND, true);
+            else
+                f.rights.SlotCVMediaRequested(callGuid(2), RightsController::HAND, c == QLatin1Char('1'));
+        }
+        QStringList notices = f.host.only({"notice("});
+        for (QString &n : notices)
+            n = n.section(QLatin1Char(','), 1).chopped(1);
+        QCOMPARE(lines(notices), expected);
     }
 
     // Taking a hand back clears its accepted mark before the revoke leaves, so an answer to the

@@ -23,6 +23,7 @@
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
+#include "tests/support/loadstretch.h"
 
 namespace {
 // A caller that offers telephone events on an RTP port of the test's, stays holdMs and hangs up.

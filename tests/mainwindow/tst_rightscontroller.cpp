@@ -118,6 +118,43 @@ private slots:
         QCOMPARE(lines(f.host.only({"shareDialog"})), QStringLiteral("shareDialog(0) | shareDialog(0)"));
     }
 
+    // The chat tells each change of the presentation right once: a grant confirmed again, in
+    // any letter case, says nothing more, nor does the revoke of a call that never held it; a
+    // new meeting starts with nobody told.
+    void presenterNoticesTellChanges_data()
+    {
+        QTest::addColumn<QString>("steps"); // +N grants call N, -N revokes it (l: in lower case), e ends the call
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("grant confirmed") << "+2 +2 +2l" << "2:Presenter";
+        QTest::newRow("revoke of a non-presenter") << "-1 +2 -1" << "2:Presenter";
+        QTest::newRow("grant, revoke, grant") << "+2 -2 -2 +2" << "2:Presenter | 2:Not Presenter | 2:Presenter";
+        QTest::newRow("right passes on") << "+1 +2 -1 -2" << "1:Presenter | 2:Presenter | 1:Not Presenter | 2:Not Presenter";
+        QTest::newRow("new meeting") << "+2 e +2" << "2:Presenter | 2:Presenter";
+    }
+    void presenterNoticesTellChanges()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, expected);
+        Rights f;
+        const auto callOf = [](int n) { return n == 1 ? kLocalCall : callGuid(n); };
+        for (const QString &step : steps.split(QLatin1Char(' '))) {
+            if (step == QLatin1String("e")) {
+                f.rights.SlotCallEnded();
+                continue;
+            }
+            const QString call = callOf(step.mid(1, 1).toInt());
+            f.rights.SlotCVPresentationGranted(step.endsWith(QLatin1Char('l')) ? call.toLower() : call,
+                                               step.startsWith(QLatin1Char('+')));
+        }
+        QStringList notices = f.host.only({"notice("});
+        for (QString &n : notices) {
+            const QString call = n.mid(7).section(QLatin1Char(','), 0, 0);
+            n = (call.compare(kLocalCall, Qt::CaseInsensitive) == 0 ? QStringLiteral("1") : QStringLiteral("2"))
+                + QLatin1Char(':') + n.section(QLatin1Char(','), 1).chopped(1);
+        }
+        QCOMPARE(lines(notices), expected);
+    }
+
     // An ordinary participant's "Request presentation?" Yes reaches the moderators as a request.
     void startPresentationAsksModerators()
     {
@@ -371,9 +408,10 @@ private slots:
         Rights f;
         f.rights.setTerminalCalls([] { return callGuid(2); }, [] { return QString(); });
         QSignalSpy hangUp(&f.rights, &RightsController::SignalCVHangUp);
+        f.rights.SlotCVPresentationGranted(kSupporter, true);
         f.rights.SlotCVPresentationGranted(kSupporter, false);
         QCOMPARE(lines(f.host.only({"notice(", "hangUpVoice"})),
-                 QStringLiteral("notice(%1,Playback Stopped) | hangUpVoice").arg(kSupporter));
+                 QStringLiteral("notice(%1,Playback In Progress) | notice(%1,Playback Stopped) | hangUpVoice").arg(kSupporter));
         QCOMPARE(hangUp.count(), 1);
     }
 

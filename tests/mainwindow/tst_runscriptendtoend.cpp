@@ -10,6 +10,7 @@
 #include "tests/telephony/sippeers.h"
 
 #include <QtCore/QDirIterator>
+#include <QtCore/QSettings>
 
 #include <algorithm>
 #include <QtCore/QUuid>
@@ -500,6 +501,13 @@ private slots:
         ::kill(pid_t(guestPid), SIGTERM);
         STEP(second.ended(60000), "scripts/run --guest did not end with its client");
         STEP(waitUntil([&] { return processesMarked(second.mark()).isEmpty(); }, 10000), "a process of scripts/run --guest outlived it");
+
+        // The install record the client wrote names an uninstaller that is there to run.
+        QSettings record(runDir + QStringLiteral("/host/.local/share/Quillmark/CorvaView/install-corvaview.ini"),
+                         QSettings::IniFormat);
+        const QFileInfo uninstaller(record.value(QStringLiteral("UninstallString")).toString());
+        why = QStringLiteral("the install record names no uninstaller: ") + uninstaller.filePath();
+        E2E_VERIFY(uninstaller.isFile() && uninstaller.isExecutable());
 
         // Nothing written outside the run folder and the build folder: not in the user's home,
         // not in the temporary folder, not in the sources.

@@ -6,7 +6,7 @@
 #include "../sharingclient/fakecorvaview.h"
 #include "app/core/kr.h"
 #include "mainwindow/hosts/sharingclientwindowhost.h"
-#include "mainwindow/meeting/meetingroles.h"
+#include "meeting/meetingroles.h"
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/presentation/presentationoptionswidget.h"

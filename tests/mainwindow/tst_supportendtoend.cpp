@@ -15,6 +15,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include "tests/support/loadstretch.h"
 
 class TestSupportEndToEnd : public QObject
 {

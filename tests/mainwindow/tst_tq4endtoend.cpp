@@ -30,6 +30,13 @@ private slots:
         E2E_VERIFY(m.guestJoins());
         QVERIFY(m.hostId != m.guestId);
         E2E_VERIFY(m.bothListBoth());
+        // Starting, signing in and joining printed no Qt or QML warning.
+        for (const Client *client : {&m.host, &m.guest}) {
+            const QStringList warnings = client->qtWarnings();
+            if (!warnings.isEmpty())
+                std::fprintf(stderr, "--- warnings:\n%s\n", qPrintable(warnings.join(QLatin1Char('\n'))));
+            E2E_VERIFY(warnings.isEmpty());
+        }
         Client &host = m.host, &guest = m.guest;
         DataServerSim &data = m.data;
         const QString &hostId = m.hostId, &guestId = m.guestId;

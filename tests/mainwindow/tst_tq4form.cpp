@@ -281,6 +281,10 @@ private slots:
         start();
         tq4 &w = window();
         QDockWidget *dock = w.form().dockParticipants;
+        // Taken out of the form for the scene, a dock shows only where it has a place.
+        QWidget place;
+        dock->setParent(&place);
+        place.show();
         dock->hide();
         w.setPanelRights(false, false, false);
         w.SlotActionPList();
@@ -291,6 +295,10 @@ private slots:
         w.setPanelRights(true, false, false);
         w.SlotActionPList();
         QVERIFY(!dock->isHidden());
+        dock->setParent(nullptr); // the window deletes its docks
+        w.SlotActionPList();
+        w.SlotActionPList();
+        QVERIFY(dock->isHidden()); // and without a place it opens no window of its own
     }
 
     void audioMenuOffersMutingAllExceptForOneSkin_data()

@@ -1,7 +1,7 @@
 #include <QtTest/QtTest>
 
 #include "mainwindow/meeting/iwhiteboardrelayclient.h"
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 #include "mainwindow/meeting/whiteboardrelay.h"
 
 #include "whiteboard/scene/sharedwhiteboard.h"

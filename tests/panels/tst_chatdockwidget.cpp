@@ -1,4 +1,5 @@
 #include <QtTest/QtTest>
+#include <QtCore/QTranslator>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -210,6 +211,40 @@ private slots:
         QVERIFY(f.input.toPlainText().isEmpty());
         QVERIFY(f.pseudo(kPublic)->privateChatHistory().contains(QStringLiteral("<strong>Me</strong>: hello</font>")));
         QVERIFY(f.view.toPlainText().contains(QStringLiteral("Me: hello")));
+    }
+
+    // A language switch renames the chat entries where they show; they stay the public and the
+    // moderators' conversations (the entries' records keep the names they entered with).
+    void chatEntriesFollowALanguageSwitch()
+    {
+        // A "language" that writes every text in capitals.
+        class Capitals : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char *, const char *source, const char *, int) const override
+            {
+                return QString::fromUtf8(source).toUpper();
+            }
+        };
+        Fixture f;
+        f.pseudo(kPublic)->privateChatHistory() += QStringLiteral("earlier words<br>");
+        f.chat.setChatRules(false, true);
+        Capitals capitals;
+        QCoreApplication::installTranslator(&capitals);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&f.chat, &change);
+        QCoreApplication::removeTranslator(&capitals);
+        QCOMPARE(f.items(), QStringList({"PUBLIC CHAT", "ALL MODERATORS"}));
+        QCOMPARE(f.chat.currentConversation(), QStringLiteral("PUBLIC CHAT"));
+        f.choose(QStringLiteral("ALL MODERATORS"));
+        f.choose(QStringLiteral("PUBLIC CHAT"));
+        QVERIFY(f.view.toPlainText().contains(QStringLiteral("earlier words")));
+        QVERIFY(f.input.isEnabled());
+        QCOMPARE(f.type(QStringLiteral("hello")), 0L);
+        QCOMPARE(f.host.take(), QStringList({"chat::hello"}));
+        QCoreApplication::sendEvent(&f.chat, &change);
+        QCOMPARE(f.items(), QStringList({"Public Chat", "All Moderators"}));
     }
 
     void routing_data()

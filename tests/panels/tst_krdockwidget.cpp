@@ -1,5 +1,6 @@
 #include <QtCore/QSettings>
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QPushButton>
@@ -76,6 +77,35 @@ private slots:
         QVERIFY(!f.dock->isVisible());
         f.dock->setTemporarilyHidden(false); // not hidden for a while: simply shown
         QVERIFY(f.dock->isVisible());
+    }
+
+    // A dock taken out of its window for the scene: every way of showing it (the panel toggles,
+    // the return from a temporary hide that remembers it as floating, the re-show of a hidden
+    // floating dock) leaves it without a window; inside a parent it shows as before.
+    void sceneHostedDockOpensNoWindowOfItsOwn()
+    {
+        Fixture f;
+        f.floatIt();
+        f.dock->setSceneHosted(true);
+        f.dock->setTemporarilyHidden(true);
+        f.dock->setParent(nullptr);
+        f.dock->setTemporarilyHidden(false);
+        QVERIFY(!f.dock->isVisible());
+        f.dock->show();
+        f.dock->SlotShow();
+        f.dock->setVisible(true);
+        QTest::qWait(50);
+        QVERIFY(!f.dock->isVisible());
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(w == &f.window || !w->isVisible(), qPrintable(w->windowTitle()));
+
+        QWidget holder;
+        f.dock->setParent(&holder);
+        f.dock->show();
+        QVERIFY(f.dock->isVisibleTo(&holder));
+        f.dock->setParent(nullptr);
+        QVERIFY(!f.dock->isVisible());
+        delete f.dock;
     }
 
     void floatingGeometryIsRemembered()

@@ -356,8 +356,10 @@ private slots:
     void downloadsLeaveOnlyCompleteFiles()
     {
         direct();
+        // Large enough to reach the disk in several pieces while it arrives.
+        constexpr int okSize = 2500000;
         WebServiceSim sim;
-        QVERIFY(sim.start({rule({{"path", "/ok"}}, {{"body_pattern", 100000}, {"content_type", "application/octet-stream"}}),
+        QVERIFY(sim.start({rule({{"path", "/ok"}}, {{"body_pattern", okSize}, {"content_type", "application/octet-stream"}}),
                            rule({{"path", "/cut"}}, {{"body_pattern", 100000}, {"close_after_bytes", 30000}}),
                            rule({{"path", "/huge"}}, {{"body", "abc"}, {"content_length", "3000000000"}}),
                            rule({{"path", "/missing"}}, {{"status", 404}, {"html", "Not Found"}})}));
@@ -385,8 +387,8 @@ private slots:
             if (k.ok) {
                 QFile f(local);
                 QVERIFY(f.open(QIODevice::ReadOnly));
-                QCOMPARE(f.readAll(), patternBytes(100000));
-                QCOMPARE(progress.moved, qint64(100000));
+                QCOMPARE(f.readAll(), patternBytes(okSize));
+                QCOMPARE(progress.moved, qint64(okSize));
             }
         }
         // A download answered 404 over an earlier copy leaves that copy alone.
@@ -397,7 +399,7 @@ private slots:
         QVERIFY(owner.waitFor(1));
         QFile f(earlier);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.size(), qint64(100000));
+        QCOMPARE(f.size(), qint64(okSize));
     }
 
     // A file that cannot be opened: the coded error, then the exchange ends as after a time-out.

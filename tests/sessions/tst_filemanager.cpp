@@ -173,6 +173,25 @@ private slots:
         QCOMPARE(d.model()->rowCount(), 3);
     }
 
+    // The date fields show a whole date (day, month and all four digits of the year).
+    void dateFieldsShowWholeDates()
+    {
+        // The C locale writes "14 Dec 2026".
+        const QLocale before;
+        QLocale::setDefault(QLocale::c());
+        DialogFiles d(nullptr, &m_host);
+        QLocale::setDefault(before);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        for (QDateEdit *edit : {d.editShowFrom, d.editShowTo}) {
+            edit->setDate(QDate(2026, 12, 14));
+            const QString text = edit->text();
+            QVERIFY2(text.contains(QLatin1String("2026")), qPrintable(text));
+            QVERIFY2(edit->width() >= edit->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 wide for \"%2\"").arg(edit->width()).arg(text)));
+        }
+    }
+
     void searchRequests_data()
     {
         QTest::addColumn<int>("location");

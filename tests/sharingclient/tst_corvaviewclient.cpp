@@ -829,16 +829,18 @@ void TestCorvaViewClient::hangUpClearsRights()
 }
 
 // The end of a data call is lost when neither this client hung up nor the meeting announced the
-// end ("zap", "end"); the next join forgets it.
+// end ("zap", "end" from a participant the hub found entitled to it); a participant's word alone
+// announces nothing. The next join forgets it.
 void TestCorvaViewClient::endsAreToldLostOnlyWhenNobodyAskedForThem_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("lost");
     QTest::newRow("the server went away") << "" << true;
     QTest::newRow("hung up here") << "hangUp" << false;
-    QTest::newRow("removed by a moderator") << "zap" << false;
-    QTest::newRow("meeting ended") << "END" << false;
-    QTest::newRow("another command first") << "mute" << true;
+    QTest::newRow("removed by a moderator") << "entitled zap" << false;
+    QTest::newRow("meeting ended") << "entitled END" << false;
+    QTest::newRow("a participant's end alone") << "end" << true;
+    QTest::newRow("another command first") << "entitled mute" << true;
 }
 
 void TestCorvaViewClient::endsAreToldLostOnlyWhenNobodyAskedForThem()
@@ -849,6 +851,8 @@ void TestCorvaViewClient::endsAreToldLostOnlyWhenNobodyAskedForThem()
     QSignalSpy ended(m_client->call(), &CorvaViewCall::SignalDisconnected);
     if (how == QLatin1String("hangUp"))
         m_client->presentation()->SlotHangUp();
+    else if (how.startsWith(QLatin1String("entitled ")))
+        m_client->call()->noteClientCommand(how.mid(9));
     else if (!how.isEmpty())
         fire([how](ICorvaViewEvents *e) { e->EventClientCommandReceived(QUuid(kOther), how, true); });
     fire([](ICorvaViewEvents *e) { e->EventDisconnected(); });

@@ -321,6 +321,9 @@ void TestCorvaViewClientJoin::sessionWithoutDataServer()
     QCOMPARE(int(failed.at(0).at(0).value<ETq4Result>()), 706);
     QCOMPARE(failed.at(0).at(1).toString(), QStringLiteral("Data: Error: No Data Server Specified!"));
     QVERIFY(!m_fake->calls().contains(QStringLiteral("Connect")));
+    // Told once: the failed set-up adds no second failure of its own.
+    QTest::qWait(300);
+    QCOMPARE(failed.count(), 1);
 }
 
 void TestCorvaViewClientJoin::pointToPointVoiceStartsNoDataCall()

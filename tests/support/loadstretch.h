@@ -7,6 +7,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QThread>
 #include <QtCore/QtGlobal>
+#include <QtTest/qtestcase.h>
 
 inline double krLoadStretch()
 {
@@ -16,3 +17,12 @@ inline double krLoadStretch()
         load = loadavg.readLine().split(' ').value(0).toDouble();
     return qBound(1.0, load / qMax(1, QThread::idealThreadCount()), 4.0);
 }
+
+// QtTest's QTRY_* waits in a test that includes this header take the same stretch (what they wait
+// for is a success; on a loaded machine it comes later, not never).
+#undef QTRY_IMPL
+#define QTRY_IMPL(expr, timeout)                                                                        \
+    const int qt_test_timeoutValue = int((timeout) * krLoadStretch());                                 \
+    const int qt_test_step = qt_test_timeoutValue < 350 ? qt_test_timeoutValue / 7 + 1 : 50;          \
+    { QTRY_LOOP_IMPL((expr), qt_test_timeoutValue, qt_test_step); }                                     \
+    QTRY_TIMEOUT_DEBUG_IMPL((expr), qt_test_timeoutValue, qt_test_step)

@@ -195,6 +195,22 @@ private slots:
         QCOMPARE(m_engine->isRegistered(&registered), 1);
     }
 
+    // The stack is turned only as often as its work needs: rarely with nothing to do, fast while a
+    // registration is negotiated or a signing-out finishes, and often enough to answer a call before
+    // its caller repeats the INVITE while registered.
+    void turnsTheStackAsOftenAsItsWorkNeeds()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kIdlePeriodMs, 5000);
+        QCOMPARE(m_engine->setRegistration(true), 0);
+        QCOMPARE(m_engine->iteratePeriod(), sipx::kSetUpPeriodMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_engine->isRegistered(nullptr), 0, 5000);
+        QTRY_COMPARE(m_engine->iteratePeriod(), sipx::kReachablePeriodMs);
+        QVERIFY(sipx::kReachablePeriodMs < 500);
+        QCOMPARE(m_engine->setRegistration(false), 0);
+        QCOMPARE(m_engine->iteratePeriod(), sipx::kSetUpPeriodMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_engine->iteratePeriod(), sipx::kIdlePeriodMs, 10000);
+    }
+
     // The account's password reaches the engine in memory only: after a run that registered (with
     // the engine's debug log on) and after one that only held the account, no file of the user
     // holds it, and the saved credentials of an older run are gone. The engine's log is the

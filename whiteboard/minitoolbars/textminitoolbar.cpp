@@ -35,7 +35,7 @@ TextMiniToolbar::TextMiniToolbar(QWidget *parent)
         setObjectName(QStringLiteral("TextMiniToolbar"));
     resize(264, 62);
     setWindowIcon(QIcon(QStringLiteral(":/wb/Resources/quillmark-new-logo.png")));
-    setWindowTitle(tr("Form"));
+    setWindowTitle(tr("Text Formatting"));
     auto *vertical = new QVBoxLayout(this);
     vertical->setObjectName(QStringLiteral("verticalLayout"));
     vertical->setSpacing(0);

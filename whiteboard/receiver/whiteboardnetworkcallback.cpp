@@ -769,7 +769,10 @@ void WhiteboardNetworkCallback::onInfo(quint16 workbookId, quint16 slideId, cons
     }
     if (m_whiteBoard->isPresenter())
         return;
-    GraphicsScene *scene = m_whiteBoard->addSlide(false, viewerId, slideNumber, kind);
+    // A slide the viewer has already takes the new size and name like a new one.
+    GraphicsScene *scene = m_whiteBoard->scene(viewerId, slideNumber);
+    if (!scene)
+        scene = m_whiteBoard->addSlide(false, viewerId, slideNumber, kind);
     if (!scene) {
         m_whiteBoard->showViewerWorkbook(true, viewerId);
         scene = m_whiteBoard->addSlide(false, viewerId, slideNumber, kind);

@@ -19,6 +19,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsItem>
 #include <QtWidgets/QGraphicsSceneWheelEvent>
@@ -745,6 +746,31 @@ bool GraphicsScene::isThumbnailCurrent()
 {
     settlePendingChanges();
     return m_thumbnailStamp == m_contentStamp && m_thumbnailRect == sceneRect();
+}
+
+QByteArray GraphicsScene::sendableThumbnail()
+{
+    if (!m_thumbnailRefreshDue && !isThumbnailCurrent()) {
+        m_thumbnailRefreshDue = true;
+        // A timer, not a queued call: the slide's own queued calls are run by settlePendingChanges,
+        // which would draw the picture at once.
+        QTimer::singleShot(1, this, [this] {
+            m_thumbnailRefreshDue = false;
+            getThumbnailArray();
+        });
+    }
+    return m_thumbnail;
+}
+
+void GraphicsScene::adoptThumbnail(GraphicsScene *source)
+{
+    if (!source || source == this)
+        return;
+    const bool current = source->isThumbnailCurrent();
+    settlePendingChanges();
+    m_thumbnail = source->m_thumbnail;
+    m_thumbnailStamp = current && sceneRect() == source->sceneRect() ? m_contentStamp : 0;
+    m_thumbnailRect = sceneRect();
 }
 
 QByteArray GraphicsScene::getThumbnailArray()

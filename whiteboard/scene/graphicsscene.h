@@ -177,6 +177,13 @@ public:
     QByteArray getThumbnailArray();
     // Whether getThumbnailArray would answer from the kept bytes, without drawing the slide.
     bool isThumbnailCurrent();
+    // The kept thumbnail bytes at once, for a message that must not wait for the slide to be
+    // drawn (the participants rebuild the slide from its history; the picture only describes it):
+    // the slide as last drawn, empty when it never was. When they are behind the slide, it is drawn
+    // again once the event loop is free, so that the next message carries the new picture.
+    QByteArray sendableThumbnail();
+    // A copy of source takes its kept thumbnail, current for the copy when it was for source.
+    void adoptThumbnail(GraphicsScene *source);
 
     // The slide's undo history as command messages (every command, undone ones too), then its
     // undo index. Every command is written with its old and new values, so that undo works after
@@ -269,6 +276,7 @@ private:
     QByteArray m_thumbnail;
     quint64 m_thumbnailStamp = 0;
     QRectF m_thumbnailRect;
+    bool m_thumbnailRefreshDue = false;
     // The bytes keepHistory wrote, what writeHistory answered then, and the state they stand for.
     QByteArray m_keptHistory;
     bool m_keptHistoryResult = true;

@@ -625,8 +625,11 @@ void WhiteBoardWindow::hideEvent(QHideEvent *event)
 void WhiteBoardWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && m_formBuilt)
+    if (event->type() == QEvent::LanguageChange && m_formBuilt) {
         m_ui->retranslateUi(this);
+        // The form's own title is a placeholder; the window keeps its name in every language.
+        setWindowTitle(tr("Whiteboard"));
+    }
 }
 
 void WhiteBoardWindow::showHideConnectMenu()

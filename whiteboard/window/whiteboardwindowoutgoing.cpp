@@ -126,7 +126,7 @@ void WhiteBoardWindow::announceSlide(int workbookId, GraphicsScene *slide)
     QVariantMap info{{QStringLiteral("name"), view ? view->name() : QString()},
                      {QStringLiteral("workbookName"), book->name()},
                      {QStringLiteral("undoIndex"), slide->getUndoStack()->index()},
-                     {QStringLiteral("thumbnail"), slide->getThumbnailArray()},
+                     {QStringLiteral("thumbnail"), slide->sendableThumbnail()},
                      {QStringLiteral("slideRect"), slide->sceneRect()},
                      {QStringLiteral("type"), slide->slideKind()}};
     sendPresentationState(workbookId, slideId, info);

@@ -161,11 +161,12 @@ void WhiteBoardWindow::zoom()
         if (i < m_scaleBox->count())
             m_scaleBox->setCurrentIndex(i);
     } else if (from == ui->actionZoomOut) {
-        for (i = m_scaleBox->count() - 1; i > 0; --i) {
+        // Below the smallest preset (a typed 15 %) there is no smaller step: the zoom stays.
+        for (i = m_scaleBox->count() - 1; i >= 0; --i) {
             if (m_scaleBox->itemData(i).toInt() < value)
                 break;
         }
-        if (m_scaleBox->currentIndex() >= 0)
+        if (i >= 0 && m_scaleBox->currentIndex() >= 0)
             m_scaleBox->setCurrentIndex(i);
     } else if (from == ui->actionScaleOneToOne) {
         const int index = m_scaleBox->findText(QStringLiteral("100%"), Qt::MatchExactly | Qt::MatchCaseSensitive);

@@ -195,6 +195,8 @@ void WhiteBoardWindow::duplicateSlide(int workbookId, int slideId, int newWorkbo
         if (currentUndoIndex >= 0)
             stack->setIndex(currentUndoIndex);
         copy->setSceneRect(source->sceneRect());
+        // The copy looks as its source does: it starts with the source's picture.
+        copy->adoptThumbnail(source);
     }
     // The finished copy goes out whole, once.
     announceSlide(target, copy);
@@ -352,17 +354,11 @@ void WhiteBoardWindow::setViewerSlideName(const QString &name)
 
 void WhiteBoardWindow::setViewerWorkbookName(const QString &name)
 {
-    if (!m_workbookBar || name.isEmpty())
-        return;
-    for (int id : m_workbookBar->workbookIds()) {
-        Workbook *book = m_workbookBar->workbook(id);
-        if (!book || !book->isSharedWorkbook())
-            continue;
-        book->setName(name);
-        const int index = m_workbookBar->indexOf(book);
-        if (index >= 0)
-            m_workbookBar->setWorkbookTabText(index, name);
-    }
+    // The presenter's workbook name travels with the shared slide (for copies and saves); the
+    // viewer's tab keeps its own name, so it is never mistaken for a local workbook of that name.
+    Document *slide = m_workbookBar ? m_workbookBar->viewerCurrentDocument() : nullptr;
+    if (slide && !name.isEmpty())
+        slide->setViewerWorkbookName(name);
 }
 
 } // namespace KR

@@ -537,7 +537,7 @@ QVariantMap Workbook::workbookInfoMap(const QString &fileName, const QString &cl
     return map;
 }
 
-QVariantMap Workbook::slideInfoMap(GraphicsScene *scene, bool compressed)
+QVariantMap Workbook::slideInfoMap(GraphicsScene *scene, bool compressed, bool sending)
 {
     GraphicsView *view = m_slides.value(scene->sceneId());
     const int index = indexOf(view);
@@ -545,7 +545,7 @@ QVariantMap Workbook::slideInfoMap(GraphicsScene *scene, bool compressed)
     const int mode = stack->historyMode();
     QVariantMap info{
         {QStringLiteral("name"), tabText(index)},
-        {QStringLiteral("thumbnail"), scene->getThumbnailArray()},
+        {QStringLiteral("thumbnail"), sending ? scene->sendableThumbnail() : scene->getThumbnailArray()},
         {QStringLiteral("undoIndex"), scene->writtenUndoIndex(stack->index(), compressed)},
         {QStringLiteral("undoIndexLimit"), mode >= 0 ? scene->writtenUndoIndex(mode, compressed) : mode},
         {QStringLiteral("position"), index},
@@ -602,7 +602,7 @@ void Workbook::sendSlideInfo(WbNetworkImpl *sink, GraphicsScene *scene, bool ful
     QString workbookName = m_owner ? m_owner->currentWorkbookName() : QString();
     if (workbookName.endsWith(QLatin1Char('*')))
         workbookName.chop(1);
-    QVariantMap map = full ? slideInfoMap(scene, false) : QVariantMap();
+    QVariantMap map = full ? slideInfoMap(scene, false, true) : QVariantMap();
     map.insert(QStringLiteral("workbookName"), workbookName);
     map.insert(QStringLiteral("slideName"), tabText(currentIndex()));
     sink->sendInfo(quint16(m_id), quint16(scene->sceneId()), map);

@@ -152,7 +152,8 @@ protected:
 
 private:
     QVariantMap workbookInfoMap(const QString &fileName, const QString &clientInfo) const;
-    QVariantMap slideInfoMap(GraphicsScene *scene, bool compressed);
+    // sending: for the participants, with the thumbnail kept so far rather than one drawn now.
+    QVariantMap slideInfoMap(GraphicsScene *scene, bool compressed, bool sending = false);
     GraphicsView *viewAt(int index) const;
     GraphicsScene *sceneOf(QWidget *view) const;
     // imagePixmap, taking the picture from decodedAhead when it is there.

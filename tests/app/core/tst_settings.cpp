@@ -195,6 +195,8 @@ private slots:
         QTest::newRow("umlaut") << QString::fromUtf8("\xc3\xa4") << QStringLiteral("mf4=");
         // "Pass word!": 50 61 73 73 20 77 6f 72 64 21 xor 5A = 0A 3B 29 29 7A 2D 35 28 3E 7B.
         QTest::newRow("blank inside") << QStringLiteral("Pass word!") << QStringLiteral("CjspKXotNSg+ew==");
+        // "a", a zero byte, "b": 61 00 62 xor 5A = 3B 5A 38; the text goes on past the zero.
+        QTest::newRow("zero byte inside") << QString::fromUtf8("a\0b", 3) << QStringLiteral("O1o4");
     }
     void scrambleRoundTrip()
     {

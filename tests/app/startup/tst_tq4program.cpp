@@ -215,6 +215,49 @@ private slots:
         QVERIFY(installed.value(QStringLiteral("Files")).toStringList().contains(entry));
     }
 
+    // A home the client cannot write (a read-only file system): it says which folders cannot be
+    // written and runs on with what it has; asked to end, it ends normally. The file system is a
+    // read-only tmpfs in a mount namespace of the client's own (skipped where none can be made).
+    void readOnlyHomeIsNamedAndTheClientRunsOn()
+    {
+        QStringList unshare;
+        for (const QStringList &options : {QStringList{QStringLiteral("-m")}, QStringList{QStringLiteral("-rm")}}) {
+            if (QProcess::execute(QStringLiteral("unshare"), options + QStringList{QStringLiteral("true")}) == 0) {
+                unshare = options;
+                break;
+            }
+        }
+        if (unshare.isEmpty())
+            QSKIP("no mount namespace can be made here");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString home = dir.filePath(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(home));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::SeparateChannels);
+        p.start(QStringLiteral("unshare"),
+                unshare + QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                                      QStringLiteral("mount -t tmpfs -o ro,size=1m none \"$0\" && exec \"$1\""), home, program()});
+        QVERIFY(p.waitForStarted());
+        QByteArray err;
+        const QByteArray told = "The folder " + QFile::encodeName(home) + "/.config/Quillmark cannot be written";
+        QTRY_VERIFY_WITH_TIMEOUT((err += p.readAllStandardError()).contains(told) || p.state() != QProcess::Running, 30000);
+        QVERIFY2(err.contains(told), err.constData());
+        QVERIFY2(err.contains("The folder " + QFile::encodeName(home) + "/Documents/tq5 cannot be written"), err.constData());
+        // It runs on.
+        QVERIFY(!p.waitForFinished(3000));
+        p.terminate();
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+    }
+
     // The link handler of a client in a folder whose name holds the characters the desktop entry
     // quotes: the desktop reads its Exec line back to the program's own path.
     void linkHandlerOfFolderWithSpecialCharacters()

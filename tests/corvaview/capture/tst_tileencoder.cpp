@@ -203,9 +203,9 @@ private slots:
     }
 
     // At level 4, where the palette keeps 5 bits, a tile of more colours than nibbles index is
-    // a picture and goes to JPEG; up to 16 colours it stays a palette tile. Where JPEG cannot
-    // meet the budget, a tile a few colours over the palette's size is merged; one whose 256th
-    // colour turns up early (noise) is not.
+    // a picture and goes to JPEG; up to 16 colours it stays a palette tile. A tile a few colours
+    // over the palette's size, its 256th colour late, is merged, whatever JPEG would make of it;
+    // one whose 256th colour turns up early (noise) is not.
     void picturesGoToJpegWhereThePaletteIsLossy()
     {
         CaptureConfig config;
@@ -225,7 +225,8 @@ private slots:
         for (int i = 1500; i < 60 * 33; ++i)
             pixels[i * 4 + 2] = char(uchar(pixels[i * 4 + 2]) + 8 * ((i / 12) % 2));
         QCOMPARE(encoder.EncodeTile(imageOf(pixels, 32, 60, 33), 0, 3996, &codec, &size, &data), KR_S_OK);
-        QCOMPARE(codec, 3);
+        QCOMPARE(codec, 4);
+        QVERIFY(maxError(pixels, decode(codec, data, size, 32, 60, 33), 32, 60, 33, 5) <= 11);
         // A budget that even the lowest quality's JPEG does not fit.
         JpegEncoder lowest;
         lowest.Reserve(100000);
@@ -239,6 +240,57 @@ private slots:
         const QByteArray noise = testimages::tile(32, 60, 33, testimages::Noise);
         QCOMPARE(encoder.EncodeTile(imageOf(noise, 32, 60, 33), 0, tooSmallForJpeg, &codec, &size, &data),
                  KR_E_OUTOFMEMORY);
+    }
+
+    // 1,024 colours 8 levels apart in red and green, the 256th late: merges at 11 and 15 keep 256
+    // colours, the one at 19 fits the palette; the palette payload is merged no further than that.
+    void manyColoursAreMergedUntilTheyFit()
+    {
+        QByteArray pixels(60 * 33 * 4, '\0');
+        for (int i = 0; i < 60 * 33; ++i) {
+            const int c = i < 990 ? i % 200 : 200 + (i - 990) % 824;
+            pixels[i * 4] = char(128);
+            pixels[i * 4 + 1] = char(c / 32 * 8);
+            pixels[i * 4 + 2] = char(c % 32 * 8);
+        }
+        CaptureConfig config;
+        config.SetUseGip(true);
+        config.SetQuality(4);
+        TileEncoder encoder(&config);
+        int codec = 0;
+        quint32 size = 0;
+        const uchar *data = nullptr;
+        QCOMPARE(encoder.EncodeTile(imageOf(pixels, 32, 60, 33), 0, 3996, &codec, &size, &data), KR_S_OK);
+        QCOMPARE(codec, 4);
+        const int error = maxError(pixels, decode(codec, data, size, 32, 60, 33), 32, 60, 33, 5);
+        QVERIFY2(error > 15 && error <= 19, qPrintable(QString::number(error)));
+    }
+
+    // The hashed test places a tile only past its 255th colour, never before the count does,
+    // also where it reads every other row.
+    void hashedColourTestNeverPlacesTooEarly()
+    {
+        ColourCounter counter;
+        for (const int mask : {0xF8, 0xFF}) {
+            for (quint32 seed = 1; seed <= 40; ++seed) {
+                const QByteArray pixels = seed % 5 == 0 ? colours(int(250 + seed % 12), 60, 33)
+                                                        : testimages::tile(32, 60, 33, Kind(seed % 4), seed);
+                const TileImage image = imageOf(pixels, 32, 60, 33);
+                for (const quint32 sparseRows : {0u, 16u}) {
+                    const quint32 at = counter.ManyColoursAt(image, mask, sparseRows);
+                    const int count = counter.Count(image, mask);
+                    if (at) {
+                        QCOMPARE(count, ColourCounter::MaxColours + 1);
+                        QVERIFY(counter.PixelsSeen() < at);
+                    }
+                }
+            }
+        }
+        // At most 255 colours are never placed; noise is placed in its first rows.
+        QCOMPARE(counter.ManyColoursAt(imageOf(colours(255, 60, 33), 32, 60, 33), 0xFF), 0u);
+        const quint32 noiseAt =
+            counter.ManyColoursAt(imageOf(testimages::tile(32, 60, 33, testimages::Noise), 32, 60, 33), 0xFF);
+        QVERIFY(noiseAt > 0 && noiseAt <= 6 * 60);
     }
 
     // The sampled test only ever says "more" when the full count does; a colour it cannot see

@@ -125,6 +125,24 @@ private slots:
         QVERIFY(m_live.GetOutline());
     }
 
+    // Every button and label shows its whole text ("Remove All Regions" included).
+    void nothingIsCutOff()
+    {
+        make(15, true);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+        QStringList cut;
+        for (QWidget *w : m_dialog->findChildren<QWidget *>()) {
+            auto *button = qobject_cast<QAbstractButton *>(w);
+            auto *label = qobject_cast<QLabel *>(w);
+            if (!w->isVisible() || !(button || (label && !label->wordWrap())))
+                continue;
+            if (w->width() < w->sizeHint().width())
+                cut << (button ? button->text() : label->text());
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
+    }
+
     void closingDiscardsTheChanges()
     {
         make(15, false);

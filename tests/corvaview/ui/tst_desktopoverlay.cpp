@@ -31,6 +31,10 @@ private slots:
         QCOMPARE(qAlpha(image.pixel(100, 50)), 0);
         for (int x = 0; x < 200; ++x)
             QVERIFY(qRed(image.pixel(x, 50)) == 0);
+        // The window is its outline only (a see-through window is drawn black where nothing
+        // composites it): the middle of the shared area is no part of it.
+        QVERIFY(overlay.mask().contains(QPoint(1, 50)) && overlay.mask().contains(QPoint(198, 50)));
+        QVERIFY(!overlay.mask().contains(QPoint(100, 50)) && !overlay.mask().contains(QPoint(10, 10)));
     }
 
     void hiddenAreaCutsAHole()
@@ -43,6 +47,7 @@ private slots:
         QVERIFY(overlay.SharedPath().contains(QPointF(10, 10)));
         const QImage image = render(overlay);
         QCOMPARE(image.pixel(50, 30), qRgb(255, 0, 0));
+        QVERIFY(overlay.mask().contains(QPoint(50, 30)) && !overlay.mask().contains(QPoint(60, 30)));
     }
 
     void regionTextsNeedFourParts_data()

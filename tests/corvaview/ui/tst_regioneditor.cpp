@@ -52,6 +52,28 @@ private slots:
     }
     void cleanup() { m_editor.reset(); }
 
+    // The hint box goes below right of the cursor, on the other side near an edge, and never
+    // leaves the screen.
+    void hintBoxStaysOnTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("cursor");
+        QTest::addColumn<QRect>("box");
+        const QSize size(215, 98);
+        QTest::newRow("room below right") << QPoint(100, 100) << QRect(QPoint(120, 153), size);
+        QTest::newRow("near the right edge") << QPoint(1200, 100) << QRect(QPoint(1200 - 20 - 215 + 1, 153), size);
+        QTest::newRow("near the bottom") << QPoint(100, 1000) << QRect(QPoint(120, 1000 - 20 - 98 + 1), size);
+        QTest::newRow("in the corner") << QPoint(1270, 1015) << QRect(QPoint(1270 - 20 - 215 + 1, 1015 - 20 - 98 + 1), size);
+    }
+    void hintBoxStaysOnTheScreen()
+    {
+        QFETCH(QPoint, cursor);
+        QFETCH(QRect, box);
+        const QRect screen(0, 0, 1280, 1024);
+        const QRect placed = ScreenRegionWidget::HintBox(cursor, QSize(215, 98), screen);
+        QCOMPARE(placed, box);
+        QVERIFY(screen.contains(placed));
+    }
+
     void dragsDrawRegionsAndMasks_data()
     {
         QTest::addColumn<int>("button");

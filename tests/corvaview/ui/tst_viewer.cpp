@@ -498,6 +498,23 @@ private slots:
         QVERIFY(!m_viewer->HasPanTimer());
     }
 
+    // The pan timer ticks only while a shared screen is shown, in whichever order the view and the
+    // connection change.
+    void panTimerTicksOnlyWhileConnected()
+    {
+        m_viewer->SetScaled(false, true);
+        QVERIFY(m_viewer->HasPanTimer());
+        QVERIFY(!m_viewer->IsPanTimerRunning());
+        m_viewer->SetConnected(true);
+        QVERIFY(m_viewer->IsPanTimerRunning());
+        m_viewer->SetScaled(true, false);
+        m_viewer->SetScaled(false, true);
+        QVERIFY(m_viewer->IsPanTimerRunning());
+        m_viewer->SetConnected(false);
+        QVERIFY(m_viewer->HasPanTimer());
+        QVERIFY(!m_viewer->IsPanTimerRunning());
+    }
+
     void saturationNeedsWholePixels_data()
     {
         QTest::addColumn<int>("encoded");

@@ -307,6 +307,21 @@ private slots:
 
     // With the auto-login tab four buttons, without it three, share the column; the window is
     // 212 high either way.
+    // The sign-in page's buttons, the icon row at its foot included, lie inside the window.
+    void signInPageFitsTheWindow()
+    {
+        m_login->setAutoLoginAvailable(false);
+        QCOMPARE(m_login->height(), 212);
+        for (const char *name : {"btnLogin", "btnClear", "btnAudioTuning", "btnPreferences", "btnSupport"}) {
+            QPushButton *b = button(name);
+            QVERIFY2(b, name);
+            const QRect at(b->mapTo(m_login.get(), QPoint(0, 0)), b->size());
+            QVERIFY2(m_login->rect().contains(at),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(QLatin1String(name)).arg(at.x()).arg(at.y())
+                                    .arg(at.width()).arg(at.height())));
+        }
+    }
+
     void autoLoginTabLayout_data()
     {
         QTest::addColumn<bool>("available");
@@ -328,7 +343,8 @@ private slots:
             const QString sheet = button(tabs[i])->styleSheet();
             QVERIFY(sheet.startsWith(QStringLiteral("QPushButton#%1 {border-image: url(:/Images/Resources/default.png)")
                                          .arg(QLatin1String(tabs[i]))));
-            QVERIFY(sheet.contains(QStringLiteral("background-size:173px %1px;").arg(height)));
+            // Qt's style sheets know no background-size: naming it only prints a warning per button.
+            QVERIFY(!sheet.contains(QLatin1String("background-size")));
             QVERIFY(sheet.contains(QStringLiteral("QPushButton#%1:checked {border-image: url(:/Images/Resources/toggled.png)")
                                        .arg(QLatin1String(tabs[i]))));
             QCOMPARE(sheet.count(QLatin1Char('\n')), 4);

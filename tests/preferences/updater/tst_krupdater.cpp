@@ -392,6 +392,24 @@ private slots:
                  QStringLiteral("You have the latest version of TQ5.\n\nLatest version:\t5.1\nYour version:\t5.1.2"));
     }
 
+    // An answer without a version offers nothing and claims nothing: no "latest version: ." line,
+    // no box saying so to a user who asked.
+    void answerWithoutVersionClaimsNothing()
+    {
+        m_sim.setRules({ moduleRule(QString(), packageUrl(), m_installer.size()) });
+        KrUpdater *u = KrUpdater::instance();
+        QSignalSpy answers(Xps::instance(), &Xps::SignalXpsModuleInfo);
+        QSignalSpy offered(u, &KrUpdater::SignalNewUpdate);
+        QCOMPARE(u->checkForUpdate(true), 0);
+        QVERIFY(answers.wait(10000));
+        QTest::qWait(50);
+        QVERIFY(m_dialogs.texts.isEmpty());
+        QVERIFY(m_host.balloons.isEmpty());
+        QCOMPARE(offered.count(), 0);
+        QCOMPARE(g_log.filter(QStringLiteral("latest")), QStringList());
+        QCOMPARE(g_log.filter(QStringLiteral("Updater: The service names no TQ5 version")).size(), 1);
+    }
+
     // A check that falls into a call is put off and tried again, never given up; an answer
     // restarts the hourly check.
     void checkDuringACallIsPutOff()

@@ -82,6 +82,12 @@ private slots:
         model.SlotParticipantAdded(bob);
         model.SlotParticipantAdded(cid);
         model.SlotParticipantAdded(person(4, QStringLiteral("Public Chat")));
+        // The chat entries in another language: known by their call ids.
+        for (const QString &chat : {ParticipantListDockWidget::PublicChatGuid, ParticipantListDockWidget::AllModeratorsGuid}) {
+            CParticipant *entry = person(8, QString::fromUtf8("Öffentlicher Chat"));
+            entry->setCallGuid(chat);
+            model.SlotParticipantAdded(entry);
+        }
         // A name that is the client GUID text (in another case) is never listed.
         CParticipant *odd = person(5, QString());
         odd->setDisplayName(odd->clientGuid().toLower());
@@ -313,6 +319,33 @@ private slots:
         setState(ann, kPresenter);
         model.SlotParticipantUpdated(ann);
         QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Ann"}));
+    }
+
+    // A participant that comes onto the short list takes its place by arrival among the rows
+    // already shown, not the last row; leaving and coming back makes it a new arrival.
+    void vipRowsKeepTheOrderOfArrival()
+    {
+        KrVipParticipantList model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        CParticipant *ann = person(1, QStringLiteral("Ann"));
+        CParticipant *bob = person(2, QStringLiteral("Bob"));
+        CParticipant *cid = person(3, QStringLiteral("Cid"));
+        for (CParticipant *p : {ann, bob, cid})
+            model.SlotParticipantAdded(p);
+        QCOMPARE(model.rowCount(), 0);
+        setState(cid, kHand);
+        model.SlotParticipantUpdated(cid);
+        setState(ann, kModerator);
+        model.SlotParticipantUpdated(ann);
+        QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Ann", "Cid"}));
+        model.SlotParticipantRemoved(ann);
+        model.SlotParticipantAdded(ann);
+        model.findParticipants(QStringLiteral("i")); // every holder, short-listed or not
+        QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Cid"}));
+        model.findParticipants(QString());
+        setState(bob, kPresenter);
+        model.SlotParticipantUpdated(bob);
+        QCOMPARE(column(model, KrVipParticipantList::NameRole), (QStringList{"Bob", "Cid", "Ann"}));
     }
 
     void handRaiseRowsAreKeyedByCall()

@@ -137,6 +137,44 @@ private slots:
         QCOMPARE(view.rootObject()->property("clicks").toInt(), 1);
     }
 
+    // A label fits under its picture whatever its length: set smaller, never cut off below the
+    // button or past its sides (the top bar's Join and Rooms, a German "Bildschirm freigeben").
+    void textButtonLabelFitsItsButton_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("Join") << "Join" << 50 << 40;
+        QTest::newRow("Rooms") << "Rooms" << 70 << 40;
+        QTest::newRow("Mini") << "Mini" << 32 << 60;
+        QTest::newRow("two German lines") << "Bildschirm\nfreigeben" << 53 << 60;
+    }
+    void textButtonLabelFitsItsButton()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QmlTestView view;
+        QVERIFY(view.load(wrap(QStringLiteral("TextImageButton { objectName: \"button\"; width: %1; height: %2;"
+                                              " fontSize: 14; imagePath: \"qrc:/Images/Resources/rooms.png\";"
+                                              " imageWidth: 24; imageHeight: 24; label: \"%3\" }")
+                                   .arg(width)
+                                   .arg(height)
+                                   .arg(QString(label).replace(QLatin1String("\n"), QLatin1String("\\n")))
+                                   .toUtf8())));
+        QQuickItem *text = view.item("label");
+        QQuickItem *face = view.item("face");
+        QVERIFY(text && face);
+        const QRectF box = text->mapRectToItem(face, QRectF(0, 0, text->width(), text->height()));
+        const qreal contentWidth = text->property("contentWidth").toReal();
+        const qreal contentHeight = text->property("contentHeight").toReal();
+        QVERIFY2(box.left() >= 0 && box.right() <= face->width() && box.bottom() <= face->height()
+                     && contentWidth <= box.width() + 0.5 && contentHeight <= box.height() + 0.5,
+                 qPrintable(QStringLiteral("text %1x%2 in %3,%4 %5x%6 of %7x%8")
+                                .arg(contentWidth).arg(contentHeight).arg(box.x()).arg(box.y())
+                                .arg(box.width()).arg(box.height()).arg(face->width()).arg(face->height())));
+    }
+
     void toolTipsGoThroughTheWindowManagerAfterASecond()
     {
         ToolTipRecorder wm;

@@ -5,6 +5,9 @@
 #include <QtQml/QQmlExpression>
 
 #include "qmlui/data/krsessionlist.h"
+#include "qmlui/data/krtranslator.h"
+
+#include <QtCore/QTranslator>
 #include "qmltesthelpers.h"
 #include "scenefakes.h"
 
@@ -304,6 +307,62 @@ private slots:
                      qPrintable(text));
         }
         QVERIFY(seen >= 3); // the row's name, the box's room and its access code
+    }
+
+    // The box's lines and its status follow a switch of the interface language; a room's own
+    // name is never translated, a placeholder row is.
+    void infoBoxFollowsALanguageSwitch()
+    {
+        // A "language" that writes every text in capitals.
+        class Capitals : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char *, const char *source, const char *, int) const override
+            {
+                return QString::fromUtf8(source).toUpper();
+            }
+        };
+        // The box's lines are delegates: found by walking the items.
+        const auto line = [this](const char *name) {
+            QList<QQuickItem *> items{m_view->rootObject()};
+            for (int i = 0; i < items.size(); ++i) {
+                if (items.at(i)->objectName() == QLatin1String(name))
+                    return items.at(i)->property("text").toString();
+                items += items.at(i)->childItems();
+            }
+            return QStringLiteral("(none)");
+        };
+        KR::KrTranslator translator;
+        m_view->rootContext()->setContextProperty(QStringLiteral("translator"), &translator);
+        QQuickItem *box = m_view->item("sessionInfoBox");
+        QMetaObject::invokeMethod(box, "setInfo", Q_ARG(QVariant, QStringLiteral("Join")),
+                                  Q_ARG(QVariant, QStringLiteral("1111111")));
+        box->setProperty("state", QStringLiteral("connected"));
+        QMetaObject::invokeMethod(box, "restorConnectedStatusText");
+        QCoreApplication::processEvents();
+        QQuickItem *status = m_view->item("statusText");
+        QCOMPARE(status->property("text").toString(), QStringLiteral("You are currently in this Meeting"));
+
+        Capitals capitals;
+        QCoreApplication::installTranslator(&capitals);
+        emit translator.retranslate();
+        QCOMPARE(status->property("text").toString(), QStringLiteral("YOU ARE CURRENTLY IN THIS MEETING"));
+        QCOMPARE(line("infoTitle"), QStringLiteral("<B>ROOM:</B> Join"));
+        QCOMPARE(line("infoDescription"),
+                 QStringLiteral("<B>ACCESS CODE:</B> 1111111"));
+        QMetaObject::invokeMethod(box, "setPlaceholderInfo", Q_ARG(QVariant, QStringLiteral("None Selected")),
+                                  Q_ARG(QVariant, QStringLiteral("Please Add a Room")));
+        QCoreApplication::processEvents();
+        QCOMPARE(line("infoTitle"), QStringLiteral("<B>ROOM:</B> NONE SELECTED"));
+        QVariant shown;
+        QMetaObject::invokeMethod(box, "currentAccessCode", Q_RETURN_ARG(QVariant, shown));
+        QCOMPARE(shown.toString(), QString()); // a placeholder is no room to join
+
+        QCoreApplication::removeTranslator(&capitals);
+        emit translator.retranslate();
+        QCOMPARE(status->property("text").toString(), QStringLiteral("You are currently in this Meeting"));
+        m_view->rootContext()->setContextProperty(QStringLiteral("translator"), nullptr);
     }
 
     void infoBoxShowsOneRowAndTheConnectionState()

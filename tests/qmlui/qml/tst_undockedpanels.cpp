@@ -28,6 +28,17 @@ private:
     CallLog *m_log;
 };
 
+// The presenter's shared screen as the mini tool bar hears of it.
+class FakeSharedScreen : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isSharingScreen MEMBER sharing NOTIFY sharingChanged)
+public:
+    bool sharing = false;
+signals:
+    void sharingChanged();
+};
+
 class TestUndockedPanels : public QObject
 {
     Q_OBJECT
@@ -37,6 +48,7 @@ class TestUndockedPanels : public QObject
     QScopedPointer<FakeWindowManager> m_wm;
     QScopedPointer<FakeSidebar> m_sidebar;
     QScopedPointer<QmlTestView> m_view;
+    FakeSharedScreen m_screen;
 
     bool loadMiniToolBar()
     {
@@ -45,8 +57,10 @@ class TestUndockedPanels : public QObject
         QQmlContext *context = m_view->rootContext();
         context->setContextProperty(QStringLiteral("sessionOptions"), m_session.data());
         context->setContextProperty(QStringLiteral("sessionSidebar"), m_sidebar.data());
-        for (const char *name : {"recordingOptions", "accountInfo", "accountDialog", "sharedScreen", "translator"})
+        for (const char *name : {"recordingOptions", "accountInfo", "accountDialog", "translator"})
             context->setContextProperty(QLatin1String(name), nullptr);
+        m_screen.sharing = false;
+        context->setContextProperty(QStringLiteral("sharedScreen"), &m_screen);
         return m_view->loadSource(QUrl(QStringLiteral("qrc:/qml/qml/MiniToolBar.qml")));
     }
     void click(QQuickItem *button)
@@ -181,6 +195,26 @@ private slots:
         QCOMPARE(m_view->item("toolbar")->property("state").toString(), QStringLiteral("default"));
         QCOMPARE(m_view->item("btnShareScreen")->property("isEnabled").toBool(), false);
         QVERIFY(!m_view->item("btnLockMeeting")->isVisible());
+    }
+
+    // Sharing shows the pause picture on the share button; once the presentation ends (the
+    // presenter stopped it, or the right was taken back) the button shows its start picture again.
+    void shareButtonShowsItsStartPictureAfterSharing()
+    {
+        QVERIFY(loadMiniToolBar());
+        QQuickItem *share = m_view->item("btnShareScreen");
+        QVERIFY(share);
+        m_session->inSession = true;
+        emit m_session->presenterChanged(); // nobody presents: the start picture
+        const QString idle = share->property("imagePath").toString();
+        m_session->presenter = m_session->anyPresenter = true;
+        m_screen.sharing = true;
+        emit m_screen.sharingChanged();
+        QVERIFY2(share->property("imagePath").toString().contains(QLatin1String("media_pause")),
+                 qPrintable(share->property("imagePath").toString()));
+        m_screen.sharing = false;
+        emit m_screen.sharingChanged();
+        QCOMPARE(share->property("imagePath").toString(), idle);
     }
 
     void undockedChatKeepsItsOwnFontSize()

@@ -6,8 +6,10 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QSettings>
+#include <QtCore/QTranslator>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -154,14 +156,62 @@ private slots:
         m_main->sharing.session.title = QStringLiteral("Weekly");
         QObject *account = item("accountDialog");
         account->setProperty("canWb", false);
+        // The room chosen before; the number dialled last is the recording's or the meeting's.
+        item("config")->setProperty("recentRoomNumber", QStringLiteral("135790"));
+        m_main->lastDialed = code;
         connect(true);
         QVERIFY(session()->isSessionInProgress());
         QCOMPARE(account->property("canWb").toBool(), playback);
         // The rights check puts the tool bar into a connected state; a playback leaves it alone.
         QCOMPARE(item("sessionToolBar")->property("state").toString() == QLatin1String("connectedGuest"), !playback);
-        QCOMPARE(loads().last(), QStringLiteral("load:%1:0").arg(playback ? QStringLiteral("87654321") : code));
+        // A recording's number is never loaded as a room: the page keeps the room chosen before.
+        QCOMPARE(loads().last(), QStringLiteral("load:%1:0").arg(playback ? QStringLiteral("135790") : code));
+        QCOMPARE(item("config")->property("recentRoomNumber").toString(), playback ? QStringLiteral("135790") : code);
+        QVERIFY(!loads().contains(QStringLiteral("load:12345678:0")));
         QCOMPARE(label("btnJoinSelectedSession"), QStringLiteral("Leave"));
         QVERIFY(pageCommands().contains(QJsonObject{{"action", "sessionEnter"}}));
+        // The label set on joining follows a language switch.
+        class Capitals : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char *, const char *source, const char *, int) const override
+            {
+                return QString::fromUtf8(source).toUpper();
+            }
+        } capitals;
+        QCoreApplication::installTranslator(&capitals);
+        emit m_translator->retranslate();
+        QCOMPARE(label("btnJoinSelectedSession"), QStringLiteral("LEAVE"));
+        QCoreApplication::removeTranslator(&capitals);
+        emit m_translator->retranslate();
+        QCOMPARE(label("btnJoinSelectedSession"), QStringLiteral("Leave"));
+    }
+
+    // The session buttons stay inside the side column (and the window) in either row layout.
+    void sessionButtonsStayInsideTheWindow_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("with the whiteboard button") << "wbBtnVisible";
+        QTest::newRow("without it") << "wbBtnHidden";
+    }
+    void sessionButtonsStayInsideTheWindow()
+    {
+        QFETCH(QString, state);
+        auto *row = qobject_cast<QQuickItem *>(item("sessionButtonRowRect"));
+        auto *window = qobject_cast<QQuickItem *>(root());
+        QVERIFY(row && window);
+        row->setProperty("state", state);
+        QCoreApplication::processEvents();
+        for (const char *name : {"btnShareScreen", "btnSwitchToMiniToolBar", "btnSwitchToMiniToolBarSmall"}) {
+            auto *button = qobject_cast<QQuickItem *>(item(name));
+            QVERIFY(button);
+            const QRectF at = button->mapRectToItem(window, QRectF(0, 0, button->width(), button->height()));
+            QVERIFY2(at.right() <= window->width(), qPrintable(QStringLiteral("%1 ends at %2 of %3")
+                                                                   .arg(QLatin1String(name))
+                                                                   .arg(at.right())
+                                                                   .arg(window->width())));
+        }
     }
 
     void limitedModeratorButtonsFollowARightsChange()

@@ -170,6 +170,9 @@ private slots:
         QCOMPARE(mode.count(), 1);
         QVERIFY(!m_main->widget.isVisible());
         QVERIFY(mini->isVisible());
+        // The bar opens as large as its document, not at a window's default size.
+        QCOMPARE(mini->size(), mini->view()->initialSize());
+        QVERIFY(mini->width() < 400 && mini->height() < 200);
         QVERIFY(m_main->log.calls.contains(QStringLiteral("hideLoginIfRequested")));
 
         wm.switchToNormalWindowMode();

@@ -519,10 +519,12 @@ private slots:
                               "slideName One", "started 1", "presenterChanged 1"}));
         QCOMPARE(window->doc(v6, 2)->sceneRect(), QRectF(0, 0, 640, 480));
         window->calls.clear();
-        // The slide is there already: only the two signals.
-        remote->onInfo(6, 2, {{"slideRect", QRectF(0, 0, 10, 10)}});
-        QCOMPARE(window->calls.filter("started").size(), 1);
-        QCOMPARE(window->doc(v6, 2)->sceneRect(), QRectF(0, 0, 640, 480));
+        // The slide is there already: it takes the new size and name, and no second slide is made.
+        remote->onInfo(6, 2, {{"slideRect", QRectF(0, 0, 800, 600)}, {"slideName", "Two"}});
+        QCOMPARE(window->calls,
+                 (QStringList{QStringLiteral("current %1 2").arg(v6), "slideName Two", "started 1",
+                              "presenterChanged 1"}));
+        QCOMPARE(window->doc(v6, 2)->sceneRect(), QRectF(0, 0, 800, 600));
         // A file: each workbook info starts a new workbook, which gets the slides.
         window->calls.clear();
         WhiteboardNetworkCallback file(window, false, -1, -1);

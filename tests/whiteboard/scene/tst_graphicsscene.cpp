@@ -97,6 +97,7 @@ private slots:
     void thumbnailFitsIn64KeepingTheAspect();
     void thumbnailIsKeptUntilTheSlideChanges();
     void thumbnailFollowsEveryChangeOfAShownSlide();
+    void sendableThumbnailNeverWaitsForADrawing();
     void largePictureAsksBeforeBecomingTheBackground_data();
     void largePictureAsksBeforeBecomingTheBackground();
     void pointersAreDrawnForThePresenterOnly();
@@ -505,6 +506,42 @@ void TestGraphicsScene::thumbnailFollowsEveryChangeOfAShownSlide()
         QVERIFY2(now == fresh(), change.first);
         last = now;
     }
+}
+
+// What goes to the participants takes the kept picture at once, even when the slide changed since
+// (a slide never drawn sends none); the slide is drawn again once the event loop turns, so the next
+// message is current. A copy starts with its source's picture, current when the source's was.
+void TestGraphicsScene::sendableThumbnailNeverWaitsForADrawing()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
+    slide->addRect(0, 0, 200, 300, QPen(Qt::NoPen), QBrush(Qt::black));
+    QVERIFY(slide->sendableThumbnail().isEmpty());
+    QVERIFY(!slide->isThumbnailCurrent());
+    QTRY_VERIFY(slide->isThumbnailCurrent());
+    const QByteArray drawn = slide->sendableThumbnail();
+    QVERIFY(!drawn.isEmpty());
+    QCOMPARE(drawn, slide->getThumbnailArray());
+
+    slide->addRect(200, 0, 200, 300, QPen(Qt::NoPen), QBrush(Qt::black));
+    QCOMPARE(slide->sendableThumbnail(), drawn); // the old picture, not a drawing now
+    QVERIFY(!slide->isThumbnailCurrent());
+    QTRY_VERIFY(slide->isThumbnailCurrent());
+    const QByteArray allDark = slide->sendableThumbnail();
+    QVERIFY(allDark != drawn);
+
+    TestSlide *copy = wb.addSlide(1, QRectF(0, 0, 400, 300));
+    copy->addRect(0, 0, 400, 300, QPen(Qt::NoPen), QBrush(Qt::black));
+    copy->adoptThumbnail(slide);
+    QVERIFY(copy->isThumbnailCurrent());
+    QCOMPARE(copy->sendableThumbnail(), allDark);
+    // A source that changed since its picture hands on the old one, due to be drawn again.
+    slide->addRect(0, 0, 10, 10, QPen(Qt::red));
+    TestSlide *late = wb.addSlide(2, QRectF(0, 0, 400, 300));
+    late->adoptThumbnail(slide);
+    QVERIFY(!late->isThumbnailCurrent());
+    QCOMPARE(late->sendableThumbnail(), allDark);
+    QTRY_VERIFY(late->isThumbnailCurrent());
 }
 
 void TestGraphicsScene::largePictureAsksBeforeBecomingTheBackground_data()

@@ -278,6 +278,25 @@ private slots:
     }
 
     // A moderator keeps the shared slide named after its presenter, once per presentation copy.
+    // The presenter's workbook is called as the guest's own one: the guest's tabs stay told apart,
+    // and the presenter's name stays with the shared slide.
+    void viewerTabKeepsItsName()
+    {
+        Bound b;
+        b.state(true, false, true, false);
+        WorkbookBar *bar = b.window.workbookBar();
+        QVERIFY(bar);
+        const int viewerBook = 0x10000000;
+        b.window.showViewerWorkbook(true, viewerBook);
+        QVERIFY(b.window.addSlide(false, viewerBook, 0, 0));
+        b.window.setCurrentDocument(viewerBook, 0);
+        b.window.setViewerWorkbookName(QStringLiteral("workbook1"));
+        QStringList tabs;
+        for (int i = 0; i < bar->count(); ++i)
+            tabs << bar->tabText(i);
+        QCOMPARE(tabs, QStringList({"workbook1", "Shared Whiteboard"}));
+        QCOMPARE(bar->viewerCurrentDocument()->viewerWorkbookName(), QStringLiteral("workbook1"));
+    }
     void markupsCopy_data()
     {
         QTest::addColumn<QString>("sharedName");

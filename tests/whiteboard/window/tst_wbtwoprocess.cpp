@@ -69,8 +69,9 @@ private slots:
         QJsonObject b = m_relay->state(B);
         QVERIFY(a.value("presenter").toBool());
         QVERIFY(!b.value("presenter").toBool());
-        // The viewer's read-only copy: the presenter's workbook name, the slide as "Shared Slide".
-        QCOMPARE(viewerWorkbook(b).value("name").toString(), workbooks(a).at(0).toObject().value("name").toString());
+        // The viewer's read-only copy keeps its own name (never taken for a local workbook called
+        // like the presenter's), the slide shows as "Shared Slide".
+        QCOMPARE(viewerWorkbook(b).value("name").toString(), QStringLiteral("Shared Whiteboard"));
         QCOMPARE(sharedSlide(b).value("tab").toString(), QStringLiteral("Shared Slide"));
         QCOMPARE(b.value("sharedSlide").toInt(), a.value("currentSlide").toInt());
         QCOMPARE(shapes(sharedSlide(b)), 0);

@@ -108,6 +108,8 @@ void TestWbView::zoomSteps_data()
     QTest::newRow("out from typed 120") << "120" << true << "out" << "100%";
     QTest::newRow("in at the top") << "300%" << false << "in" << "300%";
     QTest::newRow("out at the bottom") << "25%" << false << "out" << "25%";
+    QTest::newRow("out from typed 15 stays") << "15%" << true << "out" << "15%";
+    QTest::newRow("in from typed 350 stays") << "350%" << true << "in" << "350%";
     QTest::newRow("one to one") << "200%" << false << "1:1" << "100%";
 }
 

@@ -176,7 +176,7 @@ private slots:
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(window.get(), &change);
         QCOMPARE(window->form()->actionDefaultColors->shortcut(), QKeySequence(QStringLiteral("D, Ctrl+Shift+S")));
-        QCOMPARE(window->windowTitle(), QStringLiteral("MainWindow"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Whiteboard"));
     }
 
     // The window reads the text items' style sheet when it is made (every text document made

@@ -245,6 +245,8 @@ private slots:
         QVERIFY(calls.isEmpty());
         QVERIFY2(error.startsWith("E1010006: The target file isn't in the correct format"), qPrintable(error));
         QVERIFY2(error.contains(reason), qPrintable(error));
+        // The reason stands in brackets that close.
+        QVERIFY2(reason.isEmpty() ? !error.contains(QLatin1Char('(')) : error.endsWith(QLatin1Char(')')), qPrintable(error));
         QVERIFY(!WorkbookFile::read(nullptr, path("absent.krd"), nullptr, &error));
     }
 

@@ -64,7 +64,7 @@ SharingMenu::~SharingMenu() = default;
 
 void SharingMenu::retranslate()
 {
-    setWindowTitle(tr("Form"));
+    setWindowTitle(tr("Whiteboard Sharing Options"));
     m_group->setTitle(tr("Whiteboard Sharing Options"));
     m_shareCopy->setText(tr("Share Copy of Current Slide"));
     m_shareAndPresent->setText(tr("Share and Present Copy of Slide"));

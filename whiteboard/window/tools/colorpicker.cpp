@@ -164,6 +164,30 @@ ColorPicker::ColorPicker(IColorPickerHost *host, QWidget *parent)
 
 ColorPicker::~ColorPicker() = default;
 
+// The picker's own words follow a language switch; the colour cells' names come with the grid.
+void ColorPicker::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_opacityLabel->setText(tr("Opacity:"));
+    m_primaryLabel->setToolTip(tr("Primary Color"));
+    m_secondaryLabel->setToolTip(tr("Secondary Color"));
+    m_defaultColors->setToolTip(tr("Default Colors"));
+    m_swap->setToolTip(tr("Swap Colors"));
+    m_moreColors->setToolTip(tr("More Colors"));
+    if (m_transparent)
+        m_transparent->setToolTip(tr("Transparent"));
+    const Cell *first = m_highlighterMode ? HighlighterFirst : NormalFirst;
+    const Cell *second = m_highlighterMode ? HighlighterSecond : NormalSecond;
+    for (int c = 0; c < (m_highlighterMode ? 7 : 9); ++c)
+        if (m_firstRow[c])
+            m_firstRow[c]->setToolTip(tr(first[c].tip));
+    for (int c = 0; c < (m_highlighterMode ? 6 : 9); ++c)
+        if (m_secondRow[c])
+            m_secondRow[c]->setToolTip(tr(second[c].tip));
+}
+
 void ColorPicker::buildColorGrid()
 {
     buildGrid(false);

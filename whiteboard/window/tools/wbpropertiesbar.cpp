@@ -1,5 +1,6 @@
 #include "wbpropertiesbar.h"
 #include "whiteboard/tools/wbcombobox.h"
+#include <QtCore/QEvent>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFrame>
@@ -14,6 +15,10 @@
 namespace KR {
 
 namespace {
+
+const char *const kFillStyleNames[] = {QT_TRANSLATE_NOOP("KR::WbPropertiesBar", "Outline"),
+                                       QT_TRANSLATE_NOOP("KR::WbPropertiesBar", "Filled"),
+                                       QT_TRANSLATE_NOOP("KR::WbPropertiesBar", "Solid")};
 
 const char kPropertiesBarStyle[] =
     "QToolBar { spacing: 0px; background-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, "
@@ -79,12 +84,17 @@ bool WbPropertiesBar::buildToolBar(QAction *restore)
     group(sidesGroup, sidesLabel, QStringLiteral("Sides:"), sidesSpin);
 
     styleCombo = new WbComboBox;
-    styleCombo->addItems({QStringLiteral("Outline"), QStringLiteral("Filled"), QStringLiteral("Solid")});
+    for (const char *name : kFillStyleNames) {
+        styleCombo->addItem(QLatin1String(name));
+        styleCombo->setItemData(styleCombo->count() - 1, QLatin1String(name), FillStyleNameRole);
+    }
     styleCombo->setToolTip(QStringLiteral("Fill style"));
     styleCombo->setCurrentIndex(0);
     group(styleGroup, styleLabel, QStringLiteral("Style:"), styleCombo);
 
     toolBar->addWidget(container);
+    toolBar->installEventFilter(this);
+    retranslate();
     if (restore) {
         toolBar->addAction(restore);
         restore->setVisible(false);
@@ -159,6 +169,7 @@ bool WbPropertiesBar::buildFontFrame()
 
     setFontControlsVisible(false);
     toolBar->addWidget(fontFrame);
+    retranslate();
     return true;
 }
 
@@ -189,6 +200,49 @@ void WbPropertiesBar::setGroupsVisible(bool width, bool sides, bool style)
     widthGroup->setVisible(width);
     sidesGroup->setVisible(sides);
     styleGroup->setVisible(style);
+}
+
+bool WbPropertiesBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == toolBar && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
+}
+
+void WbPropertiesBar::retranslate()
+{
+    if (!toolBar)
+        return;
+    toolBar->setWindowTitle(tr("Properties"));
+    if (widthGroup) {
+        widthLabel->setText(tr("Width:"));
+        widthSpin->setToolTip(tr("Pen line width"));
+        sidesLabel->setText(tr("Sides:"));
+        sidesSpin->setToolTip(tr("Number of polygon's sides"));
+        styleLabel->setText(tr("Style:"));
+        styleCombo->setToolTip(tr("Fill style"));
+        for (int i = 0; i < styleCombo->count(); ++i) {
+            const QString name = styleCombo->itemData(i, FillStyleNameRole).toString();
+            if (!name.isEmpty())
+                styleCombo->setItemText(i, tr(name.toLatin1().constData()));
+        }
+    }
+    if (fontFrame) {
+        fontLabel->setText(tr("Font:"));
+        fontFamilyCombo->setToolTip(tr("Font Family"));
+        fontSizeLabel->setText(tr("Size:"));
+        fontSizeCombo->setToolTip(tr("Font Size"));
+        fontStyleLabel->setText(tr("Style:"));
+        fontAlignLabel->setText(tr("Alignment:"));
+        boldButton->setToolTip(tr("Bold"));
+        italicButton->setToolTip(tr("Italic"));
+        underlineButton->setToolTip(tr("Underline"));
+        strikeButton->setToolTip(tr("Strikethrough"));
+        alignLeftButton->setToolTip(tr("Align Left"));
+        alignCenterButton->setToolTip(tr("Align Center"));
+        alignRightButton->setToolTip(tr("Align Right"));
+        alignJustifyButton->setToolTip(tr("Justified"));
+    }
 }
 
 } // namespace KR

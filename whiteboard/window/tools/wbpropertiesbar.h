@@ -2,9 +2,10 @@
 // WbPropertiesBar: the widgets of the whiteboard window's Properties tool bar (pen width, polygon
 // sides, fill style) and of its font frame (family, size, style and alignment buttons), built once
 // and shown or hidden by group. It only builds and arranges them; what they mean and what a change
-// does is WbToolState's, which connects to them after building.
+// does is WbToolState's, which connects to them after building. Its texts follow the language.
 
 #include <QtCore/QList>
+#include <QtCore/QObject>
 #include <QtCore/QPointer>
 
 class QAction;
@@ -19,14 +20,17 @@ class QWidget;
 
 namespace KR {
 
-class WbPropertiesBar
+class WbPropertiesBar : public QObject
 {
+    Q_OBJECT
 public:
+    // The style entries keep their untranslated names ("Outline", "Filled", "Solid") under this
+    // role: the code asks for an entry by name, whatever the language shows.
+    static constexpr int FillStyleNameRole = Qt::UserRole + 1;
+
     WbPropertiesBar() = default;
     // The tool bar may sit in the client's scene, which hands it back or deletes it first.
-    ~WbPropertiesBar();
-    WbPropertiesBar(const WbPropertiesBar &) = delete;
-    WbPropertiesBar &operator=(const WbPropertiesBar &) = delete;
+    ~WbPropertiesBar() override;
 
     // The tool bar, without parent, with its width, sides and style groups (hidden); restore, when
     // given, goes last (hidden). Once only: later calls do nothing and answer false.
@@ -41,6 +45,8 @@ public:
     void setFontControlsEnabled(bool enabled);
     // Before the tool bar is built this does nothing.
     void setGroupsVisible(bool width, bool sides, bool style);
+    // Puts the bar's texts in the current language (also on every language change of the bar).
+    void retranslate();
 
     QPointer<QToolBar> toolBar;
     QFrame *widthGroup = nullptr;
@@ -71,6 +77,9 @@ public:
     QPushButton *alignCenterButton = nullptr;
     QPushButton *alignRightButton = nullptr;
     QPushButton *alignJustifyButton = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 } // namespace KR

@@ -165,7 +165,7 @@ void WbToolState::selectStyleText(const QString &text)
 {
     if (!m_bar.styleCombo)
         return;
-    m_bar.styleCombo->setCurrentIndex(m_bar.styleCombo->findText(text, Qt::MatchExactly));
+    m_bar.styleCombo->setCurrentIndex(m_bar.styleCombo->findData(text, WbPropertiesBar::FillStyleNameRole));
 }
 
 void WbToolState::primaryToPicker(const QColor &color)
@@ -600,7 +600,7 @@ void WbToolState::styleChanged(int index)
 {
     if (m_updatingStyle || !m_bar.styleCombo)
         return;
-    const QString text = m_bar.styleCombo->itemText(index);
+    const QString text = m_bar.styleCombo->itemData(index, WbPropertiesBar::FillStyleNameRole).toString();
     int style = text == QLatin1String("Outline") ? 2 : text == QLatin1String("Filled") ? 0
                                                      : text == QLatin1String("Solid")  ? 1
                                                                                         : -1;
@@ -621,7 +621,7 @@ void WbToolState::styleChanged(int index)
     const int blank = m_bar.styleCombo->findData(-1);
     if (blank >= 0)
         m_bar.styleCombo->removeItem(blank);
-    m_bar.styleCombo->setCurrentIndex(text.trimmed().isEmpty() ? -1 : m_bar.styleCombo->findText(text, Qt::MatchExactly));
+    m_bar.styleCombo->setCurrentIndex(text.isEmpty() ? -1 : m_bar.styleCombo->findData(text, WbPropertiesBar::FillStyleNameRole));
     m_updatingStyle = false;
 }
 

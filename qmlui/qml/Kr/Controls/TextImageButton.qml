@@ -62,14 +62,19 @@ Item {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 3 }
             fillMode: Image.PreserveAspectFit
         }
+        // The label takes the room under the picture; a text longer than that (a longer
+        // language, a larger font) is set smaller until it fits, never cut off.
         Text {
             id: text
             objectName: "label"
-            anchors { horizontalCenter: parent.horizontalCenter; top: image.bottom }
+            anchors { left: parent.left; right: parent.right; top: image.bottom; bottom: parent.bottom; leftMargin: 2; rightMargin: 2; bottomMargin: 1 }
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignTop
             text: "TextButton"
             font.pixelSize: button.fontSize
             font.bold: button.isBold
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 6
         }
 
         MouseArea {

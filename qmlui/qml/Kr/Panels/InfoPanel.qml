@@ -23,28 +23,32 @@ Rectangle {
 
     function tr(text) { return translator ? translator.translate(text) + translator.emptyString : text }
 
-    function setInfo(roomName, accessCode) {
-        var row = { "title": tr(QT_TRANSLATE_NOOP("", "<b>Room:</b> %1")).arg(PlainText.escape(roomName)),
-                    "description": tr(QT_TRANSLATE_NOOP("", "<b>Access Code:</b> %1")).arg(PlainText.escape(accessCode)),
-                    "accessCode": accessCode }
+    // The row keeps the room's name and code; its lines are put together by the delegate, so
+    // they follow a language switch.
+    function setInfo(roomName, accessCode) { setRow(roomName, accessCode, false) }
+    // A placeholder row (no room chosen): its texts are given untranslated.
+    function setPlaceholderInfo(roomName, accessCode) { setRow(roomName, accessCode, true) }
+    function setRow(roomName, accessCode, placeholder) {
+        var row = { "roomName": String(roomName), "accessCode": String(accessCode), "placeholder": placeholder }
         if (infoModel.count === 0)
             infoModel.append(row)
         else
             infoModel.set(0, row)
     }
     function clear() { infoModel.clear() }
-    function currentAccessCode() { return infoModel.count > 0 ? infoModel.get(0).accessCode : "" }
+    function currentAccessCode() { return infoModel.count > 0 && !infoModel.get(0).placeholder ? infoModel.get(0).accessCode : "" }
     function hasRow() { return infoModel.count > 0 }
+    // A status text given as it is (already in the user's language, or a name).
     function setConnectedStatusText(text) {
         status.text = text
         status.font.italic = false
     }
     function restorConnectedStatusText() {
-        status.text = tr(QT_TRANSLATE_NOOP("", "You are currently in this Meeting"))
+        status.text = Qt.binding(function () { return tr(QT_TRANSLATE_NOOP("", "You are currently in this Meeting")) })
         status.font.italic = true
     }
     function setConnectedStatusTextAsRecording() {
-        status.text = tr(QT_TRANSLATE_NOOP("", "You are currently watching this recording"))
+        status.text = Qt.binding(function () { return tr(QT_TRANSLATE_NOOP("", "You are currently watching this recording")) })
         status.font.italic = true
     }
 
@@ -61,8 +65,18 @@ Rectangle {
             height: lines.height
             Column {
                 id: lines
-                Text { text: model.title; textFormat: Text.StyledText; font.pixelSize: infoPanel.fontSize }
-                Text { text: model.description; textFormat: Text.StyledText; font.pixelSize: infoPanel.fontSize }
+                Text {
+                    objectName: "infoTitle"
+                    text: infoPanel.tr(QT_TRANSLATE_NOOP("", "<b>Room:</b> %1")).arg(PlainText.escape(model.placeholder ? infoPanel.tr(model.roomName) : model.roomName))
+                    textFormat: Text.StyledText
+                    font.pixelSize: infoPanel.fontSize
+                }
+                Text {
+                    objectName: "infoDescription"
+                    text: infoPanel.tr(QT_TRANSLATE_NOOP("", "<b>Access Code:</b> %1")).arg(PlainText.escape(model.placeholder ? infoPanel.tr(model.accessCode) : model.accessCode))
+                    textFormat: Text.StyledText
+                    font.pixelSize: infoPanel.fontSize
+                }
             }
             MouseArea { anchors.fill: parent; onClicked: infoList.currentIndex = index }
         }

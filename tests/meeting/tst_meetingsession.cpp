@@ -1,6 +1,6 @@
 #include <QtTest/QtTest>
 
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 
 #include <functional>
 

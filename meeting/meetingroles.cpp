@@ -1,4 +1,4 @@
-#include "mainwindow/meeting/meetingroles.h"
+#include "meeting/meetingroles.h"
 
 #include "app/core/krlog.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/meeting/meetingsession.h"
+#include "meeting/meetingsession.h"
 
 namespace {
 // Stores the value and emits when it changed.

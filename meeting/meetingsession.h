@@ -13,7 +13,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
-#include "mainwindow/meeting/meetingroles.h"
+#include "meeting/meetingroles.h"
 #include "service/cactivesession.h"
 
 class MeetingSession : public QObject
