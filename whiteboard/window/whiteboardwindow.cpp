@@ -21,6 +21,7 @@
 #include "whiteboard/tools/toolbarbutton.h"
 #include "whiteboard/workbook/workbook.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QMetaMethod>
 #include <QtCore/QDir>
 #include <QtCore/QRandomGenerator>
@@ -81,6 +82,11 @@ WhiteBoardWindow::WhiteBoardWindow(QWidget *owner, bool acceptClose, const QStri
     setUrlMiniToolbar(m_urlBar);
     m_localCallback = std::make_unique<WhiteboardNetworkCallback>(this, true, -1, -1);
     m_autosaveTimer = new QTimer(this);
+    // The text items' style sheet, read once here; a resource that cannot be read leaves it empty
+    // and the texts render with Qt's defaults.
+    QFile textStyleSheet(QStringLiteral(":/css/css_text_win.css"));
+    if (textStyleSheet.open(QIODevice::ReadOnly))
+        Text::setTextStyleSheet(QString::fromLatin1(textStyleSheet.readAll()));
 }
 
 WhiteBoardWindow::~WhiteBoardWindow()

@@ -10,6 +10,7 @@
 // client's scene shows them; a scene that goes first leaves them parked (parentless) or deletes
 // them, and the window deletes whichever are left, once.
 
+#include "whiteboard/window/whiteboardcallclient.h"
 #include "whiteboard/items/item.h"
 #include "whiteboard/scene/sharedwhiteboard.h"
 #include "whiteboard/scene/undoview.h"
@@ -170,7 +171,7 @@ public:
     bool wantsDebugLog() const override;
 
     // --- Client seam and call state (the call code fills these) ---
-    void setClient(QObject *client);
+    void setClient(WhiteboardCallClient *client);
     QObject *clientObject() const { return m_client; }
     WbNetworking *networking() const { return m_networking.get(); }
     // The four flags one a byte, from the lowest: connected, moderator, presenter, someone presents.
@@ -405,7 +406,7 @@ public slots:
     // The current slide's undo index moved (an undo, a redo, a click in the history).
     void undoItemChanged(int index);
 
-    // --- Seam slots the client drives (connected by name in setClient) ---
+    // --- Slots the client drives (connected in setClient) ---
     void SlotWhiteboardCallState(bool connected, bool moderator, bool presenterPresent, bool presenter);
     void SlotWhiteboardRequestPresenterResponse(bool granted);
     void SlotWhiteboardPacketReceived(quint32 channel, const QByteArray &bytes, const QString &senderCallGuid);
@@ -616,7 +617,7 @@ private:
     bool m_switchingSlide = false;
     QPointer<WorkbookBar> m_workbookBar;
     QPointer<QWidget> m_qmlView;
-    QPointer<QObject> m_client;
+    QPointer<WhiteboardCallClient> m_client;
     QString m_localUserName;
     ToolBarButton *m_startSharingButton = nullptr;
     // A child of the owner, so that it pops up over the client; deleted by the window.

@@ -55,8 +55,8 @@ public:
 
 } // namespace
 
-// The client the window binds to by name (WhiteBoardWindow::setClient), over the socket.
-class PeerClient : public QObject
+// The client the window binds to (WhiteBoardWindow::setClient), over the socket.
+class PeerClient : public WhiteboardCallClient
 {
     Q_OBJECT
 public:
@@ -95,15 +95,14 @@ public:
     }
 
 public slots:
-    void SlotWhiteboardPacketSend(const QByteArray &bytes, bool hello) { m_socket.write(WbHarness::frame('P', hello, bytes)); }
-    void SlotWhiteboardRequestPresenter(bool request) { m_socket.write(WbHarness::frame('Q', request)); }
-    void SlotWhiteboardForceGrantPresenter() { m_socket.write(WbHarness::frame('F')); }
+    void SlotWhiteboardPacketSend(const QByteArray &bytes, bool hello) override
+    {
+        m_socket.write(WbHarness::frame('P', hello, bytes));
+    }
+    void SlotWhiteboardRequestPresenter(bool request) override { m_socket.write(WbHarness::frame('Q', request)); }
+    void SlotWhiteboardForceGrantPresenter() override { m_socket.write(WbHarness::frame('F')); }
     void SlotGrantWbPresenter(const QString &callGuid) { m_socket.write(WbHarness::frame('G', callGuid)); }
 
-signals:
-    void SignalWhiteboardCallState(bool connected, bool moderator, bool presenterPresent, bool presenter);
-    void SignalWhiteboardRequestPresenterResponse(bool granted);
-    void SignalWhiteboardPacketReceived(quint32 channel, const QByteArray &bytes, const QString &sender);
 
 private:
     QJsonObject run(const QJsonObject &command);
