@@ -204,7 +204,9 @@ void WbPropertiesBar::setGroupsVisible(bool width, bool sides, bool style)
 
 bool WbPropertiesBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == toolBar && event->type() == QEvent::LanguageChange)
+    // The type first: the bar's destructor sends events too, and by then the bar is no longer a
+    // QToolBar that the guarded pointer could hand out.
+    if (event->type() == QEvent::LanguageChange && watched == toolBar)
         retranslate();
     return QObject::eventFilter(watched, event);
 }
