@@ -226,8 +226,9 @@ long ChatCommandWindowHost::applyLocalMute(bool mute)
 
 void ChatCommandWindowHost::endAnnounced(const QString &command)
 {
+    Q_UNUSED(command);
     if (m_client)
-        m_client->call()->noteClientCommand(command);
+        m_client->call()->noteEndAnnounced();
 }
 
 // --- Window ---
