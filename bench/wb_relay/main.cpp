@@ -8,7 +8,8 @@
 // slide whole again, as a presenter does for each participant who joins late, to a viewer that
 // holds it already; each round's figures and the best resend are printed too. Then a slide of
 // 10,000 commands and one of 40,000 are duplicated: the longest the window is blocked meanwhile
-// (at most 100 ms for the larger), the time until each copy is complete, and how that grows.
+// and in the half second after (at most 100 ms for the larger), the time until each copy is
+// complete, and how that grows.
 
 #include "tests/whiteboard/harness/wbrelayharness.h"
 

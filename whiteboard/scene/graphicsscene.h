@@ -172,6 +172,9 @@ public:
     // does, but in the painter's own terms: on a PDF or print device shapes stay shapes and
     // pictures stay pictures.
     void renderTo(QPainter *painter);
+    // The whole slide stretched over target, as render() draws it, without going through the
+    // scene's area index (whose walk grows with the square of many overlapping shapes).
+    void renderWhole(QPainter *painter, const QRectF &target);
     // The slide as PNG bytes, no larger than 64 by 64, without the participants' pointers. The
     // bytes are kept until the slide changes (its items, background, grid or size).
     QByteArray getThumbnailArray();

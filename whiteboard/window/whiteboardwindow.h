@@ -634,8 +634,8 @@ private:
     bool m_switchingSlide = false;
     // Copies of large slides being made, in parts (children of the window).
     QList<QPointer<SlideCopy>> m_slideCopies;
-    int m_slideCopyFirstUnits = 2500;
-    qint64 m_slideCopyPartNs = 25 * 1000 * 1000;
+    int m_slideCopyFirstUnits = 1000;
+    qint64 m_slideCopyPartNs = 15 * 1000 * 1000;
     QPointer<WorkbookBar> m_workbookBar;
     QPointer<QWidget> m_qmlView;
     QPointer<QObject> m_client;
