@@ -1,5 +1,6 @@
 #include "whiteboardwindow.h"
 
+#include "slidecopy.h"
 #include "whiteboardwindowform.h"
 #include "workbookbar.h"
 #include "tools/wbcolorpickerlink.h"
@@ -99,6 +100,11 @@ WhiteBoardWindow::~WhiteBoardWindow()
         writeAutosaveRound();
     }
     m_closing = true;
+    // Copies still being made are given up: they reach into the window and its slides.
+    const QList<QPointer<SlideCopy>> copies = m_slideCopies;
+    m_slideCopies.clear();
+    for (const QPointer<SlideCopy> &copy : copies)
+        delete copy.data();
     // The viewfinder and a movie waiting for its address go before the slides they were made for.
     m_capture.reset();
     // Workbooks hold slides whose undo stacks and senders reach back into the window: they go

@@ -53,6 +53,7 @@ class WbNetworking;
 class WbToolState;
 class ColorPicker;
 class ScreenCaptureWidget;
+class SlideCopy;
 class DocumentToolBar;
 class WbColorPickerLink;
 class WbPeer2Peer;
@@ -63,6 +64,9 @@ class Workbook;
 class WhiteBoardWindow : public QMainWindow, public SharedWhiteBoard
 {
     Q_OBJECT
+    // A copy made in parts sets the window's duplicating and switching flags for each part.
+    friend class SlideCopy;
+
 public:
     // owner: the client's main window, parent of the window's dialogs (not owned). acceptClose
     // false makes a close request hide the window instead of closing it.
@@ -78,6 +82,18 @@ public:
     QString clientVersion() const { return m_clientVersion; }
     bool isClosing() const { return m_closing; }
     bool isDuplicating() const { return m_duplicating; }
+    // Whether a large slide's copy is still being made, in parts between the window's other work.
+    bool isCopyingSlides() const { return !m_slideCopies.isEmpty(); }
+    // The slide is a copy not yet filled: it is neither sent nor edited until it is complete.
+    bool isBeingCopied(const GraphicsScene *slide) const;
+    // How copies are paced: a copy's first part does at least firstUnits units (commands written
+    // plus messages replayed), so that a small slide is copied in the call; every part then runs
+    // on until partNs have passed. Tests make the parts small.
+    void setSlideCopyPace(int firstUnits, qint64 partNs)
+    {
+        m_slideCopyFirstUnits = firstUnits;
+        m_slideCopyPartNs = partNs;
+    }
     bool isSwitchingSlide() const { return m_switchingSlide; }
     // Debug builds only: the hidden Connect menu fakes roles on a live call.
     static bool connectMenuAvailable();
@@ -586,6 +602,8 @@ private:
     void placeWindow();
     // The next free "name(n)" among the slide tabs of a workbook, n from 2.
     QString duplicateName(Workbook *source, const QString &base) const;
+    // The next part of a copy running in parts; the copy is dropped once it is finished.
+    void continueSlideCopy(SlideCopy *copy);
     // Shortcuts that more than one enabled action of the window answers; each is logged.
     void checkShortcutAmbiguity();
     // Editing parts of the form set-up.
@@ -615,6 +633,10 @@ private:
     bool m_closing = false;
     bool m_duplicating = false;
     bool m_switchingSlide = false;
+    // Copies of large slides being made, in parts (children of the window).
+    QList<QPointer<SlideCopy>> m_slideCopies;
+    int m_slideCopyFirstUnits = 1000;
+    qint64 m_slideCopyPartNs = 15 * 1000 * 1000;
     QPointer<WorkbookBar> m_workbookBar;
     QPointer<QWidget> m_qmlView;
     QPointer<WhiteboardCallClient> m_client;
