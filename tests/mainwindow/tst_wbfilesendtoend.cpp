@@ -388,6 +388,10 @@ private slots:
         E2E_VERIFY(hand.click(Board::paintTool(2)));
         for (int i = 0; i < 3; ++i)
             E2E_VERIFY(hand.drag(Board::slide + QPoint(i * 110, 0), Board::slide + QPoint(i * 110 + 90, 70)));
+        // The drags are done once the client's history holds all three (a loaded machine takes them
+        // in later than xdotool sends them): an autosave round writing it says so.
+        E2E_VERIFY(waitUntil([&] { return user.logged(QStringLiteral("workbook saving: command id: 1, stack pos: 3")); },
+                             60000));
         const QDateTime drawnAt = QDateTime::currentDateTime();
         saveE2eShot(QStringLiteral("presenter-01-drawn"));
 
