@@ -80,13 +80,16 @@ public:
     // buttons: a QMessageBox::StandardButtons value; returns the pressed QMessageBox::StandardButton.
     static int confirmDialog(const QString &text, QWidget *parent, bool modal, int buttons, bool stayOnTop = false);
     static bool confirmYesNo(const QString &text, QWidget *parent = nullptr, bool modal = true, bool stayOnTop = false);
-    // icon: a QMessageBox::Icon value. Does not block; whoever closes it calls closeTrackedDialog.
+    // icon: a QMessageBox::Icon value. Does not block; with deleteWhenClosed it is deleted once
+    // answered, otherwise whoever closes it calls closeTrackedDialog.
     static QMessageBox *showMessageBox(const QString &title, const QString &text, QWidget *parent, bool applicationModal,
                                        int icon, int buttons, bool deleteWhenClosed);
     static void trackDialog(QWidget *widget, const QString &name, bool deleteWhenClosed);
     // The newest record of the widget, removed from the list; the caller owns it. Null when none.
     static KrTrackedDialog *untrackDialog(QWidget *widget);
     static void closeTrackedDialog(QWidget *widget);
+    // At the program's end: the boxes still open that nobody keeps (deleteWhenClosed) are deleted.
+    static void deleteOpenDialogs();
     static QString standardButtonText(int code);
     static void setStandardButtonText(QAbstractButton *button, int code);
     static void translateStandardButton(QDialogButtonBox *box, int code);

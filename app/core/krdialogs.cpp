@@ -131,6 +131,9 @@ QMessageBox *Kr::showMessageBox(const QString &title, const QString &text, QWidg
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(applicationModal ? Qt::ApplicationModal : Qt::NonModal);
     box->setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
+    // Answered and closed, a box that is not kept goes (it has no parent that would delete it).
+    if (deleteWhenClosed)
+        QObject::connect(box, &QDialog::finished, box, &QObject::deleteLater);
     dialogSeam()->show(box);
     trackDialog(box, text, deleteWhenClosed);
     return box;
@@ -159,6 +162,19 @@ KrTrackedDialog *Kr::untrackDialog(QWidget *widget)
             return g_tracked.takeAt(i);
     }
     return nullptr;
+}
+
+void Kr::deleteOpenDialogs()
+{
+    QList<QWidget *> owned;
+    {
+        QMutexLocker lock(&g_trackLock);
+        for (const KrTrackedDialog *record : qAsConst(g_tracked))
+            if (record->deleteWhenClosed && !owned.contains(record->widget))
+                owned << record->widget;
+    }
+    // Each deletion takes its records along (trackDialog's destroyed hook).
+    qDeleteAll(owned);
 }
 
 void Kr::closeTrackedDialog(QWidget *widget)

@@ -27,6 +27,8 @@ int shutdown(const KrStartupServices &s, Stage from, int exitCode)
     switch (from) {
     case Stage::MainWindow:
         call(s.deleteMainWindow);
+        // Notices left open when the program ends have no window that would take them along.
+        Kr::deleteOpenDialogs();
         [[fallthrough]];
     case Stage::Phone:
         call(s.deletePhone);

@@ -66,7 +66,10 @@ struct SignalPeek : QObject
 {
     static int receiversOf(QObject *object, const char *signal)
     {
-        return static_cast<SignalPeek *>(object)->receivers(signal);
+        // Named through this class, the protected member is reachable; called on the object as
+        // the QObject it is (no cast to a type it does not have).
+        int (QObject::*receivers)(const char *) const = &SignalPeek::receivers;
+        return (object->*receivers)(signal);
     }
 };
 

@@ -265,6 +265,20 @@ private slots:
         QCOMPARE(Kr::untrackDialog(&other), nullptr);
         Kr::closeTrackedDialog(box);
         QVERIFY(box.isNull());
+        // A box that is not kept goes once answered.
+        QPointer<QMessageBox> answered = Kr::showMessageBox(QStringLiteral("t"), QStringLiteral("a"), nullptr, false,
+                                                            QMessageBox::Information, QMessageBox::Ok, true);
+        answered->done(QMessageBox::Ok);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(answered.isNull());
+        // At the end, a box left open that nobody keeps is deleted; a kept one is not.
+        QPointer<QMessageBox> left = Kr::showMessageBox(QStringLiteral("t"), QStringLiteral("l"), nullptr, false,
+                                                        QMessageBox::Information, QMessageBox::Ok, true);
+        QWidget kept;
+        Kr::trackDialog(&kept, QStringLiteral("kept"), false);
+        Kr::deleteOpenDialogs();
+        QVERIFY(left.isNull());
+        delete Kr::untrackDialog(&kept);
         // A tracked dialog deleted by other means takes its record along.
         auto *gone = new QWidget;
         Kr::trackDialog(gone, QStringLiteral("gone"), false);

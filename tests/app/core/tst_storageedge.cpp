@@ -62,7 +62,14 @@ struct ShownBoxes : KrDialogSeam
         texts << box->text();
         return QMessageBox::Ok;
     }
-    void show(QMessageBox *box) override { texts << box->text(); }
+    void show(QMessageBox *box) override
+    {
+        texts << box->text();
+        boxes << box;
+    }
+    // The boxes left open, as a user leaves them; deleted with the test.
+    QList<QPointer<QMessageBox>> boxes;
+    ~ShownBoxes() override { qDeleteAll(boxes); }
 };
 
 QString settingsPath()
