@@ -2,7 +2,7 @@
 // and joins by access code, a guest follows a link, and both join with their voice through the
 // service's voice server (kamailio as the proxy, a sipp conference answering both calls); the
 // guest is muted on joining. The host, whose
-// window shows the hand-raise list once voice is connected, ticks "Auto Accept"; the guest raises
+// window shows the hand-raise list by itself once voice is connected, ticks "Auto Accept"; the guest raises
 // its hand with the scene's button: the request reaches the host through the data server, the
 // host's client accepts it at once (the service is asked to unmute the guest's voice leg, the
 // right to speak is granted to the guest's call and the guest is told "mute" "0"), and the
@@ -126,9 +126,7 @@ struct HandRaisePlaces
 {
     int width = 1024;
     QPoint micButton() const { return {width - 106, 67}; }
-    // The session tool bar: "Show Participant List, Hand Raise List and Text Chat" and "Raise or
-    // Lower Your Hand".
-    QPoint showLists() const { return {width - 180, 105}; }
+    // The session tool bar's "Raise or Lower Your Hand".
     QPoint raiseHand() const { return {width - 141, 105}; }
     // The hand-raise list's "Auto Accept" box, below the participant list.
     QPoint autoAccept() const { return {width - 223, 460}; }
@@ -297,9 +295,11 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return !hostSeesGuestLikeHost(); }, 10000));
         saveE2eShot(QStringLiteral("01-voice"));
 
-        // 1. The host opens the side column's lists (with them the hand-raise list, shown to a
-        // moderator with voice) and ticks "Auto Accept"; the choice is kept in the settings.
-        E2E_VERIFY(hostUser.click(places.showLists().x(), places.showLists().y()));
+        // 1. The host, a moderator with voice, sees the hand-raise list below the participant list
+        // without asking for it, and ticks "Auto Accept" there; the choice is kept in the
+        // settings. The guest, no moderator, has no such list.
+        E2E_VERIFY(waitUntil([&] { return host.logged(QStringLiteral("Moderation: Hand Raise List: shown")); }, 10000));
+        E2E_VERIFY(!guest.logged(QStringLiteral("Moderation: Hand Raise List: shown")));
         QTest::qWait(800);
         E2E_VERIFY(hostUser.click(places.autoAccept().x(), places.autoAccept().y()));
         const auto hostSetting = [&](const QString &key) {
