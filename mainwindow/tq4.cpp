@@ -13,6 +13,7 @@
 #include "app/core/pref.h"
 #include "app/core/skin.h"
 #include "app/desktop/krsystemtray.h"
+#include "app/desktop/windowflags.h"
 #include "app/startup/krevent.h"
 #include "app/startup/krstate.h"
 #include "app/startup/krstateengine.h"
@@ -239,12 +240,7 @@ int tq4::setDockPosition(int position)
     }
     // Floating on top keeps the window above the others.
     const bool onTop = m_dockPosition == 4;
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
-        const bool visible = isVisible();
-        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-        if (visible)
-            show();
-    }
+    KrWindowFlags::change(this, Qt::WindowStaysOnTopHint, onTop);
     m_ui.actionDockFloatOnTop->setChecked(position == 4);
     m_ui.actionDockFloat->setChecked(position == 5);
     return result;

@@ -138,8 +138,17 @@ QMessageBox *Kr::showMessageBox(const QString &title, const QString &text, QWidg
 
 void Kr::trackDialog(QWidget *widget, const QString &name, bool deleteWhenClosed)
 {
-    QMutexLocker lock(&g_trackLock);
-    g_tracked.append(new KrTrackedDialog { widget, name, deleteWhenClosed });
+    {
+        QMutexLocker lock(&g_trackLock);
+        g_tracked.append(new KrTrackedDialog { widget, name, deleteWhenClosed });
+    }
+    // A dialog deleted by whatever means leaves the list with its record: a closed box's entry
+    // would otherwise stay behind for good, naming a widget that no longer exists.
+    if (widget)
+        QObject::connect(widget, &QObject::destroyed, [widget] {
+            while (KrTrackedDialog *record = untrackDialog(widget))
+                delete record;
+        });
 }
 
 KrTrackedDialog *Kr::untrackDialog(QWidget *widget)

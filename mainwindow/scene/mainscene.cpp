@@ -14,6 +14,7 @@
 
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
+#include "app/desktop/windowflags.h"
 #include "mainwindow/scene/mainscenehost.h"
 #include "panels/login/login.h"
 #include "qmlui/web/krpageapis.h"
@@ -416,7 +417,7 @@ bool MainScene::setStayOnTop(bool on)
     const Qt::WindowFlags wanted = on ? flags | Qt::WindowStaysOnTopHint : flags & ~Qt::WindowStaysOnTopHint;
     const bool unchanged = wanted == flags;
     if (!unchanged) {
-        m_window->setWindowFlags(wanted ^ Qt::WindowMaximizeButtonHint);
+        KrWindowFlags::change(m_window, wanted ^ Qt::WindowMaximizeButtonHint);
         if (m_windowManager) {
             m_windowManager->setPanelsStayOnTop(on);
             m_windowManager->showAll();

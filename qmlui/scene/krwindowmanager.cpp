@@ -1,5 +1,6 @@
 #include "qmlui/scene/krwindowmanager.h"
 #include "app/core/kr.h"
+#include "app/desktop/windowflags.h"
 
 #include <QtGui/QCursor>
 #include <QtQml/QQmlContext>
@@ -586,8 +587,7 @@ void KrWindowManager::showAll()
     if (main && main->isAudioTunerVisible())
         return;
     QWidget *window = main ? main->window() : nullptr;
-    if (window && !(window->windowFlags() & Qt::WindowMaximizeButtonHint))
-        window->setWindowFlags(window->windowFlags() | Qt::WindowMaximizeButtonHint);
+    KrWindowFlags::change(window, Qt::WindowMaximizeButtonHint);
     if (m_miniMode || m_annotationToolBarVisible) {
         if (window)
             window->hide();

@@ -236,17 +236,25 @@ public:
         return out;
     }
     // The Qt and QML warnings and errors the client printed so far, less those of the test's
-    // machine: it runs no sound server, which Qt's sound plugin says once.
+    // machine and its window manager:
+    // - it runs no sound server, which Qt's sound plugin says once;
+    // - Qt finds the window under a point by walking the window tree from the root, asking the X
+    //   server at each step; a frame the window manager drops meanwhile (another window of the
+    //   desktop closing) answers that walk with BadWindow, which Qt prints; it says nothing of
+    //   the client. Every other X error still counts.
     QStringList qtWarnings() const
     {
-        static const QStringList machine = {QStringLiteral("PulseAudioService: pa_context_connect() failed")};
+        static const QRegularExpression machine(QStringLiteral(
+            "^qt-warning: (PulseAudioService: pa_context_connect\\(\\) failed"
+            "|QXcbConnection: XCB error: 3 \\(BadWindow\\), sequence: \\d+, resource id: \\d+, major code: 40 "
+            "\\(TranslateCoords\\), minor code: 0)$"));
         QFile output(m_home.path() + QStringLiteral("/output.txt"));
         QStringList out;
         if (!output.open(QIODevice::ReadOnly))
             return out;
         for (const QString &line : QString::fromUtf8(output.readAll()).split(QLatin1Char('\n')))
             if ((line.startsWith(QLatin1String("qt-warning: ")) || line.startsWith(QLatin1String("qt-critical: ")))
-                && !machine.contains(line.section(QLatin1String(": "), 1)))
+                && !machine.match(line).hasMatch())
                 out << line;
         return out;
     }

@@ -265,6 +265,11 @@ private slots:
         QCOMPARE(Kr::untrackDialog(&other), nullptr);
         Kr::closeTrackedDialog(box);
         QVERIFY(box.isNull());
+        // A tracked dialog deleted by other means takes its record along.
+        auto *gone = new QWidget;
+        Kr::trackDialog(gone, QStringLiteral("gone"), false);
+        delete gone;
+        QCOMPARE(Kr::untrackDialog(gone), nullptr);
     }
 
     // A private folder is the user's alone; a link planted in its place is refused and what it

@@ -278,7 +278,9 @@ void WbToolState::createFontToolBar()
 
 bool WbToolState::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_propertiesToolBar && event->type() == QEvent::LanguageChange)
+    // The type first: the bar's destructor sends events too, and by then the bar is no longer a
+    // QToolBar that the guarded pointer could hand out.
+    if (event->type() == QEvent::LanguageChange && watched == m_propertiesToolBar)
         retranslate();
     return QObject::eventFilter(watched, event);
 }
