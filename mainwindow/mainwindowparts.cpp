@@ -478,7 +478,7 @@ void MainWindowParts::initialize(const QString &message, const QStringList &argu
     if (form.dockChat)
         form.dockChat->initialize(m_chatHost.get(), form.dockParticipants, form.cmbChatTo, form.browserChat,
                                   form.editChatInput, form.lblChat, form.btnSendChat, form.btnScroll);
-    HubWiring::rightsScene(*m_rightsHost, m_scene->sessionOptions());
+    HubWiring::rightsScene(*m_rightsHost, *m_moderation, m_scene->sessionOptions());
     HubWiring::rightsWindow(*this, m_rights.get(), m_moderation.get(), m_rightsHost.get(), form.actionLock,
                             form.actionAuto_Support_Mode, form.actionRemoteControl, form.btnMute, form.actionHandRaise,
                             form.actionChange_Moderators);

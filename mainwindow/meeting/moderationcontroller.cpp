@@ -364,6 +364,7 @@ void ModerationController::SlotShowHandRaiseList(bool show)
     if (show == m_handListShown)
         return;
     m_handListShown = show;
+    KrLog::log(show ? QStringLiteral("Moderation: Hand Raise List: shown") : QStringLiteral("Moderation: Hand Raise List: hidden"), 0);
     emit SignalShowHandRaiseList(show);
 }
 

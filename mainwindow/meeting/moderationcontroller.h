@@ -54,6 +54,8 @@ public:
     void fillModeratorsMenu(QMenu *menu);
     // The host toggles the moderator right of that client; E_FAIL for anybody else.
     long GrantRevokeModerator(const QString &clientGuid);
+    // The hand-raise list is shown to the user (a moderator in a conference with voice).
+    bool isHandRaiseListShown() const { return m_handListShown; }
 
 public slots:
     // The mute action, the phone panel's mute button and the hand-raise action.

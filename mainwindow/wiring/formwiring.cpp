@@ -84,6 +84,12 @@ void HubWiring::lateForm(MainWindowParts &parts)
             check(parts, QObject::connect(window, &tq4::SignalQmlClearWebCache, view, &KR::KrWebView::SlotClearWebCache),
                   "SignalQmlClearWebCache");
     if (KrWindowManager *manager = parts.scene().windowManager()) {
+        // While the annotation tool bar shows, the undocked panels stay above it and the window
+        // keeps out of the way.
+        if (Annotation::AnnotationToolbar *annotation = window->annotationTool())
+            check(parts, QObject::connect(annotation, &Annotation::AnnotationToolbar::SignalVisiblityChanged, manager,
+                                          [manager, annotation] { manager->setAnnotationToolBarVisible(annotation->isVisible()); }),
+                  "AnnotationToolbar::SignalVisiblityChanged");
         // The scene follows the view's size through the window manager.
         if (KrWidgetHost *view = parts.scene().view())
             check(parts, QObject::connect(view, &KrWidgetHost::SignalResized, manager, &KrWindowManager::SlotEmitResizeEvent),

@@ -112,10 +112,14 @@ void HubWiring::localSendingView(MainWindowParts &parts, LocalSendingView &view,
           "DialController::SignalCallControls local view");
 }
 
-void HubWiring::rightsScene(RightsWindowHost &host, KR::KrSessionOptions *options)
+void HubWiring::rightsScene(RightsWindowHost &host, ModerationController &moderation, KR::KrSessionOptions *options)
 {
     if (!options)
         return;
+    // The scene's side column shows the raised hands while the window gives the user that list.
+    options->setHandRaiseListShown(moderation.isHandRaiseListShown());
+    QObject::connect(&moderation, &ModerationController::SignalShowHandRaiseList, options,
+                     &KR::KrSessionOptions::setHandRaiseListShown);
     QObject::connect(&host, &RightsWindowHost::SignalSessionLockedChanged, options,
                      &KR::KrSessionOptions::emitSessionLockedChanged);
     QObject::connect(&host, &RightsWindowHost::SignalSceneRaiseHand, options, &KR::KrSessionOptions::emitRaiseHandChanged);

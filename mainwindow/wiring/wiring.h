@@ -143,7 +143,7 @@ void rightsWindow(MainWindowParts &parts, RightsController *rights, ModerationCo
                   RightsWindowHost *host, QAction *lock, QAction *autoSupport, QAction *remoteControl, QPushButton *mute,
                   QAction *handRaise, QAction *moderators);
 // The lock state and the raised hand to the scene's session facade.
-void rightsScene(RightsWindowHost &host, KR::KrSessionOptions *options);
+void rightsScene(RightsWindowHost &host, ModerationController &moderation, KR::KrSessionOptions *options);
 // "What Am I Sending": the action asks for a snapshot, the state store's snapshots (queued) fill
 // the view, and every refresh of the call controls tears the view down.
 void localSendingView(MainWindowParts &parts, LocalSendingView &view, QAction *showSending);

@@ -384,6 +384,14 @@ void KrSessionOptions::lowerHand()
         s->requestMedia(KrSharingLink::MediaHand, false);
 }
 
+void KrSessionOptions::setHandRaiseListShown(bool shown)
+{
+    if (shown == m_handRaiseListShown)
+        return;
+    m_handRaiseListShown = shown;
+    emit handRaiseListShownChanged();
+}
+
 void KrSessionOptions::SlotLocalParticipantHandRaised(bool raised)
 {
     m_handRaised = raised;

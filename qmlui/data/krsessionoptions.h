@@ -68,6 +68,9 @@ public:
     // The scene's hand-raise list re-announces a granted or withdrawn hand.
     void emitRaiseHandChanged() { emit raiseHandChanged(); }
     void emitRaiseHandGrantedChanged() { emit raiseHandGrantedChanged(); }
+    // The window decides when the user sees the raised hands (a moderator in a conference with
+    // voice); the scene's side column shows or hides its hand-raise list as this changes.
+    void setHandRaiseListShown(bool shown);
     // The window manager shows the feedback in the scene again when its window closes.
     void emitShowFeedback() { emit showFeedback(); }
     QWidget *remoteSupportBar() const { return m_remoteSupportBar.data(); }
@@ -108,6 +111,7 @@ signals:
     void myVoipMuteChanged();
     void raiseHandChanged();
     void raiseHandGrantedChanged();
+    void handRaiseListShownChanged();
     void presentationPaused();
     void presentationResume();
     void connectError();
@@ -142,6 +146,7 @@ public slots:
     bool isMyVoipMuted() const { return m_myVoipMuted; }
     bool isHandRaised() const { return m_handRaised; }
     bool isHandRaiseGranted();
+    bool isHandRaiseListShown() const { return m_handRaiseListShown; }
     bool isPresentationPaused();
     bool isWbPresenterLocal();
     bool isSessionLocked();
@@ -300,6 +305,7 @@ private:
     QString m_wbPresenterCallGuid;
     bool m_myVoipMuted = true;
     bool m_handRaised = false;
+    bool m_handRaiseListShown = false;
     bool m_inProgress = false;
     QString m_errorMessage;
     qint32 m_errorCode = 0;

@@ -946,6 +946,18 @@ Rectangle {
         function onMyVoipMuteChanged() { sessionOptions.checkMuted() }
         function onRaiseHandGrantedChanged() { sessionOptions.checkMuted() }
         function onRaiseHandChanged() { mainRect.setButtonToggled(sessionToolBar.raiseHandToggleButton, sessionOptions.isHandRaised() === true) }
+        // A moderator in a conference with voice sees the raised hands without asking (unless the
+        // list is in a window of its own); the list goes when that right goes.
+        function onHandRaiseListShownChanged() {
+            if (sessionOptions.isHandRaiseListShown() === true) {
+                if (windowManager.isHandRaisePanelUndocked() !== true)
+                    sessionRect.show()
+                sessionSidebar.showHandRaiseList()
+            } else {
+                mainRect.setProperty(sessionSidebar, "isShowingHandRaise", false)
+                sessionSidebar.resizePanels()
+            }
+        }
         function onIsRecordingSessionChanged() {
             var recording = sessionOptions.isRecordingSession === true
             recordingsControl.setToolBarState(recording ? "recording" : "stopped")

@@ -232,6 +232,7 @@ void KrWidgetHost::synchronize()
     }
     if (m_overlay->geometry() != rect())
         m_overlay->setGeometry(rect());
+    const QRegion before = m_overlay->isHidden() ? QRegion() : m_overlay->mask();
     if (m_overlay->mask() != mask)
         m_overlay->setMask(mask);
     const bool showOverlay = !mask.isEmpty();
@@ -239,6 +240,17 @@ void KrWidgetHost::synchronize()
         m_overlay->setVisible(showOverlay);
         if (showOverlay)
             m_overlay->raise();
+    }
+    // Where overlay content went away (a room list that faded out), what lies beneath is painted
+    // again: the last frame of the content, nearly transparent, would otherwise stay on the screen.
+    const QRegion uncovered = before - mask;
+    if (!uncovered.isEmpty()) {
+        update(uncovered);
+        for (QObject *child : children()) {
+            auto *w = qobject_cast<QWidget *>(child);
+            if (w && w != m_overlay && w->isVisible())
+                w->update(uncovered.translated(-w->pos()) & w->rect());
+        }
     }
 }
 

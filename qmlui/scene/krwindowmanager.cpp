@@ -666,11 +666,19 @@ void KrWindowManager::repaintView()
 void KrWindowManager::setAnnotationToolBarVisible(bool visible)
 {
     emit annotationToolBarIsVisibleChanged();
+    const bool changed = visible != m_annotationToolBarVisible;
     m_annotationToolBarVisible = visible;
-    if (visible)
+    // A second report of the same state would save the on-top flags as the panels' own.
+    if (!changed)
+        return;
+    if (visible) {
+        m_miniModeBeforeAnnotation = m_miniMode;
         keepPanelsOnTop();
-    else
+    } else {
+        // Annotating from the main window does not leave the client in mini tool bar mode.
+        m_miniMode = m_miniModeBeforeAnnotation;
         restorePanelFlags();
+    }
 }
 
 

@@ -300,6 +300,8 @@ private:
     QTimer m_slideChangeTimer;
     QTimer m_workbookChangeTimer;
     bool m_annotationToolBarVisible = false;
+    // The window mode when the annotation tool bar came up (annotating counts as mini mode).
+    bool m_miniModeBeforeAnnotation = false;
     QString m_speakerPhoneIcon;
     bool m_speakerPhoneOffered = false;
     bool m_useWebWb = false;

@@ -2,7 +2,7 @@
 // and joins by access code, a guest follows a link, and both join with their voice through the
 // service's voice server (kamailio as the proxy, a sipp conference answering both calls); the
 // guest is muted on joining. The host, whose
-// window shows the hand-raise list once voice is connected, ticks "Auto Accept"; the guest raises
+// window shows the hand-raise list by itself once voice is connected, ticks "Auto Accept"; the guest raises
 // its hand with the scene's button: the request reaches the host through the data server, the
 // host's client accepts it at once (the service is asked to unmute the guest's voice leg, the
 // right to speak is granted to the guest's call and the guest is told "mute" "0"), and the
@@ -126,15 +126,15 @@ struct HandRaisePlaces
 {
     int width = 1024;
     QPoint micButton() const { return {width - 106, 67}; }
-    // The session tool bar: "Show Participant List, Hand Raise List and Text Chat" and "Raise or
-    // Lower Your Hand".
-    QPoint showLists() const { return {width - 180, 105}; }
+    // The session tool bar's "Raise or Lower Your Hand".
     QPoint raiseHand() const { return {width - 141, 105}; }
     // The hand-raise list's "Auto Accept" box, below the participant list.
     QPoint autoAccept() const { return {width - 223, 460}; }
     // The participant list's first two rows' microphone icons (the host lists itself first).
     QRect firstRowIcon() const { return {width - 226, 157, 13, 13}; }
     QRect secondRowIcon() const { return {width - 226, 171, 13, 13}; }
+    // The hand-raise list's first row, around its picture.
+    QRect handListFirstRow() const { return {width - 236, 325, 40, 34}; }
     QRect button(const QPoint &at) const { return {at.x() - 14, at.y() - 12, 28, 24}; }
 };
 
@@ -144,6 +144,18 @@ QImage handRaiseGrab(const QString &window, const QRect &region)
     return QGuiApplication::primaryScreen()
         ->grabWindow(WId(window.trimmed().toULongLong()), region.x(), region.y(), region.width(), region.height())
         .toImage();
+}
+
+// Whether picture shows somewhere within region (both grabbed from the screen).
+bool handRaiseContains(const QImage &region, const QImage &picture)
+{
+    const QImage big = region.convertToFormat(QImage::Format_RGB32);
+    const QImage small = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y + small.height() <= big.height(); ++y)
+        for (int x = 0; x + small.width() <= big.width(); ++x)
+            if (big.copy(x, y, small.width(), small.height()) == small)
+                return true;
+    return false;
 }
 
 // The call identifier a connection's client set itself up with.
@@ -297,9 +309,11 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return !hostSeesGuestLikeHost(); }, 10000));
         saveE2eShot(QStringLiteral("01-voice"));
 
-        // 1. The host opens the side column's lists (with them the hand-raise list, shown to a
-        // moderator with voice) and ticks "Auto Accept"; the choice is kept in the settings.
-        E2E_VERIFY(hostUser.click(places.showLists().x(), places.showLists().y()));
+        // 1. The host, a moderator with voice, sees the hand-raise list below the participant list
+        // without asking for it, and ticks "Auto Accept" there; the choice is kept in the
+        // settings. The guest, no moderator, has no such list.
+        E2E_VERIFY(waitUntil([&] { return host.logged(QStringLiteral("Moderation: Hand Raise List: shown")); }, 10000));
+        E2E_VERIFY(!guest.logged(QStringLiteral("Moderation: Hand Raise List: shown")));
         QTest::qWait(800);
         E2E_VERIFY(hostUser.click(places.autoAccept().x(), places.autoAccept().y()));
         const auto hostSetting = [&](const QString &key) {
@@ -356,6 +370,23 @@ private slots:
         E2E_VERIFY(waitUntil([&] { return !hostSeesGuestLikeHost(); }, 10000));
         E2E_VERIFY(waitUntil([&] { return look(guestUser, guestWindow, places.button(places.micButton())) == micMuted; }, 10000));
         saveE2eShot(QStringLiteral("04-mutedagain"));
+
+        // 4. The host unticks "Auto Accept" and the guest raises its hand once more: the hand waits.
+        // The host's participant list shows it on the guest's row (a picture of its own, neither
+        // the muted nor the open microphone), and the hand-raise list has a row with that picture.
+        const QImage guestMuted = look(hostUser, hostWindow, places.secondRowIcon());
+        E2E_VERIFY(hostUser.click(places.autoAccept().x(), places.autoAccept().y()));
+        E2E_VERIFY(waitUntil([&] { return !hostSetting(QStringLiteral("mem_handRaise_autoAccept")).toBool(); }, 10000));
+        E2E_VERIFY(guestUser.click(places.raiseHand().x(), places.raiseHand().y()));
+        E2E_VERIFY(waitUntil([&] { return host.logLines(QStringLiteral("Moderation: Hand Raised: 'Guest'")).size() == 2; }, 10000));
+        QImage guestHand;
+        E2E_VERIFY(waitUntil([&] {
+            guestHand = look(hostUser, hostWindow, places.secondRowIcon());
+            return guestHand != guestMuted && guestHand != look(hostUser, hostWindow, places.firstRowIcon());
+        }, 10000));
+        E2E_VERIFY(handRaiseContains(look(hostUser, hostWindow, places.handListFirstRow()), guestHand));
+        E2E_VERIFY(host.logLines(QStringLiteral("(accepted automatically)")).size() == 1);
+        saveE2eShot(QStringLiteral("05-handwaits"));
 
         // Both leave: the conference gets both hang-ups.
         E2E_VERIFY(guest.terminate());

@@ -172,6 +172,23 @@ private slots:
         QTest::qWait(2000);
         saveE2eShot(QStringLiteral("01-host-joined"));
         E2E_VERIFY(noStrays(host, "host"));
+        // The room list faded out as the meeting began: where it lay, the presentation area shows
+        // one flat colour, no trace of the list's last frame.
+        {
+            const QString window = e2eMainWindow(host);
+            E2E_VERIFY(!window.isEmpty());
+            const QImage area = QGuiApplication::primaryScreen()
+                                    ->grabWindow(WId(window.toULongLong()), 20, 150, 260, 450)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+            int traces = 0;
+            for (int y = 0; y < area.height(); ++y)
+                for (int x = 0; x < area.width(); ++x)
+                    traces += area.pixel(x, y) != area.pixel(0, 0);
+            if (traces > 0)
+                std::fprintf(stderr, "--- %d pixels of the room list stay in the host's presentation area\n", traces);
+            E2E_VERIFY(traces == 0);
+        }
 
         // 2. The guest's link names a meeting the service does not know: one box says so.
         E2E_VERIFY(guest.start({QStringLiteral("corvaview:975311")}));

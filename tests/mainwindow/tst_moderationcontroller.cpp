@@ -184,6 +184,24 @@ private slots:
         QCOMPARE(lines(notices), expected);
     }
 
+    // A notice is worded when it is told: after a switch to German the chat hears German.
+    void noticesSpeakTheLanguageInForce()
+    {
+        Moderation f;
+        f.enter(2, QStringLiteral("Sam"));
+        f.rights.SlotCVMediaRequested(callGuid(2), RightsController::HAND, true);
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/lang_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        f.rights.SlotCVMediaRequested(callGuid(2), RightsController::HAND, false);
+        f.rights.SlotCVPresentationGranted(callGuid(2), true);
+        QCoreApplication::removeTranslator(&german);
+        QStringList notices = f.host.only({"notice("});
+        for (QString &n : notices)
+            n = n.section(QLatin1Char(','), 1).chopped(1);
+        QCOMPARE(lines(notices), QStringLiteral("Hand Raised | Hand gesenkt | Pr\u00e4sentator"));
+    }
+
     // Taking a hand back clears its accepted mark before the revoke leaves, so an answer to the
     // revoke never finds the hand still accepted.
     void revokedHandLosesItsMarkFirst()

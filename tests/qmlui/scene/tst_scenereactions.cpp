@@ -1,7 +1,8 @@
 // The main scene following its facades and the page commands, with the real facades over a faked
 // main window and a web view that records what the room page is asked: joining a recording versus
 // a meeting, the mini and lock buttons of a limited moderator, leaving with no rooms, the list and
-// recording commands, JSON-encoded page commands, and the undocked participant window closing.
+// recording commands, JSON-encoded page commands, the undocked participant window closing, and the
+// hand-raise list the window gives a moderator.
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -231,6 +232,31 @@ private slots:
         connect(false);
         QVERIFY(visible("btnSwitchToMiniToolBar"));
         QVERIFY(!visible("btnLockMeeting"));
+    }
+
+    void handRaiseListFollowsTheWindow()
+    {
+        m_main->sharing.session.pin = QStringLiteral("123456");
+        connect(true);
+        QObject *side = item("sessionRect");
+        side->setProperty("state", QStringLiteral("hidden"));
+        QVERIFY(!visible("handRaisePanel"));
+        // The window gives the user the list: the side column opens on it, beside the others.
+        session()->setHandRaiseListShown(true);
+        QVERIFY(visible("handRaisePanel"));
+        QVERIFY(visible("participantPanel"));
+        QCOMPARE(side->property("state").toString(), QStringLiteral("opened"));
+        // The right goes: so does the list, and the participant list stays.
+        session()->setHandRaiseListShown(false);
+        QVERIFY(!visible("handRaisePanel"));
+        QVERIFY(visible("participantPanel"));
+        // A list undocked into a window of its own is not shown twice.
+        auto *wm = qobject_cast<KrWindowManager *>(item("windowManager"));
+        wm->undockHandRaisePanel();
+        QVERIFY(wm->isHandRaisePanelUndocked());
+        session()->setHandRaiseListShown(true);
+        QVERIFY(!visible("handRaisePanel"));
+        wm->hideUndockedHandRaisePanel();
     }
 
     void leavingWithoutRoomsShowsTheNoneRoom()

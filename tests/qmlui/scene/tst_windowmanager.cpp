@@ -217,15 +217,29 @@ private slots:
         QCOMPARE(m_main->log.calls.last(), QStringLiteral("toolTipsDisabled:1"));
     }
 
+    void panelsStayOnTopWhileAnnotating_data()
+    {
+        QTest::addColumn<bool>("fromMini");
+        QTest::newRow("from the main window") << false;
+        QTest::newRow("from the mini tool bar") << true;
+    }
     void panelsStayOnTopWhileAnnotating()
     {
+        QFETCH(bool, fromMini);
         KrWindowManager wm;
+        if (fromMini)
+            wm.switchToMiniToolbarMode();
         KrDeclarativeView *chat = wm.panelWindow(KrWindowManager::TextChatPanel);
         wm.setAnnotationToolBarVisible(true);
+        // The tool bar reports its state again on every show: the panels' own flags stay saved.
+        wm.setAnnotationToolBarVisible(true);
         QVERIFY(chat->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(wm.isMiniToolbarMode());
         wm.setAnnotationToolBarVisible(false);
         QVERIFY(!(chat->windowFlags() & Qt::WindowStaysOnTopHint));
         QVERIFY(m_main->log.calls.contains(QStringLiteral("restore")));
+        // Annotating leaves the client in the mode it was in.
+        QCOMPARE(wm.isMiniToolbarMode(), fromMini);
     }
 };
 
