@@ -190,9 +190,12 @@ function(kr_use_pch target)
   target_precompile_headers(${target} REUSE_FROM kr_pch)
 endfunction()
 
-# kr_add_library(<name> [DIRS <dir>...] [SOURCES <file>...] [DEPS <target>...]
-#                [PRIVATE_DEPS <target>...] [SHARED] [INTERFACE])
-# Collects the .cpp/.h/.ui/.qrc files of the listed folders (default: the current one, not recursive).
+# kr_add_library(<name> SOURCES <file>... [EXCLUDE <file>...] [DEPS <target>...]
+#                [PRIVATE_DEPS <target>...] [SHARED] [NO_PCH] [INTERFACE])
+# SOURCES names every .cpp/.h/.ui/.qrc file of the library (relative to the current folder); no
+# folder is searched. EXCLUDE names files of those folders that another target builds. Every
+# folder a library takes a file from is checked by test_sourcelists: a source file there that no
+# library lists (nor excludes) fails it, so a file left out of a list is never silently dropped.
 # DEPS are part of the library's interface (its headers include theirs); PRIVATE_DEPS are used only
 # by its sources. The current folder is the library's include root (see kr_include_root).
 # INTERFACE: a library of headers only.
@@ -204,19 +207,17 @@ function(kr_add_library name)
     kr_include_root(${name} INTERFACE)
     return()
   endif()
-  if(NOT A_DIRS AND NOT A_SOURCES)
-    set(A_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
+  if(A_DIRS OR NOT A_SOURCES)
+    message(FATAL_ERROR "kr_add_library(${name}): list the library's files with SOURCES (folders are not searched)")
   endif()
-  set(files ${A_SOURCES})
-  foreach(d IN LISTS A_DIRS)
-    if(NOT IS_ABSOLUTE ${d})
-      set(d ${CMAKE_CURRENT_SOURCE_DIR}/${d})
-    endif()
-    file(GLOB found CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.c ${d}/*.h ${d}/*.ui ${d}/*.qrc)
-    list(APPEND files ${found})
+  set(files "")
+  foreach(f IN LISTS A_SOURCES A_EXCLUDE)
+    get_filename_component(f ${f} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(GLOBAL APPEND PROPERTY KR_LISTED_SOURCES ${f})
   endforeach()
-  foreach(x IN LISTS A_EXCLUDE)
-    list(FILTER files EXCLUDE REGEX "/${x}$")
+  foreach(f IN LISTS A_SOURCES)
+    get_filename_component(f ${f} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND files ${f})
   endforeach()
   if(A_SHARED)
     add_library(${name} SHARED ${files})
@@ -409,3 +410,12 @@ endfunction()
 
 # kr_check_hub_links(): the hub may be linked only by the program, tests and benchmarks.
 include(${CMAKE_CURRENT_LIST_DIR}/KrHubCheck.cmake)
+
+# kr_write_source_lists(<file>): writes every file the libraries listed (or excluded), one a line,
+# for test_sourcelists.
+function(kr_write_source_lists out)
+  get_property(listed GLOBAL PROPERTY KR_LISTED_SOURCES)
+  list(SORT listed)
+  list(JOIN listed "\n" text)
+  file(CONFIGURE OUTPUT ${out} CONTENT "${text}\n" @ONLY)
+endfunction()

@@ -120,6 +120,14 @@ KrResult<void> MainWindowParts::buildParts()
     m_window = tq4::FactoryCreate(m_neighbours.application);
     if (!m_window)
         return KrError(KrError::Failed, QStringLiteral("the main window could not be created"));
+    m_hostNeighbours.service = m_neighbours.service;
+    m_hostNeighbours.store = m_neighbours.store;
+    m_hostNeighbours.phone = m_neighbours.phone;
+    m_hostNeighbours.skin = m_neighbours.skin;
+    m_hostNeighbours.application = m_neighbours.application;
+    m_hostNeighbours.crashReport = m_neighbours.crashReport;
+    // The window made the log window.
+    m_hostNeighbours.log = LogWindow::existing();
     m_tray = new KrSystemTray(m_window);
     m_window->setTray(m_tray);
     tq4::trace(QStringLiteral("tray"));
@@ -127,11 +135,13 @@ KrResult<void> MainWindowParts::buildParts()
         CorvaPresenter::instance();
         m_clientHost = std::make_unique<CorvaViewClientWindowHost>(m_neighbours.phone);
         m_client = CorvaViewClient::instance(m_window, m_clientHost.get());
+        m_hostNeighbours.sharing = m_client;
         tq4::trace(QStringLiteral("sharing client"));
     }
     // The preferences dialog registers every preference with its default; it asks for proxy
     // credentials on a 407.
     m_setup = new Setup(m_window);
+    m_hostNeighbours.setup = m_setup;
     m_setup->setMainWindow(m_window);
     // Through it the dialog creates the voice engine at start-up and sets its devices and account.
     m_setupPhone = std::make_unique<SetupPhoneLink>(m_neighbours.phone);
@@ -148,6 +158,7 @@ KrResult<void> MainWindowParts::buildParts()
     m_updaterHost = std::make_unique<MainWindowUpdaterHost>(*m_window);
     // The updater is made here and started once the window is initialised.
     m_updater = KrUpdater::instance();
+    m_hostNeighbours.updater = m_updater;
     if (m_neighbours.serviceHost)
         m_neighbours.serviceHost->attach(m_updater, m_client);
     m_troubleShooting = std::make_unique<TroubleShootingHost>(m_window.data(), m_updater, m_neighbours.service);
@@ -165,7 +176,7 @@ KrResult<void> MainWindowParts::buildParts()
                                                     m_setup.data(), m_neighbours.service);
     m_pageLink = std::make_unique<ScenePageLink>(*m_window, [this] { return m_scene.get(); }, *m_dataCalls);
     KR::KrSessionOptions::setFeedbackLink(m_pageLink.get());
-    m_rightsHost = std::make_unique<RightsWindowHost>(*m_window);
+    m_rightsHost = std::make_unique<RightsWindowHost>(*m_window, m_hostNeighbours);
     m_rights = std::make_unique<RightsController>(*m_rightsHost, *m_session, nullptr);
     m_moderation = std::make_unique<ModerationController>(*m_rightsHost, *m_session, nullptr);
     m_rights->setModeration(m_moderation.get());
@@ -191,7 +202,8 @@ KrResult<void> MainWindowParts::buildParts()
         if (tuner)
             tuner->showWizard();
     });
-    m_chatHost = std::make_unique<ChatCommandWindowHost>(m_window.data(), *m_session, *m_callHost, *m_dataCalls, m_setup);
+    m_chatHost = std::make_unique<ChatCommandWindowHost>(m_window.data(), *m_session, *m_callHost, *m_dataCalls,
+                                                      m_setup, m_hostNeighbours);
     m_localCommands = std::make_unique<LocalCommandInterpreter>(*m_chatHost);
     m_chatCommands = std::make_unique<ChatCommandController>(*m_chatHost, *m_localCommands, nullptr);
     m_chatHost->setController(m_chatCommands.get(), m_localCommands.get());
@@ -210,7 +222,7 @@ KrResult<void> MainWindowParts::buildParts()
     // The status line, the idle check, the redial and the offline guard read the system's clock.
     MeetingClock &clock = MeetingClock::system();
     m_idleSource = std::make_unique<DesktopIdleSource>(clock);
-    m_callStateHost = std::make_unique<CallStateWindowHost>(*m_window, *m_dial, *m_dataCalls);
+    m_callStateHost = std::make_unique<CallStateWindowHost>(*m_window, *m_dial, *m_dataCalls, m_hostNeighbours);
     m_callStateHost->setTray(m_tray);
     m_callStateHost->setScene(m_scene.get());
     m_callStateHost->setRights(m_rights.get(), m_rightsHost.get());
@@ -243,7 +255,7 @@ KrResult<void> MainWindowParts::buildParts()
     m_about = new DialogAbout(*m_supportService, m_window);
     m_support = std::make_unique<DialogSupport>(*m_supportService);
     m_loginHost->setSupportDialog(m_support.get());
-    m_diagnosticsHost = std::make_unique<DiagnosticsWindowHost>(*m_window, *m_session, m_setup);
+    m_diagnosticsHost = std::make_unique<DiagnosticsWindowHost>(*m_window, *m_session, m_setup, m_hostNeighbours);
     m_diagnosticsHost->setControllers(m_dial.get(), m_callState.get(), m_account.get());
     m_diagnosticsHost->setAboutDialog(m_about);
     m_diagnostics = std::make_unique<DiagnosticsController>(*m_diagnosticsHost);

@@ -25,6 +25,7 @@
 // Threads: GUI thread only.
 
 #include "app/core/krresult.h"
+#include "mainwindow/hosts/hostneighbours.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>
@@ -114,6 +115,7 @@ struct MainWindowNeighbours
     KrStateEngine *store = nullptr;
     tqphone *phone = nullptr;
     Skin *skin = nullptr;
+    CrashReport *crashReport = nullptr;
     // The web-service client's host: given the updater and the sharing client while they exist.
     ClientXpsHost *serviceHost = nullptr;
 };
@@ -193,6 +195,8 @@ private:
     void wire(Tq4WiringStage stage);
 
     MainWindowNeighbours m_neighbours;
+    // What the larger adaptors reach beyond the parts, filled as it comes; outlives them.
+    HostNeighbours m_hostNeighbours;
     std::unique_ptr<MeetingSession> m_session;
     QPointer<tq4> m_window;
     QPointer<KrSystemTray> m_tray; // a child of the window

@@ -11,6 +11,7 @@
 #include "app/startup/krstateengine.h"
 #include "corvaview/icorvaview.h"
 #include "platform/krresult.h"
+#include "service/chatcommandtable.h"
 #include "sharingclient/corvaviewcallstate.h"
 #include "sharingclient/corvaviewclienthost.h"
 #include "sharingclient/corvaviewpresentation.h"
@@ -435,24 +436,30 @@ void CorvaViewCall::onDisconnected()
 
 bool CorvaViewCall::takeServerCommand(const QString &text)
 {
-    if (text == QLatin1String("zap")) {
-        m_endAnnounced = true;
-        return true;
-    }
-    if (text == QLatin1String("lock") || text == QLatin1String("unlock")) {
-        m_meetingLocked = text == QLatin1String("lock");
-        emit SignalLockStatus(m_meetingLocked);
-        return true;
-    }
-    return false;
+    using Taker = void (CorvaViewCall::*)(const ChatCommand &);
+#define KR_CALL_TAKER_Call(handler) &CorvaViewCall::handler,
+#define KR_CALL_TAKER_Hub(handler) nullptr,
+#define KR_CALL_TAKER_Dock(handler) nullptr,
+#define KR_CALL_TAKER(id, kind, word, match, sender, refusal, owner, handler) KR_CALL_TAKER_##owner(handler)
+    static const Taker takers[] = {KR_CHAT_COMMANDS(KR_CALL_TAKER)};
+#undef KR_CALL_TAKER
+#undef KR_CALL_TAKER_Dock
+#undef KR_CALL_TAKER_Hub
+#undef KR_CALL_TAKER_Call
+    const ChatCommand *row = ChatCommandTable::find(ChatCommandKind::ServerCommand, text);
+    const Taker taker = row ? takers[int(row->id)] : nullptr;
+    if (!taker)
+        return false;
+    (this->*taker)(*row);
+    return true;
 }
 
-void CorvaViewCall::noteClientCommand(const QString &text)
+void CorvaViewCall::takeZap(const ChatCommand &) { m_endAnnounced = true; }
+
+void CorvaViewCall::takeLock(const ChatCommand &row)
 {
-    const QString word = text.trimmed();
-    if (word.compare(QLatin1String("zap"), Qt::CaseInsensitive) == 0
-        || word.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0)
-        m_endAnnounced = true;
+    m_meetingLocked = row.id == ChatCommandId::ServerLock;
+    emit SignalLockStatus(m_meetingLocked);
 }
 
 void CorvaViewCall::SlotCallTimedOut()

@@ -17,6 +17,7 @@
 #include "service/xpsrecords.h"
 #include "sharingclient/etq4result.h"
 
+struct ChatCommand;
 struct CorvaViewCallState;
 class CorvaViewPresentation;
 
@@ -72,13 +73,13 @@ public:
     void onLibraryConnectionFailed(int code);
     void onConnectionFailed(ETq4Result result, const QString &text);
     void onDisconnected();
-    // Meeting-wide commands of the server that the call answers itself ("zap", "lock",
-    // "unlock"): true when the command was one of them.
+    // Meeting-wide commands of the server that the call answers itself (the chat-command
+    // table's rows it owns: "zap", "lock", "unlock"): true when the command was one of them.
     bool takeServerCommand(const QString &text);
-    // A client command from a participant entitled to it: "zap" and "end" announce that the
-    // server will end the call, which is then no lost connection. A participant's word alone
-    // announces nothing.
-    void noteClientCommand(const QString &text);
+    // A participant entitled to it ("zap" or "end", as the hub judged) announced that the server
+    // will end the call, which is then no lost connection. A participant's word alone announces
+    // nothing.
+    void noteEndAnnounced() { m_endAnnounced = true; }
 
 signals:
     void SignalConnected(const QString &call, bool encrypted);
@@ -101,6 +102,9 @@ private:
     void postConnectionFailed(ETq4Result result, const QString &text);
     void emitActiveSession();
     static bool prefBool(const QString &key, bool def);
+    // The server commands the call takes (rows of the chat-command table).
+    void takeZap(const ChatCommand &row);
+    void takeLock(const ChatCommand &row);
 
     CorvaViewCallState &m_state;
     CorvaViewPresentation &m_presentation;

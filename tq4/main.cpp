@@ -143,6 +143,7 @@ int main(int argc, char *argv[])
         neighbours.store = KrStateEngine::existing();
         neighbours.phone = tqphone::existing();
         neighbours.skin = Skin::existing();
+        neighbours.crashReport = CrashReport::instance();
         neighbours.serviceHost = &g_xpsHost;
         KrResult<std::unique_ptr<MainWindowParts>> parts = MainWindowParts::build(neighbours);
         if (!parts) {

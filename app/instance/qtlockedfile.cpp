@@ -61,11 +61,6 @@ bool QtLockedFile::isLocked() const
     return m_lockMode != NoLock;
 }
 
-QtLockedFile::LockMode QtLockedFile::lockMode() const
-{
-    return m_lockMode;
-}
-
 // Open-file-description locks: owned by this open file, not by the process, so two opens inside
 // one process exclude each other too, and the kernel drops them when the file is closed.
 bool QtLockedFile::lock(LockMode mode, bool block)

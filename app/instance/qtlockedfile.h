@@ -22,7 +22,6 @@ public:
     bool isLocked() const;
     // Whether the file name still names the open file (not a link, not removed or replaced since).
     bool isCurrent() const;
-    LockMode lockMode() const;
 
 private:
     LockMode m_lockMode = NoLock;

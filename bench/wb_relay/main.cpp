@@ -7,7 +7,9 @@
 // over the stream's encode + decode (best of its rounds). The later rounds send the unchanged
 // slide whole again, as a presenter does for each participant who joins late, to a viewer that
 // holds it already; each round's figures and the best resend are printed too. Then a slide of
-// 10,000 commands and one of 40,000 are duplicated: how long the window is blocked, and the ratio.
+// 10,000 commands and one of 40,000 are duplicated: the longest the window is blocked meanwhile
+// and in the half second after (at most 100 ms for the larger), the time until each copy is
+// complete, and how that grows.
 
 #include "tests/whiteboard/harness/wbrelayharness.h"
 
@@ -30,6 +32,9 @@ constexpr int kCommands = 5000;
 constexpr int kDuplicated = 10000;
 constexpr int kDuplicatedLarge = 40000;
 constexpr int kRounds = 3;
+// The longest the window may stay away from its event loop while a slide of kDuplicatedLarge
+// commands is copied.
+constexpr double kDuplicateBlockGoalMs = 100;
 
 struct Command
 {
@@ -156,24 +161,31 @@ int main(int argc, char **argv)
     relay.setRelaying(0, false);
     relay.command(0, QJsonObject{{"cmd", "rect"}, {"count", kDuplicated - kCommands}}, 120000);
     relay.settle(0, 120000);
-    const double duplicate = relay.command(0, QJsonObject{{"cmd", "duplicate"}}, 300000).value("ms").toDouble();
+    const QJsonObject small = relay.command(0, QJsonObject{{"cmd", "duplicate"}}, 300000);
+    const double duplicate = small.value("ms").toDouble();
+    const double duplicateTotal = small.value("totalMs").toDouble();
     // The current slide, the copy or its source, holds kDuplicated commands either way.
     relay.settle(0, 120000);
     relay.command(0, QJsonObject{{"cmd", "rect"}, {"count", kDuplicatedLarge - kDuplicated}}, 300000);
     relay.settle(0, 300000);
-    const double duplicateLarge =
-        relay.command(0, QJsonObject{{"cmd", "duplicate"}}, 600000).value("ms").toDouble();
+    const QJsonObject large = relay.command(0, QJsonObject{{"cmd", "duplicate"}}, 600000);
+    const double duplicateLarge = large.value("ms").toDouble();
+    const double duplicateLargeTotal = large.value("totalMs").toDouble();
 
     std::printf("relay, first send: %d commands, %lld bytes, encode %.1f ms, viewer apply %.1f ms\n",
                 int(kept.commands.size()), static_cast<long long>(bytes), firstEncode, firstApply);
     std::printf("relay, resend (best of %d): encode %.1f ms, viewer apply %.1f ms\n", kRounds - 1, resendEncode,
                 resendApply);
     std::printf("stream: encode %.1f ms, decode %.1f ms\n", streamEncode, streamDecode);
-    std::printf("duplicate %d commands: GUI blocked %.1f ms\n", kDuplicated, duplicate);
-    std::printf("duplicate %d commands: GUI blocked %.1f ms (%.2fx the smaller slide's time for %dx the "
-                "commands)\n",
-                kDuplicatedLarge, duplicateLarge, duplicate > 0 ? duplicateLarge / duplicate : 0.0,
-                kDuplicatedLarge / kDuplicated);
+    const double growth = duplicateTotal > 0 ? duplicateLargeTotal / duplicateTotal : 0.0;
+    std::printf("duplicate %d commands: GUI blocked at most %.1f ms, copy complete in %.1f ms\n", kDuplicated,
+                duplicate, duplicateTotal);
+    std::printf("duplicate %d commands: GUI blocked at most %.1f ms, copy complete in %.1f ms (%.2fx the smaller "
+                "slide's time for %dx the commands)\n",
+                kDuplicatedLarge, duplicateLarge, duplicateLargeTotal, growth, kDuplicatedLarge / kDuplicated);
+    std::printf("duplicate ratios: longest block/goal %.2f (goal %.0f ms), growth/linear %.2f\n",
+                duplicateLarge / kDuplicateBlockGoalMs, kDuplicateBlockGoalMs,
+                growth / (kDuplicatedLarge / kDuplicated));
     std::printf("resend ratio relay/stream: %.3f\n", bestStream > 0 ? bestResend / bestStream : 0.0);
     std::printf("ratio relay/stream: %.3f\n", bestStream > 0 ? (firstEncode + firstApply) / bestStream : 0.0);
     return 0;

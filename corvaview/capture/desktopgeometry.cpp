@@ -39,12 +39,6 @@ long DesktopGeometry::GetDesktopRect(QRect *out)
     return KR_S_OK;
 }
 
-QRegion DesktopGeometry::GetDesktopRegion()
-{
-    QMutexLocker locker(&g_lock);
-    return g_desktopRegion;
-}
-
 long DesktopGeometry::GetDesktopGeometry(QRect *rect, QRegion *region, bool allScreens)
 {
     rect->setSize(QSize(0, 0));

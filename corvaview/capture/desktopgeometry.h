@@ -18,7 +18,6 @@ public:
     static int GetDesktopWidth();
     static int GetDesktopHeight();
     static long GetDesktopRect(QRect *out);
-    static QRegion GetDesktopRegion();
     // The primary screen, united with every other screen when allScreens is set; E_FAIL
     // without screens.
     static long GetDesktopGeometry(QRect *rect, QRegion *region, bool allScreens);

@@ -237,12 +237,6 @@ long ModerationSlave::RemoveRequester(const QUuid &call)
     return m_requesters.removeOne(call) ? KR_S_OK : KR_E_FAIL;
 }
 
-bool ModerationSlave::HasRequester(const QUuid &call)
-{
-    LockGuard guard(&m_lock);
-    return m_requesters.contains(call);
-}
-
 QList<QUuid> ModerationSlave::Requesters()
 {
     LockGuard guard(&m_lock);

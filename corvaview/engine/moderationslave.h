@@ -32,7 +32,6 @@ public:
     // The queue of control requesters, in arrival order without repeats.
     long AddRequester(const QUuid &call);
     long RemoveRequester(const QUuid &call);
-    bool HasRequester(const QUuid &call);
     QList<QUuid> Requesters();
     // A media right this endpoint asked for and has had no answer to yet.
     bool HasOutstandingRequest(unsigned tag);

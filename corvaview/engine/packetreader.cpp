@@ -46,14 +46,6 @@ QUuid PacketReader::HeaderId() const
     return id;
 }
 
-bool PacketReader::U8(int offset, quint8 *out) const
-{
-    if (!Has(offset, 1))
-        return false;
-    *out = m_data[offset];
-    return true;
-}
-
 bool PacketReader::U16(int offset, quint16 *out) const
 {
     if (!Has(offset, 2))

@@ -24,7 +24,6 @@ public:
     bool HasFlag(int flag) const { return (Flags() & flag) != 0; }
     QUuid HeaderId() const;
 
-    bool U8(int offset, quint8 *out) const;
     bool U16(int offset, quint16 *out) const;
     bool U32(int offset, quint32 *out) const;
     bool U64(int offset, quint64 *out) const;

@@ -146,7 +146,6 @@ public:
     void SetZoomPercent(int percent) { m_zoomPercent = percent; }
     void SetScaledProperty(bool scaled) { SetScaled(scaled, false); }
     qint64 PlaybackPosition();
-    qint64 PlaybackDuration();
     bool IsPaused() const { return m_paused; }
     bool HasPanTimer() const { return m_panTimer != nullptr; }
     // Whether the pan timer ticks (only while a shared screen is shown).

@@ -105,12 +105,6 @@ qint64 KrViewer::PlaybackPosition()
     return m_position;
 }
 
-qint64 KrViewer::PlaybackDuration()
-{
-    QMutexLocker playback(&m_playbackLock);
-    return m_duration;
-}
-
 QString KrViewer::FormatDuration(int s)
 {
     if (s <= 0)

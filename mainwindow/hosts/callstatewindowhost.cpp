@@ -144,23 +144,26 @@ QString CallStateWindowHost::accountUserName() { return Setup::currentAccount().
 
 QString CallStateWindowHost::accessCode()
 {
-    CorvaViewClient *sharing = CorvaViewClient::existing();
+    CorvaViewClient *sharing = m_neighbours.sharing;
     return sharing ? sharing->call()->session().pin : QString();
 }
 
-bool CallStateWindowHost::isChannelConnected(int channel) { return KrStateEngine::instance()->isConnected(channel); }
+bool CallStateWindowHost::isChannelConnected(int channel)
+{
+    return m_neighbours.store && m_neighbours.store->isConnected(channel);
+}
 
 bool CallStateWindowHost::isPeerToPeerVoice() { return m_calls.isPeerToPeerVoice(); }
 
 bool CallStateWindowHost::isRecordingSession()
 {
-    CorvaViewClient *sharing = CorvaViewClient::existing();
+    CorvaViewClient *sharing = m_neighbours.sharing;
     return sharing && sharing->call()->session().rec;
 }
 
 void CallStateWindowHost::setAllowRecord(bool allowed)
 {
-    if (CorvaViewClient *sharing = CorvaViewClient::existing())
+    if (CorvaViewClient *sharing = m_neighbours.sharing)
         sharing->SetAllowRecord(allowed);
 }
 
@@ -185,13 +188,13 @@ void CallStateWindowHost::redial() { m_dial.SlotDialNumberInGui(); }
 
 bool CallStateWindowHost::lastCallLost()
 {
-    CorvaViewClient *sharing = CorvaViewClient::existing();
+    CorvaViewClient *sharing = m_neighbours.sharing;
     return sharing && sharing->call()->lastEndWasLost();
 }
 
 QString CallStateWindowHost::lostAccessCode()
 {
-    CorvaViewClient *sharing = CorvaViewClient::existing();
+    CorvaViewClient *sharing = m_neighbours.sharing;
     return sharing ? sharing->call()->lostAccessCode() : QString();
 }
 
@@ -238,13 +241,13 @@ void CallStateWindowHost::setPlaybackCallGuid(const QString &) {}
 
 bool CallStateWindowHost::isIncomingVoiceCall()
 {
-    tqphone *phone = tqphone::existing();
+    tqphone *phone = m_neighbours.phone;
     return phone && phone->isCallActive(-1) && phone->isIncomingCall();
 }
 
 QString CallStateWindowHost::callerNumber()
 {
-    const tqphone *phone = tqphone::existing();
+    const tqphone *phone = m_neighbours.phone;
     return phone ? phone->callerNumber() : QString();
 }
 
@@ -255,13 +258,13 @@ QString CallStateWindowHost::presenceNumber()
 
 void CallStateWindowHost::setVoipRegistered(bool registered, bool force)
 {
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_neighbours.phone)
         phone->setRegistered(registered, force);
 }
 
 void CallStateWindowHost::playSound(const QString &path, bool onSpeaker)
 {
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_neighbours.phone)
         phone->playSoundFile(path, 1, onSpeaker, 10, nullptr);
 }
 
@@ -301,9 +304,9 @@ void CallStateWindowHost::sslAvailabilityChanged(bool available, bool changed)
 {
     if (changed)
         LogWindow::refreshInfoLater();
-    if (Xps *xps = Xps::instance())
+    if (Xps *xps = m_neighbours.service)
         xps->SlotSslAvailable(available);
-    if (Setup *setup = Setup::instance())
+    if (Setup *setup = m_neighbours.setup)
         setup->SlotSslAvailable(available);
 }
 

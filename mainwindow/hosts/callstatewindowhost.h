@@ -7,6 +7,7 @@
 
 #include <QtCore/QPointer>
 
+#include "mainwindow/hosts/hostneighbours.h"
 #include "mainwindow/meeting/icallstatehost.h"
 
 class DataCallController;
@@ -22,8 +23,9 @@ class tq4;
 class CallStateWindowHost : public ICallStateHost
 {
 public:
-    CallStateWindowHost(tq4 &window, DialController &dial, DataCallController &calls)
-        : m_window(window), m_dial(dial), m_calls(calls)
+    CallStateWindowHost(tq4 &window, DialController &dial, DataCallController &calls,
+                        const HostNeighbours &neighbours)
+        : m_window(window), m_dial(dial), m_calls(calls), m_neighbours(neighbours)
     {
     }
     void setTray(KrSystemTray *tray);
@@ -90,6 +92,7 @@ private:
     tq4 &m_window;
     DialController &m_dial;
     DataCallController &m_calls;
+    const HostNeighbours &m_neighbours;
     QPointer<KrSystemTray> m_tray;
     QPointer<DiagnosticsController> m_diagnostics;
     MainScene *m_scene = nullptr;

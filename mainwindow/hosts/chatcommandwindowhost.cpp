@@ -38,8 +38,10 @@ namespace {
 } // namespace
 
 ChatCommandWindowHost::ChatCommandWindowHost(tq4 *window, MeetingSession &session, IMeetingCallHost &callHost,
-                                             DataCallController &calls, Setup *setup, QObject *parent)
-    : QObject(parent), m_window(window), m_session(session), m_callHost(callHost), m_calls(calls), m_setup(setup)
+                                             DataCallController &calls, Setup *setup,
+                                             const HostNeighbours &neighbours, QObject *parent)
+    : QObject(parent), m_window(window), m_session(session), m_callHost(callHost), m_calls(calls), m_setup(setup),
+      m_neighbours(neighbours)
 {
 }
 
@@ -224,8 +226,9 @@ long ChatCommandWindowHost::applyLocalMute(bool mute)
 
 void ChatCommandWindowHost::endAnnounced(const QString &command)
 {
+    Q_UNUSED(command);
     if (m_client)
-        m_client->call()->noteClientCommand(command);
+        m_client->call()->noteEndAnnounced();
 }
 
 // --- Window ---
@@ -264,7 +267,7 @@ void ChatCommandWindowHost::showLocalLine(const QString &text)
         m_chat->appendLine(nullptr, text);
 }
 
-bool ChatCommandWindowHost::hasTelephony() { return tqphone::existing(); }
+bool ChatCommandWindowHost::hasTelephony() { return m_neighbours.phone != nullptr; }
 
 void ChatCommandWindowHost::scheduleRedial(int delayMs)
 {
@@ -282,16 +285,16 @@ long ChatCommandWindowHost::setUseDriver(bool on) { return m_client ? m_client->
 
 void ChatCommandWindowHost::uploadLogsLater()
 {
-    QTimer::singleShot(10, this, [] {
-        if (LogWindow *log = LogWindow::existing())
+    QTimer::singleShot(10, this, [this] {
+        if (LogWindow *log = m_neighbours.log)
             log->SlotPressedUpload();
     });
 }
 
 void ChatCommandWindowHost::uploadScreenshotLater()
 {
-    QTimer::singleShot(10, this, [] {
-        if (LogWindow *log = LogWindow::existing())
+    QTimer::singleShot(10, this, [this] {
+        if (LogWindow *log = m_neighbours.log)
             log->SlotPressedScreenshot();
     });
 }
@@ -300,7 +303,7 @@ void ChatCommandWindowHost::handleStartOption(const QString &option) { KrState::
 
 bool ChatCommandWindowHost::generateCrashReport()
 {
-    CrashReport *reporter = CrashReport::instance();
+    CrashReport *reporter = m_neighbours.crashReport;
     return reporter && reporter->isInstalled() && reporter->generateErrorReport();
 }
 

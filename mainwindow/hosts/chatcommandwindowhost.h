@@ -17,6 +17,7 @@
 
 #include <functional>
 
+#include "mainwindow/hosts/hostneighbours.h"
 #include "mainwindow/meeting/ichatcommandhost.h"
 #include "panels/chat/ichatdockhost.h"
 
@@ -44,7 +45,8 @@ class ChatCommandWindowHost : public QObject, public IChatCommandHost, public IL
     Q_OBJECT
 public:
     ChatCommandWindowHost(tq4 *window, MeetingSession &session, IMeetingCallHost &callHost,
-                          DataCallController &calls, Setup *setup, QObject *parent = nullptr);
+                          DataCallController &calls, Setup *setup, const HostNeighbours &neighbours,
+                          QObject *parent = nullptr);
     ~ChatCommandWindowHost() override;
 
     void setClient(CorvaViewClient *client);
@@ -138,6 +140,7 @@ private:
     IMeetingCallHost &m_callHost;
     DataCallController &m_calls;
     QPointer<Setup> m_setup;
+    const HostNeighbours &m_neighbours;
     QPointer<CorvaViewClient> m_client;
     std::function<void(qint64)> m_recorderDuration;
     QPointer<ParticipantListDockWidget> m_participants;

@@ -53,17 +53,18 @@ std::optional<QString> proxyText(bool https)
     return info->logKey();
 }
 
-QString brandOf(const QString &key)
+QString brandOf(const Skin *skin, const QString &key)
 {
-    const Skin *skin = Skin::existing();
     return skin ? skin->brandName(key) : key;
 }
 } // namespace
 
-DiagnosticsWindowHost::DiagnosticsWindowHost(tq4 &window, MeetingSession &session, Setup *setup)
+DiagnosticsWindowHost::DiagnosticsWindowHost(tq4 &window, MeetingSession &session, Setup *setup,
+                                             const HostNeighbours &neighbours)
     : m_window(window)
     , m_session(session)
     , m_setup(setup)
+    , m_neighbours(neighbours)
 {
 }
 
@@ -83,9 +84,9 @@ void DiagnosticsWindowHost::setAboutDialog(DialogAbout *about) { m_about = about
 SystemInformation DiagnosticsWindowHost::systemInformation()
 {
     SystemInformation info;
-    CorvaViewClient *sharing = CorvaViewClient::existing();
-    tqphone *phone = tqphone::existing();
-    Xps *xps = Xps::instance();
+    CorvaViewClient *sharing = m_neighbours.sharing;
+    tqphone *phone = m_neighbours.phone;
+    Xps *xps = m_neighbours.service;
     info.inCall = isCallConnected();
     if (info.inCall) {
         const CActiveSession session = m_session.activeSession();
@@ -107,9 +108,9 @@ SystemInformation DiagnosticsWindowHost::systemInformation()
     const CAccountInfo account = Setup::currentAccount();
     info.locationId = Kr::scrambledSettingString(QStringLiteral("pref_loginGuid"));
     info.accountTypeText = account.accountTypeText();
-    info.accountBrand = brandOf(Skin::accountSkin());
+    info.accountBrand = brandOf(m_neighbours.skin, Skin::accountSkin());
     info.accountMode = Skin::accountModeName();
-    info.installBrand = brandOf(Skin::installSkin());
+    info.installBrand = brandOf(m_neighbours.skin, Skin::installSkin());
     info.installMode = Skin::installModeName();
     info.version = ClientVersion();
     info.os = Kr::osVersionText();
@@ -166,11 +167,11 @@ SystemInformation DiagnosticsWindowHost::systemInformation()
 
 void DiagnosticsWindowHost::log(const QString &text, int level) { KrLog::log(text, level); }
 
-bool DiagnosticsWindowHost::hasLogWindow() { return LogWindow::existing() != nullptr; }
+bool DiagnosticsWindowHost::hasLogWindow() { return m_neighbours.log != nullptr; }
 
 void DiagnosticsWindowHost::showLogWindow()
 {
-    if (LogWindow *window = LogWindow::existing()) {
+    if (LogWindow *window = m_neighbours.log) {
         window->raise();
         window->showNormal();
     }
@@ -178,17 +179,17 @@ void DiagnosticsWindowHost::showLogWindow()
 
 void DiagnosticsWindowHost::uploadLogs(const QString &folder, const QString &fileName, const QString &comment)
 {
-    if (LogWindow *window = LogWindow::existing())
+    if (LogWindow *window = m_neighbours.log)
         window->uploadLogs(folder, fileName, comment, nullptr);
 }
 
 void DiagnosticsWindowHost::uploadCrashLogs(const QStringList &files)
 {
-    if (LogWindow *window = LogWindow::existing())
+    if (LogWindow *window = m_neighbours.log)
         window->uploadCrashLogs(files);
 }
 
-bool DiagnosticsWindowHost::hasUpdater() { return KrUpdater::instance() != nullptr; }
+bool DiagnosticsWindowHost::hasUpdater() { return m_neighbours.updater != nullptr; }
 
 // The modifiers as the keyboard holds them now, not as the last key event said.
 bool DiagnosticsWindowHost::shiftDown()
@@ -201,13 +202,25 @@ bool DiagnosticsWindowHost::ctrlDown()
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
 }
 
-void DiagnosticsWindowHost::forceUpdate() { KrUpdater::instance()->forceUpdate(); }
-void DiagnosticsWindowHost::checkAsVersion() { KrUpdater::instance()->checkAsVersion(); }
-void DiagnosticsWindowHost::checkForUpdate(bool prompt) { KrUpdater::instance()->checkForUpdate(prompt); }
+void DiagnosticsWindowHost::forceUpdate()
+{
+    if (m_neighbours.updater)
+        m_neighbours.updater->forceUpdate();
+}
+void DiagnosticsWindowHost::checkAsVersion()
+{
+    if (m_neighbours.updater)
+        m_neighbours.updater->checkAsVersion();
+}
+void DiagnosticsWindowHost::checkForUpdate(bool prompt)
+{
+    if (m_neighbours.updater)
+        m_neighbours.updater->checkForUpdate(prompt);
+}
 
 void DiagnosticsWindowHost::loadTranslation(const QString &code)
 {
-    if (auto *app = qobject_cast<tqApp *>(QCoreApplication::instance()))
+    if (tqApp *app = m_neighbours.application)
         app->loadTranslation(code);
 }
 
@@ -218,9 +231,9 @@ bool DiagnosticsWindowHost::isNotGuestAccount() { return Setup::currentAccount()
 
 bool DiagnosticsWindowHost::isCallConnected()
 {
-    CorvaViewClient *sharing = CorvaViewClient::existing();
+    CorvaViewClient *sharing = m_neighbours.sharing;
     const bool data = sharing && sharing->call()->isInCall();
-    tqphone *phone = tqphone::existing();
+    tqphone *phone = m_neighbours.phone;
     return data || (phone && phone->isCallActive(-1));
 }
 
@@ -323,7 +336,7 @@ void DiagnosticsWindowHost::captureSend()
 QString DiagnosticsWindowHost::webServerBaseUrl()
 {
     QString base;
-    if (Xps *xps = Xps::instance())
+    if (Xps *xps = m_neighbours.service)
         xps->getWebServerBaseUrl(base);
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
@@ -424,7 +437,7 @@ void DiagnosticsWindowHost::addPlannedSession()
 
 void DiagnosticsWindowHost::openAccountPage()
 {
-    if (Xps *xps = Xps::instance())
+    if (Xps *xps = m_neighbours.service)
         xps->openAccountPage();
 }
 

@@ -7,6 +7,7 @@
 //
 // Threads: GUI thread only.
 
+#include "mainwindow/hosts/hostneighbours.h"
 #include "mainwindow/meeting/idiagnosticshost.h"
 #include "widgets/idialoginfohost.h"
 
@@ -28,7 +29,7 @@ class tq4;
 class DiagnosticsWindowHost : public IDiagnosticsHost, public IDialogInfoHost
 {
 public:
-    DiagnosticsWindowHost(tq4 &window, MeetingSession &session, Setup *setup);
+    DiagnosticsWindowHost(tq4 &window, MeetingSession &session, Setup *setup, const HostNeighbours &neighbours);
     ~DiagnosticsWindowHost() override;
 
     void setControllers(DialController *dial, CallStateController *callState, AccountController *account);
@@ -102,6 +103,7 @@ private:
     tq4 &m_window;
     MeetingSession &m_session;
     QPointer<Setup> m_setup;
+    const HostNeighbours &m_neighbours;
     DialController *m_dial = nullptr;
     CallStateController *m_callState = nullptr;
     AccountController *m_account = nullptr;

@@ -25,7 +25,10 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
-RightsWindowHost::RightsWindowHost(tq4 &window, QObject *parent) : QObject(parent), m_window(window) {}
+RightsWindowHost::RightsWindowHost(tq4 &window, const HostNeighbours &neighbours, QObject *parent)
+    : QObject(parent), m_window(window), m_neighbours(neighbours)
+{
+}
 
 void RightsWindowHost::setChatDock(ChatDockWidget *chat) { m_chat = chat; }
 
@@ -178,48 +181,48 @@ void RightsWindowHost::removeModerator(const QString &clientGuid)
 
 void RightsWindowHost::lockMeeting(bool lock)
 {
-    if (Xps *xps = Xps::instance())
+    if (Xps *xps = m_neighbours.service)
         lock ? xps->lock(this) : xps->unlock(this);
 }
 
 void RightsWindowHost::bridgeMute(const QString &accessCode, const QString &channel, bool mute)
 {
     // Errors are not the user's concern: the local microphone follows the request regardless.
-    if (Xps *xps = Xps::instance())
+    if (Xps *xps = m_neighbours.service)
         xps->mute(accessCode, channel, mute, this);
 }
 
 long RightsWindowHost::muteAll(const QString &accessCode, bool mute, bool moderators)
 {
-    Xps *xps = Xps::instance();
+    Xps *xps = m_neighbours.service;
     return xps ? xps->muteAll(accessCode, mute, moderators, QStringList(), this) : KR_E_FAIL;
 }
 
 // --- Telephony -----------------------------------------------------------------------------------
 
-bool RightsWindowHost::hasPhone() { return tqphone::existing() != nullptr; }
+bool RightsWindowHost::hasPhone() { return m_neighbours.phone != nullptr; }
 
 bool RightsWindowHost::isVoiceCallActive()
 {
-    tqphone *phone = tqphone::existing();
+    tqphone *phone = m_neighbours.phone;
     return phone && phone->isCallActive(-1);
 }
 
 bool RightsWindowHost::isMicMuted()
 {
-    tqphone *phone = tqphone::existing();
+    tqphone *phone = m_neighbours.phone;
     return phone && phone->isMicMuted();
 }
 
 long RightsWindowHost::setMicMute(bool mute)
 {
-    tqphone *phone = tqphone::existing();
+    tqphone *phone = m_neighbours.phone;
     return phone ? phone->setMicMute(mute) : KR_E_FAIL;
 }
 
 void RightsWindowHost::hangUpVoice()
 {
-    if (tqphone *phone = tqphone::existing())
+    if (tqphone *phone = m_neighbours.phone)
         phone->hangUp(-1);
 }
 

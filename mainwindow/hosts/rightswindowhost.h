@@ -10,6 +10,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
+#include "mainwindow/hosts/hostneighbours.h"
 #include "mainwindow/meeting/irightshost.h"
 
 class ChatDockWidget;
@@ -22,7 +23,7 @@ class RightsWindowHost : public QObject, public IRightsHost
 {
     Q_OBJECT
 public:
-    explicit RightsWindowHost(tq4 &window, QObject *parent = nullptr);
+    RightsWindowHost(tq4 &window, const HostNeighbours &neighbours, QObject *parent = nullptr);
     ~RightsWindowHost() override;
     void setClient(CorvaViewClient *client);
     void setChatDock(ChatDockWidget *chat);
@@ -102,6 +103,7 @@ signals:
 
 private:
     tq4 &m_window;
+    const HostNeighbours &m_neighbours;
     QPointer<CorvaViewClient> m_client;
     QPointer<ChatDockWidget> m_chat;
     RightsController *m_rights = nullptr;

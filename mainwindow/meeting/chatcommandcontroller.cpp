@@ -17,8 +17,6 @@ namespace {
 
 bool startsWith(const QString &text, const char *prefix) { return text.startsWith(QLatin1String(prefix), Qt::CaseInsensitive); }
 
-bool is(const QString &text, const char *word) { return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
-
 // The text as it may reach the log: a remote-support PIN, scrambled or not, never does.
 QString loggable(const QString &text)
 {
@@ -118,34 +116,84 @@ bool ChatCommandController::sameCall(const QString &a, const QString &b) const
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-bool ChatCommandController::entitled(const QString &callGuid, const QString &name, const QString &value) const
+bool ChatCommandController::entitled(const Incoming &in) const
 {
-    const Sender s = sender(callGuid);
-    const bool boss = s.known && (s.host || s.moderator);
-    if (is(name, "moderator"))
+    const QString &call = in.callGuid;
+    const QString &value = in.argument;
+    // The first word of a command to run, for the rules that allow only the reporting words.
+    auto reporting = [&in] {
+        QString word, argument;
+        LocalCommandInterpreter::split(in.argument.trimmed(), &word, &argument);
+        return LocalCommandInterpreter::isReportingWord(word);
+    };
+    auto boss = [this, &call] {
+        const Sender s = sender(call);
+        return s.known && (s.host || s.moderator);
+    };
+    switch (in.row->sender) {
+    case ChatCommandSender::Anyone:
+    case ChatCommandSender::Server:
+        return true;
+    case ChatCommandSender::Host: {
+        const Sender s = sender(call);
         return s.known && s.host;
-    if (is(name, "mute") || is(name, "zap") || is(name, "end"))
-        return boss;
-    if (is(name, "remotecontrol")) {
-        if (value == QLatin1String("reject"))
-            return boss || sameCall(callGuid, m_host.presenterCallGuid());
-        return boss || (s.known && sameCall(value, callGuid));
     }
-    if (is(name, "revokecontrol"))
-        return boss || (s.known && sameCall(value, callGuid) && sameCall(callGuid, m_host.controllerCallGuid()));
-    if (is(name, "remotesupport")) {
+    case ChatCommandSender::HostOrModerator:
+        return boss();
+    case ChatCommandSender::RecorderOrPlayback:
+        return sameCall(call, m_host.recorderCallGuid()) || sameCall(call, m_host.playbackCallGuid());
+    case ChatCommandSender::SupportParty: {
         if (value == QLatin1String("reject"))
-            return m_host.isSupportPartner(callGuid);
-        return s.known && s.moderator && sameCall(value, callGuid);
+            return m_host.isSupportPartner(call);
+        const Sender s = sender(call);
+        return s.known && s.moderator && sameCall(value, call);
     }
-    if (is(name, "remotepin")) {
+    case ChatCommandSender::PinParty:
         if (startsWith(value, "PIN="))
-            return m_host.isPinWaitOpen() && sameCall(callGuid, m_host.pendingSupportRequester());
-        return m_host.isSupportPartner(callGuid) && sameCall(value, callGuid);
+            return m_host.isPinWaitOpen() && sameCall(call, m_host.pendingSupportRequester());
+        return m_host.isSupportPartner(call) && sameCall(value, call);
+    case ChatCommandSender::ControlParty:
+        if (value == QLatin1String("reject"))
+            return boss() || sameCall(call, m_host.presenterCallGuid());
+        return boss() || (sender(call).known && sameCall(value, call));
+    case ChatCommandSender::ControlHolder:
+        return boss() || (sender(call).known && sameCall(value, call) && sameCall(call, m_host.controllerCallGuid()));
+    case ChatCommandSender::ModeratorReporting:
+        return boss() && reporting();
+    case ChatCommandSender::ServerReporting:
+        return reporting();
+    case ChatCommandSender::LocalModerator:
+        return false; // typed here, never received
     }
-    if (is(name, "recorder:duration:"))
-        return sameCall(callGuid, m_host.recorderCallGuid()) || sameCall(callGuid, m_host.playbackCallGuid());
-    return true;
+    return false;
+}
+
+ChatCommandController::Handler ChatCommandController::handlerOf(ChatCommandId id)
+{
+#define KR_HUB_HANDLER_Hub(handler) &ChatCommandController::handler,
+#define KR_HUB_HANDLER_Call(handler) nullptr,
+#define KR_HUB_HANDLER_Dock(handler) nullptr,
+#define KR_HUB_HANDLER(id, kind, word, match, sender, refusal, owner, handler) KR_HUB_HANDLER_##owner(handler)
+    static const Handler handlers[] = {KR_CHAT_COMMANDS(KR_HUB_HANDLER)};
+#undef KR_HUB_HANDLER
+#undef KR_HUB_HANDLER_Dock
+#undef KR_HUB_HANDLER_Call
+#undef KR_HUB_HANDLER_Hub
+    return handlers[int(id)];
+}
+
+long ChatCommandController::dispatch(const Incoming &in)
+{
+    const Handler handler = handlerOf(in.row->id);
+    if (!handler)
+        return KR_E_FAIL; // another part of the client answers it
+    if (!entitled(in)) {
+        QString word, argument;
+        LocalCommandInterpreter::split(in.argument.trimmed(), &word, &argument);
+        refuse(in.callGuid, ChatCommandTable::refusalText(*in.row, in.text, word));
+        return KR_E_FAIL;
+    }
+    return (this->*handler)(in);
 }
 
 void ChatCommandController::refuse(const QString &callGuid, const QString &what)
@@ -213,34 +261,31 @@ void ChatCommandController::SlotSendVersion(const QString &callGuid)
 void ChatCommandController::SlotCVChatReceived(const QString &callGuid, const QString &text, bool isPrivate)
 {
     const QString line = text.trimmed();
-    if (line.startsWith(QLatin1String("##"))) {
-        QString command;
-        if (startsWith(line, "##dbg "))
-            command = line.mid(6).trimmed();
-        else if (startsWith(line, "###dbg "))
-            command = line.mid(7).trimmed();
-        else
-            return;
-        const Sender s = sender(callGuid);
-        QString word, argument;
-        LocalCommandInterpreter::split(command, &word, &argument);
-        if (!s.known || !(s.host || s.moderator) || !LocalCommandInterpreter::isReportingWord(word)) {
-            refuse(callGuid, QStringLiteral("##dbg ") + word);
-            return;
-        }
-        QString output;
-        const long result =
-            m_interpreter.RunLocalCommand(callGuid, command, &output, LocalCommandInterpreter::Source::Remote);
-        if (result >= 0 && !output.isEmpty())
-            SendCommandOutput(callGuid, output);
-        return;
-    }
-    if (is(line, ".emoticons on") || is(line, ".emoticons off")) {
-        m_host.setEmoticonsEnabled(is(line, ".emoticons on"));
+    if (const ChatCommand *row = ChatCommandTable::find(ChatCommandKind::ChatLine, line)) {
+        dispatch({row, callGuid, line, ChatCommandTable::argument(*row, line), isPrivate});
         return;
     }
     m_host.drawAttention();
     m_host.showChatLine(callGuid, text, isPrivate);
+}
+
+long ChatCommandController::runPeerCommand(const Incoming &in)
+{
+    QString output;
+    const long result =
+        m_interpreter.RunLocalCommand(in.callGuid, in.argument.trimmed(), &output, LocalCommandInterpreter::Source::Remote);
+    if (result >= 0 && !output.isEmpty())
+        SendCommandOutput(in.callGuid, output);
+    return result;
+}
+
+// Other "##" lines are nobody's to see.
+long ChatCommandController::dropLine(const Incoming &) { return 0; }
+
+long ChatCommandController::setEmoticons(const Incoming &in)
+{
+    m_host.setEmoticonsEnabled(in.row->id == ChatCommandId::ChatEmoticonsOn);
+    return 0;
 }
 
 // --- Client commands ---
@@ -250,68 +295,53 @@ void ChatCommandController::SlotCVClientCommandReceived(const QString &callGuid,
     logDetail(QStringLiteral("Data: Client Command Received(%1, call:%2) '%3'")
                   .arg(isPrivate ? QStringLiteral("PRIVATE") : QStringLiteral("public"), callLabel(callGuid),
                        loggable(text)));
-    if (is(text, "zap") || is(text, "end")) {
-        if (!entitled(callGuid, text, QString())) {
-            refuse(callGuid, text);
-            return;
-        }
-        // Before the box: the server may close the call while the box waits for its OK.
-        m_host.endAnnounced(text);
-        m_host.showInfo(is(text, "zap") ? QStringLiteral("E0010302: ") + QCoreApplication::translate("tq4", "You were disconnected by a moderator")
-                                        : QStringLiteral("E0010303: ") + QCoreApplication::translate("tq4", "The meeting was ended by a moderator"));
-        return;
-    }
-    if (startsWith(text, "recorder:duration:")) {
-        if (!entitled(callGuid, QStringLiteral("recorder:duration:"), QString())) {
-            refuse(callGuid, QStringLiteral("recorder:duration:"));
-            return;
-        }
-        bool ok = false;
-        const qint64 seconds = text.mid(18).toLongLong(&ok);
-        m_host.setPlaybackDuration(ok ? seconds : 0);
-        return;
-    }
-    if (startsWith(text, "s:")) {
-        applyStatus(callGuid, text.mid(2));
-        return;
-    }
-    if (startsWith(text, "v:")) {
-        setVersion(callGuid, text.mid(2));
-        return;
-    }
-    if (startsWith(text, "c:")) {
-        const QString rest = text.mid(2);
-        if (startsWith(rest, "r:"))
-            return; // an answer is never answered
-        QString name, value;
-        splitClientCommand(rest, &name, &value);
-        HandleClientCommand(callGuid, name, value, isPrivate);
-    }
+    if (const ChatCommand *row = ChatCommandTable::find(ChatCommandKind::ClientCommand, text))
+        dispatch({row, callGuid, text, ChatCommandTable::argument(*row, text), isPrivate});
 }
 
-void ChatCommandController::applyStatus(const QString &callGuid, const QString &status)
+long ChatCommandController::announceEnd(const Incoming &in)
 {
+    // Before the box: the server may close the call while the box waits for its OK.
+    m_host.endAnnounced(in.text);
+    m_host.showInfo(in.row->id == ChatCommandId::Zap
+                        ? QStringLiteral("E0010302: ") + QCoreApplication::translate("tq4", "You were disconnected by a moderator")
+                        : QStringLiteral("E0010303: ") + QCoreApplication::translate("tq4", "The meeting was ended by a moderator"));
+    return 0;
+}
+
+long ChatCommandController::setPlaybackDuration(const Incoming &in)
+{
+    bool ok = false;
+    const qint64 seconds = in.argument.toLongLong(&ok);
+    m_host.setPlaybackDuration(ok ? seconds : 0);
+    return 0;
+}
+
+long ChatCommandController::applyStatus(const Incoming &in)
+{
+    const QString &callGuid = in.callGuid;
     if (!m_participants)
-        return;
-    m_participants->applyParticipantStatus(callGuid, status);
+        return 0;
+    m_participants->applyParticipantStatus(callGuid, in.argument);
     CParticipant *p = nullptr;
     if (!m_roles || m_participants->findParticipantByCallGuid(callGuid, &p) < 0 || !p || p->isLocal()
         || QUuid(p->callGuid()) != QUuid(callGuid.trimmed()))
-        return;
+        return 0;
     const CParticipant *local = m_participants->localParticipant();
     QPointer<ParticipantListDockWidget> dock = m_participants;
     m_roles->claimHost(callGuid, p->attribute(Host), local && local->attribute(Host), [dock](const QString &call) {
         CParticipant *q = nullptr;
         return dock && dock->findParticipantByCallGuid(call, &q) >= 0 && q;
     });
+    return 0;
 }
 
-void ChatCommandController::setVersion(const QString &callGuid, const QString &rest)
+long ChatCommandController::setVersion(const Incoming &in)
 {
     CParticipant *p = nullptr;
-    if (!m_participants || m_participants->findParticipantByCallGuid(callGuid, &p) < 0 || !p)
-        return;
-    const QStringList parts = rest.trimmed().split(QLatin1Char(':'), Qt::KeepEmptyParts);
+    if (!m_participants || m_participants->findParticipantByCallGuid(in.callGuid, &p) < 0 || !p)
+        return 0;
+    const QStringList parts = in.argument.trimmed().split(QLatin1Char(':'), Qt::KeepEmptyParts);
     if (parts.size() > 0)
         p->setInfoText1(parts.at(0).trimmed());
     if (parts.size() > 1)
@@ -320,6 +350,17 @@ void ChatCommandController::setVersion(const QString &callGuid, const QString &r
         p->setInfoText3(parts.at(2));
     if (parts.size() > 3)
         p->setInfoText4(parts.at(3));
+    return 0;
+}
+
+// An answer is never answered.
+long ChatCommandController::ignoreReply(const Incoming &) { return 0; }
+
+long ChatCommandController::namedCommand(const Incoming &in)
+{
+    QString name, value;
+    splitClientCommand(in.argument, &name, &value);
+    return HandleClientCommand(in.callGuid, name, value, in.isPrivate);
 }
 
 long ChatCommandController::HandleClientCommand(const QString &callGuid, const QString &name, const QString &value,
@@ -329,49 +370,52 @@ long ChatCommandController::HandleClientCommand(const QString &callGuid, const Q
                    .arg(callLabel(callGuid), isPrivate ? QStringLiteral("true") : QStringLiteral("false"), name,
                         loggable(value)),
                99);
-    if (!entitled(callGuid, name, value)) {
-        refuse(callGuid, name);
-        return KR_E_FAIL;
-    }
-    if (is(name, "moderator"))
-        return m_host.setLocalModeratorStatus(value == QLatin1String("true"));
-    if (is(name, "hand"))
-        return KR_E_FAIL;
-    if (is(name, "mute"))
-        return m_host.applyLocalMute(value == QLatin1String("1"));
-    if (is(name, "version"))
-        return SendCommandReply(callGuid, QStringLiteral("version"), ClientVersionDescription());
-    if (is(name, "remotesupport")) {
-        remoteSupport(callGuid, value);
-        return 0;
-    }
-    if (is(name, "remotepin"))
-        return remotePin(callGuid, value);
-    if (is(name, "remotecontrol"))
-        return remoteControl(callGuid, value);
-    if (is(name, "revokecontrol"))
-        return m_host.grantControl(value, false);
-    return SendCommandReply(callGuid, name, QStringLiteral("not_supported"));
+    const ChatCommand *row = ChatCommandTable::findNamed(name);
+    if (!row)
+        return SendCommandReply(callGuid, name, QStringLiteral("not_supported"));
+    return dispatch({row, callGuid, name, value, isPrivate});
 }
 
-void ChatCommandController::remoteSupport(const QString &callGuid, const QString &value)
+long ChatCommandController::setModerator(const Incoming &in)
 {
-    if (value == QLatin1String("reject")) {
+    return m_host.setLocalModeratorStatus(in.argument == QLatin1String("true"));
+}
+
+// Hands are raised through the participant's status, never by a command.
+long ChatCommandController::refuseHand(const Incoming &) { return KR_E_FAIL; }
+
+long ChatCommandController::mute(const Incoming &in) { return m_host.applyLocalMute(in.argument == QLatin1String("1")); }
+
+long ChatCommandController::replyVersion(const Incoming &in)
+{
+    return SendCommandReply(in.callGuid, QStringLiteral("version"), ClientVersionDescription());
+}
+
+long ChatCommandController::notSupported(const Incoming &in)
+{
+    return SendCommandReply(in.callGuid, in.text, QStringLiteral("not_supported"));
+}
+
+long ChatCommandController::remoteSupport(const Incoming &in)
+{
+    if (in.argument == QLatin1String("reject")) {
         if (m_pinEntryOpen)
             m_host.closePinEntry(kPinEntryClosedByReject);
-        m_host.withdrawSupport(callGuid);
+        m_host.withdrawSupport(in.callGuid);
         KrLog::log(QStringLiteral("Remote support request declined by the remote user."), 3);
         m_host.showInfo(QStringLiteral("E0010304: ") + QCoreApplication::translate("tq4", "Your remote support request was declined."));
-        return;
+        return 0;
     }
     KrLog::log(QStringLiteral("Remote support request ACCEPTED by the remote user."), 3);
-    m_host.acceptSupportOffer(value);
+    m_host.acceptSupportOffer(in.argument);
+    return 0;
 }
 
-long ChatCommandController::remotePin(const QString &callGuid, const QString &value)
+long ChatCommandController::remotePin(const Incoming &in)
 {
+    const QString &value = in.argument;
     if (startsWith(value, "PIN="))
-        return m_host.checkSupportPin(callGuid, value);
+        return m_host.checkSupportPin(in.callGuid, value);
     m_pinRequester = value;
     if (m_pinEntryOpen)
         return 0;
@@ -388,9 +432,9 @@ long ChatCommandController::remotePin(const QString &callGuid, const QString &va
     return m_host.sendClientCommand(m_pinRequester, QStringLiteral("remotepin"), text);
 }
 
-long ChatCommandController::remoteControl(const QString &callGuid, const QString &value)
+long ChatCommandController::remoteControl(const Incoming &in)
 {
-    Q_UNUSED(callGuid);
+    const QString &value = in.argument;
     if (value == QLatin1String("reject")) {
         KrLog::log(QStringLiteral("Remote support KR_COMMAND_REJECT."), 3);
         m_host.controlRejected();
@@ -407,80 +451,99 @@ long ChatCommandController::remoteControl(const QString &callGuid, const QString
     return m_host.sendClientCommand(value, QStringLiteral("remotecontrol"), QStringLiteral("reject"));
 }
 
+long ChatCommandController::revokeControl(const Incoming &in) { return m_host.grantControl(in.argument, false); }
+
 // --- Server commands ---
 
 void ChatCommandController::SlotCVServerCommandReceived(const QString &text, bool isPrivate)
 {
-    const QString privacy = isPrivate ? QStringLiteral("PRIVATE") : QStringLiteral("public");
-    if (startsWith(text, "enter:") || startsWith(text, "state:") || startsWith(text, "leave:")) {
-        voiceCommand(text, isPrivate);
-        return;
-    }
-    if (startsWith(text, "muteall:")) {
-        const bool mute = serverCommandField(text, QStringLiteral("b")) == QLatin1String("true");
-        const bool moderatorsToo = serverCommandField(text, QStringLiteral("mod")) == QLatin1String("true");
-        if (!moderatorsToo && m_host.isLocalModerator())
-            return;
-        logDetail(QStringLiteral("Data: Server Command Received(%1) '%2'").arg(privacy, text));
-        if (m_participants && m_participants->localParticipant())
-            m_host.applyLocalMute(mute);
-        return;
-    }
-    if (startsWith(text, "cmd:")) {
-        // The output goes nowhere: the null call.
-        QString output;
-        const QString command = text.mid(4).trimmed();
-        QString word, argument;
-        LocalCommandInterpreter::split(command, &word, &argument);
-        if (!LocalCommandInterpreter::isReportingWord(word)) {
-            refuse(QUuid().toString(), QStringLiteral("cmd: ") + word);
-            return;
-        }
-        m_interpreter.RunLocalCommand(QUuid().toString(), command, &output, LocalCommandInterpreter::Source::Remote);
-    }
+    // A server command has no sender call: the null one stands for it.
+    if (const ChatCommand *row = ChatCommandTable::find(ChatCommandKind::ServerCommand, text))
+        dispatch({row, QUuid().toString(), text, ChatCommandTable::argument(*row, text), isPrivate});
 }
 
-void ChatCommandController::voiceCommand(const QString &text, bool isPrivate)
+long ChatCommandController::muteAll(const Incoming &in)
 {
-    const CVoiceParticipant leg = voiceParticipantFrom(text);
-    const QString record = leg.toString();
+    const bool mute = serverCommandField(in.text, QStringLiteral("b")) == QLatin1String("true");
+    const bool moderatorsToo = serverCommandField(in.text, QStringLiteral("mod")) == QLatin1String("true");
+    if (!moderatorsToo && m_host.isLocalModerator())
+        return 0;
+    logDetail(QStringLiteral("Data: Server Command Received(%1) '%2'")
+                  .arg(in.isPrivate ? QStringLiteral("PRIVATE") : QStringLiteral("public"), in.text));
+    if (m_participants && m_participants->localParticipant())
+        m_host.applyLocalMute(mute);
+    return 0;
+}
+
+long ChatCommandController::runServerCommand(const Incoming &in)
+{
+    // The output goes nowhere: the null call.
+    QString output;
+    return m_interpreter.RunLocalCommand(QUuid().toString(), in.argument.trimmed(), &output,
+                                         LocalCommandInterpreter::Source::Remote);
+}
+
+bool ChatCommandController::voiceLeg(const Incoming &in, CVoiceParticipant *leg)
+{
+    *leg = voiceParticipantFrom(in.text);
+    const QString record = leg->toString();
     // A leg is known by its caller id, its channel or its client; a command naming none of them
     // would only make up a participant nobody can find again.
-    if (leg.i.isEmpty() && leg.c.isEmpty() && leg.g.isNull()) {
+    if (leg->i.isEmpty() && leg->c.isEmpty() && leg->g.isNull()) {
         logDetail(QStringLiteral("Voice: Server Command without a participant ignored: '%1'").arg(record));
-        return;
+        return false;
     }
     logDetail(QStringLiteral("Data: Server Command Received: %1: '%2'")
-                  .arg(isPrivate ? QStringLiteral("PRIVATE") : QStringLiteral("public"), record));
-    if (startsWith(text, "enter:")) {
-        logDetail(QStringLiteral("Voice: Participant Enter: %1").arg(record));
-        // A leg that names the data participant who just left is that participant's own leg on
-        // its way out. Without a departed participant every leg is new.
-        const QString left = m_host.lastLeftClientGuid();
-        if (!left.isEmpty() && leg.i.compare(left, Qt::CaseInsensitive) == 0) {
-            logDetail(QStringLiteral("Voice: Participant Enter after Data Leave: %1").arg(record));
-            return;
-        }
-        CParticipant *added = nullptr;
-        if (m_participants)
-            m_participants->addVoiceParticipant(false, leg, &added);
-        return;
+                  .arg(in.isPrivate ? QStringLiteral("PRIVATE") : QStringLiteral("public"), record));
+    return true;
+}
+
+long ChatCommandController::voiceEnter(const Incoming &in)
+{
+    CVoiceParticipant leg;
+    if (!voiceLeg(in, &leg))
+        return 0;
+    const QString record = leg.toString();
+    logDetail(QStringLiteral("Voice: Participant Enter: %1").arg(record));
+    // A leg that names the data participant who just left is that participant's own leg on its
+    // way out. Without a departed participant every leg is new.
+    const QString left = m_host.lastLeftClientGuid();
+    if (!left.isEmpty() && leg.i.compare(left, Qt::CaseInsensitive) == 0) {
+        logDetail(QStringLiteral("Voice: Participant Enter after Data Leave: %1").arg(record));
+        return 0;
     }
-    if (startsWith(text, "state:")) {
-        logDetail(QStringLiteral("Voice: Participant State: %1").arg(record));
-        if (m_participants)
-            m_participants->voiceParticipantEnter(leg);
-        return;
-    }
+    CParticipant *added = nullptr;
+    if (m_participants)
+        m_participants->addVoiceParticipant(false, leg, &added);
+    return 0;
+}
+
+long ChatCommandController::voiceState(const Incoming &in)
+{
+    CVoiceParticipant leg;
+    if (!voiceLeg(in, &leg))
+        return 0;
+    logDetail(QStringLiteral("Voice: Participant State: %1").arg(leg.toString()));
+    if (m_participants)
+        m_participants->voiceParticipantEnter(leg);
+    return 0;
+}
+
+long ChatCommandController::voiceLeave(const Incoming &in)
+{
+    CVoiceParticipant leg;
+    if (!voiceLeg(in, &leg))
+        return 0;
     const CParticipant *local = m_participants ? m_participants->localParticipant() : nullptr;
     const QString me = local ? local->clientGuid() : QString();
-    logDetail(QStringLiteral("Voice: Participant Leave: %1 me:%2").arg(record, me));
+    logDetail(QStringLiteral("Voice: Participant Leave: %1 me:%2").arg(leg.toString(), me));
     if (m_participants)
         m_participants->voiceParticipantLeave(leg);
     if (!leg.g.isNull() && local && leg.g == local->clientUuid() && m_host.hasTelephony()) {
         logDetail(QStringLiteral("Voice: Participant Left, requires redial: %1").arg(me));
         m_host.scheduleRedial(1000);
     }
+    return 0;
 }
 
 #include "moc_chatcommandcontroller.cpp"

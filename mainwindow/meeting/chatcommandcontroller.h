@@ -1,29 +1,20 @@
 #pragma once
 // ChatCommandController: what the main window does with the data call's text channel. The
-// sharing client sorts each text into a chat line, a client command from a participant ("zap",
-// "end", "recorder:duration:", "s:", "v:", "c:<name>:<value>") or a server command ("enter:",
-// "state:", "leave:", "muteall:", "cmd:"); this controller interprets them and sends the chat
-// lines, the status, the version and the answers of this client.
+// sharing client hands over each text as a chat line, a client command from a participant or a
+// server command; the words that are commands, who may send each and which handler answers it
+// are rows of the chat-command table (service/chatcommandtable.h), and this controller holds the
+// handlers of the rows the hub owns. It also sends the chat lines, the status, the version and
+// the answers of this client.
 //
 // Client commands act only for a sender entitled to them, judged by the roles the service vouches
 // for (MeetingRoles: the meeting's host and the moderators the service confirmed; a participant's
 // own status marks never count) and the call roles this client knows (recorder, playback,
 // presenter, controller, support partner), never by the text itself. The host also has every
-// moderator's right when its own status says it moderates:
-//   moderator                        from a host
-//   mute, zap, end                   from a host or moderator
-//   remotecontrol <call>             from a host or moderator, or a participant for itself;
-//                                    "reject" also from the presenter that was asked
-//   revokecontrol <call>             from a host or moderator, or the controller for itself
-//   remotesupport <call>             from a moderator naming its own call
-//   remotesupport reject, remotepin <call>   from the participant this client offers support to
-//                                    (the PIN goes back to that participant only)
-//   remotepin PIN=…                  from the pending supporter while the PIN box is open; the
-//                                    first PIN answers the box, right or wrong
-//   recorder:duration:               from the recorder or playback call
-// A refused command changes nothing and is never answered; it is logged once per sender and
-// call. "##dbg"/"###dbg" lines from a host or moderator and the server's "cmd:" run only the
-// words that report the version; from anybody else they are dropped.
+// moderator's right when its own status says it moderates. A refused command changes nothing and
+// is never answered; it is logged once per sender and call. "##dbg"/"###dbg" lines from a host or
+// moderator and the server's "cmd:" run only the words that report the version; from anybody else
+// they are dropped. The first PIN from the pending supporter answers the PIN box, right or wrong,
+// and the PIN the box takes goes back to the participant that asked for it only.
 //
 // Threads: GUI thread only; the sharing client's signals arrive queued. The PIN entry runs a
 // nested event loop, so another command can arrive while it is open.
@@ -33,6 +24,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 
+#include "service/chatcommandtable.h"
 #include "service/cvoiceparticipant.h"
 
 class IChatCommandHost;
@@ -93,20 +85,54 @@ private:
         bool moderator = false;
         QString displayName;
     };
+    // A text that matched a row of the table.
+    struct Incoming
+    {
+        const ChatCommand *row = nullptr;
+        QString callGuid;
+        QString text; // as received (trimmed for a chat line); the name of a named command
+        QString argument; // what follows the row's word; the value of a named command
+        bool isPrivate = false;
+    };
+    using Handler = long (ChatCommandController::*)(const Incoming &);
+    // The handler of a row the hub owns, null for the others.
+    static Handler handlerOf(ChatCommandId id);
+    // Runs the row's handler for an entitled sender; refuses the others (KR_E_FAIL).
+    long dispatch(const Incoming &in);
+    bool entitled(const Incoming &in) const;
     Sender sender(const QString &callGuid) const;
     bool sameCall(const QString &a, const QString &b) const;
-    bool entitled(const QString &callGuid, const QString &name, const QString &value) const;
     // Logs a refusal once per sender.
     void refuse(const QString &callGuid, const QString &what);
     QString callLabel(const QString &callGuid) const;
     void logDetail(const QString &text) const;
 
-    void remoteSupport(const QString &callGuid, const QString &value);
-    long remotePin(const QString &callGuid, const QString &value);
-    long remoteControl(const QString &callGuid, const QString &value);
-    void setVersion(const QString &callGuid, const QString &rest);
-    void voiceCommand(const QString &text, bool isPrivate);
-    void applyStatus(const QString &callGuid, const QString &status);
+    // --- The handlers, one or more rows each ---
+    long runPeerCommand(const Incoming &in);
+    long dropLine(const Incoming &in);
+    long setEmoticons(const Incoming &in);
+    long announceEnd(const Incoming &in);
+    long setPlaybackDuration(const Incoming &in);
+    long applyStatus(const Incoming &in);
+    long setVersion(const Incoming &in);
+    long ignoreReply(const Incoming &in);
+    long namedCommand(const Incoming &in);
+    long setModerator(const Incoming &in);
+    long refuseHand(const Incoming &in);
+    long mute(const Incoming &in);
+    long replyVersion(const Incoming &in);
+    long remoteSupport(const Incoming &in);
+    long remotePin(const Incoming &in);
+    long remoteControl(const Incoming &in);
+    long revokeControl(const Incoming &in);
+    long notSupported(const Incoming &in);
+    long voiceEnter(const Incoming &in);
+    long voiceState(const Incoming &in);
+    long voiceLeave(const Incoming &in);
+    long muteAll(const Incoming &in);
+    long runServerCommand(const Incoming &in);
+    // The voice leg a voice command names; false, after logging, when it names none.
+    bool voiceLeg(const Incoming &in, CVoiceParticipant *leg);
 
     IChatCommandHost &m_host;
     LocalCommandInterpreter &m_interpreter;

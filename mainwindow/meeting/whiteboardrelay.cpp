@@ -13,7 +13,7 @@
 #include <QtWidgets/QProgressDialog>
 
 WhiteboardRelay::WhiteboardRelay(IWhiteboardRelayClient &client, MeetingSession &session, QObject *parent)
-    : QObject(parent)
+    : KR::WhiteboardCallClient(parent)
     , m_client(client)
     , m_session(session)
     , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })

@@ -6,10 +6,11 @@
 // relays the cloud upload of whiteboard pictures (storage slot, verification, progress dialog) and
 // hands the account's credentials to the whiteboard for the meeting's picture storage.
 //
-// It is the client object the whiteboard window binds to: the window's set-up connects its signals
-// and slots by these names.
+// It is the client the whiteboard window binds to (KR::WhiteboardCallClient).
 //
 // Threads: GUI thread only; the sharing client's events reach it queued.
+
+#include "whiteboard/window/whiteboardcallclient.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -26,7 +27,7 @@ class SharedWhiteBoard;
 class WbImageUpload;
 } // namespace KR
 
-class WhiteboardRelay : public QObject
+class WhiteboardRelay : public KR::WhiteboardCallClient
 {
     Q_OBJECT
 public:
@@ -56,10 +57,10 @@ public:
     static constexpr int SharingJustStartedMs = 4000;
 
 public slots:
-    void SlotWhiteboardPacketSend(const QByteArray &data, bool hello);
+    void SlotWhiteboardPacketSend(const QByteArray &data, bool hello) override;
     void SlotCVWhiteboardDataReceived(const QString &callGuid, quint32 channel, const QByteArray &data, bool isPrivate);
-    void SlotWhiteboardRequestPresenter(bool request);
-    void SlotWhiteboardForceGrantPresenter();
+    void SlotWhiteboardRequestPresenter(bool request) override;
+    void SlotWhiteboardForceGrantPresenter() override;
     void SlotGrantWbPresenter(const QString &callGuid);
     void GrantWbPresenter(const QString &callGuid);
     void RevokeWbPresenter(const QString &callGuid);
@@ -77,12 +78,8 @@ public slots:
     void SlotUploadTimer();
 
 signals:
-    // The call state for the whiteboard, in the order connected, moderator, someone presents,
-    // the local user presents; also passed on from the data call's own.
-    void SignalWhiteboardCallState(bool connected, bool moderator, bool presenterPresent, bool presenter);
-    // A participant's packet for the whiteboard: channel, bytes and the sender's call id.
-    void SignalWhiteboardPacketReceived(quint32 channel, const QByteArray &data, const QString &senderCallGuid);
-    void SignalWhiteboardRequestPresenterResponse(bool granted);
+    // The whiteboard's call state, presenter answer and packets are the seam's signals; the call
+    // state is also passed on from the data call's own.
     // The whiteboard right of a call moved; localModerates: the local user may grant it.
     void SignalWhiteboardRightChanged(const QString &callGuid, bool granted, bool localModerates);
     // The web request for a storage slot ("s3").

@@ -16,6 +16,7 @@
 #include "panels/participants/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "platform/krresult.h"
+#include "service/chatcommandtable.h"
 
 namespace {
 const QString kLineEnd = QStringLiteral("<br />\r\n");
@@ -660,47 +661,62 @@ void ChatDockWidget::runLocally(const QString &command)
 
 bool ChatDockWidget::runCommand(CParticipant *recipient, const QString &text)
 {
-    const QString lower = text.toLower();
-    const bool emoticons = lower == QLatin1String(".emoticons on") || lower == QLatin1String(".emoticons off");
-    const bool debug = lower.startsWith(QLatin1String("##dbg "));
-    const bool version = lower == QLatin1String("?version");
-    if (!emoticons && !debug && !version)
+    using Handler = void (ChatDockWidget::*)(const ChatCommand &, CParticipant *, const QString &);
+#define KR_DOCK_HANDLER_Dock(handler) &ChatDockWidget::handler,
+#define KR_DOCK_HANDLER_Hub(handler) nullptr,
+#define KR_DOCK_HANDLER_Call(handler) nullptr,
+#define KR_DOCK_HANDLER(id, kind, word, match, sender, refusal, owner, handler) KR_DOCK_HANDLER_##owner(handler)
+    static const Handler handlers[] = {KR_CHAT_COMMANDS(KR_DOCK_HANDLER)};
+#undef KR_DOCK_HANDLER
+#undef KR_DOCK_HANDLER_Call
+#undef KR_DOCK_HANDLER_Hub
+#undef KR_DOCK_HANDLER_Dock
+    const ChatCommand *row = ChatCommandTable::find(ChatCommandKind::LocalCommand, text);
+    const Handler handler = row ? handlers[int(row->id)] : nullptr;
+    if (!handler)
         return false;
     CParticipant *me = local();
-    if (!me || !me->attribute(Moderator) || !m_host)
+    if (!m_host || (row->sender == ChatCommandSender::LocalModerator && !(me && me->attribute(Moderator))))
         return true; // swallowed
-    const bool toLocal = recipient == me;
-    const bool toPublic = recipient->callGuid().compare(ParticipantListDockWidget::PublicChatGuid, Qt::CaseInsensitive) == 0;
-    const bool toModerators =
-        recipient->callGuid().compare(ParticipantListDockWidget::AllModeratorsGuid, Qt::CaseInsensitive) == 0;
-    if (emoticons) {
-        setEmoticonsEnabled(lower.endsWith(QLatin1String(" on")));
-        m_host->sendChat(QString(), text);
-    } else if (debug) {
-        if (toLocal)
-            runLocally(text.mid(6).trimmed());
-        else if (toPublic)
-            m_host->sendChat(QString(), text);
-        else if (toModerators && m_participants)
-            m_participants->sendChatToModerators(text);
-        else
-            m_host->sendChat(recipient->callGuid(), text);
-    } else {
-        const QString remote = QStringLiteral("##dbg version");
-        if (toLocal) {
-            runLocally(QStringLiteral("version"));
-        } else if (toModerators) {
-            if (m_participants)
-                m_participants->sendChatToModerators(remote);
-        } else if (toPublic) {
-            runLocally(QStringLiteral("version"));
-            if (m_participants)
-                m_participants->sendChatToAll(remote);
-        } else {
-            m_host->sendChat(recipient->callGuid(), remote);
-        }
-    }
+    (this->*handler)(*row, recipient, text);
     return true;
+}
+
+void ChatDockWidget::typedEmoticons(const ChatCommand &row, CParticipant *, const QString &text)
+{
+    setEmoticonsEnabled(row.id == ChatCommandId::TypedEmoticonsOn);
+    m_host->sendChat(QString(), text);
+}
+
+void ChatDockWidget::typedDebug(const ChatCommand &row, CParticipant *recipient, const QString &text)
+{
+    if (recipient == local())
+        runLocally(ChatCommandTable::argument(row, text).trimmed());
+    else if (recipient->callGuid().compare(ParticipantListDockWidget::PublicChatGuid, Qt::CaseInsensitive) == 0)
+        m_host->sendChat(QString(), text);
+    else if (m_participants
+             && recipient->callGuid().compare(ParticipantListDockWidget::AllModeratorsGuid, Qt::CaseInsensitive) == 0)
+        m_participants->sendChatToModerators(text);
+    else
+        m_host->sendChat(recipient->callGuid(), text);
+}
+
+void ChatDockWidget::typedVersion(const ChatCommand &, CParticipant *recipient, const QString &)
+{
+    // The peers run it as a "##dbg" line.
+    const QString remote = QStringLiteral("##dbg version");
+    if (recipient == local()) {
+        runLocally(QStringLiteral("version"));
+    } else if (recipient->callGuid().compare(ParticipantListDockWidget::AllModeratorsGuid, Qt::CaseInsensitive) == 0) {
+        if (m_participants)
+            m_participants->sendChatToModerators(remote);
+    } else if (recipient->callGuid().compare(ParticipantListDockWidget::PublicChatGuid, Qt::CaseInsensitive) == 0) {
+        runLocally(QStringLiteral("version"));
+        if (m_participants)
+            m_participants->sendChatToAll(remote);
+    } else {
+        m_host->sendChat(recipient->callGuid(), remote);
+    }
 }
 
 long ChatDockWidget::sendChat(CParticipant *recipient, const QString &text)

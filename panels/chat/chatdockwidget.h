@@ -10,6 +10,7 @@
 
 #include "panels/widgets/krdockwidget.h"
 
+struct ChatCommand;
 class CParticipant;
 class IChatDockHost;
 class KrTextBrowser;
@@ -101,8 +102,13 @@ private:
     void turnRed();
     void setSelectionColours(const QColor &highlight, const QColor &text);
     long sendChat(CParticipant *recipient, const QString &text);
+    // A typed line that is a command of the chat-command table is run (or swallowed), not sent.
     bool runCommand(CParticipant *recipient, const QString &text);
     void runLocally(const QString &command);
+    // The typed commands the panel owns (rows of the chat-command table).
+    void typedEmoticons(const ChatCommand &row, CParticipant *recipient, const QString &text);
+    void typedDebug(const ChatCommand &row, CParticipant *recipient, const QString &text);
+    void typedVersion(const ChatCommand &row, CParticipant *recipient, const QString &text);
 
     IChatDockHost *m_host = nullptr;
     QColor m_savedWindowColour;

@@ -131,14 +131,6 @@ QStringList KrSceneNames::widgetNames()
     return names;
 }
 
-QStringList KrSceneNames::objectNames()
-{
-    QStringList names;
-    for (const ObjectRow &row : objectTable)
-        names << QString::fromLatin1(row.name);
-    return names;
-}
-
 QObject *KrSceneNames::findInScene(QObject *root, KrSceneObject id)
 {
     if (!root)

@@ -124,7 +124,6 @@ QString object(KrSceneObject id);
 const WidgetRow *widgetRows(int *count);
 const ObjectRow *objectRows(int *count);
 QStringList widgetNames();
-QStringList objectNames();
 
 // The object of the main scene under id's object name: the root itself or its first descendant of
 // that name; null without a root or without such an object.

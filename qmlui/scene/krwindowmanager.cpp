@@ -1,6 +1,5 @@
 #include "qmlui/scene/krwindowmanager.h"
 #include "app/core/kr.h"
-#include "app/desktop/windowflags.h"
 
 #include <QtGui/QCursor>
 #include <QtQml/QQmlContext>
@@ -587,7 +586,8 @@ void KrWindowManager::showAll()
     if (main && main->isAudioTunerVisible())
         return;
     QWidget *window = main ? main->window() : nullptr;
-    KrWindowFlags::change(window, Qt::WindowMaximizeButtonHint);
+    if (window && !(window->windowFlags() & Qt::WindowMaximizeButtonHint))
+        window->setWindowFlags(window->windowFlags() | Qt::WindowMaximizeButtonHint);
     if (m_miniMode || m_annotationToolBarVisible) {
         if (window)
             window->hide();

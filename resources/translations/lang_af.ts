@@ -2762,7 +2762,7 @@ Regsklik en sleep om &apos;n versteekte streek te skep.</translation>
     </message>
 </context>
 <context>
-    <name>KR::WbToolState</name>
+    <name>KR::WbPropertiesBar</name>
     <message>
         <source>Outline</source>
         <translation>Buitelyn</translation>

@@ -2762,7 +2762,7 @@ Right Click and Drag to create a hidden region.</source>
     </message>
 </context>
 <context>
-    <name>KR::WbToolState</name>
+    <name>KR::WbPropertiesBar</name>
     <message>
         <source>Outline</source>
         <translation>轮廓</translation>

@@ -2762,7 +2762,7 @@ Mit der rechten Maustaste klicken und ziehen, um einen verdeckten Bereich anzule
     </message>
 </context>
 <context>
-    <name>KR::WbToolState</name>
+    <name>KR::WbPropertiesBar</name>
     <message>
         <source>Outline</source>
         <translation>Umriss</translation>

@@ -2762,7 +2762,7 @@ Clic droit et glisser pour créer une région masquée.</translation>
     </message>
 </context>
 <context>
-    <name>KR::WbToolState</name>
+    <name>KR::WbPropertiesBar</name>
     <message>
         <source>Outline</source>
         <translation>Contour</translation>

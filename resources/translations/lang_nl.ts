@@ -2762,7 +2762,7 @@ Klik met rechts en sleep om een verborgen gebied te maken.</translation>
     </message>
 </context>
 <context>
-    <name>KR::WbToolState</name>
+    <name>KR::WbPropertiesBar</name>
     <message>
         <source>Outline</source>
         <translation>Omtrek</translation>

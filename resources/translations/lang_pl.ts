@@ -2762,7 +2762,7 @@ Kliknij prawym przyciskiem i przeciągnij, aby utworzyć ukryty region.</transla
     </message>
 </context>
 <context>
-    <name>KR::WbToolState</name>
+    <name>KR::WbPropertiesBar</name>
     <message>
         <source>Outline</source>
         <translation>Kontur</translation>

@@ -2762,7 +2762,7 @@ Clique com o botão direito e arraste para criar uma região oculta.</translatio
     </message>
 </context>
 <context>
-    <name>KR::WbToolState</name>
+    <name>KR::WbPropertiesBar</name>
     <message>
         <source>Outline</source>
         <translation>Contorno</translation>

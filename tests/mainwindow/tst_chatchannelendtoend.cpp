@@ -99,7 +99,8 @@ private slots:
         DialController dial(host, session, &client, nullptr);
         DataCallController calls(host, session, dial, &client, nullptr, &dock);
         HubWiring::meeting(&dial, &calls, &client, &dock);
-        ChatCommandWindowHost chatHost(nullptr, session, host, calls, nullptr);
+        const HostNeighbours neighbours;
+        ChatCommandWindowHost chatHost(nullptr, session, host, calls, nullptr, neighbours);
         LocalCommandInterpreter interpreter(chatHost);
         ChatCommandController commands(chatHost, interpreter, &dock);
         chatHost.setClient(&client);

@@ -829,18 +829,18 @@ void TestCorvaViewClient::hangUpClearsRights()
 }
 
 // The end of a data call is lost when neither this client hung up nor the meeting announced the
-// end ("zap", "end" from a participant the hub found entitled to it); a participant's word alone
-// announces nothing. The next join forgets it.
+// end (the server's "zap", or a "zap" or "end" from a participant the hub found entitled to it); a
+// participant's word alone announces nothing. The next join forgets it.
 void TestCorvaViewClient::endsAreToldLostOnlyWhenNobodyAskedForThem_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("lost");
     QTest::newRow("the server went away") << "" << true;
     QTest::newRow("hung up here") << "hangUp" << false;
-    QTest::newRow("removed by a moderator") << "entitled zap" << false;
-    QTest::newRow("meeting ended") << "entitled END" << false;
+    QTest::newRow("removed or ended by a moderator") << "announced" << false;
     QTest::newRow("a participant's end alone") << "end" << true;
-    QTest::newRow("another command first") << "entitled mute" << true;
+    QTest::newRow("the server's zap") << "server zap" << false;
+    QTest::newRow("a server zap in other letters") << "server ZAP" << true;
 }
 
 void TestCorvaViewClient::endsAreToldLostOnlyWhenNobodyAskedForThem()
@@ -851,8 +851,10 @@ void TestCorvaViewClient::endsAreToldLostOnlyWhenNobodyAskedForThem()
     QSignalSpy ended(m_client->call(), &CorvaViewCall::SignalDisconnected);
     if (how == QLatin1String("hangUp"))
         m_client->presentation()->SlotHangUp();
-    else if (how.startsWith(QLatin1String("entitled ")))
-        m_client->call()->noteClientCommand(how.mid(9));
+    else if (how == QLatin1String("announced"))
+        m_client->call()->noteEndAnnounced();
+    else if (how.startsWith(QLatin1String("server ")))
+        fire([how](ICorvaViewEvents *e) { e->EventServerCommandReceived(how.mid(7), false); });
     else if (!how.isEmpty())
         fire([how](ICorvaViewEvents *e) { e->EventClientCommandReceived(QUuid(kOther), how, true); });
     fire([](ICorvaViewEvents *e) { e->EventDisconnected(); });

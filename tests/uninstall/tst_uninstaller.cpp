@@ -127,8 +127,13 @@ private slots:
                            QStringLiteral("log-install.txt"), QStringLiteral("gone-already.bin") });
         // (A child forked to start a desktop tool runs the same program for a moment, longer on a
         // loaded machine: once just over 30 s with two test runs and a build beside it.)
-        QTRY_COMPARE_WITH_TIMEOUT(Uninstaller::findProcessesByPath(root.path(QStringLiteral("tq4"))),
-                                  QList<qint64>{ client.processId() }, 90000);
+        // Latched: QTRY looks at its condition once more after the wait, and a child starting just
+        // then would fail a wait that had already succeeded.
+        bool alone = false;
+        QTRY_VERIFY_WITH_TIMEOUT(alone
+                                     || (alone = Uninstaller::findProcessesByPath(root.path(QStringLiteral("tq4")))
+                                                 == QList<qint64>{ client.processId() }),
+                                 90000);
 
         ScriptedPrompts prompts;
         prompts.preferences = UninstallPrompts::Yes;

@@ -1,7 +1,5 @@
 #include "wbnetworkimpl.h"
 
-#include <limits>
-
 #include "ikr_whiteboardnetworkcallback.h"
 #include "wbids.h"
 #include "wbmessage.h"
@@ -10,6 +8,8 @@
 #include "app/core/krlog.h"
 
 #include <QtCore/QIODevice>
+
+#include <limits>
 
 namespace KR {
 
@@ -358,21 +358,30 @@ void WbNetworkImpl::readStream(WbMessage &decoder, QIODevice *device)
 
 void WbNetworkImpl::readArray(WbMessage &decoder, const QByteArray &bytes)
 {
+    readArray(decoder, bytes, 0, std::numeric_limits<int>::max());
+}
+
+qint64 WbNetworkImpl::readArray(WbMessage &decoder, const QByteArray &bytes, qint64 offset, int messages)
+{
     // The decoder reads the payloads in place; this reference keeps them alive whatever the
     // receiver does meanwhile to the array the caller holds.
     const QByteArray held = bytes;
-    qint64 offset = 0;
-    while (held.size() - offset >= decoder.wantedLength()) {
+    if (offset < 0)
+        return -1;
+    int dispatched = 0;
+    while (dispatched < messages && held.size() - offset >= decoder.wantedLength()) {
         const qint64 wanted = decoder.wantedLength();
         const bool whole = decoder.feed(QByteArray::fromRawData(held.constData() + offset, int(wanted)));
         offset += wanted;
         if (whole) {
             dispatch(decoder);
             decoder.release();
+            ++dispatched;
         } else if (decoder.headerRejected()) {
-            return;
+            return -1;
         }
     }
+    return offset;
 }
 
 } // namespace KR

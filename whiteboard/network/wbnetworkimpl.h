@@ -69,6 +69,9 @@ protected:
     // The same over bytes in memory, which the decoder reads in place; a partial message at the
     // end is left unread.
     void readArray(WbMessage &decoder, const QByteArray &bytes);
+    // The same from offset, for at most `messages` whole messages: where the next read goes on
+    // from, or -1 once a header was refused (nothing after it is read).
+    qint64 readArray(WbMessage &decoder, const QByteArray &bytes, qint64 offset, int messages);
 
 private:
     IKR_WhiteboardNetworkCallback *m_callback = nullptr;

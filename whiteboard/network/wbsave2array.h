@@ -21,6 +21,10 @@ public:
     // Decodes every whole message of the data, from its start; a partial message at the end
     // is not delivered.
     void read();
+    // Decodes the data in parts, at most `messages` more whole messages per call, from the start
+    // at the first call (and after read()); true once nothing whole is left to read. The data
+    // must not change between the parts.
+    bool readSome(int messages);
     QByteArray takeData();
     QByteArray data() const { return m_data; }
     bool isEmpty() const { return m_data.isEmpty(); }
@@ -30,6 +34,8 @@ public:
 private:
     std::unique_ptr<WbMessage> m_decoder;
     QByteArray m_data;
+    // Where readSome goes on from; -1 when it starts afresh.
+    qint64 m_readOffset = -1;
 };
 
 } // namespace KR

@@ -23,8 +23,11 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsItem>
 #include <QtWidgets/QGraphicsSceneWheelEvent>
+#include <QtWidgets/QStyleOptionGraphicsItem>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+
+#include <vector>
 
 namespace KR {
 
@@ -773,6 +776,31 @@ void GraphicsScene::adoptThumbnail(GraphicsScene *source)
     m_thumbnailRect = sceneRect();
 }
 
+void GraphicsScene::renderWhole(QPainter *painter, const QRectF &target)
+{
+    // What render() draws of the whole slide, stretched over target. render() finds its items in
+    // the scene's area index: on a slide of tens of thousands of overlapping shapes that walk
+    // alone grows with the square of their number. Taken in stacking order from the scene's own
+    // list, every item is drawn once, the same way.
+    const QRectF source = sceneRect();
+    if (source.isEmpty() || target.isEmpty())
+        return;
+    QVector<QGraphicsItem *> list = items(Qt::AscendingOrder).toVector();
+    painter->save();
+    painter->setClipRect(target, Qt::IntersectClip);
+    QTransform transform;
+    transform.translate(target.left(), target.top())
+        .scale(target.width() / source.width(), target.height() / source.height())
+        .translate(-source.left(), -source.top());
+    painter->setWorldTransform(transform, true);
+    drawBackground(painter, source);
+    // drawItems sets up each item's options itself; it takes an array of them all the same.
+    std::vector<QStyleOptionGraphicsItem> options(size_t(list.size()));
+    drawItems(painter, list.size(), list.data(), options.data(), nullptr);
+    drawForeground(painter, source);
+    painter->restore();
+}
+
 QByteArray GraphicsScene::getThumbnailArray()
 {
     if (isThumbnailCurrent())
@@ -794,7 +822,7 @@ QByteArray GraphicsScene::getThumbnailArray()
         {
             QPainter painter(&image);
             painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-            render(&painter, QRectF(image.rect()), sceneRect(), Qt::IgnoreAspectRatio);
+            renderWhole(&painter, QRectF(image.rect()));
         }
         m_pointersDrawn = pointers;
         QBuffer buffer(&bytes);

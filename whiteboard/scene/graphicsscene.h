@@ -172,6 +172,9 @@ public:
     // does, but in the painter's own terms: on a PDF or print device shapes stay shapes and
     // pictures stay pictures.
     void renderTo(QPainter *painter);
+    // The whole slide stretched over target, as render() draws it, without going through the
+    // scene's area index (whose walk grows with the square of many overlapping shapes).
+    void renderWhole(QPainter *painter, const QRectF &target);
     // The slide as PNG bytes, no larger than 64 by 64, without the participants' pointers. The
     // bytes are kept until the slide changes (its items, background, grid or size).
     QByteArray getThumbnailArray();
@@ -198,6 +201,22 @@ public:
     void keepHistory(quint16 workbookId, bool compressed);
     bool hasKeptHistory(quint16 workbookId, bool compressed);
     void dropKeptHistory();
+    // Where a history written in parts stands: the plan made at the first part, the next command,
+    // the position last written and the answer so far.
+    struct HistoryCursor
+    {
+        QVector<bool> written;
+        bool planned = false;
+        int next = 0;
+        int position = 0;
+        bool result = true;
+    };
+    // writeHistory's messages (never the kept bytes), at most `commands` more of the commands per
+    // call, so that a large slide can be written between other work; true once the last command
+    // and the undo index are written. The slide must not change between the parts: false, with
+    // nothing written, once the stack no longer matches the plan.
+    bool writeHistoryPart(WbNetworkImpl *sink, quint16 workbookId, bool compressed, HistoryCursor &cursor,
+                          int commands);
     // An undo index of the stack (or a history mode) counted in the commands writeHistory writes.
     int writtenUndoIndex(int index, bool compressed);
     // Applies the stored slide info map: tab position, slide rect, name, undo index, history mode.

@@ -17,6 +17,8 @@
 
 #include <QtWidgets/QGraphicsItem>
 
+#include <limits>
+
 namespace KR {
 
 namespace {
@@ -210,6 +212,14 @@ bool GraphicsScene::writeHistory(WbNetworkImpl *sink, quint16 workbookId, bool c
 
 bool GraphicsScene::writeHistoryMessages(WbNetworkImpl *sink, quint16 workbookId, bool compressed)
 {
+    HistoryCursor cursor;
+    writeHistoryPart(sink, workbookId, compressed, cursor, std::numeric_limits<int>::max());
+    return cursor.result;
+}
+
+bool GraphicsScene::writeHistoryPart(WbNetworkImpl *sink, quint16 workbookId, bool compressed, HistoryCursor &cursor,
+                                     int commands)
+{
     const auto debug = [this](const QString &text) {
         if (m_owner)
             m_owner->SlotEmitDebugLogMessage(text, true);
@@ -218,12 +228,21 @@ bool GraphicsScene::writeHistoryMessages(WbNetworkImpl *sink, quint16 workbookId
     // can run to thousands of commands.
     const bool perCommand = m_owner && m_owner->wantsDebugLog();
     const quint16 slide = quint16(m_sceneId);
-    const QVector<bool> written = historyPlan(compressed);
-    bool result = true;
-    int position = 0;
-    for (int i = 0; i < written.size(); ++i) {
+    if (!cursor.planned) {
+        cursor.written = historyPlan(compressed);
+        cursor.planned = true;
+    }
+    const QVector<bool> &written = cursor.written;
+    // A stack changed since the plan was made is not written on from it.
+    if (written.size() != m_undoStack->count())
+        return false;
+    bool &result = cursor.result;
+    int &position = cursor.position;
+    int &i = cursor.next;
+    for (int done = 0; i < written.size() && done < commands; ++i) {
         if (!written.at(i))
             continue;
+        ++done;
         const AbstractCommand *command = commandAt(m_undoStack, i);
         const int id = command->id();
         ++position;
@@ -261,6 +280,8 @@ bool GraphicsScene::writeHistoryMessages(WbNetworkImpl *sink, quint16 workbookId
                 sink->sendImageLink(workbookId, commandSlide, quint16(imageId), true);
         }
     }
+    if (i < written.size())
+        return false;
     if (!m_backgroundImageUrl.isEmpty()) {
         const QVariantMap address{{CommandKey::commandId(), int(BackgroundImageAddressId)},
                                   {CommandKey::imageUrl(), m_backgroundImageUrl},
@@ -271,10 +292,10 @@ bool GraphicsScene::writeHistoryMessages(WbNetworkImpl *sink, quint16 workbookId
     // The undo index counts the commands written below it (the plan above, not made again).
     const int index = m_undoStack->index();
     int writtenBelow = 0;
-    for (int i = 0; i < index && i < written.size(); ++i)
-        writtenBelow += written.at(i) ? 1 : 0;
+    for (int k = 0; k < index && k < written.size(); ++k)
+        writtenBelow += written.at(k) ? 1 : 0;
     sink->sendUndoIndex(workbookId, slide, index < 0 ? index : writtenBelow, false);
-    return result;
+    return true;
 }
 
 void GraphicsScene::applySlideInfo(int workbookId)

@@ -63,12 +63,6 @@ void ItemHandle::placeAt(const QRectF &rect, double angle)
     setRotation(angle);
 }
 
-void ItemHandle::addToScene(QGraphicsScene *scene)
-{
-    if (scene && QGraphicsItem::scene() != scene)
-        scene->addItem(this);
-}
-
 void ItemHandle::removeFromScene(QGraphicsScene *scene)
 {
     if (scene && QGraphicsItem::scene() == scene)

@@ -46,7 +46,6 @@ public:
     // The rotation handle draws a line to it; (0, 0) for none.
     void setAnchorPoint(const QPointF &point) { m_anchorPoint = point; }
     QPointF anchorPoint() const { return m_anchorPoint; }
-    void addToScene(QGraphicsScene *scene);
     void removeFromScene(QGraphicsScene *scene);
 
     int type() const override { return Type; }

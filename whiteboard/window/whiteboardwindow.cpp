@@ -1,5 +1,6 @@
 #include "whiteboardwindow.h"
 
+#include "slidecopy.h"
 #include "whiteboardwindowform.h"
 #include "workbookbar.h"
 #include "tools/wbcolorpickerlink.h"
@@ -21,6 +22,7 @@
 #include "whiteboard/tools/toolbarbutton.h"
 #include "whiteboard/workbook/workbook.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QMetaMethod>
 #include <QtCore/QDir>
 #include <QtCore/QRandomGenerator>
@@ -81,6 +83,11 @@ WhiteBoardWindow::WhiteBoardWindow(QWidget *owner, bool acceptClose, const QStri
     setUrlMiniToolbar(m_urlBar);
     m_localCallback = std::make_unique<WhiteboardNetworkCallback>(this, true, -1, -1);
     m_autosaveTimer = new QTimer(this);
+    // The text items' style sheet, read once here; a resource that cannot be read leaves it empty
+    // and the texts render with Qt's defaults.
+    QFile textStyleSheet(QStringLiteral(":/css/css_text_win.css"));
+    if (textStyleSheet.open(QIODevice::ReadOnly))
+        Text::setTextStyleSheet(QString::fromLatin1(textStyleSheet.readAll()));
 }
 
 WhiteBoardWindow::~WhiteBoardWindow()
@@ -93,6 +100,11 @@ WhiteBoardWindow::~WhiteBoardWindow()
         writeAutosaveRound();
     }
     m_closing = true;
+    // Copies still being made are given up: they reach into the window and its slides.
+    const QList<QPointer<SlideCopy>> copies = m_slideCopies;
+    m_slideCopies.clear();
+    for (const QPointer<SlideCopy> &copy : copies)
+        delete copy.data();
     // The viewfinder and a movie waiting for its address go before the slides they were made for.
     m_capture.reset();
     // Workbooks hold slides whose undo stacks and senders reach back into the window: they go

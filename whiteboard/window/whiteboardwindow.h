@@ -10,6 +10,7 @@
 // client's scene shows them; a scene that goes first leaves them parked (parentless) or deletes
 // them, and the window deletes whichever are left, once.
 
+#include "whiteboard/window/whiteboardcallclient.h"
 #include "whiteboard/items/item.h"
 #include "whiteboard/scene/sharedwhiteboard.h"
 #include "whiteboard/scene/undoview.h"
@@ -52,6 +53,7 @@ class WbNetworking;
 class WbToolState;
 class ColorPicker;
 class ScreenCaptureWidget;
+class SlideCopy;
 class DocumentToolBar;
 class WbColorPickerLink;
 class WbPeer2Peer;
@@ -62,6 +64,9 @@ class Workbook;
 class WhiteBoardWindow : public QMainWindow, public SharedWhiteBoard
 {
     Q_OBJECT
+    // A copy made in parts sets the window's duplicating and switching flags for each part.
+    friend class SlideCopy;
+
 public:
     // owner: the client's main window, parent of the window's dialogs (not owned). acceptClose
     // false makes a close request hide the window instead of closing it.
@@ -77,6 +82,18 @@ public:
     QString clientVersion() const { return m_clientVersion; }
     bool isClosing() const { return m_closing; }
     bool isDuplicating() const { return m_duplicating; }
+    // Whether a large slide's copy is still being made, in parts between the window's other work.
+    bool isCopyingSlides() const { return !m_slideCopies.isEmpty(); }
+    // The slide is a copy not yet filled: it is neither sent nor edited until it is complete.
+    bool isBeingCopied(const GraphicsScene *slide) const;
+    // How copies are paced: a copy's first part does at least firstUnits units (commands written
+    // plus messages replayed), so that a small slide is copied in the call; every part then runs
+    // on until partNs have passed. Tests make the parts small.
+    void setSlideCopyPace(int firstUnits, qint64 partNs)
+    {
+        m_slideCopyFirstUnits = firstUnits;
+        m_slideCopyPartNs = partNs;
+    }
     bool isSwitchingSlide() const { return m_switchingSlide; }
     // Debug builds only: the hidden Connect menu fakes roles on a live call.
     static bool connectMenuAvailable();
@@ -170,7 +187,7 @@ public:
     bool wantsDebugLog() const override;
 
     // --- Client seam and call state (the call code fills these) ---
-    void setClient(QObject *client);
+    void setClient(WhiteboardCallClient *client);
     QObject *clientObject() const { return m_client; }
     WbNetworking *networking() const { return m_networking.get(); }
     // The four flags one a byte, from the lowest: connected, moderator, presenter, someone presents.
@@ -405,7 +422,7 @@ public slots:
     // The current slide's undo index moved (an undo, a redo, a click in the history).
     void undoItemChanged(int index);
 
-    // --- Seam slots the client drives (connected by name in setClient) ---
+    // --- Slots the client drives (connected in setClient) ---
     void SlotWhiteboardCallState(bool connected, bool moderator, bool presenterPresent, bool presenter);
     void SlotWhiteboardRequestPresenterResponse(bool granted);
     void SlotWhiteboardPacketReceived(quint32 channel, const QByteArray &bytes, const QString &senderCallGuid);
@@ -585,6 +602,8 @@ private:
     void placeWindow();
     // The next free "name(n)" among the slide tabs of a workbook, n from 2.
     QString duplicateName(Workbook *source, const QString &base) const;
+    // The next part of a copy running in parts; the copy is dropped once it is finished.
+    void continueSlideCopy(SlideCopy *copy);
     // Shortcuts that more than one enabled action of the window answers; each is logged.
     void checkShortcutAmbiguity();
     // Editing parts of the form set-up.
@@ -614,9 +633,13 @@ private:
     bool m_closing = false;
     bool m_duplicating = false;
     bool m_switchingSlide = false;
+    // Copies of large slides being made, in parts (children of the window).
+    QList<QPointer<SlideCopy>> m_slideCopies;
+    int m_slideCopyFirstUnits = 1000;
+    qint64 m_slideCopyPartNs = 15 * 1000 * 1000;
     QPointer<WorkbookBar> m_workbookBar;
     QPointer<QWidget> m_qmlView;
-    QPointer<QObject> m_client;
+    QPointer<WhiteboardCallClient> m_client;
     QString m_localUserName;
     ToolBarButton *m_startSharingButton = nullptr;
     // A child of the owner, so that it pops up over the client; deleted by the window.

@@ -9,6 +9,7 @@
 #include "whiteboard/network/wbnetworking.h"
 #include "whiteboard/network/wbpeer2peer.h"
 #include "whiteboard/network/wbsave2array.h"
+#include "whiteboard/window/whiteboardcallclient.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/scene/undogroup.h"
 #include "whiteboard/receiver/whiteboardnetworkcallback.h"
@@ -34,24 +35,23 @@ quint32 pack(bool connected, bool moderator, bool presenter, bool presenterPrese
 }
 } // namespace
 
-void WhiteBoardWindow::setClient(QObject *client)
+void WhiteBoardWindow::setClient(WhiteboardCallClient *client)
 {
     m_client = client;
     m_networking = std::make_unique<WbNetworking>(this, m_localCallback.get());
     if (!client)
         return;
-    // By name: the client is whichever object carries these (the main window's relay in the
-    // program, a small stand-in in tests).
-    connect(client, SIGNAL(SignalWhiteboardCallState(bool, bool, bool, bool)), this,
-            SLOT(SlotWhiteboardCallState(bool, bool, bool, bool)));
-    connect(client, SIGNAL(SignalWhiteboardRequestPresenterResponse(bool)), this,
-            SLOT(SlotWhiteboardRequestPresenterResponse(bool)));
-    connect(this, SIGNAL(SignalWhiteBoardForceGrantPresentation()), client, SLOT(SlotWhiteboardForceGrantPresenter()));
-    connect(client, SIGNAL(SignalWhiteboardPacketReceived(quint32, QByteArray, QString)), this,
-            SLOT(SlotWhiteboardPacketReceived(quint32, QByteArray, QString)));
-    connect(this, SIGNAL(SignalWhiteboardRequestPresenter(bool)), client, SLOT(SlotWhiteboardRequestPresenter(bool)));
-    connect(m_networking.get(), SIGNAL(SignalWhiteboardPacketSend(QByteArray, bool)), client,
-            SLOT(SlotWhiteboardPacketSend(QByteArray, bool)));
+    connect(client, &WhiteboardCallClient::SignalWhiteboardCallState, this, &WhiteBoardWindow::SlotWhiteboardCallState);
+    connect(client, &WhiteboardCallClient::SignalWhiteboardRequestPresenterResponse, this,
+            &WhiteBoardWindow::SlotWhiteboardRequestPresenterResponse);
+    connect(this, &WhiteBoardWindow::SignalWhiteBoardForceGrantPresentation, client,
+            &WhiteboardCallClient::SlotWhiteboardForceGrantPresenter);
+    connect(client, &WhiteboardCallClient::SignalWhiteboardPacketReceived, this,
+            &WhiteBoardWindow::SlotWhiteboardPacketReceived);
+    connect(this, &WhiteBoardWindow::SignalWhiteboardRequestPresenter, client,
+            &WhiteboardCallClient::SlotWhiteboardRequestPresenter);
+    connect(m_networking.get(), &WbNetworking::SignalWhiteboardPacketSend, client,
+            &WhiteboardCallClient::SlotWhiteboardPacketSend);
 }
 
 WbNetworkImpl *WhiteBoardWindow::activeNetwork() const

@@ -136,7 +136,8 @@ void WhiteBoardWindow::announceSlide(int workbookId, GraphicsScene *slide)
 
 void WhiteBoardWindow::sendOnTabChange(Workbook *book, GraphicsScene *slide)
 {
-    if (!book || !slide)
+    // A copy still being filled goes out once it is complete.
+    if (!book || !slide || isBeingCopied(slide))
         return;
     const bool deleting = m_workbookBar && m_workbookBar->isDeletingWorkbook();
     if (isPresenter()
@@ -159,7 +160,7 @@ void WhiteBoardWindow::sendSlide(Workbook *workbook, Document *slide)
     const int workbookId = workbook->id();
     if (!slide)
         slide = workbook->currentDocument();
-    if (!slide)
+    if (!slide || isBeingCopied(slide))
         return;
     WbNetworkImpl *net = activeNetwork();
     if (!net || !net->isConnected())

@@ -3,6 +3,7 @@
 
 #include "whiteboardwindow.h"
 
+#include "slidecopy.h"
 #include "whiteboardwindowform.h"
 #include "workbookbar.h"
 
@@ -10,14 +11,13 @@
 #include "whiteboard/bpmn/bpmntoolbar.h"
 #include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/document/document.h"
-#include "whiteboard/network/wbsave2array.h"
-#include "whiteboard/receiver/whiteboardnetworkcallback.h"
 #include "whiteboard/scene/graphicsview.h"
 #include "whiteboard/scene/undostack.h"
 #include "whiteboard/workbook/workbook.h"
 #include "whiteboard/workbook/workbookfile.h"
 
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTimer>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
@@ -135,71 +135,37 @@ void WhiteBoardWindow::duplicateSlide(int workbookId, int slideId, int newWorkbo
                                       const QString &newName, int currentUndoIndex)
 {
     const int target = newWorkbookId == -1 ? workbookId : newWorkbookId;
-    bool serializing = isSerializing();
-    setSerializing(true);
-    struct SerializingDown
-    {
-        WhiteBoardWindow *window;
-        bool was;
-        ~SerializingDown() { window->setSerializing(was); }
-    } serializingDown{this, serializing};
-
     Document *source = document(workbookId, slideId);
-    Workbook *sourceBook = workbookById(workbookId);
     Workbook *targetBook = workbookById(target);
-    if (!source || !sourceBook || !targetBook || targetBook->isSharedWorkbook())
+    if (!source || !workbookById(workbookId) || !targetBook || targetBook->isSharedWorkbook())
         return;
-    GraphicsScene *copy = nullptr;
-    {
-        // Replayed commands build the copy here; none of them goes to the participants, who get
-        // the finished slide once, below.
-        FlagUp duplicating(m_duplicating);
-        const QString sourceName = source->firstView() ? source->firstView()->name() : QString();
-        const QString name = newName.isEmpty() ? duplicateName(sourceBook, sourceName) : newName;
-        FlagUp switching(m_switchingSlide);
-        copy = addSlide(false, target, -1, Workbook::NormalSlide);
-        if (!copy)
-            return;
-        const int copyId = copy->sceneId();
-        if (GraphicsView *view = copy->firstView())
-            view->setName(name);
-        m_workbookBar->setSlideName(target, copyId, name, true);
-        copy->setSent(false);
-
-        // The history goes through memory: the copy is made in one call, with nothing on disk.
-        WbSave2Array history(this);
-        source->writeHistory(&history, quint16(target), false);
-        WbImageStore *sourceImages = sourceBook->imageStore();
-        const QMultiMap<int, int> usage = sourceBook->imageUsage();
-        for (auto it = usage.constBegin(); it != usage.constEnd(); ++it) {
-            if (it.value() != slideId)
-                continue;
-            if (target != workbookId) {
-                const WbImageEntry entry = sourceImages->entry(it.key());
-                history.sendImageData(quint16(target), quint16(it.key()), entry.name, entry.bytes);
-            }
-            history.sendImageLink(quint16(target), quint16(copyId), quint16(it.key()), true);
-        }
-        WhiteboardNetworkCallback replay(this, false, target, copyId);
-        replay.setLastStackPosition(undoIndex);
-        WbSave2Array reader(this, history.takeData());
-        reader.setReadCallback(&replay);
-        reader.read();
-
-        copy->setBackgroundImageUrl(source->backgroundImageUrl());
-        copy->setBackgroundImageExpiry(source->backgroundImageExpiry());
-        copy->setBackgroundPixmap(source->backgroundPixmap());
-        UndoStack *stack = copy->getUndoStack();
-        stack->setScene(copy);
-        stack->setHistoryMode(undoIndex);
-        if (currentUndoIndex >= 0)
-            stack->setIndex(currentUndoIndex);
-        copy->setSceneRect(source->sceneRect());
-        // The copy looks as its source does: it starts with the source's picture.
-        copy->adoptThumbnail(source);
+    // A slide of up to some thousand commands is copied at once; a larger one goes on in parts
+    // between the window's other work.
+    auto *copy = new SlideCopy(*this, source, workbookId, target, undoIndex, newName, currentUndoIndex);
+    if (copy->run(m_slideCopyFirstUnits, m_slideCopyPartNs)) {
+        delete copy;
+        return;
     }
-    // The finished copy goes out whole, once.
-    announceSlide(target, copy);
+    m_slideCopies.append(copy);
+    QTimer::singleShot(0, copy, [this, copy] { continueSlideCopy(copy); });
+}
+
+void WhiteBoardWindow::continueSlideCopy(SlideCopy *copy)
+{
+    if (!copy->run(1, m_slideCopyPartNs)) {
+        QTimer::singleShot(0, copy, [this, copy] { continueSlideCopy(copy); });
+        return;
+    }
+    m_slideCopies.removeAll(copy);
+    copy->deleteLater();
+}
+
+bool WhiteBoardWindow::isBeingCopied(const GraphicsScene *slide) const
+{
+    for (const QPointer<SlideCopy> &copy : m_slideCopies)
+        if (slide && copy && copy->building() == slide)
+            return true;
+    return false;
 }
 
 void WhiteBoardWindow::duplicateCurrentSlide()

@@ -137,6 +137,18 @@ QList<QVariantList> readArray(const QByteArray &data)
     return r.calls;
 }
 
+// The same read a few messages at a time; empty with a note when the parts never say done.
+QList<QVariantList> readArrayInParts(const QByteArray &data, int messages)
+{
+    WbSave2Array in(nullptr, data);
+    WbRecorder r;
+    in.setReadCallback(&r);
+    for (int part = 0; !in.readSome(messages); ++part)
+        if (part > data.size())
+            return {{"parts never end"}};
+    return r.calls;
+}
+
 // Plays the whiteboard window around the meeting sender: keeps the packed call state, starts
 // every call state with fresh decoders, says hello when the call turns connected and checks
 // the answer.
@@ -198,6 +210,8 @@ void TestWbSinks::arrayRoundTripEveryKind()
     QList<QVariantList> expected;
     const QByteArray data = everyKindStream(&expected);
     QCOMPARE(readArray(data), expected);
+    for (const int messages : {1, 3, 1000})
+        QCOMPARE(readArrayInParts(data, messages), expected);
 }
 
 void TestWbSinks::fileRoundTripLargeValues()
@@ -353,6 +367,7 @@ void TestWbSinks::malformedStreams()
     QFETCH(QByteArray, stream);
     QFETCH(QList<QVariantList>, calls);
     QCOMPARE(readArray(stream), calls);
+    QCOMPARE(readArrayInParts(stream, 1), calls);
 
     // Read from a device, a payload is taken as the fields go: what a message leaves unread is
     // skipped, so the next message is found all the same.

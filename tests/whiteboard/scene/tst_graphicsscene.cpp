@@ -14,6 +14,7 @@
 #include <limits>
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
+#include <QtWidgets/QGraphicsEllipseItem>
 #include <QtWidgets/QGraphicsView>
 #include <functional>
 #include <QtWidgets/QComboBox>
@@ -94,6 +95,7 @@ private slots:
     void snapToGridRoundsHalfUpAndTowardsZero_data();
     void snapToGridRoundsHalfUpAndTowardsZero();
     void contentsRectCoversEveryItem();
+    void wholeSlideDrawnAsRenderDrawsIt();
     void thumbnailFitsIn64KeepingTheAspect();
     void thumbnailIsKeptUntilTheSlideChanges();
     void thumbnailFollowsEveryChangeOfAShownSlide();
@@ -398,6 +400,40 @@ void TestGraphicsScene::contentsRectCoversEveryItem()
     item->setPos(QPointF(50, 10));
     const QRect r = item->boundingRect().toRect();
     QCOMPARE(slide->contentsRect(), QRect(0, 0, r.right() + 50, r.bottom() + 10));
+}
+
+void TestGraphicsScene::wholeSlideDrawnAsRenderDrawsIt()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 300, 200));
+    // Overlapping shapes out of insertion order, a child, a hidden shape, one across the edge and
+    // one off the slide.
+    QGraphicsRectItem *top = slide->addRect(20, 20, 120, 80, QPen(Qt::blue, 3), QBrush(Qt::red));
+    top->setZValue(5);
+    slide->addRect(60, 40, 120, 80, QPen(Qt::NoPen), QBrush(Qt::green));
+    auto *child = new QGraphicsEllipseItem(0, 0, 30, 30, top);
+    child->setBrush(Qt::yellow);
+    child->setPos(90, 60);
+    slide->addRect(0, 0, 300, 200, QPen(Qt::NoPen), QBrush(Qt::black))->setVisible(false);
+    slide->addEllipse(250, 150, 100, 100, QPen(Qt::black), QBrush(Qt::cyan));
+    slide->addRect(400, 300, 50, 50, QPen(Qt::NoPen), QBrush(Qt::magenta));
+
+    const auto drawn = [slide](bool whole) {
+        QImage image(150, 120, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        if (whole)
+            slide->renderWhole(&painter, QRectF(image.rect()));
+        else
+            slide->render(&painter, QRectF(image.rect()), slide->sceneRect(), Qt::IgnoreAspectRatio);
+        return image;
+    };
+    const QImage before = drawn(false);
+    QCOMPARE(drawn(true), before);
+    top->setZValue(-1);
+    QCOMPARE(drawn(true), drawn(false));
+    QVERIFY(drawn(true) != before);
 }
 
 void TestGraphicsScene::thumbnailFitsIn64KeepingTheAspect()

@@ -24,8 +24,8 @@
 
 using namespace KR;
 
-// The client as the window binds to it: the six seam signals and slots by name.
-class StandInClient : public QObject
+// The client as the window binds to it: what it sends and asks is recorded.
+class StandInClient : public WhiteboardCallClient
 {
     Q_OBJECT
 public:
@@ -60,14 +60,9 @@ public:
     }
 
 public slots:
-    void SlotWhiteboardPacketSend(const QByteArray &bytes, bool hello) { packets << Packet{bytes, hello}; }
-    void SlotWhiteboardRequestPresenter(bool request) { requests << request; }
-    void SlotWhiteboardForceGrantPresenter() { ++forcedGrants; }
-
-signals:
-    void SignalWhiteboardCallState(bool connected, bool moderator, bool presenterPresent, bool presenter);
-    void SignalWhiteboardRequestPresenterResponse(bool granted);
-    void SignalWhiteboardPacketReceived(quint32 channel, const QByteArray &bytes, const QString &sender);
+    void SlotWhiteboardPacketSend(const QByteArray &bytes, bool hello) override { packets << Packet{bytes, hello}; }
+    void SlotWhiteboardRequestPresenter(bool request) override { requests << request; }
+    void SlotWhiteboardForceGrantPresenter() override { ++forcedGrants; }
 };
 
 namespace {

@@ -24,6 +24,14 @@ using namespace KR;
 
 namespace {
 
+// A client that sends nothing anywhere.
+struct SilentClient : WhiteboardCallClient
+{
+    void SlotWhiteboardPacketSend(const QByteArray &, bool) override {}
+    void SlotWhiteboardRequestPresenter(bool) override {}
+    void SlotWhiteboardForceGrantPresenter() override {}
+};
+
 // A picker that only remembers what it was told.
 struct FakePicker : WbPickerPort
 {
@@ -140,12 +148,12 @@ private slots:
     void eventFiltersStayOnThePickersRow()
     {
         auto window = setUpWindow();
-        QObject client;
+        SilentClient client;
         window->setClient(&client);
         window->installToolBarEventFilters();
         window->removeToolBarEventFilters();
         // Filtering is observable through the events the client sees.
-        struct Counter : QObject
+        struct Counter : SilentClient
         {
             int seen = 0;
             bool eventFilter(QObject *, QEvent *e) override

@@ -229,6 +229,91 @@ private slots:
         window->setPresenter(false);
     }
 
+    // A large slide is copied in parts: until it is whole the copy takes no input and nothing of
+    // it goes out (not even when the presenter turns to it), a change of the source while its
+    // history is written is copied too, and the finished copy is announced once, without replay.
+    void largeSlideIsCopiedInParts()
+    {
+        auto window = setUpWindow();
+        window->sender = std::make_unique<RecordingSender>();
+        window->setPresenter(true);
+        window->setSlideCopyPace(1, 0);
+        Workbook *book = window->workbookBar()->currentWorkbook();
+        Document *source = book->documentById(0);
+        draw(source, 300);
+        window->duplicateCurrentSlide();
+        QVERIFY(window->isCopyingSlides());
+        QVERIFY(!book->documentById(1));
+        draw(source, 2);
+        Document *copy = nullptr;
+        // One part per turn of the event loop.
+        for (int part = 0; part < 100 && !(copy = book->documentById(1)); ++part)
+            QCoreApplication::processEvents();
+        QVERIFY(copy);
+        QVERIFY(window->isBeingCopied(copy));
+        QVERIFY(!copy->firstView()->isEnabled());
+        const QByteArray made = window->sender->data();
+        window->setCurrentDocument(book->id(), copy->sceneId());
+        QCoreApplication::processEvents();
+        QVERIFY(window->isBeingCopied(copy));
+        QCOMPARE(window->sender->data(), made);
+
+        QTRY_VERIFY(!window->isCopyingSlides());
+        QCOMPARE(copy->getUndoStack()->count(), 302);
+        QCOMPARE(copy->items().size(), source->items().size());
+        QVERIFY(copy->firstView()->isEnabled());
+        QVERIFY(!window->isDuplicating());
+        QVERIFY(!window->isSerializing());
+        WbRecorder recorder;
+        WbSave2Array reader(nullptr, window->sender->data().mid(made.size()));
+        reader.setReadCallback(&recorder);
+        reader.read();
+        int infos = 0;
+        for (const QVariantList &call : recorder.calls) {
+            if (call.first() == "info" && call.at(2).toInt() == copy->sceneId())
+                ++infos;
+        }
+        QCOMPARE(infos, 1);
+        QVERIFY(commandsSent(window->sender.get()).isEmpty());
+        window->setPresenter(false);
+    }
+
+    void copyGivesUpWhenItsSlidesGo_data()
+    {
+        QTest::addColumn<bool>("closeSource");
+        QTest::newRow("source closed while its history is written") << true;
+        QTest::newRow("target closed while the copy is filled") << false;
+    }
+
+    void copyGivesUpWhenItsSlidesGo()
+    {
+        QFETCH(bool, closeSource);
+        QueueSeam seam;
+        seam.answers << int(QMessageBox::Discard);
+        auto window = setUpWindow();
+        window->setSlideCopyPace(1, 0);
+        WorkbookBar *bar = window->workbookBar();
+        Workbook *source = bar->currentWorkbook();
+        const int sourceId = source->id();
+        draw(source->documentById(0), 300);
+        window->newWorkbook();
+        const int targetId = bar->currentWorkbook()->id();
+        QVERIFY(targetId != sourceId);
+        window->duplicateSlide(sourceId, 0, targetId, -1, QStringLiteral("copy"), -1);
+        QVERIFY(window->isCopyingSlides());
+        if (!closeSource) {
+            for (int part = 0; part < 100 && !window->document(targetId, 1); ++part)
+                QCoreApplication::processEvents();
+            QVERIFY(window->isBeingCopied(window->document(targetId, 1)));
+        }
+        const int gone = closeSource ? sourceId : targetId;
+        QVERIFY(bar->removeWorkbook(bar->indexOf(bar->workbook(gone)), true));
+        QTRY_VERIFY(!window->isCopyingSlides());
+        const int kept = closeSource ? targetId : sourceId;
+        QVERIFY(bar->workbook(kept));
+        QCOMPARE(bar->workbook(kept)->count(), 1);
+    }
+
     void missingOrDiagramSourceIsNotDuplicated()
     {
         auto window = setUpWindow();

@@ -3,6 +3,7 @@
 #include "windowfixture.h"
 
 #include "app/core/krlog.h"
+#include "whiteboard/shapes/text.h"
 #include "whiteboard/window/whiteboardwindowform.h"
 #include "whiteboard/window/workbookbar.h"
 #include "whiteboard/workbook/workbook.h"
@@ -176,6 +177,14 @@ private slots:
         QApplication::sendEvent(window.get(), &change);
         QCOMPARE(window->form()->actionDefaultColors->shortcut(), QKeySequence(QStringLiteral("D, Ctrl+Shift+S")));
         QCOMPARE(window->windowTitle(), QStringLiteral("Whiteboard"));
+    }
+
+    // The window reads the text items' style sheet when it is made (every text document made
+    // afterwards registers it).
+    void textStyleSheetReadOnCreation()
+    {
+        TestWindow window;
+        QVERIFY(KR::Text::textStyleSheet().contains(QLatin1String("white-space: pre-wrap")));
     }
 
     void localUserIdentity()

@@ -238,6 +238,47 @@ private slots:
         QCOMPARE(history(doc, false).last(), (QVariantList{"undoIndex", 0, 0, 8, false}));
     }
 
+    // A history written some commands at a time is the history written at once, byte for byte,
+    // whole and compressed; a stack that changed between the parts is not written on.
+    void historyWrittenInParts()
+    {
+        WorkbookWindow window;
+        Document *doc = window.newWorkbook(0)->documentById(0);
+        Ellipse *gone = doc->newEllipse(QRectF(0, 0, 10, 10), QBrush(Qt::red), QPen(Qt::black), 1.0);
+        pushCommand(std::make_unique<AddShapeCommand>(doc, gone, false, -1));
+        pushCommand(std::make_unique<RemoveShapeCommand>(doc, gone, false, -1));
+        Ellipse *kept = doc->newEllipse(QRectF(0, 0, 20, 20), QBrush(Qt::red), QPen(Qt::black), 1.0);
+        pushCommand(std::make_unique<AddShapeCommand>(doc, kept, false, -1));
+        pushCommand(std::make_unique<MoveShapeCommand>(doc, kept, QPointF(0, 0), QPointF(7, 7), false, -1));
+        pushCommand(std::make_unique<UnknownCommand>(doc, 99, false, -1, QVariantMap{{"commandId", 12}, {"x", 1}}));
+        pushCommand(std::make_unique<SetShapeOpacityCommand>(doc, kept, 1.0, 0.4, false, -1));
+        doc->getUndoStack()->setIndex(5);
+        doc->setBackgroundImageUrl(QStringLiteral("https://example.invalid/asset/bg"));
+
+        for (const bool compressed : {false, true}) {
+            WbSave2Array whole(nullptr);
+            doc->writeHistory(&whole, 3, compressed);
+            for (const int step : {1, 2, 100}) {
+                WbSave2Array parts(nullptr);
+                GraphicsScene::HistoryCursor cursor;
+                int calls = 1;
+                while (!doc->writeHistoryPart(&parts, 3, compressed, cursor, step))
+                    QVERIFY(++calls < 20);
+                QVERIFY(step == 100 ? calls == 1 : calls > 1);
+                QCOMPARE(parts.data(), whole.data());
+            }
+        }
+
+        WbSave2Array parts(nullptr);
+        GraphicsScene::HistoryCursor cursor;
+        QVERIFY(!doc->writeHistoryPart(&parts, 3, false, cursor, 2));
+        const QByteArray before = parts.data();
+        doc->getUndoStack()->setIndex(6);
+        pushCommand(std::make_unique<SetShapeOpacityCommand>(doc, kept, 0.4, 0.2, false, -1));
+        QVERIFY(!doc->writeHistoryPart(&parts, 3, false, cursor, 100));
+        QCOMPARE(parts.data(), before);
+    }
+
     void infoMaps()
     {
         WorkbookWindow window;

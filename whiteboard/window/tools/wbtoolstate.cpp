@@ -18,33 +18,23 @@
 #include "whiteboard/tools/wbcombobox.h"
 #include "whiteboard/window/whiteboardwindowform.h"
 
-#include <QtCore/QEvent>
 #include <QtGui/QTextCharFormat>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGraphicsItem>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolBar>
-#include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
 namespace KR {
 
 namespace {
-
-// The style entries by their untranslated names, kept under this role of each entry.
-const int FillStyleNameRole = Qt::UserRole + 1;
-const char *const kFillStyleNames[] = {QT_TRANSLATE_NOOP("KR::WbToolState", "Outline"),
-                                   QT_TRANSLATE_NOOP("KR::WbToolState", "Filled"),
-                                   QT_TRANSLATE_NOOP("KR::WbToolState", "Solid")};
 
 const char kToolBarStyle[] = "QToolBar { spacing: 0px; background-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, "
                              "stop: 0 #dadbde, stop: 1 #f6f7fa);}";
@@ -88,8 +78,8 @@ WbToolState::WbToolState(WhiteBoardWindow *window)
 
 WbToolState::~WbToolState()
 {
-    // The tool bar may sit in the client's scene, which hands it back or deletes it first.
-    delete m_propertiesToolBar.data();
+    // The tool bar's widgets go while this state can still take their last signals.
+    delete m_bar.toolBar.data();
 }
 
 QPen WbToolState::toolPen(const QColor &color, int width)
@@ -123,260 +113,59 @@ Document *WbToolState::editableSlide() const
 
 void WbToolState::createPropertiesToolBar()
 {
-    if (m_propertiesToolBar)
+    QAction *restore =
+        m_window && m_window->isFormBuilt() ? m_window->form()->actionRestoreImageToOriginalSize : nullptr;
+    if (!m_bar.buildToolBar(restore))
         return;
-    m_propertiesToolBar = new QToolBar(QStringLiteral("Properties"));
-    m_propertiesToolBar->setStyleSheet(QLatin1String(kToolBarStyle));
-    m_propertiesToolBar->setIconSize(QSize(24, 24));
-    m_propertiesToolBar->setObjectName(QStringLiteral("m_propertiesToolbar"));
-    m_propertiesToolBar->setMinimumHeight(44);
-
-    auto *spacer = new QFrame(m_propertiesToolBar);
-    spacer->setMinimumSize(1, 44);
-    m_propertiesToolBar->addWidget(spacer);
-    auto *container = new QFrame(m_propertiesToolBar);
-    auto *row = new QHBoxLayout(container);
-    row->setSpacing(3);
-    row->setContentsMargins(2, 0, 2, 0);
-
-    auto group = [&](QFrame *&frame, QLabel *&label, const QString &text, QWidget *control) {
-        frame = new QFrame(container);
-        auto *column = new QVBoxLayout(frame);
-        column->setSpacing(0);
-        column->setContentsMargins(0, 0, 0, 0);
-        label = new QLabel(text, frame);
-        column->addWidget(label, 0, Qt::AlignCenter);
-        control->setParent(frame);
-        column->addWidget(control, 0, Qt::AlignCenter);
-        row->addWidget(frame);
-    };
-
-    m_widthSpin = new QSpinBox;
-    m_widthSpin->setToolTip(QStringLiteral("Pen line width"));
-    m_widthSpin->setRange(1, 100);
-    m_widthSpin->setValue(2);
-    group(m_widthGroup, m_widthLabel, QStringLiteral("Width:"), m_widthSpin);
-    connect(m_widthSpin, qOverload<int>(&QSpinBox::valueChanged), this, &WbToolState::lineWidthChanged);
-    m_widthGroup->hide();
-
-    m_sidesSpin = new QSpinBox;
-    m_sidesSpin->setToolTip(QStringLiteral("Number of polygon's sides"));
-    m_sidesSpin->setRange(3, 25);
-    m_sidesSpin->setValue(3);
-    group(m_sidesGroup, m_sidesLabel, QStringLiteral("Sides:"), m_sidesSpin);
-    connect(m_sidesSpin, qOverload<int>(&QSpinBox::valueChanged), m_window,
+    connect(m_bar.widthSpin, qOverload<int>(&QSpinBox::valueChanged), this, &WbToolState::lineWidthChanged);
+    connect(m_bar.sidesSpin, qOverload<int>(&QSpinBox::valueChanged), m_window,
             [this](int sides) { m_window->ngonpoly(sides); });
-    m_sidesGroup->hide();
-
-    m_styleCombo = new WbComboBox;
-    // Each entry keeps its untranslated name beside the shown text: the code asks by name.
-    for (const char *name : kFillStyleNames) {
-        m_styleCombo->addItem(QLatin1String(name));
-        m_styleCombo->setItemData(m_styleCombo->count() - 1, QLatin1String(name), FillStyleNameRole);
-    }
-    m_styleCombo->setToolTip(QStringLiteral("Fill style"));
-    m_styleCombo->setCurrentIndex(0);
-    group(m_styleGroup, m_styleLabel, QStringLiteral("Style:"), m_styleCombo);
-    connect(m_styleCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &WbToolState::styleChanged);
-    m_styleGroup->hide();
-
-    m_propertiesToolBar->addWidget(container);
-    m_propertiesToolBar->installEventFilter(this);
-    retranslate();
-    if (m_window && m_window->isFormBuilt()) {
-        QAction *restore = m_window->form()->actionRestoreImageToOriginalSize;
-        m_propertiesToolBar->addAction(restore);
-        restore->setVisible(false);
-    }
+    connect(m_bar.styleCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &WbToolState::styleChanged);
 }
 
 void WbToolState::createFontToolBar()
 {
-    if (!m_propertiesToolBar || m_fontFrame)
+    if (!m_bar.buildFontFrame())
         return;
-    m_fontFrame = new QFrame(m_propertiesToolBar);
-    auto *grid = new QGridLayout(m_fontFrame);
-    grid->setHorizontalSpacing(2);
-    grid->setVerticalSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
-
-    m_fontLabel = new QLabel(QStringLiteral("Font:"), m_fontFrame);
-    m_fontFamilyCombo = new WbComboBox(m_fontFrame);
-    m_fontFamilyCombo->setMinimumWidth(115);
-    m_fontFamilyCombo->setMaximumWidth(115);
-    m_fontFamilyCombo->setToolTip(QStringLiteral("Font Family"));
-    m_fontFamilyCombo->addItems({QStringLiteral("Courier New"), QStringLiteral("Arial"), QStringLiteral("Times New Roman")});
-    m_fontFamilyCombo->setCurrentIndex(0);
-    grid->addWidget(m_fontLabel, 0, 0, Qt::AlignCenter);
-    grid->addWidget(m_fontFamilyCombo, 0, 1, Qt::AlignCenter);
-    connect(m_fontFamilyCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this](int index) { fontFamilyChanged(m_fontFamilyCombo->itemText(index)); });
-
-    m_fontSizeLabel = new QLabel(QStringLiteral("Size:"), m_fontFrame);
-    m_fontSizeCombo = new WbComboBox(m_fontFrame);
-    for (int size : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
-        m_fontSizeCombo->addItem(QString::number(size));
-    m_fontSizeCombo->setCurrentIndex(2);
-    m_fontSizeCombo->setToolTip(QStringLiteral("Font Size"));
-    grid->addWidget(m_fontSizeLabel, 1, 0, Qt::AlignCenter);
-    grid->addWidget(m_fontSizeCombo, 1, 1, Qt::AlignCenter);
-    connect(m_fontSizeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this](int index) { fontSizeChanged(m_fontSizeCombo->itemText(index)); });
-
-    auto button = [](QFrame *frame, const char *icon, const char *tip) {
-        auto *b = new QPushButton(QIcon(QStringLiteral(":/wb/Resources/%1.png").arg(QLatin1String(icon))), QString(),
-                                  frame);
-        b->setCheckable(true);
-        b->setToolTip(QLatin1String(tip));
-        b->setMaximumSize(25, 25);
-        frame->layout()->addWidget(b);
-        return b;
-    };
-    // A row of the grid: a label and a frame of small checkable buttons in one group.
-    struct RowButton
-    {
-        QPushButton **button;
-        const char *icon;
-        const char *tip;
-    };
-    auto buttonRow = [this, grid, button](int row, const QString &label, bool exclusive,
-                                          std::initializer_list<RowButton> buttons, QLabel *&rowLabel,
-                                          QFrame *&frame, QButtonGroup *&group,
-                                          void (WbToolState::*changed)(QAbstractButton *)) {
-        frame = new QFrame(m_fontFrame);
-        auto *layout = new QHBoxLayout(frame);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(2);
-        group = new QButtonGroup(m_fontFrame);
-        group->setExclusive(exclusive);
-        for (const RowButton &entry : buttons) {
-            *entry.button = button(frame, entry.icon, entry.tip);
-            group->addButton(*entry.button);
-        }
-        connect(group, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this, changed);
-        rowLabel = new QLabel(label, m_fontFrame);
-        grid->addWidget(rowLabel, row, 0, Qt::AlignCenter);
-        grid->addWidget(frame, row, 1, Qt::AlignCenter);
-    };
-    buttonRow(2, QStringLiteral("Style:"), false,
-              {{&m_boldButton, "text_bold", "Bold"},
-               {&m_italicButton, "text_italics", "Italic"},
-               {&m_underlineButton, "text_underlined", "Underline"},
-               {&m_strikeButton, "text_strikethrough", "Strikethrough"}},
-              m_fontStyleLabel, m_fontStyleFrame, m_fontStyleGroup, &WbToolState::fontStyleChanged);
-    buttonRow(3, QStringLiteral("Alignment:"), true,
-              {{&m_alignLeftButton, "text_align_left", "Align Left"},
-               {&m_alignCenterButton, "text_align_center", "Align Center"},
-               {&m_alignRightButton, "text_align_right", "Align Right"},
-               {&m_alignJustifyButton, "text_align_justified", "Justified"}},
-              m_fontAlignLabel, m_fontAlignFrame, m_fontAlignGroup, &WbToolState::fontAlignmentChanged);
-
-    setFontControlsVisible(false);
-    m_propertiesToolBar->addWidget(m_fontFrame);
-    retranslate();
-}
-
-bool WbToolState::eventFilter(QObject *watched, QEvent *event)
-{
-    // The type first: the bar's destructor sends events too, and by then the bar is no longer a
-    // QToolBar that the guarded pointer could hand out.
-    if (event->type() == QEvent::LanguageChange && watched == m_propertiesToolBar)
-        retranslate();
-    return QObject::eventFilter(watched, event);
-}
-
-void WbToolState::retranslate()
-{
-    if (!m_propertiesToolBar)
-        return;
-    m_propertiesToolBar->setWindowTitle(tr("Properties"));
-    if (m_widthGroup) {
-        m_widthLabel->setText(tr("Width:"));
-        m_widthSpin->setToolTip(tr("Pen line width"));
-        m_sidesLabel->setText(tr("Sides:"));
-        m_sidesSpin->setToolTip(tr("Number of polygon's sides"));
-        m_styleLabel->setText(tr("Style:"));
-        m_styleCombo->setToolTip(tr("Fill style"));
-        for (int i = 0; i < m_styleCombo->count(); ++i) {
-            const QString name = m_styleCombo->itemData(i, FillStyleNameRole).toString();
-            if (!name.isEmpty())
-                m_styleCombo->setItemText(i, tr(name.toLatin1().constData()));
-        }
-    }
-    if (m_fontFrame) {
-        m_fontLabel->setText(tr("Font:"));
-        m_fontFamilyCombo->setToolTip(tr("Font Family"));
-        m_fontSizeLabel->setText(tr("Size:"));
-        m_fontSizeCombo->setToolTip(tr("Font Size"));
-        m_fontStyleLabel->setText(tr("Style:"));
-        m_fontAlignLabel->setText(tr("Alignment:"));
-        m_boldButton->setToolTip(tr("Bold"));
-        m_italicButton->setToolTip(tr("Italic"));
-        m_underlineButton->setToolTip(tr("Underline"));
-        m_strikeButton->setToolTip(tr("Strikethrough"));
-        m_alignLeftButton->setToolTip(tr("Align Left"));
-        m_alignCenterButton->setToolTip(tr("Align Center"));
-        m_alignRightButton->setToolTip(tr("Align Right"));
-        m_alignJustifyButton->setToolTip(tr("Justified"));
-    }
-}
-
-QList<QWidget *> WbToolState::fontControls() const
-{
-    if (!m_fontFrame)
-        return {};
-    return {m_fontLabel,      m_fontFamilyCombo, m_fontSizeLabel,  m_fontSizeCombo,
-            m_fontStyleLabel, m_fontStyleFrame,  m_fontAlignLabel, m_fontAlignFrame};
-}
-
-void WbToolState::setFontControlsVisible(bool visible)
-{
-    for (QWidget *w : fontControls())
-        w->setVisible(visible);
-}
-
-void WbToolState::setFontControlsEnabled(bool enabled)
-{
-    for (QWidget *w : fontControls())
-        w->setEnabled(enabled);
+    QComboBox *family = m_bar.fontFamilyCombo;
+    QComboBox *size = m_bar.fontSizeCombo;
+    connect(family, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this, family](int index) { fontFamilyChanged(family->itemText(index)); });
+    connect(size, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this, size](int index) { fontSizeChanged(size->itemText(index)); });
+    connect(m_bar.fontStyleGroup, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
+            &WbToolState::fontStyleChanged);
+    connect(m_bar.fontAlignGroup, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
+            &WbToolState::fontAlignmentChanged);
 }
 
 // --- Small writers --------------------------------------------------------------------------------------
 
-void WbToolState::setGroupsVisible(bool width, bool sides, bool style)
-{
-    if (!m_widthGroup)
-        return;
-    m_widthGroup->setVisible(width);
-    m_sidesGroup->setVisible(sides);
-    m_styleGroup->setVisible(style);
-}
-
 void WbToolState::writeWidth(int width)
 {
-    if (!m_widthSpin)
+    if (!m_bar.widthSpin)
         return;
     const bool was = m_updatingWidth;
     m_updatingWidth = true;
-    m_widthSpin->setValue(width);
+    m_bar.widthSpin->setValue(width);
     m_updatingWidth = was;
 }
 
 void WbToolState::writeSides(int sides)
 {
-    if (!m_sidesSpin)
+    if (!m_bar.sidesSpin)
         return;
     const bool was = m_updatingSides;
     m_updatingSides = true;
-    m_sidesSpin->setValue(sides);
+    m_bar.sidesSpin->setValue(sides);
     m_updatingSides = was;
 }
 
 void WbToolState::selectStyleText(const QString &text)
 {
-    if (!m_styleCombo)
+    if (!m_bar.styleCombo)
         return;
-    m_styleCombo->setCurrentIndex(m_styleCombo->findData(text, FillStyleNameRole));
+    m_bar.styleCombo->setCurrentIndex(m_bar.styleCombo->findData(text, WbPropertiesBar::FillStyleNameRole));
 }
 
 void WbToolState::primaryToPicker(const QColor &color)
@@ -399,7 +188,7 @@ void WbToolState::secondaryToPicker(const QColor &color)
 
 void WbToolState::enterHighlighterPalette()
 {
-    const int width = m_widthSpin ? m_widthSpin->value() : m_normalPen.width();
+    const int width = m_bar.widthSpin ? m_bar.widthSpin->value() : m_normalPen.width();
     m_normalBrush = QBrush(m_picker ? m_picker->secondaryColor() : m_secondary);
     m_normalPen = savedPen(m_picker ? m_picker->primaryColor() : m_primary, width);
     if (m_picker) {
@@ -412,13 +201,13 @@ void WbToolState::enterHighlighterPalette()
         m_picker->setOpacityValue(50);
     if (Document *doc = slide())
         doc->setOpacity(0.5);
-    if (m_widthSpin)
-        m_widthSpin->setValue(m_highlighterPen.width());
+    if (m_bar.widthSpin)
+        m_bar.widthSpin->setValue(m_highlighterPen.width());
 }
 
 void WbToolState::leaveHighlighterPalette()
 {
-    const int width = m_widthSpin ? m_widthSpin->value() : m_highlighterPen.width();
+    const int width = m_bar.widthSpin ? m_bar.widthSpin->value() : m_highlighterPen.width();
     m_highlighterPen = savedPen(m_picker ? m_picker->primaryColor() : m_primary, width);
     QColor fill = m_picker ? m_picker->secondaryColor() : m_secondary;
     // The transparent cell is no highlighter colour to come back to.
@@ -435,8 +224,8 @@ void WbToolState::leaveHighlighterPalette()
         m_picker->setOpacityValue(100);
     if (Document *doc = slide())
         doc->setOpacity(1.0);
-    if (m_widthSpin)
-        m_widthSpin->setValue(m_normalPen.width());
+    if (m_bar.widthSpin)
+        m_bar.widthSpin->setValue(m_normalPen.width());
 }
 
 void WbToolState::setPropertiesFromItemType(int tool, int oldTool, int style, int oldStyle)
@@ -643,7 +432,7 @@ void WbToolState::showSingleItem(Document *doc, Item *item)
         if (m_picker)
             m_picker->setPrimaryColor(itemPen.color());
     };
-    const bool wasSidesShown = m_sidesGroup && m_sidesGroup->isVisible();
+    const bool wasSidesShown = m_bar.sidesGroup && m_bar.sidesGroup->isVisible();
     bool width = false, sides = false, style = false, font = false, restore = false;
     switch (kind) {
     case Item::LineItem:
@@ -705,7 +494,7 @@ void WbToolState::showSingleItem(Document *doc, Item *item)
 void WbToolState::showTextItem(Item *item)
 {
     auto *text = dynamic_cast<TextShape *>(item);
-    if (!text || !m_fontFamilyCombo)
+    if (!text || !m_bar.fontFamilyCombo)
         return;
     m_updatingFont = true;
     m_primary = item->pen().color();
@@ -719,26 +508,26 @@ void WbToolState::showTextItem(Item *item)
     const QTextCharFormat format = editor.textCursor().charFormat();
     QFont font = format.font();
     QString family = font.family();
-    if (m_fontFamilyCombo->findText(family, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+    if (m_bar.fontFamilyCombo->findText(family, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         family = QStringLiteral("Courier New");
-    m_boldButton->setChecked(font.bold());
-    m_italicButton->setChecked(font.italic());
-    m_strikeButton->setChecked(font.strikeOut());
-    m_underlineButton->setChecked(font.underline());
+    m_bar.boldButton->setChecked(font.bold());
+    m_bar.italicButton->setChecked(font.italic());
+    m_bar.strikeButton->setChecked(font.strikeOut());
+    m_bar.underlineButton->setChecked(font.underline());
     const Qt::Alignment alignment = editor.alignment();
     // An exclusive group keeps one button checked: drop it to none first.
-    m_fontAlignGroup->setExclusive(false);
-    m_alignLeftButton->setChecked(alignment == Qt::AlignLeft);
-    m_alignRightButton->setChecked(alignment == Qt::AlignRight);
-    m_alignCenterButton->setChecked(alignment == Qt::AlignCenter);
-    m_alignJustifyButton->setChecked(alignment == Qt::AlignJustify);
-    m_fontAlignGroup->setExclusive(true);
-    const int size = m_fontSizeCombo->findText(QString::number(font.pointSize()), Qt::MatchExactly);
+    m_bar.fontAlignGroup->setExclusive(false);
+    m_bar.alignLeftButton->setChecked(alignment == Qt::AlignLeft);
+    m_bar.alignRightButton->setChecked(alignment == Qt::AlignRight);
+    m_bar.alignCenterButton->setChecked(alignment == Qt::AlignCenter);
+    m_bar.alignJustifyButton->setChecked(alignment == Qt::AlignJustify);
+    m_bar.fontAlignGroup->setExclusive(true);
+    const int size = m_bar.fontSizeCombo->findText(QString::number(font.pointSize()), Qt::MatchExactly);
     if (size >= 0)
-        m_fontSizeCombo->setCurrentIndex(size);
-    const int familyIndex = m_fontFamilyCombo->findText(family, Qt::MatchContains);
+        m_bar.fontSizeCombo->setCurrentIndex(size);
+    const int familyIndex = m_bar.fontFamilyCombo->findText(family, Qt::MatchContains);
     if (familyIndex >= 0)
-        m_fontFamilyCombo->setCurrentIndex(familyIndex);
+        m_bar.fontFamilyCombo->setCurrentIndex(familyIndex);
     m_primary = format.foreground().color();
     if (m_picker)
         m_picker->setPrimaryColor(m_primary);
@@ -765,22 +554,22 @@ void WbToolState::showSeveralItems(Document *doc, const QList<Item *> &items)
         anyLine |= kind == Item::LineItem || kind == Item::ArrowLineItem || kind == Item::HighLighterItem;
         anyPlain |= kind == Item::ImageItem || kind == Item::TextItem;
         if (kind == Item::PolygonItem && pointCount(item) != s) {
-            if (m_sidesSpin)
-                m_sidesSpin->clear();
+            if (m_bar.sidesSpin)
+                m_bar.sidesSpin->clear();
             s = pointCount(item);
             sidesMixed = true;
         }
         if (item->pen().width() != w) {
-            if (m_widthSpin)
-                m_widthSpin->clear();
+            if (m_bar.widthSpin)
+                m_bar.widthSpin->clear();
             w = item->pen().width();
             widthsMixed = true;
         }
         const bool styled = kind == Item::PolygonItem || kind == Item::BrushItem || kind == Item::EllipseItem;
-        if (styled && item->style() != t && m_styleCombo) {
-            if (m_styleCombo->findData(-1) < 0)
-                m_styleCombo->addItem(QStringLiteral(" "), -1);
-            m_styleCombo->setCurrentIndex(m_styleCombo->findData(-1));
+        if (styled && item->style() != t && m_bar.styleCombo) {
+            if (m_bar.styleCombo->findData(-1) < 0)
+                m_bar.styleCombo->addItem(QStringLiteral(" "), -1);
+            m_bar.styleCombo->setCurrentIndex(m_bar.styleCombo->findData(-1));
         }
     }
     bool width = true, sides = false, style = false;
@@ -809,9 +598,9 @@ void WbToolState::showSeveralItems(Document *doc, const QList<Item *> &items)
 
 void WbToolState::styleChanged(int index)
 {
-    if (m_updatingStyle || !m_styleCombo)
+    if (m_updatingStyle || !m_bar.styleCombo)
         return;
-    const QString text = m_styleCombo->itemData(index, FillStyleNameRole).toString();
+    const QString text = m_bar.styleCombo->itemData(index, WbPropertiesBar::FillStyleNameRole).toString();
     int style = text == QLatin1String("Outline") ? 2 : text == QLatin1String("Filled") ? 0
                                                      : text == QLatin1String("Solid")  ? 1
                                                                                         : -1;
@@ -829,10 +618,10 @@ void WbToolState::styleChanged(int index)
         }
     }
     m_updatingStyle = true;
-    const int blank = m_styleCombo->findData(-1);
+    const int blank = m_bar.styleCombo->findData(-1);
     if (blank >= 0)
-        m_styleCombo->removeItem(blank);
-    m_styleCombo->setCurrentIndex(text.isEmpty() ? -1 : m_styleCombo->findData(text, FillStyleNameRole));
+        m_bar.styleCombo->removeItem(blank);
+    m_bar.styleCombo->setCurrentIndex(text.isEmpty() ? -1 : m_bar.styleCombo->findData(text, WbPropertiesBar::FillStyleNameRole));
     m_updatingStyle = false;
 }
 
@@ -901,7 +690,7 @@ void WbToolState::setCurrentPrimaryColor(const QColor &color)
     if (!color.isValid() || !doc)
         return;
     m_primary = color;
-    doc->setCurrentPen(toolPen(color, m_widthSpin ? m_widthSpin->value() : doc->currentPen().width()));
+    doc->setCurrentPen(toolPen(color, m_bar.widthSpin ? m_bar.widthSpin->value() : doc->currentPen().width()));
     if (m_updatingColors)
         return;
     for (QGraphicsItem *g : doc->selectedItems()) {
@@ -1053,23 +842,23 @@ void WbToolState::fontStyleChanged(QAbstractButton *button)
         return;
     const bool on = button->isChecked();
     QFont font = m_window->defaultTextFont();
-    if (button == m_boldButton)
+    if (button == m_bar.boldButton)
         font.setBold(on);
-    else if (button == m_italicButton)
+    else if (button == m_bar.italicButton)
         font.setItalic(on);
-    else if (button == m_underlineButton)
+    else if (button == m_bar.underlineButton)
         font.setUnderline(on);
-    else if (button == m_strikeButton)
+    else if (button == m_bar.strikeButton)
         font.setStrikeOut(on);
     m_window->setDefaultTextFont(font);
     applyTextFormat(doc, [&](QTextCharFormat &f) {
-        if (button == m_boldButton)
+        if (button == m_bar.boldButton)
             f.setFontWeight(on ? 75 : 50);
-        else if (button == m_italicButton)
+        else if (button == m_bar.italicButton)
             f.setFontItalic(on);
-        else if (button == m_underlineButton)
+        else if (button == m_bar.underlineButton)
             f.setFontUnderline(on);
-        else if (button == m_strikeButton)
+        else if (button == m_bar.strikeButton)
             f.setFontStrikeOut(on);
     });
 }
@@ -1080,11 +869,11 @@ void WbToolState::fontAlignmentChanged(QAbstractButton *button)
     if (!doc || m_updatingFont || !button)
         return;
     Qt::Alignment alignment = Qt::AlignLeft;
-    if (button == m_alignRightButton)
+    if (button == m_bar.alignRightButton)
         alignment = Qt::AlignRight;
-    else if (button == m_alignCenterButton)
+    else if (button == m_bar.alignCenterButton)
         alignment = Qt::AlignCenter;
-    else if (button == m_alignJustifyButton)
+    else if (button == m_bar.alignJustifyButton)
         alignment = Qt::AlignJustify;
     doc->setTextAlignment(alignment);
     for (QGraphicsItem *g : doc->selectedItems()) {
@@ -1110,8 +899,8 @@ void WbToolState::setColorKeyHintsVisible(bool firstRow)
 
 void WbToolState::adjustLineWidth(int delta)
 {
-    if (m_widthSpin)
-        m_widthSpin->setValue(m_widthSpin->value() + delta);
+    if (m_bar.widthSpin)
+        m_bar.widthSpin->setValue(m_bar.widthSpin->value() + delta);
 }
 
 } // namespace KR

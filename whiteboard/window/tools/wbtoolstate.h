@@ -9,6 +9,7 @@
 // control's own slot ignores the write; they are plain re-entry guards on the GUI thread.
 
 #include "whiteboard/items/item.h"
+#include "wbpropertiesbar.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -60,34 +61,32 @@ public:
     // The font frame, third widget of the Properties tool bar; its controls hidden.
     void createFontToolBar();
     // Shows or hides the eight font controls together; the frame stays.
-    void setFontControlsVisible(bool visible);
+    void setFontControlsVisible(bool visible) { m_bar.setFontControlsVisible(visible); }
     // Enabled or disabled together (disabled while the slide's text editor is open).
-    void setFontControlsEnabled(bool enabled);
+    void setFontControlsEnabled(bool enabled) { m_bar.setFontControlsEnabled(enabled); }
 
-    QToolBar *propertiesToolBar() const { return m_propertiesToolBar; }
-    QFrame *widthGroup() const { return m_widthGroup; }
-    QFrame *sidesGroup() const { return m_sidesGroup; }
-    QFrame *styleGroup() const { return m_styleGroup; }
-    QSpinBox *widthSpin() const { return m_widthSpin; }
-    QSpinBox *sidesSpin() const { return m_sidesSpin; }
-    QComboBox *styleCombo() const { return m_styleCombo; }
-    QFrame *fontFrame() const { return m_fontFrame; }
-    QComboBox *fontFamilyCombo() const { return m_fontFamilyCombo; }
-    QComboBox *fontSizeCombo() const { return m_fontSizeCombo; }
-    QButtonGroup *fontStyleGroup() const { return m_fontStyleGroup; }
-    QButtonGroup *fontAlignGroup() const { return m_fontAlignGroup; }
-    QPushButton *boldButton() const { return m_boldButton; }
-    QPushButton *italicButton() const { return m_italicButton; }
-    QPushButton *underlineButton() const { return m_underlineButton; }
-    QPushButton *strikeButton() const { return m_strikeButton; }
-    QPushButton *alignLeftButton() const { return m_alignLeftButton; }
-    QPushButton *alignCenterButton() const { return m_alignCenterButton; }
-    QPushButton *alignRightButton() const { return m_alignRightButton; }
-    QPushButton *alignJustifyButton() const { return m_alignJustifyButton; }
+    QToolBar *propertiesToolBar() const { return m_bar.toolBar; }
+    QFrame *widthGroup() const { return m_bar.widthGroup; }
+    QFrame *sidesGroup() const { return m_bar.sidesGroup; }
+    QFrame *styleGroup() const { return m_bar.styleGroup; }
+    QSpinBox *widthSpin() const { return m_bar.widthSpin; }
+    QSpinBox *sidesSpin() const { return m_bar.sidesSpin; }
+    QComboBox *styleCombo() const { return m_bar.styleCombo; }
+    QFrame *fontFrame() const { return m_bar.fontFrame; }
+    QComboBox *fontFamilyCombo() const { return m_bar.fontFamilyCombo; }
+    QComboBox *fontSizeCombo() const { return m_bar.fontSizeCombo; }
+    QButtonGroup *fontStyleGroup() const { return m_bar.fontStyleGroup; }
+    QButtonGroup *fontAlignGroup() const { return m_bar.fontAlignGroup; }
+    QPushButton *boldButton() const { return m_bar.boldButton; }
+    QPushButton *italicButton() const { return m_bar.italicButton; }
+    QPushButton *underlineButton() const { return m_bar.underlineButton; }
+    QPushButton *strikeButton() const { return m_bar.strikeButton; }
+    QPushButton *alignLeftButton() const { return m_bar.alignLeftButton; }
+    QPushButton *alignCenterButton() const { return m_bar.alignCenterButton; }
+    QPushButton *alignRightButton() const { return m_bar.alignRightButton; }
+    QPushButton *alignJustifyButton() const { return m_bar.alignJustifyButton; }
     // The widgets setFontControlsVisible shows and hides.
-    QList<QWidget *> fontControls() const;
-    // Puts the bar's texts in the current language (also on every language change of the bar).
-    void retranslate();
+    QList<QWidget *> fontControls() const { return m_bar.fontControls(); }
 
     // --- Saved palettes ---
     QPen textPen() const { return m_textPen; }
@@ -107,9 +106,6 @@ public:
 
     // A pen of a colour and width as the tools draw with it (round cap and join).
     static QPen toolPen(const QColor &color, int width);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
     // --- Following the tool ---
@@ -143,7 +139,7 @@ private:
     // The current slide when its view is editable.
     Document *editableSlide() const;
     void selectStyleText(const QString &text);
-    void setGroupsVisible(bool width, bool sides, bool style);
+    void setGroupsVisible(bool width, bool sides, bool style) { m_bar.setGroupsVisible(width, sides, style); }
     void writeWidth(int width);
     void writeSides(int sides);
     void enterHighlighterPalette();
@@ -159,36 +155,8 @@ private:
     WhiteBoardWindow *m_window;
     WbPickerPort *m_picker = nullptr;
     DrawingToolBarLink m_drawingToolBar;
+    WbPropertiesBar m_bar;
 
-    QPointer<QToolBar> m_propertiesToolBar;
-    QFrame *m_widthGroup = nullptr;
-    QLabel *m_widthLabel = nullptr;
-    QSpinBox *m_widthSpin = nullptr;
-    QFrame *m_sidesGroup = nullptr;
-    QLabel *m_sidesLabel = nullptr;
-    QSpinBox *m_sidesSpin = nullptr;
-    QFrame *m_styleGroup = nullptr;
-    QLabel *m_styleLabel = nullptr;
-    QComboBox *m_styleCombo = nullptr;
-    QFrame *m_fontFrame = nullptr;
-    QLabel *m_fontLabel = nullptr;
-    QComboBox *m_fontFamilyCombo = nullptr;
-    QLabel *m_fontSizeLabel = nullptr;
-    QComboBox *m_fontSizeCombo = nullptr;
-    QLabel *m_fontStyleLabel = nullptr;
-    QFrame *m_fontStyleFrame = nullptr;
-    QLabel *m_fontAlignLabel = nullptr;
-    QFrame *m_fontAlignFrame = nullptr;
-    QButtonGroup *m_fontStyleGroup = nullptr;
-    QButtonGroup *m_fontAlignGroup = nullptr;
-    QPushButton *m_boldButton = nullptr;
-    QPushButton *m_italicButton = nullptr;
-    QPushButton *m_underlineButton = nullptr;
-    QPushButton *m_strikeButton = nullptr;
-    QPushButton *m_alignLeftButton = nullptr;
-    QPushButton *m_alignCenterButton = nullptr;
-    QPushButton *m_alignRightButton = nullptr;
-    QPushButton *m_alignJustifyButton = nullptr;
 
     QPen m_textPen;
     QPen m_normalPen;

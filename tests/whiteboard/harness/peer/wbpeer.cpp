@@ -23,9 +23,11 @@
 #include "whiteboard/workbook/workbook.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpSocket>
@@ -55,8 +57,8 @@ public:
 
 } // namespace
 
-// The client the window binds to by name (WhiteBoardWindow::setClient), over the socket.
-class PeerClient : public QObject
+// The client the window binds to (WhiteBoardWindow::setClient), over the socket.
+class PeerClient : public WhiteboardCallClient
 {
     Q_OBJECT
 public:
@@ -95,15 +97,14 @@ public:
     }
 
 public slots:
-    void SlotWhiteboardPacketSend(const QByteArray &bytes, bool hello) { m_socket.write(WbHarness::frame('P', hello, bytes)); }
-    void SlotWhiteboardRequestPresenter(bool request) { m_socket.write(WbHarness::frame('Q', request)); }
-    void SlotWhiteboardForceGrantPresenter() { m_socket.write(WbHarness::frame('F')); }
+    void SlotWhiteboardPacketSend(const QByteArray &bytes, bool hello) override
+    {
+        m_socket.write(WbHarness::frame('P', hello, bytes));
+    }
+    void SlotWhiteboardRequestPresenter(bool request) override { m_socket.write(WbHarness::frame('Q', request)); }
+    void SlotWhiteboardForceGrantPresenter() override { m_socket.write(WbHarness::frame('F')); }
     void SlotGrantWbPresenter(const QString &callGuid) { m_socket.write(WbHarness::frame('G', callGuid)); }
 
-signals:
-    void SignalWhiteboardCallState(bool connected, bool moderator, bool presenterPresent, bool presenter);
-    void SignalWhiteboardRequestPresenterResponse(bool granted);
-    void SignalWhiteboardPacketReceived(quint32 channel, const QByteArray &bytes, const QString &sender);
 
 private:
     QJsonObject run(const QJsonObject &command);
@@ -157,10 +158,34 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         m_window.resendCurrentSlide(false);
         return {{QStringLiteral("ok"), true}, {QStringLiteral("ms"), clock.nsecsElapsed() / 1e6}};
     } else if (what == QLatin1String("duplicate")) {
+        // The current slide copied, timed to its end: "ms" is the longest the window stayed away
+        // from its event loop meanwhile (the call itself counts as one such stretch) and in the
+        // half second after, where what the copy leaves queued (its picture) runs; "totalMs" the
+        // time until the copy was complete.
+        constexpr qint64 afterNs = 500 * 1000 * 1000;
         QElapsedTimer clock;
         clock.start();
         m_window.duplicateCurrentSlide();
-        return {{QStringLiteral("ok"), true}, {QStringLiteral("ms"), clock.nsecsElapsed() / 1e6}};
+        qint64 last = clock.nsecsElapsed();
+        qint64 longest = last;
+        qint64 complete = m_window.isCopyingSlides() ? -1 : last;
+        QEventLoop loop;
+        QTimer tick;
+        tick.setInterval(0);
+        connect(&tick, &QTimer::timeout, &loop, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = qMax(longest, now - last);
+            last = now;
+            if (complete < 0 && !m_window.isCopyingSlides())
+                complete = now;
+            if (complete >= 0 && now - complete > afterNs)
+                loop.quit();
+        });
+        tick.start();
+        loop.exec();
+        return {{QStringLiteral("ok"), true},
+                {QStringLiteral("ms"), longest / 1e6},
+                {QStringLiteral("totalMs"), complete / 1e6}};
     } else if (what == QLatin1String("polygon")) {
         ok = drawPolygon(command.value(QStringLiteral("points")).toArray());
     } else if (what == QLatin1String("selectAll")) {
