@@ -24,7 +24,12 @@ if(KR_CCACHE)
   # builds from the same cache (its debug information then names the first clone's folders).
   list(APPEND CMAKE_CXX_COMPILER_LAUNCHER
       "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
-      "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 ${KR_CCACHE})
+      "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+      # On a miss, ccache's default first runs the preprocessor over the whole unit to look for the
+      # result under the preprocessed text (a third of a miss's time on a batch of sources); the
+      # depend mode takes the headers from the compiler's dependency file (-MD) instead, which
+      # matters in a fresh build folder, where nearly every unit misses.
+      CCACHE_DEPEND=1 ${KR_CCACHE})
 endif()
 
 # Linking the test programs was the largest share of the build: lld links in a fraction of the
@@ -157,6 +162,8 @@ function(kr_setup_pch)
       file(WRITE ${pch_src} "// precompiled header carrier\n")
     endif()
     add_library(${pch} STATIC ${pch_src})
+    # Nothing in a carrier for moc, uic or rcc: without this each cost a scan and an empty unit.
+    set_target_properties(${pch} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     target_link_libraries(${pch} PUBLIC kr_qt)
     target_precompile_headers(${pch} PRIVATE <${pch}.h>)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -224,6 +231,17 @@ function(kr_add_library name)
   kr_include_root(${name} PUBLIC)
   if(KR_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KR_UNITY_BATCH})
+    # The moc output of the library's headers joins the last batch instead of a unit of its own
+    # (mocs_compilation.cpp, which CMake never batches): each of those some fifty units cost the
+    # precompiled header's load and the compiler's start, about a second, for a few small files
+    # or none. The generated file is included through a carrier and no longer compiled alone.
+    set(mocs ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp)
+    set(carrier ${CMAKE_CURRENT_BINARY_DIR}/${name}_mocs.cpp)
+    if(NOT EXISTS ${carrier})
+      file(WRITE ${carrier} "// moc output of ${name}, compiled with the library's last batch\n#include \"${name}_autogen/mocs_compilation.cpp\"\n")
+    endif()
+    set_source_files_properties(${mocs} PROPERTIES HEADER_FILE_ONLY ON)
+    target_sources(${name} PRIVATE ${carrier})
     # X11's headers define None, Bool, Status and friends as macros, which break any Qt header
     # that follows them in the same unit: such files are compiled alone.
     foreach(f IN LISTS files)
