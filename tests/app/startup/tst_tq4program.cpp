@@ -324,10 +324,18 @@ private slots:
             store()->remove(QStringLiteral("custom_singleInstanceRunning"));
         store()->sync();
 
+        // The running client is known by its socket in the runtime folder; one a killed client
+        // left behind is cleared first, so the wait below sees the new one.
+        QDir runtime(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        const QStringList socketPattern{QStringLiteral("qtsingleapp-*")};
+        for (const QString &stale : runtime.entryList(socketPattern, QDir::System | QDir::Files))
+            runtime.remove(stale);
         QProcess first;
         first.start(program(), QStringList());
         QVERIFY(first.waitForStarted());
-        QTest::qWait(1500); // until it listens
+        // Until it listens (a slow start, under load or a sanitizer, takes many seconds).
+        QTRY_VERIFY_WITH_TIMEOUT(!runtime.entryList(socketPattern, QDir::System).isEmpty(), 60000);
+        QTest::qWait(200);
         QCOMPARE(first.state(), QProcess::Running);
 
         QProcess second;
