@@ -1,6 +1,6 @@
 #include "mainwindow/tq4texts.h"
 
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>

@@ -16,7 +16,7 @@
 #include "mainwindow/meeting/dialcontroller.h"
 #include "meeting/meetingsession.h"
 #include "mainwindow/wiring/wiring.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "sharingclient/corvaviewclient.h"
 #include "../../tests/mainwindow/meetingfixture.h"

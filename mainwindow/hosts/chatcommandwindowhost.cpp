@@ -15,7 +15,7 @@
 #include "mainwindow/meeting/rightscontroller.h"
 #include "mainwindow/tq4.h"
 #include "panels/chat/chatdockwidget.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "platform/krresult.h"
 #include "preferences/setup.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/hosts/sharingclientwindowhost.h"
 
 #include "meeting/meetingroles.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/presentation/presentationoptionswidget.h"
 #include "platform/krresult.h"

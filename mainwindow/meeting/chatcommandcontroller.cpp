@@ -6,7 +6,7 @@
 #include "mainwindow/meeting/ichatcommandhost.h"
 #include "mainwindow/meeting/localcommandinterpreter.h"
 #include "meeting/meetingroles.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "platform/krresult.h"
 

@@ -8,7 +8,7 @@
 #include "meeting/meetingsession.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/handraisedockwidget.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "sharingclient/corvaviewclient.h"
 
 #include <QtCore/QTimer>

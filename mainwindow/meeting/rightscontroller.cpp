@@ -6,7 +6,7 @@
 #include "mainwindow/meeting/irightshost.h"
 #include "meeting/meetingsession.h"
 #include "mainwindow/meeting/moderationcontroller.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "platform/krresult.h"
 

@@ -7,7 +7,7 @@
 #include "mainwindow/scene/mainscene.h"
 #include "sharingclient/annotation/annotationtoolbar.h"
 #include "panels/chat/chatdockwidget.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "qmlui/data/krsessionoptions.h"
 #include "preferences/setup.h"

@@ -13,7 +13,7 @@
 #include "panels/chat/ichatdockhost.h"
 #include "panels/chat/krtextbrowser.h"
 #include "panels/chat/krtextedit.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "platform/krresult.h"
 #include "service/chatcommandtable.h"

@@ -9,7 +9,7 @@
 
 #include "app/core/krlog.h"
 #include "panels/chat/chatdockwidget.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 
 namespace {
 

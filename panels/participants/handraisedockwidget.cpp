@@ -5,7 +5,7 @@
 #include <QtWidgets/QHeaderView>
 
 #include "app/core/kr.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/iparticipantdockhost.h"
 #include "panels/participants/krlistmodel.h"
 #include "panels/participants/participantlistdockwidget.h"

@@ -12,7 +12,7 @@
 #include <QtCore/QUuid>
 #include <QtGui/QIcon>
 
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/iparticipantlist.h"
 #include "panels/participants/participantlistview.h"

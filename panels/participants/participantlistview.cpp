@@ -7,7 +7,7 @@
 #include <QtWidgets/QMenu>
 
 #include "app/core/kr.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/iparticipantlist.h"
 #include "panels/participants/iparticipantmenuhost.h"
 

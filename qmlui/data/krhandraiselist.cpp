@@ -1,6 +1,6 @@
 #include "qmlui/data/krhandraiselist.h"
 
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h" // completes the hand-raise dock's header
 #include "qmlui/data/krnotifications.h"
 #include "qmlui/data/krscene.h"

@@ -1,6 +1,6 @@
 #include "qmlui/data/krmoderatorlist.h"
 
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "qmlui/data/krparticipantlist.h"
 #include "qmlui/data/krscene.h"

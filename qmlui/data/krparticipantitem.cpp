@@ -1,6 +1,6 @@
 #include "qmlui/data/krparticipantitem.h"
 
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 
 namespace KR {

@@ -2,7 +2,7 @@
 
 #include "app/core/krlog.h"
 #include "app/core/skin.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "platform/krresult.h"
 #include "qmlui/data/krnotifications.h"

@@ -8,7 +8,7 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "app/startup/krstate.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "qmlui/data/krparticipantlist.h"
 #include "qmlui/data/krrecorderlink.h"

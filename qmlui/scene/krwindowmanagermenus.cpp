@@ -15,7 +15,7 @@
 
 #include "app/core/kr.h"
 #include "app/core/krwin.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "qmlui/data/kraudiocontrol.h"
 #include "qmlui/data/krsessionoptions.h"

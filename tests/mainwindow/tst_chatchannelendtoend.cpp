@@ -23,7 +23,7 @@
 #include "meeting/meetingsession.h"
 #include "mainwindow/wiring/wiring.h"
 #include "meetingfixture.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "service/krconnection.h"
 #include "service/xps.h"

@@ -18,7 +18,7 @@
 #include "meeting/meetingsession.h"
 #include "mainwindow/wiring/wiring.h"
 #include "meetingfixture.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "qmlui/data/krnotifications.h"

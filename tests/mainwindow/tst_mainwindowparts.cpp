@@ -11,7 +11,7 @@
 #include "mainwindow/meeting/accountcontroller.h"
 #include "mainwindow/meeting/callstatecontroller.h"
 #include "mainwindow/meeting/moderationcontroller.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "app/startup/krstate.h"
 #include "app/startup/krstateengine.h"
 #include "mainwindow/clientversion.h"

@@ -7,7 +7,7 @@
 #include "app/core/kr.h"
 #include "mainwindow/hosts/sharingclientwindowhost.h"
 #include "meeting/meetingroles.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/presentation/presentationoptionswidget.h"
 #include "sharingclient/corvapresenter.h"

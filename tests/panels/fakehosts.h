@@ -6,7 +6,7 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/iparticipantdockhost.h"
 #include "panels/participants/iparticipantmenuhost.h"
 

@@ -3,7 +3,7 @@
 #include <QtTest/QtTest>
 
 #include "panels/chat/chatdockwidget.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 
 namespace {
 QString pic(const char *image, const char *alt, const char *title)

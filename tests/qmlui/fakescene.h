@@ -11,7 +11,7 @@
 
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "platform/krresult.h"
 #include "qmlui/data/kraccountsetuplink.h"
 #include "qmlui/data/krrecorderlink.h"

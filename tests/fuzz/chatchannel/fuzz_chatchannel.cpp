@@ -9,7 +9,7 @@
 
 #include "mainwindow/meeting/chatcommandcontroller.h"
 #include "mainwindow/meeting/localcommandinterpreter.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "../../mainwindow/chatcommandfixture.h"
 

@@ -5,7 +5,7 @@
 // and mail addresses, the client's own emoticon pictures, and no private-use token left behind.
 
 #include "panels/chat/chatdockwidget.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QApplication>

@@ -1,4 +1,4 @@
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 
 #include "platform/krresult.h"
 

@@ -1,7 +1,6 @@
 #include <QtTest/QtTest>
 
-#include "fakehosts.h"
-#include "panels/participants/cparticipant.h"
+#include "meeting/cparticipant.h"
 #include "platform/krresult.h"
 
 // The participant record: dependent rights, state string, role texts, icons and sort key.
