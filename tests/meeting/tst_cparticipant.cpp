@@ -3,6 +3,16 @@
 #include "meeting/cparticipant.h"
 #include "platform/krresult.h"
 
+namespace {
+// Sets the 16 states in an order that no right or role undoes another's.
+void applyState(CParticipant &p, const QString &state)
+{
+    static const int order[] = {10, 13, 14, 0, 1, 2, 3, 4, 5, 6, 8, 7, 9, 11, 12, 15};
+    for (int i : order)
+        p.setAttribute(i, state.at(i) == QLatin1Char('1'));
+}
+} // namespace
+
 // The participant record: dependent rights, state string, role texts, icons and sort key.
 class TestCParticipant : public QObject
 {
