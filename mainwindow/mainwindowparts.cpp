@@ -22,6 +22,7 @@
 #include "mainwindow/meeting/meetingclock.h"
 #include "mainwindow/meeting/useridlesource.h"
 #include "mainwindow/meeting/dialcontroller.h"
+#include "meeting/meetingroster.h"
 #include "meeting/meetingsession.h"
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "mainwindow/meeting/rightscontroller.h"
@@ -116,6 +117,7 @@ MainWindowParts::MainWindowParts(const MainWindowNeighbours &neighbours) : m_nei
 KrResult<void> MainWindowParts::buildParts()
 {
     m_session = std::make_unique<MeetingSession>();
+    m_roster = std::make_unique<MeetingRoster>();
     tq4::trace(QStringLiteral("meeting state"));
     m_window = tq4::FactoryCreate(m_neighbours.application);
     if (!m_window)
@@ -178,7 +180,7 @@ KrResult<void> MainWindowParts::buildParts()
     KR::KrSessionOptions::setFeedbackLink(m_pageLink.get());
     m_rightsHost = std::make_unique<RightsWindowHost>(*m_window, m_hostNeighbours);
     m_rights = std::make_unique<RightsController>(*m_rightsHost, *m_session, nullptr);
-    m_moderation = std::make_unique<ModerationController>(*m_rightsHost, *m_session, nullptr);
+    m_moderation = std::make_unique<ModerationController>(*m_rightsHost, *m_session, m_roster.get());
     m_rights->setModeration(m_moderation.get());
     m_rightsHost->setRights(m_rights.get());
     m_dockHost = std::make_unique<ParticipantDockHost>(*m_window, *m_session, *m_moderation, *m_rights,
@@ -424,6 +426,9 @@ void MainWindowParts::wire(Tq4WiringStage stage)
         HubWiring::webService(*this);
         break;
     case Tq4WiringStage::Docks:
+        // The docks show the hub's roster, from before the scene's lists follow it.
+        if (ParticipantListDockWidget *participants = m_window ? m_window->form().dockParticipants : nullptr)
+            participants->setRoster(m_roster.get());
         HubWiring::docks(*this);
         break;
     case Tq4WiringStage::Actions:
@@ -524,7 +529,6 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     client->setHost(m_sharingHost.get());
     m_rightsHost->setChatDock(m_window->form().dockChat);
     m_rights->setParticipantDock(participants);
-    m_moderation->setParticipantDock(participants);
     m_dockHost->setClient(client);
     m_dockHost->setDock(participants);
     if (participants) {

@@ -79,6 +79,7 @@ class RightsWindowHost;
 class SharingClientWindowHost;
 class TqPhoneMeetingPhone;
 class MainWindowUpdaterHost;
+class MeetingRoster;
 class MeetingSession;
 class Setup;
 class SetupPhoneLink;
@@ -134,6 +135,7 @@ public:
 
     const MainWindowNeighbours &neighbours() const { return m_neighbours; }
     MeetingSession &session() const { return *m_session; }
+    MeetingRoster &roster() const { return *m_roster; }
     tq4 &window() const;
     Setup &setup() const;
     KrSystemTray *tray() const;
@@ -198,6 +200,7 @@ private:
     // What the larger adaptors reach beyond the parts, filled as it comes; outlives them.
     HostNeighbours m_hostNeighbours;
     std::unique_ptr<MeetingSession> m_session;
+    std::unique_ptr<MeetingRoster> m_roster; // the participants; the docks and lists show it
     QPointer<tq4> m_window;
     QPointer<KrSystemTray> m_tray; // a child of the window
     QPointer<Setup> m_setup; // a child of the window, so that it is modal to it

@@ -1,7 +1,8 @@
 #pragma once
 // CParticipant: one participant of the current meeting (a data-call participant, a voice-bridge
 // leg, a recording pseudo-participant or a chat conversation), with its rights and states, its
-// texts and icons. Records are owned by the participant dock; everybody else only reads them.
+// texts and icons. Records are owned by the meeting's roster (MeetingRoster); everybody else
+// reads them, or changes them through the roster.
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>

@@ -2,33 +2,35 @@
 
 #include "app/core/krlog.h"
 #include "mainwindow/meeting/irightshost.h"
+#include "meeting/meetingroster.h"
 #include "meeting/meetingsession.h"
 #include "mainwindow/meeting/rightscontroller.h"
 #include "meeting/cparticipant.h"
-#include "panels/participants/handraisedockwidget.h"
-#include "panels/participants/participantlistdockwidget.h"
 #include "platform/krresult.h"
 
 #include <QtGui/QFont>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
 
-ModerationController::ModerationController(IRightsHost &host, MeetingSession &session, ParticipantListDockWidget *dock,
+ModerationController::ModerationController(IRightsHost &host, MeetingSession &session, MeetingRoster *roster,
                                            QObject *parent)
-    : QObject(parent), m_host(host), m_session(session), m_dock(dock)
+    : QObject(parent), m_host(host), m_session(session), m_roster(roster)
 {
 }
 
 ModerationController::~ModerationController() = default;
 
-void ModerationController::setParticipantDock(ParticipantListDockWidget *dock) { m_dock = dock; }
+void ModerationController::setRoster(MeetingRoster *roster) { m_roster = roster; }
 
-CParticipant *ModerationController::localParticipantStatus() const { return m_dock ? m_dock->localParticipant() : nullptr; }
+CParticipant *ModerationController::localParticipantStatus() const
+{
+    return m_roster ? m_roster->localParticipant() : nullptr;
+}
 
 void ModerationController::setAttribute(CParticipant *participant, int attribute, bool on)
 {
-    if (m_dock)
-        m_dock->setParticipantAttribute(participant, attribute, on);
+    if (m_roster)
+        m_roster->setParticipantAttribute(participant, attribute, on);
     else
         participant->setAttribute(attribute, on);
 }
@@ -107,8 +109,7 @@ long ModerationController::ApplyLocalParticipantCommand(CParticipant *p, bool mu
             }
             announceHandDone();
         }
-        HandRaiseDockWidget *hands = m_dock ? m_dock->handRaiseDock() : nullptr;
-        r = hands ? hands->removeParticipant(p) : 0;
+        r = m_roster ? m_roster->dequeueHand(p) : 0;
     } else if (m_host.clientIsHost() || m_host.clientIsModerator()) {
         bridgeMute(p, mute);
         r = SetPhoneMuted(mute);
@@ -187,8 +188,8 @@ long ModerationController::GrantHand(const QString &call, bool grant)
         return KR_E_FAIL;
     // The accepted mark goes before the revoke is sent, so that an answer to the revoke never
     // finds the hand still marked as accepted.
-    if (!grant && m_dock)
-        m_dock->setParticipantAttributeByGuid(call, EParticipantAttribute::HandRaiseAccepted, false);
+    if (!grant && m_roster)
+        m_roster->setParticipantAttributeByGuid(call, EParticipantAttribute::HandRaiseAccepted, false);
     m_host.grantMedia(call, RightsController::HAND, grant);
     return 0;
 }
@@ -218,16 +219,15 @@ long ModerationController::RemoteHandRaised(CParticipant *p, bool raised)
     // The chat hears of a hand that went up or down; a request repeated, or the withdrawal of a
     // hand that is not up (accepted hands are already down), tells nothing new.
     const bool changed = p->attribute(EParticipantAttribute::HandRaised) != raised;
-    if (m_dock)
-        m_dock->setParticipantAttributeByGuid(p->callGuid(), EParticipantAttribute::HandRaised, raised);
-    HandRaiseDockWidget *hands = m_dock ? m_dock->handRaiseDock() : nullptr;
+    if (m_roster)
+        m_roster->setParticipantAttributeByGuid(p->callGuid(), EParticipantAttribute::HandRaised, raised);
     long r = 0;
     if (raised) {
-        r = hands ? hands->addParticipant(p) : 0;
+        r = m_roster ? m_roster->queueHand(p) : 0;
         if (r >= 0) {
             if (changed)
                 m_host.showNotice(p->callGuid(), tr("Hand Raised"));
-            const bool accept = hands && hands->isAutoAcceptChecked();
+            const bool accept = m_roster && m_roster->autoAcceptHands();
             KrLog::log(QStringLiteral("Moderation: Hand Raised: '%1'%2")
                            .arg(p->displayName(), accept ? QStringLiteral(" (accepted automatically)") : QString()),
                        0);
@@ -235,7 +235,7 @@ long ModerationController::RemoteHandRaised(CParticipant *p, bool raised)
                 r = MuteRemoteParticipant(p, false);
         }
     } else {
-        r = hands ? hands->removeParticipant(p) : 0;
+        r = m_roster ? m_roster->dequeueHand(p) : 0;
         if (r >= 0) {
             if (changed)
                 m_host.showNotice(p->callGuid(), tr("Hand Lowered"));
@@ -258,11 +258,11 @@ long ModerationController::LocalHandRaised(CParticipant *p, bool raised)
     if (!m_host.hasPhone() || !m_host.hasSharingClient())
         return 1;
     setAttribute(p, EParticipantAttribute::HandRaised, raised);
-    if (HandRaiseDockWidget *hands = m_dock ? m_dock->handRaiseDock() : nullptr; hands && m_host.isInCall()) {
+    if (m_roster && m_host.isInCall()) {
         if (raised)
-            hands->addParticipant(p);
+            m_roster->queueHand(p);
         else
-            hands->removeParticipant(p);
+            m_roster->dequeueHand(p);
     }
     m_host.setSceneRaiseHand(raised);
     m_host.updateActionsWidget();
@@ -318,12 +318,10 @@ void ModerationController::fillModeratorsMenu(QMenu *menu)
     QAction *heading = menu->addAction(tr("Click to grant/revoke privilege"));
     heading->setEnabled(false);
     menu->addSeparator();
-    int count = 0;
-    if (!m_dock || m_dock->getCount(&count) < 0)
+    if (!m_roster)
         return;
-    for (int row = 0; row < count; ++row) {
-        CParticipant *p = nullptr;
-        if (m_dock->getParticipantAt(row, &p) < 0 || !p || p->isLocal() || !p->attribute(EParticipantAttribute::CanModerate))
+    for (CParticipant *p : m_roster->listed()) {
+        if (p->isLocal() || !p->attribute(EParticipantAttribute::CanModerate))
             continue;
         const bool moderator = p->attribute(EParticipantAttribute::Moderator);
         QAction *item = menu->addAction(moderator ? p->displayName() + tr(" (Mod)") : p->displayName());
@@ -346,11 +344,11 @@ void ModerationController::SlotGrantRevokeModerator()
 long ModerationController::GrantRevokeModerator(const QString &clientGuid)
 {
     CParticipant *local = localParticipantStatus();
-    if (!local || !local->attribute(EParticipantAttribute::Host) || !m_dock)
+    if (!local || !local->attribute(EParticipantAttribute::Host) || !m_roster)
         return KR_E_FAIL;
     const QString guid = clientGuid.toUpper();
     CParticipant *p = nullptr;
-    if (m_dock->findParticipantByClientGuid(guid, &p) < 0 || !p)
+    if (m_roster->findParticipantByClientGuid(guid, &p) < 0 || !p)
         return KR_E_FAIL;
     if (p->attribute(EParticipantAttribute::Moderator))
         m_host.removeModerator(guid);

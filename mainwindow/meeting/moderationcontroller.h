@@ -1,7 +1,7 @@
 #pragma once
 // ModerationController: the local microphone, hand raises and moderators, kept consistent across
-// the telephony controller, the participant records (dock, hand-raise panel, scene lists follow
-// their signals), the web service (bridge mutes, mute-all) and the other clients (the HAND media
+// the telephony controller, the meeting's roster (its records and queue of hands; the docks and
+// the scene's lists follow its signals), the web service (bridge mutes, mute-all) and the other clients (the HAND media
 // right, the client commands "hand" and "mute").
 //
 // Who may unmute: a host or moderator directly; everybody in a peer-to-peer or voice-only
@@ -17,7 +17,7 @@
 class CParticipant;
 class IRightsHost;
 class MeetingSession;
-class ParticipantListDockWidget;
+class MeetingRoster;
 class QAction;
 class QMenu;
 
@@ -25,12 +25,11 @@ class ModerationController : public QObject
 {
     Q_OBJECT
 public:
-    ModerationController(IRightsHost &host, MeetingSession &session, ParticipantListDockWidget *dock,
-                         QObject *parent = nullptr);
+    ModerationController(IRightsHost &host, MeetingSession &session, MeetingRoster *roster, QObject *parent = nullptr);
     ~ModerationController() override;
-    void setParticipantDock(ParticipantListDockWidget *dock);
+    void setRoster(MeetingRoster *roster);
 
-    // The participant list's local participant; null before the data call has one.
+    // The roster's local participant; null before the data call has one.
     CParticipant *localParticipantStatus() const;
 
     long SetPhoneMuted(bool mute);
@@ -49,8 +48,9 @@ public:
     // Muting all spares moderators, unmuting all includes them; E_FAIL without the right.
     long MuteAll(bool mute, bool moderators);
 
-    // The moderators menu: a disabled heading, a separator, then one item per participant who
-    // may moderate (not the local one) in list order, moderators bold with " (Mod)".
+    // The moderators menu: a disabled heading, a separator, then one item per listed participant
+    // who may moderate (not the local one) in the order they were listed, moderators bold with
+    // " (Mod)".
     void fillModeratorsMenu(QMenu *menu);
     // The host toggles the moderator right of that client; E_FAIL for anybody else.
     long GrantRevokeModerator(const QString &clientGuid);
@@ -84,6 +84,6 @@ private:
 
     IRightsHost &m_host;
     MeetingSession &m_session;
-    QPointer<ParticipantListDockWidget> m_dock;
+    QPointer<MeetingRoster> m_roster;
     bool m_handListShown = false;
 };

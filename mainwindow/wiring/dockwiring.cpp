@@ -9,6 +9,7 @@
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4panels.h"
+#include "meeting/meetingroster.h"
 #include "panels/chat/chatdockwidget.h"
 #include "panels/chat/krtextedit.h"
 #include "panels/participants/handraisedockwidget.h"
@@ -41,15 +42,17 @@ void HubWiring::docks(MainWindowParts &parts)
                                       Qt::QueuedConnection),
               "dockSessions::SignalUpdateSessions");
     }
-    check(parts, QObject::connect(participants, &ParticipantListDockWidget::SignalParticipantLeave, chat,
-                                  &ChatDockWidget::SlotParticipantLeave), "dockParticipants::SignalParticipantLeave");
-    check(parts, QObject::connect(participants, &ParticipantListDockWidget::SignalParticipantUpdate, chat,
-                                  &ChatDockWidget::SlotParticipantUpdate), "dockParticipants::SignalParticipantUpdate");
-    check(parts, QObject::connect(participants, &ParticipantListDockWidget::SignalParticipantEnter, chat,
-                                  &ChatDockWidget::SlotParticipantEnter, Qt::DirectConnection),
-          "dockParticipants::SignalParticipantEnter");
-    check(parts, QObject::connect(participants, &ParticipantListDockWidget::SignalInit, chat, &ChatDockWidget::SlotInit),
-          "dockParticipants::SignalInit");
+    // The chat's list of recipients follows the meeting's roster.
+    MeetingRoster *roster = &parts.roster();
+    check(parts, QObject::connect(roster, &MeetingRoster::participantLeaving, chat, &ChatDockWidget::SlotParticipantLeave),
+          "roster::participantLeaving");
+    check(parts, QObject::connect(roster, &MeetingRoster::participantUpdated, chat, &ChatDockWidget::SlotParticipantUpdate),
+          "roster::participantUpdated");
+    check(parts, QObject::connect(roster, &MeetingRoster::participantEntered, chat, &ChatDockWidget::SlotParticipantEnter,
+                                  Qt::DirectConnection),
+          "roster::participantEntered");
+    check(parts, QObject::connect(roster, &MeetingRoster::initialized, chat, [chat, participants] { chat->SlotInit(participants); }),
+          "roster::initialized");
     check(parts, QObject::connect(participants, QOverload<bool>::of(&ParticipantListDockWidget::SignalUpdateActionsWidget),
                                   window, &tq4::SlotUpdateActionsWidget), "dockParticipants::SignalUpdateActionsWidget");
     check(parts, QObject::connect(ui.editChatInput, &KrTextEdit::SignalEnterPressed, chat, &ChatDockWidget::SlotEnterPressed),

@@ -64,7 +64,7 @@ CParticipant *ChatDockWidget::conversationWith(const QString &name) const
     if (name == m_moderatorsName)
         return pseudo(ParticipantListDockWidget::AllModeratorsGuid);
     CParticipant *p = nullptr;
-    return m_participants && m_participants->findParticipantByName(name, &p) >= 0 ? p : nullptr;
+    return m_roster && m_roster->findParticipantByName(name, &p) >= 0 ? p : nullptr;
 }
 
 void ChatDockWidget::renameChatEntry(const QString &callGuid, QString *name, const QString &now)
@@ -96,7 +96,7 @@ void ChatDockWidget::initialize(IChatDockHost *host, ParticipantListDockWidget *
                                 QAbstractButton *autoScroll)
 {
     m_host = host;
-    m_participants = participants;
+    m_roster = participants ? participants->roster() : nullptr;
     m_recipients = recipients;
     m_view = view;
     m_input = input;
@@ -250,12 +250,22 @@ void ChatDockWidget::resizeEvent(QResizeEvent *event)
 CParticipant *ChatDockWidget::pseudo(const QString &callGuid) const
 {
     CParticipant *p = nullptr;
-    if (m_participants)
-        m_participants->findParticipantByCallGuid(callGuid, &p);
+    if (m_roster)
+        m_roster->findParticipantByCallGuid(callGuid, &p);
     return p;
 }
 
-CParticipant *ChatDockWidget::local() const { return m_participants ? m_participants->localParticipant() : nullptr; }
+CParticipant *ChatDockWidget::local() const { return m_roster ? m_roster->localParticipant() : nullptr; }
+
+void ChatDockWidget::sendToListed(const QString &text, bool moderatorsOnly)
+{
+    if (!m_roster || !m_host)
+        return;
+    for (CParticipant *p : m_roster->listed()) {
+        if (!moderatorsOnly || (p->attribute(Moderator) && !p->isLocal()))
+            m_host->sendChat(p->callGuid(), text);
+    }
+}
 
 bool ChatDockWidget::isChatModerator() const
 {
@@ -344,13 +354,13 @@ void ChatDockWidget::updatePresenter(const QString &callGuid, bool granted)
     if (m_privateToGuests)
         return;
     CParticipant *p = pseudo(callGuid);
-    if (!p || p->isLocal() || !m_participants)
+    if (!p || p->isLocal() || !m_roster)
         return;
-    m_participants->setParticipantAttribute(p, Presenter, granted);
+    m_roster->setParticipantAttribute(p, Presenter, granted);
     if (granted) {
         SlotParticipantEnter(p);
     } else {
-        m_participants->setParticipantAttribute(p, RemoteSupport, false);
+        m_roster->setParticipantAttribute(p, RemoteSupport, false);
         SlotParticipantLeave(p);
     }
 }
@@ -363,13 +373,13 @@ long ChatDockWidget::setChatRules(bool privateToGuests, bool publicAllowed)
     m_privateToGuests = privateToGuests;
     m_publicAllowed = publicAllowed;
     const int previous = m_recipients ? m_recipients->currentIndex() : -1;
-    if (rebuild && m_participants)
-        m_participants->reannounceParticipants();
+    if (rebuild && m_roster)
+        m_roster->reannounceParticipants();
     if (m_recipients && previous >= 0 && previous < m_recipients->count())
         m_recipients->setCurrentIndex(previous);
     // The open conversation stays, but what may be written in it changes with the rules.
     CParticipant *p = nullptr;
-    if (!m_current.isEmpty() && m_participants && m_participants->findParticipantByName(m_current, &p) < 0)
+    if (!m_current.isEmpty() && m_roster && m_roster->findParticipantByName(m_current, &p) < 0)
         p = nullptr;
     updateInputState(m_current, p);
     return 0;
@@ -464,7 +474,7 @@ void ChatDockWidget::SlotChatSelected()
     if (privateMix() && m_current == m_publicName && isChatModerator()) {
         const QString selected = m_view->textCursor().selectedText().trimmed();
         CParticipant *p = nullptr;
-        if (selected.isEmpty() || !m_participants || m_participants->findParticipantByName(selected, &p) < 0 || !p) {
+        if (selected.isEmpty() || !m_roster || m_roster->findParticipantByName(selected, &p) < 0 || !p) {
             setSelectionColours(kSelection, Qt::white);
             updateInputState(m_publicName, nullptr);
         } else if (!p->isLocal()) {
@@ -479,7 +489,7 @@ void ChatDockWidget::SlotChatSelected()
 
 void ChatDockWidget::SlotTextBrowserDoubleClicked()
 {
-    if (!m_view || !isChatModerator() || !m_participants)
+    if (!m_view || !isChatModerator() || !m_roster)
         return;
     QTextCursor cursor = m_view->textCursor();
     const QTextBlock block = cursor.block();
@@ -488,7 +498,7 @@ void ChatDockWidget::SlotTextBrowserDoubleClicked()
     if (colon <= 0 || offset >= colon)
         return;
     CParticipant *p = nullptr;
-    if (m_participants->findParticipantByName(block.text().left(colon), &p) < 0 || !p || p->isLocal())
+    if (m_roster->findParticipantByName(block.text().left(colon), &p) < 0 || !p || p->isLocal())
         return;
     cursor.setPosition(block.position());
     cursor.setPosition(block.position() + colon, QTextCursor::KeepAnchor);
@@ -640,8 +650,8 @@ long ChatDockWidget::SlotEnterPressed()
         // Refused: the typed text stays in the input.
         if (!m_publicAllowed)
             return KR_E_FAIL;
-    } else if (m_participants) {
-        m_participants->findParticipantByName(m_current, &recipient);
+    } else if (m_roster) {
+        m_roster->findParticipantByName(m_current, &recipient);
     }
     m_input->clear();
     if (!recipient)
@@ -694,9 +704,8 @@ void ChatDockWidget::typedDebug(const ChatCommand &row, CParticipant *recipient,
         runLocally(ChatCommandTable::argument(row, text).trimmed());
     else if (recipient->callGuid().compare(ParticipantListDockWidget::PublicChatGuid, Qt::CaseInsensitive) == 0)
         m_host->sendChat(QString(), text);
-    else if (m_participants
-             && recipient->callGuid().compare(ParticipantListDockWidget::AllModeratorsGuid, Qt::CaseInsensitive) == 0)
-        m_participants->sendChatToModerators(text);
+    else if (recipient->callGuid().compare(ParticipantListDockWidget::AllModeratorsGuid, Qt::CaseInsensitive) == 0)
+        sendToListed(text, true);
     else
         m_host->sendChat(recipient->callGuid(), text);
 }
@@ -708,12 +717,10 @@ void ChatDockWidget::typedVersion(const ChatCommand &, CParticipant *recipient, 
     if (recipient == local()) {
         runLocally(QStringLiteral("version"));
     } else if (recipient->callGuid().compare(ParticipantListDockWidget::AllModeratorsGuid, Qt::CaseInsensitive) == 0) {
-        if (m_participants)
-            m_participants->sendChatToModerators(remote);
+        sendToListed(remote, true);
     } else if (recipient->callGuid().compare(ParticipantListDockWidget::PublicChatGuid, Qt::CaseInsensitive) == 0) {
         runLocally(QStringLiteral("version"));
-        if (m_participants)
-            m_participants->sendChatToAll(remote);
+        sendToListed(remote, false);
     } else {
         m_host->sendChat(recipient->callGuid(), remote);
     }
@@ -748,11 +755,9 @@ long ChatDockWidget::sendChat(CParticipant *recipient, const QString &text)
         }
         formatChatLine(last, me, text, ChatLinePrivate, false);
         store(recipient, last);
-        int count = 0;
-        if (m_participants && m_participants->getCount(&count) >= 0) {
-            for (int row = 0; row < count; ++row) {
-                CParticipant *p = nullptr;
-                if (m_participants->getParticipantAt(row, &p) < 0 || !p || !p->attribute(Moderator) || p->isLocal())
+        if (m_roster) {
+            for (CParticipant *p : m_roster->listed()) {
+                if (!p->attribute(Moderator) || p->isLocal())
                     continue;
                 if (m_host)
                     m_host->sendChat(p->callGuid(), text);

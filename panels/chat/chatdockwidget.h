@@ -15,6 +15,7 @@ class CParticipant;
 class IChatDockHost;
 class KrTextBrowser;
 class KrTextEdit;
+class MeetingRoster;
 class ParticipantListDockWidget;
 class QAbstractButton;
 class QComboBox;
@@ -95,6 +96,8 @@ private:
     bool belongsInList(CParticipant *participant) const;
     CParticipant *pseudo(const QString &callGuid) const;
     CParticipant *local() const;
+    // Sends the text to every listed participant (moderatorsOnly: to the other moderators).
+    void sendToListed(const QString &text, bool moderatorsOnly);
     void showLine(const QString &line);
     void showHistory(const QString &history);
     void scrollToEnd();
@@ -113,7 +116,7 @@ private:
     IChatDockHost *m_host = nullptr;
     QColor m_savedWindowColour;
     bool m_red = false;
-    QPointer<ParticipantListDockWidget> m_participants;
+    QPointer<MeetingRoster> m_roster; // the roster the participant dock shows
     QPointer<QComboBox> m_recipients;
     QPointer<KrTextBrowser> m_view;
     QPointer<KrTextEdit> m_input;

@@ -10,14 +10,8 @@
 #include "panels/participants/krlistmodel.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/participantlistview.h"
+#include "meeting/meetingroster.h"
 #include "platform/krresult.h"
-
-namespace {
-// Each row also keeps who it stands for, so that resolving a row never depends on parsing its
-// text (a remote participant may well be called "Bob (me)").
-constexpr int kCallGuidRole = Qt::UserRole + 1;
-constexpr int kDisplayNameRole = Qt::UserRole + 2;
-} // namespace
 
 HandRaiseDockWidget::HandRaiseDockWidget(QWidget *parent)
     : KrDockWidget(parent, QStringLiteral("hand"))
@@ -79,47 +73,73 @@ void HandRaiseDockWidget::setAutoAcceptChecked(bool on)
 
 bool HandRaiseDockWidget::isAutoAcceptChecked() const { return m_autoAcceptBox && m_autoAcceptBox->isChecked(); }
 
+void HandRaiseDockWidget::setParticipantList(ParticipantListDockWidget *participants)
+{
+    m_participants = participants;
+    for (const QMetaObject::Connection &c : qAsConst(m_followed))
+        disconnect(c);
+    m_followed.clear();
+    clearRows();
+    m_roster = participants ? participants->roster() : nullptr;
+    if (!m_roster)
+        return;
+    m_followed = {
+        connect(m_roster, &MeetingRoster::handQueued, this, &HandRaiseDockWidget::appendRow),
+        connect(m_roster, &MeetingRoster::handDequeued, this, &HandRaiseDockWidget::removeRow),
+        connect(m_roster, &MeetingRoster::handsCleared, this, &HandRaiseDockWidget::clearRows),
+        connect(m_roster, &MeetingRoster::cleared, this, &HandRaiseDockWidget::clearRows),
+        connect(m_roster, &QObject::destroyed, this, &HandRaiseDockWidget::clearRows),
+    };
+    m_roster->setAutoAcceptHands(isAutoAcceptChecked());
+    for (CParticipant *p : m_roster->raisedHands())
+        appendRow(p);
+}
+
 QString HandRaiseDockWidget::rowText(CParticipant *p) const
 {
-    const bool local = m_participants && p == m_participants->localParticipant();
+    const bool local = m_roster && p == m_roster->localParticipant();
     return local ? p->displayName() + QStringLiteral(" (me)") : p->displayName();
 }
 
 long HandRaiseDockWidget::addParticipant(CParticipant *p)
 {
-    if (!p || !m_participants)
+    if (!p || !m_roster)
         return KR_E_FAIL;
-    const int row = m_model->rowCount();
-    m_model->insertRow(row);
-    auto *name = new QStandardItem(rowText(p));
-    name->setData(p->callGuid(), kCallGuidRole);
-    name->setData(p->displayName(), kDisplayNameRole);
-    m_model->setItem(row, 1, name);
-    m_model->setItem(row, 0, new QStandardItem(QIcon(QStringLiteral(":/Images/Resources/hand_stop.png")), QString()));
-    emit SignalParticipantAdded(p);
-    return 0;
-}
-
-int HandRaiseDockWidget::findRow(CParticipant *p) const
-{
-    const QString text = rowText(p);
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QStandardItem *item = m_model->item(row, 1);
-        if (item && item->text() == text && item->data(kCallGuidRole).toString() == p->callGuid())
-            return row;
-    }
-    return -1;
+    return m_roster->queueHand(p);
 }
 
 long HandRaiseDockWidget::removeParticipant(CParticipant *p)
 {
-    if (!m_model || !m_participants || !p)
+    if (!m_roster || !p)
         return KR_E_FAIL;
-    const int row = findRow(p);
-    if (row >= 0)
+    return m_roster->dequeueHand(p);
+}
+
+void HandRaiseDockWidget::appendRow(CParticipant *p)
+{
+    const int row = m_model->rowCount();
+    m_model->appendRow({new QStandardItem(QIcon(QStringLiteral(":/Images/Resources/hand_stop.png")), QString()),
+                        new QStandardItem(rowText(p))});
+    Q_ASSERT(m_shown.size() == row);
+    m_shown.append(p);
+    emit SignalParticipantAdded(p);
+}
+
+void HandRaiseDockWidget::removeRow(CParticipant *p)
+{
+    const int row = int(m_shown.indexOf(p));
+    if (row >= 0) {
+        m_shown.removeAt(row);
         m_model->removeRow(row);
+    }
     emit SignalParticipantRemoved(p);
-    return 0;
+}
+
+void HandRaiseDockWidget::clearRows()
+{
+    m_shown.clear();
+    if (m_model)
+        m_model->removeRows(0, m_model->rowCount());
 }
 
 long HandRaiseDockWidget::getCount(int *count)
@@ -130,26 +150,15 @@ long HandRaiseDockWidget::getCount(int *count)
 
 long HandRaiseDockWidget::getParticipantAt(int row, CParticipant **out)
 {
-    *out = nullptr;
-    if (!m_model || !m_participants)
-        return KR_E_FAIL;
-    const QStandardItem *item = m_model->item(row, 1);
-    if (!item)
-        return KR_E_FAIL;
-    const QString callGuid = item->data(kCallGuidRole).toString();
-    const QString name = item->data(kDisplayNameRole).toString();
-    if (!QUuid(callGuid).isNull()) {
-        const long hr = m_participants->findParticipantByCallGuid(callGuid, out);
-        // The call GUID lookup also matches texts that merely contain the local one: insist on it.
-        if (hr >= 0 && *out && (*out)->callGuid().compare(callGuid, Qt::CaseInsensitive) == 0)
-            return hr;
-        *out = nullptr;
-    }
-    return m_participants->findParticipantByName(name, out);
+    *out = row >= 0 && row < m_shown.size() ? m_shown.at(row) : nullptr;
+    return *out ? 0 : KR_E_FAIL;
 }
 
 void HandRaiseDockWidget::SlotAutoAcceptStateChange(int state)
 {
+    // The box as it stands, enabled or not: a hand that goes up is answered by what it shows.
+    if (m_roster)
+        m_roster->setAutoAcceptHands(state == Qt::Checked);
     if (!m_autoAcceptBox || !m_autoAcceptBox->isEnabled())
         return;
     if (state == Qt::Unchecked) {
@@ -170,8 +179,9 @@ void HandRaiseDockWidget::SlotConnectedCall(bool)
 {
     if (m_autoAcceptBox)
         m_autoAcceptBox->setChecked(false);
-    if (m_model)
-        m_model->removeRows(0, m_model->rowCount());
+    if (m_roster)
+        m_roster->clearHands();
+    clearRows();
 }
 
 #include "moc_handraisedockwidget.cpp"

@@ -1,6 +1,7 @@
 #pragma once
-// HandRaiseDockWidget: the queue of participants who raised a hand, in the order they raised it,
-// with the auto-accept check box: while it is checked every queued hand is answered by unmuting.
+// HandRaiseDockWidget: shows the roster's queue of raised hands, one row per hand in the order
+// they went up, with the auto-accept check box: while it is checked every queued hand is answered
+// by unmuting. The queue is the roster's (MeetingRoster); adding and removing here are its.
 
 #include <QtCore/QPointer>
 
@@ -9,6 +10,7 @@
 
 class CParticipant;
 class KrListModel;
+class MeetingRoster;
 class ParticipantListDockWidget;
 class ParticipantListView;
 class QCheckBox;
@@ -19,7 +21,8 @@ class HandRaiseDockWidget : public KrDockWidget, public IParticipantList
 public:
     explicit HandRaiseDockWidget(QWidget *parent = nullptr);
 
-    void setParticipantList(ParticipantListDockWidget *participants) { m_participants = participants; }
+    // Follows the roster that dock shows (and asks the dock's host to unmute).
+    void setParticipantList(ParticipantListDockWidget *participants);
     void setView(ParticipantListView *view, QCheckBox *autoAccept);
     KrListModel *model() const { return m_model; }
 
@@ -49,9 +52,16 @@ protected:
 
 private:
     QString rowText(CParticipant *participant) const;
-    int findRow(CParticipant *participant) const;
+    void appendRow(CParticipant *participant);
+    void removeRow(CParticipant *participant);
+    void clearRows();
 
     QPointer<ParticipantListDockWidget> m_participants;
+    QPointer<MeetingRoster> m_roster;
+    QList<QMetaObject::Connection> m_followed;
+    // Who each row stands for, row by row: resolving a row never depends on its text (a remote
+    // participant may well be called "Bob (me)").
+    QList<CParticipant *> m_shown;
     QPointer<QCheckBox> m_autoAcceptBox;
     KrListModel *m_model;
     QPointer<ParticipantListView> m_view;

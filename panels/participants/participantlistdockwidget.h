@@ -1,18 +1,19 @@
 #pragma once
-// ParticipantListDockWidget: the registry of the current meeting's participants and the dock that
-// shows them. It alone creates and deletes CParticipant records, keeps them in four maps (by display
-// name, voice channel, call GUID and client GUID), shows the real participants as table rows,
-// counts them and announces every change by signal. Signals are emitted with the registry's lock
-// released, so a listener may look participants up.
+// ParticipantListDockWidget: the dock that shows the meeting's roster. The records, their lookups
+// and counts are the roster's (MeetingRoster); the dock shows the listed participants as table
+// rows, counts them in its title and passes the roster's announcements on under its own signal
+// names. Its feed and lookup calls are the roster's, for the callers that hold the dock.
 
 #include <QtCore/QHash>
-#include <QtCore/QMap>
 #include <QtCore/QPointer>
-#include <QtCore/QReadWriteLock>
 #include <QtCore/QUuid>
 #include <QtGui/QIcon>
 
+#include <memory>
+
 #include "meeting/cparticipant.h"
+#include "meeting/imeetingrosterhost.h"
+#include "meeting/meetingroster.h"
 #include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/iparticipantlist.h"
 #include "panels/participants/participantlistview.h"
@@ -30,9 +31,9 @@ class ParticipantListDockWidget : public KrDockWidget, public IParticipantList
     Q_OBJECT
 public:
     // The call GUIDs of the two shared conversations.
-    static inline const QString PublicChatGuid = QStringLiteral("{00000000-0000-0000-0001-000000000001}");
-    static inline const QString AllModeratorsGuid = QStringLiteral("{00000000-0000-0000-0001-000000000002}");
-    static bool isChatGuid(const QString &callGuid);
+    static inline const QString PublicChatGuid = MeetingRoster::PublicChatGuid;
+    static inline const QString AllModeratorsGuid = MeetingRoster::AllModeratorsGuid;
+    static bool isChatGuid(const QString &callGuid) { return MeetingRoster::isChatGuid(callGuid); }
 
     explicit ParticipantListDockWidget(QWidget *parent = nullptr);
     ~ParticipantListDockWidget() override;
@@ -40,6 +41,10 @@ public:
     // The one dock of the process (the sharing client and the QML models reach it here); null when none.
     static ParticipantListDockWidget *instance();
 
+    // The roster shown; the dock keeps one of its own until it is given the meeting's. Give it
+    // before the first participant enters: the rows are not rebuilt.
+    void setRoster(MeetingRoster *roster);
+    MeetingRoster *roster() const { return m_roster; }
     void setView(ParticipantListView *view);
     ParticipantListView *view() const { return m_view; }
     KrListModel *model() const { return m_model; }
@@ -47,34 +52,73 @@ public:
     HandRaiseDockWidget *handRaiseDock() const { return m_handRaiseDock; }
     void setMainWindow(IParticipantDockHost *host) { m_host = host; }
     IParticipantDockHost *mainWindow() const { return m_host; }
-    void setLogging(bool on) { m_logging = on; }
-    CParticipant *localParticipant() const { return m_local; }
+    void setLogging(bool on) { m_roster->setLogging(on); }
+    CParticipant *localParticipant() const { return m_roster->localParticipant(); }
 
-    // --- Feed ---
-    long localParticipantEnter(const QString &callGuid, const QString &clientGuid, const QString &name);
-    long playerEnter(const QString &callGuid);
-    long playerLeave(const QString &callGuid);
-    long recorderEnter(const QString &callGuid);
-    long recorderLeave(const QString &callGuid);
-    long applyParticipantStatus(const QString &callGuid, const QString &status);
-    long setParticipantAttributeByGuid(const QString &callGuid, int attribute, bool value);
-    long setParticipantAttribute(CParticipant *participant, int attribute, bool value);
-    long voiceParticipantEnter(const CVoiceParticipant &leg);
-    long addVoiceParticipant(bool local, const CVoiceParticipant &leg, CParticipant **out);
-    long voiceParticipantLeave(const CVoiceParticipant &leg);
-    long removeParticipant(CParticipant *participant);
-    long renameParticipant(CParticipant *participant, const QString &name);
-    long makeUniqueDisplayName(const QString &name, QString *out);
+    // --- Feed (the roster's) ---
+    long localParticipantEnter(const QString &callGuid, const QString &clientGuid, const QString &name)
+    {
+        return m_roster->localParticipantEnter(callGuid, clientGuid, name);
+    }
+    long playerEnter(const QString &callGuid) { return m_roster->playerEnter(callGuid); }
+    long playerLeave(const QString &callGuid) { return m_roster->playerLeave(callGuid); }
+    long recorderEnter(const QString &callGuid) { return m_roster->recorderEnter(callGuid); }
+    long recorderLeave(const QString &callGuid) { return m_roster->recorderLeave(callGuid); }
+    long applyParticipantStatus(const QString &callGuid, const QString &status)
+    {
+        return m_roster->applyParticipantStatus(callGuid, status);
+    }
+    long setParticipantAttributeByGuid(const QString &callGuid, int attribute, bool value)
+    {
+        return m_roster->setParticipantAttributeByGuid(callGuid, attribute, value);
+    }
+    long setParticipantAttribute(CParticipant *participant, int attribute, bool value)
+    {
+        return m_roster->setParticipantAttribute(participant, attribute, value);
+    }
+    long voiceParticipantEnter(const CVoiceParticipant &leg) { return m_roster->voiceParticipantEnter(leg); }
+    long addVoiceParticipant(bool local, const CVoiceParticipant &leg, CParticipant **out)
+    {
+        return m_roster->addVoiceParticipant(local, leg, out);
+    }
+    long voiceParticipantLeave(const CVoiceParticipant &leg) { return m_roster->voiceParticipantLeave(leg); }
+    long removeParticipant(CParticipant *participant) { return m_roster->removeParticipant(participant); }
+    long renameParticipant(CParticipant *participant, const QString &name)
+    {
+        return m_roster->renameParticipant(participant, name);
+    }
+    long makeUniqueDisplayName(const QString &name, QString *out) { return m_roster->makeUniqueDisplayName(name, out); }
 
-    // --- Lookups (each clears *out first) ---
-    long findParticipantByCallGuid(const QString &callGuid, CParticipant **out);
-    long findParticipantByCallGuid(const QUuid &callGuid, CParticipant **out);
-    long findParticipantByClientGuid(const QString &clientGuid, CParticipant **out);
-    long findParticipantByClientGuid(const QUuid &clientGuid, CParticipant **out);
-    long findParticipantByChannel(const QString &channel, CParticipant **out);
-    long findParticipantByName(const QString &displayName, CParticipant **out);
-    long findVoiceParticipant(const CVoiceParticipant &leg, CParticipant **out);
-    long getLocalParticipantFlags(QString *out);
+    // --- Lookups (the roster's; each clears *out first) ---
+    long findParticipantByCallGuid(const QString &callGuid, CParticipant **out)
+    {
+        return m_roster->findParticipantByCallGuid(callGuid, out);
+    }
+    long findParticipantByCallGuid(const QUuid &callGuid, CParticipant **out)
+    {
+        return m_roster->findParticipantByCallGuid(callGuid, out);
+    }
+    long findParticipantByClientGuid(const QString &clientGuid, CParticipant **out)
+    {
+        return m_roster->findParticipantByClientGuid(clientGuid, out);
+    }
+    long findParticipantByClientGuid(const QUuid &clientGuid, CParticipant **out)
+    {
+        return m_roster->findParticipantByClientGuid(clientGuid, out);
+    }
+    long findParticipantByChannel(const QString &channel, CParticipant **out)
+    {
+        return m_roster->findParticipantByChannel(channel, out);
+    }
+    long findParticipantByName(const QString &displayName, CParticipant **out)
+    {
+        return m_roster->findParticipantByName(displayName, out);
+    }
+    long findVoiceParticipant(const CVoiceParticipant &leg, CParticipant **out)
+    {
+        return m_roster->findVoiceParticipant(leg, out);
+    }
+    long getLocalParticipantFlags(QString *out) { return m_roster->getLocalParticipantFlags(out); }
 
     // IParticipantList
     long getCount(int *count) override;
@@ -84,12 +128,12 @@ public:
     long sendChatToAll(const QString &text);
     long sendChatToModerators(const QString &text);
     void setHighlightedParticipant(CParticipant *participant);
-    long reannounceParticipants();
+    long reannounceParticipants() { return m_roster->reannounceParticipants(); }
 
     // Counters shown in the title.
     int totalCount() const { return m_total; }
-    int inPresentationCount() const { return m_inPresentation; }
-    int onVoiceBridgeCount() const { return m_onVoiceBridge; }
+    int inPresentationCount() const { return m_roster->inPresentationCount(); }
+    int onVoiceBridgeCount() const { return m_roster->onVoiceBridgeCount(); }
     // The row of a record, -1 when it has none.
     int rowOf(CParticipant *participant) const;
 
@@ -106,9 +150,15 @@ signals:
 
 public slots:
     void SlotConnectedCall(bool connected);
-    long SlotParticipantEnter(const QString &callGuid, const QString &clientGuid, int type, const QString &name);
-    long SlotParticipantLeave(const QString &callGuid);
-    long SlotParticipantStatus(const QString &callGuid, const QString &status);
+    long SlotParticipantEnter(const QString &callGuid, const QString &clientGuid, int type, const QString &name)
+    {
+        return m_roster->participantEnter(callGuid, clientGuid, type, name);
+    }
+    long SlotParticipantLeave(const QString &callGuid) { return m_roster->participantLeave(callGuid); }
+    long SlotParticipantStatus(const QString &callGuid, const QString &status)
+    {
+        return m_roster->applyParticipantStatus(callGuid, status);
+    }
     long SlotXpsFour11(bool ok, const QString &context, const CFour11 &record);
     void SlotXpsAccountInfo(const CAccountInfo &account);
     void SlotDockFloat(bool floating);
@@ -117,54 +167,48 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    long insertParticipant(bool local, const CDataParticipant &entry, CParticipant **out);
-    long updateFromEntry(CParticipant *participant, const CDataParticipant &entry);
-    long updateFromVoice(CParticipant *participant, const CVoiceParticipant &leg);
-    long addRow(CParticipant *participant);
+    // What the roster asks of the meeting, answered from the dock's host.
+    class RosterHost : public IMeetingRosterHost
+    {
+    public:
+        explicit RosterHost(ParticipantListDockWidget &dock) : m_dock(dock) {}
+        bool isLocalModerator() const override;
+        bool isLocalHost() const override;
+        bool canPresent() const override;
+        CActiveSession activeSession() const override;
+        bool isMicMuted() const override;
+        void sendLocalStatus() override;
+        void setPhoneMuted(bool mute) override;
+        void setWhiteboardLocalUser(const QString &displayName, const QString &callGuid) override;
+        void removeRemotePointer(const QString &callGuid) override;
+        void directoryLookup(const QString &number, const QString &context) override;
+
+    private:
+        ParticipantListDockWidget &m_dock;
+    };
+
+    void follow(MeetingRoster *roster);
+    void addRow(CParticipant *participant);
+    void removeRow(CParticipant *participant);
+    void renameRow(CParticipant *participant);
+    void updateRow(CParticipant *participant, int attribute);
+    void clearRows();
     QIcon statusIcon(const QString &path);
-    void deleteParticipant(CParticipant *participant);
     void updateCounts();
     void fitColumns();
     QStandardItem *nameItem(CParticipant *participant) const;
-    void logLine(const QString &text) const;
-    void leaveLine(CParticipant *participant) const;
-    long pseudoEnter(CParticipant *&slot, const QString &callGuid, const char *name, int attribute);
-    long pseudoLeave(CParticipant *&slot, const QString &callGuid, const char *name);
 
+    RosterHost m_rosterHost{*this};
+    std::unique_ptr<MeetingRoster> m_ownRoster;
+    MeetingRoster *m_roster = nullptr;
+    QList<QMetaObject::Connection> m_followed;
     CAccountInfo m_account;
     QPointer<HandRaiseDockWidget> m_handRaiseDock;
     KrListModel *m_model = nullptr;
     QPointer<ParticipantListView> m_view;
-    mutable QReadWriteLock m_lock;
-    QMap<QString, CParticipant *> m_byName;
-    QMap<QString, CParticipant *> m_byChannel;
-    QHash<QString, CParticipant *> m_byCallGuid; // walked in the keys' order (reannounceParticipants)
-    QHash<QString, CParticipant *> m_byClientGuid; // only looked up, never walked
-    CParticipant *m_local = nullptr;
-    // The conversations of Public Chat and All Moderators outlive a lost connection: a rejoin of
-    // the same meeting shows what they showed before. The meeting they belong to is the access
-    // code the local participant entered with.
-    struct KeptChat
-    {
-        QString meeting;
-        QString publicHistory;
-        QString moderatorsHistory;
-    };
-    void keepChat();
-    void restoreChat();
-    QString m_chatMeeting;
-    KeptChat m_keptChat;
-    CParticipant *m_recorder = nullptr;
-    CParticipant *m_player = nullptr;
-    QString m_presenterCallGuid;
-    QString m_presenterName;
-    QString m_controllerCallGuid;
     QString m_title;
     int m_total = 0;
-    int m_inPresentation = 0;
-    int m_onVoiceBridge = 0;
     bool m_roleInfo = false;
-    bool m_logging = false;
     IParticipantDockHost *m_host = nullptr;
     // The name cell of each record with a row; rows move when the table sorts, items do not.
     QHash<CParticipant *, QStandardItem *> m_rows;

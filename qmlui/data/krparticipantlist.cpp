@@ -219,9 +219,9 @@ bool KrParticipantList::isTempModerator(const QString &callGuid)
         return true;
     if (m_pending.revoked(clientGuid))
         return false;
-    if (sceneHost() && m_dock && sceneHost()->isConnectedCall()) {
+    if (sceneHost() && m_roster && sceneHost()->isConnectedCall()) {
         CParticipant *p = nullptr;
-        m_dock->findParticipantByCallGuid(callGuid, &p);
+        m_roster->findParticipantByCallGuid(callGuid, &p);
         return p && p->attribute(Moderator);
     }
     return false;
@@ -230,10 +230,10 @@ bool KrParticipantList::isTempModerator(const QString &callGuid)
 QString KrParticipantList::presenterCallGuid()
 {
     KrSharingLink *s = sharing();
-    if (!s || !m_dock || s->presenterCallGuid().isEmpty())
+    if (!s || !m_roster || s->presenterCallGuid().isEmpty())
         return QString();
     CParticipant *p = nullptr;
-    m_dock->findParticipantByCallGuid(s->presenterCallGuid(), &p);
+    m_roster->findParticipantByCallGuid(s->presenterCallGuid(), &p);
     return p ? p->callGuid() : QString();
 }
 
@@ -277,9 +277,9 @@ void KrParticipantList::stopCurrentController()
 
 QString KrParticipantList::localParticipantRole()
 {
-    if (!sharing() || !m_dock || !m_dock->localParticipant())
+    if (!sharing() || !m_roster || !m_roster->localParticipant())
         return QString();
-    return m_dock->localParticipant()->roleText();
+    return m_roster->localParticipant()->roleText();
 }
 
 } // namespace KR

@@ -1,7 +1,9 @@
 #pragma once
 // KrParticipantRows: what the participant, moderator and VIP models share: the full list of every
-// participant they hold, the shown rows, and the text search over names and role texts.
+// participant of the meeting's roster they hold, the shown rows (each model's filter), and the
+// text search over names and role texts.
 
+#include "meeting/meetingroster.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "qmlui/data/krparticipantitem.h"
 #include "qmlui/data/krrowmodel.h"
@@ -21,23 +23,21 @@ public:
     using KrRowModel::KrRowModel;
 
 protected:
-    // Follows the participant dock of the scene's host: entries, leaves and updates go to the
-    // model's slots and a new call clears the model. False without a host.
+    // Follows the meeting's roster (the one the scene host's participant dock shows): entries,
+    // leaves and updates go to the model's slots and a new call clears the model. False without a
+    // host.
     template <class Model>
     bool followDock(Model *model)
     {
         if (!sceneHost())
             return false;
-        m_dock = sceneHost()->participantListDock();
-        if (m_dock) {
-            QObject::connect(m_dock, &ParticipantListDockWidget::SignalLocalParticipantEnter, model,
-                             &Model::SlotParticipantAdded);
-            QObject::connect(m_dock, &ParticipantListDockWidget::SignalParticipantEnter, model,
-                             &Model::SlotParticipantAdded);
-            QObject::connect(m_dock, &ParticipantListDockWidget::SignalParticipantLeave, model,
-                             &Model::SlotParticipantRemoved);
-            QObject::connect(m_dock, &ParticipantListDockWidget::SignalParticipantUpdate, model,
-                             &Model::SlotParticipantUpdated);
+        ParticipantListDockWidget *dock = sceneHost()->participantListDock();
+        m_roster = dock ? dock->roster() : nullptr;
+        if (m_roster) {
+            QObject::connect(m_roster, &MeetingRoster::localParticipantEntered, model, &Model::SlotParticipantAdded);
+            QObject::connect(m_roster, &MeetingRoster::participantEntered, model, &Model::SlotParticipantAdded);
+            QObject::connect(m_roster, &MeetingRoster::participantLeaving, model, &Model::SlotParticipantRemoved);
+            QObject::connect(m_roster, &MeetingRoster::participantUpdated, model, &Model::SlotParticipantUpdated);
         }
         QObject::connect(KrScene::instance(), &KrScene::SignalConnectedCall, model, &Model::SlotClearList);
         return true;
@@ -192,7 +192,7 @@ protected:
         }
     }
 
-    QPointer<ParticipantListDockWidget> m_dock;
+    QPointer<MeetingRoster> m_roster;
     FullList m_all; // by arrival
     bool m_searching = false;
     QString m_searchText;

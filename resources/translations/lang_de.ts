@@ -4125,6 +4125,17 @@ Aufzeichnung abspielen</translation>
     </message>
 </context>
 <context>
+    <name>MeetingRoster</name>
+    <message>
+        <source>at</source>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+</context>
+<context>
     <name>ModerationController</name>
     <message>
         <source>Hand Raised</source>
@@ -4218,14 +4229,6 @@ Aufzeichnung abspielen</translation>
     <message>
         <source>%1 on Voice Bridge</source>
         <translation>%1 in der Telefonkonferenz</translation>
-    </message>
-    <message>
-        <source>at</source>
-        <translation>um</translation>
-    </message>
-    <message>
-        <source>in</source>
-        <translation>in</translation>
     </message>
 </context>
 <context>

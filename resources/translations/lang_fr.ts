@@ -4125,6 +4125,17 @@ Lire un enregistrement</translation>
     </message>
 </context>
 <context>
+    <name>MeetingRoster</name>
+    <message>
+        <source>at</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>dans</translation>
+    </message>
+</context>
+<context>
     <name>ModerationController</name>
     <message>
         <source>Hand Raised</source>
@@ -4218,14 +4229,6 @@ Lire un enregistrement</translation>
     <message>
         <source>%1 on Voice Bridge</source>
         <translation>%1 sur le pont audio</translation>
-    </message>
-    <message>
-        <source>at</source>
-        <translation>à</translation>
-    </message>
-    <message>
-        <source>in</source>
-        <translation>dans</translation>
     </message>
 </context>
 <context>

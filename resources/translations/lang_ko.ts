@@ -4125,6 +4125,17 @@ Play Recording</source>
     </message>
 </context>
 <context>
+    <name>MeetingRoster</name>
+    <message>
+        <source>at</source>
+        <translation>@</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>/</translation>
+    </message>
+</context>
+<context>
     <name>ModerationController</name>
     <message>
         <source>Hand Raised</source>
@@ -4218,14 +4229,6 @@ Play Recording</source>
     <message>
         <source>%1 on Voice Bridge</source>
         <translation>음성 브리지에 %1명</translation>
-    </message>
-    <message>
-        <source>at</source>
-        <translation>@</translation>
-    </message>
-    <message>
-        <source>in</source>
-        <translation>/</translation>
     </message>
 </context>
 <context>

@@ -4125,6 +4125,17 @@ Opname afspelen</translation>
     </message>
 </context>
 <context>
+    <name>MeetingRoster</name>
+    <message>
+        <source>at</source>
+        <translation>om</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+</context>
+<context>
     <name>ModerationController</name>
     <message>
         <source>Hand Raised</source>
@@ -4218,14 +4229,6 @@ Opname afspelen</translation>
     <message>
         <source>%1 on Voice Bridge</source>
         <translation>%1 op spraakbrug</translation>
-    </message>
-    <message>
-        <source>at</source>
-        <translation>om</translation>
-    </message>
-    <message>
-        <source>in</source>
-        <translation>in</translation>
     </message>
 </context>
 <context>

@@ -4125,6 +4125,17 @@ Odtwórz nagranie</translation>
     </message>
 </context>
 <context>
+    <name>MeetingRoster</name>
+    <message>
+        <source>at</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>w</translation>
+    </message>
+</context>
+<context>
     <name>ModerationController</name>
     <message>
         <source>Hand Raised</source>
@@ -4218,14 +4229,6 @@ Odtwórz nagranie</translation>
     <message>
         <source>%1 on Voice Bridge</source>
         <translation>%1 na mostku głosowym</translation>
-    </message>
-    <message>
-        <source>at</source>
-        <translation>o</translation>
-    </message>
-    <message>
-        <source>in</source>
-        <translation>w</translation>
     </message>
 </context>
 <context>

@@ -4125,6 +4125,17 @@ reproduzir gravação</translation>
     </message>
 </context>
 <context>
+    <name>MeetingRoster</name>
+    <message>
+        <source>at</source>
+        <translation>em</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>de</translation>
+    </message>
+</context>
+<context>
     <name>ModerationController</name>
     <message>
         <source>Hand Raised</source>
@@ -4218,14 +4229,6 @@ reproduzir gravação</translation>
     <message>
         <source>%1 on Voice Bridge</source>
         <translation>%1 na ponte de voz</translation>
-    </message>
-    <message>
-        <source>at</source>
-        <translation>em</translation>
-    </message>
-    <message>
-        <source>in</source>
-        <translation>de</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,7 @@ namespace {
 struct Moderation : ParticipantsFixture
 {
     RecordingRightsHost host;
-    ModerationController moderation {host, session, &dock};
+    ModerationController moderation {host, session, dock.roster()};
     RightsController rights {host, session, &dock};
     Moderation()
     {
@@ -217,7 +217,7 @@ private slots:
         };
         ParticipantsFixture f;
         MarkHost host;
-        ModerationController moderation{host, f.session, &f.dock};
+        ModerationController moderation{host, f.session, f.dock.roster()};
         CParticipant *sam = f.enter(2, QStringLiteral("Sam"));
         sam->setAttribute(EParticipantAttribute::HandRaiseAccepted, true);
         host.watched = sam;

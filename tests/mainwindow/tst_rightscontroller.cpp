@@ -18,7 +18,7 @@ struct Rights : ParticipantsFixture
     RecordingRightsHost host;
     FakeClock clock;
     RightsController rights {host, session, &dock};
-    ModerationController moderation {host, session, &dock};
+    ModerationController moderation {host, session, dock.roster()};
     Rights()
     {
         Kr::setDialogSeam(&answers);

@@ -404,13 +404,14 @@ private slots:
 
         f.meeting.calls.clear();
         QCOMPARE(f.type(QStringLiteral("?version")), 0L);
-        QCOMPARE(f.host.take(), QStringList({"run::version", "reply::reply to version"}));
-        QCOMPARE(f.meeting.take(), QStringList({"chat:" + guid(99) + ":##dbg version", "chat:" + guid(1) + ":##dbg version",
-                                                "chat:" + guid(2) + ":##dbg version"}));
+        // To everybody listed, in the order they joined, through the chat's own host.
+        QCOMPARE(f.host.take(), QStringList({"run::version", "reply::reply to version", "chat:" + guid(99) + ":##dbg version",
+                                             "chat:" + guid(1) + ":##dbg version", "chat:" + guid(2) + ":##dbg version"}));
 
         f.choose(QStringLiteral("All Moderators"));
         QCOMPARE(f.type(QStringLiteral("##dbg stats")), 0L);
-        QCOMPARE(f.meeting.take(), QStringList({"chat:" + guid(1) + ":##dbg stats"}));
+        QCOMPARE(f.host.take(), QStringList({"chat:" + guid(1) + ":##dbg stats"}));
+        QVERIFY(f.meeting.take().filter(QStringLiteral("chat:")).isEmpty());
         f.choose(QStringLiteral("Hal"));
         QCOMPARE(f.type(QStringLiteral("?version")), 0L);
         QCOMPARE(f.host.take(), QStringList({"chat:" + guid(2) + ":##dbg version"}));

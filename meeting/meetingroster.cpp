@@ -1,0 +1,715 @@
+#include "meeting/meetingroster.h"
+
+#include <algorithm>
+
+#include <QtCore/QReadLocker>
+#include <QtCore/QStringList>
+#include <QtCore/QWriteLocker>
+
+#include "app/core/krlog.h"
+#include "meeting/imeetingrosterhost.h"
+#include "platform/krresult.h"
+
+namespace {
+
+QString rosterKey(const QUuid &id) { return id.toString().toUpper(); }
+
+bool startsWithReservedName(const QString &name)
+{
+    return name.startsWith(QLatin1String("tolvenway"), Qt::CaseInsensitive)
+           || name.startsWith(QLatin1String("zavidavura"), Qt::CaseInsensitive);
+}
+
+// Rights come before roles, so a status that takes a right away and gives the role ends with the role.
+const int kStatusOrder[] = {4, 6, 10, 3, 5, 9, 11, 1, 0, 2, 7, 8, 13, 14, 15};
+
+} // namespace
+
+bool MeetingRoster::isChatGuid(const QString &callGuid)
+{
+    return callGuid.compare(PublicChatGuid, Qt::CaseInsensitive) == 0
+           || callGuid.compare(AllModeratorsGuid, Qt::CaseInsensitive) == 0;
+}
+
+MeetingRoster::MeetingRoster(QObject *parent) : QObject(parent) {}
+
+MeetingRoster::~MeetingRoster()
+{
+    delete m_player;
+    delete m_recorder;
+    QList<CParticipant *> records;
+    {
+        QWriteLocker lock(&m_lock);
+        records = m_byName.values();
+        m_byName.clear();
+        m_byChannel.clear();
+        m_byCallGuid.clear();
+        m_byClientGuid.clear();
+    }
+    qDeleteAll(records);
+}
+
+void MeetingRoster::logLine(const QString &text) const
+{
+    if (m_logging)
+        KrLog::log(text, 0);
+}
+
+void MeetingRoster::leaveLine(CParticipant *p) const
+{
+    logLine(QStringLiteral("Data: Participant Leave: %1 (%2:%3)").arg(p->displayName(), p->callGuid(), p->clientGuid()));
+}
+
+// --- Lookups ---
+
+long MeetingRoster::findParticipantByCallGuid(const QString &callGuid, CParticipant **out) const
+{
+    *out = nullptr;
+    if (callGuid.isEmpty())
+        return KR_E_FAIL;
+    const QString upper = callGuid.toUpper();
+    if (m_player && m_player->callGuid().toUpper() == upper) {
+        *out = m_player;
+        return 1;
+    }
+    if (m_recorder && m_recorder->callGuid().toUpper() == upper) {
+        *out = m_recorder;
+        return 1;
+    }
+    if (m_local && callGuid.contains(m_local->callGuid(), Qt::CaseInsensitive)) {
+        *out = m_local;
+        return 0;
+    }
+    QReadLocker lock(&m_lock);
+    *out = m_byCallGuid.value(upper);
+    return *out ? 0 : KR_E_FAIL;
+}
+
+long MeetingRoster::findParticipantByCallGuid(const QUuid &callGuid, CParticipant **out) const
+{
+    return findParticipantByCallGuid(callGuid.isNull() ? QString() : callGuid.toString(), out);
+}
+
+long MeetingRoster::findParticipantByClientGuid(const QString &clientGuid, CParticipant **out) const
+{
+    QReadLocker lock(&m_lock);
+    *out = m_byClientGuid.value(clientGuid.toUpper());
+    return *out ? 0 : KR_E_FAIL;
+}
+
+long MeetingRoster::findParticipantByClientGuid(const QUuid &clientGuid, CParticipant **out) const
+{
+    if (clientGuid.isNull()) {
+        *out = nullptr;
+        return KR_E_FAIL;
+    }
+    return findParticipantByClientGuid(clientGuid.toString(), out);
+}
+
+long MeetingRoster::findParticipantByChannel(const QString &channel, CParticipant **out) const
+{
+    QReadLocker lock(&m_lock);
+    *out = m_byChannel.value(channel.toUpper());
+    return *out ? 0 : KR_E_FAIL;
+}
+
+long MeetingRoster::findParticipantByName(const QString &displayName, CParticipant **out) const
+{
+    QReadLocker lock(&m_lock);
+    *out = m_byName.value(displayName);
+    return *out ? 0 : KR_E_FAIL;
+}
+
+long MeetingRoster::findVoiceParticipant(const CVoiceParticipant &leg, CParticipant **out) const
+{
+    const long hr = findParticipantByClientGuid(leg.g, out);
+    if (hr >= 0)
+        return hr;
+    return findParticipantByChannel(leg.c, out);
+}
+
+long MeetingRoster::getLocalParticipantFlags(QString *out) const
+{
+    if (!m_local)
+        return KR_E_FAIL;
+    *out = m_local->stateString();
+    return 0;
+}
+
+CParticipant *MeetingRoster::participant(const QString &callGuid) const
+{
+    CParticipant *p = nullptr;
+    // The call GUID lookup also matches texts that merely contain the local one: insist on it.
+    if (findParticipantByCallGuid(callGuid, &p) >= 0 && p && p->callGuid().compare(callGuid, Qt::CaseInsensitive) == 0)
+        return p;
+    return nullptr;
+}
+
+QList<CParticipant *> MeetingRoster::listed() const { return m_listed.values(); }
+
+// --- Names ---
+
+long MeetingRoster::makeUniqueDisplayName(const QString &name, QString *out)
+{
+    if (name.isEmpty() || startsWithReservedName(name))
+        return KR_E_FAIL;
+    QReadLocker lock(&m_lock);
+    QString candidate = name;
+    for (int n = 1; m_byName.contains(candidate); ++n)
+        candidate = QStringLiteral("%1 (%2)").arg(name).arg(n);
+    *out = candidate;
+    return 0;
+}
+
+long MeetingRoster::renameParticipant(CParticipant *participant, const QString &name)
+{
+    if (!participant)
+        return KR_E_FAIL;
+    if (participant->name().compare(name, Qt::CaseInsensitive) == 0)
+        return 1;
+    participant->setName(name);
+    QString unique;
+    if (makeUniqueDisplayName(participant->name(), &unique) < 0)
+        return 0;
+    const QString old = participant->displayName();
+    logLine(QStringLiteral("VoIP: Participant Rename: '%1' to '%2'").arg(old, unique));
+    participant->setDisplayName(unique);
+    {
+        QWriteLocker lock(&m_lock);
+        if (m_byName.value(old) == participant)
+            m_byName.remove(old);
+        m_byName.insert(unique, participant);
+    }
+    emit participantRenamed(participant);
+    return 0;
+}
+
+// --- Data participants ---
+
+long MeetingRoster::participantEnter(const QString &callGuid, const QString &clientGuid, int type, const QString &name)
+{
+    CDataParticipant entry;
+    entry.name = name;
+    entry.terminalType = static_cast<ETerminalType>(type);
+    entry.clientGuid = QUuid(clientGuid);
+    entry.callGuid = QUuid(callGuid);
+    CParticipant *record = nullptr;
+    return insertParticipant(false, entry, &record);
+}
+
+long MeetingRoster::insertParticipant(bool local, const CDataParticipant &entry, CParticipant **out)
+{
+    *out = nullptr;
+    if (m_logging && m_host && (m_host->isLocalModerator() || m_host->activeSession().l))
+        logLine(QStringLiteral("Data: Participant Enter: %1").arg(entry.toString()));
+    CParticipant *found = nullptr;
+    if (findParticipantByClientGuid(entry.clientGuid, &found) < 0)
+        findParticipantByCallGuid(entry.callGuid, &found);
+    if (found) {
+        *out = found;
+        return updateFromEntry(found, entry);
+    }
+    QString display;
+    if (makeUniqueDisplayName(entry.name, &display) < 0)
+        return KR_E_FAIL;
+    auto *record = new CParticipant(local, entry.name, display);
+    {
+        QWriteLocker lock(&m_lock);
+        m_byName.insert(display, record);
+    }
+    updateFromEntry(record, entry);
+    if (!isChatGuid(record->callGuid()))
+        list(record);
+    *out = record;
+    if (!local)
+        emit participantEntered(record);
+    return 0;
+}
+
+long MeetingRoster::updateFromEntry(CParticipant *p, const CDataParticipant &entry)
+{
+    long result = 1;
+    if (!entry.name.isEmpty())
+        renameParticipant(p, entry.name);
+    if (p->terminalType() != entry.terminalType) {
+        p->setTerminalType(entry.terminalType);
+        result = 0;
+    }
+    if (p->clientUuid() != entry.clientGuid) {
+        QWriteLocker lock(&m_lock);
+        if (!p->clientUuid().isNull())
+            m_byClientGuid.remove(rosterKey(p->clientUuid()));
+        p->setClientGuid(entry.clientGuid.toString());
+        if (!entry.clientGuid.isNull())
+            m_byClientGuid.insert(rosterKey(entry.clientGuid), p);
+        result = 0;
+    }
+    bool voiceJoinedData = false;
+    if (p->callUuid() != entry.callGuid) {
+        QWriteLocker lock(&m_lock);
+        if (!p->callUuid().isNull())
+            m_byCallGuid.remove(rosterKey(p->callUuid()));
+        p->setCallGuid(entry.callGuid.toString());
+        if (!entry.callGuid.isNull()) {
+            m_byCallGuid.insert(rosterKey(entry.callGuid), p);
+            voiceJoinedData = p->terminalType() == TerminalData && !p->isLocal()
+                              && m_byChannel.contains(p->voiceChannel().toUpper());
+        }
+        result = 0;
+    }
+    if (voiceJoinedData) {
+        // A voice-bridge participant whose data call just arrived is listed now.
+        list(p);
+        emit participantUpdated(p);
+    }
+    if (p->isLocal()) {
+        const bool textChat = !entry.callGuid.isNull() && !entry.clientGuid.isNull();
+        if (p->attribute(TextChat) != textChat)
+            setParticipantAttribute(p, TextChat, textChat);
+    }
+    return result;
+}
+
+long MeetingRoster::localParticipantEnter(const QString &callGuid, const QString &clientGuid, const QString &name)
+{
+    if (m_local)
+        return KR_E_FAIL;
+    CDataParticipant entry;
+    entry.name = name;
+    entry.terminalType = TerminalData;
+    entry.clientGuid = QUuid(clientGuid);
+    entry.callGuid = QUuid(callGuid);
+    CParticipant *record = nullptr;
+    const long hr = insertParticipant(true, entry, &record);
+    if (hr < 0)
+        return hr;
+    m_local = record;
+    logLine(QStringLiteral("Data: Participant Enter: %1").arg(entry.toString()));
+    setParticipantAttribute(record, Moderator, m_host && m_host->isLocalModerator());
+    setParticipantAttribute(record, Host, m_host && m_host->isLocalHost());
+    setParticipantAttribute(record, CanPresent, m_host && m_host->canPresent());
+    setParticipantAttribute(record, CanModerate, true);
+    setParticipantAttribute(record, CanControl, true);
+    emit initialized();
+    restoreChat();
+    if (m_host)
+        m_host->setWhiteboardLocalUser(record->displayName(), record->callGuid());
+    emit localParticipantEntered(record);
+    return 0;
+}
+
+long MeetingRoster::participantLeave(const QString &callGuid)
+{
+    CParticipant *p = nullptr;
+    const long hr = findParticipantByCallGuid(callGuid, &p);
+    if (hr < 0)
+        return hr;
+    return removeParticipant(p);
+}
+
+long MeetingRoster::removeParticipant(CParticipant *participant)
+{
+    if (!participant)
+        return KR_E_FAIL;
+    emit participantLeaving(participant);
+    deleteParticipant(participant);
+    return 0;
+}
+
+void MeetingRoster::deleteParticipant(CParticipant *p)
+{
+    // A hand that leaves with its participant leaves the queue: nobody is left to answer.
+    if (m_hands.contains(p))
+        dequeueHand(p);
+    if (m_listedOrder.contains(p)) {
+        emit participantUnlisted(p);
+        m_listed.remove(m_listedOrder.take(p));
+    }
+    {
+        QWriteLocker lock(&m_lock);
+        if (m_byName.value(p->displayName()) == p)
+            m_byName.remove(p->displayName());
+        if (!p->voiceChannel().isEmpty() && m_byChannel.value(p->voiceChannel().toUpper()) == p)
+            m_byChannel.remove(p->voiceChannel().toUpper());
+        if (!p->callUuid().isNull() && m_byCallGuid.value(rosterKey(p->callUuid())) == p)
+            m_byCallGuid.remove(rosterKey(p->callUuid()));
+        if (!p->clientUuid().isNull() && m_byClientGuid.value(rosterKey(p->clientUuid())) == p)
+            m_byClientGuid.remove(rosterKey(p->clientUuid()));
+    }
+    if (m_local == p)
+        m_local = nullptr;
+    if (m_player == p)
+        m_player = nullptr;
+    if (m_recorder == p)
+        m_recorder = nullptr;
+    if (p->attribute(TextChat))
+        --m_inPresentation;
+    if (p->attribute(Voice))
+        --m_onVoiceBridge;
+    emit countsChanged();
+    delete p;
+}
+
+long MeetingRoster::list(CParticipant *p)
+{
+    // A voice leg named after its client or its channel is the data participant's own leg.
+    if (p->displayName() == rosterKey(p->clientUuid()) || p->voiceChannel().contains(p->name(), Qt::CaseInsensitive))
+        return KR_E_FAIL;
+    if (m_listedOrder.contains(p)) {
+        emit countsChanged();
+        return KR_E_FAIL;
+    }
+    m_listedOrder.insert(p, ++m_lastListed);
+    m_listed.insert(m_lastListed, p);
+    emit participantListed(p);
+    emit countsChanged();
+    return 0;
+}
+
+// --- Attributes ---
+
+long MeetingRoster::setParticipantAttribute(CParticipant *p, int attribute, bool value)
+{
+    if (!p)
+        return KR_E_FAIL;
+    const long changed = p->setAttribute(attribute, value);
+    if (changed != 0)
+        return changed;
+    if (attribute == Voice || attribute == TextChat) {
+        int &counter = attribute == Voice ? m_onVoiceBridge : m_inPresentation;
+        counter += value ? 1 : -1;
+        emit countsChanged();
+    }
+    emit participantUpdated(p);
+    emit attributeChanged(p, attribute);
+    long result = 0;
+    if ((attribute == Presenter || attribute == Controller) && value) {
+        QString &slot = attribute == Presenter ? m_presenterCallGuid : m_controllerCallGuid;
+        const QString previous = slot;
+        slot = p->callGuid();
+        // At most one presenter and one controller: the previous holder loses the role.
+        if (!previous.isEmpty() && previous.compare(slot, Qt::CaseInsensitive) != 0) {
+            CParticipant *other = nullptr;
+            if (findParticipantByCallGuid(previous, &other) >= 0 && other != p)
+                result = setParticipantAttribute(other, attribute, false) < 0 ? KR_E_FAIL : 0;
+        }
+    }
+    emit stateSettled();
+    if (m_local && m_host && p->callGuid().compare(m_local->callGuid(), Qt::CaseInsensitive) == 0)
+        m_host->sendLocalStatus();
+    return result;
+}
+
+long MeetingRoster::setParticipantAttributeByGuid(const QString &callGuid, int attribute, bool value)
+{
+    if (callGuid.isEmpty())
+        return KR_E_UNEXPECTED;
+    CParticipant *p = nullptr;
+    const long hr = findParticipantByCallGuid(callGuid, &p);
+    if (hr < 0)
+        return hr;
+    return setParticipantAttribute(p, attribute, value);
+}
+
+long MeetingRoster::applyParticipantStatus(const QString &callGuid, const QString &status)
+{
+    CParticipant *p = nullptr;
+    const long hr = findParticipantByCallGuid(callGuid, &p);
+    if (hr < 0)
+        return hr;
+    // Playback (12) is set only when the player enters.
+    for (int position : kStatusOrder) {
+        if (position < status.size())
+            setParticipantAttribute(p, position, status.at(position) == QLatin1Char('1'));
+    }
+    return 0;
+}
+
+// --- Hands ---
+
+long MeetingRoster::queueHand(CParticipant *participant)
+{
+    if (!participant)
+        return KR_E_FAIL;
+    if (!m_hands.contains(participant)) {
+        m_hands.append(participant);
+        emit handQueued(participant);
+    }
+    return 0;
+}
+
+long MeetingRoster::dequeueHand(CParticipant *participant)
+{
+    if (!participant)
+        return KR_E_FAIL;
+    m_hands.removeOne(participant);
+    emit handDequeued(participant);
+    return 0;
+}
+
+void MeetingRoster::clearHands()
+{
+    m_hands.clear();
+    emit handsCleared();
+}
+
+// --- Player and Recorder ---
+
+long MeetingRoster::pseudoEnter(CParticipant *&slot, const QString &callGuid, const char *name, int attribute)
+{
+    if (slot && slot->callGuid().compare(callGuid, Qt::CaseInsensitive) == 0)
+        return 1;
+    delete slot;
+    slot = nullptr;
+    logLine(QStringLiteral("Data: Participant Enter: %1 %2)").arg(QLatin1String(name), callGuid));
+    slot = new CParticipant(false, QLatin1String(name));
+    slot->setCallGuid(callGuid);
+    slot->setClientGuid(callGuid);
+    return slot->setAttribute(attribute, true);
+}
+
+long MeetingRoster::pseudoLeave(CParticipant *&slot, const QString &callGuid, const char *name)
+{
+    if (!slot || slot->callGuid().compare(callGuid, Qt::CaseInsensitive) != 0)
+        return KR_E_FAIL;
+    logLine(QStringLiteral("Data: Participant Leave: %1 %2)").arg(QLatin1String(name), callGuid));
+    delete slot;
+    slot = nullptr;
+    return 0;
+}
+
+long MeetingRoster::recorderEnter(const QString &callGuid) { return pseudoEnter(m_recorder, callGuid, "Recorder", Recorder); }
+
+long MeetingRoster::playerEnter(const QString &callGuid) { return pseudoEnter(m_player, callGuid, "Player", Playback); }
+
+long MeetingRoster::recorderLeave(const QString &callGuid) { return pseudoLeave(m_recorder, callGuid, "Recorder"); }
+
+long MeetingRoster::playerLeave(const QString &callGuid) { return pseudoLeave(m_player, callGuid, "Player"); }
+
+// --- Voice-bridge legs ---
+
+long MeetingRoster::voiceParticipantEnter(const CVoiceParticipant &leg)
+{
+    CParticipant *p = nullptr;
+    if (findVoiceParticipant(leg, &p) >= 0)
+        return updateFromVoice(p, leg);
+    return addVoiceParticipant(false, leg, &p);
+}
+
+long MeetingRoster::addVoiceParticipant(bool local, const CVoiceParticipant &leg, CParticipant **out)
+{
+    *out = nullptr;
+    CParticipant *found = nullptr;
+    const long lookup = findVoiceParticipant(leg, &found);
+    if (found) {
+        *out = found;
+        return updateFromVoice(found, leg);
+    }
+    static const char *const ignored[] = {"TQ4", "zavidavura", "tolvenway"};
+    for (const char *n : ignored) {
+        if (leg.n.compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
+            return lookup;
+    }
+    if (leg.i.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+        return lookup;
+    QString name = leg.i.trimmed();
+    if (name.isEmpty())
+        name = leg.c.startsWith(QLatin1String("sip"), Qt::CaseInsensitive) ? QStringLiteral("Phone")
+                                                                             : QStringLiteral("TQ5 Voice");
+    QString display;
+    if (makeUniqueDisplayName(name, &display) < 0)
+        return KR_E_UNEXPECTED;
+    auto *record = new CParticipant(local, name, display);
+    {
+        QWriteLocker lock(&m_lock);
+        m_byName.insert(display, record);
+    }
+    updateFromVoice(record, leg);
+    if (!isChatGuid(leg.g.toString())) {
+        list(record);
+        if (!leg.i.isEmpty() && !record->attribute(TextChat) && leg.i.size() <= 20 && m_host)
+            m_host->directoryLookup(leg.i, leg.c.toUpper());
+    }
+    *out = record;
+    emit participantEntered(record);
+    return 0;
+}
+
+long MeetingRoster::updateFromVoice(CParticipant *p, const CVoiceParticipant &leg)
+{
+    long result = 1;
+    if (p->voiceChannel().compare(leg.c, Qt::CaseInsensitive) != 0) {
+        QWriteLocker lock(&m_lock);
+        if (!p->voiceChannel().isEmpty() && m_byChannel.value(p->voiceChannel().toUpper()) == p)
+            m_byChannel.remove(p->voiceChannel().toUpper());
+        p->setVoiceChannel(leg.c);
+        if (!leg.c.isEmpty())
+            m_byChannel.insert(leg.c.toUpper(), p);
+        result = 0;
+    }
+    if (p->callerId().compare(leg.i, Qt::CaseInsensitive) != 0) {
+        p->setCallerId(leg.i);
+        result = 0;
+    }
+    if (p->clientUuid() != leg.g) {
+        QWriteLocker lock(&m_lock);
+        if (!p->clientUuid().isNull())
+            m_byClientGuid.remove(rosterKey(p->clientUuid()));
+        p->setClientGuid(leg.g.toString());
+        if (!leg.g.isNull())
+            m_byClientGuid.insert(rosterKey(leg.g), p);
+        result = 0;
+    }
+    const bool voice = !leg.c.isEmpty();
+    if (p->attribute(Voice) != voice && setParticipantAttribute(p, Voice, voice) == 0)
+        result = 0;
+    const bool wasMuted = p->attribute(Muted);
+    if (p == m_local && m_host && (leg.m != m_host->isMicMuted() || leg.m != wasMuted))
+        m_host->setPhoneMuted(leg.m);
+    if (wasMuted != leg.m && setParticipantAttribute(p, Muted, leg.m) == 0)
+        result = 0;
+    return result;
+}
+
+long MeetingRoster::voiceParticipantLeave(const CVoiceParticipant &leg)
+{
+    CParticipant *p = nullptr;
+    const long hr = findVoiceParticipant(leg, &p);
+    if (hr < 0)
+        return hr;
+    setParticipantAttribute(p, Muted, true);
+    const long result = setParticipantAttribute(p, Voice, false);
+    if (!p->attribute(TextChat))
+        removeParticipant(p);
+    return result;
+}
+
+long MeetingRoster::applyDirectoryRecord(bool ok, const QString &context, const CFour11 &record, CParticipant **out)
+{
+    CParticipant *p = nullptr;
+    *out = nullptr;
+    const long hr = findParticipantByChannel(context, &p);
+    if (hr < 0 || !ok)
+        return hr;
+    *out = p;
+    p->setDirectoryRecord(record);
+    if (p->attribute(TextChat) && !p->displayName().isEmpty())
+        return 1;
+    QString name = record.cnam;
+    if (name.isEmpty())
+        name = QStringList({record.fname, record.lname}).join(QLatin1Char(' ')).trimmed();
+    if (!name.isEmpty()) {
+        if (!record.number.isEmpty())
+            name += QStringLiteral(" (") + record.number + QLatin1Char(')');
+        else if (!record.company.isEmpty())
+            name += QLatin1Char(' ') + tr("at") + QLatin1Char(' ') + record.company;
+        else if (!record.country.isEmpty())
+            name += QLatin1Char(' ') + tr("in") + QLatin1Char(' ') + record.country;
+        renameParticipant(p, name);
+    }
+    return 0;
+}
+
+// --- New call ---
+
+void MeetingRoster::keepChat()
+{
+    CParticipant *publicChat = nullptr, *moderators = nullptr;
+    {
+        QReadLocker lock(&m_lock);
+        publicChat = m_byCallGuid.value(PublicChatGuid);
+        moderators = m_byCallGuid.value(AllModeratorsGuid);
+    }
+    if (m_chatMeeting.isEmpty() || (!publicChat && !moderators))
+        return;
+    m_keptChat.meeting = m_chatMeeting;
+    m_keptChat.publicHistory = publicChat ? publicChat->privateChatHistory() : QString();
+    m_keptChat.moderatorsHistory = moderators ? moderators->privateChatHistory() : QString();
+}
+
+void MeetingRoster::restoreChat()
+{
+    const CActiveSession session = m_host ? m_host->activeSession() : CActiveSession();
+    m_chatMeeting = session.accessCode.isEmpty() ? session.pin : session.accessCode;
+    const KeptChat kept = m_keptChat;
+    m_keptChat = KeptChat();
+    if (m_chatMeeting.isEmpty() || kept.meeting.compare(m_chatMeeting, Qt::CaseInsensitive) != 0)
+        return;
+    CParticipant *publicChat = nullptr, *moderators = nullptr;
+    {
+        QReadLocker lock(&m_lock);
+        publicChat = m_byCallGuid.value(PublicChatGuid);
+        moderators = m_byCallGuid.value(AllModeratorsGuid);
+    }
+    // Lines that came in since go after the kept ones.
+    if (publicChat)
+        publicChat->privateChatHistory().prepend(kept.publicHistory);
+    if (moderators)
+        moderators->privateChatHistory().prepend(kept.moderatorsHistory);
+    KrLog::log(QStringLiteral("Chat: the conversations of meeting %1 are kept from before").arg(m_chatMeeting), 0);
+}
+
+void MeetingRoster::clear(bool connected)
+{
+    keepChat();
+    m_chatMeeting.clear();
+    m_inPresentation = m_onVoiceBridge = 0;
+    m_listed.clear();
+    m_listedOrder.clear();
+    m_hands.clear();
+    m_local = nullptr;
+    for (CParticipant **slot : {&m_recorder, &m_player}) {
+        if (*slot) {
+            leaveLine(*slot);
+            delete *slot;
+            *slot = nullptr;
+        }
+    }
+    QList<CParticipant *> records;
+    {
+        QWriteLocker lock(&m_lock);
+        records = m_byName.values();
+        m_byName.clear();
+        m_byChannel.clear();
+        m_byCallGuid.clear();
+        m_byClientGuid.clear();
+    }
+    // No leave signals: the listeners clear themselves on cleared().
+    for (CParticipant *p : qAsConst(records)) {
+        if (connected)
+            leaveLine(p);
+        if (!p->callUuid().isNull() && m_host)
+            m_host->removeRemotePointer(p->callGuid());
+    }
+    emit cleared(connected);
+    qDeleteAll(records);
+}
+
+long MeetingRoster::reannounceParticipants()
+{
+    QList<CParticipant *> records;
+    CParticipant *publicChat = nullptr, *moderators = nullptr;
+    {
+        QReadLocker lock(&m_lock);
+        // In the order of the call GUIDs' text, as listeners have always seen it.
+        QStringList guids = m_byCallGuid.keys();
+        std::sort(guids.begin(), guids.end());
+        for (const QString &guid : qAsConst(guids))
+            records.append(m_byCallGuid.value(guid));
+        publicChat = m_byCallGuid.value(PublicChatGuid);
+        moderators = m_byCallGuid.value(AllModeratorsGuid);
+    }
+    for (CParticipant *p : qAsConst(records))
+        emit participantLeaving(p);
+    if (publicChat)
+        emit participantEntered(publicChat);
+    if (moderators)
+        emit participantEntered(moderators);
+    for (CParticipant *p : qAsConst(records)) {
+        if (p != publicChat && p != moderators)
+            emit participantEntered(p);
+    }
+    return 0;
+}
+
+#include "moc_meetingroster.cpp"

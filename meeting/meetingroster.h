@@ -1,0 +1,184 @@
+#pragma once
+// MeetingRoster: the participants of the current meeting. It alone creates and deletes the
+// CParticipant records (data-call participants, voice-bridge legs, the recorder and player
+// pseudo-participants, the two shared conversations), finds them by call GUID, client GUID, voice
+// channel and display name (each one hash lookup: a join storm of thousands stays linear), keeps
+// which of them are listed (the real participants the docks and lists show), their counts, the
+// one presenter and the one controller, and the queue of raised hands in the order they went up.
+//
+// Windows are views: they follow the signals below and ask the roster, never each other. Signals
+// are emitted with the lookup lock released, so a listener may look participants up. A record
+// handed out stays valid until participantLeaving names it (or cleared() for a new call).
+//
+// Setters and the feed answer 0 when they changed something, 1 when all was as asked, and a
+// negative KR_E_* code for an unknown participant or a refused entry.
+//
+// Threads: the GUI thread changes the roster; lookups may come from other threads.
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtCore/QObject>
+#include <QtCore/QReadWriteLock>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QUuid>
+
+#include "meeting/cparticipant.h"
+#include "service/cfour11.h"
+#include "service/cvoiceparticipant.h"
+
+class IMeetingRosterHost;
+
+class MeetingRoster : public QObject
+{
+    Q_OBJECT
+public:
+    // The call GUIDs of the two shared conversations.
+    static inline const QString PublicChatGuid = QStringLiteral("{00000000-0000-0000-0001-000000000001}");
+    static inline const QString AllModeratorsGuid = QStringLiteral("{00000000-0000-0000-0001-000000000002}");
+    static bool isChatGuid(const QString &callGuid);
+
+    explicit MeetingRoster(QObject *parent = nullptr);
+    ~MeetingRoster() override;
+
+    void setHost(IMeetingRosterHost *host) { m_host = host; }
+    IMeetingRosterHost *host() const { return m_host; }
+    void setLogging(bool on) { m_logging = on; }
+    CParticipant *localParticipant() const { return m_local; }
+
+    // --- Feed ---
+    long participantEnter(const QString &callGuid, const QString &clientGuid, int type, const QString &name);
+    long participantLeave(const QString &callGuid);
+    long localParticipantEnter(const QString &callGuid, const QString &clientGuid, const QString &name);
+    long playerEnter(const QString &callGuid);
+    long playerLeave(const QString &callGuid);
+    long recorderEnter(const QString &callGuid);
+    long recorderLeave(const QString &callGuid);
+    // The 16-character state string a client sends of itself; rights go before roles.
+    long applyParticipantStatus(const QString &callGuid, const QString &status);
+    long setParticipantAttributeByGuid(const QString &callGuid, int attribute, bool value);
+    long setParticipantAttribute(CParticipant *participant, int attribute, bool value);
+    long voiceParticipantEnter(const CVoiceParticipant &leg);
+    long addVoiceParticipant(bool local, const CVoiceParticipant &leg, CParticipant **out);
+    long voiceParticipantLeave(const CVoiceParticipant &leg);
+    long removeParticipant(CParticipant *participant);
+    long renameParticipant(CParticipant *participant, const QString &name);
+    long makeUniqueDisplayName(const QString &name, QString *out);
+    // The directory's answer about the caller on the voice channel context; renames it when its
+    // name came from nowhere better: 0, or 1 when it keeps the name its data call gave it. *out is
+    // the participant (null when none).
+    long applyDirectoryRecord(bool ok, const QString &context, const CFour11 &record, CParticipant **out);
+    // A new call (or none): every record goes; the shared conversations are kept for a rejoin of
+    // the same meeting. No leave signals: cleared() says it once.
+    void clear(bool connected);
+    // Announces every participant with a call GUID again: all leave, then the shared conversations
+    // enter, then the others, in the order of the call GUIDs' text.
+    long reannounceParticipants();
+
+    // --- Hands ---
+    // The raised hands in the order they went up; raising a queued hand again keeps its place.
+    QList<CParticipant *> raisedHands() const { return m_hands; }
+    bool isHandQueued(CParticipant *participant) const { return m_hands.contains(participant); }
+    // 0 when queued (or already there), E_FAIL for no record.
+    long queueHand(CParticipant *participant);
+    // 0, E_FAIL for no record. handDequeued is announced also for a hand that was not queued, so
+    // that every list following the hands drops it whatever it holds.
+    long dequeueHand(CParticipant *participant);
+    // Every raised hand is answered by unmuting (the hand-raise panel's check box).
+    void setAutoAcceptHands(bool on) { m_autoAcceptHands = on; }
+    bool autoAcceptHands() const { return m_autoAcceptHands; }
+    // The hands are answered no more (a new call, the hand-raise panel reset).
+    void clearHands();
+
+    // --- Lookups (each clears *out first) ---
+    long findParticipantByCallGuid(const QString &callGuid, CParticipant **out) const;
+    long findParticipantByCallGuid(const QUuid &callGuid, CParticipant **out) const;
+    long findParticipantByClientGuid(const QString &clientGuid, CParticipant **out) const;
+    long findParticipantByClientGuid(const QUuid &clientGuid, CParticipant **out) const;
+    long findParticipantByChannel(const QString &channel, CParticipant **out) const;
+    long findParticipantByName(const QString &displayName, CParticipant **out) const;
+    long findVoiceParticipant(const CVoiceParticipant &leg, CParticipant **out) const;
+    long getLocalParticipantFlags(QString *out) const;
+    // The record with exactly this call GUID (any case, braces as CParticipant writes them).
+    CParticipant *participant(const QString &callGuid) const;
+
+    // The listed participants, in the order they were listed.
+    QList<CParticipant *> listed() const;
+    bool isListed(CParticipant *participant) const { return m_listedOrder.contains(participant); }
+    int listedCount() const { return m_listedOrder.size(); }
+    int inPresentationCount() const { return m_inPresentation; }
+    int onVoiceBridgeCount() const { return m_onVoiceBridge; }
+    QString presenterCallGuid() const { return m_presenterCallGuid; }
+    QString controllerCallGuid() const { return m_controllerCallGuid; }
+
+signals:
+    // A remote participant (or voice leg) entered; the local one has its own signal.
+    void participantEntered(CParticipant *participant);
+    void localParticipantEntered(CParticipant *participant);
+    void participantUpdated(CParticipant *participant);
+    // One right or state of a participant changed (after participantUpdated).
+    void attributeChanged(CParticipant *participant, int attribute);
+    // Emitted once the change (and what it took from another participant) is all done.
+    void stateSettled();
+    // Before the record goes.
+    void participantLeaving(CParticipant *participant);
+    // The local participant entered and the roster is ready to be shown (the chat fills from it).
+    void initialized();
+    // A participant got a place in the lists, or lost it (before the record goes).
+    void participantListed(CParticipant *participant);
+    void participantUnlisted(CParticipant *participant);
+    void participantRenamed(CParticipant *participant);
+    void countsChanged();
+    void handQueued(CParticipant *participant);
+    void handDequeued(CParticipant *participant);
+    void handsCleared();
+    // A new call: every record above is gone.
+    void cleared(bool connected);
+
+private:
+    long insertParticipant(bool local, const CDataParticipant &entry, CParticipant **out);
+    long updateFromEntry(CParticipant *participant, const CDataParticipant &entry);
+    long updateFromVoice(CParticipant *participant, const CVoiceParticipant &leg);
+    long list(CParticipant *participant);
+    void deleteParticipant(CParticipant *participant);
+    void logLine(const QString &text) const;
+    void leaveLine(CParticipant *participant) const;
+    long pseudoEnter(CParticipant *&slot, const QString &callGuid, const char *name, int attribute);
+    long pseudoLeave(CParticipant *&slot, const QString &callGuid, const char *name);
+    void keepChat();
+    void restoreChat();
+
+    IMeetingRosterHost *m_host = nullptr;
+    mutable QReadWriteLock m_lock;
+    QMap<QString, CParticipant *> m_byName;
+    QMap<QString, CParticipant *> m_byChannel;
+    QHash<QString, CParticipant *> m_byCallGuid; // walked in the keys' order (reannounceParticipants)
+    QHash<QString, CParticipant *> m_byClientGuid; // only looked up, never walked
+    // Listed records by the number of their listing, so the order is kept and a removal touches
+    // nobody else.
+    QHash<CParticipant *, quint64> m_listedOrder;
+    QMap<quint64, CParticipant *> m_listed;
+    quint64 m_lastListed = 0;
+    QList<CParticipant *> m_hands;
+    CParticipant *m_local = nullptr;
+    CParticipant *m_recorder = nullptr;
+    CParticipant *m_player = nullptr;
+    // The conversations of Public Chat and All Moderators outlive a lost connection: a rejoin of
+    // the same meeting shows what they showed before. The meeting they belong to is the access
+    // code the local participant entered with.
+    struct KeptChat
+    {
+        QString meeting;
+        QString publicHistory;
+        QString moderatorsHistory;
+    };
+    QString m_chatMeeting;
+    KeptChat m_keptChat;
+    QString m_presenterCallGuid;
+    QString m_controllerCallGuid;
+    int m_inPresentation = 0;
+    int m_onVoiceBridge = 0;
+    bool m_logging = false;
+    bool m_autoAcceptHands = false;
+};

@@ -1,0 +1,208 @@
+#include <QtTest/QtTest>
+
+#include "meeting/imeetingrosterhost.h"
+#include "meeting/meetingroster.h"
+#include "platform/krresult.h"
+
+namespace {
+QString guid(int n) { return QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0')); }
+
+class RecordingRosterHost : public IMeetingRosterHost
+{
+public:
+    QStringList calls;
+    bool moderator = false;
+    bool micMuted = true;
+    CActiveSession session;
+
+    bool isLocalModerator() const override { return moderator; }
+    bool isLocalHost() const override { return false; }
+    bool canPresent() const override { return true; }
+    CActiveSession activeSession() const override { return session; }
+    bool isMicMuted() const override { return micMuted; }
+    void sendLocalStatus() override { calls << QStringLiteral("status"); }
+    void setPhoneMuted(bool mute) override { calls << QStringLiteral("phoneMuted:%1").arg(mute); }
+    void setWhiteboardLocalUser(const QString &name, const QString &) override { calls << "wbLocal:" + name; }
+    void removeRemotePointer(const QString &callGuid) override { calls << "pointer:" + callGuid; }
+    void directoryLookup(const QString &number, const QString &context) override
+    {
+        calls << QStringLiteral("lookup:%1:%2").arg(number, context);
+    }
+};
+
+struct Fixture
+{
+    RecordingRosterHost host;
+    MeetingRoster roster;
+    Fixture() { roster.setHost(&host); }
+    CParticipant *enter(int n, const QString &name)
+    {
+        roster.participantEnter(guid(n), guid(100 + n), TerminalData, name);
+        return roster.participant(guid(n));
+    }
+    QStringList names(const QList<CParticipant *> &list) const
+    {
+        QStringList out;
+        for (CParticipant *p : list)
+            out << p->displayName();
+        return out;
+    }
+};
+} // namespace
+
+// The roster: one record per participant found by every key, the listed ones in order, the queue
+// of raised hands, and what a new call keeps.
+class TestMeetingRoster : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Every key finds the record after an entry, a rename and a voice leg; none finds it once it
+    // left, and the others keep their order.
+    void keysFollowTheRecord()
+    {
+        Fixture f;
+        CParticipant *anna = f.enter(1, QStringLiteral("Anna"));
+        CParticipant *bob = f.enter(2, QStringLiteral("Bob"));
+        CParticipant *carl = f.enter(3, QStringLiteral("Carl"));
+        QVERIFY(anna && bob && carl);
+        QCOMPARE(f.enter(4, QStringLiteral("Anna"))->displayName(), QStringLiteral("Anna (1)"));
+        f.roster.renameParticipant(bob, QStringLiteral("Robert"));
+        CVoiceParticipant leg;
+        leg.c = QStringLiteral("sip:77");
+        leg.g = QUuid(guid(103));
+        leg.i = QStringLiteral("Carl");
+        f.roster.voiceParticipantEnter(leg);
+
+        CParticipant *p = nullptr;
+        QCOMPARE(f.roster.findParticipantByName(QStringLiteral("Robert"), &p), 0L);
+        QCOMPARE(p, bob);
+        QCOMPARE(f.roster.findParticipantByName(QStringLiteral("Bob"), &p), KR_E_FAIL);
+        QCOMPARE(f.roster.findParticipantByClientGuid(guid(103).toLower(), &p), 0L);
+        QCOMPARE(p, carl);
+        QCOMPARE(f.roster.findParticipantByChannel(QStringLiteral("SIP:77"), &p), 0L);
+        QCOMPARE(p, carl);
+        QCOMPARE(f.roster.participant(guid(2).toLower()), bob);
+        QCOMPARE(f.roster.onVoiceBridgeCount(), 1);
+
+        QSignalSpy unlisted(&f.roster, &MeetingRoster::participantUnlisted);
+        QCOMPARE(f.roster.participantLeave(guid(3)), 0L);
+        QCOMPARE(unlisted.size(), 1);
+        QCOMPARE(f.roster.participant(guid(3)), nullptr);
+        QCOMPARE(f.roster.findParticipantByChannel(QStringLiteral("sip:77"), &p), KR_E_FAIL);
+        QCOMPARE(f.roster.findParticipantByClientGuid(guid(103), &p), KR_E_FAIL);
+        QCOMPARE(f.roster.findParticipantByName(QStringLiteral("Carl"), &p), KR_E_FAIL);
+        QCOMPARE(f.roster.onVoiceBridgeCount(), 0);
+        QCOMPARE(f.names(f.roster.listed()), QStringList({"Anna", "Robert", "Anna (1)"}));
+        QCOMPARE(f.roster.participantLeave(guid(3)), KR_E_FAIL);
+    }
+
+    // The shared conversations and the pseudo-participants are found but never listed.
+    void whoIsListed()
+    {
+        Fixture f;
+        f.roster.participantEnter(MeetingRoster::PublicChatGuid, MeetingRoster::PublicChatGuid, TerminalChat,
+                                  QStringLiteral("Public Chat"));
+        f.roster.recorderEnter(guid(50));
+        f.enter(1, QStringLiteral("Anna"));
+        CParticipant *p = nullptr;
+        QVERIFY(f.roster.findParticipantByCallGuid(MeetingRoster::PublicChatGuid, &p) >= 0 && p);
+        QVERIFY(f.roster.findParticipantByCallGuid(guid(50), &p) >= 0 && p && p->attribute(Recorder));
+        QCOMPARE(f.names(f.roster.listed()), QStringList({"Anna"}));
+        QCOMPARE(f.roster.listedCount(), 1);
+    }
+
+    // One presenter and one controller: giving the role to another takes it from the holder.
+    void onePresenter()
+    {
+        Fixture f;
+        CParticipant *a = f.enter(1, QStringLiteral("A"));
+        CParticipant *b = f.enter(2, QStringLiteral("B"));
+        QSignalSpy changed(&f.roster, &MeetingRoster::attributeChanged);
+        f.roster.setParticipantAttribute(a, Presenter, true);
+        f.roster.setParticipantAttribute(b, Presenter, true);
+        QVERIFY(!a->attribute(Presenter));
+        QVERIFY(b->attribute(Presenter));
+        QCOMPARE(f.roster.presenterCallGuid(), b->callGuid());
+        QCOMPARE(changed.size(), 3);
+        QCOMPARE(f.roster.setParticipantAttribute(b, Presenter, true), 1L); // as asked already
+        QCOMPARE(changed.size(), 3);
+    }
+
+    // Hands queue in the order they went up; a hand raised again keeps its place; a participant
+    // who leaves takes its hand along, and a new call empties the queue.
+    void handQueue()
+    {
+        Fixture f;
+        CParticipant *a = f.enter(1, QStringLiteral("A"));
+        CParticipant *b = f.enter(2, QStringLiteral("B"));
+        CParticipant *c = f.enter(3, QStringLiteral("C"));
+        QSignalSpy queued(&f.roster, &MeetingRoster::handQueued);
+        QSignalSpy dequeued(&f.roster, &MeetingRoster::handDequeued);
+        for (CParticipant *p : {b, a, c, b})
+            QCOMPARE(f.roster.queueHand(p), 0L);
+        QCOMPARE(f.names(f.roster.raisedHands()), QStringList({"B", "A", "C"}));
+        QCOMPARE(queued.size(), 3);
+        QCOMPARE(f.roster.queueHand(nullptr), KR_E_FAIL);
+
+        QCOMPARE(f.roster.dequeueHand(a), 0L);
+        QCOMPARE(f.names(f.roster.raisedHands()), QStringList({"B", "C"}));
+        QCOMPARE(f.roster.participantLeave(guid(2)), 0L);
+        QCOMPARE(f.names(f.roster.raisedHands()), QStringList({"C"}));
+        QCOMPARE(dequeued.size(), 2);
+        QCOMPARE(dequeued.at(1).at(0).value<CParticipant *>(), b); // named while it still exists
+
+        QSignalSpy cleared(&f.roster, &MeetingRoster::cleared);
+        f.roster.clear(true);
+        QCOMPARE(cleared.size(), 1);
+        QVERIFY(f.roster.raisedHands().isEmpty());
+        QCOMPARE(f.roster.listedCount(), 0);
+        QCOMPARE(f.host.calls.filter(QStringLiteral("pointer:")).size(), 2);
+    }
+
+    // The local participant takes its roles from the host; a change of it is sent; the bridge's
+    // word on its leg reaches the phone.
+    void localParticipant()
+    {
+        Fixture f;
+        f.host.moderator = true;
+        QSignalSpy ready(&f.roster, &MeetingRoster::initialized);
+        QCOMPARE(f.roster.localParticipantEnter(guid(9), guid(109), QStringLiteral("Me")), 0L);
+        QCOMPARE(f.roster.localParticipantEnter(guid(9), guid(109), QStringLiteral("Me")), KR_E_FAIL);
+        CParticipant *me = f.roster.localParticipant();
+        QVERIFY(me && me->isLocal() && me->attribute(Moderator) && me->attribute(TextChat));
+        QCOMPARE(ready.size(), 1);
+        QVERIFY(f.host.calls.contains(QStringLiteral("wbLocal:Me")));
+        f.host.calls.clear();
+        CVoiceParticipant leg;
+        leg.c = QStringLiteral("L1");
+        leg.g = QUuid(guid(109));
+        leg.m = false;
+        f.roster.voiceParticipantEnter(leg);
+        QVERIFY(f.host.calls.contains(QStringLiteral("phoneMuted:0")));
+        QVERIFY(f.host.calls.contains(QStringLiteral("status")));
+    }
+
+    // The shared conversations come back for a rejoin of the same meeting, not for another one.
+    void keptConversations()
+    {
+        Fixture f;
+        f.host.session.accessCode = QStringLiteral("1234567");
+        auto join = [&f] {
+            f.roster.participantEnter(MeetingRoster::PublicChatGuid, MeetingRoster::PublicChatGuid, TerminalChat,
+                                      QStringLiteral("Public Chat"));
+            f.roster.localParticipantEnter(guid(9), guid(109), QStringLiteral("Me"));
+            return f.roster.participant(MeetingRoster::PublicChatGuid);
+        };
+        join()->privateChatHistory() = QStringLiteral("before;");
+        f.roster.clear(true);
+        CParticipant *chat = join();
+        chat->privateChatHistory() += QStringLiteral("after;");
+        QCOMPARE(chat->privateChatHistory(), QStringLiteral("before;after;"));
+        f.roster.clear(true);
+        f.host.session.accessCode = QStringLiteral("7654321");
+        QCOMPARE(join()->privateChatHistory(), QString());
+    }
+};
+
+QTEST_MAIN(TestMeetingRoster)
+#include "tst_meetingroster.moc"
