@@ -179,7 +179,7 @@ KrResult<void> MainWindowParts::buildParts()
     m_pageLink = std::make_unique<ScenePageLink>(*m_window, [this] { return m_scene.get(); }, *m_dataCalls);
     KR::KrSessionOptions::setFeedbackLink(m_pageLink.get());
     m_rightsHost = std::make_unique<RightsWindowHost>(*m_window, m_hostNeighbours);
-    m_rights = std::make_unique<RightsController>(*m_rightsHost, *m_session, nullptr);
+    m_rights = std::make_unique<RightsController>(*m_rightsHost, *m_session, m_roster.get());
     m_moderation = std::make_unique<ModerationController>(*m_rightsHost, *m_session, m_roster.get());
     m_rights->setModeration(m_moderation.get());
     m_rightsHost->setRights(m_rights.get());
@@ -528,7 +528,6 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     m_sharingHost->setRoles(&m_session->roles());
     client->setHost(m_sharingHost.get());
     m_rightsHost->setChatDock(m_window->form().dockChat);
-    m_rights->setParticipantDock(participants);
     m_dockHost->setClient(client);
     m_dockHost->setDock(participants);
     if (participants) {

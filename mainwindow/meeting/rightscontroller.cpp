@@ -7,7 +7,7 @@
 #include "meeting/meetingsession.h"
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "meeting/cparticipant.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroster.h"
 #include "platform/krresult.h"
 
 #include <QtCore/QTimer>
@@ -48,9 +48,9 @@ bool sameSecret(const QString &a, const QString &b)
 }
 } // namespace
 
-RightsController::RightsController(IRightsHost &host, MeetingSession &session, ParticipantListDockWidget *dock,
+RightsController::RightsController(IRightsHost &host, MeetingSession &session, MeetingRoster *roster,
                                    QObject *parent)
-    : QObject(parent), m_host(host), m_session(session), m_dock(dock)
+    : QObject(parent), m_host(host), m_session(session), m_roster(roster)
 {
     m_schedule = [this](int ms, std::function<void()> fire) { QTimer::singleShot(ms, this, std::move(fire)); };
     m_playbackCall = [] { return QString(); };
@@ -59,7 +59,7 @@ RightsController::RightsController(IRightsHost &host, MeetingSession &session, P
 
 RightsController::~RightsController() = default;
 
-void RightsController::setParticipantDock(ParticipantListDockWidget *dock) { m_dock = dock; }
+void RightsController::setRoster(MeetingRoster *roster) { m_roster = roster; }
 
 void RightsController::setTerminalCalls(std::function<QString()> playback, std::function<QString()> recorder)
 {
@@ -84,8 +84,8 @@ QString RightsController::mediaName(kruint32 code)
 CParticipant *RightsController::find(const QString &call) const
 {
     CParticipant *p = nullptr;
-    if (m_dock && !call.isEmpty())
-        m_dock->findParticipantByCallGuid(call, &p);
+    if (m_roster && !call.isEmpty())
+        m_roster->findParticipantByCallGuid(call, &p);
     return p;
 }
 
@@ -339,8 +339,8 @@ void RightsController::SlotCVControlGranted(const QString &call, bool granted)
         m_remoteControlActive = false;
         return;
     }
-    if (m_dock)
-        m_dock->setParticipantAttribute(p, EParticipantAttribute::Controller, granted);
+    if (m_roster)
+        m_roster->setParticipantAttribute(p, EParticipantAttribute::Controller, granted);
     if (!p->isLocal() || m_host.holdsPresentationRight()) {
         m_remoteControlActive = false;
         return;
@@ -410,8 +410,8 @@ void RightsController::SlotCVMediaGranted(const QString &call, kruint32 code, bo
             m_moderation->SetParticipantHandGranted(p, granted);
         break;
     case SUPT:
-        if (m_dock)
-            m_dock->setParticipantAttributeByGuid(call, EParticipantAttribute::RemoteSupport, granted);
+        if (m_roster)
+            m_roster->setParticipantAttributeByGuid(call, EParticipantAttribute::RemoteSupport, granted);
         if (!granted && call.compare(m_supportPartner, Qt::CaseInsensitive) == 0) {
             m_supportPartner.clear();
             emit SignalSupportTarget(QString());

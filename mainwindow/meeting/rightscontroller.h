@@ -27,7 +27,7 @@ class CParticipant;
 class IRightsHost;
 class MeetingSession;
 class ModerationController;
-class ParticipantListDockWidget;
+class MeetingRoster;
 
 using kruint32 = quint32;
 
@@ -47,11 +47,10 @@ public:
     // Runs fire once after ms milliseconds (QTimer by default; tests advance their own clock).
     using Scheduler = std::function<void(int ms, std::function<void()> fire)>;
 
-    RightsController(IRightsHost &host, MeetingSession &session, ParticipantListDockWidget *dock,
-                     QObject *parent = nullptr);
+    RightsController(IRightsHost &host, MeetingSession &session, MeetingRoster *roster, QObject *parent = nullptr);
     ~RightsController() override;
 
-    void setParticipantDock(ParticipantListDockWidget *dock);
+    void setRoster(MeetingRoster *roster);
     void setModeration(ModerationController *moderation) { m_moderation = moderation; }
     void setScheduler(Scheduler scheduler) { m_schedule = std::move(scheduler); }
     // The playback and recorder terminals of the call (the data-call controller knows them).
@@ -167,7 +166,7 @@ private:
 
     IRightsHost &m_host;
     MeetingSession &m_session;
-    QPointer<ParticipantListDockWidget> m_dock;
+    QPointer<MeetingRoster> m_roster;
     ModerationController *m_moderation = nullptr;
     Scheduler m_schedule;
     std::function<QString()> m_playbackCall;

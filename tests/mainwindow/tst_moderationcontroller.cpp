@@ -15,7 +15,7 @@ struct Moderation : ParticipantsFixture
 {
     RecordingRightsHost host;
     ModerationController moderation {host, session, dock.roster()};
-    RightsController rights {host, session, &dock};
+    RightsController rights {host, session, dock.roster()};
     Moderation()
     {
         rights.setModeration(&moderation);

@@ -17,7 +17,7 @@ struct Rights : ParticipantsFixture
     QueuedAnswers answers {asked};
     RecordingRightsHost host;
     FakeClock clock;
-    RightsController rights {host, session, &dock};
+    RightsController rights {host, session, dock.roster()};
     ModerationController moderation {host, session, dock.roster()};
     Rights()
     {

@@ -88,6 +88,37 @@ private slots:
         QCOMPARE(f.hands.addParticipant(nullptr), KR_E_FAIL);
     }
 
+    // The dock shows the roster's queue: a hand queued there appears, and a participant who leaves
+    // takes its row along instead of leaving one that resolves to nobody.
+    void showsTheRostersQueue()
+    {
+        Fixture f;
+        CParticipant *anna = f.enter(1, QStringLiteral("Anna"));
+        CParticipant *carl = f.enter(2, QStringLiteral("Carl"));
+        QSignalSpy removed(&f.hands, &HandRaiseDockWidget::SignalParticipantRemoved);
+        f.participants.roster()->queueHand(anna);
+        f.participants.roster()->queueHand(carl);
+        f.participants.roster()->queueHand(anna); // raised again: keeps its place
+        QCOMPARE(f.rows(), QStringList({"Anna", "Carl"}));
+        QCOMPARE(f.participants.SlotParticipantLeave(guid(1)), 0L);
+        QCOMPARE(f.rows(), QStringList({"Carl"}));
+        QCOMPARE(removed.size(), 1);
+        CParticipant *p = nullptr;
+        QCOMPARE(f.hands.getParticipantAt(0, &p), 0L);
+        QCOMPARE(p, carl);
+
+        // A dock given another roster shows that one's queue.
+        MeetingRoster other;
+        other.participantEnter(guid(5), guid(105), TerminalData, QStringLiteral("Eve"));
+        other.queueHand(other.participant(guid(5)));
+        f.participants.setRoster(&other);
+        f.hands.setParticipantList(&f.participants);
+        QCOMPARE(f.rows(), QStringList({"Eve"}));
+        f.participants.setRoster(nullptr); // back to its own, whose queue is as it was
+        f.hands.setParticipantList(&f.participants);
+        QCOMPARE(f.rows(), QStringList({"Carl"}));
+    }
+
     void autoAccept()
     {
         Fixture f;
