@@ -207,7 +207,7 @@ KrResult<void> MainWindowParts::buildParts()
     m_chatHost = std::make_unique<ChatCommandWindowHost>(m_window.data(), *m_session, *m_callHost, *m_dataCalls,
                                                       m_setup, m_hostNeighbours);
     m_localCommands = std::make_unique<LocalCommandInterpreter>(*m_chatHost);
-    m_chatCommands = std::make_unique<ChatCommandController>(*m_chatHost, *m_localCommands, nullptr);
+    m_chatCommands = std::make_unique<ChatCommandController>(*m_chatHost, *m_localCommands, m_roster.get());
     m_chatHost->setController(m_chatCommands.get(), m_localCommands.get());
     m_sessions = std::make_unique<SessionsWindowHost>(*m_window, *m_session, *m_dial, m_setup.data(),
                                                       m_neighbours.service);
@@ -515,14 +515,14 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     if (m_meetingWired || !client)
         return;
     m_dataCalls->setParticipantDock(participants);
-    m_voiceHost->setParticipantDock(participants);
+    m_voiceHost->setRoster(m_roster.get());
     m_dial->setClient(client);
     m_sessions->attachRecorder(client);
     m_dataCalls->setClient(client);
     m_rightsHost->setClient(client);
     m_sharingHost = std::make_unique<SharingClientWindowHost>(m_neighbours.phone);
     m_sharingHost->setClient(client);
-    m_sharingHost->setParticipantDock(participants);
+    m_sharingHost->setRoster(m_roster.get());
     // A presentation that starts switches the scene to the mini tool bar, as with the first host.
     m_sharingHost->setScene(m_scene.get());
     m_sharingHost->setRoles(&m_session->roles());
@@ -548,7 +548,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
                      &WhiteboardRelay::SignalWhiteboardCallState);
     m_chatHost->setClient(client);
     m_chatHost->setDocks(participants, m_window ? m_window->form().dockChat : nullptr);
-    m_chatCommands->setParticipantDock(participants);
+    m_chatCommands->setRoster(m_roster.get());
     m_chatCommands->setRoles(&m_session->roles());
     HubWiring::ChatWiring chat;
     chat.commands = m_chatCommands.get();

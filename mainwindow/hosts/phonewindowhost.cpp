@@ -5,7 +5,7 @@
 #include "app/startup/krstateengine.h"
 #include "app/startup/options.h"
 #include "mainwindow/hosts/meetingcallwindowhost.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroster.h"
 #include "preferences/setup.h"
 #include "sharingclient/corvaviewcall.h"
 #include "sharingclient/corvaviewclient.h"
@@ -19,7 +19,7 @@ PhoneWindowHost::PhoneWindowHost(QWidget *window, MeetingCallWindowHost &callHos
 
 PhoneWindowHost::~PhoneWindowHost() { delete m_transfer.data(); }
 
-void PhoneWindowHost::setParticipantDock(ParticipantListDockWidget *dock) { m_participants = dock; }
+void PhoneWindowHost::setRoster(MeetingRoster *roster) { m_participants = roster; }
 
 QWidget *PhoneWindowHost::dialogParent() { return m_callHost.dialogParent(); }
 

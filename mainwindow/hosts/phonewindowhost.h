@@ -13,7 +13,7 @@ class CorvaViewClient;
 class DialogTransfer;
 class KrStateEngine;
 class MeetingCallWindowHost;
-class ParticipantListDockWidget;
+class MeetingRoster;
 class Setup;
 
 class PhoneWindowHost : public QObject, public IPhoneWindowHost
@@ -24,7 +24,7 @@ public:
     PhoneWindowHost(QWidget *window, MeetingCallWindowHost &callHost, Setup *setup, CorvaViewClient *sharing,
                     KrStateEngine *store, QObject *parent = nullptr);
     ~PhoneWindowHost() override;
-    void setParticipantDock(ParticipantListDockWidget *dock);
+    void setRoster(MeetingRoster *roster);
 
     QWidget *window() override { return m_window; }
     QWidget *dialogParent() override;
@@ -58,6 +58,6 @@ private:
     QPointer<Setup> m_setup;
     QPointer<CorvaViewClient> m_sharing;
     QPointer<KrStateEngine> m_store;
-    QPointer<ParticipantListDockWidget> m_participants;
+    QPointer<MeetingRoster> m_participants; // the meeting's roster
     QPointer<DialogTransfer> m_transfer;
 };

@@ -2,7 +2,7 @@
 
 #include "meeting/meetingroles.h"
 #include "meeting/cparticipant.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroster.h"
 #include "panels/presentation/presentationoptionswidget.h"
 #include "platform/krresult.h"
 #include "sharingclient/corvaviewclient.h"
@@ -41,7 +41,7 @@ void SharingClientWindowHost::setSharingOptionsPanelText(QWidget *panel, const Q
 
 void SharingClientWindowHost::setClient(CorvaViewClient *client) { m_client = client; }
 
-void SharingClientWindowHost::setParticipantDock(ParticipantListDockWidget *dock) { m_dock = dock; }
+void SharingClientWindowHost::setRoster(MeetingRoster *roster) { m_dock = roster; }
 
 void SharingClientWindowHost::setRoles(MeetingRoles *roles) { m_roles = roles; }
 

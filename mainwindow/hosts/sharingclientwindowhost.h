@@ -15,14 +15,14 @@
 
 class CorvaViewClient;
 class MeetingRoles;
-class ParticipantListDockWidget;
+class MeetingRoster;
 
 class SharingClientWindowHost : public CorvaViewClientWindowHost
 {
 public:
     using CorvaViewClientWindowHost::CorvaViewClientWindowHost;
     void setClient(CorvaViewClient *client);
-    void setParticipantDock(ParticipantListDockWidget *dock);
+    void setRoster(MeetingRoster *roster);
     // Without roles nobody but the local user hands out rights.
     void setRoles(MeetingRoles *roles);
 
@@ -40,6 +40,6 @@ public:
 
 private:
     QPointer<CorvaViewClient> m_client;
-    QPointer<ParticipantListDockWidget> m_dock;
+    QPointer<MeetingRoster> m_dock; // the meeting's roster
     MeetingRoles *m_roles = nullptr;
 };

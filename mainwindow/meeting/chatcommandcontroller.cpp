@@ -5,9 +5,9 @@
 #include "mainwindow/clientversion.h"
 #include "mainwindow/meeting/ichatcommandhost.h"
 #include "mainwindow/meeting/localcommandinterpreter.h"
-#include "meeting/meetingroles.h"
 #include "meeting/cparticipant.h"
-#include "panels/participants/participantlistdockwidget.h"
+#include "meeting/meetingroles.h"
+#include "meeting/meetingroster.h"
 #include "platform/krresult.h"
 
 #include <QtCore/QCoreApplication>
@@ -26,14 +26,14 @@ QString loggable(const QString &text)
 } // namespace
 
 ChatCommandController::ChatCommandController(IChatCommandHost &host, LocalCommandInterpreter &interpreter,
-                                             ParticipantListDockWidget *participants, QObject *parent)
-    : QObject(parent), m_host(host), m_interpreter(interpreter), m_participants(participants)
+                                             MeetingRoster *roster, QObject *parent)
+    : QObject(parent), m_host(host), m_interpreter(interpreter), m_participants(roster)
 {
 }
 
 ChatCommandController::~ChatCommandController() = default;
 
-void ChatCommandController::setParticipantDock(ParticipantListDockWidget *participants) { m_participants = participants; }
+void ChatCommandController::setRoster(MeetingRoster *roster) { m_participants = roster; }
 
 void ChatCommandController::setRoles(MeetingRoles *roles) { m_roles = roles; }
 
@@ -328,10 +328,10 @@ long ChatCommandController::applyStatus(const Incoming &in)
         || QUuid(p->callGuid()) != QUuid(callGuid.trimmed()))
         return 0;
     const CParticipant *local = m_participants->localParticipant();
-    QPointer<ParticipantListDockWidget> dock = m_participants;
-    m_roles->claimHost(callGuid, p->attribute(Host), local && local->attribute(Host), [dock](const QString &call) {
+    QPointer<MeetingRoster> roster = m_participants;
+    m_roles->claimHost(callGuid, p->attribute(Host), local && local->attribute(Host), [roster](const QString &call) {
         CParticipant *q = nullptr;
-        return dock && dock->findParticipantByCallGuid(call, &q) >= 0 && q;
+        return roster && roster->findParticipantByCallGuid(call, &q) >= 0 && q;
     });
     return 0;
 }

@@ -30,7 +30,7 @@
 class IChatCommandHost;
 class LocalCommandInterpreter;
 class MeetingRoles;
-class ParticipantListDockWidget;
+class MeetingRoster;
 
 class ChatCommandController : public QObject
 {
@@ -41,10 +41,10 @@ public:
     // The PIN entry's result when a "remotesupport" "reject" closed it.
     static constexpr int kPinEntryClosedByReject = 999;
 
-    ChatCommandController(IChatCommandHost &host, LocalCommandInterpreter &interpreter,
-                          ParticipantListDockWidget *participants, QObject *parent = nullptr);
+    ChatCommandController(IChatCommandHost &host, LocalCommandInterpreter &interpreter, MeetingRoster *roster,
+                          QObject *parent = nullptr);
     ~ChatCommandController() override;
-    void setParticipantDock(ParticipantListDockWidget *participants);
+    void setRoster(MeetingRoster *roster);
     // Without roles no other participant holds one.
     void setRoles(MeetingRoles *roles);
 
@@ -136,7 +136,7 @@ private:
 
     IChatCommandHost &m_host;
     LocalCommandInterpreter &m_interpreter;
-    QPointer<ParticipantListDockWidget> m_participants;
+    QPointer<MeetingRoster> m_participants; // the meeting's roster
     MeetingRoles *m_roles = nullptr;
     QSet<QString> m_refusedSenders;
     QString m_pinRequester;

@@ -83,7 +83,7 @@ private slots:
 
         ParticipantListDockWidget dock;
         dock.SlotConnectedCall(true);
-        host.setParticipantDock(&dock);
+        host.setRoster(dock.roster());
         QVERIFY(!host.setLocalParticipantAttribute(CorvaViewClientHost::AttributeModerator, true));
         QVERIFY(dock.localParticipantEnter(me, QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000a2}"), QStringLiteral("Me")) >= 0);
         dock.SlotParticipantEnter(bea, beaClient, 1, QStringLiteral("Bea"));
@@ -118,7 +118,7 @@ private slots:
         QVERIFY(!host.isHostOrModerator(bea));
         ParticipantListDockWidget dock;
         dock.SlotConnectedCall(true);
-        host.setParticipantDock(&dock);
+        host.setRoster(dock.roster());
         QVERIFY(dock.localParticipantEnter(me, QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000a2}"), QStringLiteral("Me")) >= 0);
         dock.SlotParticipantEnter(bea, QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000b2}"), 1, QStringLiteral("Bea"));
         dock.SlotParticipantEnter(cal, QStringLiteral("{0a1b2c3d-0000-4000-8000-0000000000c2}"), 1, QStringLiteral("Cal"));
