@@ -530,6 +530,7 @@ void MainWindowParts::attachMeeting(CorvaViewClient *client, ParticipantListDock
     m_rightsHost->setChatDock(m_window->form().dockChat);
     m_dockHost->setClient(client);
     m_dockHost->setDock(participants);
+    m_roster->setHost(m_dockHost.get());
     if (participants) {
         participants->setMainWindow(m_dockHost.get());
         if (ParticipantListView *view = participants->view())
@@ -606,6 +607,8 @@ MainWindowParts::~MainWindowParts()
         if (ParticipantListView *view = participants->view())
             view->setMenuHost(nullptr);
     }
+    if (m_roster)
+        m_roster->setHost(nullptr);
     m_dockHost.reset();
     if (m_sharingHost) {
         if (CorvaViewClient *client = CorvaViewClient::existing())

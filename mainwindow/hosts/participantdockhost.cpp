@@ -154,6 +154,14 @@ long ParticipantDockHost::four11Lookup(const QString &number, bool quick, const 
 
 QWidget *ParticipantDockHost::menuParent() { return &m_window; }
 
+void ParticipantDockHost::sendLocalStatus() { sendStatus(QString()); }
+
+void ParticipantDockHost::directoryLookup(const QString &number, const QString &context)
+{
+    if (m_dock)
+        four11Lookup(number, false, context, m_dock);
+}
+
 void ParticipantDockHost::setClient(CorvaViewClient *client) { m_client = client; }
 
 void ParticipantDockHost::setDock(ParticipantListDockWidget *dock)

@@ -1,6 +1,7 @@
 #pragma once
 // ParticipantDockHost: the hub's answer to the participant and hand-raise docks
-// (IParticipantDockHost) and to the participant table's menu (IParticipantMenuHost). Roles come
+// (IParticipantDockHost), to the participant table's menu (IParticipantMenuHost) and to the
+// meeting's roster (IMeetingRosterHost, the same questions as the docks' and two of its own). Roles come
 // from the meeting state, the microphone and the moderation of others from the moderation
 // controller (its SetParticipantMuted is the menu's setParticipantMuted), rights and commands go
 // to the sharing client.
@@ -9,6 +10,7 @@
 
 #include <QtCore/QPointer>
 
+#include "meeting/imeetingrosterhost.h"
 #include "panels/participants/iparticipantdockhost.h"
 #include "panels/participants/iparticipantmenuhost.h"
 
@@ -23,7 +25,7 @@ namespace KR {
 class WhiteBoardWindow;
 }
 
-class ParticipantDockHost : public IParticipantDockHost, public IParticipantMenuHost
+class ParticipantDockHost : public IParticipantDockHost, public IParticipantMenuHost, public IMeetingRosterHost
 {
 public:
     ParticipantDockHost(tq4 &window, MeetingSession &session, ModerationController &moderation,
@@ -70,6 +72,10 @@ public:
     long four11Lookup(const QString &number, bool quick, const QString &context, QObject *receiver) override;
     // IParticipantMenuHost
     QWidget *menuParent() override;
+    // IMeetingRosterHost's own: the local status goes to everybody; a directory answer reaches the
+    // dock, which gives it to its roster and shows it.
+    void sendLocalStatus() override;
+    void directoryLookup(const QString &number, const QString &context) override;
 
 private:
     void joinSharingList();

@@ -57,7 +57,9 @@ void ParticipantListDockWidget::follow(MeetingRoster *roster)
         m_roster->setHost(nullptr);
     clearRows();
     m_roster = roster;
-    m_roster->setHost(&m_rosterHost);
+    // A roster given to the dock has its owner's host; the dock's own asks the dock's host.
+    if (roster == m_ownRoster.get())
+        roster->setHost(&m_rosterHost);
     m_followed = {
         connect(roster, &MeetingRoster::participantEntered, this, &ParticipantListDockWidget::SignalParticipantEnter),
         connect(roster, &MeetingRoster::localParticipantEntered, this,
