@@ -59,6 +59,8 @@
 //                                                                   sharing client)
 // IParticipantDockHost, IParticipantMenuHost ParticipantDockHost    MainWindowParts, given to the
 //   (panels/participants)                                           participant dock and its view
+// IMeetingRosterHost (meeting)            ParticipantDockHost      MainWindowParts, given to its
+//                                                                   MeetingRoster with the dock
 // CorvaViewClientHost (sharingclient)      SharingClientWindowHost  MainWindowParts: the options
 //                                                                   tabs; the rest keeps the defaults
 // IDiagnosticsHost (mainwindow/meeting)  DiagnosticsWindowHost    MainWindowParts
