@@ -269,7 +269,7 @@ KrResult<void> MainWindowParts::buildParts()
     m_diagnosticsHost = std::make_unique<DiagnosticsWindowHost>(*m_window, *m_session, m_setup, m_hostNeighbours);
     m_diagnosticsHost->setControllers(m_dial.get(), m_callState.get(), m_account.get());
     m_diagnosticsHost->setAboutDialog(m_about);
-    m_diagnostics = std::make_unique<DiagnosticsController>(*m_diagnosticsHost);
+    m_diagnostics = std::make_unique<DiagnosticsController>(*m_diagnosticsHost, *m_diagnosticsHost, *m_diagnosticsHost);
     m_window->setDiagnostics(m_diagnostics.get());
     m_diagnosticsHost->setScene([this] { return m_scene.get(); });
     m_diagnosticsHost->setDataCalls(m_dataCalls.get());
