@@ -351,12 +351,14 @@ function(kr_add_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
-  # QtTest's own limit for one test function (5 minutes) must not end a test that CTest, which
-  # stretches its limit on a loaded machine (cmake/loadstretch), would still let run.
-  math(EXPR function_limit "${A_TIMEOUT} * 4000")
+  # TIMEOUT is what the test needs on a machine busy with this suite alone. The tests' own waits
+  # stretch with the load up to four times (tests/support/loadstretch.h), and the load can rise
+  # at any time while the suite runs (another build starts beside it), so the limits CTest and
+  # QtTest (one test function) enforce are four times that: they only end a test that hangs.
+  math(EXPR limit "${A_TIMEOUT} * 4")
+  math(EXPR function_limit "${limit} * 1000")
   list(APPEND env "QTEST_FUNCTION_TIMEOUT=${function_limit}")
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}")
-  set_property(GLOBAL APPEND PROPERTY KR_TEST_TIMEOUTS "${name}=${A_TIMEOUT}")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${limit} LABELS "${A_LABELS}")
   if(NOT A_COST)
     kr_test_cost_of_kind(A_COST "${A_LABELS}")
   endif()
