@@ -267,7 +267,7 @@ int sipx::shutdown()
     }
     m_stackDeviceIds.clear();
     m_lastSipPort = 0;
-    m_lastRegistered = m_accountPending = m_codecsPending = false;
+    m_lastRegistered = m_accountPending = m_codecsPending = m_logLevelPending = false;
     const int hr = releaseEngine();
     m_initialized = false;
     return hr;
@@ -284,10 +284,20 @@ int sipx::requestRestart()
 int sipx::setDebugLogging(bool on)
 {
     const int hr = storeDebugLogging(on);
-    if (hr == KR_S_OK && m_core)
-        linphone_logging_service_set_log_level(linphone_logging_service_get(),
-                                               on ? LinphoneLogLevelMessage : LinphoneLogLevelWarning);
+    if (hr == KR_S_OK && m_core) {
+        // Taken when a device switch running now is done.
+        if (!coreFree())
+            m_logLevelPending = true;
+        else
+            applyLogLevel();
+    }
     return hr;
+}
+
+void sipx::applyLogLevel()
+{
+    linphone_logging_service_set_log_level(linphone_logging_service_get(),
+                                           m_debugLogging ? LinphoneLogLevelMessage : LinphoneLogLevelWarning);
 }
 
 int sipx::setAccount(bool outgoing, const QString &user, const QString &password, const QString &display,

@@ -158,6 +158,7 @@ protected:
     QString serverUri(const QString &host = QString()) const;
     QString accountUser() const;
     void applyLocalAddress();
+    void applyLogLevel();
     QString accountPassword() const;
     int placeCall(const QString &uri);
     _LinphoneProxyConfig *proxyConfigOf(_LinphoneAccount *account) const;
@@ -255,4 +256,5 @@ protected:
     mutable QStringList m_lastCodecs;
     bool m_accountPending = false;
     bool m_codecsPending = false;
+    bool m_logLevelPending = false;
 };

@@ -279,6 +279,10 @@ void sipx::deviceSwitchFinished(quint64 serial)
         m_codecsPending = false;
         applyCodecPriorities(m_netSpeed);
     }
+    if (m_logLevelPending) {
+        m_logLevelPending = false;
+        applyLogLevel();
+    }
     reapplyGains(m_switchMic, m_switchSpeaker);
     if (isCallActive(-1)) {
         LinphoneCall *call = callById(m_currentCallId);

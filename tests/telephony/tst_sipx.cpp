@@ -775,6 +775,7 @@ private slots:
             {"microphone gain", [&] { return m_engine->SlotVoipSetMicGain(30); }, done, false},
             {"speaker gain", [&] { return m_engine->SlotVoipSetSpeakerGain(40); }, done, false},
             {"codec class", [&] { return m_engine->SlotVoipSetNetSpeed(0, 2, 0, true); }, done, false},
+            {"library log", [&] { return m_engine->setDebugLogging(true); }, done, false},
             {"account", [&] {
                  return m_engine->setAccount(false, QStringLiteral("alice"), kAlicePassword, QStringLiteral("Alice B"),
                                              QString(), QStringLiteral("127.0.0.1"), local(m_kamailio.port()));
