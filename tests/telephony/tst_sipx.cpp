@@ -22,6 +22,7 @@
 #include "sipscenarios.h"
 #include "telephony/sipx.h"
 #include "telephony/sipxenginegate.h"
+#include "tests/support/loadstretch.h"
 
 namespace {
 const QString kAlicePassword = QStringLiteral("alice-%1").arg(QCoreApplication::applicationPid());
