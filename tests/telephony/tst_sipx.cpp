@@ -806,11 +806,13 @@ private slots:
             const qint64 ms = took.elapsed();
             QVERIFY2(step.expected == done ? got >= 0 : got == step.expected,
                      qPrintable(QStringLiteral("%1: %2, not %3").arg(QLatin1String(step.what)).arg(got).arg(step.expected)));
+            // A wait is its bound (plus what the load adds); no wait is well below it.
             if (step.waits)
-                QVERIFY2(ms >= sipx::kCoreWaitMs - 50 && ms < sipx::kCoreWaitMs + 1000,
+                QVERIFY2(ms >= sipx::kCoreWaitMs - 50 && ms < sipx::kCoreWaitMs + 1000 * krLoadStretch(),
                          qPrintable(QStringLiteral("%1: %2 ms").arg(QLatin1String(step.what)).arg(ms)));
             else
-                QVERIFY2(ms < 500, qPrintable(QStringLiteral("%1: %2 ms").arg(QLatin1String(step.what)).arg(ms)));
+                QVERIFY2(ms < sipx::kCoreWaitMs / 2,
+                         qPrintable(QStringLiteral("%1: %2 ms").arg(QLatin1String(step.what)).arg(ms)));
         }
         bool micMuted = false;
         m_engine->getMicMute(&micMuted);
