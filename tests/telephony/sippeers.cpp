@@ -1,5 +1,7 @@
 #include "sippeers.h"
 
+#include "tests/support/loadstretch.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -248,7 +250,9 @@ bool Sipp::run(const QString &scenarioXml, const QStringList &args, const QStrin
                     address, QStringLiteral("-p"), QString::number(m_port), QStringLiteral("-m"),
                     QStringLiteral("1"), QStringLiteral("-nostdin"), QStringLiteral("-trace_msg"),
                     QStringLiteral("-message_file"), m_dir.filePath(QStringLiteral("messages.log")),
-                    QStringLiteral("-timeout"), QStringLiteral("30s"), QStringLiteral("-mi"), address};
+                    // Its whole run, call set-up included, which a busy machine slows.
+                    QStringLiteral("-timeout"), QString::number(qRound(30 * krLoadStretch())) + QLatin1Char('s'),
+                    QStringLiteral("-mi"), address};
     all += args;
     if (!m_process.start(QStringLiteral("/usr/bin/sipp"), all, m_dir.path(), env))
         return false;
@@ -410,6 +414,8 @@ double PulseServer::sinkLevel(const QString &sink, int ms)
 
 bool PulseServer::playNoise()
 {
+    if (m_noise.running())
+        return true;
     return m_noise.start(QStringLiteral("/usr/bin/pacat"),
                          {QStringLiteral("--playback"), QStringLiteral("--device=kr_line"), QStringLiteral("--raw"),
                           QStringLiteral("--format=s16le"), QStringLiteral("--rate=8000"), QStringLiteral("--channels=1"),
