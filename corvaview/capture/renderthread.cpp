@@ -109,7 +109,16 @@ int RenderThread::QueuedPackets()
 
 long RenderThread::ProcessPackets()
 {
+    // Entered again from a nested event loop of its own decoding: the lock is this thread's
+    // already, and the running call goes on with the queue, this packet included, in order.
+    if (m_decodingThread.load() == QThread::currentThreadId())
+        return KR_S_FALSE;
     QMutexLocker decoding(&m_decodeLock);
+    struct Decoding {
+        std::atomic<Qt::HANDLE> &thread;
+        explicit Decoding(std::atomic<Qt::HANDLE> &t) : thread(t) { thread = QThread::currentThreadId(); }
+        ~Decoding() { thread = nullptr; }
+    } decodingNow(m_decodingThread);
     QMutexLocker locker(&m_lock);
     // Without a decoder the packets wait for it.
     if (!m_decoder)

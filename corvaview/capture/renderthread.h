@@ -59,6 +59,10 @@ private:
     QUuid m_presenterCall;
     FullFrameZipDecoder *m_decoder = nullptr;
     QMutex m_decodeLock; // held while a packet is decoded and while the decoder goes away
+    // The thread decoding now, or null. A decoder event may run a nested event loop (the viewer
+    // pauses before it takes the end of a presentation), where a packet's posted event comes back
+    // to ProcessPackets on the same thread: that call leaves the packet to the one running.
+    std::atomic<Qt::HANDLE> m_decodingThread{nullptr};
 };
 
 } // namespace KR

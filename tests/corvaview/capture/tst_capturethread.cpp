@@ -14,6 +14,12 @@
 #include "tests/support/streamloopback.h"
 #include <QtGui/QPainter>
 
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <utility>
+
 using namespace KR;
 
 namespace {
@@ -178,6 +184,69 @@ QImage AtDepth16(const QImage &picture)
                                   quint32(expected.bytesPerLine()));
     return expected;
 }
+
+// A packet of the screen stream holding message 12 (end of stream), length bytes long by its
+// header, from the call; with a reference for the caller.
+IPacket *endPacket(PacketAllocator *pool, const QUuid &call, int length)
+{
+    IPacket *packet = nullptr;
+    pool->Allocate(&packet);
+    uchar *data = nullptr;
+    int size = 0;
+    packet->GetWriteBuffer(&data, &size);
+    const uchar bytes[27] = {'R', 'K', 16, 12, 0, uchar(length), 0, 0, 0, 0, 0, 0, 0, 0,
+                             0,   0,   0,  0,  0, 0, 0, 0, 'K', 'M', 'R', 'P', 12};
+    std::memcpy(data, bytes, sizeof bytes);
+    const QByteArray id = call.toRfc4122();
+    std::memcpy(data + 6, id.constData(), 16);
+    return packet;
+}
+
+// A viewer that, like the presentation's, lets the window's events run for a moment before it
+// takes the end of a presentation; at the first end a further packet arrives meanwhile.
+struct PausingViewer : Viewer {
+    std::function<void()> atFirstEnd;
+    long EventRemoteEnd() override
+    {
+        Viewer::EventRemoteEnd();
+        if (atFirstEnd)
+            std::exchange(atFirstEnd, nullptr)();
+        QEventLoop pause;
+        QTimer::singleShot(100, &pause, &QEventLoop::quit);
+        pause.exec();
+        return 0;
+    }
+};
+
+// Ends the test program when the test's thread is stuck for good (waiting for a lock it holds
+// itself), so that the fault shows as a failure rather than as the test's time running out.
+class HangGuard
+{
+public:
+    explicit HangGuard(const char *what, int seconds = 60)
+        : m_watch([this, what, seconds] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_finished; }))
+                qFatal("stuck: %s", what);
+        })
+    {
+    }
+    ~HangGuard()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_watch.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_watch;
+};
 
 } // namespace
 
@@ -373,20 +442,7 @@ private slots:
         render.SetOwner(&viewer, &viewer);
         PacketAllocator *pool = new PacketAllocator;
         pool->AddRef();
-        auto packet = [pool](const QUuid &call, int length) {
-            IPacket *packet = nullptr;
-            pool->Allocate(&packet);
-            uchar *data = nullptr;
-            int size = 0;
-            packet->GetWriteBuffer(&data, &size);
-            // Message 12 (end of stream) of the screen stream.
-            const uchar bytes[27] = {'R', 'K', 16, 12, 0, uchar(length), 0, 0, 0, 0, 0, 0, 0, 0,
-                                     0,   0,   0,  0,  0, 0, 0, 0, 'K', 'M', 'R', 'P', 12};
-            std::memcpy(data, bytes, sizeof bytes);
-            const QByteArray id = call.toRfc4122();
-            std::memcpy(data + 6, id.constData(), 16);
-            return packet;
-        };
+        auto packet = [pool](const QUuid &call, int length) { return endPacket(pool, call, length); };
         IPacket *fromPresenter = packet(kPresenterCall, 27);
         IPacket *fromOther = packet(QUuid::createUuid(), 27);
         IPacket *tooShort = packet(kPresenterCall, 20);
@@ -404,6 +460,40 @@ private slots:
         QCOMPARE(render.QueuedPackets(), 0);
         QCOMPARE(render.Stop(), KR_S_OK);
         for (IPacket *p : {fromPresenter, fromOther, tooShort})
+            p->Release();
+        pool->Release();
+    }
+
+    // The viewer's pause at the end of a presentation runs the window's events, among them the
+    // posted turns of packets that came meanwhile: the decoding goes on after the pause with
+    // them, in order, instead of entering again and waiting for its own lock for good.
+    void packetsArrivingWhileTheViewerPausesAtAnEndAreDecodedAfterIt()
+    {
+        PausingViewer viewer;
+        RenderThread render;
+        render.SetOwner(&viewer, &viewer);
+        render.SetPresenterCall(kPresenterCall);
+        QCOMPARE(render.Start(), KR_S_OK);
+        QTRY_VERIFY(render.HasDecoder());
+        PacketAllocator *pool = new PacketAllocator;
+        pool->AddRef();
+        IPacket *first = endPacket(pool, kPresenterCall, 27);
+        IPacket *second = endPacket(pool, kPresenterCall, 27);
+        IPacket *during = endPacket(pool, kPresenterCall, 27);
+        viewer.atFirstEnd = [&] {
+            QCOMPARE(render.Enqueue(during), KR_S_OK);
+            QCOMPARE(render.QueuedPackets(), 2);
+        };
+        {
+            HangGuard guard("the render thread's decoding entered again from the viewer's pause");
+            QCOMPARE(render.Enqueue(first), KR_S_OK);
+            QCOMPARE(render.Enqueue(second), KR_S_OK);
+            QTRY_COMPARE(viewer.events.size(), 3);
+        }
+        QCOMPARE(viewer.events, QStringList({"end", "end", "end"}));
+        QCOMPARE(render.QueuedPackets(), 0);
+        QCOMPARE(render.Stop(), KR_S_OK);
+        for (IPacket *p : {first, second, during})
             p->Release();
         pool->Release();
     }
