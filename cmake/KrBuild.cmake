@@ -19,9 +19,10 @@ set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${KR_TOOL_ENV})
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env ${KR_TOOL_ENV})
 find_program(KR_CCACHE ccache)
 if(KR_CCACHE)
-  # Precompiled headers need the sloppiness for ccache to hit; the base folder makes paths relative
-  # to the source root and the working folder stays out of the hash, so a second clone or worktree
-  # builds from the same cache (its debug information then names the first clone's folders).
+  # Precompiled headers need the sloppiness for ccache to hit; the base folder makes paths on the
+  # command line relative to the source root and the working folder stays out of the hash. That
+  # serves rebuilds of one folder; a second clone gains little: the unity batches include their
+  # sources by absolute path, so their text, and with it the hash, differs from clone to clone.
   list(APPEND CMAKE_CXX_COMPILER_LAUNCHER
       "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
       "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1
@@ -153,8 +154,7 @@ function(kr_include_root target scope)
 endfunction()
 
 # Two precompiled headers: one for product code, one for test programs (adds QtTest). They are
-# named by include path, not by absolute path, so the generated header and the compiled one are
-# the same in every clone and ccache serves a second clone from the first one's cache.
+# named by include path, not by absolute path, so the generated header is the same in every clone.
 function(kr_setup_pch)
   foreach(pch kr_pch kr_test_pch)
     set(pch_src ${CMAKE_BINARY_DIR}/${pch}.cpp)
@@ -351,12 +351,14 @@ function(kr_add_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
-  # QtTest's own limit for one test function (5 minutes) must not end a test that CTest, which
-  # stretches its limit on a loaded machine (cmake/loadstretch), would still let run.
-  math(EXPR function_limit "${A_TIMEOUT} * 4000")
+  # TIMEOUT is what the test needs on a machine busy with this suite alone. The tests' own waits
+  # stretch with the load up to four times (tests/support/loadstretch.h), and the load can rise
+  # at any time while the suite runs (another build starts beside it), so the limits CTest and
+  # QtTest (one test function) enforce are four times that: they only end a test that hangs.
+  math(EXPR limit "${A_TIMEOUT} * 4")
+  math(EXPR function_limit "${limit} * 1000")
   list(APPEND env "QTEST_FUNCTION_TIMEOUT=${function_limit}")
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}")
-  set_property(GLOBAL APPEND PROPERTY KR_TEST_TIMEOUTS "${name}=${A_TIMEOUT}")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${limit} LABELS "${A_LABELS}")
   if(NOT A_COST)
     kr_test_cost_of_kind(A_COST "${A_LABELS}")
   endif()

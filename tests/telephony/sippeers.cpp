@@ -1,5 +1,7 @@
 #include "sippeers.h"
 
+#include "tests/support/loadstretch.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -248,7 +250,9 @@ bool Sipp::run(const QString &scenarioXml, const QStringList &args, const QStrin
                     address, QStringLiteral("-p"), QString::number(m_port), QStringLiteral("-m"),
                     QStringLiteral("1"), QStringLiteral("-nostdin"), QStringLiteral("-trace_msg"),
                     QStringLiteral("-message_file"), m_dir.filePath(QStringLiteral("messages.log")),
-                    QStringLiteral("-timeout"), QStringLiteral("30s"), QStringLiteral("-mi"), address};
+                    // Its whole run, call set-up included, which a busy machine slows.
+                    QStringLiteral("-timeout"), QString::number(qRound(30 * krLoadStretch())) + QLatin1Char('s'),
+                    QStringLiteral("-mi"), address};
     all += args;
     if (!m_process.start(QStringLiteral("/usr/bin/sipp"), all, m_dir.path(), env))
         return false;

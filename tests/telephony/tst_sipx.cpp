@@ -20,6 +20,7 @@
 #include "sippeers.h"
 #include "sipscenarios.h"
 #include "telephony/sipx.h"
+#include "tests/support/loadstretch.h"
 
 namespace {
 const QString kAlicePassword = QStringLiteral("alice-%1").arg(QCoreApplication::applicationPid());

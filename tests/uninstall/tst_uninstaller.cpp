@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "app/core/krwin.h"
+#include "tests/support/loadstretch.h"
 #include "uninstall/uninstaller.h"
 
 namespace {
@@ -138,6 +139,10 @@ private slots:
         ScriptedPrompts prompts;
         prompts.preferences = UninstallPrompts::Yes;
         Uninstaller uninstaller(root.path(), &prompts);
+        // The client quits by itself, however busy the machine: seen to need more than the two
+        // polite waits of 5 s at three times the cores' load.
+        const double stretch = krLoadStretch();
+        uninstaller.setWaits(int(5000 * stretch), int(3000 * stretch));
         QCOMPARE(uninstaller.run({ QStringLiteral("Uninstall") }), 0);
 
         QVERIFY(client.waitForFinished(10000));
