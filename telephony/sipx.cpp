@@ -82,6 +82,10 @@ int sipx::startStack()
 {
     if (m_initialized)
         return KR_S_OK;
+    // The library's sound back ends are the process's: a switch an earlier engine left inside
+    // them is waited for (bounded) before another core is made.
+    if (!coreAvailable("voice engine start"))
+        return KR_E_FAIL;
     int hr = prepareEngine();
     if (hr < 0)
         return hr;
@@ -131,14 +135,20 @@ int sipx::startStack()
     } else {
         m_cbs = linphone_factory_create_core_cbs(factory);
         linphone_core_cbs_set_user_data(m_cbs, this);
+        // Reports made on the device thread (a call's audio restart) wait for the engine's thread:
+        // the engine is not touched from there, nor assumed to be alive.
         linphone_core_cbs_set_call_state_changed(
             m_cbs, [](LinphoneCore *core, LinphoneCall *call, LinphoneCallState state, const char *message) {
-                if (sipx *e = engineOf(core))
+                if (SipxEngineGate *gate = SipxEngineGate::heldByThisThread())
+                    gate->keepCallReport(call, int(state), message);
+                else if (sipx *e = engineOf(core))
                     e->onCallState(call, int(state), message);
             });
         linphone_core_cbs_set_account_registration_state_changed(
             m_cbs, [](LinphoneCore *core, LinphoneAccount *account, LinphoneRegistrationState state, const char *m) {
-                if (sipx *e = engineOf(core))
+                if (SipxEngineGate *gate = SipxEngineGate::heldByThisThread())
+                    gate->keepAccountReport(account, int(state), m);
+                else if (sipx *e = engineOf(core))
                     e->onRegistrationState(account, int(state), m);
             });
         // Credentials are the account's; nobody can be asked for others, so a challenge they do not
@@ -216,18 +226,25 @@ int sipx::shutdown()
 {
     if (!m_initialized)
         return KR_S_FALSE;
-    setRegistration(false);
-    SlotVoipHangUp(-1);
     m_iterateTimer.stop();
     // A device switch the sound system never ends keeps the core: it is left behind rather than
-    // freed under the switch.
-    if (m_core && !coreAvailable("voice engine shutdown", 5000)) {
+    // freed under the switch (one bounded wait for all of the shutdown).
+    if (!m_core || coreAvailable("voice engine shutdown", 5000)) {
+        setRegistration(false);
+        SlotVoipHangUp(-1);
+    } else {
+        stopRing(m_currentCallId);
         m_calls.clear();
         m_pendingCall.reset();
         m_currentCallId = -1;
         m_outgoingAccount = m_callAccount = nullptr;
         m_core = nullptr;
         m_cbs = nullptr;
+        // The device thread ends, and goes, once the library lets it go.
+        if (m_deviceThread) {
+            connect(m_deviceThread, &QThread::finished, m_deviceThread, &QObject::deleteLater);
+            m_deviceThread->quit();
+        }
         m_deviceThread = nullptr;
         m_deviceWorker = nullptr;
     }
@@ -240,8 +257,8 @@ int sipx::shutdown()
         m_currentCallId = -1;
         removeAccount(m_outgoingAccount);
         removeAccount(m_callAccount);
-        linphone_core_stop(m_core);
-        linphone_core_unref(m_core);
+        linphone_core_stop(core());
+        linphone_core_unref(core());
         m_core = nullptr;
     }
     if (m_cbs) {
@@ -249,6 +266,8 @@ int sipx::shutdown()
         m_cbs = nullptr;
     }
     m_stackDeviceIds.clear();
+    m_lastSipPort = 0;
+    m_lastRegistered = m_accountPending = m_codecsPending = m_logLevelPending = false;
     const int hr = releaseEngine();
     m_initialized = false;
     return hr;
@@ -265,18 +284,33 @@ int sipx::requestRestart()
 int sipx::setDebugLogging(bool on)
 {
     const int hr = storeDebugLogging(on);
-    if (hr == KR_S_OK && m_core)
-        linphone_logging_service_set_log_level(linphone_logging_service_get(),
-                                               on ? LinphoneLogLevelMessage : LinphoneLogLevelWarning);
+    if (hr == KR_S_OK && m_core) {
+        // Taken when a device switch running now is done.
+        if (!coreFree())
+            m_logLevelPending = true;
+        else
+            applyLogLevel();
+    }
     return hr;
+}
+
+void sipx::applyLogLevel()
+{
+    linphone_logging_service_set_log_level(linphone_logging_service_get(),
+                                           m_debugLogging ? LinphoneLogLevelMessage : LinphoneLogLevelWarning);
 }
 
 int sipx::setAccount(bool outgoing, const QString &user, const QString &password, const QString &display,
                      const QString &callerId, const QString &localAddress, const QString &server)
 {
     const int hr = storeAccount(outgoing, user, password, display, callerId, localAddress, server);
-    // New credentials or server take effect at once (a registered account registers again).
+    // New credentials or server take effect at once (a registered account registers again), or
+    // once a device switch running now is done.
     if (hr == KR_S_OK && m_core) {
+        if (!coreFree()) {
+            m_accountPending = true;
+            return hr;
+        }
         applyLocalAddress();
         addOutgoingAccount();
     }
@@ -289,7 +323,7 @@ void sipx::applyLocalAddress()
     if (!m_core)
         return;
     const QString bind = m_localAddress.isEmpty() ? QStringLiteral("0.0.0.0") : m_localAddress;
-    linphone_config_set_string(linphone_core_get_config(m_core), "rtp", "bind_address", bind.toUtf8().constData());
+    linphone_config_set_string(linphone_core_get_config(core()), "rtp", "bind_address", bind.toUtf8().constData());
 }
 
 QString sipx::serverUri(const QString &host) const
@@ -305,7 +339,7 @@ void sipx::removeAccount(LinphoneAccount *&account)
     if (!account)
         return;
     if (m_core)
-        linphone_core_remove_account(m_core, account);
+        linphone_core_remove_account(core(), account);
     linphone_account_unref(account);
     account = nullptr;
     // A removed account that was registered says goodbye to its registrar: that exchange is no
@@ -318,7 +352,7 @@ LinphoneAccount *sipx::addAccount(const QString &identity, const QString &server
 {
     LinphoneFactory *factory = linphone_factory_get();
     LinphoneAddress *address = linphone_factory_create_address(factory, identity.toUtf8().constData());
-    LinphoneAccountParams *params = linphone_core_create_account_params(m_core);
+    LinphoneAccountParams *params = linphone_core_create_account_params(core());
     int status = address ? 0 : -1;
     if (address) {
         status = linphone_account_params_set_identity_address(params, address);
@@ -343,8 +377,8 @@ LinphoneAccount *sipx::addAccount(const QString &identity, const QString &server
     linphone_account_params_set_outbound_proxy_enabled(params, FALSE);
     LinphoneAccount *account = nullptr;
     if (status == 0) {
-        account = linphone_core_create_account(m_core, params);
-        if (account && linphone_core_add_account(m_core, account) != 0) {
+        account = linphone_core_create_account(core(), params);
+        if (account && linphone_core_add_account(core(), account) != 0) {
             linphone_account_unref(account);
             account = nullptr;
         }
@@ -375,14 +409,14 @@ void sipx::addOutgoingAccount()
         return;
     // Registers when asked to; the registrar's answer is reported by onRegistrationState.
     const bool wantRegister = m_registered;
-    linphone_core_clear_all_auth_info(m_core);
+    linphone_core_clear_all_auth_info(core());
     const QString user = accountUser();
     if (!user.isEmpty()) {
         // No realm: the credential answers whatever realm the server names.
         LinphoneAuthInfo *auth = linphone_factory_create_auth_info_2(
             linphone_factory_get(), user.toUtf8().constData(), nullptr, accountPassword().toUtf8().constData(),
             nullptr, nullptr, nullptr, nullptr);
-        linphone_core_add_auth_info(m_core, auth);
+        linphone_core_add_auth_info(core(), auth);
         linphone_auth_info_unref(auth);
     }
     removeAccount(m_outgoingAccount);
@@ -418,8 +452,10 @@ int sipx::setRegistration(bool on)
 
 int sipx::isRegistered(bool *out)
 {
-    const bool registered = m_registered && m_outgoingAccount &&
-                            linphone_account_get_state(m_outgoingAccount) == LinphoneRegistrationOk;
+    // During a device switch: as last seen.
+    if (coreFree())
+        m_lastRegistered = m_outgoingAccount && linphone_account_get_state(m_outgoingAccount) == LinphoneRegistrationOk;
+    const bool registered = m_registered && m_outgoingAccount && m_lastRegistered;
     if (out)
         *out = registered;
     return registered ? KR_S_OK : KR_S_FALSE;
@@ -427,8 +463,10 @@ int sipx::isRegistered(bool *out)
 
 void sipx::onRegistrationState(LinphoneAccount *account, int state, const char *message)
 {
+    checkEngineUse("registration report", true);
     if (account != m_outgoingAccount)
         return;
+    m_lastRegistered = state == LinphoneRegistrationOk;
     updateIteratePeriod();
     if (state == LinphoneRegistrationOk) {
         KrLog::log(QStringLiteral("VoIP: Registered"), 3);
@@ -460,8 +498,8 @@ int sipx::getSourcePort(int *out)
 void sipx::iterate()
 {
     // A device switch has the core: this turn passes.
-    if (m_core && !m_deviceSwitch->busy) {
-        linphone_core_iterate(m_core);
+    if (m_core && coreFree()) {
+        linphone_core_iterate(core());
         // The fast turns after an account change end on their own.
         if (m_changedAccounts.isValid() && m_changedAccounts.elapsed() > kAccountSettleMs) {
             m_changedAccounts.invalidate();
@@ -472,7 +510,7 @@ void sipx::iterate()
 
 void sipx::updateIteratePeriod()
 {
-    if (!m_core || m_deviceSwitch->busy)
+    if (!m_core || !coreFree())
         return;
     // Call set-up time follows how often the core runs: fast while something is being negotiated.
     // A registration asked for and not yet answered counts as negotiating, so that it goes out at
@@ -505,10 +543,27 @@ int sipx::sipPort() const
 {
     if (!m_core)
         return 0;
-    LinphoneTransports *used = linphone_core_get_transports_used(m_core);
+    // Taken once the core runs; it never changes afterwards.
+    if (m_lastSipPort > 0 || !coreFree())
+        return m_lastSipPort;
+    LinphoneTransports *used = linphone_core_get_transports_used(core());
     const int port = m_useTcp ? linphone_transports_get_tcp_port(used) : linphone_transports_get_udp_port(used);
     linphone_transports_unref(used);
+    m_lastSipPort = port;
     return port;
+}
+
+void sipx::checkEngineUse(const char *what, bool engineThreadOnly) const
+{
+    // The device thread while it holds the library; the engine's thread while nobody else does.
+    if (!engineThreadOnly && SipxEngineGate::heldByThisThread() == m_gate.get())
+        return;
+    if (!m_gate->isLent() && QThread::currentThread() == thread())
+        return;
+    ++m_unguardedUses;
+    KrLog::log(QStringLiteral("VoIP: the voice library was used from a thread that did not hold it (%1)")
+                   .arg(QLatin1String(what)),
+               0);
 }
 
 #include "moc_sipx.cpp"

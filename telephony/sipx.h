@@ -14,6 +14,7 @@
 #include <atomic>
 #include <memory>
 
+#include "telephony/sipxenginegate.h"
 #include "telephony/sipxevent.h"
 #include "telephony/voip.h"
 
@@ -107,7 +108,9 @@ public:
     // The local SIP port the stack took (0 before start-up).
     int sipPort() const;
     // A running call's audio being moved to other devices, on the device thread.
-    bool isSwitchingDevices() const { return m_deviceSwitch->busy.load(); }
+    bool isSwitchingDevices() const { return m_gate->isLent(); }
+    // Uses of the library from a thread that could not have it at that moment (none expected).
+    int unguardedEngineUses() const { return m_unguardedUses.load(); }
     // How many device switches were still running after the notice's bound (told to the user).
     int stalledDeviceSwitches() const { return m_stalledSwitches; }
 
@@ -155,6 +158,7 @@ protected:
     QString serverUri(const QString &host = QString()) const;
     QString accountUser() const;
     void applyLocalAddress();
+    void applyLogLevel();
     QString accountPassword() const;
     int placeCall(const QString &uri);
     _LinphoneProxyConfig *proxyConfigOf(_LinphoneAccount *account) const;
@@ -176,12 +180,26 @@ protected:
 
     // Restarting a running call's audio on new devices can wait inside the sound library for as
     // long as the sound server does not answer: it runs on the device thread, never on the
-    // window's. Meanwhile nothing here touches the core: its turns pass, and operations that need
-    // it first wait for the switch up to waitMs (coreAvailable; false: the operation is not done
-    // and the log says so). A switch still running after kDeviceSwitchNoticeMs is told to the user.
+    // window's. Meanwhile nothing here touches the library (m_gate): its turns pass; operations
+    // that need it first wait for the switch up to waitMs (coreAvailable; false: the operation is
+    // not done and the log says so); settings (mute, gains, codecs, account) are kept and applied
+    // when the switch is done; questions are answered from what the engine last knew. A switch
+    // still running after kDeviceSwitchNoticeMs is told to the user.
     void restartCallAudio(_LinphoneCall *call);
     bool coreAvailable(const char *operation, int waitMs = kCoreWaitMs);
+    // No wait: whether the library is this thread's now.
+    bool coreFree() const { return m_gate->mayUse(); }
     void deviceSwitchFinished(quint64 serial);
+    void replayReports();
+    // The library's core, and a call's handle, for code that has made sure it may use them
+    // (coreAvailable or coreFree); a use that may not is counted and logged. The engine's own
+    // state (its call table, its reports) is the engine thread's alone (engineThreadOnly).
+    _LinphoneCore *core() const
+    {
+        checkEngineUse("core");
+        return m_core;
+    }
+    void checkEngineUse(const char *what, bool engineThreadOnly = false) const;
     // The gains go to the (restarted) audio: with a microphone, with a speaker.
     void reapplyGains(bool mic, bool speaker);
 
@@ -221,14 +239,9 @@ protected:
     QStringList m_stackDeviceIds; // liblinphone's id of each device entry's stack id
 
     // Shared with the device thread, which may outlive the engine when the sound system never
-    // answers (the thread is then left to end with the process).
-    struct DeviceSwitch
-    {
-        std::atomic<bool> busy{false};
-        QMutex lock;
-        QWaitCondition done;
-    };
-    std::shared_ptr<DeviceSwitch> m_deviceSwitch = std::make_shared<DeviceSwitch>();
+    // answers (the thread then ends once the library lets it go).
+    std::shared_ptr<SipxEngineGate> m_gate = SipxEngineGate::forLibrary();
+    mutable std::atomic<int> m_unguardedUses{0};
     QThread *m_deviceThread = nullptr;
     QObject *m_deviceWorker = nullptr; // lives on m_deviceThread
     quint64 m_switchSerial = 0;
@@ -236,4 +249,12 @@ protected:
     int m_stalledSwitches = 0;
     bool m_switchMic = false;
     bool m_switchSpeaker = false;
+    // What the engine last knew, for questions asked during a switch, and settings made then.
+    int m_durationAtSwitch = 0;
+    bool m_lastRegistered = false;
+    mutable int m_lastSipPort = 0;
+    mutable QStringList m_lastCodecs;
+    bool m_accountPending = false;
+    bool m_codecsPending = false;
+    bool m_logLevelPending = false;
 };

@@ -37,10 +37,10 @@ int sipx::rescanDevices(bool refresh)
     }
     refreshAudioDeviceInfo(refresh);
     if (refresh && m_core)
-        linphone_core_reload_sound_devices(m_core);
+        linphone_core_reload_sound_devices(core());
     {
         QMutexLocker lock(&m_deviceLock);
-        bctbx_list_t *list = m_core ? linphone_core_get_extended_audio_devices(m_core) : nullptr;
+        bctbx_list_t *list = m_core ? linphone_core_get_extended_audio_devices(core()) : nullptr;
         int stackIndex = 0;
         for (bctbx_list_t *it = list; it; it = bctbx_list_next(it), ++stackIndex) {
             auto *device = static_cast<LinphoneAudioDevice *>(bctbx_list_get_data(it));
@@ -104,18 +104,18 @@ int sipx::applyDevices(bool force)
     LinphoneCall *restart = nullptr;
     if (m_core) {
         if (micId >= 0)
-            linphone_core_set_capture_device(m_core, micName.toUtf8().constData());
+            linphone_core_set_capture_device(core(), micName.toUtf8().constData());
         if (speakerId >= 0) {
-            linphone_core_set_playback_device(m_core, speakerName.toUtf8().constData());
-            linphone_core_set_ringer_device(m_core, speakerName.toUtf8().constData());
+            linphone_core_set_playback_device(core(), speakerName.toUtf8().constData());
+            linphone_core_set_ringer_device(core(), speakerName.toUtf8().constData());
         }
         // A running call takes the new devices too (the speakerphone switch happens during calls).
-        if (LinphoneCall *call = linphone_core_get_current_call(m_core)) {
+        if (LinphoneCall *call = linphone_core_get_current_call(core())) {
             const auto idOf = [](const LinphoneAudioDevice *device) {
                 return device ? QString::fromUtf8(linphone_audio_device_get_id(device)) : QString();
             };
             bool moved = false;
-            bctbx_list_t *list = linphone_core_get_extended_audio_devices(m_core);
+            bctbx_list_t *list = linphone_core_get_extended_audio_devices(core());
             for (bctbx_list_t *it = list; it; it = bctbx_list_next(it)) {
                 auto *device = static_cast<LinphoneAudioDevice *>(bctbx_list_get_data(it));
                 const QString id = QString::fromUtf8(linphone_audio_device_get_id(device));
@@ -192,37 +192,39 @@ void sipx::restartCallAudio(LinphoneCall *call)
         m_deviceThread->start();
     }
     const quint64 serial = ++m_switchSerial;
-    const std::shared_ptr<DeviceSwitch> state = m_deviceSwitch;
-    {
-        QMutexLocker lock(&state->lock);
-        state->busy = true;
-    }
-    m_switchClock.start();
+    const std::shared_ptr<SipxEngineGate> gate = m_gate;
+    m_durationAtSwitch = linphone_call_get_duration(call);
     linphone_call_ref(call);
+    // From here on the library is the device thread's until it gives it back.
+    gate->lend(this);
+    m_switchClock.start();
     const QPointer<sipx> self(this);
+    const void *owner = this;
     QMetaObject::invokeMethod(
         m_deviceWorker,
-        [state, call, self, serial] {
-            linphone_call_update(call, nullptr);
-            linphone_call_unref(call);
+        [gate, call, self, owner, serial] {
             {
-                QMutexLocker lock(&state->lock);
-                state->busy = false;
-                state->done.wakeAll();
+                const SipxEngineGate::Holder holder(gate.get());
+                SipxEngineGate::runRestartHook();
+                linphone_call_update(call, nullptr);
+                linphone_call_unref(call);
             }
+            gate->giveBack();
             // Back on the engine's thread, where the engine is known to be alive or not.
             if (QCoreApplication *app = QCoreApplication::instance())
                 QMetaObject::invokeMethod(
                     app,
-                    [self, serial] {
+                    [self, owner, gate, serial] {
                         if (self)
                             self->deviceSwitchFinished(serial);
+                        else
+                            SipxEngineGate::release(gate->takeReports(owner));
                     },
                     Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
     QTimer::singleShot(kDeviceSwitchNoticeMs, this, [this, serial] {
-        if (serial != m_switchSerial || !m_deviceSwitch->busy)
+        if (serial != m_switchSerial || !m_gate->isLent())
             return;
         ++m_stalledSwitches;
         KrLog::log(QStringLiteral("VoIP: the call's audio is still being moved to the new device after %1 ms")
@@ -237,21 +239,26 @@ void sipx::restartCallAudio(LinphoneCall *call)
 
 bool sipx::coreAvailable(const char *operation, int waitMs)
 {
-    const std::shared_ptr<DeviceSwitch> state = m_deviceSwitch;
-    if (!state->busy)
-        return true;
-    QElapsedTimer waited;
-    waited.start();
-    QMutexLocker lock(&state->lock);
-    while (state->busy) {
-        const qint64 left = waitMs - waited.elapsed();
-        if (left <= 0 || !state->done.wait(&state->lock, ulong(left)))
-            break;
+    if (!m_gate->waitReturned(waitMs)) {
+        KrLog::log(QStringLiteral("VoIP: %1 not done: the sound system does not answer").arg(QLatin1String(operation)),
+                   0);
+        return false;
     }
-    if (!state->busy)
-        return true;
-    KrLog::log(QStringLiteral("VoIP: %1 not done: the sound system does not answer").arg(QLatin1String(operation)), 0);
-    return false;
+    // What the library reported on the device thread comes first.
+    replayReports();
+    return true;
+}
+
+void sipx::replayReports()
+{
+    const QVector<SipxEngineGate::Report> reports = m_gate->takeReports(this);
+    for (const SipxEngineGate::Report &report : reports) {
+        if (report.call)
+            onCallState(report.call, report.state, report.message.constData());
+        else if (report.account)
+            onRegistrationState(report.account, report.state, report.message.constData());
+    }
+    SipxEngineGate::release(reports);
 }
 
 void sipx::deviceSwitchFinished(quint64 serial)
@@ -259,9 +266,29 @@ void sipx::deviceSwitchFinished(quint64 serial)
     const qint64 took = m_switchClock.elapsed();
     if (took >= kDeviceSwitchNoticeMs)
         KrLog::log(QStringLiteral("VoIP: the call's audio moved to the new device after %1 ms").arg(took), 0);
-    if (serial != m_switchSerial || m_deviceSwitch->busy)
+    if (serial != m_switchSerial || m_gate->isLent())
         return;
+    replayReports();
+    // What was set while the switch ran.
+    if (m_accountPending && m_core) {
+        m_accountPending = false;
+        applyLocalAddress();
+        addOutgoingAccount();
+    }
+    if (m_codecsPending) {
+        m_codecsPending = false;
+        applyCodecPriorities(m_netSpeed);
+    }
+    if (m_logLevelPending) {
+        m_logLevelPending = false;
+        applyLogLevel();
+    }
     reapplyGains(m_switchMic, m_switchSpeaker);
+    if (isCallActive(-1)) {
+        LinphoneCall *call = callById(m_currentCallId);
+        linphone_call_set_microphone_muted(call, m_micMuted);
+        linphone_call_set_speaker_muted(call, m_speakerMuted);
+    }
     updateIteratePeriod();
 }
 
@@ -285,17 +312,16 @@ int sipx::reportMicLevel(int level)
 
 int sipx::SlotVoipSetMicMute(bool mute)
 {
-    LinphoneCall *call = m_currentCallId >= 0 ? callById(m_currentCallId) : nullptr;
-    if (mute == m_micMuted || !call || !isCallActive(-1)) {
+    if (mute == m_micMuted || !isCallActive(-1)) {
         m_micMuted = mute;
         return KR_S_OK;
     }
     const int hr = ensureInitialized();
     if (hr < 0)
         return hr;
-    if (!coreAvailable("microphone mute"))
-        return KR_E_FAIL;
-    linphone_call_set_microphone_muted(call, mute);
+    // During a device switch the call takes it when the switch is done.
+    if (coreFree())
+        linphone_call_set_microphone_muted(callById(m_currentCallId), mute);
     m_micMuted = mute;
     const int result = reportMicMute(mute);
     if (mute)
@@ -307,15 +333,16 @@ int sipx::SlotVoipSetMicMute(bool mute)
 
 int sipx::SlotVoipSetSpeakerMute(bool mute)
 {
-    LinphoneCall *call = m_currentCallId >= 0 ? callById(m_currentCallId) : nullptr;
-    if (mute == m_speakerMuted || !call || !isCallActive(-1)) {
+    if (mute == m_speakerMuted || !isCallActive(-1)) {
         m_speakerMuted = mute;
         return KR_S_OK;
     }
     const int hr = ensureInitialized();
     if (hr < 0)
         return hr;
-    linphone_call_set_speaker_muted(call, mute);
+    // During a device switch the call takes it when the switch is done.
+    if (coreFree())
+        linphone_call_set_speaker_muted(callById(m_currentCallId), mute);
     m_speakerMuted = mute;
     int result = KR_S_FALSE;
     if (mute != m_speaker.lastMute) {
@@ -373,12 +400,18 @@ int sipx::applyGain(bool mic, int level)
         percent = 70;
         stored = m_defaultGain;
     }
-    if (!m_core || !coreAvailable("gain"))
+    if (!m_core)
         return KR_E_FAIL;
-    if (mic)
-        linphone_core_set_mic_gain_db(m_core, percentToDb(percent));
-    else
-        linphone_core_set_playback_gain_db(m_core, percentToDb(percent));
+    if (!coreFree()) {
+        // The restarted audio takes it when the device switch is done.
+        (mic ? m_switchMic : m_switchSpeaker) = true;
+    } else if (mic && m_micMuted && isCallActive(-1)) {
+        // The library's gain would open a muted microphone: it is set when the call unmutes.
+    } else if (mic) {
+        linphone_core_set_mic_gain_db(core(), percentToDb(percent));
+    } else {
+        linphone_core_set_playback_gain_db(core(), percentToDb(percent));
+    }
     DeviceBlock &block = mic ? m_mic : m_speaker;
     if (stored == block.lastVolume)
         return KR_S_FALSE;
@@ -422,7 +455,12 @@ int sipx::getMicGain(int *out)
         return hr;
     if (deviceIdForApplied(m_mic.appliedIndex) == -1 || !m_core)
         return hr;
-    const int v = dbToPercent(linphone_core_get_mic_gain_db(m_core));
+    // As last set during a device switch, and while a muted call keeps it from the library.
+    if (!coreFree() || (m_micMuted && isCallActive(-1))) {
+        *out = m_mic.lastVolume >= 0 && m_mic.lastVolume <= 99 ? m_mic.lastVolume : 69;
+        return KR_S_OK;
+    }
+    const int v = dbToPercent(linphone_core_get_mic_gain_db(core()));
     if (v > 100)
         return KR_S_FALSE;
     *out = percentToLevel(v);
@@ -437,7 +475,11 @@ int sipx::getSpeakerGain(int *out)
         return hr;
     if (deviceIdForApplied(m_speaker.appliedIndex) == -1 || !m_core)
         return hr;
-    const int v = dbToPercent(linphone_core_get_playback_gain_db(m_core));
+    if (!coreFree()) { // as last set, during a device switch
+        *out = m_speaker.lastVolume >= 0 && m_speaker.lastVolume <= 99 ? m_speaker.lastVolume : 69;
+        return KR_S_OK;
+    }
+    const int v = dbToPercent(linphone_core_get_playback_gain_db(core()));
     if (v > 100)
         return KR_S_FALSE;
     *out = percentToLevel(v);
@@ -511,7 +553,9 @@ QStringList sipx::enabledCodecs() const
     QStringList out;
     if (!m_core)
         return out;
-    bctbx_list_t *list = linphone_core_get_audio_payload_types(m_core);
+    if (!coreFree()) // as last seen, during a device switch
+        return m_lastCodecs;
+    bctbx_list_t *list = linphone_core_get_audio_payload_types(core());
     for (bctbx_list_t *it = list; it; it = bctbx_list_next(it)) {
         auto *pt = static_cast<LinphonePayloadType *>(bctbx_list_get_data(it));
         if (linphone_payload_type_enabled(pt))
@@ -519,6 +563,7 @@ QStringList sipx::enabledCodecs() const
                            .arg(linphone_payload_type_get_clock_rate(pt)));
     }
     bctbx_list_free_with_data(list, (bctbx_list_free_func)linphone_payload_type_unref);
+    m_lastCodecs = out;
     return out;
 }
 
@@ -534,7 +579,11 @@ void sipx::applyCodecPriorities(int speed)
     };
     if (!m_core)
         return;
-    bctbx_list_t *list = linphone_core_get_audio_payload_types(m_core);
+    if (!coreFree()) { // taken when the device switch is done
+        m_codecsPending = true;
+        return;
+    }
+    bctbx_list_t *list = linphone_core_get_audio_payload_types(core());
     QList<QPair<int, LinphonePayloadType *>> ranked;
     int order = 0;
     for (bctbx_list_t *it = list; it; it = bctbx_list_next(it), ++order) {
@@ -554,7 +603,7 @@ void sipx::applyCodecPriorities(int speed)
     bctbx_list_t *ordered = nullptr;
     for (const auto &r : qAsConst(ranked))
         ordered = bctbx_list_append(ordered, r.second);
-    linphone_core_set_audio_payload_types(m_core, ordered);
+    linphone_core_set_audio_payload_types(core(), ordered);
     bctbx_list_free(ordered);
     bctbx_list_free_with_data(list, (bctbx_list_free_func)linphone_payload_type_unref);
 }
@@ -604,7 +653,7 @@ int sipx::stopRing(int)
     const int hr = ensureInitialized();
     if (hr < 0)
         return hr;
-    if (m_currentCallId != -1 && !callById(m_currentCallId))
+    if (m_currentCallId != -1 && !m_calls.contains(m_currentCallId))
         m_ringerThread.stopSpeaker();
     // A ring still sounding locally ends with it.
     if (m_ringing) {

@@ -66,7 +66,11 @@ int sipx::idOf(LinphoneCall *call)
     return id;
 }
 
-LinphoneCall *sipx::callById(int id) const { return m_calls.value(id, nullptr); }
+LinphoneCall *sipx::callById(int id) const
+{
+    checkEngineUse("call");
+    return m_calls.value(id, nullptr);
+}
 
 void sipx::releaseCall(LinphoneCall *call)
 {
@@ -108,6 +112,7 @@ void sipx::postToEngine(int kind, const SipxCallInfo &info, const QString &text)
 
 void sipx::onCallState(LinphoneCall *call, int linphoneState, const char *message)
 {
+    checkEngineUse("call report", true);
     const LinphoneCallState s = LinphoneCallState(linphoneState);
     updateIteratePeriod();
     if (s == LinphoneCallIncomingReceived) {
@@ -206,9 +211,10 @@ void sipx::customEvent(QEvent *event)
 
 void sipx::connectCallAudio(const SipxCallInfo &info)
 {
-    LinphoneCall *call = callById(info.id);
-    if (!call || !info.mediaActive || !coreAvailable("call audio"))
+    // During a device switch the call takes them when the switch is done.
+    if (!info.mediaActive || !m_calls.contains(info.id) || !coreFree())
         return;
+    LinphoneCall *call = callById(info.id);
     // Only the directions that are not muted are connected.
     linphone_call_set_microphone_muted(call, m_micMuted);
     linphone_call_set_speaker_muted(call, m_speakerMuted);
@@ -310,7 +316,7 @@ LinphoneProxyConfig *sipx::proxyConfigOf(LinphoneAccount *account) const
     if (!account || !m_core)
         return nullptr;
     const LinphoneAddress *identity = linphone_account_params_get_identity_address(linphone_account_get_params(account));
-    for (const bctbx_list_t *it = linphone_core_get_proxy_config_list(m_core); it; it = bctbx_list_next(it)) {
+    for (const bctbx_list_t *it = linphone_core_get_proxy_config_list(core()); it; it = bctbx_list_next(it)) {
         auto *cfg = static_cast<LinphoneProxyConfig *>(bctbx_list_get_data(it));
         const LinphoneAddress *a = linphone_proxy_config_get_identity_address(cfg);
         if (a && identity && linphone_address_equal(a, identity) &&
@@ -324,16 +330,16 @@ int sipx::placeCall(const QString &uri)
 {
     if (!coreAvailable("call"))
         return KR_E_FAIL;
-    LinphoneAddress *address = m_core ? linphone_core_interpret_url(m_core, uri.toUtf8().constData()) : nullptr;
+    LinphoneAddress *address = m_core ? linphone_core_interpret_url(core(), uri.toUtf8().constData()) : nullptr;
     LinphoneCall *call = nullptr;
     if (address) {
-        LinphoneCallParams *params = linphone_core_create_call_params(m_core, nullptr);
+        LinphoneCallParams *params = linphone_core_create_call_params(core(), nullptr);
         if (LinphoneProxyConfig *cfg = proxyConfigOf(m_callAccount))
             linphone_call_params_set_proxy_config(params, cfg);
         // Without a microphone the call is placed listen-only: playback works without capture.
         if (m_mic.chosenIndex == -1)
             linphone_call_params_set_audio_direction(params, LinphoneMediaDirectionRecvOnly);
-        call = linphone_core_invite_address_with_params(m_core, address, params);
+        call = linphone_core_invite_address_with_params(core(), address, params);
         linphone_call_params_unref(params);
         linphone_address_unref(address);
     }
@@ -352,6 +358,9 @@ int sipx::SlotVoipDial(QString name, QString number, QString host, int filter, E
     const int hr = ensureInitialized();
     if (hr < 0)
         return hr;
+    // Everything below uses the library: not while a device switch holds it.
+    if (!coreAvailable("call"))
+        return KR_E_FAIL;
     addCallAccount(name, host);
     SlotVoipSetMicMute(mute);
     SlotVoipSetSpeakerMute(false);
@@ -382,7 +391,7 @@ int sipx::hangUpAll()
     m_hungUpAll = true;
     stopRing(m_currentCallId);
     if (m_core && coreAvailable("hang-up"))
-        linphone_core_terminate_all_calls(m_core);
+        linphone_core_terminate_all_calls(core());
     return KR_S_OK;
 }
 
@@ -391,14 +400,14 @@ int sipx::SlotVoipHangUp(int)
     stopRing(m_currentCallId);
     if (!coreAvailable("hang-up"))
         return KR_E_FAIL;
-    const bool hadCalls = m_core && linphone_core_get_calls_nb(m_core) > 0;
+    const bool hadCalls = m_core && linphone_core_get_calls_nb(core()) > 0;
     if (m_core)
-        linphone_core_terminate_all_calls(m_core);
+        linphone_core_terminate_all_calls(core());
     const bool hadPending = bool(m_pendingCall);
     if (m_pendingCall) {
         std::unique_ptr<CallRecord> pending = std::move(m_pendingCall);
         // The stack reports the end of this call afterwards; that report must not repeat this one.
-        if (callById(pending->callId))
+        if (m_calls.contains(pending->callId))
             m_endReported.insert(pending->callId);
         emit SignalVoipDisconnected(m_currentCallId, pending->outgoing);
     }
@@ -466,18 +475,26 @@ int sipx::SlotVoipSendToneDontPlayLocal(int call, ETone tone)
 
 bool sipx::isCallActive(int)
 {
-    LinphoneCall *call = m_currentCallId >= 0 ? callById(m_currentCallId) : nullptr;
-    if (!call)
+    if (m_currentCallId < 0 || !m_calls.contains(m_currentCallId))
         return false;
-    const LinphoneCallState s = linphone_call_get_state(call);
+    // A device switch restarts a running call's audio, and nothing can end the call meanwhile.
+    if (!coreFree())
+        return true;
+    const LinphoneCallState s = linphone_call_get_state(callById(m_currentCallId));
     return s != LinphoneCallEnd && s != LinphoneCallError && s != LinphoneCallReleased;
 }
 
 int sipx::getCallDuration(int, int *seconds)
 {
-    LinphoneCall *call = m_currentCallId >= 0 ? callById(m_currentCallId) : nullptr;
-    if (seconds)
-        *seconds = call ? linphone_call_get_duration(call) : -1;
+    const bool known = m_currentCallId >= 0 && m_calls.contains(m_currentCallId);
+    if (!seconds)
+        return KR_S_OK;
+    if (!known)
+        *seconds = -1;
+    else if (!coreFree()) // counted on from the switch's start
+        *seconds = m_durationAtSwitch + int(m_switchClock.elapsed() / 1000);
+    else
+        *seconds = linphone_call_get_duration(callById(m_currentCallId));
     return KR_S_OK;
 }
 
@@ -507,8 +524,8 @@ bool sipx::sendDtmf(const QString &digits)
     }
     // Otherwise one SIP INFO per digit.
     for (const QChar c : digits) {
-        LinphoneInfoMessage *info = linphone_core_create_info_message(m_core);
-        LinphoneContent *content = linphone_core_create_content(m_core);
+        LinphoneInfoMessage *info = linphone_core_create_info_message(core());
+        LinphoneContent *content = linphone_core_create_content(core());
         linphone_content_set_type(content, "application");
         linphone_content_set_subtype(content, "dtmf-relay");
         const QByteArray body = QStringLiteral("Signal=%1\r\nDuration=300").arg(c).toUtf8();

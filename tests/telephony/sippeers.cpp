@@ -414,6 +414,8 @@ double PulseServer::sinkLevel(const QString &sink, int ms)
 
 bool PulseServer::playNoise()
 {
+    if (m_noise.running())
+        return true;
     return m_noise.start(QStringLiteral("/usr/bin/pacat"),
                          {QStringLiteral("--playback"), QStringLiteral("--device=kr_line"), QStringLiteral("--raw"),
                           QStringLiteral("--format=s16le"), QStringLiteral("--rate=8000"), QStringLiteral("--channels=1"),

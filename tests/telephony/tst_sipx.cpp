@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <csignal>
 #include <thread>
 
@@ -20,6 +21,7 @@
 #include "sippeers.h"
 #include "sipscenarios.h"
 #include "telephony/sipx.h"
+#include "telephony/sipxenginegate.h"
 #include "tests/support/loadstretch.h"
 
 namespace {
@@ -571,6 +573,10 @@ private slots:
         m_engine->SlotVoipSetMicMute(true);
         const double muted = rtpLevel(rtp);
         QVERIFY2(muted >= 0 && muted < 50, qPrintable(QString::number(muted))); // silence, still sent
+        // A gain set meanwhile keeps it muted (and is what the call sends with once unmuted).
+        m_engine->SlotVoipSetMicGain(99);
+        const double stillMuted = rtpLevel(rtp);
+        QVERIFY2(stillMuted >= 0 && stillMuted < 50, qPrintable(QString::number(stillMuted)));
         m_engine->SlotVoipSetMicMute(false);
         const double reopened = rtpLevel(rtp);
         QVERIFY2(reopened > 1000, qPrintable(QString::number(reopened)));
@@ -704,6 +710,143 @@ private slots:
             level = PulseServer::sinkLevel(QStringLiteral("kr_ringer"), 1500);
         QVERIFY2(level >= 1000, qPrintable(QString::number(level)));
         m_engine->SlotVoipHangUp(-1);
+        QVERIFY(callee.waitForExit(10000));
+    }
+
+    // While a device switch has the voice library (held open here, as a sound server that does
+    // not answer would), the window thread leaves all of it alone: settings are kept and reach
+    // the call once the switch is done, operations wait their bound and say they were not done,
+    // questions are answered at once from what the engine knew, the stack's turns pass. What the
+    // library reported on the device thread reaches the engine on its own thread afterwards.
+    void theWindowThreadLeavesTheLibraryAloneDuringADeviceSwitch()
+    {
+        struct Boxes : KrDialogSeam {
+            QStringList texts;
+            int exec(QMessageBox *box) override { texts << box->text(); return QMessageBox::Ok; }
+            void show(QMessageBox *box) override { texts << box->text(); box->deleteLater(); }
+        } boxes;
+        Kr::setDialogSeam(&boxes);
+        const auto noSeam = qScopeGuard([] { Kr::setDialogSeam(nullptr); });
+        QVERIFY(m_pulse.playNoise());
+        QCOMPARE(m_engine->selectMic(deviceNamed(m_engine->micDeviceNames(), "KrLineIn"), false), 0);
+        const QStringList speakers = m_engine->speakerDeviceNames();
+        QVERIFY(m_engine->selectSpeaker(deviceNamed(speakers, "KrSpeaker"), false) >= 0);
+        QVERIFY(m_engine->selectRinger(deviceNamed(speakers, "KrRinger"), false) >= 0);
+        QUdpSocket rtp;
+        QVERIFY(rtp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        Sipp callee;
+        QVERIFY(callee.startUas(SipScenarios::answerCall(rtp.localPort(), true, 0)));
+        const int call = dialSipp(callee); // unmuted, normal codecs
+        QVERIFY(call >= 0);
+        const double open = rtpLevel(rtp);
+        QVERIFY2(open > 1000, qPrintable(QString::number(open)));
+        const QStringList codecs = m_engine->enabledCodecs();
+        const int port = m_engine->sipPort();
+
+        QSemaphore entered;
+        QSemaphore released;
+        SipxEngineGate::setRestartHook([&] {
+            entered.release();
+            released.tryAcquire(1, 60000);
+        });
+        const auto unhook = qScopeGuard([&] {
+            released.release();
+            SipxEngineGate::setRestartHook(nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_engine->isSwitchingDevices(), 30000);
+        });
+        QCOMPARE(m_engine->setSpeakerphoneMode(true), 0);
+        QVERIFY(entered.tryAcquire(1, 10000));
+        QVERIFY(m_engine->isSwitchingDevices());
+
+        QSignalSpy micGain(m_engine.get(), &voip::SignalVoipMicGainChanged);
+        struct Step
+        {
+            const char *what;
+            std::function<int()> run;
+            int expected; // done: any success
+            bool waits;   // an operation waits for the switch up to its bound
+        };
+        const int failed = int(KR_E_FAIL);
+        const int done = INT_MIN;
+        const std::vector<Step> steps{
+            // settings: kept for the call
+            {"microphone mute", [&] { return m_engine->SlotVoipSetMicMute(true); }, done, false},
+            {"speaker mute", [&] { return m_engine->SlotVoipSetSpeakerMute(true); }, done, false},
+            {"speaker unmute", [&] { return m_engine->SlotVoipSetSpeakerMute(false); }, done, false},
+            {"microphone gain", [&] { return m_engine->SlotVoipSetMicGain(30); }, done, false},
+            {"speaker gain", [&] { return m_engine->SlotVoipSetSpeakerGain(40); }, done, false},
+            {"codec class", [&] { return m_engine->SlotVoipSetNetSpeed(0, 2, 0, true); }, done, false},
+            {"library log", [&] { return m_engine->setDebugLogging(true); }, done, false},
+            {"account", [&] {
+                 return m_engine->setAccount(false, QStringLiteral("alice"), kAlicePassword, QStringLiteral("Alice B"),
+                                             QString(), QStringLiteral("127.0.0.1"), local(m_kamailio.port()));
+             }, done, false},
+            // questions: as last known
+            {"call active", [&] { return int(m_engine->isCallActive(call)); }, 1, false},
+            {"call duration", [&] { int s = -1; m_engine->getCallDuration(call, &s); return int(s >= 0); }, 1, false},
+            {"microphone gain read", [&] { int v = -1; m_engine->getMicGain(&v); return v; }, 30, false},
+            {"speaker gain read", [&] { int v = -1; m_engine->getSpeakerGain(&v); return v; }, 40, false},
+            {"registered", [&] { return m_engine->isRegistered(nullptr); }, 1, false},
+            {"codecs read", [&] { return int(m_engine->enabledCodecs() == codecs); }, 1, false},
+            {"SIP port", [&] { return int(m_engine->sipPort() == port); }, 1, false},
+            // operations: refused after their bound
+            {"hang-up", [&] { return m_engine->SlotVoipHangUp(-1); }, failed, true},
+            {"tone", [&] { return m_engine->SlotVoipSendToneDontPlayLocal(call, ETone(5)); }, 1, true},
+            {"device list", [&] { return m_engine->rescanDevices(true); }, failed, true},
+            {"registration", [&] { return m_engine->setRegistration(true); }, failed, true},
+            {"dial", [&] {
+                 return m_engine->SlotVoipDial(QStringLiteral("Alice"), QStringLiteral("other"), uas(callee.port()), 0,
+                                               1, false);
+             }, failed, true},
+        };
+        for (const Step &step : steps) {
+            QElapsedTimer took;
+            took.start();
+            const int got = step.run();
+            const qint64 ms = took.elapsed();
+            QVERIFY2(step.expected == done ? got >= 0 : got == step.expected,
+                     qPrintable(QStringLiteral("%1: %2, not %3").arg(QLatin1String(step.what)).arg(got).arg(step.expected)));
+            // A wait is its bound (plus what the load adds); no wait is well below it.
+            if (step.waits)
+                QVERIFY2(ms >= sipx::kCoreWaitMs - 50 && ms < sipx::kCoreWaitMs + 1000 * krLoadStretch(),
+                         qPrintable(QStringLiteral("%1: %2 ms").arg(QLatin1String(step.what)).arg(ms)));
+            else
+                QVERIFY2(ms < sipx::kCoreWaitMs / 2,
+                         qPrintable(QStringLiteral("%1: %2 ms").arg(QLatin1String(step.what)).arg(ms)));
+        }
+        bool micMuted = false;
+        m_engine->getMicMute(&micMuted);
+        QVERIFY(micMuted);
+        QCOMPARE(micGain.count(), 1);
+        QTest::qWait(300); // the stack's turns
+        QCOMPARE(m_engine->unguardedEngineUses(), 0);
+
+        released.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_engine->isSwitchingDevices(), 30000);
+        // Held past the notice's bound: the user was told, once.
+        QCOMPARE(m_engine->stalledDeviceSwitches(), 1);
+        QCOMPARE(boxes.texts.size(), 1);
+        // The kept settings reached the call and the core. The restarted microphone may still
+        // hand on what it took before (in blocks): silence within a few seconds.
+        double muted = -1;
+        for (int i = 0; i < 5 && !(muted >= 0 && muted < 50); ++i) {
+            muted = rtpLevel(rtp);
+            qInfo("after the switch: %.0f", muted);
+        }
+        QVERIFY2(muted >= 0 && muted < 50, qPrintable(QString::number(muted)));
+        int gain = -1;
+        QCOMPARE(m_engine->getMicGain(&gain), 0);
+        QCOMPARE(gain, 30);
+        QCOMPARE(m_engine->getSpeakerGain(&gain), 0);
+        QCOMPARE(gain, 40);
+        QCOMPARE(m_engine->enabledCodecs(),
+                 (QStringList{QStringLiteral("speex/16000"), QStringLiteral("G722/8000"), QStringLiteral("PCMU/8000"),
+                              QStringLiteral("PCMA/8000")}));
+        QVERIFY(m_engine->isCallActive(call));
+        QCOMPARE(m_engine->unguardedEngineUses(), 0);
+        // The far end saw none of it: one INVITE, and the call is still up until hung up now.
+        QCOMPARE(callee.messages().count(QStringLiteral("INVITE sip:")), 1);
+        QCOMPARE(m_engine->SlotVoipHangUp(-1), 0);
         QVERIFY(callee.waitForExit(10000));
     }
 
