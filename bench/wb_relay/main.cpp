@@ -8,8 +8,9 @@
 // slide whole again, as a presenter does for each participant who joins late, to a viewer that
 // holds it already; each round's figures and the best resend are printed too. Then a slide of
 // 10,000 commands and one of 40,000 are duplicated: the longest the window is blocked meanwhile
-// and in the half second after (at most 100 ms for the larger), the time until each copy is
-// complete, and how that grows.
+// and in the half second after (at most 100 ms for the larger; also in the window thread's own
+// processor time, which leaves out a loaded machine's waits for a processor), the time until
+// each copy is complete, and how that grows.
 
 #include "tests/whiteboard/harness/wbrelayharness.h"
 
@@ -163,6 +164,7 @@ int main(int argc, char **argv)
     relay.settle(0, 120000);
     const QJsonObject small = relay.command(0, QJsonObject{{"cmd", "duplicate"}}, 300000);
     const double duplicate = small.value("ms").toDouble();
+    const double duplicateCpu = small.value("cpuMs").toDouble();
     const double duplicateTotal = small.value("totalMs").toDouble();
     // The current slide, the copy or its source, holds kDuplicated commands either way.
     relay.settle(0, 120000);
@@ -170,6 +172,7 @@ int main(int argc, char **argv)
     relay.settle(0, 300000);
     const QJsonObject large = relay.command(0, QJsonObject{{"cmd", "duplicate"}}, 600000);
     const double duplicateLarge = large.value("ms").toDouble();
+    const double duplicateLargeCpu = large.value("cpuMs").toDouble();
     const double duplicateLargeTotal = large.value("totalMs").toDouble();
 
     std::printf("relay, first send: %d commands, %lld bytes, encode %.1f ms, viewer apply %.1f ms\n",
@@ -178,14 +181,17 @@ int main(int argc, char **argv)
                 resendApply);
     std::printf("stream: encode %.1f ms, decode %.1f ms\n", streamEncode, streamDecode);
     const double growth = duplicateTotal > 0 ? duplicateLargeTotal / duplicateTotal : 0.0;
-    std::printf("duplicate %d commands: GUI blocked at most %.1f ms, copy complete in %.1f ms\n", kDuplicated,
-                duplicate, duplicateTotal);
-    std::printf("duplicate %d commands: GUI blocked at most %.1f ms, copy complete in %.1f ms (%.2fx the smaller "
-                "slide's time for %dx the commands)\n",
-                kDuplicatedLarge, duplicateLarge, duplicateLargeTotal, growth, kDuplicatedLarge / kDuplicated);
-    std::printf("duplicate ratios: longest block/goal %.2f (goal %.0f ms), growth/linear %.2f\n",
+    std::printf("duplicate %d commands: GUI blocked at most %.1f ms (%.1f ms of processor time), copy complete in "
+                "%.1f ms\n",
+                kDuplicated, duplicate, duplicateCpu, duplicateTotal);
+    std::printf("duplicate %d commands: GUI blocked at most %.1f ms (%.1f ms of processor time), copy complete in "
+                "%.1f ms (%.2fx the smaller slide's time for %dx the commands)\n",
+                kDuplicatedLarge, duplicateLarge, duplicateLargeCpu, duplicateLargeTotal, growth,
+                kDuplicatedLarge / kDuplicated);
+    std::printf("duplicate ratios: longest block/goal %.2f (goal %.0f ms; in processor time %.2f), growth/linear "
+                "%.2f\n",
                 duplicateLarge / kDuplicateBlockGoalMs, kDuplicateBlockGoalMs,
-                growth / (kDuplicatedLarge / kDuplicated));
+                duplicateLargeCpu / kDuplicateBlockGoalMs, growth / (kDuplicatedLarge / kDuplicated));
     std::printf("resend ratio relay/stream: %.3f\n", bestStream > 0 ? bestResend / bestStream : 0.0);
     std::printf("ratio relay/stream: %.3f\n", bestStream > 0 ? (firstEncode + firstApply) / bestStream : 0.0);
     return 0;

@@ -28,6 +28,10 @@ public:
     QByteArray takeData();
     QByteArray data() const { return m_data; }
     bool isEmpty() const { return m_data.isEmpty(); }
+    int size() const { return m_data.size(); }
+    // Room for that many bytes in all, so that a large history written in parts does not stop to
+    // move megabytes into a larger buffer (and touch its fresh pages) all in one part.
+    void reserve(int bytes) { m_data.reserve(qMax(bytes, m_data.size())); }
 
     bool sink(const QByteArray &block) override;
 

@@ -751,16 +751,47 @@ bool GraphicsScene::isThumbnailCurrent()
     return m_thumbnailStamp == m_contentStamp && m_thumbnailRect == sceneRect();
 }
 
+// What the thumbnail drawn in parts holds between its parts. The painter is declared after the
+// canvas it paints on, so that it ends first.
+struct GraphicsScene::ThumbnailDraw
+{
+    QImage canvas;
+    QSize thumbnail;
+    QRectF rect;
+    std::unique_ptr<QPainter> painter;
+    // The top-level items in stacking order, as at the start, and the next one to draw.
+    QVector<QGraphicsItem *> items;
+    int next = 0;
+    // m_contentStamp after the last part: anything else at the next part is a change of the slide.
+    quint64 stamp = 0;
+    int restarts = 0;
+    // The slide changed meanwhile and the drawing went on without starting again: the bytes are
+    // not current.
+    bool changed = false;
+};
+
+namespace {
+
+// Items drawn between two looks at the clock.
+constexpr int ThumbnailStep = 64;
+// A slide that keeps changing while its thumbnail is drawn in parts is drawn on as it is then.
+constexpr int ThumbnailRestarts = 2;
+
+} // namespace
+
 QByteArray GraphicsScene::sendableThumbnail()
 {
-    if (!m_thumbnailRefreshDue && !isThumbnailCurrent()) {
-        m_thumbnailRefreshDue = true;
-        // A timer, not a queued call: the slide's own queued calls are run by settlePendingChanges,
-        // which would draw the picture at once.
-        QTimer::singleShot(1, this, [this] {
-            m_thumbnailRefreshDue = false;
-            getThumbnailArray();
-        });
+    if (!m_thumbnailDraw && !isThumbnailCurrent()) {
+        // Drawn in parts on a timer (a timer event, not a queued call: the slide's queued calls
+        // are what settlePendingChanges runs and counts as changes), the first part included.
+        m_thumbnailDraw = std::make_unique<ThumbnailDraw>();
+        if (!m_thumbnailTimer) {
+            m_thumbnailTimer = new QTimer(this);
+            m_thumbnailTimer->setSingleShot(true);
+            m_thumbnailTimer->setInterval(0);
+            connect(m_thumbnailTimer, &QTimer::timeout, this, &GraphicsScene::drawThumbnailPart);
+        }
+        m_thumbnailTimer->start();
     }
     return m_thumbnail;
 }
@@ -774,18 +805,49 @@ void GraphicsScene::adoptThumbnail(GraphicsScene *source)
     m_thumbnail = source->m_thumbnail;
     m_thumbnailStamp = current && sceneRect() == source->sceneRect() ? m_contentStamp : 0;
     m_thumbnailRect = sceneRect();
+    if (m_thumbnailStamp)
+        stopThumbnailDraw();
 }
 
-void GraphicsScene::renderWhole(QPainter *painter, const QRectF &target)
+namespace {
+
+// Whether Qt draws anything of a top-level item: it is shown and not wholly transparent, or it
+// holds a child that shows through its transparency.
+bool drawsSomething(const QGraphicsItem *item)
 {
-    // What render() draws of the whole slide, stretched over target. render() finds its items in
-    // the scene's area index: on a slide of tens of thousands of overlapping shapes that walk
-    // alone grows with the square of their number. Taken in stacking order from the scene's own
-    // list, every item is drawn once, the same way.
+    if (!item->isVisible())
+        return false;
+    if (item->opacity() >= 0.001)
+        return true;
+    for (const QGraphicsItem *child : item->childItems())
+        if (child->isVisible() && child->opacity() >= 0.001
+            && (child->flags() & QGraphicsItem::ItemIgnoresParentOpacity))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QVector<QGraphicsItem *> GraphicsScene::drawnTopLevelItems() const
+{
+    // drawItems draws each item's top-level item with all it holds, once per call: handed the
+    // top-level items alone, a drawing split over several calls draws nothing twice. Items that
+    // draw nothing are left out: Qt removes or deletes them without a repaint, which a drawing in
+    // parts would not notice.
+    const QList<QGraphicsItem *> all = items(Qt::AscendingOrder);
+    QVector<QGraphicsItem *> list;
+    list.reserve(all.size());
+    for (QGraphicsItem *item : all)
+        if (!item->parentItem() && drawsSomething(item))
+            list.append(item);
+    return list;
+}
+
+bool GraphicsScene::beginWhole(QPainter *painter, const QRectF &target)
+{
     const QRectF source = sceneRect();
     if (source.isEmpty() || target.isEmpty())
-        return;
-    QVector<QGraphicsItem *> list = items(Qt::AscendingOrder).toVector();
+        return false;
     painter->save();
     painter->setClipRect(target, Qt::IntersectClip);
     QTransform transform;
@@ -794,26 +856,157 @@ void GraphicsScene::renderWhole(QPainter *painter, const QRectF &target)
         .translate(-source.left(), -source.top());
     painter->setWorldTransform(transform, true);
     drawBackground(painter, source);
+    return true;
+}
+
+void GraphicsScene::drawWholeItems(QPainter *painter, QGraphicsItem **items, int count)
+{
     // drawItems sets up each item's options itself; it takes an array of them all the same.
-    std::vector<QStyleOptionGraphicsItem> options(size_t(list.size()));
-    drawItems(painter, list.size(), list.data(), options.data(), nullptr);
-    drawForeground(painter, source);
+    std::vector<QStyleOptionGraphicsItem> options(size_t(qMax(count, 0)));
+    drawItems(painter, count, items, options.data(), nullptr);
+}
+
+void GraphicsScene::endWhole(QPainter *painter)
+{
+    drawForeground(painter, sceneRect());
     painter->restore();
+}
+
+void GraphicsScene::renderWhole(QPainter *painter, const QRectF &target)
+{
+    // What render() draws of the whole slide, stretched over target. render() finds its items in
+    // the scene's area index: on a slide of tens of thousands of overlapping shapes that walk
+    // alone grows with the square of their number. Taken in stacking order from the scene's own
+    // list, every item is drawn once, the same way.
+    if (!beginWhole(painter, target))
+        return;
+    QVector<QGraphicsItem *> list = drawnTopLevelItems();
+    drawWholeItems(painter, list.data(), list.size());
+    endWhole(painter);
+}
+
+void GraphicsScene::thumbnailSizes(QSize *canvas, QSize *thumbnail) const
+{
+    const QSize full = renderSize();
+    if (full.isEmpty()) {
+        *canvas = *thumbnail = QSize();
+        return;
+    }
+    *thumbnail = full.scaled(64, 64, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    // Drawn at four times the thumbnail's size and scaled down smoothly: as sharp as from the
+    // slide's full size, without filling and drawing a megapixel picture per slide.
+    *canvas = full.width() > 4 * thumbnail->width() || full.height() > 4 * thumbnail->height()
+                  ? (*thumbnail * 4).expandedTo(*thumbnail)
+                  : full;
+}
+
+QByteArray GraphicsScene::thumbnailBytes(const QImage &canvas, const QSize &thumbnail)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    canvas.scaled(thumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(&buffer, "png");
+    return bytes;
+}
+
+bool GraphicsScene::startThumbnailDraw(ThumbnailDraw &draw)
+{
+    draw.painter.reset();
+    QSize canvas;
+    thumbnailSizes(&canvas, &draw.thumbnail);
+    if (canvas.isEmpty() || sceneRect().isEmpty())
+        return false;
+    draw.canvas = QImage(canvas, QImage::Format_RGB32);
+    draw.canvas.fill(Qt::white);
+    draw.rect = sceneRect();
+    draw.painter = std::make_unique<QPainter>(&draw.canvas);
+    draw.painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    // Pointers come and go without changing the slide: they are left out.
+    const bool pointers = m_pointersDrawn;
+    m_pointersDrawn = false;
+    beginWhole(draw.painter.get(), QRectF(draw.canvas.rect()));
+    m_pointersDrawn = pointers;
+    draw.items = drawnTopLevelItems();
+    draw.next = 0;
+    settlePendingChanges();
+    draw.stamp = m_contentStamp;
+    return true;
+}
+
+void GraphicsScene::stopThumbnailDraw()
+{
+    if (m_thumbnailTimer)
+        m_thumbnailTimer->stop();
+    m_thumbnailDraw.reset();
+}
+
+void GraphicsScene::drawThumbnailPart()
+{
+    ThumbnailDraw *draw = m_thumbnailDraw.get();
+    if (!draw)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    // Between two parts anything may have happened, items deleted too. The list drawn from holds
+    // only items that draw something (see drawnTopLevelItems); such an item cannot leave the slide,
+    // nor stop drawing, without queuing a repaint, which changes m_contentStamp. A change starts the
+    // drawing again, a few times; then it goes on with the slide as it is, and the bytes are not
+    // taken for current.
+    settlePendingChanges();
+    if (!draw->painter || m_contentStamp != draw->stamp || sceneRect() != draw->rect) {
+        if (!draw->painter || draw->restarts < ThumbnailRestarts) {
+            draw->restarts += draw->painter ? 1 : 0;
+            if (!startThumbnailDraw(*draw)) {
+                // Nothing to draw: done at once.
+                stopThumbnailDraw();
+                getThumbnailArray();
+                return;
+            }
+        } else {
+            draw->items = drawnTopLevelItems();
+            draw->next = qMin(draw->next, int(draw->items.size()));
+            draw->changed = true;
+        }
+    }
+    const bool pointers = m_pointersDrawn;
+    m_pointersDrawn = false;
+    QPainter *painter = draw->painter.get();
+    do {
+        const int count = qMin(ThumbnailStep, int(draw->items.size()) - draw->next);
+        drawWholeItems(painter, draw->items.data() + draw->next, count);
+        draw->next += count;
+    } while (draw->next < draw->items.size() && clock.nsecsElapsed() < m_thumbnailPartNs);
+    const bool finished = draw->next >= draw->items.size();
+    QByteArray bytes;
+    if (finished) {
+        endWhole(painter);
+        draw->painter.reset();
+        bytes = thumbnailBytes(draw->canvas, draw->thumbnail);
+    }
+    m_pointersDrawn = pointers;
+    // Drawing may itself have queued repaints; they are not changes of the slide.
+    settlePendingChanges();
+    if (!finished) {
+        draw->stamp = m_contentStamp;
+        m_thumbnailTimer->start();
+        return;
+    }
+    m_thumbnail = bytes;
+    m_thumbnailStamp = draw->changed ? 0 : m_contentStamp;
+    m_thumbnailRect = draw->rect;
+    m_thumbnailDraw.reset();
 }
 
 QByteArray GraphicsScene::getThumbnailArray()
 {
     if (isThumbnailCurrent())
         return m_thumbnail;
+    // Wanted now: a drawing in parts under way gives way to a whole one.
+    stopThumbnailDraw();
     QByteArray bytes;
-    const QSize full = renderSize();
-    if (!full.isEmpty()) {
-        const QSize thumbnail = full.scaled(64, 64, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-        // Drawn at four times the thumbnail's size and scaled down smoothly: as sharp as from the
-        // slide's full size, without filling and drawing a megapixel picture per slide.
-        const QSize canvas = full.width() > 4 * thumbnail.width() || full.height() > 4 * thumbnail.height()
-                                 ? (thumbnail * 4).expandedTo(thumbnail)
-                                 : full;
+    QSize canvas, thumbnail;
+    thumbnailSizes(&canvas, &thumbnail);
+    if (!canvas.isEmpty()) {
         QImage image(canvas, QImage::Format_RGB32);
         image.fill(Qt::white);
         // Pointers come and go without changing the slide: they are left out.
@@ -825,9 +1018,7 @@ QByteArray GraphicsScene::getThumbnailArray()
             renderWhole(&painter, QRectF(image.rect()));
         }
         m_pointersDrawn = pointers;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.scaled(thumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(&buffer, "png");
+        bytes = thumbnailBytes(image, thumbnail);
     }
     // Drawing may itself have queued repaints; the bytes stand for the slide as it is after them.
     settlePendingChanges();

@@ -15,6 +15,10 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QGraphicsScene>
 
+#include <memory>
+
+class QTimer;
+
 namespace KR {
 
 class GraphicsView;
@@ -187,6 +191,10 @@ public:
     QByteArray sendableThumbnail();
     // A copy of source takes its kept thumbnail, current for the copy when it was for source.
     void adoptThumbnail(GraphicsScene *source);
+    // The longest one part of a thumbnail drawn in parts (sendableThumbnail's) keeps the event
+    // loop waiting, beyond the first few items; whether such a drawing is under way.
+    void setThumbnailPartNs(qint64 ns) { m_thumbnailPartNs = ns; }
+    bool isDrawingThumbnail() const { return m_thumbnailDraw != nullptr; }
 
     // The slide's undo history as command messages (every command, undone ones too), then its
     // undo index. Every command is written with its old and new values, so that undo works after
@@ -259,6 +267,21 @@ private:
     // Runs the scene's queued work (the items' pending repaints) now, so that every change made
     // so far has counted in m_contentStamp.
     void settlePendingChanges();
+    // renderWhole in three steps, so that a drawing can be spread over several turns of the event
+    // loop: the background (false when there is nothing to draw), items (drawnTopLevelItems, in
+    // parts), the foreground.
+    bool beginWhole(QPainter *painter, const QRectF &target);
+    void drawWholeItems(QPainter *painter, QGraphicsItem **items, int count);
+    void endWhole(QPainter *painter);
+    QVector<QGraphicsItem *> drawnTopLevelItems() const;
+    // The canvas a thumbnail is drawn on and the thumbnail's size; empty for a slide of no size.
+    void thumbnailSizes(QSize *canvas, QSize *thumbnail) const;
+    static QByteArray thumbnailBytes(const QImage &canvas, const QSize &thumbnail);
+    struct ThumbnailDraw;
+    // (Re)starts draw on the slide as it is: false when the slide has nothing to draw.
+    bool startThumbnailDraw(ThumbnailDraw &draw);
+    void stopThumbnailDraw();
+    void drawThumbnailPart();
     void forgetItem(Item *item) override;
     void indexItem(Item *item) const;
     void unindexItem(Item *item) const;
@@ -295,7 +318,10 @@ private:
     QByteArray m_thumbnail;
     quint64 m_thumbnailStamp = 0;
     QRectF m_thumbnailRect;
-    bool m_thumbnailRefreshDue = false;
+    // The thumbnail sendableThumbnail draws in parts, while one is under way, and its timer.
+    std::unique_ptr<ThumbnailDraw> m_thumbnailDraw;
+    QTimer *m_thumbnailTimer = nullptr;
+    qint64 m_thumbnailPartNs = 8 * 1000 * 1000;
     // The bytes keepHistory wrote, what writeHistory answered then, and the state they stand for.
     QByteArray m_keptHistory;
     bool m_keptHistoryResult = true;

@@ -28,6 +28,8 @@ constexpr int CopyRestarts = 3;
 // From this many commands on, a copy's item index has a fixed depth: 2^10 cells.
 constexpr int CopyFixedIndexFrom = 2048;
 constexpr int CopyIndexDepth = 10;
+// The most room a history's buffer is given ahead, in bytes.
+constexpr qint64 CopyReserveLimit = 512 * 1024 * 1024;
 
 } // namespace
 
@@ -61,6 +63,7 @@ void SlideCopy::startWriting()
 {
     m_history = std::make_unique<WbSave2Array>(&m_window);
     m_cursor = GraphicsScene::HistoryCursor();
+    m_historyReserved = false;
     m_sourceChanged = false;
 }
 
@@ -91,6 +94,12 @@ bool SlideCopy::run(int units, qint64 budgetNs)
             } else {
                 const int commands = m_restarts > CopyRestarts ? std::numeric_limits<int>::max() : CopyStep;
                 whole = m_source->writeHistoryPart(m_history.get(), target, false, m_cursor, commands);
+                if (!whole && !m_historyReserved && m_cursor.next > 0) {
+                    // The first commands tell about how large the whole history will be.
+                    m_historyReserved = true;
+                    const qint64 estimate = qint64(m_history->size()) * stack->count() / m_cursor.next * 9 / 8;
+                    m_history->reserve(int(qMin(estimate + 65536, CopyReserveLimit)));
+                }
             }
             done += CopyStep;
             if (whole)

@@ -59,6 +59,8 @@ private:
 
     std::unique_ptr<WbSave2Array> m_history;
     GraphicsScene::HistoryCursor m_cursor;
+    // Whether the history's buffer was given room for the whole history, from its first part.
+    bool m_historyReserved = false;
     // Set by any change of the source's stack (a push, a merge, an undo or redo).
     bool m_sourceChanged = false;
     // Times the writing started again for a change of the source.

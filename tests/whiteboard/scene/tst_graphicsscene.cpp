@@ -100,6 +100,8 @@ private slots:
     void thumbnailIsKeptUntilTheSlideChanges();
     void thumbnailFollowsEveryChangeOfAShownSlide();
     void sendableThumbnailNeverWaitsForADrawing();
+    void thumbnailDrawnInPartsEqualsOneDrawing();
+    void thumbnailInPartsFollowsChangesBetweenParts();
     void largePictureAsksBeforeBecomingTheBackground_data();
     void largePictureAsksBeforeBecomingTheBackground();
     void pointersAreDrawnForThePresenterOnly();
@@ -578,6 +580,125 @@ void TestGraphicsScene::sendableThumbnailNeverWaitsForADrawing()
     QVERIFY(!late->isThumbnailCurrent());
     QCOMPARE(late->sendableThumbnail(), allDark);
     QTRY_VERIFY(late->isThumbnailCurrent());
+}
+
+namespace {
+
+// A slide of many overlapping translucent shapes, some holding children (drawn with their parent,
+// so a drawing in parts must not draw a parent twice, even where its children span two parts),
+// one hidden, one wholly transparent.
+void fillManyShapes(TestSlide *slide, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QGraphicsRectItem *shape = slide->addRect(i % 37 * 9, i % 23 * 11, 60, 40, QPen(Qt::darkBlue, 2),
+                                                  QBrush(QColor::fromHsv(i * 7 % 360, 200, 220, 90)));
+        for (int child = 0; child < (i == 100 ? 150 : i % 50 == 0 ? 1 : 0); ++child)
+            new QGraphicsEllipseItem(shape->rect().adjusted(5 + child % 20, 5, -5, -5), shape); // on top of it
+        if (i == 7)
+            shape->hide();
+        if (i == 8)
+            shape->setOpacity(0);
+    }
+}
+
+QImage pngImage(const QByteArray &png)
+{
+    QImage image;
+    image.loadFromData(png, "png");
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The event loop turned until the thumbnail drawn in parts is done; the number of turns.
+int finishThumbnail(TestSlide *slide)
+{
+    int turns = 0;
+    while (slide->isDrawingThumbnail() && turns < 100000) {
+        QCoreApplication::processEvents();
+        ++turns;
+    }
+    return turns;
+}
+
+} // namespace
+
+// Drawn in parts between other work, with a part as short as can be, the thumbnail equals, pixel
+// for pixel, the one drawn at once.
+void TestGraphicsScene::thumbnailDrawnInPartsEqualsOneDrawing()
+{
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
+    fillManyShapes(slide, 600);
+    slide->setThumbnailPartNs(0);
+    QVERIFY(slide->sendableThumbnail().isEmpty());
+    QVERIFY(slide->isDrawingThumbnail());
+    QVERIFY(finishThumbnail(slide) >= 5);
+    QVERIFY(slide->isThumbnailCurrent());
+    const QByteArray inParts = slide->sendableThumbnail();
+    QVERIFY(!inParts.isEmpty());
+    slide->update(); // drawn afresh, at once
+    const QByteArray atOnce = slide->getThumbnailArray();
+    QVERIFY(!slide->isDrawingThumbnail());
+    QCOMPARE(pngImage(inParts), pngImage(atOnce));
+}
+
+// Whatever happens to the slide between two parts (items deleted, hidden then deleted, added,
+// moved, the slide resized, a drawing wanted at once), the drawing ends with the slide as it is
+// and its bytes equal a drawing made then; a slide that keeps changing still ends, with bytes
+// not taken for current, and the next ask draws them again.
+void TestGraphicsScene::thumbnailInPartsFollowsChangesBetweenParts()
+{
+    const std::vector<std::pair<const char *, std::function<void(TestSlide *)>>> changes{
+        {"shapes deleted", [](TestSlide *s) {
+             QList<QGraphicsItem *> lowest;
+             for (QGraphicsItem *item : s->items(Qt::AscendingOrder))
+                 if (!item->parentItem() && lowest.size() < 40)
+                     lowest << item;
+             qDeleteAll(lowest);
+         }},
+        {"hidden, then deleted", [](TestSlide *s) {
+             QGraphicsItem *top = s->items(Qt::DescendingOrder).first();
+             top->hide();
+             QCoreApplication::processEvents();
+             delete top;
+         }},
+        {"shape added", [](TestSlide *s) { s->addRect(0, 0, 400, 300, QPen(Qt::NoPen), QBrush(Qt::black)); }},
+        {"shape moved", [](TestSlide *s) { s->items(Qt::AscendingOrder).first()->setPos(100, 100); }},
+        {"slide resized", [](TestSlide *s) { s->setSceneRect(0, 0, 300, 300); }},
+        {"wanted at once", [](TestSlide *s) { s->getThumbnailArray(); }},
+    };
+    for (const auto &change : changes) {
+        TestWhiteBoard wb;
+        TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
+        fillManyShapes(slide, 600);
+        slide->setThumbnailPartNs(0);
+        slide->sendableThumbnail();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY2(slide->isDrawingThumbnail() || QByteArray(change.first) == "wanted at once", change.first);
+        change.second(slide);
+        finishThumbnail(slide);
+        QVERIFY2(slide->isThumbnailCurrent(), change.first);
+        const QByteArray drawn = slide->sendableThumbnail();
+        slide->update();
+        QVERIFY2(pngImage(drawn) == pngImage(slide->getThumbnailArray()), change.first);
+    }
+
+    TestWhiteBoard wb;
+    TestSlide *slide = wb.addSlide(0, QRectF(0, 0, 400, 300));
+    fillManyShapes(slide, 600);
+    slide->setThumbnailPartNs(0);
+    slide->sendableThumbnail();
+    int turns = 0;
+    for (; slide->isDrawingThumbnail() && turns < 1000; ++turns) {
+        slide->addRect(turns % 300, 0, 5, 5, QPen(Qt::red));
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(!slide->isDrawingThumbnail());
+    QVERIFY(!slide->isThumbnailCurrent());
+    QVERIFY(!slide->sendableThumbnail().isEmpty());
+    QVERIFY(slide->isDrawingThumbnail());
+    finishThumbnail(slide);
+    QVERIFY(slide->isThumbnailCurrent());
 }
 
 void TestGraphicsScene::largePictureAsksBeforeBecomingTheBackground_data()

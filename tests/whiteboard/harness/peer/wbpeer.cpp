@@ -38,6 +38,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include <cstdio>
+#include <ctime>
 
 using namespace KR;
 
@@ -160,22 +161,35 @@ QJsonObject PeerClient::run(const QJsonObject &command)
     } else if (what == QLatin1String("duplicate")) {
         // The current slide copied, timed to its end: "ms" is the longest the window stayed away
         // from its event loop meanwhile (the call itself counts as one such stretch) and in the
-        // half second after, where what the copy leaves queued (its picture) runs; "totalMs" the
-        // time until the copy was complete.
+        // half second after, where what the copy leaves queued (its picture) runs; "cpuMs" the
+        // longest such stretch in the thread's own processor time (what a loaded machine's waits
+        // for a processor leave out); "totalMs" the time until the copy was complete.
         constexpr qint64 afterNs = 500 * 1000 * 1000;
+        const auto threadNs = [] {
+            timespec now{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+            return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+        };
         QElapsedTimer clock;
         clock.start();
+        qint64 lastCpu = threadNs();
+        const qint64 startCpu = lastCpu;
         m_window.duplicateCurrentSlide();
         qint64 last = clock.nsecsElapsed();
         qint64 longest = last;
+        lastCpu = threadNs();
+        qint64 longestCpu = lastCpu - startCpu;
         qint64 complete = m_window.isCopyingSlides() ? -1 : last;
         QEventLoop loop;
         QTimer tick;
         tick.setInterval(0);
         connect(&tick, &QTimer::timeout, &loop, [&] {
             const qint64 now = clock.nsecsElapsed();
+            const qint64 nowCpu = threadNs();
             longest = qMax(longest, now - last);
+            longestCpu = qMax(longestCpu, nowCpu - lastCpu);
             last = now;
+            lastCpu = nowCpu;
             if (complete < 0 && !m_window.isCopyingSlides())
                 complete = now;
             if (complete >= 0 && now - complete > afterNs)
@@ -185,6 +199,7 @@ QJsonObject PeerClient::run(const QJsonObject &command)
         loop.exec();
         return {{QStringLiteral("ok"), true},
                 {QStringLiteral("ms"), longest / 1e6},
+                {QStringLiteral("cpuMs"), longestCpu / 1e6},
                 {QStringLiteral("totalMs"), complete / 1e6}};
     } else if (what == QLatin1String("polygon")) {
         ok = drawPolygon(command.value(QStringLiteral("points")).toArray());
