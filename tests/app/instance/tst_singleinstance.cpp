@@ -4,6 +4,7 @@
 
 #include "app/core/kr.h"
 #include "app/instance/qtlocalpeer.h"
+#include "tests/support/loadstretch.h"
 
 #include <signal.h>
 #include <sys/socket.h>
