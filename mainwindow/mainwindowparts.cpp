@@ -120,6 +120,7 @@ KrResult<void> MainWindowParts::buildParts()
     m_window = tq4::FactoryCreate(m_neighbours.application);
     if (!m_window)
         return KrError(KrError::Failed, QStringLiteral("the main window could not be created"));
+    m_window->setMeetingSession(m_session.get());
     m_hostNeighbours.service = m_neighbours.service;
     m_hostNeighbours.store = m_neighbours.store;
     m_hostNeighbours.phone = m_neighbours.phone;
@@ -245,8 +246,18 @@ KrResult<void> MainWindowParts::buildParts()
     m_window->setPhoneController(m_voice.get());
     m_scene->sceneHost().setDialController(m_dial.get());
     m_scene->sceneHost().setPhoneController(m_voice.get());
-    if (m_client)
+    if (m_client) {
         m_sceneSharing = std::make_unique<SceneSharingLink>(*m_client, *m_session);
+        // Every consumer of the data call's start and end exists from here on.
+        HubWiring::CallLifeWiring life;
+        life.session = m_session.get();
+        life.client = m_client;
+        life.sceneLink = m_sceneSharing.get();
+        life.recorder = m_sessions->recorder();
+        life.calls = m_dataCalls.get();
+        life.commands = m_chatCommands.get();
+        HubWiring::callLife(life);
+    }
     m_sceneAccount = std::make_unique<SceneAccountSetupLink>(*m_setup);
     m_scene->sceneHost().setNeighbours({m_window.data(), m_session.get(), m_login.data(), m_sceneSharing.get(),
                                         m_sceneAccount.get(), m_setup.data(), m_tuner.data()});
@@ -258,7 +269,7 @@ KrResult<void> MainWindowParts::buildParts()
     m_diagnosticsHost = std::make_unique<DiagnosticsWindowHost>(*m_window, *m_session, m_setup, m_hostNeighbours);
     m_diagnosticsHost->setControllers(m_dial.get(), m_callState.get(), m_account.get());
     m_diagnosticsHost->setAboutDialog(m_about);
-    m_diagnostics = std::make_unique<DiagnosticsController>(*m_diagnosticsHost);
+    m_diagnostics = std::make_unique<DiagnosticsController>(*m_diagnosticsHost, *m_diagnosticsHost, *m_diagnosticsHost);
     m_window->setDiagnostics(m_diagnostics.get());
     m_diagnosticsHost->setScene([this] { return m_scene.get(); });
     m_diagnosticsHost->setDataCalls(m_dataCalls.get());

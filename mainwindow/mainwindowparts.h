@@ -11,7 +11,9 @@
 // docks, the meeting state, the login window and the sharing client's and preferences dialog's
 // adaptors); the meeting's host adaptor, phone, dial and data-call controllers (the sharing client and the participant dock
 // join them by attachMeeting after the window's initialisation); the wiring to the proxy list and
-// the state store; the call-state reactions and the account's part with their adaptors.
+// the state store; the call-state reactions and the account's part with their adaptors; with the
+// sharing client, the scene's sharing adaptor and the data call's life (its start and end from
+// the client through the meeting to each consumer in turn, HubWiring::callLife).
 // initialize() then initialises the window, which calls back into
 // the wiring at each of its stages and into setUpScene (the form's widgets handed to the scene,
 // the login window placed, the scene loaded), and starts the updater.

@@ -23,6 +23,7 @@
 #include "mainwindow/tq4actionbuttons.h"
 #include "mainwindow/tq4audiomenu.h"
 #include "mainwindow/tq4panels.h"
+#include "meeting/meetingsession.h"
 #include "panels/chat/chatdockwidget.h"
 #include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/participantlistdockwidget.h"
@@ -169,7 +170,7 @@ bool tq4::PromptDisconnectAndClose()
     CorvaViewClient *sharing = CorvaViewClient::existing();
     if (sharing)
         sharing->presentation()->SlotStopPresentation();
-    const bool dataConnected = KrStateEngine::instance()->isConnected(KrStateEngine::Data);
+    const bool dataConnected = m_meeting && m_meeting->isDataConnected();
     if (dataConnected || (sharing && sharing->call()->isInCall()))
         return ConfirmAndDisconnect(tr("Disconnect from Call and Close Application?"), true);
     return true;
@@ -325,7 +326,7 @@ bool tq4::ConfirmAndDisconnect(const QString &question, bool unregister)
     return true;
 }
 
-bool tq4::isInCall() const { return KrStateEngine::instance()->isConnected(-1); }
+bool tq4::isInCall() const { return m_meeting && m_meeting->isInCall(); }
 
 void tq4::endCallForExit()
 {
@@ -408,7 +409,7 @@ bool tq4::isUpdateRequired() { return KrUpdater::instance()->isUpdateRequired();
 
 void tq4::checkForUpdate() { KrUpdater::instance()->checkForUpdate(false); }
 
-bool tq4::IsConnectedCall() const { return KrStateEngine::instance()->isConnected(-1); }
+bool tq4::IsConnectedCall() const { return isInCall(); }
 
 bool tq4::isLocalModerator() const
 {
@@ -505,15 +506,13 @@ void tq4::SlotUpdateActionsWidget(bool rebuild)
         state.presentationGranted = sharing->presentation()->presentationGranted();
         sharing->GetPresentationVisible(&state.presentationVisible, &state.presentationMinimized);
     }
-    const KrStateEngine *store = KrStateEngine::instance();
-    const bool voiceConnected = store->isConnected(KrStateEngine::Voice);
-    state.dataConnected = store->isConnected(KrStateEngine::Data);
+    state.dataConnected = m_meeting && m_meeting->isDataConnected();
     if (rebuild || !m_buttons->isBuilt())
         m_buttons->build(rebuild, [this] { emit SignalAddedAudioTuningButton(); });
     SlotTuneGUI();
     m_ui.actionShowSending->setVisible(state.localPresenter);
     m_ui.actionShowSending->setEnabled(isPresenting());
-    m_panels->putAwayPhone(voiceConnected || state.dataConnected, Setup::isPhoneEnabled());
+    m_panels->putAwayPhone(isInCall(), Setup::isPhoneEnabled());
     m_buttons->applyCallState(state);
     // The mute button's mark and the hand-raise button's state, the rights flags and the status
     // broadcast follow with the moderation and voice parts.
@@ -568,7 +567,7 @@ void tq4::SlotActionShowVideos() { m_panels->showLibraryDock(m_ui.dockVideos, fa
 void tq4::SlotActionShowRecordings() { m_panels->showLibraryDock(m_ui.dockRecordings, false); }
 void tq4::SlotSessionDockFloat(bool floating)
 {
-    m_panels->sessionDockFloat(floating, KrStateEngine::instance()->isConnected(KrStateEngine::Data));
+    m_panels->sessionDockFloat(floating, m_meeting && m_meeting->isDataConnected());
 }
 void tq4::SlotVideoDockFloat(bool floating) { m_panels->videoDockFloat(floating, m_initialDialRequested); }
 void tq4::SlotRecordingDockFloat(bool floating) { m_panels->recordingDockFloat(floating); }
@@ -583,6 +582,8 @@ void tq4::SlotActionTextChat() { m_panels->toggle(m_ui.dockChat); }
 void tq4::SlotSetChatShortcutsEnabled(bool on) { m_ui.dockChat->setCopyShortcutEnabled(on); }
 
 // --- dialling ---
+
+void tq4::setMeetingSession(MeetingSession *session) { m_meeting = session; }
 
 void tq4::setDialController(DialController *dial) { m_dial = dial; }
 

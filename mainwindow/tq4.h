@@ -59,6 +59,7 @@ class Tq4PopupMenus;
 class tq4;
 class tqApp;
 class DialController;
+class MeetingSession;
 class RightsController;
 class DiagnosticsController;
 class AccountController;
@@ -361,6 +362,8 @@ public slots:
     // Rights read by the panel toggles (set by the rights and moderation parts).
     void setPanelRights(bool participantList, bool handRaiseList, bool textChat);
 
+    // The meeting's state answers whether a call (or the data call) is up; without it, none is.
+    void setMeetingSession(MeetingSession *session);
     // --- dialling ---
     // The meeting's dial controller (MainWindowParts) answers the dialling and leaving operations;
     // without it the window keeps its own answers.
@@ -483,6 +486,7 @@ private:
     // The account's alias and user name as stored at start.
     QString m_startAlias;
     QString m_startUsername;
+    QPointer<MeetingSession> m_meeting;
     // --- dialling ---
     QPointer<DialController> m_dial;
     QPointer<KrSplashScreen> m_splash; // a child of the window, made by Initialize

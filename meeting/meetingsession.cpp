@@ -24,6 +24,11 @@ void MeetingSession::setActiveSession(const CActiveSession &session)
 
 void MeetingSession::setInCall(bool inCall) { update(this, m_inCall, inCall, &MeetingSession::inCallChanged); }
 
+void MeetingSession::setDataConnected(bool connected)
+{
+    update(this, m_dataConnected, connected, &MeetingSession::dataConnectedChanged);
+}
+
 void MeetingSession::setLocalModerator(bool moderator)
 {
     update(this, m_localModerator, moderator, &MeetingSession::localModeratorChanged);
@@ -47,5 +52,9 @@ void MeetingSession::setPresenterCallGuid(const QString &callGuid)
 }
 
 void MeetingSession::setMicMuted(bool muted) { update(this, m_micMuted, muted, &MeetingSession::micMutedChanged); }
+
+void MeetingSession::startCall(const QString &callGuid, bool encrypted) { emit callStarted(callGuid, encrypted); }
+
+void MeetingSession::endCall() { emit callEnded(); }
 
 #include "moc_meetingsession.cpp"

@@ -8,6 +8,10 @@
 // and follow the change signals. A setter emits its signal only when the value changed, except
 // setActiveSession, which always announces the session it was given.
 //
+// The data call's life is told here once: the sharing client's reports of its start and end come
+// in by startCall/endCall, and callStarted/callEnded are the one pair every consumer takes (the
+// hub connects them in the order they must run, see wiring/calllifewiring.cpp).
+//
 // Threads: GUI thread only; sources on other threads reach the setters by queued connection.
 
 #include <QtCore/QObject>
@@ -26,6 +30,8 @@ public:
     CActiveSession activeSession() const { return m_activeSession; }
     // A data call is connected or a voice call is active.
     bool isInCall() const { return m_inCall; }
+    // The data call is connected.
+    bool isDataConnected() const { return m_dataConnected; }
     bool isLocalModerator() const { return m_localModerator; }
     bool isLocalHost() const { return m_localHost; }
     bool isLocalPresenter() const { return m_localPresenter; }
@@ -38,6 +44,7 @@ public:
 
     void setActiveSession(const CActiveSession &session);
     void setInCall(bool inCall);
+    void setDataConnected(bool connected);
     void setLocalModerator(bool moderator);
     void setLocalHost(bool host);
     void setLocalPresenter(bool presenter);
@@ -45,19 +52,30 @@ public:
     void setPresenterCallGuid(const QString &callGuid);
     void setMicMuted(bool muted);
 
+    // The data call connected (its call id, whether it is encrypted) and ended. Every report is
+    // announced, an end also when no start came before it (a connect that was given up late): the
+    // consumers reset either way. The answers above stay the state store's (isInCall,
+    // isDataConnected): these are the moments, not the state.
+    void startCall(const QString &callGuid, bool encrypted);
+    void endCall();
+
 signals:
     void activeSessionChanged(const CActiveSession &session);
     void inCallChanged(bool inCall);
+    void dataConnectedChanged(bool connected);
     void localModeratorChanged(bool moderator);
     void localHostChanged(bool host);
     void localPresenterChanged(bool presenter);
     void localCallGuidChanged(const QString &callGuid);
     void presenterCallGuidChanged(const QString &callGuid);
     void micMutedChanged(bool muted);
+    void callStarted(const QString &callGuid, bool encrypted);
+    void callEnded();
 
 private:
     CActiveSession m_activeSession;
     bool m_inCall = false;
+    bool m_dataConnected = false;
     bool m_localModerator = false;
     bool m_localHost = false;
     bool m_localPresenter = false;

@@ -157,6 +157,7 @@ int main(int argc, char *argv[])
     wiring.commands = &commands;
     wiring.client = &client;
     HubWiring::chat(wiring);
+    HubWiring::callLife({&session, &client, nullptr, nullptr, &calls, &commands});
     participants.SlotConnectedCall(true);
 
     dial.Dial(kAccessCode, false, true, false);

@@ -77,6 +77,7 @@ int main(int argc, char *argv[])
     DialController dial(host, session, &client, nullptr);
     DataCallController calls(host, session, dial, &client, nullptr, nullptr);
     HubWiring::meeting(&dial, &calls, &client, nullptr);
+    HubWiring::callLife({&session, &client, nullptr, nullptr, &calls, nullptr});
 
     bool hubConnected = false;
     QObject::connect(&session, &MeetingSession::localCallGuidChanged, [&](const QString &call) {

@@ -54,8 +54,9 @@ int main(int argc, char *argv[])
     DialController dial(host, session, &client, nullptr);
     DataCallController calls(host, session, dial, &client, nullptr, &dock);
     HubWiring::meeting(&dial, &calls, &client, &dock);
+    HubWiring::callLife({&session, &client, nullptr, nullptr, &calls, nullptr});
     calls.SlotCVActiveSession(AccountHost, true, true, false, false, true, true, true, true, 2);
-    calls.SlotCVConnected(guid(0), false);
+    calls.SlotCallStarted(guid(0), false);
     QCoreApplication::processEvents();
 
     QElapsedTimer total, one;

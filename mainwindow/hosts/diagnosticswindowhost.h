@@ -1,5 +1,6 @@
 #pragma once
-// DiagnosticsWindowHost: answers the diagnostics controller (IDiagnosticsHost) from the window,
+// DiagnosticsWindowHost: answers the diagnostics controller (IDiagnosticsHost, its tools and its
+// help) from the window,
 // the meeting state, the preferences dialog, the web-service client, the telephony controller,
 // the updater, the log window, the About dialog and the scene's feedback panel. It is also the
 // call-information dialog's view of the meeting (IDialogInfoHost); it makes that dialog on first
@@ -8,7 +9,9 @@
 // Threads: GUI thread only.
 
 #include "mainwindow/hosts/hostneighbours.h"
+#include "mainwindow/meeting/idiagnosticshelphost.h"
 #include "mainwindow/meeting/idiagnosticshost.h"
+#include "mainwindow/meeting/idiagnosticstoolshost.h"
 #include "widgets/idialoginfohost.h"
 
 #include <QtCore/QPointer>
@@ -26,7 +29,10 @@ class MeetingSession;
 class Setup;
 class tq4;
 
-class DiagnosticsWindowHost : public IDiagnosticsHost, public IDialogInfoHost
+class DiagnosticsWindowHost : public IDiagnosticsHost,
+                              public IDiagnosticsToolsHost,
+                              public IDiagnosticsHelpHost,
+                              public IDialogInfoHost
 {
 public:
     DiagnosticsWindowHost(tq4 &window, MeetingSession &session, Setup *setup, const HostNeighbours &neighbours);

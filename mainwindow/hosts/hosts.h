@@ -62,6 +62,8 @@
 // CorvaViewClientHost (sharingclient)      SharingClientWindowHost  MainWindowParts: the options
 //                                                                   tabs; the rest keeps the defaults
 // IDiagnosticsHost (mainwindow/meeting)  DiagnosticsWindowHost    MainWindowParts
+//   and its tools' and help's seams
+//   (IDiagnosticsToolsHost, IDiagnosticsHelpHost)
 // IDialogInfoHost (widgets: the call-     DiagnosticsWindowHost    MainWindowParts (the dialog is
 //   information dialog)                                             made on first use)
 // SharedWhiteBoard (whiteboard): the window KR::WhiteBoardWindow, owned by MainWindowParts (made in

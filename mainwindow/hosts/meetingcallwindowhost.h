@@ -89,7 +89,6 @@ public:
     void requestVoiceParticipants(const QString &accessCode) override;
     void broadcastLocalStatus(const QString &callGuid) override { emit SignalBroadcastLocalStatus(callGuid); }
     void offerOfflineMode(const QString &message) override { emit SignalOfferOfflineMode(message); }
-    void callEnded() override { emit SignalCallEnded(); }
     void showServerSilent(bool silent) override;
     void showFeedback(const QString &url, int height) override { emit SignalShowFeedback(url, height); }
     void showSurvey(const QString &url, int width, int height) override { emit SignalShowSurvey(url, width, height); }
@@ -117,7 +116,6 @@ signals:
     void SignalPhoneMuted(bool muted);
     void SignalBroadcastLocalStatus(const QString &callGuid);
     void SignalOfferOfflineMode(const QString &message);
-    void SignalCallEnded();
     void SignalShowFeedback(const QString &url, int height);
     void SignalShowSurvey(const QString &url, int width, int height);
     void SignalLocalPresenting(bool presenting, bool desktop);

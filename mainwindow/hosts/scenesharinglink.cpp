@@ -14,11 +14,6 @@ SceneSharingLink::SceneSharingLink(CorvaViewClient &client, MeetingSession &sess
 {
     CorvaViewPresentation *presentation = client.presentation();
     connect(client.call(), &CorvaViewCall::SignalLockStatus, this, [this](bool locked) { m_locked = locked; });
-    connect(client.call(), &CorvaViewCall::SignalDisconnected, this, [this] {
-        m_locked = false;
-        m_session.setLocalPresenter(false);
-        m_session.setPresenterCallGuid(QString());
-    });
     connect(presentation, &CorvaViewPresentation::SignalDisplayChanged, this,
             [this](quint32 width, quint32 height, quint32 depth) {
                 m_displayUnknown = width == 0 && height == 0 && depth == 0;
@@ -43,6 +38,13 @@ SceneSharingLink::SceneSharingLink(CorvaViewClient &client, MeetingSession &sess
             });
     connect(presentation, &CorvaViewPresentation::SignalLocalIsModeratorChanged, this,
             &KrSharingLink::SignalLocalIsModeratorChanged);
+}
+
+void SceneSharingLink::callEnded()
+{
+    m_locked = false;
+    m_session.setLocalPresenter(false);
+    m_session.setPresenterCallGuid(QString());
 }
 
 bool SceneSharingLink::isInCall() const { return m_session.isInCall() || (m_client && m_client->call()->isInCall()); }

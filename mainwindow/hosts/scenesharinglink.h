@@ -23,6 +23,10 @@ class SceneSharingLink : public KR::KrSharingLink
 public:
     SceneSharingLink(CorvaViewClient &client, MeetingSession &session, QObject *parent = nullptr);
 
+    // The data call ended: the lock and the presenter are forgotten at once, before the scene
+    // hears the sharing client's presentation information that follows the end.
+    void callEnded();
+
     bool isInCall() const override;
     CActiveSession activeSession() const override;
     QString sessionAccessCode() const override;

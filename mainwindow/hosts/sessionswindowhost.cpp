@@ -1,6 +1,5 @@
 #include "mainwindow/hosts/sessionswindowhost.h"
 
-#include "sharingclient/corvaviewcall.h"
 #include "sharingclient/corvaviewclient.h"
 
 #include "app/core/skin.h"
@@ -283,6 +282,4 @@ void SessionsWindowHost::attachRecorder(CorvaViewClient *client)
     if (!client || !m_recorder)
         return;
     m_recorder->setClient(client);
-    connect(client->call(), &CorvaViewCall::SignalConnected, m_recorder, &DialogRecord::SlotCVConnected);
-    connect(client->call(), &CorvaViewCall::SignalDisconnected, m_recorder, &DialogRecord::SlotCVDisconnected);
 }

@@ -42,7 +42,8 @@ public:
     DialogGuestPrompt *guestPrompt() const { return m_guestPrompt; }
     // The recorder and playback controller (no window of its own).
     DialogRecord *recorder() const { return m_recorder; }
-    // The sharing client drives the recorder and reports its data call.
+    // The sharing client drives the recorder (the data call's start and end reach it from the
+    // meeting, see HubWiring::callLife).
     void attachRecorder(CorvaViewClient *client);
     // Gives the session list and the recordings docks the form built their tables and
     // connections; once, after the form exists.

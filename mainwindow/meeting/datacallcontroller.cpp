@@ -95,7 +95,7 @@ bool DataCallController::MuteOnJoin()
 
 void DataCallController::SlotCVConnecting() { m_host.setSessionConnecting(true); }
 
-void DataCallController::SlotCVConnected(const QString &callGuid, bool encrypted)
+void DataCallController::SlotCallStarted(const QString &callGuid, bool encrypted)
 {
     m_autoShareDone = false;
     m_myCallGuid = callGuid;
@@ -135,7 +135,7 @@ void DataCallController::UpdateAutoAcceptRight()
     hands->setAutoAcceptChecked(checked);
 }
 
-void DataCallController::SlotCVDisconnected()
+bool DataCallController::SlotCallEnded()
 {
     m_myCallGuid.clear();
     m_session.setLocalCallGuid(QString());
@@ -143,12 +143,11 @@ void DataCallController::SlotCVDisconnected()
     if (m_sessionVoice || (m_phone && m_phone->isCallActive())) {
         // An incoming voice call survives the end of the data call.
         if (m_phone && m_phone->isIncomingCall())
-            return;
+            return false;
         if (m_phone)
             m_phone->hangUp(-1);
     }
     m_dial.UpdateCallControls();
-    m_host.callEnded();
     emit SignalPlaybackStarted(false);
     emit SignalRecordStarted(false);
     m_host.setEncryptionShown(false);
@@ -158,6 +157,7 @@ void DataCallController::SlotCVDisconnected()
         m_host.showSurvey(m_surveyUrl, queryNumber(m_surveyUrl, QStringLiteral("w"), 200),
                           queryNumber(m_surveyUrl, QStringLiteral("h"), 300));
     emit SignalWhiteboardCallState(false, false, false, false);
+    return true;
 }
 
 void DataCallController::clearCallMembers()

@@ -71,8 +71,11 @@ public slots:
     void SlotCVActiveSession(EAccountType accountType, bool host, bool moderator, bool peerToPeer, bool voice,
                              bool data, bool list, bool privateChat, bool publicChat, ESpeed speed);
     void SlotCVConnecting();
-    void SlotCVConnected(const QString &callGuid, bool encrypted);
-    void SlotCVDisconnected();
+    // The data call's start and end as the meeting announces them (queued: after the sharing
+    // client's report has returned). The end answers false when an incoming voice call outlived
+    // the data call: the rest of the meeting's end is left alone then.
+    void SlotCallStarted(const QString &callGuid, bool encrypted);
+    bool SlotCallEnded();
     void SlotCVConnectionFailed(ETq4Result code, const QString &text);
     void SlotCVParticipantEnter(const QString &callGuid, const QString &clientGuid, int type, const QString &name);
     void SlotCVParticipantLeave(const QString &callGuid);

@@ -50,9 +50,9 @@ QString proxyModeText(int mode)
 }
 } // namespace
 
-DiagnosticsController::DiagnosticsController(IDiagnosticsHost &host, QObject *parent)
-    : QObject(parent)
-    , m_host(host)
+DiagnosticsController::DiagnosticsController(IDiagnosticsHost &host, IDiagnosticsToolsHost &tools,
+                                             IDiagnosticsHelpHost &help, QObject *parent)
+    : QObject(parent), m_host(host), m_tools(tools), m_help(help)
 {
 }
 
@@ -191,8 +191,8 @@ QString DiagnosticsController::FourCharCodeText(quint32 code)
 
 void DiagnosticsController::SendLogs(const QString &folder, const QString &comment)
 {
-    if (m_host.hasLogWindow())
-        m_host.showLogWindow();
+    if (m_tools.hasLogWindow())
+        m_tools.showLogWindow();
     m_host.log(QStringLiteral("Automatically uploading Log File (%2 --FROM -- %1)").arg(folder, comment), 99);
     m_pendingLogFolder = folder;
     m_pendingLogComment = comment;
@@ -205,24 +205,24 @@ void DiagnosticsController::SendLogs(const QString &folder, const QString &comme
 
 void DiagnosticsController::SlotSendLogs()
 {
-    if (m_host.hasLogWindow())
-        m_host.uploadLogs(m_pendingLogFolder, QStringLiteral("logs.txt"), m_pendingLogComment);
+    if (m_tools.hasLogWindow())
+        m_tools.uploadLogs(m_pendingLogFolder, QStringLiteral("logs.txt"), m_pendingLogComment);
 }
 
 void DiagnosticsController::SendCrashReports(bool once)
 {
     if (once && m_crashReportsSent)
         return;
-    if (!m_host.hasAboutDialog())
+    if (!m_tools.hasAboutDialog())
         return;
     m_crashReportsSent = true;
-    m_host.startCrashSend();
+    m_tools.startCrashSend();
 }
 
 void DiagnosticsController::SlotCrashSendComplete(const QStringList &files)
 {
-    if (m_host.hasLogWindow() && !files.isEmpty())
-        m_host.uploadCrashLogs(files);
+    if (m_tools.hasLogWindow() && !files.isEmpty())
+        m_tools.uploadCrashLogs(files);
 }
 
 void DiagnosticsController::SlotCapturingPackets(bool capturing)
@@ -234,26 +234,26 @@ void DiagnosticsController::SlotCapturingPackets(bool capturing)
 
 void DiagnosticsController::StartPacketCapture()
 {
-    if (!m_host.hasAboutDialog())
+    if (!m_tools.hasAboutDialog())
         return;
-    if (!m_host.isPacketCaptureAvailable()) {
-        m_host.captureStartFailed();
+    if (!m_tools.isPacketCaptureAvailable()) {
+        m_tools.captureStartFailed();
         return;
     }
-    m_host.captureDetect();
-    m_host.captureStart();
+    m_tools.captureDetect();
+    m_tools.captureStart();
 }
 
 void DiagnosticsController::StopPacketCapture()
 {
-    if (m_host.hasAboutDialog())
-        m_host.captureStop();
+    if (m_tools.hasAboutDialog())
+        m_tools.captureStop();
 }
 
 void DiagnosticsController::UploadPacketCapture()
 {
-    if (m_host.hasAboutDialog())
-        m_host.captureSend();
+    if (m_tools.hasAboutDialog())
+        m_tools.captureSend();
 }
 
 QString DiagnosticsController::whatsNewUrl() const
@@ -292,7 +292,7 @@ void DiagnosticsController::SlotActionSystemInfo()
 void DiagnosticsController::initFeedbackSurveyUrl(const QString &title, const QString &url, bool)
 {
     if (!url.isEmpty())
-        m_host.loadFeedbackPanel(title, url);
+        m_help.loadFeedbackPanel(title, url);
 }
 
 void DiagnosticsController::SlotMeetingFeedback(const QString &url, int height)
@@ -300,30 +300,30 @@ void DiagnosticsController::SlotMeetingFeedback(const QString &url, int height)
     if (url.isEmpty())
         return;
     initFeedbackSurveyUrl(tr("Feedback"), url, false);
-    m_host.setFeedbackHeight(height);
+    m_help.setFeedbackHeight(height);
 }
 
 void DiagnosticsController::SlotShowFeedbackSurveyUrl()
 {
-    m_host.hideUndockedFeedbackPanel();
-    const QString url = m_host.meetingFeedbackUrl();
+    m_help.hideUndockedFeedbackPanel();
+    const QString url = m_help.meetingFeedbackUrl();
     if (url.isEmpty())
         return;
-    m_host.loadFeedbackPanel(tr("Feedback"), url);
-    m_host.showFeedbackPanel();
+    m_help.loadFeedbackPanel(tr("Feedback"), url);
+    m_help.showFeedbackPanel();
 }
 
 void DiagnosticsController::SlotHelpPanel(EHelpPanel panel)
 {
     switch (panel) {
     case HelpPanelAccountSetup:
-        m_host.promptForAccountInfo();
+        m_help.promptForAccountInfo();
         break;
     case HelpPanelCreateSession:
-        m_host.addPlannedSession();
+        m_help.addPlannedSession();
         break;
     case HelpPanelUpgrade:
-        m_host.openAccountPage();
+        m_help.openAccountPage();
         break;
     default:
         break;
@@ -332,32 +332,32 @@ void DiagnosticsController::SlotHelpPanel(EHelpPanel panel)
 
 void DiagnosticsController::SlotActionCheckForUpdate()
 {
-    if (!m_host.hasUpdater())
+    if (!m_tools.hasUpdater())
         return;
-    if (m_host.shiftDown())
-        m_host.forceUpdate();
-    else if (m_host.ctrlDown())
-        m_host.checkAsVersion();
+    if (m_tools.shiftDown())
+        m_tools.forceUpdate();
+    else if (m_tools.ctrlDown())
+        m_tools.checkAsVersion();
     else
-        m_host.checkForUpdate(true);
+        m_tools.checkForUpdate(true);
 }
 
 void DiagnosticsController::SlotShowHelp_SessionButton()
 {
     const QString key = QStringLiteral("count_sessionButton");
-    m_host.setCounter(key, m_host.counter(key) + 1);
+    m_help.setCounter(key, m_help.counter(key) + 1);
 }
 
 void DiagnosticsController::SlotShowHelp_ParticipantList()
 {
-    if (!m_host.isNotGuestAccount() || !m_host.isCallConnected())
+    if (!m_help.isNotGuestAccount() || !m_help.isCallConnected())
         return;
     const QString key = QStringLiteral("count_hostData");
-    const int count = m_host.counter(key) + 1;
-    m_host.setCounter(key, count);
+    const int count = m_help.counter(key) + 1;
+    m_help.setCounter(key, count);
     if (count > HintShownTimes)
         return;
-    m_host.showParticipantListHint();
+    m_help.showParticipantListHint();
     QPointer<DiagnosticsController> self(this);
     schedule(HintShownMs, [self] {
         if (self)
@@ -365,14 +365,14 @@ void DiagnosticsController::SlotShowHelp_ParticipantList()
     });
 }
 
-void DiagnosticsController::SlotHideHelp() { m_host.hideHint(); }
+void DiagnosticsController::SlotHideHelp() { m_help.hideHint(); }
 
 void DiagnosticsController::SlotNewSkin()
 {
     const bool phone = m_host.isPhoneEnabled();
     m_host.updateSpeakerPhoneAction();
     m_host.setPhoneActionVisible(phone);
-    if (!m_host.isNotGuestAccount() && !m_host.isPhonePanelFloating())
+    if (!m_help.isNotGuestAccount() && !m_host.isPhonePanelFloating())
         m_host.putAwayPhonePanel();
     m_host.setAccountSetupTabShown(m_host.accountSkin() != QLatin1String("hvk"));
     m_host.setHandRaiseActionVisible(true);

@@ -9,7 +9,9 @@
 //
 // Threads: GUI thread only.
 
+#include "mainwindow/meeting/idiagnosticshelphost.h"
 #include "mainwindow/meeting/idiagnosticshost.h"
+#include "mainwindow/meeting/idiagnosticstoolshost.h"
 #include "panels/widgets/krhelppanel.h"
 
 #include <QtCore/QObject>
@@ -26,7 +28,8 @@ public:
     static constexpr int HintShownMs = 10000;
     static constexpr int HintShownTimes = 3;
 
-    explicit DiagnosticsController(IDiagnosticsHost &host, QObject *parent = nullptr);
+    DiagnosticsController(IDiagnosticsHost &host, IDiagnosticsToolsHost &tools, IDiagnosticsHelpHost &help,
+                          QObject *parent = nullptr);
 
     void setScheduler(Scheduler scheduler) { m_schedule = std::move(scheduler); }
 
@@ -107,6 +110,8 @@ private:
     void schedule(int ms, std::function<void()> fire);
 
     IDiagnosticsHost &m_host;
+    IDiagnosticsToolsHost &m_tools;
+    IDiagnosticsHelpHost &m_help;
     Scheduler m_schedule;
     bool m_capturingPackets = false;
     bool m_crashReportsSent = false;

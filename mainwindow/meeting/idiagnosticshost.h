@@ -1,8 +1,10 @@
 #pragma once
-// IDiagnosticsHost: what the diagnostics controller needs from the window and its neighbours:
-// the values of the system-information text, the log window, the updater, the translation
-// loader, the skin-dependent actions and the About dialog. The hub's adaptor
-// (hosts/diagnosticswindowhost.h) answers it; tests answer it with a recorder.
+// IDiagnosticsHost: what the diagnostics controller needs from the window itself: the values of
+// the system-information text, the translation loader, the skin-dependent actions, the web pages
+// and outside tools, the call-information and shortcut dialogs. Its tools (log window, updater,
+// About dialog) are IDiagnosticsToolsHost, the help hints and panels IDiagnosticsHelpHost. The
+// hub's adaptor (hosts/diagnosticswindowhost.h) answers all three; tests answer them with a
+// recorder.
 //
 // Threads: GUI thread only.
 
@@ -72,32 +74,9 @@ public:
     virtual SystemInformation systemInformation() = 0;
     virtual void log(const QString &text, int level) = 0;
 
-    // --- Log window ---
-    virtual bool hasLogWindow() = 0;
-    virtual void showLogWindow() = 0;
-    virtual void uploadLogs(const QString &folder, const QString &fileName, const QString &comment) = 0;
-    virtual void uploadCrashLogs(const QStringList &files) = 0;
-
-    // --- Updater; the modifier keys as the window's event filter saw them ---
-    virtual bool hasUpdater() = 0;
-    virtual bool shiftDown() = 0;
-    virtual bool ctrlDown() = 0;
-    virtual void forceUpdate() = 0; // clears the Shift state
-    virtual void checkAsVersion() = 0;
-    virtual void checkForUpdate(bool prompt) = 0;
-
     // --- Languages: loads the translation, then every window and the scene are translated again ---
     virtual void loadTranslation(const QString &code) = 0;
     virtual void retranslateAll() = 0;
-
-    // --- Help hints ---
-    virtual bool isNotGuestAccount() = 0;
-    // The data call is connected (with the data feature) or a voice call is active.
-    virtual bool isCallConnected() = 0;
-    virtual int counter(const QString &key) = 0;
-    virtual void setCounter(const QString &key, int value) = 0;
-    virtual void showParticipantListHint() = 0;
-    virtual void hideHint() = 0;
 
     // --- Skin ---
     virtual bool isPhoneEnabled() = 0;
@@ -109,20 +88,6 @@ public:
     virtual void setAccountSetupTabShown(bool shown) = 0;
     virtual void setHandRaiseActionVisible(bool visible) = 0;
     virtual void updateCallControls() = 0;
-
-    // --- About dialog: crash reports ---
-    virtual bool hasAboutDialog() = 0;
-    virtual void startCrashSend() = 0;
-
-    // --- About dialog: the one packet capture of the client, whoever asks for it ---
-    // The capture library can be loaded.
-    virtual bool isPacketCaptureAvailable() = 0;
-    virtual void captureDetect() = 0;
-    virtual void captureStart() = 0;
-    // The About dialog reports the start as failed (its SignalPacketCaptureStartFailed).
-    virtual void captureStartFailed() = 0;
-    virtual void captureStop() = 0;
-    virtual void captureSend() = 0;
 
     // --- Web pages and outside tools ---
     // The web service's base address, without a trailing slash.
@@ -141,19 +106,4 @@ public:
     // Hides it when it exists (the call ended).
     virtual void hideCallInfoDialog() = 0;
     virtual void runShortcutDialog() = 0;
-
-    // --- Feedback panel ---
-    // The feedback view takes the title and loads the address; the session facade keeps the title.
-    virtual void loadFeedbackPanel(const QString &title, const QString &url) = 0;
-    virtual void hideUndockedFeedbackPanel() = 0;
-    // The feedback address of the current meeting; empty when it has none.
-    virtual QString meetingFeedbackUrl() = 0;
-    virtual void showFeedbackPanel() = 0;
-    // The session facade keeps the feedback panel's height (and tells the scene).
-    virtual void setFeedbackHeight(int height) { Q_UNUSED(height) }
-
-    // --- Help panels of the sessions, videos and recordings docks ---
-    virtual void promptForAccountInfo() = 0;
-    virtual void addPlannedSession() = 0;
-    virtual void openAccountPage() = 0;
 };

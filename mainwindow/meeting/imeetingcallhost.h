@@ -102,8 +102,6 @@ public:
     virtual void broadcastLocalStatus(const QString &callGuid) = 0;
     // The server will not have the join: go offline instead (the message says why).
     virtual void offerOfflineMode(const QString &message) = 0;
-    // The hand-raise and chat docks learn that the call ended.
-    virtual void callEnded() = 0;
     // The data server is not answering (a notice that stays while it lasts), or answers again.
     virtual void showServerSilent(bool silent) = 0;
     // The meeting's feedback page in the scene, at its height.

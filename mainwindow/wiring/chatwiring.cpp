@@ -38,8 +38,6 @@ void HubWiring::chat(const ChatWiring &chat)
                              if (participants && participants->getLocalParticipantFlags(&status) >= 0)
                                  commands->SlotSendStatus(callGuid, status);
                          });
-        QObject::connect(chat.callHost, &MeetingCallWindowHost::SignalCallEnded, commands,
-                         &ChatCommandController::callEnded);
     }
     if (chat.host && chat.dial)
         QObject::connect(chat.host, &ChatCommandWindowHost::SignalReDial, chat.dial, &DialController::SlotReDial);

@@ -18,7 +18,7 @@
 
 namespace {
 // The sharing client and the meeting controllers: the join and the hang-up go out, the data call's
-// events come back. The events are queued, so they arrive in the library's order after the
+// events come back (its start and end through the meeting, see callLife). The events are queued, so they arrive in the library's order after the
 // controller that started the join has returned; the hang-up is direct, so the data call has
 // ended when the leaving routine returns.
 void connectClient(DialController *dial, DataCallController *calls, CorvaViewClient *client)
@@ -33,8 +33,6 @@ void connectClient(DialController *dial, DataCallController *calls, CorvaViewCli
                      Qt::DirectConnection);
     QObject::connect(call, &CorvaViewCall::SignalActiveSession, calls, &DataCallController::SlotCVActiveSession, queued);
     QObject::connect(client, &CorvaViewClient::SignalConnecting, calls, &DataCallController::SlotCVConnecting, queued);
-    QObject::connect(call, &CorvaViewCall::SignalConnected, calls, &DataCallController::SlotCVConnected, queued);
-    QObject::connect(call, &CorvaViewCall::SignalDisconnected, calls, &DataCallController::SlotCVDisconnected, queued);
     QObject::connect(call, &CorvaViewCall::SignalConnectionFailed, calls, &DataCallController::SlotCVConnectionFailed,
                      queued);
     QObject::connect(client, &CorvaViewClient::SignalParticipantEnter, calls,

@@ -14,6 +14,10 @@ void HubWiring::stateStore(MainWindowParts &parts)
         return;
     MeetingSession *session = &parts.session();
     session->setInCall(store->isConnected(-1));
+    session->setDataConnected(store->isConnected(KrStateEngine::Data));
     QObject::connect(event, &KrEvent::SignalConnectedCall, session, &MeetingSession::setInCall,
                      Qt::QueuedConnection);
+    QObject::connect(
+        event, &KrEvent::SignalConnectedData, session,
+        [session](bool connected, bool, bool) { session->setDataConnected(connected); }, Qt::QueuedConnection);
 }

@@ -6,6 +6,7 @@
 #include <QtCore/QObject>
 
 class ChatCommandController;
+class DialogRecord;
 class ChatCommandWindowHost;
 class CorvaViewClient;
 class DataCallController;
@@ -27,6 +28,7 @@ class QPushButton;
 class LocalSendingView;
 class RightsController;
 class RightsWindowHost;
+class SceneSharingLink;
 class SceneWhiteboardLink;
 class WhiteboardRelay;
 
@@ -99,6 +101,19 @@ void presence(MainWindowParts &parts);
 // benchmarks that build the controllers without a window).
 void meeting(DialController *dial, DataCallController *calls, CorvaViewClient *client,
              ParticipantListDockWidget *participants);
+// The data call's life: the sharing client's start and end into the meeting, and the meeting's
+// callStarted/callEnded to every consumer in the order they run (calllifewiring.cpp lists it).
+// Any part but the meeting may be null (tests and benchmarks without a window).
+struct CallLifeWiring
+{
+    MeetingSession *session = nullptr;
+    CorvaViewClient *client = nullptr;
+    SceneSharingLink *sceneLink = nullptr;
+    DialogRecord *recorder = nullptr;
+    DataCallController *calls = nullptr;
+    ChatCommandController *commands = nullptr;
+};
+void callLife(const CallLifeWiring &life);
 // The whiteboard relay: packets and the whiteboard right from the sharing client, storage slots
 // from the web-service client.
 void whiteboardRelay(WhiteboardRelay *relay, CorvaViewClient *client);

@@ -114,6 +114,7 @@ private slots:
         wiring.dial = &dial;
         wiring.participants = &dock;
         HubWiring::chat(wiring);
+        HubWiring::callLife({&session, &client, nullptr, nullptr, &calls, &commands});
 
         dial.Dial(kAccessCode, false, true, true);
         QTRY_VERIFY_WITH_TIMEOUT(!calls.myCallGuid().isEmpty(), 30000);

@@ -140,6 +140,7 @@ void TestDataCallController::init()
     m_calls = new DataCallController(*m_host, *m_session, *m_dial, m_client, m_phone, m_dock);
     m_calls->setConnectedChangedDelay(0);
     HubWiring::meeting(m_dial, m_calls, m_client, m_dock);
+    HubWiring::callLife({m_session, m_client, nullptr, nullptr, m_calls, nullptr});
     connect(m_calls, &DataCallController::SignalCVHangUp, this, [this] { m_events.add(QStringLiteral("hangUpData")); });
     connect(m_dial, &DialController::SignalCVHangUp, this, [this] { m_events.add(QStringLiteral("hangUpData")); });
     connect(m_calls, &DataCallController::SignalConnectFail, this, [this](ETq4Result code, const QString &text) {
@@ -192,12 +193,12 @@ void TestDataCallController::connectedCallFillsDockAndShowsEncryption()
     // A second connected event with encryption shows the key again; an empty call id creates no
     // voice attributes (nothing to look up).
     QSignalSpy whiteboard(m_calls, &DataCallController::SignalWhiteboardCallState);
-    m_calls->SlotCVConnected(kCall, true);
+    m_calls->SlotCallStarted(kCall, true);
     QCOMPARE(m_events.with(QStringLiteral("encryption")).last(), QStringLiteral("encryption(1)"));
     QCOMPARE(whiteboard.size(), 1);
     QCOMPARE(whiteboard.at(0).at(0).toBool(), true);
     m_calls->setFeedbackUrl(QStringLiteral("https://127.0.0.1/fb?x=1"));
-    m_calls->SlotCVConnected(QString(), true);
+    m_calls->SlotCallStarted(QString(), true);
     QCOMPARE(m_events.with(QStringLiteral("feedback")), QStringList {QStringLiteral("feedback(https://127.0.0.1/fb?x=1,140)")});
 }
 
@@ -250,7 +251,7 @@ void TestDataCallController::disconnectEndsVoiceUnlessIncomingAndOpensSurvey()
     m_events.list.clear();
     m_fake->fireFromThread([](ICorvaViewEvents *e) { e->EventDisconnected(); });
     QTRY_VERIFY(!m_events.with(QStringLiteral("survey")).isEmpty());
-    QCOMPARE(m_events.list, (QStringList {QStringLiteral("phone.hangUp(-1)"), QStringLiteral("callEnded"),
+    QCOMPARE(m_events.list, (QStringList {QStringLiteral("phone.hangUp(-1)"),
                                           QStringLiteral("encryption(0)"),
                                           QStringLiteral("survey(https://127.0.0.1/survey,200,300)")}));
     QCOMPARE(m_calls->myCallGuid(), QString());
@@ -263,6 +264,10 @@ void TestDataCallController::disconnectEndsVoiceUnlessIncomingAndOpensSurvey()
     QTRY_COMPARE(m_calls->myCallGuid(), QString());
     QTest::qWait(20);
     QVERIFY(m_events.with(QStringLiteral("phone.hangUp")).isEmpty());
+    // Its answer keeps the rest of the meeting's end (the text channel's roles) for later.
+    QVERIFY(!m_calls->SlotCallEnded());
+    m_phone->incoming = false;
+    QVERIFY(m_calls->SlotCallEnded());
 }
 
 // How each failure reaches the user. Every failure ends the voice calls once and the data call
@@ -535,7 +540,7 @@ void TestDataCallController::participantDetailsFollowTheListRight()
         return 0;
     });
     m_calls->SlotCVActiveSession(EAccountType(accountType), host, false, false, false, true, list, true, true, ESpeed(2));
-    m_calls->SlotCVConnected(kCall, false);
+    m_calls->SlotCallStarted(kCall, false);
     KrLog::setReceiver([](const QString &, int) { return 0; });
     QCOMPARE(!lines.filter(QStringLiteral("Data: Participant Enter: ")).isEmpty(), logged);
 }

@@ -11,7 +11,7 @@
 #include "qmlui/data/krsharinglink.h"
 
 namespace {
-struct RecordingHost : IDiagnosticsHost
+struct RecordingHost : IDiagnosticsHost, IDiagnosticsToolsHost, IDiagnosticsHelpHost
 {
     QStringList calls;
     SystemInformation info;
@@ -287,7 +287,7 @@ private slots:
     {
         host = RecordingHost();
         scheduled.clear();
-        controller = std::make_unique<DiagnosticsController>(host);
+        controller = std::make_unique<DiagnosticsController>(host, host, host);
         controller->setScheduler([this](int ms, std::function<void()> fire) { scheduled.append({ms, std::move(fire)}); });
     }
 

@@ -329,7 +329,7 @@ private slots:
         DialogAbout about(service);
         about.setDataFolder(dir.filePath(QStringLiteral("data")));
         about.setClock([] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 1)); });
-        struct NoHost : IDiagnosticsHost
+        struct NoHost : IDiagnosticsHost, IDiagnosticsToolsHost, IDiagnosticsHelpHost
         {
             SystemInformation systemInformation() override { return {}; }
             void log(const QString &, int) override {}
@@ -385,7 +385,7 @@ private slots:
             void addPlannedSession() override {}
             void openAccountPage() override {}
         } host;
-        DiagnosticsController diagnostics(host);
+        DiagnosticsController diagnostics(host, host, host);
         connect(&about, &DialogAbout::SignalCapturingPackets, &diagnostics, &DiagnosticsController::SlotCapturingPackets);
 
         about.SlotCaptureDetect();

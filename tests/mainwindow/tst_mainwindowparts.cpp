@@ -918,9 +918,11 @@ private slots:
         QVERIFY(parts->window().PromptDisconnectAndClose());
         QCOMPARE(m_seam.asked.count(question), 0);
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, true, true, false);
+        QTRY_VERIFY(parts->session().isDataConnected());
         QVERIFY(!parts->window().PromptDisconnectAndClose());
         QCOMPARE(m_seam.asked.count(question), 1);
         KrStateEngine::instance()->setConnected(KrStateEngine::Data, false, true, false);
+        QTRY_VERIFY(!parts->session().isDataConnected());
         m_seam.asked.clear();
 
         // A second set of parts would own a window that is not its own.
@@ -956,6 +958,48 @@ private slots:
         emit client->call()->SignalDisconnected();
         QVERIFY(!link->isSessionLocked());
         QVERIFY(!link->hasView() || client->view());
+    }
+
+    // The data call's start and end reach the meeting once, from the sharing client, and each
+    // consumer in its turn: the scene's adaptor and the recorder while the client reports, the
+    // data-call controller and the text channel's roles after the report returned.
+    void dataCallLifeReachesEveryConsumerInTurn()
+    {
+        KrResult<std::unique_ptr<MainWindowParts>> built = MainWindowParts::build(partsNeighbours(nullptr, true));
+        QVERIFY2(built.ok(), qPrintable(built.errorText()));
+        std::unique_ptr<MainWindowParts> parts = std::move(built).value();
+        parts->initialize(QString(), {}, false);
+        CorvaViewClient *client = CorvaViewClient::existing();
+        MeetingSession &session = parts->session();
+        DialogRecord *recorder = parts->sessions().recorder();
+        KR::KrSharingLink *link = parts->scene().sceneHost().sharingClient();
+        QVERIFY(client && recorder && link);
+        const QString call = QStringLiteral("{CA110000-0000-0000-0000-0000000000CC}");
+        const QString other = QStringLiteral("{CA110000-0000-0000-0000-0000000000DD}");
+        CActiveSession recording;
+        recording.rec = true;
+        session.setActiveSession(recording);
+        QSignalSpy started(&session, &MeetingSession::callStarted);
+        QSignalSpy ended(&session, &MeetingSession::callEnded);
+
+        emit client->call()->SignalConnected(call, false);
+        QCOMPARE(started.size(), 1);
+        QVERIFY(recorder->isPlayRequested());
+        QVERIFY(parts->dataCalls().myCallGuid().isEmpty());
+        QTRY_COMPARE(parts->dataCalls().myCallGuid(), call);
+
+        emit client->call()->SignalLockStatus(true);
+        session.setPresenterCallGuid(call);
+        session.setLocalPresenter(true);
+        session.roles().setConfirmedModerator(other, true);
+        emit client->call()->SignalDisconnected();
+        QCOMPARE(ended.size(), 1);
+        QVERIFY(!link->isSessionLocked() && !session.isLocalPresenter() && session.presenterCallGuid().isEmpty());
+        QVERIFY(!recorder->isPlayRequested());
+        QCOMPARE(parts->dataCalls().myCallGuid(), call);
+        QVERIFY(session.roles().isConfirmedModerator(other));
+        QTRY_VERIFY(parts->dataCalls().myCallGuid().isEmpty());
+        QVERIFY(!session.roles().isConfirmedModerator(other));
     }
 
     // Qt's warnings reach the log framed while "custom_debug_to_log" was on at start, and no

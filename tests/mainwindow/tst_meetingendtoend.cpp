@@ -65,6 +65,7 @@ struct User
         dial = std::make_unique<DialController>(host, session, client.get(), nullptr);
         calls = std::make_unique<DataCallController>(host, session, *dial, client.get(), nullptr, &dock);
         HubWiring::meeting(dial.get(), calls.get(), client.get(), &dock);
+        HubWiring::callLife({&session, client.get(), nullptr, nullptr, calls.get(), nullptr});
     }
     ~User()
     {

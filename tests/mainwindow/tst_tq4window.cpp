@@ -8,6 +8,7 @@
 #include "app/startup/options.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/tq4.h"
+#include "meeting/meetingsession.h"
 
 #include <QtWidgets/QMessageBox>
 #include <QtCore/QVariantMap>
@@ -140,6 +141,9 @@ private slots:
         AnsweringSeam seam;
         Kr::setDialogSeam(&seam);
         KrStateEngine *engine = KrStateEngine::instance();
+        // Whether a call is up is the meeting state's answer (the hub feeds it from the store).
+        MeetingSession meeting;
+        w->setMeetingSession(&meeting);
         const QString question = QStringLiteral("Disconnect from Call and Suspend?");
 
         QVERIFY(!w->isInCall());
@@ -152,6 +156,7 @@ private slots:
         QCOMPARE(seam.asked, QStringList{question});
 
         engine->setConnected(0, true, true, false);
+        meeting.setInCall(true);
         QVERIFY(w->isInCall());
         seam.answer = QMessageBox::Yes;
         QVERIFY(w->ConfirmAndDisconnect(question, true));
@@ -159,7 +164,9 @@ private slots:
 
         engine->setConnected(0, false, true, false);
         engine->setConnected(1, false, true, false);
+        meeting.setInCall(false);
         QVERIFY(!w->isInCall());
+        w->setMeetingSession(nullptr);
         Kr::setDialogSeam(nullptr);
     }
 

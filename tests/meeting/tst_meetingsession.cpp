@@ -29,6 +29,9 @@ class TestMeetingSession : public QObject
         return {
             {"inCall", {[](S &s, const QVariant &v) { s.setInCall(v.toBool()); },
                         [](const S &s) { return QVariant(s.isInCall()); }, spyOn(&S::inCallChanged)}},
+            {"dataConnected", {[](S &s, const QVariant &v) { s.setDataConnected(v.toBool()); },
+                               [](const S &s) { return QVariant(s.isDataConnected()); },
+                               spyOn(&S::dataConnectedChanged)}},
             {"moderator", {[](S &s, const QVariant &v) { s.setLocalModerator(v.toBool()); },
                            [](const S &s) { return QVariant(s.isLocalModerator()); },
                            spyOn(&S::localModeratorChanged)}},
@@ -55,6 +58,7 @@ private slots:
         QTest::addColumn<QVariant>("initial");
         QTest::addColumn<QVariant>("value");
         QTest::newRow("in call") << "inCall" << QVariant(false) << QVariant(true);
+        QTest::newRow("data connected") << "dataConnected" << QVariant(false) << QVariant(true);
         QTest::newRow("local moderator") << "moderator" << QVariant(false) << QVariant(true);
         QTest::newRow("local host") << "host" << QVariant(false) << QVariant(true);
         QTest::newRow("local presenter") << "presenter" << QVariant(false) << QVariant(true);
@@ -112,6 +116,30 @@ private slots:
         QCOMPARE(session.activeSession().accessCode, QStringLiteral("4711"));
         QVERIFY(session.activeSession().mod);
         QCOMPARE(spy.at(0).at(0).value<CActiveSession>().accessCode, QStringLiteral("4711"));
+    }
+
+    // The data call's life: each report of the sharing client is announced once, an end also
+    // without a start (a connect given up late), and it moves no answer: whether a call is up
+    // stays the state store's word.
+    void callLifeAnnouncesEveryReport()
+    {
+        MeetingSession session;
+        QSignalSpy started(&session, &MeetingSession::callStarted);
+        QSignalSpy ended(&session, &MeetingSession::callEnded);
+        QSignalSpy inCall(&session, &MeetingSession::inCallChanged);
+        QSignalSpy data(&session, &MeetingSession::dataConnectedChanged);
+        QSignalSpy localCall(&session, &MeetingSession::localCallGuidChanged);
+
+        session.endCall();
+        QCOMPARE(ended.size(), 1);
+        session.startCall(QStringLiteral("{A1}"), true);
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.at(0), (QVariantList{QStringLiteral("{A1}"), true}));
+        session.endCall();
+        QCOMPARE(ended.size(), 2);
+        QCOMPARE(started.size(), 1);
+        QVERIFY(inCall.isEmpty() && data.isEmpty() && localCall.isEmpty());
+        QVERIFY(!session.isInCall() && !session.isDataConnected());
     }
 };
 

@@ -1,0 +1,39 @@
+#pragma once
+// IDiagnosticsHelpHost: the help the diagnostics controller shows: the participant list's hint,
+// the scene's feedback panel and the help panels of the sessions, videos and recordings docks.
+// Answered by the hub's DiagnosticsWindowHost.
+//
+// Threads: GUI thread only.
+
+#include <QtCore/QString>
+#include <QtCore/qglobal.h>
+
+class IDiagnosticsHelpHost
+{
+public:
+    virtual ~IDiagnosticsHelpHost() = default;
+
+    // --- Help hints ---
+    virtual bool isNotGuestAccount() = 0;
+    // The data call is connected (with the data feature) or a voice call is active.
+    virtual bool isCallConnected() = 0;
+    virtual int counter(const QString &key) = 0;
+    virtual void setCounter(const QString &key, int value) = 0;
+    virtual void showParticipantListHint() = 0;
+    virtual void hideHint() = 0;
+
+    // --- Feedback panel ---
+    // The feedback view takes the title and loads the address; the session facade keeps the title.
+    virtual void loadFeedbackPanel(const QString &title, const QString &url) = 0;
+    virtual void hideUndockedFeedbackPanel() = 0;
+    // The feedback address of the current meeting; empty when it has none.
+    virtual QString meetingFeedbackUrl() = 0;
+    virtual void showFeedbackPanel() = 0;
+    // The session facade keeps the feedback panel's height (and tells the scene).
+    virtual void setFeedbackHeight(int height) { Q_UNUSED(height) }
+
+    // --- Help panels of the sessions, videos and recordings docks ---
+    virtual void promptForAccountInfo() = 0;
+    virtual void addPlannedSession() = 0;
+    virtual void openAccountPage() = 0;
+};

@@ -1,0 +1,59 @@
+#include "mainwindow/wiring/wiring.h"
+
+#include "mainwindow/hosts/scenesharinglink.h"
+#include "mainwindow/meeting/chatcommandcontroller.h"
+#include "mainwindow/meeting/datacallcontroller.h"
+#include "meeting/meetingsession.h"
+#include "sessions/recorderdialog.h"
+#include "sharingclient/corvaviewcall.h"
+#include "sharingclient/corvaviewclient.h"
+
+#include <QtCore/QPointer>
+
+// The data call's life. The sharing client reports the start and the end to the meeting, directly,
+// while it reports them; everything else takes the meeting's callStarted/callEnded, in this order:
+//
+// started: 1. the recorder, at once (its record button follows the session's rights);
+//          2. the data-call controller, queued after the client's report returned (the local
+//             participant in the dock, muting on join, the feedback page, the whiteboard).
+// ended:   1. the scene's sharing adaptor, at once: the lock and the presenter are forgotten
+//             before the client announces the presentation information that follows the end;
+//          2. the recorder, at once (playback and recording stopped);
+//          3. the data-call controller, queued (the voice calls hung up, the call controls, the
+//             survey, the whiteboard);
+//          4. the text channel's roles and refused senders, right after it, unless an incoming
+//             voice call outlived the data call (the controller then leaves the meeting's end
+//             alone, and so does the text channel).
+void HubWiring::callLife(const CallLifeWiring &life)
+{
+    MeetingSession *session = life.session;
+    if (!session)
+        return;
+    if (CorvaViewClient *client = life.client) {
+        QObject::connect(client->call(), &CorvaViewCall::SignalConnected, session, &MeetingSession::startCall);
+        QObject::connect(client->call(), &CorvaViewCall::SignalDisconnected, session, &MeetingSession::endCall);
+    }
+    if (SceneSharingLink *link = life.sceneLink)
+        QObject::connect(session, &MeetingSession::callEnded, link, &SceneSharingLink::callEnded);
+    if (DialogRecord *recorder = life.recorder) {
+        QObject::connect(session, &MeetingSession::callStarted, recorder, &DialogRecord::SlotCVConnected);
+        QObject::connect(session, &MeetingSession::callEnded, recorder, &DialogRecord::SlotCVDisconnected);
+    }
+    const auto queued = Qt::QueuedConnection;
+    DataCallController *calls = life.calls;
+    if (calls)
+        QObject::connect(session, &MeetingSession::callStarted, calls, &DataCallController::SlotCallStarted, queued);
+    // One handler for steps 3 and 4, so the text channel follows the controller's answer.
+    QPointer<DataCallController> guardedCalls = calls;
+    QPointer<ChatCommandController> commands = life.commands;
+    QObject *context = calls ? static_cast<QObject *>(calls) : life.commands;
+    if (context)
+        QObject::connect(
+            session, &MeetingSession::callEnded, context,
+            [guardedCalls, commands] {
+                const bool ended = guardedCalls ? guardedCalls->SlotCallEnded() : true;
+                if (ended && commands)
+                    commands->callEnded();
+            },
+            queued);
+}
