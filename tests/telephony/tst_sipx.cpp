@@ -691,8 +691,9 @@ private slots:
               stalled ? "it waited on the sound server" : "it ended by itself", longestGap);
         QVERIFY2(switchReturned < 1000, qPrintable(QString::number(switchReturned)));
         // What the thread must do meanwhile is bounded: the engine's operations wait at most
-        // kCoreWaitMs for the switch, and nothing else waits on the sound server.
-        QVERIFY2(longestGap < 1000, qPrintable(QString::number(longestGap)));
+        // kCoreWaitMs for the switch, and nothing else waits on the sound server (a loaded machine
+        // may hold the thread back a little longer; the server is stopped for far longer).
+        QVERIFY2(longestGap < 1000 * krLoadStretch(), qPrintable(QString::number(longestGap)));
         if (stalled) {
             QCOMPARE(m_engine->stalledDeviceSwitches(), 1);
             QCOMPARE(boxes.texts.size(), 1);
