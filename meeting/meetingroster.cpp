@@ -226,6 +226,19 @@ long MeetingRoster::insertParticipant(bool local, const CDataParticipant &entry,
     return 0;
 }
 
+bool MeetingRoster::setClientGuid(CParticipant *p, const QUuid &guid)
+{
+    if (p->clientUuid() == guid)
+        return false;
+    QWriteLocker lock(&m_lock);
+    if (!p->clientUuid().isNull())
+        m_byClientGuid.remove(rosterKey(p->clientUuid()));
+    p->setClientGuid(guid.toString());
+    if (!guid.isNull())
+        m_byClientGuid.insert(rosterKey(guid), p);
+    return true;
+}
+
 long MeetingRoster::updateFromEntry(CParticipant *p, const CDataParticipant &entry)
 {
     long result = 1;
@@ -235,15 +248,8 @@ long MeetingRoster::updateFromEntry(CParticipant *p, const CDataParticipant &ent
         p->setTerminalType(entry.terminalType);
         result = 0;
     }
-    if (p->clientUuid() != entry.clientGuid) {
-        QWriteLocker lock(&m_lock);
-        if (!p->clientUuid().isNull())
-            m_byClientGuid.remove(rosterKey(p->clientUuid()));
-        p->setClientGuid(entry.clientGuid.toString());
-        if (!entry.clientGuid.isNull())
-            m_byClientGuid.insert(rosterKey(entry.clientGuid), p);
+    if (setClientGuid(p, entry.clientGuid))
         result = 0;
-    }
     bool voiceJoinedData = false;
     if (p->callUuid() != entry.callGuid) {
         QWriteLocker lock(&m_lock);
@@ -551,15 +557,8 @@ long MeetingRoster::updateFromVoice(CParticipant *p, const CVoiceParticipant &le
         p->setCallerId(leg.i);
         result = 0;
     }
-    if (p->clientUuid() != leg.g) {
-        QWriteLocker lock(&m_lock);
-        if (!p->clientUuid().isNull())
-            m_byClientGuid.remove(rosterKey(p->clientUuid()));
-        p->setClientGuid(leg.g.toString());
-        if (!leg.g.isNull())
-            m_byClientGuid.insert(rosterKey(leg.g), p);
+    if (setClientGuid(p, leg.g))
         result = 0;
-    }
     const bool voice = !leg.c.isEmpty();
     if (p->attribute(Voice) != voice && setParticipantAttribute(p, Voice, voice) == 0)
         result = 0;

@@ -140,6 +140,8 @@ private:
     long insertParticipant(bool local, const CDataParticipant &entry, CParticipant **out);
     long updateFromEntry(CParticipant *participant, const CDataParticipant &entry);
     long updateFromVoice(CParticipant *participant, const CVoiceParticipant &leg);
+    // Gives the record another client identifier and keeps the index by it; false when unchanged.
+    bool setClientGuid(CParticipant *participant, const QUuid &guid);
     long list(CParticipant *participant);
     void deleteParticipant(CParticipant *participant);
     void logLine(const QString &text) const;
