@@ -8,4 +8,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+// Every test's QTRY_* waits stretch with the machine's load: what they wait for is a success,
+// which a busy machine brings later, not never.
+#include "../../tests/support/loadstretch.h"
 #endif

@@ -18,8 +18,7 @@ inline double krLoadStretch()
     return qBound(1.0, load / qMax(1, QThread::idealThreadCount()), 4.0);
 }
 
-// QtTest's QTRY_* waits in a test that includes this header take the same stretch (what they wait
-// for is a success; on a loaded machine it comes later, not never).
+// QtTest's QTRY_* waits take the same stretch: the tests' precompiled header includes this file.
 #undef QTRY_IMPL
 #define QTRY_IMPL(expr, timeout)                                                                        \
     const int qt_test_timeoutValue = int((timeout) * krLoadStretch());                                 \

@@ -4,7 +4,6 @@
 
 #include "app/core/kr.h"
 #include "app/instance/qtlocalpeer.h"
-#include "tests/support/loadstretch.h"
 
 #include <signal.h>
 #include <sys/socket.h>

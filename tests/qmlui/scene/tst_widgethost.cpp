@@ -195,6 +195,8 @@ private slots:
                 first = QStringLiteral("widget %1,%2 item %3,%4").arg(m_marker->x()).arg(m_marker->y())
                             .arg(itemRect.x()).arg(itemRect.y());
         });
+        // A busy machine renders fewer frames in a fixed time: the animation takes as much longer.
+        slide->setProperty("duration", int(300 * krLoadStretch()));
         QMetaObject::invokeMethod(slide, "start");
         QTRY_COMPARE_WITH_TIMEOUT(slide->property("running").toBool(), false, 3000);
         waitFrame(m_host.get());
