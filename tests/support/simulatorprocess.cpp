@@ -37,7 +37,11 @@ bool SimulatorProcess::start(const QString &script, const QStringList &arguments
     // Its own pipes, not the test's: a simulator outliving a crashed test must not keep the
     // runner waiting on the test's output.
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.start(python(), QStringList{QStringLiteral("-u"), path(script)} + arguments);
+    QStringList args = arguments;
+    const int lifetime = args.indexOf(QStringLiteral("--lifetime")) + 1;
+    if (lifetime > 0 && lifetime < args.size())
+        args[lifetime] = QString::number(args[lifetime].toDouble() * 4);
+    m_process.start(python(), QStringList{QStringLiteral("-u"), path(script)} + args);
     if (!m_process.waitForStarted(5000) || !waitFor(QStringLiteral("PORT "), timeoutMs)) {
         qWarning("%s did not start: %s", qPrintable(script), m_process.readAllStandardError().constData());
         return false;

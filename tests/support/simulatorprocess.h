@@ -14,7 +14,9 @@ public:
     SimulatorProcess(const SimulatorProcess &) = delete;
     SimulatorProcess &operator=(const SimulatorProcess &) = delete;
 
-    // Starts simulators/<script> with the arguments and waits until it prints its port.
+    // Starts simulators/<script> with the arguments and waits until it prints its port. A
+    // "--lifetime" among them is taken four times over: it only guards against a simulator left
+    // behind and must not end one before its test, which may run four times its need.
     bool start(const QString &script, const QStringList &arguments, int timeoutMs = 15000);
     void stop();
     quint16 port() const { return m_port; }

@@ -28,12 +28,14 @@ void writeFile(const QString &path, const QByteArray &data)
         f.write(data);
 }
 
+// The peers' waits end on their success; a loaded machine brings it later, so they stretch.
 bool waitUntil(const std::function<bool()> &done, int timeoutMs)
 {
+    const qint64 limit = qint64(timeoutMs * krLoadStretch());
     QElapsedTimer t;
     t.start();
     while (!done()) {
-        if (t.elapsed() > timeoutMs)
+        if (t.elapsed() > limit)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
@@ -102,10 +104,11 @@ QString PeerProcess::output()
 
 bool PeerProcess::waitForOutput(const QString &text, int timeoutMs, int from)
 {
+    const qint64 limit = qint64(timeoutMs * krLoadStretch());
     QElapsedTimer t;
     t.start();
     while (output().indexOf(text, from) < 0) {
-        const qint64 left = timeoutMs - t.elapsed();
+        const qint64 left = limit - t.elapsed();
         if (left <= 0)
             return false;
         QCoreApplication::processEvents();

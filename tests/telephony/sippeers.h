@@ -28,6 +28,7 @@ public:
                const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
     void stop();
     // Waits for text in the output at or after position from; reads as soon as the child writes.
+    // Both waits take timeoutMs times the machine's load stretch.
     bool waitForOutput(const QString &text, int timeoutMs, int from = 0);
     bool waitForExit(int timeoutMs);
     int exitCode() const { return m_process.exitCode(); }
