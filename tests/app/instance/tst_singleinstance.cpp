@@ -77,7 +77,7 @@ class TestSingleInstance : public QObject
     {
         QProcess p;
         p.start(program, args);
-        if (!p.waitForFinished(20000)) {
+        if (!p.waitForFinished(int(20000 * krLoadStretch()))) {
             p.kill();
             return -100;
         }
@@ -95,7 +95,7 @@ class TestSingleInstance : public QObject
     static void stop(QProcess &p)
     {
         p.terminate();
-        QVERIFY(p.waitForFinished(10000));
+        QVERIFY(p.waitForFinished(int(10000 * krLoadStretch())));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
     }
