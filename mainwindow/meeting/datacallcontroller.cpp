@@ -5,6 +5,7 @@
 #include "app/startup/options.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/imeetingcallhost.h"
+#include "mainwindow/meeting/imeetingphone.h"
 #include "meeting/meetingsession.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/handraisedockwidget.h"

@@ -9,6 +9,7 @@
 #include "app/startup/krstateengine.h"
 #include "app/startup/options.h"
 #include "mainwindow/meeting/imeetingcallhost.h"
+#include "mainwindow/meeting/imeetingphone.h"
 #include "meeting/meetingsession.h"
 #include "service/cplannedsession.h"
 #include "sharingclient/corvaviewclient.h"

@@ -2,10 +2,8 @@
 // IMeetingCallHost: what the dial and data-call controllers need from the window and the
 // subsystems around it that are not theirs: dialogs' parent, the login window, the account, the
 // planned sessions, the scene's facades, the web service's session calls, the docks. The hub's
-// adaptor (hosts/meetingcallwindowhost.h) answers it; tests answer it with a recorder.
-//
-// IMeetingPhone: the voice side of a meeting as the controllers use it (the telephony
-// controller in the program).
+// adaptor (hosts/meetingcallwindowhost.h) answers it; tests answer it with a recorder. The voice
+// side is IMeetingPhone (imeetingphone.h).
 //
 // Threads: GUI thread only.
 
@@ -13,24 +11,6 @@
 #include <QtCore/QVariantMap>
 
 class QWidget;
-
-class IMeetingPhone
-{
-public:
-    virtual ~IMeetingPhone() = default;
-    virtual bool isInitialized() = 0;
-    // A voice call of any line is up or being set up.
-    virtual bool isCallActive() = 0;
-    // An incoming voice call rings or is in progress.
-    virtual bool isIncomingCall() = 0;
-    virtual bool isMicMuted() = 0;
-    // A voice-only call to the number at the preferred speed, unmuted.
-    virtual void dial(const QString &number) = 0;
-    // -1 ends every call; the phone reports the end by its own disconnected signal.
-    virtual void hangUp(int call) = 0;
-    // The short tone a join starts with.
-    virtual void playJoinSound() = 0;
-};
 
 class IMeetingCallHost
 {

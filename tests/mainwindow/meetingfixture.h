@@ -9,6 +9,7 @@
 
 #include "app/core/krdialogseam.h"
 #include "mainwindow/meeting/imeetingcallhost.h"
+#include "mainwindow/meeting/imeetingphone.h"
 
 // Lists compared as one line each, so that a failure shows both.
 inline QString lines(const QStringList &list) { return list.join(QLatin1String(" | ")); }
