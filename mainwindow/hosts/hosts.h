@@ -23,6 +23,8 @@
 //                                                                   client outlives the window
 // ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts
 // IMeetingCallHost (mainwindow/meeting)  MeetingCallWindowHost    MainWindowParts
+//   and its service's and parts' seams
+//   (IMeetingCallServiceHost, IMeetingCallPartsHost)
 // IChatCommandHost, ILocalCommandHost     ChatCommandWindowHost    MainWindowParts; the PIN box,
 //   (mainwindow/meeting), IChatDockHost                            the support partner and the
 //   (panels/chat)                                                  local mute are answered by the
