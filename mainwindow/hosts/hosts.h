@@ -32,6 +32,8 @@
 //                                                                  controllers given by setRights
 // IMeetingPhone (mainwindow/meeting)     TqPhoneMeetingPhone      MainWindowParts
 // ICallStateHost (mainwindow/meeting)    CallStateWindowHost      MainWindowParts
+//   and its meeting's and services' seams
+//   (ICallStateMeetingHost, ICallStateServicesHost)
 // IAccountHost (mainwindow/meeting)      AccountWindowHost        MainWindowParts
 // IPhoneVoice (mainwindow/meeting)       TqPhoneVoice             MainWindowParts
 // IPhoneWindowHost (mainwindow/meeting)  PhoneWindowHost          MainWindowParts (owns the
