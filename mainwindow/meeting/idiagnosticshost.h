@@ -1,8 +1,9 @@
 #pragma once
 // IDiagnosticsHost: what the diagnostics controller needs from the window itself: the values of
-// the system-information text, the translation loader, the skin-dependent actions, the web pages
-// and outside tools, the call-information and shortcut dialogs. Its tools (log window, updater,
-// About dialog) are IDiagnosticsToolsHost, the help hints and panels IDiagnosticsHelpHost. The
+// the system-information text, the translation loader, the skin-dependent actions, the notice box,
+// the call-information and shortcut dialogs. Its tools (log window, updater, About dialog, the
+// system information tool) are IDiagnosticsToolsHost, the help hints, panels and web pages
+// IDiagnosticsHelpHost. The
 // hub's adaptor (hosts/diagnosticswindowhost.h) answers all three; tests answer them with a
 // recorder.
 //
@@ -35,14 +36,7 @@ public:
     virtual void setHandRaiseActionVisible(bool visible) = 0;
     virtual void updateCallControls() = 0;
 
-    // --- Web pages and outside tools ---
-    // The web service's base address, without a trailing slash.
-    virtual QString webServerBaseUrl() = 0;
-    virtual QString clientVersion() = 0;
-    virtual QString osName() = 0;
-    // Each answers false when nothing could be started (no browser, no tool installed).
-    virtual bool openUrl(const QString &url) = 0;
-    virtual bool openSystemInformationTool() = 0;
+    // --- Notices ---
     // An information box over the window, run to its end: the text, then, when not empty, the
     // details as preformatted lines.
     virtual void showNotice(const QString &title, const QString &text, const QString &details) = 0;
