@@ -171,8 +171,10 @@ KrResult<void> MainWindowParts::buildParts()
         m_clientHost->setScene(m_scene.get());
     m_callHost = std::make_unique<MeetingCallWindowHost>(m_window, m_setup, m_neighbours.service);
     m_phone = std::make_unique<TqPhoneMeetingPhone>(m_neighbours.phone, m_setup);
-    m_dial = std::make_unique<DialController>(*m_callHost, *m_session, nullptr, m_phone.get());
-    m_dataCalls = std::make_unique<DataCallController>(*m_callHost, *m_session, *m_dial, nullptr, m_phone.get(), nullptr);
+    m_dial = std::make_unique<DialController>(*m_callHost, *m_callHost, *m_callHost, *m_session, nullptr,
+                                              m_phone.get());
+    m_dataCalls = std::make_unique<DataCallController>(*m_callHost, *m_callHost, *m_callHost, *m_session, *m_dial,
+                                                       nullptr, m_phone.get(), nullptr);
     m_wbRelayClient = std::make_unique<WhiteboardRelayClient>(*m_session);
     m_wbRelay = std::make_unique<WhiteboardRelay>(*m_wbRelayClient, *m_session);
     m_pageBridge = std::make_unique<PageBridgeHost>(*m_window, *m_dial, [this] { return m_scene.get(); }, *m_callHost,
@@ -229,7 +231,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_callStateHost->setTray(m_tray);
     m_callStateHost->setScene(m_scene.get());
     m_callStateHost->setRights(m_rights.get(), m_rightsHost.get());
-    m_callState = std::make_unique<CallStateController>(*m_callStateHost, clock, *m_idleSource);
+    m_callState = std::make_unique<CallStateController>(*m_callStateHost, *m_callStateHost, *m_callStateHost, clock,
+                                                        *m_idleSource);
     m_callState->setReconnectAlways(Options::reconnectAlways());
     if (const Skin *skin = m_neighbours.skin)
         m_callState->setTextChatAllowedBySkin(skin->current().flag(CallStateController::TextChatSkinFlag));

@@ -147,8 +147,8 @@ int main(int argc, char *argv[])
     MeetingSession session;
     ParticipantListDockWidget participants;
     PanelHost panelHost;
-    DialController dial(host, session, &client, nullptr);
-    DataCallController calls(host, session, dial, &client, nullptr, &participants);
+    DialController dial(host, host, host, session, &client, nullptr);
+    DataCallController calls(host, host, host, session, dial, &client, nullptr, &participants);
     HubWiring::meeting(&dial, &calls, &client, &participants);
     ChannelHost channelHost;
     LocalCommandInterpreter interpreter(channelHost);

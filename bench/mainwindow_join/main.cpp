@@ -74,8 +74,8 @@ int main(int argc, char *argv[])
     Kr::setDialogSeam(&answers);
     RecordingHost host(events);
     MeetingSession session;
-    DialController dial(host, session, &client, nullptr);
-    DataCallController calls(host, session, dial, &client, nullptr, nullptr);
+    DialController dial(host, host, host, session, &client, nullptr);
+    DataCallController calls(host, host, host, session, dial, &client, nullptr, nullptr);
     HubWiring::meeting(&dial, &calls, &client, nullptr);
     HubWiring::callLife({&session, &client, nullptr, nullptr, &calls, nullptr});
 

@@ -51,8 +51,8 @@ int main(int argc, char *argv[])
     ParticipantListDockWidget dock;
     dock.resize(300, 600);
     dock.show();
-    DialController dial(host, session, &client, nullptr);
-    DataCallController calls(host, session, dial, &client, nullptr, &dock);
+    DialController dial(host, host, host, session, &client, nullptr);
+    DataCallController calls(host, host, host, session, dial, &client, nullptr, &dock);
     HubWiring::meeting(&dial, &calls, &client, &dock);
     HubWiring::callLife({&session, &client, nullptr, nullptr, &calls, nullptr});
     calls.SlotCVActiveSession(AccountHost, true, true, false, false, true, true, true, true, 2);

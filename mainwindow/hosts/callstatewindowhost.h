@@ -1,7 +1,8 @@
 #pragma once
-// CallStateWindowHost: the hub's answer to the call-state reactions (ICallStateHost): the window's
-// form and docks, the tray, the scene's session facade, the meeting's controllers, the sharing
-// client and the telephony controller. Stateless.
+// CallStateWindowHost: the hub's answer to the call-state reactions (ICallStateHost, with the
+// meeting's ICallStateMeetingHost and the services' ICallStateServicesHost): the window's form
+// and docks, the tray, the scene's session facade, the meeting's controllers, the sharing client
+// and the telephony controller. Stateless.
 //
 // Threads: GUI thread only.
 
@@ -9,6 +10,8 @@
 
 #include "mainwindow/hosts/hostneighbours.h"
 #include "mainwindow/meeting/icallstatehost.h"
+#include "mainwindow/meeting/icallstatemeetinghost.h"
+#include "mainwindow/meeting/icallstateserviceshost.h"
 
 class DataCallController;
 class DialogRecord;
@@ -20,7 +23,7 @@ class RightsController;
 class RightsWindowHost;
 class tq4;
 
-class CallStateWindowHost : public ICallStateHost
+class CallStateWindowHost : public ICallStateHost, public ICallStateMeetingHost, public ICallStateServicesHost
 {
 public:
     CallStateWindowHost(tq4 &window, DialController &dial, DataCallController &calls,
@@ -41,6 +44,7 @@ public:
         m_rightsHost = rightsHost;
     }
 
+    // ICallStateHost: the window.
     void showBalloon(const QString &title, const QString &text) override;
     void showErrorDialog(const QString &text) override;
     void showStatusMessage(const QString &text) override;
@@ -53,9 +57,15 @@ public:
     void hideCallInfoDialog() override;
     void setRunAsAdminShown(bool admin) override;
     void setSessionConnectingCleared() override;
+    void offerRejoin(const QString &accessCode) override;
+    void showParticipantListHelp() override;
+    void showChatNotice(const QString &callGuid, const QString &text) override;
+    void showPublicChatNotice(const QString &text) override;
+    void clearChatView() override;
+    bool isQuitting() override;
+
+    // ICallStateMeetingHost: the meeting's call.
     bool isLocalModerator() override;
-    bool isGuestAccount() override;
-    QString accountUserName() override;
     QString accessCode() override;
     bool isChannelConnected(int channel) override;
     bool isPeerToPeerVoice() override;
@@ -67,25 +77,23 @@ public:
     void redial() override;
     bool lastCallLost() override;
     QString lostAccessCode() override;
-    void offerRejoin(const QString &accessCode) override;
-    void showParticipantListHelp() override;
-    void showPhonePanel(bool focusNumber) override;
-    void updateVoipAction() override;
     QString recorderCallGuid() override;
     void setPlaybackCallGuid(const QString &callGuid) override;
+    void confirmRecordStarted(bool started) override;
+    long confirmPlaybackStarted(bool started) override;
+
+    // ICallStateServicesHost: the phone, the account and the web service.
+    bool isGuestAccount() override;
+    QString accountUserName() override;
+    void showPhonePanel(bool focusNumber) override;
+    void updateVoipAction() override;
     bool isIncomingVoiceCall() override;
     QString callerNumber() override;
     QString presenceNumber() override;
     void setVoipRegistered(bool registered, bool force) override;
     void playSound(const QString &path, bool onSpeaker) override;
-    void confirmRecordStarted(bool started) override;
-    long confirmPlaybackStarted(bool started) override;
-    void showChatNotice(const QString &callGuid, const QString &text) override;
-    void showPublicChatNotice(const QString &text) override;
-    void clearChatView() override;
     void sslAvailabilityChanged(bool available, bool changed) override;
     QString webServerUrl() override;
-    bool isQuitting() override;
 
 private:
     bool formBuilt();

@@ -23,6 +23,8 @@
 //                                                                   client outlives the window
 // ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts
 // IMeetingCallHost (mainwindow/meeting)  MeetingCallWindowHost    MainWindowParts
+//   and its service's and parts' seams
+//   (IMeetingCallServiceHost, IMeetingCallPartsHost)
 // IChatCommandHost, ILocalCommandHost     ChatCommandWindowHost    MainWindowParts; the PIN box,
 //   (mainwindow/meeting), IChatDockHost                            the support partner and the
 //   (panels/chat)                                                  local mute are answered by the
@@ -30,6 +32,8 @@
 //                                                                  controllers given by setRights
 // IMeetingPhone (mainwindow/meeting)     TqPhoneMeetingPhone      MainWindowParts
 // ICallStateHost (mainwindow/meeting)    CallStateWindowHost      MainWindowParts
+//   and its meeting's and services' seams
+//   (ICallStateMeetingHost, ICallStateServicesHost)
 // IAccountHost (mainwindow/meeting)      AccountWindowHost        MainWindowParts
 // IPhoneVoice (mainwindow/meeting)       TqPhoneVoice             MainWindowParts
 // IPhoneWindowHost (mainwindow/meeting)  PhoneWindowHost          MainWindowParts (owns the

@@ -1,5 +1,7 @@
 #pragma once
-// MeetingCallWindowHost: the hub's answer to the meeting controllers' host (IMeetingCallHost).
+// MeetingCallWindowHost: the hub's answer to the meeting controllers' seams: the window
+// (IMeetingCallHost), the account and web service (IMeetingCallServiceHost) and the window's other
+// parts (IMeetingCallPartsHost).
 // What the subsystems around the window can do it does itself (the preferences dialog, the web
 // service, the updater, the log window, the settings); what belongs to the window's form, the
 // docks and the scene it announces as signals, which the wiring connects to their owners, so
@@ -14,12 +16,17 @@
 #include <functional>
 
 #include "mainwindow/meeting/imeetingcallhost.h"
+#include "mainwindow/meeting/imeetingcallpartshost.h"
+#include "mainwindow/meeting/imeetingcallservicehost.h"
 
 class KrUpdater;
 class Setup;
 class Xps;
 
-class MeetingCallWindowHost : public QObject, public IMeetingCallHost
+class MeetingCallWindowHost : public QObject,
+                              public IMeetingCallHost,
+                              public IMeetingCallServiceHost,
+                              public IMeetingCallPartsHost
 {
     Q_OBJECT
 public:
@@ -39,6 +46,7 @@ public:
     void setJoinDialog(std::function<QString()> dialog) { m_joinDialog = std::move(dialog); }
     void setEventReporter(std::function<void(const QVariantMap &)> reporter) { m_reporter = std::move(reporter); }
 
+    // IMeetingCallHost: the window.
     QWidget *dialogParent() override;
     bool isLoginWindowVisible() override;
     void raiseLoginWindow() override;
@@ -47,53 +55,53 @@ public:
     void showPhonePanel(bool focusNumber) override { emit SignalShowPhonePanel(focusNumber); }
     void setSessionDockTemporarilyHidden(bool hidden) override { emit SignalSessionDockHidden(hidden); }
     void setEncryptionShown(bool encrypted) override { emit SignalEncryptionShown(encrypted); }
-    void refreshLogInfo() override;
+    QString askJoinAccessCode() override { return m_joinDialog ? m_joinDialog() : QString(); }
+    void cancelGuestPrompt() override { emit SignalCancelGuestPrompt(); }
+    void offerOfflineMode(const QString &message) override { emit SignalOfferOfflineMode(message); }
+    void showServerSilent(bool silent) override;
+    void showSurvey(const QString &url, int width, int height) override { emit SignalShowSurvey(url, width, height); }
+    void copyJoinLink(const QString &url) override;
+    void setLocalPresenting(bool presenting, bool desktop) override { emit SignalLocalPresenting(presenting, desktop); }
 
+    // IMeetingCallServiceHost: the account, the preferences and the web service.
     bool isUpdateRequired() override;
     bool isAccountInfoLoaded() override { return m_accountInfoLoaded; }
     bool isAccountValidated() override;
     QString accountAlias() override;
     bool isPhoneEnabled() override;
     bool startsMinimized() override;
-    void setVoipRegistered(bool registered) override { emit SignalVoipRegistered(registered); }
     void validateStoredAccount(const QString &autoconfig) override;
-    void rememberLastOutgoing(const QString &number, const QString &display) override
-    {
-        emit SignalRememberLastOutgoing(number, display);
-    }
     QString firstPlannedSessionNumber() override { return m_firstPlanned; }
-
-    QString askJoinAccessCode() override { return m_joinDialog ? m_joinDialog() : QString(); }
     void reportClientEvent(const QVariantMap &details) override
     {
         if (m_reporter)
             m_reporter(details);
     }
     QString webServerUrl() override;
+    void closeSession() override;
+    void requestVoiceParticipants(const QString &accessCode) override;
+
+    // IMeetingCallPartsHost: the window's other parts.
+    void refreshLogInfo() override;
+    void setVoipRegistered(bool registered) override { emit SignalVoipRegistered(registered); }
+    void rememberLastOutgoing(const QString &number, const QString &display) override
+    {
+        emit SignalRememberLastOutgoing(number, display);
+    }
     void openWorkbook(const QString &path) override { emit SignalOpenWorkbook(path); }
     void showAudioTuningWizard() override { emit SignalShowAudioTuningWizard(); }
-    void cancelGuestPrompt() override { emit SignalCancelGuestPrompt(); }
     bool isTuningWizardTestCallUp() override { return m_tuningTestCall; }
     void setSessionConnecting(bool connecting) override { emit SignalSessionConnecting(connecting); }
     void emitSessionConnectedChanged() override { emit SignalSessionConnectedChanged(); }
     void setNewRoom() override { emit SignalNewRoom(); }
     bool hasSceneNotifications() override { return m_sceneNotifications; }
     void sendSceneCommand(const QString &json) override { emit SignalSceneCommand(json); }
-
     bool isRecordingToStop() override { return m_recordingToStop; }
     void stopRecording() override { emit SignalStopRecording(); }
     void saveSharedSlide() override { emit SignalSaveSharedSlide(); }
-    void closeSession() override;
-
     void setPhoneMuted(bool muted) override { emit SignalPhoneMuted(muted); }
-    void requestVoiceParticipants(const QString &accessCode) override;
     void broadcastLocalStatus(const QString &callGuid) override { emit SignalBroadcastLocalStatus(callGuid); }
-    void offerOfflineMode(const QString &message) override { emit SignalOfferOfflineMode(message); }
-    void showServerSilent(bool silent) override;
     void showFeedback(const QString &url, int height) override { emit SignalShowFeedback(url, height); }
-    void showSurvey(const QString &url, int width, int height) override { emit SignalShowSurvey(url, width, height); }
-    void copyJoinLink(const QString &url) override;
-    void setLocalPresenting(bool presenting, bool desktop) override { emit SignalLocalPresenting(presenting, desktop); }
     void startAutoRecording() override { emit SignalStartAutoRecording(); }
     void keepViewerScale() override { emit SignalKeepViewerScale(); }
 

@@ -2,6 +2,8 @@
 
 #include "app/core/krlog.h"
 #include "mainwindow/meeting/icallstatehost.h"
+#include "mainwindow/meeting/icallstatemeetinghost.h"
+#include "mainwindow/meeting/icallstateserviceshost.h"
 #include "mainwindow/meeting/meetingclock.h"
 #include "mainwindow/meeting/useridlesource.h"
 
@@ -18,9 +20,10 @@ constexpr long kEFail = long(0x80004005);
 const char kNullGuid[] = "{00000000-0000-0000-0000-000000000000}";
 } // namespace
 
-CallStateController::CallStateController(ICallStateHost &host, MeetingClock &clock, UserIdleSource &idle,
+CallStateController::CallStateController(ICallStateHost &host, ICallStateMeetingHost &meeting,
+                                         ICallStateServicesHost &services, MeetingClock &clock, UserIdleSource &idle,
                                          QObject *parent)
-    : QObject(parent), m_host(host), m_clock(clock), m_idle(idle)
+    : QObject(parent), m_host(host), m_meeting(meeting), m_services(services), m_clock(clock), m_idle(idle)
 {
     m_clockTimer.setInterval(ClockTickMs);
     m_statusBarTimer.setInterval(StatusBarRestoreMs);
@@ -63,7 +66,7 @@ void CallStateController::SlotSslAvailable(bool available)
 {
     const bool changed = available != m_sslAvailable;
     m_sslAvailable = available;
-    m_host.sslAvailabilityChanged(available, changed);
+    m_services.sslAvailabilityChanged(available, changed);
 }
 
 // --- Channels ---
@@ -76,7 +79,7 @@ void CallStateController::balloon(bool connected, bool otherConnected, const cha
         m_host.showBalloon(QCoreApplication::translate("tq4", "Connected"), callStateText(otherConnected ? addedText : onlyText));
     else if (otherConnected)
         m_host.showBalloon(QCoreApplication::translate("tq4", "Disconnecting"), callStateText(removedText));
-    else if (m_host.lastCallLost())
+    else if (m_meeting.lastCallLost())
         // The other side went away: not the notice of a call the user ended.
         m_host.showBalloon(QCoreApplication::translate("tq4", "Connection Lost"),
                            QCoreApplication::translate("tq4", "The connection to the meeting was lost."));
@@ -90,7 +93,7 @@ void CallStateController::SlotConnectedData(bool connected, bool outgoing, bool 
     if (connected == m_dataConnected)
         return;
     m_dataConnected = connected;
-    emit SignalPresenceCallStatus(m_host.presenceNumber(), m_voipConnected, connected, outgoing);
+    emit SignalPresenceCallStatus(m_services.presenceNumber(), m_voipConnected, connected, outgoing);
     m_host.setChatAllowed(connected && m_skinTextChat);
     balloon(connected, m_voipConnected, QT_TRANSLATE_NOOP("tq4", "A Data Session has been added to your Phone Call"),
             QT_TRANSLATE_NOOP("tq4", "You are now Connected to your Data Session"), QT_TRANSLATE_NOOP("tq4", "A Data Session has been removed from your Phone Call"));
@@ -102,7 +105,7 @@ void CallStateController::SlotConnectedVoip(bool connected, bool outgoing, bool 
     if (connected == m_voipConnected)
         return;
     m_voipConnected = connected;
-    emit SignalPresenceCallStatus(m_host.presenceNumber(), connected, m_dataConnected, outgoing);
+    emit SignalPresenceCallStatus(m_services.presenceNumber(), connected, m_dataConnected, outgoing);
     balloon(connected, m_dataConnected, QT_TRANSLATE_NOOP("tq4", "A Phone Call has been added to your Data Session"),
             QT_TRANSLATE_NOOP("tq4", "You are now Connected to your Phone Call"), QT_TRANSLATE_NOOP("tq4", "A Phone Call has been removed from your Data Session"));
 }
@@ -112,7 +115,7 @@ void CallStateController::SlotConnectedCall(bool connected)
     if (connected != m_callConnected) {
         m_callConnected = connected;
         emit SignalConnectedCall(connected);
-        m_host.setMeetingConnected(connected, m_host.isLocalModerator());
+        m_host.setMeetingConnected(connected, m_meeting.isLocalModerator());
         if (connected) {
             // A call the user made starts the count of automatic redials afresh.
             if (!m_redialing)
@@ -121,42 +124,42 @@ void CallStateController::SlotConnectedCall(bool connected)
             m_connectedAtMs = m_clock.nowMs();
             m_callDurationMs = 0;
             m_clockTimer.start(ClockTickMs);
-            if (m_host.isAutoRemoteMode())
-                m_host.startAutoRemote();
-            m_host.setAllowRecord(m_host.isLocalModerator());
+            if (m_meeting.isAutoRemoteMode())
+                m_meeting.startAutoRemote();
+            m_meeting.setAllowRecord(m_meeting.isLocalModerator());
             m_host.setAudioWizardEnabled(false);
             m_phoneDockWasShown = m_host.isPhoneDockShown();
             m_host.arrangeDocksForCall(true, false);
-            if (m_host.isIncomingVoiceCall()) {
+            if (m_services.isIncomingVoiceCall()) {
                 // A meeting that an incoming call started names its caller, whatever the access code.
-                SetStatusBaseText(QCoreApplication::translate("tq4", "Call From: %1").arg(m_host.callerNumber()));
-                m_host.updateVoipAction();
+                SetStatusBaseText(QCoreApplication::translate("tq4", "Call From: %1").arg(m_services.callerNumber()));
+                m_services.updateVoipAction();
             } else {
-                const QString code = m_host.accessCode();
-                const bool data = m_host.isChannelConnected(1);
-                const bool voice = m_host.isChannelConnected(0);
+                const QString code = m_meeting.accessCode();
+                const bool data = m_meeting.isChannelConnected(1);
+                const bool voice = m_meeting.isChannelConnected(0);
                 if (!code.isEmpty())
                     SetStatusBaseText(QCoreApplication::translate("tq4", "Meeting: %1").arg(code));
                 if (data) {
-                    if (!m_host.isGuestAccount())
+                    if (!m_services.isGuestAccount())
                         m_clock.after(10, this, [this] { m_host.showParticipantListHelp(); });
-                } else if (voice && m_host.isPeerToPeerVoice()) {
-                    m_host.showPhonePanel(false);
+                } else if (voice && m_meeting.isPeerToPeerVoice()) {
+                    m_services.showPhonePanel(false);
                 }
-                m_host.updateVoipAction();
+                m_services.updateVoipAction();
             }
         } else {
             m_host.setAudioWizardEnabled(true);
             SetStatusBaseText(QString());
-            m_host.updateVoipAction();
+            m_services.updateVoipAction();
             m_host.hideCallInfoDialog();
             m_host.arrangeDocksForCall(false, m_phoneDockWasShown);
             if (m_clock.nowMs() - m_connectedAtMs >= LastingCallMs)
                 m_redialTries = 0;
-            afterCallEnded(m_host.lastCallLost(), m_host.lostAccessCode());
+            afterCallEnded(m_meeting.lastCallLost(), m_meeting.lostAccessCode());
             emit SignalPlaybackStarted(false);
             emit SignalRecordStarted(false);
-            m_host.playSound(QStringLiteral(":/Sounds/Resources/hangup.raw"), true);
+            m_services.playSound(QStringLiteral(":/Sounds/Resources/hangup.raw"), true);
         }
     }
     m_host.setSessionConnectingCleared();
@@ -166,8 +169,8 @@ void CallStateController::SlotConnectedCall(bool connected)
 
 void CallStateController::afterCallEnded(bool lost, const QString &lostCode)
 {
-    if (m_host.isAutoRemoteMode()) {
-        m_host.setAutoRemoteNoticeText(QCoreApplication::translate("tq4", "Redialing into the room to remain in Auto Support Mode."));
+    if (m_meeting.isAutoRemoteMode()) {
+        m_meeting.setAutoRemoteNoticeText(QCoreApplication::translate("tq4", "Redialing into the room to remain in Auto Support Mode."));
         scheduleRedial(AutoRemoteRedialMs);
     } else if (m_reconnectAlways) {
         scheduleRedial(ReconnectAlwaysRedialMs);
@@ -193,7 +196,7 @@ bool CallStateController::scheduleRedial(int baseMs)
     m_clock.after(int(wait), this, [this] {
         // A call the user started meanwhile is not redialled over.
         if (m_redialing && !m_callConnected)
-            m_host.redial();
+            m_meeting.redial();
     });
     return true;
 }
@@ -203,7 +206,7 @@ void CallStateController::SlotDialFailed()
     if (!m_redialing || m_callConnected)
         return;
     // Only the rules that redial go on: the user may have switched them off since.
-    if (m_host.isAutoRemoteMode())
+    if (m_meeting.isAutoRemoteMode())
         scheduleRedial(AutoRemoteRedialMs);
     else if (m_reconnectAlways)
         scheduleRedial(ReconnectAlwaysRedialMs);
@@ -229,7 +232,7 @@ void CallStateController::showTime(bool tick)
         if (tick)
             m_callDurationMs += ClockTickMs;
         const QString duration = QTime(0, 0).addMSecs(m_callDurationMs).toString(QStringLiteral("hh:mm:ss"));
-        m_host.setPresentationBarsText(QCoreApplication::translate("tq4", "Duration: %1 (%2)").arg(duration, m_host.accessCode()));
+        m_host.setPresentationBarsText(QCoreApplication::translate("tq4", "Duration: %1 (%2)").arg(duration, m_meeting.accessCode()));
         // The last two seconds of every ten show the time of day instead of the duration.
         if (m_callDurationMs % 10000 > 7999)
             m_host.showStatusMessage(QCoreApplication::translate("tq4", "%1  %2", "current time ; call info").arg(now, info));
@@ -240,7 +243,7 @@ void CallStateController::showTime(bool tick)
     m_callDurationMs = 0;
     m_clockTimer.stop();
     m_host.showStatusMessage(
-        QCoreApplication::translate("tq4", "%1  %2  %3", "current time ; user name ; call info").arg(now, m_host.accountUserName(), info));
+        QCoreApplication::translate("tq4", "%1  %2  %3", "current time ; user name ; call info").arg(now, m_services.accountUserName(), info));
 }
 
 void CallStateController::SlotStatusBarMsgChanged(const QString &text)
@@ -284,11 +287,11 @@ void CallStateController::SlotUserIdleSeconds(bool idle, quint32 seconds)
     m_userIdle = idle;
     if (idle) {
         KrLog::log(QStringLiteral("User has been IDLE for %2 seconds").arg(seconds), 0);
-        m_host.setVoipRegistered(false, false);
+        m_services.setVoipRegistered(false, false);
         emit SignalPresenceAtKeyboard(false);
     } else {
         KrLog::log(QStringLiteral("User is no longer IDLE."), 0);
-        m_host.setVoipRegistered(true, true);
+        m_services.setVoipRegistered(true, true);
         emit SignalPresenceAtKeyboard(true);
     }
     SlotShowTime();
@@ -301,15 +304,15 @@ int CallStateController::SlotRecordStarted(bool started)
     if (started == m_recordingInProgress)
         return 1;
     m_recordingInProgress = started;
-    m_host.confirmRecordStarted(started);
-    m_host.playSound(started ? QStringLiteral(":/Sounds/Resources/startrec.raw")
+    m_meeting.confirmRecordStarted(started);
+    m_services.playSound(started ? QStringLiteral(":/Sounds/Resources/startrec.raw")
                              : QStringLiteral(":/Sounds/Resources/stoprec.raw"),
                      false);
     const QString text = started ? QCoreApplication::translate("tq4", "Recording In Progress")
                                  : QCoreApplication::translate("tq4", "Recording Stopped");
     // A recorder that left is no longer in the chat to speak for itself: its stop is told in
     // the public chat.
-    const QString recorder = m_host.recorderCallGuid();
+    const QString recorder = m_meeting.recorderCallGuid();
     if (recorder.isEmpty())
         m_host.showPublicChatNotice(text);
     else
@@ -323,8 +326,8 @@ long CallStateController::SlotPlaybackStarted(bool started)
         return kEFail;
     m_playbackInProgress = started;
     if (!started)
-        m_host.setPlaybackCallGuid(QLatin1String(kNullGuid));
-    const long result = m_host.confirmPlaybackStarted(started);
+        m_meeting.setPlaybackCallGuid(QLatin1String(kNullGuid));
+    const long result = m_meeting.confirmPlaybackStarted(started);
     m_host.showPublicChatNotice(started ? QCoreApplication::translate("tq4", "Playback Started") : QCoreApplication::translate("tq4", "Playback Stopped"));
     return result;
 }
@@ -333,7 +336,7 @@ long CallStateController::SlotPlaybackStarted(bool started)
 
 void CallStateController::SlotUnrecognizedMedia()
 {
-    const QString link = QStringLiteral("%1/kb?id=E3010702").arg(m_host.webServerUrl());
+    const QString link = QStringLiteral("%1/kb?id=E3010702").arg(m_services.webServerUrl());
     m_host.showErrorDialog(QStringLiteral("E3010702: ")
                            + QCoreApplication::translate("tq4", "There was an error processing data from the server. Please <a href=\"%1\">click "
                                 "here</a> for assistance.")
@@ -372,7 +375,7 @@ void CallStateController::SlotUsingDriver(bool used)
 
 void CallStateController::SlotChatReset()
 {
-    if (m_dataConnected && m_host.isRecordingSession())
+    if (m_dataConnected && m_meeting.isRecordingSession())
         m_host.clearChatView();
 }
 

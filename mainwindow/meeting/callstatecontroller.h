@@ -15,6 +15,8 @@
 #include <QtCore/QTimer>
 
 class ICallStateHost;
+class ICallStateMeetingHost;
+class ICallStateServicesHost;
 class MeetingClock;
 class UserIdleSource;
 
@@ -36,7 +38,8 @@ public:
     static constexpr int MaxRedialTries = 6;
     static constexpr int LastingCallMs = 60000;
 
-    CallStateController(ICallStateHost &host, MeetingClock &clock, UserIdleSource &idle, QObject *parent = nullptr);
+    CallStateController(ICallStateHost &host, ICallStateMeetingHost &meeting, ICallStateServicesHost &services,
+                        MeetingClock &clock, UserIdleSource &idle, QObject *parent = nullptr);
     ~CallStateController() override;
 
     // Seconds without input after which the user is away; 0 switches the detection off.
@@ -118,6 +121,8 @@ private:
                  const char *removedText);
 
     ICallStateHost &m_host;
+    ICallStateMeetingHost &m_meeting;
+    ICallStateServicesHost &m_services;
     MeetingClock &m_clock;
     UserIdleSource &m_idle;
     QTimer m_clockTimer;

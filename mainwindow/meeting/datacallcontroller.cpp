@@ -5,6 +5,9 @@
 #include "app/startup/options.h"
 #include "mainwindow/meeting/dialcontroller.h"
 #include "mainwindow/meeting/imeetingcallhost.h"
+#include "mainwindow/meeting/imeetingcallpartshost.h"
+#include "mainwindow/meeting/imeetingcallservicehost.h"
+#include "mainwindow/meeting/imeetingphone.h"
 #include "meeting/meetingsession.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/handraisedockwidget.h"
@@ -31,10 +34,12 @@ constexpr int kAttributeVoice = 0;
 constexpr int kAttributeMuted = 2;
 } // namespace
 
-DataCallController::DataCallController(IMeetingCallHost &host, MeetingSession &session, DialController &dial,
+DataCallController::DataCallController(IMeetingCallHost &host, IMeetingCallServiceHost &service,
+                                       IMeetingCallPartsHost &parts, MeetingSession &session, DialController &dial,
                                        CorvaViewClient *client, IMeetingPhone *phone, ParticipantListDockWidget *dock,
                                        QObject *parent)
-    : QObject(parent), m_host(host), m_session(session), m_dial(dial), m_client(client), m_phone(phone), m_dock(dock)
+    : QObject(parent), m_host(host), m_service(service), m_parts(parts), m_session(session), m_dial(dial),
+      m_client(client), m_phone(phone), m_dock(dock)
 {
 }
 
@@ -77,7 +82,7 @@ void DataCallController::SlotCVActiveSession(EAccountType accountType, bool host
     if (m_dock)
         m_dock->setLogging(participantListRight());
     UpdateAutoAcceptRight();
-    m_host.setPhoneMuted(MuteOnJoin());
+    m_parts.setPhoneMuted(MuteOnJoin());
     m_dial.UpdateCallControls();
 }
 
@@ -89,11 +94,11 @@ bool DataCallController::MuteOnJoin()
         return false;
     const CActiveSession session = m_client ? m_client->call()->session() : m_session.activeSession();
     if (!session.moj && !session.unmuteSelf)
-        m_host.setPhoneMuted(false);
+        m_parts.setPhoneMuted(false);
     return session.moj;
 }
 
-void DataCallController::SlotCVConnecting() { m_host.setSessionConnecting(true); }
+void DataCallController::SlotCVConnecting() { m_parts.setSessionConnecting(true); }
 
 void DataCallController::SlotCallStarted(const QString &callGuid, bool encrypted)
 {
@@ -102,10 +107,10 @@ void DataCallController::SlotCallStarted(const QString &callGuid, bool encrypted
     m_session.setLocalCallGuid(callGuid);
     const CActiveSession session = m_client ? m_client->call()->session() : m_session.activeSession();
     if (m_dock)
-        m_dock->localParticipantEnter(callGuid, session.clientGuid, m_host.accountAlias());
-    m_host.setPhoneMuted(MuteOnJoin());
+        m_dock->localParticipantEnter(callGuid, session.clientGuid, m_service.accountAlias());
+    m_parts.setPhoneMuted(MuteOnJoin());
     m_dial.UpdateCallControls();
-    m_host.requestVoiceParticipants(session.accessCode.isEmpty() ? session.pin : session.accessCode);
+    m_service.requestVoiceParticipants(session.accessCode.isEmpty() ? session.pin : session.accessCode);
     if (!callGuid.isEmpty() && m_phone && m_phone->isCallActive() && m_dock) {
         m_dock->setParticipantAttributeByGuid(callGuid, kAttributeVoice, true);
         m_dock->setParticipantAttributeByGuid(callGuid, kAttributeMuted, m_phone->isMicMuted());
@@ -117,9 +122,9 @@ void DataCallController::SlotCallStarted(const QString &callGuid, bool encrypted
         m_host.copyJoinLink(link);
     }
     m_host.setEncryptionShown(encrypted);
-    m_host.refreshLogInfo();
+    m_parts.refreshLogInfo();
     if (!m_feedbackUrl.isEmpty())
-        m_host.showFeedback(m_feedbackUrl, queryNumber(m_feedbackUrl, QStringLiteral("h"), 140));
+        m_parts.showFeedback(m_feedbackUrl, queryNumber(m_feedbackUrl, QStringLiteral("h"), 140));
     const bool moderator = m_session.isLocalModerator() || session.modLim;
     UpdateAutoAcceptRight();
     emit SignalWhiteboardCallState(true, moderator, false, false);
@@ -151,7 +156,7 @@ bool DataCallController::SlotCallEnded()
     emit SignalPlaybackStarted(false);
     emit SignalRecordStarted(false);
     m_host.setEncryptionShown(false);
-    m_host.refreshLogInfo();
+    m_parts.refreshLogInfo();
     m_feedbackUrl.clear();
     if (!m_surveyUrl.isEmpty())
         m_host.showSurvey(m_surveyUrl, queryNumber(m_surveyUrl, QStringLiteral("w"), 200),
@@ -182,8 +187,8 @@ void DataCallController::SlotCVConnectionFailed(ETq4Result code, const QString &
     emit SignalCVHangUp();
     m_dial.releaseDialControls();
     const auto finish = [this] {
-        QTimer::singleShot(m_connectedChangedDelay, this, [this] { m_host.emitSessionConnectedChanged(); });
-        m_host.setSessionConnecting(false);
+        QTimer::singleShot(m_connectedChangedDelay, this, [this] { m_parts.emitSessionConnectedChanged(); });
+        m_parts.setSessionConnecting(false);
     };
     // A required update is announced by the updater itself.
     if (code == Tq4UpdateRequired) {
@@ -222,7 +227,7 @@ void DataCallController::SlotCVParticipantEnter(const QString &callGuid, const Q
     case Participant:
         if (m_dock)
             m_dock->SlotParticipantEnter(callGuid, clientGuid, 1, name);
-        m_host.broadcastLocalStatus(callGuid);
+        m_parts.broadcastLocalStatus(callGuid);
         emit SignalSendVersion(callGuid);
         break;
     case PlaybackTerminal:
@@ -288,9 +293,9 @@ void DataCallController::SlotCVMyStatusPresenter(bool presenter, bool presenting
     Q_UNUSED(presenter);
     m_host.setLocalPresenting(presenting, desktop);
     if (presenting && m_client && m_client->GetAllowRecord() && m_client->GetAutoRecord())
-        m_host.startAutoRecording();
+        m_parts.startAutoRecording();
     if (presenting) {
-        m_host.keepViewerScale();
+        m_parts.keepViewerScale();
         emit SignalCVShowPresentation(false);
     }
 }

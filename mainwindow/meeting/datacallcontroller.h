@@ -22,6 +22,8 @@
 class CorvaViewClient;
 class DialController;
 class IMeetingCallHost;
+class IMeetingCallPartsHost;
+class IMeetingCallServiceHost;
 class IMeetingPhone;
 class MeetingSession;
 class ParticipantListDockWidget;
@@ -34,8 +36,9 @@ class DataCallController : public QObject
 public:
     enum TerminalType { Participant = 1, PlaybackTerminal = 3, RecorderTerminal = 4 };
 
-    DataCallController(IMeetingCallHost &host, MeetingSession &session, DialController &dial, CorvaViewClient *client,
-                       IMeetingPhone *phone, ParticipantListDockWidget *dock, QObject *parent = nullptr);
+    DataCallController(IMeetingCallHost &host, IMeetingCallServiceHost &service, IMeetingCallPartsHost &parts,
+                       MeetingSession &session, DialController &dial, CorvaViewClient *client, IMeetingPhone *phone,
+                       ParticipantListDockWidget *dock, QObject *parent = nullptr);
     ~DataCallController() override;
     // The sharing client and the participant dock, once they exist.
     void setClient(CorvaViewClient *client);
@@ -106,6 +109,8 @@ private:
     void log(const QString &text);
 
     IMeetingCallHost &m_host;
+    IMeetingCallServiceHost &m_service;
+    IMeetingCallPartsHost &m_parts;
     MeetingSession &m_session;
     DialController &m_dial;
     QPointer<CorvaViewClient> m_client;

@@ -259,14 +259,14 @@ void DiagnosticsController::UploadPacketCapture()
 QString DiagnosticsController::whatsNewUrl() const
 {
     const auto encoded = [](const QString &value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); };
-    return m_host.webServerBaseUrl() + QStringLiteral("/whatsnew") + QStringLiteral("?app=")
-        + encoded(QStringLiteral("TQ5").toLower()) + QStringLiteral("&version=") + encoded(m_host.clientVersion())
-        + QStringLiteral("&os=") + encoded(m_host.osName());
+    return m_help.webServerBaseUrl() + QStringLiteral("/whatsnew") + QStringLiteral("?app=")
+        + encoded(QStringLiteral("TQ5").toLower()) + QStringLiteral("&version=") + encoded(m_help.clientVersion())
+        + QStringLiteral("&os=") + encoded(m_help.osName());
 }
 
 QString DiagnosticsController::liveSupportUrl() const
 {
-    const QString base = m_host.webServerBaseUrl();
+    const QString base = m_help.webServerBaseUrl();
     return base
         + (base.contains(QLatin1String("ashgrove"), Qt::CaseInsensitive) ? QStringLiteral("/tech-support")
                                                                           : QStringLiteral("/support"));
@@ -274,7 +274,7 @@ QString DiagnosticsController::liveSupportUrl() const
 
 void DiagnosticsController::openPage(const QString &url)
 {
-    if (m_host.openUrl(url))
+    if (m_help.openUrl(url))
         return;
     m_host.log(QStringLiteral("No web browser could be started for %1").arg(url), 0);
     m_host.showNotice(tr("Web Browser"), tr("No web browser could be started to open %1").arg(url), QString());
@@ -282,7 +282,7 @@ void DiagnosticsController::openPage(const QString &url)
 
 void DiagnosticsController::SlotActionSystemInfo()
 {
-    if (m_host.openSystemInformationTool())
+    if (m_tools.openSystemInformationTool())
         return;
     m_host.showNotice(tr("System Information"),
                       tr("No system information tool is installed. This is what the client knows of the computer:"),

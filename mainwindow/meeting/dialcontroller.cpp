@@ -9,6 +9,9 @@
 #include "app/startup/krstateengine.h"
 #include "app/startup/options.h"
 #include "mainwindow/meeting/imeetingcallhost.h"
+#include "mainwindow/meeting/imeetingcallpartshost.h"
+#include "mainwindow/meeting/imeetingcallservicehost.h"
+#include "mainwindow/meeting/imeetingphone.h"
 #include "meeting/meetingsession.h"
 #include "service/cplannedsession.h"
 #include "sharingclient/corvaviewclient.h"
@@ -43,9 +46,10 @@ const char kSlaveModeText[] =
     QT_TRANSLATE_NOOP("DialController", "This will allow guests to take control of of your system at any time.");
 } // namespace
 
-DialController::DialController(IMeetingCallHost &host, MeetingSession &session, CorvaViewClient *client,
-                               IMeetingPhone *phone, QObject *parent)
-    : QObject(parent), m_host(host), m_session(session), m_client(client), m_phone(phone)
+DialController::DialController(IMeetingCallHost &host, IMeetingCallServiceHost &service, IMeetingCallPartsHost &parts,
+                               MeetingSession &session, CorvaViewClient *client, IMeetingPhone *phone, QObject *parent)
+    : QObject(parent), m_host(host), m_service(service), m_parts(parts), m_session(session), m_client(client),
+      m_phone(phone)
 {
 }
 
@@ -71,18 +75,18 @@ bool DialController::meetingRuns() const
 void DialController::Dial(const QString &numberIn, bool voice, bool data, bool remember, Origin origin)
 {
     QWidget *parent = m_host.dialogParent();
-    if (m_host.isUpdateRequired()) {
+    if (m_service.isUpdateRequired()) {
         Kr::errorDialog(QStringLiteral("E3010701: ") + tr("A required update must be installed before you can continue."),
                         parent);
         return;
     }
     // Telephony switched off in the preferences drops the voice (below) and starts no voice engine:
     // the engine's state is no reason to refuse the data call then.
-    if (voice && m_host.isPhoneEnabled() && m_phone && !m_phone->isInitialized()) {
+    if (voice && m_service.isPhoneEnabled() && m_phone && !m_phone->isInitialized()) {
         Kr::errorDialog(QStringLiteral("E9010602: ") + tr("VoIP stack not properly initialized."), parent);
         return;
     }
-    m_host.setVoipRegistered(true);
+    m_parts.setVoipRegistered(true);
 
     QString number = numberIn;
     bool ended = false; // the steps up to the call, done without the closing step
@@ -93,14 +97,14 @@ void DialController::Dial(const QString &numberIn, bool voice, bool data, bool r
                                   parent);
         } else {
             m_dialledFromPending = false;
-            m_host.validateStoredAccount(number.mid(6));
+            m_service.validateStoredAccount(number.mid(6));
             setNumberText(QString());
         }
     } else if (isStartOption(number)) {
         handleStartOption(number.mid(2), origin);
         setNumberText(QString());
     } else {
-        if (!m_host.isPhoneEnabled())
+        if (!m_service.isPhoneEnabled())
             voice = false;
         if (!m_pendingDialString.isEmpty()) {
             number = m_pendingDialString;
@@ -123,15 +127,15 @@ void DialController::Dial(const QString &numberIn, bool voice, bool data, bool r
         if (remember) {
             setNumberText(display);
             m_recentRoomNumber = display;
-            m_host.rememberLastOutgoing(number, display);
+            m_parts.rememberLastOutgoing(number, display);
         }
         if (m_host.isMinimizedToTray())
             m_host.restoreWindow();
 
-        if (!m_host.isAccountInfoLoaded()) {
+        if (!m_service.isAccountInfoLoaded()) {
             m_numberAwaitingAccount = number;
         } else if (isWord(number, "host")) {
-            const QString own = m_host.firstPlannedSessionNumber();
+            const QString own = m_service.firstPlannedSessionNumber();
             if (own.isEmpty()) {
                 m_numberAwaitingAccount = QStringLiteral("host");
                 setDialBusy(false);
@@ -147,7 +151,7 @@ void DialController::Dial(const QString &numberIn, bool voice, bool data, bool r
                 m_client->call()->SetPin(number, true);
             if (m_phone)
                 m_phone->dial(number);
-            m_host.setSessionConnecting(true);
+            m_parts.setSessionConnecting(true);
         } else {
             if (Options::autoAccept()) {
                 if (m_dialFromBrowser && !Kr::confirmYesNo(tr("Enter Slave Mode?  ") + tr(kSlaveModeText), parent)) {
@@ -216,7 +220,7 @@ void DialController::SlotBrowserDial(const QString &argument)
     if (argument.contains(QLatin1String(".krd"), Qt::CaseInsensitive)) {
         openWorkbook(argument);
     } else if (argument.contains(QLatin1String("corvaview:ATW"), Qt::CaseInsensitive)) {
-        m_host.showAudioTuningWizard();
+        m_parts.showAudioTuningWizard();
     } else {
         m_dialFromBrowser = true;
         m_host.cancelGuestPrompt();
@@ -243,7 +247,7 @@ void DialController::openWorkbook(const QString &argument)
         KrLog::log(QStringLiteral("Workbook refused: no such local file"), 0);
         return;
     }
-    m_host.openWorkbook(info.canonicalFilePath());
+    m_parts.openWorkbook(info.canonicalFilePath());
 }
 
 void DialController::SlotCommandLineDial(const QString &argumentIn)
@@ -283,10 +287,10 @@ void DialController::SlotDial(const QString &argument)
     // Letters of an outside string that give rights away wait for the user, before the dial.
     if (origin == Origin::Outside)
         Options::confirmHeld(m_host.dialogParent());
-    if (!m_pendingDialString.isEmpty() && !m_host.startsMinimized())
+    if (!m_pendingDialString.isEmpty() && !m_service.startsMinimized())
         emit SignalRestoreWindow();
     QTimer::singleShot(m_delays.dialNow, this, &DialController::SlotDialNow);
-    if (m_host.hasSceneNotifications())
+    if (m_parts.hasSceneNotifications())
         m_host.setSessionDockTemporarilyHidden(true);
 }
 
@@ -314,7 +318,7 @@ void DialController::SlotDialNow()
         setNumberText(text);
         // The dial that follows is the pending string's, also when it waits for the account.
         m_dialledFromPending = true;
-        if (m_host.isAccountValidated() && !m_session.isInCall())
+        if (m_service.isAccountValidated() && !m_session.isInCall())
             SlotDialNumberInGui();
         else
             QTimer::singleShot(m_delays.dialLater, this, &DialController::SlotDialNumberInGui);
@@ -373,8 +377,8 @@ bool DialController::ScheduleInitialDial()
 
 void DialController::HideSessionListForInitialDial()
 {
-    if (m_host.hasSceneNotifications() && m_dialledFromPending) {
-        m_host.sendSceneCommand(QStringLiteral("{\"action\":\"hideList\",\"ac\":\"\",\"name\":\"\"}"));
+    if (m_parts.hasSceneNotifications() && m_dialledFromPending) {
+        m_parts.sendSceneCommand(QStringLiteral("{\"action\":\"hideList\",\"ac\":\"\",\"name\":\"\"}"));
         armInitialDialTimer();
     } else {
         m_initialDialPending = false;
@@ -383,8 +387,8 @@ void DialController::HideSessionListForInitialDial()
 
 void DialController::SlotInitialDial()
 {
-    if (m_host.hasSceneNotifications())
-        m_host.sendSceneCommand(QStringLiteral("{\"action\":\"unhideList\",\"ac\":\"\",\"name\":\"\"}"));
+    if (m_parts.hasSceneNotifications())
+        m_parts.sendSceneCommand(QStringLiteral("{\"action\":\"unhideList\",\"ac\":\"\",\"name\":\"\"}"));
     m_initialDialPending = false;
 }
 
@@ -400,9 +404,9 @@ void DialController::endCalls()
 void DialController::HangUp(int callId, bool askStopRecording)
 {
     if (m_phone) {
-        if (askStopRecording && m_session.isInCall() && m_host.isRecordingToStop()
+        if (askStopRecording && m_session.isInCall() && m_parts.isRecordingToStop()
             && Kr::confirmYesNo(tr("Do you want to stop the recording?"), m_host.dialogParent()))
-            m_host.stopRecording();
+            m_parts.stopRecording();
         m_phone->hangUp(callId);
     }
     emit SignalCVHangUp();
@@ -413,7 +417,7 @@ void DialController::SlotActionDisconnect()
     if (m_session.isLocalModerator() || m_session.activeSession().modLim) {
         // A live meeting, not the playback of a recording (eight digits).
         if (m_session.activeSession().accessCode.size() < 8)
-            m_host.saveSharedSlide();
+            m_parts.saveSharedSlide();
     }
     HangUp(-1, true);
 }
@@ -424,7 +428,7 @@ void DialController::SlotActionDisconnectAll(bool endForEveryone)
     if (endForEveryone && (m_session.isLocalHost() || m_session.isLocalModerator())
         && Kr::confirmYesNo(tr("End meeting and disconnect everyone from room?"), parent)) {
         m_leaveConfirmed = true;
-        m_host.closeSession();
+        m_service.closeSession();
         endCalls();
         return;
     }
@@ -432,7 +436,7 @@ void DialController::SlotActionDisconnectAll(bool endForEveryone)
         m_leaveConfirmed = false;
         return;
     }
-    m_host.setNewRoom();
+    m_parts.setNewRoom();
     m_leaveConfirmed = true;
     endCalls();
 }
@@ -491,15 +495,15 @@ void DialController::SlotAddVoiceToCall()
 void DialController::ShowPhonePanel(bool focusNumber)
 {
     KrStateEngine *store = KrStateEngine::existing();
-    if (m_host.isPhoneEnabled() && store && (store->isConnected(0) || store->isDisconnected(2)))
+    if (m_service.isPhoneEnabled() && store && (store->isConnected(0) || store->isDisconnected(2)))
         m_host.showPhonePanel(focusNumber);
 }
 
 void DialController::SlotReDial()
 {
-    m_host.reportClientEvent(QVariantMap {{QStringLiteral("reason"), QStringLiteral("voicedropped")}});
+    m_service.reportClientEvent(QVariantMap {{QStringLiteral("reason"), QStringLiteral("voicedropped")}});
     const QString link = QStringLiteral("%1/kb?id=E2010907&locationid=%2&version=%3&os=%4")
-                             .arg(m_host.webServerUrl(),
+                             .arg(m_service.webServerUrl(),
                                   QString::fromLatin1(QUrl::toPercentEncoding(
                                       Kr::scrambledSettingString(QStringLiteral("pref_loginGuid"), QString()))),
                                   ClientVersion(), Kr::osVersionText());
@@ -515,7 +519,7 @@ void DialController::SlotReDial()
 bool DialController::PrepareToDial()
 {
     KrStateEngine *store = KrStateEngine::existing();
-    if (store && store->isConnected(2) && m_host.isTuningWizardTestCallUp()) {
+    if (store && store->isConnected(2) && m_parts.isTuningWizardTestCallUp()) {
         SlotActionDisconnect();
         waitProcessingEvents(m_delays.prepare);
     }
@@ -530,7 +534,7 @@ bool DialController::ConfirmAndDisconnect(const QString &question, bool unregist
     Kr::syncSettings();
     SlotActionDisconnect();
     if (unregister)
-        m_host.setVoipRegistered(false);
+        m_parts.setVoipRegistered(false);
     return true;
 }
 

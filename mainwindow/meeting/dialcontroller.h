@@ -24,6 +24,8 @@
 class CPlannedSession;
 class CorvaViewClient;
 class IMeetingCallHost;
+class IMeetingCallPartsHost;
+class IMeetingCallServiceHost;
 class IMeetingPhone;
 class MeetingSession;
 class QTimer;
@@ -50,8 +52,8 @@ public:
     enum class Origin { User, Outside };
 
     // Client and phone may be null (tests, a start without them).
-    DialController(IMeetingCallHost &host, MeetingSession &session, CorvaViewClient *client, IMeetingPhone *phone,
-                   QObject *parent = nullptr);
+    DialController(IMeetingCallHost &host, IMeetingCallServiceHost &service, IMeetingCallPartsHost &parts,
+                   MeetingSession &session, CorvaViewClient *client, IMeetingPhone *phone, QObject *parent = nullptr);
     ~DialController() override;
     // The sharing client, once it exists.
     void setClient(CorvaViewClient *client);
@@ -171,6 +173,8 @@ private:
     bool keepRunningMeeting(const QString &number);
 
     IMeetingCallHost &m_host;
+    IMeetingCallServiceHost &m_service;
+    IMeetingCallPartsHost &m_parts;
     MeetingSession &m_session;
     QPointer<CorvaViewClient> m_client;
     IMeetingPhone *m_phone;

@@ -1,6 +1,7 @@
 #pragma once
 // IDiagnosticsHelpHost: the help the diagnostics controller shows: the participant list's hint,
-// the scene's feedback panel and the help panels of the sessions, videos and recordings docks.
+// the scene's feedback panel, the help panels of the sessions, videos and recordings docks and the
+// Help menu's web pages in the browser.
 // Answered by the hub's DiagnosticsWindowHost.
 //
 // Threads: GUI thread only.
@@ -36,4 +37,12 @@ public:
     virtual void promptForAccountInfo() = 0;
     virtual void addPlannedSession() = 0;
     virtual void openAccountPage() = 0;
+
+    // --- The Help menu's web pages (What's New, live support) ---
+    // The web service's base address, without a trailing slash.
+    virtual QString webServerBaseUrl() = 0;
+    virtual QString clientVersion() = 0;
+    virtual QString osName() = 0;
+    // False when no web browser could be started.
+    virtual bool openUrl(const QString &url) = 0;
 };

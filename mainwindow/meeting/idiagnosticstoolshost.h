@@ -1,7 +1,8 @@
 #pragma once
 // IDiagnosticsToolsHost: the diagnostics controller's tools beside the window: the log window and
-// its uploads, the updater (with the modifier keys as the window's event filter saw them) and the
-// About dialog's crash reports and packet capture. Answered by the hub's DiagnosticsWindowHost.
+// its uploads, the updater (with the modifier keys as the window's event filter saw them), the
+// About dialog's crash reports and packet capture, and the desktop's system information tool.
+// Answered by the hub's DiagnosticsWindowHost.
 //
 // Threads: GUI thread only.
 
@@ -40,4 +41,8 @@ public:
     virtual void captureStartFailed() = 0;
     virtual void captureStop() = 0;
     virtual void captureSend() = 0;
+
+    // --- Outside tools ---
+    // False when no system information tool is installed.
+    virtual bool openSystemInformationTool() = 0;
 };

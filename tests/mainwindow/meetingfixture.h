@@ -9,6 +9,9 @@
 
 #include "app/core/krdialogseam.h"
 #include "mainwindow/meeting/imeetingcallhost.h"
+#include "mainwindow/meeting/imeetingcallpartshost.h"
+#include "mainwindow/meeting/imeetingcallservicehost.h"
+#include "mainwindow/meeting/imeetingphone.h"
 
 // Lists compared as one line each, so that a failure shows both.
 inline QString lines(const QStringList &list) { return list.join(QLatin1String(" | ")); }
@@ -65,7 +68,7 @@ private:
     MeetingEvents &m_events;
 };
 
-class RecordingHost : public IMeetingCallHost
+class RecordingHost : public IMeetingCallHost, public IMeetingCallServiceHost, public IMeetingCallPartsHost
 {
 public:
     explicit RecordingHost(MeetingEvents &events) : m_events(events) {}

@@ -7,10 +7,12 @@
 #include "fakeclock.h"
 #include "mainwindow/meeting/callstatecontroller.h"
 #include "mainwindow/meeting/icallstatehost.h"
+#include "mainwindow/meeting/icallstatemeetinghost.h"
+#include "mainwindow/meeting/icallstateserviceshost.h"
 
 namespace {
 
-class RecordingCallStateHost : public ICallStateHost
+class RecordingCallStateHost : public ICallStateHost, public ICallStateMeetingHost, public ICallStateServicesHost
 {
 public:
     QStringList events;
@@ -78,7 +80,7 @@ struct Fixture
     RecordingCallStateHost host;
     FakeClock clock;
     FakeIdleSource idle;
-    CallStateController controller{host, clock, idle};
+    CallStateController controller{host, host, host, clock, idle};
 };
 
 } // namespace

@@ -96,8 +96,8 @@ private slots:
         client.call()->setCallTimeout(60000);
         MeetingSession session;
         ParticipantListDockWidget dock;
-        DialController dial(host, session, &client, nullptr);
-        DataCallController calls(host, session, dial, &client, nullptr, &dock);
+        DialController dial(host, host, host, session, &client, nullptr);
+        DataCallController calls(host, host, host, session, dial, &client, nullptr, &dock);
         HubWiring::meeting(&dial, &calls, &client, &dock);
         const HostNeighbours neighbours;
         ChatCommandWindowHost chatHost(nullptr, session, host, calls, nullptr, neighbours);

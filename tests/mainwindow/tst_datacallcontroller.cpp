@@ -136,8 +136,8 @@ void TestDataCallController::init()
     m_client = new CorvaViewClient(nullptr, seams);
     m_client->call()->setCallTimeout(3000);
     m_dock = new ParticipantListDockWidget;
-    m_dial = new DialController(*m_host, *m_session, m_client, m_phone);
-    m_calls = new DataCallController(*m_host, *m_session, *m_dial, m_client, m_phone, m_dock);
+    m_dial = new DialController(*m_host, *m_host, *m_host, *m_session, m_client, m_phone);
+    m_calls = new DataCallController(*m_host, *m_host, *m_host, *m_session, *m_dial, m_client, m_phone, m_dock);
     m_calls->setConnectedChangedDelay(0);
     HubWiring::meeting(m_dial, m_calls, m_client, m_dock);
     HubWiring::callLife({m_session, m_client, nullptr, nullptr, m_calls, nullptr});
@@ -394,7 +394,7 @@ void TestDataCallController::callControls()
     m_session->setActiveSession(session);
     m_session->setLocalModerator(moderator);
     // Without a sharing client the roles are the meeting state's.
-    DialController dial(*m_host, *m_session, nullptr, m_phone);
+    DialController dial(*m_host, *m_host, *m_host, *m_session, nullptr, m_phone);
     dial.setSessionRights(type2, false, peerToPeer);
     QSignalSpy controls(&dial, &DialController::SignalCallControls);
     dial.UpdateCallControls();
@@ -442,8 +442,8 @@ void TestDataCallController::presentationRights()
     QFETCH(QString, rights);
 
     m_phone->callActive = voice;
-    DialController dial(*m_host, *m_session, nullptr, m_phone);
-    DataCallController calls(*m_host, *m_session, dial, nullptr, m_phone, nullptr);
+    DialController dial(*m_host, *m_host, *m_host, *m_session, nullptr, m_phone);
+    DataCallController calls(*m_host, *m_host, *m_host, *m_session, dial, nullptr, m_phone, nullptr);
     calls.SlotCVActiveSession(type2 ? AccountHost : AccountGuest, false, moderator, peerToPeer, voice, true, false, false,
                               false, 2);
     QSignalSpy actions(&calls, &DataCallController::SignalPresentationActions);
@@ -501,8 +501,8 @@ void TestDataCallController::sceneFollowsTheJoinThroughTheHub()
     KR::KrSessionOptions options;
     KR::KrNotifications notifications;
     HubWiring::meetingScene(host, &options, &notifications);
-    DialController dial(host, *m_session, nullptr, m_phone);
-    DataCallController calls(host, *m_session, dial, nullptr, m_phone, nullptr);
+    DialController dial(host, host, host, *m_session, nullptr, m_phone);
+    DataCallController calls(host, host, host, *m_session, dial, nullptr, m_phone, nullptr);
     calls.setConnectedChangedDelay(0);
     QSignalSpy connecting(&options, &KR::KrSessionOptions::connectingChanged);
     QSignalSpy connected(&options, &KR::KrSessionOptions::connectedChanged);

@@ -110,7 +110,7 @@ void TestDialController::init()
     seams.host = m_clientHost;
     seams.library = fakeLibrary(m_fake, m_viewer);
     m_client = new CorvaViewClient(nullptr, seams);
-    m_dial = new DialController(*m_host, *m_session, m_client, m_phone);
+    m_dial = new DialController(*m_host, *m_host, *m_host, *m_session, m_client, m_phone);
     DialController::Delays delays;
     delays.dialNow = 0;
     delays.dialLater = 500;
@@ -546,7 +546,7 @@ void TestDialController::leaving()
 
 void TestDialController::hangUpEndsDataCallWithoutPhone()
 {
-    DialController noPhone(*m_host, *m_session, m_client, nullptr);
+    DialController noPhone(*m_host, *m_host, *m_host, *m_session, m_client, nullptr);
     QSignalSpy hangUps(&noPhone, &DialController::SignalCVHangUp);
     noPhone.HangUp(-1, true);
     QCOMPARE(hangUps.size(), 1);

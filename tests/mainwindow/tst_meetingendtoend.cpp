@@ -62,8 +62,8 @@ struct User
         seams.host = &clientHost;
         client = std::make_unique<CorvaViewClient>(nullptr, seams);
         client->call()->setCallTimeout(60000);
-        dial = std::make_unique<DialController>(host, session, client.get(), nullptr);
-        calls = std::make_unique<DataCallController>(host, session, *dial, client.get(), nullptr, &dock);
+        dial = std::make_unique<DialController>(host, host, host, session, client.get(), nullptr);
+        calls = std::make_unique<DataCallController>(host, host, host, session, *dial, client.get(), nullptr, &dock);
         HubWiring::meeting(dial.get(), calls.get(), client.get(), &dock);
         HubWiring::callLife({&session, client.get(), nullptr, nullptr, calls.get(), nullptr});
     }
