@@ -42,7 +42,6 @@ public:
     bool clientIsHost() override;
     bool clientIsModerator() override;
     QString accessCode() override;
-    bool isInCall() override;
 
     void grantPresentation(const QString &call, bool grant) override;
     void requestPresentation() override;

@@ -37,7 +37,6 @@ public:
     virtual bool clientIsHost() = 0;
     virtual bool clientIsModerator() = 0;
     virtual QString accessCode() = 0;
-    virtual bool isInCall() = 0;
 
     // --- Sharing client: requests that leave for the library ---
     virtual void grantPresentation(const QString &call, bool grant) = 0;

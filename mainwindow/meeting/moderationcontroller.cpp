@@ -258,7 +258,7 @@ long ModerationController::LocalHandRaised(CParticipant *p, bool raised)
     if (!m_host.hasPhone() || !m_host.hasSharingClient())
         return 1;
     setAttribute(p, EParticipantAttribute::HandRaised, raised);
-    if (m_roster && m_host.isInCall()) {
+    if (m_roster && m_session.isInCall()) {
         if (raised)
             m_roster->queueHand(p);
         else

@@ -423,7 +423,7 @@ void RightsController::SlotCVMediaGranted(const QString &call, kruint32 code, bo
         if (granted)
             m_host.isPresenting();
         const bool moderator = m_session.isLocalModerator() || m_session.activeSession().modLim;
-        const bool connected = m_host.isInCall();
+        const bool connected = m_session.isInCall();
         if (call.compare(m_session.localCallGuid(), Qt::CaseInsensitive) == 0) {
             emit SignalWhiteboardSharing(call, QString(), granted);
             emit SignalWhiteboardRequestPresenterResponse(granted);
@@ -582,7 +582,7 @@ void RightsController::SlotActionAuto_Support_Mode(bool checked)
 {
     m_autoRemoteMode = checked;
     Kr::setSetting(QStringLiteral("pref_autoRemote"), checked);
-    const bool inCall = m_host.isInCall();
+    const bool inCall = m_session.isInCall();
     if (inCall && checked) {
         m_autoRemoteAccessCode = m_host.accessCode();
         if (askPinAndStore() && EnableAutoRemote(m_autoRemoteAccessCode))

@@ -23,7 +23,7 @@ class RecordingRightsHost : public IRightsHost
 public:
     QStringList events;
     bool client = true, holdsRight = false, granted = false, presenting = false, visible = true, locked = false;
-    bool dataConnected = true, p2p = false, voiceOnly = false, cHost = false, cModerator = false, inCall = true;
+    bool dataConnected = true, p2p = false, voiceOnly = false, cHost = false, cModerator = false;
     bool phone = true, voiceActive = true, micMuted = true, autoAcceptOption = false, autoShare = false;
     QString code = QStringLiteral("1234567");
     QQueue<std::pair<bool, QString>> texts; // answers of askText: ok and text
@@ -44,7 +44,6 @@ public:
     bool clientIsHost() override { return cHost; }
     bool clientIsModerator() override { return cModerator; }
     QString accessCode() override { return code; }
-    bool isInCall() override { return inCall; }
 
     void grantPresentation(const QString &call, bool g) override { add("grantPresentation(" + call + "," + b(g) + ")"); }
     void requestPresentation() override { add("requestPresentation"); }
@@ -195,6 +194,7 @@ struct ParticipantsFixture
         hands.SlotConnectedCall(true);
         dock.localParticipantEnter(kLocalCall, QStringLiteral("{11111111-0000-0000-0000-000000000002}"), QStringLiteral("Me"));
         session.setLocalCallGuid(kLocalCall);
+        session.setInCall(true);
     }
     CParticipant *enter(int n, const QString &name)
     {

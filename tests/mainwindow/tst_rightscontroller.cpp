@@ -320,7 +320,7 @@ private slots:
     {
         Rights f;
         f.storeAutoMode(false, QString());
-        f.host.inCall = false;
+        f.session.setInCall(false);
         f.host.codeAndPin << std::pair {QStringLiteral("7777777"), QStringLiteral("12")}
                           << std::pair {QStringLiteral("1234"), QStringLiteral("5555")};
         f.rights.SlotActionAuto_Support_Mode(true);
