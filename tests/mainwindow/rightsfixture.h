@@ -1,7 +1,8 @@
 #pragma once
 // The rights and moderation controllers' neighbours for tests: a host that writes every request
-// it is given into one list (the stand-in for the sharing client, web service, phone and window),
-// a clock that tests advance by hand, and a participant dock with a few participants.
+// it is given into one list (the stand-in for the sharing client, web service, phone and window:
+// it answers all five of their seams), a clock that tests advance by hand, and a participant dock
+// with a few participants.
 
 #include <QtCore/QQueue>
 #include <QtCore/QStringList>
@@ -13,12 +14,20 @@
 
 #include "../panels/fakehosts.h"
 #include "mainwindow/meeting/irightshost.h"
+#include "mainwindow/meeting/irightsphonehost.h"
+#include "mainwindow/meeting/irightsservicehost.h"
+#include "mainwindow/meeting/irightssharinghost.h"
+#include "mainwindow/meeting/irightssharingstatehost.h"
 #include "meeting/meetingsession.h"
 #include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/participantlistview.h"
 
-class RecordingRightsHost : public IRightsHost
+class RecordingRightsHost : public IRightsHost,
+                            public IRightsSharingStateHost,
+                            public IRightsSharingHost,
+                            public IRightsServiceHost,
+                            public IRightsPhoneHost
 {
 public:
     QStringList events;

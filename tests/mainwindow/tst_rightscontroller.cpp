@@ -17,8 +17,8 @@ struct Rights : ParticipantsFixture
     QueuedAnswers answers {asked};
     RecordingRightsHost host;
     FakeClock clock;
-    RightsController rights {host, session, dock.roster()};
-    ModerationController moderation {host, session, dock.roster()};
+    RightsController rights {host, host, host, host, host, session, dock.roster()};
+    ModerationController moderation {host, host, host, host, host, session, dock.roster()};
     Rights()
     {
         Kr::setDialogSeam(&answers);
