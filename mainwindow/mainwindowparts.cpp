@@ -182,8 +182,11 @@ KrResult<void> MainWindowParts::buildParts()
     m_pageLink = std::make_unique<ScenePageLink>(*m_window, [this] { return m_scene.get(); }, *m_dataCalls);
     KR::KrSessionOptions::setFeedbackLink(m_pageLink.get());
     m_rightsHost = std::make_unique<RightsWindowHost>(*m_window, m_hostNeighbours);
-    m_rights = std::make_unique<RightsController>(*m_rightsHost, *m_session, m_roster.get());
-    m_moderation = std::make_unique<ModerationController>(*m_rightsHost, *m_session, m_roster.get());
+    RightsWindowHost &rightsHost = *m_rightsHost;
+    m_rights = std::make_unique<RightsController>(rightsHost, rightsHost, rightsHost, rightsHost, rightsHost, *m_session,
+                                                  m_roster.get());
+    m_moderation = std::make_unique<ModerationController>(rightsHost, rightsHost, rightsHost, rightsHost, rightsHost,
+                                                          *m_session, m_roster.get());
     m_rights->setModeration(m_moderation.get());
     m_rightsHost->setRights(m_rights.get());
     m_dockHost = std::make_unique<ParticipantDockHost>(*m_window, *m_session, *m_moderation, *m_rights,

@@ -60,7 +60,11 @@
 // IKrPageBridgeHost (qmlui/web)           PageBridgeHost           MainWindowParts (installed as
 //                                                                   every page bridge's host)
 // IRightsHost (mainwindow/meeting)        RightsWindowHost         MainWindowParts (with the
-//                                                                   sharing client)
+//   and the seams of its sharing client's                           sharing client)
+//   state and requests, web service and
+//   phone (IRightsSharingStateHost,
+//   IRightsSharingHost, IRightsServiceHost,
+//   IRightsPhoneHost)
 // IParticipantDockHost, IParticipantMenuHost ParticipantDockHost    MainWindowParts, given to the
 //   (panels/participants)                                           participant dock and its view
 // IMeetingRosterHost (meeting)            ParticipantDockHost      MainWindowParts, given to its

@@ -62,7 +62,6 @@ bool RightsWindowHost::isVoiceOnlyCall() { return m_client && m_client->call()->
 bool RightsWindowHost::clientIsHost() { return m_client && m_client->call()->session().host; }
 bool RightsWindowHost::clientIsModerator() { return m_client && m_client->presentation()->isLocalModerator(); }
 QString RightsWindowHost::accessCode() { return m_client ? m_client->call()->accessCode() : QString(); }
-bool RightsWindowHost::isInCall() { return m_window.IsConnectedCall(); }
 
 void RightsWindowHost::grantPresentation(const QString &call, bool grant)
 {

@@ -1,5 +1,6 @@
 #pragma once
-// RightsWindowHost: the hub's answer to the rights and moderation controllers (IRightsHost). It
+// RightsWindowHost: the hub's answer to the rights and moderation controllers (IRightsHost and
+// the seams of the sharing client's state and requests, the web service and the phone). It
 // forwards to the sharing client, the web-service client and the telephony controller, and runs
 // the window's small dialogs: the PIN questions, the box that waits for a supporter's PIN and the
 // automatic support mode's notice. What belongs to the scene and the form it announces as
@@ -12,6 +13,10 @@
 
 #include "mainwindow/hosts/hostneighbours.h"
 #include "mainwindow/meeting/irightshost.h"
+#include "mainwindow/meeting/irightsphonehost.h"
+#include "mainwindow/meeting/irightsservicehost.h"
+#include "mainwindow/meeting/irightssharinghost.h"
+#include "mainwindow/meeting/irightssharingstatehost.h"
 
 class ChatDockWidget;
 class CorvaViewClient;
@@ -19,7 +24,12 @@ class QMessageBox;
 class RightsController;
 class tq4;
 
-class RightsWindowHost : public QObject, public IRightsHost
+class RightsWindowHost : public QObject,
+                         public IRightsHost,
+                         public IRightsSharingStateHost,
+                         public IRightsSharingHost,
+                         public IRightsServiceHost,
+                         public IRightsPhoneHost
 {
     Q_OBJECT
 public:
@@ -30,6 +40,7 @@ public:
     // Where the PIN box's buttons and the notice's exit button go.
     void setRights(RightsController *rights) { m_rights = rights; }
 
+    // IRightsSharingStateHost
     bool hasSharingClient() override;
     bool holdsPresentationRight() override;
     bool presentationGranted() override;
@@ -42,8 +53,8 @@ public:
     bool clientIsHost() override;
     bool clientIsModerator() override;
     QString accessCode() override;
-    bool isInCall() override;
 
+    // IRightsSharingHost
     void grantPresentation(const QString &call, bool grant) override;
     void requestPresentation() override;
     void stopAndWithdrawPresentation() override;
@@ -64,16 +75,19 @@ public:
     void addModerator(const QString &clientGuid) override;
     void removeModerator(const QString &clientGuid) override;
 
+    // IRightsServiceHost
     void lockMeeting(bool lock) override;
     void bridgeMute(const QString &accessCode, const QString &channel, bool mute) override;
     long muteAll(const QString &accessCode, bool mute, bool moderators) override;
 
+    // IRightsPhoneHost
     bool hasPhone() override;
     bool isVoiceCallActive() override;
     bool isMicMuted() override;
     long setMicMute(bool mute) override;
     void hangUpVoice() override;
 
+    // IRightsHost
     QWidget *dialogParent() override;
     bool askText(const QString &title, const QString &label, QString *text) override;
     bool askAccessCodeAndPin(QString *accessCode, QString *pin) override;

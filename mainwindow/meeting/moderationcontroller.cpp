@@ -2,6 +2,10 @@
 
 #include "app/core/krlog.h"
 #include "mainwindow/meeting/irightshost.h"
+#include "mainwindow/meeting/irightsphonehost.h"
+#include "mainwindow/meeting/irightsservicehost.h"
+#include "mainwindow/meeting/irightssharinghost.h"
+#include "mainwindow/meeting/irightssharingstatehost.h"
 #include "meeting/meetingroster.h"
 #include "meeting/meetingsession.h"
 #include "mainwindow/meeting/rightscontroller.h"
@@ -12,9 +16,18 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
 
-ModerationController::ModerationController(IRightsHost &host, MeetingSession &session, MeetingRoster *roster,
+ModerationController::ModerationController(IRightsHost &host, IRightsSharingStateHost &state,
+                                           IRightsSharingHost &sharing, IRightsServiceHost &service,
+                                           IRightsPhoneHost &phone, MeetingSession &session, MeetingRoster *roster,
                                            QObject *parent)
-    : QObject(parent), m_host(host), m_session(session), m_roster(roster)
+    : QObject(parent)
+    , m_host(host)
+    , m_state(state)
+    , m_sharing(sharing)
+    , m_service(service)
+    , m_phone(phone)
+    , m_session(session)
+    , m_roster(roster)
 {
 }
 
@@ -37,27 +50,27 @@ void ModerationController::setAttribute(CParticipant *participant, int attribute
 
 void ModerationController::bridgeMute(CParticipant *participant, bool mute)
 {
-    m_host.bridgeMute(m_host.accessCode(), participant->voiceChannel(), mute);
+    m_service.bridgeMute(m_state.accessCode(), participant->voiceChannel(), mute);
 }
 
-void ModerationController::withdrawHand() { m_host.requestMedia(RightsController::HAND, false); }
+void ModerationController::withdrawHand() { m_sharing.requestMedia(RightsController::HAND, false); }
 
 void ModerationController::revokeAcceptance()
 {
-    m_host.grantMedia(m_session.localCallGuid(), RightsController::HAND, false);
+    m_sharing.grantMedia(m_session.localCallGuid(), RightsController::HAND, false);
 }
 
 void ModerationController::announceHandDone()
 {
-    m_host.sendClientCommand(QString(), QStringLiteral("hand"), QStringLiteral("done"));
+    m_sharing.sendClientCommand(QString(), QStringLiteral("hand"), QStringLiteral("done"));
 }
 
 long ModerationController::SetPhoneMuted(bool mute)
 {
-    if (!m_host.hasPhone())
+    if (!m_phone.hasPhone())
         return KR_E_FAIL;
     KrLog::log(QStringLiteral("VoIP SetPhoneMuted() "), 99);
-    const long r = m_host.setMicMute(mute);
+    const long r = m_phone.setMicMute(mute);
     CParticipant *local = localParticipantStatus();
     if (r == 0 && local)
         setAttribute(local, EParticipantAttribute::Muted, mute);
@@ -70,19 +83,19 @@ long ModerationController::ApplyLocalParticipantCommand(CParticipant *p, bool mu
 {
     if (!p) {
         KrLog::log(QStringLiteral("VoIP SetLocalMuted() "), 99);
-        if (m_host.hasPhone())
-            m_host.setMicMute(mute);
+        if (m_phone.hasPhone())
+            m_phone.setMicMute(mute);
         return 0;
     }
-    if (!m_host.hasSharingClient() || !m_host.hasPhone())
+    if (!m_state.hasSharingClient() || !m_phone.hasPhone())
         return KR_E_FAIL;
     const bool raised = p->attribute(EParticipantAttribute::HandRaised);
     const bool accepted = p->attribute(EParticipantAttribute::HandRaiseAccepted);
     long r = 0;
-    if (!m_host.isVoiceCallActive()) {
+    if (!m_phone.isVoiceCallActive()) {
         // Nothing to speak into: the microphone stays muted whatever was asked.
         r = SetPhoneMuted(true);
-    } else if (!m_host.isDataCallConnected()) {
+    } else if (!m_state.isDataCallConnected()) {
         bridgeMute(p, mute);
         r = SetPhoneMuted(mute);
     } else if (fromOthers) {
@@ -97,7 +110,7 @@ long ModerationController::ApplyLocalParticipantCommand(CParticipant *p, bool mu
             }
             announceHandDone();
         }
-    } else if (m_host.isPeerToPeer() || m_host.isVoiceOnlyCall()) {
+    } else if (m_state.isPeerToPeer() || m_state.isVoiceOnlyCall()) {
         if (raised)
             withdrawHand();
         bridgeMute(p, mute);
@@ -110,7 +123,7 @@ long ModerationController::ApplyLocalParticipantCommand(CParticipant *p, bool mu
             announceHandDone();
         }
         r = m_roster ? m_roster->dequeueHand(p) : 0;
-    } else if (m_host.clientIsHost() || m_host.clientIsModerator()) {
+    } else if (m_state.clientIsHost() || m_state.clientIsModerator()) {
         bridgeMute(p, mute);
         r = SetPhoneMuted(mute);
         if (raised) {
@@ -141,12 +154,12 @@ long ModerationController::ApplyLocalParticipantCommand(CParticipant *p, bool mu
         emit SignalLocalParticipantHandRaised(false);
     } else {
         // An ordinary participant asks to speak; the microphone waits for a moderator.
-        m_host.requestMedia(RightsController::HAND, true);
+        m_sharing.requestMedia(RightsController::HAND, true);
         emit SignalLocalParticipantHandRaised(p->attribute(EParticipantAttribute::HandRaised));
     }
     m_host.updateActionsWidget();
     if (r == 0)
-        emit SignalLocalMuted(m_host.isMicMuted());
+        emit SignalLocalMuted(m_phone.isMicMuted());
     return r;
 }
 
@@ -169,28 +182,29 @@ long ModerationController::SetLocalParticipantMuted(bool mute)
 
 long ModerationController::MuteRemoteParticipant(CParticipant *p, bool mute)
 {
-    if (!p || !m_host.hasSharingClient() || !(m_session.isLocalHost() || m_session.isLocalModerator()))
+    if (!p || !m_state.hasSharingClient() || !(m_session.isLocalHost() || m_session.isLocalModerator()))
         return KR_E_FAIL;
     bridgeMute(p, mute);
     long r = 0;
     setAttribute(p, EParticipantAttribute::Muted, mute);
-    if (m_host.isDataCallConnected() && p->attribute(EParticipantAttribute::TextChat)) {
-        if (!m_host.isPeerToPeer() && !m_host.isVoiceOnlyCall())
+    if (m_state.isDataCallConnected() && p->attribute(EParticipantAttribute::TextChat)) {
+        if (!m_state.isPeerToPeer() && !m_state.isVoiceOnlyCall())
             GrantHand(p->callGuid(), !mute);
-        m_host.sendClientCommand(p->callGuid(), QStringLiteral("mute"), mute ? QStringLiteral("1") : QStringLiteral("0"));
+        m_sharing.sendClientCommand(p->callGuid(), QStringLiteral("mute"),
+                                    mute ? QStringLiteral("1") : QStringLiteral("0"));
     }
     return r;
 }
 
 long ModerationController::GrantHand(const QString &call, bool grant)
 {
-    if (!m_host.hasSharingClient() || call.isEmpty())
+    if (!m_state.hasSharingClient() || call.isEmpty())
         return KR_E_FAIL;
     // The accepted mark goes before the revoke is sent, so that an answer to the revoke never
     // finds the hand still marked as accepted.
     if (!grant && m_roster)
         m_roster->setParticipantAttributeByGuid(call, EParticipantAttribute::HandRaiseAccepted, false);
-    m_host.grantMedia(call, RightsController::HAND, grant);
+    m_sharing.grantMedia(call, RightsController::HAND, grant);
     return 0;
 }
 
@@ -214,7 +228,7 @@ long ModerationController::SetParticipantHandGranted(CParticipant *participant, 
 
 long ModerationController::RemoteHandRaised(CParticipant *p, bool raised)
 {
-    if (!p || !m_host.hasSharingClient())
+    if (!p || !m_state.hasSharingClient())
         return KR_E_FAIL;
     // The chat hears of a hand that went up or down; a request repeated, or the withdrawal of a
     // hand that is not up (accepted hands are already down), tells nothing new.
@@ -247,7 +261,7 @@ long ModerationController::RemoteHandRaised(CParticipant *p, bool raised)
 
 long ModerationController::RemoteHandGranted(CParticipant *p, bool granted)
 {
-    if (!p || !m_host.hasSharingClient())
+    if (!p || !m_state.hasSharingClient())
         return KR_E_FAIL;
     setAttribute(p, EParticipantAttribute::HandRaiseAccepted, granted);
     return 0;
@@ -255,10 +269,10 @@ long ModerationController::RemoteHandGranted(CParticipant *p, bool granted)
 
 long ModerationController::LocalHandRaised(CParticipant *p, bool raised)
 {
-    if (!m_host.hasPhone() || !m_host.hasSharingClient())
+    if (!m_phone.hasPhone() || !m_state.hasSharingClient())
         return 1;
     setAttribute(p, EParticipantAttribute::HandRaised, raised);
-    if (m_roster && m_host.isInCall()) {
+    if (m_roster && m_session.isInCall()) {
         if (raised)
             m_roster->queueHand(p);
         else
@@ -271,7 +285,7 @@ long ModerationController::LocalHandRaised(CParticipant *p, bool raised)
 
 void ModerationController::LocalHandGranted(CParticipant *p, bool granted)
 {
-    if (!granted || !m_host.hasSharingClient())
+    if (!granted || !m_state.hasSharingClient())
         return;
     if (p->attribute(EParticipantAttribute::HandRaised)) {
         setAttribute(p, EParticipantAttribute::HandRaised, false);
@@ -288,9 +302,9 @@ void ModerationController::LocalHandGranted(CParticipant *p, bool granted)
 
 long ModerationController::MuteAll(bool mute, bool moderators)
 {
-    if (!m_host.hasSharingClient() || !(m_host.clientIsModerator() || m_session.activeSession().modLim))
+    if (!m_state.hasSharingClient() || !(m_state.clientIsModerator() || m_session.activeSession().modLim))
         return KR_E_FAIL;
-    const long r = m_host.muteAll(m_host.accessCode(), mute, moderators);
+    const long r = m_service.muteAll(m_state.accessCode(), mute, moderators);
     m_host.updateActionsWidget();
     return r;
 }
@@ -299,11 +313,11 @@ void ModerationController::SlotActionMute()
 {
     CParticipant *local = localParticipantStatus();
     if (!local) {
-        if (m_host.hasPhone())
-            SetPhoneMuted(!m_host.isMicMuted());
+        if (m_phone.hasPhone())
+            SetPhoneMuted(!m_phone.isMicMuted());
         return;
     }
-    if (local->attribute(EParticipantAttribute::Muted) && m_host.isMicMuted()
+    if (local->attribute(EParticipantAttribute::Muted) && m_phone.isMicMuted()
         && !local->attribute(EParticipantAttribute::HandRaiseAccepted))
         SetParticipantMuted(local, local->attribute(EParticipantAttribute::HandRaised));
     else
@@ -351,9 +365,9 @@ long ModerationController::GrantRevokeModerator(const QString &clientGuid)
     if (m_roster->findParticipantByClientGuid(guid, &p) < 0 || !p)
         return KR_E_FAIL;
     if (p->attribute(EParticipantAttribute::Moderator))
-        m_host.removeModerator(guid);
+        m_sharing.removeModerator(guid);
     else
-        m_host.addModerator(guid);
+        m_sharing.addModerator(guid);
     return 0;
 }
 

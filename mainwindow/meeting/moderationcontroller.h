@@ -16,6 +16,10 @@
 
 class CParticipant;
 class IRightsHost;
+class IRightsPhoneHost;
+class IRightsServiceHost;
+class IRightsSharingHost;
+class IRightsSharingStateHost;
 class MeetingSession;
 class MeetingRoster;
 class QAction;
@@ -25,7 +29,9 @@ class ModerationController : public QObject
 {
     Q_OBJECT
 public:
-    ModerationController(IRightsHost &host, MeetingSession &session, MeetingRoster *roster, QObject *parent = nullptr);
+    ModerationController(IRightsHost &host, IRightsSharingStateHost &state, IRightsSharingHost &sharing,
+                         IRightsServiceHost &service, IRightsPhoneHost &phone, MeetingSession &session,
+                         MeetingRoster *roster, QObject *parent = nullptr);
     ~ModerationController() override;
     void setRoster(MeetingRoster *roster);
 
@@ -83,6 +89,10 @@ private:
     void setAttribute(CParticipant *participant, int attribute, bool on);
 
     IRightsHost &m_host;
+    IRightsSharingStateHost &m_state;
+    IRightsSharingHost &m_sharing;
+    IRightsServiceHost &m_service;
+    IRightsPhoneHost &m_phone;
     MeetingSession &m_session;
     QPointer<MeetingRoster> m_roster;
     bool m_handListShown = false;

@@ -4,6 +4,10 @@
 #include "app/core/krlog.h"
 #include "app/core/pref.h"
 #include "mainwindow/meeting/irightshost.h"
+#include "mainwindow/meeting/irightsphonehost.h"
+#include "mainwindow/meeting/irightsservicehost.h"
+#include "mainwindow/meeting/irightssharinghost.h"
+#include "mainwindow/meeting/irightssharingstatehost.h"
 #include "meeting/meetingsession.h"
 #include "mainwindow/meeting/moderationcontroller.h"
 #include "meeting/cparticipant.h"
@@ -48,9 +52,17 @@ bool sameSecret(const QString &a, const QString &b)
 }
 } // namespace
 
-RightsController::RightsController(IRightsHost &host, MeetingSession &session, MeetingRoster *roster,
-                                   QObject *parent)
-    : QObject(parent), m_host(host), m_session(session), m_roster(roster)
+RightsController::RightsController(IRightsHost &host, IRightsSharingStateHost &state, IRightsSharingHost &sharing,
+                                   IRightsServiceHost &service, IRightsPhoneHost &phone, MeetingSession &session,
+                                   MeetingRoster *roster, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_state(state)
+    , m_sharing(sharing)
+    , m_service(service)
+    , m_phone(phone)
+    , m_session(session)
+    , m_roster(roster)
 {
     m_schedule = [this](int ms, std::function<void()> fire) { QTimer::singleShot(ms, this, std::move(fire)); };
     m_playbackCall = [] { return QString(); };
@@ -111,9 +123,9 @@ void RightsController::logRefused(const QString &what, const QString &sender)
     log(QStringLiteral("Data: %1 from %2 ignored").arg(what, sender), 0);
 }
 
-bool RightsController::isLocalPresenter() const { return m_host.holdsPresentationRight(); }
-bool RightsController::hasPresenter() const { return m_host.presentationGranted(); }
-bool RightsController::isPresenting() const { return m_host.isPresenting(); }
+bool RightsController::isLocalPresenter() const { return m_state.holdsPresentationRight(); }
+bool RightsController::hasPresenter() const { return m_state.presentationGranted(); }
+bool RightsController::isPresenting() const { return m_state.isPresenting(); }
 
 // --- Presentation right --------------------------------------------------------------------------
 
@@ -135,14 +147,14 @@ void RightsController::SlotCVPresentationRequested(const QString &call, bool req
     if (!requesterModerates) {
         m_host.alert();
         if (Kr::confirmYesNo(tr("Make %1 the presenter").arg(requester->displayName()), m_host.dialogParent())) {
-            if (m_host.holdsPresentationRight())
-                m_host.pausePresentation();
-            m_host.grantPresentation(call, true);
+            if (m_state.holdsPresentationRight())
+                m_sharing.pausePresentation();
+            m_sharing.grantPresentation(call, true);
             return;
         }
     }
     if (m_presentationRequestPending)
-        m_host.grantPresentation(call, false);
+        m_sharing.grantPresentation(call, false);
 }
 
 void RightsController::SlotCVPresentationGranted(const QString &call, bool granted)
@@ -164,11 +176,12 @@ void RightsController::SlotCVPresentationGranted(const QString &call, bool grant
     }
     if (granted && p->isLocal() && !rightAlreadyHeld) {
         if (m_pendingSupportRequester.isEmpty()) {
-            if ((m_session.isLocalHost() || m_host.isPresenting()) && m_host.autoSharePreferred() && !m_autoShareDone) {
-                m_host.showShareDialog(true);
+            if ((m_session.isLocalHost() || m_state.isPresenting()) && m_host.autoSharePreferred()
+                && !m_autoShareDone) {
+                m_sharing.showShareDialog(true);
                 m_autoShareDone = true;
             } else {
-                m_host.showShareDialog(false);
+                m_sharing.showShareDialog(false);
             }
         } else if (m_host.autoAccept()) {
             acceptSupport(true, m_pendingSupportRequester);
@@ -210,11 +223,11 @@ void RightsController::SlotCVPresentationGranted(const QString &call, bool grant
                 emit SignalRecordStarted(true);
         }
     } else {
-        m_host.showPresentation(false);
+        m_sharing.showPresentation(false);
         if (isPlayback) {
             notice(tr("Playback Stopped"));
             emit SignalPlaybackStarted(false);
-            m_host.hangUpVoice();
+            m_phone.hangUpVoice();
             emit SignalCVHangUp();
         } else {
             notice(tr("Not Presenter"));
@@ -244,20 +257,20 @@ void RightsController::acceptSupport(bool accepted, const QString &who)
     if (supporter.isEmpty())
         return;
     if (accepted) {
-        m_host.setAutoRemote(true);
-        m_host.setHideMe(false);
-        m_host.restartCapture();
+        m_sharing.setAutoRemote(true);
+        m_sharing.setHideMe(false);
+        m_sharing.restartCapture();
         if (m_autoRemoteMode) {
-            m_host.setHideMe(false);
-            m_host.setAutoRemote(true);
+            m_sharing.setHideMe(false);
+            m_sharing.setAutoRemote(true);
         }
-        m_host.startPresentation(true);
-        m_host.grantControl(supporter, true);
+        m_sharing.startPresentation(true);
+        m_sharing.grantControl(supporter, true);
         emit SignalControlGranted(true);
     } else {
-        m_host.stopAndWithdrawPresentation();
-        m_host.requestMedia(SUPT, false);
-        m_host.sendClientCommand(supporter, QStringLiteral("remotesupport"), QStringLiteral("reject"));
+        m_sharing.stopAndWithdrawPresentation();
+        m_sharing.requestMedia(SUPT, false);
+        m_sharing.sendClientCommand(supporter, QStringLiteral("remotesupport"), QStringLiteral("reject"));
         emit SignalControlGranted(false);
     }
 }
@@ -269,7 +282,7 @@ void RightsController::startPinWait(const QString &supporter)
     m_pinWait.open = true;
     m_pinWait.supporter = supporter;
     const int attempt = ++m_pinWait.attempt;
-    m_host.sendClientCommand(supporter, QStringLiteral("remotepin"), m_session.localCallGuid());
+    m_sharing.sendClientCommand(supporter, QStringLiteral("remotepin"), m_session.localCallGuid());
     m_schedule(PinTimeoutMs, [this, attempt] {
         if (m_pinWait.open && m_pinWait.attempt == attempt)
             SlotKillPin();
@@ -329,7 +342,7 @@ void RightsController::SlotCVControlRequested(const QString &call, bool requeste
             grant = Kr::confirmYesNo(tr("Grant remote control to '%1'?").arg(p->displayName()), m_host.dialogParent());
         }
     }
-    m_host.grantControl(call, grant);
+    m_sharing.grantControl(call, grant);
 }
 
 void RightsController::SlotCVControlGranted(const QString &call, bool granted)
@@ -341,12 +354,12 @@ void RightsController::SlotCVControlGranted(const QString &call, bool granted)
     }
     if (m_roster)
         m_roster->setParticipantAttribute(p, EParticipantAttribute::Controller, granted);
-    if (!p->isLocal() || m_host.holdsPresentationRight()) {
+    if (!p->isLocal() || m_state.holdsPresentationRight()) {
         m_remoteControlActive = false;
         return;
     }
     if (granted) {
-        m_host.startControl();
+        m_sharing.startControl();
         Kr::productInfoDialog(tr("You are now doing remote control"), m_host.dialogParent());
         emit SignalControlAccepted();
         m_remoteControlActive = true;
@@ -358,7 +371,7 @@ void RightsController::SlotCVControlGranted(const QString &call, bool granted)
     }
 }
 
-void RightsController::SlotActionRemoteControl() { m_host.requestControl(true); }
+void RightsController::SlotActionRemoteControl() { m_sharing.requestControl(true); }
 
 // --- Media rights --------------------------------------------------------------------------------
 
@@ -383,9 +396,9 @@ void RightsController::SlotCVMediaRequested(const QString &call, kruint32 code, 
             Kr::confirmYesNo(tr("Provide remote support to %1").arg(nameOf(call)), m_host.dialogParent());
         m_supportPartner = answer ? call : QString();
         emit SignalSupportTarget(m_supportPartner);
-        m_host.setShareClipboard(answer);
-        m_host.grantPresentation(call, answer);
-        m_host.grantMedia(call, SUPT, answer);
+        m_sharing.setShareClipboard(answer);
+        m_sharing.grantPresentation(call, answer);
+        m_sharing.grantMedia(call, SUPT, answer);
         break;
     }
     case KRWB: {
@@ -394,7 +407,7 @@ void RightsController::SlotCVMediaRequested(const QString &call, kruint32 code, 
         m_host.alert();
         const bool answer =
             Kr::confirmYesNo(tr("Allow %1 Whiteboard Sharing").arg(nameOf(call)), m_host.dialogParent());
-        m_host.grantMedia(call, KRWB, answer);
+        m_sharing.grantMedia(call, KRWB, answer);
         break;
     }
     default:
@@ -421,9 +434,9 @@ void RightsController::SlotCVMediaGranted(const QString &call, kruint32 code, bo
         m_wbSharingJustStarted = true;
         m_schedule(4000, [this] { SlotWbSharingStartedTimerTimeout(); });
         if (granted)
-            m_host.isPresenting();
+            m_state.isPresenting();
         const bool moderator = m_session.isLocalModerator() || m_session.activeSession().modLim;
-        const bool connected = m_host.isInCall();
+        const bool connected = m_session.isInCall();
         if (call.compare(m_session.localCallGuid(), Qt::CaseInsensitive) == 0) {
             emit SignalWhiteboardSharing(call, QString(), granted);
             emit SignalWhiteboardRequestPresenterResponse(granted);
@@ -459,46 +472,46 @@ void RightsController::SlotCallEnded()
 long RightsController::SlotActionStartPresentation()
 {
     emit SignalRequestedPresentation(false);
-    if (!m_host.hasSharingClient())
+    if (!m_state.hasSharingClient())
         return KR_E_FAIL;
-    if (m_host.holdsPresentationRight()) {
-        const long r = m_host.showShareDialog(true);
+    if (m_state.holdsPresentationRight()) {
+        const long r = m_sharing.showShareDialog(true);
         SlotActionPausePresentation();
         return r;
     }
     if (!m_session.isLocalModerator() && !m_session.activeSession().modLim) {
         // The moderators are asked (their clients answer the request).
         if (Kr::confirmYesNo(tr("Request presentation?"), m_host.dialogParent())) {
-            m_host.requestPresentation();
+            m_sharing.requestPresentation();
             emit SignalRequestedPresentation(true);
         }
         return 0;
     }
-    if (m_host.presentationGranted()) {
+    if (m_state.presentationGranted()) {
         if (!Kr::confirmYesNo(tr("Take presentation rights?"), m_host.dialogParent()))
             return 0;
-        m_host.grantPresentation(m_session.localCallGuid(), true);
+        m_sharing.grantPresentation(m_session.localCallGuid(), true);
     }
-    m_host.showShareDialog(false);
+    m_sharing.showShareDialog(false);
     return 0;
 }
 
 long RightsController::SlotActionStopPresentation()
 {
-    if (!m_host.hasSharingClient())
+    if (!m_state.hasSharingClient())
         return KR_E_FAIL;
-    if (!m_host.holdsPresentationRight())
+    if (!m_state.holdsPresentationRight())
         return 1;
-    m_host.grantPresentation(m_session.localCallGuid(), false);
+    m_sharing.grantPresentation(m_session.localCallGuid(), false);
     return 0;
 }
 
 void RightsController::SlotActionPausePresentation()
 {
-    if (m_host.isPresenting())
-        m_host.pausePresentation();
+    if (m_state.isPresenting())
+        m_sharing.pausePresentation();
     else
-        m_host.startPresentation(true);
+        m_sharing.startPresentation(true);
 }
 
 void RightsController::SlotActionStartStopPresentation()
@@ -509,9 +522,9 @@ void RightsController::SlotActionStartStopPresentation()
 
 void RightsController::SlotActionViewPresentation()
 {
-    const bool visible = m_host.hasSharingClient() ? m_host.isPresentationVisible() : true;
+    const bool visible = m_state.hasSharingClient() ? m_state.isPresentationVisible() : true;
     m_host.setViewPresentationText(visible ? tr("View P&resentation") : tr("Hide P&resentation"));
-    m_host.showPresentation(!visible);
+    m_sharing.showPresentation(!visible);
 }
 
 // --- Automatic remote-support mode -----------------------------------------------------------
@@ -543,8 +556,8 @@ bool RightsController::EnableAutoRemote(const QString &accessCode)
         switchAutoRemoteOff();
         return false;
     }
-    m_host.setAutoRemote(true);
-    m_host.setHideMe(false);
+    m_sharing.setAutoRemote(true);
+    m_sharing.setHideMe(false);
     m_autoRemoteMode = true;
     Kr::setSetting(QStringLiteral("pref_autoRemote"), true);
     m_host.setAutoSupportActionChecked(true);
@@ -572,7 +585,7 @@ bool RightsController::EnableAutoRemoteAskingPin(const QString &accessCode)
 {
     if (!askPinAndStore()) {
         switchAutoRemoteOff();
-        m_host.setAutoRemote(false);
+        m_sharing.setAutoRemote(false);
         return false;
     }
     return EnableAutoRemote(accessCode);
@@ -582,9 +595,9 @@ void RightsController::SlotActionAuto_Support_Mode(bool checked)
 {
     m_autoRemoteMode = checked;
     Kr::setSetting(QStringLiteral("pref_autoRemote"), checked);
-    const bool inCall = m_host.isInCall();
+    const bool inCall = m_session.isInCall();
     if (inCall && checked) {
-        m_autoRemoteAccessCode = m_host.accessCode();
+        m_autoRemoteAccessCode = m_state.accessCode();
         if (askPinAndStore() && EnableAutoRemote(m_autoRemoteAccessCode))
             ShowAutoRemoteNotice();
         else
@@ -592,7 +605,7 @@ void RightsController::SlotActionAuto_Support_Mode(bool checked)
         return;
     }
     if (inCall) {
-        m_host.setAutoRemote(false);
+        m_sharing.setAutoRemote(false);
         m_host.closeAutoRemoteNotice();
         return;
     }
@@ -631,7 +644,7 @@ void RightsController::ShowAutoRemoteNotice() { m_host.showAutoRemoteNotice(); }
 void RightsController::AutoRemoteClosed()
 {
     switchAutoRemoteOff();
-    m_host.setAutoRemote(false);
+    m_sharing.setAutoRemote(false);
 }
 
 // --- Meeting lock ------------------------------------------------------------------------------
@@ -639,9 +652,9 @@ void RightsController::AutoRemoteClosed()
 void RightsController::SlotActionLock()
 {
     const QString pending = QStringLiteral(":/Images/Resources/lock_time.png");
-    if (m_host.isMeetingLocked()) {
+    if (m_state.isMeetingLocked()) {
         m_host.showLockButton(pending, tr("Updating..."));
-        m_host.lockMeeting(false);
+        m_service.lockMeeting(false);
         return;
     }
     if (!Kr::confirmYesNo(tr("Are you sure you want to lock this session?  Anyone that gets disconnected will not be "
@@ -649,7 +662,7 @@ void RightsController::SlotActionLock()
                           m_host.dialogParent()))
         return;
     m_host.showLockButton(pending, tr("Updating..."));
-    m_host.lockMeeting(true);
+    m_service.lockMeeting(true);
 }
 
 void RightsController::SlotXpsLock(bool ok, const QString &)

@@ -25,6 +25,10 @@
 
 class CParticipant;
 class IRightsHost;
+class IRightsPhoneHost;
+class IRightsServiceHost;
+class IRightsSharingHost;
+class IRightsSharingStateHost;
 class MeetingSession;
 class ModerationController;
 class MeetingRoster;
@@ -47,7 +51,9 @@ public:
     // Runs fire once after ms milliseconds (QTimer by default; tests advance their own clock).
     using Scheduler = std::function<void(int ms, std::function<void()> fire)>;
 
-    RightsController(IRightsHost &host, MeetingSession &session, MeetingRoster *roster, QObject *parent = nullptr);
+    RightsController(IRightsHost &host, IRightsSharingStateHost &state, IRightsSharingHost &sharing,
+                     IRightsServiceHost &service, IRightsPhoneHost &phone, MeetingSession &session,
+                     MeetingRoster *roster, QObject *parent = nullptr);
     ~RightsController() override;
 
     void setRoster(MeetingRoster *roster);
@@ -165,6 +171,10 @@ private:
     void logRefused(const QString &what, const QString &sender);
 
     IRightsHost &m_host;
+    IRightsSharingStateHost &m_state;
+    IRightsSharingHost &m_sharing;
+    IRightsServiceHost &m_service;
+    IRightsPhoneHost &m_phone;
     MeetingSession &m_session;
     QPointer<MeetingRoster> m_roster;
     ModerationController *m_moderation = nullptr;

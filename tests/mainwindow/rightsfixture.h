@@ -1,7 +1,8 @@
 #pragma once
 // The rights and moderation controllers' neighbours for tests: a host that writes every request
-// it is given into one list (the stand-in for the sharing client, web service, phone and window),
-// a clock that tests advance by hand, and a participant dock with a few participants.
+// it is given into one list (the stand-in for the sharing client, web service, phone and window:
+// it answers all five of their seams), a clock that tests advance by hand, and a participant dock
+// with a few participants.
 
 #include <QtCore/QQueue>
 #include <QtCore/QStringList>
@@ -13,17 +14,25 @@
 
 #include "../panels/fakehosts.h"
 #include "mainwindow/meeting/irightshost.h"
+#include "mainwindow/meeting/irightsphonehost.h"
+#include "mainwindow/meeting/irightsservicehost.h"
+#include "mainwindow/meeting/irightssharinghost.h"
+#include "mainwindow/meeting/irightssharingstatehost.h"
 #include "meeting/meetingsession.h"
 #include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/participantlistview.h"
 
-class RecordingRightsHost : public IRightsHost
+class RecordingRightsHost : public IRightsHost,
+                            public IRightsSharingStateHost,
+                            public IRightsSharingHost,
+                            public IRightsServiceHost,
+                            public IRightsPhoneHost
 {
 public:
     QStringList events;
     bool client = true, holdsRight = false, granted = false, presenting = false, visible = true, locked = false;
-    bool dataConnected = true, p2p = false, voiceOnly = false, cHost = false, cModerator = false, inCall = true;
+    bool dataConnected = true, p2p = false, voiceOnly = false, cHost = false, cModerator = false;
     bool phone = true, voiceActive = true, micMuted = true, autoAcceptOption = false, autoShare = false;
     QString code = QStringLiteral("1234567");
     QQueue<std::pair<bool, QString>> texts; // answers of askText: ok and text
@@ -44,7 +53,6 @@ public:
     bool clientIsHost() override { return cHost; }
     bool clientIsModerator() override { return cModerator; }
     QString accessCode() override { return code; }
-    bool isInCall() override { return inCall; }
 
     void grantPresentation(const QString &call, bool g) override { add("grantPresentation(" + call + "," + b(g) + ")"); }
     void requestPresentation() override { add("requestPresentation"); }
@@ -195,6 +203,7 @@ struct ParticipantsFixture
         hands.SlotConnectedCall(true);
         dock.localParticipantEnter(kLocalCall, QStringLiteral("{11111111-0000-0000-0000-000000000002}"), QStringLiteral("Me"));
         session.setLocalCallGuid(kLocalCall);
+        session.setInCall(true);
     }
     CParticipant *enter(int n, const QString &name)
     {

@@ -14,8 +14,8 @@ namespace {
 struct Moderation : ParticipantsFixture
 {
     RecordingRightsHost host;
-    ModerationController moderation {host, session, dock.roster()};
-    RightsController rights {host, session, dock.roster()};
+    ModerationController moderation {host, host, host, host, host, session, dock.roster()};
+    RightsController rights {host, host, host, host, host, session, dock.roster()};
     Moderation()
     {
         rights.setModeration(&moderation);
@@ -217,7 +217,7 @@ private slots:
         };
         ParticipantsFixture f;
         MarkHost host;
-        ModerationController moderation{host, f.session, f.dock.roster()};
+        ModerationController moderation{host, host, host, host, host, f.session, f.dock.roster()};
         CParticipant *sam = f.enter(2, QStringLiteral("Sam"));
         sam->setAttribute(EParticipantAttribute::HandRaiseAccepted, true);
         host.watched = sam;

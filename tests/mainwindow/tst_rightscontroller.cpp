@@ -17,8 +17,8 @@ struct Rights : ParticipantsFixture
     QueuedAnswers answers {asked};
     RecordingRightsHost host;
     FakeClock clock;
-    RightsController rights {host, session, dock.roster()};
-    ModerationController moderation {host, session, dock.roster()};
+    RightsController rights {host, host, host, host, host, session, dock.roster()};
+    ModerationController moderation {host, host, host, host, host, session, dock.roster()};
     Rights()
     {
         Kr::setDialogSeam(&answers);
@@ -320,7 +320,7 @@ private slots:
     {
         Rights f;
         f.storeAutoMode(false, QString());
-        f.host.inCall = false;
+        f.session.setInCall(false);
         f.host.codeAndPin << std::pair {QStringLiteral("7777777"), QStringLiteral("12")}
                           << std::pair {QStringLiteral("1234"), QStringLiteral("5555")};
         f.rights.SlotActionAuto_Support_Mode(true);

@@ -1,0 +1,18 @@
+#pragma once
+// IRightsPhoneHost: the telephony controller as the rights and moderation controllers use it: the
+// local microphone and the voice call. Answered by the hub's RightsWindowHost; without a phone
+// nothing is active and a mute fails.
+//
+// Threads: GUI thread only.
+
+class IRightsPhoneHost
+{
+public:
+    virtual ~IRightsPhoneHost() = default;
+
+    virtual bool hasPhone() = 0;
+    virtual bool isVoiceCallActive() = 0;
+    virtual bool isMicMuted() = 0;
+    virtual long setMicMute(bool mute) = 0;
+    virtual void hangUpVoice() = 0;
+};
