@@ -6,7 +6,6 @@
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "platform/krresult.h"
-#include "qmlui/data/ikrscenehost.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/data/krsessionlist.h"
 #include "qmlui/data/krsessionoptions.h"

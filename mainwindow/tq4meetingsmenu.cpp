@@ -5,7 +5,7 @@
 
 #include "mainwindow/tq4.h"
 #include "mainwindow/tq4class.h"
-#include "qmlui/data/ikrscenehost.h"
+#include "qmlui/data/ikrscenesharinghost.h"
 #include "service/xps.h"
 
 Tq4MeetingsMenu::Tq4MeetingsMenu(tq4 &window)

@@ -428,6 +428,6 @@ void tq4::SlotGotVHUrl(const QString &url, int width, int height)
 
 void tq4::SlotActionAuto_Developer()
 {
-    if (KR::IKrSceneHost *host = KR::sceneHost())
+    if (KR::IKrSceneCallHost *host = KR::sceneCallHost())
         host->refreshWebView();
 }

@@ -86,8 +86,10 @@
 // their role and session questions go to MeetingSession:
 // IKrSceneMainWindow, KrSceneContext (qmlui/scene),
 //   KR::KrSceneHost and its links (qmlui/data) ................ issue 41, 46 (main scene)
-// KR::IKrSceneHost (qmlui/data): MainSceneHost (scene/), owned by MainScene, answers the scene's
-//   own parts, dialling (the dial controller), the docks, the meeting state, the login window and
+// KR::IKrSceneHost, KR::IKrSceneCallHost, KR::IKrSceneAudioHost, KR::IKrSceneAccountHost,
+//   KR::IKrSceneSharingHost (qmlui/data; the window and its scene, calls, audio, the account and
+//   login, sharing and the meeting's tools): MainSceneHost (scene/), owned by MainScene, answers
+//   all five: the scene's own parts, dialling (the dial controller), the docks, the meeting state, the login window and
 //   the sharing client (SceneSharingLink) and the preferences dialog's account page
 //   (SceneAccountSetupLink), the whiteboard window (SceneWhiteboardLink) and the sharing library's
 //   viewer (SceneViewerLink); the recorder, session table, presenting, logout,

@@ -61,26 +61,26 @@ ParticipantListDockWidget *MainSceneHost::participantListDock()
 {
     if (m_tq4 && m_tq4->form().dockParticipants)
         return m_tq4->form().dockParticipants;
-    return m_others ? m_others->participantListDock() : nullptr;
+    return m_others.window ? m_others.window->participantListDock() : nullptr;
 }
 
 HandRaiseDockWidget *MainSceneHost::handRaiseDock()
 {
     if (m_tq4 && m_tq4->form().dockHandRaise)
         return m_tq4->form().dockHandRaise;
-    return m_others ? m_others->handRaiseDock() : nullptr;
+    return m_others.window ? m_others.window->handRaiseDock() : nullptr;
 }
 
 KR::KrSharingLink *MainSceneHost::sharingClient()
 {
     if (m_sharing)
         return m_sharing;
-    return m_others ? m_others->sharingClient() : nullptr;
+    return m_others.sharing ? m_others.sharing->sharingClient() : nullptr;
 }
 
 KR::KrServiceLink *MainSceneHost::service()
 {
-    if (KR::KrServiceLink *link = m_others ? m_others->service() : nullptr)
+    if (KR::KrServiceLink *link = m_others.account ? m_others.account->service() : nullptr)
         return link;
     // The client's one web-service client; the link reaches it when called.
     if (!m_service)
@@ -92,28 +92,28 @@ KR::KrRecorderLink *MainSceneHost::recordDialog()
 {
     if (m_recorder)
         return m_recorder;
-    return m_others ? m_others->recordDialog() : nullptr;
+    return m_others.sharing ? m_others.sharing->recordDialog() : nullptr;
 }
 
 KR::KrAccountSetupLink *MainSceneHost::setup()
 {
     if (m_setup)
         return m_setup;
-    return m_others ? m_others->setup() : nullptr;
+    return m_others.account ? m_others.account->setup() : nullptr;
 }
 
 KR::KrSessionTableLink *MainSceneHost::sessionTable()
 {
     if (m_sessionTable)
         return m_sessionTable;
-    return m_others ? m_others->sessionTable() : nullptr;
+    return m_others.sharing ? m_others.sharing->sessionTable() : nullptr;
 }
 
 KR::KrWhiteboardLink *MainSceneHost::whiteboard()
 {
     if (m_whiteboard)
         return m_whiteboard;
-    return m_others ? m_others->whiteboard() : nullptr;
+    return m_others.sharing ? m_others.sharing->whiteboard() : nullptr;
 }
 
 bool MainSceneHost::setSharedScreenViewer(QObject *viewer)
@@ -132,12 +132,12 @@ KR::KrViewerLink *MainSceneHost::viewer()
     // The link exists for the scene only while there is a viewer to report.
     if (m_viewer && m_viewer->viewer())
         return m_viewer.get();
-    return m_others ? m_others->viewer() : nullptr;
+    return m_others.sharing ? m_others.sharing->viewer() : nullptr;
 }
 
 KrAudioControl *MainSceneHost::audio()
 {
-    if (KrAudioControl *control = m_others ? m_others->audio() : nullptr)
+    if (KrAudioControl *control = m_others.audio ? m_others.audio->audio() : nullptr)
         return control;
     // The sliders work on the process's telephony controller once it exists.
     if (!m_audio && tqphone::existing())
@@ -184,7 +184,7 @@ bool MainSceneHost::isConnectedCall()
 {
     if (m_session)
         return m_session->isInCall();
-    return m_others && m_others->isConnectedCall();
+    return m_others.call && m_others.call->isConnectedCall();
 }
 
 void MainSceneHost::setDialController(DialController *dial) { m_dial = dial; }
@@ -200,16 +200,16 @@ void MainSceneHost::dial(const QString &code, bool voice, bool data, bool rememb
 {
     if (m_dial)
         m_dial->Dial(code, voice, data, remember);
-    else if (m_others)
-        m_others->dial(code, voice, data, remember);
+    else if (m_others.call)
+        m_others.call->dial(code, voice, data, remember);
 }
 
 void MainSceneHost::hangUp(int call, bool askStopRecording)
 {
     if (m_dial)
         m_dial->HangUp(call, askStopRecording);
-    else if (m_others)
-        m_others->hangUp(call, askStopRecording);
+    else if (m_others.call)
+        m_others.call->hangUp(call, askStopRecording);
 }
 
 void MainSceneHost::setPendingDial(const QString &code)
@@ -217,16 +217,16 @@ void MainSceneHost::setPendingDial(const QString &code)
     // The scene's facades also act for its web pages: start options in the code count as outside.
     if (m_dial)
         m_dial->setPendingDialString(code, DialController::Origin::Outside);
-    else if (m_others)
-        m_others->setPendingDial(code);
+    else if (m_others.call)
+        m_others.call->setPendingDial(code);
 }
 
 void MainSceneHost::dialNow()
 {
     if (m_dial)
         m_dial->SlotDialNow();
-    else if (m_others)
-        m_others->dialNow();
+    else if (m_others.call)
+        m_others.call->dialNow();
 }
 
 void MainSceneHost::enableAutoRemote(const QString &code)
@@ -234,8 +234,8 @@ void MainSceneHost::enableAutoRemote(const QString &code)
     // The mode goes on only once the user has set a PIN; declined, the join goes on without it.
     if (m_rights)
         m_rights->EnableAutoRemoteAskingPin(code);
-    else if (m_others)
-        m_others->enableAutoRemote(code);
+    else if (m_others.call)
+        m_others.call->enableAutoRemote(code);
 }
 
 void MainSceneHost::refreshWebView()
@@ -245,89 +245,89 @@ void MainSceneHost::refreshWebView()
         view->setUrl(KR::KrWebView::portalUrl());
         return;
     }
-    if (m_others)
-        m_others->refreshWebView();
+    if (m_others.call)
+        m_others.call->refreshWebView();
 }
 
 QString MainSceneHost::lastDialedNumber()
 {
     if (m_dial)
         return m_dial->recentRoomNumber();
-    return m_others ? m_others->lastDialedNumber() : QString();
+    return m_others.call ? m_others.call->lastDialedNumber() : QString();
 }
 
 bool MainSceneHost::scheduleInitialDial()
 {
     if (m_dial)
         return m_dial->ScheduleInitialDial();
-    return m_others && m_others->scheduleInitialDial();
+    return m_others.call && m_others.call->scheduleInitialDial();
 }
 
 void MainSceneHost::actionDisconnect()
 {
     if (m_dial)
         m_dial->SlotActionDisconnect();
-    else if (m_others)
-        m_others->actionDisconnect();
+    else if (m_others.call)
+        m_others.call->actionDisconnect();
 }
 
 void MainSceneHost::actionDisconnectAll(bool end)
 {
     if (m_dial)
         m_dial->SlotActionDisconnectAll(end);
-    else if (m_others)
-        m_others->actionDisconnectAll(end);
+    else if (m_others.call)
+        m_others.call->actionDisconnectAll(end);
 }
 
 void MainSceneHost::actionStartPresentation()
 {
     if (m_rights)
         m_rights->SlotActionStartPresentation();
-    else if (m_others)
-        m_others->actionStartPresentation();
+    else if (m_others.call)
+        m_others.call->actionStartPresentation();
 }
 
 void MainSceneHost::actionPausePresentation()
 {
     if (m_rights)
         m_rights->SlotActionPausePresentation();
-    else if (m_others)
-        m_others->actionPausePresentation();
+    else if (m_others.call)
+        m_others.call->actionPausePresentation();
 }
 
 void MainSceneHost::actionStopPresentation()
 {
     if (m_rights)
         m_rights->SlotActionStopPresentation();
-    else if (m_others)
-        m_others->actionStopPresentation();
+    else if (m_others.call)
+        m_others.call->actionStopPresentation();
 }
 
 void MainSceneHost::actionLogout()
 {
     if (m_logout)
         m_logout();
-    else if (m_others)
-        m_others->actionLogout();
+    else if (m_others.account)
+        m_others.account->actionLogout();
 }
 
 bool MainSceneHost::isLocalPresenter()
 {
     if (m_session)
         return m_session->isLocalPresenter();
-    return m_others && m_others->isLocalPresenter();
+    return m_others.call && m_others.call->isLocalPresenter();
 }
 
 bool MainSceneHost::hasPresenter()
 {
     if (m_rights)
         return m_rights->hasPresenter();
-    return m_others && m_others->hasPresenter();
+    return m_others.call && m_others.call->hasPresenter();
 }
 
 bool MainSceneHost::isGuestParticipantListAllowed()
 {
-    return m_others && m_others->isGuestParticipantListAllowed();
+    return m_others.call && m_others.call->isGuestParticipantListAllowed();
 }
 
 bool MainSceneHost::isMicMuted()
@@ -335,7 +335,7 @@ bool MainSceneHost::isMicMuted()
     // Telephony keeps the microphone's state.
     if (tqphone *phone = tqphone::existing())
         return phone->isMicMuted();
-    return m_others && m_others->isMicMuted();
+    return m_others.audio && m_others.audio->isMicMuted();
 }
 
 void MainSceneHost::setLocalParticipantMuted(bool muted)
@@ -343,8 +343,8 @@ void MainSceneHost::setLocalParticipantMuted(bool muted)
     // The user's own request: the moderation rules decide whether it unmutes or asks to speak.
     if (m_moderation)
         m_moderation->ApplyLocalParticipantCommand(m_moderation->localParticipantStatus(), muted, false);
-    else if (m_others)
-        m_others->setLocalParticipantMuted(muted);
+    else if (m_others.audio)
+        m_others.audio->setLocalParticipantMuted(muted);
 }
 
 bool MainSceneHost::isRecordingSession()
@@ -353,12 +353,12 @@ bool MainSceneHost::isRecordingSession()
     // playback): otherwise a second press would ask for a new recording instead of stopping.
     if (KR::KrRecorderLink *recorder = recordDialog())
         return recorder->recordStartConfirmed();
-    return m_others && m_others->isRecordingSession();
+    return m_others.sharing && m_others.sharing->isRecordingSession();
 }
 
 bool MainSceneHost::whiteboardAllowed()
 {
-    return m_whiteboardAllowed || (m_others && m_others->whiteboardAllowed());
+    return m_whiteboardAllowed || (m_others.sharing && m_others.sharing->whiteboardAllowed());
 }
 
 void MainSceneHost::setWhiteboardAllowed(bool allowed)
@@ -366,8 +366,8 @@ void MainSceneHost::setWhiteboardAllowed(bool allowed)
     // The window's own switch (the scene sets it for a recording's playback), beside the skin's
     // flags and the account's right.
     m_whiteboardAllowed = allowed;
-    if (m_others)
-        m_others->setWhiteboardAllowed(allowed);
+    if (m_others.sharing)
+        m_others.sharing->setWhiteboardAllowed(allowed);
 }
 
 bool MainSceneHost::shiftDown()
@@ -385,7 +385,7 @@ bool MainSceneHost::ctrlDown()
 bool MainSceneHost::shouldShowMainWindow()
 {
     return m_scene.isAccountValidated() || (m_session && m_session->isInCall())
-        || (m_others && m_others->shouldShowMainWindow());
+        || (m_others.window && m_others.window->shouldShowMainWindow());
 }
 
 void MainSceneHost::showLoginWindow()
@@ -406,16 +406,16 @@ void MainSceneHost::hideLoginAfterLoginIfRequested()
 {
     if (m_login)
         m_login->hideAfterLoginIfRequested();
-    else if (m_others)
-        m_others->hideLoginAfterLoginIfRequested();
+    else if (m_others.account)
+        m_others.account->hideLoginAfterLoginIfRequested();
 }
 
 void MainSceneHost::enableLoginInputs()
 {
     if (m_login)
         m_login->enableInputs();
-    else if (m_others)
-        m_others->enableLoginInputs();
+    else if (m_others.account)
+        m_others.account->enableLoginInputs();
 }
 
 void MainSceneHost::closeLogin()
@@ -423,8 +423,8 @@ void MainSceneHost::closeLogin()
     // Closing it reports SignalClosed: the window stays only for a validated account.
     if (m_login)
         m_login->close();
-    else if (m_others)
-        m_others->closeLogin();
+    else if (m_others.account)
+        m_others.account->closeLogin();
 }
 
 void MainSceneHost::showJoinMeeting()
@@ -432,40 +432,40 @@ void MainSceneHost::showJoinMeeting()
     if (m_login) {
         m_login->showJoinMeetingPage();
         m_login->raise();
-    } else if (m_others)
-        m_others->showJoinMeeting();
+    } else if (m_others.account)
+        m_others.account->showJoinMeeting();
 }
 
 void MainSceneHost::showMeetingsWindow(KR::KrMeetingsWindow which)
 {
     if (m_tq4)
         m_tq4->showMeetingsWindow(which);
-    else if (m_others)
-        m_others->showMeetingsWindow(which);
+    else if (m_others.sharing)
+        m_others.sharing->showMeetingsWindow(which);
 }
 
 bool MainSceneHost::canEditChosenMeeting()
 {
-    return m_tq4 ? m_tq4->chosenMeeting(nullptr) : m_others && m_others->canEditChosenMeeting();
+    return m_tq4 ? m_tq4->chosenMeeting(nullptr) : m_others.sharing && m_others.sharing->canEditChosenMeeting();
 }
 
 void MainSceneHost::closeSplashScreen()
 {
-    if (m_others)
-        m_others->closeSplashScreen();
+    if (m_others.account)
+        m_others.account->closeSplashScreen();
 }
 
 bool MainSceneHost::isAudioTunerVisible()
 {
-    return m_phone ? m_phone->isAudioTunerOpen() : m_others && m_others->isAudioTunerVisible();
+    return m_phone ? m_phone->isAudioTunerOpen() : m_others.audio && m_others.audio->isAudioTunerVisible();
 }
 
 void MainSceneHost::setAudioTunerOpen(bool open)
 {
     if (m_phone)
         m_phone->SetAudioTunerOpen(open);
-    else if (m_others)
-        m_others->setAudioTunerOpen(open);
+    else if (m_others.audio)
+        m_others.audio->setAudioTunerOpen(open);
 }
 
 void MainSceneHost::restoreFromMinimized()
@@ -473,14 +473,14 @@ void MainSceneHost::restoreFromMinimized()
     if (m_tq4) {
         if (m_tq4->isMinimizedToTray())
             m_tq4->SlotRestoreWindow();
-    } else if (m_others)
-        m_others->restoreFromMinimized();
+    } else if (m_others.window)
+        m_others.window->restoreFromMinimized();
 }
 
 void MainSceneHost::setToolTipsDisabled(bool disabled)
 {
-    if (m_others)
-        m_others->setToolTipsDisabled(disabled);
+    if (m_others.window)
+        m_others.window->setToolTipsDisabled(disabled);
 }
 
 void MainSceneHost::showAllWindows()
@@ -511,55 +511,55 @@ void MainSceneHost::showPreferencesDialog()
 {
     if (m_tq4)
         triggerFormAction(m_tq4, &tq4Class::actionPreferences);
-    else if (m_others)
-        m_others->showPreferencesDialog();
+    else if (m_others.account)
+        m_others.account->showPreferencesDialog();
 }
 
 bool MainSceneHost::isPreferencesDialogVisible()
 {
     if (m_preferences)
         return m_preferences->isVisible();
-    return m_others && m_others->isPreferencesDialogVisible();
+    return m_others.account && m_others.account->isPreferencesDialogVisible();
 }
 
 void MainSceneHost::showSupportDialog()
 {
     if (m_tq4)
         triggerFormAction(m_tq4, &tq4Class::actionSupport);
-    else if (m_others)
-        m_others->showSupportDialog();
+    else if (m_others.account)
+        m_others.account->showSupportDialog();
 }
 
 void MainSceneHost::showFileManager()
 {
     if (m_tq4)
         triggerFormAction(m_tq4, &tq4Class::actionFiles);
-    else if (m_others)
-        m_others->showFileManager();
+    else if (m_others.sharing)
+        m_others.sharing->showFileManager();
 }
 
 void MainSceneHost::showCallInfoDialog()
 {
     if (m_tq4)
         triggerFormAction(m_tq4, &tq4Class::actionCallInfo);
-    else if (m_others)
-        m_others->showCallInfoDialog();
+    else if (m_others.sharing)
+        m_others.sharing->showCallInfoDialog();
 }
 
 void MainSceneHost::playRecording()
 {
     if (m_tq4)
         m_tq4->SlotActionPlay_Recording();
-    else if (m_others)
-        m_others->playRecording();
+    else if (m_others.sharing)
+        m_others.sharing->playRecording();
 }
 
 void MainSceneHost::showAudioTuningWizard()
 {
     if (m_tuner)
         m_tuner->showWizard();
-    else if (m_others)
-        m_others->showAudioTuningWizard();
+    else if (m_others.audio)
+        m_others.audio->showAudioTuningWizard();
 }
 
 void MainSceneHost::hideAudioTuningWizard()
@@ -568,8 +568,8 @@ void MainSceneHost::hideAudioTuningWizard()
     if (m_tuner) {
         if (m_tuner->isVisible())
             m_tuner->done(QDialog::Rejected);
-    } else if (m_others) {
-        m_others->hideAudioTuningWizard();
+    } else if (m_others.audio) {
+        m_others.audio->hideAudioTuningWizard();
     }
 }
 
@@ -577,21 +577,21 @@ void MainSceneHost::showAnnotationToolBar(bool show, bool force)
 {
     if (Annotation::AnnotationToolbar *annotation = m_tq4 ? m_tq4->annotationTool() : nullptr)
         annotation->ShowToolbar(show, force);
-    else if (!m_tq4 && m_others)
-        m_others->showAnnotationToolBar(show, force);
+    else if (!m_tq4 && m_others.sharing)
+        m_others.sharing->showAnnotationToolBar(show, force);
 }
 
 void MainSceneHost::toggleSpeakerPhone()
 {
     if (m_preferences)
         m_preferences->toggledSpeakerPhoneButton();
-    else if (m_others)
-        m_others->toggleSpeakerPhone();
+    else if (m_others.audio)
+        m_others.audio->toggleSpeakerPhone();
 }
 
 bool MainSceneHost::isSpeakerPhoneConfiguredAndVoipEnabled()
 {
     if (m_preferences)
         return Setup::isPhoneEnabled() && m_preferences->isSpeakerPhoneConfigured();
-    return m_others && m_others->isSpeakerPhoneConfiguredAndVoipEnabled();
+    return m_others.audio && m_others.audio->isSpeakerPhoneConfiguredAndVoipEnabled();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// MainSceneHost: the main window as the scene's data sees it (KR::IKrSceneHost). It answers what
+// MainSceneHost: the main window as the scene's data sees it (KR::IKrSceneHost and the scene's
+// call, audio, account and sharing seams beside it, all installed in KR::KrScene). It answers what
 // the scene owns (the window, the list models, the translator, the objects found in the scene, the
 // login window), what the window's parts it is given answer (the dial controller, the docks, the
 // meeting state, the login window, telephony's microphone, the sharing client's and the preferences
@@ -15,8 +16,8 @@
 #include <functional>
 #include <memory>
 
-#include "qmlui/data/ikrscenehost.h"
 #include "qmlui/data/krrecorderlink.h"
+#include "qmlui/data/krscene.h"
 #include "qmlui/data/krsessiontablelink.h"
 #include "qmlui/data/krsharinglink.h"
 #include "qmlui/data/krwhiteboardlink.h"
@@ -52,14 +53,19 @@ struct MainSceneNeighbours
 class ModerationController;
 class PhoneController;
 class RightsController;
-class MainSceneHost : public KR::IKrSceneHost
+class MainSceneHost : public KR::IKrSceneHost,
+                      public KR::IKrSceneCallHost,
+                      public KR::IKrSceneAudioHost,
+                      public KR::IKrSceneAccountHost,
+                      public KR::IKrSceneSharingHost
 {
 public:
     MainSceneHost(MainScene &scene, QWidget *window);
     ~MainSceneHost() override;
 
-    // The window's other parts; not owned, may be null.
-    void setOthers(KR::IKrSceneHost *others) { m_others = others; }
+    // The window's other parts: one object answering all of the scene's seams; not owned, may be null.
+    template<class Others>
+    void setOthers(Others *others) { m_others = KR::KrSceneHosts::of(others); }
     // The recorder dialog answers before the other adaptor; not owned.
     void setRecordDialog(KR::KrRecorderLink *recorder) { m_recorder = recorder; }
     // The session list's announcements of the planned meetings (before the scene loads).
@@ -83,17 +89,10 @@ public:
     // waiting for a viewer find it. Returns whether the viewer changed.
     bool setSharedScreenViewer(QObject *viewer);
 
+    // KR::IKrSceneHost
     QWidget *window() override;
     ParticipantListDockWidget *participantListDock() override;
     HandRaiseDockWidget *handRaiseDock() override;
-    KR::KrSharingLink *sharingClient() override;
-    KR::KrServiceLink *service() override;
-    KR::KrRecorderLink *recordDialog() override;
-    KR::KrAccountSetupLink *setup() override;
-    KR::KrSessionTableLink *sessionTable() override;
-    KR::KrWhiteboardLink *whiteboard() override;
-    KR::KrViewerLink *viewer() override;
-    KrAudioControl *audio() override;
     KR::KrParticipantList *participants() override;
     KR::KrSessionList *roomList() override;
     KR::KrRecordedVideoList *recordedVideos() override;
@@ -101,7 +100,15 @@ public:
     KR::KrTranslator *translator() override;
     KR::KrAccountInfo *accountInfo() override;
     QObject *mainScene() override;
+    bool shiftDown() override;
+    bool ctrlDown() override;
+    bool shouldShowMainWindow() override;
+    void restoreFromMinimized() override;
+    void setToolTipsDisabled(bool disabled) override;
+    void showAllWindows() override;
+    void switchToNormalWindowMode() override;
 
+    // KR::IKrSceneCallHost
     bool isConnectedCall() override;
     void dial(const QString &code, bool voice, bool data, bool remember) override;
     void hangUp(int call, bool askStopRecording) override;
@@ -116,51 +123,56 @@ public:
     void actionStartPresentation() override;
     void actionPausePresentation() override;
     void actionStopPresentation() override;
-    void actionLogout() override;
-
     bool isLocalPresenter() override;
     bool hasPresenter() override;
     bool isGuestParticipantListAllowed() override;
+
+    // KR::IKrSceneAudioHost
+    KrAudioControl *audio() override;
     bool isMicMuted() override;
     void setLocalParticipantMuted(bool muted) override;
-    bool isRecordingSession() override;
-    bool whiteboardAllowed() override;
-    void setWhiteboardAllowed(bool allowed) override;
-    bool shiftDown() override;
-    bool ctrlDown() override;
+    bool isAudioTunerVisible() override;
+    void setAudioTunerOpen(bool open) override;
+    void showAudioTuningWizard() override;
+    void hideAudioTuningWizard() override;
+    void toggleSpeakerPhone() override;
+    bool isSpeakerPhoneConfiguredAndVoipEnabled() override;
 
-    bool shouldShowMainWindow() override;
+    // KR::IKrSceneAccountHost
+    KR::KrServiceLink *service() override;
+    KR::KrAccountSetupLink *setup() override;
+    void actionLogout() override;
     void showLoginWindow() override;
     void hideLoginWindow() override;
     void hideLoginAfterLoginIfRequested() override;
     void enableLoginInputs() override;
     void closeLogin() override;
     void showJoinMeeting() override;
-    void showMeetingsWindow(KR::KrMeetingsWindow which) override;
-    bool canEditChosenMeeting() override;
     void closeSplashScreen() override;
-    bool isAudioTunerVisible() override;
-    void setAudioTunerOpen(bool open) override;
-    void restoreFromMinimized() override;
-    void setToolTipsDisabled(bool disabled) override;
-    void showAllWindows() override;
-    void switchToNormalWindowMode() override;
     void showPreferencesDialog() override;
     bool isPreferencesDialogVisible() override;
     void showSupportDialog() override;
+
+    // KR::IKrSceneSharingHost
+    KR::KrSharingLink *sharingClient() override;
+    KR::KrRecorderLink *recordDialog() override;
+    KR::KrSessionTableLink *sessionTable() override;
+    KR::KrWhiteboardLink *whiteboard() override;
+    KR::KrViewerLink *viewer() override;
+    bool isRecordingSession() override;
+    bool whiteboardAllowed() override;
+    void setWhiteboardAllowed(bool allowed) override;
+    void showMeetingsWindow(KR::KrMeetingsWindow which) override;
+    bool canEditChosenMeeting() override;
     void showFileManager() override;
     void showCallInfoDialog() override;
     void playRecording() override;
-    void showAudioTuningWizard() override;
-    void hideAudioTuningWizard() override;
     void showAnnotationToolBar(bool show, bool force) override;
-    void toggleSpeakerPhone() override;
-    bool isSpeakerPhoneConfiguredAndVoipEnabled() override;
 
 private:
     MainScene &m_scene;
     QPointer<QWidget> m_window;
-    KR::IKrSceneHost *m_others = nullptr;
+    KR::KrSceneHosts m_others;
     bool m_whiteboardAllowed = false;
     QPointer<KR::KrRecorderLink> m_recorder;
     QPointer<KR::KrSessionTableLink> m_sessionTable;

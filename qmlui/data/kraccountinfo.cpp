@@ -24,7 +24,7 @@ KrAccountInfo::KrAccountInfo(QObject *parent) : QObject(parent)
 
 CAccountInfo KrAccountInfo::serviceAccount() const
 {
-    KrServiceLink *x = sceneHost() ? sceneHost()->service() : nullptr;
+    KrServiceLink *x = sceneAccountHost() ? sceneAccountHost()->service() : nullptr;
     return x ? x->account() : CAccountInfo();
 }
 
@@ -44,15 +44,16 @@ void KrAccountInfo::setDisplayName(const QString &name)
 
 bool KrAccountInfo::canWb() const
 {
-    return skinAllowsWhiteboard() || serviceAccount().wb || (sceneHost() && sceneHost()->whiteboardAllowed());
+    return skinAllowsWhiteboard() || serviceAccount().wb
+        || (sceneSharingHost() && sceneSharingHost()->whiteboardAllowed());
 }
 
 void KrAccountInfo::setCanWb(bool allowed)
 {
-    if (!sceneHost())
+    if (!sceneSharingHost())
         return;
     const bool before = canWb();
-    sceneHost()->setWhiteboardAllowed(allowed);
+    sceneSharingHost()->setWhiteboardAllowed(allowed);
     // The scene's bindings follow the property only when it says it changed.
     if (canWb() != before)
         emit canWbChanged();
@@ -68,13 +69,13 @@ void KrAccountInfo::setCanWhiteboard(bool allowed)
 
 void KrAccountInfo::applyAuthServer()
 {
-    if (KrAccountSetupLink *setup = sceneHost() ? sceneHost()->setup() : nullptr)
+    if (KrAccountSetupLink *setup = sceneAccountHost() ? sceneAccountHost()->setup() : nullptr)
         setup->setCustomWebServerUrl(m_enteredServer);
 }
 
 void KrAccountInfo::validateAccount()
 {
-    KrAccountSetupLink *setup = sceneHost() ? sceneHost()->setup() : nullptr;
+    KrAccountSetupLink *setup = sceneAccountHost() ? sceneAccountHost()->setup() : nullptr;
     if (!setup)
         return;
     setup->setHoldValidation(true);
@@ -93,21 +94,21 @@ void KrAccountInfo::validateAccount()
 
 void KrAccountInfo::clearAccount()
 {
-    if (KrAccountSetupLink *setup = sceneHost() ? sceneHost()->setup() : nullptr)
+    if (KrAccountSetupLink *setup = sceneAccountHost() ? sceneAccountHost()->setup() : nullptr)
         setup->clearAccount();
     emit clearInfo();
 }
 
 void KrAccountInfo::logout()
 {
-    if (sceneHost())
-        sceneHost()->actionLogout();
+    if (sceneAccountHost())
+        sceneAccountHost()->actionLogout();
 }
 
 void KrAccountInfo::showJoinMeeting()
 {
-    if (sceneHost())
-        sceneHost()->showJoinMeeting();
+    if (sceneAccountHost())
+        sceneAccountHost()->showJoinMeeting();
 }
 
 bool KrAccountInfo::isTQAccount() { return Skin::accountSkin() == QLatin1String("tq"); }
@@ -123,7 +124,7 @@ void KrAccountInfo::SlotInfoLoadedBeforeValidation()
 void KrAccountInfo::SlotValidateSuccess()
 {
     if (sceneHost()) {
-        sceneHost()->closeLogin();
+        sceneAccountHost()->closeLogin();
         sceneHost()->showAllWindows();
     }
     m_validated = true;
@@ -137,14 +138,14 @@ void KrAccountInfo::SlotValidateFailed()
     m_validated = false;
     emit validateFail();
     setCanWhiteboard(false);
-    if (KrAccountSetupLink *setup = sceneHost() ? sceneHost()->setup() : nullptr)
+    if (KrAccountSetupLink *setup = sceneAccountHost() ? sceneAccountHost()->setup() : nullptr)
         setup->updateAccountControls();
 }
 
 void KrAccountInfo::SlotProfileSwitchValidateFail()
 {
     const QVariantList profiles = Kr::settingValue(QStringLiteral("_accountProfiles")).toList();
-    KrAccountSetupLink *setup = sceneHost() ? sceneHost()->setup() : nullptr;
+    KrAccountSetupLink *setup = sceneAccountHost() ? sceneAccountHost()->setup() : nullptr;
     const int index = setup ? setup->currentProfileIndex() : -1;
     QString user, password, server;
     if (index >= 0 && index < profiles.size()) {

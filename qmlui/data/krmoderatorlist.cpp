@@ -36,7 +36,10 @@ QVariant KrModeratorList::itemData(const KrParticipantItem &item, int role) cons
     }
 }
 
-KrSharingLink *KrModeratorList::sharing() const { return sceneHost() ? sceneHost()->sharingClient() : nullptr; }
+KrSharingLink *KrModeratorList::sharing() const
+{
+    return sceneSharingHost() ? sceneSharingHost()->sharingClient() : nullptr;
+}
 
 void KrModeratorList::SlotParticipantAdded(CParticipant *p)
 {

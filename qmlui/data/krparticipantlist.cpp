@@ -43,7 +43,10 @@ QVariant KrParticipantList::itemData(const KrParticipantItem &item, int role) co
     }
 }
 
-KrSharingLink *KrParticipantList::sharing() const { return sceneHost() ? sceneHost()->sharingClient() : nullptr; }
+KrSharingLink *KrParticipantList::sharing() const
+{
+    return sceneSharingHost() ? sceneSharingHost()->sharingClient() : nullptr;
+}
 
 void KrParticipantList::log(const KrParticipantItem &item, const QString &suffix) const
 {
@@ -219,7 +222,7 @@ bool KrParticipantList::isTempModerator(const QString &callGuid)
         return true;
     if (m_pending.revoked(clientGuid))
         return false;
-    if (sceneHost() && m_roster && sceneHost()->isConnectedCall()) {
+    if (sceneCallHost() && m_roster && sceneCallHost()->isConnectedCall()) {
         CParticipant *p = nullptr;
         m_roster->findParticipantByCallGuid(callGuid, &p);
         return p && p->attribute(Moderator);

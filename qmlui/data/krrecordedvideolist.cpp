@@ -47,7 +47,7 @@ void KrRecordedVideoList::init()
 {
     if (!sceneHost())
         return;
-    if (KrRecorderLink *table = sceneHost()->recordDialog()) {
+    if (KrRecorderLink *table = sceneSharingHost()->recordDialog()) {
         connect(table, &KrRecorderLink::SignalSessionAdded, this, &KrRecordedVideoList::SlotSessionAdded);
         connect(table, &KrRecorderLink::SignalSessionUpdated, this, &KrRecordedVideoList::SlotSessionUpdated);
         connect(table, &KrRecorderLink::SignalSessionRemoved, this, &KrRecordedVideoList::SlotSessionRemoved);
@@ -58,7 +58,7 @@ void KrRecordedVideoList::init()
         connect(s, &KrServiceLink::SignalXpsStartRecording, this, &KrRecordedVideoList::SlotStartRecording);
         connect(s, &KrServiceLink::SignalXpsStopRecording, this, &KrRecordedVideoList::SlotStopRecording);
     }
-    m_hasRecorder = sceneHost()->sharingClient() && sceneHost()->sharingClient()->hasRecorder();
+    m_hasRecorder = sceneSharingHost()->sharingClient() && sceneSharingHost()->sharingClient()->hasRecorder();
 }
 
 QHash<int, QByteArray> KrRecordedVideoList::roleNames() const
@@ -96,8 +96,14 @@ QVariant KrRecordedVideoList::itemData(const KrRecordedVideoItem &item, int role
     }
 }
 
-KrRecorderLink *KrRecordedVideoList::recorder() const { return sceneHost() ? sceneHost()->recordDialog() : nullptr; }
-KrServiceLink *KrRecordedVideoList::service() const { return sceneHost() ? sceneHost()->service() : nullptr; }
+KrRecorderLink *KrRecordedVideoList::recorder() const
+{
+    return sceneSharingHost() ? sceneSharingHost()->recordDialog() : nullptr;
+}
+KrServiceLink *KrRecordedVideoList::service() const
+{
+    return sceneAccountHost() ? sceneAccountHost()->service() : nullptr;
+}
 
 KrRecordedVideoItem KrRecordedVideoList::itemFrom(const CRecordedSession &s) const
 {
@@ -124,7 +130,7 @@ QString KrRecordedVideoList::currentRoomCode() const
 
 QString KrRecordedVideoList::meetingCode() const
 {
-    KrSharingLink *sharing = sceneHost() ? sceneHost()->sharingClient() : nullptr;
+    KrSharingLink *sharing = sceneSharingHost() ? sceneSharingHost()->sharingClient() : nullptr;
     const QString code = sharing ? sharing->sessionAccessCode() : QString();
     return code.isEmpty() ? currentRoomCode() : code;
 }
@@ -540,11 +546,11 @@ void KrRecordedVideoList::stopRecording()
     }
     if (r)
         r->stopRecording();
-    if (KrSharingLink *sharing = sceneHost() ? sceneHost()->sharingClient() : nullptr)
+    if (KrSharingLink *sharing = sceneSharingHost() ? sceneSharingHost()->sharingClient() : nullptr)
         sharing->recorderPlay(false);
     if (r) {
         r->setViewerWasRecorded(false, false);
-        r->setViewerConnected(sceneHost() && sceneHost()->isConnectedCall(), true);
+        r->setViewerConnected(sceneCallHost() && sceneCallHost()->isConnectedCall(), true);
     }
 }
 
@@ -555,7 +561,7 @@ void KrRecordedVideoList::playCurrent()
         return;
     r->setSelectedKey(currentKey());
     r->playStart();
-    if (!sceneHost() || !sceneHost()->isConnectedCall())
+    if (!sceneCallHost() || !sceneCallHost()->isConnectedCall())
         return;
     if (r->playbackPaused()) {
         r->pausePlayback();
@@ -563,7 +569,7 @@ void KrRecordedVideoList::playCurrent()
     }
     r->setViewerWasRecorded(true, false);
     r->setViewerConnected(true, true);
-    if (KrSharingLink *sharing = sceneHost()->sharingClient()) {
+    if (KrSharingLink *sharing = sceneSharingHost()->sharingClient()) {
         sharing->recorderJumpTo(1);
         sharing->recorderPause(false);
     }
@@ -572,7 +578,7 @@ void KrRecordedVideoList::playCurrent()
 
 void KrRecordedVideoList::SlotDelayedPlayRecordingIntoSession()
 {
-    KrSharingLink *sharing = sceneHost() ? sceneHost()->sharingClient() : nullptr;
+    KrSharingLink *sharing = sceneSharingHost() ? sceneSharingHost()->sharingClient() : nullptr;
     KrRecorderLink *r = recorder();
     if (!m_hasRecorder || !sharing || !r)
         return;

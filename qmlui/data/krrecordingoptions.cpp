@@ -15,7 +15,7 @@ KrRecordingOptions::KrRecordingOptions(QObject *parent) : QObject(parent)
     KrScene::instance()->registerRecordingOptions(this);
     connect(KrScene::instance(), &KrScene::SignalConnectedCall, this, &KrRecordingOptions::SlotConnectedChanged);
     m_recordings = sceneHost()->recordedVideos();
-    m_recorder = sceneHost()->recordDialog();
+    m_recorder = sceneSharingHost()->recordDialog();
     if (m_recorder)
         connect(m_recorder, &KrRecorderLink::SignalIsPlayingRecordingChanged, this,
                 &KrRecordingOptions::SlotIsPlayingRecordingChanged);
@@ -111,19 +111,19 @@ void KrRecordingOptions::stopRecording()
 
 void KrRecordingOptions::pausePlayback()
 {
-    if (KrSharingLink *s = sceneHost() ? sceneHost()->sharingClient() : nullptr)
+    if (KrSharingLink *s = sceneSharingHost() ? sceneSharingHost()->sharingClient() : nullptr)
         s->recorderPause(true);
     m_paused = true;
-    if (sceneHost() && sceneHost()->isConnectedCall() && m_recorder)
+    if (sceneCallHost() && sceneCallHost()->isConnectedCall() && m_recorder)
         m_recorder->pausePlayback();
 }
 
 void KrRecordingOptions::resumePlayback()
 {
-    if (KrSharingLink *s = sceneHost() ? sceneHost()->sharingClient() : nullptr)
+    if (KrSharingLink *s = sceneSharingHost() ? sceneSharingHost()->sharingClient() : nullptr)
         s->recorderPause(false);
     m_paused = false;
-    if (sceneHost() && sceneHost()->isConnectedCall() && m_recorder)
+    if (sceneCallHost() && sceneCallHost()->isConnectedCall() && m_recorder)
         m_recorder->playbackStartGo();
 }
 
@@ -149,13 +149,13 @@ void KrRecordingOptions::SlotPlaybackResumed()
     m_paused = false;
     m_playing = true;
     emit isPlayingRecordingChanged();
-    if (sceneHost() && sceneHost()->isConnectedCall() && m_recorder)
+    if (sceneCallHost() && sceneCallHost()->isConnectedCall() && m_recorder)
         m_recorder->playbackStartGo();
 }
 
 void KrRecordingOptions::initializeViewerConnections()
 {
-    KrViewerLink *viewer = sceneHost() ? sceneHost()->viewer() : nullptr;
+    KrViewerLink *viewer = sceneSharingHost() ? sceneSharingHost()->viewer() : nullptr;
     if (!viewer || m_viewerConnected)
         return;
     m_viewerConnected = true;

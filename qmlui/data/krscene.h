@@ -1,19 +1,24 @@
 #pragma once
 // KrScene: the one seam between the QtQuick scene (its items, facades and list models) and the
-// main window. The main window installs its IKrSceneHost here and announces its events through the
-// signals below (it emits them or forwards its own signals to them); the scene's objects take the
-// host and connect to the signals. The facades that the scene declares register here (the first
-// of each kind wins; later ones keep working unregistered). Menus run through a seam so that tests
-// do not block.
+// main window. The main window installs its host here (one object answering the window, call,
+// audio, account and sharing seams) and announces its events through the signals below (it emits
+// them or forwards its own signals to them); the scene's objects take the host's seams and connect
+// to the signals. The facades that the scene declares register here (the first of each kind wins;
+// later ones keep working unregistered). Menus run through a seam so that tests do not block.
 // GUI thread only.
 
 #include <QtCore/QObject>
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
 
+#include <cstddef>
 #include <functional>
 
+#include "qmlui/data/ikrsceneaccounthost.h"
+#include "qmlui/data/ikrsceneaudiohost.h"
+#include "qmlui/data/ikrscenecallhost.h"
 #include "qmlui/data/ikrscenehost.h"
+#include "qmlui/data/ikrscenesharinghost.h"
 
 class QAction;
 class QMenu;
@@ -24,18 +29,41 @@ namespace KR {
 class KrRecordingOptions;
 class KrSessionOptions;
 
+// The main window's seams as installed in the scene: all given by one host, or all null.
+struct KrSceneHosts
+{
+    IKrSceneHost *window = nullptr;
+    IKrSceneCallHost *call = nullptr;
+    IKrSceneAudioHost *audio = nullptr;
+    IKrSceneAccountHost *account = nullptr;
+    IKrSceneSharingHost *sharing = nullptr;
+
+    // The seams of one object that answers them all (null: none).
+    template<class Host>
+    static KrSceneHosts of(Host *host)
+    {
+        return host ? KrSceneHosts{host, host, host, host, host} : KrSceneHosts{};
+    }
+};
+
 class KrScene : public QObject
 {
     Q_OBJECT
 public:
     static KrScene *instance();
 
-    // The installed main window, or null. The host outlives its installation: it installs null
-    // before it goes.
-    void setHost(IKrSceneHost *host) { m_host = host; }
-    IKrSceneHost *host() const { return m_host; }
+    // The installed main window, or null: one object answering all of the scene's seams. The host
+    // outlives its installation: it installs null before it goes.
+    template<class Host>
+    void setHost(Host *host) { m_hosts = KrSceneHosts::of(host); }
+    void setHost(std::nullptr_t) { m_hosts = KrSceneHosts(); }
+    IKrSceneHost *host() const { return m_hosts.window; }
+    IKrSceneCallHost *callHost() const { return m_hosts.call; }
+    IKrSceneAudioHost *audioHost() const { return m_hosts.audio; }
+    IKrSceneAccountHost *accountHost() const { return m_hosts.account; }
+    IKrSceneSharingHost *sharingHost() const { return m_hosts.sharing; }
     // The main window widget, or null.
-    QWidget *mainWidget() const { return m_host ? m_host->window() : nullptr; }
+    QWidget *mainWidget() const { return m_hosts.window ? m_hosts.window->window() : nullptr; }
 
     KrSessionOptions *sessionOptions() const;
     KrRecordingOptions *recordingOptions() const;
@@ -100,17 +128,33 @@ signals:
 private:
     KrScene() = default;
 
-    IKrSceneHost *m_host = nullptr;
+    KrSceneHosts m_hosts;
     QPointer<KrSessionOptions> m_sessionOptions;
     QPointer<KrRecordingOptions> m_recordingOptions;
     QPointer<QObject> m_windowManager;
     MenuRunner m_menuRunner;
 };
 
-// The installed main window, or null.
+// The installed main window's seams, or null.
 inline IKrSceneHost *sceneHost()
 {
     return KrScene::instance()->host();
+}
+inline IKrSceneCallHost *sceneCallHost()
+{
+    return KrScene::instance()->callHost();
+}
+inline IKrSceneAudioHost *sceneAudioHost()
+{
+    return KrScene::instance()->audioHost();
+}
+inline IKrSceneAccountHost *sceneAccountHost()
+{
+    return KrScene::instance()->accountHost();
+}
+inline IKrSceneSharingHost *sceneSharingHost()
+{
+    return KrScene::instance()->sharingHost();
 }
 
 } // namespace KR

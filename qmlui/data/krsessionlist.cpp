@@ -17,7 +17,7 @@ void KrSessionList::init()
 {
     if (!sceneHost())
         return;
-    if (KrSessionTableLink *table = sceneHost()->sessionTable()) {
+    if (KrSessionTableLink *table = sceneSharingHost()->sessionTable()) {
         connect(table, &KrSessionTableLink::SignalSessionAdded, this, &KrSessionList::SlotSessionAdded);
         connect(table, &KrSessionTableLink::SignalSessionRemoved, this, &KrSessionList::SlotSessionRemoved);
         connect(table, &KrSessionTableLink::SignalSessionUpdated, this, &KrSessionList::SlotSessionUpdated);
@@ -25,7 +25,7 @@ void KrSessionList::init()
     }
     connect(KrScene::instance(), &KrScene::SignalValidateFail, this, &KrSessionList::SlotClearList);
     connect(KrScene::instance(), &KrScene::SignalValidateSuccess, this, &KrSessionList::SlotClearList);
-    if (KrServiceLink *service = sceneHost()->service())
+    if (KrServiceLink *service = sceneAccountHost()->service())
         connect(service, &KrServiceLink::SignalXpsGetSessions, this, &KrSessionList::SlotGetSessions);
 }
 
@@ -115,7 +115,7 @@ void KrSessionList::SlotListLoaded() { emit listLoaded(); }
 
 void KrSessionList::updateSessionList()
 {
-    KrServiceLink *service = sceneHost() ? sceneHost()->service() : nullptr;
+    KrServiceLink *service = sceneAccountHost() ? sceneAccountHost()->service() : nullptr;
     if (m_requestOutstanding || !service || !service->account().validated)
         return;
     service->getMeetings();
@@ -135,7 +135,7 @@ void KrSessionList::SlotGetSessions(bool bSuccess, const CPlannedSessionVector &
     m_rows.clear();
     QSet<QString> codes;
     QString newRoom;
-    KrServiceLink *service = sceneHost() ? sceneHost()->service() : nullptr;
+    KrServiceLink *service = sceneAccountHost() ? sceneAccountHost()->service() : nullptr;
     for (const CPlannedSession &s : rSessions) {
         bool ok = false;
         int moderators = s.curMod.toInt(&ok, 10);
@@ -193,7 +193,7 @@ void KrSessionList::setCurrentRoomAccessCode(const QString &accessCode)
 
 bool KrSessionList::isTQAccount() const { return Skin::accountSkin() == QLatin1String("tq"); }
 
-bool KrSessionList::hideList() { return sceneHost() && sceneHost()->scheduleInitialDial(); }
+bool KrSessionList::hideList() { return sceneCallHost() && sceneCallHost()->scheduleInitialDial(); }
 
 void KrSessionList::setIsVisible(int index, bool isVisible)
 {
@@ -210,7 +210,7 @@ QString KrSessionList::getAccessCode(int index) const
 
 void KrSessionList::checkConnectedSession()
 {
-    KrSharingLink *sharing = sceneHost() ? sceneHost()->sharingClient() : nullptr;
+    KrSharingLink *sharing = sceneSharingHost() ? sceneSharingHost()->sharingClient() : nullptr;
     KrSessionOptions *facade = KrScene::instance()->sessionOptions();
     const QString code = sharing ? sharing->sessionAccessCode() : QString();
     const bool inProgress = facade && facade->isSessionInProgress();

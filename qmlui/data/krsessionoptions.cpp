@@ -40,7 +40,7 @@ KrSessionOptions::KrSessionOptions(QObject *parent) : QObject(parent)
         connect(scene, &KrScene::SignalLocalParticipantHandRaised, this,
                 &KrSessionOptions::SlotLocalParticipantHandRaised);
         connect(scene, &KrScene::SignalConnectFail, this, &KrSessionOptions::SlotConnectFail);
-        if (KrSharingLink *s = h->sharingClient()) {
+        if (KrSharingLink *s = scene->sharingHost()->sharingClient()) {
             connect(s, &KrSharingLink::SignalDisplayChanged, this, &KrSessionOptions::SlotDisplayChanged);
             connect(s, &KrSharingLink::SignalPausePresentation, this, &KrSessionOptions::SlotPresentationPaused);
             connect(s, &KrSharingLink::SignalPresentationGranted, this, &KrSessionOptions::SlotPresentationGranted);
@@ -48,7 +48,7 @@ KrSessionOptions::KrSessionOptions(QObject *parent) : QObject(parent)
             connect(s, &KrSharingLink::SignalLocalIsModeratorChanged, this,
                     &KrSessionOptions::SlotLocalIsModeratorChanged);
         }
-        if (KrWhiteboardLink *wb = h->whiteboard()) {
+        if (KrWhiteboardLink *wb = scene->sharingHost()->whiteboard()) {
             connect(wb, &KrWhiteboardLink::SignalPresenterChanged, this, &KrSessionOptions::SlotWbPresenterChanged,
                     Qt::QueuedConnection);
             connect(wb, &KrWhiteboardLink::SignalWhiteboardPresentationStarted, this,
@@ -56,11 +56,11 @@ KrSessionOptions::KrSessionOptions(QObject *parent) : QObject(parent)
             connect(wb, &KrWhiteboardLink::SignalPresentationPausedChanged, this,
                     &KrSessionOptions::wbSharingPausedChanged);
         }
-        if (KrServiceLink *x = h->service()) {
+        if (KrServiceLink *x = scene->accountHost()->service()) {
             connect(x, &KrServiceLink::SignalXpsLock, this, &KrSessionOptions::SlotXpsLockChanged);
             connect(x, &KrServiceLink::SignalXpsUnLock, this, &KrSessionOptions::SlotXpsUnlockChanged);
         }
-        if (KrRecorderLink *recorder = h->recordDialog())
+        if (KrRecorderLink *recorder = scene->sharingHost()->recordDialog())
             connect(recorder, &KrRecorderLink::SignalRecordStartConfirmedChanged, this,
                     &KrSessionOptions::isRecordingSessionChanged);
         if (m_participants)
@@ -74,34 +74,40 @@ KrSessionOptions::KrSessionOptions(QObject *parent) : QObject(parent)
 
 KrSessionOptions::~KrSessionOptions() = default;
 
-KrSharingLink *KrSessionOptions::sharing() const { return sceneHost() ? sceneHost()->sharingClient() : nullptr; }
+KrSharingLink *KrSessionOptions::sharing() const
+{
+    return sceneSharingHost() ? sceneSharingHost()->sharingClient() : nullptr;
+}
 
 // --- Properties and getters -----------------------------------------------------------------------
 
-bool KrSessionOptions::isPresenter() const { return sceneHost() && sceneHost()->isLocalPresenter(); }
+bool KrSessionOptions::isPresenter() const { return sceneCallHost() && sceneCallHost()->isLocalPresenter(); }
 bool KrSessionOptions::isWbSharingPaused() const
 {
-    KrWhiteboardLink *wb = sceneHost() ? sceneHost()->whiteboard() : nullptr;
+    KrWhiteboardLink *wb = sceneSharingHost() ? sceneSharingHost()->whiteboard() : nullptr;
     return wb && wb->isPresentationPaused();
 }
 
 QString KrSessionOptions::wbPresenterCallGuid() const
 {
-    KrWhiteboardLink *wb = sceneHost() ? sceneHost()->whiteboard() : nullptr;
+    KrWhiteboardLink *wb = sceneSharingHost() ? sceneSharingHost()->whiteboard() : nullptr;
     return wb ? wb->presenterCallGuid() : QString();
 }
-bool KrSessionOptions::hasPresenter() const { return sceneHost() && sceneHost()->hasPresenter(); }
-bool KrSessionOptions::isRecordingSession() const { return sceneHost() && sceneHost()->isRecordingSession(); }
+bool KrSessionOptions::hasPresenter() const { return sceneCallHost() && sceneCallHost()->hasPresenter(); }
+bool KrSessionOptions::isRecordingSession() const
+{
+    return sceneSharingHost() && sceneSharingHost()->isRecordingSession();
+}
 
 bool KrSessionOptions::canRecord() const
 {
-    KrServiceLink *x = sceneHost() ? sceneHost()->service() : nullptr;
+    KrServiceLink *x = sceneAccountHost() ? sceneAccountHost()->service() : nullptr;
     return x && x->account().premium;
 }
 
 bool KrSessionOptions::canMic() const
 {
-    KrServiceLink *x = sceneHost() ? sceneHost()->service() : nullptr;
+    KrServiceLink *x = sceneAccountHost() ? sceneAccountHost()->service() : nullptr;
     return x && x->account().voipEnabled && sharing() && sharing()->activeSession().v;
 }
 
@@ -145,7 +151,10 @@ bool KrSessionOptions::isWbPresenterLocal()
 }
 
 bool KrSessionOptions::isSessionLocked() { return sharing() && sharing()->isSessionLocked(); }
-bool KrSessionOptions::isGuestParticipantListAllowed() { return sceneHost() && sceneHost()->isGuestParticipantListAllowed(); }
+bool KrSessionOptions::isGuestParticipantListAllowed()
+{
+    return sceneCallHost() && sceneCallHost()->isGuestParticipantListAllowed();
+}
 
 bool KrSessionOptions::isCurrentSessionOpen()
 {
@@ -160,7 +169,10 @@ bool KrSessionOptions::isCurrentSessionOpen()
 QString KrSessionOptions::currentAccessCode() { return sharing() ? sharing()->activeSession().pin : QString(); }
 QString KrSessionOptions::currentSessionName() { return sharing() ? sharing()->activeSession().title : QString(); }
 QString KrSessionOptions::currentPresenterName() { return m_participants ? m_participants->currentPresenter() : QString(); }
-QString KrSessionOptions::lastDialedNumber() { return sceneHost() ? sceneHost()->lastDialedNumber() : QString(); }
+QString KrSessionOptions::lastDialedNumber()
+{
+    return sceneCallHost() ? sceneCallHost()->lastDialedNumber() : QString();
+}
 
 bool KrSessionOptions::GetRecLimitControls()
 {
@@ -173,23 +185,23 @@ bool KrSessionOptions::askDisconnectAndDial()
 {
     if (Kr::confirmYesNo(tr("Disconnect and dial the selected room?"), sceneHost()->window()))
         return true;
-    sceneHost()->enableLoginInputs();
+    sceneAccountHost()->enableLoginInputs();
     return false;
 }
 
 void KrSessionOptions::startSession(const QString &code)
 {
-    if (!sceneHost())
+    if (!sceneCallHost())
         return;
-    if (!sceneHost()->isConnectedCall()) {
-        sceneHost()->dial(code, true, true, true);
+    if (!sceneCallHost()->isConnectedCall()) {
+        sceneCallHost()->dial(code, true, true, true);
         return;
     }
     if (!askDisconnectAndDial())
         return;
-    sceneHost()->hangUp(-1, false);
-    sceneHost()->dial(code, true, true, true);
-    sceneHost()->refreshWebView();
+    sceneCallHost()->hangUp(-1, false);
+    sceneCallHost()->dial(code, true, true, true);
+    sceneCallHost()->refreshWebView();
 }
 
 void KrSessionOptions::startGuestSession(const QString &code, const QString &name, const QString &email,
@@ -200,35 +212,35 @@ void KrSessionOptions::startGuestSession(const QString &code, const QString &nam
 
 void KrSessionOptions::startGuestSession(const QString &code, const QString &name, const QString &email)
 {
-    if (!sceneHost())
+    if (!sceneCallHost())
         return;
     QString dial = code;
     const int rs = code.indexOf(QLatin1String("rs"));
     if (rs > 5) {
         dial = code.left(rs);
-        sceneHost()->enableAutoRemote(dial);
+        sceneCallHost()->enableAutoRemote(dial);
     }
-    if (sceneHost()->isConnectedCall()) {
+    if (sceneCallHost()->isConnectedCall()) {
         if (!askDisconnectAndDial())
             return;
-        sceneHost()->hangUp(-1, false);
+        sceneCallHost()->hangUp(-1, false);
     }
-    sceneHost()->setPendingDial(dial);
+    sceneCallHost()->setPendingDial(dial);
     KrState::setAccountAlias(name);
     KrState::setAccountEmail(email);
-    sceneHost()->dialNow();
+    sceneCallHost()->dialNow();
 }
 
 void KrSessionOptions::leaveSession()
 {
-    if (sceneHost())
-        sceneHost()->actionDisconnect();
+    if (sceneCallHost())
+        sceneCallHost()->actionDisconnect();
 }
 
 void KrSessionOptions::endSession(bool end)
 {
-    if (sceneHost())
-        sceneHost()->actionDisconnectAll(end);
+    if (sceneCallHost())
+        sceneCallHost()->actionDisconnectAll(end);
 }
 
 void KrSessionOptions::endSession() { endSession(true); }
@@ -246,15 +258,15 @@ void KrSessionOptions::leaveSessionPromptForEnd()
         box.setDefaultButton(no);
         Kr::dialogSeam()->exec(&box);
         if (box.clickedButton() == yes)
-            sceneHost()->actionDisconnect();
+            sceneCallHost()->actionDisconnect();
         return;
     }
     if (!isLocalParticipantHost() && !isModeratorFull()) {
-        sceneHost()->actionDisconnect();
+        sceneCallHost()->actionDisconnect();
         return;
     }
     if (session.modLim) {
-        sceneHost()->actionDisconnect();
+        sceneCallHost()->actionDisconnect();
         return;
     }
     QMessageBox box(QMessageBox::Question, QString(),
@@ -266,11 +278,11 @@ void KrSessionOptions::leaveSessionPromptForEnd()
     box.setDefaultButton(stay);
     Kr::dialogSeam()->exec(&box);
     if (box.clickedButton() == end) {
-        if (KrServiceLink *x = sceneHost()->service())
+        if (KrServiceLink *x = sceneAccountHost()->service())
             x->closeSession();
-        sceneHost()->hangUp(-1, false);
+        sceneCallHost()->hangUp(-1, false);
     } else if (box.clickedButton() == leave) {
-        sceneHost()->actionDisconnect();
+        sceneCallHost()->actionDisconnect();
     }
 }
 
@@ -284,8 +296,8 @@ void KrSessionOptions::makePresenter(const QString &callGuid)
 
 void KrSessionOptions::stopCurrentPresenter()
 {
-    if (sceneHost())
-        sceneHost()->actionStopPresentation();
+    if (sceneCallHost())
+        sceneCallHost()->actionStopPresentation();
     if (m_participants)
         m_participants->stopCurrentPresenter();
     if (KrSharingLink *s = sharing())
@@ -409,14 +421,14 @@ void KrSessionOptions::SlotLocalParticipantHandGrandted(bool granted)
 
 void KrSessionOptions::muteMyVoip()
 {
-    if (sceneHost())
-        sceneHost()->setLocalParticipantMuted(true);
+    if (sceneAudioHost())
+        sceneAudioHost()->setLocalParticipantMuted(true);
 }
 
 void KrSessionOptions::unmuteMyVoip()
 {
-    if (sceneHost())
-        sceneHost()->setLocalParticipantMuted(false);
+    if (sceneAudioHost())
+        sceneAudioHost()->setLocalParticipantMuted(false);
 }
 
 void KrSessionOptions::muteSpeakers(bool mute)
@@ -441,7 +453,7 @@ void KrSessionOptions::lockSession()
                                             "disconnected will not be able to re-enter once the meeting is locked."),
                                          sceneHost() ? sceneHost()->window() : nullptr, true,
                                          QMessageBox::Yes | QMessageBox::No);
-    KrServiceLink *x = sceneHost() ? sceneHost()->service() : nullptr;
+    KrServiceLink *x = sceneAccountHost() ? sceneAccountHost()->service() : nullptr;
     if (answer == QMessageBox::Yes && x)
         x->lock();
     else if (answer != QMessageBox::Yes)
@@ -450,7 +462,7 @@ void KrSessionOptions::lockSession()
 
 void KrSessionOptions::unlockSession()
 {
-    if (KrServiceLink *x = sceneHost() ? sceneHost()->service() : nullptr)
+    if (KrServiceLink *x = sceneAccountHost() ? sceneAccountHost()->service() : nullptr)
         x->unlock();
 }
 
@@ -478,11 +490,11 @@ void KrSessionOptions::SlotXpsUnlockChanged(bool, const QString &)
 
 void KrSessionOptions::startSharing(bool)
 {
-    if (!sceneHost())
+    if (!sceneCallHost())
         return;
-    if (sceneHost()->isConnectedCall()) {
+    if (sceneCallHost()->isConnectedCall()) {
         QTimer::singleShot(300, this, [] {
-            if (IKrSceneHost *h = sceneHost())
+            if (IKrSceneCallHost *h = sceneCallHost())
                 h->actionStartPresentation();
         });
         disconnect(KrScene::instance(), &KrScene::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::startSharing));
@@ -503,15 +515,15 @@ void KrSessionOptions::startSharing() { startSharing(false); }
 
 void KrSessionOptions::pauseSharing(bool)
 {
-    if (!sceneHost())
+    if (!sceneCallHost())
         return;
-    if (sceneHost()->isConnectedCall()) {
+    if (sceneCallHost()->isConnectedCall()) {
         KrSharingLink *s = sharing();
         if (m_presentationGranted && s && s->queryIsPresenting()) {
-            sceneHost()->actionPausePresentation();
+            sceneCallHost()->actionPausePresentation();
             emit presentationPaused();
         } else {
-            sceneHost()->actionStartPresentation();
+            sceneCallHost()->actionStartPresentation();
             emit presentationResume();
         }
         disconnect(KrScene::instance(), &KrScene::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::pauseSharing));
@@ -530,15 +542,15 @@ void KrSessionOptions::resumeSharing() { pauseSharing(false); }
 
 void KrSessionOptions::stopSharing(bool)
 {
-    if (sceneHost())
-        sceneHost()->actionStopPresentation();
+    if (sceneCallHost())
+        sceneCallHost()->actionStopPresentation();
 }
 
 void KrSessionOptions::stopSharing() { stopSharing(false); }
 
 void KrSessionOptions::showSharingDialog(bool)
 {
-    if (!sceneHost() || !sceneHost()->isConnectedCall())
+    if (!sceneCallHost() || !sceneCallHost()->isConnectedCall())
         return;
     disconnect(KrScene::instance(), &KrScene::SignalConnectedCall, this, qOverload<bool>(&KrSessionOptions::showSharingDialog));
     if (KrSharingLink *s = sharing()) {
@@ -569,17 +581,17 @@ void KrSessionOptions::SlotConnectedCall(bool)
 {
     if (!sceneHost())
         return;
-    sceneHost()->enableLoginInputs();
+    sceneAccountHost()->enableLoginInputs();
     KrSharingLink *s = sharing();
     m_inProgress = s && s->isInCall();
     if (m_inProgress) {
         m_presentationGranted = false;
         emit presenterChanged();
-        sceneHost()->hideLoginAfterLoginIfRequested();
-        sceneHost()->closeSplashScreen();
+        sceneAccountHost()->hideLoginAfterLoginIfRequested();
+        sceneAccountHost()->closeSplashScreen();
     }
     sceneHost()->showAllWindows();
-    if (!sceneHost()->isAudioTunerVisible())
+    if (!sceneAudioHost()->isAudioTunerVisible())
         emit connectedChanged();
     if (m_inProgress) {
         const CActiveSession session = s->activeSession();
@@ -677,8 +689,8 @@ void KrSessionOptions::SlotWbPresentationStarted(bool started)
 
 void KrSessionOptions::SlotConnectFail(int code, const QString &message)
 {
-    if (sceneHost())
-        sceneHost()->enableLoginInputs();
+    if (sceneAccountHost())
+        sceneAccountHost()->enableLoginInputs();
     m_errorCode = code;
     m_errorMessage = message;
     emit connectError();

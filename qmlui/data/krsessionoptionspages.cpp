@@ -29,7 +29,7 @@ KrFeedbackLink *g_feedbackLink = nullptr;
 
 constexpr quint32 MediaWhiteboard = krFourCc("BWRK");
 
-KrWhiteboardLink *whiteboard() { return sceneHost() ? sceneHost()->whiteboard() : nullptr; }
+KrWhiteboardLink *whiteboard() { return sceneSharingHost() ? sceneSharingHost()->whiteboard() : nullptr; }
 
 } // namespace
 
@@ -316,7 +316,7 @@ void KrSessionOptions::SlotDownloadsFinished(const QString &script) { emit Signa
 
 void KrSessionOptions::SlotValidateSuccess()
 {
-    KrServiceLink *service = sceneHost() ? sceneHost()->service() : nullptr;
+    KrServiceLink *service = sceneAccountHost() ? sceneAccountHost()->service() : nullptr;
     if (m_learningPlatform && service) {
         const CAccountInfo account = service->account();
         m_learningPlatform->setAccount(account.username, account.password, KrConnection::userAgent(), account.account);
@@ -328,7 +328,7 @@ void KrSessionOptions::SlotValidateSuccess()
 void KrSessionOptions::SlotValidateFail()
 {
     // The user name typed at the login, which the account record keeps after a failed validation.
-    KrServiceLink *service = sceneHost() ? sceneHost()->service() : nullptr;
+    KrServiceLink *service = sceneAccountHost() ? sceneAccountHost()->service() : nullptr;
     if (m_learningPlatform)
         m_learningPlatform->setAccount(service ? service->account().username : QString(), QString(),
                                        KrConnection::userAgent(), QString());

@@ -17,7 +17,7 @@ namespace {
 
 KrAudioControl *sceneAudio()
 {
-    KR::IKrSceneHost *host = KR::sceneHost();
+    KR::IKrSceneAudioHost *host = KR::sceneAudioHost();
     return host ? host->audio() : nullptr;
 }
 
@@ -61,8 +61,8 @@ void KrAudioSliderItem::toggleMute()
 {
     if (m_input) {
         // The main window mutes the local participant and tells the others.
-        if (KR::IKrSceneHost *main = KR::sceneHost())
-            main->setLocalParticipantMuted(!main->isMicMuted());
+        if (KR::IKrSceneAudioHost *host = KR::sceneAudioHost())
+            host->setLocalParticipantMuted(!host->isMicMuted());
     } else if (KrAudioControl *audio = sceneAudio()) {
         audio->setSpeakerMuted(!audio->isSpeakerMuted());
     }
@@ -145,18 +145,18 @@ void KrAudioSliderItem::tunerOpened()
         slider->setMaximumSize(100, 21);
     }
     if (m_input) {
-        if (KR::IKrSceneHost *main = KR::sceneHost())
-            main->setAudioTunerOpen(true);
+        if (KR::IKrSceneAudioHost *host = KR::sceneAudioHost())
+            host->setAudioTunerOpen(true);
     }
 }
 
 void KrAudioSliderItem::tunerClosed()
 {
     if (m_input) {
-        if (KR::IKrSceneHost *main = KR::sceneHost()) {
-            main->hangUp(-1, false); // every call, without asking about the recording
-            main->setAudioTunerOpen(false);
-        }
+        if (KR::IKrSceneCallHost *calls = KR::sceneCallHost())
+            calls->hangUp(-1, false); // every call, without asking about the recording
+        if (KR::IKrSceneAudioHost *audio = KR::sceneAudioHost())
+            audio->setAudioTunerOpen(false);
     }
     m_tunerOpen = false;
     claimWidget();
@@ -219,7 +219,7 @@ KrRecordedVideoSlider::KrRecordedVideoSlider(QQuickItem *parent) : KrProxyItem(p
     KR::KrScene *scene = KR::KrScene::instance();
     connect(scene, &KR::KrScene::SignalPlaybackStarted, this, &KrRecordedVideoSlider::SlotPlaybackStarted);
     connect(scene, &KR::KrScene::SignalQmlViewFinishedLoaded, this, &KrRecordedVideoSlider::initialize);
-    if (KR::IKrSceneHost *host = KR::sceneHost()) {
+    if (KR::IKrSceneSharingHost *host = KR::sceneSharingHost()) {
         if (KR::KrRecorderLink *recorder = host->recordDialog())
             connect(recorder, &KR::KrRecorderLink::SignalPaused, this, &KrRecordedVideoSlider::SlotPausedVideo);
     }
@@ -230,7 +230,7 @@ KrRecordedVideoSlider::KrRecordedVideoSlider(QQuickItem *parent) : KrProxyItem(p
 void KrRecordedVideoSlider::initialize()
 {
     if (!m_found) {
-        KR::IKrSceneHost *host = KR::sceneHost();
+        KR::IKrSceneSharingHost *host = KR::sceneSharingHost();
         if (KR::KrViewerLink *viewer = host ? host->viewer() : nullptr) {
             connect(viewer, &KR::KrViewerLink::SignalShowSliderToolTip, this,
                     &KrRecordedVideoSlider::SlotShowSliderToolTip);

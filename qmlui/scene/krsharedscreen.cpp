@@ -59,7 +59,7 @@ QWidget *KrSharedScreen::viewer() const
 
 bool KrSharedScreen::hasPresenter() const
 {
-    KR::IKrSceneHost *host = KR::sceneHost();
+    KR::IKrSceneCallHost *host = KR::sceneCallHost();
     return host && host->hasPresenter();
 }
 
@@ -73,7 +73,7 @@ bool KrSharedScreen::isRemoteShareTooLarge(const QSize &viewer, const QRect &reg
 
 void KrSharedScreen::refreshTabs()
 {
-    if (KR::IKrSceneHost *host = KR::sceneHost())
+    if (KR::IKrSceneCallHost *host = KR::sceneCallHost())
         host->refreshWebView();
 }
 

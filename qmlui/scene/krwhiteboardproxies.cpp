@@ -88,7 +88,7 @@ void WbHistoryWidget::SlotUseCustomHistoryView(bool bUseCustom)
     m_useCustom = bUseCustom;
     claimWidget();
     // The custom list is built from the undo stack when it is shown.
-    KR::IKrSceneHost *host = KR::sceneHost();
+    KR::IKrSceneSharingHost *host = KR::sceneSharingHost();
     if (KR::KrWhiteboardLink *wb = host ? host->whiteboard() : nullptr; wb && bUseCustom && widget())
         wb->rebuildCustomHistory();
 }

@@ -583,7 +583,8 @@ void KrWindowManager::dockPanelsOnMiniToolBar()
 void KrWindowManager::showAll()
 {
     KR::IKrSceneHost *main = KR::sceneHost();
-    if (main && main->isAudioTunerVisible())
+    KR::IKrSceneAccountHost *account = KR::sceneAccountHost();
+    if (KR::IKrSceneAudioHost *audio = KR::sceneAudioHost(); audio && audio->isAudioTunerVisible())
         return;
     QWidget *window = main ? main->window() : nullptr;
     if (window && !(window->windowFlags() & Qt::WindowMaximizeButtonHint))
@@ -591,8 +592,8 @@ void KrWindowManager::showAll()
     if (m_miniMode || m_annotationToolBarVisible) {
         if (window)
             window->hide();
-        if (main)
-            main->hideLoginAfterLoginIfRequested();
+        if (account)
+            account->hideLoginAfterLoginIfRequested();
         if (m_miniToolBar) {
             m_miniToolBar->showNormal();
             m_miniToolBar->activateWindow();
@@ -606,11 +607,12 @@ void KrWindowManager::showAll()
                     window->showNormal();
                 window->raise();
             }
-            main->hideLoginWindow();
+            if (account)
+                account->hideLoginWindow();
         } else {
             hideAll();
-            if (main)
-                main->showLoginWindow();
+            if (account)
+                account->showLoginWindow();
         }
         if (m_miniToolBar)
             m_miniToolBar->hide();

@@ -4,7 +4,7 @@
 // window and the always-on-top mini tool bar window; it switches between the normal window mode
 // and the mini-tool-bar mode, shows and hides everything together, exposes the main window's
 // geometry to the scene, coalesces the whiteboard's slide and workbook change signals and shows
-// tool tips. The main window is reached through the scene's seam (KR::KrScene and its IKrSceneHost).
+// tool tips. The main window is reached through the scene's seam (KR::KrScene and its host seams).
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "qmlui/data/ikrscenehost.h"
+#include "qmlui/data/ikrscenesharinghost.h"
 #include "qmlui/scene/krdeclarativeview.h"
 #include "qmlui/scene/krscenenames.h"
 

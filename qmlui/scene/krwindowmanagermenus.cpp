@@ -85,7 +85,7 @@ QAction *KrWindowManager::addMeetingsEntry(QMenu *menu, KR::KrMeetingsWindow whi
             showLibraryPanel(QStringLiteral("recordings"));
         else if (which == KR::KrMeetingsWindow::HowToVideos)
             showLibraryPanel(QStringLiteral("videos"));
-        else if (KR::IKrSceneHost *host = KR::sceneHost())
+        else if (KR::IKrSceneSharingHost *host = KR::sceneSharingHost())
             host->showMeetingsWindow(which);
     });
     return action;
@@ -127,13 +127,13 @@ QPoint KrWindowManager::menuPosition(QObject *item, int dx, int dy)
 
 void KrWindowManager::showJoinMeeting()
 {
-    if (KR::IKrSceneHost *host = KR::sceneHost())
+    if (KR::IKrSceneAccountHost *host = KR::sceneAccountHost())
         host->showJoinMeeting();
 }
 
 void KrWindowManager::showPlayRecording()
 {
-    if (KR::IKrSceneHost *host = KR::sceneHost())
+    if (KR::IKrSceneSharingHost *host = KR::sceneSharingHost())
         host->playRecording();
 }
 
@@ -141,49 +141,49 @@ void KrWindowManager::showPlayRecording()
 
 void KrWindowManager::showPreferencesDialog()
 {
-    if (KR::IKrSceneHost *host = KR::sceneHost())
+    if (KR::IKrSceneAccountHost *host = KR::sceneAccountHost())
         host->showPreferencesDialog();
 }
 
 bool KrWindowManager::isPreferencesDialogVisible() const
 {
-    KR::IKrSceneHost *host = KR::sceneHost();
+    KR::IKrSceneAccountHost *host = KR::sceneAccountHost();
     return host && host->isPreferencesDialogVisible();
 }
 
 void KrWindowManager::showSupportDialog()
 {
-    if (KR::IKrSceneHost *host = KR::sceneHost())
+    if (KR::IKrSceneAccountHost *host = KR::sceneAccountHost())
         host->showSupportDialog();
 }
 
 void KrWindowManager::showFileManager()
 {
-    if (KR::IKrSceneHost *host = KR::sceneHost())
+    if (KR::IKrSceneSharingHost *host = KR::sceneSharingHost())
         host->showFileManager();
 }
 
 void KrWindowManager::showInfoDialog()
 {
-    if (KR::IKrSceneHost *host = KR::sceneHost())
+    if (KR::IKrSceneSharingHost *host = KR::sceneSharingHost())
         host->showCallInfoDialog();
 }
 
 void KrWindowManager::showAudioTuningWizardDialog()
 {
-    if (KR::IKrSceneHost *host = KR::sceneHost())
+    if (KR::IKrSceneAudioHost *host = KR::sceneAudioHost())
         host->showAudioTuningWizard();
 }
 
 void KrWindowManager::hideAudioTuningWizardDialog()
 {
-    if (KR::IKrSceneHost *host = KR::sceneHost())
+    if (KR::IKrSceneAudioHost *host = KR::sceneAudioHost())
         host->hideAudioTuningWizard();
 }
 
 void KrWindowManager::showAnnotationToolBar(bool show)
 {
-    if (KR::IKrSceneHost *host = KR::sceneHost())
+    if (KR::IKrSceneSharingHost *host = KR::sceneSharingHost())
         host->showAnnotationToolBar(show, true);
 }
 
@@ -191,7 +191,7 @@ void KrWindowManager::showAnnotationToolBar() { showAnnotationToolBar(true); }
 
 void KrWindowManager::showAnnotationToolBarFromMiniToolBar(bool show)
 {
-    if (KR::IKrSceneHost *host = KR::sceneHost())
+    if (KR::IKrSceneSharingHost *host = KR::sceneSharingHost())
         host->showAnnotationToolBar(show, false);
 }
 
@@ -201,13 +201,13 @@ void KrWindowManager::SlotShowAnnotationToolBar() { showAnnotationToolBar(true);
 
 void KrWindowManager::toggleSpeakerPhoneButton()
 {
-    if (KR::IKrSceneHost *host = KR::sceneHost())
+    if (KR::IKrSceneAudioHost *host = KR::sceneAudioHost())
         host->toggleSpeakerPhone();
 }
 
 bool KrWindowManager::isSpeakerPhoneConfiguredAndVoipEnabled() const
 {
-    KR::IKrSceneHost *host = KR::sceneHost();
+    KR::IKrSceneAudioHost *host = KR::sceneAudioHost();
     return host && host->isSpeakerPhoneConfiguredAndVoipEnabled();
 }
 
@@ -229,7 +229,7 @@ void KrWindowManager::SlotSetupChanged()
 void KrWindowManager::SlotPreferencesDialogVisibilityChanged()
 {
     // Whoever may use the main window gets it back; otherwise only the login window stays.
-    KR::IKrSceneHost *host = KR::sceneHost();
+    KR::IKrSceneAccountHost *host = KR::sceneAccountHost();
     KR::KrServiceLink *service = host ? host->service() : nullptr;
     if (service && service->account().validated) {
         host->closeLogin();
@@ -244,10 +244,10 @@ void KrWindowManager::SlotPreferencesDialogVisibilityChanged()
 
 int KrWindowManager::createSession()
 {
-    KR::IKrSceneHost *host = KR::sceneHost();
-    KR::KrServiceLink *service = host ? host->service() : nullptr;
+    KR::IKrSceneAccountHost *account = KR::sceneAccountHost();
+    KR::KrServiceLink *service = account ? account->service() : nullptr;
     if (service && service->account().validated) {
-        auto *dialog = new addRoom(host->window());
+        auto *dialog = new addRoom(KR::KrScene::instance()->mainWidget());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
     }
@@ -256,14 +256,14 @@ int KrWindowManager::createSession()
 
 bool KrWindowManager::isCurrentTabSharedWb()
 {
-    KR::IKrSceneHost *host = KR::sceneHost();
+    KR::IKrSceneSharingHost *host = KR::sceneSharingHost();
     KR::KrWhiteboardLink *wb = host ? host->whiteboard() : nullptr;
     return wb && wb->isCurrentWorkbookShared();
 }
 
 void KrWindowManager::setWbPasteEnabled(bool enabled)
 {
-    KR::IKrSceneHost *host = KR::sceneHost();
+    KR::IKrSceneSharingHost *host = KR::sceneSharingHost();
     if (KR::KrWhiteboardLink *wb = host ? host->whiteboard() : nullptr)
         wb->setPasteEnabled(enabled);
 }
@@ -276,8 +276,8 @@ void KrWindowManager::showRoomActionsContextMenu(int, int, QObject *item)
     if (!actions.isEmpty())
         actions.first()->setVisible(Skin::accountSkin() != QLatin1String(hvkSkin));
     // Hosting and editing a planned meeting are a host account's.
-    KR::IKrSceneHost *host = KR::sceneHost();
-    KR::KrServiceLink *service = host ? host->service() : nullptr;
+    KR::IKrSceneAccountHost *account = KR::sceneAccountHost();
+    KR::KrServiceLink *service = account ? account->service() : nullptr;
     const bool hostAccount = service && service->account().isHost;
     retranslateMeetingsEntries(m_roomActionsMenu);
     for (QAction *action : actions) {
@@ -285,7 +285,8 @@ void KrWindowManager::showRoomActionsContextMenu(int, int, QObject *item)
             action->setVisible(hostAccount);
         else if (action->objectName() == QLatin1String("actionEditMeeting")) {
             action->setVisible(hostAccount);
-            action->setEnabled(host && host->canEditChosenMeeting());
+            KR::IKrSceneSharingHost *sharing = KR::sceneSharingHost();
+            action->setEnabled(sharing && sharing->canEditChosenMeeting());
         }
     }
     KR::KrScene::instance()->execMenu(m_roomActionsMenu, menuPosition(item, 23, 55));
@@ -303,7 +304,8 @@ void KrWindowManager::showJoinRoomsMenu(QObject *item)
     addMeetingsEntry(m_roomsMenu, KR::KrMeetingsWindow::Recordings);
     addMeetingsEntry(m_roomsMenu, KR::KrMeetingsWindow::HowToVideos);
     KR::KrSessionList *rooms = host ? host->roomList() : nullptr;
-    KR::KrServiceLink *service = host ? host->service() : nullptr;
+    KR::IKrSceneAccountHost *account = KR::sceneAccountHost();
+    KR::KrServiceLink *service = account ? account->service() : nullptr;
     const bool offerNoVoip = service && service->account().optJoinNoVoip;
     const int rows = rooms ? rooms->rowCount() : 0;
     if (rows > 0)
@@ -339,19 +341,20 @@ void KrWindowManager::SlotRoomsMenuActionTriggered(QAction *action)
         return;
     const QString code = data.at(0).toString();
     const bool voice = data.at(1).toBool();
-    KR::IKrSceneHost *host = KR::sceneHost();
-    if (!host || code.isEmpty())
+    KR::IKrSceneCallHost *calls = KR::sceneCallHost();
+    if (!calls || code.isEmpty())
         return;
-    if (host->isConnectedCall()) {
+    if (calls->isConnectedCall()) {
         QMessageBox box(QMessageBox::Question, QString(), tr("Disconnect and dial the selected room?"),
-                        QMessageBox::Yes | QMessageBox::No, host->window());
+                        QMessageBox::Yes | QMessageBox::No, KR::KrScene::instance()->mainWidget());
         if (Kr::dialogSeam()->exec(&box) != QMessageBox::Yes) {
-            host->enableLoginInputs();
+            if (KR::IKrSceneAccountHost *account = KR::sceneAccountHost())
+                account->enableLoginInputs();
             return;
         }
-        host->hangUp(-1, false);
+        calls->hangUp(-1, false);
     }
-    host->dial(code, voice, true, true);
+    calls->dial(code, voice, true, true);
 }
 
 // --- Menus of the share, whiteboard and audio buttons ---------------------------------------------
@@ -441,7 +444,7 @@ void KrWindowManager::showPresentationSettingsMenu(QObject *item)
             connect(menu->addAction(QIcon(QStringLiteral(":/Images/Resources/media_stop.png")), tr("Stop Presenting")),
                     &QAction::triggered, this, &KrWindowManager::revokePresenter);
         if (session->isLocalParticipantHost() || session->isModeratorFull() || session->isModeratorLimited()) {
-            KR::KrSharingLink *sharing = KR::sceneHost() ? KR::sceneHost()->sharingClient() : nullptr;
+            KR::KrSharingLink *sharing = KR::sceneSharingHost() ? KR::sceneSharingHost()->sharingClient() : nullptr;
             addPresenterEntry(menu, sharing ? sharing->presenterCallGuid() : QString(), session->isPresentationGranted(),
                               &KrWindowManager::revokePresenter);
             addChangePresenterMenu(menu, &KrWindowManager::SlotChangePresenterContextMenuItemSelected);
@@ -493,10 +496,11 @@ void KrWindowManager::showInputDevicesMenu(QObject *item)
     QMenu *menu = toolBarMenu(m_microphonesMenu);
     if (created)
         connect(menu, &QMenu::triggered, this, &KrWindowManager::SlotChangeAudioInputDevice);
-    KR::IKrSceneHost *host = KR::sceneHost();
-    KrAudioControl *audio = host ? host->audio() : nullptr;
+    KR::IKrSceneAudioHost *audioHost = KR::sceneAudioHost();
+    KrAudioControl *audio = audioHost ? audioHost->audio() : nullptr;
     fillDevicesMenu(menu, audio ? audio->micDevices() : QStringList(), audio ? audio->currentMicDeviceIndex() : -1, true);
-    KR::KrSharingLink *sharing = host ? host->sharingClient() : nullptr;
+    KR::IKrSceneSharingHost *sharingHost = KR::sceneSharingHost();
+    KR::KrSharingLink *sharing = sharingHost ? sharingHost->sharingClient() : nullptr;
     const CActiveSession session = sharing ? sharing->activeSession() : CActiveSession();
     if (Skin::accountSkin() != QLatin1String(hvkSkin) && (session.mod || session.modLim)) {
         menu->addSeparator();
@@ -519,7 +523,7 @@ void KrWindowManager::showOutputDevicesMenu(QObject *item)
     QMenu *menu = toolBarMenu(m_speakersMenu);
     if (created)
         connect(menu, &QMenu::triggered, this, &KrWindowManager::SlotChangeAudioOutputDevice);
-    KrAudioControl *audio = KR::sceneHost() ? KR::sceneHost()->audio() : nullptr;
+    KrAudioControl *audio = KR::sceneAudioHost() ? KR::sceneAudioHost()->audio() : nullptr;
     fillDevicesMenu(menu, audio ? audio->speakerDevices() : QStringList(),
                     audio ? audio->currentSpeakerDeviceIndex() : -1, false);
     if (item)
@@ -528,7 +532,7 @@ void KrWindowManager::showOutputDevicesMenu(QObject *item)
 
 void KrWindowManager::SlotChangeAudioInputDevice(QAction *action)
 {
-    KrAudioControl *audio = KR::sceneHost() ? KR::sceneHost()->audio() : nullptr;
+    KrAudioControl *audio = KR::sceneAudioHost() ? KR::sceneAudioHost()->audio() : nullptr;
     // Only device entries carry no data.
     if (action && audio && !action->data().isValid() && action->text() != tr("Volume Control"))
         audio->setMicDevice(action->text());
@@ -536,7 +540,7 @@ void KrWindowManager::SlotChangeAudioInputDevice(QAction *action)
 
 void KrWindowManager::SlotChangeAudioOutputDevice(QAction *action)
 {
-    KrAudioControl *audio = KR::sceneHost() ? KR::sceneHost()->audio() : nullptr;
+    KrAudioControl *audio = KR::sceneAudioHost() ? KR::sceneAudioHost()->audio() : nullptr;
     if (action && audio && !action->data().isValid() && action->text() != tr("Volume Control"))
         audio->setSpeakerDevice(action->text());
 }
@@ -584,7 +588,7 @@ void KrWindowManager::captureAndSavePresentation()
     if (picture.isNull())
         return;
 
-    KR::KrSharingLink *sharing = host->sharingClient();
+    KR::KrSharingLink *sharing = KR::sceneSharingHost()->sharingClient();
     const CActiveSession session = sharing ? sharing->activeSession() : CActiveSession();
     const QString base = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/tq5");
     const QString folder = captureFolder(base, session.title, session.pin);

@@ -43,7 +43,7 @@ KrWebView::PortalSource &portalSource()
 
 bool isAudioTunerOpen()
 {
-    IKrSceneHost *host = sceneHost();
+    IKrSceneAudioHost *host = sceneAudioHost();
     return host && host->isAudioTunerVisible();
 }
 
@@ -354,7 +354,7 @@ void KrWebView::SlotOnlineMode()
 
 void KrWebView::setWbUrl()
 {
-    IKrSceneHost *host = sceneHost();
+    IKrSceneAccountHost *host = sceneAccountHost();
     KrServiceLink *service = host ? host->service() : nullptr;
     const QString webHost = service ? service->webHost() : QString();
     if (webHost.isEmpty())

@@ -217,28 +217,28 @@ void TroubleShootingApi::dialAccessCode(const QString &id, const QString &access
     PromiseObject *p = createPromise(id, ActionDial, PromiseObject::DefaultTimeoutMs);
     if (!consent(p, tr("The troubleshooting page asks to dial %1. Dial now?").arg(accessCode.toHtmlEscaped())))
         return;
-    if (IKrSceneHost *host = sceneHost())
+    if (IKrSceneCallHost *host = sceneCallHost())
         host->dial(accessCode, true, true, true);
 }
 
 void TroubleShootingApi::hangUpCall(const QString &id)
 {
     createPromise(id, ActionHangUp, PromiseObject::DefaultTimeoutMs);
-    if (IKrSceneHost *host = sceneHost())
+    if (IKrSceneCallHost *host = sceneCallHost())
         host->hangUp(-1, true);
 }
 
 void TroubleShootingApi::muteMic(const QString &id)
 {
     createPromise(id, ActionMute, PromiseObject::DefaultTimeoutMs);
-    if (IKrSceneHost *host = sceneHost())
+    if (IKrSceneAudioHost *host = sceneAudioHost())
         host->setLocalParticipantMuted(true);
 }
 
 void TroubleShootingApi::unmuteMic(const QString &id)
 {
     createPromise(id, ActionUnmute, PromiseObject::DefaultTimeoutMs);
-    if (IKrSceneHost *host = sceneHost())
+    if (IKrSceneAudioHost *host = sceneAudioHost())
         host->setLocalParticipantMuted(false);
 }
 

@@ -254,7 +254,12 @@ private:
     CallLog *m_log;
 };
 
-class FakeHost : public IKrSceneHost
+// Answers all of the scene's seams, as the main window's host does.
+class FakeHost : public IKrSceneHost,
+                 public IKrSceneCallHost,
+                 public IKrSceneAudioHost,
+                 public IKrSceneAccountHost,
+                 public IKrSceneSharingHost
 {
 public:
     CallLog log;
