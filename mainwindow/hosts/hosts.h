@@ -33,7 +33,7 @@
 // IAccountHost (mainwindow/meeting)      AccountWindowHost        MainWindowParts
 // IPhoneVoice (mainwindow/meeting)       TqPhoneVoice             MainWindowParts
 // IPhoneWindowHost (mainwindow/meeting)  PhoneWindowHost          MainWindowParts (owns the
-//                                                                   transfer dialog)
+//   and its settings' seam (IPhoneSetupHost)                        transfer dialog)
 // IInComingCallHost (telephony/ui)         InComingCallHost         MainWindowParts
 // IPhoneDockHost (telephony/ui)            PhoneController (meeting) MainWindowParts
 // IVoipTunerHost (telephony/ui)            VoipTunerWindowHost      MainWindowParts (with the
