@@ -239,7 +239,8 @@ KrResult<void> MainWindowParts::buildParts()
                                       m_neighbours.skin});
     m_accountHost->setLogin(m_login.data());
     m_accountHost->setScene(m_scene.get());
-    m_account = std::make_unique<AccountController>(*m_accountHost, clock, m_window.data());
+    m_account = std::make_unique<AccountController>(*m_accountHost, *m_accountHost, *m_accountHost, clock,
+                                                    m_window.data());
     m_window->setAccountController(m_account.get());
     m_loginHost->setAccount(m_account.get());
     m_scene->setAccountValidated([account = m_account.get()] { return account->isValidated(); });

@@ -31,6 +31,8 @@
 // IMeetingPhone (mainwindow/meeting)     TqPhoneMeetingPhone      MainWindowParts
 // ICallStateHost (mainwindow/meeting)    CallStateWindowHost      MainWindowParts
 // IAccountHost (mainwindow/meeting)      AccountWindowHost        MainWindowParts
+//   and its sign-in's and calls' seams
+//   (IAccountSignInHost, IAccountCallHost)
 // IPhoneVoice (mainwindow/meeting)       TqPhoneVoice             MainWindowParts
 // IPhoneWindowHost (mainwindow/meeting)  PhoneWindowHost          MainWindowParts (owns the
 //   and its settings' seam (IPhoneSetupHost)                        transfer dialog)
