@@ -208,7 +208,8 @@ KrResult<void> MainWindowParts::buildParts()
     m_chatHost = std::make_unique<ChatCommandWindowHost>(m_window.data(), *m_session, *m_callHost, *m_dataCalls,
                                                       m_setup, m_hostNeighbours);
     m_localCommands = std::make_unique<LocalCommandInterpreter>(*m_chatHost);
-    m_chatCommands = std::make_unique<ChatCommandController>(*m_chatHost, *m_localCommands, m_roster.get());
+    m_chatCommands = std::make_unique<ChatCommandController>(*m_chatHost, *m_chatHost, *m_chatHost, *m_localCommands,
+                                                             m_roster.get());
     m_chatHost->setController(m_chatCommands.get(), m_localCommands.get());
     m_sessions = std::make_unique<SessionsWindowHost>(*m_window, *m_session, *m_dial, m_setup.data(),
                                                       m_neighbours.service);

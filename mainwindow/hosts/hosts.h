@@ -23,10 +23,10 @@
 //                                                                   client outlives the window
 // ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts
 // IMeetingCallHost (mainwindow/meeting)  MeetingCallWindowHost    MainWindowParts
-// IChatCommandHost, ILocalCommandHost     ChatCommandWindowHost    MainWindowParts; the PIN box,
-//   (mainwindow/meeting), IChatDockHost                            the support partner and the
-//   (panels/chat)                                                  local mute are answered by the
-//                                                                  rights and moderation
+// IChatCommandHost, IChatSupportHost,     ChatCommandWindowHost    MainWindowParts; the PIN box,
+//   IChatReactionHost, ILocalCommandHost                           the support partner and the
+//   (mainwindow/meeting), IChatDockHost                            local mute are answered by the
+//   (panels/chat)                                                  rights and moderation
 //                                                                  controllers given by setRights
 // IMeetingPhone (mainwindow/meeting)     TqPhoneMeetingPhone      MainWindowParts
 // ICallStateHost (mainwindow/meeting)    CallStateWindowHost      MainWindowParts

@@ -28,6 +28,8 @@
 #include "service/cvoiceparticipant.h"
 
 class IChatCommandHost;
+class IChatReactionHost;
+class IChatSupportHost;
 class LocalCommandInterpreter;
 class MeetingRoles;
 class MeetingRoster;
@@ -41,8 +43,8 @@ public:
     // The PIN entry's result when a "remotesupport" "reject" closed it.
     static constexpr int kPinEntryClosedByReject = 999;
 
-    ChatCommandController(IChatCommandHost &host, LocalCommandInterpreter &interpreter, MeetingRoster *roster,
-                          QObject *parent = nullptr);
+    ChatCommandController(IChatCommandHost &host, IChatSupportHost &support, IChatReactionHost &reactions,
+                          LocalCommandInterpreter &interpreter, MeetingRoster *roster, QObject *parent = nullptr);
     ~ChatCommandController() override;
     void setRoster(MeetingRoster *roster);
     // Without roles no other participant holds one.
@@ -135,6 +137,8 @@ private:
     bool voiceLeg(const Incoming &in, CVoiceParticipant *leg);
 
     IChatCommandHost &m_host;
+    IChatSupportHost &m_support;
+    IChatReactionHost &m_reactions;
     LocalCommandInterpreter &m_interpreter;
     QPointer<MeetingRoster> m_participants; // the meeting's roster
     MeetingRoles *m_roles = nullptr;

@@ -159,7 +159,7 @@ void TestChatCommandController::init()
     enter(callOf("supporter"), QStringLiteral("Sam"), {TextChat});
     enter(kOther, QStringLiteral("Xavier"), {TextChat});
     QVERIFY(m_dock->recorderEnter(kRecorder) >= 0);
-    m_controller = new ChatCommandController(*m_host, *m_interpreter, m_dock->roster());
+    m_controller = new ChatCommandController(*m_host, *m_host, *m_host, *m_interpreter, m_dock->roster());
     // The roles as the service vouches for them: the host said so first (its status line), the
     // service confirmed the moderator.
     m_roles.clear();

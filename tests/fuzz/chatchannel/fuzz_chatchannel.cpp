@@ -32,7 +32,7 @@ struct Fixture
     RecordingChatHost host;
     LocalCommandInterpreter interpreter {host};
     ParticipantListDockWidget dock;
-    ChatCommandController controller {host, interpreter, dock.roster()};
+    ChatCommandController controller {host, host, host, interpreter, dock.roster()};
     Fixture()
     {
         host.localCall = QStringLiteral("{0000000A-0000-0000-0000-000000000001}");
