@@ -210,6 +210,7 @@ KrResult<void> MainWindowParts::buildParts()
     m_localCommands = std::make_unique<LocalCommandInterpreter>(*m_chatHost);
     m_chatCommands = std::make_unique<ChatCommandController>(*m_chatHost, *m_chatHost, *m_chatHost, *m_localCommands,
                                                              m_roster.get());
+    m_chatCommands->setSession(m_session.get());
     m_chatHost->setController(m_chatCommands.get(), m_localCommands.get());
     m_sessions = std::make_unique<SessionsWindowHost>(*m_window, *m_session, *m_dial, m_setup.data(),
                                                       m_neighbours.service);

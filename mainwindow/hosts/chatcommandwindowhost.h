@@ -77,7 +77,6 @@ public:
     QString controllerCallGuid() override;
     QString presenterCallGuid() override;
     bool isLocalModerator() override;
-    QString localCallGuid() override;
     QString recorderCallGuid() override;
     QString playbackCallGuid() override;
     QString lastLeftClientGuid() override;

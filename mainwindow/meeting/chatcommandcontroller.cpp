@@ -10,6 +10,7 @@
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroles.h"
 #include "meeting/meetingroster.h"
+#include "meeting/meetingsession.h"
 #include "platform/krresult.h"
 
 #include <QtCore/QCoreApplication>
@@ -40,6 +41,8 @@ ChatCommandController::~ChatCommandController() = default;
 void ChatCommandController::setRoster(MeetingRoster *roster) { m_participants = roster; }
 
 void ChatCommandController::setRoles(MeetingRoles *roles) { m_roles = roles; }
+
+void ChatCommandController::setSession(const MeetingSession *session) { m_session = session; }
 
 void ChatCommandController::callEnded()
 {
@@ -216,7 +219,7 @@ QString ChatCommandController::callLabel(const QString &callGuid) const
 {
     if (QUuid(callGuid).isNull() && callGuid.trimmed().isEmpty())
         return QStringLiteral("<null>");
-    if (sameCall(callGuid, m_host.localCallGuid()))
+    if (m_session && sameCall(callGuid, m_session->localCallGuid()))
         return QStringLiteral("*ME*");
     if (QUuid(callGuid).isNull())
         return QStringLiteral("<null>");

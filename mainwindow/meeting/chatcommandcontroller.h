@@ -32,6 +32,7 @@ class IChatReactionHost;
 class IChatSupportHost;
 class LocalCommandInterpreter;
 class MeetingRoles;
+class MeetingSession;
 class MeetingRoster;
 
 class ChatCommandController : public QObject
@@ -49,6 +50,8 @@ public:
     void setRoster(MeetingRoster *roster);
     // Without roles no other participant holds one.
     void setRoles(MeetingRoles *roles);
+    // The meeting as the local user is in it (its call); without it no call is this client's.
+    void setSession(const MeetingSession *session);
 
     // --- Outgoing ---
     // An empty identifier addresses everybody.
@@ -142,6 +145,7 @@ private:
     LocalCommandInterpreter &m_interpreter;
     QPointer<MeetingRoster> m_participants; // the meeting's roster
     MeetingRoles *m_roles = nullptr;
+    QPointer<const MeetingSession> m_session;
     QSet<QString> m_refusedSenders;
     QString m_pinRequester;
     bool m_pinEntryOpen = false;

@@ -1,11 +1,11 @@
 #pragma once
 // IChatCommandHost: what the chat-command controller asks of the sharing client: its requests
 // (chat lines, commands, status, version, rights) and the state of the data call the commands
-// ask about (who presents, controls, records, plays back, left last). Remote support is
-// IChatSupportHost, what the channel changes in this client (boxes, chat panel, microphone,
-// redial) IChatReactionHost. ILocalCommandHost: what the local command words change beyond the
-// settings (the preferences object, the capture options, the log window, the crash reporter, the
-// start options).
+// ask about (who presents, controls, records, plays back, left last); the local call is the
+// meeting session's, which the controller reads itself. Remote support is IChatSupportHost, what
+// the channel changes in this client (boxes, chat panel, microphone, redial) IChatReactionHost.
+// ILocalCommandHost: what the local command words change beyond the settings (the preferences
+// object, the capture options, the log window, the crash reporter, the start options).
 //
 // The hub's adaptor (hosts/chatcommandwindowhost.h) answers all four; tests answer them with a
 // recorder standing in for the sharing client.
@@ -42,7 +42,6 @@ public:
     virtual bool isLocalModerator() = 0;
 
     // --- Calls of the data call ---
-    virtual QString localCallGuid() = 0;
     virtual QString recorderCallGuid() = 0;
     virtual QString playbackCallGuid() = 0;
     virtual QString lastLeftClientGuid() = 0;

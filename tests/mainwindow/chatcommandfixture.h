@@ -27,7 +27,7 @@ public:
     bool detail = true;
     bool pinWaitOpen = false;
     bool allowControl = true;
-    QString localCall, recorderCall, playbackCall, lastLeft, presenterCall, controllerCall;
+    QString recorderCall, playbackCall, lastLeft, presenterCall, controllerCall;
     QString supportPartner, pendingRequester, localPin;
     // PIN entries answered in turn: result and entered text; Ok with "1234" when empty.
     QQueue<QPair<int, QString>> pinEntries;
@@ -51,7 +51,6 @@ public:
     QString controllerCallGuid() override { return controllerCall; }
     QString presenterCallGuid() override { return presenterCall; }
     bool isLocalModerator() override { return localModerator; }
-    QString localCallGuid() override { return localCall; }
     QString recorderCallGuid() override { return recorderCall; }
     QString playbackCallGuid() override { return playbackCall; }
     QString lastLeftClientGuid() override { return lastLeft; }

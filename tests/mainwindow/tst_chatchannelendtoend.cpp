@@ -103,6 +103,7 @@ private slots:
         ChatCommandWindowHost chatHost(nullptr, session, host, calls, nullptr, neighbours);
         LocalCommandInterpreter interpreter(chatHost);
         ChatCommandController commands(chatHost, chatHost, chatHost, interpreter, dock.roster());
+        commands.setSession(&session);
         chatHost.setClient(&client);
         chatHost.setDocks(&dock, nullptr);
         chatHost.setController(&commands, &interpreter);
