@@ -197,7 +197,7 @@ KrResult<void> MainWindowParts::buildParts()
     m_inComingHost = std::make_unique<InComingCallHost>(m_neighbours.service, m_neighbours.phone);
     m_voiceHost = std::make_unique<PhoneWindowHost>(m_window.data(), *m_callHost, m_setup.data(), m_client,
                                                     m_neighbours.store);
-    m_voice = std::make_unique<PhoneController>(*m_voiceHost, *m_voicePhone);
+    m_voice = std::make_unique<PhoneController>(*m_voiceHost, *m_voiceHost, *m_voicePhone);
     m_voice->setInComingCallHost(m_inComingHost.get());
     // The audio tuning wizard, hidden until asked for; the scene borrows its sliders.
     m_tunerPhone = std::make_unique<TqphoneTunerPhone>();
@@ -213,7 +213,9 @@ KrResult<void> MainWindowParts::buildParts()
     m_chatHost = std::make_unique<ChatCommandWindowHost>(m_window.data(), *m_session, *m_callHost, *m_dataCalls,
                                                       m_setup, m_hostNeighbours);
     m_localCommands = std::make_unique<LocalCommandInterpreter>(*m_chatHost);
-    m_chatCommands = std::make_unique<ChatCommandController>(*m_chatHost, *m_localCommands, m_roster.get());
+    m_chatCommands = std::make_unique<ChatCommandController>(*m_chatHost, *m_chatHost, *m_chatHost, *m_localCommands,
+                                                             m_roster.get());
+    m_chatCommands->setSession(m_session.get());
     m_chatHost->setController(m_chatCommands.get(), m_localCommands.get());
     m_sessions = std::make_unique<SessionsWindowHost>(*m_window, *m_session, *m_dial, m_setup.data(),
                                                       m_neighbours.service);
@@ -245,7 +247,8 @@ KrResult<void> MainWindowParts::buildParts()
                                       m_neighbours.skin});
     m_accountHost->setLogin(m_login.data());
     m_accountHost->setScene(m_scene.get());
-    m_account = std::make_unique<AccountController>(*m_accountHost, clock, m_window.data());
+    m_account = std::make_unique<AccountController>(*m_accountHost, *m_accountHost, *m_accountHost, clock,
+                                                    m_window.data());
     m_window->setAccountController(m_account.get());
     m_loginHost->setAccount(m_account.get());
     m_scene->setAccountValidated([account = m_account.get()] { return account->isValidated(); });

@@ -152,7 +152,7 @@ int main(int argc, char *argv[])
     HubWiring::meeting(&dial, &calls, &client, &participants);
     ChannelHost channelHost;
     LocalCommandInterpreter interpreter(channelHost);
-    ChatCommandController commands(channelHost, interpreter, participants.roster());
+    ChatCommandController commands(channelHost, channelHost, channelHost, interpreter, participants.roster());
     HubWiring::ChatWiring wiring;
     wiring.commands = &commands;
     wiring.client = &client;

@@ -100,7 +100,7 @@ public:
     void ignoreCall(int call) override { tqphone::existing()->ignoreCall(call); }
 };
 
-class BenchWindowHost : public IPhoneWindowHost
+class BenchWindowHost : public IPhoneWindowHost, public IPhoneSetupHost
 {
 public:
     QWidget main;
@@ -192,7 +192,7 @@ int main(int argc, char **argv)
     TqPhoneVoice voice(phone);
     BenchWindowHost host;
     OfflineInComingHost inComing;
-    PhoneController controller(host, voice);
+    PhoneController controller(host, host, voice);
     controller.setInComingCallHost(&inComing);
     QObject::connect(phone, &tqphone::SignalVoipInRinging, &controller, &PhoneController::SlotVoipInRinging);
     QObject::connect(phone, &tqphone::SignalVoipDisconnected, &controller, &PhoneController::SlotVoipDisconnected);

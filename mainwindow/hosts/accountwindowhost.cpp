@@ -175,8 +175,6 @@ void AccountWindowHost::setAllowRecord(bool allowed)
 
 void AccountWindowHost::updateCallControls() { m_dial.UpdateCallControls(); }
 
-void AccountWindowHost::dial(const QString &number) { m_dial.Dial(number, true, true, false); }
-
 void AccountWindowHost::leaveMeeting() { m_dial.SlotActionDisconnect(); }
 
 QString AccountWindowHost::publicIp()

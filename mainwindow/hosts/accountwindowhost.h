@@ -1,9 +1,9 @@
 #pragma once
-// AccountWindowHost: the hub's answer to the account handling (IAccountHost): the window's form
-// and menus, the presence client, the telephony controller, the call-state reactions' status
-// text, the dial controller, the login window, the scene and the preferences dialog; the
-// web-service client, the state store, the sharing client and the skin it is given. Stateless
-// apart from the profile menu's items it made.
+// AccountWindowHost: the hub's answer to the account handling (IAccountHost, IAccountSignInHost,
+// IAccountCallHost): the window's form and menus, the presence client, the telephony controller,
+// the call-state reactions' status text, the dial controller, the login window, the scene and the
+// preferences dialog; the web-service client, the state store, the sharing client and the skin it
+// is given. Stateless apart from the profile menu's items it made.
 //
 // Threads: GUI thread only.
 
@@ -12,7 +12,9 @@
 
 #include <functional>
 
+#include "mainwindow/meeting/iaccountcallhost.h"
 #include "mainwindow/meeting/iaccounthost.h"
+#include "mainwindow/meeting/iaccountsigninhost.h"
 
 class CallStateController;
 class CorvaViewClient;
@@ -29,7 +31,7 @@ namespace KR {
 class Login;
 }
 
-class AccountWindowHost : public QObject, public IAccountHost
+class AccountWindowHost : public QObject, public IAccountHost, public IAccountSignInHost, public IAccountCallHost
 {
     Q_OBJECT
 public:
@@ -49,6 +51,7 @@ public:
     void setDiagnostics(DiagnosticsController *diagnostics);
     void setScene(MainScene *scene) { m_scene = scene; }
 
+    // --- IAccountHost ---
     QWidget *dialogParent() override;
     void setWindowTitle(const QString &title) override;
     void setWebWhiteboardActionsVisible(bool visible) override;
@@ -66,25 +69,28 @@ public:
     bool skinAllowsWebWhiteboard() override;
     void enterOfflineMode() override;
     void sendSceneCommand(const QString &json) override;
+    void refreshLogInfo() override;
+
+    // --- IAccountSignInHost ---
     void setPresenceLogin(const QString &userName, const QString &password) override;
     void clearPresenceLogin() override;
-    bool isOutgoingOnly() override;
-    void setVoipRegistered(bool registered, bool force) override;
-    bool isAnyChannelConnected() override;
-    void setStatusBaseText(const QString &text) override;
-    void updateVoipAction() override;
-    void setAllowRecord(bool allowed) override;
-    void updateCallControls() override;
-    void dial(const QString &number) override;
-    void leaveMeeting() override;
     QString publicIp() override;
-    void refreshLogInfo() override;
     void showLoginButton() override;
     void showLoginWindow() override;
     void hideAllWindows() override;
     void updateAutoLoginPage() override;
     void clearStoredAccount() override;
     void selectAccountProfile(int index) override;
+
+    // --- IAccountCallHost ---
+    bool isOutgoingOnly() override;
+    void setVoipRegistered(bool registered, bool force) override;
+    void updateVoipAction() override;
+    bool isAnyChannelConnected() override;
+    void setStatusBaseText(const QString &text) override;
+    void setAllowRecord(bool allowed) override;
+    void updateCallControls() override;
+    void leaveMeeting() override;
 
 signals:
     // An item of the profile menu or the local test call was chosen.

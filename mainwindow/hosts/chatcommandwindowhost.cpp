@@ -139,7 +139,6 @@ bool ChatCommandWindowHost::isLocalModerator()
     return m_client ? m_client->presentation()->isLocalModerator() : m_session.isLocalModerator();
 }
 
-QString ChatCommandWindowHost::localCallGuid() { return m_session.localCallGuid(); }
 QString ChatCommandWindowHost::recorderCallGuid() { return m_calls.recorderCallGuid(); }
 QString ChatCommandWindowHost::playbackCallGuid() { return m_calls.playbackCallGuid(); }
 QString ChatCommandWindowHost::lastLeftClientGuid() { return m_calls.lastLeftClientGuid(); }

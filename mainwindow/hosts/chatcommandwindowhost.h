@@ -1,9 +1,9 @@
 #pragma once
-// ChatCommandWindowHost: the hub's answer to the chat-command controller and the local command
-// interpreter (IChatCommandHost, ILocalCommandHost) and to the chat dock (IChatDockHost). It
-// forwards to the sharing client, the data-call controller, the meeting state, the docks, the
-// preferences dialog, the log window and the crash reporter, each handed in by constructor or
-// setter; without one the operation answers E_FAIL or does nothing.
+// ChatCommandWindowHost: the hub's answer to the chat-command controller (IChatCommandHost,
+// IChatSupportHost, IChatReactionHost), the local command interpreter (ILocalCommandHost) and the
+// chat dock (IChatDockHost). It forwards to the sharing client, the data-call controller, the
+// meeting state, the docks, the preferences dialog, the log window and the crash reporter, each
+// handed in by constructor or setter; without one the operation answers E_FAIL or does nothing.
 //
 // The remote-support acceptance (the pending supporter, the support partner, the PIN box) and the
 // local mute belong to the rights and moderation controllers (setRights); without them this
@@ -19,6 +19,8 @@
 
 #include "mainwindow/hosts/hostneighbours.h"
 #include "mainwindow/meeting/ichatcommandhost.h"
+#include "mainwindow/meeting/ichatreactionhost.h"
+#include "mainwindow/meeting/ichatsupporthost.h"
 #include "panels/chat/ichatdockhost.h"
 
 class ChatCommandController;
@@ -40,7 +42,12 @@ class KrSessionOptions;
 } // namespace KR
 class KrWindowManager;
 
-class ChatCommandWindowHost : public QObject, public IChatCommandHost, public ILocalCommandHost, public IChatDockHost
+class ChatCommandWindowHost : public QObject,
+                              public IChatCommandHost,
+                              public IChatSupportHost,
+                              public IChatReactionHost,
+                              public ILocalCommandHost,
+                              public IChatDockHost
 {
     Q_OBJECT
 public:
@@ -56,7 +63,7 @@ public:
     // Where the local commands and answers of the chat dock go.
     void setController(ChatCommandController *controller, LocalCommandInterpreter *interpreter);
 
-    // --- IChatCommandHost ---
+    // --- IChatCommandHost (sendChatLine also answers ILocalCommandHost) ---
     bool hasSharingClient() override;
     long sendChatLine(const QString &callGuid, const QString &text) override;
     long sendClientCommand(const QString &callGuid, const QString &name, const QString &value) override;
@@ -70,11 +77,13 @@ public:
     QString controllerCallGuid() override;
     QString presenterCallGuid() override;
     bool isLocalModerator() override;
-    QString localCallGuid() override;
     QString recorderCallGuid() override;
     QString playbackCallGuid() override;
     QString lastLeftClientGuid() override;
     bool participantDetail() override;
+    void endAnnounced(const QString &command) override;
+
+    // --- IChatSupportHost ---
     bool isSupportPartner(const QString &callGuid) override;
     QString pendingSupportRequester() override;
     void acceptSupportOffer(const QString &callGuid) override;
@@ -85,8 +94,9 @@ public:
     void closePinEntry(int result) override;
     bool allowRemoteControl(const QString &displayName) override;
     void controlRejected() override { emit SignalControlRejected(); }
+
+    // --- IChatReactionHost (applyLocalMute and setEmoticonsEnabled also answer ILocalCommandHost) ---
     long applyLocalMute(bool mute) override;
-    void endAnnounced(const QString &command) override;
     void showInfo(const QString &text) override;
     void drawAttention() override;
     void setEmoticonsEnabled(bool on) override;

@@ -25,19 +25,21 @@
 // IMeetingCallHost (mainwindow/meeting)  MeetingCallWindowHost    MainWindowParts
 //   and its service's and parts' seams
 //   (IMeetingCallServiceHost, IMeetingCallPartsHost)
-// IChatCommandHost, ILocalCommandHost     ChatCommandWindowHost    MainWindowParts; the PIN box,
-//   (mainwindow/meeting), IChatDockHost                            the support partner and the
-//   (panels/chat)                                                  local mute are answered by the
-//                                                                  rights and moderation
+// IChatCommandHost, IChatSupportHost,     ChatCommandWindowHost    MainWindowParts; the PIN box,
+//   IChatReactionHost, ILocalCommandHost                           the support partner and the
+//   (mainwindow/meeting), IChatDockHost                            local mute are answered by the
+//   (panels/chat)                                                  rights and moderation
 //                                                                  controllers given by setRights
 // IMeetingPhone (mainwindow/meeting)     TqPhoneMeetingPhone      MainWindowParts
 // ICallStateHost (mainwindow/meeting)    CallStateWindowHost      MainWindowParts
 //   and its meeting's and services' seams
 //   (ICallStateMeetingHost, ICallStateServicesHost)
 // IAccountHost (mainwindow/meeting)      AccountWindowHost        MainWindowParts
+//   and its sign-in's and calls' seams
+//   (IAccountSignInHost, IAccountCallHost)
 // IPhoneVoice (mainwindow/meeting)       TqPhoneVoice             MainWindowParts
 // IPhoneWindowHost (mainwindow/meeting)  PhoneWindowHost          MainWindowParts (owns the
-//                                                                   transfer dialog)
+//   and its settings' seam (IPhoneSetupHost)                        transfer dialog)
 // IInComingCallHost (telephony/ui)         InComingCallHost         MainWindowParts
 // IPhoneDockHost (telephony/ui)            PhoneController (meeting) MainWindowParts
 // IVoipTunerHost (telephony/ui)            VoipTunerWindowHost      MainWindowParts (with the

@@ -1,13 +1,15 @@
 #pragma once
-// PhoneWindowHost: the window's phone side (IPhoneWindowHost) over the main window, the meeting's
-// host adaptor (dialog parent, log refresh, event report, status broadcast, tuning wizard), the
-// preferences dialog, the sharing client (reached when asked) and the participant dock. It owns
-// the transfer dialog (made on first use, kept for the window's life). GUI thread only.
+// PhoneWindowHost: the window's phone side (IPhoneWindowHost) and its settings (IPhoneSetupHost)
+// over the main window, the meeting's host adaptor (dialog parent, log refresh, event report,
+// status broadcast, tuning wizard), the preferences dialog, the sharing client (reached when
+// asked) and the participant dock. It owns the transfer dialog (made on first use, kept for the
+// window's life). GUI thread only.
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
 #include "mainwindow/meeting/iphonehost.h"
+#include "mainwindow/meeting/iphonesetuphost.h"
 
 class CorvaViewClient;
 class DialogTransfer;
@@ -16,7 +18,7 @@ class MeetingCallWindowHost;
 class MeetingRoster;
 class Setup;
 
-class PhoneWindowHost : public QObject, public IPhoneWindowHost
+class PhoneWindowHost : public QObject, public IPhoneWindowHost, public IPhoneSetupHost
 {
     Q_OBJECT
 public:
@@ -37,6 +39,11 @@ public:
     void reportClientEvent(const QVariantMap &details) override;
     void setCallStatusText(const QString &text) override { emit SignalCallStatusText(text); }
     void setLocalMuted(bool muted) override;
+    void showAudioTuningWizard() override;
+    QString askTransferNumber() override;
+    QString dialNumberOf(const QString &text) override;
+
+    // --- IPhoneSetupHost ---
     PhoneAccount account() override;
     bool isPhoneEnabled() override;
     bool isSpeakerPhoneConfigured() override;
@@ -44,9 +51,6 @@ public:
     int validateAccountAtStartup() override;
     void applyAudioDevices() override;
     void scheduleNetworkInit() override;
-    void showAudioTuningWizard() override;
-    QString askTransferNumber() override;
-    QString dialNumberOf(const QString &text) override;
 
 signals:
     void SignalCallStatusText(const QString &text);

@@ -5,7 +5,9 @@
 #include "app/core/krlog.h"
 #include "app/core/pref.h"
 #include "mainwindow/clientversion.h"
+#include "mainwindow/meeting/iaccountcallhost.h"
 #include "mainwindow/meeting/iaccounthost.h"
+#include "mainwindow/meeting/iaccountsigninhost.h"
 #include "mainwindow/meeting/meetingclock.h"
 
 #include <QtCore/QCoreApplication>
@@ -21,8 +23,10 @@ bool g_helpHintShown = false;
 QString locationDescription() { return Pref::getString(QStringLiteral("pref_locationDescription")); }
 } // namespace
 
-AccountController::AccountController(IAccountHost &host, MeetingClock &clock, QWidget *window, QObject *parent)
-    : QObject(parent), m_host(host), m_clock(clock), m_offlineBox(new QMessageBox(window))
+AccountController::AccountController(IAccountHost &host, IAccountSignInHost &signIn, IAccountCallHost &calls,
+                                     MeetingClock &clock, QWidget *window, QObject *parent)
+    : QObject(parent), m_host(host), m_signIn(signIn), m_calls(calls), m_clock(clock),
+      m_offlineBox(new QMessageBox(window))
 {
     connect(m_offlineBox, &QMessageBox::finished, this, &AccountController::SlotOfflineMessageBoxResult);
 }
@@ -49,7 +53,7 @@ void AccountController::SlotXpsAccountInfo(const CAccountInfo &info)
             g_helpHintShown = true;
             m_clock.after(10, this, [this] { m_host.showSessionButtonHelp(); });
         }
-        m_host.setPresenceLogin(info.username, info.password);
+        m_signIn.setPresenceLogin(info.username, info.password);
         emit SignalPresenceLogin(locationDescription());
         emit SignalValidateSuccess();
         m_host.setClearWebCacheEnabled(true);
@@ -61,20 +65,20 @@ void AccountController::SlotXpsAccountInfo(const CAccountInfo &info)
             m_host.showImportantNotice(info.msg);
     } else {
         m_host.setEnterLoginCredentialsVisible(true);
-        m_host.clearPresenceLogin();
+        m_signIn.clearPresenceLogin();
         emit SignalValidateFail();
     }
     m_host.newSkin();
 
     m_myNumberText.clear();
-    if (!m_host.isOutgoingOnly() && info.voipEnabled) {
-        m_host.setVoipRegistered(true, true);
+    if (!m_calls.isOutgoingOnly() && info.voipEnabled) {
+        m_calls.setVoipRegistered(true, true);
         if (!info.voipCallerid.isEmpty())
             m_myNumberText = QCoreApplication::translate("tq4", "My Number: %1").arg(info.voipCallerid);
     }
-    if (!m_host.isAnyChannelConnected())
-        m_host.setStatusBaseText(m_myNumberText);
-    m_host.updateVoipAction();
+    if (!m_calls.isAnyChannelConnected())
+        m_calls.setStatusBaseText(m_myNumberText);
+    m_calls.updateVoipAction();
 
     if (staff) {
         // A staff installation at a test location may name its own data server after the colon.
@@ -90,9 +94,9 @@ void AccountController::SlotXpsAccountInfo(const CAccountInfo &info)
         m_host.addFilesItemToHelpMenu();
     }
     m_host.setSupportVisible(m_host.currentSkin() != QLatin1String("pella"));
-    m_host.setAllowRecord(info.validated);
+    m_calls.setAllowRecord(info.validated);
     emit SignalAccountValidation(info.validated, info.isHost);
-    m_host.updateCallControls();
+    m_calls.updateCallControls();
     m_accountInfoLoaded = true;
     m_host.refreshLogInfo();
 }
@@ -115,16 +119,16 @@ void AccountController::SlotXpsPresenceEventLogin(const QString &clientId, const
     if (answer == QMessageBox::Yes) {
         KrLog::log(QStringLiteral("VoIP: Logging Me Out From %1 %2").arg(location, clientId), 0);
         QString here = locationDescription();
-        const QString ip = m_host.publicIp();
+        const QString ip = m_signIn.publicIp();
         if (here.isEmpty())
             here = ip;
         else if (!ip.isEmpty())
             here = QStringLiteral("%1: %2").arg(ip, here);
         emit SignalPresenceLogin(here);
-        m_host.setVoipRegistered(true, true);
+        m_calls.setVoipRegistered(true, true);
     } else {
         emit SignalPresenceClearLogin();
-        m_host.setVoipRegistered(false, false);
+        m_calls.setVoipRegistered(false, false);
     }
 }
 
@@ -186,16 +190,16 @@ void AccountController::SlotOfflineMessageBoxResult(int button)
 
 void AccountController::SlotActionLogout()
 {
-    m_host.showLoginButton();
+    m_signIn.showLoginButton();
     Kr::syncSettings();
     // The meeting is left before the account it runs under is forgotten.
-    m_host.leaveMeeting();
-    m_host.clearStoredAccount();
+    m_calls.leaveMeeting();
+    m_signIn.clearStoredAccount();
     m_account = CAccountInfo();
     emit SignalAccountCleared();
-    m_host.hideAllWindows();
-    m_host.updateAutoLoginPage();
-    m_host.showLoginWindow();
+    m_signIn.hideAllWindows();
+    m_signIn.updateAutoLoginPage();
+    m_signIn.showLoginWindow();
 }
 
 void AccountController::SlotAccountProfiles(const QList<QString> &names, int current, bool modified)
@@ -216,7 +220,7 @@ void AccountController::SlotAccountProfileTrigger(int data)
     if (data == -2)
         emit SignalPromptForAccountInfo();
     else
-        m_host.selectAccountProfile(data);
+        m_signIn.selectAccountProfile(data);
 }
 
 #include "moc_accountcontroller.cpp"

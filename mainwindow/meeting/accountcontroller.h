@@ -17,7 +17,9 @@
 
 #include "service/caccountinfo.h"
 
+class IAccountCallHost;
 class IAccountHost;
+class IAccountSignInHost;
 class MeetingClock;
 class QWidget;
 
@@ -29,7 +31,8 @@ public:
     static constexpr int StayOfflineButton = 0x00000400; // QMessageBox::Ok
 
     // window: the parent of the offline question (may be null in tests).
-    AccountController(IAccountHost &host, MeetingClock &clock, QWidget *window, QObject *parent = nullptr);
+    AccountController(IAccountHost &host, IAccountSignInHost &signIn, IAccountCallHost &calls, MeetingClock &clock,
+                      QWidget *window, QObject *parent = nullptr);
     ~AccountController() override;
 
     const CAccountInfo &account() const { return m_account; }
@@ -72,6 +75,8 @@ signals:
 
 private:
     IAccountHost &m_host;
+    IAccountSignInHost &m_signIn;
+    IAccountCallHost &m_calls;
     MeetingClock &m_clock;
     CAccountInfo m_account;
     bool m_accountInfoLoaded = false;

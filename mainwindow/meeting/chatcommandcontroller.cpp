@@ -4,10 +4,13 @@
 #include "app/core/krlog.h"
 #include "mainwindow/clientversion.h"
 #include "mainwindow/meeting/ichatcommandhost.h"
+#include "mainwindow/meeting/ichatreactionhost.h"
+#include "mainwindow/meeting/ichatsupporthost.h"
 #include "mainwindow/meeting/localcommandinterpreter.h"
 #include "meeting/cparticipant.h"
 #include "meeting/meetingroles.h"
 #include "meeting/meetingroster.h"
+#include "meeting/meetingsession.h"
 #include "platform/krresult.h"
 
 #include <QtCore/QCoreApplication>
@@ -25,9 +28,11 @@ QString loggable(const QString &text)
 }
 } // namespace
 
-ChatCommandController::ChatCommandController(IChatCommandHost &host, LocalCommandInterpreter &interpreter,
+ChatCommandController::ChatCommandController(IChatCommandHost &host, IChatSupportHost &support,
+                                             IChatReactionHost &reactions, LocalCommandInterpreter &interpreter,
                                              MeetingRoster *roster, QObject *parent)
-    : QObject(parent), m_host(host), m_interpreter(interpreter), m_participants(roster)
+    : QObject(parent), m_host(host), m_support(support), m_reactions(reactions), m_interpreter(interpreter),
+      m_participants(roster)
 {
 }
 
@@ -36,6 +41,8 @@ ChatCommandController::~ChatCommandController() = default;
 void ChatCommandController::setRoster(MeetingRoster *roster) { m_participants = roster; }
 
 void ChatCommandController::setRoles(MeetingRoles *roles) { m_roles = roles; }
+
+void ChatCommandController::setSession(const MeetingSession *session) { m_session = session; }
 
 void ChatCommandController::callEnded()
 {
@@ -144,14 +151,14 @@ bool ChatCommandController::entitled(const Incoming &in) const
         return sameCall(call, m_host.recorderCallGuid()) || sameCall(call, m_host.playbackCallGuid());
     case ChatCommandSender::SupportParty: {
         if (value == QLatin1String("reject"))
-            return m_host.isSupportPartner(call);
+            return m_support.isSupportPartner(call);
         const Sender s = sender(call);
         return s.known && s.moderator && sameCall(value, call);
     }
     case ChatCommandSender::PinParty:
         if (startsWith(value, "PIN="))
-            return m_host.isPinWaitOpen() && sameCall(call, m_host.pendingSupportRequester());
-        return m_host.isSupportPartner(call) && sameCall(value, call);
+            return m_support.isPinWaitOpen() && sameCall(call, m_support.pendingSupportRequester());
+        return m_support.isSupportPartner(call) && sameCall(value, call);
     case ChatCommandSender::ControlParty:
         if (value == QLatin1String("reject"))
             return boss() || sameCall(call, m_host.presenterCallGuid());
@@ -212,7 +219,7 @@ QString ChatCommandController::callLabel(const QString &callGuid) const
 {
     if (QUuid(callGuid).isNull() && callGuid.trimmed().isEmpty())
         return QStringLiteral("<null>");
-    if (sameCall(callGuid, m_host.localCallGuid()))
+    if (m_session && sameCall(callGuid, m_session->localCallGuid()))
         return QStringLiteral("*ME*");
     if (QUuid(callGuid).isNull())
         return QStringLiteral("<null>");
@@ -237,7 +244,7 @@ long ChatCommandController::SendCommandReply(const QString &callGuid, const QStr
 long ChatCommandController::SendCommandOutput(const QString &callGuid, const QString &text)
 {
     if (callGuid.isEmpty())
-        m_host.showLocalLine(text);
+        m_reactions.showLocalLine(text);
     else if (!QUuid(callGuid).isNull())
         m_host.sendChatLine(callGuid, text);
     return 0;
@@ -265,8 +272,8 @@ void ChatCommandController::SlotCVChatReceived(const QString &callGuid, const QS
         dispatch({row, callGuid, line, ChatCommandTable::argument(*row, line), isPrivate});
         return;
     }
-    m_host.drawAttention();
-    m_host.showChatLine(callGuid, text, isPrivate);
+    m_reactions.drawAttention();
+    m_reactions.showChatLine(callGuid, text, isPrivate);
 }
 
 long ChatCommandController::runPeerCommand(const Incoming &in)
@@ -284,7 +291,7 @@ long ChatCommandController::dropLine(const Incoming &) { return 0; }
 
 long ChatCommandController::setEmoticons(const Incoming &in)
 {
-    m_host.setEmoticonsEnabled(in.row->id == ChatCommandId::ChatEmoticonsOn);
+    m_reactions.setEmoticonsEnabled(in.row->id == ChatCommandId::ChatEmoticonsOn);
     return 0;
 }
 
@@ -303,7 +310,7 @@ long ChatCommandController::announceEnd(const Incoming &in)
 {
     // Before the box: the server may close the call while the box waits for its OK.
     m_host.endAnnounced(in.text);
-    m_host.showInfo(in.row->id == ChatCommandId::Zap
+    m_reactions.showInfo(in.row->id == ChatCommandId::Zap
                         ? QStringLiteral("E0010302: ") + QCoreApplication::translate("tq4", "You were disconnected by a moderator")
                         : QStringLiteral("E0010303: ") + QCoreApplication::translate("tq4", "The meeting was ended by a moderator"));
     return 0;
@@ -384,7 +391,7 @@ long ChatCommandController::setModerator(const Incoming &in)
 // Hands are raised through the participant's status, never by a command.
 long ChatCommandController::refuseHand(const Incoming &) { return KR_E_FAIL; }
 
-long ChatCommandController::mute(const Incoming &in) { return m_host.applyLocalMute(in.argument == QLatin1String("1")); }
+long ChatCommandController::mute(const Incoming &in) { return m_reactions.applyLocalMute(in.argument == QLatin1String("1")); }
 
 long ChatCommandController::replyVersion(const Incoming &in)
 {
@@ -400,14 +407,14 @@ long ChatCommandController::remoteSupport(const Incoming &in)
 {
     if (in.argument == QLatin1String("reject")) {
         if (m_pinEntryOpen)
-            m_host.closePinEntry(kPinEntryClosedByReject);
-        m_host.withdrawSupport(in.callGuid);
+            m_support.closePinEntry(kPinEntryClosedByReject);
+        m_support.withdrawSupport(in.callGuid);
         KrLog::log(QStringLiteral("Remote support request declined by the remote user."), 3);
-        m_host.showInfo(QStringLiteral("E0010304: ") + QCoreApplication::translate("tq4", "Your remote support request was declined."));
+        m_reactions.showInfo(QStringLiteral("E0010304: ") + QCoreApplication::translate("tq4", "Your remote support request was declined."));
         return 0;
     }
     KrLog::log(QStringLiteral("Remote support request ACCEPTED by the remote user."), 3);
-    m_host.acceptSupportOffer(in.argument);
+    m_support.acceptSupportOffer(in.argument);
     return 0;
 }
 
@@ -415,14 +422,14 @@ long ChatCommandController::remotePin(const Incoming &in)
 {
     const QString &value = in.argument;
     if (startsWith(value, "PIN="))
-        return m_host.checkSupportPin(in.callGuid, value);
+        return m_support.checkSupportPin(in.callGuid, value);
     m_pinRequester = value;
     if (m_pinEntryOpen)
         return 0;
     m_pinEntryOpen = true;
     QPointer<ChatCommandController> alive(this);
     QString pin;
-    const int result = m_host.runPinEntry(&pin);
+    const int result = m_support.runPinEntry(&pin);
     if (!alive)
         return KR_E_FAIL;
     m_pinEntryOpen = false;
@@ -437,13 +444,13 @@ long ChatCommandController::remoteControl(const Incoming &in)
     const QString &value = in.argument;
     if (value == QLatin1String("reject")) {
         KrLog::log(QStringLiteral("Remote support KR_COMMAND_REJECT."), 3);
-        m_host.controlRejected();
+        m_support.controlRejected();
         return 0;
     }
     CParticipant *p = nullptr;
     if (!m_participants || m_participants->findParticipantByCallGuid(value, &p) < 0 || !p)
         return KR_E_FAIL;
-    if (m_host.allowRemoteControl(p->displayName())) {
+    if (m_support.allowRemoteControl(p->displayName())) {
         KrLog::log(QStringLiteral("Remote support ACCEPTED by local user."), 3);
         return m_host.grantControl(value, true);
     }
@@ -471,7 +478,7 @@ long ChatCommandController::muteAll(const Incoming &in)
     logDetail(QStringLiteral("Data: Server Command Received(%1) '%2'")
                   .arg(in.isPrivate ? QStringLiteral("PRIVATE") : QStringLiteral("public"), in.text));
     if (m_participants && m_participants->localParticipant())
-        m_host.applyLocalMute(mute);
+        m_reactions.applyLocalMute(mute);
     return 0;
 }
 
@@ -539,9 +546,9 @@ long ChatCommandController::voiceLeave(const Incoming &in)
     logDetail(QStringLiteral("Voice: Participant Leave: %1 me:%2").arg(leg.toString(), me));
     if (m_participants)
         m_participants->voiceParticipantLeave(leg);
-    if (!leg.g.isNull() && local && leg.g == local->clientUuid() && m_host.hasTelephony()) {
+    if (!leg.g.isNull() && local && leg.g == local->clientUuid() && m_reactions.hasTelephony()) {
         logDetail(QStringLiteral("Voice: Participant Left, requires redial: %1").arg(me));
-        m_host.scheduleRedial(1000);
+        m_reactions.scheduleRedial(1000);
     }
     return 0;
 }

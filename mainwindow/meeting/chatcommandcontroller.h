@@ -28,8 +28,11 @@
 #include "service/cvoiceparticipant.h"
 
 class IChatCommandHost;
+class IChatReactionHost;
+class IChatSupportHost;
 class LocalCommandInterpreter;
 class MeetingRoles;
+class MeetingSession;
 class MeetingRoster;
 
 class ChatCommandController : public QObject
@@ -41,12 +44,14 @@ public:
     // The PIN entry's result when a "remotesupport" "reject" closed it.
     static constexpr int kPinEntryClosedByReject = 999;
 
-    ChatCommandController(IChatCommandHost &host, LocalCommandInterpreter &interpreter, MeetingRoster *roster,
-                          QObject *parent = nullptr);
+    ChatCommandController(IChatCommandHost &host, IChatSupportHost &support, IChatReactionHost &reactions,
+                          LocalCommandInterpreter &interpreter, MeetingRoster *roster, QObject *parent = nullptr);
     ~ChatCommandController() override;
     void setRoster(MeetingRoster *roster);
     // Without roles no other participant holds one.
     void setRoles(MeetingRoles *roles);
+    // The meeting as the local user is in it (its call); without it no call is this client's.
+    void setSession(const MeetingSession *session);
 
     // --- Outgoing ---
     // An empty identifier addresses everybody.
@@ -135,9 +140,12 @@ private:
     bool voiceLeg(const Incoming &in, CVoiceParticipant *leg);
 
     IChatCommandHost &m_host;
+    IChatSupportHost &m_support;
+    IChatReactionHost &m_reactions;
     LocalCommandInterpreter &m_interpreter;
     QPointer<MeetingRoster> m_participants; // the meeting's roster
     MeetingRoles *m_roles = nullptr;
+    QPointer<const MeetingSession> m_session;
     QSet<QString> m_refusedSenders;
     QString m_pinRequester;
     bool m_pinEntryOpen = false;

@@ -1,8 +1,9 @@
 #pragma once
-// IAccountHost: what the account handling (AccountController) asks of the window and the
-// subsystems around it: the form's account actions and menus, the presence client's login, the
-// telephony registration, the status text, the login window and the preferences dialog. The hub's
-// adaptor (hosts/accountwindowhost.h) answers it; tests answer it with a recorder.
+// IAccountHost: what the account handling (AccountController) asks of the window itself: the
+// form's account actions and menus, its boxes, the skin and the scene. Where the account signs in
+// and out (presence, login window, stored account) is IAccountSignInHost, what it changes in the
+// calls IAccountCallHost. The hub's adaptor (hosts/accountwindowhost.h) answers all three; tests
+// answer them with a recorder.
 //
 // Threads: GUI thread only.
 
@@ -53,28 +54,6 @@ public:
     // Offline: the scene's pages and panels follow.
     virtual void enterOfflineMode() = 0;
     virtual void sendSceneCommand(const QString &json) = 0;
-
-    // --- Presence, telephony, meeting ---
-    virtual void setPresenceLogin(const QString &userName, const QString &password) = 0;
-    virtual void clearPresenceLogin() = 0;
-    virtual bool isOutgoingOnly() = 0;
-    virtual void setVoipRegistered(bool registered, bool force) = 0;
-    virtual bool isAnyChannelConnected() = 0;
-    virtual void setStatusBaseText(const QString &text) = 0;
-    virtual void updateVoipAction() = 0;
-    virtual void setAllowRecord(bool allowed) = 0;
-    virtual void updateCallControls() = 0;
-    virtual void dial(const QString &number) = 0;
-    virtual void leaveMeeting() = 0;
-    virtual QString publicIp() = 0;
+    // The log window's information is brought up to date.
     virtual void refreshLogInfo() = 0;
-
-    // --- Login window and preferences ---
-    virtual void showLoginButton() = 0;
-    virtual void showLoginWindow() = 0;
-    virtual void hideAllWindows() = 0;
-    virtual void updateAutoLoginPage() = 0;
-    // Forgets the stored user name, password (also in the secret store) and server.
-    virtual void clearStoredAccount() = 0;
-    virtual void selectAccountProfile(int index) = 0;
 };

@@ -3,9 +3,9 @@
 // program, reached when asked: it may come and go; hosts/tqphonevoice.h).
 //
 // IPhoneWindowHost: what the phone side needs from the window and its neighbours that are not
-// its own: dialog parents, the account, the preferences, the web service's event report, the
-// participant dock and the status line (hosts/phonewindowhost.h). Tests answer both with
-// recorders.
+// its own: dialog parents, the data call, the web service's event report, the participant dock,
+// the status line and the transfer dialog (hosts/phonewindowhost.h, which also answers the
+// settings' seam, IPhoneSetupHost). Tests answer them with recorders.
 //
 // Threads: GUI thread only.
 
@@ -39,15 +39,6 @@ public:
     virtual int transferCall(int call, const QString &destination) = 0;
 };
 
-// The account values the phone side reads (the account part keeps the record).
-struct PhoneAccount
-{
-    bool validated = false;
-    bool voipEnabled = false;
-    bool staff = false; // the account's staff flag ("qe")
-    bool guest = false;
-};
-
 class IPhoneWindowHost
 {
 public:
@@ -71,16 +62,6 @@ public:
     virtual void setCallStatusText(const QString &text) = 0;
     // The local participant's Muted attribute in the participant dock, then the status broadcast.
     virtual void setLocalMuted(bool muted) = 0;
-    virtual PhoneAccount account() = 0;
-    virtual bool isPhoneEnabled() = 0;
-    // The preferences name a speakerphone device pair apart from the headset's.
-    virtual bool isSpeakerPhoneConfigured() = 0;
-    virtual int setPhoneEnabled(bool on) = 0;
-    virtual int validateAccountAtStartup() = 0;
-    // The preferences' device set for the speakerphone state, handed to the controller.
-    virtual void applyAudioDevices() = 0;
-    // The network initialisation of the preferences again, 10 ms later.
-    virtual void scheduleNetworkInit() = 0;
     virtual void showAudioTuningWizard() = 0;
     // The transfer dialog: the number the user confirmed, empty when cancelled.
     virtual QString askTransferNumber() = 0;

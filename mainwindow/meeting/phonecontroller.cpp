@@ -30,8 +30,9 @@ const QString kRecentKey = QStringLiteral("dockTqphoneRecentDialList");
 QString image(const char *file) { return QStringLiteral(":/Images/Resources/") + QLatin1String(file); }
 } // namespace
 
-PhoneController::PhoneController(IPhoneWindowHost &host, IPhoneVoice &voice, QObject *parent)
-    : QObject(parent), m_host(host), m_voice(voice)
+PhoneController::PhoneController(IPhoneWindowHost &host, IPhoneSetupHost &setup, IPhoneVoice &voice,
+                                 QObject *parent)
+    : QObject(parent), m_host(host), m_setup(setup), m_voice(voice)
 {
 }
 
@@ -255,7 +256,7 @@ QString PhoneController::voiceMailText(int oldCount, int newCount) const
 
 void PhoneController::SlotVoipMail(int oldCount, int newCount)
 {
-    const PhoneAccount account = m_host.account();
+    const PhoneAccount account = m_setup.account();
     if (!account.validated || !account.voipEnabled || !account.staff)
         return;
     m_newVoicemailCount = newCount;
@@ -310,7 +311,7 @@ void PhoneController::SlotInternetAvailable(bool available)
         return;
     }
     m_host.setCallStatusText(QString());
-    m_host.scheduleNetworkInit();
+    m_setup.scheduleNetworkInit();
     m_host.reportClientEvent({{QStringLiteral("reason"), QStringLiteral("internetavailable")}});
 }
 
@@ -325,7 +326,7 @@ void PhoneController::setSpeakerPhoneIcon(bool on)
 void PhoneController::SlotActionSpeakerPhone()
 {
     setSpeakerPhoneIcon(isSpeakerPhoneChecked());
-    m_host.applyAudioDevices();
+    m_setup.applyAudioDevices();
 }
 
 void PhoneController::SetSpeakerPhoneEnabled(bool on)
@@ -333,7 +334,7 @@ void PhoneController::SetSpeakerPhoneEnabled(bool on)
     setSpeakerPhoneIcon(on);
     if (m_form.speakerPhone)
         m_form.speakerPhone->setChecked(on);
-    m_host.applyAudioDevices();
+    m_setup.applyAudioDevices();
 }
 
 void PhoneController::SlotActionSpeakerPhoneOff()
@@ -342,7 +343,7 @@ void PhoneController::SlotActionSpeakerPhoneOff()
         return;
     m_form.speakerPhone->setChecked(false);
     setSpeakerPhoneIcon(false);
-    m_host.applyAudioDevices();
+    m_setup.applyAudioDevices();
 }
 
 bool PhoneController::isSpeakerPhoneChecked() const { return m_form.speakerPhone && m_form.speakerPhone->isChecked(); }
@@ -350,7 +351,7 @@ bool PhoneController::isSpeakerPhoneChecked() const { return m_form.speakerPhone
 void PhoneController::SlotActionPhone()
 {
     if (m_form.phoneDock)
-        m_form.phoneDock->setTemporarilyHidden(!m_host.isPhoneEnabled() || m_form.phoneDock->isVisible());
+        m_form.phoneDock->setTemporarilyHidden(!m_setup.isPhoneEnabled() || m_form.phoneDock->isVisible());
     if (!m_host.isInCall())
         emit SignalShowPhonePanel(true);
 }
@@ -359,26 +360,26 @@ void PhoneController::SlotActionAudioWizard() { m_host.showAudioTuningWizard(); 
 
 void PhoneController::SlotActionEnableVoip()
 {
-    const bool enabled = m_host.isPhoneEnabled();
-    const int result = m_host.setPhoneEnabled(!enabled);
+    const bool enabled = m_setup.isPhoneEnabled();
+    const int result = m_setup.setPhoneEnabled(!enabled);
     SetVoipRegistered(!enabled, false);
     if (result != 0)
         return;
     emit SignalUpdateCallControls();
     UpdateVoipAction();
-    m_host.validateAccountAtStartup();
+    m_setup.validateAccountAtStartup();
 }
 
 void PhoneController::UpdateSpeakerPhoneAction()
 {
     if (m_form.speakerPhone)
-        m_form.speakerPhone->setVisible(m_host.isPhoneEnabled() && m_host.isSpeakerPhoneConfigured());
+        m_form.speakerPhone->setVisible(m_setup.isPhoneEnabled() && m_setup.isSpeakerPhoneConfigured());
 }
 
 int PhoneController::UpdateVoipAction()
 {
-    const PhoneAccount account = m_host.account();
-    const bool enabled = m_host.isPhoneEnabled();
+    const PhoneAccount account = m_setup.account();
+    const bool enabled = m_setup.isPhoneEnabled();
     if (!account.guest) {
         if (m_form.audioWizard)
             m_form.audioWizard->setVisible(enabled);
@@ -396,14 +397,14 @@ int PhoneController::UpdateVoipAction()
         m_form.enableVoip->setVisible(false);
     if (enabled)
         return 1;
-    const int result = m_host.setPhoneEnabled(true);
+    const int result = m_setup.setPhoneEnabled(true);
     SetVoipRegistered(true, false);
     if (result != 0)
         return result;
     emit SignalUpdateCallControls();
     // Switched on now: the second pass answers 1 and ends there.
     UpdateVoipAction();
-    return m_host.validateAccountAtStartup();
+    return m_setup.validateAccountAtStartup();
 }
 
 int PhoneController::SetVoipRegistered(bool registered, bool force)

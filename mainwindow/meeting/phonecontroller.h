@@ -25,6 +25,7 @@
 #include <functional>
 
 #include "mainwindow/meeting/iphonehost.h"
+#include "mainwindow/meeting/iphonesetuphost.h"
 #include "telephony/ui/iphonedockhost.h"
 
 class IInComingCallHost;
@@ -64,7 +65,7 @@ public:
     // The voice-mail access number.
     static constexpr const char *voiceMailNumber = "8500";
 
-    PhoneController(IPhoneWindowHost &host, IPhoneVoice &voice, QObject *parent = nullptr);
+    PhoneController(IPhoneWindowHost &host, IPhoneSetupHost &setup, IPhoneVoice &voice, QObject *parent = nullptr);
     ~PhoneController() override;
 
     void setForm(const PhoneForm &form);
@@ -167,6 +168,7 @@ private:
     QCompleter *numberCompleter() const;
 
     IPhoneWindowHost &m_host;
+    IPhoneSetupHost &m_setup;
     IPhoneVoice &m_voice;
     IInComingCallHost *m_inComingHost = nullptr;
     PhoneForm m_form;

@@ -11,8 +11,13 @@
 
 #include "app/core/kr.h"
 #include "mainwindow/meeting/ichatcommandhost.h"
+#include "mainwindow/meeting/ichatreactionhost.h"
+#include "mainwindow/meeting/ichatsupporthost.h"
 
-class RecordingChatHost : public IChatCommandHost, public ILocalCommandHost
+class RecordingChatHost : public IChatCommandHost,
+                          public IChatSupportHost,
+                          public IChatReactionHost,
+                          public ILocalCommandHost
 {
 public:
     QStringList events;
@@ -22,7 +27,7 @@ public:
     bool detail = true;
     bool pinWaitOpen = false;
     bool allowControl = true;
-    QString localCall, recorderCall, playbackCall, lastLeft, presenterCall, controllerCall;
+    QString recorderCall, playbackCall, lastLeft, presenterCall, controllerCall;
     QString supportPartner, pendingRequester, localPin;
     // PIN entries answered in turn: result and entered text; Ok with "1234" when empty.
     QQueue<QPair<int, QString>> pinEntries;
@@ -46,11 +51,13 @@ public:
     QString controllerCallGuid() override { return controllerCall; }
     QString presenterCallGuid() override { return presenterCall; }
     bool isLocalModerator() override { return localModerator; }
-    QString localCallGuid() override { return localCall; }
     QString recorderCallGuid() override { return recorderCall; }
     QString playbackCallGuid() override { return playbackCall; }
     QString lastLeftClientGuid() override { return lastLeft; }
     bool participantDetail() override { return detail; }
+    void endAnnounced(const QString &command) override { add(QStringLiteral("endAnnounced(%1)").arg(command)); }
+
+    // IChatSupportHost
     bool isSupportPartner(const QString &call) override { return !call.isEmpty() && call.compare(supportPartner, Qt::CaseInsensitive) == 0; }
     QString pendingSupportRequester() override { return pendingRequester; }
     void acceptSupportOffer(const QString &call) override { add(QStringLiteral("acceptSupport(%1)").arg(call)); }
@@ -88,8 +95,9 @@ public:
         return allowControl;
     }
     void controlRejected() override { add(QStringLiteral("controlRejected")); }
+
+    // IChatReactionHost
     long applyLocalMute(bool mute) override { return add(QStringLiteral("mute(%1)").arg(mute)), 0; }
-    void endAnnounced(const QString &command) override { add(QStringLiteral("endAnnounced(%1)").arg(command)); }
     void showInfo(const QString &text) override { add(QStringLiteral("info:") + text); }
     void drawAttention() override { add(QStringLiteral("attention")); }
     void setEmoticonsEnabled(bool on) override { add(QStringLiteral("emoticons(%1)").arg(on)); }

@@ -9,11 +9,13 @@
 #include "app/core/krdialogseam.h"
 #include "fakeclock.h"
 #include "mainwindow/meeting/accountcontroller.h"
+#include "mainwindow/meeting/iaccountcallhost.h"
 #include "mainwindow/meeting/iaccounthost.h"
+#include "mainwindow/meeting/iaccountsigninhost.h"
 
 namespace {
 
-class RecordingAccountHost : public IAccountHost
+class RecordingAccountHost : public IAccountHost, public IAccountSignInHost, public IAccountCallHost
 {
 public:
     QStringList events;
@@ -54,7 +56,6 @@ public:
     void updateVoipAction() override {}
     void setAllowRecord(bool) override {}
     void updateCallControls() override {}
-    void dial(const QString &number) override { events << QStringLiteral("dial:") + number; }
     void leaveMeeting() override { events << QStringLiteral("leaveMeeting"); }
     QString publicIp() override { return ip; }
     void refreshLogInfo() override {}
@@ -92,7 +93,7 @@ struct Fixture
     RecordingAccountHost host;
     FakeClock clock;
     AnsweringSeam seam;
-    AccountController account{host, clock, nullptr};
+    AccountController account{host, host, host, clock, nullptr};
 };
 
 CAccountInfo validatedAccount(bool staff)

@@ -102,7 +102,8 @@ private slots:
         const HostNeighbours neighbours;
         ChatCommandWindowHost chatHost(nullptr, session, host, calls, nullptr, neighbours);
         LocalCommandInterpreter interpreter(chatHost);
-        ChatCommandController commands(chatHost, interpreter, dock.roster());
+        ChatCommandController commands(chatHost, chatHost, chatHost, interpreter, dock.roster());
+        commands.setSession(&session);
         chatHost.setClient(&client);
         chatHost.setDocks(&dock, nullptr);
         chatHost.setController(&commands, &interpreter);

@@ -10,6 +10,7 @@
 #include "mainwindow/meeting/chatcommandcontroller.h"
 #include "mainwindow/meeting/localcommandinterpreter.h"
 #include "meeting/meetingroles.h"
+#include "meeting/meetingsession.h"
 #include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "platform/krresult.h"
@@ -105,6 +106,7 @@ private:
     ParticipantListDockWidget *m_dock = nullptr;
     ChatCommandController *m_controller = nullptr;
     MeetingRoles m_roles;
+    MeetingSession m_session;
     QStringList m_log;
     MemorySecrets m_secrets;
 };
@@ -144,7 +146,6 @@ void TestChatCommandController::init()
 {
     m_log.clear();
     m_host = new RecordingChatHost;
-    m_host->localCall = kLocal;
     m_host->recorderCall = kRecorder;
     m_host->supportPartner = callOf("supporter");
     m_host->pendingRequester = callOf("supporter");
@@ -159,11 +160,13 @@ void TestChatCommandController::init()
     enter(callOf("supporter"), QStringLiteral("Sam"), {TextChat});
     enter(kOther, QStringLiteral("Xavier"), {TextChat});
     QVERIFY(m_dock->recorderEnter(kRecorder) >= 0);
-    m_controller = new ChatCommandController(*m_host, *m_interpreter, m_dock->roster());
+    m_controller = new ChatCommandController(*m_host, *m_host, *m_host, *m_interpreter, m_dock->roster());
     // The roles as the service vouches for them: the host said so first (its status line), the
     // service confirmed the moderator.
     m_roles.clear();
     m_controller->setRoles(&m_roles);
+    m_session.setLocalCallGuid(kLocal);
+    m_controller->setSession(&m_session);
     m_controller->SlotCVClientCommandReceived(callOf("host"), QStringLiteral("s:0100001"), false);
     m_roles.setConfirmedModerator(callOf("moderator"), true);
     for (const char *key : {"custom_voipServerAddress", "custom_debug", "custom_voipPassword", "version"})

@@ -56,7 +56,7 @@ public:
     }
 };
 
-class FakeWindowHost : public IPhoneWindowHost
+class FakeWindowHost : public IPhoneWindowHost, public IPhoneSetupHost
 {
 public:
     QWidget widget;
@@ -106,7 +106,7 @@ struct Fixture
     QSlider speaker;
     QLabel micImage;
     QAction speakerPhone{nullptr};
-    PhoneController phone{host, voice};
+    PhoneController phone{host, host, voice};
     Fixture()
     {
         speakerPhone.setCheckable(true);
@@ -371,7 +371,7 @@ private slots:
         // Without a completer on the number field: refused.
         FakeVoice voice;
         FakeWindowHost host;
-        PhoneController bare(host, voice);
+        PhoneController bare(host, host, voice);
         QCOMPARE(bare.AddRecentDialNumber(QStringLiteral("201")), KR_E_FAIL);
     }
 

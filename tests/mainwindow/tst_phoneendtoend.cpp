@@ -85,7 +85,7 @@ Content-Length: 0
 )").arg(rtpPort).arg(holdMs);
 }
 
-class WindowHost : public IPhoneWindowHost
+class WindowHost : public IPhoneWindowHost, public IPhoneSetupHost
 {
 public:
     QWidget main;
@@ -187,7 +187,7 @@ private slots:
         TqPhoneVoice voice(phone);
         WindowHost host;
         InComingCallHost directory(Xps::instance(), phone);
-        PhoneController controller(host, voice);
+        PhoneController controller(host, host, voice);
         controller.setInComingCallHost(&directory);
         QPushButton accept;
         PhoneForm form;

@@ -10,6 +10,7 @@
 #include "mainwindow/meeting/chatcommandcontroller.h"
 #include "mainwindow/meeting/localcommandinterpreter.h"
 #include "meeting/cparticipant.h"
+#include "meeting/meetingsession.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "../../mainwindow/chatcommandfixture.h"
 
@@ -30,13 +31,15 @@ const QString kCalls[] = {
 struct Fixture
 {
     RecordingChatHost host;
+    MeetingSession session;
     LocalCommandInterpreter interpreter {host};
     ParticipantListDockWidget dock;
-    ChatCommandController controller {host, interpreter, dock.roster()};
+    ChatCommandController controller {host, host, host, interpreter, dock.roster()};
     Fixture()
     {
-        host.localCall = QStringLiteral("{0000000A-0000-0000-0000-000000000001}");
-        dock.localParticipantEnter(host.localCall, QStringLiteral("{0000000A-0000-0000-0000-0000000000C1}"),
+        session.setLocalCallGuid(QStringLiteral("{0000000A-0000-0000-0000-000000000001}"));
+        controller.setSession(&session);
+        dock.localParticipantEnter(session.localCallGuid(), QStringLiteral("{0000000A-0000-0000-0000-0000000000C1}"),
                                    QStringLiteral("Me"));
         const char *names[] = {"Olga", "Mona", "Hugo"};
         for (int i = 0; i < 3; ++i)
