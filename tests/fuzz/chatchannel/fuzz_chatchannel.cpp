@@ -11,7 +11,7 @@
 #include "mainwindow/meeting/localcommandinterpreter.h"
 #include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
-#include "../../mainwindow/chatcommandfixture.h"
+#include "../../mainwindow/meeting/chatcommandfixture.h"
 
 #include <QtWidgets/QApplication>
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "../panels/fakehosts.h"
+#include "../../panels/participants/fakehosts.h"
 #include "mainwindow/meeting/irightshost.h"
 #include "meeting/meetingsession.h"
 #include "panels/participants/handraisedockwidget.h"
