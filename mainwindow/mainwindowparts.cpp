@@ -410,6 +410,12 @@ bool MainWindowParts::setUpScene(tq4 &window)
     HubWiring::account(*this);
     setUpWhiteboard();
     const bool loaded = m_scene->load();
+    // The login window signs in through the scene's account facade and joins through its session
+    // facade.
+    if (m_login) {
+        m_loginHost->setFacades(m_scene->accountInfo(), m_scene->sessionOptions());
+        m_login->setAccount(m_loginHost.get());
+    }
     if (m_whiteboard)
         m_whiteboard->setQmlView(m_scene->view());
     HubWiring::whiteboardScene(*this, m_wbRelay.get(), m_wbLink.get(), m_scene->notifications());

@@ -6,7 +6,7 @@
 #include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "panels/participants/participantlistview.h"
-#include "panels/widgets/krdockwidget.h"
+#include "widgets/krdockwidget.h"
 #include "sessions/sessionlistdockwidget.h"
 #include "sessions/recordeddockwidget.h"
 #include "sessions/recordedtableview.h"

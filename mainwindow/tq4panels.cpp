@@ -4,7 +4,7 @@
 #include "panels/chat/chatdockwidget.h"
 #include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/participantlistdockwidget.h"
-#include "panels/widgets/krdockwidget.h"
+#include "widgets/krdockwidget.h"
 
 #include <QtWidgets/QAction>
 

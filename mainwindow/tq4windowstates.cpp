@@ -15,7 +15,7 @@
 #include "mainwindow/meeting/phonecontroller.h"
 #include "preferences/updater/krupdater.h"
 #include "telephony/ui/incomingdialog.h"
-#include "panels/widgets/krdockwidget.h"
+#include "widgets/krdockwidget.h"
 #include "qmlui/data/krscene.h"
 #include "qmlui/scene/krwindowmanager.h"
 #include "sharingclient/corvaviewcall.h"

@@ -6,7 +6,7 @@
 
 #include <QtCore/QPointer>
 
-#include "panels/widgets/krdockwidget.h"
+#include "widgets/krdockwidget.h"
 #include "service/caccountinfo.h"
 #include "service/cplannedsession.h"
 #include "sessions/sessiontableview.h"

@@ -25,7 +25,7 @@
 #include "service/xps.h"
 #include "sharingclient/corvaviewclient.h"
 #include "../../tests/corvaview/engine/dataserversim.h"
-#include "../../tests/mainwindow/meetingfixture.h"
+#include "../../tests/mainwindow/meeting/meetingfixture.h"
 #include "../../tests/sharingclient/testhost.h"
 #include "tests/support/webservicesim.h"
 #include "../support/benchhome.h"

@@ -19,7 +19,7 @@
 #include "meeting/cparticipant.h"
 #include "panels/participants/participantlistdockwidget.h"
 #include "sharingclient/corvaviewclient.h"
-#include "../../tests/mainwindow/meetingfixture.h"
+#include "../../tests/mainwindow/meeting/meetingfixture.h"
 #include "../../tests/sharingclient/fakecorvaview.h"
 #include "../../tests/sharingclient/testhost.h"
 

@@ -20,7 +20,7 @@
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"
 #include "panels/participants/participantlistdockwidget.h"
-#include "panels/widgets/krdockwidget.h"
+#include "widgets/krdockwidget.h"
 #include "preferences/setup.h"
 #include "preferences/updater/krupdater.h"
 #include "qmlui/data/krsessionoptions.h"

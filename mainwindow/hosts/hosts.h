@@ -14,11 +14,14 @@
 // ISetupPhone (preferences)                SetupPhoneLink           MainWindowParts (over the
 //                                                                   telephony controller)
 // CAnnotationEngine (sharingclient/annot.) tq4 (the window itself)  MainWindowParts
-// ILoginHost (panels/login)                LoginWindowHost          MainWindowParts; its offline
-//                                                                   prompt and logout go to the
+// ILoginHost, ILoginAccountHost            LoginWindowHost          MainWindowParts; its offline
+//   (panels/login)                                                  prompt and logout go to the
 //                                                                   account's part; the support
 //                                                                   dialog and the audio tuning
-//                                                                   wizard are the window's
+//                                                                   wizard are the window's; the
+//                                                                   account and the sessions are
+//                                                                   the scene's facades, given
+//                                                                   once the scene is set up
 // XpsHost (service)                        ClientXpsHost            tq4/main.cpp: the web-service
 //                                                                   client outlives the window
 // ITqAppHost (app/startup, tqApp)          tq4 (the window itself)  MainWindowParts

@@ -7,6 +7,8 @@
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/tq4.h"
 #include "preferences/setup.h"
+#include "qmlui/data/kraccountinfo.h"
+#include "qmlui/data/krsessionoptions.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -65,4 +67,74 @@ void LoginWindowHost::showPreferencesDialog()
     m_setup.fillAudioDeviceLists(false);
     // Parented to the main window, so that the dialog stays modal to it and goes with it.
     m_setup.showDialog(&m_window);
+}
+
+QString LoginWindowHost::webServerUrl() { return Setup::getWebServerUrlString(); }
+
+bool LoginWindowHost::isPreferencesDialogVisible() { return m_setup.isVisible(); }
+
+void LoginWindowHost::setFacades(KR::KrAccountInfo *account, KR::KrSessionOptions *session)
+{
+    m_accountInfo = account;
+    m_sessionOptions = session;
+}
+
+QString LoginWindowHost::accountUserName() const { return m_accountInfo ? m_accountInfo->userName() : QString(); }
+
+// The facade gives the scene no password; the window reads the account record it keeps.
+QString LoginWindowHost::accountPassword() const
+{
+    return m_accountInfo ? m_accountInfo->account().password : QString();
+}
+
+QString LoginWindowHost::accountServer() const { return m_accountInfo ? m_accountInfo->authServer() : QString(); }
+
+bool LoginWindowHost::isAccountValidated() const { return m_accountInfo && m_accountInfo->isValidated(); }
+
+void LoginWindowHost::setEnteredUserName(const QString &name)
+{
+    if (m_accountInfo)
+        m_accountInfo->setUserName(name);
+}
+
+void LoginWindowHost::setEnteredPassword(const QString &password)
+{
+    if (m_accountInfo)
+        m_accountInfo->setPassword(password);
+}
+
+void LoginWindowHost::setEnteredServer(const QString &server)
+{
+    if (m_accountInfo)
+        m_accountInfo->setAuthServer(server);
+}
+
+void LoginWindowHost::applyEnteredServer()
+{
+    if (m_accountInfo)
+        m_accountInfo->applyAuthServer();
+}
+
+void LoginWindowHost::validateAccount()
+{
+    if (m_accountInfo)
+        m_accountInfo->validateAccount();
+}
+
+void LoginWindowHost::clearAccount()
+{
+    if (m_accountInfo)
+        m_accountInfo->clearAccount();
+}
+
+void LoginWindowHost::startGuestSession(const QString &code, const QString &name, const QString &email)
+{
+    if (m_sessionOptions)
+        m_sessionOptions->startGuestSession(code, name, email);
+}
+
+void LoginWindowHost::startSession(const QString &code)
+{
+    if (m_sessionOptions)
+        m_sessionOptions->startSession(code);
 }

@@ -1,10 +1,19 @@
 #pragma once
 #include <functional>
 // LoginWindowHost: the login window's ILoginHost, answered by the main window and the preferences
-// dialog. Stateless; owned by MainWindowParts, which builds it before the login window and
-// destroys it after.
+// dialog, and its ILoginAccountHost, answered by the scene's account and session facades (given
+// once the scene is set up; without them the entries go nowhere). Stateless; owned by
+// MainWindowParts, which builds it before the login window and destroys it after.
 
+#include <QtCore/QPointer>
+
+#include "panels/login/iloginaccounthost.h"
 #include "panels/login/iloginhost.h"
+
+namespace KR {
+class KrAccountInfo;
+class KrSessionOptions;
+} // namespace KR
 
 class AccountController;
 class DialogSupport;
@@ -12,7 +21,7 @@ class QScreen;
 class Setup;
 class tq4;
 
-class LoginWindowHost : public ILoginHost
+class LoginWindowHost : public ILoginHost, public ILoginAccountHost
 {
 public:
     LoginWindowHost(tq4 &window, Setup &setup) : m_window(window), m_setup(setup) {}
@@ -21,6 +30,8 @@ public:
     void setSupportDialog(DialogSupport *support) { m_support = support; }
     // Opens the audio tuning wizard (null: nothing).
     void setAudioTuner(std::function<void()> show) { m_showAudioTuner = std::move(show); }
+    // The scene's facades, once the scene is set up.
+    void setFacades(KR::KrAccountInfo *account, KR::KrSessionOptions *session);
 
     // The scale of the window's screen (MainScene::dpiScaleFactor).
     double dpiScaleFactor() override;
@@ -32,6 +43,22 @@ public:
     void showAudioTuningWizardDialog() override;
     void showSupportDialog() override;
     void showPreferencesDialog() override;
+    QString webServerUrl() override;
+    bool isPreferencesDialogVisible() override;
+
+    // ILoginAccountHost
+    QString accountUserName() const override;
+    QString accountPassword() const override;
+    QString accountServer() const override;
+    bool isAccountValidated() const override;
+    void setEnteredUserName(const QString &name) override;
+    void setEnteredPassword(const QString &password) override;
+    void setEnteredServer(const QString &server) override;
+    void applyEnteredServer() override;
+    void validateAccount() override;
+    void clearAccount() override;
+    void startGuestSession(const QString &code, const QString &name, const QString &email) override;
+    void startSession(const QString &code) override;
 
 private:
     tq4 &m_window;
@@ -39,4 +66,6 @@ private:
     AccountController *m_account = nullptr;
     DialogSupport *m_support = nullptr;
     std::function<void()> m_showAudioTuner;
+    QPointer<KR::KrAccountInfo> m_accountInfo;
+    QPointer<KR::KrSessionOptions> m_sessionOptions;
 };

@@ -12,7 +12,7 @@
 #include "mainwindow/meeting/idiagnosticshelphost.h"
 #include "mainwindow/meeting/idiagnosticshost.h"
 #include "mainwindow/meeting/idiagnosticstoolshost.h"
-#include "panels/widgets/krhelppanel.h"
+#include "widgets/krhelppanel.h"
 
 #include <QtCore/QObject>
 

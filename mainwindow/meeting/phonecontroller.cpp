@@ -18,7 +18,7 @@
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
 #include "app/core/pref.h"
-#include "panels/widgets/krdockwidget.h"
+#include "widgets/krdockwidget.h"
 #include "platform/krresult.h"
 #include "telephony/ui/incomingdialog.h"
 #include "widgets/krlineedit.h"

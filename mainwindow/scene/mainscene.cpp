@@ -16,7 +16,6 @@
 #include "app/core/krdialogseam.h"
 #include "app/desktop/windowflags.h"
 #include "mainwindow/scene/mainscenehost.h"
-#include "panels/login/login.h"
 #include "qmlui/web/krpageapis.h"
 #include "qmlui/data/kraccountinfo.h"
 #include "qmlui/data/krhandraiselist.h"
@@ -302,12 +301,6 @@ bool MainScene::load(const QUrl &source)
     findSceneObjects();
     if (m_accountInfo)
         context->setContextProperty(KrSceneNames::object(O::AccountInfo), m_accountInfo.data());
-    // The login window signs in through the account facade and joins through the session facade.
-    if (auto *login = qobject_cast<KR::Login *>(m_login.data())) {
-        login->setAccountInfo(m_accountInfo);
-        login->setSessionOptions(m_sessionOptions);
-        login->setWindowManager(m_windowManager);
-    }
 
     if (m_window) {
         m_window->setCentralWidget(m_view.data());

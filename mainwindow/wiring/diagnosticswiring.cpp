@@ -9,7 +9,7 @@
 #include "mainwindow/hosts/meetingcallwindowhost.h"
 #include "mainwindow/hosts/sessionswindowhost.h"
 #include "mainwindow/tq4.h"
-#include "panels/widgets/krdockwidget.h"
+#include "widgets/krdockwidget.h"
 #include "service/xps.h"
 #include "sessions/sessiontableview.h"
 

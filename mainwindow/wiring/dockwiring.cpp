@@ -14,7 +14,7 @@
 #include "panels/chat/krtextedit.h"
 #include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/participantlistdockwidget.h"
-#include "panels/widgets/krdockwidget.h"
+#include "widgets/krdockwidget.h"
 #include "sessions/sessionlistdockwidget.h"
 
 // The docks' help panels are in diagnosticswiring.cpp; the session and recording tables' select,

@@ -8,7 +8,7 @@
 #include <QtGui/QColor>
 #include <QtGui/QIcon>
 
-#include "panels/widgets/krdockwidget.h"
+#include "widgets/krdockwidget.h"
 
 struct ChatCommand;
 class CParticipant;

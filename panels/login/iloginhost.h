@@ -2,6 +2,8 @@
 // ILoginHost: what the login window asks of the main window. The hub answers it (mainwindow/hosts/);
 // the window never includes the hub.
 
+#include <QtCore/QString>
+
 class ILoginHost
 {
 public:
@@ -18,6 +20,10 @@ public:
     virtual void actionExit() = 0;
     // The room page shows its offline copy.
     virtual bool isWebViewOffline() = 0;
+    // The web server the preferences name, for a window that has no server of its own yet.
+    virtual QString webServerUrl() = 0;
+    // The preferences dialog is open (its account page is being edited).
+    virtual bool isPreferencesDialogVisible() = 0;
     // The dialogs the window's buttons open.
     virtual void showAudioTuningWizardDialog() = 0;
     virtual void showSupportDialog() = 0;

@@ -4,11 +4,8 @@
 #include "app/core/krdialogseam.h"
 #include "app/core/pref.h"
 #include "app/core/skin.h"
+#include "panels/login/iloginaccounthost.h"
 #include "panels/login/iloginhost.h"
-#include "preferences/setup.h"
-#include "qmlui/data/kraccountinfo.h"
-#include "qmlui/data/krsessionoptions.h"
-#include "qmlui/scene/krwindowmanager.h"
 #include "service/xps.h"
 #include "ui_login.h"
 
@@ -113,7 +110,7 @@ Login::~Login() = default;
 void Login::syncServerCombo()
 {
     if (m_server.isEmpty())
-        m_server = Setup::getWebServerUrlString();
+        m_server = m_host.webServerUrl();
     if (m_server.isEmpty())
         m_server = Skin::serviceWebHost();
     const bool platform = m_server.contains(QLatin1String("ashgrove")) || m_server.contains(QLatin1String("brevlow"));
@@ -147,15 +144,11 @@ void Login::layoutTabButtons(int height)
     }
 }
 
-void Login::setAccountInfo(KrAccountInfo *info)
+void Login::setAccount(ILoginAccountHost *account)
 {
-    m_accountInfo = info;
-    m_accountInfoSet = true;
+    m_account = account;
+    m_accountSet = true;
 }
-
-void Login::setSessionOptions(KrSessionOptions *options) { m_sessionOptions = options; }
-
-void Login::setWindowManager(KrWindowManager *manager) { m_windowManager = manager; }
 
 void Login::setAutoLoginAvailable(bool available)
 {
@@ -218,7 +211,7 @@ void Login::enableInputs()
     m_ui->btnServerJoinAMeeting->setEnabled(true);
     m_ui->txtAccessCode->setEnabled(true);
     // A validated account is changed only by logging out or clearing it first.
-    const bool editable = !(m_accountInfo && m_accountInfo->isValidated());
+    const bool editable = !(m_account && m_account->isAccountValidated());
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui->btnClear, m_ui->btnServer, m_ui->txtUsername,
                                                        m_ui->txtPassword, m_ui->txtName, m_ui->txtEmail})
         w->setEnabled(editable);
@@ -299,21 +292,20 @@ void Login::ValidateFail()
         m_ui->txtUsername->setFocus();
         m_ui->txtUsername->selectAll();
     }
-    if (isPreferencesDialogVisible() || m_host.isWebViewOffline())
+    if (m_host.isPreferencesDialogVisible() || m_host.isWebViewOffline())
         return;
     show();
     activateWindow();
 }
 
-QString Login::facadeUserName() const { return m_accountInfo ? m_accountInfo->userName() : QString(); }
+QString Login::accountUserName() const { return m_account ? m_account->accountUserName() : QString(); }
 
-// The facade gives the scene no password; the window reads the account record it keeps.
-QString Login::facadePassword() const { return m_accountInfo ? m_accountInfo->account().password : QString(); }
+QString Login::accountPassword() const { return m_account ? m_account->accountPassword() : QString(); }
 
 void Login::UpdateAccountInfo()
 {
-    const QString user = facadeUserName();
-    const QString password = facadePassword();
+    const QString user = accountUserName();
+    const QString password = accountPassword();
     if (!m_hideOnRequest && !user.isEmpty() && !password.isEmpty()) {
         m_ui->stackedWidget->setCurrentIndex(LoginPage);
         m_ui->loginTabButton->setChecked(true);
@@ -322,9 +314,9 @@ void Login::UpdateAccountInfo()
         m_ui->txtUsername->setText(user);
     if (!password.isEmpty())
         m_ui->txtPassword->setText(password);
-    m_server = m_accountInfo ? m_accountInfo->authServer() : QString();
+    m_server = m_account ? m_account->accountServer() : QString();
     if (m_server.isEmpty())
-        m_server = Setup::getWebServerUrlString();
+        m_server = m_host.webServerUrl();
     syncServerCombo();
 }
 
@@ -345,14 +337,14 @@ void Login::SlotLogin()
     const QString password = m_ui->txtPassword->text();
     if (user.isEmpty() || password.isEmpty())
         return;
-    if (m_accountInfo) {
-        m_accountInfo->setUserName(user);
-        m_accountInfo->setPassword(password);
-        m_accountInfo->setAuthServer(m_server);
+    if (m_account) {
+        m_account->setEnteredUserName(user);
+        m_account->setEnteredPassword(password);
+        m_account->setEnteredServer(m_server);
     }
     Pref::set(QStringLiteral("pref_acctUsername"), user, true, -1, false);
-    if (m_accountInfo)
-        m_accountInfo->validateAccount();
+    if (m_account)
+        m_account->validateAccount();
     disableInputs();
 }
 
@@ -372,10 +364,10 @@ void Login::SlotJoinSession()
     if (!m_accessCodes.contains(code))
         m_accessCodes.append(code);
     if (m_server.isEmpty()) {
-        if (m_accountInfo) {
-            m_accountInfo->setUserName(QString());
-            m_accountInfo->setPassword(QString());
-            m_accountInfo->setAuthServer(QString());
+        if (m_account) {
+            m_account->setEnteredUserName(QString());
+            m_account->setEnteredPassword(QString());
+            m_account->setEnteredServer(QString());
         }
         m_ui->txtUsername->clear();
         m_ui->txtPassword->clear();
@@ -385,20 +377,20 @@ void Login::SlotJoinSession()
     Kr::setSetting(kLastEmailKey, m_ui->txtEmail->text());
     Kr::setSetting(QStringLiteral("pref_acctServer"), m_server);
     installCompleter();
-    if (m_sessionOptions)
-        m_sessionOptions->startGuestSession(code, m_ui->txtName->text(), m_ui->txtEmail->text(), QString());
+    if (m_account)
+        m_account->startGuestSession(code, m_ui->txtName->text(), m_ui->txtEmail->text());
 }
 
 void Login::SlotClearAccount()
 {
-    if (m_accountInfo) {
-        m_accountInfo->setUserName(QString());
-        m_accountInfo->setPassword(QString());
+    if (m_account) {
+        m_account->setEnteredUserName(QString());
+        m_account->setEnteredPassword(QString());
     }
     m_ui->txtUsername->clear();
     m_ui->txtPassword->clear();
-    if (m_accountInfo)
-        m_accountInfo->clearAccount();
+    if (m_account)
+        m_account->clearAccount();
     for (const char *key : {"pref_acctUsername", "pref_acctPassword", "mem_last_email_joined", "pref_acctEMail",
                             "pref_acctAlias", "_accountProfiles"})
         Pref::set(QLatin1String(key), QString(), true, -1, false);
@@ -413,8 +405,8 @@ void Login::SlotPref() { m_host.showPreferencesDialog(); }
 
 void Login::SlotPlayTestRecording()
 {
-    if (m_sessionOptions)
-        m_sessionOptions->startSession(QLatin1String(TestRecordingAccessCode));
+    if (m_account)
+        m_account->startSession(QLatin1String(TestRecordingAccessCode));
 }
 
 void Login::SlotTabButtonToggled(QAbstractButton *button)
@@ -488,9 +480,9 @@ QString Login::askServer(const QString &label)
 void Login::applyServer(const QString &server)
 {
     m_server = server;
-    if (m_accountInfo) {
-        m_accountInfo->setAuthServer(server);
-        m_accountInfo->applyAuthServer();
+    if (m_account) {
+        m_account->setEnteredServer(server);
+        m_account->applyEnteredServer();
     }
 }
 
@@ -511,8 +503,8 @@ void Login::SlotSetServerJoinAMeeting()
     m_ui->txtAccessCode->setFocus();
     if (!text.isEmpty() && text != m_server) {
         m_host.actionLogout();
-        const QString user = facadeUserName();
-        const QString password = facadePassword();
+        const QString user = accountUserName();
+        const QString password = accountPassword();
         applyServer(text);
         m_ui->txtUsername->setText(user);
         m_ui->txtPassword->setText(password);
@@ -523,12 +515,12 @@ void Login::SlotSetServerJoinAMeeting()
 void Login::SlotServerChanged(int index)
 {
     const QString address = m_ui->changeServer->itemData(index).toString();
-    if (!m_accountInfoSet || m_server.isEmpty() || address.compare(m_server, Qt::CaseInsensitive) == 0)
+    if (!m_accountSet || m_server.isEmpty() || address.compare(m_server, Qt::CaseInsensitive) == 0)
         return;
-    if (m_accountInfo && m_accountInfo->isValidated())
+    if (m_account && m_account->isAccountValidated())
         m_host.actionLogout();
-    const QString user = facadeUserName();
-    const QString password = facadePassword();
+    const QString user = accountUserName();
+    const QString password = accountPassword();
     applyServer(address);
     m_ui->txtUsername->setText(user);
     m_ui->txtPassword->setText(password);
@@ -567,14 +559,8 @@ void Login::SlotXpsValidateAccount(int status, int code, const CAccountInfo &inf
     // server; the user is then the one the service client knows (stored or last validated).
     const QString user = info.username.isEmpty() && code == Xps::RspNoAnswer ? Xps::instance()->account().username
                                                                              : info.username;
-    if (!m_ui->txtUsername->text().isEmpty() && !m_loggedOut && !isPreferencesDialogVisible() && !user.isEmpty())
+    if (!m_ui->txtUsername->text().isEmpty() && !m_loggedOut && !m_host.isPreferencesDialogVisible() && !user.isEmpty())
         m_host.openInOfflineMode();
-}
-
-bool Login::isPreferencesDialogVisible() const
-{
-    Setup *setup = Setup::instance();
-    return setup && setup->isVisible();
 }
 
 void Login::closeEvent(QCloseEvent *event)

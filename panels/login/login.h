@@ -2,13 +2,13 @@
 // KR::Login: the small start window. A user signs in with an account of the service, joins a
 // meeting or plays a recording as a guest with an access code, tests the audio set-up, or reads
 // how the learning platform signs in automatically. The window never talks to the web service:
-// it hands the entries to the account facade (KrAccountInfo) and the session facade
-// (KrSessionOptions), and shows the outcome of the web-service client's validation answer.
+// it hands the entries to the account and session it is given (ILoginAccountHost: the scene's
+// account and session facades), and shows the outcome of the web-service client's validation
+// answer. What it asks of the main window and the preferences goes through ILoginHost.
 // The main window creates one at start-up, without a parent, and keeps it for the program's life.
 //
 // Threads: GUI thread only.
 
-#include <QtCore/QPointer>
 #include <QtCore/QStringList>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QWidget>
@@ -17,8 +17,8 @@
 
 #include "service/caccountinfo.h"
 
+class ILoginAccountHost;
 class ILoginHost;
-class KrWindowManager;
 class QAbstractButton;
 class QCompleter;
 
@@ -27,9 +27,6 @@ class LoginForm;
 }
 
 namespace KR {
-
-class KrAccountInfo;
-class KrSessionOptions;
 
 class Login : public QWidget
 {
@@ -44,9 +41,8 @@ public:
     explicit Login(ILoginHost &host, QWidget *parent = nullptr);
     ~Login() override;
 
-    void setAccountInfo(KrAccountInfo *info);
-    void setSessionOptions(KrSessionOptions *options);
-    void setWindowManager(KrWindowManager *manager);
+    // The account and session the window signs in and joins; none until the scene is set up.
+    void setAccount(ILoginAccountHost *account);
     void setAutoLoginAvailable(bool available);
     void showAutoLoginPage(bool show);
     void showLoginButton();
@@ -107,24 +103,21 @@ private:
     void installCompleter();
     // Runs the server question; the entered text, or nothing when it was not accepted.
     QString askServer(const QString &label);
-    // The server becomes the window's, the account facade's and the preferences' web server.
+    // The server becomes the window's, the entered one of the account and the preferences' web server.
     void applyServer(const QString &server);
     bool compact() const { return m_scale > 1.1; }
-    bool isPreferencesDialogVisible() const;
-    QString facadeUserName() const;
-    QString facadePassword() const;
+    QString accountUserName() const;
+    QString accountPassword() const;
 
     std::unique_ptr<Ui::LoginForm> m_ui;
     QCompleter *m_completer = nullptr;
-    QPointer<KrSessionOptions> m_sessionOptions;
-    QPointer<KrAccountInfo> m_accountInfo;
-    QPointer<KrWindowManager> m_windowManager;
+    ILoginAccountHost *m_account = nullptr;
     QStringList m_accessCodes;
     QString m_server;
     QButtonGroup m_tabButtons;
     bool m_hideOnRequest = false;
     bool m_loggedOut = false;
-    bool m_accountInfoSet = false;
+    bool m_accountSet = false;
     ILoginHost &m_host;
     double m_scale = 1.0;
 };

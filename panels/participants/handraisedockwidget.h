@@ -6,7 +6,7 @@
 #include <QtCore/QPointer>
 
 #include "panels/participants/iparticipantlist.h"
-#include "panels/widgets/krdockwidget.h"
+#include "widgets/krdockwidget.h"
 
 class CParticipant;
 class KrListModel;

@@ -17,7 +17,7 @@
 #include "panels/participants/handraisedockwidget.h"
 #include "panels/participants/iparticipantlist.h"
 #include "panels/participants/participantlistview.h"
-#include "panels/widgets/krdockwidget.h"
+#include "widgets/krdockwidget.h"
 #include "service/caccountinfo.h"
 #include "service/cfour11.h"
 #include "service/cvoiceparticipant.h"

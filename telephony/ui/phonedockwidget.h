@@ -6,7 +6,7 @@
 //
 // Threads: GUI thread only.
 
-#include "panels/widgets/krdockwidget.h"
+#include "widgets/krdockwidget.h"
 
 class IPhoneDockHost;
 class QKeyEvent;

@@ -11,7 +11,7 @@
 #include "mainwindow/tq4popupmenus.h"
 #include "mainwindow/scene/mainscene.h"
 #include "qmlui/data/krtranslator.h"
-#include "panels/widgets/krdockwidget.h"
+#include "widgets/krdockwidget.h"
 
 #include <QtCore/QSettings>
 #include <QtCore/QTranslator>

@@ -7,7 +7,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "fakesessionshost.h"
-#include "panels/widgets/krhelppanel.h"
+#include "widgets/krhelppanel.h"
 #include "platform/krresult.h"
 #include "sessions/recordeddockwidget.h"
 #include "sessions/recordedtableview.h"

@@ -7,7 +7,7 @@
 #include <QtWidgets/QMenu>
 
 #include "fakesessionshost.h"
-#include "panels/widgets/krhelppanel.h"
+#include "widgets/krhelppanel.h"
 #include "sessions/sessionlistdockwidget.h"
 #include "sessions/sessiontableview.h"
 

@@ -12,7 +12,7 @@
 #include "meeting/cparticipant.h"
 #include "meeting/meetingsession.h"
 #include "panels/participants/participantlistdockwidget.h"
-#include "../../mainwindow/chatcommandfixture.h"
+#include "../../mainwindow/meeting/chatcommandfixture.h"
 
 #include <QtWidgets/QApplication>
 

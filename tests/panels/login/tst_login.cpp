@@ -6,6 +6,7 @@
 
 #include "app/core/kr.h"
 #include "app/core/pref.h"
+#include "panels/login/iloginaccounthost.h"
 #include "panels/login/iloginhost.h"
 #include "panels/login/login.h"
 #include "qmlui/data/kraccountinfo.h"
@@ -41,6 +42,8 @@ class RecordingLoginHost : public ILoginHost
 public:
     double scale = 1.0;
     bool webViewOffline = false;
+    bool preferencesVisible = false;
+    QString webServer;
     QStringList calls;
     double dpiScaleFactor() override { return scale; }
     void showVersionTitle() override { calls << QStringLiteral("title"); }
@@ -48,9 +51,34 @@ public:
     void actionLogout() override { calls << QStringLiteral("logout"); }
     void actionExit() override { calls << QStringLiteral("exit"); }
     bool isWebViewOffline() override { return webViewOffline; }
+    QString webServerUrl() override { return webServer; }
+    bool isPreferencesDialogVisible() override { return preferencesVisible; }
     void showAudioTuningWizardDialog() override { calls << QStringLiteral("tuning"); }
     void showSupportDialog() override { calls << QStringLiteral("support"); }
     void showPreferencesDialog() override { calls << QStringLiteral("preferences"); }
+};
+
+// The scene's real account and session facades, as the hub hands them to the window.
+class FacadeAccount : public ILoginAccountHost
+{
+public:
+    KrAccountInfo *account = nullptr;
+    KrSessionOptions *session = nullptr;
+    QString accountUserName() const override { return account->userName(); }
+    QString accountPassword() const override { return account->account().password; }
+    QString accountServer() const override { return account->authServer(); }
+    bool isAccountValidated() const override { return account->isValidated(); }
+    void setEnteredUserName(const QString &name) override { account->setUserName(name); }
+    void setEnteredPassword(const QString &password) override { account->setPassword(password); }
+    void setEnteredServer(const QString &server) override { account->setAuthServer(server); }
+    void applyEnteredServer() override { account->applyAuthServer(); }
+    void validateAccount() override { account->validateAccount(); }
+    void clearAccount() override { account->clearAccount(); }
+    void startGuestSession(const QString &code, const QString &name, const QString &email) override
+    {
+        session->startGuestSession(code, name, email);
+    }
+    void startSession(const QString &code) override { session->startSession(code); }
 };
 
 // The preferences dialog's account link asking the real web-service client.
@@ -129,7 +157,9 @@ class TestLogin : public QObject
     std::unique_ptr<ServerQuestionSeam> m_seam;
     std::unique_ptr<KrAccountInfo> m_account;
     std::unique_ptr<KrSessionOptions> m_options;
+    FacadeAccount m_facades;
     RecordingLoginHost m_host;
+    QString m_webServer;
     std::unique_ptr<Login> m_login;
 
     template <typename T> T *child(const char *name) const
@@ -150,14 +180,19 @@ class TestLogin : public QObject
         m_login.reset();
         m_host = RecordingLoginHost();
         m_host.scale = scale;
+        m_host.webServer = m_webServer;
         m_login = std::make_unique<Login>(m_host);
-        m_login->setAccountInfo(m_account.get());
-        m_login->setSessionOptions(m_options.get());
+        m_facades.account = m_account.get();
+        m_facades.session = m_options.get();
+        m_login->setAccount(&m_facades);
         m_scene->log.take();
     }
-    // The service client talks to url (the simulator unless a test says otherwise).
+    // The service client talks to url (the simulator unless a test says otherwise); it is the
+    // preferences' web server too.
     void useServer(const QString &url)
     {
+        m_webServer = url;
+        m_host.webServer = url;
         Kr::setSetting(QStringLiteral("file__xps"), url);
         Xps::instance()->setWebServerUrl(Xps::configuredWebServerUrl());
         Xps::instance()->setLocationKey(QStringLiteral("location-1"));
@@ -551,20 +586,23 @@ private slots:
     }
 
     // No answer: a user the service client knows is offered offline mode; not after a logout,
-    // not for a user it never knew.
+    // not while the account is edited in the preferences, not for a user it never knew.
     void unansweredValidation_data()
     {
         QTest::addColumn<bool>("known");
         QTest::addColumn<bool>("loggedOut");
+        QTest::addColumn<bool>("preferencesOpen");
         QTest::addColumn<bool>("offline");
-        QTest::newRow("known user") << true << false << true;
-        QTest::newRow("after logout") << true << true << false;
-        QTest::newRow("unknown user") << false << false << false;
+        QTest::newRow("known user") << true << false << false << true;
+        QTest::newRow("after logout") << true << true << false << false;
+        QTest::newRow("preferences open") << true << false << true << false;
+        QTest::newRow("unknown user") << false << false << false << false;
     }
     void unansweredValidation()
     {
         QFETCH(bool, known);
         QFETCH(bool, loggedOut);
+        QFETCH(bool, preferencesOpen);
         QFETCH(bool, offline);
         m_login->showLoginPage();
         if (known)
@@ -572,6 +610,7 @@ private slots:
         m_host.calls.clear();
         if (loggedOut)
             m_login->markLoggedOut();
+        m_host.preferencesVisible = preferencesOpen;
         useServer(closedPortUrl());
         QSignalSpy answers(Xps::instance(), &Xps::SignalXpsValidateAccount);
         m_login->enableInputs();

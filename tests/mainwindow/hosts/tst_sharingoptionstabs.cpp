@@ -3,7 +3,7 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QPushButton>
 
-#include "../sharingclient/fakecorvaview.h"
+#include "../../sharingclient/fakecorvaview.h"
 #include "app/core/kr.h"
 #include "mainwindow/hosts/sharingclientwindowhost.h"
 #include "meeting/meetingroles.h"

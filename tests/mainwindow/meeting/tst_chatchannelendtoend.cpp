@@ -10,8 +10,8 @@
 #include <QtCore/QSettings>
 #include <QtTest/QtTest>
 
-#include "../corvaview/engine/dataserversim.h"
-#include "../sharingclient/testhost.h"
+#include "../../corvaview/engine/dataserversim.h"
+#include "../../sharingclient/testhost.h"
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
 #include "app/startup/krstateengine.h"

@@ -6,7 +6,7 @@
 
 #include "app/core/kr.h"
 #include "app/core/pref.h"
-#include "fakehosts.h"
+#include "../participants/fakehosts.h"
 #include "panels/chat/chatdockwidget.h"
 #include "panels/chat/ichatdockhost.h"
 #include "panels/chat/krtextbrowser.h"

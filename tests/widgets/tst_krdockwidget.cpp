@@ -6,7 +6,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "app/core/kr.h"
-#include "panels/widgets/krdockwidget.h"
+#include "widgets/krdockwidget.h"
 
 // The dock base: remembered floating geometry, docks that cannot be closed or hidden while they
 // float, temporary hiding, and the help hint.

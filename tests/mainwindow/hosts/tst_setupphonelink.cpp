@@ -4,8 +4,8 @@
 
 #include <QtTest/QtTest>
 
-#include "partsneighbours.h"
-#include "../telephony/fakevoip.h"
+#include "../partsneighbours.h"
+#include "../../telephony/fakevoip.h"
 #include "app/core/kr.h"
 #include "app/core/krdialogseam.h"
 #include "app/startup/krstateengine.h"
@@ -15,7 +15,7 @@
 #include "preferences/setup.h"
 #include "service/caccountinfo.h"
 #include "telephony/tqphone.h"
-#include "silentseam.h"
+#include "../silentseam.h"
 
 #include <QtWidgets/QMessageBox>
 

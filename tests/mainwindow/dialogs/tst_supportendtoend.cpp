@@ -4,7 +4,7 @@
 
 #include <QtTest/QtTest>
 
-#include "../widgets/widgetpeer.h"
+#include "../../widgets/widgetpeer.h"
 #include "app/core/logwindow.h"
 #include "mainwindow/dialogs/dialogsupport.h"
 #include "mainwindow/dialogs/xpssupportservice.h"

@@ -11,7 +11,7 @@
 #include <QtQuick/QQuickWindow>
 #include <QtWidgets/QMainWindow>
 
-#include "../qmlui/fakescene.h"
+#include "../../qmlui/fakescene.h"
 #include "app/core/kr.h"
 #include "mainwindow/scene/mainscene.h"
 #include "mainwindow/scene/mainscenehost.h"

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "../corvaview/engine/dataserversim.h"
-#include "../sharingclient/testhost.h"
+#include "../../corvaview/engine/dataserversim.h"
+#include "../../sharingclient/testhost.h"
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
 #include "app/startup/krstateengine.h"

@@ -12,7 +12,7 @@
 #include "app/core/pref.h"
 #include "mainwindow/meeting/phonecontroller.h"
 #include "platform/krresult.h"
-#include "silentseam.h"
+#include "../silentseam.h"
 #include "telephony/ui/incomingdialog.h"
 #include "widgets/krlineedit.h"
 

@@ -7,8 +7,8 @@
 #include <QtWebKitWidgets/QWebFrame>
 #include <QtWebKitWidgets/QWebPage>
 
-#include "../sharingclient/fakecorvaview.h"
-#include "../sharingclient/testhost.h"
+#include "../../sharingclient/fakecorvaview.h"
+#include "../../sharingclient/testhost.h"
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
 #include "app/core/krwin.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "../panels/fakehosts.h"
+#include "../../panels/participants/fakehosts.h"
 #include "mainwindow/meeting/irightshost.h"
 #include "mainwindow/meeting/irightsphonehost.h"
 #include "mainwindow/meeting/irightsservicehost.h"

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "panels/widgets/krhelppanel.h"
+#include "widgets/krhelppanel.h"
 
 class KrDockWidget : public QDockWidget
 {

@@ -10,7 +10,7 @@
 #include "mainwindow/meeting/phonecontroller.h"
 #include "platform/krresult.h"
 #include "service/caccountinfo.h"
-#include "silentseam.h"
+#include "../silentseam.h"
 #include "telephony/sipx.h"
 #include "telephony/tqphone.h"
 #include "telephony/ui/iincomingcallhost.h"

@@ -3,7 +3,7 @@
 // goes with every refresh of the call controls.
 
 #include "mainwindow/dialogs/localsendingview.h"
-#include "silentseam.h"
+#include "../silentseam.h"
 
 #include "app/core/kr.h"
 

@@ -16,7 +16,7 @@
 #include "sessions/recorderform.h"
 #include "sessions/sessiontableview.h"
 #include "tests/support/plaintextshown.h"
-#include "../sessions/fakesessionshost.h"
+#include "../../sessions/fakesessionshost.h"
 
 #include <QtGui/QStandardItemModel>
 #include <QtNetwork/QHostAddress>

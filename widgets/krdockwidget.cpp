@@ -1,4 +1,4 @@
-#include "panels/widgets/krdockwidget.h"
+#include "widgets/krdockwidget.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QSettings>

@@ -1,4 +1,4 @@
-#include "panels/widgets/krhelppanel.h"
+#include "widgets/krhelppanel.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>

@@ -6,8 +6,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtTest/QtTest>
 
-#include "../sharingclient/fakecorvaview.h"
-#include "../sharingclient/testhost.h"
+#include "../../sharingclient/fakecorvaview.h"
+#include "../../sharingclient/testhost.h"
 #include "app/core/kr.h"
 #include "app/core/krlog.h"
 #include "app/core/pref.h"
