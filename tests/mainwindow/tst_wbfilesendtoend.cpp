@@ -219,17 +219,47 @@ private slots:
         // A new slide (File, "New Slide"), made 800 x 600 ("Canvas Size..." in Objects), one rectangle.
         E2E_VERIFY(hand.click(Board::fileMenu) && hand.keys({QStringLiteral("e")}));
         QTest::qWait(1000);
-        E2E_VERIFY(hand.click(Board::objectsMenu) && hand.keys({QStringLiteral("c")}));
-        QString resize;
-        E2E_VERIFY(waitUntil([&] { return !(resize = wbFilesWindowTitled(user, QStringLiteral("Resize Canvas"))).isEmpty(); }, 10000));
-        saveE2eShot(QStringLiteral("03-resize"));
-        WbFilesUser dialog(resize);
-        E2E_VERIFY(dialog.click(QPoint(150, 100)) && dialog.keys({QStringLiteral("Escape"), QStringLiteral("8")}));
-        saveE2eShot(QStringLiteral("04-800"));
-        E2E_VERIFY(dialog.keys({QStringLiteral("Return")}));
-        E2E_VERIFY(waitUntil([&] { return wbFilesWindowTitled(user, QStringLiteral("Resize Canvas")).isEmpty(); }, 10000));
+        const auto resizeSlide = [&] {
+            QString resize;
+            if (!hand.click(Board::objectsMenu) || !hand.keys({QStringLiteral("c")})
+                || !waitUntil([&] { return !(resize = wbFilesWindowTitled(user, QStringLiteral("Resize Canvas"))).isEmpty(); }, 10000))
+                return false;
+            saveE2eShot(QStringLiteral("03-resize"));
+            WbFilesUser dialog(resize);
+            if (!dialog.click(QPoint(150, 100)) || !dialog.keys({QStringLiteral("Escape"), QStringLiteral("8")}))
+                return false;
+            saveE2eShot(QStringLiteral("04-800"));
+            return dialog.keys({QStringLiteral("Return")})
+                && waitUntil([&] { return wbFilesWindowTitled(user, QStringLiteral("Resize Canvas")).isEmpty(); }, 10000);
+        };
+        // The new size is in the client's history once an autosave round writes it (command 18).
+        // Keys sent to a box that a loaded machine is still showing may come to nothing: as a user
+        // would, the test sizes the slide again when the size did not change.
+        const auto slideResized = [&] { return user.logged(QStringLiteral("workbook saving: command id: 18, stack pos: 1")); };
+        E2E_VERIFY(resizeSlide());
+        if (!waitUntil(slideResized, 15000)) {
+            qInfo("the slide kept its size; sized again");
+            E2E_VERIFY(resizeSlide());
+        }
+        E2E_VERIFY(waitUntil(slideResized, 30000));
         E2E_VERIFY(hand.click(Board::paintTool(2)));
         E2E_VERIFY(hand.drag(Board::slide, Board::slide + QPoint(100, 100)));
+        // The rectangle is in the history once an autosave round writes it right after the new
+        // size. A loaded machine may still be laying the resized slide out when the drag comes, and
+        // the drag then draws nothing: the test draws again when no rectangle came of it.
+        const auto secondSlideDrawn = [&] {
+            const QStringList lines = user.logLines(QStringLiteral("workbook saving: command id: "));
+            for (int i = 1; i < lines.size(); ++i)
+                if (lines.at(i - 1).contains(QLatin1String("command id: 18, stack pos: 1"))
+                    && lines.at(i).contains(QLatin1String("command id: 1, stack pos: 2")))
+                    return true;
+            return false;
+        };
+        if (!waitUntil(secondSlideDrawn, 15000)) {
+            qInfo("the first drag on the resized slide drew nothing; drawn again");
+            E2E_VERIFY(hand.drag(Board::slide, Board::slide + QPoint(100, 100)));
+        }
+        E2E_VERIFY(waitUntil(secondSlideDrawn, 30000));
         saveE2eShot(QStringLiteral("05-second"));
 
         // File, "Save Workbook": the save dialog asks for the place.
