@@ -280,9 +280,31 @@ public:
         QFile output(m_home.path() + QStringLiteral("/output.txt"));
         if (output.exists())
             output.open(QIODevice::ReadOnly);
-        return QStringLiteral("--- %1 (%2) log:\n%3\n--- %1 output:\n%4\n")
+        return QStringLiteral("--- %1 (%2) log:\n%3\n--- %1 output:\n%4\n%5")
             .arg(m_name, isRunning() ? QStringLiteral("running") : QStringLiteral("ended"), log().right(8000),
-                 QString::fromLocal8Bit(output.isOpen() ? output.readAll().right(3000) : QByteArray()));
+                 QString::fromLocal8Bit(output.isOpen() ? output.readAll().right(3000) : QByteArray()), stacks());
+    }
+
+    // Where a running client's threads stand, for a step that waited in vain on a client that may
+    // have stopped answering (only where a debugger is installed).
+    QString stacks() const
+    {
+        const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));
+        if (!isRunning() || gdb.isEmpty())
+            return QString();
+        QProcess debugger;
+        debugger.setProcessChannelMode(QProcess::MergedChannels);
+        debugger.start(gdb, {QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-p"), QString::number(pid()),
+                             QStringLiteral("-ex"), QStringLiteral("thread apply all bt 24")});
+        if (!debugger.waitForFinished(int(30000 * krLoadStretch()))) {
+            debugger.kill();
+            debugger.waitForFinished(2000);
+        }
+        QString text;
+        for (const QString &line : QString::fromLocal8Bit(debugger.readAll()).split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1String("Thread ")))
+                text += line.left(200) + QLatin1Char('\n');
+        return QStringLiteral("--- %1 threads:\n%2").arg(m_name, text.right(12000));
     }
 
     // The client's visible windows whose titles match the regular expression.

@@ -400,9 +400,11 @@ private slots:
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setCaCertificates(QSslCertificate::fromPath(dir.filePath(QStringLiteral("ca.pem"))));
         // Requests go on until the capture counted some of their packets (it sees them in batches).
+        // A few go out whatever the count says: the capture also counts other programs' packets on
+        // a busy machine, and may have counted twenty before the first request.
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; about.lblCount->text().toInt() < 20 && timer.elapsed() < 30000; ++i) {
+        for (int i = 0; (i < 3 || about.lblCount->text().toInt() < 20) && timer.elapsed() < 30000; ++i) {
             QNetworkRequest request(QUrl(QStringLiteral("https://127.0.0.1:%1/Control?cmdseq=%2&command=ping")
                                              .arg(sim.port())
                                              .arg(i + 1)));
