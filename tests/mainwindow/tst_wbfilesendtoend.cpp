@@ -274,11 +274,38 @@ private slots:
         const QDateTime savedAt = QFileInfo(saved).lastModified();
         saveE2eShot(QStringLiteral("07-saved"));
 
-        // More on each slide: the second (shown), then the first (its tab below the board).
-        E2E_VERIFY(hand.drag(Board::slide + QPoint(200, 0), Board::slide + QPoint(260, 90)));
-        E2E_VERIFY(hand.click(Board::slideTab(0)));
-        QTest::qWait(500);
-        E2E_VERIFY(hand.drag(Board::slide + QPoint(0, 150), Board::slide + QPoint(90, 200)));
+        // More on each slide: the second (shown), then the first (its tab below the board). Each
+        // step is awaited in the client's history (an autosave round lists each sheet's steps),
+        // and given again, as a user would, when a loaded machine let it come to nothing.
+        const auto sheetHasThirdStep = [&](const QString &sheet) {
+            QString current;
+            for (const QString &line : user.logLines(QStringLiteral("workbook saving: "))) {
+                if (line.contains(QLatin1String("workbook saving: sheet id = ")))
+                    current = line.section(QStringLiteral("sheet id = "), 1).trimmed();
+                else if (current == sheet && line.contains(QLatin1String("stack pos: 3")))
+                    return true;
+            }
+            return false;
+        };
+        const auto drawOnSecond = [&] { return hand.drag(Board::slide + QPoint(200, 0), Board::slide + QPoint(260, 90)); };
+        const auto drawOnFirst = [&] {
+            if (!hand.click(Board::slideTab(0)))
+                return false;
+            QTest::qWait(500);
+            return hand.drag(Board::slide + QPoint(0, 150), Board::slide + QPoint(90, 200));
+        };
+        E2E_VERIFY(drawOnSecond());
+        if (!waitUntil([&] { return sheetHasThirdStep(QStringLiteral("1")); }, 15000)) {
+            qInfo("the later drag on the second slide drew nothing; drawn again");
+            E2E_VERIFY(drawOnSecond());
+        }
+        E2E_VERIFY(waitUntil([&] { return sheetHasThirdStep(QStringLiteral("1")); }, 30000));
+        E2E_VERIFY(drawOnFirst());
+        if (!waitUntil([&] { return sheetHasThirdStep(QStringLiteral("0")); }, 15000)) {
+            qInfo("the drag on the first slide drew nothing; its tab chosen and drawn again");
+            E2E_VERIFY(drawOnFirst());
+        }
+        E2E_VERIFY(waitUntil([&] { return sheetHasThirdStep(QStringLiteral("0")); }, 30000));
         const QDateTime drawnAt = QDateTime::currentDateTime();
         saveE2eShot(QStringLiteral("08-more"));
 
