@@ -70,6 +70,7 @@ private:
     QTemporaryDir m_certs;
     WebServiceSim m_sim;
     RecordingSeam m_seam;
+    int m_startTimeoutMs = 600;
 
     QString streamUrl(const QString &path) const { return QStringLiteral("https://localhost:%1%2").arg(m_sim.port()).arg(path); }
     int requestsTo(const QString &path) const
@@ -99,9 +100,15 @@ private slots:
         QVERIFY(m_sim.start(QJsonArray(), m_certs.filePath(QStringLiteral("server.pem")),
                             m_certs.filePath(QStringLiteral("server.key"))));
         WbYoutubeDownloader::setServiceUrl(QUrl(QStringLiteral("https://localhost:%1").arg(m_sim.port())));
-        WbYoutubeDownloader::setStartTimeoutMs(600);
     }
-    void init() { m_seam.texts.clear(); }
+    void init()
+    {
+        m_seam.texts.clear();
+        // Short for a quick test, and longer on a busy machine, where the first bytes of a healthy
+        // download may take longer than that to come.
+        m_startTimeoutMs = int(600 * krLoadStretch());
+        WbYoutubeDownloader::setStartTimeoutMs(m_startTimeoutMs);
+    }
 
     void videoIdOfLink_data()
     {
@@ -197,7 +204,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(file->fileName()).size(), qint64(video.size()), 10000);
         QCOMPARE(file->readAll(), video);
         QCOMPARE(progress.last().first().toReal(), 100.0);
-        QTest::qWait(800); // past the start time-out: nothing restarts
+        QTest::qWait(m_startTimeoutMs + 200); // past the start time-out: nothing restarts
         QCOMPARE(requestsTo(QStringLiteral("/video")), 1);
         QVERIFY(aborted.isEmpty());
         QCOMPARE(m_sim.requests().first().value(QStringLiteral("target")).toString(),
@@ -225,7 +232,7 @@ private slots:
         QSignalSpy failed(&d, &WbYoutubeDownloader::SignalDownloadAttemptFailed);
         d.requestVideoInfo(QStringLiteral("https://www.youtube.com/watch?v=nolength"));
         QTRY_COMPARE_WITH_TIMEOUT(offered.size(), 1, 10000);
-        QTest::qWait(2000); // several start time-outs' worth
+        QTest::qWait(m_startTimeoutMs * 10 / 3); // several start time-outs' worth
         QCOMPARE(requestsTo(QStringLiteral("/video")) - before, 1);
         QVERIFY(failed.isEmpty());
         QCOMPARE(offered.size(), 1);

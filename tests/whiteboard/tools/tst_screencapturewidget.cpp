@@ -58,6 +58,10 @@ private slots:
         ColourWindow under;
         under.show();
         QVERIFY(QTest::qWaitForWindowExposed(&under));
+        // Exposed is not yet drawn on the screen: a busy X server may show it a moment later.
+        QString notYet;
+        QTRY_VERIFY2(allOf(QGuiApplication::primaryScreen()->grabWindow(0, 100, 120, 450, 450), Known, &notYet),
+                     qPrintable(notYet));
         ScreenCaptureWidget widget(nullptr, QPoint(100, 120));
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
@@ -97,6 +101,10 @@ private slots:
         ColourWindow under;
         under.show();
         QVERIFY(QTest::qWaitForWindowExposed(&under));
+        // Exposed is not yet drawn on the screen: a busy X server may show it a moment later.
+        QString notYet;
+        QTRY_VERIFY2(allOf(QGuiApplication::primaryScreen()->grabWindow(0, 100, 120, 450, 450), Known, &notYet),
+                     qPrintable(notYet));
         ScreenCaptureWidget widget(nullptr, QPoint(100, 120));
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
