@@ -1,6 +1,6 @@
 #include "corvaview/engine/desktopinput.h"
 #include "corvaview/ui/cursorprobe.h"
-#include "tests/support/x11testmain.h"
+#include "tests/support/privatedisplay.h"
 #include <QtTest/QtTest>
 #include <X11/Xlib.h>
 #include <X11/cursorfont.h>
@@ -74,5 +74,7 @@ private slots:
     }
 };
 
-KR_X11_TEST_MAIN(TestCursorProbe)
+// The pointer is moved and its shape read back: on a display of its own, where no other test's
+// window comes under it.
+KR_PRIVATE_DISPLAY_TEST_MAIN(TestCursorProbe)
 #include "tst_cursorprobe.moc"
