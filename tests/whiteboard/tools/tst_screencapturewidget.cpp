@@ -16,19 +16,20 @@ namespace {
 
 const QColor Known(200, 40, 90);
 
-// A frameless window of one colour, under where the viewfinder starts.
-struct ColourWindow : QWidget
+// The screen's background of one colour, painted by the X server itself wherever a window goes
+// away (a window of the test would have to repaint, which a busy machine delays past the grab).
+bool paintRoot(const QColor &color)
 {
-    ColourWindow()
-    {
-        setWindowFlags(Qt::FramelessWindowHint);
-        setAutoFillBackground(true);
-        QPalette palette;
-        palette.setColor(QPalette::Window, Known);
-        setPalette(palette);
-        setGeometry(60, 60, 600, 600);
-    }
-};
+    ::Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const Window root = DefaultRootWindow(display);
+    XSetWindowBackground(display, root, (unsigned long)(color.red() << 16 | color.green() << 8 | color.blue()));
+    XClearWindow(display, root);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return true;
+}
 
 // Every pixel of the picture has the colour; the first one that differs is reported.
 bool allOf(const QPixmap &picture, const QColor &color, QString *why)
@@ -51,17 +52,17 @@ class TestScreenCaptureWidget : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(paintRoot(Known));
+        QString why;
+        QTRY_VERIFY2(allOf(QGuiApplication::primaryScreen()->grabWindow(0, 100, 120, 450, 450), Known, &why),
+                     qPrintable(why));
+    }
     // Accepting without moving grabs the 450 x 450 area under the start position, and only
     // after the viewfinder has been hidden for the capture delay.
     void acceptGrabsWhatLiesUnder()
     {
-        ColourWindow under;
-        under.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&under));
-        // Exposed is not yet drawn on the screen: a busy X server may show it a moment later.
-        QString notYet;
-        QTRY_VERIFY2(allOf(QGuiApplication::primaryScreen()->grabWindow(0, 100, 120, 450, 450), Known, &notYet),
-                     qPrintable(notYet));
         ScreenCaptureWidget widget(nullptr, QPoint(100, 120));
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
@@ -98,13 +99,6 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, signal);
         QFETCH(bool, picture);
-        ColourWindow under;
-        under.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&under));
-        // Exposed is not yet drawn on the screen: a busy X server may show it a moment later.
-        QString notYet;
-        QTRY_VERIFY2(allOf(QGuiApplication::primaryScreen()->grabWindow(0, 100, 120, 450, 450), Known, &notYet),
-                     qPrintable(notYet));
         ScreenCaptureWidget widget(nullptr, QPoint(100, 120));
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
