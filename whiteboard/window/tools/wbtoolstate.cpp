@@ -172,6 +172,14 @@ void WbToolState::primaryToPicker(const QColor &color)
     setCurrentPrimaryColor(color);
 }
 
+void WbToolState::setToolPenColor(Document *doc, const QColor &color)
+{
+    QPen pen = doc->currentPen();
+    pen.setColor(color);
+    doc->setCurrentPen(pen);
+    primaryToPicker(color);
+}
+
 void WbToolState::secondaryToPicker(const QColor &color)
 {
     m_secondary = color;
@@ -182,46 +190,31 @@ void WbToolState::secondaryToPicker(const QColor &color)
 
 // --- Following the tool ---------------------------------------------------------------------------------
 
-void WbToolState::enterHighlighterPalette()
+void WbToolState::changePalette(bool toHighlighter)
 {
-    const int width = m_bar.widthSpin ? m_bar.widthSpin->value() : m_normalPen.width();
-    m_normalBrush = QBrush(m_picker ? m_picker->secondaryColor() : m_secondary);
-    m_normalPen = savedPen(m_picker ? m_picker->primaryColor() : m_primary, width);
-    if (m_picker) {
-        m_picker->clearColorGrid();
-        m_picker->buildHighlighterColorGrid();
-    }
-    primaryToPicker(m_highlighterPen.color());
-    secondaryToPicker(m_highlighterBrush.color());
-    if (m_picker)
-        m_picker->setOpacityValue(50);
-    if (Document *doc = slide())
-        doc->setOpacity(0.5);
-    if (m_bar.widthSpin)
-        m_bar.widthSpin->setValue(m_highlighterPen.width());
-}
-
-void WbToolState::leaveHighlighterPalette()
-{
-    const int width = m_bar.widthSpin ? m_bar.widthSpin->value() : m_highlighterPen.width();
-    m_highlighterPen = savedPen(m_picker ? m_picker->primaryColor() : m_primary, width);
+    // The palette left keeps the picker's colours and the width for its return.
+    QPen &leftPen = toHighlighter ? m_normalPen : m_highlighterPen;
+    QBrush &leftBrush = toHighlighter ? m_normalBrush : m_highlighterBrush;
+    const QPen &enteredPen = toHighlighter ? m_highlighterPen : m_normalPen;
+    const QBrush &enteredBrush = toHighlighter ? m_highlighterBrush : m_normalBrush;
+    const int width = m_bar.widthSpin ? m_bar.widthSpin->value() : leftPen.width();
+    leftPen = savedPen(m_picker ? m_picker->primaryColor() : m_primary, width);
     QColor fill = m_picker ? m_picker->secondaryColor() : m_secondary;
     // The transparent cell is no highlighter colour to come back to.
-    if (fill == QColor(Qt::transparent))
+    if (!toHighlighter && fill == QColor(Qt::transparent))
         fill = Qt::magenta;
-    m_highlighterBrush = QBrush(fill);
-    if (m_picker) {
-        m_picker->clearColorGrid();
-        m_picker->buildColorGrid();
-    }
-    primaryToPicker(m_normalPen.color());
-    secondaryToPicker(m_normalBrush.color());
+    leftBrush = QBrush(fill);
+    switchPalette(toHighlighter);
+    primaryToPicker(enteredPen.color());
+    secondaryToPicker(enteredBrush.color());
+    // Highlighters draw half through by default.
+    const int opacity = toHighlighter ? 50 : 100;
     if (m_picker)
-        m_picker->setOpacityValue(100);
+        m_picker->setOpacityValue(opacity);
     if (Document *doc = slide())
-        doc->setOpacity(1.0);
+        doc->setOpacity(opacity / 100.0);
     if (m_bar.widthSpin)
-        m_bar.widthSpin->setValue(m_normalPen.width());
+        m_bar.widthSpin->setValue(enteredPen.width());
 }
 
 void WbToolState::setPropertiesFromItemType(int tool, int oldTool, int style, int oldStyle)
@@ -232,31 +225,21 @@ void WbToolState::setPropertiesFromItemType(int tool, int oldTool, int style, in
     const bool inHighlighter = m_picker && m_picker->isHighlighterMode();
     Document *doc = slide();
     if (highlighterTool && !inHighlighter && m_picker) {
-        enterHighlighterPalette();
+        changePalette(true);
     } else if (!highlighterTool && inHighlighter) {
-        leaveHighlighterPalette();
-    } else if (oldTool == Item::TextItem && style == Item::TextStyle && tool == Item::TextItem) {
-        if (doc) {
-            QPen pen = doc->currentPen();
-            pen.setColor(m_textPen.color());
-            doc->setCurrentPen(pen);
-            primaryToPicker(m_textPen.color());
-        }
+        changePalette(false);
     } else if (tool == Item::TextItem && style == Item::UrlStyle) {
+        // Links are written in blue; the text's own colour is kept for the plain text style.
         if (doc) {
             m_textPen = doc->currentPen();
-            QPen pen = doc->currentPen();
-            pen.setColor(Qt::blue);
-            doc->setCurrentPen(pen);
-            primaryToPicker(Qt::blue);
+            setToolPenColor(doc, Qt::blue);
         }
-    } else if (oldTool == Item::TextItem && m_drawingToolBar.isUrlTextChecked && m_drawingToolBar.isUrlTextChecked()) {
-        if (doc) {
-            QPen pen = doc->currentPen();
-            pen.setColor(m_textPen.color());
-            doc->setCurrentPen(pen);
-            primaryToPicker(m_textPen.color());
-        }
+    } else if (oldTool == Item::TextItem
+               && ((tool == Item::TextItem && style == Item::TextStyle)
+                   || (m_drawingToolBar.isUrlTextChecked && m_drawingToolBar.isUrlTextChecked()))) {
+        // Back from the link style: the text's own colour again.
+        if (doc)
+            setToolPenColor(doc, m_textPen.color());
     } else if (doc) {
         primaryToPicker(doc->currentPen().color());
     }
