@@ -17,6 +17,7 @@ namespace KR {
 
 class GraphicsScene;
 class Item;
+class SharedWhiteBoard;
 
 struct ShapeRow
 {
@@ -75,6 +76,9 @@ struct ShapeRow
     // and icon; null for kinds that have no button.
     const char *toolText;
     const char *toolIcon;
+    // A tool that acts once when chosen (asks for a picture) and stays no drawing tool; null for
+    // the drawing tools, which the slide keeps until another is chosen.
+    void (*actOnce)(SharedWhiteBoard *window);
     Cursor cursor;
     // The properties bar's groups while the tool is chosen or one item of the kind is selected.
     int groups;
