@@ -53,7 +53,7 @@ int ShapeCommand::messageItemId() const
 
 TextShape *ShapeCommand::textItem() const
 {
-    return m_item && m_item->type() == Item::TextItem ? dynamic_cast<TextShape *>(m_item) : nullptr;
+    return dynamic_cast<TextShape *>(m_item);
 }
 
 void ShapeCommand::applyTextImage(const QByteArray &image)

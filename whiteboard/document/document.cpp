@@ -464,10 +464,8 @@ void Document::addStrokePoint(const QPoint &p, Item *item)
         m_strokeStart = false;
     }
     m_strokePath.lineTo(p);
-    if (item->type() == HighLighter::TypeId)
-        static_cast<HighLighter *>(item)->setPath(m_strokePath);
-    else if (item->type() == Brush::TypeId)
-        static_cast<Brush *>(item)->setPath(m_strokePath);
+    if (auto *stroke = dynamic_cast<StrokeItem *>(item))
+        stroke->setPath(m_strokePath);
 }
 
 void Document::beginShape(int tool, const QPoint &p)

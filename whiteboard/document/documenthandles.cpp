@@ -45,11 +45,6 @@ QPointF handlePoint(int handleId, const QRectF &r)
     default: return r.center();
     }
 }
-
-bool isLineType(int type)
-{
-    return type == Item::LineItem || type == Item::ArrowLineItem;
-}
 } // namespace
 
 ItemHandle *Document::handle(int handleId) const
@@ -160,13 +155,10 @@ void Document::handleClicked(QGraphicsSceneMouseEvent *event)
         m_angleBeforeDrag = item->rotation();
         m_handleDragging = true;
     } else if (id == ItemHandle::VertexHandle) {
-        if (isLineType(item->type())) {
-            if (auto *line = dynamic_cast<LineShape *>(item))
-                m_lineBeforeDrag = line->line();
-        } else if (item->type() == Item::PolygonItem) {
-            if (auto *polygon = dynamic_cast<PolygonShape *>(item))
-                m_polygonBeforeDrag = polygon->polygon();
-        }
+        if (auto *line = dynamic_cast<LineShape *>(item))
+            m_lineBeforeDrag = line->line();
+        else if (auto *polygon = dynamic_cast<PolygonShape *>(item))
+            m_polygonBeforeDrag = polygon->polygon();
     } else if (g) {
         m_rectBeforeDrag = item->rect();
         m_grabOffset = event->scenePos() - g->mapToScene(handlePoint(id, m_rectBeforeDrag));
@@ -207,26 +199,22 @@ void Document::handleMoved(QGraphicsSceneMouseEvent *event)
         const auto same = [](const QPointF &a, const QPointF &b) {
             return qFuzzyCompare(a.x() + 1, b.x() + 1) && qFuzzyCompare(a.y() + 1, b.y() + 1);
         };
-        if (isLineType(item->type())) {
-            if (auto *shape = dynamic_cast<LineShape *>(item)) {
-                QLineF line = shape->line();
-                if (same(line.p1(), anchor))
-                    line.setP1(q);
-                else if (same(line.p2(), anchor))
-                    line.setP2(q);
-                shape->setLine(line);
-            }
-        } else if (item->type() == Item::PolygonItem) {
-            if (auto *shape = dynamic_cast<PolygonShape *>(item)) {
-                QPolygonF polygon = shape->polygon();
-                for (QPointF &p : polygon) {
-                    if (same(p, anchor)) {
-                        p = q;
-                        break;
-                    }
+        if (auto *lineShape = dynamic_cast<LineShape *>(item)) {
+            QLineF line = lineShape->line();
+            if (same(line.p1(), anchor))
+                line.setP1(q);
+            else if (same(line.p2(), anchor))
+                line.setP2(q);
+            lineShape->setLine(line);
+        } else if (auto *polygonShape = dynamic_cast<PolygonShape *>(item)) {
+            QPolygonF polygon = polygonShape->polygon();
+            for (QPointF &p : polygon) {
+                if (same(p, anchor)) {
+                    p = q;
+                    break;
                 }
-                shape->setPolygon(polygon);
             }
+            polygonShape->setPolygon(polygon);
         }
     } else {
         const double half = item->pen().widthF() / 2;
@@ -280,15 +268,12 @@ void Document::handleReleased(QGraphicsSceneMouseEvent *)
                 pushCommand(std::make_unique<SetShapeRotateAngleCommand>(
                     this, item, m_angleBeforeDrag, item->rotation(), m_positionAfterRotation, item->pos(), true, -1));
         } else if (id == ItemHandle::VertexHandle) {
-            if (isLineType(item->type())) {
-                if (auto *shape = dynamic_cast<LineShape *>(item))
-                    pushCommand(
-                        std::make_unique<SetShapeLineCommand>(this, item, m_lineBeforeDrag, shape->line(), true, -1));
-            } else if (item->type() == Item::PolygonItem) {
-                if (auto *shape = dynamic_cast<PolygonShape *>(item))
-                    pushCommand(std::make_unique<SetShapePolygonCommand>(this, item, m_polygonBeforeDrag,
-                                                                         shape->polygon(), true, -1));
-            }
+            if (auto *lineShape = dynamic_cast<LineShape *>(item))
+                pushCommand(
+                    std::make_unique<SetShapeLineCommand>(this, item, m_lineBeforeDrag, lineShape->line(), true, -1));
+            else if (auto *polygonShape = dynamic_cast<PolygonShape *>(item))
+                pushCommand(std::make_unique<SetShapePolygonCommand>(this, item, m_polygonBeforeDrag,
+                                                                     polygonShape->polygon(), true, -1));
         } else {
             const QRectF now = item->rect();
             if (now.width() != m_rectBeforeDrag.width() || now.height() != m_rectBeforeDrag.height())

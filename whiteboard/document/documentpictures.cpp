@@ -2,6 +2,7 @@
 // cloud pictures, the link bar over link texts, tool changes and the workbook's modified mark.
 
 #include "document.h"
+#include "shapetable.h"
 #include "picturenetwork.h"
 
 #include "whiteboard/minitoolbars/urlminitoolbar.h"
@@ -388,20 +389,11 @@ void Document::slotCurrentToolChanged(Item::EItem tool, Item::EItemStyle style)
     }
     const int previousTool = m_tool;
     const int previousStyle = currentBrushStyle();
-    switch (tool) {
-    case Item::ScreenCaptureTool:
-        window->captureScreen();
-        break;
-    case Item::ImageItem:
-        window->addImage();
-        break;
-    case Item::ImageUrlTool:
-        window->backgroundFromURL(false);
-        break;
-    default:
+    const ShapeRow *row = shapeRow(tool);
+    if (row && row->actOnce)
+        row->actOnce(window);
+    else
         setTool(tool, style);
-        break;
-    }
     clearSelection();
     window->setPropertiesFromItemType(tool, previousTool, style, previousStyle);
     window->setPropertiesFromItemStyle(style);

@@ -34,7 +34,9 @@ class Item
 {
 public:
     // Item kinds and drawing tools; where a tool makes an item of its own class the value is that
-    // class's type id. 2 and 11 are not used.
+    // class's type id. 2 is not used; 11 names no item, the tools take it for the highlighter's
+    // rectangle. What the program knows of each value is its row in the shape table
+    // (whiteboard/document/shapetable.h).
     enum EItem : int {
         RectangleItem = 0,
         EllipseItem = 1,

@@ -11,20 +11,15 @@
 #include "whiteboard/commands/shapecommand.h"
 #include "whiteboard/commands/unknowncommand.h"
 #include "whiteboard/document/document.h"
+#include "whiteboard/document/shapetable.h"
 #include "whiteboard/media/movie.h"
 #include "whiteboard/network/wbids.h"
 #include "whiteboard/scene/ikr_workbook.h"
 #include "whiteboard/scene/sharedwhiteboard.h"
 #include "whiteboard/scene/undostack.h"
 #include "whiteboard/scene/wbimagestore.h"
-#include "whiteboard/shapes/arrowline.h"
-#include "whiteboard/shapes/brush.h"
 #include "whiteboard/shapes/documentitem.h"
-#include "whiteboard/shapes/ellipse.h"
-#include "whiteboard/shapes/highlighter.h"
 #include "whiteboard/shapes/image.h"
-#include "whiteboard/shapes/line.h"
-#include "whiteboard/shapes/polygon.h"
 #include "whiteboard/shapes/text.h"
 
 #include "app/core/kr.h"
@@ -350,58 +345,19 @@ bool WhiteboardNetworkCallback::dropHeldRun(quint16 workbookId, quint16 slideId,
     return true;
 }
 
-namespace {
-
-// A new shape of a type, without its values; null for a type that makes none.
-Item *newShape(int type, int itemId, Document *slide)
-{
-    switch (type) {
-    case Item::EllipseItem:
-        return new Ellipse(itemId, Item::EItemStyle(-1), slide, QRectF());
-    case Item::ImageItem:
-        return new Image(itemId, QPixmap(), -1, slide);
-    case Item::TextItem:
-        return new Text(itemId, QString(), slide);
-    case Item::LineItem:
-        return new Line(itemId, Item::LineStyle, slide, QLineF());
-    case Item::ArrowLineItem:
-        return new ArrowLine(itemId, Item::ArrowStyle, slide);
-    case Item::BrushItem:
-        return new Brush(itemId, Item::EItemStyle(-1), slide, QPainterPath());
-    case Item::PolygonItem:
-        return new Polygon(itemId, Item::EItemStyle(-1), slide, QPolygonF());
-    case Item::HighLighterItem:
-        return new HighLighter(itemId, Item::EItemStyle(-1), slide, QPainterPath());
-    case Item::MovieItem:
-        return new Movie(itemId, slide, QString());
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace
-
 std::unique_ptr<Item> WhiteboardNetworkCallback::makeShapeAhead(qint32 itemId, const QVariantMap &map)
 {
     if (itemId == Item::NoId || map.value(CommandKey::commandId()).toInt() != AddShapeCommandId)
         return nullptr;
-    // Plain shapes only: their values are all they need, and they are no widgets. Not texts: a
-    // text lays itself out as it loads, and the glyphs of that layout keep the font faces of the
-    // thread that made them, which Qt frees when that thread ends (a file's reading threads end
-    // with the read), so the text would later be drawn with freed fonts.
+    // The kinds the shape table makes ahead: plain shapes, whose values are all they need. Not
+    // texts: a text lays itself out as it loads, and the glyphs of that layout keep the font faces
+    // of the thread that made them, which Qt frees when that thread ends (a file's reading threads
+    // end with the read), so the text would later be drawn with freed fonts.
     const int type = map.value(QStringLiteral("type")).toInt();
-    switch (type) {
-    case Item::EllipseItem:
-    case Item::LineItem:
-    case Item::ArrowLineItem:
-    case Item::BrushItem:
-    case Item::PolygonItem:
-    case Item::HighLighterItem:
-        break;
-    default:
+    const ShapeRow *row = shapeRow(type);
+    if (!row || !row->madeAhead)
         return nullptr;
-    }
-    std::unique_ptr<Item> item(newShape(type, itemId, nullptr));
+    std::unique_ptr<Item> item(makeShape(type, itemId, nullptr));
     item->load(map);
     return item;
 }
@@ -413,18 +369,19 @@ void WhiteboardNetworkCallback::addShape(Document *slide, int itemId, int stackP
     const int type = madeAhead ? madeAhead->type() : map.value(QStringLiteral("type")).toInt();
     Item *item = madeAhead ? madeAhead.release() : nullptr;
     if (!item) {
-        item = newShape(type, itemId, slide);
+        item = makeShape(type, itemId, slide);
         if (!item) {
             log(QStringLiteral("shape of type %1 not added").arg(type));
             return;
         }
         item->load(map);
     }
-    if (type == Item::TextItem)
-        static_cast<Text *>(item)->setWhiteBoard(m_whiteBoard);
-    else if (type == Item::MovieItem)
-        static_cast<Movie *>(item)->setToolBarVisible(false);
-    else if (type == Item::ImageItem)
+    // What a received item needs beyond its values, by its class.
+    if (auto *text = dynamic_cast<Text *>(item))
+        text->setWhiteBoard(m_whiteBoard);
+    else if (auto *movie = dynamic_cast<Movie *>(item))
+        movie->setToolBarVisible(false);
+    else if (dynamic_cast<Image *>(item))
         imageSteps(slide, item, itemId, stackPos, map);
     // Pushed on the slide's stack, which owns the item from here on.
     AddShapeCommand *command = pushCommand(std::make_unique<AddShapeCommand>(slide, item, send, stackPos));
@@ -520,7 +477,7 @@ void WhiteboardNetworkCallback::applyCommand(Document *slide, int commandId, int
 
     AbstractCommand *command = pushCommand(row->make(CommandArgs{slide, item, map, send, stackPos}));
     // The sender's renderings of a text: the old one for undo, the new one shown at once.
-    Text *text = item && item->type() == Item::TextItem ? dynamic_cast<Text *>(item) : nullptr;
+    Text *text = dynamic_cast<Text *>(item);
     auto *images = dynamic_cast<TextImages *>(command);
     if (text && images) {
         if (map.contains(CommandKey::oldTextImage()))

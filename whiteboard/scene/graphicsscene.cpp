@@ -249,7 +249,7 @@ void GraphicsScene::setShapeRect(Item *item, const QRectF &rect)
 
 void GraphicsScene::setShapeText(Item *item, const QString &html)
 {
-    if (TextShape *text = item && item->type() == Item::TextItem ? dynamic_cast<TextShape *>(item) : nullptr)
+    if (TextShape *text = dynamic_cast<TextShape *>(item))
         text->setHtmlAndRender(html);
 }
 
@@ -275,7 +275,7 @@ void GraphicsScene::setShapeOpacity(Item *item, qreal opacity)
 
 void GraphicsScene::setShapePolygon(Item *item, const QPolygonF &polygon)
 {
-    auto *shape = item && item->type() == Item::PolygonItem ? dynamic_cast<PolygonShape *>(item) : nullptr;
+    auto *shape = dynamic_cast<PolygonShape *>(item);
     if (!shape)
         return;
     shape->setPolygon(polygon);
@@ -284,8 +284,7 @@ void GraphicsScene::setShapePolygon(Item *item, const QPolygonF &polygon)
 
 void GraphicsScene::setShapeLine(Item *item, const QLineF &line)
 {
-    const bool isLine = item && (item->type() == Item::LineItem || item->type() == Item::ArrowLineItem);
-    if (auto *shape = isLine ? dynamic_cast<LineShape *>(item) : nullptr)
+    if (auto *shape = dynamic_cast<LineShape *>(item))
         shape->setLine(line);
     setItemHandles();
 }
@@ -322,7 +321,7 @@ void GraphicsScene::setShapeStyle(Item *item, int style)
 
 void GraphicsScene::setShapeClosed(Item *item, bool closed)
 {
-    auto *shape = item && item->type() == Item::PolygonItem ? dynamic_cast<PolygonShape *>(item) : nullptr;
+    auto *shape = dynamic_cast<PolygonShape *>(item);
     if (!shape)
         return;
     shape->setClosed(closed);

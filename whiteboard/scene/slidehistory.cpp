@@ -13,6 +13,7 @@
 #include "whiteboard/commands/unknowncommand.h"
 
 #include "whiteboard/items/item.h"
+#include "whiteboard/items/textshape.h"
 #include "whiteboard/network/wbnetworkimpl.h"
 
 #include <QtWidgets/QGraphicsItem>
@@ -22,9 +23,6 @@
 namespace KR {
 
 namespace {
-
-constexpr int TextType = 4;
-constexpr int ImageType = 3;
 
 const AbstractCommand *commandAt(UndoStack *stack, int i)
 {
@@ -151,7 +149,7 @@ QVector<bool> GraphicsScene::historyPlan(bool compressed)
             const bool omitted = compressed && !dynamic_cast<QGraphicsItem *>(item)->scene();
             item->setOmittedFromHistory(omitted);
             written[i] = !omitted;
-        } else if (id == SetShapeTextCommandId && (!item || item->type() != TextType)) {
+        } else if (id == SetShapeTextCommandId && !dynamic_cast<TextShape *>(item)) {
             written[i] = false;
         } else if (!row || !row->needsItem) {
             // Slide commands, and ids the table does not know, are always written.
@@ -257,7 +255,7 @@ bool GraphicsScene::writeHistoryPart(WbNetworkImpl *sink, quint16 workbookId, bo
                 debug(QStringLiteral("workbook saving: entering AddShapeCommand, item is null: false"));
             const QVariantMap map = command->messageMap();
             Item *item = itemOf(command);
-            if (item->type() == ImageType) {
+            if (item->type() == Item::ImageItem) {
                 if (perCommand)
                     debug(QStringLiteral("workbook saving: entering LinkImageToSlide"));
                 sink->sendImageLink(workbookId, slide, quint16(map.value(CommandKey::backgroundImageId()).toInt()),

@@ -232,7 +232,7 @@ void WhiteBoardWindow::setImageOriginalSize()
 {
     Document *slide = currentDocument();
     for (Item *item : selectedShapes(slide)) {
-        const auto *image = item->type() == Item::ImageItem ? dynamic_cast<Image *>(item) : nullptr;
+        const auto *image = dynamic_cast<Image *>(item);
         if (!image)
             continue;
         const QRectF original = image->pictureRect();
@@ -296,7 +296,7 @@ void WhiteBoardWindow::removeShape()
 {
     Document *slide = currentDocument();
     for (Item *item : selectedShapes(slide)) {
-        const auto *text = item->type() == Item::TextItem ? dynamic_cast<TextShape *>(item) : nullptr;
+        const auto *text = dynamic_cast<TextShape *>(item);
         pushCommand(std::make_unique<RemoveShapeCommand>(slide, item, true, -1));
         if (text && text->isUrlLink() && urlMiniToolbar())
             urlMiniToolbar()->hide();
@@ -366,7 +366,7 @@ void WhiteBoardWindow::ngonpoly(int sides)
     if (m_toolState && m_toolState->drawingToolBarLink().setPolygonSides)
         m_toolState->drawingToolBarLink().setPolygonSides(sides);
     for (Item *item : selectedShapes(slide)) {
-        auto *polygon = item->type() == Item::PolygonItem ? dynamic_cast<PolygonShape *>(item) : nullptr;
+        auto *polygon = dynamic_cast<PolygonShape *>(item);
         if (!polygon)
             continue;
         pushCommand(std::make_unique<SetShapePolygonCommand>(slide, item, polygon->polygon(),
@@ -400,7 +400,7 @@ void WhiteBoardWindow::setPolygonClosedOpen()
     if (!slide || slide->selectedItems().size() != 1)
         return;
     Item *item = slide->itemFromGraphicsItem(slide->selectedItems().first());
-    auto *polygon = item && item->type() == Item::PolygonItem ? dynamic_cast<PolygonShape *>(item) : nullptr;
+    auto *polygon = dynamic_cast<PolygonShape *>(item);
     if (polygon)
         pushCommand(std::make_unique<SetShapeClosedCommand>(slide, item, !polygon->isClosed(), true, -1));
 }
@@ -429,16 +429,15 @@ void WhiteBoardWindow::copy()
     for (Item *item : selectedShapes(slide)) {
         QVariantMap map = item->save();
         map.insert(QStringLiteral("commandId"), 1);
-        if (item->type() == Item::TextItem) {
-            if (auto *shape = dynamic_cast<TextShape *>(item)) {
-                map.insert(QStringLiteral("h"), shape->toHtml());
-                html = shape->toHtml();
-                if (auto *textItem = dynamic_cast<Text *>(item))
-                    text = textItem->toPlainText();
-            }
-        } else if (item->type() == Item::ImageItem && book) {
-            if (const auto *image = dynamic_cast<Image *>(item))
-                map.insert(QStringLiteral("_tempDataCopyPaste"), book->imageStore()->entry(image->imageId()).bytes);
+        // A copy carries what a record alone would lose: a text's own markup, a picture's bytes.
+        const auto *image = dynamic_cast<Image *>(item);
+        if (auto *shape = dynamic_cast<TextShape *>(item)) {
+            map.insert(QStringLiteral("h"), shape->toHtml());
+            html = shape->toHtml();
+            if (auto *textItem = dynamic_cast<Text *>(item))
+                text = textItem->toPlainText();
+        } else if (image && book) {
+            map.insert(QStringLiteral("_tempDataCopyPaste"), book->imageStore()->entry(image->imageId()).bytes);
         }
         writer.sendCommand(quint16(-1), quint16(-1), -1, -1, map);
     }

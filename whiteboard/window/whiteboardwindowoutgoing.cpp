@@ -20,7 +20,6 @@ namespace {
 
 constexpr int BackgroundImageCommand = 8;
 constexpr int BackgroundStyleCommand = 9;
-constexpr int ImageItemType = 3;
 constexpr int ImageLinkCommand = 20;
 const char kExpiryFormat[] = "yyyy-MM-dd HH:mm:ss";
 
@@ -231,7 +230,7 @@ void WhiteBoardWindow::sendCommand(int workbookId, int slideId, int itemId, int 
         // fetch the picture once it is stored. Background commands carry no picture of their own.
         // A slide-level command (no item) counts only when it names a picture address at all.
         const int commandId = map.value(QStringLiteral("commandId")).toInt();
-        const bool picture = map.value(QStringLiteral("type")).toInt() == ImageItemType
+        const bool picture = map.value(QStringLiteral("type")).toInt() == Item::ImageItem
                              || (itemId == -1 && map.contains(QStringLiteral("iurl")));
         if (commandId != BackgroundImageCommand && commandId != BackgroundStyleCommand && picture
             && map.value(QStringLiteral("iurl")).toString().isEmpty()) {

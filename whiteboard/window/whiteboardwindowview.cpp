@@ -4,6 +4,7 @@
 
 #include "whiteboard/colorpicker/wbdialogseam.h"
 #include "whiteboard/document/document.h"
+#include "whiteboard/document/shapetable.h"
 #include "whiteboard/network/wbpeer2peer.h"
 #include "whiteboard/receiver/whiteboardnetworkcallback.h"
 #include "whiteboard/scene/graphicsview.h"
@@ -38,43 +39,16 @@ int percentFromText(QString text)
     return text.remove(QLatin1Char('%')).toInt();
 }
 
-struct CursorImage
+// The cursor image of a tool and style from the shape table; null path for the plain arrow. The
+// line tool draws an arrow in the arrow style, and nothing in a style that is no line's.
+ShapeRow::Cursor cursorFor(int tool, int style)
 {
-    const char *path;
-    bool scaled;
-    QPoint hotSpot;
-};
-
-// The cursor image of a tool and style; null path for the plain arrow.
-CursorImage cursorFor(int tool, int style)
-{
-    switch (tool) {
-    case Item::RectangleItem:
-        return {":/wb/Resources/cursor-draw-rectangle.png", false, QPoint(9, 9)};
-    case Item::EllipseItem:
-        return {":/wb/Resources/cursor-draw-ellipse.png", false, QPoint(9, 9)};
-    case Item::TextItem:
-        return {":/wb/Resources/cursor-draw-text.png", false, QPoint(9, 9)};
-    case Item::LineItem:
-        if (style == Item::ArrowStyle)
-            return {":/wb/Resources/cursor-draw-arrow.png", false, QPoint(9, 9)};
-        if (style == Item::LineStyle || style == Item::DashedLineStyle)
-            return {":/wb/Resources/cursor-draw-line.png", false, QPoint(9, 9)};
-        break;
-    case Item::BrushItem:
-        return {":/wb/Resources/brush.png", true, QPoint(0, 22)};
-    case Item::PolygonItem:
-        return {":/wb/Resources/cursor-draw-triangle.png", false, QPoint(9, 9)};
-    case Item::FreehandPolygonItem:
-        return {":/wb/Resources/cursor-draw-freehand.png", false, QPoint(9, 9)};
-    case Item::HighLighterItem:
-        return {":/wb/Resources/highlighter.png", true, QPoint(1, 22)};
-    case 11:
-        return {":/wb/Resources/highlighter-rectangle.png", true, QPoint(1, 22)};
-    default:
-        break;
-    }
-    return {nullptr, false, QPoint()};
+    if (tool == Item::LineItem && style == Item::ArrowStyle)
+        tool = Item::ArrowLineItem;
+    else if (tool == Item::LineItem && style != Item::LineStyle && style != Item::DashedLineStyle)
+        return {nullptr, false, QPoint()};
+    const ShapeRow *row = shapeRow(tool);
+    return row ? row->cursor : ShapeRow::Cursor{nullptr, false, QPoint()};
 }
 
 } // namespace
@@ -340,7 +314,7 @@ void WhiteBoardWindow::setToolCursor(int tool, int style)
 {
     if (m_closing || !m_workbookBar)
         return;
-    const CursorImage image = cursorFor(tool, style);
+    const ShapeRow::Cursor image = cursorFor(tool, style);
     QPixmap picture;
     if (image.path)
         picture.load(QLatin1String(image.path));

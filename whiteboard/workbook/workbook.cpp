@@ -732,7 +732,7 @@ void Workbook::updateImages(WbPicturesAhead *ahead)
                 continue;
             auto *add = dynamic_cast<const AddShapeCommand *>(stack->command(i));
             Item *item = add ? add->item() : nullptr;
-            auto *image = item && item->type() == Item::ImageItem ? dynamic_cast<Image *>(item) : nullptr;
+            auto *image = dynamic_cast<Image *>(item);
             if (image && image->pixmap().isNull()) {
                 lacking << qMakePair(scene, image);
                 wanted << image->imageId();

@@ -1,6 +1,7 @@
 #include "documenttoolbar.h"
 
 #include "krtoolbuttonstyle.h"
+#include "whiteboard/document/shapetable.h"
 #include "whiteboard/tools/toolbaraction.h"
 #include "whiteboard/tools/toolbarbutton.h"
 
@@ -160,16 +161,15 @@ void DocumentToolBar::createTools()
     addEntries(texts, {{QT_TR_NOOP("Text"), Item::TextStyle, "font-wb.png"},
                        {QT_TR_NOOP("URL"), Item::UrlStyle, "font-url.png"}});
 
-    ToolBarButton *select = addTool(QT_TR_NOOP("Select"), Item::SelectTool, "select.png", nullptr);
+    ToolBarButton *select = addTool(Item::SelectTool, nullptr);
     select->setChecked(true);
-    ToolBarButton *ellipse = addTool(QT_TR_NOOP("Ellipse"), Item::EllipseItem, "ellipse-outline.png", ellipses);
-    ToolBarButton *rectangle = addTool(QT_TR_NOOP("Rectangle"), Item::RectangleItem, "rectangle-outline.png", rectangles);
+    ToolBarButton *ellipse = addTool(Item::EllipseItem, ellipses);
+    ToolBarButton *rectangle = addTool(Item::RectangleItem, rectangles);
 
     // The regular polygon: its styles, a separator, then the side counts, which are no choices
     // of their own (not checkable) but carry their count as data.
     m_sidesGroup = new QActionGroup(this);
-    ToolBarButton *polygon =
-        addTool(QT_TR_NOOP("Regular Polygon"), Item::PolygonItem, "triangle-outline.png", m_polygonGroup, m_sidesGroup);
+    ToolBarButton *polygon = addTool(Item::PolygonItem, m_polygonGroup, m_sidesGroup);
     static const struct {
         const char *text;
         int style;
@@ -191,16 +191,15 @@ void DocumentToolBar::createTools()
     }
     m_buttonGroup->addButton(polygon);
 
-    ToolBarButton *freehand = addTool(QT_TR_NOOP("Freehand Polygon"), Item::FreehandPolygonItem, "freehand-outline.png",
-                                      m_freehandGroup);
-    ToolBarButton *line = addTool(QT_TR_NOOP("Line"), Item::LineItem, "line.png", lines);
-    ToolBarButton *brush = addTool(QT_TR_NOOP("Brush"), Item::BrushItem, "brush.png", brushes);
-    ToolBarButton *highlighter = addTool(QT_TR_NOOP("Highlighter"), Item::HighLighterItem, "highlighter.png", highlighters);
-    ToolBarButton *text = addTool(QT_TR_NOOP("Text"), Item::TextItem, "font-wb.png", texts);
+    ToolBarButton *freehand = addTool(Item::FreehandPolygonItem, m_freehandGroup);
+    ToolBarButton *line = addTool(Item::LineItem, lines);
+    ToolBarButton *brush = addTool(Item::BrushItem, brushes);
+    ToolBarButton *highlighter = addTool(Item::HighLighterItem, highlighters);
+    ToolBarButton *text = addTool(Item::TextItem, texts);
     addSeparator();
-    ToolBarButton *capture = addTool(QT_TR_NOOP("Screen Capture"), Item::ScreenCaptureTool, "camera2.png", nullptr);
-    ToolBarButton *image = addTool(QT_TR_NOOP("Image"), Item::ImageItem, "add-image.png", nullptr);
-    ToolBarButton *imageUrl = addTool(QT_TR_NOOP("Image URL"), Item::ImageUrlTool, "font-url.png", nullptr);
+    ToolBarButton *capture = addTool(Item::ScreenCaptureTool, nullptr);
+    ToolBarButton *image = addTool(Item::ImageItem, nullptr);
+    ToolBarButton *imageUrl = addTool(Item::ImageUrlTool, nullptr);
     addSeparator();
     for (ToolBarButton *b : {capture, image, imageUrl})
         b->setCheckable(false);
@@ -217,10 +216,12 @@ void DocumentToolBar::createTools()
     connect(m_sidesGroup, &QActionGroup::triggered, this, &DocumentToolBar::slotPolygonActionsPressed);
 }
 
-ToolBarButton *DocumentToolBar::addTool(const char *tooltip, int itemType, const char *icon, QActionGroup *styles,
-                                        QActionGroup *extra)
+ToolBarButton *DocumentToolBar::addTool(int itemType, QActionGroup *styles, QActionGroup *extra)
 {
-    auto *button = new ToolBarButton(QIcon(resource(icon)), tr(tooltip), itemType, this);
+    const ShapeRow *row = shapeRow(itemType);
+    Q_ASSERT(row && row->toolText && row->toolIcon);
+    const char *tooltip = row->toolText;
+    auto *button = new ToolBarButton(QIcon(resource(row->toolIcon)), tr(tooltip), itemType, this);
     m_buttonSources.append({button, tooltip});
     button->setStyle(m_style);
     if (styles) {

@@ -71,9 +71,9 @@ protected:
 private:
     void createTools();
     void retranslate();
-    // The tooltip is a source text, translated here and again on a language change.
-    ToolBarButton *addTool(const char *tooltip, int itemType, const char *icon, QActionGroup *styles,
-                           QActionGroup *extra = nullptr);
+    // The button of a tool, with the text and icon of its row in the shape table; the text is a
+    // source text, translated here and again on a language change.
+    ToolBarButton *addTool(int itemType, QActionGroup *styles, QActionGroup *extra = nullptr);
     QIcon polygonIcon(int sides, int style);
     void refreshPolygonStyleIcons(int sides);
 

@@ -10,6 +10,7 @@
 #include "whiteboard/commands/setshapestylecommand.h"
 #include "whiteboard/commands/setshapetextcommand.h"
 #include "whiteboard/document/document.h"
+#include "whiteboard/document/shapetable.h"
 #include "whiteboard/items/polygonshape.h"
 #include "whiteboard/items/textshape.h"
 #include "whiteboard/scene/graphicsview.h"
@@ -43,11 +44,6 @@ const char kToolBarStyle[] = "QToolBar { spacing: 0px; background-color: qlinear
 QPen savedPen(const QColor &color, int width)
 {
     return QPen(QBrush(color, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-}
-
-bool isPolygon(const Item *item)
-{
-    return item->type() == Item::PolygonItem;
 }
 
 int pointCount(Item *item)
@@ -176,6 +172,14 @@ void WbToolState::primaryToPicker(const QColor &color)
     setCurrentPrimaryColor(color);
 }
 
+void WbToolState::setToolPenColor(Document *doc, const QColor &color)
+{
+    QPen pen = doc->currentPen();
+    pen.setColor(color);
+    doc->setCurrentPen(pen);
+    primaryToPicker(color);
+}
+
 void WbToolState::secondaryToPicker(const QColor &color)
 {
     m_secondary = color;
@@ -186,113 +190,65 @@ void WbToolState::secondaryToPicker(const QColor &color)
 
 // --- Following the tool ---------------------------------------------------------------------------------
 
-void WbToolState::enterHighlighterPalette()
+void WbToolState::changePalette(bool toHighlighter)
 {
-    const int width = m_bar.widthSpin ? m_bar.widthSpin->value() : m_normalPen.width();
-    m_normalBrush = QBrush(m_picker ? m_picker->secondaryColor() : m_secondary);
-    m_normalPen = savedPen(m_picker ? m_picker->primaryColor() : m_primary, width);
-    if (m_picker) {
-        m_picker->clearColorGrid();
-        m_picker->buildHighlighterColorGrid();
-    }
-    primaryToPicker(m_highlighterPen.color());
-    secondaryToPicker(m_highlighterBrush.color());
-    if (m_picker)
-        m_picker->setOpacityValue(50);
-    if (Document *doc = slide())
-        doc->setOpacity(0.5);
-    if (m_bar.widthSpin)
-        m_bar.widthSpin->setValue(m_highlighterPen.width());
-}
-
-void WbToolState::leaveHighlighterPalette()
-{
-    const int width = m_bar.widthSpin ? m_bar.widthSpin->value() : m_highlighterPen.width();
-    m_highlighterPen = savedPen(m_picker ? m_picker->primaryColor() : m_primary, width);
+    // The palette left keeps the picker's colours and the width for its return.
+    QPen &leftPen = toHighlighter ? m_normalPen : m_highlighterPen;
+    QBrush &leftBrush = toHighlighter ? m_normalBrush : m_highlighterBrush;
+    const QPen &enteredPen = toHighlighter ? m_highlighterPen : m_normalPen;
+    const QBrush &enteredBrush = toHighlighter ? m_highlighterBrush : m_normalBrush;
+    const int width = m_bar.widthSpin ? m_bar.widthSpin->value() : leftPen.width();
+    leftPen = savedPen(m_picker ? m_picker->primaryColor() : m_primary, width);
     QColor fill = m_picker ? m_picker->secondaryColor() : m_secondary;
     // The transparent cell is no highlighter colour to come back to.
-    if (fill == QColor(Qt::transparent))
+    if (!toHighlighter && fill == QColor(Qt::transparent))
         fill = Qt::magenta;
-    m_highlighterBrush = QBrush(fill);
-    if (m_picker) {
-        m_picker->clearColorGrid();
-        m_picker->buildColorGrid();
-    }
-    primaryToPicker(m_normalPen.color());
-    secondaryToPicker(m_normalBrush.color());
+    leftBrush = QBrush(fill);
+    switchPalette(toHighlighter);
+    primaryToPicker(enteredPen.color());
+    secondaryToPicker(enteredBrush.color());
+    // Highlighters draw half through by default.
+    const int opacity = toHighlighter ? 50 : 100;
     if (m_picker)
-        m_picker->setOpacityValue(100);
+        m_picker->setOpacityValue(opacity);
     if (Document *doc = slide())
-        doc->setOpacity(1.0);
+        doc->setOpacity(opacity / 100.0);
     if (m_bar.widthSpin)
-        m_bar.widthSpin->setValue(m_normalPen.width());
+        m_bar.widthSpin->setValue(enteredPen.width());
 }
 
 void WbToolState::setPropertiesFromItemType(int tool, int oldTool, int style, int oldStyle)
 {
     Q_UNUSED(oldStyle)
-    const bool highlighterTool = tool == Item::HighLighterItem || tool == 11;
+    const ShapeRow *toolRow = shapeRow(tool);
+    const bool highlighterTool = toolRow && toolRow->highlighterPalette;
     const bool inHighlighter = m_picker && m_picker->isHighlighterMode();
     Document *doc = slide();
     if (highlighterTool && !inHighlighter && m_picker) {
-        enterHighlighterPalette();
+        changePalette(true);
     } else if (!highlighterTool && inHighlighter) {
-        leaveHighlighterPalette();
-    } else if (oldTool == Item::TextItem && style == Item::TextStyle && tool == Item::TextItem) {
-        if (doc) {
-            QPen pen = doc->currentPen();
-            pen.setColor(m_textPen.color());
-            doc->setCurrentPen(pen);
-            primaryToPicker(m_textPen.color());
-        }
+        changePalette(false);
     } else if (tool == Item::TextItem && style == Item::UrlStyle) {
+        // Links are written in blue; the text's own colour is kept for the plain text style.
         if (doc) {
             m_textPen = doc->currentPen();
-            QPen pen = doc->currentPen();
-            pen.setColor(Qt::blue);
-            doc->setCurrentPen(pen);
-            primaryToPicker(Qt::blue);
+            setToolPenColor(doc, Qt::blue);
         }
-    } else if (oldTool == Item::TextItem && m_drawingToolBar.isUrlTextChecked && m_drawingToolBar.isUrlTextChecked()) {
-        if (doc) {
-            QPen pen = doc->currentPen();
-            pen.setColor(m_textPen.color());
-            doc->setCurrentPen(pen);
-            primaryToPicker(m_textPen.color());
-        }
+    } else if (oldTool == Item::TextItem
+               && ((tool == Item::TextItem && style == Item::TextStyle)
+                   || (m_drawingToolBar.isUrlTextChecked && m_drawingToolBar.isUrlTextChecked()))) {
+        // Back from the link style: the text's own colour again.
+        if (doc)
+            setToolPenColor(doc, m_textPen.color());
     } else if (doc) {
         primaryToPicker(doc->currentPen().color());
     }
 
-    bool width = false, sides = false, styleShown = false, font = false, restore = false;
-    switch (tool) {
-    case Item::RectangleItem:
-    case Item::EllipseItem:
-    case Item::BrushItem:
-    case Item::FreehandPolygonItem:
-        width = styleShown = true;
-        break;
-    case Item::ImageItem:
-        restore = true;
-        break;
-    case Item::TextItem:
-        font = true;
-        break;
-    case Item::LineItem:
-    case Item::ArrowLineItem:
-    case Item::HighLighterItem:
-        width = true;
-        break;
-    case Item::PolygonItem:
-        width = sides = styleShown = true;
-        break;
-    default:
-        break;
-    }
-    setGroupsVisible(width, sides, styleShown);
-    setFontControlsVisible(font);
+    const int groups = toolRow ? toolRow->groups : ShapeRow::NoGroup;
+    setGroupsVisible(groups & ShapeRow::WidthGroup, groups & ShapeRow::SidesGroup, groups & ShapeRow::StyleGroup);
+    setFontControlsVisible(groups & ShapeRow::FontGroup);
     if (m_window && m_window->isFormBuilt())
-        m_window->form()->actionRestoreImageToOriginalSize->setVisible(restore);
+        m_window->form()->actionRestoreImageToOriginalSize->setVisible(groups & ShapeRow::RestoreSizeGroup);
 }
 
 void WbToolState::setPropertiesFromItemStyle(int style)
@@ -399,10 +355,10 @@ void WbToolState::switchPalette(bool highlighter)
 void WbToolState::showSingleItem(Document *doc, Item *item)
 {
     WhiteBoardWindowForm *ui = m_window->form();
-    const int kind = item->type();
-    if (isPolygon(item)) {
-        if (auto *polygon = dynamic_cast<PolygonShape *>(item))
-            ui->actionSetPolygonClosed->setChecked(polygon->isClosed());
+    const ShapeRow *row = shapeRow(item->type());
+    auto *polygon = dynamic_cast<PolygonShape *>(item);
+    if (polygon) {
+        ui->actionSetPolygonClosed->setChecked(polygon->isClosed());
         ui->actionSetPolygonClosed->setVisible(true);
         ui->actionSetPolygonClosed->setEnabled(true);
     } else {
@@ -416,7 +372,7 @@ void WbToolState::showSingleItem(Document *doc, Item *item)
 
     const QPen itemPen = toolPen(item->pen().color(), item->pen().width());
     const QBrush itemBrush = item->brush();
-    switchPalette(kind == Item::HighLighterItem);
+    switchPalette(row && row->highlighterPalette);
 
     auto takeDefaults = [&]() {
         doc->setCurrentPen(itemPen);
@@ -433,62 +389,52 @@ void WbToolState::showSingleItem(Document *doc, Item *item)
             m_picker->setPrimaryColor(itemPen.color());
     };
     const bool wasSidesShown = m_bar.sidesGroup && m_bar.sidesGroup->isVisible();
-    bool width = false, sides = false, style = false, font = false, restore = false;
-    switch (kind) {
-    case Item::LineItem:
-    case Item::ArrowLineItem:
-        width = true;
+    const int groups = shapeGroups(item);
+    if (groups & ShapeRow::WidthGroup)
         writeWidth(itemPen.width());
+    switch (row ? row->colors : ShapeRow::PenAndFill) {
+    case ShapeRow::PenOnWhite:
         penToPicker();
         m_secondary = Qt::white;
         if (m_picker)
             m_picker->setSecondaryColor(Qt::white, false);
         takeDefaults();
         break;
-    case Item::HighLighterItem:
-        width = true;
-        writeWidth(itemPen.width());
+    case ShapeRow::PenOnly:
         penToPicker();
         takeDefaults();
         break;
-    case Item::BrushItem:
-        width = style = true;
-        writeWidth(itemPen.width());
+    case ShapeRow::PenAndStrokeFill:
         penToPicker();
         fillToPicker(item->style() == Item::OutlineStyle);
         takeDefaults();
         break;
-    case Item::TextItem:
-        font = true;
+    case ShapeRow::TextColors:
         showTextItem(item);
         break;
-    case Item::ImageItem: {
-        restore = true;
-        const auto *image = dynamic_cast<const Image *>(item);
-        const bool resized = image && (image->rect().width() != image->pictureRect().width()
-                                       || image->rect().height() != image->pictureRect().height());
-        ui->actionRestoreImageToOriginalSize->setEnabled(resized);
+    case ShapeRow::NoColors:
         break;
-    }
-    default: // ellipses, polygons and anything else
-        width = style = sides = true;
-        writeWidth(itemPen.width());
-        if (isPolygon(item) && wasSidesShown)
+    case ShapeRow::PenAndFill:
+        if (polygon && wasSidesShown)
             writeSides(pointCount(item));
         penToPicker();
         fillToPicker(item->style() == Item::OutlineStyle || item->style() == Item::SolidStyle);
         takeDefaults();
         break;
     }
-    if (kind == Item::EllipseItem)
-        sides = false;
+    if (groups & ShapeRow::RestoreSizeGroup) {
+        const auto *image = dynamic_cast<const Image *>(item);
+        const bool resized = image && (image->rect().width() != image->pictureRect().width()
+                                       || image->rect().height() != image->pictureRect().height());
+        ui->actionRestoreImageToOriginalSize->setEnabled(resized);
+    }
     const int itemStyle = item->style();
     selectStyleText(itemStyle == Item::FilledStyle  ? QStringLiteral("Filled")
                     : itemStyle == Item::SolidStyle ? QStringLiteral("Solid")
                                                     : QStringLiteral("Outline"));
-    setFontControlsVisible(font);
-    setGroupsVisible(width, sides, style);
-    ui->actionRestoreImageToOriginalSize->setVisible(restore);
+    setFontControlsVisible(groups & ShapeRow::FontGroup);
+    setGroupsVisible(groups & ShapeRow::WidthGroup, groups & ShapeRow::SidesGroup, groups & ShapeRow::StyleGroup);
+    ui->actionRestoreImageToOriginalSize->setVisible(groups & ShapeRow::RestoreSizeGroup);
 }
 
 void WbToolState::showTextItem(Item *item)
@@ -543,17 +489,20 @@ void WbToolState::showSeveralItems(Document *doc, const QList<Item *> &items)
     Q_UNUSED(doc)
     Item *first = items.first();
     int w = first->pen().width();
-    int s = isPolygon(first) ? pointCount(first) : 3;
+    int s = dynamic_cast<PolygonShape *>(first) ? pointCount(first) : 3;
     const int t = first->style();
     bool widthsMixed = false, sidesMixed = false;
-    bool anyPolygon = false, anyFilled = false, anyLine = false, anyPlain = false;
+    // The groups every kind of the selection has; the width alone when no kind narrows them.
+    int groups = ShapeRow::WidthGroup | ShapeRow::SidesGroup | ShapeRow::StyleGroup;
+    bool narrowed = false;
     for (Item *item : items) {
-        const int kind = item->type();
-        anyPolygon |= kind == Item::PolygonItem;
-        anyFilled |= kind == Item::EllipseItem || kind == Item::BrushItem;
-        anyLine |= kind == Item::LineItem || kind == Item::ArrowLineItem || kind == Item::HighLighterItem;
-        anyPlain |= kind == Item::ImageItem || kind == Item::TextItem;
-        if (kind == Item::PolygonItem && pointCount(item) != s) {
+        const ShapeRow *row = shapeRow(item->type());
+        const bool narrows = row && row->narrowsMixedSelection;
+        if (narrows) {
+            groups &= row->groups;
+            narrowed = true;
+        }
+        if (dynamic_cast<PolygonShape *>(item) && pointCount(item) != s) {
             if (m_bar.sidesSpin)
                 m_bar.sidesSpin->clear();
             s = pointCount(item);
@@ -565,26 +514,18 @@ void WbToolState::showSeveralItems(Document *doc, const QList<Item *> &items)
             w = item->pen().width();
             widthsMixed = true;
         }
-        const bool styled = kind == Item::PolygonItem || kind == Item::BrushItem || kind == Item::EllipseItem;
+        const bool styled = narrows && (row->groups & ShapeRow::StyleGroup);
         if (styled && item->style() != t && m_bar.styleCombo) {
             if (m_bar.styleCombo->findData(-1) < 0)
                 m_bar.styleCombo->addItem(QStringLiteral(" "), -1);
             m_bar.styleCombo->setCurrentIndex(m_bar.styleCombo->findData(-1));
         }
     }
-    bool width = true, sides = false, style = false;
-    if (anyPolygon)
-        width = sides = style = true;
-    if (anyFilled) {
-        width = style = true;
-        sides = false;
-    }
-    if (anyLine) {
-        width = true;
-        style = sides = false;
-    }
-    if (anyPlain)
-        width = sides = style = false;
+    if (!narrowed)
+        groups = ShapeRow::WidthGroup;
+    const bool width = groups & ShapeRow::WidthGroup;
+    const bool sides = groups & ShapeRow::SidesGroup;
+    const bool style = groups & ShapeRow::StyleGroup;
     if (!widthsMixed && width)
         writeWidth(w);
     if (!sidesMixed && sides)
@@ -635,7 +576,7 @@ void WbToolState::lineWidthChanged(int width)
         doc->setCurrentPen(toolPen(m_picker ? m_picker->primaryColor() : m_primary, width));
         for (QGraphicsItem *g : doc->selectedItems()) {
             Item *item = doc->itemFromGraphicsItem(g);
-            if (!item || item->type() == Item::ImageItem || item->type() == Item::TextItem)
+            if (!item || !shapeTakes(item, ShapeRow::TakesPenWidth))
                 continue;
             QPen pen = item->pen();
             pen.setWidth(width);
@@ -695,7 +636,7 @@ void WbToolState::setCurrentPrimaryColor(const QColor &color)
         return;
     for (QGraphicsItem *g : doc->selectedItems()) {
         Item *item = doc->itemFromGraphicsItem(g);
-        if (!item || item->type() == Item::ImageItem)
+        if (!item || !shapeTakes(item, ShapeRow::TakesPenColor))
             continue;
         QPen pen = item->pen();
         pen.setColor(color);
@@ -728,7 +669,7 @@ void WbToolState::setCurrentSecondaryColor(const QColor &color)
     const QList<QGraphicsItem *> selected = doc->selectedItems();
     for (QGraphicsItem *g : selected) {
         Item *item = doc->itemFromGraphicsItem(g);
-        if (!item || item->type() == Item::ImageItem || item->type() == Item::HighLighterItem)
+        if (!item || !shapeTakes(item, ShapeRow::TakesFill))
             continue;
         const int style = item->style();
         if (style == Item::OutlineStyle || style == Item::SolidStyle) {
@@ -796,7 +737,7 @@ void WbToolState::applyTextFormat(Document *doc, const std::function<void(QTextC
 {
     for (QGraphicsItem *g : doc->selectedItems()) {
         Item *item = doc->itemFromGraphicsItem(g);
-        auto *text = item && item->type() == Item::TextItem ? dynamic_cast<TextShape *>(item) : nullptr;
+        auto *text = dynamic_cast<TextShape *>(item);
         if (!text)
             continue;
         QTextEdit editor;
@@ -878,7 +819,7 @@ void WbToolState::fontAlignmentChanged(QAbstractButton *button)
     doc->setTextAlignment(alignment);
     for (QGraphicsItem *g : doc->selectedItems()) {
         Item *item = doc->itemFromGraphicsItem(g);
-        auto *text = item && item->type() == Item::TextItem ? dynamic_cast<TextShape *>(item) : nullptr;
+        auto *text = dynamic_cast<TextShape *>(item);
         if (!text)
             continue;
         QTextEdit editor;

@@ -142,10 +142,12 @@ private:
     void setGroupsVisible(bool width, bool sides, bool style) { m_bar.setGroupsVisible(width, sides, style); }
     void writeWidth(int width);
     void writeSides(int sides);
-    void enterHighlighterPalette();
-    void leaveHighlighterPalette();
+    // Into the highlighter's palette or back out of it.
+    void changePalette(bool toHighlighter);
     void switchPalette(bool highlighter);
     void primaryToPicker(const QColor &color);
+    // The slide's tool pen takes the colour, and the picker shows it as the primary colour.
+    void setToolPenColor(Document *doc, const QColor &color);
     void secondaryToPicker(const QColor &color);
     void showSingleItem(Document *slide, Item *item);
     void showTextItem(Item *item);
