@@ -182,7 +182,10 @@ bool ChatCommandWindowHost::isPinWaitOpen() { return m_rights && m_rights->isPin
 
 long ChatCommandWindowHost::checkSupportPin(const QString &callGuid, const QString &value)
 {
-    return m_rights ? m_rights->CheckRemotePin(callGuid, value) : KR_E_FAIL;
+    if (!m_rights)
+        return KR_E_FAIL;
+    const KrResult<void> taken = m_rights->CheckRemotePin(callGuid, value);
+    return taken ? KR_S_OK : taken.code() == KrError::InvalidArgument ? KR_E_INVALIDARG : KR_E_FAIL;
 }
 
 int ChatCommandWindowHost::runPinEntry(QString *pin)
@@ -220,7 +223,7 @@ bool ChatCommandWindowHost::allowRemoteControl(const QString &displayName)
 
 long ChatCommandWindowHost::applyLocalMute(bool mute)
 {
-    return m_moderation ? m_moderation->SetLocalParticipantMuted(mute) : KR_E_FAIL;
+    return m_moderation && m_moderation->SetLocalParticipantMuted(mute) ? KR_S_OK : KR_E_FAIL;
 }
 
 void ChatCommandWindowHost::endAnnounced(const QString &command)
